@@ -1,0 +1,40 @@
+# Shared helpers for the subsystem libraries and their tests.
+
+set(BX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+    -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wno-unused-parameter)
+
+# bx_library(<name> [WIDGETS] SOURCES ... LINK ...)
+# A services library links QtCore and QtSql only; WIDGETS marks a screens library.
+function(bx_library name)
+  cmake_parse_arguments(BX "WIDGETS" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} STATIC ${BX_SOURCES})
+  target_compile_options(${name} PRIVATE ${BX_WARNINGS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(BX_WIDGETS)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Sql ${BX_LINK})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
+  else()
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql ${BX_LINK})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+  endif()
+endfunction()
+
+# bx_test(<name> [WIDGETS] SOURCES ... LINK ...)
+# Each test case becomes its own CTest entry so `ctest -j` spreads them over the cores.
+function(bx_test name)
+  cmake_parse_arguments(BX "WIDGETS" "" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${BX_SOURCES})
+  target_compile_options(${name} PRIVATE ${BX_WARNINGS})
+  if(BX_WIDGETS)
+    target_link_libraries(${name} PRIVATE bx_testsupport_ui ${BX_LINK})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
+  else()
+    target_link_libraries(${name} PRIVATE bx_testsupport ${BX_LINK})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               LABELS "${name}")
+endfunction()

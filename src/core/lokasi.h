@@ -1,0 +1,33 @@
+#pragma once
+// Where the company's database is: the first field of Lokasi.txt beside the
+// program, or the sample database brantolex.db when that cannot be used.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace bx {
+
+class Database;
+
+// First field of the file's text: a field in double quotes is taken without
+// them (commas inside are kept); an unquoted field ends at the first comma or line end.
+QString firstField(const QByteArray& content);
+
+struct ResolvedDatabase {
+    QString location;      // file path or PostgreSQL URI of the database opened
+    bool isSample = false; // Lokasi.txt was unusable and the sample database is used
+};
+
+QString lokasiPath(const QString& programDir);
+QString samplePath(const QString& programDir);
+
+// Opens the database of this run (and migrates it) and makes it the shared one.
+// On an unusable Lokasi.txt it says "Database / file Lokasi.txt tidak di temukan,
+// Anda memakai data contoh" and takes the sample; without a sample it says
+// "Database contoh tidak ditemukan " and returns nullopt: the program must end.
+std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir);
+
+// Writes Lokasi.txt with the location in double quotes.
+bool writeLokasi(const QString& programDir, const QString& location);
+
+}  // namespace bx

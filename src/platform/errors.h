@@ -1,0 +1,52 @@
+#pragma once
+// Typed errors that services throw and screens show through guarded().
+// Each carries the message text exactly as the user is to read it.
+#include "platform/messages.h"
+
+#include <QString>
+#include <exception>
+
+namespace bx {
+
+class AppError : public std::exception {
+public:
+    AppError(QString text, QString title, MessageIcon icon);
+    const char* what() const noexcept override { return m_utf8.constData(); }
+    const QString& text() const { return m_text; }
+    const QString& title() const { return m_title; }
+    MessageIcon icon() const { return m_icon; }
+
+private:
+    QString m_text;
+    QString m_title;
+    MessageIcon m_icon;
+    QByteArray m_utf8;
+};
+
+// The user's input or choice is refused; nothing was written.
+class ValidationError : public AppError {
+public:
+    explicit ValidationError(QString text, QString title = QStringLiteral("Pesan"),
+                             MessageIcon icon = MessageIcon::Information)
+        : AppError(std::move(text), std::move(title), icon) {}
+};
+
+// A rule of the books stops the action (lock taken, unbalanced journal, ...).
+class RuleError : public AppError {
+public:
+    explicit RuleError(QString text, QString title = QStringLiteral("Pesan"),
+                       MessageIcon icon = MessageIcon::Warning)
+        : AppError(std::move(text), std::move(title), icon) {}
+};
+
+// The database refused a statement; the save was rolled back.
+class StorageError : public AppError {
+public:
+    StorageError(QString text, QString sqlError);
+    const QString& sqlError() const { return m_sqlError; }
+
+private:
+    QString m_sqlError;
+};
+
+}  // namespace bx

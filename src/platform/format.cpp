@@ -1,0 +1,76 @@
+#include "platform/format.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+namespace bx {
+namespace {
+
+// Scaled value rounded half away from zero. A product such as 1.005 * 100
+// lands a hair below the half; a nudge of a few ulps puts it back.
+double roundScaled(double scaled) {
+    double nudge = std::fabs(scaled) * 4 * DBL_EPSILON;
+    return std::round(scaled + std::copysign(nudge, scaled));
+}
+
+QString groupThousands(std::uint64_t whole) {
+    QString digits = QString::number(whole);
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3);
+    int lead = digits.size() % 3;
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (i - lead) % 3 == 0) out += QLatin1Char(',');
+        out += digits[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+double roundMoney(double value) { return roundScaled(value * 100.0) / 100.0; }
+
+bool moneyEquals(double a, double b) { return std::fabs(a - b) < 0.005; }
+
+QString formatStandard(double value) {
+    if (!std::isfinite(value)) return QStringLiteral("0.00");
+    double cents = roundScaled(value * 100.0);
+    if (cents == 0.0) return QStringLiteral("0.00");
+    bool negative = cents < 0;
+    auto abs = static_cast<std::uint64_t>(std::fabs(cents));
+    QString text = groupThousands(abs / 100) + QLatin1Char('.') +
+                   QStringLiteral("%1").arg(abs % 100, 2, 10, QLatin1Char('0'));
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+QString formatWhole(double value) {
+    if (!std::isfinite(value)) return QStringLiteral("0");
+    double whole = roundScaled(value);
+    if (whole == 0.0) return QStringLiteral("0");
+    QString text = groupThousands(static_cast<std::uint64_t>(std::fabs(whole)));
+    return whole < 0 ? QLatin1Char('-') + text : text;
+}
+
+std::optional<double> parseStandard(const QString& text) {
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+double parseStandardOr(const QString& text, double fallback) {
+    return parseStandard(text).value_or(fallback);
+}
+
+QString isoDate(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QDate fromIsoDate(const QString& text) {
+    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QString showDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace bx

@@ -1,0 +1,31 @@
+#pragma once
+// The "standard" number format of screens and prints: thousands separators,
+// two decimals, half away from zero, never "-0.00"; and the money comparison
+// every balance check goes through.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace bx {
+
+// 1234567.005 -> "1,234,567.01"; -0.001 -> "0.00".
+QString formatStandard(double value);
+// Whole number with thousands separators: 1234567 -> "1,234,567".
+QString formatWhole(double value);
+// Reads what formatStandard writes, and plain numbers ("1234.5", "-7", " 12 ").
+// Empty or not a number: nullopt.
+std::optional<double> parseStandard(const QString& text);
+double parseStandardOr(const QString& text, double fallback);
+
+// Rounds to whole sen (two decimals), half away from zero.
+double roundMoney(double value);
+// Amounts closer than half a sen count as equal.
+bool moneyEquals(double a, double b);
+inline bool moneyIsZero(double value) { return moneyEquals(value, 0.0); }
+
+// Dates: stored as ISO text "yyyy-MM-dd"; shown as "dd/MM/yyyy".
+QString isoDate(const QDate& date);
+QDate fromIsoDate(const QString& text);
+QString showDate(const QDate& date);
+
+}  // namespace bx

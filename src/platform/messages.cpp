@@ -1,0 +1,46 @@
+#include "platform/messages.h"
+
+namespace bx {
+namespace {
+MessageHandler* g_handler = nullptr;
+}
+
+void setMessageHandler(MessageHandler* handler) { g_handler = handler; }
+MessageHandler* messageHandler() { return g_handler; }
+
+void showMessage(const QString& text, const QString& title, MessageIcon icon) {
+    if (g_handler) g_handler->show({title, text, icon});
+}
+
+Answer ask(const QString& text, const QString& title, AskButtons buttons, MessageIcon icon) {
+    if (!g_handler) return buttons == AskButtons::OkCancel ? Answer::Cancel : Answer::No;
+    return g_handler->ask({title, text, icon}, buttons);
+}
+
+MessageRecorder::MessageRecorder(Answer fallback) : m_previous(g_handler), m_fallback(fallback) {
+    g_handler = this;
+}
+
+MessageRecorder::~MessageRecorder() { g_handler = m_previous; }
+
+void MessageRecorder::show(const Message& message) { m_messages.push_back(message); }
+
+Answer MessageRecorder::ask(const Message& message, AskButtons) {
+    m_questions.push_back(message);
+    if (m_script.empty()) return m_fallback;
+    Answer a = m_script.front();
+    m_script.pop_front();
+    return a;
+}
+
+QString MessageRecorder::lastText() const {
+    return m_messages.empty() ? QString() : m_messages.back().text;
+}
+
+void MessageRecorder::clear() {
+    m_messages.clear();
+    m_questions.clear();
+    m_script.clear();
+}
+
+}  // namespace bx

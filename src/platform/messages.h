@@ -1,0 +1,68 @@
+#pragma once
+// Message boxes and questions, reached only through these functions.
+// The program installs a handler that shows real message boxes; tests install
+// MessageRecorder, which keeps every message and answers questions from a script.
+#include <QString>
+#include <deque>
+#include <vector>
+
+namespace bx {
+
+enum class MessageIcon { None, Information, Warning, Critical, Question };
+enum class Answer { Yes, No, Ok, Cancel };
+enum class AskButtons { YesNo, YesNoCancel, OkCancel };
+
+struct Message {
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+};
+
+class MessageHandler {
+public:
+    virtual ~MessageHandler() = default;
+    virtual void show(const Message& message) = 0;
+    virtual Answer ask(const Message& message, AskButtons buttons) = 0;
+};
+
+// Installs the handler for the rest of the run (nullptr: messages are dropped,
+// questions answered No). The caller keeps ownership.
+void setMessageHandler(MessageHandler* handler);
+MessageHandler* messageHandler();
+
+void showMessage(const QString& text, const QString& title = {},
+                 MessageIcon icon = MessageIcon::Information);
+Answer ask(const QString& text, const QString& title, AskButtons buttons = AskButtons::YesNo,
+           MessageIcon icon = MessageIcon::Question);
+inline bool askYesNo(const QString& text, const QString& title) {
+    return ask(text, title) == Answer::Yes;
+}
+
+// Test seam: records messages; questions take the next scripted answer
+// (or `fallback` when the script is empty). Installs itself while alive.
+class MessageRecorder : public MessageHandler {
+public:
+    explicit MessageRecorder(Answer fallback = Answer::No);
+    ~MessageRecorder() override;
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    void show(const Message& message) override;
+    Answer ask(const Message& message, AskButtons buttons) override;
+
+    void answerNext(Answer a) { m_script.push_back(a); }
+    const std::vector<Message>& messages() const { return m_messages; }
+    const std::vector<Message>& questions() const { return m_questions; }
+    // Text of the last message shown, empty when none.
+    QString lastText() const;
+    void clear();
+
+private:
+    MessageHandler* m_previous;
+    Answer m_fallback;
+    std::deque<Answer> m_script;
+    std::vector<Message> m_messages;
+    std::vector<Message> m_questions;
+};
+
+}  // namespace bx

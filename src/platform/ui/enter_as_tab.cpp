@@ -1,0 +1,49 @@
+#include "platform/ui/enter_as_tab.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace bx {
+namespace {
+
+class EnterAsTab : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+            qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            return false;
+        // A field can claim Enter for itself (the password box of the login).
+        if (w->property("bxOwnEnter").toBool()) return false;
+        // Send a Tab keystroke: the widget moves on by the screen's own tab order.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &tab);
+        return true;
+    }
+};
+
+}  // namespace
+
+void installEnterAsTab(QWidget* screen) {
+    static const QString kName = QStringLiteral("bxEnterAsTab");
+    QObject* filter = screen->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
+    if (!filter) {
+        filter = new EnterAsTab(screen);
+        filter->setObjectName(kName);
+    }
+    for (QWidget* w : screen->findChildren<QWidget*>()) w->installEventFilter(filter);
+}
+
+}  // namespace bx

@@ -1,0 +1,50 @@
+#include "platform/format.h"
+
+#include <gtest/gtest.h>
+
+using namespace bx;
+
+TEST(StandardFormat, WritesThousandsTwoDecimalsHalfAwayFromZero) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0.00"},
+        {-0.001, "0.00"},  // never "-0.00"
+        {0.005, "0.01"},
+        {-0.005, "-0.01"},
+        {1.005, "1.01"},  // 1.005 * 100 is a hair below 100.5 in binary
+        {2.675, "2.68"},
+        {999.995, "1,000.00"},
+        {1234567.891, "1,234,567.89"},
+        {-1234567.5, "-1,234,567.50"},
+        {16777217, "16,777,217.00"},  // beyond single precision
+        {123456789012.34, "123,456,789,012.34"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatStandard(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(StandardFormat, ParsesWhatItWritesAndRefusesText) {
+    for (double v : {0.0, 1.5, -2500000.25, 16777217.0, 98765432.1})
+        EXPECT_DOUBLE_EQ(*parseStandard(formatStandard(v)), roundMoney(v));
+    EXPECT_DOUBLE_EQ(*parseStandard(QStringLiteral("  1250 ")), 1250.0);
+    EXPECT_FALSE(parseStandard(QString()).has_value());
+    EXPECT_FALSE(parseStandard(QStringLiteral("12a")).has_value());
+    EXPECT_DOUBLE_EQ(parseStandardOr(QStringLiteral("x"), 0), 0.0);
+    EXPECT_EQ(formatWhole(1234567.5), QStringLiteral("1,234,568"));
+}
+
+TEST(Money, DifferencesBelowHalfASenCountAsEqual) {
+    EXPECT_TRUE(moneyEquals(0.1 + 0.2, 0.3));
+    EXPECT_TRUE(moneyEquals(1000000.004, 1000000.0));
+    EXPECT_FALSE(moneyEquals(1000000.006, 1000000.0));
+    EXPECT_TRUE(moneyIsZero(-0.0049));
+    EXPECT_FALSE(moneyIsZero(0.01));
+}
+
+TEST(Dates, IsoForStorageDayMonthYearForScreens) {
+    QDate d(2026, 3, 7);
+    EXPECT_EQ(isoDate(d), QStringLiteral("2026-03-07"));
+    EXPECT_EQ(fromIsoDate(QStringLiteral("2026-03-07 10:11:12")), d);
+    EXPECT_EQ(showDate(d), QStringLiteral("07/03/2026"));
+}

@@ -1,0 +1,62 @@
+#include "support/test_db.h"
+
+#include "core/migrations.h"
+#include "core/scramble.h"
+
+#include <QCoreApplication>
+#include <QUuid>
+
+namespace bx::test {
+namespace {
+
+QString pgUri() { return qEnvironmentVariable("BX_TEST_PG"); }
+
+void usePrivateSchema(Database& db, const QString& schema) {
+    db.exec(QStringLiteral("CREATE SCHEMA %1").arg(schema));
+    db.exec(QStringLiteral("SET search_path TO %1, public").arg(schema));
+}
+
+}  // namespace
+
+TestDb::TestDb(int upTo) {
+    if (!pgUri().isEmpty()) {
+        m_schema = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(20);
+        m_db = Database::open(pgUri());
+        usePrivateSchema(*m_db, m_schema);
+    } else {
+        m_folderPath = m_dir.path();
+        m_db = Database::open(m_dir.filePath(QStringLiteral("test.db")), true);
+    }
+    migrate(*m_db, upTo);
+}
+
+TestDb::~TestDb() {
+    if (!m_schema.isEmpty() && m_db) {
+        m_db.reset();
+        auto admin = Database::open(pgUri());
+        admin->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(m_schema));
+    }
+}
+
+std::unique_ptr<Database> TestDb::openSecond() {
+    if (!m_schema.isEmpty()) {
+        auto db = Database::open(pgUri());
+        db->exec(QStringLiteral("SET search_path TO %1, public").arg(m_schema));
+        return db;
+    }
+    return Database::open(m_db->location());
+}
+
+void TestDb::addUser(const QString& userId, const QString& name, const QString& password,
+                     const QString& flag, const QString& group) {
+    m_db->exec(QStringLiteral("INSERT INTO user1 (user_id, \"User\", Password, Flag, kelompok) "
+                              "VALUES (?, ?, ?, ?, ?)"),
+               {userId, name, MixChars(password), flag, group});
+    m_db->exec(QStringLiteral("INSERT INTO hitung (user_id) VALUES (?)"), {userId});
+}
+
+int rowCount(Database& db, const QString& table) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+}
+
+}  // namespace bx::test

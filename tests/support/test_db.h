@@ -1,0 +1,47 @@
+#pragma once
+// Every test gets its own database, built by the program's own migrations:
+// an SQLite file in a temporary folder, or, when BX_TEST_PG names a PostgreSQL
+// database, a schema of its own in it that is dropped afterwards.
+#include "core/database.h"
+#include "platform/messages.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace bx::test {
+
+class TestDb {
+public:
+    // upTo: apply migrations up to this number only (0: all).
+    explicit TestDb(int upTo = 0);
+    ~TestDb();
+    Database& db() { return *m_db; }
+    Engine engine() const { return m_db->engine(); }
+    const QString& folder() const { return m_folderPath; }
+    // A second connection to the same database (another workstation).
+    std::unique_ptr<Database> openSecond();
+
+    // An accounting user with its counter row; password stored scrambled.
+    void addUser(const QString& userId, const QString& name, const QString& password,
+                 const QString& flag = QString(59, QLatin1Char('1')), const QString& group = "a");
+
+private:
+    QTemporaryDir m_dir;
+    QString m_folderPath;
+    QString m_schema;
+    std::unique_ptr<Database> m_db;
+};
+
+// Fixture for services tests: a fresh database and a message recorder.
+class DbTest : public ::testing::Test {
+protected:
+    Database& db() { return m_db.db(); }
+    TestDb m_db;
+    MessageRecorder messages;
+};
+
+// Number of rows of `table` (test helper, table names are the test's own).
+int rowCount(Database& db, const QString& table);
+
+}  // namespace bx::test

@@ -1,0 +1,61 @@
+// bx-makedb TARGET [SCRIPT.sql ...]
+// Builds a database from the program's migrations, then runs the given data
+// scripts in order and scrambles the plain passwords they wrote into user1.
+// TARGET is an SQLite file (written anew, atomically) or a PostgreSQL URI
+// (an empty database, which receives the tables and the rows).
+#include "core/database.h"
+#include "core/migrations.h"
+#include "core/scramble.h"
+#include "core/unit_of_work.h"
+#include "platform/errors.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+using namespace bx;
+
+static void fill(Database& db, const QStringList& scripts) {
+    migrate(db);
+    UnitOfWork work(db);
+    for (const QString& path : scripts) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) throw StorageError(QStringLiteral("Cannot read ") + path, {});
+        db.execScript(QString::fromUtf8(f.readAll()));
+    }
+    QSqlQuery users = db.exec(QStringLiteral("SELECT user_id, Password FROM user1"));
+    QList<std::pair<QString, QString>> rows;
+    while (users.next()) rows.append({users.value(0).toString(), users.value(1).toString()});
+    for (const auto& [id, plain] : rows)
+        db.exec(QStringLiteral("UPDATE user1 SET Password = ? WHERE user_id = ?"), {MixChars(plain), id});
+    work.commit();
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fputs("usage: bx-makedb TARGET [SCRIPT.sql ...]\n", stderr);
+        return 2;
+    }
+    const QString target = args.takeFirst();
+    try {
+        if (Database::isPostgresUri(target)) {
+            auto db = Database::open(target);
+            fill(*db, args);
+        } else {
+            const QString temp = target + QStringLiteral(".new");
+            QFile::remove(temp);
+            {
+                auto db = Database::open(temp, true);
+                fill(*db, args);
+            }
+            QFile::remove(target);
+            if (!QFile::rename(temp, target)) throw StorageError(QStringLiteral("Cannot write ") + target, {});
+        }
+    } catch (const AppError& e) {
+        std::fprintf(stderr, "bx-makedb: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
