@@ -38,3 +38,35 @@ function(bx_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                LABELS "${name}")
 endfunction()
+
+# bx_subsystem(<name> LINK <services deps> UI_LINK <screens deps>)
+# Builds bx_<name> from the folder's *.cpp and, when ui/ has sources,
+# bx_<name>_ui from ui/*.cpp. A new source file needs no edit here.
+function(bx_subsystem name)
+  cmake_parse_arguments(BX "" "" "LINK;UI_LINK" ${ARGN})
+  file(GLOB services CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB screens CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+  bx_library(bx_${name} SOURCES ${services} LINK ${BX_LINK})
+  if(screens)
+    bx_library(bx_${name}_ui WIDGETS SOURCES ${screens} LINK bx_${name} ${BX_UI_LINK})
+  endif()
+endfunction()
+
+# bx_test_folder(<name> LINK <deps> UI_LINK <deps>)
+# <name>_test from the folder's *_test.cpp (services), <name>_ui_test from
+# *_screen_test.cpp (screens, offscreen Qt).
+function(bx_test_folder name)
+  cmake_parse_arguments(BX "" "" "LINK;UI_LINK" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB screens CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_screen_test.cpp)
+  set(services ${all})
+  if(screens)
+    list(REMOVE_ITEM services ${screens})
+  endif()
+  if(services)
+    bx_test(${name}_test SOURCES ${services} LINK ${BX_LINK})
+  endif()
+  if(screens)
+    bx_test(${name}_ui_test WIDGETS SOURCES ${screens} LINK ${BX_UI_LINK})
+  endif()
+endfunction()
