@@ -21,6 +21,7 @@ endfunction()
 
 # bx_test(<name> [WIDGETS] SOURCES ... LINK ...)
 # Each test case becomes its own CTest entry so `ctest -j` spreads them over the cores.
+# (Discovery at test time keeps only one value per property: no lists there.)
 function(bx_test name)
   cmake_parse_arguments(BX "WIDGETS" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${BX_SOURCES})
@@ -33,10 +34,19 @@ function(bx_test name)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Golden files and other test data are read from the source tree.
+  target_compile_definitions(${name} PRIVATE BX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               LABELS "${name}")
+    PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=sqlite" LABELS "sqlite")
+  # Services tests run a second time on PostgreSQL when the build asks for it;
+  # the test run then names the database in BX_TEST_PG (scripts/test.sh does).
+  if(BX_TEST_POSTGRES AND NOT BX_WIDGETS)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      TEST_SUFFIX ".pg"
+      PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=postgres" LABELS "postgres")
+  endif()
 endfunction()
 
 # bx_subsystem(<name> LINK <services deps> UI_LINK <screens deps>)

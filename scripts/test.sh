@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. This is the command CI runs.
+# Sets up, builds and runs every test: the services tests on SQLite and again on
+# a throw-away PostgreSQL cluster, the screens tests on SQLite. CI runs exactly this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+BX_CMAKE_ARGS="-DBX_TEST_POSTGRES=ON" bash scripts/setup.sh
 BUILD_DIR="${BUILD_DIR:-build}"
-ctest --test-dir "$BUILD_DIR" -j "$(nproc)" --output-on-failure --timeout 120
+
+pgdir=$(mktemp -d /tmp/bx-pg.XXXXXX)
+chmod 755 "$pgdir"
+trap 'bash scripts/pg-cluster.sh stop "$pgdir"' EXIT
+BX_TEST_PG=$(bash scripts/pg-cluster.sh start "$pgdir")
+export BX_TEST_PG
+
+ctest --test-dir "$BUILD_DIR" -j "$(nproc)" --output-on-failure --timeout 300

@@ -5,11 +5,19 @@
 
 #include <QCoreApplication>
 #include <QUuid>
+#include <stdexcept>
 
 namespace bx::test {
 namespace {
 
-QString pgUri() { return qEnvironmentVariable("BX_TEST_PG"); }
+// The engine comes from the test's registration (BX_TEST_ENGINE), the database
+// from the run (BX_TEST_PG); a PostgreSQL test without a database fails loudly.
+QString pgUri() {
+    if (qEnvironmentVariable("BX_TEST_ENGINE") != QLatin1String("postgres")) return {};
+    QString uri = qEnvironmentVariable("BX_TEST_PG");
+    if (uri.isEmpty()) throw std::runtime_error("BX_TEST_PG must name the PostgreSQL test database");
+    return uri;
+}
 
 void usePrivateSchema(Database& db, const QString& schema) {
     db.exec(QStringLiteral("CREATE SCHEMA %1").arg(schema));
