@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
     try {
         if (Database::isPostgresUri(target)) {
             auto db = Database::open(target);
+            // Loading the scripts twice would double every row (and scramble
+            // the passwords twice): only an empty database is filled.
+            if (schemaVersion(*db) > 0)
+                throw StorageError(QStringLiteral("The database already holds a company: ") + target, {});
             fill(*db, args);
         } else {
             const QString temp = target + QStringLiteral(".new");
