@@ -1,0 +1,55 @@
+#pragma once
+// Document numbers: prefix + "MMYY" + user id + four-digit sequence, e.g.
+// GL0324A10037. Each user has one row of counters in `hitung`, one column per
+// family of documents; the column holds the last number issued (0 on a fresh
+// row, 1..9999 once in use, 10000 wraps to 1, never reset at month change).
+//
+// A screen shows a proposal (docNumber); the save forms the final number with
+// allocateDocNumber inside its own transaction, so two saves never store the
+// same number even when both screens showed the same proposal.
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace bx {
+
+class Database;
+
+// The counter columns of `hitung`. Their SQL names come from counterColumn()
+// only; no typed text ever becomes a column name.
+enum class Counter { GL, KM, BM, GM, ST, SO, SR, PT, PO, PR, RN, RY, PN, PY, CT, JC, rs, pp };
+
+const char* counterColumn(Counter counter);
+
+// Every prefix a document may carry and the column that counts it
+// ("KK" shares KM, "BK" BM, "GK" GM, "SA" ST, "PA" PT, "GE"/"EG" CT, ...).
+struct DocFamily {
+    const char* prefix;
+    Counter counter;
+};
+const std::vector<DocFamily>& docFamilies();
+// The counter of a prefix; throws std::invalid_argument for an unknown prefix.
+Counter counterForPrefix(const QString& prefix);
+
+// Pure formatting: prefix + day as "MMYY" + userId + last four digits of
+// `next` zero-padded, "0000" becoming "0001".
+QString formatDocNumber(const QString& prefix, const QDate& day, const QString& userId, int next);
+
+// The user's counter as stored (0 when the user has no row yet).
+int readCounter(Database& db, Counter counter, const QString& userId);
+
+// The proposal a screen shows for a new document of `prefix` by `userId`
+// (default: the logged-in user), dated clock::today(). Writes nothing.
+QString docNumber(Database& db, const QString& prefix, const QString& userId = {});
+
+// Raises the user's counter by one (10000 becomes 1) and returns the new value.
+// A user without a counter row gets one, starting from 0.
+int advanceCounter(Database& db, Counter counter, const QString& userId = {});
+
+// The final number of a document added by a save: raises the prefix's counter
+// and forms the number from it; while `taken` says a number is already used,
+// raises again. Call it inside the save's transaction.
+QString allocateDocNumber(Database& db, const QString& prefix,
+                          const std::function<bool(const QString&)>& taken, const QString& userId = {});
+
+}  // namespace bx

@@ -1,0 +1,74 @@
+#pragma once
+// The save lock: the row "simpan" of `status` ("y" free, anything else taken).
+// Saves that post journals or move stock serialise themselves through it so
+// that a second workstation is told to wait instead of interleaving.
+//
+// The lock is taken with one atomic statement and committed at once, before
+// the save's own transaction begins, so every workstation sees it; it is freed
+// on every way out of the save, failures included. Use LockedSave:
+//
+//   LockedSave save(db);        // lock taken (or RuleError with the warning)
+//   ... writes ...              // one transaction
+//   save.commit();              // then the lock is freed
+//
+// Without commit() the writes are rolled back and the lock is freed all the same.
+#include "core/unit_of_work.h"
+
+#include <QString>
+
+namespace bx {
+
+class Database;
+
+// How the save that finds the lock taken shows the warning: most saves with
+// the title "Pesan", a few without a title, one as a plain box.
+enum class LockWarning { Pesan, NoTitle, Plain };
+
+// The four-line warning, its lines joined by CR LF.
+QString saveLockWarningText();
+
+class SaveLock {
+public:
+    // Takes the lock or throws RuleError carrying the warning. Must be called
+    // outside any transaction (the lock must be visible to other workstations).
+    explicit SaveLock(Database& db, LockWarning warning = LockWarning::Pesan);
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    // Frees the lock now (the destructor then does nothing).
+    void release() noexcept;
+
+private:
+    Database& m_db;
+    bool m_held = false;
+};
+
+class LockedSave {
+public:
+    explicit LockedSave(Database& db, LockWarning warning = LockWarning::Pesan)
+        : m_lock(db, warning), m_work(db) {}
+    LockedSave(const LockedSave&) = delete;
+    LockedSave& operator=(const LockedSave&) = delete;
+
+    // Commits the save's writes and frees the lock.
+    void commit() {
+        m_work.commit();
+        m_lock.release();
+    }
+    Database& db() { return m_work.db(); }
+
+private:
+    SaveLock m_lock;   // constructed first, freed last
+    UnitOfWork m_work;
+};
+
+// True when the lock row reads "y".
+bool saveLockFree(Database& db);
+
+// The reset of the lock: every row of `status` becomes "y" and a `reset_log`
+// row records when, by whom (the login name of `userId`) and why ("-" when
+// `reason` is blank), module "ACC". One transaction.
+void resetSaveLock(Database& db, const QString& userId, const QString& reason);
+
+}  // namespace bx

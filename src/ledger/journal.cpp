@@ -1,0 +1,165 @@
+#include "ledger/journal.h"
+
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "ledger/accounts.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+namespace bx {
+namespace {
+
+QVariant textOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
+[[noreturn]] void refuseLine(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
+
+QString lookUpProfitAccount(Database& db) {
+    return db
+        .scalar(QStringLiteral("SELECT c.perkiraan FROM penghubung p JOIN coa c ON c.perkiraan = p.perkiraan "
+                               "WHERE p.kode = 'rl'"))
+        .toString();
+}
+
+QString requireProfitAccount(Database& db) {
+    const QString rl = lookUpProfitAccount(db);
+    if (rl.isEmpty())
+        throw RuleError(QStringLiteral("Perkiraan penghubung Laba Tahun Berjalan (rl) belum diisi !"),
+                        QStringLiteral("Pesan"));
+    return rl;
+}
+
+// The posting rule for one line whose account and group are known.
+void moveTotals(Database& db, const QString& perkiraan, const QString& grup, double debet, double kredit,
+                const QString& profitAccount) {
+    const AccountGroup* group = findAccountGroup(grup);
+    double saldo = 0;
+    if (group && group->side == NormalSide::Debit) saldo = debet - kredit;
+    if (group && group->side == NormalSide::Credit) saldo = kredit - debet;
+    db.exec(QStringLiteral("UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
+                           "WHERE perkiraan = ?"),
+            {debet, kredit, saldo, perkiraan});
+    if (group && group->result) {
+        // Both right-hand sides read the row as it was: kredit1 ends equal to the new saldo1.
+        const double profit = kredit - debet;
+        db.exec(QStringLiteral("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?"),
+                {profit, profit, profitAccount});
+    }
+}
+
+}  // namespace
+
+struct JournalWriter::Account {
+    QString perkiraan;
+    QString deskripsi;
+    QString grup;
+    QString tingkat;
+};
+
+QString currentYearProfitAccount(Database& db) { return lookUpProfitAccount(db); }
+
+void apply_running_balance(Database& db, const QString& perkiraan, double debet, double kredit) {
+    QSqlQuery q = db.exec(QStringLiteral("SELECT perkiraan, grup FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
+    if (!q.next()) refuseLine(QStringLiteral("Nomor perkiraan %1 tidak ditemukan !").arg(perkiraan.trimmed()));
+    const QString account = q.value(0).toString();
+    const QString grup = q.value(1).toString();
+    q.finish();
+    const AccountGroup* group = findAccountGroup(grup);
+    const QString rl = group && group->result ? requireProfitAccount(db) : QString();
+    UnitOfWork work(db);
+    moveTotals(db, account, grup, debet, kredit, rl);
+    work.commit();
+}
+
+JournalWriter::JournalWriter(Database& db, const JournalHeader& header, LineMerge merge)
+    : m_db(db), m_work(db), m_header(header), m_merge(merge) {
+    if (!header.tanggal.isValid())
+        throw ValidationError(QStringLiteral("Tanggal jurnal belum diisi !"), QStringLiteral("Pesan"));
+    m_result.nomor = allocateDocNumber(
+        db, QStringLiteral("GL"),
+        [&db](const QString& nomor) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE nomor = ?"), {nomor}).toInt() > 0;
+        },
+        header.userId);
+    m_result.renumbered = !header.nomor.isEmpty() && header.nomor != m_result.nomor;
+    db.exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {m_result.nomor, isoDate(header.tanggal), header.noRef, header.keterangan, header.jumlah.value_or(0.0),
+             textOrNull(header.kode), textOrNull(header.status)});
+}
+
+JournalWriter::Account JournalWriter::readAccount(const QString& perkiraan) {
+    QSqlQuery q = m_db.exec(QStringLiteral("SELECT perkiraan, deskripsi, grup, tingkat FROM coa WHERE perkiraan = ?"),
+                            {perkiraan.trimmed()});
+    if (!q.next()) refuseLine(QStringLiteral("Nomor perkiraan %1 tidak ditemukan !").arg(perkiraan.trimmed()));
+    Account a{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+    if (a.tingkat.trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+        refuseLine(QStringLiteral("Perkiraan %1 bukan perkiraan detail, tidak bisa dijurnal !").arg(a.perkiraan));
+    return a;
+}
+
+const QString& JournalWriter::profitAccount() {
+    if (!m_profitAccount) m_profitAccount = requireProfitAccount(m_db);
+    return *m_profitAccount;
+}
+
+void JournalWriter::add(const JournalLine& line) {
+    if (m_finished) throw std::logic_error("journal already finished");
+    const bool hasDebit = !moneyIsZero(line.debet);
+    const bool hasCredit = !moneyIsZero(line.kredit);
+    if (hasDebit && hasCredit)
+        refuseLine(QStringLiteral("Perkiraan %1 tidak boleh berisi debet dan kredit sekaligus !")
+                       .arg(line.perkiraan.trimmed()));
+    if (!hasDebit && !hasCredit) {
+        // A document line worth nothing adds nothing to a merged journal.
+        if (m_merge != LineMerge::Never) return;
+        refuseLine(QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !"));
+    }
+    const Account account = readAccount(line.perkiraan);
+    const AccountGroup* group = findAccountGroup(account.grup);
+    const QString rl = group && group->result ? profitAccount() : QString();
+
+    QVariant mergeInto;
+    if (m_merge != LineMerge::Never) {
+        const QString debitOnly =
+            m_merge == LineMerge::ByAccountDebitRow ? QStringLiteral(" AND debet <> 0") : QString();
+        mergeInto = m_db.scalar(QStringLiteral("SELECT id FROM djurnal WHERE nomor = ? AND perkiraan = ?%1 "
+                                               "ORDER BY id LIMIT 1")
+                                    .arg(debitOnly),
+                                {m_result.nomor, account.perkiraan});
+    }
+    moveTotals(m_db, account.perkiraan, account.grup, line.debet, line.kredit, rl);
+    if (mergeInto.isValid() && !mergeInto.isNull()) {
+        m_db.exec(QStringLiteral("UPDATE djurnal SET debet = debet + ?, kredit = kredit + ?, valid = ? WHERE id = ?"),
+                  {line.debet, line.kredit, reconcile_mark::Open, mergeInto});
+    } else {
+        const QString name = line.deskripsi.isEmpty() ? account.deskripsi : line.deskripsi;
+        m_db.exec(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {m_result.nomor, isoDate(m_header.tanggal), account.perkiraan, name, line.debet, line.kredit,
+                   reconcile_mark::Open});
+    }
+    m_result.debit += line.debet;
+    m_result.credit += line.kredit;
+}
+
+PostedJournal JournalWriter::finish() {
+    if (m_finished) throw std::logic_error("journal already finished");
+    if (!moneyEquals(m_result.debit, m_result.credit))
+        throw RuleError(QStringLiteral("Jumlah debet dan kredit harus sama !"), QStringLiteral("Pesan"));
+    if (!m_header.jumlah)
+        m_db.exec(QStringLiteral("UPDATE hjurnal SET jumlah = ? WHERE nomor = ?"), {m_result.debit, m_result.nomor});
+    m_work.commit();
+    m_finished = true;
+    return m_result;
+}
+
+PostedJournal post_journal(Database& db, const JournalHeader& header, const std::vector<JournalLine>& lines,
+                           LineMerge merge) {
+    JournalWriter writer(db, header, merge);
+    for (const JournalLine& line : lines) writer.add(line);
+    return writer.finish();
+}
+
+}  // namespace bx
