@@ -1,0 +1,35 @@
+#pragma once
+// The company record `perusahaan` (one row: code, name, address, telephone,
+// fax) and the first-run steps it marks in `ceksetup`.
+#include <QString>
+#include <optional>
+
+namespace bx {
+
+class Database;
+
+struct CompanyRecord {
+    QString kode, nama, alamat, telepon, fax;
+};
+
+// Widths of the columns: a longer value is refused with "isian terlalu panjang!".
+inline constexpr int kCompanyCodeMax = 10;
+inline constexpr int kCompanyNameMax = 60;
+inline constexpr int kCompanyAddressMax = 120;
+inline constexpr int kCompanyPhoneMax = 30;
+
+// The first row (further rows are never shown nor changed); nullopt when empty.
+std::optional<CompanyRecord> loadCompany(Database& db);
+
+// "Simpan" of the company screen, one transaction: refuses an empty box with
+// "Data harus dilengkapi !" and a value wider than its column with
+// "isian terlalu panjang!"; updates the first row (its code stays) or adds the
+// row when the table is empty; marks the setup step "perusahaan" done.
+// Returns the record as stored.
+CompanyRecord saveCompany(Database& db, const CompanyRecord& record);
+
+// Closing a first-run step screen while the wizard runs ends the wizard:
+// every pending ("b") step of `ceksetup` becomes done ("s").
+void finishSetupWizard(Database& db);
+
+}  // namespace bx

@@ -1,0 +1,78 @@
+#include "core/company.h"
+#include "platform/errors.h"
+#include "support/test_db.h"
+
+using namespace bx;
+
+namespace {
+
+class Company : public test::DbTest {
+protected:
+    QString setupStep(const QString& step) {
+        return db().scalar(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = ?"), {step}).toString();
+    }
+    const CompanyRecord full{QStringLiteral("SMS"), QStringLiteral("PT Sinar Maju Sentosa"),
+                             QStringLiteral("Jl. Raya Darmo No. 118, Surabaya"), QStringLiteral("(031) 5678 123"),
+                             QStringLiteral("(031) 5678 124")};
+};
+
+}  // namespace
+
+TEST_F(Company, FirstSaveAddsTheRowAndMarksTheSetupStep) {
+    EXPECT_FALSE(loadCompany(db()));
+    EXPECT_EQ(setupStep(QStringLiteral("perusahaan")), QStringLiteral("b"));
+    saveCompany(db(), full);
+    auto stored = loadCompany(db());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->nama, full.nama);
+    EXPECT_EQ(stored->fax, full.fax);
+    EXPECT_EQ(setupStep(QStringLiteral("perusahaan")), QStringLiteral("s"));
+    EXPECT_EQ(setupStep(QStringLiteral("barang")), QStringLiteral("b"));
+}
+
+TEST_F(Company, LaterSavesChangeTheFirstRowButNeverItsCode) {
+    saveCompany(db(), full);
+    db().exec(QStringLiteral("INSERT INTO perusahaan (kode, nama) VALUES ('ZZZ', 'Cabang')"));
+    CompanyRecord changed = full;
+    changed.kode = QStringLiteral("LAIN");
+    changed.nama = QStringLiteral("PT Sinar Maju Sentosa Abadi");
+    const CompanyRecord saved = saveCompany(db(), changed);
+    EXPECT_EQ(saved.kode, QStringLiteral("SMS"));
+    EXPECT_EQ(loadCompany(db())->nama, QStringLiteral("PT Sinar Maju Sentosa Abadi"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nama FROM perusahaan WHERE kode = 'ZZZ'")).toString(),
+              QStringLiteral("Cabang"));
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("perusahaan")), 2);
+}
+
+TEST_F(Company, IncompleteOrTooLongInputIsRefusedAndNothingIsWritten) {
+    struct Case { const char* what; CompanyRecord record; const char* message; };
+    CompanyRecord noFax = full;
+    noFax.fax = QStringLiteral("  ");
+    CompanyRecord noCode = full;
+    noCode.kode.clear();
+    CompanyRecord longName = full;
+    longName.nama = QString(kCompanyNameMax + 1, QLatin1Char('A'));
+    CompanyRecord longCode = full;
+    longCode.kode = QString(kCompanyCodeMax + 1, QLatin1Char('K'));
+    const Case cases[] = {{"no fax", noFax, "Data harus dilengkapi !"},
+                          {"no code", noCode, "Data harus dilengkapi !"},
+                          {"long name", longName, "isian terlalu panjang!"},
+                          {"long code", longCode, "isian terlalu panjang!"}};
+    for (const Case& c : cases) {
+        try {
+            saveCompany(db(), c.record);
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), QString::fromLatin1(c.message)) << c.what;
+            EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
+        }
+        EXPECT_EQ(test::rowCount(db(), QStringLiteral("perusahaan")), 0) << c.what;
+        EXPECT_EQ(setupStep(QStringLiteral("perusahaan")), QStringLiteral("b")) << c.what;
+    }
+}
+
+TEST_F(Company, ClosingAStepScreenDuringTheWizardEndsIt) {
+    finishSetupWizard(db());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ceksetup WHERE Status = 'b'")).toInt(), 0);
+    EXPECT_EQ(setupStep(QStringLiteral("setup")), QStringLiteral("s"));
+}
