@@ -1,0 +1,143 @@
+#include "platform/report_data.h"
+
+#include "platform/report_layout.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace bx::report {
+
+RowSet RowSet::fromQuery(QSqlQuery& query) {
+    QSqlRecord rec = query.record();
+    QStringList columns;
+    for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
+    RowSet out(columns);
+    while (query.next()) {
+        QVariantList values;
+        values.reserve(rec.count());
+        for (int i = 0; i < rec.count(); ++i) values << query.value(i);
+        out.m_rows.push_back(std::move(values));
+    }
+    return out;
+}
+
+int RowSet::indexOf(const QString& column) const {
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int RowSet::require(const QString& column) const {
+    int i = indexOf(column);
+    if (i < 0) throw ReportError(QStringLiteral("Kolom %1 tidak ada pada data laporan.").arg(column));
+    return i;
+}
+
+void RowSet::addRow(QVariantList values) {
+    while (values.size() < m_columns.size()) values << QVariant();
+    m_rows.push_back(std::move(values));
+}
+
+QVariant RowSet::value(int row, const QString& column) const {
+    int c = indexOf(column);
+    if (c < 0 || row < 0 || row >= size()) return {};
+    return m_rows[static_cast<size_t>(row)].value(c);
+}
+
+void RowSet::sortBy(const std::vector<int>& keyColumns) {
+    if (keyColumns.empty()) return;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const QVariantList& a, const QVariantList& b) {
+        for (int k : keyColumns) {
+            int c = keyCompare(a.value(k), b.value(k));
+            if (c != 0) return c < 0;
+        }
+        return false;
+    });
+}
+
+namespace {
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isDate(const QVariant& v) {
+    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
+}
+
+template <typename T>
+int threeWay(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+}  // namespace
+
+int keyCompare(const QVariant& a, const QVariant& b) {
+    bool an = a.isNull(), bn = b.isNull();
+    if (an || bn) return an && bn ? 0 : (an ? -1 : 1);
+    if (isNumber(a) && isNumber(b)) return threeWay(a.toDouble(), b.toDouble());
+    if (isDate(a) && isDate(b)) return threeWay(a.toDateTime(), b.toDateTime());
+    // ISO date texts compare correctly as text; codes compare without case.
+    int c = a.toString().compare(b.toString(), Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+namespace {
+
+std::vector<GroupNode> split(const RowSet& rows, int begin, int end, const std::vector<std::vector<int>>& levels,
+                             size_t level) {
+    std::vector<GroupNode> out;
+    if (level >= levels.size()) return out;
+    const std::vector<int>& keys = levels[level];
+    int start = begin;
+    for (int i = begin + 1; i <= end; ++i) {
+        bool boundary = i == end;
+        if (!boundary) {
+            for (int k : keys) {
+                if (keyCompare(rows.row(i).value(k), rows.row(start).value(k)) != 0) {
+                    boundary = true;
+                    break;
+                }
+            }
+        }
+        if (boundary) {
+            GroupNode node{start, i, split(rows, start, i, levels, level + 1)};
+            out.push_back(std::move(node));
+            start = i;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<GroupNode> groupRows(RowSet& rows, const std::vector<QStringList>& levels) {
+    std::vector<std::vector<int>> indexes;
+    std::vector<int> all;
+    for (const QStringList& keys : levels) {
+        std::vector<int> idx;
+        for (const QString& k : keys) idx.push_back(rows.require(k));
+        all.insert(all.end(), idx.begin(), idx.end());
+        indexes.push_back(std::move(idx));
+    }
+    rows.sortBy(all);
+    if (rows.empty()) return {};
+    return split(rows, 0, rows.size(), indexes, 0);
+}
+
+}  // namespace bx::report

@@ -1,0 +1,58 @@
+#pragma once
+// The rows behind a report and their grouping. A report query's rows come in
+// as a RowSet; grouping orders them into parent groups, one per distinct
+// combination of a level's key columns, in ascending order of those keys (the
+// first key first), and keeps the rows of one group in the query's own order.
+// Text keys compare without regard to case, as the database compares codes.
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace bx::report {
+
+class RowSet {
+public:
+    RowSet() = default;
+    explicit RowSet(QStringList columns) : m_columns(std::move(columns)) {}
+
+    // Reads every row of an executed query (column names as the query gives them).
+    static RowSet fromQuery(QSqlQuery& query);
+
+    const QStringList& columns() const { return m_columns; }
+    // Column index by name without regard to case, -1 when missing.
+    int indexOf(const QString& column) const;
+    // Throws ReportError naming the missing column.
+    int require(const QString& column) const;
+
+    void addRow(QVariantList values);
+    int size() const { return static_cast<int>(m_rows.size()); }
+    bool empty() const { return m_rows.empty(); }
+    const QVariantList& row(int i) const { return m_rows[static_cast<size_t>(i)]; }
+    QVariant value(int row, const QString& column) const;
+
+    // Stable sort of the rows by `keys`, each ascending (see keyCompare).
+    void sortBy(const std::vector<int>& keyColumns);
+
+private:
+    QStringList m_columns;
+    std::vector<QVariantList> m_rows;
+};
+
+// Order of two key values: nulls first, numbers by value, dates by day, any
+// other value as text without regard to case. 0 means the same group.
+int keyCompare(const QVariant& a, const QVariant& b);
+
+// One group: the rows [begin, end) of the sorted row set, and the groups of
+// the next level inside it.
+struct GroupNode {
+    int begin = 0;
+    int end = 0;
+    std::vector<GroupNode> children;
+};
+
+// Sorts `rows` by the key columns of every level (outermost first) and returns
+// the groups of the outermost level. `levels` holds the key names per level.
+std::vector<GroupNode> groupRows(RowSet& rows, const std::vector<QStringList>& levels);
+
+}  // namespace bx::report

@@ -1,0 +1,289 @@
+#include "platform/report_layout.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace bx::report {
+
+ReportError::ReportError(const QString& reason)
+    : AppError(QStringLiteral("Laporan tidak bisa ditampilkan") +
+                   (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason),
+               QStringLiteral("Pesan"), MessageIcon::Critical),
+      m_reason(reason) {}
+
+// ---- Layout ----
+
+double Layout::pageWidth() const {
+    return orientation == Orientation::Portrait ? paper.width : paper.height;
+}
+
+double Layout::pageHeight() const {
+    return orientation == Orientation::Portrait ? paper.height : paper.width;
+}
+
+std::vector<const Band*> Layout::bands() const {
+    std::vector<const Band*> out{&reportHeader, &pageHeader};
+    for (const Group& g : groups) out.push_back(&g.header);
+    out.push_back(&detail);
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) out.push_back(&it->footer);
+    out.push_back(&pageFooter);
+    out.push_back(&reportFooter);
+    return out;
+}
+
+std::vector<Band*> Layout::bands() {
+    std::vector<Band*> out;
+    for (const Band* b : std::as_const(*this).bands()) out.push_back(const_cast<Band*>(b));
+    return out;
+}
+
+Item* Layout::find(const QString& itemName) {
+    for (Band* band : bands())
+        for (Item& it : band->items)
+            if (it.name.compare(itemName, Qt::CaseInsensitive) == 0) return &it;
+    return nullptr;
+}
+
+bool Layout::hasItem(const QString& itemName) const {
+    return const_cast<Layout*>(this)->find(itemName) != nullptr;
+}
+
+const Item& Layout::item(const QString& itemName) const {
+    const Item* it = const_cast<Layout*>(this)->find(itemName);
+    if (!it) throw ReportError(QStringLiteral("Isian %1 tidak ada pada layout %2.").arg(itemName, name));
+    return *it;
+}
+
+void Layout::setCaption(const QString& itemName, const QString& caption) {
+    Item* it = find(itemName);
+    if (!it) throw ReportError(QStringLiteral("Isian %1 tidak ada pada layout %2.").arg(itemName, name));
+    it->caption = caption;
+}
+
+void Layout::setVisible(const QString& itemName, bool visible) {
+    Item* it = find(itemName);
+    if (!it) throw ReportError(QStringLiteral("Isian %1 tidak ada pada layout %2.").arg(itemName, name));
+    it->visible = visible;
+}
+
+// ---- LayoutBuilder ----
+
+LayoutBuilder::LayoutBuilder(QString layoutName) { m_layout.name = std::move(layoutName); }
+
+LayoutBuilder& LayoutBuilder::paper(Paper p) {
+    m_layout.paper = p;
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::landscape() {
+    m_layout.orientation = Orientation::Landscape;
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::margins(Margins m) {
+    m_layout.margins = m;
+    return *this;
+}
+
+Band& LayoutBuilder::current() {
+    switch (m_kind) {
+    case BandKind::ReportHeader: return m_layout.reportHeader;
+    case BandKind::PageHeader: return m_layout.pageHeader;
+    case BandKind::GroupHeader: return m_layout.groups[static_cast<size_t>(m_level - 1)].header;
+    case BandKind::GroupFooter: return m_layout.groups[static_cast<size_t>(m_level - 1)].footer;
+    case BandKind::Detail: return m_layout.detail;
+    case BandKind::PageFooter: return m_layout.pageFooter;
+    case BandKind::ReportFooter: return m_layout.reportFooter;
+    }
+    return m_layout.detail;
+}
+
+LayoutBuilder& LayoutBuilder::select(BandKind kind, int level) {
+    m_kind = kind;
+    m_level = level;
+    m_hasRow = false;
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::reportHeader() { return select(BandKind::ReportHeader, 0); }
+LayoutBuilder& LayoutBuilder::pageHeader() { return select(BandKind::PageHeader, 0); }
+LayoutBuilder& LayoutBuilder::detail() { return select(BandKind::Detail, 0); }
+LayoutBuilder& LayoutBuilder::pageFooter() { return select(BandKind::PageFooter, 0); }
+LayoutBuilder& LayoutBuilder::reportFooter() { return select(BandKind::ReportFooter, 0); }
+
+LayoutBuilder& LayoutBuilder::groupHeader(int level, const QStringList& keys) {
+    auto count = static_cast<int>(m_layout.groups.size());
+    if (level == count + 1) {
+        Group g;
+        g.keys = keys;
+        g.header = Band{BandKind::GroupHeader, level};
+        g.footer = Band{BandKind::GroupFooter, level};
+        m_layout.groups.push_back(std::move(g));
+    } else if (level < 1 || level > count) {
+        throw ReportError(QStringLiteral("Layout %1: grup tingkat %2 belum dibuat.").arg(m_layout.name).arg(level));
+    } else if (!keys.isEmpty()) {
+        m_layout.groups[static_cast<size_t>(level - 1)].keys = keys;
+    }
+    return select(BandKind::GroupHeader, level);
+}
+
+LayoutBuilder& LayoutBuilder::groupFooter(int level) {
+    if (level < 1 || level > static_cast<int>(m_layout.groups.size()))
+        throw ReportError(QStringLiteral("Layout %1: grup tingkat %2 belum dibuat.").arg(m_layout.name).arg(level));
+    return select(BandKind::GroupFooter, level);
+}
+
+LayoutBuilder& LayoutBuilder::newPagePerGroup() {
+    if (m_kind == BandKind::GroupHeader || m_kind == BandKind::GroupFooter)
+        m_layout.groups[static_cast<size_t>(m_level - 1)].newPageBefore = true;
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::row(double height) {
+    Band& band = current();
+    m_rowTop = band.height;
+    m_rowHeight = height;
+    band.height += height;
+    m_hasRow = true;
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::gap(double height) {
+    current().height += height;
+    m_hasRow = false;
+    return *this;
+}
+
+Item& LayoutBuilder::add(Item item, Col col) {
+    if (!m_hasRow) row();
+    if (item.name.isEmpty()) item.name = QStringLiteral("_item%1").arg(++m_autoName);
+    item.x = col.x;
+    item.w = col.w > 0 ? col.w : m_layout.printWidth() - col.x;
+    item.align = col.align;
+    item.y = m_rowTop;
+    item.h = m_rowHeight;
+    Band& band = current();
+    band.items.push_back(std::move(item));
+    return band.items.back();
+}
+
+Item& LayoutBuilder::last() {
+    Band& band = current();
+    if (band.items.empty())
+        throw ReportError(QStringLiteral("Layout %1: pengubah tanpa isian.").arg(m_layout.name));
+    return band.items.back();
+}
+
+LayoutBuilder& LayoutBuilder::label(const QString& name, const QString& caption, Col col) {
+    Item it;
+    it.kind = ItemKind::Label;
+    it.name = name;
+    it.caption = caption;
+    add(std::move(it), col);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::text(const QString& caption, Col col) { return label({}, caption, col); }
+
+LayoutBuilder& LayoutBuilder::field(const QString& column, Col col, Format format) {
+    Item it;
+    it.kind = ItemKind::Field;
+    it.column = column;
+    it.format = format;
+    add(std::move(it), col);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::money(const QString& column, Col col) {
+    col.align = Align::Right;
+    return field(column, col, Format::Standard);
+}
+
+LayoutBuilder& LayoutBuilder::date(const QString& column, Col col) { return field(column, col, Format::Date); }
+
+LayoutBuilder& LayoutBuilder::sum(const QString& column, Col col, Format format) {
+    Item it;
+    it.kind = ItemKind::Sum;
+    it.column = column;
+    it.format = format;
+    if (col.align == Align::Left) col.align = Align::Right;
+    add(std::move(it), col);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::count(Col col) {
+    Item it;
+    it.kind = ItemKind::Count;
+    it.format = Format::Whole;
+    add(std::move(it), col);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::line(Col col) {
+    Item it;
+    it.kind = ItemKind::Line;
+    Item& added = add(std::move(it), col);
+    added.y = m_rowTop + m_rowHeight / 2;
+    added.h = 0;
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::box(Col col, double height) {
+    Item it;
+    it.kind = ItemKind::Box;
+    Item& added = add(std::move(it), col);
+    added.h = height;
+    Band& band = current();
+    band.height = std::max(band.height, added.y + height);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::named(const QString& name) {
+    last().name = name;
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::hidden() {
+    last().visible = false;
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::bold() {
+    last().font.bold = true;
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::font(Font f) {
+    last().font = std::move(f);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::align(Align a) {
+    last().align = a;
+    return *this;
+}
+
+Layout LayoutBuilder::build() const {
+    QSet<QString> names;
+    for (const Band* band : m_layout.bands()) {
+        for (const Item& it : band->items) {
+            QString key = it.name.toLower();
+            if (names.contains(key))
+                throw ReportError(QStringLiteral("Layout %1: nama %2 dipakai dua kali.").arg(m_layout.name, it.name));
+            names.insert(key);
+            bool aggregate = it.kind == ItemKind::Sum || it.kind == ItemKind::Count;
+            bool pageBand = band->kind == BandKind::PageHeader || band->kind == BandKind::PageFooter ||
+                            band->kind == BandKind::Detail;
+            if (aggregate && pageBand)
+                throw ReportError(QStringLiteral("Layout %1: jumlah %2 hanya boleh di bagian grup atau "
+                                                 "laporan.")
+                                      .arg(m_layout.name, it.name));
+        }
+    }
+    for (const Group& g : m_layout.groups)
+        if (g.keys.isEmpty())
+            throw ReportError(QStringLiteral("Layout %1: grup tanpa kolom pengelompokan.").arg(m_layout.name));
+    return m_layout;
+}
+
+}  // namespace bx::report

@@ -1,0 +1,221 @@
+#pragma once
+// The report layout model: a printable page design made of bands (report
+// header, page header, group headers and footers on several levels, detail,
+// page footer, report footer) holding labels, fields, sums, lines and boxes.
+// All measures are millimetres and every band has a fixed height, so that
+// pagination needs no font metrics and stays in the services layer.
+//
+// A layout is a value. The function that declares it returns a fresh copy on
+// every call, so each run starts from the design captions and visibility; a
+// run changes its own copy with setCaption()/setVisible().
+//
+//   Layout l = LayoutBuilder("rjurnal")
+//       .pageHeader().row().text("No. Perkiraan", {10, 30}).text("Debet", {120, 30, Align::Right})
+//       .groupHeader(1, {"nomor"}).row().text("No. Jurnal", {10, 20}).field("nomor", {30, 40})
+//       .detail().row().field("perkiraan", {10, 30}).money("debet", {120, 30})
+//       .groupFooter(1).row().text("Total", {90, 20}).sum("debet", {120, 30})
+//       .build();
+#include "platform/errors.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace bx::report {
+
+// A layout, a field or the data behind a report is wrong: the report stops and
+// says why, rather than printing something that looks like "no data".
+class ReportError : public AppError {
+public:
+    explicit ReportError(const QString& reason);
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+enum class Align { Left, Center, Right };
+
+// How a field or sum prints its value. Null values print as an empty text.
+enum class Format {
+    Text,      // as stored
+    Standard,  // "1,234,567.89"
+    Whole,     // "1,234,568"
+    Date,      // ISO date text or date value shown "dd/MM/yyyy"
+};
+
+struct Font {
+    double points = 9;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QString family;  // empty: the renderer's default face
+};
+
+// Horizontal place of an item within its row, in mm from the left margin;
+// a width of 0 reaches the right margin. Set the paper before adding items.
+struct Col {
+    double x = 0;
+    double w = 0;
+    Align align = Align::Left;
+};
+
+enum class ItemKind { Label, Field, Sum, Count, Line, Box };
+
+// One element of a band. Label captions may hold the codes "%p" (page number),
+// "%P" (page count), "%d" (today's date) and "%T" (the time now).
+struct Item {
+    ItemKind kind = ItemKind::Label;
+    QString name;     // unique within the layout; addressed at run time
+    QString caption;  // labels
+    QString column;   // fields, sums, counts
+    Format format = Format::Text;
+    Align align = Align::Left;
+    Font font;
+    bool visible = true;
+    double x = 0, y = 0, w = 0, h = 0;  // mm, y from the top of the band
+};
+
+enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+
+struct Band {
+    Band() = default;
+    explicit Band(BandKind k, int lvl = 0) : kind(k), level(lvl) {}
+    BandKind kind = BandKind::Detail;
+    int level = 0;  // group bands: 1 is the outermost group
+    double height = 0;
+    bool visible = true;
+    std::vector<Item> items;
+};
+
+// One grouping level: a parent row per distinct combination of `keys`.
+struct Group {
+    QStringList keys;
+    Band header;
+    Band footer;
+    bool newPageBefore = false;  // every group of this level starts on a fresh page
+};
+
+// Paper sizes in mm (portrait). Folio is the Indonesian F4 sheet.
+struct Paper {
+    double width = 210;
+    double height = 297;
+    static Paper a4() { return {210, 297}; }
+    static Paper letter() { return {215.9, 279.4}; }
+    static Paper folio() { return {215, 330}; }
+    static Paper custom(double w, double h) { return {w, h}; }
+};
+enum class Orientation { Portrait, Landscape };
+
+struct Margins {
+    double left = 10, top = 10, right = 10, bottom = 10;
+};
+
+class Layout {
+public:
+    QString name;
+    Paper paper;
+    Orientation orientation = Orientation::Portrait;
+    Margins margins;
+    Band reportHeader{BandKind::ReportHeader};
+    Band pageHeader{BandKind::PageHeader};
+    std::vector<Group> groups;  // outermost first
+    Band detail{BandKind::Detail};
+    Band pageFooter{BandKind::PageFooter};
+    Band reportFooter{BandKind::ReportFooter};
+
+    // Paper size as printed (landscape swaps the sides).
+    double pageWidth() const;
+    double pageHeight() const;
+    // Width between the side margins.
+    double printWidth() const { return pageWidth() - margins.left - margins.right; }
+
+    // Run-time changes of this copy. An unknown name is a ReportError.
+    void setCaption(const QString& itemName, const QString& caption);
+    void setVisible(const QString& itemName, bool visible);
+    const Item& item(const QString& itemName) const;
+    bool hasItem(const QString& itemName) const;
+
+    // Every band, in a fixed order (report header first).
+    std::vector<const Band*> bands() const;
+    std::vector<Band*> bands();
+
+private:
+    Item* find(const QString& itemName);
+};
+
+// Builds a layout band by band. Rows stack downwards inside the current band;
+// each row() grows the band by its height and later items sit on that row.
+// Modifiers (named, hidden, bold, font, align) change the item added last.
+class LayoutBuilder {
+public:
+    explicit LayoutBuilder(QString layoutName);
+
+    LayoutBuilder& paper(Paper p);
+    LayoutBuilder& landscape();
+    LayoutBuilder& margins(Margins m);
+
+    LayoutBuilder& reportHeader();
+    LayoutBuilder& pageHeader();
+    // Declares grouping level `level` (1, 2, ... in order) on first use.
+    LayoutBuilder& groupHeader(int level, const QStringList& keys);
+    LayoutBuilder& groupFooter(int level);
+    LayoutBuilder& newPagePerGroup();
+    LayoutBuilder& detail();
+    LayoutBuilder& pageFooter();
+    LayoutBuilder& reportFooter();
+
+    // A new row of the current band (height in mm).
+    LayoutBuilder& row(double height = 5);
+    // Empty space in the current band.
+    LayoutBuilder& gap(double height);
+
+    LayoutBuilder& label(const QString& name, const QString& caption, Col col);
+    LayoutBuilder& text(const QString& caption, Col col);  // a label nobody renames
+    LayoutBuilder& field(const QString& column, Col col, Format format = Format::Text);
+    LayoutBuilder& money(const QString& column, Col col);  // Standard, right-aligned
+    LayoutBuilder& date(const QString& column, Col col);
+    // Sum of a column over the rows of the band's scope: its group in a group
+    // band, every row in the report header or footer. Standard unless told.
+    LayoutBuilder& sum(const QString& column, Col col, Format format = Format::Standard);
+    LayoutBuilder& count(Col col);
+    // A horizontal line across the row (whole print width when w is 0).
+    LayoutBuilder& line(Col col = {});
+    // A rectangle starting on the current row, `height` mm tall.
+    LayoutBuilder& box(Col col, double height);
+
+    LayoutBuilder& named(const QString& name);
+    LayoutBuilder& hidden();
+    LayoutBuilder& bold();
+    LayoutBuilder& font(Font f);
+    LayoutBuilder& align(Align a);
+
+    // Hands the builder to a shared piece (the reports' common frame, say).
+    template <typename Piece>
+    LayoutBuilder& apply(Piece&& piece) {
+        piece(*this);
+        return *this;
+    }
+
+    // Checks names and sum places; throws ReportError on a design fault.
+    Layout build() const;
+
+    // Lets shared pieces (the common frame of the reports) add their bands.
+    Layout& layout() { return m_layout; }
+    Band& current();
+
+private:
+    Item& add(Item item, Col col);
+    Item& last();
+    LayoutBuilder& select(BandKind kind, int level);
+
+    Layout m_layout;
+    BandKind m_kind = BandKind::Detail;
+    int m_level = 0;
+    bool m_hasRow = false;
+    double m_rowTop = 0;
+    double m_rowHeight = 5;
+    int m_autoName = 0;
+};
+
+}  // namespace bx::report

@@ -1,0 +1,260 @@
+#include "platform/report_pages.h"
+
+#include "platform/clock.h"
+#include "platform/format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace bx::report {
+
+QString formatValue(const QVariant& value, Format format) {
+    if (value.isNull() || !value.isValid()) return {};
+    switch (format) {
+    case Format::Text:
+        if (value.typeId() == QMetaType::QDate) return showDate(value.toDate());
+        return value.toString();
+    case Format::Standard:
+    case Format::Whole: {
+        bool ok = false;
+        double v = value.toDouble(&ok);
+        if (!ok) {
+            auto parsed = parseStandard(value.toString());
+            if (!parsed) return value.toString();
+            v = *parsed;
+        }
+        return format == Format::Standard ? formatStandard(v) : formatWhole(v);
+    }
+    case Format::Date: {
+        if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+            return showDate(value.toDate());
+        QString t = value.toString();
+        QDate d = fromIsoDate(t.left(10));
+        return d.isValid() ? showDate(d) : t;
+    }
+    }
+    return value.toString();
+}
+
+namespace {
+
+constexpr double kEpsilon = 0.001;
+
+// What a band's items read: a row for fields, a row range for sums.
+struct Scope {
+    int row = -1;
+    int begin = 0;
+    int end = 0;
+};
+
+class Paginator {
+public:
+    Paginator(const Layout& layout, RowSet rows) : m_layout(layout), m_rows(std::move(rows)) {}
+
+    PageModel run() {
+        checkColumns();
+        std::vector<QStringList> levels;
+        for (const Group& g : m_layout.groups) levels.push_back(g.keys);
+        std::vector<GroupNode> nodes = groupRows(m_rows, levels);
+
+        m_model.layoutName = m_layout.name;
+        m_model.width = m_layout.pageWidth();
+        m_model.height = m_layout.pageHeight();
+        m_bodyBottom = m_layout.pageHeight() - m_layout.margins.bottom - bandHeight(m_layout.pageFooter);
+
+        const Scope all{m_rows.empty() ? -1 : 0, 0, m_rows.size()};
+        startPage(all);
+        if (m_layout.groups.empty()) {
+            details(0, m_rows.size());
+        } else {
+            walk(nodes, 0);
+        }
+        put(m_layout.reportFooter, {m_rows.empty() ? -1 : m_rows.size() - 1, 0, m_rows.size()});
+        endPage();
+        resolvePageCount();
+        return std::move(m_model);
+    }
+
+private:
+    void checkColumns() const {
+        for (const Band* band : m_layout.bands())
+            for (const Item& it : band->items)
+                if (it.kind == ItemKind::Field || it.kind == ItemKind::Sum) m_rows.require(it.column);
+    }
+
+    static double bandHeight(const Band& band) { return band.visible ? band.height : 0; }
+
+    double firstBandHeight(size_t level) const {
+        if (level < m_layout.groups.size()) return bandHeight(m_layout.groups[level].header);
+        return bandHeight(m_layout.detail);
+    }
+
+    void walk(const std::vector<GroupNode>& nodes, size_t level) {
+        const Group& group = m_layout.groups[level];
+        for (const GroupNode& node : nodes) {
+            Scope scope{node.begin, node.begin, node.end};
+            if (group.newPageBefore && m_bodyUsed) breakPage(scope);
+            put(group.header, scope, firstBandHeight(level + 1));
+            if (level + 1 < m_layout.groups.size()) {
+                walk(node.children, level + 1);
+            } else {
+                details(node.begin, node.end);
+            }
+            put(group.footer, {node.end - 1, node.begin, node.end});
+        }
+    }
+
+    void details(int begin, int end) {
+        for (int r = begin; r < end; ++r) put(m_layout.detail, {r, r, r + 1});
+    }
+
+    void startPage(const Scope& scope) {
+        m_model.pages.emplace_back();
+        m_y = m_layout.margins.top;
+        m_bodyUsed = false;
+        m_lastRow = scope.row;
+        if (m_model.pages.size() == 1) place(m_layout.reportHeader, scope);
+        place(m_layout.pageHeader, scope);
+    }
+
+    void endPage() {
+        double keep = m_y;
+        m_y = m_bodyBottom;
+        place(m_layout.pageFooter, {m_lastRow, 0, 0});
+        m_y = keep;
+    }
+
+    void breakPage(const Scope& next) {
+        endPage();
+        startPage(next);
+    }
+
+    // Places a body band, first moving to a new page when it (and `keepWith`
+    // mm of what must follow it) does not fit.
+    void put(const Band& band, const Scope& scope, double keepWith = 0) {
+        if (!band.visible || band.height <= 0) return;
+        if (m_bodyUsed && m_y + band.height + keepWith > m_bodyBottom + kEpsilon) breakPage(scope);
+        place(band, scope);
+        m_bodyUsed = true;
+        if (scope.row >= 0) m_lastRow = scope.row;
+    }
+
+    void place(const Band& band, const Scope& scope) {
+        if (!band.visible) return;
+        Page& page = m_model.pages.back();
+        const double left = m_layout.margins.left;
+        for (const Item& it : band.items) {
+            if (!it.visible) continue;
+            PageItem out;
+            out.x = left + it.x;
+            out.y = m_y + it.y;
+            out.w = it.w;
+            out.h = it.h;
+            out.align = it.align;
+            out.font = it.font;
+            switch (it.kind) {
+            case ItemKind::Label:
+                out.text = expandCodes(it.caption);
+                break;
+            case ItemKind::Field:
+                out.text = scope.row >= 0 ? formatValue(m_rows.value(scope.row, it.column), it.format) : QString();
+                break;
+            case ItemKind::Sum:
+                out.text = formatValue(sum(it.column, scope), it.format);
+                break;
+            case ItemKind::Count:
+                out.text = formatValue(scope.end - scope.begin, it.format);
+                break;
+            case ItemKind::Line:
+                out.kind = PageItem::Kind::Line;
+                break;
+            case ItemKind::Box:
+                out.kind = PageItem::Kind::Box;
+                break;
+            }
+            page.items.push_back(std::move(out));
+        }
+        m_y += band.height;
+    }
+
+    double sum(const QString& column, const Scope& scope) const {
+        int c = m_rows.require(column);
+        double total = 0;
+        for (int r = scope.begin; r < scope.end; ++r) {
+            const QVariant v = m_rows.row(r).value(c);
+            if (v.isNull()) continue;
+            bool ok = false;
+            double d = v.toDouble(&ok);
+            if (!ok) d = parseStandard(v.toString()).value_or(0);
+            total += d;
+        }
+        return total;
+    }
+
+    QString expandCodes(QString caption) const {
+        if (!caption.contains(QLatin1Char('%'))) return caption;
+        caption.replace(QLatin1String("%p"), QString::number(m_model.pages.size()));
+        caption.replace(QLatin1String("%d"), showDate(clock::today()));
+        caption.replace(QLatin1String("%T"), clock::now().time().toString(QStringLiteral("HH:mm:ss")));
+        // "%P" stays until the page count is known.
+        return caption;
+    }
+
+    void resolvePageCount() {
+        const QString count = QString::number(m_model.pages.size());
+        for (Page& page : m_model.pages)
+            for (PageItem& it : page.items)
+                if (it.kind == PageItem::Kind::Text && it.text.contains(QLatin1String("%P")))
+                    it.text.replace(QLatin1String("%P"), count);
+    }
+
+    const Layout& m_layout;
+    RowSet m_rows;
+    PageModel m_model;
+    double m_y = 0;
+    double m_bodyBottom = 0;
+    bool m_bodyUsed = false;
+    int m_lastRow = -1;
+};
+
+}  // namespace
+
+PageModel paginate(const Layout& layout, RowSet rows) { return Paginator(layout, std::move(rows)).run(); }
+
+QString dumpText(const PageModel& model) {
+    constexpr double kMmPerChar = 2.0;
+    QString out;
+    for (size_t p = 0; p < model.pages.size(); ++p) {
+        out += QStringLiteral("==== Halaman %1 ====\n").arg(p + 1);
+        std::map<long, std::vector<const PageItem*>> lines;
+        for (const PageItem& it : model.pages[p].items) {
+            if (it.kind == PageItem::Kind::Box) continue;
+            if (it.kind == PageItem::Kind::Text && it.text.isEmpty()) continue;
+            lines[std::lround(it.y * 10)].push_back(&it);
+        }
+        for (auto& [y, items] : lines) {
+            std::sort(items.begin(), items.end(), [](const PageItem* a, const PageItem* b) { return a->x < b->x; });
+            QString line;
+            for (const PageItem* it : items) {
+                QString text = it->kind == PageItem::Kind::Line
+                                   ? QString(std::max(1L, std::lround(it->w / kMmPerChar)), QLatin1Char('-'))
+                                   : it->text;
+                long start = std::lround(it->x / kMmPerChar);
+                if (it->kind == PageItem::Kind::Text && it->align == Align::Right)
+                    start = std::lround((it->x + it->w) / kMmPerChar) - text.size();
+                else if (it->kind == PageItem::Kind::Text && it->align == Align::Center)
+                    start = std::lround((it->x + it->w / 2) / kMmPerChar) - text.size() / 2;
+                long minStart = line.isEmpty() ? 0 : line.size() + 1;
+                start = std::max(start, minStart);
+                if (line.size() < start) line += QString(start - line.size(), QLatin1Char(' '));
+                line += text;
+            }
+            while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+            out += line + QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+}  // namespace bx::report

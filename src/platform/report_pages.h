@@ -1,0 +1,50 @@
+#pragma once
+// Pagination of a layout over its rows into pages of positioned texts, lines
+// and boxes; the renderer (platform/ui/report_render.h) paints those pages and
+// dumpText() writes them as plain text for tests and golden files.
+#include "platform/report_data.h"
+#include "platform/report_layout.h"
+
+#include <vector>
+
+namespace bx::report {
+
+struct PageItem {
+    enum class Kind { Text, Line, Box };
+    Kind kind = Kind::Text;
+    double x = 0, y = 0, w = 0, h = 0;  // mm from the paper's top left corner
+    QString text;
+    Align align = Align::Left;
+    Font font;
+};
+
+struct Page {
+    std::vector<PageItem> items;
+};
+
+struct PageModel {
+    QString layoutName;
+    double width = 210;  // mm, as printed
+    double height = 297;
+    std::vector<Page> pages;
+    int pageCount() const { return static_cast<int>(pages.size()); }
+};
+
+// Lays `rows` out on pages: the report header once at the top of the first
+// page, the page header and footer on every page, group headers and footers
+// around their rows, the report footer after the last row. A band that does
+// not fit in the rest of a page moves to the next one; a group header keeps
+// at least its first following band on its page. Every field, sum and group
+// key must name a column of `rows` (ReportError otherwise). No rows give one
+// page with the headers, the footers and sums of 0.
+PageModel paginate(const Layout& layout, RowSet rows);
+
+// How a value prints in `format` (empty for null).
+QString formatValue(const QVariant& value, Format format);
+
+// Page by page, one text line per printed row: texts placed on a grid of 2 mm
+// per character (right-aligned texts end at their right edge), lines drawn
+// with "-". Trailing blanks are cut.
+QString dumpText(const PageModel& model);
+
+}  // namespace bx::report

@@ -1,0 +1,153 @@
+#include "platform/ui/report_preview.h"
+
+#include "platform/ui/message_box.h"
+#include "platform/ui/report_render.h"
+#include "platform/ui/window_host.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace bx::report {
+namespace {
+
+// Screen dots per millimetre at 100 %.
+constexpr double kScreenDotsPerMm = 96.0 / 25.4;
+
+QHash<QString, QPointer<ReportPreview>>& openPreviews() {
+    static QHash<QString, QPointer<ReportPreview>> previews;
+    return previews;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+ReportPreview::ReportPreview() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* bar = new QHBoxLayout;
+    auto* print = button(this, QStringLiteral("cmdCetak"), QStringLiteral("Cetak"));
+    auto* pdf = button(this, QStringLiteral("cmdPdf"), QStringLiteral("Simpan PDF"));
+    m_first = button(this, QStringLiteral("cmdAwal"), QStringLiteral("|<"));
+    m_prev = button(this, QStringLiteral("cmdSebelum"), QStringLiteral("<"));
+    m_next = button(this, QStringLiteral("cmdBerikut"), QStringLiteral(">"));
+    m_last = button(this, QStringLiteral("cmdAkhir"), QStringLiteral(">|"));
+    m_pageText = new QLabel(this);
+    m_pageText->setObjectName(QStringLiteral("lblHalaman"));
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
+    for (int z : {50, 75, 100, 125, 150, 200}) m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
+    m_zoomBox->setCurrentIndex(2);
+    auto* keluar = button(this, QStringLiteral("cmdKeluar"), QStringLiteral("Keluar"));
+    for (QWidget* w : std::initializer_list<QWidget*>{print, pdf, m_first, m_prev, m_pageText, m_next, m_last, m_zoomBox})
+        bar->addWidget(w);
+    bar->addStretch();
+    bar->addWidget(keluar);
+
+    m_sheet = new QLabel;
+    m_sheet->setObjectName(QStringLiteral("lembar"));
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_sheet);
+    m_scroll->setAlignment(Qt::AlignHCenter);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(m_scroll);
+    resize(900, 700);
+
+    connect(print, &QPushButton::clicked, this, [this] { printReport(); });
+    connect(pdf, &QPushButton::clicked, this, [this] { askSavePdf(); });
+    connect(m_first, &QPushButton::clicked, this, [this] { goToPage(0); });
+    connect(m_prev, &QPushButton::clicked, this, [this] { goToPage(m_page - 1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { goToPage(m_page + 1); });
+    connect(m_last, &QPushButton::clicked, this, [this] { goToPage(m_model.pageCount() - 1); });
+    connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
+            [this](int) { setZoom(m_zoomBox->currentData().toDouble()); });
+    connect(keluar, &QPushButton::clicked, this, [this] {
+        if (parentWidget()) parentWidget()->close();
+        close();
+    });
+}
+
+ReportPreview* ReportPreview::find(const QString& layoutName) { return openPreviews().value(layoutName).data(); }
+
+ReportPreview* ReportPreview::show(PageModel model, const QString& caption) {
+    const QString name = model.layoutName;
+    ReportPreview* preview = find(name);
+    if (preview) {
+        preview->setModel(std::move(model), caption);
+        QWidget* frame = preview->parentWidget() ? preview->parentWidget() : preview;
+        frame->showNormal();
+        frame->raise();
+        frame->activateWindow();
+        return preview;
+    }
+    preview = new ReportPreview;
+    preview->setObjectName(name);
+    preview->setModel(std::move(model), caption);
+    openPreviews().insert(name, preview);
+    showChildWindow(preview);
+    return preview;
+}
+
+void ReportPreview::setModel(PageModel model, const QString& caption) {
+    m_model = std::move(model);
+    setWindowTitle(caption.isEmpty() ? m_model.layoutName : caption);
+    m_page = std::clamp(m_page, 0, std::max(0, m_model.pageCount() - 1));
+    refresh();
+}
+
+void ReportPreview::goToPage(int index) {
+    if (m_model.pageCount() == 0) return;
+    m_page = std::clamp(index, 0, m_model.pageCount() - 1);
+    refresh();
+}
+
+void ReportPreview::setZoom(double zoom) {
+    m_zoom = std::clamp(zoom, 0.25, 4.0);
+    refresh();
+}
+
+void ReportPreview::refresh() {
+    const QImage image = pageImage(m_model, m_page, kScreenDotsPerMm * m_zoom);
+    m_sheet->setPixmap(QPixmap::fromImage(image));
+    m_sheet->resize(image.size());
+    const int count = m_model.pageCount();
+    m_pageText->setText(QStringLiteral("Halaman %1 dari %2").arg(count ? m_page + 1 : 0).arg(count));
+    m_first->setEnabled(m_page > 0);
+    m_prev->setEnabled(m_page > 0);
+    m_next->setEnabled(m_page + 1 < count);
+    m_last->setEnabled(m_page + 1 < count);
+}
+
+void ReportPreview::savePdf(const QString& path) const { writePdf(path, m_model); }
+
+void ReportPreview::printReport() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    printPages(printer, m_model);
+}
+
+void ReportPreview::askSavePdf() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan PDF"), m_model.layoutName + QStringLiteral(".pdf"),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    guarded([&] { savePdf(path); });
+}
+
+}  // namespace bx::report

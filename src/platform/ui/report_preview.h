@@ -1,0 +1,54 @@
+#pragma once
+// The print preview of a report: one window per layout, non-modal, opened as
+// a child of the main window. Running the same report again refreshes the
+// open window with the new pages. From it the user pages through, zooms,
+// prints and saves the report as PDF.
+#include "platform/report_pages.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QComboBox;
+
+namespace bx::report {
+
+class ReportPreview : public QWidget {
+    Q_OBJECT
+public:
+    // Shows `model` in its layout's preview window, reusing the open one.
+    static ReportPreview* show(PageModel model, const QString& caption);
+    // The open preview of a layout, nullptr when none is open.
+    static ReportPreview* find(const QString& layoutName);
+
+    const PageModel& model() const { return m_model; }
+    int currentPage() const { return m_page; }  // 0-based
+    double zoom() const { return m_zoom; }
+
+    void setModel(PageModel model, const QString& caption);
+    void goToPage(int index);
+    void setZoom(double zoom);
+    // Writes the shown report as PDF (StorageError on failure).
+    void savePdf(const QString& path) const;
+
+private:
+    ReportPreview();
+    void refresh();
+    void printReport();
+    void askSavePdf();
+
+    PageModel m_model;
+    int m_page = 0;
+    double m_zoom = 1.0;
+    QScrollArea* m_scroll = nullptr;
+    QLabel* m_sheet = nullptr;
+    QLabel* m_pageText = nullptr;
+    QComboBox* m_zoomBox = nullptr;
+    QPushButton* m_first = nullptr;
+    QPushButton* m_prev = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_last = nullptr;
+};
+
+}  // namespace bx::report

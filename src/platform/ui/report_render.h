@@ -1,0 +1,26 @@
+#pragma once
+// Paints the pages of a paginated report: on screen (the preview), on a
+// printer and into a PDF file. Positions are millimetres on the paper.
+#include "platform/report_pages.h"
+
+#include <QImage>
+
+class QPainter;
+class QPrinter;
+
+namespace bx::report {
+
+// Paints one page with the painter's origin at the paper's top left corner;
+// `dotsPerMm` converts the model's millimetres to the device.
+void paintPage(QPainter& painter, const Page& page, double dotsPerMm);
+
+// The page as a picture, `dotsPerMm` dots per millimetre (white paper).
+QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm);
+
+// Prints every page on `printer` (paper size and orientation from the model).
+void printPages(QPrinter& printer, const PageModel& model);
+
+// Writes every page to a PDF file; throws StorageError when it cannot.
+void writePdf(const QString& path, const PageModel& model);
+
+}  // namespace bx::report

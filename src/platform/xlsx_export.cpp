@@ -1,0 +1,173 @@
+#include "platform/xlsx_export.h"
+
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/launch.h"
+#include "platform/messages.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <xlsxwriter.h>
+
+namespace bx {
+
+std::optional<bool> askSpreadsheetExport(int rowCount) {
+    const QString title = QStringLiteral("Konfirmasi");
+    if (!askYesNo(QStringLiteral("Anda yakin ingin mengimport ") + QString::number(rowCount) +
+                      QStringLiteral(" baris data ke excel? "),
+                  title))
+        return std::nullopt;
+    return askYesNo(QStringLiteral("Apakah ingin menggunakan auto format cell? "), title);
+}
+
+namespace {
+
+struct Formats {
+    lxw_format* title = nullptr;
+    lxw_format* heading = nullptr;
+    lxw_format* text = nullptr;
+    lxw_format* standard = nullptr;
+    lxw_format* whole = nullptr;
+    lxw_format* date = nullptr;
+};
+
+Formats makeFormats(lxw_workbook* wb, bool autoFormat) {
+    Formats f;
+    f.title = workbook_add_format(wb);
+    format_set_bold(f.title);
+    format_set_font_size(f.title, 14);
+    f.heading = workbook_add_format(wb);
+    format_set_bold(f.heading);
+    f.text = autoFormat ? workbook_add_format(wb) : nullptr;
+    f.standard = workbook_add_format(wb);
+    format_set_num_format(f.standard, "#,##0.00");
+    f.whole = workbook_add_format(wb);
+    format_set_num_format(f.whole, "#,##0");
+    f.date = workbook_add_format(wb);
+    format_set_num_format(f.date, "dd/mm/yyyy");
+    if (autoFormat) {
+        format_set_bg_color(f.heading, 0xD9E1F2);
+        for (lxw_format* cell : {f.heading, f.text, f.standard, f.whole, f.date}) format_set_border(cell, LXW_BORDER_THIN);
+    }
+    return f;
+}
+
+std::optional<double> asNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.toDouble();
+    default:
+        return std::nullopt;
+    }
+}
+
+QDate asDate(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) return v.toDate();
+    return fromIsoDate(v.toString().left(10));
+}
+
+// Writes one typed cell; returns the width its text needs.
+int writeCell(lxw_worksheet* ws, int row, int col, const QVariant& value, CellType type, const Formats& f) {
+    auto r = static_cast<lxw_row_t>(row);
+    auto c = static_cast<lxw_col_t>(col);
+    if (value.isNull() || !value.isValid()) {
+        if (f.text) worksheet_write_blank(ws, r, c, f.text);
+        return 0;
+    }
+    if (type == CellType::Standard || type == CellType::Whole) {
+        std::optional<double> n = asNumber(value);
+        if (!n) n = parseStandard(value.toString());
+        if (n) {
+            worksheet_write_number(ws, r, c, *n, type == CellType::Standard ? f.standard : f.whole);
+            return static_cast<int>((type == CellType::Standard ? formatStandard(*n) : formatWhole(*n)).size());
+        }
+    } else if (type == CellType::Date) {
+        QDate d = asDate(value);
+        if (d.isValid()) {
+            lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
+            worksheet_write_datetime(ws, r, c, &dt, f.date);
+            return 10;
+        }
+    } else if (std::optional<double> n = asNumber(value)) {
+        worksheet_write_number(ws, r, c, *n, f.text);
+        return static_cast<int>(value.toString().size());
+    }
+    const QByteArray text = value.toString().toUtf8();
+    worksheet_write_string(ws, r, c, text.constData(), f.text);
+    return static_cast<int>(value.toString().size());
+}
+
+}  // namespace
+
+void writeXlsx(const QString& path, const SheetExport& sheet) {
+    const QByteArray file = QDir::toNativeSeparators(path).toLocal8Bit();
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb) throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path, {});
+    const QByteArray sheetName = sheet.sheetName.toUtf8();
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.constData());
+    const Formats f = makeFormats(wb, sheet.autoFormat);
+
+    std::vector<int> widths(sheet.columns.size(), 0);
+    auto note = [&](size_t col, int width) {
+        if (col < widths.size()) widths[col] = std::max(widths[col], width);
+    };
+
+    int row = 0;
+    if (!sheet.title.isEmpty()) {
+        const QByteArray t = sheet.title.toUtf8();
+        worksheet_write_string(ws, 0, 0, t.constData(), f.title);
+    }
+    ++row;
+    for (const auto& [label, value] : sheet.notes) {
+        const QByteArray l = label.toUtf8();
+        worksheet_write_string(ws, static_cast<lxw_row_t>(row), 0, l.constData(), nullptr);
+        note(0, static_cast<int>(label.size()));
+        bool numeric = asNumber(value).has_value();
+        note(1, writeCell(ws, row, 1, value, numeric ? CellType::Standard : CellType::Text, f));
+        ++row;
+    }
+    for (size_t c = 0; c < sheet.columns.size(); ++c) {
+        const QByteArray h = sheet.columns[c].heading.toUtf8();
+        worksheet_write_string(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(c), h.constData(), f.heading);
+        note(c, static_cast<int>(sheet.columns[c].heading.size()));
+    }
+    ++row;
+    for (const QVariantList& values : sheet.rows) {
+        for (size_t c = 0; c < sheet.columns.size(); ++c)
+            note(c, writeCell(ws, row, static_cast<int>(c), values.value(static_cast<qsizetype>(c)),
+                              sheet.columns[c].type, f));
+        ++row;
+    }
+    for (size_t c = 0; c < sheet.columns.size(); ++c) {
+        double width = sheet.columns[c].width;
+        if (width <= 0 && sheet.autoFormat) width = std::min(60, widths[c] + 2);
+        if (width > 0)
+            worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
+    }
+    lxw_error err = workbook_close(wb);
+    if (err != LXW_NO_ERROR)
+        throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path,
+                           QString::fromUtf8(lxw_strerror(err)));
+}
+
+QString exportToSpreadsheet(const SheetExport& sheet, const QString& baseName) {
+    const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = QDir(QDir::tempPath()).filePath(baseName + QLatin1Char('-') + stamp + QStringLiteral(".xlsx"));
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(QDir::tempPath())
+                   .filePath(baseName + QLatin1Char('-') + stamp + QLatin1Char('-') + QString::number(n) +
+                             QStringLiteral(".xlsx"));
+    writeXlsx(path, sheet);
+    openWithDesktop(path);
+    return path;
+}
+
+}  // namespace bx

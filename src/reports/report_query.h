@@ -1,0 +1,22 @@
+#pragma once
+// Running a report's query: one plain SELECT with bound values whose rows feed
+// a layout. A failing query stops the report with "Laporan tidak bisa
+// ditampilkan" and the database's reason; an empty result is an empty report.
+#include "platform/report_data.h"
+
+#include <QDate>
+#include <QVariant>
+
+namespace bx {
+class Database;
+}
+
+namespace bx::reports {
+
+// Runs `sql` with `params` bound in order; throws report::ReportError on failure.
+report::RowSet queryRows(Database& db, const QString& sql, const QVariantList& params = {});
+
+// A date as the value a query compares stored dates (ISO text) with.
+QVariant dateParam(const QDate& date);
+
+}  // namespace bx::reports

@@ -1,0 +1,80 @@
+#include "reports/scratch.h"
+
+#include "core/database.h"
+#include "core/unit_of_work.h"
+#include "platform/report_layout.h"
+#include "reports/report_query.h"
+
+namespace bx::reports {
+
+ScratchTable::ScratchTable(Database& db, QString table, QStringList columns, QString userId)
+    : m_db(&db), m_table(std::move(table)), m_columns(std::move(columns)), m_userId(std::move(userId)) {}
+
+ScratchTable ScratchTable::tempReport(Database& db, const QString& userId) {
+    QStringList cols;
+    for (int i = 1; i <= 10; ++i) cols << QStringLiteral("t%1").arg(i);
+    for (int i = 1; i <= 5; ++i) cols << QStringLiteral("n%1").arg(i);
+    for (int i = 1; i <= 5; ++i) cols << QStringLiteral("c%1").arg(i);
+    return ScratchTable(db, QStringLiteral("temp_report"), cols, userId);
+}
+
+ScratchTable ScratchTable::penjualan(Database& db, const QString& userId) {
+    return ScratchTable(db, QStringLiteral("penjualan"),
+                        {QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("satuan"),
+                         QStringLiteral("beli"), QStringLiteral("jual"), QStringLiteral("total"),
+                         QStringLiteral("Nilai"), QStringLiteral("totals"), QStringLiteral("etalase"),
+                         QStringLiteral("BARCODE"), QStringLiteral("sisa"), QStringLiteral("keterangan1"),
+                         QStringLiteral("keterangan2"), QStringLiteral("keterangan3")},
+                        userId);
+}
+
+QString ScratchTable::column(const QString& name) const {
+    if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) return QStringLiteral("id");
+    for (const QString& c : m_columns)
+        if (c.compare(name, Qt::CaseInsensitive) == 0) return c;
+    throw report::ReportError(QStringLiteral("Kolom %1 tidak ada pada tabel %2.").arg(name, m_table));
+}
+
+void ScratchTable::clear() {
+    m_db->exec(QStringLiteral("DELETE FROM %1 WHERE user_id = ?").arg(m_table), {m_userId});
+}
+
+void ScratchTable::add(const QVariantMap& values) {
+    QStringList names{QStringLiteral("user_id")};
+    QVariantList params{m_userId};
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        QString c = column(it.key());
+        if (c == QLatin1String("id")) continue;
+        names << c;
+        params << it.value();
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+    m_db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(m_table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               params);
+}
+
+void ScratchTable::replace(const std::vector<QVariantMap>& rows) {
+    UnitOfWork work(*m_db);
+    clear();
+    for (const QVariantMap& row : rows) add(row);
+    work.commit();
+}
+
+report::RowSet ScratchTable::select(const QStringList& orderBy) const {
+    QStringList order;
+    for (const QString& o : orderBy) order << column(o);
+    if (order.isEmpty()) order << QStringLiteral("id");
+    return queryRows(*m_db,
+                     QStringLiteral("SELECT id, %1 FROM %2 WHERE user_id = ? ORDER BY %3")
+                         .arg(m_columns.join(QStringLiteral(", ")), m_table, order.join(QStringLiteral(", "))),
+                     {m_userId});
+}
+
+int ScratchTable::count() const {
+    return m_db->scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE user_id = ?").arg(m_table), {m_userId})
+        .toInt();
+}
+
+}  // namespace bx::reports

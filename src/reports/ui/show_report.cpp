@@ -1,0 +1,15 @@
+#include "reports/ui/show_report.h"
+
+#include "platform/report_pages.h"
+#include "platform/ui/report_preview.h"
+#include "reports/report_frame.h"
+
+namespace bx::reports {
+
+report::ReportPreview* showReport(const report::Layout& layout, report::RowSet rows) {
+    report::PageModel pages = report::paginate(layout, std::move(rows));
+    QString caption = layout.hasItem(kTitleLabel) ? layout.item(kTitleLabel).caption : QString();
+    return report::ReportPreview::show(std::move(pages), caption.isEmpty() ? layout.name : caption);
+}
+
+}  // namespace bx::reports
