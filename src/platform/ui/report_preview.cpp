@@ -107,7 +107,7 @@ ReportPreview* ReportPreview::show(PageModel model, const QString& caption) {
 void ReportPreview::setModel(PageModel model, const QString& caption) {
     m_model = std::move(model);
     setWindowTitle(caption.isEmpty() ? m_model.layoutName : caption);
-    m_page = std::clamp(m_page, 0, std::max(0, m_model.pageCount() - 1));
+    m_page = 0;  // a new run starts at its first page
     refresh();
 }
 

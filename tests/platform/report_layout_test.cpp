@@ -1,0 +1,213 @@
+#include "platform/clock.h"
+#include "platform/report_pages.h"
+
+#include <gtest/gtest.h>
+
+using namespace bx;
+using namespace bx::report;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QStringList& list, std::ostream* os) { *os << list.join(" | ").toStdString(); }
+QT_END_NAMESPACE
+
+namespace {
+
+RowSet rowsOf(const QStringList& columns, const std::vector<QVariantList>& rows) {
+    RowSet out(columns);
+    for (const QVariantList& r : rows) out.addRow(r);
+    return out;
+}
+
+// Texts of one page, top to bottom, left to right.
+QStringList texts(const Page& page) {
+    std::vector<const PageItem*> items;
+    for (const PageItem& it : page.items)
+        if (it.kind == PageItem::Kind::Text) items.push_back(&it);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const PageItem* a, const PageItem* b) { return a->y < b->y || (a->y == b->y && a->x < b->x); });
+    QStringList out;
+    for (const PageItem* it : items) out << it->text;
+    return out;
+}
+
+}  // namespace
+
+TEST(ReportGrouping, ParentsAscendCaseInsensitiveNullFirstChildrenKeepQueryOrder) {
+    RowSet rows = rowsOf({"kode", "tanggal", "urut"}, {
+                                                          {"b-02", "2025-01-05", 1},
+                                                          {"A-01", "2025-01-09", 2},
+                                                          {"B-02", "2025-01-05", 3},  // same group as "b-02"
+                                                          {QVariant(), "2025-01-01", 4},
+                                                          {"a-01", "2025-01-02", 5},
+                                                          {"A-01", "2025-01-09", 6},
+                                                          {"b-02", "2025-01-05", 7},
+                                                      });
+    std::vector<GroupNode> groups = groupRows(rows, {{"kode"}, {"tanggal"}});
+    ASSERT_EQ(groups.size(), 3u);  // null, A-01, B-02
+    EXPECT_TRUE(rows.row(groups[0].begin).value(0).isNull());
+    ASSERT_EQ(groups[1].children.size(), 2u);  // 2025-01-02 before 2025-01-09
+    EXPECT_EQ(rows.value(groups[1].children[0].begin, "urut").toInt(), 5);
+    EXPECT_EQ(rows.value(groups[1].children[1].begin, "urut").toInt(), 2);
+    EXPECT_EQ(rows.value(groups[1].children[1].begin + 1, "urut").toInt(), 6);
+    ASSERT_EQ(groups[2].children.size(), 1u);
+    QList<int> order;
+    for (int r = groups[2].begin; r < groups[2].end; ++r) order << rows.value(r, "urut").toInt();
+    EXPECT_EQ(order, QList<int>({1, 3, 7}));
+}
+
+TEST(ReportGrouping, KeyOrderOfMixedValues) {
+    const struct {
+        QVariant a, b;
+        int expected;
+    } cases[] = {
+        {QVariant(), QVariant(), 0},
+        {QVariant(), 0, -1},
+        {9, 10, -1},  // numbers by value, not as text
+        {2.5, 2.5, 0},
+        {"abc", "ABC", 0},
+        {"Abc", "abd", -1},
+        {QDate(2025, 1, 31), QDate(2025, 2, 1), -1},
+        {"2025-01-31", "2025-02-01", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keyCompare(c.a, c.b), c.expected) << c.a.toString().toStdString() << " vs " << c.b.toString().toStdString();
+        EXPECT_EQ(keyCompare(c.b, c.a), -c.expected);
+    }
+}
+
+TEST(ReportFormat, ValuesPrintInTheirFormat) {
+    const struct {
+        QVariant value;
+        Format format;
+        const char* text;
+    } cases[] = {
+        {QVariant(), Format::Standard, ""},
+        {1234567.005, Format::Standard, "1,234,567.01"},
+        {"1,250.5", Format::Standard, "1,250.50"},  // text written as "standard" reads back
+        {-0.001, Format::Standard, "0.00"},
+        {1234.5, Format::Whole, "1,235"},
+        {"2025-02-28", Format::Date, "28/02/2025"},
+        {QDate(2024, 2, 29), Format::Date, "29/02/2024"},
+        {"bukan tanggal", Format::Date, "bukan tanggal"},
+        {"01.100", Format::Text, "01.100"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatValue(c.value, c.format), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(ReportLayout, DesignFaultsAreReportedByName) {
+    EXPECT_THROW(LayoutBuilder("dobel").pageHeader().label("Label1", "a", {0, 10}).label("label1", "b", {20, 10}).build(),
+                 ReportError);
+    EXPECT_THROW(LayoutBuilder("jumlah").detail().sum("n1", {0, 10}).build(), ReportError);
+    EXPECT_THROW(LayoutBuilder("grup").groupFooter(1), ReportError);
+    EXPECT_THROW(LayoutBuilder("grup").groupHeader(2, {"a"}), ReportError);
+
+    Layout l = LayoutBuilder("x").pageHeader().label("Label2", "", {0, 10}).build();
+    EXPECT_THROW(l.setCaption("Label3", "x"), ReportError);
+    EXPECT_THROW(l.setVisible("Label3", true), ReportError);
+}
+
+TEST(ReportPages, MissingFieldStopsTheReportNamingTheColumn) {
+    Layout l = LayoutBuilder("x").detail().field("kode", {0, 20}).field("harga", {20, 20}).build();
+    try {
+        paginate(l, rowsOf({"kode"}, {{"A"}}));
+        FAIL();
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.text().startsWith("Laporan tidak bisa ditampilkan"));
+        EXPECT_TRUE(e.text().contains("harga"));
+    }
+    Layout g = LayoutBuilder("g").groupHeader(1, {"gudang"}).field("kode", {0, 20}).build();
+    EXPECT_THROW(paginate(g, rowsOf({"kode"}, {{"A"}})), ReportError);
+}
+
+TEST(ReportPages, PageCodesAndHiddenItems) {
+    clock::FixedClock fixed(QDateTime(QDate(2025, 3, 4), QTime(14, 5, 6)));
+    Layout l = LayoutBuilder("kode")
+                   .paper(Paper::custom(100, 50))
+                   .margins({5, 5, 5, 5})
+                   .pageHeader()
+                   .text("Hal %p/%P %d %T", {0, 90})
+                   .detail()
+                   .row(10)
+                   .field("kode", {0, 20})
+                   .field("rahasia", {30, 20})
+                   .named("rahasia")
+                   .hidden()
+                   .build();
+    RowSet rows = rowsOf({"kode", "rahasia"}, {{"A", "x"}, {"B", "y"}, {"C", "z"}, {"D", "w"}, {"E", "v"}});
+    PageModel pages = paginate(l, rows);  // 35 mm body below a 5 mm header: three rows a page
+    ASSERT_EQ(pages.pageCount(), 2);
+    EXPECT_EQ(texts(pages.pages[0]), QStringList({"Hal 1/2 04/03/2025 14:05:06", "A", "B", "C"}));
+    EXPECT_EQ(texts(pages.pages[1]), QStringList({"Hal 2/2 04/03/2025 14:05:06", "D", "E"}));
+
+    l.setVisible("rahasia", true);
+    EXPECT_EQ(texts(paginate(l, rows).pages[0]).mid(1, 2), QStringList({"A", "x"}));
+}
+
+TEST(ReportPages, GroupHeaderNeverEndsAPageAndFootersSumTheirGroup) {
+    Layout l = LayoutBuilder("jaga")
+                   .paper(Paper::custom(100, 40))
+                   .margins({5, 5, 5, 5})
+                   .groupHeader(1, {"g"})
+                   .field("g", {0, 20})
+                   .detail()
+                   .field("n", {0, 20})
+                   .groupFooter(1)
+                   .text("Sub", {0, 20})
+                   .sum("n", {20, 20}, Format::Whole)
+                   .reportFooter()
+                   .text("Semua", {0, 20})
+                   .sum("n", {20, 20}, Format::Whole)
+                   .count({40, 10})
+                   .build();
+    // 30 mm body: six bands a page. Group "B" starts on the sixth line: it must move.
+    RowSet rows = rowsOf({"g", "n"}, {{"A", 1}, {"A", 2}, {"A", 3}, {"B", 10}, {"B", 20}, {"C", 100}});
+    PageModel pages = paginate(l, rows);
+    ASSERT_EQ(pages.pageCount(), 3);
+    EXPECT_EQ(texts(pages.pages[0]), QStringList({"A", "1", "2", "3", "Sub", "6"}));
+    EXPECT_EQ(texts(pages.pages[1]), QStringList({"B", "10", "20", "Sub", "30", "C", "100"}));
+    EXPECT_EQ(texts(pages.pages[2]), QStringList({"Sub", "100", "Semua", "136", "6"}));
+}
+
+TEST(ReportPages, EmptyRowsGiveOnePageWithZeroSums) {
+    Layout l = LayoutBuilder("kosong")
+                   .pageHeader()
+                   .text("Judul", {0, 50})
+                   .groupHeader(1, {"g"})
+                   .field("g", {0, 20})
+                   .detail()
+                   .field("n", {0, 20})
+                   .reportFooter()
+                   .sum("n", {20, 20})
+                   .build();
+    PageModel pages = paginate(l, RowSet({"g", "n"}));
+    ASSERT_EQ(pages.pageCount(), 1);
+    EXPECT_EQ(texts(pages.pages[0]), QStringList({"Judul", "0.00"}));
+}
+
+TEST(ReportPages, BandTallerThanThePageStillEnds) {
+    Layout l = LayoutBuilder("tinggi")
+                   .paper(Paper::custom(100, 40))
+                   .margins({5, 5, 5, 5})
+                   .detail()
+                   .row(80)
+                   .field("n", {0, 20})
+                   .build();
+    PageModel pages = paginate(l, rowsOf({"n"}, {{1}, {2}, {3}}));
+    EXPECT_EQ(pages.pageCount(), 3);
+}
+
+TEST(ReportPages, NewPagePerGroupAndLandscapePaper) {
+    Layout l = LayoutBuilder("perhal")
+                   .paper(Paper::a4())
+                   .landscape()
+                   .groupHeader(1, {"g"})
+                   .newPagePerGroup()
+                   .field("g", {0, 20})
+                   .detail()
+                   .field("n", {0, 20})
+                   .build();
+    PageModel pages = paginate(l, rowsOf({"g", "n"}, {{"A", 1}, {"B", 2}, {"C", 3}}));
+    EXPECT_EQ(pages.pageCount(), 3);
+    EXPECT_DOUBLE_EQ(pages.width, 297);
+    EXPECT_DOUBLE_EQ(pages.height, 210);
+}

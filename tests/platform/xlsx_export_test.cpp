@@ -1,0 +1,162 @@
+#include "platform/errors.h"
+#include "platform/launch.h"
+#include "platform/messages.h"
+#include "platform/xlsx_export.h"
+
+#include <QDate>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+using namespace bx;
+
+namespace {
+
+struct Cell {
+    QString type;   // "s" shared text, "n" number, "" blank
+    QString value;  // the text, or the number as written
+    bool styled = false;
+};
+
+QByteArray unzipEntry(const QString& zip, const QString& entry) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, entry});
+    p.waitForFinished(10000);
+    return p.readAllStandardOutput();
+}
+
+// Reads the first sheet back: cell reference -> type and value.
+QMap<QString, Cell> readSheet(const QString& path) {
+    QStringList shared;
+    QXmlStreamReader strings(unzipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
+    while (!strings.atEnd())
+        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
+            shared << strings.readElementText();
+    QMap<QString, Cell> cells;
+    QXmlStreamReader sheet(unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref;
+    Cell cell;
+    while (!sheet.atEnd()) {
+        auto token = sheet.readNext();
+        if (token == QXmlStreamReader::StartElement && sheet.name() == QLatin1String("c")) {
+            ref = sheet.attributes().value(QStringLiteral("r")).toString();
+            cell = Cell{sheet.attributes().value(QStringLiteral("t")).toString(), {},
+                        sheet.attributes().hasAttribute(QStringLiteral("s"))};
+            if (cell.type.isEmpty()) cell.type = QStringLiteral("n");
+            cells[ref] = cell;
+        } else if (token == QXmlStreamReader::StartElement && sheet.name() == QLatin1String("v")) {
+            QString v = sheet.readElementText();
+            cells[ref].value = cells[ref].type == QLatin1String("s") ? shared.value(v.toInt()) : v;
+        }
+    }
+    return cells;
+}
+
+SheetExport accountCard() {
+    SheetExport s;
+    s.title = QStringLiteral("BUKU BANTU PERKIRAAN");
+    s.notes = {{QStringLiteral("No. Perkiraan"), QStringLiteral("01.100")},
+               {QStringLiteral("Saldo Awal"), 1000.0}};
+    s.columns = {{QStringLiteral("Nomor Jurnal")},
+                 {QStringLiteral("Tanggal"), CellType::Date},
+                 {QStringLiteral("Keterangan")},
+                 {QStringLiteral("Debet"), CellType::Standard},
+                 {QStringLiteral("Qty"), CellType::Whole}};
+    s.rows = {
+        {QStringLiteral("GL0125AD0001"), QStringLiteral("2025-01-31"), QStringLiteral("Setoran Ma'ruf"), 16777217.25, 3},
+        {QStringLiteral("007"), QDate(2024, 2, 29), QVariant(), QStringLiteral("1,250.50"), QVariant()},
+        {QStringLiteral("GL0125AD0003"), QStringLiteral("bukan tanggal"), QStringLiteral("teks"), QStringLiteral("abc"), 2},
+    };
+    return s;
+}
+
+}  // namespace
+
+class XlsxExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            GTEST_SKIP() << "unzip is needed to read the workbook back";
+        path = dir.filePath(QStringLiteral("kartu.xlsx"));
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(XlsxExport, CellsReadBackWithTheirValuesAndTypes) {
+    writeXlsx(path, accountCard());
+    QMap<QString, Cell> c = readSheet(path);
+    const struct {
+        const char* ref;
+        const char* type;
+        const char* value;
+    } expected[] = {
+        {"A1", "s", "BUKU BANTU PERKIRAAN"},
+        {"A2", "s", "No. Perkiraan"},
+        {"B2", "s", "01.100"},  // a code stays text
+        {"B3", "n", "1000"},
+        {"A4", "s", "Nomor Jurnal"},
+        {"E4", "s", "Qty"},
+        {"A5", "s", "GL0125AD0001"},
+        {"B5", "n", "45688"},  // 31 Jan 2025 as a real date
+        {"C5", "s", "Setoran Ma'ruf"},
+        {"D5", "n", "16777217.25"},
+        {"E5", "n", "3"},
+        {"A6", "s", "007"},
+        {"B6", "n", "45351"},  // 29 Feb 2024
+        {"D6", "n", "1250.5"},  // "standard" text becomes a number
+        {"B7", "s", "bukan tanggal"},
+        {"D7", "s", "abc"},
+    };
+    for (const auto& e : expected) {
+        ASSERT_TRUE(c.contains(QString::fromLatin1(e.ref))) << e.ref;
+        EXPECT_EQ(c[QString::fromLatin1(e.ref)].type, QString::fromLatin1(e.type)) << e.ref;
+        EXPECT_EQ(c[QString::fromLatin1(e.ref)].value, QString::fromUtf8(e.value)) << e.ref;
+    }
+    EXPECT_FALSE(c.contains(QStringLiteral("C6")));  // null: no cell
+    EXPECT_TRUE(c[QStringLiteral("D5")].styled);
+    EXPECT_TRUE(unzipEntry(path, QStringLiteral("xl/styles.xml")).contains("formatCode=\"#,##0.00\""));
+}
+
+TEST_F(XlsxExport, AutoFormatBordersTheBlock) {
+    SheetExport s = accountCard();
+    s.autoFormat = true;
+    writeXlsx(path, s);
+    QMap<QString, Cell> c = readSheet(path);
+    EXPECT_TRUE(c.contains(QStringLiteral("C6")));  // blank cells of the block keep their border
+    EXPECT_TRUE(c[QStringLiteral("A5")].styled);
+    EXPECT_TRUE(unzipEntry(path, QStringLiteral("xl/styles.xml")).contains("<left style=\"thin\""));
+    EXPECT_TRUE(unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")).contains("<cols>"));
+}
+
+TEST_F(XlsxExport, ExportWritesATemporaryFileAndAsksTheDesktopToOpenIt) {
+    LaunchRecorder launches;
+    QString written = exportToSpreadsheet(accountCard(), QStringLiteral("bukubantu"));
+    ASSERT_EQ(launches.opened(), QStringList({written}));
+    EXPECT_TRUE(written.endsWith(QStringLiteral(".xlsx")));
+    EXPECT_EQ(readSheet(written)[QStringLiteral("A1")].value, QStringLiteral("BUKU BANTU PERKIRAAN"));
+    QFile::remove(written);
+}
+
+TEST_F(XlsxExport, UnwritableFileIsReported) {
+    EXPECT_THROW(writeXlsx(dir.filePath(QStringLiteral("tidak/ada/folder.xlsx")), accountCard()), StorageError);
+}
+
+TEST(SpreadsheetQuestions, AskCountThenAutoFormat) {
+    MessageRecorder answers;
+    answers.answerNext(Answer::Yes);
+    answers.answerNext(Answer::No);
+    EXPECT_EQ(askSpreadsheetExport(12), std::optional<bool>(false));
+    ASSERT_EQ(answers.questions().size(), 2u);
+    EXPECT_EQ(answers.questions()[0].text, QStringLiteral("Anda yakin ingin mengimport 12 baris data ke excel? "));
+    EXPECT_EQ(answers.questions()[0].title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(answers.questions()[1].text, QStringLiteral("Apakah ingin menggunakan auto format cell? "));
+
+    answers.answerNext(Answer::No);
+    EXPECT_EQ(askSpreadsheetExport(3), std::nullopt);
+    EXPECT_EQ(answers.questions().size(), 3u);  // No to the first: no second question
+}

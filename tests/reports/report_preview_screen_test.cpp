@@ -1,0 +1,112 @@
+#include "platform/format.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/report_preview.h"
+#include "platform/ui/window_host.h"
+#include "report_fixture.h"
+#include "reports/ui/show_report.h"
+#include "support/test_db.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace bx;
+using namespace bx::reports;
+
+class ReportPreviewScreen : public test::DbTest {
+protected:
+    void SetUp() override {
+        test::addCompany(db());
+        ScratchTable::tempReport(db(), QStringLiteral("AD")).replace(test::salesRows());
+        setWindowHost([this](QWidget* w) {
+            hosted.push_back(w);
+            w->show();
+        });
+    }
+    void TearDown() override {
+        setWindowHost({});
+        for (QWidget* w : hosted) delete w;
+    }
+
+    // One run as a report button does it; `hideCount` is a caption change of this run only.
+    report::ReportPreview* run(const QDate& from, const QDate& to, bool hideCount = false) {
+        report::ReportPreview* preview = nullptr;
+        guarded([&] {
+            Layout layout = test::salesPerCustomer();
+            setFrameCaptions(layout, db(), showDate(from), showDate(to));
+            if (hideCount) layout.setVisible(QStringLiteral("JumlahBaris"), false);
+            preview = showReport(layout, queryRows(db(), test::kSalesQuery,
+                                                   {QStringLiteral("AD"), dateParam(from), dateParam(to)}));
+        });
+        return preview;
+    }
+
+    std::vector<QWidget*> hosted;
+};
+
+TEST_F(ReportPreviewScreen, RunningAgainRefreshesTheSameWindowFromTheDesignCaptions) {
+    report::ReportPreview* first = run(QDate(2025, 1, 1), QDate(2025, 1, 31), true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(hosted.size(), 1u);
+    EXPECT_EQ(first->objectName(), QStringLiteral("rjualpelanggan"));
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Laporan Penjualan per Pelanggan"));
+    EXPECT_EQ(first->model().pageCount(), 3);
+    EXPECT_FALSE(report::dumpText(first->model()).contains(QStringLiteral("20           Total Penjualan")));
+
+    auto* label = first->findChild<QLabel*>(QStringLiteral("lblHalaman"));
+    auto* next = first->findChild<QPushButton*>(QStringLiteral("cmdBerikut"));
+    ASSERT_TRUE(label && next);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari 3"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 2 dari 3"));
+
+    // The second run (other period, no caption change) shows in the same window.
+    report::ReportPreview* second = run(QDate(2025, 1, 15), QDate(2025, 1, 20));
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(hosted.size(), 1u);
+    const QString text = report::dumpText(second->model());
+    EXPECT_TRUE(text.contains(QStringLiteral("15/01/2025 Sampai 20/01/2025")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ST0125AD0001")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ST0125AD0007")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b8 +Total Penjualan"))));  // count shown again
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari 2"));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ReportPreviewScreen, FailedQueryShowsOneMessageAndNoPreview) {
+    bool done = guarded([&] {
+        showReport(test::salesPerCustomer(), queryRows(db(), QStringLiteral("SELECT t1 FROM tabel_tidak_ada")));
+    });
+    EXPECT_FALSE(done);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Laporan tidak bisa ditampilkan\n")));
+    EXPECT_TRUE(hosted.empty());
+}
+
+TEST_F(ReportPreviewScreen, SavedPdfHoldsTheThreePagesAsText) {
+    report::ReportPreview* preview = run(QDate(2025, 1, 1), QDate(2025, 1, 31));
+    ASSERT_NE(preview, nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("laporan.pdf"));
+    preview->savePdf(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the PDF's text";
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 3);
+    for (const char* expected : {"Halaman : 2 dari 3", "PT Sinar Maju Sentosa", "Total Pelanggan", "6,074,000.00",
+                                 "13,195,000.50", "Disiapkan,", "Disetujui,"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
