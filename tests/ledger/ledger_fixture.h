@@ -3,8 +3,11 @@
 // cash account, an account without a group, and the current-year profit
 // account linked as "rl". The logged-in user is "A1" on 15 March 2024.
 #include "core/login_state.h"
+#include "ledger/accounts.h"
 #include "platform/clock.h"
 #include "support/test_db.h"
+
+#include <map>
 
 namespace bx::test {
 
@@ -67,5 +70,59 @@ protected:
     void TearDown() override { resetLoginState(); }
     clock::FixedClock m_day{QDate(2024, 3, 15)};
 };
+
+}  // namespace bx::test
+
+namespace bx::test {
+
+// The accounting invariants over the whole ledger: every journal balances;
+// every detail account's debet1/kredit1/saldo1 equal what its lines imply by
+// its group; the profit account (when no line posts to it directly) carries
+// the result of all PENDAPATAN, HPP and BIAYA lines, with kredit1 = saldo1;
+// and with it the balance sheet balances.
+inline void expectRunningTotalsMatchLines(Database& db, const QString& profitAccount) {
+    QSqlQuery journals = db.exec(QStringLiteral("SELECT nomor, sum(debet), sum(kredit) FROM djurnal GROUP BY nomor"));
+    while (journals.next())
+        EXPECT_NEAR(journals.value(1).toDouble(), journals.value(2).toDouble(), 1e-4)
+            << "journal " << journals.value(0).toString().toStdString();
+
+    struct Sums {
+        double debet = 0;
+        double kredit = 0;
+    };
+    std::map<QString, Sums> lines;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT perkiraan, sum(debet), sum(kredit) FROM djurnal GROUP BY perkiraan"));
+    while (q.next()) lines[q.value(0).toString().toUpper()] = {q.value(1).toDouble(), q.value(2).toDouble()};
+    ASSERT_EQ(lines.count(profitAccount.toUpper()), 0u) << "lines straight onto the profit account";
+
+    double result = 0;
+    double assetsLessClaims = 0;
+    double ungrouped = 0;
+    QSqlQuery coa = db.exec(QStringLiteral("SELECT perkiraan, grup, debet1, kredit1, saldo1 FROM coa WHERE tingkat = 'D'"));
+    while (coa.next()) {
+        const QString perkiraan = coa.value(0).toString();
+        const std::string label = perkiraan.toStdString();
+        const AccountGroup* group = findAccountGroup(coa.value(1).toString());
+        const Totals t{coa.value(2).toDouble(), coa.value(3).toDouble(), coa.value(4).toDouble()};
+        if (perkiraan.compare(profitAccount, Qt::CaseInsensitive) == 0) continue;
+        const Sums s = lines[perkiraan.toUpper()];
+        EXPECT_NEAR(t.debet1, s.debet, 1e-4) << label;
+        EXPECT_NEAR(t.kredit1, s.kredit, 1e-4) << label;
+        double expected = 0;
+        if (group && group->side == NormalSide::Debit) expected = s.debet - s.kredit;
+        if (group && group->side == NormalSide::Credit) expected = s.kredit - s.debet;
+        EXPECT_NEAR(t.saldo1, expected, 1e-4) << label;
+        if (!group) ungrouped += s.debet - s.kredit;
+        else if (group->result) result += s.kredit - s.debet;
+        else assetsLessClaims += group->side == NormalSide::Debit ? t.saldo1 : -t.saldo1;
+    }
+    const Totals rl = totalsOf(db, profitAccount);
+    EXPECT_NEAR(rl.saldo1, result, 1e-4);
+    EXPECT_NEAR(rl.kredit1, result, 1e-4);
+    EXPECT_DOUBLE_EQ(rl.debet1, 0);
+    // Lines on an account without a group move no balance, so they stand
+    // outside the balance-sheet equation.
+    EXPECT_NEAR(assetsLessClaims - rl.saldo1 + ungrouped, 0, 1e-3);
+}
 
 }  // namespace bx::test
