@@ -1,6 +1,7 @@
 // Start-up: open the database of this run, then the login screen and its splash.
 #include "core/lokasi.h"
 #include "core/database.h"
+#include "core/ui/core_screens.h"
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
 #include "platform/ui/message_box.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     auto resolved = bx::openStartupDatabase(QApplication::applicationDirPath());
     if (!resolved) return 1;
 
+    bx::registerCoreScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();

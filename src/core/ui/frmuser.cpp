@@ -1,6 +1,7 @@
 #include "core/ui/frmuser.h"
 
 #include "core/login.h"
+#include "core/login_state.h"
 #include "core/ui/mdiform1.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
@@ -98,6 +99,7 @@ void FrmUser::onOk() {
         startSession(m_db, attempt, typedUser);
         m_main = new MDIForm1(m_db, typedUser, m_onSample);
         m_main->setAttribute(Qt::WA_DeleteOnClose);
+        m_main->applyLogin(loginState());
         m_main->show();
         accept();
     });

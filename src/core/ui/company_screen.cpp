@@ -1,0 +1,102 @@
+#include "core/ui/company_screen.h"
+
+#include "core/company.h"
+#include "core/login_state.h"
+#include "core/ui/mdiform1.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace bx {
+
+CompanyScreen::CompanyScreen(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("perusahaan"));
+    setWindowTitle(QStringLiteral("Data Perusahaan"));
+    auto* layout = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(QStringLiteral("Data Perusahaan"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* form = new QFormLayout(frame);
+    auto box = [frame](const char* name) {
+        auto* e = new QLineEdit(frame);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMinimumWidth(320);
+        return e;
+    };
+    m_kode = box("txtkode");
+    m_nama = box("txtnama");
+    m_alamat = box("txtalamat");
+    m_telepon = box("txttelepon");
+    m_fax = box("txtfax");
+    form->addRow(QStringLiteral("Kode"), m_kode);
+    form->addRow(QStringLiteral("Nama Usaha"), m_nama);
+    form->addRow(QStringLiteral("Alamat"), m_alamat);
+    form->addRow(QStringLiteral("Telepon"), m_telepon);
+    form->addRow(QStringLiteral("Fax."), m_fax);
+    layout->addWidget(frame);
+
+    auto* buttons = new QHBoxLayout;
+    m_continue = new QPushButton(QStringLiteral("Lanjutkan Proses Setup"), this);
+    m_continue->setObjectName(QStringLiteral("Command4"));
+    m_continue->hide();
+    m_continue->setEnabled(false);
+    m_save = new QPushButton(QStringLiteral("Simpan"), this);
+    m_save->setObjectName(QStringLiteral("Command1"));
+    m_close = new QPushButton(QStringLiteral("Keluar"), this);
+    m_close->setObjectName(QStringLiteral("Command2"));
+    buttons->addWidget(m_continue);
+    buttons->addStretch();
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_close);
+    layout->addLayout(buttons);
+
+    connect(m_save, &QPushButton::clicked, this, &CompanyScreen::save);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_continue, &QPushButton::clicked, this, [this] {
+        emit setupContinued();
+        close();
+    });
+    installEnterAsTab(this);
+
+    guarded([&] {
+        auto record = loadCompany(m_db);
+        if (record) {
+            m_kode->setText(record->kode);
+            m_nama->setText(record->nama);
+            m_alamat->setText(record->alamat);
+            m_telepon->setText(record->telepon);
+            m_fax->setText(record->fax);
+        }
+        // The code is typed once, when the row is created.
+        m_kode->setReadOnly(record.has_value());
+    });
+}
+
+void CompanyScreen::setWizardMode(bool on) { m_continue->setVisible(on); }
+
+void CompanyScreen::save() {
+    const CompanyRecord typed{m_kode->text(), m_nama->text(), m_alamat->text(), m_telepon->text(), m_fax->text()};
+    CompanyRecord saved;
+    if (!guarded([&] { saved = saveCompany(m_db, typed); })) return;
+    m_kode->setReadOnly(true);
+    if (!m_continue->isHidden()) m_continue->setEnabled(true);
+    if (MDIForm1* main = MDIForm1::current()) main->setWindowTitle(saved.nama);
+    m_save->setEnabled(false);
+    if (m_continue->isHidden()) close();
+}
+
+void CompanyScreen::closeEvent(QCloseEvent* event) {
+    // Closing a step screen while the first-run wizard runs ends the wizard.
+    if (loginState().setupWizard) {
+        if (guarded([&] { finishSetupWizard(m_db); })) loginState().setupWizard = false;
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace bx

@@ -1,0 +1,43 @@
+#pragma once
+// The company record screen `perusahaan` ("Data Perusahaan"), opened from the
+// menu and, in wizard mode, as the first step of the first-run wizard.
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace bx {
+
+class Database;
+
+class CompanyScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit CompanyScreen(Database& db, QWidget* parent = nullptr);
+
+    // Wizard mode: "Lanjutkan Proses Setup" is shown (enabled by the first save)
+    // and a save leaves the screen open.
+    void setWizardMode(bool on);
+
+signals:
+    // "Lanjutkan Proses Setup": the company step of the wizard is done.
+    void setupContinued();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void save();
+
+    Database& m_db;
+    QLineEdit* m_kode;     // txtkode
+    QLineEdit* m_nama;     // txtnama
+    QLineEdit* m_alamat;   // txtalamat
+    QLineEdit* m_telepon;  // txttelepon
+    QLineEdit* m_fax;      // txtfax
+    QPushButton* m_save;      // Command1
+    QPushButton* m_close;     // Command2
+    QPushButton* m_continue;  // Command4
+};
+
+}  // namespace bx

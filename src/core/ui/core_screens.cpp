@@ -1,0 +1,19 @@
+#include "core/ui/core_screens.h"
+
+#include "core/ui/company_screen.h"
+#include "core/ui/frmsplash.h"
+#include "core/ui/multiuser.h"
+#include "core/ui/retail.h"
+#include "core/ui/screen_registry.h"
+
+namespace bx {
+
+void registerCoreScreens(Database& db) {
+    registerScreen(QStringLiteral("perusahaan"), [&db] { return new CompanyScreen(db); });
+    registerScreen(QStringLiteral("Retail"), [&db] { return new Retail(db); });
+    registerScreen(QStringLiteral("multiuser"), [&db] { return new Multiuser(db); });
+    // "Info Versi": the splash window in version mode, a window of its own.
+    registerScreen(QStringLiteral("frmSplash"), [] { return new FrmSplash(true); }, ScreenKind::OwnWindow);
+}
+
+}  // namespace bx

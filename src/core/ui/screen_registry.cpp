@@ -1,0 +1,65 @@
+#include "core/ui/screen_registry.h"
+
+#include "platform/ui/window_host.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+namespace bx {
+namespace {
+
+struct Entry {
+    ScreenFactory factory;
+    ScreenKind kind = ScreenKind::Child;
+    QPointer<QWidget> open;
+};
+
+QHash<QString, Entry>& registry() {
+    static QHash<QString, Entry> entries;
+    return entries;
+}
+
+}  // namespace
+
+void registerScreen(const QString& name, ScreenFactory factory, ScreenKind kind) {
+    Entry& e = registry()[name];
+    e.factory = std::move(factory);
+    e.kind = kind;
+}
+
+void unregisterScreen(const QString& name) { registry().remove(name); }
+
+bool screenRegistered(const QString& name) { return registry().contains(name); }
+
+QWidget* openInstance(const QString& name) {
+    auto it = registry().find(name);
+    if (it == registry().end() || !it->open || it->open->isHidden()) return nullptr;
+    return it->open.data();
+}
+
+QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& prepare) {
+    auto it = registry().find(name);
+    if (it == registry().end()) return nullptr;
+    // A screen that was closed is waiting for its deletion: build a new one.
+    QWidget* screen = it->open && !it->open->isHidden() ? it->open.data() : nullptr;
+    if (!screen) {
+        screen = it->factory();
+        if (!screen) return nullptr;
+        if (screen->objectName().isEmpty()) screen->setObjectName(name);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        it = registry().find(name);  // the factory may have registered screens meanwhile
+        it->open = screen;
+    }
+    if (prepare) prepare(screen);
+    if (it->kind == ScreenKind::Child) {
+        showChildWindow(screen);
+    } else {
+        screen->show();
+        screen->raise();
+        screen->activateWindow();
+    }
+    return screen;
+}
+
+}  // namespace bx
