@@ -1,12 +1,14 @@
 #include "platform/format.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/report_render.h"
 #include "platform/ui/window_host.h"
 #include "report_fixture.h"
 #include "reports/ui/show_report.h"
 #include "support/test_db.h"
 
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -109,4 +111,27 @@ TEST_F(ReportPreviewScreen, SavedPdfHoldsTheThreePagesAsText) {
     for (const char* expected : {"Halaman : 2 dari 3", "PT Sinar Maju Sentosa", "Total Pelanggan", "6,074,000.00",
                                  "13,195,000.50", "Disiapkan,", "Disetujui,"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
+TEST_F(ReportPreviewScreen, PrintsEveryPageOnThePrinterAndZooms) {
+    report::ReportPreview* preview = run(QDate(2025, 1, 1), QDate(2025, 1, 31));
+    ASSERT_NE(preview, nullptr);
+    auto* sheet = preview->findChild<QLabel*>(QStringLiteral("lembar"));
+    ASSERT_NE(sheet, nullptr);
+    const int width = sheet->pixmap().width();
+    preview->setZoom(2.0);
+    EXPECT_NEAR(sheet->pixmap().width(), 2 * width, 2);
+
+    // A printer that writes a file stands in for a real one.
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("cetak.pdf")));
+    report::printPages(printer, preview->model());
+    QFile file(printer.outputFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
+    // The half sheet is wider than high: landscape on a 148 x 210 mm paper.
+    EXPECT_EQ(printer.pageLayout().fullRect(QPageLayout::Millimeter).size().toSize(), QSize(210, 148));
 }
