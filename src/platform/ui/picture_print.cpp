@@ -1,0 +1,41 @@
+#include "platform/ui/picture_print.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QWidget>
+
+namespace bx {
+
+QImage grabFormImage(QWidget* screen) {
+    if (!screen) return {};
+    return screen->window()->grab().toImage();
+}
+
+QPageLayout::Orientation orientationFor(const QSizeF& picture) {
+    return picture.height() < picture.width() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QRectF fittedRect(const QSizeF& picture, const QSizeF& page) {
+    if (picture.isEmpty() || page.isEmpty()) return {};
+    const double aspect = picture.width() / picture.height();
+    if (aspect >= page.width() / page.height()) {
+        const double h = page.width() / aspect;
+        return QRectF(0, (page.height() - h) / 2, page.width(), h);
+    }
+    const double w = page.height() * aspect;
+    return QRectF((page.width() - w) / 2, 0, w, page.height());
+}
+
+void printImageFitted(QPrinter& printer, const QImage& picture) {
+    if (picture.isNull()) return;
+    printer.setPageOrientation(orientationFor(QSizeF(picture.size())));
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF target = fittedRect(QSizeF(picture.size()), area.size());
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    painter.end();
+}
+
+}  // namespace bx
