@@ -121,7 +121,7 @@ inline void addCompany(Database& db) {
 }
 
 inline QString goldenPath(const QString& name) {
-    return QDir(qEnvironmentVariable("BX_SOURCE_DIR")).filePath(QStringLiteral("tests/reports/golden/") + name);
+    return QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/reports/golden/") + name);
 }
 
 // Compares `actual` with a golden file; BX_UPDATE_GOLDEN=1 rewrites the file.
