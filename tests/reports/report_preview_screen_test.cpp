@@ -24,8 +24,9 @@ protected:
     void SetUp() override {
         test::addCompany(db());
         ScratchTable::tempReport(db(), QStringLiteral("AD")).replace(test::salesRows());
+        // Like the main window: a window already hosted is only brought forward.
         setWindowHost([this](QWidget* w) {
-            hosted.push_back(w);
+            if (std::find(hosted.begin(), hosted.end(), w) == hosted.end()) hosted.push_back(w);
             w->show();
         });
     }

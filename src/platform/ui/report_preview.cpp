@@ -85,15 +85,12 @@ ReportPreview::ReportPreview() {
 
 ReportPreview* ReportPreview::find(const QString& layoutName) { return openPreviews().value(layoutName).data(); }
 
-ReportPreview* ReportPreview::show(PageModel model, const QString& caption) {
+ReportPreview* ReportPreview::present(PageModel model, const QString& caption) {
     const QString name = model.layoutName;
     ReportPreview* preview = find(name);
     if (preview) {
         preview->setModel(std::move(model), caption);
-        QWidget* frame = preview->parentWidget() ? preview->parentWidget() : preview;
-        frame->showNormal();
-        frame->raise();
-        frame->activateWindow();
+        showChildWindow(preview);  // the host brings an open child window to the front
         return preview;
     }
     preview = new ReportPreview;

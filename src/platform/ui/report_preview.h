@@ -18,7 +18,7 @@ class ReportPreview : public QWidget {
     Q_OBJECT
 public:
     // Shows `model` in its layout's preview window, reusing the open one.
-    static ReportPreview* show(PageModel model, const QString& caption);
+    static ReportPreview* present(PageModel model, const QString& caption);
     // The open preview of a layout, nullptr when none is open.
     static ReportPreview* find(const QString& layoutName);
 

@@ -9,7 +9,7 @@ namespace bx::reports {
 report::ReportPreview* showReport(const report::Layout& layout, report::RowSet rows) {
     report::PageModel pages = report::paginate(layout, std::move(rows));
     QString caption = layout.hasItem(kTitleLabel) ? layout.item(kTitleLabel).caption : QString();
-    return report::ReportPreview::show(std::move(pages), caption.isEmpty() ? layout.name : caption);
+    return report::ReportPreview::present(std::move(pages), caption.isEmpty() ? layout.name : caption);
 }
 
 }  // namespace bx::reports
