@@ -351,6 +351,16 @@ TEST_F(MainWindowScreen, Screenshot) {
         QTest::qWait(50);
         EXPECT_TRUE(menu->grab().save(qEnvironmentVariable("BX_SCREENSHOT_MENU")));
     }
+    // BX_SCREENSHOT_SCREENS=/folder: the settings and company screens as well.
+    const QString folder = qEnvironmentVariable("BX_SCREENSHOT_SCREENS");
+    for (const auto& [item, screen] : {std::pair{"m89", "Retail"}, std::pair{"m84", "perusahaan"}}) {
+        if (folder.isEmpty()) break;
+        main->menuItem(QString::fromLatin1(item))->trigger();
+        QTest::qWait(50);
+        EXPECT_TRUE(openInstance(QString::fromLatin1(screen))->window()->grab().save(
+            folder + QLatin1Char('/') + QString::fromLatin1(screen) + QStringLiteral(".png")));
+        openInstance(QString::fromLatin1(screen))->close();
+    }
     for (const char* s : {"Hjurnal", "Tpenjualan", "TPembelian", "Dbarang", "Tkas", "DSaldo", "Dpelanggan"})
         unregisterScreen(QString::fromLatin1(s));
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -130,6 +131,11 @@ TEST_F(CoreScreens, CompanySaveChangesTheCaptionAndClosesTheScreen) {
     EXPECT_EQ(main->dashboard()->findChild<QLabel*>(QStringLiteral("Heading"))->text(),
               QStringLiteral("PT Sinar Maju Sentosa"));
     EXPECT_EQ(openInstance(QStringLiteral("perusahaan")), nullptr);
+    // Its frame in the main window goes with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
 
     // Opened again: the stored row, its code locked.
     screen = open("m84", "perusahaan");

@@ -190,8 +190,12 @@ void MDIForm1::hostChild(QWidget* window) {
         m_mdi->setActiveSubWindow(sub);
         return;
     }
+    // A child window lives until it is closed; a screen closing itself (after
+    // "Simpan", say) takes its frame with it.
+    window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
     sub->setWindowTitle(window->windowTitle());
     window->show();
     sub->adjustSize();
