@@ -166,7 +166,8 @@ QString exportToSpreadsheet(const SheetExport& sheet, const QString& baseName) {
                    .filePath(baseName + QLatin1Char('-') + stamp + QLatin1Char('-') + QString::number(n) +
                              QStringLiteral(".xlsx"));
     writeXlsx(path, sheet);
-    openWithDesktop(path);
+    if (!openWithDesktop(path))
+        throw RuleError(QStringLiteral("File excel sudah dibuat tetapi tidak bisa dibuka : ") + path);
     return path;
 }
 

@@ -36,7 +36,8 @@ std::optional<bool> askSpreadsheetExport(int rowCount);
 void writeXlsx(const QString& path, const SheetExport& sheet);
 
 // Writes the workbook to a new file in the temporary folder named after
-// `baseName` and asks the desktop to open it. Returns the file's path.
+// `baseName` and asks the desktop to open it. Returns the file's path; a
+// file that was written but could not be opened is a RuleError naming it.
 QString exportToSpreadsheet(const SheetExport& sheet, const QString& baseName);
 
 }  // namespace bx

@@ -142,6 +142,19 @@ TEST_F(XlsxExport, ExportWritesATemporaryFileAndAsksTheDesktopToOpenIt) {
     QFile::remove(written);
 }
 
+TEST_F(XlsxExport, WorkbookThatCannotBeOpenedIsReportedWithItsPlace) {
+    LaunchRecorder launches(false);
+    try {
+        exportToSpreadsheet(accountCard(), QStringLiteral("bukubantu"));
+        FAIL() << "an export nobody sees must not pass for a success";
+    } catch (const RuleError& e) {
+        ASSERT_EQ(launches.opened().size(), 1);
+        EXPECT_TRUE(e.text().endsWith(launches.opened().front()));
+        EXPECT_TRUE(QFile::exists(launches.opened().front()));
+        QFile::remove(launches.opened().front());
+    }
+}
+
 TEST_F(XlsxExport, UnwritableFileIsReported) {
     EXPECT_THROW(writeXlsx(dir.filePath(QStringLiteral("tidak/ada/folder.xlsx")), accountCard()), StorageError);
 }
