@@ -19,6 +19,9 @@ class ReportPreview : public QWidget {
 public:
     // Shows `model` in its layout's preview window, reusing the open one.
     static ReportPreview* present(PageModel model, const QString& caption);
+    static ReportPreview* show(PageModel model, const QString& caption) {
+        return present(std::move(model), caption);
+    }
     // The open preview of a layout, nullptr when none is open.
     static ReportPreview* find(const QString& layoutName);
 
