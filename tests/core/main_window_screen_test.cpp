@@ -364,3 +364,23 @@ TEST_F(MainWindowScreen, Screenshot) {
     for (const char* s : {"Hjurnal", "Tpenjualan", "TPembelian", "Dbarang", "Tkas", "DSaldo", "Dpelanggan"})
         unregisterScreen(QString::fromLatin1(s));
 }
+
+TEST_F(MainWindowScreen, PointerOverAnIconFramesItAndSembunyiHidesEveryFrame) {
+    registerScreens();
+    logIn();
+    auto frame = [this](int icon, char edge) {
+        return main->findChild<QWidget*>(QStringLiteral("grs%1%2").arg(icon).arg(QLatin1Char(edge)));
+    };
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(main->icon(3), &enter);
+    for (char edge : {'a', 'b', 'c', 'd'}) {
+        EXPECT_TRUE(frame(3, edge)->isVisible()) << edge;
+        EXPECT_FALSE(frame(2, edge)->isVisible()) << edge;
+    }
+    QCoreApplication::sendEvent(main->icon(5), &enter);
+    EXPECT_FALSE(frame(3, 'a')->isVisible());
+    EXPECT_TRUE(frame(5, 'a')->isVisible());
+    main->Sembunyi();
+    for (int n = 1; n <= 7; ++n)
+        for (char edge : {'a', 'b', 'c', 'd'}) EXPECT_FALSE(frame(n, edge)->isVisible()) << n << edge;
+}
