@@ -138,3 +138,16 @@ TEST_F(SaveLockTest, ResetFreesEveryRowAndLogsWhoAndWhy) {
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("-"));
     EXPECT_FALSE(q.next());
 }
+
+TEST_F(SaveLockTest, LockLeftByADeadWorkstationRefusesSavesUntilTheReset) {
+    m_db.addUser(QStringLiteral("AD"), QStringLiteral("Admin"), QStringLiteral("x"));
+    // What a workstation that died mid-save leaves behind.
+    db().exec(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    EXPECT_THROW(LockedSave save(db()), RuleError);
+    EXPECT_THROW(LockedSave save(db()), RuleError);
+    resetSaveLock(db(), QStringLiteral("AD"), QString());
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("reset_log")), 1);
+    LockedSave save(db());
+    save.commit();
+    EXPECT_TRUE(saveLockFree(db()));
+}
