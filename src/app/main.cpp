@@ -4,6 +4,7 @@
 #include "core/ui/core_screens.h"
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
+#include "ledger/ui/ledger_screens.h"
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     if (!resolved) return 1;
 
     bx::registerCoreScreens(bx::sharedDatabase());
+    bx::registerLedgerScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();

@@ -1,0 +1,58 @@
+#include "ledger/account_list.h"
+
+#include "core/database.h"
+
+namespace bx {
+namespace {
+
+const QString kSelect = QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa WHERE tingkat = 'D' ");
+
+std::vector<PickAccount> readAccounts(Database& db, const QString& where, const QVariantList& params) {
+    QSqlQuery q = db.exec(kSelect + where + QStringLiteral(" ORDER BY perkiraan"), params);
+    std::vector<PickAccount> out;
+    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    return out;
+}
+
+}  // namespace
+
+QString escapeLike(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 4);
+    for (QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+std::vector<PickAccount> filterAccounts(Database& db, AccountFilter filter) {
+    switch (filter) {
+    case AccountFilter::AllButProfit:
+        // kode2 may be empty on old rows: they are not the profit account.
+        return readAccounts(db, QStringLiteral("AND (kode2 IS NULL OR kode2 <> 'd')"), {});
+    case AccountFilter::Aktiva:
+    case AccountFilter::AktivaJob:
+        return readAccounts(db, QStringLiteral("AND grup = ?"), {QStringLiteral("AKTIVA")});
+    case AccountFilter::Hutang:
+        return readAccounts(db, QStringLiteral("AND grup = ?"), {QStringLiteral("HUTANG")});
+    case AccountFilter::Modal:
+        return readAccounts(db, QStringLiteral("AND grup = ?"), {QStringLiteral("MODAL")});
+    case AccountFilter::Pendapatan:
+        return readAccounts(db, QStringLiteral("AND grup = ?"), {QStringLiteral("PENDAPATAN")});
+    case AccountFilter::Hpp:
+        return readAccounts(db, QStringLiteral("AND grup = ?"), {QStringLiteral("HPP")});
+    case AccountFilter::BiayaOrHpp:
+        return readAccounts(db, QStringLiteral("AND (grup = ? OR grup = ?)"),
+                            {QStringLiteral("BIAYA"), QStringLiteral("HPP")});
+    }
+    return {};
+}
+
+std::vector<PickAccount> searchAccounts(Database& db, const QString& text, AccountSearch by) {
+    const QString pattern = QLatin1Char('%') + escapeLike(text.trimmed().toLower()) + QLatin1Char('%');
+    const QString column = by == AccountSearch::ByName ? QStringLiteral("deskripsi") : QStringLiteral("perkiraan");
+    return readAccounts(db, QStringLiteral("AND lower(%1) LIKE ? ESCAPE '\\'").arg(column), {pattern});
+}
+
+}  // namespace bx

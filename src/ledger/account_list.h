@@ -1,0 +1,41 @@
+#pragma once
+// The account lists of the account picker: detail ("D") accounts only, by the
+// group filter a caller asks for, and the two searches (by name, by number).
+#include <QString>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+struct PickAccount {
+    QString perkiraan;
+    QString deskripsi;
+    QString grup;
+};
+
+// The picker's list operations. Each lists detail accounts ordered by number.
+enum class AccountFilter {
+    AllButProfit,  // isi_data: every group, except the current-year profit account (kode2 "d")
+    Aktiva,        // isi_data1
+    Hutang,        // isi_data2
+    Modal,         // isi_data3 (the profit account included)
+    Pendapatan,    // isi_data4
+    Hpp,           // isi_data5
+    BiayaOrHpp,    // isi_data7
+    AktivaJob,     // isi_data9 (the same list as isi_data1)
+};
+
+std::vector<PickAccount> filterAccounts(Database& db, AccountFilter filter);
+
+enum class AccountSearch { ByName, ByNumber };
+
+// Detail accounts of every group (the profit account too) whose name or number
+// contains `text` (blanks around it removed), without regard to case. The
+// text is matched literally: "%", "_" and "\" in it are no wildcards.
+std::vector<PickAccount> searchAccounts(Database& db, const QString& text, AccountSearch by);
+
+// `text` made safe for LIKE ... ESCAPE '\': every "\", "%" and "_" escaped.
+QString escapeLike(const QString& text);
+
+}  // namespace bx

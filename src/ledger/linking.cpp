@@ -1,0 +1,174 @@
+#include "ledger/linking.h"
+
+#include "core/database.h"
+#include "core/settings.h"
+#include "core/unit_of_work.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <algorithm>
+
+namespace bx {
+namespace {
+
+QString pesan() { return QStringLiteral("Pesan"); }
+
+// Role keys in the order the completeness check walks them, with their messages.
+struct RoleMessage {
+    const char* kode;
+    const char* text;
+};
+const RoleMessage kRoleMessages[] = {
+    {"bkb", "Ada masalah pada setup ONGKOS KIRIM PEMBELIAN !"},
+    {"bkj", "Ada masalah pada setup ONGKOS KIRIM PENJUALAN !"},
+    {"umb", "Ada masalah pada setup UANG MUKA PEMBELIAN !"},
+    {"umj", "Ada masalah pada setup UANG MUKA PENJUALAN !"},
+    {"kas", "Ada masalah pada setup KAS !"},
+    {"rl", "Ada masalah pada setup RUGI LABA !"},
+    {"bg", "Ada masalah pada setup BG !"},
+    {"ag", "Ada masalah pada setup BIAYA ADMINISTRASI BG!"},
+    {"pb", "Ada masalah pada setup PPN PEMBELIAN !"},
+    {"pj", "Ada masalah pada setup PPN PENJUALAN !"},
+    // The outgoing-cheque role has no text of its own elsewhere; it gets one in the same style.
+    {"hg", "Ada masalah pada setup HUTANG BG !"},
+};
+
+int checkOrder(const QString& kode) {
+    int i = 0;
+    for (const RoleMessage& m : kRoleMessages) {
+        if (kode.compare(QLatin1String(m.kode), Qt::CaseInsensitive) == 0) return i;
+        ++i;
+    }
+    return i;
+}
+
+QString messageFor(const QString& kode) {
+    for (const RoleMessage& m : kRoleMessages)
+        if (kode.compare(QLatin1String(m.kode), Qt::CaseInsensitive) == 0) return QString::fromUtf8(m.text);
+    return QStringLiteral("Ada masalah pada setup %1 !").arg(kode.toUpper());
+}
+
+}  // namespace
+
+std::vector<QString> linkKeys(LinkTab tab) {
+    switch (tab) {
+    case LinkTab::BiayaKirim: return {QStringLiteral("bkb"), QStringLiteral("bkj")};
+    case LinkTab::Kas: return {QStringLiteral("kas")};
+    case LinkTab::UangMuka: return {QStringLiteral("umb"), QStringLiteral("umj")};
+    case LinkTab::RugiLaba: return {QStringLiteral("rl")};
+    case LinkTab::Pajak: return {QStringLiteral("pb"), QStringLiteral("pj")};
+    case LinkTab::BG: return {QStringLiteral("bg"), QStringLiteral("ag"), QStringLiteral("hg")};
+    }
+    return {};
+}
+
+std::vector<QString> linkSettingKeys(LinkTab tab) {
+    if (tab == LinkTab::BiayaKirim)
+        return {QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3"), QStringLiteral("p4")};
+    if (tab == LinkTab::Pajak)
+        return {QStringLiteral("p5"), QStringLiteral("p6"), QStringLiteral("p7"), QStringLiteral("p8")};
+    return {};
+}
+
+bool isRateSetting(const QString& key) {
+    return key == QLatin1String("p2") || key == QLatin1String("p4") || key == QLatin1String("p6") ||
+           key == QLatin1String("p8");
+}
+
+LinkTabValues readLinkTab(Database& db, LinkTab tab) {
+    LinkTabValues out;
+    for (const QString& kode : linkKeys(tab)) {
+        QSqlQuery q = db.exec(QStringLiteral("SELECT perkiraan, deskripsi FROM penghubung WHERE kode = ?"), {kode});
+        LinkRow row{kode, {}, {}};
+        if (q.next()) {
+            row.perkiraan = q.value(0).toString();
+            row.deskripsi = q.value(1).toString();
+        }
+        out.links.push_back(row);
+    }
+    for (const QString& key : linkSettingKeys(tab)) out.settings.emplace_back(key, settingValue(db, key));
+    return out;
+}
+
+void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values) {
+    for (const LinkRow& row : values.links)
+        if (row.perkiraan.trimmed().isEmpty() || row.deskripsi.trimmed().isEmpty())
+            throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), pesan());
+
+    std::vector<std::pair<QString, QString>> settings;
+    for (const auto& [key, value] : values.settings) {
+        QString stored = value;
+        if (isRateSetting(key)) {
+            const QString text = value.trimmed();
+            const std::optional<double> rate = text.isEmpty() ? std::optional<double>(0) : parseStandard(text);
+            if (!rate) throw ValidationError(QStringLiteral("Nilai persen harus berupa angka !"), pesan());
+            stored = QString::number(*rate, 'g', 15);
+        }
+        settings.emplace_back(key, stored);
+    }
+
+    QString profitAccount;
+    if (tab == LinkTab::RugiLaba) {
+        const QString chosen = values.links.front().perkiraan.trimmed();
+        QSqlQuery q = db.exec(QStringLiteral("SELECT perkiraan FROM coa WHERE perkiraan = ? AND tingkat = 'D' "
+                                             "AND grup = 'MODAL'"),
+                              {chosen});
+        if (!q.next())
+            throw ValidationError(
+                QStringLiteral("Perkiraan %1 bukan perkiraan detail MODAL, tidak bisa menjadi perkiraan Laba Tahun "
+                               "Berjalan !")
+                    .arg(chosen),
+                pesan());
+        profitAccount = q.value(0).toString();
+    }
+
+    try {
+        UnitOfWork work(db);
+        for (const LinkRow& row : values.links) {
+            const int changed =
+                db.execAffected(QStringLiteral("UPDATE penghubung SET perkiraan = ?, deskripsi = ? WHERE kode = ?"),
+                                {row.perkiraan.trimmed(), row.deskripsi.trimmed(), row.kode});
+            if (changed != 1) throw RuleError(QStringLiteral("Proses penyimpanan gagal!"), pesan());
+        }
+        for (const auto& [key, value] : settings) writeSetting(db, key, value);
+        if (!profitAccount.isEmpty()) {
+            db.exec(QStringLiteral("UPDATE coa SET kode2 = '1' WHERE grup = 'MODAL' AND tingkat = 'D'"));
+            db.exec(QStringLiteral("UPDATE coa SET kode2 = 'd' WHERE perkiraan = ?"), {profitAccount});
+        }
+        work.commit();
+    } catch (const StorageError& e) {
+        throw StorageError(QStringLiteral("Proses penyimpanan gagal!"), e.sqlError());
+    }
+}
+
+LinkCheck checkLinks(Database& db) {
+    struct Row {
+        QString kode;
+        QVariant perkiraan;
+    };
+    std::vector<Row> rows;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT kode, perkiraan FROM penghubung ORDER BY kode"));
+    while (q.next()) rows.push_back({q.value(0).toString(), q.value(1)});
+    q.finish();
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return checkOrder(a.kode) < checkOrder(b.kode); });
+    for (const Row& row : rows) {
+        if (row.perkiraan.isNull()) return {false, QStringLiteral("Masih ada yang kosong !")};
+        const QVariant found =
+            db.scalar(QStringLiteral("SELECT perkiraan FROM coa WHERE perkiraan = ?"), {row.perkiraan.toString()});
+        if (!found.isValid()) return {false, messageFor(row.kode)};
+    }
+    return {true, QStringLiteral("Tidak ada masalah pada setup perkiraan penghubung !")};
+}
+
+int repairJournalLineDates(Database& db) {
+    UnitOfWork work(db);
+    const int changed = db.execAffected(
+        QStringLiteral("UPDATE djurnal SET tanggal = (SELECT h.tanggal FROM hjurnal h WHERE h.nomor = djurnal.nomor) "
+                       "WHERE (tanggal IS NULL OR tanggal = '') "
+                       "AND EXISTS (SELECT 1 FROM hjurnal h WHERE h.nomor = djurnal.nomor)"));
+    work.commit();
+    return changed;
+}
+
+}  // namespace bx

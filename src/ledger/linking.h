@@ -1,0 +1,59 @@
+#pragma once
+// The linking accounts `penghubung`: one row per role key naming the account
+// that role posts to, edited tab by tab on the screen `Hubung` together with
+// the captions and rates of the freight and VAT lines (settings "p1"-"p8").
+#include <QString>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+struct LinkRow {
+    QString kode;
+    QString perkiraan;
+    QString deskripsi;
+};
+
+// The six tabs of the linking screen, in tab order.
+enum class LinkTab { BiayaKirim, Kas, UangMuka, RugiLaba, Pajak, BG };
+
+// The role keys a tab edits, in the order the tab saves them.
+std::vector<QString> linkKeys(LinkTab tab);
+// The settings rows a tab edits ("p1"-"p4" or "p5"-"p8"), empty for the others;
+// the rate rows among them are "p2", "p4", "p6", "p8".
+std::vector<QString> linkSettingKeys(LinkTab tab);
+bool isRateSetting(const QString& key);
+
+struct LinkTabValues {
+    std::vector<LinkRow> links;                              // linkKeys(tab) order
+    std::vector<std::pair<QString, QString>> settings;       // key, value
+};
+
+// What the tab shows: each role's stored account (empty texts for a missing
+// row) and each setting's stored value (its default when the row is missing).
+LinkTabValues readLinkTab(Database& db, LinkTab tab);
+
+// "Simpan" of a tab, one transaction. Refuses (ValidationError, nothing
+// written) an empty account number or name ("Masih ada data yang belum
+// diisi!"), a rate that is not a number (an empty rate is stored as "0"), and
+// on "Rugi / Laba" an account that is not a detail MODAL account. Then each
+// role's row gets its account, the settings their values, and on "Rugi / Laba"
+// the chosen account becomes the one MODAL detail account with `kode2` "d"
+// (the others "1"). A missing role row or a storage failure: RuleError
+// "Proses penyimpanan gagal!" and nothing written.
+void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values);
+
+// The completeness check "Apakah ada yang belum di isi ?": the message for the
+// first linking row whose account is missing from the chart, or the all-clear.
+struct LinkCheck {
+    bool ok = false;
+    QString text;
+};
+LinkCheck checkLinks(Database& db);
+
+// The repair of journal lines without a date: each takes its header's date.
+// Lines whose header is missing stay as they are. Returns the lines repaired.
+int repairJournalLineDates(Database& db);
+
+}  // namespace bx
