@@ -52,7 +52,7 @@ std::vector<PickAccount> filterAccounts(Database& db, AccountFilter filter) {
 std::vector<PickAccount> searchAccounts(Database& db, const QString& text, AccountSearch by) {
     const QString pattern = QLatin1Char('%') + escapeLike(text.trimmed().toLower()) + QLatin1Char('%');
     const QString column = by == AccountSearch::ByName ? QStringLiteral("deskripsi") : QStringLiteral("perkiraan");
-    return readAccounts(db, QStringLiteral("AND lower(%1) LIKE ? ESCAPE '\\'").arg(column), {pattern});
+    return readAccounts(db, QStringLiteral("AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column), {pattern});
 }
 
 }  // namespace bx

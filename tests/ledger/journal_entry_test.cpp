@@ -1,0 +1,198 @@
+// The hand-made journal's save and its printed slip.
+#include "core/doc_number.h"
+#include "core/save_lock.h"
+#include "ledger/journal_entry.h"
+#include "ledger_fixture.h"
+#include "platform/errors.h"
+#include "platform/report_pages.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+EntryLine line(const QString& account, const char* debet, const char* kredit, const QString& name = {}) {
+    return {account, name, QString::fromLatin1(debet), QString::fromLatin1(kredit)};
+}
+
+class JournalEntry : public LedgerTest {
+protected:
+    ManualJournal journal(std::vector<EntryLine> lines) {
+        ManualJournal j;
+        j.nomor = docNumber(db(), QStringLiteral("GL"));
+        j.tanggal = QDate(2024, 3, 15);
+        j.noRef = QStringLiteral("JV-031");
+        j.keterangan = QStringLiteral("Penjualan tunai toko");
+        j.lines = std::move(lines);
+        return j;
+    }
+    // A cash sale: 1,000 into cash against 600 revenue and 400 payable.
+    ManualJournal cashSale() {
+        return journal({line(kKas, "1,000.00", "0", QStringLiteral("Kas")),
+                        line(kPenjualan, "0", "600.00", QStringLiteral("Penjualan")),
+                        line(kHutang, "0", "400", QStringLiteral("Hutang Dagang"))});
+    }
+    void expectNothingWritten() {
+        EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+        EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 0);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM coa WHERE debet1 <> 0 OR kredit1 <> 0 OR "
+                                             "saldo1 <> 0"))
+                      .toInt(),
+                  0);
+        EXPECT_EQ(readCounter(db(), Counter::GL, QStringLiteral("A1")), 0);
+        EXPECT_TRUE(saveLockFree(db()));
+    }
+};
+
+}  // namespace
+
+TEST_F(JournalEntry, BalancedJournalIsPostedWithItsLinesInGridOrderAndMovesTheBalances) {
+    const PostedJournal posted = saveManualJournal(db(), cashSale());
+    EXPECT_EQ(posted.nomor, QStringLiteral("GL0324A10001"));
+    EXPECT_FALSE(posted.renumbered);
+
+    QSqlQuery h = db().exec(QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah, kode, status FROM hjurnal"));
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toString(), QStringLiteral("2024-03-15"));
+    EXPECT_EQ(h.value(1).toString(), QStringLiteral("JV-031"));
+    EXPECT_EQ(h.value(2).toString(), QStringLiteral("Penjualan tunai toko"));
+    EXPECT_DOUBLE_EQ(h.value(3).toDouble(), 1000);
+    EXPECT_EQ(h.value(4).toString(), QStringLiteral("um"));
+    EXPECT_EQ(h.value(5).toString(), QStringLiteral("e"));
+    EXPECT_FALSE(h.next());
+
+    QStringList accounts;
+    QSqlQuery d = db().exec(QStringLiteral("SELECT perkiraan, debet, kredit, valid FROM djurnal ORDER BY id"));
+    while (d.next()) {
+        accounts << d.value(0).toString();
+        EXPECT_EQ(d.value(3).toString(), QStringLiteral("Belum"));
+    }
+    EXPECT_EQ(accounts, (QStringList{kKas, kPenjualan, kHutang}));
+    EXPECT_EQ(readCounter(db(), Counter::GL, QStringLiteral("A1")), 1);
+
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 1000);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).saldo1, 600);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kHutang).saldo1, 400);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kLaba).saldo1, 600);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kLaba).kredit1, 600);
+    expectRunningTotalsMatchLines(db(), kLaba);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+TEST_F(JournalEntry, BadJournalsAreRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* why;
+        std::vector<EntryLine> lines;
+        QString message;
+    };
+    const Case cases[] = {
+        {"unbalanced", {line(kKas, "1,000.00", "0"), line(kPenjualan, "0", "999.99")},
+         QStringLiteral("Jumlah debet dan kredit harus sama !")},
+        {"heading account", {line(kHeading, "500", "0"), line(kModal, "0", "500")},
+         QStringLiteral("Perkiraan 01.1000 pada baris 1 bukan perkiraan detail, tidak bisa dijurnal !")},
+        {"unknown account", {line(kKas, "500", "0"), line(QStringLiteral("01.9999"), "0", "500")},
+         QStringLiteral("Nomor perkiraan 01.9999 pada baris 2 tidak ditemukan !")},
+        {"no account", {line(QString(), "500", "0"), line(kModal, "0", "500")},
+         QStringLiteral("Nomor perkiraan pada baris 1 belum diisi !")},
+        {"both sides zero", {line(kKas, "0", "0")},
+         QStringLiteral("Debet dan kredit pada baris 1 tidak boleh sama-sama 0 !")},
+        {"both sides filled", {line(kKas, "500", "500")},
+         QStringLiteral("Baris 1 tidak boleh berisi debet dan kredit sekaligus !")},
+        {"not a number", {line(kKas, "5.0.0", "0"), line(kModal, "0", "500")},
+         QStringLiteral("Nilai debet / kredit pada baris 1 bukan angka !")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        try {
+            saveManualJournal(db(), journal(c.lines));
+            ADD_FAILURE() << "saved";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.text(), c.message);
+            EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
+        }
+        expectNothingWritten();
+    }
+}
+
+TEST_F(JournalEntry, AFailedSaveWritesNothingAndTheRetryPostsOnce) {
+    // Without the "rl" link the revenue line cannot be posted: the save fails
+    // after the header and the cash line were written, and all is undone.
+    db().exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'rl'"));
+    const ManualJournal j = cashSale();
+    EXPECT_THROW(saveManualJournal(db(), j), AppError);
+    expectNothingWritten();
+
+    db().exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('rl', ?, 'Laba')"), {kLaba});
+    const PostedJournal posted = saveManualJournal(db(), j);
+    EXPECT_EQ(posted.nomor, j.nomor);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 3);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).debet1, 1000);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+TEST_F(JournalEntry, BusySaveLockRefusesWithItsWarningAndWritesNothing) {
+    db().exec(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    try {
+        saveManualJournal(db(), cashSale());
+        ADD_FAILURE() << "saved under a taken lock";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.text(), saveLockWarningText());
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    EXPECT_EQ(readCounter(db(), Counter::GL, QStringLiteral("A1")), 0);
+}
+
+TEST_F(JournalEntry, ANumberTakenMeanwhileGivesTheNextFreeOne) {
+    const ManualJournal first = cashSale();
+    const ManualJournal second = cashSale();  // the same number shown on a second screen
+    ASSERT_EQ(first.nomor, second.nomor);
+    saveManualJournal(db(), first);
+    const PostedJournal posted = saveManualJournal(db(), second);
+    EXPECT_TRUE(posted.renumbered);
+    EXPECT_EQ(posted.nomor, QStringLiteral("GL0324A10002"));
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+TEST_F(JournalEntry, EdgeCasesOfTheEntry) {
+    // A difference below half a sen passes; two lines on one account stay two.
+    saveManualJournal(db(), journal({line(kKas, "500", "0"), line(kKas, "500.004", "0"), line(kModal, "0", "1000")}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = ?"), {kKas}).toInt(), 2);
+    // An empty journal is a header of 0 without lines.
+    const PostedJournal empty = saveManualJournal(db(), journal({}));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {empty.nomor}).toDouble(),
+                     0);
+    // A line without a name takes its account's name; a negative amount is kept.
+    const PostedJournal negative = saveManualJournal(db(), journal({line(kKas, "-500", "0"), line(kModal, "0", "-500")}));
+    QSqlQuery q = db().exec(QStringLiteral("SELECT deskripsi, debet FROM djurnal WHERE nomor = ? ORDER BY id"),
+                            {negative.nomor});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Kas"));
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), -500);
+    EXPECT_NEAR(totalsOf(db(), kKas).saldo1, 500.004, 1e-9);
+    EXPECT_NEAR(totalsOf(db(), kModal).saldo1, 500, 1e-9);
+}
+
+TEST_F(JournalEntry, PrintedSlipMatchesItsGoldenText) {
+    db().exec(QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat) VALUES ('SMS', 'PT Sinar Maju Sentosa', "
+                             "'Jl. Pemuda No. 12, Semarang')"));
+    const PostedJournal posted = saveManualJournal(db(), cashSale());
+    const report::PageModel pages = report::paginate(isijurnalr(), journalSlipRows(db(), posted.nomor));
+    const QString text = report::dumpText(pages);
+
+    QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/ledger/golden/isijurnalr.txt")));
+    if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(text.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+    EXPECT_EQ(text.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+}
+
+TEST_F(JournalEntry, AJournalNotYetSavedCannotBePrinted) {
+    EXPECT_THROW(journalSlipRows(db(), docNumber(db(), QStringLiteral("GL"))), report::ReportError);
+}

@@ -1,0 +1,154 @@
+// The linking accounts: saving a tab, the profit-account mark, the
+// completeness check and the repair of journal lines without a date.
+#include "core/settings.h"
+#include "ledger/linking.h"
+#include "ledger_fixture.h"
+#include "platform/errors.h"
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class Linking : public LedgerTest {
+protected:
+    void SetUp() override {
+        LedgerTest::SetUp();
+        const std::pair<const char*, QString> roles[] = {
+            {"bkb", kListrik}, {"bkj", kPenjualan}, {"kas", kKas},     {"umb", kKas}, {"umj", kHutang},
+            {"pb", kListrik},  {"pj", kHutang},     {"bg", kKas},      {"ag", kListrik}, {"hg", kHutang}};
+        for (const auto& [kode, account] : roles)
+            db().exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES (?, ?, 'x')"),
+                      {QString::fromLatin1(kode), account});
+    }
+    QString linked(const char* kode) {
+        return db().scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {QString::fromLatin1(kode)})
+            .toString();
+    }
+    QString kode2(const QString& account) {
+        return db().scalar(QStringLiteral("SELECT kode2 FROM coa WHERE perkiraan = ?"), {account}).toString();
+    }
+    void saveProfit(const QString& account) {
+        saveLinkTab(db(), LinkTab::RugiLaba, {{{QStringLiteral("rl"), account, QStringLiteral("Laba")}}, {}});
+    }
+};
+
+}  // namespace
+
+TEST_F(Linking, ChoosingAnotherProfitAccountMovesTheMarkAndNoBalance) {
+    addAccount(db(), QStringLiteral("03.1102"), QStringLiteral("Prive"), QStringLiteral("MODAL"), QStringLiteral("D"),
+               {}, {}, QStringLiteral("x"));
+    saveProfit(kModal);
+    EXPECT_EQ(linked("rl"), kModal);
+    EXPECT_EQ(kode2(kModal), QStringLiteral("d"));
+    EXPECT_EQ(kode2(kLaba), QStringLiteral("1"));
+    EXPECT_EQ(kode2(QStringLiteral("03.1102")), QStringLiteral("1"));
+    EXPECT_EQ(kode2(kKas), QStringLiteral("1"));  // other groups keep their own mark
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM coa WHERE saldo1 <> 0")).toInt(), 0);
+}
+
+TEST_F(Linking, AProfitAccountThatIsNotADetailModalAccountIsRefusedAndNothingChanges) {
+    for (const QString& account : {kHutang, QStringLiteral("03.0000"), QStringLiteral("03.9999"), QString(" ")}) {
+        SCOPED_TRACE(account.toStdString());
+        if (account == QLatin1String("03.0000"))
+            addAccount(db(), account, QStringLiteral("MODAL"), QStringLiteral("MODAL"), QStringLiteral("G"));
+        EXPECT_THROW(saveProfit(account), ValidationError);
+        EXPECT_EQ(linked("rl"), kLaba);
+        EXPECT_EQ(kode2(kLaba), QStringLiteral("d"));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM coa WHERE kode2 = 'd'")).toInt(), 1);
+    }
+}
+
+TEST_F(Linking, SavingATabWritesItsRolesAndValidatedRates) {
+    saveLinkTab(db(), LinkTab::Pajak,
+                {{{QStringLiteral("pb"), kHpp, QStringLiteral("HPP")}, {QStringLiteral("pj"), kHutang, QStringLiteral("PPN")}},
+                 {{QStringLiteral("p5"), QStringLiteral("PPN Masukan")},
+                  {QStringLiteral("p6"), QString()},
+                  {QStringLiteral("p7"), QString()},
+                  {QStringLiteral("p8"), QStringLiteral(" 12.5 ")}}});
+    EXPECT_EQ(linked("pb"), kHpp);
+    EXPECT_EQ(settingValue(db(), QStringLiteral("p5")), QStringLiteral("PPN Masukan"));
+    EXPECT_EQ(settingValue(db(), QStringLiteral("p6")), QStringLiteral("0"));
+    EXPECT_EQ(settingValue(db(), QStringLiteral("p7")), QString());  // a caption may be empty
+    EXPECT_EQ(settingValue(db(), QStringLiteral("p8")), QStringLiteral("12.5"));
+    const LinkTabValues shown = readLinkTab(db(), LinkTab::Pajak);
+    EXPECT_EQ(shown.links[1].deskripsi, QStringLiteral("PPN"));
+    EXPECT_EQ(shown.settings[3].second, QStringLiteral("12.5"));
+}
+
+TEST_F(Linking, RefusedSavesWriteNothing) {
+    struct Case {
+        const char* why;
+        LinkTab tab;
+        LinkTabValues values;
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty name", LinkTab::Kas, {{{QStringLiteral("kas"), kModal, QString()}}, {}},
+         QStringLiteral("Masih ada data yang belum diisi!")},
+        {"rate not a number", LinkTab::BiayaKirim,
+         {{{QStringLiteral("bkb"), kModal, QStringLiteral("M")}, {QStringLiteral("bkj"), kModal, QStringLiteral("M")}},
+          {{QStringLiteral("p1"), QStringLiteral("Ongkir")}, {QStringLiteral("p2"), QStringLiteral("1-2")}}},
+         QStringLiteral("Nilai persen harus berupa angka !")},
+        {"role row missing", LinkTab::UangMuka,
+         {{{QStringLiteral("umb"), kModal, QStringLiteral("M")}, {QStringLiteral("umx"), kModal, QStringLiteral("M")}},
+          {}},
+         QStringLiteral("Proses penyimpanan gagal!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        try {
+            saveLinkTab(db(), c.tab, c.values);
+            ADD_FAILURE() << "saved";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.text(), c.message);
+        }
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM penghubung WHERE perkiraan = ?"), {kModal}).toInt(), 0);
+        EXPECT_EQ(settingValue(db(), QStringLiteral("p1")), QStringLiteral("Biaya Kirim"));
+    }
+}
+
+TEST_F(Linking, CompletenessCheckNamesTheFirstBrokenRoleInCheckOrder) {
+    EXPECT_EQ(checkLinks(db()).text, QStringLiteral("Tidak ada masalah pada setup perkiraan penghubung !"));
+    EXPECT_TRUE(checkLinks(db()).ok);
+
+    struct Case {
+        const char* broken;
+        QString message;
+    };
+    const Case cases[] = {
+        {"kas", QStringLiteral("Ada masalah pada setup KAS !")},
+        {"hg", QStringLiteral("Ada masalah pada setup HUTANG BG !")},
+        {"ag", QStringLiteral("Ada masalah pada setup BIAYA ADMINISTRASI BG!")},
+        {"rl", QStringLiteral("Ada masalah pada setup RUGI LABA !")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.broken);
+        const QString kept = linked(c.broken);
+        db().exec(QStringLiteral("UPDATE penghubung SET perkiraan = '09.9999' WHERE kode = ?"),
+                  {QString::fromLatin1(c.broken)});
+        const LinkCheck check = checkLinks(db());
+        EXPECT_FALSE(check.ok);
+        EXPECT_EQ(check.text, c.message);
+        db().exec(QStringLiteral("UPDATE penghubung SET perkiraan = ? WHERE kode = ?"),
+                  {kept, QString::fromLatin1(c.broken)});
+    }
+
+    // Two problems: the one met first is told.
+    db().exec(QStringLiteral("UPDATE penghubung SET perkiraan = '' WHERE kode IN ('kas', 'bkb')"));
+    EXPECT_EQ(checkLinks(db()).text, QStringLiteral("Ada masalah pada setup ONGKOS KIRIM PEMBELIAN !"));
+    db().exec(QStringLiteral("UPDATE penghubung SET perkiraan = NULL WHERE kode = 'bkb'"));
+    EXPECT_EQ(checkLinks(db()).text, QStringLiteral("Masih ada yang kosong !"));
+}
+
+TEST_F(Linking, LinesWithoutADateTakeTheirHeadersDate) {
+    db().exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0324A10005', '2024-03-02')"));
+    db().exec(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES "
+                             "('GL0324A10005', NULL, '01.1101', 5), ('GL0324A10005', NULL, '03.1101', 0), "
+                             "('GL0324A10005', '2024-03-01', '01.1101', 1), ('GL0324A19999', NULL, '01.1101', 2)"));
+    EXPECT_EQ(repairJournalLineDates(db()), 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE tanggal = '2024-03-02'")).toInt(), 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE tanggal = '2024-03-01'")).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE tanggal IS NULL")).toInt(), 1);
+    EXPECT_EQ(repairJournalLineDates(db()), 0);
+}
