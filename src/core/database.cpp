@@ -133,7 +133,14 @@ void Database::commit() {
         exec(QStringLiteral("ROLLBACK"));
         throw StorageError(QStringLiteral("Penyimpanan dibatalkan."), {});
     }
-    exec(QStringLiteral("COMMIT"));
+    try {
+        exec(QStringLiteral("COMMIT"));
+    } catch (const StorageError&) {
+        // A commit that failed (the file busy beyond the timeout) leaves the
+        // transaction open on SQLite: end it, so nothing half-done stays pending.
+        QSqlQuery(handle()).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
 }
 
 void Database::rollback() {
