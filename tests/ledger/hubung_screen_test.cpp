@@ -1,0 +1,146 @@
+// The linking-accounts screen: its tabs, the picker of each role, the saves,
+// the completeness check and the hidden maintenance entries.
+#include "core/login_state.h"
+#include "core/settings.h"
+#include "ledger/ui/hubung.h"
+#include "ledger_fixture.h"
+#include "picker_support.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class HubungScreen : public LedgerTest {
+protected:
+    void SetUp() override {
+        LedgerTest::SetUp();
+        loginState().flag = QString(59, QLatin1Char('1'));
+        const std::pair<const char*, QString> roles[] = {
+            {"bkb", kListrik}, {"bkj", kPenjualan}, {"kas", kKas},  {"umb", kKas},    {"umj", kHutang},
+            {"pb", kListrik},  {"pj", kHutang},     {"bg", kKas},   {"ag", kListrik}, {"hg", kHutang}};
+        for (const auto& [kode, account] : roles)
+            db().exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) "
+                                     "SELECT ?, perkiraan, deskripsi FROM coa WHERE perkiraan = ?"),
+                      {QString::fromLatin1(kode), account});
+        screen = new Hubung(db());
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+    }
+    void TearDown() override {
+        closePickers();
+        delete screen;
+        LedgerTest::TearDown();
+    }
+    template <typename W = QLineEdit>
+    W* child(const char* name) {
+        return screen->findChild<W*>(QLatin1String(name));
+    }
+    Hubung* screen = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HubungScreen, OpensOnTheFreightTabAndEachTabReadsItsRows) {
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Nomor Perkiraan Penghubung"));
+    auto* tabs = child<QTabWidget>("SSTab1");
+    ASSERT_EQ(tabs->count(), 6);
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("Rugi / Laba"));
+    EXPECT_EQ(child("t1")->text(), kListrik);
+    EXPECT_EQ(child("t2")->text(), QStringLiteral("Biaya Listrik"));
+    EXPECT_EQ(child("t3")->text(), kPenjualan);
+    EXPECT_EQ(child("Text12")->text(), QStringLiteral("Biaya Kirim"));
+    EXPECT_EQ(child("Text11")->text(), QStringLiteral("0"));
+
+    db().exec(QStringLiteral("UPDATE penghubung SET perkiraan = ?, deskripsi = 'Modal Disetor' WHERE kode = 'hg'"),
+              {kModal});
+    tabs->setCurrentIndex(5);
+    EXPECT_EQ(child("Text6")->text(), kModal);
+    EXPECT_EQ(child("Text5")->text(), QStringLiteral("Modal Disetor"));
+    EXPECT_EQ(child("Text1")->text(), kKas);
+}
+
+TEST_F(HubungScreen, TheProfitRoleIsChosenFromModalAccountsAndItsSaveMovesTheMark) {
+    child<QTabWidget>("SSTab1")->setCurrentIndex(3);
+    EXPECT_EQ(child("t15")->text(), kLaba);
+    child<QPushButton>("Command6")->click();
+    ASSERT_EQ(openPickers().size(), 1u);
+    Dperkiraan_sok* picker = openPickers().front();
+    EXPECT_EQ(listedNumbers(picker), (QStringList{kModal, kLaba}));
+    EXPECT_FALSE(picker->findChild<QPushButton*>(QStringLiteral("Command21"))->isHidden());
+    ASSERT_TRUE(highlight(picker, kModal));
+    picker->findChild<QPushButton*>(QStringLiteral("Command21"))->click();
+    EXPECT_EQ(child("t15")->text(), kModal);
+    EXPECT_EQ(child("t16")->text(), QStringLiteral("Modal Disetor"));
+
+    child<QPushButton>("Command14")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan!"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'rl'")).toString(), kModal);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT kode2 FROM coa WHERE perkiraan = ?"), {kModal}).toString(),
+              QStringLiteral("d"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT kode2 FROM coa WHERE perkiraan = ?"), {kLaba}).toString(),
+              QStringLiteral("1"));
+
+    // A typed number that is no detail MODAL account is refused; the mark stays.
+    child("t15")->setText(kHutang);
+    child<QPushButton>("Command14")->click();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("bukan perkiraan detail MODAL")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'rl'")).toString(), kModal);
+}
+
+TEST_F(HubungScreen, TheVatTabSavesItsRolesCaptionsAndRates) {
+    child<QTabWidget>("SSTab1")->setCurrentIndex(4);
+    child<QPushButton>("Command11")->click();  // VAT on sales: the default list
+    Dperkiraan_sok* picker = openPickers().front();
+    EXPECT_FALSE(listedNumbers(picker).contains(kLaba));
+    ASSERT_TRUE(highlight(picker, kModal));
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    EXPECT_EQ(child("t19")->text(), kModal);
+
+    child("Text8")->clear();
+    QTest::keyClicks(child("Text10"), QStringLiteral("x"));  // letters never reach a rate box
+    child("Text10")->setText(QStringLiteral("12"));
+    child("Text9")->setText(QStringLiteral("PPN Keluaran 12%"));
+    child<QPushButton>("Command15")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan!"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'pj'")).toString(), kModal);
+    EXPECT_EQ(settingValue(db(), QStringLiteral("p6")), QStringLiteral("0"));
+    EXPECT_EQ(settingValue(db(), QStringLiteral("p8")), QStringLiteral("12"));
+    EXPECT_EQ(settingValue(db(), QStringLiteral("p7")), QStringLiteral("PPN Keluaran 12%"));
+
+    child("t18")->clear();
+    child<QPushButton>("Command15")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
+}
+
+TEST_F(HubungScreen, CompletenessCheckTellsItsFinding) {
+    child<QPushButton>("Command5")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada masalah pada setup perkiraan penghubung !"));
+    db().exec(QStringLiteral("UPDATE penghubung SET perkiraan = '01.9999' WHERE kode = 'kas'"));
+    child<QPushButton>("Command5")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Ada masalah pada setup KAS !"));
+    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+}
+
+TEST_F(HubungScreen, HiddenRepairAppearsOnASpaceOnlyWithTheMaintenanceRights) {
+    auto* repair = child<QPushButton>("Command16");
+    QString flag(59, QLatin1Char('1'));
+    flag[40] = QLatin1Char('0');  // right 41 "Melakukan BackUp/Compact" denied
+    loginState().flag = flag;
+    QTest::keyClick(screen, Qt::Key_Space);
+    EXPECT_TRUE(repair->isHidden());
+
+    loginState().flag = QString(59, QLatin1Char('1'));
+    QTest::keyClick(screen, Qt::Key_Space);
+    EXPECT_FALSE(repair->isHidden());
+    db().exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0324A10009', '2024-03-09')"));
+    db().exec(QStringLiteral("INSERT INTO djurnal (nomor, perkiraan, debet) VALUES ('GL0324A10009', ?, 1)"), {kKas});
+    repair->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("sudah"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tanggal FROM djurnal")).toString(), QStringLiteral("2024-03-09"));
+}
