@@ -5,6 +5,7 @@
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
 #include "ledger/ui/ledger_screens.h"
+#include "platform/ui/desktop_launch.h"
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Brantolex Accounting"));
     bx::QtMessageHandler messages;
     bx::setMessageHandler(&messages);
+    bx::installDesktopLauncher();
 
     auto resolved = bx::openStartupDatabase(QApplication::applicationDirPath());
     if (!resolved) return 1;
