@@ -93,11 +93,15 @@ void deleteAccount(Database& db, const QString& perkiraan) {
         refuse(QStringLiteral("Perkiraan ini sudah dipakai di jurnal !"));
     if (hasTotals) refuse(QStringLiteral("Saldo perkiraan ini belum nol !"));
     if (tingkat == QLatin1String("G") || tingkat == QLatin1String("SG")) {
-        const QString parentColumn = tingkat == QLatin1String("G") ? QStringLiteral("grup2") : QStringLiteral("grup3");
-        if (db.scalar(QStringLiteral("SELECT count(*) FROM coa WHERE %1 = ? AND grup = ? AND perkiraan <> ?")
-                          .arg(parentColumn),
-                      {name, grup, perkiraan})
-                .toInt() > 0)
+        // Children name their parent: the "SG" and "D" accounts under a "G"
+        // by grup2, the "D" accounts under an "SG" by grup3. Headings carry an
+        // empty grup2/grup3 themselves, so only those levels are children.
+        const bool group = tingkat == QLatin1String("G");
+        const QString sql = group ? QStringLiteral("SELECT count(*) FROM coa WHERE grup2 = ? AND grup = ? AND "
+                                                   "perkiraan <> ? AND upper(tingkat) IN ('SG', 'D')")
+                                  : QStringLiteral("SELECT count(*) FROM coa WHERE grup3 = ? AND grup = ? AND "
+                                                   "perkiraan <> ? AND upper(tingkat) = 'D'");
+        if (db.scalar(sql, {name, grup, perkiraan}).toInt() > 0)
             refuse(QStringLiteral("Masih ada perkiraan di bawah perkiraan ini !"));
     }
     for (const AccountReference& r : kReferences) {

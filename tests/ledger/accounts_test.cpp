@@ -73,3 +73,22 @@ TEST_F(LedgerTest, AccountNumbersAreUnique) {
     EXPECT_THROW(addAccount(db(), kKas, QStringLiteral("Kas lagi"), QStringLiteral("AKTIVA"), QStringLiteral("D")),
                  StorageError);
 }
+
+TEST_F(LedgerTest, HeadingWithAnEmptyNameAndNoChildrenIsDeleted) {
+    // Headings carry an empty grup2/grup3 of their own; they are not the
+    // children of a heading whose name is empty.
+    addAccount(db(), QStringLiteral("06.0000"), QStringLiteral("BIAYA"), QStringLiteral("BIAYA"), QStringLiteral("G"),
+               QStringLiteral(""), QStringLiteral(""));
+    addAccount(db(), QStringLiteral("06.9000"), QStringLiteral(""), QStringLiteral("BIAYA"), QStringLiteral("G"),
+               QStringLiteral(""), QStringLiteral(""));
+    addAccount(db(), QStringLiteral("06.1000"), QStringLiteral(""), QStringLiteral("BIAYA"), QStringLiteral("SG"),
+               QStringLiteral("BIAYA"), QStringLiteral(""));
+    for (const QString& heading : {QStringLiteral("06.1000"), QStringLiteral("06.9000")}) {
+        EXPECT_NO_THROW(deleteAccount(db(), heading)) << heading.toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM coa WHERE perkiraan = ?"), {heading}).toInt(), 0);
+    }
+    // A heading with a sub-group under it is still refused.
+    addAccount(db(), QStringLiteral("06.1100"), QStringLiteral("UMUM"), QStringLiteral("BIAYA"), QStringLiteral("SG"),
+               QStringLiteral("BIAYA"), QStringLiteral(""));
+    EXPECT_THROW(deleteAccount(db(), QStringLiteral("06.0000")), RuleError);
+}
