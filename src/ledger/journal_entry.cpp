@@ -66,8 +66,18 @@ PostedJournal saveManualJournal(Database& db, const ManualJournal& journal) {
     header.kode = journal_kind::General;
     header.status = QStringLiteral("e");
     try {
-        LockedSave save(db);
-        PostedJournal posted = post_journal(save.db(), header, lines);
+        LockedSave save(db);  // busy: its own warning, nothing written
+        PostedJournal posted;
+        try {
+            posted = post_journal(save.db(), header, lines);
+        } catch (const StorageError&) {
+            throw;
+        } catch (const AppError& e) {
+            // The posting rule refused what the checks let through (the "rl"
+            // link missing, an account deleted meanwhile): the entry's own
+            // failure text, with the cause on the next line.
+            throw RuleError(manualJournalFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
+        }
         save.commit();
         return posted;
     } catch (const StorageError& e) {

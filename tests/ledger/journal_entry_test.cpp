@@ -124,6 +124,15 @@ TEST_F(JournalEntry, AFailedSaveWritesNothingAndTheRetryPostsOnce) {
     const ManualJournal j = cashSale();
     EXPECT_THROW(saveManualJournal(db(), j), AppError);
     expectNothingWritten();
+    // The entry tells its own failure text, the cause on the line below it.
+    try {
+        saveManualJournal(db(), j);
+        ADD_FAILURE() << "saved without the rl link";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.text().startsWith(manualJournalFailureText() + QLatin1Char('\n'))) << e.text().toStdString();
+        EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
+    }
+    expectNothingWritten();
 
     db().exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('rl', ?, 'Laba')"), {kLaba});
     const PostedJournal posted = saveManualJournal(db(), j);
