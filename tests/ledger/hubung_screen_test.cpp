@@ -144,3 +144,12 @@ TEST_F(HubungScreen, HiddenRepairAppearsOnASpaceOnlyWithTheMaintenanceRights) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("sudah"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT tanggal FROM djurnal")).toString(), QStringLiteral("2024-03-09"));
 }
+
+TEST_F(HubungScreen, TheDeleteKeyStillEditsARateBox) {
+    QLineEdit* rate = child("Text11");
+    rate->setText(QStringLiteral("15"));
+    rate->setCursorPosition(0);
+    // The desktop sends Delete with the text DEL (0x7f), as X11 and Wayland do.
+    QTest::sendKeyEvent(QTest::Click, rate, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+    EXPECT_EQ(rate->text().toStdString(), "5");
+}

@@ -263,3 +263,17 @@ TEST_F(IsijurnalScreen, PrintsOnlyASavedJournal) {
     EXPECT_EQ(preview->model().pageCount(), 1);
     EXPECT_TRUE(report::dumpText(preview->model()).contains(QStringLiteral("Jurnal Memorial")));
 }
+
+TEST_F(IsijurnalScreen, TheDeleteKeyStillEditsTheAmountBoxes) {
+    // The desktop sends Delete with the text DEL (0x7f), as X11 and Wayland do.
+    for (const char* name : {"debet", "kredit"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = child(name);
+        box->setText(QStringLiteral("1500"));
+        box->setCursorPosition(0);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+        EXPECT_EQ(box->text().toStdString(), "500");
+        QTest::keyClicks(box, QStringLiteral("x"));  // a letter is still dropped
+        EXPECT_EQ(box->text().toStdString(), "500");
+    }
+}

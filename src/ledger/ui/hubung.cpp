@@ -266,12 +266,13 @@ void Hubung::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Hubung::eventFilter(QObject* watched, QEvent* event) {
-    // The rate boxes keep only digits, "-", "." and Backspace.
+    // The rate boxes keep only digits, "-", "." and Backspace (Delete, whose
+    // text some desktops send as DEL, still deletes).
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         if (!text.isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Return &&
-            key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab) {
+            key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Delete) {
             for (QChar c : text)
                 if (!c.isDigit() && c != QLatin1Char('-') && c != QLatin1Char('.')) return true;
         }

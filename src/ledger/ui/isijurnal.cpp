@@ -46,11 +46,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 }
 
 // An amount box keeps only digits, the decimal point, the minus sign and
-// Backspace; keys without text (arrows, Enter, Tab) pass.
+// Backspace; keys without text (arrows, Enter, Tab) and Delete, whose text
+// some desktops send as DEL, pass.
 bool amountKeyAllowed(const QKeyEvent* key) {
     const QString text = key->text();
     if (text.isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-        key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab)
+        key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Delete)
         return true;
     for (QChar c : text)
         if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-')) return false;
