@@ -384,3 +384,22 @@ TEST_F(MainWindowScreen, PointerOverAnIconFramesItAndSembunyiHidesEveryFrame) {
     for (int n = 1; n <= 7; ++n)
         for (char edge : {'a', 'b', 'c', 'd'}) EXPECT_FALSE(frame(n, edge)->isVisible()) << n << edge;
 }
+
+TEST_F(MainWindowScreen, AMinimisedScreenIsRestoredNotOpenedTwice) {
+    registerScreens();
+    logIn();
+    main->menuItem(QStringLiteral("m25"))->trigger();
+    QMdiSubWindow* sub = subWindowOf(QStringLiteral("Htpenjualan"));
+    ASSERT_NE(sub, nullptr);
+    QWidget* first = sub->widget();
+    sub->showMinimized();
+    EXPECT_EQ(openInstance(QStringLiteral("Htpenjualan")), first);
+
+    main->menuItem(QStringLiteral("m25"))->trigger();
+    int lists = 0;
+    for (QMdiSubWindow* s : main->mdiArea()->subWindowList())
+        lists += s->widget() && s->widget()->objectName() == QLatin1String("Htpenjualan");
+    EXPECT_EQ(lists, 1);
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_TRUE(first->isVisible());
+}

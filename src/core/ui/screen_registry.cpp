@@ -3,6 +3,7 @@
 #include "platform/ui/window_host.h"
 
 #include <QHash>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 
@@ -20,6 +21,15 @@ QHash<QString, Entry>& registry() {
     return entries;
 }
 
+// A closed screen is hidden while it waits for its deletion. A minimised child
+// window hides its screen too, but that screen is still open.
+bool stillOpen(QWidget* screen) {
+    if (!screen) return false;
+    if (!screen->isHidden()) return true;
+    auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    return frame && !frame->isHidden() && frame->isMinimized();
+}
+
 }  // namespace
 
 void registerScreen(const QString& name, ScreenFactory factory, ScreenKind kind) {
@@ -34,7 +44,7 @@ bool screenRegistered(const QString& name) { return registry().contains(name); }
 
 QWidget* openInstance(const QString& name) {
     auto it = registry().find(name);
-    if (it == registry().end() || !it->open || it->open->isHidden()) return nullptr;
+    if (it == registry().end() || !stillOpen(it->open)) return nullptr;
     return it->open.data();
 }
 
@@ -42,7 +52,7 @@ QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& pr
     auto it = registry().find(name);
     if (it == registry().end()) return nullptr;
     // A screen that was closed is waiting for its deletion: build a new one.
-    QWidget* screen = it->open && !it->open->isHidden() ? it->open.data() : nullptr;
+    QWidget* screen = stillOpen(it->open) ? it->open.data() : nullptr;
     if (!screen) {
         screen = it->factory();
         if (!screen) return nullptr;
