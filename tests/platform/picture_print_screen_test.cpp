@@ -1,6 +1,8 @@
 #include "platform/ui/picture_print.h"
 
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -58,4 +60,19 @@ TEST(PicturePrint, GrabsTheWholeScreen) {
     screen.show();
     const QImage picture = grabFormImage(&screen);
     EXPECT_EQ(picture.size() / picture.devicePixelRatio(), QSize(320, 180));
+}
+
+TEST(PicturePrint, GrabsAChildWindowNotTheMainWindowAroundIt) {
+    QWidget main;
+    main.resize(900, 700);
+    auto* area = new QMdiArea(&main);
+    area->resize(900, 700);
+    auto* screen = new QWidget;
+    screen->resize(320, 180);
+    QMdiSubWindow* frame = area->addSubWindow(screen);
+    main.show();
+    frame->show();
+    const QImage picture = grabFormImage(screen);
+    EXPECT_EQ(picture.size() / picture.devicePixelRatio(), frame->size());
+    EXPECT_LT(picture.width() / picture.devicePixelRatio(), 900);
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/picture_print.h"
 
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
@@ -8,7 +9,11 @@ namespace bx {
 
 QImage grabFormImage(QWidget* screen) {
     if (!screen) return {};
-    return screen->window()->grab().toImage();
+    // A screen hosted in the main window is its child window with its frame and
+    // caption, not the main window around it.
+    QWidget* frame = screen;
+    while (!frame->isWindow() && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
+    return frame->grab().toImage();
 }
 
 QPageLayout::Orientation orientationFor(const QSizeF& picture) {

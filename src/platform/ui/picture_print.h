@@ -13,8 +13,8 @@ class QWidget;
 
 namespace bx {
 
-// The whole screen as it is drawn now (its own pixels; the window frame belongs
-// to the desktop and is not part of the picture).
+// The whole screen as it is drawn now: a child window of the main window with
+// its frame and caption; a window of its own without the desktop's frame.
 QImage grabFormImage(QWidget* screen);
 
 // Landscape when the picture is wider than high, otherwise portrait.
