@@ -403,3 +403,26 @@ TEST_F(MainWindowScreen, AMinimisedScreenIsRestoredNotOpenedTwice) {
     EXPECT_FALSE(sub->isMinimized());
     EXPECT_TRUE(first->isVisible());
 }
+
+TEST_F(MainWindowScreen, LoginOpensTheFirstRunWizardOnlyWhileTheSetupRowIsPending) {
+    registerScreens();
+    registerScreen(QStringLiteral("SETUP"), [] { return standIn(QStringLiteral("SETUP")); });
+    m_db.addUser(QStringLiteral("AD"), QStringLiteral("Admin"), QStringLiteral("Rahasia1"));
+    for (const char* status : {"b", "s"}) {
+        SCOPED_TRACE(status);
+        delete main;
+        main = nullptr;
+        db().exec(QStringLiteral("UPDATE ceksetup SET Status = ? WHERE nama = 'setup'"), {QString::fromLatin1(status)});
+        FrmUser login(db(), false);
+        login.show();
+        login.findChild<QLineEdit*>(QStringLiteral("txtuser"))->setText(QStringLiteral("Admin"));
+        login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("Rahasia1"));
+        login.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        main = login.mainWindow();
+        ASSERT_NE(main, nullptr);
+        const bool pending = QLatin1String(status) == QLatin1String("b");
+        EXPECT_EQ(loginState().setupWizard, pending);
+        EXPECT_EQ(subWindowOf(QStringLiteral("SETUP")) != nullptr, pending);
+    }
+    unregisterScreen(QStringLiteral("SETUP"));
+}

@@ -3,6 +3,7 @@
 #include "core/login.h"
 #include "core/login_state.h"
 #include "core/ui/mdiform1.h"
+#include "core/ui/screen_registry.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
@@ -99,8 +100,11 @@ void FrmUser::onOk() {
         startSession(m_db, attempt, typedUser);
         m_main = new MDIForm1(m_db, typedUser, m_onSample);
         m_main->setAttribute(Qt::WA_DeleteOnClose);
-        m_main->applyLogin(loginState());
         m_main->show();
+        // A new database: the first-run wizard opens on top of the main window,
+        // before the user's rights are applied.
+        if (loginState().setupWizard) openScreen(QStringLiteral("SETUP"));
+        m_main->applyLogin(loginState());
         accept();
     });
 }
