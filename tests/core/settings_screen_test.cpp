@@ -170,7 +170,32 @@ TEST_F(CoreScreens, CompanyScreenInWizardModeStaysOpenAndClosingEndsTheWizard) {
     EXPECT_FALSE(child<QPushButton>(screen, "Command1")->isEnabled());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ceksetup WHERE Status = 'b'")).toInt(), 5);
 
+    int continued = 0;
+    QObject::connect(company, &CompanyScreen::setupContinued, [&continued] { ++continued; });
     next->click();
     EXPECT_FALSE(loginState().setupWizard);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ceksetup WHERE Status = 'b'")).toInt(), 0);
+    EXPECT_EQ(continued, 1);
+}
+
+TEST_F(CoreScreens, CompanyStepClosedWithoutContinuingStillMarksTheChecklist) {
+    loginState().setupWizard = true;
+    auto* company = qobject_cast<CompanyScreen*>(open("m84", "perusahaan"));
+    ASSERT_NE(company, nullptr);
+    company->setWizardMode(true);
+    EXPECT_FALSE(child<QPushButton>(company, "Command2")->isEnabled());
+    int continued = 0;
+    QObject::connect(company, &CompanyScreen::setupContinued, [&continued] { ++continued; });
+    company->close();
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(loginState().setupWizard);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ceksetup WHERE Status = 'b'")).toInt(), 0);
+
+    // Outside wizard mode closing says nothing to the checklist.
+    company = qobject_cast<CompanyScreen*>(open("m84", "perusahaan"));
+    ASSERT_NE(company, nullptr);
+    EXPECT_TRUE(child<QPushButton>(company, "Command2")->isEnabled());
+    QObject::connect(company, &CompanyScreen::setupContinued, [&continued] { ++continued; });
+    child<QPushButton>(company, "Command2")->click();
+    EXPECT_EQ(continued, 1);
 }

@@ -58,10 +58,7 @@ CompanyScreen::CompanyScreen(Database& db, QWidget* parent) : QWidget(parent), m
 
     connect(m_save, &QPushButton::clicked, this, &CompanyScreen::save);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_continue, &QPushButton::clicked, this, [this] {
-        emit setupContinued();
-        close();
-    });
+    connect(m_continue, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
 
     guarded([&] {
@@ -78,7 +75,11 @@ CompanyScreen::CompanyScreen(Database& db, QWidget* parent) : QWidget(parent), m
     });
 }
 
-void CompanyScreen::setWizardMode(bool on) { m_continue->setVisible(on); }
+void CompanyScreen::setWizardMode(bool on) {
+    m_continue->setVisible(on);
+    // The wizard's step is left through "Lanjutkan Proses Setup", not "Keluar".
+    m_close->setEnabled(!on);
+}
 
 void CompanyScreen::save() {
     const CompanyRecord typed{m_kode->text(), m_nama->text(), m_alamat->text(), m_telepon->text(), m_fax->text()};
@@ -96,6 +97,8 @@ void CompanyScreen::closeEvent(QCloseEvent* event) {
     if (loginState().setupWizard) {
         if (guarded([&] { finishSetupWizard(m_db); })) loginState().setupWizard = false;
     }
+    // In wizard mode the checklist marks the company step done however the screen closes.
+    if (!m_continue->isHidden()) emit setupContinued();
     QWidget::closeEvent(event);
 }
 

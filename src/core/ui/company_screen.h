@@ -15,12 +15,13 @@ class CompanyScreen : public QWidget {
 public:
     explicit CompanyScreen(Database& db, QWidget* parent = nullptr);
 
-    // Wizard mode: "Lanjutkan Proses Setup" is shown (enabled by the first save)
-    // and a save leaves the screen open.
+    // Wizard mode: "Lanjutkan Proses Setup" is shown (enabled by the first save),
+    // "Keluar" is disabled and a save leaves the screen open.
     void setWizardMode(bool on);
 
 signals:
-    // "Lanjutkan Proses Setup": the company step of the wizard is done.
+    // The screen closed in wizard mode ("Lanjutkan Proses Setup" or otherwise):
+    // the checklist shows the company step "sudah".
     void setupContinued();
 
 protected:
