@@ -78,8 +78,9 @@ struct RetailSettings {
 
 // Opening the settings screen: adds every missing row it needs (with the
 // screen's default, or the database default for the rows the screen does not
-// create, and "y" for a missing `jumlahakhir`), then reads every value, so a
-// row just created shows the value it was created with. One transaction.
+// create, and "n", as a new database has it, for a missing `jumlahakhir`),
+// then reads every value, so a row just created shows the value it was
+// created with. One transaction.
 RetailSettings openRetailSettings(Database& db);
 
 // "Simpan": writes every row in one transaction. The percentage must be a
