@@ -1,6 +1,6 @@
--- Report scratch tables. Each writer keeps to its own user's rows (user_id):
--- it deletes and reads only those, so two workstations printing at once
--- never overwrite each other's rows.
+-- Report scratch tables. Each writer keeps to its own rows: those of its user
+-- (user_id) and of its run of the program (sesi), so two workstations printing
+-- at once never overwrite each other's rows, even under one login.
 
 CREATE TABLE temp_report (
     id      {{ID}},
@@ -24,9 +24,10 @@ CREATE TABLE temp_report (
     c3      DOUBLE PRECISION NOT NULL DEFAULT 0,
     c4      DOUBLE PRECISION NOT NULL DEFAULT 0,
     c5      DOUBLE PRECISION NOT NULL DEFAULT 0,
-    user_id {{CI}}
+    user_id {{CI}},
+    sesi    TEXT
 );
-CREATE INDEX temp_report_user_id ON temp_report (user_id);
+CREATE INDEX temp_report_user_id ON temp_report (user_id, sesi);
 
 CREATE TABLE penjualan (
     id          {{ID}},
@@ -44,6 +45,7 @@ CREATE TABLE penjualan (
     keterangan1 TEXT,
     keterangan2 TEXT,
     keterangan3 TEXT,
-    user_id     {{CI}}
+    user_id     {{CI}},
+    sesi        TEXT
 );
-CREATE INDEX penjualan_user_id ON penjualan (user_id);
+CREATE INDEX penjualan_user_id ON penjualan (user_id, sesi);

@@ -7,6 +7,7 @@
 #include "ledger/ui/ledger_screens.h"
 #include "platform/ui/desktop_launch.h"
 #include "platform/ui/message_box.h"
+#include "reports/scratch.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     auto* splash = new bx::FrmSplash(false);
     splash->show();
     int rc = app.exec();
+    // Report rows of this run are no use to anyone once it ends.
+    bx::guarded([] { bx::reports::clearRunScratch(bx::sharedDatabase()); });
     bx::setSharedDatabase(nullptr);
     return rc;
 }

@@ -5,27 +5,45 @@
 #include "platform/report_layout.h"
 #include "reports/report_query.h"
 
+#include <QUuid>
+
 namespace bx::reports {
 
-ScratchTable::ScratchTable(Database& db, QString table, QStringList columns, QString userId)
-    : m_db(&db), m_table(std::move(table)), m_columns(std::move(columns)), m_userId(std::move(userId)) {}
+const QString& runSession() {
+    static const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return token;
+}
 
-ScratchTable ScratchTable::tempReport(Database& db, const QString& userId) {
+void clearRunScratch(Database& db) {
+    UnitOfWork work(db);
+    db.exec(QStringLiteral("DELETE FROM temp_report WHERE sesi = ?"), {runSession()});
+    db.exec(QStringLiteral("DELETE FROM penjualan WHERE sesi = ?"), {runSession()});
+    work.commit();
+}
+
+ScratchTable::ScratchTable(Database& db, QString table, QStringList columns, QString userId, QString session)
+    : m_db(&db),
+      m_table(std::move(table)),
+      m_columns(std::move(columns)),
+      m_userId(std::move(userId)),
+      m_session(std::move(session)) {}
+
+ScratchTable ScratchTable::tempReport(Database& db, const QString& userId, const QString& session) {
     QStringList cols;
     for (int i = 1; i <= 10; ++i) cols << QStringLiteral("t%1").arg(i);
     for (int i = 1; i <= 5; ++i) cols << QStringLiteral("n%1").arg(i);
     for (int i = 1; i <= 5; ++i) cols << QStringLiteral("c%1").arg(i);
-    return ScratchTable(db, QStringLiteral("temp_report"), cols, userId);
+    return ScratchTable(db, QStringLiteral("temp_report"), cols, userId, session);
 }
 
-ScratchTable ScratchTable::penjualan(Database& db, const QString& userId) {
+ScratchTable ScratchTable::penjualan(Database& db, const QString& userId, const QString& session) {
     return ScratchTable(db, QStringLiteral("penjualan"),
                         {QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("satuan"),
                          QStringLiteral("beli"), QStringLiteral("jual"), QStringLiteral("total"),
                          QStringLiteral("Nilai"), QStringLiteral("totals"), QStringLiteral("etalase"),
                          QStringLiteral("BARCODE"), QStringLiteral("sisa"), QStringLiteral("keterangan1"),
                          QStringLiteral("keterangan2"), QStringLiteral("keterangan3")},
-                        userId);
+                        userId, session);
 }
 
 QString ScratchTable::column(const QString& name) const {
@@ -36,12 +54,12 @@ QString ScratchTable::column(const QString& name) const {
 }
 
 void ScratchTable::clear() {
-    m_db->exec(QStringLiteral("DELETE FROM %1 WHERE user_id = ?").arg(m_table), {m_userId});
+    m_db->exec(QStringLiteral("DELETE FROM %1 WHERE user_id = ? AND sesi = ?").arg(m_table), {m_userId, m_session});
 }
 
 void ScratchTable::add(const QVariantMap& values) {
-    QStringList names{QStringLiteral("user_id")};
-    QVariantList params{m_userId};
+    QStringList names{QStringLiteral("user_id"), QStringLiteral("sesi")};
+    QVariantList params{m_userId, m_session};
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         QString c = column(it.key());
         if (c == QLatin1String("id")) continue;
@@ -67,13 +85,15 @@ report::RowSet ScratchTable::select(const QStringList& orderBy) const {
     for (const QString& o : orderBy) order << column(o);
     if (order.isEmpty()) order << QStringLiteral("id");
     return queryRows(*m_db,
-                     QStringLiteral("SELECT id, %1 FROM %2 WHERE user_id = ? ORDER BY %3")
+                     QStringLiteral("SELECT id, %1 FROM %2 WHERE user_id = ? AND sesi = ? ORDER BY %3")
                          .arg(m_columns.join(QStringLiteral(", ")), m_table, order.join(QStringLiteral(", "))),
-                     {m_userId});
+                     {m_userId, m_session});
 }
 
 int ScratchTable::count() const {
-    return m_db->scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE user_id = ?").arg(m_table), {m_userId})
+    return m_db
+        ->scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE user_id = ? AND sesi = ?").arg(m_table),
+                 {m_userId, m_session})
         .toInt();
 }
 

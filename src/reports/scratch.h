@@ -1,7 +1,8 @@
 #pragma once
 // The report scratch tables `temp_report` and `penjualan`. A writer works only
-// on its own user's rows (`user_id`): clearing, adding and reading never touch
-// another user's, so two workstations printing at once keep their own rows.
+// on its own rows: those of its user (`user_id`) and of its run of the program
+// (`sesi`). Clearing, adding and reading never touch another's, so two
+// workstations printing at once keep their own rows, even under one login.
 // Column names are checked against the table's own columns; values are bound.
 #include "platform/report_data.h"
 
@@ -15,33 +16,39 @@ class Database;
 
 namespace bx::reports {
 
+// The token of this run of the program (made once, at first use).
+const QString& runSession();
+// Deletes the rows this run left in both tables (called when the program ends).
+void clearRunScratch(Database& db);
+
 class ScratchTable {
 public:
     // t1..t10 (T7..T10 accepted), n1..n5, c1..c5.
-    static ScratchTable tempReport(Database& db, const QString& userId);
+    static ScratchTable tempReport(Database& db, const QString& userId, const QString& session = runSession());
     // kode, nama, satuan, beli, jual, total, Nilai, totals, etalase, BARCODE,
     // sisa, keterangan1..keterangan3.
-    static ScratchTable penjualan(Database& db, const QString& userId);
+    static ScratchTable penjualan(Database& db, const QString& userId, const QString& session = runSession());
 
-    // Deletes this user's rows.
+    // Deletes this writer's rows.
     void clear();
-    // Adds one row of this user; an unknown column is a ReportError.
+    // Adds one row of this writer; an unknown column is a ReportError.
     void add(const QVariantMap& values);
-    // Clears this user's rows and adds `rows`, all in one transaction.
+    // Clears this writer's rows and adds `rows`, all in one transaction.
     void replace(const std::vector<QVariantMap>& rows);
-    // This user's rows, every column but user_id, ordered by `orderBy`
+    // This writer's rows, every column but user_id and sesi, ordered by `orderBy`
     // (columns of the table, "id" = the order they were added).
     report::RowSet select(const QStringList& orderBy = {QStringLiteral("id")}) const;
     int count() const;
 
 private:
-    ScratchTable(Database& db, QString table, QStringList columns, QString userId);
+    ScratchTable(Database& db, QString table, QStringList columns, QString userId, QString session);
     QString column(const QString& name) const;
 
     Database* m_db;
     QString m_table;
     QStringList m_columns;
     QString m_userId;
+    QString m_session;
 };
 
 }  // namespace bx::reports

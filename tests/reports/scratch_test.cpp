@@ -62,3 +62,26 @@ TEST_F(Scratch, TextWithApostropheIsDataNotSql) {
     table.add({{QStringLiteral("t2"), QStringLiteral("Toko Pak Ma'ruf")}});
     EXPECT_EQ(table.select().value(0, QStringLiteral("t2")).toString(), QStringLiteral("Toko Pak Ma'ruf"));
 }
+
+TEST_F(Scratch, OneLoginOnTwoWorkstationsKeepsTwoSetsOfRows) {
+    auto second = m_db.openSecond();
+    ScratchTable here = ScratchTable::tempReport(db(), QStringLiteral("AD"), QStringLiteral("run-1"));
+    ScratchTable there = ScratchTable::tempReport(*second, QStringLiteral("AD"), QStringLiteral("run-2"));
+    here.replace({{{QStringLiteral("t1"), QStringLiteral("kasir depan")}}});
+    there.replace({{{QStringLiteral("t1"), QStringLiteral("gudang")}}, {{QStringLiteral("t1"), QStringLiteral("gudang 2")}}});
+    here.replace({{{QStringLiteral("t1"), QStringLiteral("kasir depan lagi")}}});
+    EXPECT_EQ(here.count(), 1);
+    EXPECT_EQ(there.count(), 2);
+    EXPECT_EQ(there.select().value(0, QStringLiteral("t1")).toString(), QStringLiteral("gudang"));
+}
+
+TEST_F(Scratch, TheEndOfARunRemovesOnlyItsOwnRows) {
+    ScratchTable::tempReport(db(), QStringLiteral("AD")).add({{QStringLiteral("t1"), QStringLiteral("run ini")}});
+    ScratchTable::penjualan(db(), QStringLiteral("AD")).add({{QStringLiteral("kode"), QStringLiteral("B-01")}});
+    ScratchTable other = ScratchTable::tempReport(db(), QStringLiteral("AD"), QStringLiteral("run lain"));
+    other.add({{QStringLiteral("t1"), QStringLiteral("run lain")}});
+    clearRunScratch(db());
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("penjualan")), 0);
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("temp_report")), 1);
+    EXPECT_EQ(other.count(), 1);
+}
