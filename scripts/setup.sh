@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxlsxwriter-dev poppler-utils unzip
+  libxlsxwriter-dev zlib1g-dev poppler-utils unzip
   postgresql postgresql-contrib
 )
 missing=()
