@@ -56,9 +56,7 @@ void RowSet::sortBy(const std::vector<int>& keyColumns) {
     });
 }
 
-namespace {
-
-bool isNumber(const QVariant& v) {
+bool isNumericValue(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -76,6 +74,8 @@ bool isNumber(const QVariant& v) {
     }
 }
 
+namespace {
+
 bool isDate(const QVariant& v) {
     return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
 }
@@ -90,7 +90,7 @@ int threeWay(const T& a, const T& b) {
 int keyCompare(const QVariant& a, const QVariant& b) {
     bool an = a.isNull(), bn = b.isNull();
     if (an || bn) return an && bn ? 0 : (an ? -1 : 1);
-    if (isNumber(a) && isNumber(b)) return threeWay(a.toDouble(), b.toDouble());
+    if (isNumericValue(a) && isNumericValue(b)) return threeWay(a.toDouble(), b.toDouble());
     if (isDate(a) && isDate(b)) return threeWay(a.toDateTime(), b.toDateTime());
     // ISO date texts compare correctly as text; codes compare without case.
     int c = a.toString().compare(b.toString(), Qt::CaseInsensitive);

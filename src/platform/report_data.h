@@ -11,6 +11,10 @@
 
 namespace bx::report {
 
+// Whether a value read from the database is a number (any integer or
+// floating type), as grouping compares and spreadsheet cells type it.
+bool isNumericValue(const QVariant& v);
+
 class RowSet {
 public:
     RowSet() = default;

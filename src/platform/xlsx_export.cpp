@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "platform/launch.h"
 #include "platform/messages.h"
+#include "platform/report_data.h"
 
 #include <QDate>
 #include <QDir>
@@ -56,17 +57,8 @@ Formats makeFormats(lxw_workbook* wb, bool autoFormat) {
 }
 
 std::optional<double> asNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return v.toDouble();
-    default:
-        return std::nullopt;
-    }
+    if (!report::isNumericValue(v)) return std::nullopt;
+    return v.toDouble();
 }
 
 QDate asDate(const QVariant& v) {
