@@ -5,6 +5,7 @@
 #include "core/ui/screen_registry.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/messages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
 #include <QGridLayout>
@@ -266,17 +267,8 @@ void Hubung::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Hubung::eventFilter(QObject* watched, QEvent* event) {
-    // The rate boxes keep only digits, "-", "." and Backspace (Delete, whose
-    // text some desktops send as DEL, still deletes).
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (!text.isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Return &&
-            key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Delete) {
-            for (QChar c : text)
-                if (!c.isDigit() && c != QLatin1Char('-') && c != QLatin1Char('.')) return true;
-        }
-    }
+    // The rate boxes take only what a numeric box takes.
+    if (event->type() == QEvent::KeyPress && !numericKeyAllowed(static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
 }
 

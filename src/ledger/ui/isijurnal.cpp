@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 
@@ -43,19 +44,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
     b->setObjectName(QLatin1String(name));
     if (!tip.isEmpty()) b->setToolTip(tip);
     return b;
-}
-
-// An amount box keeps only digits, the decimal point, the minus sign and
-// Backspace; keys without text (arrows, Enter, Tab) and Delete, whose text
-// some desktops send as DEL, pass.
-bool amountKeyAllowed(const QKeyEvent* key) {
-    const QString text = key->text();
-    if (text.isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-        key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Delete)
-        return true;
-    for (QChar c : text)
-        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-')) return false;
-    return true;
 }
 
 }  // namespace
@@ -276,7 +264,7 @@ void Isijurnal::resizeEvent(QResizeEvent* event) {
 
 bool Isijurnal::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == m_debit || watched == m_credit))
-        return !amountKeyAllowed(static_cast<QKeyEvent*>(event));
+        return !numericKeyAllowed(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusIn)
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     return QWidget::eventFilter(watched, event);

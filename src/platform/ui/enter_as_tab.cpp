@@ -46,4 +46,14 @@ void installEnterAsTab(QWidget* screen) {
     for (QWidget* w : screen->findChildren<QWidget*>()) w->installEventFilter(filter);
 }
 
+bool numericKeyAllowed(const QKeyEvent* key) {
+    const QString text = key->text();
+    if (text.isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+        key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Delete)
+        return true;
+    for (QChar c : text)
+        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-')) return false;
+    return true;
+}
+
 }  // namespace bx

@@ -1,5 +1,6 @@
 #pragma once
 // Enter moves to the next field on entry screens, as Tab does.
+class QKeyEvent;
 class QWidget;
 
 namespace bx {
@@ -7,5 +8,11 @@ namespace bx {
 // Installs the one shared filter on `screen` and every child it has now.
 // A push button, a multi-line editor and a grid keep their own Enter.
 void installEnterAsTab(QWidget* screen);
+
+// The rule of numeric entry boxes (amounts, rates, prices, counted stock):
+// digits, the decimal point, the minus sign and Backspace are typed; keys
+// without text (arrows, Enter, Tab) and Delete, whose text some desktops send
+// as DEL, pass. False means the key is to be swallowed.
+bool numericKeyAllowed(const QKeyEvent* key);
 
 }  // namespace bx
