@@ -1,12 +1,15 @@
 #include "core/database.h"
 
-#include "platform/errors.h"
-
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlRecord>
+#include <QStorageInfo>
+#include <QSysInfo>
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <stdexcept>
 
 namespace bx {
 namespace {
@@ -14,15 +17,53 @@ namespace {
 std::atomic<int> g_connectionCounter{0};
 std::unique_ptr<Database> g_shared;
 
-QString nextConnectionName() {
-    return QStringLiteral("bx-%1").arg(++g_connectionCounter);
+bool probeNetworkShare(const QString& path) {
+    // File systems on which SQLite's write-ahead log (shared memory between
+    // the processes using the file) cannot work.
+    static const QStringList network = {
+        QStringLiteral("nfs"),   QStringLiteral("nfs4"),       QStringLiteral("cifs"),  QStringLiteral("smb"),
+        QStringLiteral("smb2"),  QStringLiteral("smb3"),       QStringLiteral("smbfs"), QStringLiteral("9p"),
+        QStringLiteral("afs"),   QStringLiteral("ncpfs"),      QStringLiteral("coda"),  QStringLiteral("fuse.sshfs"),
+        QStringLiteral("davfs"), QStringLiteral("fuse.davfs2")};
+    const QString type = QString::fromLatin1(QStorageInfo(path).fileSystemType()).toLower();
+    return network.contains(type);
 }
 
-[[noreturn]] void fail(const QString& what, const QSqlError& error) {
-    throw StorageError(what, error.text());
+bool (*g_networkShareProbe)(const QString&) = probeNetworkShare;
+
+QString nextConnectionName() { return QStringLiteral("bx-%1").arg(++g_connectionCounter); }
+
+// Another workstation's write kept the statement waiting too long.
+bool isBusy(Engine engine, const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    if (engine == Engine::Sqlite) {
+        bool ok = false;
+        const int n = code.toInt(&ok);
+        return ok && ((n & 0xff) == 5 || (n & 0xff) == 6);  // SQLITE_BUSY, SQLITE_LOCKED
+    }
+    return code == QLatin1String("55P03") || code == QLatin1String("40P01");  // lock timeout, deadlock
+}
+
+// PostgreSQL refuses text holding a NUL character outright, SQLite would
+// store it: neither engine ever sees one, so both answer the same.
+QVariant cleanValue(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text.contains(QChar(0))) return QString(text).remove(QChar(0));
+    }
+    return value;
 }
 
 }  // namespace
+
+BusyError::BusyError(QString sqlError)
+    : StorageError(QStringLiteral("Database sedang dipakai workstation lain. "
+                                  "Coba lagi sebentar lagi."),
+                   std::move(sqlError)) {}
+
+void setNetworkShareProbe(bool (*probe)(const QString& path)) {
+    g_networkShareProbe = probe ? probe : probeNetworkShare;
+}
 
 bool Database::isPostgresUri(const QString& location) {
     return location.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
@@ -30,7 +71,16 @@ bool Database::isPostgresUri(const QString& location) {
 }
 
 Database::Database(Engine engine, QString location, QString connectionName)
-    : m_connectionName(std::move(connectionName)), m_location(std::move(location)), m_engine(engine) {}
+    : m_connectionName(std::move(connectionName)), m_location(std::move(location)), m_engine(engine) {
+    m_connectionId =
+        QStringLiteral("%1:%2:%3")
+            .arg(QSysInfo::machineHostName(), QString::number(QCoreApplication::applicationPid()), m_connectionName);
+}
+
+void Database::fail(const QString& what, const QSqlError& error) const {
+    if (isBusy(m_engine, error)) throw BusyError(error.text());
+    throw StorageError(what, error.text());
+}
 
 std::unique_ptr<Database> Database::open(const QString& location, bool create) {
     const QString name = nextConnectionName();
@@ -41,15 +91,14 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
         db.reset(new Database(Engine::Postgres, location, name));
         QUrlQuery query(url);
         // A socket folder may be given as ?host=/path, as libpq accepts it.
-        QString host = query.hasQueryItem(QStringLiteral("host"))
-                           ? query.queryItemValue(QStringLiteral("host"))
-                           : url.host();
+        QString host =
+            query.hasQueryItem(QStringLiteral("host")) ? query.queryItemValue(QStringLiteral("host")) : url.host();
         h.setHostName(host);
         if (url.port() > 0) h.setPort(url.port());
         h.setDatabaseName(url.path().mid(1));
         h.setUserName(url.userName());
         // The password comes from PGPASSWORD or ~/.pgpass, never from the location.
-        if (!h.open()) fail(QStringLiteral("Database tidak dapat dibuka: ") + location, h.lastError());
+        if (!h.open()) db->fail(QStringLiteral("Database tidak dapat dibuka: ") + location, h.lastError());
         db->exec(QStringLiteral("SET client_min_messages TO WARNING"));
     } else {
         if (!create && !QFileInfo(location).isFile())
@@ -57,16 +106,30 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
         QSqlDatabase h = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.reset(new Database(Engine::Sqlite, location, name));
         h.setDatabaseName(location);
-        // A second workstation waits for a running save instead of failing at once.
-        h.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!h.open()) fail(QStringLiteral("Database tidak dapat dibuka: ") + location, h.lastError());
+        // A second workstation waits a moment for a running write instead of
+        // failing at once.
+        h.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        if (!h.open()) db->fail(QStringLiteral("Database tidak dapat dibuka: ") + location, h.lastError());
         // Reading the schema proves the file is a database and not damaged.
-        db->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        // Nothing here writes to the file.
+        try {
+            db->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        } catch (const BusyError&) {
+            throw;
+        } catch (const StorageError& e) {
+            throw StorageError(QStringLiteral("File %1 bukan database atau rusak.").arg(location), e.sqlError());
+        }
+        // A save reported as saved is on the disk (every commit waits for it).
+        db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        db->m_wal = db->scalar(QStringLiteral("PRAGMA journal_mode"))
+                        .toString()
+                        .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
     }
     return db;
 }
 
 Database::~Database() {
+    m_statements.clear();
     {
         QSqlDatabase h = QSqlDatabase::database(m_connectionName, false);
         if (h.isOpen()) {
@@ -87,18 +150,77 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params) {
         return q;
     }
     if (!q.prepare(sql)) fail(QStringLiteral("Perintah database gagal."), q.lastError());
-    for (const QVariant& v : params) q.addBindValue(v);
+    for (const QVariant& v : params) q.addBindValue(cleanValue(v));
     if (!q.exec()) fail(QStringLiteral("Perintah database gagal."), q.lastError());
     return q;
 }
 
+QSqlQuery& Database::prepared(const QString& sql, const QVariantList& params) {
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        QSqlQuery q(handle());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) fail(QStringLiteral("Perintah database gagal."), q.lastError());
+        it = m_statements.insert(sql, q);
+    }
+    QSqlQuery& q = *it;
+    for (qsizetype i = 0; i < params.size(); ++i) q.bindValue(int(i), cleanValue(params[i]));
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        q.finish();
+        fail(QStringLiteral("Perintah database gagal."), error);
+    }
+    return q;
+}
+
+void Database::run(const QString& sql, const QVariantList& params) { prepared(sql, params).finish(); }
+
+void Database::control(const QString& sql) {
+    // Transaction statements: prepared once on SQLite; PostgreSQL takes them as
+    // plain text.
+    if (m_engine == Engine::Sqlite)
+        run(sql);
+    else
+        exec(sql);
+}
+
 QVariant Database::scalar(const QString& sql, const QVariantList& params) {
-    QSqlQuery q = exec(sql, params);
-    return q.next() ? q.value(0) : QVariant();
+    QSqlQuery& q = prepared(sql, params);
+    QVariant value = q.next() ? q.value(0) : QVariant();
+    // A statement left open would keep this connection's view of the data old.
+    q.finish();
+    return value;
+}
+
+QVariantList Database::firstRow(const QString& sql, const QVariantList& params) {
+    QSqlQuery& q = prepared(sql, params);
+    QVariantList row;
+    if (q.next()) {
+        const int columns = q.record().count();
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) row << q.value(i);
+    }
+    q.finish();
+    return row;
+}
+
+void Database::eachRow(const QString& sql, const QVariantList& params,
+                       const std::function<void(const QSqlQuery&)>& row) {
+    QSqlQuery& q = prepared(sql, params);
+    try {
+        while (q.next()) row(q);
+    } catch (...) {
+        q.finish();
+        throw;
+    }
+    q.finish();
 }
 
 int Database::execAffected(const QString& sql, const QVariantList& params) {
-    return exec(sql, params).numRowsAffected();
+    QSqlQuery& q = prepared(sql, params);
+    const int changed = q.numRowsAffected();
+    q.finish();
+    return changed;
 }
 
 void Database::execScript(const QString& script) {
@@ -109,8 +231,7 @@ QString Database::dialect(const QString& sql) const {
     QString out = sql;
     if (m_engine == Engine::Postgres) {
         out.replace(QLatin1String("{{CI}}"), QLatin1String("CITEXT"));
-        out.replace(QLatin1String("{{ID}}"),
-                    QLatin1String("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"));
+        out.replace(QLatin1String("{{ID}}"), QLatin1String("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"));
     } else {
         out.replace(QLatin1String("{{CI}}"), QLatin1String("TEXT COLLATE NOCASE"));
         out.replace(QLatin1String("{{ID}}"), QLatin1String("INTEGER PRIMARY KEY AUTOINCREMENT"));
@@ -119,22 +240,28 @@ QString Database::dialect(const QString& sql) const {
 }
 
 void Database::begin() {
-    if (m_depth++ > 0) return;
+    if (m_depth > 0) {
+        ++m_depth;
+        return;
+    }
     m_rollbackOnly = false;
+    m_savepoints.clear();
     // SQLite: take the write lock now, so two savers queue up at the start
     // instead of one failing when it first writes.
-    exec(m_engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    control(m_engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    m_depth = 1;
 }
 
 void Database::commit() {
     if (m_depth == 0) return;
     if (--m_depth > 0) return;
+    m_savepoints.clear();
     if (m_rollbackOnly) {
-        exec(QStringLiteral("ROLLBACK"));
+        QSqlQuery(handle()).exec(QStringLiteral("ROLLBACK"));
         throw StorageError(QStringLiteral("Penyimpanan dibatalkan."), {});
     }
     try {
-        exec(QStringLiteral("COMMIT"));
+        control(QStringLiteral("COMMIT"));
     } catch (const StorageError&) {
         // A commit that failed (the file busy beyond the timeout) leaves the
         // transaction open on SQLite: end it, so nothing half-done stays pending.
@@ -149,8 +276,74 @@ void Database::rollback() {
         m_rollbackOnly = true;
         return;
     }
+    m_savepoints.clear();
     QSqlQuery q(handle());
     q.exec(QStringLiteral("ROLLBACK"));
+}
+
+void Database::savepoint() {
+    if (m_depth == 0) throw std::logic_error("a savepoint needs a running transaction");
+    control(QStringLiteral("SAVEPOINT bx_%1").arg(m_savepoints.size()));
+    m_savepoints.push_back({m_depth, m_rollbackOnly});
+}
+
+void Database::releaseSavepoint() {
+    if (m_savepoints.empty()) throw std::logic_error("no savepoint to release");
+    m_savepoints.pop_back();
+    control(QStringLiteral("RELEASE SAVEPOINT bx_%1").arg(m_savepoints.size()));
+}
+
+void Database::rollbackToSavepoint() {
+    if (m_savepoints.empty()) throw std::logic_error("no savepoint to roll back to");
+    const Savepoint sp = m_savepoints.back();
+    m_savepoints.pop_back();
+    const QString name = QStringLiteral("bx_%1").arg(m_savepoints.size());
+    control(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+    control(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    // Whatever the document's own units marked is undone with it.
+    m_depth = sp.depth;
+    m_rollbackOnly = sp.rollbackOnly;
+}
+
+bool Database::onNetworkShare() const {
+    if (m_engine != Engine::Sqlite) return false;
+    return g_networkShareProbe(QFileInfo(m_location).absolutePath());
+}
+
+void Database::chooseJournalMode() {
+    if (m_engine != Engine::Sqlite) return;
+    if (m_depth > 0) throw std::logic_error("the journal mode cannot change inside a transaction");
+    const QString wanted = onNetworkShare() ? QStringLiteral("DELETE") : QStringLiteral("WAL");
+    try {
+        exec(QStringLiteral("PRAGMA journal_mode = ") + wanted);
+    } catch (const StorageError&) {
+        // Another workstation has the file open in the old mode: keep it.
+    }
+    m_wal =
+        scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) ==
+        0;
+}
+
+void Database::setBusyTimeout(int ms) {
+    if (m_engine == Engine::Sqlite) run(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+}
+
+int Database::execAffectedUnsynced(const QString& sql, const QVariantList& params, int busyWaitMs) {
+    if (m_engine != Engine::Sqlite) return execAffected(sql, params);
+    if (m_depth > 0) throw std::logic_error("an unsynced statement must run in a transaction of its own");
+    if (m_wal) run(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    setBusyTimeout(busyWaitMs);
+    struct Restore {
+        Database* db;
+        ~Restore() {
+            try {
+                db->setBusyTimeout(kBusyTimeoutMs);
+                if (db->m_wal) db->run(QStringLiteral("PRAGMA synchronous = FULL"));
+            } catch (...) {
+            }
+        }
+    } restore{this};
+    return execAffected(sql, params);
 }
 
 QStringList splitSqlScript(const QString& script) {

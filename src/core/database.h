@@ -2,20 +2,33 @@
 // The connection to one company's database: an SQLite file, or a PostgreSQL
 // database for several workstations. Services take a Database& and use
 // portable SQL with bound values; what differs between the engines stays here.
+#include "platform/errors.h"
+
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace bx {
 
 enum class Engine { Sqlite, Postgres };
 
+// The database is busy with another workstation's write beyond the time a
+// statement may wait (SQLite's busy timeout, a PostgreSQL lock timeout).
+class BusyError : public StorageError {
+public:
+    explicit BusyError(QString sqlError);
+};
+
 class Database {
 public:
     // `location` is a file path or a "postgresql://user@host:port/dbname" URI.
-    // A missing SQLite file is refused unless `create` is set. Throws StorageError.
+    // A missing SQLite file is refused unless `create` is set. Opening writes
+    // nothing to the file. Throws StorageError.
     static std::unique_ptr<Database> open(const QString& location, bool create = false);
     static bool isPostgresUri(const QString& location);
 
@@ -26,19 +39,32 @@ public:
     Engine engine() const { return m_engine; }
     const QString& location() const { return m_location; }
     QSqlDatabase handle() const;
+    // This connection among all workstations: host, process and connection.
+    const QString& connectionId() const { return m_connectionId; }
 
     // Runs one statement with its values bound in order ("?" placeholders).
-    // Throws StorageError carrying the database's own error text.
+    // Throws StorageError carrying the database's own error text (BusyError
+    // when another workstation's write kept it waiting too long).
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    // The same for a statement whose result is not read: prepared once per
+    // connection and reused, as saves run the same statements again and again.
+    void run(const QString& sql, const QVariantList& params = {});
     // First column of the first row; an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // The columns of the first row; empty when there is no row.
+    QVariantList firstRow(const QString& sql, const QVariantList& params = {});
+    // Calls `row` for every row, on a statement prepared once and reused
+    // (`row` must not run the same statement again).
+    void eachRow(const QString& sql, const QVariantList& params, const std::function<void(const QSqlQuery&)>& row);
     // Number of rows the statement changed.
     int execAffected(const QString& sql, const QVariantList& params = {});
-    // Runs a script of statements separated by ";" (comments and quoted text respected).
+    // Runs a script of statements separated by ";" (comments and quoted text
+    // respected).
     void execScript(const QString& script);
 
     // Turns the engine-neutral tokens of a migration into this engine's SQL:
-    // {{CI}} a text column compared without regard to case, {{ID}} an auto-numbered key.
+    // {{CI}} a text column compared without regard to case, {{ID}} an
+    // auto-numbered key.
     QString dialect(const QString& sql) const;
 
     // Transactions nest: only the outermost begin/commit reach the database.
@@ -48,17 +74,59 @@ public:
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
 
+    // A savepoint inside the running transaction: a document of a bulk save
+    // that fails is undone alone, its batch goes on.
+    void savepoint();
+    void releaseSavepoint();
+    void rollbackToSavepoint();
+
+    // SQLite's journal: the write-ahead log on a local disk (readers never wait
+    // for a save), the rollback journal on a network share, where the
+    // write-ahead log cannot work. Writes the file's header: call it only once
+    // the file is known to be this program's database.
+    void chooseJournalMode();
+    bool writeAheadLog() const { return m_wal; }
+    // The SQLite file lies on a network file system (NFS, SMB/CIFS, ...).
+    bool onNetworkShare() const;
+
+    // Runs one statement in its own transaction whose loss in a power cut is
+    // harmless (the save lock's take: a save that never committed). On an
+    // SQLite write-ahead log it is committed without waiting for the disk;
+    // every other commit waits for the disk. Waits at most `busyWaitMs` for
+    // another workstation's write, then throws BusyError.
+    int execAffectedUnsynced(const QString& sql, const QVariantList& params, int busyWaitMs);
+
+    // How long a statement waits for another workstation's write (SQLite).
+    static constexpr int kBusyTimeoutMs = 5000;
+
 private:
     Database(Engine engine, QString location, QString connectionName);
+    QSqlQuery& prepared(const QString& sql, const QVariantList& params);
+    void setBusyTimeout(int ms);
+    void control(const QString& sql);
+    [[noreturn]] void fail(const QString& what, const class QSqlError& error) const;
+
     QString m_connectionName;
+    QString m_connectionId;
     QString m_location;
     Engine m_engine;
     int m_depth = 0;
     bool m_rollbackOnly = false;
+    bool m_wal = false;
+    struct Savepoint {
+        int depth;
+        bool rollbackOnly;
+    };
+    std::vector<Savepoint> m_savepoints;
+    QHash<QString, QSqlQuery> m_statements;
 };
 
-// Splits a script into statements at ";" outside quotes, dropping "--" comments.
+// Splits a script into statements at ";" outside quotes, dropping "--"
+// comments.
 QStringList splitSqlScript(const QString& script);
+
+// Test seam: decides whether a folder is on a network file system.
+void setNetworkShareProbe(bool (*probe)(const QString& path));
 
 // The connection every screen of this run works on (resolved once at start-up).
 Database& sharedDatabase();

@@ -43,13 +43,11 @@ const char* counterColumn(Counter counter) {
 
 const std::vector<DocFamily>& docFamilies() {
     static const std::vector<DocFamily> families = {
-        {"GL", Counter::GL}, {"KM", Counter::KM}, {"KK", Counter::KM}, {"BM", Counter::BM},
-        {"BK", Counter::BM}, {"GM", Counter::GM}, {"GK", Counter::GM}, {"ST", Counter::ST},
-        {"SA", Counter::ST}, {"SO", Counter::SO}, {"SR", Counter::SR}, {"PT", Counter::PT},
-        {"PA", Counter::PT}, {"PO", Counter::PO}, {"PR", Counter::PR}, {"RN", Counter::RN},
-        {"RY", Counter::RY}, {"PN", Counter::PN}, {"PY", Counter::PY}, {"CT", Counter::CT},
-        {"GE", Counter::CT}, {"EG", Counter::CT}, {"JC", Counter::JC}, {"RS", Counter::rs},
-        {"PP", Counter::pp},
+        {"GL", Counter::GL}, {"KM", Counter::KM}, {"KK", Counter::KM}, {"BM", Counter::BM}, {"BK", Counter::BM},
+        {"GM", Counter::GM}, {"GK", Counter::GM}, {"ST", Counter::ST}, {"SA", Counter::ST}, {"SO", Counter::SO},
+        {"SR", Counter::SR}, {"PT", Counter::PT}, {"PA", Counter::PT}, {"PO", Counter::PO}, {"PR", Counter::PR},
+        {"RN", Counter::RN}, {"RY", Counter::RY}, {"PN", Counter::PN}, {"PY", Counter::PY}, {"CT", Counter::CT},
+        {"GE", Counter::CT}, {"EG", Counter::CT}, {"JC", Counter::JC}, {"RS", Counter::rs}, {"PP", Counter::pp},
     };
     return families;
 }
@@ -68,8 +66,7 @@ QString formatDocNumber(const QString& prefix, const QDate& day, const QString& 
 
 int readCounter(Database& db, Counter counter, const QString& userId) {
     return db
-        .scalar(QStringLiteral("SELECT %1 FROM hitung WHERE user_id = ?").arg(column(counter)),
-                {effectiveUser(userId)})
+        .scalar(QStringLiteral("SELECT %1 FROM hitung WHERE user_id = ?").arg(column(counter)), {effectiveUser(userId)})
         .toInt();
 }
 
@@ -84,21 +81,21 @@ int advanceCounter(Database& db, Counter counter, const QString& userId) {
     const QString c = column(counter);
     UnitOfWork work(db);
     // Relative update: two saves raising the same counter never lose a step.
-    const int changed = db.execAffected(
-        QStringLiteral("UPDATE hitung SET %1 = CASE WHEN %1 + 1 >= 10000 THEN 1 ELSE %1 + 1 END "
-                       "WHERE user_id = ?")
-            .arg(c),
-        {user});
-    if (changed == 0) {
-        db.exec(QStringLiteral("INSERT INTO hitung (user_id, %1) VALUES (?, 1)").arg(c), {user});
-    }
+    // (Not UPDATE ... RETURNING: SQLite builds a temporary table for it,
+    // which costs more than the second statement.)
+    const int changed = db.execAffected(QStringLiteral("UPDATE hitung SET %1 = CASE WHEN %1 + 1 "
+                                                       ">= 10000 THEN 1 ELSE %1 + 1 END "
+                                                       "WHERE user_id = ?")
+                                            .arg(c),
+                                        {user});
+    if (changed == 0) db.run(QStringLiteral("INSERT INTO hitung (user_id, %1) VALUES (?, 1)").arg(c), {user});
     const int value = readCounter(db, counter, user);
     work.commit();
     return value;
 }
 
-QString allocateDocNumber(Database& db, const QString& prefix,
-                          const std::function<bool(const QString&)>& taken, const QString& userId) {
+QString allocateDocNumber(Database& db, const QString& prefix, const std::function<bool(const QString&)>& taken,
+                          const QString& userId) {
     const QString user = effectiveUser(userId);
     const Counter counter = counterForPrefix(prefix);
     const QDate day = clock::today();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace bx {
@@ -37,15 +38,47 @@ QString samplePath(const QString& programDir) { return QDir(programDir).filePath
 
 namespace {
 
-std::unique_ptr<Database> tryOpen(const QString& location) {
-    if (location.isEmpty()) return nullptr;
+struct Attempt {
+    std::unique_ptr<Database> db;
+    QString problem;               // why the database cannot be used, in the user's words
+    bool migrationFailed = false;  // it is a company database, but could not be brought up to date
+};
+
+// Opens a company database and brings it up to date. Nothing is written to
+// a file that is not one: the checks read only, and the migrations run in
+// one transaction that a failure rolls back.
+Attempt tryOpen(const QString& location) {
+    Attempt a;
+    std::unique_ptr<Database> db;
     try {
-        auto db = Database::open(location);
-        migrate(*db);
-        return db;
-    } catch (const AppError&) {
-        return nullptr;
+        db = Database::open(location);
+        a.problem = whyNotCompanyDatabase(*db);
+    } catch (const AppError& e) {
+        a.problem = e.text();
     }
+    if (!a.problem.isEmpty()) return a;
+    try {
+        migrate(*db);
+        db->chooseJournalMode();
+    } catch (const AppError& e) {
+        a.problem = e.text();
+        a.migrationFailed = true;
+        return a;
+    }
+    a.db = std::move(db);
+    return a;
+}
+
+void takeIntoUse(std::unique_ptr<Database> db) {
+    if (db->onNetworkShare())
+        showMessage(QStringLiteral("Database %1 berada di folder jaringan. File "
+                                   "database di folder jaringan "
+                                   "hanya aman dipakai satu workstation; untuk "
+                                   "beberapa workstation pakailah "
+                                   "database PostgreSQL di server.")
+                        .arg(db->location()),
+                    {}, MessageIcon::Information);
+    setSharedDatabase(std::move(db));
 }
 
 }  // namespace
@@ -53,19 +86,49 @@ std::unique_ptr<Database> tryOpen(const QString& location) {
 std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir) {
     QFile file(lokasiPath(programDir));
     QString location;
-    if (file.open(QIODevice::ReadOnly)) location = firstField(file.readAll());
+    QString problem;
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("File Lokasi.txt tidak ada.");
+    } else {
+        location = firstField(file.readAll());
+        if (location.isEmpty()) problem = QStringLiteral("File Lokasi.txt tidak berisi lokasi database.");
+    }
     file.close();
 
-    if (auto db = tryOpen(location)) {
-        setSharedDatabase(std::move(db));
-        return ResolvedDatabase{location, false};
+    if (!location.isEmpty()) {
+        Attempt a = tryOpen(location);
+        if (a.db) {
+            takeIntoUse(std::move(a.db));
+            return ResolvedDatabase{location, false};
+        }
+        if (a.migrationFailed) {
+            // The company's own books, which this version cannot bring up to
+            // date: not a missing file. The user chooses, nothing was changed.
+            const Answer answer = ask(QStringLiteral("Database %1 tidak dapat diperbarui untuk versi program ini "
+                                                     "(database tidak diubah):\n%2\n\n"
+                                                     "Pakai data contoh?  (Tidak: program ditutup)")
+                                          .arg(location, a.problem),
+                                      QStringLiteral("Pesan"), AskButtons::YesNo, MessageIcon::Critical);
+            if (answer != Answer::Yes) return std::nullopt;
+            problem.clear();
+        } else {
+            problem = a.problem;
+        }
     }
-    showMessage(QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh"),
-                {}, MessageIcon::Information);
+    if (!problem.isEmpty())
+        showMessage(QStringLiteral("Database / file Lokasi.txt tidak di temukan, "
+                                   "Anda memakai data contoh\n\n") +
+                        problem,
+                    {}, MessageIcon::Information);
     const QString sample = samplePath(programDir);
-    if (auto db = tryOpen(sample)) {
-        setSharedDatabase(std::move(db));
-        return ResolvedDatabase{sample, true};
+    if (QFileInfo::exists(sample)) {
+        Attempt a = tryOpen(sample);
+        if (a.db) {
+            takeIntoUse(std::move(a.db));
+            return ResolvedDatabase{sample, true};
+        }
+        showMessage(QStringLiteral("Database contoh tidak ditemukan \n\n") + a.problem, {}, MessageIcon::Critical);
+        return std::nullopt;
     }
     showMessage(QStringLiteral("Database contoh tidak ditemukan "), {}, MessageIcon::Critical);
     return std::nullopt;

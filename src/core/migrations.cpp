@@ -22,22 +22,34 @@ QList<Migration> builtInMigrations() {
         if (!f.open(QIODevice::ReadOnly)) continue;
         out.append({m.captured(1).toInt(), m.captured(2), QString::fromUtf8(f.readAll())});
     }
-    std::sort(out.begin(), out.end(),
-              [](const Migration& a, const Migration& b) { return a.number < b.number; });
+    std::sort(out.begin(), out.end(), [](const Migration& a, const Migration& b) { return a.number < b.number; });
     return out;
 }
 
 namespace {
 
-bool hasVersionTable(Database& db) {
+bool hasTable(Database& db, const QString& table) {
     if (db.engine() == Engine::Sqlite)
-        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
-                                        "name='schema_version'"))
+        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
+                                        "type = 'table' AND name = ?"),
+                         {table})
                    .toInt() > 0;
     return db.scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
-                                    "table_schema = current_schema() AND table_name='schema_version'"))
+                                    "table_schema = current_schema() AND table_name = ?"),
+                     {table})
                .toInt() > 0;
 }
+
+int tableCount(Database& db) {
+    if (db.engine() == Engine::Sqlite)
+        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toInt();
+    return db
+        .scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                               "table_schema = current_schema()"))
+        .toInt();
+}
+
+bool hasVersionTable(Database& db) { return hasTable(db, QStringLiteral("schema_version")); }
 
 }  // namespace
 
@@ -46,28 +58,53 @@ int schemaVersion(Database& db) {
     return db.scalar(QStringLiteral("SELECT max(version) FROM schema_version")).toInt();
 }
 
+QString whyNotCompanyDatabase(Database& db) {
+    const QString where = db.location();
+    if (tableCount(db) == 0) {
+        if (db.engine() == Engine::Postgres) return {};
+        return QStringLiteral("File %1 kosong, bukan database perusahaan.").arg(where);
+    }
+    if (!hasVersionTable(db) || !hasTable(db, QStringLiteral("user1")))
+        return QStringLiteral("%1 bukan database perusahaan Brantolex.").arg(where);
+    const int version = schemaVersion(db);
+    const QList<Migration> all = builtInMigrations();
+    const int latest = all.isEmpty() ? 0 : all.last().number;
+    if (version < 1) return QStringLiteral("%1 bukan database perusahaan Brantolex.").arg(where);
+    if (version > latest) return QStringLiteral("Database %1 dibuat oleh versi program yang lebih baru.").arg(where);
+    return {};
+}
+
 void migrate(Database& db, int upTo) {
-    if (db.engine() == Engine::Postgres)
-        db.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
-    if (!hasVersionTable(db))
-        db.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"));
+    QList<Migration> pending;
+    for (const Migration& m : builtInMigrations())
+        if (upTo <= 0 || m.number <= upTo) pending << m;
+    // Most openings find nothing to do and write nothing.
+    if (hasVersionTable(db) && !pending.isEmpty() && schemaVersion(db) >= pending.last().number) return;
+
+    // Everything in one transaction: the version table, every script and the
+    // version reached. Read again inside it, as another workstation may have
+    // brought the database up to date meanwhile.
+    UnitOfWork work(db);
+    if (db.engine() == Engine::Postgres) db.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
+    if (!hasVersionTable(db)) db.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"));
     const int current = schemaVersion(db);
-    for (const Migration& m : builtInMigrations()) {
+    int reached = current;
+    for (const Migration& m : pending) {
         if (m.number <= current) continue;
-        if (upTo > 0 && m.number > upTo) break;
-        UnitOfWork work(db);
         try {
             db.execScript(m.script);
         } catch (const StorageError& e) {
             throw StorageError(QStringLiteral("Pembaruan struktur database %1_%2 gagal.")
-                                   .arg(m.number, 4, 10, QLatin1Char('0'))
-                                   .arg(m.name),
+                                   .arg(QStringLiteral("%1").arg(m.number, 4, 10, QLatin1Char('0')), m.name),
                                e.sqlError());
         }
-        db.exec(QStringLiteral("DELETE FROM schema_version"));
-        db.exec(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"), {m.number});
-        work.commit();
+        reached = m.number;
     }
+    if (reached != current) {
+        db.exec(QStringLiteral("DELETE FROM schema_version"));
+        db.exec(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"), {reached});
+    }
+    work.commit();
 }
 
 }  // namespace bx

@@ -1,7 +1,8 @@
 #pragma once
 // Schema migrations: numbered SQL scripts under data/migrations, built into the
 // program. Opening a database applies every script newer than the number the
-// database records, each in its own transaction. A shipped script is never edited.
+// database records, all in one transaction: a migration that fails leaves the
+// database exactly as it was. A shipped script is never edited.
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,15 @@ struct Migration {
 QList<Migration> builtInMigrations();
 // The number of the last migration applied to `db` (0 for a new database).
 int schemaVersion(Database& db);
-// Applies the migrations newer than the database's version (up to `upTo`, all when 0).
+// Applies the migrations newer than the database's version (up to `upTo`, all
+// when 0).
 void migrate(Database& db, int upTo = 0);
+
+// Why `db` is not a company database this program may open and bring up to
+// date, in the user's words; empty when it is one. Reads only. A database
+// with no tables at all counts as a company database only on a PostgreSQL
+// server (an administrator creates it empty for the first start); an empty
+// SQLite file, a file of another program or of a newer version does not.
+QString whyNotCompanyDatabase(Database& db);
 
 }  // namespace bx

@@ -4,62 +4,108 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
 #include <stdexcept>
 
 namespace bx {
 
 QString saveLockWarningText() {
-    return QStringLiteral("User lain sedang melakukan penyimpanan.\r\n"
-                          "Tunggu beberapa saat lagi !!\r\n"
-                          "Jika tidak ada user lain yang sedang menyimpan,\r\n"
-                          "Anda perlu melakukan proses RESET dari MENU LAIN-LAIN.");
+    return QStringLiteral(
+        "User lain sedang melakukan penyimpanan.\r\n"
+        "Tunggu beberapa saat lagi !!\r\n"
+        "Jika tidak ada user lain yang sedang menyimpan,\r\n"
+        "Anda perlu melakukan proses RESET dari MENU LAIN-LAIN.");
 }
 
 namespace {
 
 [[noreturn]] void refuse(LockWarning warning) {
     switch (warning) {
-        case LockWarning::Pesan:
-            throw RuleError(saveLockWarningText(), QStringLiteral("Pesan"), MessageIcon::Warning);
-        case LockWarning::NoTitle:
-            throw RuleError(saveLockWarningText(), QString(), MessageIcon::Warning);
-        case LockWarning::Plain:
-            throw RuleError(saveLockWarningText(), QString(), MessageIcon::None);
+        case LockWarning::Pesan: throw RuleError(saveLockWarningText(), QStringLiteral("Pesan"), MessageIcon::Warning);
+        case LockWarning::NoTitle: throw RuleError(saveLockWarningText(), QString(), MessageIcon::Warning);
+        case LockWarning::Plain: throw RuleError(saveLockWarningText(), QString(), MessageIcon::None);
     }
     throw RuleError(saveLockWarningText());
+}
+
+bool readsFree(const QVariant& state) { return state.toString().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0; }
+
+// One short wait for another workstation's write before the lock row is read
+// again.
+constexpr int kBusyStepMs = 100;
+
+const QString& freeStatement() {
+    static const QString sql = QStringLiteral(
+        "UPDATE status SET Status = 'y', holder = NULL WHERE "
+        "transaksi = 'simpan' AND holder = ?");
+    return sql;
+}
+
+// The take: the row changes from "y" to "n" in one statement. SQLite waits a
+// moment for another writer (the busy timeout); PostgreSQL would wait for a
+// row another transaction is writing for as long as that transaction runs,
+// so it skips such a row instead of waiting.
+QString takeStatement(Database& db) {
+    if (db.engine() == Engine::Postgres)
+        return QStringLiteral(
+            "UPDATE status SET Status = 'n', holder = ? WHERE transaksi = "
+            "(SELECT transaksi FROM status WHERE transaksi = 'simpan' AND Status = "
+            "'y' "
+            "FOR UPDATE SKIP LOCKED)");
+    return QStringLiteral(
+        "UPDATE status SET Status = 'n', holder = ? WHERE "
+        "transaksi = 'simpan' AND Status = 'y'");
 }
 
 }  // namespace
 
 SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
-    if (db.inTransaction())
-        throw std::logic_error("the save lock must be taken before the save's transaction begins");
-    // A plain read first: while another workstation's save runs it holds the
-    // database's write lock, and an update would wait for it instead of
-    // refusing at once. Readers are not blocked by a running save.
-    const QVariant state = db.scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"));
-    if (state.isValid() && state.toString().compare(QLatin1String("y"), Qt::CaseInsensitive) != 0)
-        refuse(warning);
-    // Then one statement: of two workstations reading "y" at the same moment
-    // only one changes the row.
-    const int changed = db.execAffected(
-        QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'"));
-    if (changed == 1) {
-        m_held = true;
-        return;
-    }
-    // A database without the lock row gets one, taken by this save; the
-    // unique key lets only one workstation add it.
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM status WHERE transaksi = 'simpan'")).toInt() == 0) {
+    if (db.inTransaction()) throw std::logic_error("the save lock must be taken before the save's transaction begins");
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // A plain read first: it never waits for a running save, and a lock
+        // held by another workstation is refused at once.
+        const QVariant state = db.scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"));
+        if (state.isValid() && !readsFree(state)) refuse(warning);
+        const int wait = int(std::max<qint64>(1, std::min<qint64>(kBusyStepMs, kTakeWaitMs - waited.elapsed())));
         try {
-            db.exec(QStringLiteral("INSERT INTO status (transaksi, Status) VALUES ('simpan', 'n')"));
-            m_held = true;
-            return;
-        } catch (const StorageError&) {
-            // Another workstation added it first and holds it.
+            // Then one statement: of two workstations reading "y" at the same
+            // moment only one changes the row. Losing this commit in a power
+            // cut is harmless: the save it guards had not committed either.
+            const int changed = db.execAffectedUnsynced(takeStatement(db), {db.connectionId()}, wait);
+            if (changed == 1) {
+                m_held = true;
+                return;
+            }
+            if (state.isValid()) {
+                // PostgreSQL skipped a row another workstation is writing just
+                // now: look again, as SQLite does when it is busy.
+                if (db.engine() == Engine::Postgres && saveLockFree(db)) throw BusyError(QString());
+                refuse(warning);
+            }
+            // A database without the lock row gets one, taken by this save;
+            // the unique key lets only one workstation add it.
+            try {
+                db.execAffectedUnsynced(QStringLiteral("INSERT INTO status (transaksi, Status, holder) "
+                                                       "VALUES ('simpan', 'n', ?)"),
+                                        {db.connectionId()}, wait);
+                m_held = true;
+                return;
+            } catch (const BusyError&) {
+                throw;
+            } catch (const StorageError&) {
+                refuse(warning);  // another workstation added it first and holds it
+            }
+        } catch (const BusyError&) {
+            // Another workstation is writing: its take, its free or a record
+            // of its own. Look at the lock row again, for a moment only.
+            if (waited.elapsed() >= kTakeWaitMs) refuse(warning);
+            if (db.engine() == Engine::Postgres) QThread::msleep(10);  // PostgreSQL did not wait itself
         }
     }
-    refuse(warning);
 }
 
 SaveLock::~SaveLock() { release(); }
@@ -67,26 +113,101 @@ SaveLock::~SaveLock() { release(); }
 void SaveLock::release() noexcept {
     if (!m_held) return;
     m_held = false;
-    try {
-        m_db.exec(QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
-    } catch (...) {
-        // The connection is gone; the reset screen frees the lock then.
+    // Only this connection's own lock: after a reset another workstation may
+    // hold it, and its save must not be undone by this one's end.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        try {
+            m_db.execAffected(freeStatement(), {m_db.connectionId()});
+            return;
+        } catch (const BusyError&) {
+            // Busy for a moment: try again.
+        } catch (...) {
+            return;  // the connection is gone; the reset screen frees the lock then
+        }
     }
 }
 
+void SaveLock::releaseInTransaction() {
+    if (!m_held) return;
+    if (!m_db.inTransaction()) throw std::logic_error("the save's transaction is not running");
+    m_db.run(freeStatement(), {m_db.connectionId()});
+}
+
+LockedSave::LockedSave(Database& db, LockWarning warning) : m_lock(db, warning) {
+    try {
+        m_work.emplace(db);
+    } catch (const BusyError&) {
+        // Held by the other workstation's write beyond the wait: the same
+        // answer as a lock taken (the lock itself is freed on the way out).
+        refuse(warning);
+    }
+}
+
+void LockedSave::commit() {
+    m_lock.releaseInTransaction();
+    m_work->commit();  // on failure the lock stays held and the destructor frees it
+    m_lock.markReleased();
+}
+
+BulkSave::BulkSave(Database& db, int batchSize, OnFailure onFailure, LockWarning warning)
+    : m_db(db), m_batchSize(batchSize), m_onFailure(onFailure), m_lock(db, warning) {}
+
+BulkSave::~BulkSave() { m_work.reset(); }
+
+bool BulkSave::add(const std::function<void()>& document) {
+    if (!m_work) m_work.emplace(m_db);
+    const int index = m_index++;
+    if (m_onFailure == OnFailure::RollBackBatch) {
+        // No savepoint needed: a failure rolls the whole batch back.
+        try {
+            document();
+        } catch (...) {
+            m_work.reset();
+            m_saved -= m_inBatch;
+            m_inBatch = 0;
+            throw;
+        }
+    } else {
+        m_db.savepoint();
+        try {
+            document();
+            m_db.releaseSavepoint();
+        } catch (const AppError& e) {
+            m_db.rollbackToSavepoint();
+            m_failures.push_back({index, e.text()});
+            return false;
+        }
+    }
+    ++m_saved;
+    ++m_inBatch;
+    if (m_batchSize > 0 && m_inBatch >= m_batchSize) {
+        m_inBatch = 0;
+        m_work->commit();
+        m_work.reset();
+    }
+    return true;
+}
+
+void BulkSave::finish() {
+    if (!m_work) m_work.emplace(m_db);
+    m_lock.releaseInTransaction();
+    m_inBatch = 0;
+    m_work->commit();
+    m_work.reset();
+    m_lock.markReleased();
+}
+
 bool saveLockFree(Database& db) {
-    return db.scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"))
-               .toString()
-               .compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+    return readsFree(db.scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")));
 }
 
 void resetSaveLock(Database& db, const QString& userId, const QString& reason) {
     UnitOfWork work(db);
-    const QString name =
-        db.scalar(QStringLiteral("SELECT \"User\" FROM user1 WHERE user_id = ?"), {userId}).toString();
-    db.exec(QStringLiteral("UPDATE status SET Status = 'y'"));
+    const QString name = db.scalar(QStringLiteral("SELECT \"User\" FROM user1 WHERE user_id = ?"), {userId}).toString();
+    db.exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL"));
     const QString why = reason.trimmed().isEmpty() ? QStringLiteral("-") : reason;
-    db.exec(QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) VALUES (?, ?, ?, 'ACC')"),
+    db.exec(QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) "
+                           "VALUES (?, ?, ?, 'ACC')"),
             {clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), name, why});
     work.commit();
 }

@@ -4,17 +4,24 @@
 // that a second workstation is told to wait instead of interleaving.
 //
 // The lock is taken with one atomic statement and committed at once, before
-// the save's own transaction begins, so every workstation sees it; it is freed
-// on every way out of the save, failures included. Use LockedSave:
+// the save's own transaction begins, so every workstation (and the companion
+// programs that read the row) sees it. The row records who holds it, and only
+// its holder frees it: a successful save frees it inside its own transaction
+// (the save's commit makes the data and the free lock visible together); a
+// failed save frees it after the rollback. Use LockedSave:
 //
 //   LockedSave save(db);        // lock taken (or RuleError with the warning)
 //   ... writes ...              // one transaction
-//   save.commit();              // then the lock is freed
+//   save.commit();              // writes and the freed lock committed together
 //
-// Without commit() the writes are rolled back and the lock is freed all the same.
+// Without commit() the writes are rolled back and the lock is freed all the
+// same.
 #include "core/unit_of_work.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace bx {
 
@@ -29,15 +36,25 @@ QString saveLockWarningText();
 
 class SaveLock {
 public:
-    // Takes the lock or throws RuleError carrying the warning. Must be called
-    // outside any transaction (the lock must be visible to other workstations).
+    // Takes the lock or throws RuleError carrying the warning: at once when
+    // another workstation holds it; after at most kTakeWaitMs when the
+    // database stays busy with other writes. Must be called outside any
+    // transaction (the lock must be visible to other workstations).
     explicit SaveLock(Database& db, LockWarning warning = LockWarning::Pesan);
     ~SaveLock();
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    // Frees the lock now (the destructor then does nothing).
+    // Frees the lock now, if this connection still holds it (the destructor
+    // then does nothing). A database busy for a moment is tried again; a lock
+    // that still cannot be freed is left for the reset screen.
     void release() noexcept;
+    // Frees the lock as part of the transaction now running; it counts once
+    // that transaction commits (call markReleased() then).
+    void releaseInTransaction();
+    void markReleased() { m_held = false; }
+
+    static constexpr int kTakeWaitMs = 2000;
 
 private:
     Database& m_db;
@@ -46,21 +63,61 @@ private:
 
 class LockedSave {
 public:
-    explicit LockedSave(Database& db, LockWarning warning = LockWarning::Pesan)
-        : m_lock(db, warning), m_work(db) {}
+    explicit LockedSave(Database& db, LockWarning warning = LockWarning::Pesan);
     LockedSave(const LockedSave&) = delete;
     LockedSave& operator=(const LockedSave&) = delete;
 
-    // Commits the save's writes and frees the lock.
-    void commit() {
-        m_work.commit();
-        m_lock.release();
-    }
-    Database& db() { return m_work.db(); }
+    // Commits the save's writes and frees the lock in the same commit.
+    void commit();
+    Database& db() { return m_work->db(); }
 
 private:
-    SaveLock m_lock;   // constructed first, freed last
-    UnitOfWork m_work;
+    SaveLock m_lock;  // constructed first, freed last
+    std::optional<UnitOfWork> m_work;
+};
+
+// The bulk path: many documents under one lock, one transaction per batch of
+// `batchSize` documents (0: all in one). Each document runs inside a
+// savepoint with the same checks as a single save; a document that fails is
+// undone alone and reported (SkipFailed), or its whole batch is rolled back
+// and the error goes on to the caller (RollBackBatch). Batches committed
+// before a failure stay committed.
+//
+//   BulkSave bulk(db, 500);
+//   for (const auto& doc : docs) bulk.add([&] { post_journal(db, ...); });
+//   bulk.finish();
+class BulkSave {
+public:
+    enum class OnFailure { SkipFailed, RollBackBatch };
+    struct Failure {
+        int index;  // 0-based position among the documents added
+        QString text;
+    };
+
+    BulkSave(Database& db, int batchSize = 500, OnFailure onFailure = OnFailure::SkipFailed,
+             LockWarning warning = LockWarning::Pesan);
+    ~BulkSave();
+    BulkSave(const BulkSave&) = delete;
+    BulkSave& operator=(const BulkSave&) = delete;
+
+    // Writes one document; false when it failed and was skipped.
+    bool add(const std::function<void()>& document);
+    // Commits the last batch and frees the lock (in the same commit).
+    void finish();
+
+    int saved() const { return m_saved; }
+    const std::vector<Failure>& failures() const { return m_failures; }
+
+private:
+    Database& m_db;
+    int m_batchSize;
+    OnFailure m_onFailure;
+    SaveLock m_lock;
+    std::optional<UnitOfWork> m_work;
+    int m_inBatch = 0;
+    int m_index = 0;
+    int m_saved = 0;
+    std::vector<Failure> m_failures;
 };
 
 // True when the lock row reads "y".

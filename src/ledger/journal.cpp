@@ -17,7 +17,8 @@ QVariant textOrNull(const QString& text) {
 
 QString lookUpProfitAccount(Database& db) {
     return db
-        .scalar(QStringLiteral("SELECT c.perkiraan FROM penghubung p JOIN coa c ON c.perkiraan = p.perkiraan "
+        .scalar(QStringLiteral("SELECT c.perkiraan FROM penghubung p JOIN coa c "
+                               "ON c.perkiraan = p.perkiraan "
                                "WHERE p.kode = 'rl'"))
         .toString();
 }
@@ -37,34 +38,30 @@ void moveTotals(Database& db, const QString& perkiraan, const QString& grup, dou
     double saldo = 0;
     if (group && group->side == NormalSide::Debit) saldo = debet - kredit;
     if (group && group->side == NormalSide::Credit) saldo = kredit - debet;
-    db.exec(QStringLiteral("UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
-                           "WHERE perkiraan = ?"),
-            {debet, kredit, saldo, perkiraan});
+    db.run(QStringLiteral("UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 "
+                          "+ ?, saldo1 = saldo1 + ? "
+                          "WHERE perkiraan = ?"),
+           {debet, kredit, saldo, perkiraan});
     if (group && group->result) {
-        // Both right-hand sides read the row as it was: kredit1 ends equal to the new saldo1.
+        // Both right-hand sides read the row as it was: kredit1 ends equal to the
+        // new saldo1.
         const double profit = kredit - debet;
-        db.exec(QStringLiteral("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?"),
-                {profit, profit, profitAccount});
+        db.run(QStringLiteral("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = "
+                              "saldo1 + ? WHERE perkiraan = ?"),
+               {profit, profit, profitAccount});
     }
 }
 
 }  // namespace
 
-struct JournalWriter::Account {
-    QString perkiraan;
-    QString deskripsi;
-    QString grup;
-    QString tingkat;
-};
-
 QString currentYearProfitAccount(Database& db) { return lookUpProfitAccount(db); }
 
 void apply_running_balance(Database& db, const QString& perkiraan, double debet, double kredit) {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT perkiraan, grup FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
-    if (!q.next()) refuseLine(QStringLiteral("Nomor perkiraan %1 tidak ditemukan !").arg(perkiraan.trimmed()));
-    const QString account = q.value(0).toString();
-    const QString grup = q.value(1).toString();
-    q.finish();
+    const QVariantList row =
+        db.firstRow(QStringLiteral("SELECT perkiraan, grup FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
+    if (row.isEmpty()) refuseLine(QStringLiteral("Nomor perkiraan %1 tidak ditemukan !").arg(perkiraan.trimmed()));
+    const QString account = row[0].toString();
+    const QString grup = row[1].toString();
     const AccountGroup* group = findAccountGroup(grup);
     const QString rl = group && group->result ? requireProfitAccount(db) : QString();
     UnitOfWork work(db);
@@ -83,17 +80,46 @@ JournalWriter::JournalWriter(Database& db, const JournalHeader& header, LineMerg
         },
         header.userId);
     m_result.renumbered = !header.nomor.isEmpty() && header.nomor != m_result.nomor;
-    db.exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {m_result.nomor, isoDate(header.tanggal), header.noRef, header.keterangan, header.jumlah.value_or(0.0),
-             textOrNull(header.kode), textOrNull(header.status)});
+    db.run(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, "
+                          "keterangan, jumlah, kode, status) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+           {m_result.nomor, isoDate(header.tanggal), header.noRef, header.keterangan, header.jumlah.value_or(0.0),
+            textOrNull(header.kode), textOrNull(header.status)});
+}
+
+void JournalWriter::readAccountsOf(const std::vector<JournalLine>& lines) {
+    QStringList wanted;
+    for (const JournalLine& line : lines) {
+        const QString key = line.perkiraan.trimmed().toLower();
+        if (!key.isEmpty() && !m_accounts.contains(key) && !wanted.contains(key)) wanted << key;
+    }
+    // In chunks of a fixed size, so the statements stay few and are reused.
+    constexpr int kChunk = 8;
+    for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
+        QVariantList values;
+        for (qsizetype i = from; i < from + kChunk; ++i) values << (i < wanted.size() ? wanted[i] : wanted[from]);
+        m_db.eachRow(
+            QStringLiteral("SELECT perkiraan, deskripsi, grup, tingkat FROM coa "
+                           "WHERE perkiraan IN (?, ?, ?, ?, ?, ?, ?, ?)"),
+            values, [this](const QSqlQuery& q) {
+                Account a{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+                m_accounts.insert(a.perkiraan.trimmed().toLower(), a);
+            });
+    }
 }
 
 JournalWriter::Account JournalWriter::readAccount(const QString& perkiraan) {
-    QSqlQuery q = m_db.exec(QStringLiteral("SELECT perkiraan, deskripsi, grup, tingkat FROM coa WHERE perkiraan = ?"),
-                            {perkiraan.trimmed()});
-    if (!q.next()) refuseLine(QStringLiteral("Nomor perkiraan %1 tidak ditemukan !").arg(perkiraan.trimmed()));
-    Account a{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+    Account a;
+    const auto known = m_accounts.constFind(perkiraan.trimmed().toLower());
+    if (known != m_accounts.constEnd()) {
+        a = *known;
+    } else {
+        const QVariantList row = m_db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi, grup, "
+                                                              "tingkat FROM coa WHERE perkiraan = ?"),
+                                               {perkiraan.trimmed()});
+        if (row.isEmpty()) refuseLine(QStringLiteral("Nomor perkiraan %1 tidak ditemukan !").arg(perkiraan.trimmed()));
+        a = Account{row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString()};
+    }
     if (a.tingkat.trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
         refuseLine(QStringLiteral("Perkiraan %1 bukan perkiraan detail, tidak bisa dijurnal !").arg(a.perkiraan));
     return a;
@@ -131,14 +157,16 @@ void JournalWriter::add(const JournalLine& line) {
     }
     moveTotals(m_db, account.perkiraan, account.grup, line.debet, line.kredit, rl);
     if (mergeInto.isValid() && !mergeInto.isNull()) {
-        m_db.exec(QStringLiteral("UPDATE djurnal SET debet = debet + ?, kredit = kredit + ?, valid = ? WHERE id = ?"),
-                  {line.debet, line.kredit, reconcile_mark::Open, mergeInto});
+        m_db.run(QStringLiteral("UPDATE djurnal SET debet = debet + ?, kredit = "
+                                "kredit + ?, valid = ? WHERE id = ?"),
+                 {line.debet, line.kredit, reconcile_mark::Open, mergeInto});
     } else {
         const QString name = line.deskripsi.isEmpty() ? account.deskripsi : line.deskripsi;
-        m_db.exec(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {m_result.nomor, isoDate(m_header.tanggal), account.perkiraan, name, line.debet, line.kredit,
-                   reconcile_mark::Open});
+        m_db.run(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, "
+                                "deskripsi, debet, kredit, valid) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {m_result.nomor, isoDate(m_header.tanggal), account.perkiraan, name, line.debet, line.kredit,
+                  reconcile_mark::Open});
     }
     m_result.debit += line.debet;
     m_result.credit += line.kredit;
@@ -149,7 +177,7 @@ PostedJournal JournalWriter::finish() {
     if (!moneyEquals(m_result.debit, m_result.credit))
         throw RuleError(QStringLiteral("Jumlah debet dan kredit harus sama !"), QStringLiteral("Pesan"));
     if (!m_header.jumlah)
-        m_db.exec(QStringLiteral("UPDATE hjurnal SET jumlah = ? WHERE nomor = ?"), {m_result.debit, m_result.nomor});
+        m_db.run(QStringLiteral("UPDATE hjurnal SET jumlah = ? WHERE nomor = ?"), {m_result.debit, m_result.nomor});
     m_work.commit();
     m_finished = true;
     return m_result;
@@ -157,7 +185,16 @@ PostedJournal JournalWriter::finish() {
 
 PostedJournal post_journal(Database& db, const JournalHeader& header, const std::vector<JournalLine>& lines,
                            LineMerge merge) {
-    JournalWriter writer(db, header, merge);
+    // The total the writer would store at the end, stored with the header at
+    // once.
+    JournalHeader h = header;
+    if (!h.jumlah) {
+        double debit = 0;
+        for (const JournalLine& line : lines) debit += line.debet;
+        h.jumlah = debit;
+    }
+    JournalWriter writer(db, h, merge);
+    writer.readAccountsOf(lines);
     for (const JournalLine& line : lines) writer.add(line);
     return writer.finish();
 }

@@ -13,6 +13,7 @@
 #include "core/unit_of_work.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -30,7 +31,8 @@ struct JournalHeader {
     QString keterangan;
     // Stored as `jumlah`; when empty the total of the debits is stored.
     std::optional<double> jumlah;
-    QString kode;    // journal kind: "um", "kas", "pj", "hpp", "pb", "pt", "ht", "py" or empty
+    QString kode;    // journal kind: "um", "kas", "pj", "hpp", "pb", "pt", "ht",
+                     // "py" or empty
     QString status;  // "e" hand-made / online import, "ko" consolidation, else empty
     QString userId;  // whose "GL" counter numbers it; empty: the logged-in user
 };
@@ -69,7 +71,7 @@ enum class LineMerge {
 };
 
 struct PostedJournal {
-    QString nomor;         // the number stored
+    QString nomor;            // the number stored
     bool renumbered = false;  // differs from the number the screen showed
     double debit = 0;
     double credit = 0;
@@ -86,6 +88,9 @@ public:
     JournalWriter& operator=(const JournalWriter&) = delete;
 
     const QString& nomor() const { return m_result.nomor; }
+    // Reads the accounts of lines to come in one go (add() reads the rest
+    // itself).
+    void readAccountsOf(const std::vector<JournalLine>& lines);
     // Throws ValidationError (bad line) or RuleError (no "rl" account); the
     // enclosing save must then be abandoned.
     void add(const JournalLine& line);
@@ -93,7 +98,12 @@ public:
     PostedJournal finish();
 
 private:
-    struct Account;
+    struct Account {
+        QString perkiraan;
+        QString deskripsi;
+        QString grup;
+        QString tingkat;
+    };
     Account readAccount(const QString& perkiraan);
     const QString& profitAccount();
 
@@ -103,6 +113,7 @@ private:
     LineMerge m_merge;
     PostedJournal m_result;
     std::optional<QString> m_profitAccount;
+    QHash<QString, Account> m_accounts;  // read in this save's transaction, by lower-case number
     bool m_finished = false;
 };
 
@@ -117,7 +128,8 @@ PostedJournal post_journal(Database& db, const JournalHeader& header, const std:
 // Throws ValidationError for an unknown account, RuleError without "rl".
 void apply_running_balance(Database& db, const QString& perkiraan, double debet, double kredit);
 
-// The account of linking row "rl" (empty when the row or its account is missing).
+// The account of linking row "rl" (empty when the row or its account is
+// missing).
 QString currentYearProfitAccount(Database& db);
 
 }  // namespace bx

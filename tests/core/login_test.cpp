@@ -54,6 +54,16 @@ TEST_F(LoginTest, OutcomesOfTheCheck) {
             << c.user << " / " << c.password;
 }
 
+TEST_F(LoginTest, TextWithANulCharacterGetsTheSameAnswerOnEveryEngine) {
+    // PostgreSQL refuses such text outright; the answer must be the user's,
+    // not a database error.
+    const QString nul(QChar(0));
+    EXPECT_EQ(checkLogin(db(), QStringLiteral("O'Brien") + nul + QStringLiteral("zz"), QStringLiteral("it's")).outcome,
+              LoginOutcome::UnknownUser);
+    EXPECT_EQ(checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("Rahasia1") + nul).outcome,
+              LoginOutcome::WrongPassword);
+}
+
 TEST_F(LoginTest, MessagesAsTheUserReadsThem) {
     EXPECT_EQ(loginMessage(LoginOutcome::MissingInput), QStringLiteral("User dan Password harus diisi !"));
     EXPECT_EQ(loginMessage(LoginOutcome::UnknownUser), QStringLiteral("User tidak terdaftar ! "));

@@ -1,5 +1,5 @@
-#include "core/database.h"
 #include "core/lokasi.h"
+#include "core/database.h"
 #include "core/migrations.h"
 #include "support/test_db.h"
 
@@ -62,22 +62,146 @@ TEST_F(StartupDatabase, QuotedPathWithCommaOpensThatDatabase) {
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(StartupDatabase, UnusableLokasiFallsBackToTheSampleWithItsMessage) {
+const QString kFallback = QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh");
+
+TEST_F(StartupDatabase, UnusableLokasiFallsBackToTheSampleWithItsMessageAndTheCause) {
     makeDatabase(QStringLiteral("brantolex.db"));
     QString real = makeDatabase(QStringLiteral("toko, pusat.db"));
-    for (const QByteArray& content : {real.toUtf8(), QByteArray(), QByteArray("/no/such/file.db")}) {
+    const struct {
+        QByteArray content;
+        QString cause;
+    } cases[] = {
+        {real.toUtf8(), QStringLiteral("Database tidak ditemukan: ") + real.left(real.indexOf(QLatin1Char(',')))},
+        {QByteArray(), QStringLiteral("File Lokasi.txt tidak berisi lokasi database.")},
+        {QByteArray("/no/such/file.db"), QStringLiteral("Database tidak ditemukan: /no/such/file.db")},
+    };
+    for (const auto& c : cases) {
         messages.clear();
-        putLokasi(content);
+        putLokasi(c.content);
         auto r = openStartupDatabase(dir.path());
-        ASSERT_TRUE(r.has_value()) << content.constData();
+        ASSERT_TRUE(r.has_value()) << c.content.constData();
         EXPECT_TRUE(r->isSample);
         EXPECT_EQ(openedCompany(), QStringLiteral("brantolex.db"));
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.lastText(),
-                  QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh"));
+        EXPECT_EQ(messages.lastText(), kFallback + QStringLiteral("\n\n") + c.cause);
     }
     // A missing file is never created by the attempt to open it.
     EXPECT_FALSE(QFile::exists(QStringLiteral("/no/such/file.db")));
+}
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+}  // namespace
+
+// Files that are not this program's company database: Lokasi.txt pointing at
+// them falls back to the sample, says why, and leaves them byte for byte.
+TEST_F(StartupDatabase, AFileThatIsNoCompanyDatabaseIsNeverChanged) {
+    makeDatabase(QStringLiteral("brantolex.db"));
+    const auto sqliteFile = [&](const QString& name, const QStringList& statements) {
+        const QString path = QDir(dir.path()).filePath(name);
+        auto db = Database::open(path, true);
+        for (const QString& sql : statements) db->exec(sql);
+        return path;
+    };
+    const auto plainFile = [&](const QString& name, const QByteArray& bytes) {
+        const QString path = QDir(dir.path()).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    const struct {
+        QString path;
+        QString cause;
+    } cases[] = {
+        {sqliteFile(QStringLiteral("lain.db"),
+                    {QStringLiteral("CREATE TABLE foo (x TEXT)"), QStringLiteral("INSERT INTO foo VALUES ('a')")}),
+         QStringLiteral("bukan database perusahaan Brantolex.")},
+        {plainFile(QStringLiteral("kosong.db"), QByteArray()), QStringLiteral("kosong, bukan database perusahaan.")},
+        {sqliteFile(QStringLiteral("bentrok.db"),
+                    {QStringLiteral("CREATE TABLE user1 (a TEXT)"), QStringLiteral("INSERT INTO user1 VALUES ('b')")}),
+         QStringLiteral("bukan database perusahaan Brantolex.")},
+        {plainFile(QStringLiteral("sampah.db"), QByteArray(4096, 'x')),
+         QStringLiteral("sampah.db bukan database atau rusak.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray before = contentOf(c.path);
+        messages.clear();
+        ASSERT_TRUE(writeLokasi(dir.path(), c.path));
+        auto r = openStartupDatabase(dir.path());
+        ASSERT_TRUE(r.has_value());
+        EXPECT_TRUE(r->isSample);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_TRUE(messages.lastText().startsWith(kFallback + QStringLiteral("\n\n")))
+            << messages.lastText().toStdString();
+        EXPECT_TRUE(messages.lastText().contains(c.cause)) << messages.lastText().toStdString();
+        resetShared();
+        EXPECT_EQ(contentOf(c.path), before) << "the file was changed";
+        EXPECT_FALSE(QFile::exists(c.path + QStringLiteral("-wal")));
+    }
+}
+
+// A company database of an older version that cannot be brought up to date:
+// not a missing file. The user chooses; the database stays as it was.
+TEST_F(StartupDatabase, AFailedMigrationAsksAndLeavesTheDatabaseAsItWas) {
+    makeDatabase(QStringLiteral("brantolex.db"));
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("lama.db"));
+    {
+        auto db = Database::open(path, true);
+        migrate(*db, 4);
+        db->exec(QStringLiteral("INSERT INTO perusahaan (kode, nama) VALUES ('X', 'Toko Lama')"));
+        // Something the next migration does not expect.
+        db->exec(QStringLiteral("ALTER TABLE status ADD COLUMN holder TEXT"));
+    }
+    const QByteArray before = contentOf(path);
+    ASSERT_TRUE(writeLokasi(dir.path(), path));
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        messages.clear();
+        messages.answerNext(answer);
+        auto r = openStartupDatabase(dir.path());
+        ASSERT_EQ(messages.questions().size(), 1u);
+        const QString question = messages.questions()[0].text;
+        EXPECT_TRUE(question.contains(QStringLiteral("0005"))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("Pakai data contoh?"))) << question.toStdString();
+        EXPECT_TRUE(messages.messages().empty()) << "not the message of a missing file";
+        if (answer == Answer::No) {
+            EXPECT_FALSE(r.has_value()) << "the program ends";
+        } else {
+            ASSERT_TRUE(r.has_value());
+            EXPECT_TRUE(r->isSample);
+        }
+        resetShared();
+        EXPECT_EQ(contentOf(path), before) << "the database was changed";
+    }
+}
+
+TEST_F(StartupDatabase, ALocalFileGetsTheWriteAheadLogAFileOnANetworkShareKeepsItsJournalAndIsToldSo) {
+    makeDatabase(QStringLiteral("brantolex.db"));
+    const QString real = makeDatabase(QStringLiteral("toko.db"));
+    ASSERT_TRUE(writeLokasi(dir.path(), real));
+    ASSERT_TRUE(openStartupDatabase(dir.path()).has_value());
+    EXPECT_TRUE(sharedDatabase().writeAheadLog());
+    EXPECT_TRUE(messages.messages().empty());
+    resetShared();
+
+    const QString shared = makeDatabase(QStringLiteral("di-server.db"));
+    ASSERT_TRUE(writeLokasi(dir.path(), shared));
+    setNetworkShareProbe([](const QString&) { return true; });
+    auto r = openStartupDatabase(dir.path());
+    setNetworkShareProbe(nullptr);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FALSE(r->isSample);
+    EXPECT_FALSE(sharedDatabase().writeAheadLog());
+    EXPECT_EQ(sharedDatabase().scalar(QStringLiteral("PRAGMA journal_mode")).toString().toLower(),
+              QStringLiteral("delete"));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("PostgreSQL")));
 }
 
 TEST_F(StartupDatabase, NoLokasiAndNoSampleEndsTheProgram) {
@@ -87,19 +211,6 @@ TEST_F(StartupDatabase, NoLokasiAndNoSampleEndsTheProgram) {
     ASSERT_EQ(messages.messages().size(), 2u);
     EXPECT_EQ(messages.messages()[1].text, QStringLiteral("Database contoh tidak ditemukan "));
     EXPECT_EQ(messages.messages()[1].icon, MessageIcon::Critical);
-}
-
-TEST_F(StartupDatabase, AFileThatIsNoDatabaseCountsAsUnusable) {
-    makeDatabase(QStringLiteral("brantolex.db"));
-    QString junk = QDir(dir.path()).filePath(QStringLiteral("junk.db"));
-    QFile f(junk);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
-    ASSERT_TRUE(writeLokasi(dir.path(), junk));
-    auto r = openStartupDatabase(dir.path());
-    ASSERT_TRUE(r.has_value());
-    EXPECT_TRUE(r->isSample);
 }
 
 TEST_F(StartupDatabase, WrittenLokasiReadsBack) {

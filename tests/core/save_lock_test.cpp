@@ -20,10 +20,10 @@ protected:
 }  // namespace
 
 TEST_F(SaveLockTest, TheWarningHasFourLinesJoinedByCrLf) {
-    EXPECT_EQ(saveLockWarningText(),
-              QStringLiteral("User lain sedang melakukan penyimpanan.\r\nTunggu beberapa saat lagi !!\r\n"
-                             "Jika tidak ada user lain yang sedang menyimpan,\r\n"
-                             "Anda perlu melakukan proses RESET dari MENU LAIN-LAIN."));
+    EXPECT_EQ(saveLockWarningText(), QStringLiteral("User lain sedang melakukan penyimpanan.\r\nTunggu "
+                                                    "beberapa saat lagi !!\r\n"
+                                                    "Jika tidak ada user lain yang sedang menyimpan,\r\n"
+                                                    "Anda perlu melakukan proses RESET dari MENU LAIN-LAIN."));
 }
 
 TEST_F(SaveLockTest, HeldDuringTheSaveAndFreedAfterCommit) {
@@ -150,4 +150,67 @@ TEST_F(SaveLockTest, LockLeftByADeadWorkstationRefusesSavesUntilTheReset) {
     LockedSave save(db());
     save.commit();
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+TEST_F(SaveLockTest, AWriteInFlightOnTheLockRowGivesTheWarningNotAStorageError) {
+    // Another workstation is writing the lock row at the moment this one read
+    // it as free (its take not yet committed): this save must not wait for it
+    // and must not fail with the database's own "locked" error.
+    auto other = m_db.openSecond();
+    other->begin();
+    other->exec(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+    try {
+        LockedSave save(db());
+        addNote(save.db(), QStringLiteral("tidak boleh"));
+        save.commit();
+        ADD_FAILURE() << "the save should be refused";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.text(), saveLockWarningText());
+    } catch (const StorageError& e) {
+        ADD_FAILURE() << "storage error instead of the warning: " << e.what();
+    }
+    other->rollback();
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("tambahan")), 0);
+    EXPECT_TRUE(saveLockFree(db()));
+    LockedSave save(db());
+    addNote(save.db(), QStringLiteral("sesudahnya"));
+    save.commit();
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("tambahan")), 1);
+}
+
+TEST_F(SaveLockTest, AfterAResetTheEarlierSavesEndLeavesTheNextHoldersLockTaken) {
+    m_db.addUser(QStringLiteral("AD"), QStringLiteral("Admin"), QStringLiteral("x"));
+    auto second = m_db.openSecond();
+    auto third = m_db.openSecond();
+    for (const bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "the earlier save commits" : "the earlier save fails");
+        auto first = std::make_unique<SaveLock>(db());  // a save that seems stuck
+        resetSaveLock(*second, QStringLiteral("AD"), QStringLiteral("macet"));
+        SaveLock thirds(*third);
+        if (committed) {
+            UnitOfWork work(db());
+            addNote(db(), QStringLiteral("simpanan lama"));
+            first->releaseInTransaction();
+            work.commit();
+            first->markReleased();
+        }
+        first.reset();  // the earlier save ends
+        EXPECT_EQ(lockState(), QStringLiteral("n")) << "the third workstation's lock was freed by another";
+        EXPECT_THROW(SaveLock refused(*second), RuleError);
+        thirds.release();
+        EXPECT_TRUE(saveLockFree(db()));
+    }
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("tambahan")), 1);
+}
+
+TEST_F(SaveLockTest, AFailedCommitKeepsNothingAndFreesTheLock) {
+    {
+        LockedSave save(db());
+        addNote(save.db(), QStringLiteral("setengah"));
+        // An inner unit that gave up spoils the save: its commit fails.
+        { UnitOfWork inner(save.db()); }
+        EXPECT_THROW(save.commit(), StorageError);
+    }
+    EXPECT_TRUE(saveLockFree(db()));
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("tambahan")), 0);
 }

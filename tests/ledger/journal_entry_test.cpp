@@ -95,6 +95,9 @@ TEST_F(JournalEntry, BadJournalsAreRefusedBeforeAnythingIsWritten) {
          QStringLiteral("Perkiraan 01.1000 pada baris 1 bukan perkiraan detail, tidak bisa dijurnal !")},
         {"unknown account", {line(kKas, "500", "0"), line(QStringLiteral("01.9999"), "0", "500")},
          QStringLiteral("Nomor perkiraan 01.9999 pada baris 2 tidak ditemukan !")},
+        // A typed value that looks like a place holder shows as typed.
+        {"account typed with %1", {line(kKas, "500", "0"), line(QStringLiteral("01.9%1"), "0", "500")},
+         QStringLiteral("Nomor perkiraan 01.9%1 pada baris 2 tidak ditemukan !")},
         {"no account", {line(QString(), "500", "0"), line(kModal, "0", "500")},
          QStringLiteral("Nomor perkiraan pada baris 1 belum diisi !")},
         {"both sides zero", {line(kKas, "0", "0")},

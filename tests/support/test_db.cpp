@@ -36,6 +36,8 @@ TestDb::TestDb(int upTo) {
         m_db = Database::open(m_dir.filePath(QStringLiteral("test.db")), true);
     }
     migrate(*m_db, upTo);
+    // As the program does once a file is known to be its own.
+    m_db->chooseJournalMode();
 }
 
 TestDb::~TestDb() {

@@ -1,0 +1,112 @@
+#pragma once
+// A small ledger for the save benchmarks: six detail accounts, the profit
+// link, counter rows for the workstations' users, and the five-line journal
+// every benchmark posts (1,750,000 on each side; three lines on result
+// accounts, so the current-year profit moves too).
+#include "core/database.h"
+#include "core/migrations.h"
+#include "ledger/journal.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+namespace bx::bench {
+
+// A folder on the disk the benchmark is run from (not a memory file
+// system): commits cost what they cost on a workstation.
+inline QString benchFolderTemplate() {
+    const QString base = qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath());
+    return QDir(base).filePath(QStringLiteral("bx-bench-XXXXXX"));
+}
+
+inline void fillLedger(Database& db, const QStringList& users) {
+    migrate(db);
+    for (const QString& u : users) db.exec(QStringLiteral("INSERT INTO hitung (user_id) VALUES (?)"), {u});
+    const char* accounts[][3] = {
+        {"01.1101", "Kas", "AKTIVA"},
+        {"02.1101", "Hutang Dagang", "HUTANG"},
+        {"03.1202", "Laba Tahun Berjalan", "MODAL"},
+        {"04.1101", "Penjualan", "PENDAPATAN"},
+        {"05.1101", "HPP", "HPP"},
+        {"06.1101", "Biaya Gaji", "BIAYA"},
+    };
+    for (const auto& a : accounts)
+        db.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, "
+                               "tingkat) VALUES (?, ?, ?, 'D')"),
+                {QString::fromLatin1(a[0]), QString::fromLatin1(a[1]), QString::fromLatin1(a[2])});
+    db.exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan) VALUES ('rl', '03.1202')"));
+}
+
+inline JournalHeader header(const QString& userId) {
+    JournalHeader h;
+    h.tanggal = QDate(2024, 3, 15);
+    h.kode = journal_kind::General;
+    h.status = QStringLiteral("e");
+    h.userId = userId;
+    return h;
+}
+
+inline const std::vector<JournalLine>& fiveLines() {
+    static const std::vector<JournalLine> lines = {
+        {QStringLiteral("01.1101"), {}, 1100000, 0}, {QStringLiteral("05.1101"), {}, 650000, 0},
+        {QStringLiteral("04.1101"), {}, 0, 1000000}, {QStringLiteral("02.1101"), {}, 0, 650000},
+        {QStringLiteral("06.1101"), {}, 0, 100000},
+    };
+    return lines;
+}
+
+// The baseline: the rows one journal writes (the counter, the header, five
+// lines, five running totals and three moves of the current-year profit) as
+// plain prepared statements, without a check or a lock.
+class RawJournalWriter {
+public:
+    explicit RawJournalWriter(Database& db) : m_db(db) {
+        prepare(m_counter, "UPDATE hitung SET GL = GL + 1 WHERE user_id = ?");
+        prepare(m_header,
+                "INSERT INTO hjurnal (nomor, tanggal, no_ref, "
+                "keterangan, jumlah, kode, status) "
+                "VALUES (?, ?, '', '', ?, 'um', 'e')");
+        prepare(m_line,
+                "INSERT INTO djurnal (nomor, tanggal, perkiraan, "
+                "deskripsi, debet, kredit, valid) "
+                "VALUES (?, ?, ?, '', ?, ?, 'b')");
+        prepare(m_total,
+                "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + "
+                "?, saldo1 = saldo1 + ? WHERE perkiraan = ?");
+        prepare(m_profit,
+                "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + "
+                "? WHERE perkiraan = '03.1202'");
+    }
+    // `nomor` as the save would form it, so both write the same rows.
+    void write(const QString& userId, const QString& nomor) {
+        run(m_counter, {userId});
+        run(m_header, {nomor, QStringLiteral("2024-03-15"), 1750000.0});
+        for (const JournalLine& l : fiveLines()) {
+            run(m_line, {nomor, QStringLiteral("2024-03-15"), l.perkiraan, l.debet, l.kredit});
+            const bool debitSide = l.perkiraan.startsWith(QLatin1String("01")) ||
+                                   l.perkiraan.startsWith(QLatin1String("05")) ||
+                                   l.perkiraan.startsWith(QLatin1String("06"));
+            run(m_total, {l.debet, l.kredit, debitSide ? l.debet - l.kredit : l.kredit - l.debet, l.perkiraan});
+            if (l.perkiraan >= QLatin1String("04")) run(m_profit, {l.kredit - l.debet, l.kredit - l.debet});
+        }
+    }
+
+private:
+    void prepare(QSqlQuery& q, const char* sql) {
+        q = QSqlQuery(m_db.handle());
+        if (!q.prepare(QString::fromLatin1(sql))) qFatal("prepare failed: %s", sql);
+    }
+    static void run(QSqlQuery& q, const QVariantList& values) {
+        for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(int(i), values[i]);
+        if (!q.exec()) qFatal("raw statement failed");
+        q.finish();
+    }
+    Database& m_db;
+    QSqlQuery m_counter, m_header, m_line, m_total, m_profit;
+};
+
+}  // namespace bx::bench

@@ -1,0 +1,136 @@
+// One interactive save (lock, journal of five lines, free) against the same
+// rows written raw in one transaction, on an SQLite file in both journal
+// modes; and the bulk path (many journals under one lock, one transaction per
+// batch) against raw writes of the same rows in the same batches.
+//
+//   build/bin/save_bench [--benchmark_filter=...]
+//   BX_BENCH_DIR=/some/disk  picks the folder for the database files.
+#include "bench_ledger.h"
+#include "core/doc_number.h"
+#include "core/save_lock.h"
+#include "platform/clock.h"
+
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+
+using namespace bx;
+using namespace bx::bench;
+
+namespace {
+
+enum Mode { Wal = 0, Rollback = 1 };
+
+// A user's numbers run out at 9,999 a month: the journals go round many users.
+const QStringList& users() {
+    static const QStringList all = [] {
+        QStringList u;
+        for (int i = 0; i < 200; ++i) u << QStringLiteral("U%1").arg(i, 3, 10, QLatin1Char('0'));
+        return u;
+    }();
+    return all;
+}
+struct Headers {
+    std::vector<JournalHeader> all;
+    size_t next = 0;
+    Headers() {
+        for (const QString& u : users()) all.push_back(header(u));
+    }
+    const JournalHeader& operator()() { return all[next++ % all.size()]; }
+};
+
+// The numbers the saves form, in the same order, for the raw writes.
+struct Numbers {
+    std::vector<int> counters = std::vector<int>(size_t(users().size()), 0);
+    size_t next = 0;
+    std::pair<QString, QString> operator()() {
+        const size_t u = next++ % counters.size();
+        return {users()[qsizetype(u)],
+                formatDocNumber(QStringLiteral("GL"), clock::today(), users()[qsizetype(u)], ++counters[u])};
+    }
+};
+
+struct Ledger {
+    explicit Ledger(Mode mode) : dir(benchFolderTemplate()) {
+        db = Database::open(dir.filePath(QStringLiteral("bench.db")), true);
+        fillLedger(*db, users());
+        if (mode == Wal)
+            db->chooseJournalMode();
+        else
+            db->exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+};
+
+const char* modeName(int mode) { return mode == Wal ? "wal" : "rollback"; }
+
+void BM_InteractiveSave(benchmark::State& state) {
+    Ledger l(Mode(state.range(0)));
+    state.SetLabel(modeName(int(state.range(0))));
+    Headers h;
+    for (auto _ : state) {
+        LockedSave save(*l.db);
+        benchmark::DoNotOptimize(post_journal(*l.db, h(), fiveLines()));
+        save.commit();
+    }
+    state.counters["journals/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_InteractiveSave)->Arg(Wal)->Arg(Rollback)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_InteractiveRawBaseline(benchmark::State& state) {
+    Ledger l(Mode(state.range(0)));
+    state.SetLabel(modeName(int(state.range(0))));
+    RawJournalWriter raw(*l.db);
+    Numbers n;
+    for (auto _ : state) {
+        l.db->begin();
+        const auto [user, nomor] = n();
+        raw.write(user, nomor);
+        l.db->commit();
+    }
+    state.counters["journals/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_InteractiveRawBaseline)->Arg(Wal)->Arg(Rollback)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int kBatch = 500;
+
+// One iteration: one batch of kBatch journals under one lock and one commit.
+void BM_BulkSave(benchmark::State& state) {
+    Ledger l(Mode(state.range(0)));
+    state.SetLabel(modeName(int(state.range(0))));
+    Headers h;
+    for (auto _ : state) {
+        BulkSave bulk(*l.db, kBatch, BulkSave::OnFailure::RollBackBatch);
+        for (int i = 0; i < kBatch; ++i) bulk.add([&] { post_journal(*l.db, h(), fiveLines()); });
+        bulk.finish();
+    }
+    state.counters["journals/s"] = benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BulkSave)->Arg(Wal)->Arg(Rollback)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BulkRawBaseline(benchmark::State& state) {
+    Ledger l(Mode(state.range(0)));
+    state.SetLabel(modeName(int(state.range(0))));
+    RawJournalWriter raw(*l.db);
+    Numbers n;
+    for (auto _ : state) {
+        l.db->begin();
+        for (int i = 0; i < kBatch; ++i) {
+            const auto [user, nomor] = n();
+            raw.write(user, nomor);
+        }
+        l.db->commit();
+    }
+    state.counters["journals/s"] = benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BulkRawBaseline)->Arg(Wal)->Arg(Rollback)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
