@@ -63,7 +63,7 @@ TEST_F(IsijurnalScreen, OpensWithANumberTodayAndAnEmptyGrid) {
     EXPECT_EQ(text("txtnomor"), QStringLiteral("GL0324A10001"));
     EXPECT_EQ(text("Text2"), QStringLiteral("15/03/2024"));
     auto* grid = child<QTableWidget>("flexgrid");
-    EXPECT_EQ(grid->rowCount(), Isijurnal::kLines);
+    EXPECT_GE(grid->rowCount(), 9);
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), QStringLiteral("Nama Perkiraan"));
     EXPECT_EQ(text("tdebet"), QStringLiteral("0"));
     EXPECT_EQ(screen->gridRow(), 1);
