@@ -125,7 +125,7 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     update->setVisible(false);
     auto* save2 = button(this, "cmdsimpan2", QStringLiteral("Simpan"));
     save2->setVisible(false);
-    auto* fresh =
+    auto* fresh = m_new =
         button(this, "Command2", QStringLiteral("Transaksi Baru"), QStringLiteral("Membuat transaksi jurnal manual baru"));
     auto* printButton = button(this, "Command1", QStringLiteral("Cetak"),
                                QStringLiteral("Mencetak transaksi jurnal yang sudah di simpan"));
@@ -338,6 +338,8 @@ void Isijurnal::save() {
     if (!guarded([&] { posted = saveManualJournal(m_db, journal); })) return;
     m_nomor->setText(posted.nomor);
     showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
+    // A disabled button keeps no focus: the keyboard goes on at "Transaksi Baru".
+    if (focusWidget() == m_save) m_new->setFocus();
     m_save->setEnabled(false);
 }
 

@@ -73,6 +73,7 @@ private:
     QLineEdit* m_totalCredit;  // tkredit
     QLineEdit* m_difference;   // selisih
     QPushButton* m_save;     // cmdsimpan
+    QPushButton* m_new;      // Command2
 };
 
 }  // namespace bx

@@ -346,6 +346,11 @@ void LineGrid::layoutColumns() {
     }
 }
 
+QSize LineGrid::sizeHint() const {
+    // A little room beyond the smallest widths for the columns that grow.
+    return {minimumWidth() + 120, minimumHeight()};
+}
+
 void LineGrid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     layoutColumns();

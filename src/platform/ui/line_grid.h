@@ -143,6 +143,8 @@ public:
     // The widest amount the program shows.
     static QString widestAmount();
 
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
