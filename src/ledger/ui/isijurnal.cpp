@@ -84,9 +84,11 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         QStringLiteral("flexgrid"),
         {Col::shown(QStringLiteral("No."), 500 / 15),
          Col::picker(QStringLiteral("No. Perkiraan"), QStringLiteral("tkode"), 1300 / 15,
-                     QStringLiteral("Piliih Nomer perkiraan dengan menekan tombol Enter"), QStringLiteral("01.00000000")),
+                     QStringLiteral("Piliih Nomer perkiraan dengan menekan tombol Enter"),
+                     QStringLiteral("01.00000000")),
          Col::shown(QStringLiteral("Nama Perkiraan"), 3270 / 15, 2),
-         Col::amount(QStringLiteral("Debet"), QStringLiteral("debet"), 1500 / 15, 1, QStringLiteral("Masukkan Nilai Debet")),
+         Col::amount(QStringLiteral("Debet"), QStringLiteral("debet"), 1500 / 15, 1,
+                     QStringLiteral("Masukkan Nilai Debet")),
          Col::amount(QStringLiteral("Kredit"), QStringLiteral("kredit"), 1500 / 15, 1,
                      QStringLiteral("Masukkan Nilai Kredit"))},
         this);
@@ -260,8 +262,10 @@ void Isijurnal::takePick(quint64 lineKey, const PickAccount& account) {
             m_credit->setText(QStringLiteral("0"));
         }
         m_grid->focusEditor(ColDebit);
+    } else {
+        // The line was typed meanwhile: its amounts stand, the totals follow.
+        recomputeTotals();
     }
-    recomputeTotals();
 }
 
 LineGrid::Next Isijurnal::onDebitEnter() {
@@ -337,10 +341,11 @@ void Isijurnal::save() {
     PostedJournal posted;
     if (!guarded([&] { posted = saveManualJournal(m_db, journal); })) return;
     m_nomor->setText(posted.nomor);
-    showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
-    // A disabled button keeps no focus: the keyboard goes on at "Transaksi Baru".
+    // A disabled button keeps no focus: the keyboard goes on at "Transaksi
+    // Baru". Done before the message, so the focus comes back there after it.
     if (focusWidget() == m_save) m_new->setFocus();
     m_save->setEnabled(false);
+    showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
 }
 
 void Isijurnal::print() {
