@@ -149,8 +149,13 @@ TEST(LineGrid, TheGridFollowsTheCurrentLineFromTheTopLinePlusSeven) {
         EXPECT_EQ(s.grid->topLine(), std::max(1, k - 6));
         EXPECT_TRUE(s.currentLineInView());
     }
-    // The programme's own scrolling never hid the editors.
+    // The programme's own scrolling never hid the editors, nor does a window
+    // grown much taller (the scroll range shrinks under the top line).
     EXPECT_TRUE(s.grid->editorsShown());
+    s.window->resize(700, 1400);
+    QApplication::processEvents();
+    EXPECT_TRUE(s.grid->editorsShown());
+    EXPECT_TRUE(s.currentLineInView());
 
     // In a taller window the rule is the same.
     GridScreen tall;
@@ -201,8 +206,8 @@ TEST(LineGrid, AScrollByTheUserHidesTheEditorsButNotTheRemoveButtonUntilAClick) 
     EXPECT_FALSE(s.editor(ColCode)->isHidden());
     EXPECT_EQ(s.editor(ColCode)->text(), QStringLiteral("K4"));
 
-    // The scroll bar dragged by the user hides them too.
-    s.grid->verticalScrollBar()->setValue(s.grid->verticalScrollBar()->value() + 2);
+    // The scroll bar worked by the user hides them too.
+    s.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_FALSE(s.grid->editorsShown());
     // A click below the lines goes to the line after the last one.
     s.grid->cellClicked(40, ColCode);

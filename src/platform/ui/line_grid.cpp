@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace bx {
@@ -53,6 +54,7 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
         setColumnWidth(c, width);
         if (column.editor.isEmpty()) continue;
 
+        // The editors are children of the viewport: they move with the lines.
         auto* edit = new QLineEdit(viewport());
         edit->setObjectName(column.editor);
         if (!column.tip.isEmpty()) edit->setToolTip(column.tip);
@@ -76,6 +78,7 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
     setMinimumHeight(2 * frameWidth() + horizontalHeader()->sizeHint().height() + (kFollowRows + 1) * rowHeight + 2);
 
     connect(this, &QTableWidget::cellClicked, this, [this](int tableRow, int) { onClicked(tableRow); });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { hideEditorsForScroll(); });
     ensureRows();
     loadEditors();
 }
@@ -162,11 +165,7 @@ void LineGrid::ensureRows() {
     }
 }
 
-void LineGrid::scrollToLine(int top) {
-    m_following = true;
-    verticalScrollBar()->setValue(std::max(0, top - 1));
-    m_following = false;
-}
+void LineGrid::scrollToLine(int top) { verticalScrollBar()->setValue(std::max(0, top - 1)); }
 
 void LineGrid::followRow(int previousRow) {
     // The editors move down one line until the line they leave is the top
@@ -359,12 +358,17 @@ void LineGrid::resizeEvent(QResizeEvent* event) {
     placeEditors();
 }
 
-void LineGrid::scrollContentsBy(int dx, int dy) {
-    // The editors are children of the viewport and move with the lines.
-    QTableWidget::scrollContentsBy(dx, dy);
-    if (dy == 0 || m_following || !m_shown) return;
-    // Scrolled by the user: the editors hide until the next click on the
+void LineGrid::wheelEvent(QWheelEvent* event) {
+    const int before = verticalScrollBar()->value();
+    QTableWidget::wheelEvent(event);
+    if (verticalScrollBar()->value() != before) hideEditorsForScroll();
+}
+
+void LineGrid::hideEditorsForScroll() {
+    // Scrolled by the user (wheel or scroll bar, never the grid's own
+    // following or a resize): the editors hide until the next click on the
     // grid; "X" stays, over its line.
+    if (!m_shown) return;
     m_shown = false;
     for (QLineEdit* e : m_editors)
         if (e) e->setVisible(false);

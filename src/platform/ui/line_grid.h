@@ -147,10 +147,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void hideEditorsForScroll();
     void onEnter(int column);
     void onClicked(int tableRow);
     void loadEditors();
@@ -177,7 +178,6 @@ private:
     int m_count = 0;
     quint64 m_nextKey = 1;
     bool m_loading = false;
-    bool m_following = false;
     bool m_shown = true;
 };
 
