@@ -127,8 +127,9 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     update->setVisible(false);
     auto* save2 = button(this, "cmdsimpan2", QStringLiteral("Simpan"));
     save2->setVisible(false);
-    auto* fresh = m_new =
-        button(this, "Command2", QStringLiteral("Transaksi Baru"), QStringLiteral("Membuat transaksi jurnal manual baru"));
+    m_new = button(this, "Command2", QStringLiteral("Transaksi Baru"),
+                   QStringLiteral("Membuat transaksi jurnal manual baru"));
+    QPushButton* fresh = m_new;
     auto* printButton = button(this, "Command1", QStringLiteral("Cetak"),
                                QStringLiteral("Mencetak transaksi jurnal yang sudah di simpan"));
     auto* quit = button(this, "cmdkeluar", QStringLiteral("Keluar"));
