@@ -3,6 +3,8 @@
 #include "ledger_fixture.h"
 #include "picker_support.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,9 +63,11 @@ TEST_F(PickerScreen, EnterHandsOverTheCurrentRowAndClosesThePicker) {
     Dperkiraan_sok* picker = request(AccountFilter::Modal, "Command21", received);
     EXPECT_EQ(listedNumbers(picker), (QStringList{kModal, kLaba}));
     EXPECT_FALSE(child<QPushButton>(picker, "Command21")->isHidden());
-    // The row reached by any move is the one handed over (Page Down included).
+    // The row reached by any move is the one handed over, Page Down included:
+    // from the first of two rows Page Down reaches the last.
+    ASSERT_EQ(picker->list()->currentItem()->text(0), kModal);
     QTest::keyClick(picker->list(), Qt::Key_PageDown);
-    ASSERT_TRUE(highlight(picker, kLaba));
+    ASSERT_EQ(picker->list()->currentItem()->text(0), kLaba);
     QTest::keyClick(picker->list(), Qt::Key_Return);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].perkiraan, kLaba);
@@ -137,4 +141,47 @@ TEST_F(PickerScreen, SearchKeysAndAnEmptyListThatHandsNothingOver) {
     child<QPushButton>(picker, "cmdkeluar")->click();
     EXPECT_TRUE(received.empty());
     EXPECT_FALSE(picker->isVisible());
+}
+
+TEST_F(PickerScreen, OpensInTheListAndTypingThereSearches) {
+    std::vector<PickAccount> received;
+    Dperkiraan_sok* picker = request(AccountFilter::AllButProfit, "Command12", received);
+    EXPECT_EQ(picker->focusWidget(), picker->list());
+    auto* search = child<QLineEdit>(picker, "Text3");
+
+    // Letters typed in the list go on in the search box, which keeps the focus.
+    QTest::keyClicks(picker->list(), QStringLiteral("hut"));
+    EXPECT_EQ(search->text(), QStringLiteral("hut"));
+    EXPECT_EQ(picker->focusWidget(), search);
+    EXPECT_TRUE(child<QPushButton>(picker, "Command29")->isEnabled());
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(listedNumbers(picker), (QStringList{kHutang}));
+    EXPECT_EQ(picker->focusWidget(), picker->list());
+
+    // "/" typed in the list switches the method and is not typed.
+    search->clear();
+    QTest::keyClick(picker->list(), '/');
+    EXPECT_TRUE(child<QRadioButton>(picker, "Option1")->isChecked());
+    EXPECT_EQ(search->text(), QString());
+    // Arrows and Enter stay with the list.
+    picker->list()->setFocus();
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].perkiraan, kHutang);
+}
+
+TEST_F(PickerScreen, TheNameColumnWidensWithTheWindowAndNumbersShowWhole) {
+    std::vector<PickAccount> received;
+    Dperkiraan_sok* picker = request(AccountFilter::AllButProfit, "Command12", received);
+    QTreeWidget* list = picker->list();
+    QApplication::processEvents();
+    const QFontMetrics fm(list->font());
+    EXPECT_GE(list->header()->sectionSize(0), fm.horizontalAdvance(kTanpaGrup));
+    EXPECT_GE(list->header()->sectionSize(2), fm.horizontalAdvance(QStringLiteral("PENDAPATAN")));
+    const int number = list->header()->sectionSize(0);
+    const int name = list->header()->sectionSize(1);
+    picker->resize(picker->width() + 200, picker->height());
+    QApplication::processEvents();
+    EXPECT_EQ(list->header()->sectionSize(0), number);
+    EXPECT_EQ(list->header()->sectionSize(1), name + 200);
 }

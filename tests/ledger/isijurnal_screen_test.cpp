@@ -7,6 +7,8 @@
 #include "picker_support.h"
 #include "platform/ui/report_preview.h"
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -63,7 +65,7 @@ TEST_F(IsijurnalScreen, OpensWithANumberTodayAndAnEmptyGrid) {
     EXPECT_EQ(text("txtnomor"), QStringLiteral("GL0324A10001"));
     EXPECT_EQ(text("Text2"), QStringLiteral("15/03/2024"));
     auto* grid = child<QTableWidget>("flexgrid");
-    EXPECT_EQ(grid->rowCount(), Isijurnal::kLines);
+    EXPECT_GE(grid->rowCount(), 9);  // blank lines below; no fixed number of lines
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), QStringLiteral("Nama Perkiraan"));
     EXPECT_EQ(text("tdebet"), QStringLiteral("0"));
     EXPECT_EQ(screen->gridRow(), 1);
@@ -71,6 +73,8 @@ TEST_F(IsijurnalScreen, OpensWithANumberTodayAndAnEmptyGrid) {
     EXPECT_FALSE(child<QPushButton>("tombol")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("Command3")->isHidden());
     EXPECT_TRUE(child<QPushButton>("cmdsimpan2")->isHidden());
+    // The first box the user types in has the focus, not the read-only number.
+    EXPECT_EQ(screen->focusWidget(), child<QDateEdit>("DTPicker1"));
 }
 
 TEST_F(IsijurnalScreen, EntersABalancedJournalByNumberAndThroughThePickerAndSavesIt) {
@@ -225,7 +229,7 @@ TEST_F(IsijurnalScreen, ASaveThatFindsItsNumberTakenShowsTheFinalNumber) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 2);
 }
 
-TEST_F(IsijurnalScreen, EachScreenKeepsItsOwnCursorAndAPickLandsOnTheRowItWasAskedFor) {
+TEST_F(IsijurnalScreen, EachScreenKeepsItsOwnCursorAndALatePickChangesOnlyTheAccountOfItsLine) {
     Isijurnal* other = open();
     enterLine(kKas, "debet", "10", other);
     enterLine(kModal, "kredit", "10", other);
@@ -233,18 +237,186 @@ TEST_F(IsijurnalScreen, EachScreenKeepsItsOwnCursorAndAPickLandsOnTheRowItWasAsk
     EXPECT_EQ(screen->gridRow(), 1);
     EXPECT_EQ(screen->gridRowCount(), 0);
 
-    // The picker opened for line 1, answered after the user moved on.
+    // The picker opened for line 1 answers after the user typed line 1 by hand.
     QTest::keyClick(child("tkode"), Qt::Key_Return);
     Dperkiraan_sok* picker = openPickers().front();
     type("tkode", kKas);
-    type("debet", QStringLiteral("5"));
+    type("debet", QStringLiteral("500"));
     ASSERT_EQ(screen->gridRow(), 2);
+    ASSERT_EQ(text("tdebet"), QStringLiteral("500.00"));
     ASSERT_TRUE(highlight(picker, kListrik));
     QTest::keyClick(picker->list(), Qt::Key_Return);
+    // Account and name replaced; the amounts and the totals stay as typed.
     EXPECT_EQ(screen->cell(1, 1), kListrik);
     EXPECT_EQ(screen->cell(1, 2), QStringLiteral("Biaya Listrik"));
+    EXPECT_EQ(screen->cell(1, 3), QStringLiteral("500.00"));
+    EXPECT_EQ(screen->cell(1, 4), QStringLiteral("0"));
+    EXPECT_EQ(text("tdebet"), QStringLiteral("500.00"));
+    EXPECT_EQ(text("tkredit"), QStringLiteral("0.00"));
+    EXPECT_EQ(text("selisih"), QStringLiteral("500.00"));
+    EXPECT_EQ(screen->gridRowCount(), 1);
     EXPECT_EQ(screen->cell(2, 1), QString());
+    EXPECT_EQ(text("tkode"), QString());  // the line being typed is untouched
     EXPECT_EQ(other->cell(1, 1), kKas);
+
+    // A pick for the current line keeps an amount typed while the picker was open.
+    QTest::keyClick(child("tkode"), Qt::Key_Return);
+    picker = openPickers().front();
+    child("debet")->setText(QStringLiteral("750"));
+    ASSERT_TRUE(highlight(picker, kHpp));
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    EXPECT_EQ(text("tkode"), kHpp);
+    EXPECT_EQ(screen->cell(2, 2), QStringLiteral("Harga Pokok Penjualan"));
+    EXPECT_EQ(text("debet"), QStringLiteral("750"));
+    EXPECT_EQ(text("kredit"), QString());
+    type("debet", QStringLiteral("750"));
+    EXPECT_EQ(text("tdebet"), QStringLiteral("1,250.00"));
+
+    // A pick for a line that moved up when a line above it was removed
+    // follows the line; the totals follow the removal.
+    QTest::keyClick(child("tkode"), Qt::Key_Return);  // for line 3
+    picker = openPickers().front();
+    type("tkode", kModal);
+    type("debet", QStringLiteral("0"));
+    type("kredit", QStringLiteral("1250"));
+    child<QTableWidget>("flexgrid")->cellClicked(0, 1);
+    child<QPushButton>("tombol")->click();  // line 1 goes; line 3 becomes line 2
+    ASSERT_EQ(screen->gridRowCount(), 2);
+    EXPECT_EQ(text("tdebet"), QStringLiteral("750.00"));
+    ASSERT_TRUE(highlight(picker, kHutang));
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    EXPECT_EQ(screen->cell(1, 1), kHpp);
+    EXPECT_EQ(screen->cell(2, 1), kHutang);
+    EXPECT_EQ(screen->cell(2, 2), QStringLiteral("Hutang Dagang"));
+    EXPECT_EQ(screen->cell(2, 4), QStringLiteral("1,250.00"));
+    EXPECT_EQ(text("tkredit"), QStringLiteral("1,250.00"));
+    EXPECT_EQ(text("selisih"), QStringLiteral("-500.00"));
+
+    // After "Transaksi Baru" a pick asked for the old journal lands nowhere.
+    child<QTableWidget>("flexgrid")->cellClicked(40, 1);
+    ASSERT_EQ(screen->gridRow(), 3);
+    QTest::keyClick(child("tkode"), Qt::Key_Return);
+    picker = openPickers().front();
+    child<QPushButton>("Command2")->click();
+    ASSERT_TRUE(highlight(picker, kKas));
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    EXPECT_EQ(screen->cell(1, 1), QString());
+    EXPECT_EQ(text("tkode"), QString());
+}
+
+TEST_F(IsijurnalScreen, TwelveLinesInTheBillionsStayInViewShowWholeAndAreSavedByKeysOnly) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    auto keys = [](const QString& typed) { QTest::keyClicks(QApplication::focusWidget(), typed); };
+    // The date, Enter, the reference, Enter, the remark, Enter: the account box.
+    ASSERT_EQ(QApplication::focusWidget(), child<QDateEdit>("DTPicker1"));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("JV-12"));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("Saldo pindahan"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), child("tkode"));
+
+    // Debits 999,999,999,999.99 in all, credits the same.
+    struct Line {
+        QString account;
+        bool debit;
+        const char* amount;
+        const char* shown;
+    };
+    const Line lines[] = {
+        {kKas, true, "1250000000", "1,250,000,000.00"},
+        {kListrik, true, "2500000000", "2,500,000,000.00"},
+        {kHpp, true, "3750000000", "3,750,000,000.00"},
+        {kKas, true, "5000000000", "5,000,000,000.00"},
+        {kListrik, true, "6250000000", "6,250,000,000.00"},
+        {kHpp, true, "981249999999.99", "981,249,999,999.99"},
+        {kModal, false, "100000000000", "100,000,000,000.00"},
+        {kHutang, false, "100000000000", "100,000,000,000.00"},
+        {kPenjualan, false, "100000000000", "100,000,000,000.00"},
+        {kModal, false, "100000000000", "100,000,000,000.00"},
+        {kHutang, false, "100000000000", "100,000,000,000.00"},
+        {kPenjualan, false, "499999999999.99", "499,999,999,999.99"},
+    };
+    auto* grid = child<LineGrid>("flexgrid");
+    ASSERT_NE(grid, nullptr);
+    int k = 0;
+    for (const Line& line : lines) {
+        ++k;
+        SCOPED_TRACE(k);
+        keys(line.account);
+        key(Qt::Key_Return);
+        if (!line.debit) {
+            key(Qt::Key_Return);  // "0" in the debit box goes on to the credit
+            ASSERT_EQ(QApplication::focusWidget(), child("kredit"));
+        }
+        keys(QString::fromLatin1(line.amount));
+        key(Qt::Key_Return);
+        ASSERT_EQ(screen->gridRowCount(), k);
+        // The editors stand on the next line, inside the visible rows.
+        EXPECT_EQ(screen->gridRow(), k + 1);
+        EXPECT_EQ(grid->topLine(), std::max(1, k - 6));
+        const QRect editor = child("tkode")->geometry();
+        EXPECT_TRUE(child("tkode")->isVisible());
+        EXPECT_GE(editor.top(), 0);
+        EXPECT_LE(editor.bottom(), grid->viewport()->height());
+        EXPECT_EQ(QApplication::focusWidget(), child("tkode"));
+    }
+    const QFontMetrics cells(grid->font());
+    k = 0;
+    for (const Line& line : lines) {
+        ++k;
+        const int column = line.debit ? 3 : 4;
+        EXPECT_EQ(screen->cell(k, column), QString::fromLatin1(line.shown)) << k;
+        EXPECT_EQ(screen->cell(k, line.debit ? 4 : 3), QStringLiteral("0")) << k;
+        EXPECT_GE(grid->columnWidth(column), cells.horizontalAdvance(QString::fromLatin1(line.shown)) + 8) << k;
+    }
+    for (const char* total : {"tdebet", "tkredit"}) {
+        QLineEdit* box = child(total);
+        EXPECT_EQ(box->text(), QStringLiteral("999,999,999,999.99")) << total;
+        EXPECT_GE(box->contentsRect().width() - 6, box->fontMetrics().horizontalAdvance(box->text())) << total;
+    }
+    EXPECT_EQ(text("selisih"), QStringLiteral("0.00"));
+
+    // Shift+Tab goes back to the remark; Tab leaves the line for "Simpan"
+    // ("X" is off on the line after the last).
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), child("txtket"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child("tkode"));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child("kredit"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>("cmdsimpan"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 12);
+    QSqlQuery h = db().exec(QStringLiteral("SELECT jumlah FROM hjurnal"));
+    ASSERT_TRUE(h.next());
+    EXPECT_NEAR(h.value(0).toDouble(), 999999999999.99, 0.005);
+    QSqlQuery sums = db().exec(QStringLiteral("SELECT SUM(debet), SUM(kredit) FROM djurnal"));
+    ASSERT_TRUE(sums.next());
+    EXPECT_NEAR(sums.value(0).toDouble(), sums.value(1).toDouble(), 0.005);
+    expectRunningTotalsMatchLines(db(), kLaba);
+    // The keyboard goes on at "Transaksi Baru", not into a disabled button.
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("Command2"));
+}
+
+TEST_F(IsijurnalScreen, TheGridAndTheTotalsWidenWithTheWindow) {
+    auto* grid = child<LineGrid>("flexgrid");
+    const int widths[] = {grid->columnWidth(0), grid->columnWidth(1), grid->columnWidth(2), grid->columnWidth(3),
+                          grid->columnWidth(4)};
+    screen->resize(screen->width() + 300, screen->height());
+    QApplication::processEvents();
+    // The number columns keep their width; name and amounts share the room 2 : 1 : 1.
+    EXPECT_EQ(grid->columnWidth(0), widths[0]);
+    EXPECT_EQ(grid->columnWidth(1), widths[1]);
+    EXPECT_NEAR(grid->columnWidth(2), widths[2] + 150, 1);
+    EXPECT_NEAR(grid->columnWidth(3), widths[3] + 75, 1);
+    EXPECT_NEAR(grid->columnWidth(4), widths[4] + 75, 1);
 }
 
 TEST_F(IsijurnalScreen, PrintsOnlyASavedJournal) {

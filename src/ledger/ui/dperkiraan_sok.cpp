@@ -3,6 +3,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -71,8 +72,13 @@ Dperkiraan_sok::Dperkiraan_sok(Database& db, QWidget* parent) : QWidget(parent),
     m_list->setObjectName(QStringLiteral("ListView1"));
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({QStringLiteral("No. Perkiraan"), QStringLiteral("Nama Perkiraan"), QStringLiteral("Group")});
-    m_list->header()->resizeSection(0, 110);
-    m_list->header()->resizeSection(1, 260);
+    // Number and group as wide as their longest text; the name takes the
+    // rest and widens with the window.
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_list->header()->setMinimumSectionSize(60);
     m_list->setMinimumSize(480, 260);
     m_list->installEventFilter(this);
     layout->addWidget(listLabel);
@@ -230,6 +236,14 @@ bool Dperkiraan_sok::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_list && enter) {
         if (QPushButton* pick = enterButton()) pick->click();
+        return true;
+    }
+    if (watched == m_list && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Typing in the list starts the search: the key goes to the search box.
+        m_search->setFocus();
+        QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(m_search, &copy);
         return true;
     }
     return QWidget::eventFilter(watched, event);

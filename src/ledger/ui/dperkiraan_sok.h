@@ -8,6 +8,8 @@
 // becomes the one visible pick button. A second request gets a picker of its
 // own, so no caller can take over another caller's open picker. The account
 // handed back is always the list's current row; an empty list hands nothing.
+// The picker opens with the focus in the list (arrows and Enter choose);
+// typing a letter or digit there goes on in the search box.
 //
 //   showAccountPicker(db, AccountFilter::AllButProfit, "Command12",
 //                     [row](const PickAccount& a) { ... write a.perkiraan, a.deskripsi ... });

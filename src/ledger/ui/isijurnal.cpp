@@ -8,7 +8,6 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
-#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 
@@ -16,15 +15,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace bx {
@@ -63,6 +58,7 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_date->setObjectName(QStringLiteral("DTPicker1"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_date->installEventFilter(this);
     m_ref = box(frame, "txtref");
     m_ref->setToolTip(QStringLiteral("Isi No referensi atau No JV disini"));
     m_ket = box(frame, "txtket");
@@ -81,26 +77,26 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     layout->addWidget(frame);
 
     layout->addWidget(new QLabel(QStringLiteral("Detail Transaksi Jurnal"), this));
-    m_grid = new QTableWidget(kLines, 5, this);
-    m_grid->setObjectName(QStringLiteral("flexgrid"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->verticalHeader()->setVisible(false);
-    m_grid->setMinimumSize(560, 260);
+    // Widths of the design (twips / 15); the name and the amounts widen with
+    // the window, and the amounts are never narrower than the widest amount.
+    using Col = LineGrid::Column;
+    m_grid = new LineGrid(
+        QStringLiteral("flexgrid"),
+        {Col::shown(QStringLiteral("No."), 500 / 15),
+         Col::picker(QStringLiteral("No. Perkiraan"), QStringLiteral("tkode"), 1300 / 15,
+                     QStringLiteral("Piliih Nomer perkiraan dengan menekan tombol Enter"),
+                     QStringLiteral("01.00000000")),
+         Col::shown(QStringLiteral("Nama Perkiraan"), 3270 / 15, 2),
+         Col::amount(QStringLiteral("Debet"), QStringLiteral("debet"), 1500 / 15, 1,
+                     QStringLiteral("Masukkan Nilai Debet")),
+         Col::amount(QStringLiteral("Kredit"), QStringLiteral("kredit"), 1500 / 15, 1,
+                     QStringLiteral("Masukkan Nilai Kredit"))},
+        this);
     layout->addWidget(m_grid, 1);
-
-    m_account = box(m_grid, "tkode");
-    m_account->setToolTip(QStringLiteral("Piliih Nomer perkiraan dengan menekan tombol Enter"));
-    m_debit = box(m_grid, "debet");
-    m_debit->setToolTip(QStringLiteral("Masukkan Nilai Debet"));
-    m_debit->setAlignment(Qt::AlignRight);
-    m_credit = box(m_grid, "kredit");
-    m_credit->setToolTip(QStringLiteral("Masukkan Nilai Kredit"));
-    m_credit->setAlignment(Qt::AlignRight);
-    m_remove = button(m_grid, "tombol", QStringLiteral("X"));
-    for (QWidget* w : {static_cast<QWidget*>(m_account), static_cast<QWidget*>(m_debit),
-                       static_cast<QWidget*>(m_credit)})
-        w->installEventFilter(this);
+    m_account = m_grid->editor(ColAccount);
+    m_debit = m_grid->editor(ColDebit);
+    m_credit = m_grid->editor(ColCredit);
+    m_remove = m_grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), ColNo);
 
     auto* totals = new QHBoxLayout;
     m_totalDebit = box(this, "tdebet", true);
@@ -108,15 +104,15 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_difference = box(this, "selisih", true);
     m_difference->setToolTip(QStringLiteral("Sebelum disimpan , selisih harus = 0"));
     for (QLineEdit* t : {m_totalDebit, m_totalCredit, m_difference}) {
-        t->setAlignment(Qt::AlignRight);
+        fitAmountBox(t);
         t->setText(QStringLiteral("0"));
     }
     totals->addWidget(new QLabel(QStringLiteral("Total Debet"), this));
-    totals->addWidget(m_totalDebit);
+    totals->addWidget(m_totalDebit, 1);
     totals->addWidget(new QLabel(QStringLiteral("Total Kredit"), this));
-    totals->addWidget(m_totalCredit);
+    totals->addWidget(m_totalCredit, 1);
     totals->addWidget(new QLabel(QStringLiteral("Selisih"), this));
-    totals->addWidget(m_difference);
+    totals->addWidget(m_difference, 1);
     layout->addLayout(totals);
 
     // The correction modes' controls: hidden in the new-journal mode.
@@ -131,40 +127,44 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     update->setVisible(false);
     auto* save2 = button(this, "cmdsimpan2", QStringLiteral("Simpan"));
     save2->setVisible(false);
-    auto* fresh =
-        button(this, "Command2", QStringLiteral("Transaksi Baru"), QStringLiteral("Membuat transaksi jurnal manual baru"));
+    m_new = button(this, "Command2", QStringLiteral("Transaksi Baru"),
+                   QStringLiteral("Membuat transaksi jurnal manual baru"));
+    QPushButton* fresh = m_new;
     auto* printButton = button(this, "Command1", QStringLiteral("Cetak"),
                                QStringLiteral("Mencetak transaksi jurnal yang sudah di simpan"));
     auto* quit = button(this, "cmdkeluar", QStringLiteral("Keluar"));
     for (QPushButton* b : {m_save, update, save2, fresh, printButton, quit}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
+    // The keyboard's way through the screen: the date, the reference, the
+    // remark, the line editors ("X" while it is enabled), then the buttons.
+    // The read-only boxes take the focus only by a click.
+    for (QLineEdit* readOnly : {m_nomor, m_dateText, m_totalDebit, m_totalCredit, m_difference})
+        readOnly->setFocusPolicy(Qt::ClickFocus);
+    setTabOrder(m_date, m_ref);
+    setTabOrder(m_ref, m_ket);
+    m_grid->chainTabOrder(m_ket, m_save);
+    QWidget* previous = m_save;
+    for (QWidget* b : {static_cast<QWidget*>(update), static_cast<QWidget*>(save2), static_cast<QWidget*>(fresh),
+                       static_cast<QWidget*>(printButton), static_cast<QWidget*>(quit)}) {
+        setTabOrder(previous, b);
+        previous = b;
+    }
+
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_ref, &QLineEdit::returnPressed, m_ket, qOverload<>(&QWidget::setFocus));
     connect(m_ket, &QLineEdit::returnPressed, this, [this] {
-        placeEditors();
-        m_account->setFocus();
+        m_grid->showEditors();
+        m_grid->focusEditor(ColAccount);
     });
-    connect(m_account, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!m_loadingEditors) setCell(m_row, ColAccount, t);
-    });
-    connect(m_debit, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!m_loadingEditors) setCell(m_row, ColDebit, t);
-    });
-    connect(m_credit, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!m_loadingEditors) setCell(m_row, ColCredit, t);
-    });
-    connect(m_account, &QLineEdit::returnPressed, this, &Isijurnal::onAccountEnter);
-    connect(m_debit, &QLineEdit::returnPressed, this, &Isijurnal::onDebitEnter);
-    connect(m_credit, &QLineEdit::returnPressed, this, &Isijurnal::onCreditEnter);
+    m_grid->setEnterHandler([this](int column) { return onEnter(column); });
+    m_grid->setPickHandler([this](int line) { pickAccountFor(line); });
+    m_grid->setLinesChanged([this] { recomputeTotals(); });
     for (QLineEdit* t : {m_totalDebit, m_totalCredit})
         connect(t, &QLineEdit::textChanged, this, [this] {
             const double diff = parseStandardOr(m_totalDebit->text(), 0) - parseStandardOr(m_totalCredit->text(), 0);
             m_difference->setText(formatStandard(diff));
         });
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { onGridClicked(row); });
-    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showEditors(false); });
-    connect(m_remove, &QPushButton::clicked, this, &Isijurnal::removeLine);
     connect(fresh, &QPushButton::clicked, this, &Isijurnal::newJournal);
     connect(m_save, &QPushButton::clicked, this, &Isijurnal::save);
     connect(printButton, &QPushButton::clicked, this, &Isijurnal::print);
@@ -173,29 +173,15 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_date->setDate(clock::today());
     m_dateText->setText(showDate(m_date->date()));
     loadAccounts();
-    setHeadings();
     formNumber();
-    loadEditors();
-    showEditors(true);
-    resize(720, 560);
+    resize(sizeHint().expandedTo(QSize(760, 600)));
+    // The first box the user types in: the date (the number is read-only).
+    m_date->setFocus();
 }
 
-QString Isijurnal::cell(int line, int column) const {
-    const QTableWidgetItem* item = m_grid->item(line - 1, column);
-    return item ? item->text() : QString();
-}
-
-void Isijurnal::setCell(int line, int column, const QString& text) {
-    if (line < 1 || line > kLines) return;
-    QTableWidgetItem* item = m_grid->item(line - 1, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled);
-        if (column == ColDebit || column == ColCredit) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_grid->setItem(line - 1, column, item);
-    }
-    item->setText(text);
-}
+int Isijurnal::gridRow() const { return m_grid->row(); }
+int Isijurnal::gridRowCount() const { return m_grid->count(); }
+QString Isijurnal::cell(int line, int column) const { return m_grid->cell(line, column); }
 
 void Isijurnal::loadAccounts() {
     m_accounts.clear();
@@ -208,164 +194,119 @@ void Isijurnal::loadAccounts() {
     });
 }
 
-void Isijurnal::setHeadings() {
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("No. Perkiraan"),
-                                       QStringLiteral("Nama Perkiraan"), QStringLiteral("Debet"),
-                                       QStringLiteral("Kredit")});
-    // Widths of the design, in twips / 15.
-    const int widths[] = {500, 1300, 3270, 1500, 1500};
-    for (int c = 0; c < 5; ++c) m_grid->setColumnWidth(c, widths[c] / 15);
-}
-
 void Isijurnal::formNumber() {
     QString number;
     guarded([&] { number = docNumber(m_db, QStringLiteral("GL")); });
     m_nomor->setText(number);
 }
 
-void Isijurnal::loadEditors() {
-    m_loadingEditors = true;
-    m_account->setText(cell(m_row, ColAccount));
-    m_debit->setText(cell(m_row, ColDebit));
-    m_credit->setText(cell(m_row, ColCredit));
-    m_loadingEditors = false;
-    // "X" removes a filled line only, never the row after the last one.
-    m_remove->setEnabled(m_row <= m_count);
-}
-
-void Isijurnal::showEditors(bool visible) {
-    for (QWidget* w : {static_cast<QWidget*>(m_account), static_cast<QWidget*>(m_debit),
-                       static_cast<QWidget*>(m_credit), static_cast<QWidget*>(m_remove)})
-        w->setVisible(visible);
-    if (visible) placeEditors();
-}
-
-void Isijurnal::placeEditors() {
-    const QModelIndex first = m_grid->model()->index(m_row - 1, ColNo);
-    // Bringing the row into view scrolls (which hides the editors): show them after it.
-    m_grid->scrollTo(first);
-    const QPoint origin = m_grid->viewport()->pos();
-    auto place = [&](QWidget* w, int column) {
-        const QRect r = m_grid->visualRect(m_grid->model()->index(m_row - 1, column));
-        w->setGeometry(r.translated(origin));
-        w->setVisible(true);
-        w->raise();
-    };
-    place(m_remove, ColNo);
-    place(m_account, ColAccount);
-    place(m_debit, ColDebit);
-    place(m_credit, ColCredit);
-}
-
-void Isijurnal::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (!m_account->isHidden()) placeEditors();
-}
-
 bool Isijurnal::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == m_debit || watched == m_credit))
-        return !numericKeyAllowed(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::FocusIn)
-        if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    // Enter in the date moves on to the reference, as in the other boxes.
+    if (watched == m_date && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_ref->setFocus();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
-void Isijurnal::onAccountEnter() {
-    if (m_remove->isHidden()) return;
-    const QString typed = m_account->text().trimmed();
-    if (typed.isEmpty()) {
-        pickAccountFor(m_row);
-        return;
+LineGrid::Next Isijurnal::onEnter(int column) {
+    switch (column) {
+    case ColAccount: return onAccountEnter();
+    case ColDebit: return onDebitEnter();
+    case ColCredit: return onCreditEnter();
+    default: return LineGrid::Next::NextEditor;
     }
+}
+
+LineGrid::Next Isijurnal::onAccountEnter() {
+    // An empty box opened the picker already (the grid's pick hand-back).
+    const QString typed = m_account->text().trimmed();
     const auto it = m_accounts.constFind(typed.toUpper());
     if (it == m_accounts.constEnd()) {
         showMessage(QStringLiteral("Data tidak ditemukan"), QString());
         m_account->setFocus();
-        return;
+        return LineGrid::Next::Stay;
     }
-    setCell(m_row, ColName, it->second);
-    setCell(m_row, ColDebit, QStringLiteral("0"));
-    setCell(m_row, ColCredit, QStringLiteral("0"));
+    const int line = m_grid->row();
+    m_grid->setCell(line, ColName, it->second);
     m_debit->setText(QStringLiteral("0"));
     m_credit->setText(QStringLiteral("0"));
-    m_debit->setFocus();
+    return LineGrid::Next::NextEditor;
 }
 
 void Isijurnal::pickAccountFor(int line) {
     // The hand-back is bound to this screen and this line: it writes there
     // even when the user moved to another line meanwhile.
     QPointer<Isijurnal> self(this);
+    const quint64 key = m_grid->lineKey(line);
     showAccountPicker(m_db, AccountFilter::AllButProfit, QStringLiteral("Command12"),
-                      [self, line](const PickAccount& account) {
-                          if (!self) return;
-                          self->setCell(line, ColName, account.deskripsi);
-                          if (self->m_row == line) {
-                              self->m_account->setText(account.perkiraan);
-                              self->m_debit->setText(QStringLiteral("0"));
-                              self->m_credit->setText(QStringLiteral("0"));
-                              self->m_debit->setFocus();
-                          } else {
-                              self->setCell(line, ColAccount, account.perkiraan);
-                              self->setCell(line, ColDebit, QStringLiteral("0"));
-                              self->setCell(line, ColCredit, QStringLiteral("0"));
-                          }
+                      [self, key](const PickAccount& account) {
+                          if (self) self->takePick(key, account);
                       });
 }
 
-void Isijurnal::onDebitEnter() {
+void Isijurnal::takePick(quint64 lineKey, const PickAccount& account) {
+    const int line = m_grid->lineOf(lineKey);
+    if (line == 0) return;  // the line was removed, or a new journal begun
+    const bool current = line == m_grid->row();
+    if (current) m_account->setText(account.perkiraan);  // the box writes its line
+    else m_grid->setCell(line, ColAccount, account.perkiraan);
+    m_grid->setCell(line, ColName, account.deskripsi);
+    if (current) {
+        // A line still without amounts gets "0" in both, as a typed account
+        // does; amounts typed meanwhile stay.
+        if (m_debit->text().trimmed().isEmpty() && m_credit->text().trimmed().isEmpty()) {
+            m_debit->setText(QStringLiteral("0"));
+            m_credit->setText(QStringLiteral("0"));
+        }
+        m_grid->focusEditor(ColDebit);
+    } else {
+        // The line was typed meanwhile: its amounts stand, the totals follow.
+        recomputeTotals();
+    }
+}
+
+LineGrid::Next Isijurnal::onDebitEnter() {
     const QString text = m_debit->text().trimmed();
     const std::optional<double> value = parseStandard(text);
-    if (text.isEmpty() || (value && moneyIsZero(*value))) {
-        m_credit->setFocus();
-        return;
-    }
+    if (text.isEmpty() || (value && moneyIsZero(*value))) return LineGrid::Next::NextEditor;
     if (!value) {
         showMessage(QStringLiteral("Nilai debet harus berupa angka !"), pesan());
         m_debit->setFocus();
-        return;
+        return LineGrid::Next::Stay;
     }
-    commitLine(*value, 0);
+    m_credit->setText(QStringLiteral("0"));
+    return LineGrid::Next::NextLine;
 }
 
-void Isijurnal::onCreditEnter() {
+LineGrid::Next Isijurnal::onCreditEnter() {
     const QString text = m_credit->text().trimmed();
     const std::optional<double> credit = text.isEmpty() ? std::optional<double>(0) : parseStandard(text);
     if (!credit) {
         showMessage(QStringLiteral("Nilai kredit harus berupa angka !"), pesan());
         m_credit->setFocus();
-        return;
+        return LineGrid::Next::Stay;
     }
     const double debit = parseStandard(m_debit->text()).value_or(0);
     if (moneyIsZero(*credit) && moneyIsZero(debit)) {
         showMessage(QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !"), pesan());
         m_credit->setFocus();
-        return;
+        return LineGrid::Next::Stay;
     }
-    // An empty or zero credit beside a debit keeps the line a debit line.
-    if (moneyIsZero(*credit)) commitLine(debit, 0);
-    else commitLine(0, *credit);
-}
-
-void Isijurnal::commitLine(double debit, double credit) {
-    const int line = m_row;
-    m_loadingEditors = true;
-    setCell(line, ColAccount, m_account->text());
-    setCell(line, ColDebit, moneyIsZero(debit) ? QStringLiteral("0") : formatStandard(debit));
-    setCell(line, ColCredit, moneyIsZero(credit) ? QStringLiteral("0") : formatStandard(credit));
-    m_loadingEditors = false;
-    if (m_count < line) ++m_count;
-    // The last line row keeps the editors: there is no row below it.
-    if (m_row < kLines) ++m_row;
-    loadEditors();
-    recomputeTotals();
-    showEditors(true);
-    m_account->setFocus();
+    // An empty or zero credit beside a debit keeps the line a debit line;
+    // a credit makes it a credit line.
+    if (moneyIsZero(*credit)) m_credit->setText(QStringLiteral("0"));
+    else m_debit->setText(QStringLiteral("0"));
+    return LineGrid::Next::NextLine;
 }
 
 void Isijurnal::recomputeTotals() {
     double debit = 0;
     double credit = 0;
-    for (int line = 1; line <= m_count; ++line) {
+    for (int line = 1; line <= m_grid->count(); ++line) {
         debit += parseStandard(cell(line, ColDebit)).value_or(0);
         credit += parseStandard(cell(line, ColCredit)).value_or(0);
     }
@@ -373,42 +314,13 @@ void Isijurnal::recomputeTotals() {
     m_totalCredit->setText(formatStandard(credit));
 }
 
-void Isijurnal::onGridClicked(int tableRow) {
-    int line = tableRow + 1;
-    if (line > m_count + 1) line = m_count + 1;
-    m_row = line;
-    loadEditors();
-    showEditors(true);
-    m_account->setFocus();
-}
-
-void Isijurnal::removeLine() {
-    const int r = m_row;
-    if (r < 1 || r > m_count) return;
-    m_loadingEditors = true;
-    for (int line = r; line < m_count; ++line)
-        for (int c = ColAccount; c <= ColCredit; ++c) setCell(line, c, cell(line + 1, c));
-    for (int c = ColNo; c <= ColCredit; ++c) setCell(m_count, c, QString());
-    m_loadingEditors = false;
-    --m_count;
-    loadEditors();
-    recomputeTotals();
-    showEditors(true);
-}
-
 void Isijurnal::newJournal() {
-    m_grid->clearContents();
-    m_row = 1;
-    m_count = 0;
-    m_grid->scrollToTop();
+    m_grid->clearLines();
     formNumber();
-    setHeadings();
     m_ref->clear();
     m_ket->clear();
     m_totalDebit->setText(QStringLiteral("0"));
     m_totalCredit->setText(QStringLiteral("0"));
-    loadEditors();
-    showEditors(true);
     m_ref->setFocus();
     m_save->setEnabled(true);
 }
@@ -424,14 +336,17 @@ void Isijurnal::save() {
     journal.tanggal = m_date->date();
     journal.noRef = m_ref->text();
     journal.keterangan = m_ket->text();
-    for (int line = 1; line <= m_count; ++line)
+    for (int line = 1; line <= m_grid->count(); ++line)
         journal.lines.push_back(
             {cell(line, ColAccount), cell(line, ColName), cell(line, ColDebit), cell(line, ColCredit)});
     PostedJournal posted;
     if (!guarded([&] { posted = saveManualJournal(m_db, journal); })) return;
     m_nomor->setText(posted.nomor);
-    showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
+    // A disabled button keeps no focus: the keyboard goes on at "Transaksi
+    // Baru". Done before the message, so the focus comes back there after it.
+    if (focusWidget() == m_save) m_new->setFocus();
     m_save->setEnabled(false);
+    showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
 }
 
 void Isijurnal::print() {

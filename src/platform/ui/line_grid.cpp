@@ -1,0 +1,401 @@
+#include "platform/ui/line_grid.h"
+
+#include "platform/format.h"
+#include "platform/ui/enter_as_tab.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace bx {
+
+LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidget* parent)
+    : QTableWidget(parent), m_columns(std::move(columns)) {
+    setObjectName(objectName);
+    const int columnCount = static_cast<int>(m_columns.size());
+    setColumnCount(columnCount);
+    QStringList headings;
+    for (const Column& c : m_columns) headings << c.heading;
+    setHorizontalHeaderLabels(headings);
+
+    // The editors are the way into the lines: the table itself takes no
+    // focus and no Tab, so Tab leaves the editors for the screen's buttons.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setTabKeyNavigation(false);
+    setAutoScroll(false);
+    setWordWrap(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Always there, so the room for the columns does not change with the lines.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+
+    m_editors.assign(m_columns.size(), nullptr);
+    const QFontMetrics cellMetrics(font());
+    const QFontMetrics headingMetrics(horizontalHeader()->font());
+    int rowHeight = verticalHeader()->defaultSectionSize();
+    for (int c = 0; c < columnCount; ++c) {
+        const Column& column = m_columns[static_cast<size_t>(c)];
+        int width = std::max(column.width, widthFor(headingMetrics, column.heading));
+        QString fits = column.fits;
+        if (fits.isEmpty() && column.kind == Kind::Amount) fits = widestAmount();
+        if (!fits.isEmpty()) width = std::max(width, widthFor(cellMetrics, fits));
+        m_minWidths.push_back(width);
+        setColumnWidth(c, width);
+        if (column.editor.isEmpty()) continue;
+
+        // The editors are children of the viewport: they move with the lines.
+        auto* edit = new QLineEdit(viewport());
+        edit->setObjectName(column.editor);
+        if (!column.tip.isEmpty()) edit->setToolTip(column.tip);
+        if (column.kind == Kind::Amount) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Enter belongs to the grid's flow, not to a screen's Enter-as-Tab.
+        edit->setProperty("bxOwnEnter", true);
+        edit->installEventFilter(this);
+        rowHeight = std::max(rowHeight, edit->sizeHint().height());
+        connect(edit, &QLineEdit::textChanged, this, [this, c](const QString& text) {
+            if (!m_loading) setCell(m_row, c, text);
+        });
+        m_editors[static_cast<size_t>(c)] = edit;
+    }
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+
+    // Room for the current line at the top visible line + 7, and no
+    // horizontal scrolling at the smallest widths.
+    int minWidth = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int w : m_minWidths) minWidth += w;
+    setMinimumWidth(minWidth);
+    setMinimumHeight(2 * frameWidth() + horizontalHeader()->sizeHint().height() + (kFollowRows + 1) * rowHeight + 2);
+
+    connect(this, &QTableWidget::cellClicked, this, [this](int tableRow, int) { onClicked(tableRow); });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { hideEditorsForScroll(); });
+    ensureRows();
+    loadEditors();
+}
+
+QPushButton* LineGrid::addRemoveButton(const QString& objectName, const QString& caption, int column) {
+    m_remove = new QPushButton(caption, viewport());
+    m_remove->setObjectName(objectName);
+    m_removeColumn = column;
+    connect(m_remove, &QPushButton::clicked, this, &LineGrid::removeLine);
+    loadEditors();
+    placeEditors();
+    return m_remove;
+}
+
+QString LineGrid::widestAmount() { return QStringLiteral("-999,999,999,999.99"); }
+
+int LineGrid::widthFor(const QFontMetrics& metrics, const QString& text) {
+    // The text, the frame and inner margins of a box, and a little air.
+    return metrics.horizontalAdvance(text) + 16;
+}
+
+QString LineGrid::amountText(const QString& typed) {
+    const std::optional<double> value = parseStandard(typed);
+    if (!value) return typed.trimmed().isEmpty() ? QStringLiteral("0") : typed;
+    return moneyIsZero(*value) ? QStringLiteral("0") : formatStandard(*value);
+}
+
+QString LineGrid::cell(int line, int column) const {
+    const QTableWidgetItem* it = item(line - 1, column);
+    return it ? it->text() : QString();
+}
+
+void LineGrid::setCell(int line, int column, const QString& text) {
+    if (line < 1 || column < 0 || column >= columnCount()) return;
+    if (line > rowCount()) {
+        setRowCount(line);
+        updateGeometries();
+    }
+    QTableWidgetItem* it = item(line - 1, column);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setFlags(Qt::ItemIsEnabled);
+        if (m_columns[static_cast<size_t>(column)].kind == Kind::Amount)
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setItem(line - 1, column, it);
+    }
+    it->setText(text);
+}
+
+QLineEdit* LineGrid::editor(int column) const {
+    if (column < 0 || column >= static_cast<int>(m_editors.size())) return nullptr;
+    return m_editors[static_cast<size_t>(column)];
+}
+
+void LineGrid::focusFirstEditor() {
+    for (int c = 0; c < static_cast<int>(m_editors.size()); ++c)
+        if (m_editors[static_cast<size_t>(c)]) {
+            focusEditor(c);
+            return;
+        }
+}
+
+void LineGrid::focusEditor(int column) {
+    if (QLineEdit* e = editor(column); e && m_shown) e->setFocus(Qt::OtherFocusReason);
+}
+
+bool LineGrid::editorsShown() const { return m_shown; }
+
+int LineGrid::topLine() const { return verticalScrollBar()->value() + 1; }
+
+int LineGrid::visibleRows() const {
+    const int height = verticalHeader()->defaultSectionSize();
+    return std::max(1, viewport()->height() / std::max(1, height));
+}
+
+void LineGrid::ensureRows() {
+    // Blank rows below the lines: a full page, so the grid can always scroll
+    // one line further when the current line reaches the top line + 7.
+    const int needed = m_count + 1 + std::max(visibleRows(), kFollowRows + 1);
+    if (rowCount() < needed) {
+        setRowCount(needed);
+        // The scroll range follows now, not at the next layout pass.
+        updateGeometries();
+    }
+}
+
+void LineGrid::scrollToLine(int top) { verticalScrollBar()->setValue(std::max(0, top - 1)); }
+
+void LineGrid::followRow(int previousRow) {
+    // The editors move down one line until the line they leave is the top
+    // visible line + 7; from there the grid scrolls one line.
+    const int top = topLine();
+    if (previousRow >= top + kFollowRows) scrollToLine(top + 1);
+    keepInView();
+}
+
+void LineGrid::keepInView() {
+    // A grid shorter than eight lines, or a line out of view: bring it in.
+    if (m_row < topLine()) scrollToLine(m_row);
+    const int bottom = viewport()->height();
+    while (topLine() < m_row && rowViewportPosition(m_row - 1) + rowHeight(m_row - 1) > bottom)
+        scrollToLine(topLine() + 1);
+}
+
+void LineGrid::loadEditors() {
+    m_loading = true;
+    for (int c = 0; c < static_cast<int>(m_editors.size()); ++c)
+        if (QLineEdit* e = m_editors[static_cast<size_t>(c)]) e->setText(cell(m_row, c));
+    m_loading = false;
+    // "X" removes a filled line only, never the line after the last one.
+    if (m_remove) m_remove->setEnabled(m_row <= m_count);
+}
+
+void LineGrid::placeEditors() {
+    auto place = [&](QWidget* w, int column, bool visible) {
+        w->setGeometry(visualRect(model()->index(m_row - 1, column)));
+        w->setVisible(visible);
+        if (visible) w->raise();
+    };
+    for (int c = 0; c < static_cast<int>(m_editors.size()); ++c)
+        if (QLineEdit* e = m_editors[static_cast<size_t>(c)]) place(e, c, m_shown);
+    if (m_remove) place(m_remove, m_removeColumn, true);
+}
+
+void LineGrid::showEditors() {
+    m_shown = true;
+    keepInView();
+    placeEditors();
+}
+
+void LineGrid::setRow(int line) {
+    m_row = std::clamp(line, 1, m_count + 1);
+    ensureRows();
+    loadEditors();
+    showEditors();
+}
+
+void LineGrid::onClicked(int tableRow) {
+    // Below the lines the editors go to the line after the last one.
+    setRow(tableRow + 1);
+    focusFirstEditor();
+}
+
+int LineGrid::nextEditorColumn(int column) const {
+    for (int c = column + 1; c < static_cast<int>(m_editors.size()); ++c)
+        if (m_editors[static_cast<size_t>(c)]) return c;
+    return -1;
+}
+
+void LineGrid::onEnter(int column) {
+    if (!m_shown) return;
+    QLineEdit* e = editor(column);
+    if (m_columns[static_cast<size_t>(column)].kind == Kind::Picker && e->text().trimmed().isEmpty() && m_pick) {
+        m_pick(m_row);
+        return;
+    }
+    const int next = nextEditorColumn(column);
+    const Next step = m_enter ? m_enter(column) : (next < 0 ? Next::NextLine : Next::NextEditor);
+    if (step == Next::NextLine || (step == Next::NextEditor && next < 0)) commitLine();
+    else if (step == Next::NextEditor) focusEditor(next);
+}
+
+void LineGrid::commitLine() {
+    const int line = m_row;
+    m_loading = true;
+    for (int c = 0; c < static_cast<int>(m_editors.size()); ++c) {
+        QLineEdit* e = m_editors[static_cast<size_t>(c)];
+        if (!e) continue;
+        const bool amount = m_columns[static_cast<size_t>(c)].kind == Kind::Amount;
+        setCell(line, c, amount ? amountText(e->text()) : e->text());
+    }
+    m_loading = false;
+    if (m_count < line) m_count = line;
+    ++m_row;
+    ensureRows();
+    loadEditors();
+    m_shown = true;
+    followRow(line);
+    placeEditors();
+    if (m_changed) m_changed();
+    focusFirstEditor();
+}
+
+void LineGrid::removeLine() {
+    const int r = m_row;
+    if (r < 1 || r > m_count) return;
+    for (int line = r; line < m_count; ++line)
+        for (int c = 0; c < columnCount(); ++c) setCell(line, c, cell(line + 1, c));
+    for (int c = 0; c < columnCount(); ++c) setCell(m_count, c, QString());
+    if (static_cast<size_t>(r) <= m_keys.size()) m_keys.erase(m_keys.begin() + (r - 1));
+    --m_count;
+    // The editors stay on line r: the line that moved up, or the empty line
+    // after the last one when r was the last.
+    loadEditors();
+    showEditors();
+    if (m_changed) m_changed();
+    focusFirstEditor();
+}
+
+void LineGrid::clearLines() {
+    clearContents();
+    setRowCount(0);
+    m_count = 0;
+    m_row = 1;
+    m_keys.clear();
+    ensureRows();
+    scrollToLine(1);
+    loadEditors();
+    showEditors();
+}
+
+quint64 LineGrid::lineKey(int line) {
+    if (line < 1) return 0;
+    if (m_keys.size() < static_cast<size_t>(line)) m_keys.resize(static_cast<size_t>(line), 0);
+    quint64& key = m_keys[static_cast<size_t>(line - 1)];
+    if (key == 0) key = m_nextKey++;
+    return key;
+}
+
+int LineGrid::lineOf(quint64 key) const {
+    if (key == 0) return 0;
+    const auto it = std::find(m_keys.begin(), m_keys.end(), key);
+    if (it == m_keys.end()) return 0;
+    const int line = static_cast<int>(it - m_keys.begin()) + 1;
+    return line <= m_count + 1 ? line : 0;
+}
+
+QList<QWidget*> LineGrid::chain() const {
+    QList<QWidget*> out;
+    for (QLineEdit* e : m_editors)
+        if (e) out << e;
+    if (m_remove) out << m_remove;
+    return out;
+}
+
+void LineGrid::chainTabOrder(QWidget* before, QWidget* after) {
+    QWidget* previous = before;
+    for (QWidget* w : chain()) {
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+    if (previous && after) setTabOrder(previous, after);
+}
+
+void LineGrid::layoutColumns() {
+    int minSum = 0;
+    int growSum = 0;
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        minSum += m_minWidths[c];
+        growSum += std::max(0, m_columns[c].grow);
+    }
+    const int extra = std::max(0, viewport()->width() - minSum);
+    int given = 0;
+    int lastGrowing = -1;
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].grow > 0) lastGrowing = static_cast<int>(c);
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        int share = 0;
+        if (growSum > 0 && m_columns[c].grow > 0) {
+            share = static_cast<int>(c) == lastGrowing ? extra - given : extra * m_columns[c].grow / growSum;
+            given += share;
+        }
+        setColumnWidth(static_cast<int>(c), m_minWidths[c] + share);
+    }
+}
+
+QSize LineGrid::sizeHint() const {
+    // A little room beyond the smallest widths for the columns that grow.
+    return {minimumWidth() + 120, minimumHeight()};
+}
+
+void LineGrid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    layoutColumns();
+    ensureRows();
+    if (m_shown) keepInView();
+    placeEditors();
+}
+
+void LineGrid::wheelEvent(QWheelEvent* event) {
+    const int before = verticalScrollBar()->value();
+    QTableWidget::wheelEvent(event);
+    if (verticalScrollBar()->value() != before) hideEditorsForScroll();
+}
+
+void LineGrid::hideEditorsForScroll() {
+    // Scrolled by the user (wheel or scroll bar, never the grid's own
+    // following or a resize): the editors hide until the next click on the
+    // grid; "X" stays, over its line.
+    if (!m_shown) return;
+    m_shown = false;
+    for (QLineEdit* e : m_editors)
+        if (e) e->setVisible(false);
+}
+
+bool LineGrid::eventFilter(QObject* watched, QEvent* event) {
+    const auto it = std::find(m_editors.begin(), m_editors.end(), watched);
+    if (it == m_editors.end() || !*it) return QTableWidget::eventFilter(watched, event);
+    const int column = static_cast<int>(it - m_editors.begin());
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            onEnter(column);
+            return true;
+        }
+        if (m_columns[static_cast<size_t>(column)].kind == Kind::Amount && !numericKeyAllowed(key)) return true;
+    } else if (event->type() == QEvent::FocusIn) {
+        // Entering a box selects its whole text.
+        QTimer::singleShot(0, *it, &QLineEdit::selectAll);
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void fitAmountBox(QLineEdit* box) {
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setMinimumWidth(LineGrid::widthFor(box->fontMetrics(), LineGrid::widestAmount()));
+}
+
+}  // namespace bx

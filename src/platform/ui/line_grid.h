@@ -1,0 +1,187 @@
+#pragma once
+// The line grid of the entry screens (journal, vouchers, sales, purchases,
+// transfers, assembling, costing): a table whose lines are typed through a
+// row of floating editors that stand over the current line.
+//
+// The grid owns its cursor: the current line (from 1) and the number of
+// filled lines (lines 1..count(), no gaps, no fixed limit). Typing in an
+// editor copies its text into the current line's cell at once; Enter runs the
+// screen's hand-back for that column, which says where to go next (stay, the
+// next editor, or commit the line and move to the next one). Tab and
+// Shift+Tab move through the editors and on to the screen's other controls.
+//
+// Following the current line: the editors move down one line until the
+// current line is the top visible line + 7; from there the grid scrolls one
+// line per committed line, so the line being typed is always in view. A
+// scroll by the user (wheel, scroll bar) hides the editors, the remove button
+// excepted, until the next click on the grid. Amount columns are wide enough
+// for -999,999,999,999.99, and the columns that `grow` share the room the
+// window gives beyond their widths.
+//
+//   using Col = LineGrid::Column;
+//   auto* grid = new LineGrid(QStringLiteral("flexgrid"),
+//                             {Col::shown("No.", 33), Col::picker("No. Perkiraan", "tkode", 87),
+//                              Col::shown("Nama Perkiraan", 218, 2), Col::amount("Debet", "debet", 100, 1)},
+//                             this);
+//   grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), 0);
+//   grid->setPickHandler([this](int line) { ... open the picker for `line` ... });
+//   grid->setEnterHandler([this](int column) { ... return LineGrid::Next::NextLine; });
+//   grid->setLinesChanged([this] { recomputeTotals(); });
+#include <QTableWidget>
+#include <functional>
+#include <vector>
+
+class QFontMetrics;
+class QLineEdit;
+class QPushButton;
+
+namespace bx {
+
+class LineGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    enum class Kind {
+        Text,    // plain text
+        Amount,  // right-aligned, numeric keys only, committed in the "standard" format
+        Picker,  // a code: Enter in the empty editor asks the screen's pick hand-back
+    };
+    // What Enter in an editor does after the screen's hand-back.
+    enum class Next {
+        Stay,        // the screen handled it (a message, a picker, its own focus)
+        NextEditor,  // focus to the next editor of the line
+        NextLine,    // commit the line and move the editors to the next line
+    };
+
+    struct Column {
+        QString heading;
+        Kind kind = Kind::Text;
+        QString editor;  // objectName of the column's floating editor; empty: shown only
+        int width = 80;  // the smallest width in pixels (amount columns: at least the widest amount)
+        int grow = 0;    // share of the room beyond the widths when the window widens
+        QString tip;     // the editor's tool tip
+        QString fits;    // a text the column must show whole (e.g. the longest code)
+
+        // A column shown only (no editor).
+        static Column shown(const QString& heading, int width, int grow = 0) {
+            return {heading, Kind::Text, {}, width, grow, {}, {}};
+        }
+        static Column text(const QString& heading, const QString& editor, int width, int grow = 0,
+                           const QString& tip = {}) {
+            return {heading, Kind::Text, editor, width, grow, tip, {}};
+        }
+        static Column amount(const QString& heading, const QString& editor, int width, int grow = 0,
+                             const QString& tip = {}) {
+            return {heading, Kind::Amount, editor, width, grow, tip, {}};
+        }
+        static Column picker(const QString& heading, const QString& editor, int width, const QString& tip = {},
+                             const QString& fits = {}) {
+            return {heading, Kind::Picker, editor, width, 0, tip, fits};
+        }
+    };
+
+    using EnterHandler = std::function<Next(int column)>;
+    using PickHandler = std::function<void(int line)>;
+    using LinesChanged = std::function<void()>;
+
+    // Lines a committed line moves the editors down before the grid scrolls.
+    static constexpr int kFollowRows = 7;
+
+    LineGrid(const QString& objectName, std::vector<Column> columns, QWidget* parent = nullptr);
+
+    // The button that removes the current line, over `column`; enabled only on
+    // a filled line. It stays visible when the user scrolls.
+    QPushButton* addRemoveButton(const QString& objectName, const QString& caption, int column);
+
+    // Hand-backs of the screen.
+    // Enter in the editor of `column` (the current line is row()). Without a
+    // hand-back Enter goes to the next editor, and commits on the last one.
+    void setEnterHandler(EnterHandler handler) { m_enter = std::move(handler); }
+    // Enter in an empty Picker editor: the screen shows its picker for `line`.
+    void setPickHandler(PickHandler handler) { m_pick = std::move(handler); }
+    // A line was committed or removed: the screen recomputes its totals.
+    void setLinesChanged(LinesChanged handler) { m_changed = std::move(handler); }
+
+    // The cursor.
+    int row() const { return m_row; }
+    int count() const { return m_count; }
+    // Moves the editors to `line` (at most the line after the last), shows them.
+    void setRow(int line);
+    // The first line visible at the top of the grid.
+    int topLine() const;
+
+    QString cell(int line, int column) const;
+    void setCell(int line, int column, const QString& text);
+
+    QLineEdit* editor(int column) const;
+    void focusEditor(int column);
+    void focusFirstEditor();
+    bool editorsShown() const;
+    void showEditors();
+
+    // What Next::NextLine does: the editors' texts into the current line
+    // (amounts formatted), the line counted when new, the editors to the next line.
+    void commitLine();
+    // Removes the current line; the lines below move up.
+    void removeLine();
+    // Empties every line; the editors stand on line 1.
+    void clearLines();
+
+    // A key for a line that follows it when lines above are removed, for a
+    // hand-back that answers later (a picker). lineOf() gives its line now, or
+    // 0 when the line was removed or the lines were cleared.
+    quint64 lineKey(int line);
+    int lineOf(quint64 key) const;
+
+    // The focus chain: before -> the editors -> the remove button -> after.
+    void chainTabOrder(QWidget* before, QWidget* after);
+
+    // An amount as a committed cell shows it: zero as "0", else "standard";
+    // a text that is not a number stays as typed.
+    static QString amountText(const QString& typed);
+    // Pixels a box or column needs to show `text` whole.
+    static int widthFor(const QFontMetrics& metrics, const QString& text);
+    // The widest amount the program shows.
+    static QString widestAmount();
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void hideEditorsForScroll();
+    void onEnter(int column);
+    void onClicked(int tableRow);
+    void loadEditors();
+    void placeEditors();
+    void followRow(int previousRow);
+    void keepInView();
+    void scrollToLine(int top);
+    void ensureRows();
+    void layoutColumns();
+    int visibleRows() const;
+    int nextEditorColumn(int column) const;
+    QList<QWidget*> chain() const;
+
+    std::vector<Column> m_columns;
+    std::vector<QLineEdit*> m_editors;  // by column; null where a column has none
+    std::vector<int> m_minWidths;
+    std::vector<quint64> m_keys;        // by line - 1; 0 = none given yet
+    QPushButton* m_remove = nullptr;
+    int m_removeColumn = 0;
+    EnterHandler m_enter;
+    PickHandler m_pick;
+    LinesChanged m_changed;
+    int m_row = 1;
+    int m_count = 0;
+    quint64 m_nextKey = 1;
+    bool m_loading = false;
+    bool m_shown = true;
+};
+
+// Makes a total or amount box wide enough for the widest amount, right-aligned.
+void fitAmountBox(QLineEdit* box);
+
+}  // namespace bx

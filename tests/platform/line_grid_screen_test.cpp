@@ -1,0 +1,322 @@
+// The shared line grid: its cursor and Enter flow, following the current
+// line, hiding the editors on a scroll by the user, whole amounts and
+// widening columns, removal with line keys, and the Tab chain.
+#include "platform/ui/line_grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace bx;
+
+namespace {
+
+enum { ColNo, ColCode, ColName, ColDebit, ColCredit };
+
+// A screen with a box before the grid and a button after it.
+struct GridScreen {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QLineEdit* before = nullptr;
+    LineGrid* grid = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* after = nullptr;
+    int changes = 0;
+    std::vector<int> picks;
+
+    GridScreen() {
+        auto* layout = new QVBoxLayout(window.get());
+        before = new QLineEdit(window.get());
+        before->setObjectName(QStringLiteral("before"));
+        layout->addWidget(before);
+        using Col = LineGrid::Column;
+        grid = new LineGrid(QStringLiteral("grid"),
+                            {Col::shown(QStringLiteral("No."), 33),
+                             Col::picker(QStringLiteral("Kode"), QStringLiteral("code"), 80),
+                             Col::shown(QStringLiteral("Nama"), 200, 2),
+                             Col::amount(QStringLiteral("Debet"), QStringLiteral("debit"), 60, 1),
+                             Col::amount(QStringLiteral("Kredit"), QStringLiteral("credit"), 60, 1)},
+                            window.get());
+        layout->addWidget(grid, 1);
+        remove = grid->addRemoveButton(QStringLiteral("remove"), QStringLiteral("X"), ColNo);
+        after = new QPushButton(QStringLiteral("Simpan"), window.get());
+        layout->addWidget(after);
+        grid->chainTabOrder(before, after);
+        grid->setLinesChanged([this] { ++changes; });
+        grid->setPickHandler([this](int line) { picks.push_back(line); });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+    QLineEdit* editor(int column) const { return grid->editor(column); }
+    void type(int column, const QString& text) {
+        QLineEdit* e = editor(column);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    // One line through the default flow: Enter on each editor, the last commits.
+    void enterLine(const QString& code, const QString& debit, const QString& credit) {
+        type(ColCode, code);
+        type(ColDebit, debit);
+        type(ColCredit, credit);
+    }
+    // The current line's row lies wholly inside the viewport, editors on it.
+    bool currentLineInView() const {
+        const QRect row = grid->visualRect(grid->model()->index(grid->row() - 1, ColCode));
+        return row.top() >= 0 && row.bottom() < grid->viewport()->height() && editor(ColCode)->geometry() == row &&
+               editor(ColCode)->isVisible();
+    }
+};
+
+}  // namespace
+
+TEST(LineGrid, EnterWalksTheEditorsAndCommitsTheLineWithWholeAmounts) {
+    GridScreen s;
+    EXPECT_EQ(s.grid->row(), 1);
+    EXPECT_EQ(s.grid->count(), 0);
+    EXPECT_FALSE(s.remove->isEnabled());
+
+    s.type(ColCode, QStringLiteral("A-1"));
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColDebit));
+    EXPECT_EQ(s.grid->cell(1, ColCode), QStringLiteral("A-1"));  // typing writes the cell at once
+    s.type(ColDebit, QStringLiteral("1250000000"));
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColCredit));
+    EXPECT_EQ(s.changes, 0);
+    s.type(ColCredit, QString());
+    EXPECT_EQ(s.grid->cell(1, ColDebit), QStringLiteral("1,250,000,000.00"));
+    EXPECT_EQ(s.grid->cell(1, ColCredit), QStringLiteral("0"));
+    EXPECT_EQ(s.grid->count(), 1);
+    EXPECT_EQ(s.grid->row(), 2);
+    EXPECT_EQ(s.changes, 1);
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColCode));
+    EXPECT_EQ(s.editor(ColCode)->text(), QString());  // the line after the last is empty
+
+    // Letters never reach an amount box.
+    QTest::keyClicks(s.editor(ColDebit), QStringLiteral("9x9"));
+    EXPECT_EQ(s.editor(ColDebit)->text(), QStringLiteral("99"));
+
+    // Enter in the empty code asks the screen's picker for that line.
+    s.editor(ColCode)->clear();
+    QTest::keyClick(s.editor(ColCode), Qt::Key_Return);
+    EXPECT_EQ(s.picks, std::vector<int>{2});
+    EXPECT_EQ(s.grid->count(), 1);
+
+    // No fixed limit of lines.
+    for (int i = 2; i <= 250; ++i) s.enterLine(QStringLiteral("A-%1").arg(i), QStringLiteral("1"), QStringLiteral("0"));
+    EXPECT_EQ(s.grid->count(), 250);
+    EXPECT_EQ(s.grid->cell(250, ColCode), QStringLiteral("A-250"));
+    EXPECT_GT(s.grid->rowCount(), 250);
+}
+
+TEST(LineGrid, TheScreensHandBackDecidesWhereEnterGoes) {
+    GridScreen s;
+    std::vector<int> asked;
+    s.grid->setEnterHandler([&](int column) {
+        asked.push_back(column);
+        if (column == ColCode) return LineGrid::Next::Stay;  // e.g. "not found"
+        return LineGrid::Next::NextLine;                      // an amount commits at once
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    s.editor(ColCode)->setFocus();
+    s.type(ColCode, QStringLiteral("zz"));
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColCode));
+    EXPECT_EQ(s.grid->count(), 0);
+    s.editor(ColDebit)->setFocus();
+    s.type(ColDebit, QStringLiteral("-500"));
+    EXPECT_EQ(asked, (std::vector<int>{ColCode, ColDebit}));
+    EXPECT_EQ(s.grid->count(), 1);
+    EXPECT_EQ(s.grid->cell(1, ColDebit), QStringLiteral("-500.00"));
+    EXPECT_EQ(s.grid->cell(1, ColCredit), QStringLiteral("0"));
+}
+
+TEST(LineGrid, TheGridFollowsTheCurrentLineFromTheTopLinePlusSeven) {
+    GridScreen s;
+    s.window->resize(700, 200);  // the grid keeps room for eight lines
+    QApplication::processEvents();
+    ASSERT_GE(s.grid->viewport()->height(), 8 * s.grid->rowHeight(0));
+    // Committing line k moves the editors to line k + 1; the grid scrolls one
+    // line once the line left is the top line + 7: top = max(1, k - 6).
+    for (int k = 1; k <= 12; ++k) {
+        s.enterLine(QStringLiteral("K%1").arg(k), QStringLiteral("%1000000000").arg(k), QStringLiteral("0"));
+        SCOPED_TRACE(k);
+        EXPECT_EQ(s.grid->row(), k + 1);
+        EXPECT_EQ(s.grid->topLine(), std::max(1, k - 6));
+        EXPECT_TRUE(s.currentLineInView());
+    }
+    // The programme's own scrolling never hid the editors, nor does a window
+    // grown much taller (the scroll range shrinks under the top line).
+    EXPECT_TRUE(s.grid->editorsShown());
+    s.window->resize(700, 1400);
+    QApplication::processEvents();
+    EXPECT_TRUE(s.grid->editorsShown());
+    EXPECT_TRUE(s.currentLineInView());
+
+    // In a taller window the rule is the same.
+    GridScreen tall;
+    tall.window->resize(700, 900);
+    QApplication::processEvents();
+    for (int k = 1; k <= 9; ++k) tall.enterLine(QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("0"));
+    EXPECT_EQ(tall.grid->topLine(), 3);
+    EXPECT_TRUE(tall.currentLineInView());
+
+    // A grid squeezed below eight lines still keeps the current line in view.
+    GridScreen low;
+    low.grid->setMinimumHeight(0);
+    low.grid->setFixedHeight(4 * low.grid->rowHeight(0) + low.grid->horizontalHeader()->height());
+    QApplication::processEvents();
+    ASSERT_LT(low.grid->viewport()->height(), 6 * low.grid->rowHeight(0));
+    for (int k = 1; k <= 10; ++k) {
+        low.enterLine(QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("0"));
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(low.currentLineInView());
+    }
+}
+
+TEST(LineGrid, AScrollByTheUserHidesTheEditorsButNotTheRemoveButtonUntilAClick) {
+    GridScreen s;
+    for (int k = 1; k <= 12; ++k) s.enterLine(QStringLiteral("K%1").arg(k), QStringLiteral("1"), QStringLiteral("0"));
+    s.grid->setRow(10);  // a filled line: "X" enabled
+    ASSERT_TRUE(s.remove->isEnabled());
+    const int top = s.grid->topLine();
+    const QPoint removeAt = s.remove->pos();
+
+    // The wheel, one notch up.
+    const QPointF at(s.grid->viewport()->rect().center());
+    QWheelEvent wheel(at, s.grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(s.grid->viewport(), &wheel);
+    ASSERT_LT(s.grid->topLine(), top);
+    EXPECT_FALSE(s.grid->editorsShown());
+    for (int c : {ColCode, ColDebit, ColCredit}) EXPECT_TRUE(s.editor(c)->isHidden()) << c;
+    EXPECT_FALSE(s.remove->isHidden());
+    // "X" moved with its line.
+    EXPECT_EQ(s.remove->pos().y() - removeAt.y(), (top - s.grid->topLine()) * s.grid->rowHeight(0));
+    EXPECT_EQ(s.grid->row(), 10);
+
+    // Enter cannot commit through hidden editors; a click shows them again.
+    s.grid->cellClicked(3, ColName);
+    EXPECT_TRUE(s.grid->editorsShown());
+    EXPECT_EQ(s.grid->row(), 4);
+    EXPECT_FALSE(s.editor(ColCode)->isHidden());
+    EXPECT_EQ(s.editor(ColCode)->text(), QStringLiteral("K4"));
+
+    // The scroll bar worked by the user hides them too.
+    s.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_FALSE(s.grid->editorsShown());
+    // A click below the lines goes to the line after the last one.
+    s.grid->cellClicked(40, ColCode);
+    EXPECT_EQ(s.grid->row(), 13);
+    EXPECT_FALSE(s.remove->isEnabled());
+    EXPECT_TRUE(s.currentLineInView());
+}
+
+TEST(LineGrid, AmountColumnsShowTheWidestAmountAndGrowWithTheWindow) {
+    GridScreen s;
+    const QFontMetrics fm(s.grid->font());
+    const int widest = fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99"));
+    s.window->resize(s.window->minimumSizeHint());
+    QApplication::processEvents();
+    for (int c : {ColDebit, ColCredit}) {
+        EXPECT_GE(s.grid->columnWidth(c), widest + 12) << c;
+        // The editor over the column shows it too.
+        s.editor(c)->setText(QStringLiteral("-999,999,999,999.99"));
+        const QRect text = s.editor(c)->contentsRect();
+        EXPECT_GE(text.width() - 6, widest) << c;
+    }
+    // Nothing scrolls sideways at the smallest size.
+    EXPECT_FALSE(s.grid->horizontalScrollBar()->isVisible());
+
+    const int no = s.grid->columnWidth(ColNo);
+    const int code = s.grid->columnWidth(ColCode);
+    const int name = s.grid->columnWidth(ColName);
+    const int debit = s.grid->columnWidth(ColDebit);
+    const int credit = s.grid->columnWidth(ColCredit);
+    s.window->resize(s.window->width() + 400, s.window->height());
+    QApplication::processEvents();
+    // 400 more pixels shared 2 : 1 : 1 by name, debit and credit (to the
+    // pixel the shares of the room there was already).
+    EXPECT_EQ(s.grid->columnWidth(ColNo), no);
+    EXPECT_EQ(s.grid->columnWidth(ColCode), code);
+    EXPECT_NEAR(s.grid->columnWidth(ColName), name + 200, 1);
+    EXPECT_NEAR(s.grid->columnWidth(ColDebit), debit + 100, 1);
+    EXPECT_NEAR(s.grid->columnWidth(ColCredit), credit + 100, 1);
+    EXPECT_EQ(s.grid->columnWidth(ColName) + s.grid->columnWidth(ColDebit) + s.grid->columnWidth(ColCredit),
+              name + debit + credit + 400);
+    // The editors stand on their widened columns.
+    EXPECT_EQ(s.editor(ColDebit)->geometry(), s.grid->visualRect(s.grid->model()->index(0, ColDebit)));
+
+    // A total box fits the widest amount as well.
+    QLineEdit total;
+    fitAmountBox(&total);
+    total.setText(QStringLiteral("-999,999,999,999.99"));
+    total.resize(total.minimumWidth(), total.sizeHint().height());
+    EXPECT_GE(total.contentsRect().width() - 6, total.fontMetrics().horizontalAdvance(total.text()));
+}
+
+TEST(LineGrid, RemovingALineMovesTheOthersUpAndLineKeysFollowThem) {
+    GridScreen s;
+    s.enterLine(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("0"));
+    s.enterLine(QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("0"));
+    s.enterLine(QStringLiteral("C"), QStringLiteral("3"), QStringLiteral("0"));
+    const quint64 a = s.grid->lineKey(1);
+    const quint64 c = s.grid->lineKey(3);
+    const quint64 blank = s.grid->lineKey(4);
+    s.changes = 0;
+
+    s.grid->setRow(1);
+    s.remove->click();
+    EXPECT_EQ(s.grid->count(), 2);
+    EXPECT_EQ(s.grid->cell(1, ColCode), QStringLiteral("B"));
+    EXPECT_EQ(s.grid->cell(2, ColCode), QStringLiteral("C"));
+    EXPECT_EQ(s.grid->cell(3, ColCode), QString());
+    EXPECT_EQ(s.grid->row(), 1);
+    EXPECT_EQ(s.editor(ColCode)->text(), QStringLiteral("B"));
+    EXPECT_EQ(s.changes, 1);
+    EXPECT_EQ(s.grid->lineOf(a), 0);
+    EXPECT_EQ(s.grid->lineOf(c), 2);
+    EXPECT_EQ(s.grid->lineOf(blank), 3);
+
+    // Removing the last line leaves the editors on the empty line, "X" off.
+    s.grid->setRow(2);
+    s.remove->click();
+    EXPECT_EQ(s.grid->count(), 1);
+    EXPECT_EQ(s.grid->row(), 2);
+    EXPECT_EQ(s.editor(ColCode)->text(), QString());
+    EXPECT_FALSE(s.remove->isEnabled());
+
+    s.grid->clearLines();
+    EXPECT_EQ(s.grid->count(), 0);
+    EXPECT_EQ(s.grid->row(), 1);
+    EXPECT_EQ(s.grid->lineOf(blank), 0);
+    EXPECT_EQ(s.grid->cell(1, ColCode), QString());
+}
+
+TEST(LineGrid, TabLeavesTheEditorsForTheScreensNextControl) {
+    GridScreen s;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    s.editor(ColCode)->setFocus();
+    // On the empty line "X" is off and Tab skips it.
+    const std::vector<QWidget*> forward = {s.editor(ColDebit), s.editor(ColCredit), s.after};
+    for (QWidget* expected : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    s.editor(ColCode)->setFocus();
+    QTest::keyClick(s.editor(ColCode), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), s.before);
+
+    // On a filled line "X" is in the chain.
+    s.enterLine(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("0"));
+    s.grid->setRow(1);
+    s.editor(ColCredit)->setFocus();
+    QTest::keyClick(s.editor(ColCredit), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s.remove);
+    QTest::keyClick(s.remove, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s.after);
+}
