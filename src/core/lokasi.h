@@ -23,8 +23,12 @@ QString samplePath(const QString& programDir);
 
 // Opens the database of this run (and migrates it) and makes it the shared one.
 // On an unusable Lokasi.txt it says "Database / file Lokasi.txt tidak di temukan,
-// Anda memakai data contoh" and takes the sample; without a sample it says
-// "Database contoh tidak ditemukan " and returns nullopt: the program must end.
+// Anda memakai data contoh" with the reason and takes the sample; without a
+// sample it says "Database contoh tidak ditemukan " and returns nullopt: the
+// program must end. Only a company database of this program is opened, and a
+// file that is not one is left exactly as it was. A company database whose
+// migration fails is left as it was too, and the user is asked whether to work
+// on the sample (nullopt when not).
 std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir);
 
 // Writes Lokasi.txt with the location in double quotes.
