@@ -89,7 +89,7 @@ report::RowSet journalSlipRows(Database& db, const QString& nomor) {
     QString company;
     QString address;
     // The first company record heads the slip; a database without one still prints.
-    QSqlQuery c = db.exec(QStringLiteral("SELECT nama, alamat FROM perusahaan ORDER BY kode"));
+    QSqlQuery c = db.exec(QStringLiteral("SELECT nama, alamat FROM perusahaan ORDER BY id"));
     if (c.next()) {
         company = c.value(0).toString();
         address = c.value(1).toString();
