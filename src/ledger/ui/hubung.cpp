@@ -102,6 +102,14 @@ QWidget* Hubung::roleRow(QWidget* page, const QString& kode, const char* numberB
     h->addWidget(boxes.name, 1);
     m_roles[kode] = boxes;
 
+    // A typed number shows the name of the account it names, nothing when the
+    // chart has no such account.
+    connect(boxes.number, &QLineEdit::textEdited, this, [this, kode](const QString& text) {
+        std::optional<LinkRow> account;
+        if (!guarded([&] { account = linkAccount(m_db, text); })) return;
+        m_roles[kode].name->setText(account ? account->deskripsi : QString());
+    });
+
     const AccountFilter filter = kode == QLatin1String("rl") ? AccountFilter::Modal : AccountFilter::AllButProfit;
     const QString pick = QLatin1String(pickButton);
     connect(q, &QPushButton::clicked, this, [this, kode, filter, pick] {
@@ -243,6 +251,7 @@ void Hubung::saveTab(LinkTab tab) {
     for (const QString& key : linkSettingKeys(tab)) values.settings.emplace_back(key, m_settings[key]->text());
     if (!guarded([&] { saveLinkTab(m_db, tab, values); })) return;
     showMessage(QStringLiteral("Data sudah disimpan!"), pesan());
+    showTab(tab);  // the numbers as the chart writes them
 }
 
 void Hubung::checkCompleteness() {
