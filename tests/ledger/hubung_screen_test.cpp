@@ -153,3 +153,38 @@ TEST_F(HubungScreen, TheDeleteKeyStillEditsARateBox) {
     QTest::sendKeyEvent(QTest::Click, rate, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
     EXPECT_EQ(rate->text().toStdString(), "5");
 }
+
+TEST_F(HubungScreen, ATypedNumberShowsItsNameAndAnUnknownOneIsRefusedOnSave) {
+    child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    QLineEdit* number = child("t5");
+    QLineEdit* name = child("t6");
+    EXPECT_EQ(name->text(), QStringLiteral("Kas"));
+    number->selectAll();
+    QTest::keyClicks(number, kModal);
+    EXPECT_EQ(name->text(), QStringLiteral("Modal Disetor"));
+    QTest::keyClick(number, Qt::Key_Backspace);
+    EXPECT_EQ(name->text(), QString());  // "03.110" names no account
+
+    number->setText(QString());
+    QTest::keyClicks(number, QStringLiteral("01.9999"));
+    EXPECT_EQ(name->text(), QString());
+    name->setText(QStringLiteral("Kas Besar"));  // a name typed by hand does not help
+    child<QPushButton>("Command7")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Nomor perkiraan 01.9999 tidak ada di daftar perkiraan !"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'kas'")).toString(), kKas);
+
+    number->selectAll();
+    QTest::keyClicks(number, kHeading);
+    EXPECT_EQ(name->text(), QStringLiteral("AKTIVA LANCAR"));
+    child<QPushButton>("Command7")->click();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Perkiraan 01.1000 bukan perkiraan detail, tidak bisa menjadi perkiraan penghubung !"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'kas'")).toString(), kKas);
+
+    number->selectAll();
+    QTest::keyClicks(number, kModal);
+    child<QPushButton>("Command7")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan!"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT deskripsi FROM penghubung WHERE kode = 'kas'")).toString(),
+              QStringLiteral("Modal Disetor"));
+}
