@@ -6,6 +6,7 @@
 #include "ledger_fixture.h"
 #include "picker_support.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -187,4 +188,22 @@ TEST_F(HubungScreen, ATypedNumberShowsItsNameAndAnUnknownOneIsRefusedOnSave) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan!"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT deskripsi FROM penghubung WHERE kode = 'kas'")).toString(),
               QStringLiteral("Modal Disetor"));
+}
+
+TEST_F(HubungScreen, OpensOnTheFirstNumberAndTabReachesSimpanAfterTheBoxes) {
+    delete screen;
+    screen = new Hubung(db());
+    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    screen->show();
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    EXPECT_EQ(QApplication::focusWidget(), child("t1"));
+    QStringList visited;
+    for (int i = 0; i < 20 && QApplication::focusWidget() != child<QPushButton>("cmdsimpan"); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>("cmdsimpan")) << visited.join(u' ').toStdString();
+    for (const char* box : {"t1", "t2", "Text12", "Text11", "t3", "t4", "Text14", "Text13"})
+        EXPECT_TRUE(visited.contains(QLatin1String(box))) << box << " " << visited.join(u' ').toStdString();
 }

@@ -81,6 +81,8 @@ Hubung::Hubung(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     });
 
     showTab(LinkTab::BiayaKirim);
+    // The screen opens on the first box the user can type in.
+    m_roles[QStringLiteral("bkb")].number->setFocus();
 }
 
 QWidget* Hubung::roleRow(QWidget* page, const QString& kode, const char* numberBox, const char* nameBox,
@@ -139,7 +141,7 @@ QLineEdit* Hubung::settingBox(QWidget* page, const QString& key, const char* nam
 QWidget* Hubung::buildTab(LinkTab tab) {
     auto* page = new QWidget(m_tabs);
     auto* v = new QVBoxLayout(page);
-    auto* save = new QPushButton(QStringLiteral("Simpan"), page);
+    QString saveName;  // "Simpan" comes after the tab's boxes, also for the keyboard
 
     // The freight and VAT tabs share one shape: per side a role, a caption and a rate.
     auto chargeSide = [&](QGridLayout* g, int row, const QString& side, const QString& kode, const char* numberBox,
@@ -169,7 +171,7 @@ QWidget* Hubung::buildTab(LinkTab tab) {
                    "Command2", QStringLiteral("p3"), "Text14", QStringLiteral("Auto Charge"), QStringLiteral("p4"),
                    "Text13");
         v->addWidget(frame);
-        save->setObjectName(QStringLiteral("cmdsimpan"));
+        saveName = QStringLiteral("cmdsimpan");
         break;
     }
     case LinkTab::Kas: {
@@ -179,7 +181,7 @@ QWidget* Hubung::buildTab(LinkTab tab) {
                                                    "modul KAS MASUK dan KAS KELUAR : ")));
         f->addWidget(roleRow(frame, QStringLiteral("kas"), "t5", "t6", "Command8", "Command3"));
         v->addWidget(frame);
-        save->setObjectName(QStringLiteral("Command7"));
+        saveName = QStringLiteral("Command7");
         break;
     }
     case LinkTab::UangMuka:
@@ -189,12 +191,12 @@ QWidget* Hubung::buildTab(LinkTab tab) {
         v->addWidget(caption(page, QStringLiteral("Perkiraan untuk menampung Hutang Uang Muka pada saat terdapat "
                                                   "Order Penjualan :")));
         v->addWidget(roleRow(page, QStringLiteral("umj"), "t13", "t14", "Command10", "Command7"));
-        save->setObjectName(QStringLiteral("Command13"));
+        saveName = QStringLiteral("Command13");
         break;
     case LinkTab::RugiLaba:
         v->addWidget(caption(page, QStringLiteral("Perkiraan untuk menampung Nilai Laba Tahun Berjalan :")));
         v->addWidget(roleRow(page, QStringLiteral("rl"), "t15", "t16", "Command6", "Command21"));
-        save->setObjectName(QStringLiteral("Command14"));
+        saveName = QStringLiteral("Command14");
         break;
     case LinkTab::Pajak: {
         auto* frame = new QGroupBox(QStringLiteral("Pajak saat transaksi pembelian dan penjualan"), page);
@@ -204,7 +206,7 @@ QWidget* Hubung::buildTab(LinkTab tab) {
         chargeSide(g, 3, QStringLiteral("Transaksi Penjualan"), QStringLiteral("pj"), "t19", "t20", "Command11",
                    "Command26", QStringLiteral("p7"), "Text9", QStringLiteral("Nilai"), QStringLiteral("p8"), "Text10");
         v->addWidget(frame);
-        save->setObjectName(QStringLiteral("Command15"));
+        saveName = QStringLiteral("Command15");
         break;
     }
     case LinkTab::BG: {
@@ -218,13 +220,15 @@ QWidget* Hubung::buildTab(LinkTab tab) {
         f->addWidget(caption(frame, QStringLiteral("Perkiraan untuk mencatat BG keluar yang belum di cairkan (Hutang)")));
         f->addWidget(roleRow(frame, QStringLiteral("hg"), "Text6", "Text5", "Command18", "Command28"));
         v->addWidget(frame);
-        save->setObjectName(QStringLiteral("Command17"));
+        saveName = QStringLiteral("Command17");
         break;
     }
     }
     v->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    auto* save = new QPushButton(QStringLiteral("Simpan"), page);
+    save->setObjectName(saveName);
     buttons->addWidget(save);
     v->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, [this, tab] { saveTab(tab); });

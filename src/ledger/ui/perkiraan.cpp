@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -125,8 +126,10 @@ QSize Perkiraan::sizeHint() const {
         }
         columns = qMax(columns, width);
     }
+    // Room for the frames, the margins and the vertical scroll bar as well.
+    const int room = 90 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QSize base = QWidget::sizeHint();
-    return {qMax(base.width(), columns + 90), qMax(base.height(), 460)};
+    return {qMax(base.width(), columns + room), qMax(base.height(), 460)};
 }
 
 void Perkiraan::fill(int tab) {
