@@ -160,7 +160,7 @@ void MDIForm1::buildIconBar() {
                                 QRect(kIconBox - 2, 0, 2, kIconBox)};
         for (int e = 0; e < 4; ++e) {
             auto* line = new QFrame(box);
-            line->setObjectName(QStringLiteral("grs%1%2").arg(n).arg(QChar(u'a' + e)));
+            line->setObjectName(QStringLiteral("grs%1%2").arg(QString::number(n), QChar(u'a' + e)));
             line->setGeometry(edges[e]);
             line->setAutoFillBackground(true);
             lines.append(line);
