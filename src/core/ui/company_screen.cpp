@@ -81,6 +81,8 @@ void CompanyScreen::lockCode(bool locked) {
     // passed over by the keyboard.
     m_kode->setReadOnly(locked);
     m_kode->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+    // A locked code looks locked, so nobody tries to type in it.
+    m_kode->setStyleSheet(locked ? QStringLiteral("QLineEdit { background: palette(window); }") : QString());
 }
 
 void CompanyScreen::setWizardMode(bool on) {
