@@ -9,33 +9,50 @@ namespace {
 
 const QString kTooLong = QStringLiteral("isian terlalu panjang!");
 
+struct StoredCompany {
+    qint64 id;
+    CompanyRecord record;
+};
+
+// The first row stored (the lowest id), not the lowest code: a row added later
+// never takes over the caption and the printed heads.
+std::optional<StoredCompany> firstCompanyRow(Database& db) {
+    QSqlQuery q = db.exec(QStringLiteral("SELECT id, kode, nama, alamat, telepon, fax FROM perusahaan ORDER BY id"));
+    if (!q.next()) return std::nullopt;
+    return StoredCompany{q.value(0).toLongLong(),
+                         CompanyRecord{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                       q.value(4).toString(), q.value(5).toString()}};
+}
+
+bool blank(const QString& s) { return s.trimmed().isEmpty(); }
+
 }  // namespace
 
 std::optional<CompanyRecord> loadCompany(Database& db) {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT kode, nama, alamat, telepon, fax FROM perusahaan ORDER BY kode"));
-    if (!q.next()) return std::nullopt;
-    return CompanyRecord{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                         q.value(3).toString(), q.value(4).toString()};
+    auto row = firstCompanyRow(db);
+    if (!row) return std::nullopt;
+    return row->record;
 }
 
 CompanyRecord saveCompany(Database& db, const CompanyRecord& typed) {
-    CompanyRecord r{typed.kode.trimmed(), typed.nama.trimmed(), typed.alamat.trimmed(), typed.telepon.trimmed(),
-                    typed.fax.trimmed()};
-    if (r.kode.isEmpty() || r.nama.isEmpty() || r.alamat.isEmpty() || r.telepon.isEmpty() || r.fax.isEmpty())
+    // Stored as typed; only the code, a key, loses its surrounding blanks.
+    CompanyRecord r = typed;
+    r.kode = typed.kode.trimmed();
+    if (blank(r.kode) || blank(r.nama) || blank(r.alamat) || blank(r.telepon) || blank(r.fax))
         throw ValidationError(QStringLiteral("Data harus dilengkapi !"));
     if (r.kode.size() > kCompanyCodeMax || r.nama.size() > kCompanyNameMax || r.alamat.size() > kCompanyAddressMax ||
         r.telepon.size() > kCompanyPhoneMax || r.fax.size() > kCompanyPhoneMax)
         throw ValidationError(kTooLong);
 
     UnitOfWork work(db);
-    auto current = loadCompany(db);
+    auto current = firstCompanyRow(db);
     if (current) {
-        // The code is typed once, when the row is created; it names the row to change.
+        // The code is typed once, when the row is created, and stays.
         if (db.execAffected(QStringLiteral("UPDATE perusahaan SET nama = ?, alamat = ?, telepon = ?, fax = ? "
-                                           "WHERE kode = ?"),
-                            {r.nama, r.alamat, r.telepon, r.fax, current->kode}) != 1)
+                                           "WHERE id = ?"),
+                            {r.nama, r.alamat, r.telepon, r.fax, current->id}) != 1)
             throw ValidationError(kTooLong);
-        r.kode = current->kode;
+        r.kode = current->record.kode;
     } else {
         db.exec(QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) VALUES (?, ?, ?, ?, ?)"),
                 {r.kode, r.nama, r.alamat, r.telepon, r.fax});

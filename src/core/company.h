@@ -18,13 +18,15 @@ inline constexpr int kCompanyNameMax = 60;
 inline constexpr int kCompanyAddressMax = 120;
 inline constexpr int kCompanyPhoneMax = 30;
 
-// The first row (further rows are never shown nor changed); nullopt when empty.
+// The first row stored (further rows are never shown nor changed), whatever
+// codes later rows carry; nullopt when empty.
 std::optional<CompanyRecord> loadCompany(Database& db);
 
-// "Simpan" of the company screen, one transaction: refuses an empty box with
-// "Data harus dilengkapi !" and a value wider than its column with
-// "isian terlalu panjang!"; updates the first row (its code stays) or adds the
-// row when the table is empty; marks the setup step "perusahaan" done.
+// "Simpan" of the company screen, one transaction: refuses an empty (or blank)
+// box with "Data harus dilengkapi !" and a value wider than its column with
+// "isian terlalu panjang!"; updates the first row stored (its code stays) or
+// adds the row when the table is empty; marks the setup step "perusahaan"
+// done. Values are stored as typed, the code without surrounding blanks.
 // Returns the record as stored.
 CompanyRecord saveCompany(Database& db, const CompanyRecord& record);
 

@@ -80,7 +80,7 @@ std::optional<QString> settingText(Database& db, const QString& code) {
 }
 
 QString companyName(Database& db) {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT nama FROM perusahaan ORDER BY kode"));
+    QSqlQuery q = db.exec(QStringLiteral("SELECT nama FROM perusahaan ORDER BY id"));
     return q.next() ? q.value(0).toString() : QString();
 }
 

@@ -35,7 +35,8 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
         if (account.isEmpty()) refuse(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
         QSqlQuery q = db.exec(QStringLiteral("SELECT perkiraan, tingkat FROM coa WHERE perkiraan = ?"), {account});
         if (!q.next())
-            refuse(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !").arg(account, QString::number(row)));
+            refuse(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !")
+                       .arg(account, QString::number(row)));
         const QString stored = q.value(0).toString();
         if (q.value(1).toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
             refuse(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail, tidak bisa dijurnal !")
@@ -88,7 +89,7 @@ report::RowSet journalSlipRows(Database& db, const QString& nomor) {
     QString company;
     QString address;
     // The first company record heads the slip; a database without one still prints.
-    QSqlQuery c = db.exec(QStringLiteral("SELECT nama, alamat FROM perusahaan ORDER BY kode"));
+    QSqlQuery c = db.exec(QStringLiteral("SELECT nama, alamat FROM perusahaan ORDER BY id"));
     if (c.next()) {
         company = c.value(0).toString();
         address = c.value(1).toString();

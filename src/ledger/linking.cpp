@@ -90,9 +90,19 @@ LinkTabValues readLinkTab(Database& db, LinkTab tab) {
     return out;
 }
 
+std::optional<LinkRow> linkAccount(Database& db, const QString& typed, QString* tingkat) {
+    const QString number = typed.trimmed();
+    if (number.isEmpty()) return std::nullopt;
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {number});
+    if (!q.next()) return std::nullopt;
+    if (tingkat) *tingkat = q.value(2).toString();
+    return LinkRow{{}, q.value(0).toString(), q.value(1).toString()};
+}
+
 void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values) {
     for (const LinkRow& row : values.links)
-        if (row.perkiraan.trimmed().isEmpty() || row.deskripsi.trimmed().isEmpty())
+        if (row.perkiraan.trimmed().isEmpty())
             throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), pesan());
 
     std::vector<std::pair<QString, QString>> settings;
@@ -107,33 +117,48 @@ void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values) {
         settings.emplace_back(key, stored);
     }
 
-    QString profitAccount;
-    if (tab == LinkTab::RugiLaba) {
-        const QString chosen = values.links.front().perkiraan.trimmed();
-        QSqlQuery q = db.exec(QStringLiteral("SELECT perkiraan FROM coa WHERE perkiraan = ? AND tingkat = 'D' "
-                                             "AND grup = 'MODAL'"),
-                              {chosen});
-        if (!q.next())
-            throw ValidationError(
-                QStringLiteral("Perkiraan %1 bukan perkiraan detail MODAL, tidak bisa menjadi perkiraan Laba Tahun "
-                               "Berjalan !")
-                    .arg(chosen),
-                pesan());
-        profitAccount = q.value(0).toString();
-    }
-
     try {
         UnitOfWork work(db);
+        // Every role names a detail account of the chart, checked inside the
+        // save: each document posting through the role relies on it.
+        std::vector<QString> accounts;
         for (const LinkRow& row : values.links) {
+            const QString typed = row.perkiraan.trimmed();
+            QString tingkat;
+            const std::optional<LinkRow> account = linkAccount(db, typed, &tingkat);
+            if (!account)
+                throw ValidationError(QStringLiteral("Nomor perkiraan %1 tidak ada di daftar perkiraan !").arg(typed),
+                                      pesan());
+            if (tingkat.compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+                throw ValidationError(QStringLiteral("Perkiraan %1 bukan perkiraan detail, tidak bisa menjadi "
+                                                     "perkiraan penghubung !")
+                                          .arg(account->perkiraan),
+                                      pesan());
+            if (row.kode == QLatin1String("rl") &&
+                !db.scalar(QStringLiteral("SELECT perkiraan FROM coa WHERE perkiraan = ? AND grup = 'MODAL'"),
+                           {account->perkiraan})
+                     .isValid())
+                throw ValidationError(QStringLiteral("Perkiraan %1 bukan perkiraan detail MODAL, tidak bisa menjadi "
+                                                     "perkiraan Laba Tahun Berjalan !")
+                                          .arg(account->perkiraan),
+                                      pesan());
+            accounts.push_back(account->perkiraan);
+        }
+        for (const LinkRow& row : values.links)
+            if (row.deskripsi.trimmed().isEmpty())
+                throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), pesan());
+
+        for (size_t i = 0; i < values.links.size(); ++i) {
+            const LinkRow& row = values.links[i];
             const int changed =
                 db.execAffected(QStringLiteral("UPDATE penghubung SET perkiraan = ?, deskripsi = ? WHERE kode = ?"),
-                                {row.perkiraan.trimmed(), row.deskripsi.trimmed(), row.kode});
+                                {accounts[i], row.deskripsi.trimmed(), row.kode});
             if (changed != 1) throw RuleError(QStringLiteral("Proses penyimpanan gagal!"), pesan());
         }
         for (const auto& [key, value] : settings) writeSetting(db, key, value);
-        if (!profitAccount.isEmpty()) {
+        if (tab == LinkTab::RugiLaba) {
             db.exec(QStringLiteral("UPDATE coa SET kode2 = '1' WHERE grup = 'MODAL' AND tingkat = 'D'"));
-            db.exec(QStringLiteral("UPDATE coa SET kode2 = 'd' WHERE perkiraan = ?"), {profitAccount});
+            db.exec(QStringLiteral("UPDATE coa SET kode2 = 'd' WHERE perkiraan = ?"), {accounts.front()});
         }
         work.commit();
     } catch (const StorageError& e) {

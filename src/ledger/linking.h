@@ -3,6 +3,7 @@
 // that role posts to, edited tab by tab on the screen `Hubung` together with
 // the captions and rates of the freight and VAT lines (settings "p1"-"p8").
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace bx {
@@ -34,14 +35,21 @@ struct LinkTabValues {
 // row) and each setting's stored value (its default when the row is missing).
 LinkTabValues readLinkTab(Database& db, LinkTab tab);
 
+// The account of the chart a role's number box names (trimmed, compared
+// without regard to case): its number as stored and its name; `tingkat` gets
+// its level. nullopt when the chart has no such account.
+std::optional<LinkRow> linkAccount(Database& db, const QString& typed, QString* tingkat = nullptr);
+
 // "Simpan" of a tab, one transaction. Refuses (ValidationError, nothing
 // written) an empty account number or name ("Masih ada data yang belum
-// diisi!"), a rate that is not a number (an empty rate is stored as "0"), and
-// on "Rugi / Laba" an account that is not a detail MODAL account. Then each
-// role's row gets its account, the settings their values, and on "Rugi / Laba"
-// the chosen account becomes the one MODAL detail account with `kode2` "d"
-// (the others "1"). A missing role row or a storage failure: RuleError
-// "Proses penyimpanan gagal!" and nothing written.
+// diisi!"), a number the chart does not hold or that is no detail account
+// (every later posting through the role would fail), a rate that is not a
+// number (an empty rate is stored as "0"), and on "Rugi / Laba" an account
+// that is not a detail MODAL account. Then each role's row gets its account
+// (its number as the chart writes it), the settings their values, and on
+// "Rugi / Laba" the chosen account becomes the one MODAL detail account with
+// `kode2` "d" (the others "1"). A missing role row or a storage failure:
+// RuleError "Proses penyimpanan gagal!" and nothing written.
 void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values);
 
 // The completeness check "Apakah ada yang belum di isi ?": the message for the

@@ -15,6 +15,8 @@ bool openWithDesktop(const QString& path) {
     return h ? h(path) : false;
 }
 
+bool openWebPage(const QString& url) { return openWithDesktop(url); }
+
 LaunchRecorder::LaunchRecorder(bool result) : m_previous(handler()) {
     handler() = [this, result](const QString& path) {
         m_opened << path;

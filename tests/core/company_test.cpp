@@ -1,4 +1,6 @@
 #include "core/company.h"
+#include "core/migrations.h"
+#include "core/settings.h"
 #include "platform/errors.h"
 #include "support/test_db.h"
 
@@ -42,6 +44,49 @@ TEST_F(Company, LaterSavesChangeTheFirstRowButNeverItsCode) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT nama FROM perusahaan WHERE kode = 'ZZZ'")).toString(),
               QStringLiteral("Cabang"));
     EXPECT_EQ(test::rowCount(db(), QStringLiteral("perusahaan")), 2);
+}
+
+TEST_F(Company, TheFirstRowStoredIsTheCompanyWhateverCodeALaterRowCarries) {
+    saveCompany(db(), full);
+    // A second row whose code sorts before the first one's.
+    db().exec(QStringLiteral("INSERT INTO perusahaan (kode, nama) VALUES ('AAA', 'Cabang Gresik')"));
+    EXPECT_EQ(loadCompany(db())->nama, full.nama);
+    EXPECT_EQ(companyName(db()), full.nama);
+
+    CompanyRecord changed = full;
+    changed.nama = QStringLiteral("PT Sinar Maju Sentosa Abadi");
+    saveCompany(db(), changed);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nama FROM perusahaan WHERE kode = 'SMS'")).toString(),
+              QStringLiteral("PT Sinar Maju Sentosa Abadi"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nama FROM perusahaan WHERE kode = 'AAA'")).toString(),
+              QStringLiteral("Cabang Gresik"));
+    EXPECT_EQ(companyName(db()), QStringLiteral("PT Sinar Maju Sentosa Abadi"));
+}
+
+TEST_F(Company, ValuesAreStoredAsTypedOnlyTheCodeIsTrimmed) {
+    const CompanyRecord typed{QStringLiteral("  SMS "), QStringLiteral("  PT Sinar  Maju "),
+                              QStringLiteral("Jl. Raya Darmo 118 "), QStringLiteral(" (031) 5678 123"),
+                              QStringLiteral("-")};
+    const CompanyRecord saved = saveCompany(db(), typed);
+    EXPECT_EQ(saved.kode, QStringLiteral("SMS"));
+    const auto stored = loadCompany(db());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->kode, QStringLiteral("SMS"));
+    EXPECT_EQ(stored->nama, typed.nama);
+    EXPECT_EQ(stored->alamat, typed.alamat);
+    EXPECT_EQ(stored->telepon, typed.telepon);
+    EXPECT_EQ(stored->fax, typed.fax);
+}
+
+TEST(CompanyUpgrade, AnOlderDatabaseKeepsItsRowsInTheOrderTheyWereStored) {
+    test::TestDb older(4);
+    older.db().exec(QStringLiteral("INSERT INTO perusahaan (kode, nama) VALUES ('SMS', 'PT Sinar Maju Sentosa')"));
+    older.db().exec(QStringLiteral("INSERT INTO perusahaan (kode, nama) VALUES ('AAA', 'Cabang Gresik')"));
+    migrate(older.db());
+    EXPECT_EQ(loadCompany(older.db())->kode, QStringLiteral("SMS"));
+    EXPECT_EQ(test::rowCount(older.db(), QStringLiteral("perusahaan")), 2);
+    // The code stays a key.
+    EXPECT_THROW(older.db().exec(QStringLiteral("INSERT INTO perusahaan (kode) VALUES ('sms')")), StorageError);
 }
 
 TEST_F(Company, IncompleteOrTooLongInputIsRefusedAndNothingIsWritten) {

@@ -19,6 +19,31 @@ TEST(Scramble, RoundTripsAndKeepsTheLength) {
     EXPECT_EQ(MixChars(QStringLiteral("aa")), QString(QChar('a' + kScrambleShift)) + QChar('a' - kScrambleShift));
 }
 
+// The stored form the companion cashier program reads, worked out by hand: the
+// shift is 7, up on the 1st, 3rd, ... character and down on the 2nd, 4th, ...,
+// on the Windows-1252 code of each character.
+TEST(Scramble, StoredFormsArePinned) {
+    EXPECT_EQ(kScrambleShift, 7);
+    const struct {
+        QString plain;
+        QString stored;
+    } cases[] = {
+        // a 97+7=104 h, d 100-7=93 ], m 109+7=116 t, i 105-7=98 b,
+        // n 110+7=117 u, 1 49-7=42 *, 2 50+7=57 9, 3 51-7=44 ,
+        {QStringLiteral("admin123"), QStringLiteral("h]tbu*9,")},
+        // ~ 126+7=133 (0x85, the ellipsis), the euro sign 0x80=128-7=121 y
+        {QStringLiteral("~\u20AC"), QStringLiteral("\u2026y")},
+        // e acute 233+7=240 (eth), a 97-7=90 Z
+        {QStringLiteral("\u00E9a"), QStringLiteral("\u00F0Z")},
+        // A 65+7=72 H, the dagger 0x86=134-7=127 (DEL), n tilde 241+7=248 (o slash)
+        {QStringLiteral("A\u2020\u00F1"), QStringLiteral("H\u007F\u00F8")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MixChars(c.plain), c.stored) << c.plain.toStdString();
+        EXPECT_EQ(UnmixChars(c.stored), c.plain) << c.plain.toStdString();
+    }
+}
+
 class LoginTest : public test::DbTest {
 protected:
     void SetUp() override {

@@ -9,6 +9,7 @@
 #include "core/ui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/launch.h"
 #include "support/test_db.h"
 
 #include <QAction>
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -59,6 +62,201 @@ QWidget* standIn(const QString& name) {
     }
     return w;
 }
+
+// The menu as the user meets it, written out by hand: objectName, caption with
+// its access key, "  " per level of nesting, " >" on a submenu, "-" for a
+// separator. The transaction menus stand under "&Operasional"; "&Lain-Lain",
+// "User / Pass&word" and the commands after them stand on "&Menu" beside it.
+const char* const kExpectedMenu[] = {
+    "mfile &File Data >",
+    "  m Membuat &Data Baru",
+    "  m101 Ubah &Lokasi Database",
+    "  MnBD B&ackUp Database",
+    "  m99 &Compress Database",
+    "oper &Operasional >",
+    "  mjurnal &Jurnal >",
+    "    m11 Daftar J&urnal",
+    "    m12 I&si Jurnal Baru",
+    "    m15 I&mport Jurnal dari kasir",
+    "    m83 Daftar &Saldo",
+    "    m82 Re&konsiliasi Perkiraan",
+    "    mks Konsoli&dasi Neraca",
+    "    -",
+    "    m13 &Daftar Perkiraan",
+    "    mGr &Group Perkiraan",
+    "    m14 &Perkiraan Penghubung",
+    "  m2 &Penjualan >",
+    "    m21 &Transaksi Penjualan",
+    "    m22 &Daftar Order Penjualan",
+    "    m25 D&aftar Trans. Penjualan",
+    "    mppn Export PPN Keluaran",
+    "    -",
+    "    m23 Daftar &Pelanggan",
+    "    m24 Daftar &Salesman",
+    "  m3 Pi&utang >",
+    "    m31 &Transaksi Piutang",
+    "    m32 &Daftar Piutang",
+    "    m33 Pe&lunasan Piutang",
+    "  m4 Pem&belian >",
+    "    m41 &Transaksi Pembelian",
+    "    m42 &Daftar Order Pembelian",
+    "    m44 D&aftar Trans. Pembelian",
+    "    -",
+    "    m43 Daftar &Pemasok",
+    "  m5 &Hutang >",
+    "    m51 &Transaksi Hutang",
+    "    m52 &Daftar Hutang",
+    "  m6 &Kas-Bank-BG >",
+    "    m61 &Transaksi Kas-Bank",
+    "    m64 &Isi Data BG",
+    "    -",
+    "    m62 &Daftar Bank",
+    "    m63 Daftar &BG",
+    "  m7 Per&sediaan >",
+    "    m71 Persediaan &Barang",
+    "    mdm &Daftar Mutasi Barang",
+    "    mdk Daftar Pe&kerjaan (Job)",
+    "    -",
+    "    m73 &Costing",
+    "    m75 &Mutasi",
+    "    mGroupA &Group Assembling",
+    "    m991 &Assembling",
+    "    -",
+    "    m72 Stock O&pname",
+    "    MnP Pe&nyesuaian Per Barang",
+    "m8 &Lain-Lain >",
+    "  m86 Konfirmasi &Harga",
+    "  m81 &Reminder",
+    "  -",
+    "  m89 Setting &Aplikasi",
+    "  m84 Data &Perusahaan",
+    "  mnRs Cek &Regional Setting",
+    "  -",
+    "  m810 &Jurnal Tidak Balance",
+    "  m87 Re&set (unlock saving)",
+    "  rol Remote Online",
+    "  m87a Info &Versi",
+    "mpass User / Pass&word >",
+    "  m9 &Tambah User",
+    "  m91 &Edit Password",
+    "  m92 Edit &Hak Akses",
+    "  -",
+    "  mpr Password &Kasir >",
+    "    mpr1 &Tambah User",
+    "    mpr2 &Edit Password ",
+    "    mpr3 Edit &Hak Akses",
+    "-",
+    "m85 Daftar &Laporan",
+    "mcal &Calculator",
+    "mrst &Reset",
+    "-",
+    "mkel &Keluar",
+};
+
+// The menu tree of a running main window in the form above.
+void walkMenu(const QMenu* menu, const QString& indent, QStringList& out) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            out << indent + QLatin1Char('-');
+            continue;
+        }
+        out << indent + a->objectName() + QLatin1Char(' ') + a->text() + (a->menu() ? QStringLiteral(" >") : QString());
+        if (a->menu()) walkMenu(a->menu(), indent + QStringLiteral("  "), out);
+    }
+}
+
+QStringList menuTree(QMainWindow* main) {
+    QStringList out;
+    const QList<QAction*> top = main->menuBar()->actions();
+    if (top.size() != 1 || !top.first()->menu()) return {QStringLiteral("no single top menu")};
+    walkMenu(top.first()->menu(), QString(), out);
+    return out;
+}
+
+// Captions of the menu items the user is not offered.
+void collectHidden(const QMenu* menu, QSet<QString>& out) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        if (!a->isVisible()) out.insert(a->text());
+        if (a->menu()) collectHidden(a->menu(), out);
+    }
+}
+
+// What a denied position withdraws at login, written out by hand: the menu
+// items (by caption), the icon greyed, the dashboard shortcut hidden and the
+// right box unticked. Position 40 also withdraws the top-level "&Reset", which
+// opens the same unlock screen.
+struct ExpectedRight {
+    int pos;
+    QStringList menus;
+    int icon;
+    const char* label;
+    const char* box;
+};
+const ExpectedRight kExpectedRights[] = {
+    {1, {"&Jurnal"}, 0, nullptr, nullptr},
+    {2, {"Daftar J&urnal"}, 1, "Label5", nullptr},
+    {3, {"I&si Jurnal Baru"}, 0, nullptr, nullptr},
+    {4, {"&Penjualan"}, 0, nullptr, nullptr},
+    {5, {"&Transaksi Penjualan"}, 2, "Label6", nullptr},
+    {6, {"&Daftar Order Penjualan"}, 0, nullptr, nullptr},
+    {7, {"D&aftar Trans. Penjualan"}, 0, nullptr, nullptr},
+    {8, {"Pem&belian"}, 0, nullptr, nullptr},
+    {9, {"&Transaksi Pembelian"}, 3, "Label7", nullptr},
+    {10, {"&Daftar Order Pembelian"}, 0, nullptr, nullptr},
+    {11, {"D&aftar Trans. Pembelian"}, 0, nullptr, nullptr},
+    {12, {}, 0, nullptr, "CEditHpp"},
+    {13, {"&Hutang"}, 0, nullptr, nullptr},
+    {14, {"&Transaksi Hutang"}, 6, "Label17", nullptr},
+    {15, {"&Daftar Hutang"}, 0, nullptr, nullptr},
+    {16, {"Pi&utang"}, 0, nullptr, nullptr},
+    {17, {"&Transaksi Piutang"}, 7, "Label21", nullptr},
+    {18, {"&Daftar Piutang"}, 0, nullptr, nullptr},
+    {19, {"&Kas-Bank-BG"}, 0, nullptr, nullptr},
+    {20, {"&Transaksi Kas-Bank"}, 4, "Label8", nullptr},
+    {21, {"&Isi Data BG"}, 0, nullptr, nullptr},
+    {22, {"&Daftar Bank"}, 0, "Label13", nullptr},
+    {23, {"Daftar &BG"}, 0, "Label18", nullptr},
+    {24, {"Per&sediaan"}, 0, nullptr, nullptr},
+    {25, {"Persediaan &Barang"}, 5, "Label9", nullptr},
+    {26, {"Stock O&pname", "Pe&nyesuaian Per Barang"}, 0, nullptr, nullptr},
+    {27, {"&Lain-Lain"}, 0, nullptr, nullptr},
+    {28, {"Re&konsiliasi Perkiraan", "Konsoli&dasi Neraca"}, 0, "Label20", nullptr},
+    {29, {"Daftar &Saldo"}, 0, "Label15", "CDsaldo"},
+    {30, {"Daftar &Laporan"}, 0, nullptr, nullptr},
+    {31, {"Konfirmasi &Harga"}, 0, nullptr, nullptr},
+    {32, {"User / Pass&word"}, 0, nullptr, nullptr},
+    {33, {"Ubah &Lokasi Database"}, 0, nullptr, nullptr},
+    {34, {}, 0, nullptr, "CBbantu"},
+    {35, {"&File Data"}, 0, nullptr, nullptr},
+    {36, {"Membuat &Data Baru", "Setting &Aplikasi"}, 0, nullptr, nullptr},
+    {37, {"I&mport Jurnal dari kasir"}, 0, "Label10", nullptr},
+    {38, {"&Costing"}, 0, "Label14", nullptr},
+    {39, {"&Mutasi"}, 0, "Label19", "CEtalase"},
+    {40, {"Re&set (unlock saving)", "&Reset"}, 0, nullptr, nullptr},
+    {41, {"&Compress Database"}, 0, nullptr, nullptr},
+    {42, {"&Assembling"}, 0, "Label22", nullptr},
+    {43, {"Password &Kasir"}, 0, nullptr, nullptr},
+    {44, {}, 0, nullptr, "CCommand1"},
+    {45, {}, 0, nullptr, "CCommand2"},
+    {46, {}, 0, nullptr, "CCommand3"},
+    {47, {}, 0, nullptr, "CCommand4"},
+    {48, {}, 0, nullptr, "CCommand5"},
+    {49, {}, 0, nullptr, "CCommand6"},
+    {50, {}, 0, nullptr, "CCommand7"},
+    {51, {}, 0, nullptr, "CTrJual"},
+    {52, {}, 0, nullptr, "COrJual"},
+    {53, {}, 0, nullptr, "CRtJual"},
+    {54, {}, 0, nullptr, "CTrBeli"},
+    {55, {}, 0, nullptr, "COrBeli"},
+    {56, {}, 0, nullptr, "CRtBeli"},
+    {57, {}, 0, nullptr, nullptr},  // the arrival reminder
+    {58, {}, 0, nullptr, nullptr},  // the delivery reminder
+    {59, {}, 0, nullptr, "EditJual"},
+};
+const char* const kRightBoxes[] = {"CEditHpp",  "CEtalase",  "CTrJual",   "COrJual",   "CRtJual",   "CTrBeli",
+                                   "COrBeli",   "CRtBeli",   "EditJual",  "CCommand1", "CCommand2", "CCommand3",
+                                   "CCommand4", "CCommand5", "CCommand6", "CCommand7", "CDsaldo",   "CBbantu"};
 
 class MainWindowScreen : public test::DbTest {
 protected:
@@ -126,10 +324,12 @@ TEST_F(MainWindowScreen, LoginShowsTheFullMenuTheIconBarAndTheDashboard) {
     const QList<QAction*> top = main->menuBar()->actions();
     ASSERT_EQ(top.size(), 1);
     EXPECT_EQ(top.first()->text(), QStringLiteral("&Menu"));
+    QStringList expected;
+    for (const char* line : kExpectedMenu) expected << QString::fromUtf8(line);
+    EXPECT_EQ(menuTree(main).join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
     for (const MenuItemDef& item : mainMenuItems()) {
         QAction* action = main->menuItem(QString::fromLatin1(item.name));
         ASSERT_NE(action, nullptr) << item.name;
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
         EXPECT_TRUE(action->isVisible()) << item.name;
         EXPECT_TRUE(action->isEnabled()) << item.name;
     }
@@ -163,44 +363,61 @@ TEST_F(MainWindowScreen, EveryMenuCaptionOfTheRightsTableNamesExactlyOneItem) {
         }
 }
 
-TEST_F(MainWindowScreen, DeniedPositionsWithdrawExactlyWhatTheRightsTableSays) {
-    const QList<QList<int>> cases = {{2, 5, 39}, {26, 28, 36, 40}, {1, 4, 8, 13, 16, 19, 24, 27, 32, 35}};
+TEST_F(MainWindowScreen, DeniedPositionsWithdrawExactlyWhatEachRightSays) {
+    // Every position on its own, then a few together.
+    QList<QList<int>> cases;
+    for (int p = 1; p <= kAccountingRights; ++p) cases.append(QList<int>{p});
+    cases.append(QList<int>{2, 5, 39});
+    cases.append(QList<int>{26, 28, 36, 40});
+    cases.append(QList<int>{1, 4, 8, 13, 16, 19, 24, 27, 32, 35});
     registerScreens();
-    setRetail("y");
+    setRetail("y");  // "&Mutasi" and "Password &Kasir" are offered unless denied
+    // Orders due today: both reminders are shown unless 57 / 58 hide them.
+    db().exec(QStringLiteral("INSERT INTO horbeli (no_po, tgl_kirim, kadaluwarsa, Status) VALUES ('PO1', ?, ?, 'b')"),
+              {isoDate(kToday), isoDate(kToday.addDays(5))});
+    db().exec(QStringLiteral("INSERT INTO horjual (no_so, tgl_kirim, kadaluwarsa, Status) VALUES ('SO1', ?, ?, 'b')"),
+              {isoDate(kToday), isoDate(kToday.addDays(5))});
+    ASSERT_EQ(std::size(kExpectedRights), std::size_t(kAccountingRights));
     for (const QList<int>& denied : cases) {
-        SCOPED_TRACE(QStringLiteral("denied %1").arg(denied.size()).toStdString());
+        QStringList numbers;
+        for (int p : denied) numbers << QString::number(p);
+        SCOPED_TRACE(("denied " + numbers.join(QLatin1Char(','))).toStdString());
         delete main;
         main = nullptr;
         db().exec(QStringLiteral("DELETE FROM user1"));
         db().exec(QStringLiteral("DELETE FROM hitung"));
         logIn(flagDenying(denied));
 
-        QSet<QString> hiddenCaptions, hiddenLabels;
-        QSet<int> greyedIcons;
+        QSet<QString> menus, labels, boxes;
+        QSet<int> icons;
         for (int p : denied) {
-            const RightPosition& r = accountingRight(p);
-            for (const QString& c : r.menus) hiddenCaptions.insert(c);
-            if (r.icon) greyedIcons.insert(r.icon);
-            if (r.dashboardLabel) hiddenLabels.insert(QString::fromLatin1(r.dashboardLabel));
+            const ExpectedRight& r = kExpectedRights[p - 1];
+            ASSERT_EQ(r.pos, p);
+            for (const QString& m : r.menus) menus.insert(m);
+            if (r.icon) icons.insert(r.icon);
+            if (r.label) labels.insert(QString::fromLatin1(r.label));
+            if (r.box) boxes.insert(QString::fromLatin1(r.box));
         }
-        for (const MenuItemDef& item : mainMenuItems()) {
-            QAction* action = main->menuItem(QString::fromLatin1(item.name));
-            EXPECT_EQ(action->isVisible(), !hiddenCaptions.contains(action->text())) << item.name;
-            if (action->isVisible()) {
-                EXPECT_TRUE(action->isEnabled()) << item.name;
-            }
-        }
+        QSet<QString> hidden;
+        collectHidden(main->findChild<QMenu*>(QString::fromLatin1(kTopMenu)), hidden);
+        QStringList hiddenSorted = hidden.values(), menusSorted = menus.values();
+        hiddenSorted.sort();
+        menusSorted.sort();
+        EXPECT_EQ(hiddenSorted.join(QLatin1Char('|')).toStdString(), menusSorted.join(QLatin1Char('|')).toStdString());
         for (int n = 1; n <= 7; ++n) {
             EXPECT_TRUE(main->icon(n)->isVisible()) << n;
-            EXPECT_EQ(main->icon(n)->isEnabled(), !greyedIcons.contains(n)) << n;
+            EXPECT_EQ(main->icon(n)->isEnabled(), !icons.contains(n)) << "icon " << n;
         }
         for (const DashboardShortcut& s : Dashboard::shortcuts()) {
             QLabel* label = main->dashboard()->shortcut(s.label);
-            EXPECT_EQ(label->isVisible(), !hiddenLabels.contains(label->objectName())) << s.label;
+            EXPECT_EQ(label->isVisible(), !labels.contains(label->objectName())) << s.label;
         }
+        // Position 39 unticks CEtalase, and each right box follows its own position.
+        for (const char* box : kRightBoxes)
+            EXPECT_EQ(loginState().allowed(QString::fromLatin1(box)), !boxes.contains(QString::fromLatin1(box))) << box;
+        EXPECT_EQ(main->dashboard()->arrivalButton()->isVisible(), !denied.contains(57));
+        EXPECT_EQ(main->dashboard()->deliveryButton()->isVisible(), !denied.contains(58));
     }
-    // The right box of position 39 is unticked as well.
-    EXPECT_TRUE(loginState().allowed(QStringLiteral("CEtalase")));
 }
 
 TEST_F(MainWindowScreen, PositionFortyAlsoWithdrawsTheTopLevelReset) {
@@ -425,4 +642,73 @@ TEST_F(MainWindowScreen, LoginOpensTheFirstRunWizardOnlyWhileTheSetupRowIsPendin
         EXPECT_EQ(subWindowOf(QStringLiteral("SETUP")) != nullptr, pending);
     }
     unregisterScreen(QStringLiteral("SETUP"));
+}
+
+TEST_F(MainWindowScreen, TheSampleNoticeStaysInTheStatusBarWhileMenusAreUsed) {
+    registerScreens();
+    m_db.addUser(QStringLiteral("AD"), QStringLiteral("Admin"), QStringLiteral("Rahasia1"));
+    startSession(db(), checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("Rahasia1")), QStringLiteral("Admin"));
+    main = new MDIForm1(db(), QStringLiteral("Admin"), true);
+    main->applyLogin(loginState());
+    main->show();
+    auto* notice = main->statusBar()->findChild<QLabel*>(QStringLiteral("sampleNotice"));
+    ASSERT_NE(notice, nullptr);
+    const QString text = QStringLiteral("Anda memakai data contoh: ") + db().location();
+    EXPECT_EQ(notice->text(), text);
+    EXPECT_TRUE(notice->isVisible());
+
+    // A menu opened and its items passed over: their hints come and go.
+    auto* top = main->findChild<QMenu*>(QString::fromLatin1(kTopMenu));
+    auto* other = main->findChild<QMenu*>(QStringLiteral("m8"));
+    top->popup(main->mapToGlobal(QPoint(10, 30)));
+    other->popup(main->mapToGlobal(QPoint(200, 60)));
+    for (QAction* item : other->actions()) {
+        item->setStatusTip(item->text());
+        other->setActiveAction(item);
+        item->showStatusText(main);
+    }
+    QStatusTipEvent cleared{QString()};
+    QCoreApplication::sendEvent(main, &cleared);
+    other->close();
+    top->close();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), text);
+}
+
+TEST_F(MainWindowScreen, RemoteOnlineWithoutABrowserSaysSo) {
+    registerScreens();
+    logIn();
+    {
+        LaunchRecorder browser(false);
+        main->menuItem(QStringLiteral("rol"))->trigger();
+        ASSERT_EQ(browser.opened().size(), 1);
+        EXPECT_TRUE(browser.opened().first().startsWith(QStringLiteral("https://")));
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Program Browser tidak ada"));
+        EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    }
+    LaunchRecorder browser(true);
+    main->menuItem(QStringLiteral("rol"))->trigger();
+    EXPECT_EQ(browser.opened().size(), 1);
+    EXPECT_EQ(messages.messages().size(), 1u);  // nothing more to say
+}
+
+TEST_F(MainWindowScreen, AReminderStaysWhileTheListItOpensIsNotBuilt) {
+    registerScreens(true);
+    db().exec(QStringLiteral("INSERT INTO horbeli (no_po, tgl_kirim, kadaluwarsa, Status) VALUES ('PO1', ?, ?, 'b')"),
+              {isoDate(kToday), isoDate(kToday.addDays(5))});
+    logIn();
+    QPushButton* arrival = main->dashboard()->arrivalButton();
+    ASSERT_TRUE(arrival->isVisible());
+    EXPECT_FALSE(arrival->isEnabled());
+    QTest::mouseClick(arrival, Qt::LeftButton);
+    arrival->click();
+    EXPECT_TRUE(arrival->isVisible());
+
+    registerScreen(QStringLiteral("Hopembelian"), [] { return standIn(QStringLiteral("Hopembelian")); });
+    main->refreshAvailability();
+    ASSERT_TRUE(arrival->isEnabled());
+    arrival->click();
+    EXPECT_FALSE(arrival->isVisible());
+    EXPECT_NE(subWindowOf(QStringLiteral("Hopembelian")), nullptr);
 }

@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -198,4 +200,82 @@ TEST_F(CoreScreens, CompanyStepClosedWithoutContinuingStillMarksTheChecklist) {
     QObject::connect(company, &CompanyScreen::setupContinued, [&continued] { ++continued; });
     child<QPushButton>(company, "Command2")->click();
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(CoreScreens, CompanyScreenOpensOnTheFirstBoxTheUserCanTypeIn) {
+    QApplication::setActiveWindow(main);
+    // A new company: the code is typed first.
+    QWidget* screen = open("m84", "perusahaan");
+    ASSERT_NE(screen, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(screen, "txtkode"));
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A stored company: the locked code is passed over, by the opening and by the keyboard.
+    db().exec(QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) "
+                             "VALUES ('SMS', 'PT Sinar', 'Surabaya', '031', '032')"));
+    screen = open("m84", "perusahaan");
+    ASSERT_NE(screen, nullptr);
+    QCoreApplication::processEvents();
+    QLineEdit* nama = child<QLineEdit>(screen, "txtnama");
+    EXPECT_EQ(QApplication::focusWidget(), nama);
+    QTest::keyClick(nama, Qt::Key_Backtab);
+    EXPECT_NE(QApplication::focusWidget(), child<QLineEdit>(screen, "txtkode"));
+
+    // Filled by keyboard alone: type, Enter to the next box.
+    nama->setFocus();
+    const std::pair<const char*, const char*> typed[] = {{"txtnama", "PT Sinar Maju Sentosa"},
+                                                         {"txtalamat", "Jl. Raya Darmo No. 118"},
+                                                         {"txttelepon", "(031) 5678 123"},
+                                                         {"txtfax", "(031) 5678 124"}};
+    for (const auto& [box, text] : typed) {
+        QLineEdit* edit = child<QLineEdit>(screen, box);
+        ASSERT_EQ(QApplication::focusWidget(), edit) << box;
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    child<QPushButton>(screen, "Command1")->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT alamat FROM perusahaan WHERE kode = 'SMS'")).toString(),
+              QStringLiteral("Jl. Raya Darmo No. 118"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("PT Sinar Maju Sentosa"));
+}
+
+TEST_F(CoreScreens, TheResetScreenGrowsWithItsNotePanel) {
+    db().exec(QStringLiteral("UPDATE status SET Status = 'n'"));
+    QWidget* screen = open("mrst", "multiuser");
+    ASSERT_NE(screen, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    QCoreApplication::processEvents();
+    // Nothing is cut: every explanation has the height its words need at its
+    // width, the reason box its own height, and the screen fits its frame.
+    auto expectWhole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (QLabel* label : screen->findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->wordWrap()) continue;
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().left(30).toStdString();
+        }
+        auto* reason = child<QLineEdit>(screen, "Text1");
+        if (reason->isVisible()) {
+            EXPECT_GE(reason->height(), reason->sizeHint().height());
+        }
+        EXPECT_LE(screen->geometry().bottom(), frame->contentsRect().bottom() + 1);
+    };
+    expectWhole("opened");
+    // Made as low as it allows, then the note panel opened: the window grows.
+    frame->resize(frame->width(), frame->minimumSizeHint().height());
+    QCoreApplication::processEvents();
+    expectWhole("made low");
+    const int before = frame->height();
+    child<QPushButton>(screen, "Command3")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(child<QWidget>(screen, "Frame2")->isVisible());
+    EXPECT_GT(frame->height(), before);
+    expectWhole("note panel shown");
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(screen, "Text1"));
+    child<QPushButton>(screen, "Command2")->click();
+    QCoreApplication::processEvents();
+    expectWhole("note panel hidden");
 }

@@ -6,6 +6,7 @@
 #include "ledger_fixture.h"
 #include "picker_support.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -152,4 +153,57 @@ TEST_F(HubungScreen, TheDeleteKeyStillEditsARateBox) {
     // The desktop sends Delete with the text DEL (0x7f), as X11 and Wayland do.
     QTest::sendKeyEvent(QTest::Click, rate, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
     EXPECT_EQ(rate->text().toStdString(), "5");
+}
+
+TEST_F(HubungScreen, ATypedNumberShowsItsNameAndAnUnknownOneIsRefusedOnSave) {
+    child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    QLineEdit* number = child("t5");
+    QLineEdit* name = child("t6");
+    EXPECT_EQ(name->text(), QStringLiteral("Kas"));
+    number->selectAll();
+    QTest::keyClicks(number, kModal);
+    EXPECT_EQ(name->text(), QStringLiteral("Modal Disetor"));
+    QTest::keyClick(number, Qt::Key_Backspace);
+    EXPECT_EQ(name->text(), QString());  // "03.110" names no account
+
+    number->setText(QString());
+    QTest::keyClicks(number, QStringLiteral("01.9999"));
+    EXPECT_EQ(name->text(), QString());
+    name->setText(QStringLiteral("Kas Besar"));  // a name typed by hand does not help
+    child<QPushButton>("Command7")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Nomor perkiraan 01.9999 tidak ada di daftar perkiraan !"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'kas'")).toString(), kKas);
+
+    number->selectAll();
+    QTest::keyClicks(number, kHeading);
+    EXPECT_EQ(name->text(), QStringLiteral("AKTIVA LANCAR"));
+    child<QPushButton>("Command7")->click();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Perkiraan 01.1000 bukan perkiraan detail, tidak bisa menjadi perkiraan penghubung !"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'kas'")).toString(), kKas);
+
+    number->selectAll();
+    QTest::keyClicks(number, kModal);
+    child<QPushButton>("Command7")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan!"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT deskripsi FROM penghubung WHERE kode = 'kas'")).toString(),
+              QStringLiteral("Modal Disetor"));
+}
+
+TEST_F(HubungScreen, OpensOnTheFirstNumberAndTabReachesSimpanAfterTheBoxes) {
+    delete screen;
+    screen = new Hubung(db());
+    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    screen->show();
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    EXPECT_EQ(QApplication::focusWidget(), child("t1"));
+    QStringList visited;
+    for (int i = 0; i < 20 && QApplication::focusWidget() != child<QPushButton>("cmdsimpan"); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>("cmdsimpan")) << visited.join(u' ').toStdString();
+    for (const char* box : {"t1", "t2", "Text12", "Text11", "t3", "t4", "Text14", "Text13"})
+        EXPECT_TRUE(visited.contains(QLatin1String(box))) << box << " " << visited.join(u' ').toStdString();
 }

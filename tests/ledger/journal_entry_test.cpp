@@ -98,6 +98,8 @@ TEST_F(JournalEntry, BadJournalsAreRefusedBeforeAnythingIsWritten) {
         // A typed value that looks like a place holder shows as typed.
         {"account typed with %1", {line(kKas, "500", "0"), line(QStringLiteral("01.9%1"), "0", "500")},
          QStringLiteral("Nomor perkiraan 01.9%1 pada baris 2 tidak ditemukan !")},
+        {"unknown account holding a place marker", {line(kKas, "500", "0"), line(QStringLiteral("01.%2"), "0", "500")},
+         QStringLiteral("Nomor perkiraan 01.%2 pada baris 2 tidak ditemukan !")},
         {"no account", {line(QString(), "500", "0"), line(kModal, "0", "500")},
          QStringLiteral("Nomor perkiraan pada baris 1 belum diisi !")},
         {"both sides zero", {line(kKas, "0", "0")},

@@ -152,3 +152,56 @@ TEST_F(Linking, LinesWithoutADateTakeTheirHeadersDate) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE tanggal IS NULL")).toInt(), 1);
     EXPECT_EQ(repairJournalLineDates(db()), 0);
 }
+
+TEST_F(Linking, ARoleNamingNoDetailAccountIsRefusedWithItsReasonAndNothingIsWritten) {
+    struct Case {
+        const char* why;
+        QString account;
+        QString message;
+    };
+    const Case cases[] = {
+        {"not in the chart", QStringLiteral("01.9999"),
+         QStringLiteral("Nomor perkiraan 01.9999 tidak ada di daftar perkiraan !")},
+        {"a sub-group heading", kHeading,
+         QStringLiteral("Perkiraan 01.1000 bukan perkiraan detail, tidak bisa menjadi perkiraan penghubung !")},
+        {"a group heading", QStringLiteral("01.0000"),
+         QStringLiteral("Perkiraan 01.0000 bukan perkiraan detail, tidak bisa menjadi perkiraan penghubung !")},
+        {"a number holding place markers", QStringLiteral("%1%2"),
+         QStringLiteral("Nomor perkiraan %1%2 tidak ada di daftar perkiraan !")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        try {
+            // The second role of the tab is the broken one: the first is not written either.
+            saveLinkTab(db(), LinkTab::BG,
+                        {{{QStringLiteral("bg"), kModal, QStringLiteral("Modal Disetor")},
+                          {QStringLiteral("ag"), c.account, QStringLiteral("Biaya Administrasi Bank")},
+                          {QStringLiteral("hg"), kHutang, QStringLiteral("Hutang Dagang")}},
+                         {}});
+            ADD_FAILURE() << "saved";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), c.message);
+            EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
+        }
+        EXPECT_EQ(linked("bg"), kKas);
+        EXPECT_EQ(linked("ag"), kListrik);
+    }
+}
+
+TEST_F(Linking, ATypedNumberIsStoredAsTheChartWritesItAndItsNameIsFound) {
+    QString tingkat;
+    const std::optional<LinkRow> found = linkAccount(db(), QStringLiteral(" 01.1101 "), &tingkat);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->perkiraan, kKas);
+    EXPECT_EQ(found->deskripsi, QStringLiteral("Kas"));
+    EXPECT_EQ(tingkat, QStringLiteral("D"));
+    EXPECT_FALSE(linkAccount(db(), QStringLiteral("01.9999")));
+    EXPECT_FALSE(linkAccount(db(), QStringLiteral("  ")));
+
+    addAccount(db(), QStringLiteral("01.KAS2"), QStringLiteral("Kas Toko"), QStringLiteral("AKTIVA"),
+               QStringLiteral("D"));
+    saveLinkTab(db(), LinkTab::Kas,
+                {{{QStringLiteral("kas"), QStringLiteral(" 01.kas2"), QStringLiteral("Kas Toko")}}, {}});
+    EXPECT_EQ(linked("kas"), QStringLiteral("01.KAS2"));
+    EXPECT_TRUE(checkLinks(db()).ok);
+}

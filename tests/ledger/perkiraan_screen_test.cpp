@@ -2,6 +2,7 @@
 #include "ledger/ui/perkiraan.h"
 #include "ledger_fixture.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -111,4 +112,43 @@ TEST_F(PerkiraanScreen, EditAndNewHandTheAccountToTheEntryScreen) {
     button("Command1")->click();
     EXPECT_EQ(opened, QString());
     setAccountEntryOpener({});
+}
+
+TEST_F(PerkiraanScreen, NewAndEditAreOfferedOnlyWhileAnEntryScreenIsInstalled) {
+    setAccountEntryOpener({});
+    Perkiraan list(db());
+    EXPECT_FALSE(list.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    EXPECT_FALSE(list.findChild<QPushButton*>(QStringLiteral("cmdkoreksi"))->isEnabled());
+    EXPECT_TRUE(list.findChild<QPushButton*>(QStringLiteral("cmdhapus"))->isEnabled());
+    EXPECT_TRUE(list.findChild<QPushButton*>(QStringLiteral("Command7"))->isEnabled());
+
+    // Installed while lists are open: both come on, in every open list.
+    setAccountEntryOpener([](Perkiraan&, const QString&, int) {});
+    EXPECT_TRUE(list.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    EXPECT_TRUE(button("cmdkoreksi")->isEnabled());
+    setAccountEntryOpener({});
+    EXPECT_FALSE(button("Command1")->isEnabled());
+}
+
+TEST_F(PerkiraanScreen, OpensLargeEnoughForEveryColumnAndShowsNamesWhole) {
+    const QString longName =
+        QStringLiteral("Akumulasi Penyusutan Kendaraan dan Peralatan Kantor Cabang Surabaya Timur");
+    addAccount(db(), QStringLiteral("01.1901"), longName, QStringLiteral("AKTIVA"), QStringLiteral("D"));
+    delete screen;
+    screen = new Perkiraan(db());
+    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    screen->resize(screen->sizeHint());
+    screen->show();
+    QCoreApplication::processEvents();
+
+    auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    QTreeWidgetItem* item = list->findItems(QStringLiteral("01.1901"), Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(1), longName);
+    QHeaderView* header = list->header();
+    // Every column lies inside the list's visible width ...
+    EXPECT_LE(header->sectionPosition(2) + header->sectionSize(2), list->viewport()->width());
+    EXPECT_GT(header->sectionSize(2), 0);
+    // ... and the name column is wide enough for the whole name.
+    EXPECT_GE(header->sectionSize(1), list->fontMetrics().horizontalAdvance(longName));
 }

@@ -70,9 +70,19 @@ CompanyScreen::CompanyScreen(Database& db, QWidget* parent) : QWidget(parent), m
             m_telepon->setText(record->telepon);
             m_fax->setText(record->fax);
         }
-        // The code is typed once, when the row is created.
-        m_kode->setReadOnly(record.has_value());
+        lockCode(record.has_value());
     });
+    // The screen opens on the first box the user can type in.
+    (m_kode->isReadOnly() ? m_nama : m_kode)->setFocus();
+}
+
+void CompanyScreen::lockCode(bool locked) {
+    // The code is typed once, when the row is created; a locked code is
+    // passed over by the keyboard.
+    m_kode->setReadOnly(locked);
+    m_kode->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+    // A locked code looks locked, so nobody tries to type in it.
+    m_kode->setStyleSheet(locked ? QStringLiteral("QLineEdit { background: palette(window); }") : QString());
 }
 
 void CompanyScreen::setWizardMode(bool on) {
@@ -85,7 +95,8 @@ void CompanyScreen::save() {
     const CompanyRecord typed{m_kode->text(), m_nama->text(), m_alamat->text(), m_telepon->text(), m_fax->text()};
     CompanyRecord saved;
     if (!guarded([&] { saved = saveCompany(m_db, typed); })) return;
-    m_kode->setReadOnly(true);
+    m_kode->setText(saved.kode);
+    lockCode(true);
     if (!m_continue->isHidden()) m_continue->setEnabled(true);
     if (MDIForm1* main = MDIForm1::current()) main->setWindowTitle(saved.nama);
     m_save->setEnabled(false);

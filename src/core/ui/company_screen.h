@@ -29,6 +29,7 @@ protected:
 
 private:
     void save();
+    void lockCode(bool locked);
 
     Database& m_db;
     QLineEdit* m_kode;     // txtkode

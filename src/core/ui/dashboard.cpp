@@ -36,6 +36,10 @@ const Pictogram kPictures[] = {
     Pictogram::Consolidation, Pictogram::Receivable, Pictogram::Assembling,
 };
 
+// The order lists the two reminder buttons open.
+const char* const kArrivalScreen = "Hopembelian";
+const char* const kDeliveryScreen = "Hopenjualan";
+
 std::function<void()>& programEnd() {
     static std::function<void()> end = [] { QApplication::quit(); };
     return end;
@@ -84,7 +88,8 @@ Dashboard::Dashboard(Database& db, QWidget* parent) : QWidget(parent) {
     m_delivery->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* b : {m_arrival, m_delivery}) {
         b->setStyleSheet(QStringLiteral("QPushButton { background: #fff3c4; border: 1px solid #c9a227; "
-                                        "padding: 6px 14px; font-weight: bold; color: #7a4b00; }"));
+                                        "padding: 6px 14px; font-weight: bold; color: #7a4b00; }"
+                                        "QPushButton:disabled { color: #b49a6a; }"));
         b->hide();
         reminders->addWidget(b);
     }
@@ -123,13 +128,13 @@ Dashboard::Dashboard(Database& db, QWidget* parent) : QWidget(parent) {
     outer->addWidget(m_picture);
     outer->addStretch();
 
+    // A reminder goes away once its order list has opened; while that list is
+    // not built yet the reminder stays (greyed, as the shortcuts are).
     connect(m_arrival, &QPushButton::clicked, this, [this] {
-        m_arrival->hide();
-        openScreen(QStringLiteral("Hopembelian"));
+        if (openScreen(QString::fromLatin1(kArrivalScreen))) m_arrival->hide();
     });
     connect(m_delivery, &QPushButton::clicked, this, [this] {
-        m_delivery->hide();
-        openScreen(QStringLiteral("Hopenjualan"));
+        if (openScreen(QString::fromLatin1(kDeliveryScreen))) m_delivery->hide();
     });
 
     guarded([&] {
@@ -156,6 +161,8 @@ void Dashboard::refreshAvailability() {
             tilePicture(kPictures[i], QString::fromUtf8(kShortcuts[i].caption), !available));
         m_labels[i]->setToolTip(QString::fromUtf8(kShortcuts[i].caption));
     }
+    m_arrival->setEnabled(screenRegistered(QString::fromLatin1(kArrivalScreen)));
+    m_delivery->setEnabled(screenRegistered(QString::fromLatin1(kDeliveryScreen)));
 }
 
 void Dashboard::applyRights(const QString& flag) {

@@ -10,12 +10,12 @@
 #include "core/ui/pictograms.h"
 #include "core/ui/screen_registry.h"
 #include "platform/clock.h"
+#include "platform/launch.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +27,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 namespace bx {
 namespace {
@@ -74,8 +73,14 @@ MDIForm1::MDIForm1(Database& db, const QString& userName, bool onSample, QWidget
     buildIconBar();
     m_user->setText(userName);
     setWindowHost([this](QWidget* w) { hostChild(w); });
-    // Working on the sample database is always visible, not only in the start-up message.
-    if (onSample) statusBar()->showMessage(QStringLiteral("Anda memakai data contoh: ") + db.location());
+    // Working on the sample database is always visible, not only in the start-up
+    // message: a permanent part of the status bar, which menu hints never cover.
+    if (onSample) {
+        auto* notice = new QLabel(QStringLiteral("Anda memakai data contoh: ") + db.location(), this);
+        notice->setObjectName(QStringLiteral("sampleNotice"));
+        notice->setStyleSheet(QStringLiteral("font-weight: bold; color: #9c2a00; padding: 0 6px;"));
+        statusBar()->addPermanentWidget(notice);
+    }
 
     // Load: icon frames hidden, the dashboard shown (its own load runs now),
     // the company name as caption, the expired orders marked.
@@ -155,7 +160,7 @@ void MDIForm1::buildIconBar() {
                                 QRect(kIconBox - 2, 0, 2, kIconBox)};
         for (int e = 0; e < 4; ++e) {
             auto* line = new QFrame(box);
-            line->setObjectName(QStringLiteral("grs%1%2").arg(n).arg(QChar(u'a' + e)));
+            line->setObjectName(QStringLiteral("grs%1%2").arg(QString::number(n), QChar(u'a' + e)));
             line->setGeometry(edges[e]);
             line->setAutoFillBackground(true);
             lines.append(line);
@@ -271,7 +276,8 @@ void MDIForm1::runMenuItem(const MenuItemDef& item) {
                          {QStringLiteral("systemsettings"), QStringLiteral("kcm_regionandlang")}}))
             showMessage(QStringLiteral("Pengaturan regional tidak dapat dibuka"), QStringLiteral("Pesan"));
     } else if (name == QLatin1String("rol")) {
-        QDesktopServices::openUrl(QUrl(QString::fromLatin1(kSupportPage)));
+        if (!openWebPage(QString::fromLatin1(kSupportPage)))
+            showMessage(QStringLiteral("Program Browser tidak ada"), QStringLiteral("Pesan"));
     } else if (name == QLatin1String("m25")) {
         openScreen(screen, showButton("Command4"));
     } else if (name == QLatin1String("m24")) {

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +18,8 @@ Multiuser::Multiuser(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     setObjectName(QStringLiteral("multiuser"));
     setWindowTitle(QStringLiteral("Reset"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Wide enough for the explanations to read as a few whole lines.
+    setMinimumWidth(460);
 
     auto* layout = new QVBoxLayout(this);
     auto* first = new QLabel(QStringLiteral(
@@ -52,10 +55,14 @@ Multiuser::Multiuser(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     connect(m_note, &QPushButton::clicked, this, [this] {
         m_noteFrame->show();
         m_note->hide();
+        fitWindow();
+        m_reason->setFocus();
+        m_reason->selectAll();
     });
     connect(ok, &QPushButton::clicked, this, [this] {
         m_noteFrame->hide();
         m_note->show();
+        fitWindow();
     });
     connect(m_reset, &QPushButton::clicked, this, &Multiuser::onReset);
 
@@ -65,6 +72,25 @@ Multiuser::Multiuser(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
             m_note->setEnabled(false);
         }
     });
+}
+
+void Multiuser::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitWindow();
+}
+
+void Multiuser::fitWindow() {
+    // The explanations wrap, so the height they need depends on the width: the
+    // window (or its frame in the main window) grows to that height, also when
+    // the note panel comes, and can never be made lower than it.
+    QLayout* l = layout();
+    l->activate();
+    const int needed = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+    const int missing = needed - height();
+    setMinimumHeight(needed);
+    if (missing <= 0) return;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    if (frame != this) frame->resize(frame->width(), frame->height() + missing);
 }
 
 void Multiuser::onReset() {

@@ -16,8 +16,12 @@ class Multiuser : public QWidget {
 public:
     explicit Multiuser(Database& db, QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void onReset();
+    void fitWindow();
 
     Database& m_db;
     QPushButton* m_reset;    // Command1

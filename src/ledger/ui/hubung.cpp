@@ -81,6 +81,8 @@ Hubung::Hubung(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     });
 
     showTab(LinkTab::BiayaKirim);
+    // The screen opens on the first box the user can type in.
+    m_roles[QStringLiteral("bkb")].number->setFocus();
 }
 
 QWidget* Hubung::roleRow(QWidget* page, const QString& kode, const char* numberBox, const char* nameBox,
@@ -101,6 +103,14 @@ QWidget* Hubung::roleRow(QWidget* page, const QString& kode, const char* numberB
     h->addWidget(q);
     h->addWidget(boxes.name, 1);
     m_roles[kode] = boxes;
+
+    // A typed number shows the name of the account it names, nothing when the
+    // chart has no such account.
+    connect(boxes.number, &QLineEdit::textEdited, this, [this, kode](const QString& text) {
+        std::optional<LinkRow> account;
+        if (!guarded([&] { account = linkAccount(m_db, text); })) return;
+        m_roles[kode].name->setText(account ? account->deskripsi : QString());
+    });
 
     const AccountFilter filter = kode == QLatin1String("rl") ? AccountFilter::Modal : AccountFilter::AllButProfit;
     const QString pick = QLatin1String(pickButton);
@@ -131,7 +141,7 @@ QLineEdit* Hubung::settingBox(QWidget* page, const QString& key, const char* nam
 QWidget* Hubung::buildTab(LinkTab tab) {
     auto* page = new QWidget(m_tabs);
     auto* v = new QVBoxLayout(page);
-    auto* save = new QPushButton(QStringLiteral("Simpan"), page);
+    QString saveName;  // "Simpan" comes after the tab's boxes, also for the keyboard
 
     // The freight and VAT tabs share one shape: per side a role, a caption and a rate.
     auto chargeSide = [&](QGridLayout* g, int row, const QString& side, const QString& kode, const char* numberBox,
@@ -161,7 +171,7 @@ QWidget* Hubung::buildTab(LinkTab tab) {
                    "Command2", QStringLiteral("p3"), "Text14", QStringLiteral("Auto Charge"), QStringLiteral("p4"),
                    "Text13");
         v->addWidget(frame);
-        save->setObjectName(QStringLiteral("cmdsimpan"));
+        saveName = QStringLiteral("cmdsimpan");
         break;
     }
     case LinkTab::Kas: {
@@ -171,7 +181,7 @@ QWidget* Hubung::buildTab(LinkTab tab) {
                                                    "modul KAS MASUK dan KAS KELUAR : ")));
         f->addWidget(roleRow(frame, QStringLiteral("kas"), "t5", "t6", "Command8", "Command3"));
         v->addWidget(frame);
-        save->setObjectName(QStringLiteral("Command7"));
+        saveName = QStringLiteral("Command7");
         break;
     }
     case LinkTab::UangMuka:
@@ -181,12 +191,12 @@ QWidget* Hubung::buildTab(LinkTab tab) {
         v->addWidget(caption(page, QStringLiteral("Perkiraan untuk menampung Hutang Uang Muka pada saat terdapat "
                                                   "Order Penjualan :")));
         v->addWidget(roleRow(page, QStringLiteral("umj"), "t13", "t14", "Command10", "Command7"));
-        save->setObjectName(QStringLiteral("Command13"));
+        saveName = QStringLiteral("Command13");
         break;
     case LinkTab::RugiLaba:
         v->addWidget(caption(page, QStringLiteral("Perkiraan untuk menampung Nilai Laba Tahun Berjalan :")));
         v->addWidget(roleRow(page, QStringLiteral("rl"), "t15", "t16", "Command6", "Command21"));
-        save->setObjectName(QStringLiteral("Command14"));
+        saveName = QStringLiteral("Command14");
         break;
     case LinkTab::Pajak: {
         auto* frame = new QGroupBox(QStringLiteral("Pajak saat transaksi pembelian dan penjualan"), page);
@@ -196,7 +206,7 @@ QWidget* Hubung::buildTab(LinkTab tab) {
         chargeSide(g, 3, QStringLiteral("Transaksi Penjualan"), QStringLiteral("pj"), "t19", "t20", "Command11",
                    "Command26", QStringLiteral("p7"), "Text9", QStringLiteral("Nilai"), QStringLiteral("p8"), "Text10");
         v->addWidget(frame);
-        save->setObjectName(QStringLiteral("Command15"));
+        saveName = QStringLiteral("Command15");
         break;
     }
     case LinkTab::BG: {
@@ -210,13 +220,15 @@ QWidget* Hubung::buildTab(LinkTab tab) {
         f->addWidget(caption(frame, QStringLiteral("Perkiraan untuk mencatat BG keluar yang belum di cairkan (Hutang)")));
         f->addWidget(roleRow(frame, QStringLiteral("hg"), "Text6", "Text5", "Command18", "Command28"));
         v->addWidget(frame);
-        save->setObjectName(QStringLiteral("Command17"));
+        saveName = QStringLiteral("Command17");
         break;
     }
     }
     v->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    auto* save = new QPushButton(QStringLiteral("Simpan"), page);
+    save->setObjectName(saveName);
     buttons->addWidget(save);
     v->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, [this, tab] { saveTab(tab); });
@@ -243,6 +255,7 @@ void Hubung::saveTab(LinkTab tab) {
     for (const QString& key : linkSettingKeys(tab)) values.settings.emplace_back(key, m_settings[key]->text());
     if (!guarded([&] { saveLinkTab(m_db, tab, values); })) return;
     showMessage(QStringLiteral("Data sudah disimpan!"), pesan());
+    showTab(tab);  // the numbers as the chart writes them
 }
 
 void Hubung::checkCompleteness() {

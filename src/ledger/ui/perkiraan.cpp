@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,9 +22,19 @@ AccountEntryOpener& entryOpener() {
     return opener;
 }
 
+// The open lists, so that an entry screen installed later enables their buttons.
+QList<QPointer<Perkiraan>>& openLists() {
+    static QList<QPointer<Perkiraan>> lists;
+    return lists;
+}
+
 }  // namespace
 
-void setAccountEntryOpener(AccountEntryOpener opener) { entryOpener() = std::move(opener); }
+void setAccountEntryOpener(AccountEntryOpener opener) {
+    entryOpener() = std::move(opener);
+    for (const QPointer<Perkiraan>& list : std::as_const(openLists()))
+        if (list) list->refreshEntryButtons();
+}
 
 Perkiraan::Perkiraan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("perkiraan"));
@@ -43,8 +55,12 @@ Perkiraan::Perkiraan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         list->setRootIsDecorated(false);
         list->setHeaderLabels({QStringLiteral("No. Perkiraan "), QStringLiteral("Nama Perkiraan"),
                                QStringLiteral("Level")});
-        list->header()->resizeSection(0, 120);
-        list->header()->resizeSection(1, 320);
+        // Numbers and names always show whole: their columns follow their
+        // longest entry (the list scrolls sideways when the window is narrower).
+        list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        list->header()->setStretchLastSection(true);
+        list->setTextElideMode(Qt::ElideNone);
         pageLayout->addWidget(label);
         pageLayout->addWidget(list);
         m_tabs->addTab(page, QString::fromLatin1(groups[static_cast<size_t>(i)].tab));
@@ -64,6 +80,11 @@ Perkiraan::Perkiraan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     quit->setObjectName(QStringLiteral("Command7"));
     for (QPushButton* b : {add, remove, edit, quit}) buttons->addWidget(b);
     layout->addLayout(buttons);
+    m_add = add;
+    m_edit = edit;
+    openLists().removeIf([](const QPointer<Perkiraan>& p) { return p.isNull(); });
+    openLists().append(this);
+    refreshEntryButtons();
 
     connect(add, &QPushButton::clicked, this, [this] {
         if (entryOpener()) entryOpener()(*this, QString(), m_tabs->currentIndex());
@@ -82,6 +103,33 @@ Perkiraan::Perkiraan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     });
     // Connected after the first fill: tab "01" keeps what it last showed.
     connect(m_tabs, &QTabWidget::currentChanged, this, &Perkiraan::onTabChanged);
+}
+
+void Perkiraan::refreshEntryButtons() {
+    // Without an account entry screen "Isi baru" and "Edit" have nothing to open.
+    const bool entry = static_cast<bool>(entryOpener());
+    m_add->setEnabled(entry);
+    m_edit->setEnabled(entry);
+}
+
+QSize Perkiraan::sizeHint() const {
+    // Opens wide enough for every column of the widest list filled so far.
+    int columns = 0;
+    for (const QTreeWidget* list : m_lists) {
+        const QFontMetrics metrics(list->font());
+        int width = 0;
+        for (int c = 0; c < 3; ++c) {
+            int column = list->header()->sectionSizeHint(c);
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                column = qMax(column, metrics.horizontalAdvance(list->topLevelItem(i)->text(c)) + 24);
+            width += column;
+        }
+        columns = qMax(columns, width);
+    }
+    // Room for the frames, the margins and the vertical scroll bar as well.
+    const int room = 90 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize base = QWidget::sizeHint();
+    return {qMax(base.width(), columns + room), qMax(base.height(), 460)};
 }
 
 void Perkiraan::fill(int tab) {

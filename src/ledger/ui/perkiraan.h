@@ -17,7 +17,7 @@ class Perkiraan;
 
 // Opens the account entry screen: for a new account (`perkiraan` empty) or to
 // correct the given account of the tab `tab` (0 = "01" ... 5 = "06"). The
-// entry screen installs it; without one "Isi baru" and "Edit" do nothing.
+// entry screen installs it; without one "Isi baru" and "Edit" are disabled.
 using AccountEntryOpener = std::function<void(Perkiraan& list, const QString& perkiraan, int tab)>;
 void setAccountEntryOpener(AccountEntryOpener opener);
 
@@ -39,6 +39,9 @@ public:
     QTreeWidget* list(int tab) const { return m_lists[static_cast<size_t>(tab)]; }
     // Number of the highlighted account of the tab shown (empty when none).
     QString currentAccount() const;
+    // "Isi baru" and "Edit" are enabled exactly while an entry screen is installed.
+    void refreshEntryButtons();
+    QSize sizeHint() const override;
 
 private:
     void onTabChanged(int tab);
@@ -48,6 +51,8 @@ private:
     QTabWidget* m_tabs;  // SSTab1
     std::array<QTreeWidget*, 6> m_lists{};
     std::array<QLabel*, 6> m_labels{};
+    QPushButton* m_add = nullptr;   // Command1 "Isi baru"
+    QPushButton* m_edit = nullptr;  // cmdkoreksi "Edit"
 };
 
 }  // namespace bx

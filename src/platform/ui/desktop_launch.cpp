@@ -8,7 +8,13 @@
 namespace bx {
 
 void installDesktopLauncher() {
-    setLaunchHandler([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    setLaunchHandler([](const QString& path) {
+        // Web addresses go to the browser; everything else is a file.
+        const QUrl web(path, QUrl::StrictMode);
+        const bool isWeb =
+            web.isValid() && (web.scheme() == QLatin1String("http") || web.scheme() == QLatin1String("https"));
+        return QDesktopServices::openUrl(isWeb ? web : QUrl::fromLocalFile(path));
+    });
 }
 
 }  // namespace bx
