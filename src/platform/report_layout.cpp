@@ -70,6 +70,11 @@ void Layout::setVisible(const QString& itemName, bool visible) {
 
 LayoutBuilder::LayoutBuilder(QString layoutName) { m_layout.name = std::move(layoutName); }
 
+LayoutBuilder& LayoutBuilder::documentField(const QString& column) {
+    m_layout.documentField = column;
+    return *this;
+}
+
 LayoutBuilder& LayoutBuilder::paper(Paper p) {
     m_layout.paper = p;
     return *this;
