@@ -6,6 +6,7 @@
 #include "core/ui/frmuser.h"
 #include "ledger/ui/ledger_screens.h"
 #include "platform/ui/desktop_launch.h"
+#include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
 #include "reports/scratch.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brantolex Accounting"));
+    if (!bx::installIndonesianQt()) std::fputs("The Indonesian translation of Qt's dialogs could not be loaded.\n", stderr);
     bx::QtMessageHandler messages;
     bx::setMessageHandler(&messages);
     bx::installDesktopLauncher();
