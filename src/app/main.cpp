@@ -9,6 +9,7 @@
 #include "platform/ui/desktop_launch.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/program_icon.h"
 #include "reports/scratch.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brantolex Accounting"));
+    QApplication::setWindowIcon(bx::programIcon());
     if (!bx::installIndonesianQt()) std::fputs("The Indonesian translation of Qt's dialogs could not be loaded.\n", stderr);
     bx::QtMessageHandler messages;
     bx::setMessageHandler(&messages);
