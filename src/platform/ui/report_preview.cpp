@@ -163,6 +163,8 @@ bool ReportPreview::printOn(QPrinter& printer) {
 
 void ReportPreview::printReport() {
     QPrinter printer(QPrinter::HighResolution);
+    // Named before the dialog, which offers "<name>.pdf" when printing to a file.
+    printer.setDocName(documentTitle());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     printOn(printer);
