@@ -35,12 +35,12 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
         if (account.isEmpty()) refuse(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
         QSqlQuery q = db.exec(QStringLiteral("SELECT perkiraan, tingkat FROM coa WHERE perkiraan = ?"), {account});
         if (!q.next())
-            refuse(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !").arg(account).arg(row));
+            refuse(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !")
+                       .arg(account, QString::number(row)));
         const QString stored = q.value(0).toString();
         if (q.value(1).toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
             refuse(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail, tidak bisa dijurnal !")
-                       .arg(stored)
-                       .arg(row));
+                       .arg(stored, QString::number(row)));
         const double d = amountOf(line.debet, row);
         const double k = amountOf(line.kredit, row);
         if (moneyIsZero(d) && moneyIsZero(k))

@@ -95,6 +95,8 @@ TEST_F(JournalEntry, BadJournalsAreRefusedBeforeAnythingIsWritten) {
          QStringLiteral("Perkiraan 01.1000 pada baris 1 bukan perkiraan detail, tidak bisa dijurnal !")},
         {"unknown account", {line(kKas, "500", "0"), line(QStringLiteral("01.9999"), "0", "500")},
          QStringLiteral("Nomor perkiraan 01.9999 pada baris 2 tidak ditemukan !")},
+        {"typed account holding %2", {line(kKas, "500", "0"), line(QStringLiteral("01.%2"), "0", "500")},
+         QStringLiteral("Nomor perkiraan 01.%2 pada baris 2 tidak ditemukan !")},
         {"no account", {line(QString(), "500", "0"), line(kModal, "0", "500")},
          QStringLiteral("Nomor perkiraan pada baris 1 belum diisi !")},
         {"both sides zero", {line(kKas, "0", "0")},
