@@ -62,6 +62,12 @@ TEST(EnterAsTab, EnterWalksTheBoxesAndClicksTheButtonItReaches) {
     EXPECT_EQ(saved.count(), 2);
     QTest::keyClick(s.simpan, Qt::Key_Space);  // Space clicks as before
     EXPECT_EQ(saved.count(), 3);
+    // Enter held down repeats its key press: one click, not one per repeat.
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(s.simpan, &repeat);
+    }
+    EXPECT_EQ(saved.count(), 3);
     EXPECT_EQ(closed.count(), 0);
     EXPECT_EQ(s.kode->text(), QStringLiteral("BRG-01"));
 }

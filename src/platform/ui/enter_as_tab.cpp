@@ -32,7 +32,8 @@ protected:
         // or an option button is a field like a box and Enter moves on.
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) {
-                if (button->isEnabled() && button->isVisible()) button->click();
+                // A held Enter repeats: it must not save a document twice.
+                if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
                 return true;
             }
         }
