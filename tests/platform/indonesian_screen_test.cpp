@@ -167,6 +167,9 @@ TEST(IndonesianQt, ADateBoxCalendarShowsIndonesianNames) {
     EXPECT_EQ(sorted(heads), sorted({QStringLiteral("Min"), QStringLiteral("Sen"), QStringLiteral("Sel"),
                                      QStringLiteral("Rab"), QStringLiteral("Kam"), QStringLiteral("Jum"),
                                      QStringLiteral("Sab")}));
+    // The highlight is on the box's day, whatever day starts the week.
+    EXPECT_EQ(days->currentIndex().data().toString(), QStringLiteral("13"));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 13));
     // The box itself still shows the date as the program writes it.
     EXPECT_EQ(date->text(), QStringLiteral("13/12/2026"));
 }
