@@ -1,5 +1,10 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!--
+  Indonesian texts of the Qt dialogs and menus the program shows (Qt ships no
+  Indonesian translation). Context = the Qt class, source = Qt's own English
+  text, exactly. Compiled by lrelease at build time into :/i18n/qt_id.qm.
+-->
 <TS version="2.1" language="id_ID">
 <context>
     <name>QAbstractFileIconProvider</name>
