@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brantolex Accounting"));
     QApplication::setWindowIcon(bx::programIcon());
-    if (!bx::installIndonesianQt()) std::fputs("The Indonesian translation of Qt's dialogs could not be loaded.\n", stderr);
+    if (!bx::installIndonesianQt())
+        std::fputs("The Indonesian translation of Qt's dialogs could not be loaded.\n", stderr);
     bx::QtMessageHandler messages;
     bx::setMessageHandler(&messages);
     bx::installDesktopLauncher();

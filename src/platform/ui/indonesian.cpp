@@ -19,7 +19,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Polish) {
-            if (auto* calendar = qobject_cast<QCalendarWidget*>(watched); calendar && calendar->locale() != calendarLocale()) {
+            auto* calendar = qobject_cast<QCalendarWidget*>(watched);
+            if (calendar && calendar->locale() != calendarLocale()) {
                 // The week's first day first: changed through the calendar it
                 // moves the highlight with the days (a locale change alone
                 // would leave it on the cell of the old layout).

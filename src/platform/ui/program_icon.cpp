@@ -47,7 +47,8 @@ QPixmap drawIcon(int size) {
     // A gold bar at the foot of the page: the balanced total.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(224, 168, 46));
-    p.drawRect(QRectF(page.left() + s * 0.08, page.bottom() - s * 0.1, page.width() - s * 0.16, std::max(1.0, s * 0.04)));
+    p.drawRect(
+        QRectF(page.left() + s * 0.08, page.bottom() - s * 0.1, page.width() - s * 0.16, std::max(1.0, s * 0.04)));
     return pixmap;
 }
 
