@@ -5,13 +5,18 @@
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
 #include "ledger/ui/ledger_screens.h"
+#include "platform/errors.h"
 #include "platform/ui/desktop_launch.h"
+#include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/program_icon.h"
 #include "reports/scratch.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 int main(int argc, char** argv) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -23,12 +28,32 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brantolex Accounting"));
+    QApplication::setWindowIcon(bx::programIcon());
+    if (!bx::installIndonesianQt())
+        std::fputs("The Indonesian translation of Qt's dialogs could not be loaded.\n", stderr);
     bx::QtMessageHandler messages;
     bx::setMessageHandler(&messages);
     bx::installDesktopLauncher();
 
     auto resolved = bx::openStartupDatabase(QApplication::applicationDirPath());
     if (!resolved) return 1;
+
+    // Report scratch rows: this run registers, clears what runs that ended
+    // without closing left behind, and keeps showing that it is alive.
+    // Housekeeping only: a failure is noted on stderr and the run goes on.
+    const auto housekeeping = [](const char* what, const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const bx::AppError& e) {
+            std::fprintf(stderr, "%s: %s\n", what, e.what());
+        }
+    };
+    housekeeping("Report scratch rows", [] { bx::reports::startRunScratch(bx::sharedDatabase()); });
+    QTimer alive;
+    QObject::connect(&alive, &QTimer::timeout, [&housekeeping] {
+        housekeeping("Report scratch run", [] { bx::reports::keepRunAlive(bx::sharedDatabase()); });
+    });
+    alive.start(bx::reports::kRunAliveMinutes * 60 * 1000);
 
     bx::registerCoreScreens(bx::sharedDatabase());
     bx::registerLedgerScreens(bx::sharedDatabase());
@@ -38,6 +63,7 @@ int main(int argc, char** argv) {
     auto* splash = new bx::FrmSplash(false);
     splash->show();
     int rc = app.exec();
+    alive.stop();
     // Report rows of this run are no use to anyone once it ends.
     bx::guarded([] { bx::reports::clearRunScratch(bx::sharedDatabase()); });
     bx::setSharedDatabase(nullptr);

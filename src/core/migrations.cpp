@@ -95,7 +95,7 @@ void migrate(Database& db, int upTo) {
             db.execScript(m.script);
         } catch (const StorageError& e) {
             throw StorageError(QStringLiteral("Pembaruan struktur database %1_%2 gagal.")
-                                   .arg(QStringLiteral("%1").arg(m.number, 4, 10, QLatin1Char('0')), m.name),
+                                   .arg(QString::number(m.number).rightJustified(4, QLatin1Char('0')), m.name),
                                e.sqlError());
         }
         reached = m.number;

@@ -120,7 +120,8 @@ report::Layout isijurnalr() {
     const Col akun{0, 30}, nama{32, 90}, debet{124, 33, Align::Right}, kredit{157, 33, Align::Right};
     const double third = 190.0 / 3;
     report::LayoutBuilder b(QStringLiteral("isijurnalr"));
-    b.paper(report::Paper::a4())
+    b.documentField(QStringLiteral("nomor"))
+        .paper(report::Paper::a4())
         .pageHeader()
         .row(6)
         .field(QStringLiteral("nama"), {0, 0})

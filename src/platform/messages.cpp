@@ -17,6 +17,11 @@ Answer ask(const QString& text, const QString& title, AskButtons buttons, Messag
     return g_handler->ask({title, text, icon}, buttons);
 }
 
+QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter) {
+    if (!g_handler) return {};
+    return g_handler->askSaveFile({title, suggestedName, filter});
+}
+
 MessageRecorder::MessageRecorder(Answer fallback) : m_previous(g_handler), m_fallback(fallback) {
     g_handler = this;
 }
@@ -33,6 +38,14 @@ Answer MessageRecorder::ask(const Message& message, AskButtons) {
     return a;
 }
 
+QString MessageRecorder::askSaveFile(const SaveFileRequest& request) {
+    m_fileRequests.push_back(request);
+    if (m_fileScript.empty()) return {};
+    QString path = m_fileScript.front();
+    m_fileScript.pop_front();
+    return path;
+}
+
 QString MessageRecorder::lastText() const {
     return m_messages.empty() ? QString() : m_messages.back().text;
 }
@@ -41,6 +54,8 @@ void MessageRecorder::clear() {
     m_messages.clear();
     m_questions.clear();
     m_script.clear();
+    m_fileRequests.clear();
+    m_fileScript.clear();
 }
 
 }  // namespace bx

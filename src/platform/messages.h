@@ -18,11 +18,21 @@ struct Message {
     MessageIcon icon = MessageIcon::None;
 };
 
+// A file the user is asked to save to: the dialog's title, the file name
+// offered (without a folder) and the kinds of file ("PDF (*.pdf)").
+struct SaveFileRequest {
+    QString title;
+    QString suggestedName;
+    QString filter;
+};
+
 class MessageHandler {
 public:
     virtual ~MessageHandler() = default;
     virtual void show(const Message& message) = 0;
     virtual Answer ask(const Message& message, AskButtons buttons) = 0;
+    // The chosen file's full path; empty when the user cancelled.
+    virtual QString askSaveFile(const SaveFileRequest& request) { return {}; }
 };
 
 // Installs the handler for the rest of the run (nullptr: messages are dropped,
@@ -37,9 +47,12 @@ Answer ask(const QString& text, const QString& title, AskButtons buttons = AskBu
 inline bool askYesNo(const QString& text, const QString& title) {
     return ask(text, title) == Answer::Yes;
 }
+// Asks where to save a file; empty when cancelled (or without a handler).
+QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter);
 
 // Test seam: records messages; questions take the next scripted answer
-// (or `fallback` when the script is empty). Installs itself while alive.
+// (or `fallback` when the script is empty), file questions the next scripted
+// path (or cancel). Installs itself while alive.
 class MessageRecorder : public MessageHandler {
 public:
     explicit MessageRecorder(Answer fallback = Answer::No);
@@ -49,8 +62,11 @@ public:
 
     void show(const Message& message) override;
     Answer ask(const Message& message, AskButtons buttons) override;
+    QString askSaveFile(const SaveFileRequest& request) override;
 
     void answerNext(Answer a) { m_script.push_back(a); }
+    void answerSaveFileNext(const QString& path) { m_fileScript.push_back(path); }
+    const std::vector<SaveFileRequest>& saveFileRequests() const { return m_fileRequests; }
     const std::vector<Message>& messages() const { return m_messages; }
     const std::vector<Message>& questions() const { return m_questions; }
     // Text of the last message shown, empty when none.
@@ -61,8 +77,10 @@ private:
     MessageHandler* m_previous;
     Answer m_fallback;
     std::deque<Answer> m_script;
+    std::deque<QString> m_fileScript;
     std::vector<Message> m_messages;
     std::vector<Message> m_questions;
+    std::vector<SaveFileRequest> m_fileRequests;
 };
 
 }  // namespace bx

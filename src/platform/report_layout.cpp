@@ -70,6 +70,11 @@ void Layout::setVisible(const QString& itemName, bool visible) {
 
 LayoutBuilder::LayoutBuilder(QString layoutName) { m_layout.name = std::move(layoutName); }
 
+LayoutBuilder& LayoutBuilder::documentField(const QString& column) {
+    m_layout.documentField = column;
+    return *this;
+}
+
 LayoutBuilder& LayoutBuilder::paper(Paper p) {
     m_layout.paper = p;
     return *this;
@@ -120,7 +125,8 @@ LayoutBuilder& LayoutBuilder::groupHeader(int level, const QStringList& keys) {
         g.footer = Band{BandKind::GroupFooter, level};
         m_layout.groups.push_back(std::move(g));
     } else if (level < 1 || level > count) {
-        throw ReportError(QStringLiteral("Layout %1: grup tingkat %2 belum dibuat.").arg(m_layout.name, QString::number(level)));
+        throw ReportError(
+            QStringLiteral("Layout %1: grup tingkat %2 belum dibuat.").arg(m_layout.name, QString::number(level)));
     } else if (!keys.isEmpty()) {
         m_layout.groups[static_cast<size_t>(level - 1)].keys = keys;
     }
@@ -129,7 +135,8 @@ LayoutBuilder& LayoutBuilder::groupHeader(int level, const QStringList& keys) {
 
 LayoutBuilder& LayoutBuilder::groupFooter(int level) {
     if (level < 1 || level > static_cast<int>(m_layout.groups.size()))
-        throw ReportError(QStringLiteral("Layout %1: grup tingkat %2 belum dibuat.").arg(m_layout.name, QString::number(level)));
+        throw ReportError(
+            QStringLiteral("Layout %1: grup tingkat %2 belum dibuat.").arg(m_layout.name, QString::number(level)));
     return select(BandKind::GroupFooter, level);
 }
 

@@ -114,6 +114,9 @@ struct Margins {
 class Layout {
 public:
     QString name;
+    // The column naming the printed document (a slip's journal number): its
+    // value on the first row goes with the pages, for the saved file's name.
+    QString documentField;
     Paper paper;
     Orientation orientation = Orientation::Portrait;
     Margins margins;
@@ -154,6 +157,8 @@ public:
     LayoutBuilder& paper(Paper p);
     LayoutBuilder& landscape();
     LayoutBuilder& margins(Margins m);
+    // The column whose first value names the printed document.
+    LayoutBuilder& documentField(const QString& column);
 
     LayoutBuilder& reportHeader();
     LayoutBuilder& pageHeader();

@@ -59,6 +59,8 @@ public:
         std::vector<GroupNode> nodes = groupRows(m_rows, levels);
 
         m_model.layoutName = m_layout.name;
+        if (!m_layout.documentField.isEmpty() && !m_rows.empty())
+            m_model.document = m_rows.value(0, m_layout.documentField).toString().trimmed();
         m_model.width = m_layout.pageWidth();
         m_model.height = m_layout.pageHeight();
         m_bodyBottom = m_layout.pageHeight() - m_layout.margins.bottom - bandHeight(m_layout.pageFooter);
@@ -81,6 +83,7 @@ private:
         for (const Band* band : m_layout.bands())
             for (const Item& it : band->items)
                 if (it.kind == ItemKind::Field || it.kind == ItemKind::Sum) m_rows.require(it.column);
+        if (!m_layout.documentField.isEmpty()) m_rows.require(m_layout.documentField);
     }
 
     static double bandHeight(const Band& band) { return band.visible ? band.height : 0; }

@@ -24,6 +24,7 @@ struct Page {
 
 struct PageModel {
     QString layoutName;
+    QString document;  // the printed document's number or code, when the layout names one
     double width = 210;  // mm, as printed
     double height = 297;
     std::vector<Page> pages;

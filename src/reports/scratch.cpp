@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/unit_of_work.h"
+#include "platform/clock.h"
 #include "platform/report_layout.h"
 #include "reports/report_query.h"
 
@@ -14,10 +15,44 @@ const QString& runSession() {
     return token;
 }
 
-void clearRunScratch(Database& db) {
+namespace {
+
+const QString kScratchTables[] = {QStringLiteral("temp_report"), QStringLiteral("penjualan")};
+
+// Run times are UTC, so workstations in other time zones compare alike.
+QString stamp(const QDateTime& moment) { return moment.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
+
+}  // namespace
+
+void keepRunAlive(Database& db, const QString& session) {
+    const QString now = stamp(clock::now());
     UnitOfWork work(db);
-    db.exec(QStringLiteral("DELETE FROM temp_report WHERE sesi = ?"), {runSession()});
-    db.exec(QStringLiteral("DELETE FROM penjualan WHERE sesi = ?"), {runSession()});
+    if (db.execAffected(QStringLiteral("UPDATE scratch_runs SET hidup = ? WHERE sesi = ?"), {now, session}) == 0)
+        db.exec(QStringLiteral("INSERT INTO scratch_runs (sesi, mulai, hidup) VALUES (?, ?, ?)"), {session, now, now});
+    work.commit();
+}
+
+int startRunScratch(Database& db, const QString& session) {
+    const QString deadBefore = stamp(clock::now().addSecs(-3600LL * kRunDeadAfterHours));
+    UnitOfWork work(db);
+    keepRunAlive(db, session);
+    int removed = 0;
+    // Rows without a run token are not a run's scratch rows: they are left alone.
+    for (const QString& table : kScratchTables)
+        removed += db.execAffected(QStringLiteral("DELETE FROM %1 WHERE sesi IS NOT NULL AND sesi NOT IN "
+                                                  "(SELECT sesi FROM scratch_runs WHERE hidup >= ?)")
+                                       .arg(table),
+                                   {deadBefore});
+    db.exec(QStringLiteral("DELETE FROM scratch_runs WHERE hidup < ?"), {deadBefore});
+    work.commit();
+    return removed;
+}
+
+void clearRunScratch(Database& db, const QString& session) {
+    UnitOfWork work(db);
+    for (const QString& table : kScratchTables)
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE sesi = ?").arg(table), {session});
+    db.exec(QStringLiteral("DELETE FROM scratch_runs WHERE sesi = ?"), {session});
     work.commit();
 }
 

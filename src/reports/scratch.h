@@ -18,8 +18,24 @@ namespace bx::reports {
 
 // The token of this run of the program (made once, at first use).
 const QString& runSession();
-// Deletes the rows this run left in both tables (called when the program ends).
-void clearRunScratch(Database& db);
+
+// A run renews its sign of life this often (the program's timer)...
+inline constexpr int kRunAliveMinutes = 10;
+// ...and a run silent for this long ended without closing (a crash, a power
+// cut). The margin is wide on purpose: workstations' clocks differ, and a
+// sleeping computer renews nothing, yet its rows must stay.
+inline constexpr int kRunDeadAfterHours = 24;
+
+// At start: registers the run in scratch_runs, then removes the scratch rows
+// of every run that is not alive (not registered, or silent for longer than
+// kRunDeadAfterHours) and the entries of dead runs. Returns the number of
+// scratch rows removed.
+int startRunScratch(Database& db, const QString& session = runSession());
+// Renews the run's sign of life (registers it again if its entry is gone).
+void keepRunAlive(Database& db, const QString& session = runSession());
+// Deletes the rows this run left in both tables and its entry (called when
+// the program ends).
+void clearRunScratch(Database& db, const QString& session = runSession());
 
 class ScratchTable {
 public:

@@ -195,6 +195,7 @@ TEST_F(JournalEntry, PrintedSlipMatchesItsGoldenText) {
                              "'Jl. Pemuda No. 12, Semarang')"));
     const PostedJournal posted = saveManualJournal(db(), cashSale());
     const report::PageModel pages = report::paginate(isijurnalr(), journalSlipRows(db(), posted.nomor));
+    EXPECT_EQ(pages.document, posted.nomor);  // a saved PDF is named after it
     const QString text = report::dumpText(pages);
 
     QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/ledger/golden/isijurnalr.txt")));

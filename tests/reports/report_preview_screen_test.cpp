@@ -7,6 +7,7 @@
 #include "reports/ui/show_report.h"
 #include "support/test_db.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -135,4 +136,118 @@ TEST_F(ReportPreviewScreen, PrintsEveryPageOnThePrinterAndZooms) {
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
     // The half sheet is wider than high: landscape on a 148 x 210 mm paper.
     EXPECT_EQ(printer.pageLayout().fullRect(QPageLayout::Millimeter).size().toSize(), QSize(210, 148));
+}
+
+namespace {
+
+// A slip of one document, as the journal slip is laid out: the number names it.
+report::PageModel slipOf(const QString& nomor) {
+    report::RowSet rows({QStringLiteral("nomor"), QStringLiteral("perkiraan"), QStringLiteral("debet")});
+    rows.addRow({nomor, QStringLiteral("01.1101"), 1250000000.0});
+    rows.addRow({nomor, QStringLiteral("04.1101"), 0.0});
+    const report::Layout layout = report::LayoutBuilder(QStringLiteral("slipuji"))
+                                      .documentField(QStringLiteral("nomor"))
+                                      .pageHeader()
+                                      .row()
+                                      .field(QStringLiteral("nomor"), {0, 60})
+                                      .detail()
+                                      .row()
+                                      .field(QStringLiteral("perkiraan"), {0, 40})
+                                      .money(QStringLiteral("debet"), {100, 60})
+                                      .build();
+    return report::paginate(layout, std::move(rows));
+}
+
+QString pdfInfo(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(20000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST_F(ReportPreviewScreen, SimpanPdfOffersTheDocumentsNameAndWritesItsTitle) {
+    report::ReportPreview* preview =
+        report::ReportPreview::present(slipOf(QStringLiteral("GL1226AD0004")), QStringLiteral("Slip Jurnal Manual"));
+    ASSERT_NE(preview, nullptr);
+    auto* pdf = preview->findChild<QPushButton*>(QStringLiteral("cmdPdf"));
+    ASSERT_NE(pdf, nullptr);
+
+    // Cancelled: nothing is written, nothing is said.
+    QTest::mouseClick(pdf, Qt::LeftButton);
+    ASSERT_EQ(messages.saveFileRequests().size(), 1u);
+    const SaveFileRequest asked = messages.saveFileRequests()[0];
+    EXPECT_EQ(asked.title, QStringLiteral("Simpan PDF"));
+    EXPECT_EQ(asked.suggestedName, QStringLiteral("Slip Jurnal Manual GL1226AD0004.pdf"));
+    EXPECT_EQ(asked.filter, QStringLiteral("PDF (*.pdf)"));
+    EXPECT_TRUE(messages.messages().empty());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(asked.suggestedName);
+    messages.answerSaveFileNext(path);
+    QTest::mouseClick(pdf, Qt::LeftButton);
+    EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is needed to read the PDF's title";
+    EXPECT_TRUE(pdfInfo(path).contains(QRegularExpression(QStringLiteral("Title: +Slip Jurnal Manual GL1226AD0004\n"))))
+        << pdfInfo(path).toStdString();
+}
+
+TEST_F(ReportPreviewScreen, SuggestedPdfNameKeepsToWhatAFileNameCanHold) {
+    struct Case {
+        QString caption, document, expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Slip Jurnal Manual"), QStringLiteral("GL1226AD0004"),
+         QStringLiteral("Slip Jurnal Manual GL1226AD0004.pdf")},
+        // A report without a document is named after its title alone.
+        {QStringLiteral("Laporan Penjualan per Pelanggan"), {}, QStringLiteral("Laporan Penjualan per Pelanggan.pdf")},
+        // Separators and reserved characters of the title or the number never make a folder.
+        {QStringLiteral("Laporan Kas / Bank"), QStringLiteral("KM/01:2025"), QStringLiteral("Laporan Kas - Bank KM-01-2025.pdf")},
+        {QStringLiteral("Daftar \"Saldo\" <Akhir>?"), {}, QStringLiteral("Daftar -Saldo- -Akhir--.pdf")},
+    };
+    for (const Case& c : cases) {
+        // The same layout's window shows each run in turn.
+        report::ReportPreview* preview = report::ReportPreview::present(slipOf(c.document), c.caption);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->suggestedPdfName(), c.expected) << c.caption.toStdString();
+    }
+    EXPECT_EQ(hosted.size(), 1u);
+}
+
+TEST_F(ReportPreviewScreen, APdfThatCannotBeWrittenSaysSo) {
+    report::ReportPreview* preview = run(QDate(2025, 1, 1), QDate(2025, 1, 31));
+    ASSERT_NE(preview, nullptr);
+    QTemporaryDir dir;
+    messages.answerSaveFileNext(dir.filePath(QStringLiteral("tidak-ada/laporan.pdf")));
+    EXPECT_FALSE(preview->askSavePdf());
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("File PDF tidak bisa dibuat : "))) << messages.lastText().toStdString();
+}
+
+TEST_F(ReportPreviewScreen, APrinterThatCannotStartSaysSoAndPrintsNothing) {
+    report::ReportPreview* preview = run(QDate(2025, 1, 1), QDate(2025, 1, 31));
+    ASSERT_NE(preview, nullptr);
+    // A printer whose output cannot be opened stands in for one that is off.
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString output = dir.filePath(QStringLiteral("tidak-ada/cetak.pdf"));
+    printer.setOutputFileName(output);
+    EXPECT_FALSE(preview->printOn(printer));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Pesan"));
+    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Printer %1 tidak bisa mulai mencetak.").arg(output)))
+        << messages.lastText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(output));
+
+    // A working printer prints every page and says nothing.
+    messages.clear();
+    printer.setOutputFileName(dir.filePath(QStringLiteral("cetak.pdf")));
+    EXPECT_TRUE(preview->printOn(printer));
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
 }

@@ -85,3 +85,88 @@ TEST_F(Scratch, TheEndOfARunRemovesOnlyItsOwnRows) {
     EXPECT_EQ(test::rowCount(db(), QStringLiteral("temp_report")), 1);
     EXPECT_EQ(other.count(), 1);
 }
+
+namespace {
+
+// A run's rows: one in each scratch table.
+void writeRows(Database& db, const QString& user, const QString& session, const QString& text) {
+    ScratchTable::tempReport(db, user, session).add({{QStringLiteral("t1"), text}});
+    ScratchTable::penjualan(db, user, session).add({{QStringLiteral("kode"), text}});
+}
+
+int rowsOf(Database& db, const QString& session) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM temp_report WHERE sesi = ?"), {session}).toInt() +
+           db.scalar(QStringLiteral("SELECT count(*) FROM penjualan WHERE sesi = ?"), {session}).toInt();
+}
+
+void aliveAt(Database& db, const QString& session, const QDateTime& moment) {
+    clock::FixedClock at(moment);
+    keepRunAlive(db, session);
+}
+
+}  // namespace
+
+TEST_F(Scratch, AStartRemovesTheRowsOfRunsThatEndedWithoutClosingAndNoLiveRunsRows) {
+    const QDateTime start(QDate(2026, 12, 13), QTime(8, 0));
+    // The same login on the warehouse computer, working now, on its own connection.
+    auto warehouse = m_db.openSecond();
+    aliveAt(*warehouse, QStringLiteral("gudang"), start.addSecs(-10 * 60));
+    writeRows(*warehouse, QStringLiteral("AD"), QStringLiteral("gudang"), QStringLiteral("gudang"));
+    // A run that crashed: last sign of life 25 hours ago.
+    aliveAt(db(), QStringLiteral("kasir-lama"), start.addDays(-3));
+    aliveAt(db(), QStringLiteral("kasir-lama"), start.addSecs(-25 * 3600));
+    writeRows(db(), QStringLiteral("AD"), QStringLiteral("kasir-lama"), QStringLiteral("lama"));
+    // A run started three days ago that still renews its sign of life (23 hours
+    // ago last, a computer asleep overnight) is alive.
+    aliveAt(db(), QStringLiteral("toko"), start.addDays(-3));
+    aliveAt(db(), QStringLiteral("toko"), start.addSecs(-23 * 3600));
+    writeRows(db(), QStringLiteral("B1"), QStringLiteral("toko"), QStringLiteral("toko"));
+    // Rows of a run that never registered (it ended before runs were kept).
+    writeRows(db(), QStringLiteral("AD"), QStringLiteral("tak-terdaftar"), QStringLiteral("yatim"));
+    // A row without a run token belongs to no run: it is not scratch of a run.
+    db().exec(QStringLiteral("INSERT INTO temp_report (t1, user_id) VALUES ('tanpa sesi', 'AD')"));
+
+    clock::FixedClock now(start);
+    EXPECT_EQ(startRunScratch(db(), QStringLiteral("baru")), 4);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("kasir-lama")), 0);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("tak-terdaftar")), 0);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("gudang")), 2);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("toko")), 2);
+    EXPECT_EQ(ScratchTable::tempReport(*warehouse, QStringLiteral("AD"), QStringLiteral("gudang"))
+                  .select()
+                  .value(0, QStringLiteral("t1"))
+                  .toString(),
+              QStringLiteral("gudang"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM temp_report WHERE sesi IS NULL")).toInt(), 1);
+    QStringList runs;
+    QSqlQuery q = db().exec(QStringLiteral("SELECT sesi FROM scratch_runs ORDER BY sesi"));
+    while (q.next()) runs << q.value(0).toString();
+    EXPECT_EQ(runs, QStringList({QStringLiteral("baru"), QStringLiteral("gudang"), QStringLiteral("toko")}));
+
+    // The warehouse starts again while this run works: this run's rows stay.
+    writeRows(db(), QStringLiteral("AD"), QStringLiteral("baru"), QStringLiteral("baru"));
+    EXPECT_EQ(startRunScratch(*warehouse, QStringLiteral("gudang-2")), 0);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("baru")), 2);
+
+    // A clean end takes the run's rows and its entry with it.
+    clearRunScratch(db(), QStringLiteral("baru"));
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("baru")), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM scratch_runs WHERE sesi = 'baru'")).toInt(), 0);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("gudang")), 2);
+}
+
+TEST_F(Scratch, ARunWhoseEntryWasRemovedRegistersAgainWhenItRenews) {
+    const QDateTime start(QDate(2026, 12, 13), QTime(8, 0));
+    aliveAt(db(), QStringLiteral("tidur"), start.addDays(-2));  // asleep for two days
+    writeRows(db(), QStringLiteral("AD"), QStringLiteral("tidur"), QStringLiteral("tidur"));
+    {
+        clock::FixedClock now(start);
+        EXPECT_EQ(startRunScratch(db(), QStringLiteral("lain")), 2);
+    }
+    // Awake again: its next sign of life puts it back, and a later start spares its new rows.
+    aliveAt(db(), QStringLiteral("tidur"), start.addSecs(600));
+    writeRows(db(), QStringLiteral("AD"), QStringLiteral("tidur"), QStringLiteral("tidur lagi"));
+    clock::FixedClock later(start.addSecs(1200));
+    EXPECT_EQ(startRunScratch(db(), QStringLiteral("lain-2")), 0);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("tidur")), 2);
+}

@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -22,9 +24,19 @@ protected:
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
         if (key->modifiers() & ~Qt::KeypadModifier) return false;
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w) ||
-            qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+        if (!w || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w))
             return false;
+        // Enter on a button clicks it, as Space does. Outside a dialog a push
+        // button ignores Enter by itself, so the filter clicks it; a check box
+        // or an option button is a field like a box and Enter moves on.
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) {
+                // A held Enter repeats: it must not save a document twice.
+                if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
+                return true;
+            }
+        }
         // A field can claim Enter for itself (the password box of the login).
         if (w->property("bxOwnEnter").toBool()) return false;
         // Send a Tab keystroke: the widget moves on by the screen's own tab order.

@@ -3,7 +3,13 @@
 #include "platform/errors.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <memory>
 
 namespace bx {
 namespace {
@@ -24,7 +30,41 @@ QString titleOf(const Message& m) {
     return m.title.isEmpty() ? QStringLiteral("Brantolex Accounting") : m.title;
 }
 
+// The folder of the last file saved in this run.
+QString& lastSaveFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString startFolder() {
+    if (!lastSaveFolder().isEmpty() && QDir(lastSaveFolder()).exists()) return lastSaveFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+    return QDir::homePath();
+}
+
+QFileDialog* makeSaveFileDialog(const SaveFileRequest& request, QWidget* parent) {
+    auto* dialog = new QFileDialog(parent, request.title, startFolder(), request.filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // "PDF (*.pdf)": a name typed without an extension gets ".pdf".
+    static const QRegularExpression firstSuffix(QStringLiteral("\\*\\.(\\w+)"));
+    const auto match = firstSuffix.match(request.filter);
+    if (match.hasMatch()) dialog->setDefaultSuffix(match.captured(1));
+    if (!request.suggestedName.isEmpty()) dialog->selectFile(request.suggestedName);
+    return dialog;
+}
+
 }  // namespace
+
+QString QtMessageHandler::askSaveFile(const SaveFileRequest& request) {
+    std::unique_ptr<QFileDialog> dialog(makeSaveFileDialog(request, QApplication::activeWindow()));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    const QString path = dialog->selectedFiles().constFirst();
+    lastSaveFolder() = QFileInfo(path).absolutePath();
+    return path;
+}
 
 void QtMessageHandler::show(const Message& message) {
     QMessageBox box(toQt(message.icon), titleOf(message), message.text, QMessageBox::Ok,

@@ -13,6 +13,10 @@ class QtMessageHandler : public MessageHandler {
 public:
     void show(const Message& message) override;
     Answer ask(const Message& message, AskButtons buttons) override;
+    // Qt's own save dialog (never the desktop's, which would not speak
+    // Indonesian), opened in the folder used last in this run, else in the
+    // user's documents; asks before replacing a file.
+    QString askSaveFile(const SaveFileRequest& request) override;
 };
 
 // Runs `action`; a typed error is shown with its own title and icon, any other

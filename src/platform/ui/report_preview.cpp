@@ -1,11 +1,12 @@
 #include "platform/ui/report_preview.h"
 
+#include "platform/messages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_render.h"
 #include "platform/ui/window_host.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -81,6 +83,7 @@ ReportPreview::ReportPreview() {
         if (parentWidget()) parentWidget()->close();
         close();
     });
+    installEnterAsTab(this);
 }
 
 ReportPreview* ReportPreview::find(const QString& layoutName) { return openPreviews().value(layoutName).data(); }
@@ -124,27 +127,47 @@ void ReportPreview::refresh() {
     m_sheet->setPixmap(QPixmap::fromImage(image));
     m_sheet->resize(image.size());
     const int count = m_model.pageCount();
-    m_pageText->setText(QStringLiteral("Halaman %1 dari %2").arg(count ? m_page + 1 : 0).arg(count));
+    m_pageText->setText(
+        QStringLiteral("Halaman %1 dari %2").arg(QString::number(count ? m_page + 1 : 0), QString::number(count)));
     m_first->setEnabled(m_page > 0);
     m_prev->setEnabled(m_page > 0);
     m_next->setEnabled(m_page + 1 < count);
     m_last->setEnabled(m_page + 1 < count);
 }
 
-void ReportPreview::savePdf(const QString& path) const { writePdf(path, m_model); }
+QString ReportPreview::documentTitle() const {
+    const QString title = windowTitle().trimmed().isEmpty() ? m_model.layoutName : windowTitle().trimmed();
+    return m_model.document.isEmpty() ? title : title + QLatin1Char(' ') + m_model.document;
+}
+
+QString ReportPreview::suggestedPdfName() const {
+    // Characters no file system takes (and the folder separators), and control characters.
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    QString name = documentTitle();
+    name.replace(forbidden, QStringLiteral("-"));
+    return name + QStringLiteral(".pdf");
+}
+
+void ReportPreview::savePdf(const QString& path) const { writePdf(path, m_model, documentTitle()); }
+
+bool ReportPreview::askSavePdf() {
+    const QString path = askSaveFile(QStringLiteral("Simpan PDF"), suggestedPdfName(), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) return false;
+    return guarded([&] { savePdf(path); });
+}
+
+bool ReportPreview::printOn(QPrinter& printer) {
+    printer.setDocName(documentTitle());
+    return guarded([&] { printPages(printer, m_model); });
+}
 
 void ReportPreview::printReport() {
     QPrinter printer(QPrinter::HighResolution);
+    // Named before the dialog, which offers "<name>.pdf" when printing to a file.
+    printer.setDocName(documentTitle());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    printPages(printer, m_model);
-}
-
-void ReportPreview::askSavePdf() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan PDF"), m_model.layoutName + QStringLiteral(".pdf"),
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
-    guarded([&] { savePdf(path); });
+    printOn(printer);
 }
 
 }  // namespace bx::report

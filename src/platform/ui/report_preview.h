@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QComboBox;
+class QPrinter;
 
 namespace bx::report {
 
@@ -32,14 +33,26 @@ public:
     void setModel(PageModel model, const QString& caption);
     void goToPage(int index);
     void setZoom(double zoom);
+    // The report's title and its document: the window title, followed by the
+    // document's number when the layout names one ("Slip Jurnal Manual
+    // GL1226AD0004"). It is the saved PDF's title.
+    QString documentTitle() const;
+    // The file name "Simpan PDF" offers: the document title and ".pdf", with
+    // the characters a file name cannot hold replaced by "-".
+    QString suggestedPdfName() const;
     // Writes the shown report as PDF (StorageError on failure).
     void savePdf(const QString& path) const;
+    // "Simpan PDF": asks for the file (platform seam) and writes it; a failure
+    // is shown. False when cancelled or failed.
+    bool askSavePdf();
+    // Prints every page on `printer`; a printer that does not start is shown
+    // as a message. False when nothing was printed.
+    bool printOn(QPrinter& printer);
 
 private:
     ReportPreview();
     void refresh();
     void printReport();
-    void askSavePdf();
 
     PageModel m_model;
     int m_page = 0;

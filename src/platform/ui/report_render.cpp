@@ -39,6 +39,15 @@ void paintAll(QPainter& painter, const PageModel& model, double dotsPerMm, NewPa
     }
 }
 
+QString printerFailed(const QPrinter& printer) {
+    QString name = printer.printerName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        name = printer.outputFileName();
+    const QString text = name.isEmpty() ? QStringLiteral("Printer tidak bisa mulai mencetak.")
+                                        : QStringLiteral("Printer %1 tidak bisa mulai mencetak.").arg(name);
+    return text + QStringLiteral("\nPeriksa printernya (menyala, tersambung, ada kertas), lalu cetak lagi.");
+}
+
 }  // namespace
 
 void paintPage(QPainter& painter, const Page& page, double dotsPerMm) {
@@ -88,16 +97,18 @@ void printPages(QPrinter& printer, const PageModel& model) {
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutOf(model));
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    if (!painter.begin(&printer)) throw AppError(printerFailed(printer), QStringLiteral("Pesan"), MessageIcon::Warning);
     const double dotsPerMm = printer.resolution() / 25.4;
     paintAll(painter, model, dotsPerMm, [&] { printer.newPage(); });
     painter.end();
+    if (printer.printerState() == QPrinter::Error)
+        throw AppError(printerFailed(printer), QStringLiteral("Pesan"), MessageIcon::Warning);
 }
 
-void writePdf(const QString& path, const PageModel& model) {
+void writePdf(const QString& path, const PageModel& model, const QString& title) {
     QPdfWriter writer(path);
     writer.setResolution(300);
-    writer.setTitle(model.layoutName);
+    writer.setTitle(title.isEmpty() ? model.layoutName : title);
     writer.setCreator(QStringLiteral("Brantolex Accounting"));
     writer.setPageLayout(pageLayoutOf(model));
     QPainter painter;

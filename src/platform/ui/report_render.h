@@ -18,9 +18,11 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerMm);
 QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm);
 
 // Prints every page on `printer` (paper size and orientation from the model).
+// A printer that cannot start or fails the job is an AppError saying so.
 void printPages(QPrinter& printer, const PageModel& model);
 
-// Writes every page to a PDF file; throws StorageError when it cannot.
-void writePdf(const QString& path, const PageModel& model);
+// Writes every page to a PDF file whose metadata carry `title` (the layout's
+// name when empty); throws StorageError when it cannot.
+void writePdf(const QString& path, const PageModel& model, const QString& title = {});
 
 }  // namespace bx::report

@@ -1,5 +1,7 @@
 #include "platform/ui/window_host.h"
 
+#include "platform/ui/program_icon.h"
+
 #include <QWidget>
 
 namespace bx {
@@ -10,6 +12,9 @@ WindowHost g_host;
 void setWindowHost(WindowHost host) { g_host = std::move(host); }
 
 void showChildWindow(QWidget* window) {
+    // A child window carries the program's icon unless it has one of its own;
+    // the host's frame (an MDI child's title bar) takes it from the window.
+    if (!window->testAttribute(Qt::WA_SetWindowIcon)) window->setWindowIcon(programIcon());
     if (g_host) {
         g_host(window);
     } else {

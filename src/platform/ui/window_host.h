@@ -11,7 +11,8 @@ namespace bx {
 using WindowHost = std::function<void(QWidget*)>;
 
 void setWindowHost(WindowHost host);
-// Shows `window` as a child of the main window (or on its own without a host).
+// Shows `window` as a child of the main window (or on its own without a host),
+// with the program's icon unless it has an icon of its own.
 void showChildWindow(QWidget* window);
 
 }  // namespace bx

@@ -1,0 +1,97 @@
+#include "platform/ui/enter_as_tab.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace bx;
+
+namespace {
+
+// An entry screen as the program builds them: boxes, a check box, then the
+// buttons, in tab order, with Enter-as-Tab installed on the whole screen.
+struct EntryScreen {
+    QWidget screen;
+    QLineEdit* kode = new QLineEdit(&screen);
+    QLineEdit* nama = new QLineEdit(&screen);
+    QCheckBox* aktif = new QCheckBox(QStringLiteral("Aktif"), &screen);
+    QPushButton* simpan = new QPushButton(QStringLiteral("Simpan"), &screen);
+    QPushButton* keluar = new QPushButton(QStringLiteral("Keluar"), &screen);
+
+    EntryScreen() {
+        auto* layout = new QVBoxLayout(&screen);
+        for (QWidget* w : std::initializer_list<QWidget*>{kode, nama, aktif, simpan, keluar}) layout->addWidget(w);
+        installEnterAsTab(&screen);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+    }
+};
+
+}  // namespace
+
+TEST(EnterAsTab, EnterWalksTheBoxesAndClicksTheButtonItReaches) {
+    EntryScreen s;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.screen));
+    QSignalSpy saved(s.simpan, &QPushButton::clicked);
+    QSignalSpy closed(s.keluar, &QPushButton::clicked);
+
+    s.kode->setFocus();
+    QTest::keyClicks(s.kode, QStringLiteral("BRG-01"));
+    QTest::keyClick(s.kode, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s.nama);
+    QTest::keyClick(s.nama, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), s.aktif);
+    // A check box is a field: Enter moves on and leaves the tick as it was.
+    QTest::keyClick(s.aktif, Qt::Key_Return);
+    EXPECT_FALSE(s.aktif->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), s.simpan);
+    EXPECT_EQ(saved.count(), 0);
+
+    // Enter on the button clicks it once, and the focus stays on it.
+    QTest::keyClick(s.simpan, Qt::Key_Return);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), s.simpan);
+    QTest::keyClick(s.simpan, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(saved.count(), 2);
+    QTest::keyClick(s.simpan, Qt::Key_Space);  // Space clicks as before
+    EXPECT_EQ(saved.count(), 3);
+    // Enter held down repeats its key press: one click, not one per repeat.
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(s.simpan, &repeat);
+    }
+    EXPECT_EQ(saved.count(), 3);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(s.kode->text(), QStringLiteral("BRG-01"));
+}
+
+TEST(EnterAsTab, ADialogButtonIsClickedOnceAndADisabledOneNever) {
+    // In a dialog a push button clicks on Enter by itself: the filter must not
+    // make that a second click.
+    QDialog dialog;
+    auto* box = new QLineEdit(&dialog);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(box);
+    layout->addWidget(ok);
+    installEnterAsTab(&dialog);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QSignalSpy clicked(ok, &QPushButton::clicked);
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 1);
+
+    ok->setEnabled(false);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(ok, &enter);
+    EXPECT_EQ(clicked.count(), 1);
+}
