@@ -28,6 +28,8 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name, bool amount = true) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setReadOnly(true);
+    // Shown, not typed into: Tab goes from the picker button to the dates and on.
+    box->setFocusPolicy(Qt::ClickFocus);
     if (amount) {
         box->setAlignment(Qt::AlignRight);
         box->setMinimumWidth(140);
@@ -95,7 +97,7 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_list->setColumnWidth(2, 110);
     m_list->setColumnWidth(3, 240);
     m_list->setColumnWidth(4, 120);
-    layout->addWidget(m_list, 2);
+    layout->addWidget(m_list, 3);
     layout->addWidget(new QLabel(QStringLiteral("Klik salah satu Header diatas untuk melihat detail jurnalnya"), this));
 
     auto* totals = new QGridLayout;
@@ -120,7 +122,9 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setFocusPolicy(Qt::NoFocus);
     m_grid->verticalHeader()->hide();
-    layout->addWidget(m_grid, 1);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->setMinimumHeight(90);
+    layout->addWidget(m_grid, 2);
     auto* totals2 = new QHBoxLayout;
     totals2->addStretch(1);
     totals2->addWidget(new QLabel(QStringLiteral("Total"), this));
@@ -164,7 +168,6 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
 
     tampil();
     isi_data();
-    resize(900, 680);
 }
 
 void Bbantu::tampil() {
@@ -176,6 +179,7 @@ void Bbantu::tampil() {
     m_grid->setColumnWidth(2, 125);
     m_grid->setColumnWidth(3, 125);
     m_grid->setRowCount(200);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
 }
 
 void Bbantu::setAccount(const QString& perkiraan, const QString& deskripsi) {
@@ -260,5 +264,7 @@ void Bbantu::exportCard() {
         exportToSpreadsheet(accountCardSheet(m_card, *autoFormat), QStringLiteral("buku_bantu"));
     });
 }
+
+QSize Bbantu::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(900, 580)); }
 
 }  // namespace bx

@@ -23,6 +23,7 @@ class Bbantu : public QWidget {
     Q_OBJECT
 public:
     explicit Bbantu(Database& db, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
 
     // The account handed over (balance list, picker): shown and refreshed.
     void setAccount(const QString& perkiraan, const QString& deskripsi);

@@ -137,7 +137,6 @@ DSaldo::DSaldo(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         m_month = balancesAtMonthEnd(m_db, clock::today().month(), clock::today().year());
         showRows(currentBalances(m_db), QString());
     });
-    resize(720, 600);
 }
 
 bool DSaldo::currentPeriod() const {
@@ -256,5 +255,7 @@ void DSaldo::recompute() {
     close();
     openScreen(QStringLiteral("DSaldo"));
 }
+
+QSize DSaldo::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(720, 560)); }
 
 }  // namespace bx

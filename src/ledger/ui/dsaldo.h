@@ -24,6 +24,7 @@ class DSaldo : public QWidget {
     Q_OBJECT
 public:
     explicit DSaldo(Database& db, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
 
     // Month or year chosen from its list; group chosen.
     void periodChosen();

@@ -121,6 +121,8 @@ Hjurnal::Hjurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setFocusPolicy(Qt::NoFocus);
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_grid, 2);
 
     auto* totals = new QHBoxLayout;
@@ -187,7 +189,6 @@ Hjurnal::Hjurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
 
     guarded([this] { fill(0); });
     readyGrid(m_lists[0]->topLevelItemCount());
-    resize(900, 640);
 }
 
 void Hjurnal::fill(int tab) {
@@ -304,5 +305,7 @@ bool Hjurnal::eventFilter(QObject* watched, QEvent* event) {
         revealDeleteAll();
     return QWidget::eventFilter(watched, event);
 }
+
+QSize Hjurnal::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(880, 600)); }
 
 }  // namespace bx

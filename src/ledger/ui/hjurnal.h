@@ -29,6 +29,7 @@ class Hjurnal : public QWidget {
     Q_OBJECT
 public:
     explicit Hjurnal(Database& db, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
 
     // The fillers: "Semua" (isi_data) and the seven kinds' tabs (isi_data1 ..
     // isi_data7, index 1..7), from the month and year boxes.
