@@ -106,8 +106,8 @@ void BM_BalanceListCurrentMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_BalanceListCurrentMonth)->Unit(benchmark::kMillisecond);
 
-// The cash account, on 250,000 lines: its card for June 2024 (about 4,200
-// lines listed, the opening summed over the 146,000 lines before).
+// The cash account, on about 258,000 lines: its card for June 2024 (about
+// 4,200 lines listed, the opening summed over about 177,000 lines before).
 void BM_AccountCardMonth(benchmark::State& state) {
     Database& db = books();
     for (auto _ : state) {
@@ -117,7 +117,7 @@ void BM_AccountCardMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_AccountCardMonth)->Unit(benchmark::kMillisecond);
 
-// A quieter account (about 8,500 lines in all).
+// A quieter account (about 12,700 lines in all).
 void BM_AccountCardMonthQuietAccount(benchmark::State& state) {
     Database& db = books();
     for (auto _ : state) {

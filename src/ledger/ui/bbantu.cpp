@@ -97,6 +97,7 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_list->setColumnWidth(2, 110);
     m_list->setColumnWidth(3, 240);
     m_list->setColumnWidth(4, 120);
+    m_list->setMinimumHeight(80);
     layout->addWidget(m_list, 3);
     layout->addWidget(new QLabel(QStringLiteral("Klik salah satu Header diatas untuk melihat detail jurnalnya"), this));
 
@@ -123,7 +124,7 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_grid->setFocusPolicy(Qt::NoFocus);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    m_grid->setMinimumHeight(90);
+    m_grid->setMinimumHeight(70);
     layout->addWidget(m_grid, 2);
     auto* totals2 = new QHBoxLayout;
     totals2->addStretch(1);
@@ -265,6 +266,6 @@ void Bbantu::exportCard() {
     });
 }
 
-QSize Bbantu::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(900, 580)); }
+QSize Bbantu::sizeHint() const { return QSize(900, 580); }
 
 }  // namespace bx
