@@ -113,7 +113,13 @@ ReplayOutcome replay_journal(Database& db, const ReplayProgress& progress) {
                                    "ORDER BY tanggal, id"));
         while (lines.next()) {
             const QString perkiraan = lines.value(3).toString();
-            Account& a = accounts[byNumber.value(perkiraan.trimmed().toLower())];
+            const auto found = byNumber.constFind(perkiraan.trimmed().toLower());
+            if (found == byNumber.constEnd())  // checked above, kept as a guard
+                throw RuleError(QStringLiteral("Jurnal %1 memakai perkiraan %2 yang bukan perkiraan detail.\r\n"
+                                               "Hitung ulang dibatalkan, tidak ada yang diubah.")
+                                    .arg(lines.value(1).toString(), perkiraan),
+                                QStringLiteral("Pesan"));
+            Account& a = accounts[*found];
             a.debet1 += lines.value(4).toDouble();
             a.kredit1 += lines.value(5).toDouble();
             balances.push_back(

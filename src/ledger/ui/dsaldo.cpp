@@ -132,11 +132,9 @@ DSaldo::DSaldo(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
-    // At opening the held month is the current one up to now.
-    guarded([this] {
-        m_month = balancesAtMonthEnd(m_db, clock::today().month(), clock::today().year());
-        showRows(currentBalances(m_db), QString());
-    });
+    // The month's figures are computed when a month is chosen from the list
+    // (the boxes take nothing else).
+    guarded([this] { showRows(currentBalances(m_db), QString()); });
 }
 
 bool DSaldo::currentPeriod() const {
