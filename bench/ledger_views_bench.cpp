@@ -33,7 +33,7 @@ QString benchFile() {
 
 QString accountNumber(int i) {
     const char* prefixes[] = {"01", "02", "03", "04", "05", "06"};
-    return QStringLiteral("%1.%2").arg(QLatin1String(prefixes[i % 6])).arg(1101 + i / 6);
+    return QStringLiteral("%1.%2").arg(QLatin1String(prefixes[i % 6]), QString::number(1101 + i / 6));
 }
 
 void build(const QString& path) {

@@ -194,6 +194,9 @@ TEST_F(LedgerViewsScreen, JournalListSearchMonthsAndHiddenCommands) {
     ASSERT_EQ(screen->list(0)->topLevelItemCount(), 1);
     EXPECT_EQ(screen->list(0)->topLevelItem(0)->text(0), pct);
 
+    screen->showJournal(pct);
+    EXPECT_TRUE(child<QPushButton>(screen, "cmdedit")->isEnabled());
+
     // Another month chosen from the list: every tab refilled.
     auto* year = child<QComboBox>(screen, "Combo3");
     auto* month = child<QComboBox>(screen, "Combo2");
@@ -211,6 +214,9 @@ TEST_F(LedgerViewsScreen, JournalListSearchMonthsAndHiddenCommands) {
     tabs->tabBar()->setCurrentIndex(2);
     emit tabs->tabBarClicked(2);
     EXPECT_EQ(child<QTableWidget>(screen, "flexgrid")->rowCount(), 200);
+    // No lines shown, nothing for "Edit Jurnal" and "Hapus Jurnal" to act on.
+    EXPECT_TRUE(screen->shownJournal().isEmpty());
+    EXPECT_FALSE(child<QPushButton>(screen, "cmdedit")->isEnabled());
 
     // A space in the debit total: "Hapus Semua Jurnal" only with right 35 and
     // once its screen exists; "Import MVT" follows the setting.

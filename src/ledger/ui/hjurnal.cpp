@@ -225,6 +225,11 @@ void Hjurnal::tabChosen(int tab) {
     readyGrid(m_lists[static_cast<size_t>(tab)]->topLevelItemCount());
     m_debit->clear();
     m_credit->clear();
+    // The lines are gone from the screen: the commands have no journal to act on.
+    m_shown.clear();
+    m_edit->setEnabled(false);
+    m_delete->setEnabled(false);
+    m_difference->hide();
 }
 
 void Hjurnal::search() {
