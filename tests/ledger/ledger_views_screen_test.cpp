@@ -8,11 +8,14 @@
 #include "ledger/ui/hjurnal.h"
 #include "ledger/ui/ledger_screens.h"
 #include "ledger_fixture.h"
+#include "platform/launch.h"
 #include "platform/ui/report_preview.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -360,4 +363,48 @@ TEST_F(LedgerViewsScreen, AccountCardShowsPrintsAndWritesNothing) {
     EXPECT_NE(report::ReportPreview::find(QStringLiteral("rdbbantu")), nullptr);
     EXPECT_EQ(snapshot(db()), before);
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+TEST_F(LedgerViewsScreen, ExportsWhatTheListsShow) {
+    post(db(), QDate(2024, 3, 1), {{kHpp, {}, 30, 0}, {kKas, {}, 0, 30}}, QStringLiteral("um"), QStringLiteral("e"));
+    LaunchRecorder launched;
+    auto* screen = open<DSaldo>("DSaldo");
+    auto* group = child<QComboBox>(screen, "Combo1");
+    group->setCurrentIndex(group->findText(QStringLiteral("HPP")));
+    screen->groupChosen();
+    messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::No);
+    child<QPushButton>(screen, "Command9")->click();
+    ASSERT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Anda yakin ingin mengimport 1 baris data ke excel? "));
+    EXPECT_EQ(messages.questions()[1].text, QStringLiteral("Apakah ingin menggunakan auto format cell? "));
+    ASSERT_EQ(launched.opened().size(), 1);
+    const QString sheet = QString::fromUtf8([&] {
+        QProcess p;
+        p.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), launched.opened()[0], QStringLiteral("xl/worksheets/sheet1.xml")});
+        p.waitForFinished(10000);
+        return p.readAllStandardOutput();
+    }());
+    // One HPP row, its subtotal and the grand total.
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<f>SUBTOTAL(9,D3:D3)</f>"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<f>SUBTOTAL(9,D3:D4)</f>")));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("r=\"A6\"")));
+    QFile::remove(launched.opened()[0]);
+
+    // No to the first question: nothing written.
+    messages.answerNext(Answer::No);
+    child<QPushButton>(screen, "Command9")->click();
+    EXPECT_EQ(launched.opened().size(), 1);
+
+    // The card's export: the account's lines.
+    auto* card = open<Bbantu>("Bbantu");
+    card->setRange(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    card->setAccount(kKas, QStringLiteral("Kas"));
+    messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>(card, "Command9")->click();
+    ASSERT_EQ(launched.opened().size(), 2);
+    EXPECT_TRUE(launched.opened()[1].contains(QStringLiteral("buku_bantu")));
+    QFile::remove(launched.opened()[1]);
 }
