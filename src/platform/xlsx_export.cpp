@@ -113,9 +113,13 @@ void writeXlsx(const QString& path, const SheetExport& sheet) {
     };
 
     int row = 0;
+    if (!sheet.titleFont.isEmpty()) {
+        const QByteArray font = sheet.titleFont.toUtf8();
+        format_set_font_name(f.title, font.constData());
+    }
     if (!sheet.title.isEmpty()) {
         const QByteArray t = sheet.title.toUtf8();
-        worksheet_write_string(ws, 0, 0, t.constData(), f.title);
+        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(sheet.titleColumn), t.constData(), f.title);
     }
     ++row;
     for (const auto& [label, value] : sheet.notes) {
@@ -126,17 +130,77 @@ void writeXlsx(const QString& path, const SheetExport& sheet) {
         note(1, writeCell(ws, row, 1, value, numeric ? CellType::Standard : CellType::Text, f));
         ++row;
     }
+    if (sheet.headingRow >= 0) row = sheet.headingRow;
     for (size_t c = 0; c < sheet.columns.size(); ++c) {
+        if (sheet.columns[c].heading.isEmpty()) continue;
         const QByteArray h = sheet.columns[c].heading.toUtf8();
         worksheet_write_string(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(c), h.constData(), f.heading);
         note(c, static_cast<int>(sheet.columns[c].heading.size()));
     }
     ++row;
-    for (const QVariantList& values : sheet.rows) {
+    const int firstDataRow = row;
+    int runStart = row;
+    double runSum = 0, grandSum = 0;
+    auto columnName = [](int col) { return QString(QChar(u'A' + col)); };
+    auto subtotalRow = [&](const QString& label, int from, int to, double value, lxw_row_t at) {
+        const SheetSubtotals& st = *sheet.subtotals;
+        const QByteArray l = label.toUtf8();
+        worksheet_write_string(ws, at, static_cast<lxw_col_t>(st.groupColumn), l.constData(), f.heading);
+        const QString col = columnName(st.sumColumn);
+        const QByteArray formula = QStringLiteral("=SUBTOTAL(9,%1%2:%3%4)")
+                                       .arg(col, QString::number(from + 1), col, QString::number(to + 1))
+                                       .toUtf8();
+        worksheet_write_formula_num(ws, at, static_cast<lxw_col_t>(st.sumColumn), formula.constData(), f.standard,
+                                    value);
+        lxw_row_col_options level{0, 1, 0};
+        worksheet_set_row_opt(ws, at, LXW_DEF_ROW_HEIGHT, nullptr, &level);
+    };
+    int dataRowsWritten = 0;
+    for (size_t i = 0; i < sheet.rows.size(); ++i) {
+        const QVariantList& values = sheet.rows[i];
         for (size_t c = 0; c < sheet.columns.size(); ++c)
             note(c, writeCell(ws, row, static_cast<int>(c), values.value(static_cast<qsizetype>(c)),
                               sheet.columns[c].type, f));
+        if (sheet.subtotals) {
+            lxw_row_col_options level{0, 2, 0};
+            worksheet_set_row_opt(ws, static_cast<lxw_row_t>(row), LXW_DEF_ROW_HEIGHT, nullptr, &level);
+            const QVariant amount = values.value(sheet.subtotals->sumColumn);
+            const double n = asNumber(amount).value_or(parseStandard(amount.toString()).value_or(0.0));
+            runSum += n;
+            grandSum += n;
+            ++row;
+            ++dataRowsWritten;
+            const QString key = values.value(sheet.subtotals->groupColumn).toString();
+            const bool last = i + 1 == sheet.rows.size();
+            if (last || sheet.rows[i + 1].value(sheet.subtotals->groupColumn).toString() != key) {
+                subtotalRow(key + QStringLiteral(" Total"), runStart, row - 1, runSum, static_cast<lxw_row_t>(row));
+                ++row;
+                runStart = row;
+                runSum = 0;
+            }
+            continue;
+        }
         ++row;
+    }
+    if (sheet.subtotals && dataRowsWritten > 0) {
+        subtotalRow(QStringLiteral("Grand Total"), firstDataRow, row - 1, grandSum, static_cast<lxw_row_t>(row));
+        ++row;
+    }
+    for (const SheetCell& cell : sheet.cells) {
+        Formats own = f;
+        if (cell.bold || !cell.font.isEmpty()) {
+            lxw_format* shaped = workbook_add_format(wb);
+            if (cell.bold) format_set_bold(shaped);
+            if (!cell.font.isEmpty()) {
+                const QByteArray font = cell.font.toUtf8();
+                format_set_font_name(shaped, font.constData());
+            }
+            if (cell.type == CellType::Standard) format_set_num_format(shaped, "#,##0.00");
+            if (cell.type == CellType::Whole) format_set_num_format(shaped, "#,##0");
+            if (cell.type == CellType::Date) format_set_num_format(shaped, "dd/mm/yyyy");
+            own.text = own.standard = own.whole = own.date = shaped;
+        }
+        note(static_cast<size_t>(cell.col), writeCell(ws, cell.row, cell.col, cell.value, cell.type, own));
     }
     for (size_t c = 0; c < sheet.columns.size(); ++c) {
         double width = sheet.columns[c].width;

@@ -1,7 +1,7 @@
 #pragma once
 // Spreadsheet export: a real .xlsx workbook with a title row, optional note
 // lines (label and value) under it, a heading row and one row per list row.
-// Cells keep their types: amounts are numbers in the "standard" format
+// An empty heading leaves its cell empty. Cells keep their types: amounts are numbers in the "standard" format
 // #,##0.00, whole numbers #,##0, dates real dates shown dd/mm/yyyy.
 #include <QString>
 #include <QVariant>
@@ -19,6 +19,26 @@ struct SheetColumn {
     double width = 0;  // characters; 0 fits the contents
 };
 
+// A cell at a given place (row and column from 0), written after the list.
+struct SheetCell {
+    int row = 0;
+    int col = 0;
+    QVariant value;
+    CellType type = CellType::Text;
+    bool bold = false;
+    QString font;  // font name; empty: the workbook's default
+};
+
+// Subtotal rows as the spreadsheet's own subtotal command makes them: after
+// each run of rows with the same text in `groupColumn`, a row "<text> Total"
+// with =SUBTOTAL(9, ...) over that run in `sumColumn`; after the last run a
+// "Grand Total" row over all of them. The rows are outlined (data rows on
+// level 2, subtotals on level 1) so the sheet folds as the command's does.
+struct SheetSubtotals {
+    int groupColumn = 0;
+    int sumColumn = 0;
+};
+
 struct SheetExport {
     QString title;                                      // row 1
     std::vector<std::pair<QString, QVariant>> notes;    // rows 2.. : label in A, value in B
@@ -26,6 +46,11 @@ struct SheetExport {
     std::vector<QVariantList> rows;                     // data rows, in list order
     bool autoFormat = false;                            // bordered block, shaded headings
     QString sheetName = QStringLiteral("Sheet1");
+    QString titleFont;             // e.g. "Verdana"; empty: the default
+    int titleColumn = 0;           // column of the title in row 1
+    int headingRow = -1;           // row (from 0) of the headings; -1: after title and notes
+    std::vector<SheetCell> cells;  // cells at given places
+    std::optional<SheetSubtotals> subtotals;
 };
 
 // The two questions every list export asks ("Konfirmasi"): No to the first

@@ -11,7 +11,8 @@ using namespace bx::test;
 
 TEST_F(LedgerTest, MenuItemsOfTheLedgerOpenTheirRegisteredScreens) {
     registerLedgerScreens(db());
-    for (const char* caption : {"I&si Jurnal Baru", "&Perkiraan Penghubung", "&Daftar Perkiraan"}) {
+    for (const char* caption :
+         {"I&si Jurnal Baru", "&Perkiraan Penghubung", "&Daftar Perkiraan", "Daftar J&urnal", "Daftar &Saldo"}) {
         SCOPED_TRACE(caption);
         const MenuItemDef* item = nullptr;
         for (const MenuItemDef& def : mainMenuItems())

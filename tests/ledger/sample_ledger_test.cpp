@@ -1,9 +1,11 @@
 // The sample company's chart, linking accounts and journals hang together.
 #include "core/doc_number.h"
+#include "ledger/balance_replay.h"
 #include "ledger/journal.h"
 #include "ledger_fixture.h"
 
 #include <QFile>
+#include <map>
 
 using namespace bx;
 using namespace bx::test;
@@ -91,4 +93,44 @@ TEST_F(SampleLedger, EveryLinkingRowNamesADetailAccount) {
                       .toString(),
                   QStringLiteral("D"))
             << role;
+}
+
+TEST(SampleBooks, TwoYearsOfJournalsWhoseRunningTotalsEqualAReplay) {
+    TestDb sample;
+    MessageRecorder messages;
+    for (const char* name : {"01_core.sql", "02_ledger.sql", "03_orders.sql", "04_ledger_history.sql"}) {
+        QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        sample.db().execScript(QString::fromUtf8(f.readAll()));
+    }
+    Database& db = sample.db();
+    const QString rl = currentYearProfitAccount(db);
+    expectRunningTotalsMatchLines(db, rl);
+    // Every month of 2025 and 2026 up to December has journals, and every
+    // kind of the journal list's tabs occurs.
+    for (int year : {2025, 2026})
+        for (int month = 1; month <= 12; ++month)
+            EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE tanggal >= ? AND tanggal < ?"),
+                                {QDate(year, month, 1).toString(Qt::ISODate),
+                                 QDate(year, month, 1).addMonths(1).toString(Qt::ISODate)})
+                          .toInt(),
+                      0)
+                << year << "-" << month;
+    for (const char* kind : {"kas", "pb", "pj", "ht", "pt", "hpp", "um", "py"})
+        EXPECT_GT(
+            db.scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = ?"), {QLatin1String(kind)}).toInt(), 0)
+            << kind;
+
+    std::map<QString, std::vector<double>> before;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa"));
+    while (q.next())
+        before[q.value(0).toString()] = {q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+    loginState().userId = QStringLiteral("AD");
+    ASSERT_EQ(replay_journal(db), ReplayOutcome::Done);
+    QSqlQuery after = db.exec(QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa"));
+    while (after.next())
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(after.value(i + 1).toDouble(), before[after.value(0).toString()][static_cast<size_t>(i)], 1e-4)
+                << after.value(0).toString().toStdString() << " column " << i;
+    resetLoginState();
 }
