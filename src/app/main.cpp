@@ -5,6 +5,7 @@
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
 #include "ledger/ui/ledger_screens.h"
+#include "masterdata/ui/masterdata_screens.h"
 #include "platform/ui/desktop_launch.h"
 #include "platform/ui/message_box.h"
 #include "reports/scratch.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
 
     bx::registerCoreScreens(bx::sharedDatabase());
     bx::registerLedgerScreens(bx::sharedDatabase());
+    bx::registerMasterdataScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();
