@@ -13,10 +13,11 @@ const QString kActive = QStringLiteral("Aktif");
 }  // namespace
 
 std::optional<PickedItem> readActiveItem(Database& db, const QString& code) {
-    const QVariantList row =
-        db.firstRow(QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jual1, "
-                                   "harga_jual2, harga_beli FROM barang WHERE kode = ? AND Status = ?"),
-                    {code.trimmed(), kActive});
+    const QString sql = QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jual1, "
+                                       "harga_jual2, harga_beli FROM barang WHERE kode = ? AND Status = ?");
+    QVariantList row = db.firstRow(sql, {code.trimmed(), kActive});
+    // A code stored with blanks around it (rows from older programs) as it stands.
+    if (row.isEmpty() && code != code.trimmed()) row = db.firstRow(sql, {code, kActive});
     if (row.isEmpty()) return std::nullopt;
     PickedItem item;
     item.kode = row[0].toString();
@@ -32,10 +33,10 @@ std::optional<PickedItem> readActiveItem(Database& db, const QString& code) {
     return item;
 }
 
-std::vector<ItemRow> itemPage(Database& db, const ItemQuery& query, const std::optional<ItemKey>& after,
-                              int limit) {
-    QString sql = QStringLiteral("SELECT kode, nama, jumlah_akhir, jumlah_etalase, stok_min FROM barang "
-                                 "WHERE Status = ?");
+std::vector<ItemRow> itemPage(Database& db, const ItemQuery& query, const std::optional<ItemKey>& after, int limit) {
+    QString sql = QStringLiteral(
+        "SELECT kode, nama, jumlah_akhir, jumlah_etalase, stok_min FROM barang "
+        "WHERE Status = ?");
     QVariantList params{kActive};
     const QString text = query.text.trimmed();
     if (query.by != ItemQuery::By::All && !text.isEmpty()) {
@@ -44,7 +45,9 @@ std::vector<ItemRow> itemPage(Database& db, const ItemQuery& query, const std::o
         params << QLatin1Char('%') + escapeLike(text.toLower()) + QLatin1Char('%');
     }
     if (after) {
-        sql += QStringLiteral(" AND (nama > ? OR (nama = ? AND kode > ?))");
+        // "nama >= ?" alone starts the read in the index; the rest skips the
+        // rows of that name already shown.
+        sql += QStringLiteral(" AND nama >= ? AND (nama > ? OR kode > ?)");
         params << after->nama << after->nama << after->kode;
     }
     sql += QStringLiteral(" ORDER BY nama, kode LIMIT ?");
@@ -61,14 +64,10 @@ std::vector<ItemRow> itemPage(Database& db, const ItemQuery& query, const std::o
 
 double itemPrice(const PickedItem& item, PriceOption option) {
     switch (option) {
-    case PriceOption::Hpp:
-        return item.hpp;
-    case PriceOption::HrgCover:
-        return item.harga_jual;
-    case PriceOption::H1:
-        return item.harga_jual1;
-    case PriceOption::H2:
-        return item.harga_jual2;
+        case PriceOption::Hpp: return item.hpp;
+        case PriceOption::HrgCover: return item.harga_jual;
+        case PriceOption::H1: return item.harga_jual1;
+        case PriceOption::H2: return item.harga_jual2;
     }
     return 0;
 }

@@ -27,9 +27,12 @@ PickedParty partyOf(const QSqlQuery& q) {
 
 std::optional<PickedParty> readActiveParty(Database& db, PartyKind kind, const QString& code) {
     std::optional<PickedParty> out;
-    db.eachRow(QStringLiteral("SELECT kode, nama, %1, batas_kredit FROM %2 WHERE kode = ? AND status2 = ?")
-                   .arg(salesColumn(kind), table(kind)),
-               {code.trimmed(), kActive}, [&out](const QSqlQuery& q) { out = partyOf(q); });
+    const QString sql = QStringLiteral("SELECT kode, nama, %1, batas_kredit FROM %2 WHERE kode = ? AND status2 = ?")
+                            .arg(salesColumn(kind), table(kind));
+    db.eachRow(sql, {code.trimmed(), kActive}, [&out](const QSqlQuery& q) { out = partyOf(q); });
+    // A code stored with blanks around it (rows from older programs) as it stands.
+    if (!out && code != code.trimmed())
+        db.eachRow(sql, {code, kActive}, [&out](const QSqlQuery& q) { out = partyOf(q); });
     return out;
 }
 
@@ -72,12 +75,13 @@ CreditView creditView(Database& db, const QString& customerCode, const QDate& to
 }
 
 std::vector<OpenItem> openItems(Database& db, PartyKind kind, const QString& code) {
-    const QString sql =
-        kind == PartyKind::Customer
-            ? QStringLiteral("SELECT tanggal, nomor, keterangan, sisa, no_ref FROM piutang "
-                             "WHERE kode_pelanggan = ? AND Status = ? ORDER BY tanggal, nomor")
-            : QStringLiteral("SELECT tanggal, nomor, keterangan, sisa, no_ref FROM hutang "
-                             "WHERE kode_pemasok = ? AND Status = ? ORDER BY tanggal, id");
+    const QString sql = kind == PartyKind::Customer
+                            ? QStringLiteral(
+                                  "SELECT tanggal, nomor, keterangan, sisa, no_ref FROM piutang "
+                                  "WHERE kode_pelanggan = ? AND Status = ? ORDER BY tanggal, nomor")
+                            : QStringLiteral(
+                                  "SELECT tanggal, nomor, keterangan, sisa, no_ref FROM hutang "
+                                  "WHERE kode_pemasok = ? AND Status = ? ORDER BY tanggal, id");
     std::vector<OpenItem> items;
     db.eachRow(sql, {code.trimmed(), kOpen}, [&items](const QSqlQuery& q) {
         items.push_back({fromIsoDate(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
@@ -89,17 +93,15 @@ std::vector<OpenItem> openItems(Database& db, PartyKind kind, const QString& cod
 AllocationGrid allocationGrid(PartyKind kind, const std::vector<OpenItem>& items) {
     const bool customer = kind == PartyKind::Customer;
     AllocationGrid grid;
-    grid.headings = {QStringLiteral("Tanggal"),
-                     QStringLiteral("No. Referensi"),
-                     QStringLiteral("Keterangan"),
-                     customer ? QStringLiteral("Jumlah Piutang") : QStringLiteral("Jumlah Hutang"),
-                     QStringLiteral("Jumlah Bayar"),
-                     customer ? QStringLiteral("Sisa Piutang") : QStringLiteral("Sisa Hutang"),
-                     QStringLiteral("Nomor")};
+    grid.headings = {
+        QStringLiteral("Tanggal"),      QStringLiteral("No. Referensi"),
+        QStringLiteral("Keterangan"),   customer ? QStringLiteral("Jumlah Piutang") : QStringLiteral("Jumlah Hutang"),
+        QStringLiteral("Jumlah Bayar"), customer ? QStringLiteral("Sisa Piutang") : QStringLiteral("Sisa Hutang"),
+        QStringLiteral("Nomor")};
     for (const OpenItem& item : items) {
         const QString rest = formatStandard(item.sisa);
-        grid.rows.push_back({showDate(item.tanggal), item.no_ref, item.keterangan, rest, QStringLiteral("0"), rest,
-                             item.nomor});
+        grid.rows.push_back(
+            {showDate(item.tanggal), item.no_ref, item.keterangan, rest, QStringLiteral("0"), rest, item.nomor});
         grid.total += item.sisa;
     }
     grid.rowCount = int(items.size()) + 11;

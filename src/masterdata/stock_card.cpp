@@ -25,8 +25,7 @@ StoredItem readItem(Database& db, const QString& kode) {
     const QVariantList row = db.firstRow(QStringLiteral("SELECT nama, nunit, bunit, konversi, hpp, jumlah_akhir, "
                                                         "jumlah_etalase FROM barang WHERE kode = ?"),
                                          {kode});
-    if (row.isEmpty())
-        throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(kode));
+    if (row.isEmpty()) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(kode));
     StoredItem item;
     item.nama = row[0].toString();
     item.nunit = row[1].toString();
@@ -106,8 +105,9 @@ StockCardRow readRow(const QSqlQuery& q) {
     return row;
 }
 
-const QString kRowColumns = QStringLiteral("id, inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, "
-                                           "harga, sisa, total, nomor");
+const QString kRowColumns = QStringLiteral(
+    "id, inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, "
+    "harga, sisa, total, nomor");
 
 }  // namespace
 

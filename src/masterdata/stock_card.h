@@ -28,16 +28,16 @@ enum class StockPlace { Warehouse, ShopWindow };
 
 // One movement as a document line enters it.
 struct StockMovement {
-    QString kode;           // the item's code
-    QDate tanggal;          // the document's date
-    QString noRef;          // the document's number, or a marker where there is none
-    QString party;          // `namaP`: the customer, the supplier or the cause
-    double quantity = 0;    // in the unit entered, not negative
-    bool bigUnit = false;   // entered in the big unit: quantity x konversi, price / konversi
-    double price = 0;       // per unit entered
+    QString kode;          // the item's code
+    QDate tanggal;         // the document's date
+    QString noRef;         // the document's number, or a marker where there is none
+    QString party;         // `namaP`: the customer, the supplier or the cause
+    double quantity = 0;   // in the unit entered, not negative
+    bool bigUnit = false;  // entered in the big unit: quantity x konversi, price / konversi
+    double price = 0;      // per unit entered
     StockDirection direction = StockDirection::Out;
     std::optional<double> total;  // the movement's value, where the document states one
-    QString jobCode;        // `nomor`, the job a finished item belongs to
+    QString jobCode;              // `nomor`, the job a finished item belongs to
 };
 
 struct StockCardRow {

@@ -1,7 +1,7 @@
 // The item picker's list and searches, the record a pick hands back, and the
 // prices the callers take from it.
-#include "core/settings.h"
 #include "masterdata/items.h"
+#include "core/settings.h"
 #include "masterdata_fixture.h"
 #include "platform/format.h"
 
@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         addItem(db(), {.kode = QStringLiteral("BRS-002"), .nama = QStringLiteral("Beras Rojolele")});
         addItem(db(), {.kode = QStringLiteral("BRS-001"), .nama = QStringLiteral("Beras Pandan Wangi")});
-        addItem(db(), {.kode = QStringLiteral("SRP-001"), .nama = QStringLiteral("Beras Lama"),
+        addItem(db(), {.kode = QStringLiteral("SRP-001"),
+                       .nama = QStringLiteral("Beras Lama"),
                        .status = QStringLiteral("Tidak Aktif")});
         addItem(db(), {.kode = QStringLiteral("PKD-01"), .nama = QStringLiteral("Kerupuk Pak'De")});
         addItem(db(), {.kode = QStringLiteral("DSK-50%"), .nama = QStringLiteral("Sabun Diskon 50% Isi 3")});
@@ -34,8 +35,8 @@ protected:
 
 TEST_F(ItemsTest, ListsActiveItemsByNameAndSearchesTextLiterally) {
     // By name without regard to case; equal names by code.
-    EXPECT_EQ(codes(ItemQuery::By::All, {}), (QStringList{"A_1", "AB1", "BRS-001", "BRS-002", "PKD-01", "DSK-50%",
-                                                          "DSK-500"}));
+    EXPECT_EQ(codes(ItemQuery::By::All, {}),
+              (QStringList{"A_1", "AB1", "BRS-001", "BRS-002", "PKD-01", "DSK-50%", "DSK-500"}));
     const struct {
         ItemQuery::By by;
         const char* text;
@@ -44,10 +45,10 @@ TEST_F(ItemsTest, ListsActiveItemsByNameAndSearchesTextLiterally) {
         {ItemQuery::By::Name, "beras", {"BRS-001", "BRS-002"}},      // never the inactive one
         {ItemQuery::By::Name, "  BERAS  ", {"BRS-001", "BRS-002"}},  // blanks around it removed
         {ItemQuery::By::Name, "Pak'De", {"PKD-01"}},
-        {ItemQuery::By::Name, "50%", {"DSK-50%"}},                   // "%" is no wildcard
+        {ItemQuery::By::Name, "50%", {"DSK-50%"}},  // "%" is no wildcard
         {ItemQuery::By::Code, "50%", {"DSK-50%"}},
-        {ItemQuery::By::Code, "A_", {"A_1"}},                        // nor is "_"
-        {ItemQuery::By::Code, "rs-00", {"BRS-001", "BRS-002"}},      // anywhere in the code
+        {ItemQuery::By::Code, "A_", {"A_1"}},                    // nor is "_"
+        {ItemQuery::By::Code, "rs-00", {"BRS-001", "BRS-002"}},  // anywhere in the code
         {ItemQuery::By::Name, "\\", {}},
         {ItemQuery::By::Code, "SRP", {}},
     };
@@ -72,9 +73,10 @@ TEST_F(ItemsTest, PagesReadOnWithoutGapsOrRepeats) {
 }
 
 TEST_F(ItemsTest, APickReadsTheActiveItemByItsTrimmedCode) {
-    db().exec(QStringLiteral("UPDATE barang SET nunit = 'KG', bunit = 'KARUNG', konversi = 25, hpp = 12800, "
-                             "harga_jual = 14700, harga_jual1 = 14300, harga_jual2 = 14100, harga_beli = 12900 "
-                             "WHERE kode = 'BRS-001'"));
+    db().exec(
+        QStringLiteral("UPDATE barang SET nunit = 'KG', bunit = 'KARUNG', konversi = 25, hpp = 12800, "
+                       "harga_jual = 14700, harga_jual1 = 14300, harga_jual2 = 14100, harga_beli = 12900 "
+                       "WHERE kode = 'BRS-001'"));
     const auto item = readActiveItem(db(), QStringLiteral(" BRS-001  "));
     ASSERT_TRUE(item);
     EXPECT_EQ(item->kode, QStringLiteral("BRS-001"));
@@ -86,6 +88,10 @@ TEST_F(ItemsTest, APickReadsTheActiveItemByItsTrimmedCode) {
     EXPECT_DOUBLE_EQ(itemPrice(*item, PriceOption::H1), 14300);
     EXPECT_DOUBLE_EQ(itemPrice(*item, PriceOption::H2), 14100);
     EXPECT_DOUBLE_EQ(item->harga_beli, 12900);
+    // A code stored with a trailing blank is found from the list's text as well.
+    addItem(db(), {.kode = QStringLiteral("KCP-001 "), .nama = QStringLiteral("Kecap Manis")});
+    ASSERT_TRUE(readActiveItem(db(), QStringLiteral("KCP-001 ")));
+    EXPECT_EQ(readActiveItem(db(), QStringLiteral("KCP-001 "))->nama, QStringLiteral("Kecap Manis"));
     EXPECT_FALSE(readActiveItem(db(), QStringLiteral("SRP-001")));  // inactive
     EXPECT_FALSE(readActiveItem(db(), QStringLiteral("BRS-009")));
 }
@@ -96,10 +102,8 @@ TEST_F(ItemsTest, APurchasePriceSplitsAtTheConfiguredRate) {
         const char* dpp;
         const char* ppn;
     } cases[] = {
-        {11100, 11, "10,000.00", "1,100.00"},
-        {12500, 11, "11,261.26", "1,238.74"},
-        {110000, 10, "100,000.00", "10,000.00"},
-        {111, 11, "100.00", "11.00"},
+        {11100, 11, "10,000.00", "1,100.00"},    {12500, 11, "11,261.26", "1,238.74"},
+        {110000, 10, "100,000.00", "10,000.00"}, {111, 11, "100.00", "11.00"},
         {5000, 0, "5,000.00", "0.00"},
     };
     for (const auto& c : cases) {

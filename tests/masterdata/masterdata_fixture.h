@@ -60,15 +60,15 @@ inline void addSupplier(Database& db, const QString& kode, const QString& nama, 
 inline void addReceivable(Database& db, const QString& nomor, const QString& customer, const QString& tanggal,
                           double sisa, const QString& due, const QString& status = QStringLiteral("b"),
                           const QString& noRef = QStringLiteral("-")) {
-    db.exec(QStringLiteral("INSERT INTO piutang (nomor, tanggal, kode_pelanggan, no_ref, keterangan, debet, kredit, "
-                           "sisa, jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {nomor, tanggal, customer, noRef, QStringLiteral("Penjualan ") + nomor,
-             status == QLatin1String("l") ? 1000.0 : sisa, status == QLatin1String("l") ? 1000.0 : 0.0, sisa, due,
-             status});
+    db.exec(
+        QStringLiteral("INSERT INTO piutang (nomor, tanggal, kode_pelanggan, no_ref, keterangan, debet, kredit, "
+                       "sisa, jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {nomor, tanggal, customer, noRef, QStringLiteral("Penjualan ") + nomor,
+         status == QLatin1String("l") ? 1000.0 : sisa, status == QLatin1String("l") ? 1000.0 : 0.0, sisa, due, status});
 }
 
-inline void addPayable(Database& db, const QString& nomor, const QString& supplier, const QString& tanggal,
-                       double sisa, const QString& status = QStringLiteral("b")) {
+inline void addPayable(Database& db, const QString& nomor, const QString& supplier, const QString& tanggal, double sisa,
+                       const QString& status = QStringLiteral("b")) {
     db.exec(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, no_ref, keterangan, kredit, debet, sisa, "
                            "jatuh_tempo, Status) VALUES (?, ?, ?, '-', ?, ?, 0, ?, ?, ?)"),
             {nomor, tanggal, supplier, QStringLiteral("Pembelian ") + nomor, sisa, sisa, tanggal, status});

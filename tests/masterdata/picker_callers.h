@@ -13,6 +13,7 @@
 #include "platform/ui/line_grid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -28,15 +29,14 @@ public:
     explicit SaleLineCaller(Database& db) : m_db(db) {
         using Col = LineGrid::Column;
         auto* layout = new QVBoxLayout(this);
-        grid = new LineGrid(QStringLiteral("flexgrid"),
-                            {Col::shown(QStringLiteral("No."), 30), Col::picker(QStringLiteral("Kode"), "tkode", 80),
-                             Col::text(QStringLiteral("Nama Barang"), "tnama", 200, 1),
-                             Col::amount(QStringLiteral("Jumlah"), "txtjumlah", 60),
-                             Col::text(QStringLiteral("Satuan"), "Text1", 60),
-                             Col::amount(QStringLiteral("Harga Satuan"), "jual", 100),
-                             Col::shown(QStringLiteral("Total"), 100), Col::shown(QStringLiteral("%"), 30),
-                             Col::shown(QStringLiteral("Harga Awal"), 100)},
-                            this);
+        grid = new LineGrid(
+            QStringLiteral("flexgrid"),
+            {Col::shown(QStringLiteral("No."), 30), Col::picker(QStringLiteral("Kode"), "tkode", 80),
+             Col::text(QStringLiteral("Nama Barang"), "tnama", 200, 1),
+             Col::amount(QStringLiteral("Jumlah"), "txtjumlah", 60), Col::text(QStringLiteral("Satuan"), "Text1", 60),
+             Col::amount(QStringLiteral("Harga Satuan"), "jual", 100), Col::shown(QStringLiteral("Total"), 100),
+             Col::shown(QStringLiteral("%"), 30), Col::shown(QStringLiteral("Harga Awal"), 100)},
+            this);
         layout->addWidget(grid);
         List1 = new QListWidget(this);
         List1->setObjectName(QStringLiteral("List1"));

@@ -36,19 +36,41 @@ class PickerScreen : public DbTest {
 protected:
     void SetUp() override {
         resetLoginState();
-        addItem(db(), {.kode = QStringLiteral("BRS-001"), .nama = QStringLiteral("Beras Pandan Wangi"),
-                       .nunit = QStringLiteral("KG"), .bunit = QStringLiteral("KARUNG"), .konversi = 25,
-                       .jumlah_akhir = 1000, .hpp = 12800, .harga_beli = 12900, .harga_jual = 14700,
-                       .harga_jual1 = 14300, .harga_jual2 = 14100});
-        addItem(db(), {.kode = QStringLiteral("BRS-002"), .nama = QStringLiteral("Beras Rojolele"),
-                       .nunit = QStringLiteral("KG"), .bunit = QStringLiteral("KARUNG"), .konversi = 25,
-                       .jumlah_akhir = 750.5, .jumlah_etalase = 12, .hpp = 13500, .harga_beli = 13600,
-                       .harga_jual = 15500, .harga_jual1 = 15100, .harga_jual2 = 14900});
-        addItem(db(), {.kode = QStringLiteral("BRS-009"), .nama = QStringLiteral("Beras Lama"),
+        addItem(db(), {.kode = QStringLiteral("BRS-001"),
+                       .nama = QStringLiteral("Beras Pandan Wangi"),
+                       .nunit = QStringLiteral("KG"),
+                       .bunit = QStringLiteral("KARUNG"),
+                       .konversi = 25,
+                       .jumlah_akhir = 1000,
+                       .hpp = 12800,
+                       .harga_beli = 12900,
+                       .harga_jual = 14700,
+                       .harga_jual1 = 14300,
+                       .harga_jual2 = 14100});
+        addItem(db(), {.kode = QStringLiteral("BRS-002"),
+                       .nama = QStringLiteral("Beras Rojolele"),
+                       .nunit = QStringLiteral("KG"),
+                       .bunit = QStringLiteral("KARUNG"),
+                       .konversi = 25,
+                       .jumlah_akhir = 750.5,
+                       .jumlah_etalase = 12,
+                       .hpp = 13500,
+                       .harga_beli = 13600,
+                       .harga_jual = 15500,
+                       .harga_jual1 = 15100,
+                       .harga_jual2 = 14900});
+        addItem(db(), {.kode = QStringLiteral("BRS-009"),
+                       .nama = QStringLiteral("Beras Lama"),
                        .status = QStringLiteral("Tidak Aktif")});
-        addItem(db(), {.kode = QStringLiteral("AMN-001"), .nama = QStringLiteral("Air Mineral 600 ml"),
-                       .konversi = 24, .jumlah_akhir = 1920, .hpp = 2600, .harga_beli = 2600, .harga_jual = 3000,
-                       .harga_jual1 = 2900, .harga_jual2 = 2900});
+        addItem(db(), {.kode = QStringLiteral("AMN-001"),
+                       .nama = QStringLiteral("Air Mineral 600 ml"),
+                       .konversi = 24,
+                       .jumlah_akhir = 1920,
+                       .hpp = 2600,
+                       .harga_beli = 2600,
+                       .harga_jual = 3000,
+                       .harga_jual1 = 2900,
+                       .harga_jual2 = 2900});
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -119,9 +141,9 @@ TEST_F(PickerScreen, ColumnsFollowTheCashierFlag) {
     loginState().cashierMode = true;
     auto picker = std::make_unique<Dbarang3>(db());
     const QHeaderView* header = picker->list()->horizontalHeader();
-    const QStringList headings{"", "Kode", "Nama Barang", "Gudang", "Etalase", "Total", "Stk Min", "Harga Beli", "", ""};
-    for (int c = 0; c < 10; ++c)
-        EXPECT_EQ(picker->model()->headerData(c, Qt::Horizontal).toString(), headings[c]) << c;
+    const QStringList headings{"",      "Kode",    "Nama Barang", "Gudang", "Etalase",
+                               "Total", "Stk Min", "Harga Beli",  "",       ""};
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(picker->model()->headerData(c, Qt::Horizontal).toString(), headings[c]) << c;
     for (int c : {1, 2, 3, 4, 5}) EXPECT_FALSE(picker->list()->isColumnHidden(c)) << c;
     for (int c : {0, 6, 7, 8, 9}) EXPECT_TRUE(picker->list()->isColumnHidden(c)) << c;
     EXPECT_NEAR(double(header->sectionSize(2)) / header->sectionSize(1), 4850.0 / 1200, 0.05);
@@ -154,8 +176,8 @@ TEST_F(PickerScreen, PickButtonsStartHiddenAndOnlyTheBoundOneIsShown) {
         ++opened;
         return new QWidget;
     });
-    QPointer<Dbarang3> purchase =
-        showItemPicker(db(), QStringLiteral("tbeli"), [](const PickedItem&) { return Pick::Done; }, true);
+    QPointer<Dbarang3> purchase = showItemPicker(
+        db(), QStringLiteral("tbeli"), [](const PickedItem&) { return Pick::Done; }, true);
     auto* isiBaru2 = child<QPushButton>(purchase, "Command1");
     EXPECT_FALSE(isiBaru2->isHidden());
     ASSERT_TRUE(isiBaru2->isEnabled());
@@ -223,16 +245,16 @@ TEST_F(PickerScreen, TwoCallersEachGetOnlyTheirOwnPick) {
 TEST_F(PickerScreen, AHandBackMayRefuseAndTheUserChoosesAgain) {
     const QString finished = QStringLiteral("BRS-001");  // the assembling's finished item
     std::vector<QString> materials;
-    QPointer<Dbarang3> picker =
-        showItemPicker(db(), QStringLiteral("cmdproduksi"), [&](const PickedItem& item) {
-            if (item.kode.trimmed() == finished) {
-                showMessage(QStringLiteral(" Maaf ,Barang yang Anda pilih sama dengan barang yang di hasilkan, "
-                                           "silahkan pilih yang lain ..."));
-                return Pick::KeepOpen;
-            }
-            materials.push_back(item.kode);
-            return Pick::Done;
-        });
+    QPointer<Dbarang3> picker = showItemPicker(db(), QStringLiteral("cmdproduksi"), [&](const PickedItem& item) {
+        if (item.kode.trimmed() == finished) {
+            showMessage(
+                QStringLiteral(" Maaf ,Barang yang Anda pilih sama dengan barang yang di hasilkan, "
+                               "silahkan pilih yang lain ..."));
+            return Pick::KeepOpen;
+        }
+        materials.push_back(item.kode);
+        return Pick::Done;
+    });
     QTest::keyClick(picker->list(), Qt::Key_Down);
     enter(picker->list());
     EXPECT_TRUE(materials.empty());
@@ -295,8 +317,13 @@ TEST_F(PickerScreen, TheSalePickFillsTheCustomerAndItsCreditView) {
     PartyBoxes sale;
     QPointer<Dpelanggan2> picker = showCustomerPicker(db(), QStringLiteral("cmdpilih"), [&](const PickedParty& p) {
         const CreditView credit = creditView(db(), p.kode, clock::today());
-        sale = {p.kode, p.nama, p.nama_sales, formatStandard(p.batas_kredit), formatStandard(credit.open),
-                formatStandard(credit.overdue), sale.picks + 1};
+        sale = {p.kode,
+                p.nama,
+                p.nama_sales,
+                formatStandard(p.batas_kredit),
+                formatStandard(credit.open),
+                formatStandard(credit.overdue),
+                sale.picks + 1};
         return Pick::Done;
     });
     EXPECT_EQ(picker->windowTitle(), QStringLiteral("Pilih Pelanggan"));
@@ -398,7 +425,8 @@ TEST(PickerListModel, ReadsPagesAsTheListScrollsAndShadesEveryOtherRowOfTheFirst
         ++reads;
         const int start = last ? (*last)[0].toInt() + 1 : 0;
         std::vector<PickerListModel::Row> rows;
-        for (int i = start; i < qMin(start + limit, 650); ++i) rows.push_back({QString::number(i), QStringLiteral("1")});
+        for (int i = start; i < qMin(start + limit, 650); ++i)
+            rows.push_back({QString::number(i), QStringLiteral("1")});
         return rows;
     });
     EXPECT_EQ(reads, 1);

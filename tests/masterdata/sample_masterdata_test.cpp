@@ -23,7 +23,8 @@ protected:
     }
     double number(const QString& sql) { return db().scalar(sql).toDouble(); }
     double saldo(const char* account) {
-        return db().scalar(QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = ?"), {QLatin1String(account)})
+        return db()
+            .scalar(QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = ?"), {QLatin1String(account)})
             .toDouble();
     }
 };
@@ -66,8 +67,8 @@ TEST_F(SampleMasterdata, OpenItemsEqualTheirAccountsAndTheLedgerStillAdds) {
 }
 
 TEST_F(SampleMasterdata, ItemsComeInTwoUnitsWithThreePriceLevels) {
-    const QVariantList water = db().firstRow(
-        QStringLiteral("SELECT nunit, bunit, konversi FROM barang WHERE nama = 'Air Mineral 600 ml'"));
+    const QVariantList water =
+        db().firstRow(QStringLiteral("SELECT nunit, bunit, konversi FROM barang WHERE nama = 'Air Mineral 600 ml'"));
     ASSERT_EQ(water.size(), 3);
     EXPECT_EQ(water[0].toString(), QStringLiteral("PCS"));
     EXPECT_EQ(water[1].toString(), QStringLiteral("DUS"));

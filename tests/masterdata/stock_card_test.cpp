@@ -1,8 +1,8 @@
 // The stock card: every movement writes one row whose `sisa` continues the
 // item's running balance, and the card always ends at the item's stock.
+#include "masterdata/stock_card.h"
 #include "core/save_lock.h"
 #include "core/unit_of_work.h"
-#include "masterdata/stock_card.h"
 #include "masterdata_fixture.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -44,8 +44,11 @@ std::vector<StockCardRow> allRows(Database& db, const QString& kode) {
 }  // namespace
 
 TEST_F(StockCardTest, RandomMovementsInBothUnitsKeepTheRunningBalanceAndEndAtTheStock) {
-    addItem(db(), {.kode = QStringLiteral("AMN-001"), .nama = QStringLiteral("Air Mineral 600 ml"),
-                   .konversi = 24, .jumlah_akhir = 100, .jumlah_etalase = 20});
+    addItem(db(), {.kode = QStringLiteral("AMN-001"),
+                   .nama = QStringLiteral("Air Mineral 600 ml"),
+                   .konversi = 24,
+                   .jumlah_akhir = 100,
+                   .jumlah_etalase = 20});
     std::mt19937 random(20260314);
     double expectedStock = 120;
     QTime time(7, 0, 0);
@@ -74,8 +77,11 @@ TEST_F(StockCardTest, RandomMovementsInBothUnitsKeepTheRunningBalanceAndEndAtThe
 
 TEST_F(StockCardTest, BigUnitsAreStoredAsSmallUnitsAtTheSmallUnitPrice) {
     at(QTime(10, 0, 0));
-    addItem(db(), {.kode = QStringLiteral("MYK-002"), .nama = QStringLiteral("Minyak Goreng Sania 1 L"),
-                   .konversi = 12, .jumlah_akhir = 50, .jumlah_etalase = 6});
+    addItem(db(), {.kode = QStringLiteral("MYK-002"),
+                   .nama = QStringLiteral("Minyak Goreng Sania 1 L"),
+                   .konversi = 12,
+                   .jumlah_akhir = 50,
+                   .jumlah_etalase = 6});
     StockMovement sale = movement(QStringLiteral("MYK-002"), 2, StockDirection::Out, true, 210000);
     sale.noRef = QStringLiteral("JL0326AD0007");
     const StockCardRow row = moveStock(db(), sale, StockPlace::Warehouse);
@@ -143,8 +149,8 @@ TEST_F(StockCardTest, CorrectionsWriteTheChangeFromTheItemAsStored) {
         const char* name;
         double gudang, etalase;  // stock when the screen loaded the item
         StockPlace place;
-        double typed;            // the quantity typed for `place`
-        double otherSale;        // sold from the warehouse by another save meanwhile
+        double typed;      // the quantity typed for `place`
+        double otherSale;  // sold from the warehouse by another save meanwhile
         double masuk, keluar, sisa;
         double gudangAfter, etalaseAfter;
         bool row;
@@ -160,11 +166,14 @@ TEST_F(StockCardTest, CorrectionsWriteTheChangeFromTheItemAsStored) {
         SCOPED_TRACE(c.name);
         at(QTime(14, 0, n));
         const QString kode = QStringLiteral("K%1").arg(++n);
-        addItem(db(), {.kode = kode, .nama = QStringLiteral("Kecap Manis"), .nunit = QStringLiteral("BTL"),
-                       .jumlah_akhir = c.gudang, .jumlah_etalase = c.etalase, .hpp = 21000});
+        addItem(db(), {.kode = kode,
+                       .nama = QStringLiteral("Kecap Manis"),
+                       .nunit = QStringLiteral("BTL"),
+                       .jumlah_akhir = c.gudang,
+                       .jumlah_etalase = c.etalase,
+                       .hpp = 21000});
         const double loaded = c.place == StockPlace::Warehouse ? c.gudang : c.etalase;
-        if (c.otherSale > 0)
-            moveStock(db(), movement(kode, c.otherSale, StockDirection::Out), StockPlace::Warehouse);
+        if (c.otherSale > 0) moveStock(db(), movement(kode, c.otherSale, StockDirection::Out), StockPlace::Warehouse);
         // The average cost moved meanwhile too: the row takes the stored one.
         db().exec(QStringLiteral("UPDATE barang SET hpp = 22500 WHERE kode = ?"), {kode});
 

@@ -37,7 +37,7 @@ TEST(QuantityFormat, TwoDecimalsTiesToEvenNoSeparatorsNoTrailingZeros) {
         {0.375, "0.38"},
         {2.675, "2.68"},  // typed as a tie, stored a hair below it
         {-0.125, "-0.12"},
-        {-0.001, "0"},    // never "-0"
+        {-0.001, "0"},  // never "-0"
         {0, "0"},
         {1234567.5, "1234567.5"},
         {24, "24"},

@@ -34,14 +34,14 @@ public:
     struct Spec {
         QString objectName;
         QString title;
-        QString searchBox;      // objectName of the search box
-        QString searchHint;     // its tool tip
-        QString startButton;    // "Mulai cari"
-        QString nameOption;     // caption of Option2
-        QString newButton;      // "Isi Baru" / "Isi baru"
+        QString searchBox;    // objectName of the search box
+        QString searchHint;   // its tool tip
+        QString startButton;  // "Mulai cari"
+        QString nameOption;   // caption of Option2
+        QString newButton;    // "Isi Baru" / "Isi baru"
         QString newCaption;
-        QString newScreen;      // the entry screen it opens
-        bool newShown = true;   // shown unless a caller asks for it
+        QString newScreen;     // the entry screen it opens
+        bool newShown = true;  // shown unless a caller asks for it
         QStringList pickButtons;
         QStringList enterOrder;  // the order Enter and a double click look for the shown button
         std::vector<PickerListModel::Column> columns;

@@ -23,10 +23,12 @@ MasterPicker::Spec partySpec(PartyKind kind) {
     s.objectName = customer ? QStringLiteral("Dpelanggan2") : QStringLiteral("DPemasok2");
     s.title = customer ? QStringLiteral("Pilih Pelanggan") : QStringLiteral("Pilih Pemasok");
     s.searchBox = QStringLiteral("Text3");
-    s.searchHint = customer ? QStringLiteral("Tulis Nama pelanggan yang di cari ( atau tulis kode jika pencarian "
-                                             "berdasarkan kode) kemudian tekan Enter atau klik tombol cari ")
-                            : QStringLiteral("Tulis Nama pemasok yang di cari ( atau tulis kode jika pencarian "
-                                             "berdasarkan kode) kemudian tekan Enter atau klik tombol cari ");
+    s.searchHint = customer ? QStringLiteral(
+                                  "Tulis Nama pelanggan yang di cari ( atau tulis kode jika pencarian "
+                                  "berdasarkan kode) kemudian tekan Enter atau klik tombol cari ")
+                            : QStringLiteral(
+                                  "Tulis Nama pemasok yang di cari ( atau tulis kode jika pencarian "
+                                  "berdasarkan kode) kemudian tekan Enter atau klik tombol cari ");
     s.startButton = QStringLiteral("Command3");
     s.nameOption = customer ? QStringLiteral("Berdasar Nama ") : QStringLiteral("Berdasar Nama");
     s.newButton = customer ? QStringLiteral("Command9") : QStringLiteral("Command8");
@@ -35,8 +37,9 @@ MasterPicker::Spec partySpec(PartyKind kind) {
     s.newShown = true;
     s.pickButtons = customer ? Dpelanggan2::pickButtonNames() : DPemasok2::pickButtonNames();
     s.enterOrder = customer ? Dpelanggan2::enterOrder() : DPemasok2::enterOrder();
-    s.columns = {{QString(), true}, {QStringLiteral("Kode")}, {customer ? QStringLiteral("Nama Pelanggan")
-                                                                         : QStringLiteral("Nama Pemasok")}};
+    s.columns = {{QString(), true},
+                 {QStringLiteral("Kode")},
+                 {customer ? QStringLiteral("Nama Pelanggan") : QStringLiteral("Nama Pemasok")}};
     if (customer) s.columns.push_back({QString()});
     s.shadeLimit = 1000;
     return s;
@@ -51,10 +54,9 @@ const QStringList& Dpelanggan2::pickButtonNames() {
 }
 
 const QStringList& Dpelanggan2::enterOrder() {
-    static const QStringList order = completedChain(
-        names({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4", "Command5", "Command6", "Command7",
-               "Command8"}),
-        pickButtonNames());
+    static const QStringList order = completedChain(names({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4",
+                                                           "Command5", "Command6", "Command7", "Command8"}),
+                                                    pickButtonNames());
     return order;
 }
 
@@ -65,10 +67,9 @@ const QStringList& DPemasok2::pickButtonNames() {
 }
 
 const QStringList& DPemasok2::enterOrder() {
-    static const QStringList order = completedChain(
-        names({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4", "Command5", "Command6", "Command7",
-               "cmdCosting"}),
-        pickButtonNames());
+    static const QStringList order = completedChain(names({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4",
+                                                           "Command5", "Command6", "Command7", "cmdCosting"}),
+                                                    pickButtonNames());
     return order;
 }
 
@@ -133,11 +134,12 @@ bool PartyPicker::handOver(const PickerListModel::Row& row) {
     std::optional<PickedParty> party;
     if (!guarded([&] { party = readActiveParty(m_db, m_kind, row[1]); })) return false;
     if (!party) {
-        showMessage((m_kind == PartyKind::Customer
-                         ? QStringLiteral("Pelanggan %1 sudah tidak ada atau tidak aktif lagi, silahkan pilih yang lain !")
-                         : QStringLiteral("Pemasok %1 sudah tidak ada atau tidak aktif lagi, silahkan pilih yang lain !"))
-                        .arg(row[1].trimmed()),
-                    QStringLiteral("Pesan"), MessageIcon::Warning);
+        showMessage(
+            (m_kind == PartyKind::Customer
+                 ? QStringLiteral("Pelanggan %1 sudah tidak ada atau tidak aktif lagi, silahkan pilih yang lain !")
+                 : QStringLiteral("Pemasok %1 sudah tidak ada atau tidak aktif lagi, silahkan pilih yang lain !"))
+                .arg(row[1].trimmed()),
+            QStringLiteral("Pesan"), MessageIcon::Warning);
         return false;
     }
     party->kode = row[1];  // the code as the list shows it

@@ -32,9 +32,7 @@ void PickerListModel::setHeadings(const QStringList& headings) {
     if (!m_columns.empty()) emit headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
 }
 
-int PickerListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+int PickerListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 int PickerListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_columns.size());
@@ -43,20 +41,19 @@ int PickerListModel::columnCount(const QModelIndex& parent) const {
 QVariant PickerListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= int(m_columns.size())) return {};
     switch (role) {
-    case Qt::DisplayRole: {
-        const Row& row = m_rows[size_t(index.row())];
-        return index.column() < row.size() ? row[index.column()] : QString();
-    }
-    case Qt::TextAlignmentRole:
-        if (m_columns[size_t(index.column())].number) return int(Qt::AlignRight | Qt::AlignVCenter);
-        return {};
-    case Qt::BackgroundRole:
-        // Rows 2, 4, ... of the list as the user counts them.
-        if (index.row() % 2 == 1 && index.row() < m_shadeLimit)
-            return QBrush(QToolTip::palette().color(QPalette::ToolTipBase));
-        return {};
-    default:
-        return {};
+        case Qt::DisplayRole: {
+            const Row& row = m_rows[size_t(index.row())];
+            return index.column() < row.size() ? row[index.column()] : QString();
+        }
+        case Qt::TextAlignmentRole:
+            if (m_columns[size_t(index.column())].number) return int(Qt::AlignRight | Qt::AlignVCenter);
+            return {};
+        case Qt::BackgroundRole:
+            // Rows 2, 4, ... of the list as the user counts them.
+            if (index.row() % 2 == 1 && index.row() < m_shadeLimit)
+                return QBrush(QToolTip::palette().color(QPalette::ToolTipBase));
+            return {};
+        default: return {};
     }
 }
 
