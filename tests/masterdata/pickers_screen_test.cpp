@@ -167,9 +167,19 @@ TEST_F(PickerScreen, PickButtonsStartHiddenAndOnlyTheBoundOneIsShown) {
     auto* isiBaru = child<QPushButton>(picker, "Command1");
     EXPECT_TRUE(isiBaru->isHidden());
     EXPECT_FALSE(isiBaru->isEnabled());
-    // The job's finished item takes Enter too.
+    // The job's finished item takes Enter and a double click too.
     enter(picker->list());
     EXPECT_EQ(jobs, 1);
+    std::vector<QString> doubleClicked;
+    QPointer<Dbarang3> other = showItemPicker(db(), QStringLiteral("cmdCosting"), [&](const PickedItem& item) {
+        doubleClicked.push_back(item.kode);
+        return Pick::Done;
+    });
+    other->resize(900, 500);
+    const QRect cell = other->list()->visualRect(other->model()->index(2, 2));
+    QTest::mouseClick(other->list()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(other->list()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(doubleClicked, std::vector<QString>{QStringLiteral("BRS-002")});
 
     int opened = 0;
     registerScreen(QStringLiteral("Isibarang"), [&opened] {
