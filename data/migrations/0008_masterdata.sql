@@ -71,7 +71,7 @@ CREATE TABLE keluar_masuk2 (
     keluar   DOUBLE PRECISION NOT NULL DEFAULT 0,
     harga    DOUBLE PRECISION NOT NULL DEFAULT 0,
     sisa     DOUBLE PRECISION NOT NULL DEFAULT 0,
-    total    DOUBLE PRECISION,
+    total    DOUBLE PRECISION NOT NULL DEFAULT 0,
     nomor    {{CI}}
 );
 CREATE INDEX keluar_masuk2_card ON keluar_masuk2 (inv_code, tanggal);

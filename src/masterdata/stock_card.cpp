@@ -40,10 +40,6 @@ QString placeColumn(StockPlace place) {
     return place == StockPlace::Warehouse ? QStringLiteral("jumlah_akhir") : QStringLiteral("jumlah_etalase");
 }
 
-QVariant optionalNumber(const std::optional<double>& value) {
-    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
-}
-
 QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : text; }
 
 StockCardRow insertRow(Database& db, StockCardRow row) {
@@ -51,7 +47,7 @@ StockCardRow insertRow(Database& db, StockCardRow row) {
                                       "satuan, masuk, keluar, harga, sisa, total, nomor) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
                        {row.inv_code, isoDate(row.tanggal), row.waktu, row.no_ref, row.nama, row.namaP, row.satuan,
-                        row.masuk, row.keluar, row.harga, row.sisa, optionalNumber(row.total), textOrNull(row.nomor)})
+                        row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor)})
                  .toLongLong();
     return row;
 }
@@ -100,7 +96,7 @@ StockCardRow readRow(const QSqlQuery& q) {
     row.keluar = q.value(9).toDouble();
     row.harga = q.value(10).toDouble();
     row.sisa = q.value(11).toDouble();
-    if (!q.value(12).isNull()) row.total = q.value(12).toDouble();
+    row.total = q.value(12).toDouble();
     row.nomor = q.value(13).toString();
     return row;
 }

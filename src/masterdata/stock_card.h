@@ -36,7 +36,7 @@ struct StockMovement {
     bool bigUnit = false;  // entered in the big unit: quantity x konversi, price / konversi
     double price = 0;      // per unit entered
     StockDirection direction = StockDirection::Out;
-    std::optional<double> total;  // the movement's value, where the document states one
+    double total = 0;       // the movement's value, where the document states one (else 0)
     QString jobCode;              // `nomor`, the job a finished item belongs to
 };
 
@@ -53,7 +53,7 @@ struct StockCardRow {
     double keluar = 0;
     double harga = 0;
     double sisa = 0;
-    std::optional<double> total;
+    double total = 0;
     QString nomor;
 };
 

@@ -101,7 +101,17 @@ TEST_F(StockCardTest, BigUnitsAreStoredAsSmallUnitsAtTheSmallUnitPrice) {
     EXPECT_EQ(rows[0].tanggal, kDay);
     EXPECT_DOUBLE_EQ(rows[0].keluar, 24);
     EXPECT_DOUBLE_EQ(rows[0].harga, 17500);
-    EXPECT_FALSE(rows[0].total.has_value());
+    EXPECT_DOUBLE_EQ(rows[0].total, 0);  // only documents that state a value write one
+
+    StockMovement counted = movement(QStringLiteral("MYK-002"), 3, StockDirection::In, false, 17500);
+    counted.noRef = QStringLiteral("StckOp");
+    counted.total = 52500;
+    moveStock(db(), counted, StockPlace::ShopWindow);
+    const std::vector<StockCardRow> both = allRows(db(), QStringLiteral("MYK-002"));
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_DOUBLE_EQ(both[1].total, 52500);
+    EXPECT_DOUBLE_EQ(both[1].sisa, 35);
+    EXPECT_EQ(stockOf(db(), QStringLiteral("MYK-002")).etalase, 9);
 }
 
 TEST_F(StockCardTest, RowsOfOneDayComeBackInTimeOrderThenEntryOrder) {
