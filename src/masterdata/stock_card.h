@@ -36,7 +36,7 @@ struct StockMovement {
     bool bigUnit = false;  // entered in the big unit: quantity x konversi, price / konversi
     double price = 0;      // per unit entered
     StockDirection direction = StockDirection::Out;
-    double total = 0;       // the movement's value, where the document states one (else 0)
+    double total = 0;             // the movement's value, where the document states one (else 0)
     QString jobCode;              // `nomor`, the job a finished item belongs to
 };
 
