@@ -1,10 +1,11 @@
 // Start-up: open the database of this run, then the login screen and its splash.
-#include "core/lokasi.h"
 #include "core/database.h"
+#include "core/lokasi.h"
 #include "core/ui/core_screens.h"
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
 #include "ledger/ui/ledger_screens.h"
+#include "masterdata/ui/masterdata_screens.h"
 #include "platform/errors.h"
 #include "platform/ui/desktop_launch.h"
 #include "platform/ui/indonesian.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
 
     bx::registerCoreScreens(bx::sharedDatabase());
     bx::registerLedgerScreens(bx::sharedDatabase());
+    bx::registerMasterdataScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();

@@ -51,6 +51,26 @@ QString formatWhole(double value) {
     return whole < 0 ? QLatin1Char('-') + text : text;
 }
 
+QString formatQuantity(double value) {
+    if (!std::isfinite(value)) return QStringLiteral("0");
+    const double scaled = value * 100.0;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    // A product such as 0.125 * 100 is exactly a half; one such as 2.675 * 100
+    // lands a few ulps off it and counts as the half it was typed as.
+    const double slack = std::fabs(scaled) * 4 * DBL_EPSILON;
+    double hundredths;
+    if (std::fabs(fraction - 0.5) <= slack)
+        hundredths = std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+    else
+        hundredths = std::round(scaled);
+    if (hundredths == 0.0) return QStringLiteral("0");
+    QString text = QString::number(hundredths / 100.0, 'f', 2);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
 std::optional<double> parseStandard(const QString& text) {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));

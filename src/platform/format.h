@@ -12,6 +12,9 @@ namespace bx {
 QString formatStandard(double value);
 // Whole number with thousands separators: 1234567 -> "1,234,567".
 QString formatWhole(double value);
+// A quantity as lists show it: at most two decimals, a tie rounded to the even
+// neighbour, no thousands separators, no trailing zeros: 12.5, 3, 0.33, 1234.5.
+QString formatQuantity(double value);
 // Reads what formatStandard writes, and plain numbers ("1234.5", "-7", " 12 ").
 // Empty or not a number: nullopt.
 std::optional<double> parseStandard(const QString& text);

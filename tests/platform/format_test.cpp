@@ -24,6 +24,28 @@ TEST(StandardFormat, WritesThousandsTwoDecimalsHalfAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(formatStandard(c.value), QString::fromLatin1(c.text)) << c.value;
 }
 
+TEST(QuantityFormat, TwoDecimalsTiesToEvenNoSeparatorsNoTrailingZeros) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {12.5, "12.5"},
+        {3, "3"},
+        {1.0 / 3.0, "0.33"},
+        {2.0 / 3.0, "0.67"},
+        {0.125, "0.12"},  // a tie goes to the even hundredth
+        {0.375, "0.38"},
+        {2.675, "2.68"},  // typed as a tie, stored a hair below it
+        {-0.125, "-0.12"},
+        {-0.001, "0"},  // never "-0"
+        {0, "0"},
+        {1234567.5, "1234567.5"},
+        {24, "24"},
+        {-7.1, "-7.1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatQuantity(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
 TEST(StandardFormat, ParsesWhatItWritesAndRefusesText) {
     for (double v : {0.0, 1.5, -2500000.25, 16777217.0, 98765432.1})
         EXPECT_DOUBLE_EQ(*parseStandard(formatStandard(v)), roundMoney(v));

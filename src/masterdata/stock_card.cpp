@@ -1,0 +1,200 @@
+#include "masterdata/stock_card.h"
+
+#include "core/database.h"
+#include "core/unit_of_work.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace bx {
+namespace {
+
+struct StoredItem {
+    QString nama;
+    QString nunit;
+    QString bunit;
+    double konversi = 1;
+    double hpp = 0;
+    double stock = 0;  // warehouse plus shop window
+};
+
+StoredItem readItem(Database& db, const QString& kode) {
+    const QVariantList row = db.firstRow(QStringLiteral("SELECT nama, nunit, bunit, konversi, hpp, jumlah_akhir, "
+                                                        "jumlah_etalase FROM barang WHERE kode = ?"),
+                                         {kode});
+    if (row.isEmpty()) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(kode));
+    StoredItem item;
+    item.nama = row[0].toString();
+    item.nunit = row[1].toString();
+    item.bunit = row[2].toString();
+    item.konversi = row[3].toDouble();
+    item.hpp = row[4].toDouble();
+    item.stock = row[5].toDouble() + row[6].toDouble();
+    return item;
+}
+
+QString placeColumn(StockPlace place) {
+    return place == StockPlace::Warehouse ? QStringLiteral("jumlah_akhir") : QStringLiteral("jumlah_etalase");
+}
+
+QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : text; }
+
+StockCardRow insertRow(Database& db, StockCardRow row) {
+    row.id = db.scalar(QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, "
+                                      "satuan, masuk, keluar, harga, sisa, total, nomor) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
+                       {row.inv_code, isoDate(row.tanggal), row.waktu, row.no_ref, row.nama, row.namaP, row.satuan,
+                        row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor)})
+                 .toLongLong();
+    return row;
+}
+
+// The row of `m` for an item whose total stock after the movement is `after`.
+StockCardRow rowFor(const StockMovement& m, const QString& kode, const StoredItem& item, double after) {
+    const double konversi = m.bigUnit && item.konversi > 0 ? item.konversi : 1.0;
+    StockCardRow row;
+    row.inv_code = kode;
+    row.tanggal = m.tanggal;
+    row.waktu = stockCardTime();
+    row.no_ref = m.noRef;
+    row.nama = item.nama;
+    row.namaP = m.party;
+    row.satuan = m.bigUnit ? item.bunit : item.nunit;
+    const double small = m.quantity * konversi;
+    (m.direction == StockDirection::In ? row.masuk : row.keluar) = small;
+    row.harga = m.price / konversi;
+    row.sisa = after;
+    row.total = m.total;
+    row.nomor = m.jobCode;
+    return row;
+}
+
+void checkMovement(const StockMovement& m) {
+    if (!std::isfinite(m.quantity) || m.quantity < 0 || !std::isfinite(m.price))
+        throw std::invalid_argument("a stock movement needs a finite quantity of at least 0 and a finite price");
+    if (!m.tanggal.isValid()) throw std::invalid_argument("a stock movement needs its document's date");
+}
+
+double smallQuantity(const StockMovement& m, const StoredItem& item) {
+    return m.quantity * (m.bigUnit && item.konversi > 0 ? item.konversi : 1.0);
+}
+
+StockCardRow readRow(const QSqlQuery& q) {
+    StockCardRow row;
+    row.id = q.value(0).toLongLong();
+    row.inv_code = q.value(1).toString();
+    row.tanggal = fromIsoDate(q.value(2).toString());
+    row.waktu = q.value(3).toString();
+    row.no_ref = q.value(4).toString();
+    row.nama = q.value(5).toString();
+    row.namaP = q.value(6).toString();
+    row.satuan = q.value(7).toString();
+    row.masuk = q.value(8).toDouble();
+    row.keluar = q.value(9).toDouble();
+    row.harga = q.value(10).toDouble();
+    row.sisa = q.value(11).toDouble();
+    row.total = q.value(12).toDouble();
+    row.nomor = q.value(13).toString();
+    return row;
+}
+
+const QString kRowColumns = QStringLiteral(
+    "id, inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, "
+    "harga, sisa, total, nomor");
+
+}  // namespace
+
+QString stockCardTime() { return clock::now().time().toString(QStringLiteral("HH:mm:ss")); }
+
+StockCardRow writeStockCard(Database& db, const StockMovement& movement) {
+    checkMovement(movement);
+    const QString kode = movement.kode.trimmed();
+    UnitOfWork work(db);
+    const StoredItem item = readItem(db, kode);
+    const double small = smallQuantity(movement, item);
+    const double after = item.stock + (movement.direction == StockDirection::In ? small : -small);
+    const StockCardRow row = insertRow(db, rowFor(movement, kode, item, after));
+    work.commit();
+    return row;
+}
+
+StockCardRow moveStock(Database& db, const StockMovement& movement, StockPlace place) {
+    checkMovement(movement);
+    const QString kode = movement.kode.trimmed();
+    UnitOfWork work(db);
+    const StoredItem before = readItem(db, kode);
+    const double small = smallQuantity(movement, before);
+    const double change = movement.direction == StockDirection::In ? small : -small;
+    // A relative update: on PostgreSQL it also holds the item's row, so the
+    // stock read next is the one this movement leaves, whoever saves at once.
+    const QString column = placeColumn(place);
+    db.run(QStringLiteral("UPDATE barang SET %1 = %1 + ? WHERE kode = ?").arg(column), {change, kode});
+    const StoredItem after = readItem(db, kode);
+    const StockCardRow row = insertRow(db, rowFor(movement, kode, after, after.stock));
+    work.commit();
+    return row;
+}
+
+std::optional<StockCardRow> correctStock(Database& db, const QString& kode, StockPlace place, double change,
+                                         const QString& userName) {
+    if (!std::isfinite(change)) throw std::invalid_argument("a stock correction needs a finite change");
+    if (change == 0.0) return std::nullopt;
+    const QString code = kode.trimmed();
+    UnitOfWork work(db);
+    readItem(db, code);  // refuses an item that is gone
+    const QString column = placeColumn(place);
+    db.run(QStringLiteral("UPDATE barang SET %1 = %1 + ? WHERE kode = ?").arg(column), {change, code});
+    const StoredItem item = readItem(db, code);
+
+    StockCardRow row;
+    row.inv_code = code;
+    row.tanggal = clock::today();
+    row.waktu = stockCardTime();
+    row.no_ref = QStringLiteral("000000");
+    row.nama = item.nama;
+    row.namaP = (place == StockPlace::Warehouse ? QStringLiteral("Edit (Gd) by: ") : QStringLiteral("Edit (Et) by: ")) +
+                userName;
+    row.satuan = item.nunit;
+    if (change > 0)
+        row.masuk = change;
+    else
+        row.keluar = -change;
+    row.harga = item.hpp;
+    row.sisa = item.stock;
+    row = insertRow(db, row);
+    work.commit();
+    return row;
+}
+
+StockCard readStockCard(Database& db, const QString& kode, const QDate& from, const QDate& to) {
+    const QString code = kode.trimmed();
+    StockCard card;
+    db.eachRow(QStringLiteral("SELECT ") + kRowColumns +
+                   QStringLiteral(" FROM keluar_masuk2 WHERE inv_code = ? AND tanggal >= ? AND tanggal <= ? "
+                                  "ORDER BY tanggal, waktu, id"),
+               {code, isoDate(from), isoDate(to)}, [&card](const QSqlQuery& q) { card.rows.push_back(readRow(q)); });
+
+    // The stock before the range, taken back from the first row on or after its start.
+    std::optional<StockCardRow> first;
+    if (!card.rows.empty()) {
+        first = card.rows.front();
+    } else {
+        db.eachRow(QStringLiteral("SELECT ") + kRowColumns +
+                       QStringLiteral(" FROM keluar_masuk2 WHERE inv_code = ? AND tanggal > ? "
+                                      "ORDER BY tanggal, waktu, id LIMIT 1"),
+                   {code, isoDate(to)}, [&first](const QSqlQuery& q) { first = readRow(q); });
+    }
+    if (first) {
+        card.before = first->sisa + first->keluar - first->masuk;
+    } else {
+        const QVariantList stock =
+            db.firstRow(QStringLiteral("SELECT jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ?"), {code});
+        if (!stock.isEmpty()) card.before = stock[0].toDouble() + stock[1].toDouble();
+    }
+    return card;
+}
+
+}  // namespace bx

@@ -1,0 +1,95 @@
+#pragma once
+// The stock card `keluar_masuk2`: one row per movement of one item's total
+// stock (warehouse plus shop window), written by every save that moves stock,
+// inside that save's unit of work. Quantities and prices are stored per small
+// unit; `sisa` is the item's total stock after the movement, read from the
+// item inside the transaction before the item moves, so for one item the rows
+// form a running balance. Transfers between warehouse and shop window change
+// no total stock and write no row.
+//
+//   LockedSave save(db);
+//   ... the document's own rows ...
+//   moveStock(db, {.kode = line.kode, .tanggal = doc.tanggal, .noRef = doc.nomor,
+//                  .party = doc.customerName, .quantity = line.qty, .bigUnit = line.big,
+//                  .price = line.price, .direction = StockDirection::Out},
+//             StockPlace::Warehouse);
+//   save.commit();
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+enum class StockDirection { In, Out };
+enum class StockPlace { Warehouse, ShopWindow };
+
+// One movement as a document line enters it.
+struct StockMovement {
+    QString kode;          // the item's code
+    QDate tanggal;         // the document's date
+    QString noRef;         // the document's number, or a marker where there is none
+    QString party;         // `namaP`: the customer, the supplier or the cause
+    double quantity = 0;   // in the unit entered, not negative
+    bool bigUnit = false;  // entered in the big unit: quantity x konversi, price / konversi
+    double price = 0;      // per unit entered
+    StockDirection direction = StockDirection::Out;
+    double total = 0;             // the movement's value, where the document states one (else 0)
+    QString jobCode;              // `nomor`, the job a finished item belongs to
+};
+
+struct StockCardRow {
+    qint64 id = 0;
+    QString inv_code;
+    QDate tanggal;
+    QString waktu;
+    QString no_ref;
+    QString nama;
+    QString namaP;
+    QString satuan;
+    double masuk = 0;
+    double keluar = 0;
+    double harga = 0;
+    double sisa = 0;
+    double total = 0;
+    QString nomor;
+};
+
+// The clock text of a row: 24-hour "HH:mm:ss" of the program's clock, so that
+// the rows of one day sort by it as text.
+QString stockCardTime();
+
+// Writes the row of `movement` and leaves the item's quantities alone (for a
+// save that moves them itself, or whose stock another program keeps). Joins
+// the running unit of work (or runs in one of its own). RuleError when the
+// item does not exist.
+StockCardRow writeStockCard(Database& db, const StockMovement& movement);
+
+// Writes the row and moves the item's quantity at `place` by the same small
+// units, in one unit of work: the card and the item never disagree.
+StockCardRow moveStock(Database& db, const StockMovement& movement, StockPlace place);
+
+// The quantity correction of the item screens: the user changed the quantity
+// at `place` by `change` small units (typed minus loaded). The row is computed
+// from the item as stored inside the save, not as the screen loaded it: marker
+// "000000", cause "Edit (Gd) by: " (warehouse) or "Edit (Et) by: " (shop
+// window) followed by `userName`, the small unit, `harga` the item's stored
+// average cost, dated today; and the item's quantity moves by `change`, so a
+// sale saved meanwhile elsewhere is kept. A change of 0 writes nothing and
+// returns nullopt. RuleError when the item does not exist.
+std::optional<StockCardRow> correctStock(Database& db, const QString& kode, StockPlace place, double change,
+                                         const QString& userName);
+
+// One item's card for a date range, in card order (date, time text, entry
+// order), with the total stock before the range: the first row from the range
+// start on, taken back (its `sisa` plus `keluar` minus `masuk`), or the item's
+// present stock when nothing moved since.
+struct StockCard {
+    double before = 0;
+    std::vector<StockCardRow> rows;
+};
+StockCard readStockCard(Database& db, const QString& kode, const QDate& from, const QDate& to);
+
+}  // namespace bx

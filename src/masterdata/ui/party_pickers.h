@@ -1,0 +1,69 @@
+#pragma once
+// The customer picker "Pilih Pelanggan" (Dpelanggan2) and the supplier picker
+// "Pilih Pemasok" (DPemasok2): the active records by code, searchable by code
+// or name, from which one is handed back to the caller that asked.
+//
+//   showCustomerPicker(db, "cmdpilih", [self](const PickedParty& p) {
+//       if (!self) return Pick::Done;
+//       const CreditView credit = creditView(self->db, p.kode, clock::today());
+//       ... write p.kode, p.nama, p.nama_sales, p.batas_kredit and the totals ...
+//       return Pick::Done;
+//   });
+//
+// The record is read again at the pick; one deleted or made inactive
+// meanwhile is not handed back (a message says so, the picker stays open).
+#include "masterdata/parties.h"
+#include "masterdata/ui/master_picker.h"
+
+#include <functional>
+
+namespace bx {
+
+class PartyPicker : public MasterPicker {
+    Q_OBJECT
+public:
+    using HandBack = std::function<Pick(const PickedParty&)>;
+
+    // Binds this showing to one caller under the pick button `button`.
+    bool bind(const QString& button, HandBack handBack);
+    PartyKind kind() const { return m_kind; }
+
+    // Headings and widths of the list.
+    void tampil2();
+
+    PickerListModel::PageReader reader(By by, const QString& text) override;
+
+protected:
+    PartyPicker(Database& db, PartyKind kind, Spec spec, QWidget* parent);
+    bool handOver(const PickerListModel::Row& row) override;
+    void showChosen(const PickerListModel::Row* row) override;
+
+private:
+    PartyKind m_kind;
+    QLineEdit* m_code;   // Text1
+    QLineEdit* m_name;   // Text2
+    QLineEdit* m_sales;  // Text4 (customers only)
+    HandBack m_handBack;
+};
+
+class Dpelanggan2 : public PartyPicker {
+    Q_OBJECT
+public:
+    explicit Dpelanggan2(Database& db, QWidget* parent = nullptr);
+    static const QStringList& pickButtonNames();
+    static const QStringList& enterOrder();
+};
+
+class DPemasok2 : public PartyPicker {
+    Q_OBJECT
+public:
+    explicit DPemasok2(Database& db, QWidget* parent = nullptr);
+    static const QStringList& pickButtonNames();
+    static const QStringList& enterOrder();
+};
+
+// Open a fresh picker for one request and show it (not modal).
+Dpelanggan2* showCustomerPicker(Database& db, const QString& button, PartyPicker::HandBack handBack);
+DPemasok2* showSupplierPicker(Database& db, const QString& button, PartyPicker::HandBack handBack);
+
+}  // namespace bx
