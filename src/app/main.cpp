@@ -8,6 +8,7 @@
 #include "masterdata/ui/masterdata_screens.h"
 #include "platform/errors.h"
 #include "platform/ui/desktop_launch.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/program_icon.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(bx::programIcon());
     if (!bx::installIndonesianQt())
         std::fputs("The Indonesian translation of Qt's dialogs could not be loaded.\n", stderr);
+    bx::installEnterOnButtons();
     bx::QtMessageHandler messages;
     bx::setMessageHandler(&messages);
     bx::installDesktopLauncher();

@@ -391,7 +391,8 @@ TEST_F(IsijurnalScreen, TwelveLinesInTheBillionsStayInViewShowWholeAndAreSavedBy
     EXPECT_EQ(QApplication::focusWidget(), child("kredit"));
     key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>("cmdsimpan"));
-    key(Qt::Key_Space);
+    // Enter on the focused button saves, as a bookkeeper presses it.
+    key(Qt::Key_Return);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 12);
     QSqlQuery h = db().exec(QStringLiteral("SELECT jumlah FROM hjurnal"));

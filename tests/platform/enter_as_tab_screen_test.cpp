@@ -95,3 +95,32 @@ TEST(EnterAsTab, ADialogButtonIsClickedOnceAndADisabledOneNever) {
     QCoreApplication::sendEvent(ok, &enter);
     EXPECT_EQ(clicked.count(), 1);
 }
+
+TEST(EnterAsTab, AButtonOnAScreenWithoutTheFilterClicksOnEnterOnceAlsoWhenHeld) {
+    // Screens with their own Enter handling (the entry grids) do not install
+    // the filter; their buttons still answer Enter, through the application.
+    installEnterOnButtons();
+    QWidget screen;
+    auto* simpan = new QPushButton(QStringLiteral("Simpan"), &screen);
+    auto* aktif = new QCheckBox(QStringLiteral("Aktif"), &screen);
+    auto* layout = new QVBoxLayout(&screen);
+    layout->addWidget(simpan);
+    layout->addWidget(aktif);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    QSignalSpy clicked(simpan, &QPushButton::clicked);
+    simpan->setFocus();
+    QTest::keyClick(simpan, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::keyClick(simpan, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicked.count(), 2);
+    // A held Enter repeats the key: one click only.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(simpan, &repeat);
+    EXPECT_EQ(clicked.count(), 2);
+    // A check box is a field: Enter does not tick it.
+    aktif->setFocus();
+    QTest::keyClick(aktif, Qt::Key_Return);
+    EXPECT_FALSE(aktif->isChecked());
+}

@@ -1,3 +1,4 @@
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/indonesian.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Screens are tested as the program shows them: Qt's own texts in Indonesian.
     bx::installIndonesianQt();
+    bx::installEnterOnButtons();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

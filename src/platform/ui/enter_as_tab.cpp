@@ -13,6 +13,39 @@
 namespace bx {
 namespace {
 
+bool isEnter(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
+// A button Enter clicks: push and tool buttons, not check boxes or option
+// buttons, which are fields like boxes.
+QAbstractButton* clickable(QObject* o) {
+    auto* button = qobject_cast<QAbstractButton*>(o);
+    if (!button || qobject_cast<QCheckBox*>(o) || qobject_cast<QRadioButton*>(o)) return nullptr;
+    return button;
+}
+
+bool clickOnce(QAbstractButton* button, const QKeyEvent* key) {
+    // A held Enter repeats: it must not save a document twice.
+    if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
+    return true;
+}
+
+class EnterOnButtons : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!isEnter(key)) return false;
+        QAbstractButton* button = clickable(watched);
+        return button ? clickOnce(button, key) : false;
+    }
+};
+
 class EnterAsTab : public QObject {
 public:
     using QObject::QObject;
@@ -21,8 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        if (!isEnter(key)) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) ||
             qobject_cast<QPlainTextEdit*>(w))
@@ -30,13 +62,7 @@ protected:
         // Enter on a button clicks it, as Space does. Outside a dialog a push
         // button ignores Enter by itself, so the filter clicks it; a check box
         // or an option button is a field like a box and Enter moves on.
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) {
-                // A held Enter repeats: it must not save a document twice.
-                if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
-                return true;
-            }
-        }
+        if (QAbstractButton* button = clickable(w)) return clickOnce(button, key);
         // A field can claim Enter for itself (the password box of the login).
         if (w->property("bxOwnEnter").toBool()) return false;
         // Send a Tab keystroke: the widget moves on by the screen's own tab order.
@@ -56,6 +82,13 @@ void installEnterAsTab(QWidget* screen) {
         filter->setObjectName(kName);
     }
     for (QWidget* w : screen->findChildren<QWidget*>()) w->installEventFilter(filter);
+}
+
+void installEnterOnButtons() {
+    static EnterOnButtons* filter = nullptr;
+    if (filter || !QCoreApplication::instance()) return;
+    filter = new EnterOnButtons(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
 }
 
 bool numericKeyAllowed(const QKeyEvent* key) {

@@ -11,6 +11,12 @@ namespace bx {
 // Enter, and so does a field with the property "bxOwnEnter" set.
 void installEnterAsTab(QWidget* screen);
 
+// Enter on a focused push or tool button clicks it, in every window of the
+// program, also on screens without the filter above (a push button outside a
+// dialog ignores Enter by itself). A held Enter clicks once. Installed once on
+// the application at start-up.
+void installEnterOnButtons();
+
 // The rule of numeric entry boxes (amounts, rates, prices, counted stock):
 // digits, the decimal point, the minus sign and Backspace are typed; keys
 // without text (arrows, Enter, Tab) and Delete, whose text some desktops send
