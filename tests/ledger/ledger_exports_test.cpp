@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 using namespace bx;
@@ -60,8 +61,10 @@ QString styles(const QString& path) { return QString::fromUtf8(unzipEntry(path, 
 
 class LedgerExports : public LedgerTest {
 protected:
+    QTemporaryDir m_out;
     QString write(const SheetExport& sheet) {
-        const QString path = m_db.folder() + QStringLiteral("/export.xlsx");
+        // A folder of the test's own: on PostgreSQL the database has none.
+        const QString path = m_out.filePath(QStringLiteral("export.xlsx"));
         writeXlsx(path, sheet);
         return path;
     }
