@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 
@@ -111,6 +112,7 @@ JurnalSalah::JurnalSalah(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(m_print, &QPushButton::clicked, this, &JurnalSalah::print);
     connect(m_lonely, &QPushButton::clicked, this, &JurnalSalah::findLonelyLines);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    installEnterAsTab(this);
     resize(760, 460);
     m_from->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "ledger/account_entry.h"
 #include "platform/messages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
 #include <QGridLayout>
@@ -47,6 +48,7 @@ Sak::Sak(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         const std::array<QString, 6> captions = readGroupCaptions(m_db);
         for (size_t i = 0; i < captions.size(); ++i) m_boxes[i]->setText(captions[i]);
     });
+    installEnterAsTab(this);
     resize(420, 280);
     m_boxes[0]->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
 #include <QDateEdit>
@@ -101,6 +102,7 @@ Valid::Valid(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     });
     connect(valid, &QPushButton::clicked, this, &Valid::validate);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    installEnterAsTab(this);
     resize(820, 480);
     m_kode->setFocus();
 }
