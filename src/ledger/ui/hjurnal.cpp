@@ -2,12 +2,16 @@
 
 #include "core/login_state.h"
 #include "core/rights.h"
+#include "core/save_lock.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
 #include "ledger/journal.h"
+#include "ledger/journal_correction.h"
 #include "ledger/journal_list.h"
+#include "ledger/ui/isijurnal.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/messages.h"
 #include "platform/ui/message_box.h"
 
 #include <QComboBox>
@@ -180,10 +184,13 @@ Hjurnal::Hjurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         if (openScreen(QStringLiteral("HapusJurnal"))) close();
     });
     connect(m_edit, &QPushButton::clicked, this, [this] {
-        if (!m_shown.isEmpty()) emit editRequested(m_shown);
+        if (m_shown.isEmpty()) return;
+        editShown();
+        emit editRequested(m_shown);
     });
     connect(m_delete, &QPushButton::clicked, this, [this] {
-        if (!m_shown.isEmpty()) emit deleteRequested(m_shown);
+        if (m_shown.isEmpty()) return;
+        if (deleteShown()) emit deleteRequested(m_shown);
     });
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
@@ -312,5 +319,33 @@ bool Hjurnal::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QSize Hjurnal::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(880, 600)); }
+
+void Hjurnal::editShown() {
+    // Nothing is written here: the correction save reads the stored lines
+    // again by their ids.
+    std::optional<JournalToCorrect> journal;
+    if (!guarded([&] { journal = journalToCorrect(m_db, m_shown); }) || !journal) return;
+    openScreen(QStringLiteral("Isijurnal"), [&journal](QWidget* screen) {
+        if (auto* entry = qobject_cast<Isijurnal*>(screen)) entry->startCorrection(*journal);
+    });
+}
+
+bool Hjurnal::deleteShown() {
+    if (!askYesNo(QStringLiteral(" Setelah jurnal dihapus, Anda dianjurkan untuk mengisi kembali\r\n"
+                                 " dengan jurnal yang Anda anggap benar. Apakah ingin dilanjutkan ? "),
+                  QStringLiteral("PESAN"))) {
+        m_delete->setEnabled(false);
+        return false;
+    }
+    // With the lock busy its warning and nothing else. The lines themselves
+    // are replaced only when the re-entry is saved, in one save.
+    if (!guarded([this] { SaveLock probe(m_db); })) return false;
+    std::optional<JournalToCorrect> journal;
+    if (!guarded([&] { journal = journalToCorrect(m_db, m_shown); }) || !journal) return false;
+    openScreen(QStringLiteral("Isijurnal"), [&journal](QWidget* screen) {
+        if (auto* entry = qobject_cast<Isijurnal*>(screen)) entry->startReentry(*journal);
+    });
+    return true;
+}
 
 }  // namespace bx

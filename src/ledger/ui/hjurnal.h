@@ -52,6 +52,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "Edit Jurnal" and "Hapus Jurnal" on the journal shown.
+    void editShown();
+    bool deleteShown();
+
     void readyGrid(int rows);
     void tabChosen(int tab);
     void picked(QTreeWidgetItem* item);

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "ledger/journal_correction.h"
 #include "ledger/journal_entry.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/clock.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -118,21 +120,29 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     // The correction modes' controls: hidden in the new-journal mode.
     auto* note = new QGroupBox(QStringLiteral("Catatan :"), this);
     note->setObjectName(QStringLiteral("Frame2"));
+    auto* noteLayout = new QVBoxLayout(note);
+    noteLayout->addWidget(
+        new QLabel(QStringLiteral("Saat Edit jurnal tidak boleh menambah atau mengganti nomor perkiraan"), note));
     note->setVisible(false);
+    m_note = note;
     layout->addWidget(note);
 
     auto* buttons = new QHBoxLayout;
     m_save = button(this, "cmdsimpan", QStringLiteral("Simpan"), QStringLiteral("Simpan Transaksi Jurnal diatas"));
-    auto* update = button(this, "Command3", QStringLiteral("Update"));
+    auto* update = button(this, "Command3", QStringLiteral("Update"), QStringLiteral("Update Transaksi jurnal diatas"));
     update->setVisible(false);
-    auto* save2 = button(this, "cmdsimpan2", QStringLiteral("Simpan"));
+    auto* save2 = button(this, "cmdsimpan2", QStringLiteral("Simpan"), QStringLiteral("Simpan transaksi diatas"));
     save2->setVisible(false);
+    m_update = update;
+    m_save2 = save2;
     m_new = button(this, "Command2", QStringLiteral("Transaksi Baru"),
                    QStringLiteral("Membuat transaksi jurnal manual baru"));
     QPushButton* fresh = m_new;
     auto* printButton = button(this, "Command1", QStringLiteral("Cetak"),
                                QStringLiteral("Mencetak transaksi jurnal yang sudah di simpan"));
     auto* quit = button(this, "cmdkeluar", QStringLiteral("Keluar"));
+    m_print = printButton;
+    m_quit = quit;
     for (QPushButton* b : {m_save, update, save2, fresh, printButton, quit}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
@@ -167,6 +177,13 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         });
     connect(fresh, &QPushButton::clicked, this, &Isijurnal::newJournal);
     connect(m_save, &QPushButton::clicked, this, &Isijurnal::save);
+    connect(update, &QPushButton::clicked, this, &Isijurnal::saveCorrection);
+    connect(save2, &QPushButton::clicked, this, &Isijurnal::saveReentry);
+    // In correction mode a click on a line puts the focus on its amount, as
+    // the account may not change.
+    connect(m_grid, &QTableWidget::cellClicked, this, [this] {
+        if (m_mode == Mode::Correction && m_grid->count() > 0) m_grid->focusEditor(ColDebit);
+    });
     connect(printButton, &QPushButton::clicked, this, &Isijurnal::print);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
@@ -213,6 +230,16 @@ bool Isijurnal::eventFilter(QObject* watched, QEvent* event) {
 }
 
 LineGrid::Next Isijurnal::onEnter(int column) {
+    if (m_mode == Mode::Correction) {
+        // The account stays; an amount committed moves to the next line's
+        // debit, and the last line keeps the editors.
+        if (column == ColAccount || m_grid->count() == 0) return LineGrid::Next::Stay;
+        const LineGrid::Next next = column == ColDebit ? onDebitEnter() : onCreditEnter();
+        if (next != LineGrid::Next::NextLine) return next;
+        m_grid->commitLine();
+        m_grid->focusEditor(ColDebit);
+        return LineGrid::Next::Stay;
+    }
     switch (column) {
     case ColAccount: return onAccountEnter();
     case ColDebit: return onDebitEnter();
@@ -315,6 +342,7 @@ void Isijurnal::recomputeTotals() {
 }
 
 void Isijurnal::newJournal() {
+    if (m_mode != Mode::NewJournal) setMode(Mode::NewJournal);
     m_grid->clearLines();
     formNumber();
     m_ref->clear();
@@ -347,6 +375,126 @@ void Isijurnal::save() {
     if (focusWidget() == m_save) m_new->setFocus();
     m_save->setEnabled(false);
     showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
+}
+
+void Isijurnal::setMode(Mode mode) {
+    m_mode = mode;
+    const bool correction = mode == Mode::Correction;
+    const bool reentry = mode == Mode::Reentry;
+    m_grid->setFixedLines(correction);
+    m_account->setReadOnly(correction);
+    m_note->setVisible(correction);
+    m_update->setVisible(correction);
+    m_save->setVisible(!correction && !reentry);
+    m_save2->setVisible(reentry);
+    m_save2->setEnabled(reentry);
+    m_new->setVisible(!correction);
+    m_new->setEnabled(!reentry);
+    m_print->setVisible(!correction);
+    m_quit->setVisible(!correction);
+    m_reentryOpen = reentry;
+    if (!correction) m_lineIds.clear();
+}
+
+void Isijurnal::setHeader(const JournalToCorrect& journal) {
+    m_nomor->setText(journal.nomor);
+    if (journal.tanggal.isValid()) m_date->setDate(journal.tanggal);
+    m_ref->setText(journal.noRef);
+    m_ket->setText(journal.keterangan);
+}
+
+bool Isijurnal::mayLeaveReentry() {
+    if (!m_reentryOpen) return true;
+    return askYesNo(QStringLiteral("Baris jurnal %1 belum disimpan. Jurnal tetap seperti semula."
+                                   "\r\nTetap keluar dari isi ulang jurnal ini ?")
+                        .arg(m_nomor->text()),
+                    QStringLiteral("PESAN"));
+}
+
+bool Isijurnal::startCorrection(const JournalToCorrect& journal) {
+    if (!mayLeaveReentry()) return false;
+    setMode(Mode::NewJournal);
+    m_grid->clearLines();
+    setHeader(journal);
+    m_lineIds.clear();
+    // The lines go in as typed ones would, then they are fixed.
+    int line = 0;
+    for (const JournalToCorrect::Line& l : journal.lines) {
+        ++line;
+        m_grid->setRow(line);
+        m_account->setText(l.perkiraan);
+        m_grid->setCell(line, ColName, l.deskripsi);
+        m_debit->setText(formatStandard(l.debet));
+        m_credit->setText(formatStandard(l.kredit));
+        m_grid->commitLine();
+        m_lineIds.push_back(l.id);
+    }
+    recomputeTotals();
+    m_grid->setRow(1);
+    setMode(Mode::Correction);
+    if (m_grid->count() > 0)
+        m_grid->focusEditor(ColDebit);
+    else
+        m_update->setFocus();
+    return true;
+}
+
+bool Isijurnal::startReentry(const JournalToCorrect& journal) {
+    if (!mayLeaveReentry()) return false;
+    setMode(Mode::NewJournal);
+    m_grid->clearLines();
+    setHeader(journal);
+    recomputeTotals();
+    setMode(Mode::Reentry);
+    m_grid->showEditors();
+    m_grid->focusEditor(ColAccount);
+    return true;
+}
+
+void Isijurnal::saveCorrection() {
+    JournalCorrection correction;
+    correction.nomor = m_nomor->text();
+    correction.tanggal = m_date->date();
+    correction.noRef = m_ref->text();
+    correction.keterangan = m_ket->text();
+    for (int line = 1; line <= m_grid->count() && line <= static_cast<int>(m_lineIds.size()); ++line)
+        correction.lines.push_back(
+            {m_lineIds[static_cast<size_t>(line - 1)], cell(line, ColDebit), cell(line, ColCredit)});
+    recomputeTotals();
+    if (!guarded([&] { saveJournalCorrection(m_db, correction); })) return;
+    close();
+}
+
+void Isijurnal::saveReentry() {
+    recomputeTotals();
+    if (!moneyIsZero(parseStandardOr(m_difference->text(), 1))) {
+        showMessage(QStringLiteral("Jumlah debet dan kredit harus sama !"), pesan());
+        return;
+    }
+    ManualJournal journal;
+    journal.nomor = m_nomor->text();
+    journal.tanggal = m_date->date();
+    journal.noRef = m_ref->text();
+    journal.keterangan = m_ket->text();
+    for (int line = 1; line <= m_grid->count(); ++line)
+        journal.lines.push_back(
+            {cell(line, ColAccount), cell(line, ColName), cell(line, ColDebit), cell(line, ColCredit)});
+    if (!guarded([&] { saveJournalReentry(m_db, journal); })) return;
+    m_reentryOpen = false;
+    if (focusWidget() == m_save2) m_new->setFocus();
+    m_save2->setEnabled(false);
+    m_save->setEnabled(false);
+    m_new->setEnabled(true);
+    showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
+}
+
+void Isijurnal::closeEvent(QCloseEvent* event) {
+    if (!mayLeaveReentry()) {
+        event->ignore();
+        return;
+    }
+    m_reentryOpen = false;
+    QWidget::closeEvent(event);
 }
 
 void Isijurnal::print() {

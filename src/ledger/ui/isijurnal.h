@@ -6,6 +6,15 @@
 // "Simpan" posts the journal (kind "um", status "e") once the difference is
 // 0; "Cetak" prints the saved journal on the slip `isijurnalr`.
 //
+// From the journal list the screen also corrects a posted journal:
+// - correction mode (startCorrection): the journal's lines with their ids;
+//   only their amounts change (no other account, no line added or removed);
+//   "Update" (`Command3`) saves the correction and closes the screen.
+// - re-entry mode (startReentry): the journal's header over an empty grid;
+//   the lines typed replace the journal's lines when the second "Simpan"
+//   (`cmdsimpan2`) is pressed. Until then nothing is written, and closing the
+//   screen asks first and leaves the journal as it was.
+//
 // The grid cursor (current line, count of filled lines) belongs to this
 // screen's grid; two open entry screens never write into each other's grid,
 // and a picker opened for a line writes into that line, wherever it is now.
@@ -13,8 +22,10 @@
 
 #include <QHash>
 #include <QWidget>
+#include <vector>
 
 class QDateEdit;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -22,6 +33,7 @@ namespace bx {
 
 class Database;
 struct PickAccount;
+struct JournalToCorrect;
 
 class Isijurnal : public QWidget {
     Q_OBJECT
@@ -35,8 +47,16 @@ public:
     // Text of grid cell (line from 1, column 0..4).
     QString cell(int line, int column) const;
 
+    enum class Mode { NewJournal, Correction, Reentry };
+    Mode mode() const { return m_mode; }
+    // Puts the screen into correction or re-entry mode for `journal`. False
+    // (and a message) while a re-entry of another journal is not saved yet.
+    bool startCorrection(const JournalToCorrect& journal);
+    bool startReentry(const JournalToCorrect& journal);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum Column { ColNo = 0, ColAccount = 1, ColName = 2, ColDebit = 3, ColCredit = 4 };
@@ -50,7 +70,12 @@ private:
     LineGrid::Next onCreditEnter();
     void newJournal();
     void save();
+    void saveCorrection();
+    void saveReentry();
     void print();
+    bool mayLeaveReentry();
+    void setHeader(const JournalToCorrect& journal);
+    void setMode(Mode mode);
 
     void recomputeTotals();
     void pickAccountFor(int line);
@@ -74,6 +99,15 @@ private:
     QLineEdit* m_difference;   // selisih
     QPushButton* m_save;     // cmdsimpan
     QPushButton* m_new;      // Command2
+    QPushButton* m_update;   // Command3
+    QPushButton* m_save2;    // cmdsimpan2
+    QPushButton* m_print;    // Command1
+    QPushButton* m_quit;     // cmdkeluar
+    QGroupBox* m_note;       // Frame2
+
+    Mode m_mode = Mode::NewJournal;
+    std::vector<qint64> m_lineIds;  // correction: the stored line of grid line i + 1
+    bool m_reentryOpen = false;     // re-entry mode, not saved yet
 };
 
 }  // namespace bx

@@ -200,7 +200,12 @@ void LineGrid::placeEditors() {
     };
     for (int c = 0; c < static_cast<int>(m_editors.size()); ++c)
         if (QLineEdit* e = m_editors[static_cast<size_t>(c)]) place(e, c, m_shown);
-    if (m_remove) place(m_remove, m_removeColumn, true);
+    if (m_remove) place(m_remove, m_removeColumn, !m_fixed);
+}
+
+void LineGrid::setFixedLines(bool fixed) {
+    m_fixed = fixed;
+    setRow(m_row);
 }
 
 void LineGrid::showEditors() {
@@ -210,7 +215,7 @@ void LineGrid::showEditors() {
 }
 
 void LineGrid::setRow(int line) {
-    m_row = std::clamp(line, 1, m_count + 1);
+    m_row = std::clamp(line, 1, m_fixed ? std::max(m_count, 1) : m_count + 1);
     ensureRows();
     loadEditors();
     showEditors();
@@ -251,8 +256,8 @@ void LineGrid::commitLine() {
         setCell(line, c, amount ? amountText(e->text()) : e->text());
     }
     m_loading = false;
-    if (m_count < line) m_count = line;
-    ++m_row;
+    if (m_count < line && !m_fixed) m_count = line;
+    if (!m_fixed || m_row < m_count) ++m_row;
     ensureRows();
     loadEditors();
     m_shown = true;
@@ -264,7 +269,7 @@ void LineGrid::commitLine() {
 
 void LineGrid::removeLine() {
     const int r = m_row;
-    if (r < 1 || r > m_count) return;
+    if (m_fixed || r < 1 || r > m_count) return;
     for (int line = r; line < m_count; ++line)
         for (int c = 0; c < columnCount(); ++c) setCell(line, c, cell(line + 1, c));
     for (int c = 0; c < columnCount(); ++c) setCell(m_count, c, QString());

@@ -123,6 +123,11 @@ public:
     void commitLine();
     // Removes the current line; the lines below move up.
     void removeLine();
+    // Fixed lines (correcting a stored document): the editors never go past
+    // the last line, a committed line adds none, and the remove button is
+    // hidden. Fill the lines first, then fix them.
+    void setFixedLines(bool fixed);
+    bool fixedLines() const { return m_fixed; }
     // Empties every line; the editors stand on line 1.
     void clearLines();
 
@@ -179,6 +184,7 @@ private:
     quint64 m_nextKey = 1;
     bool m_loading = false;
     bool m_shown = true;
+    bool m_fixed = false;
 };
 
 // Makes a total or amount box wide enough for the widest amount, right-aligned.

@@ -1,0 +1,165 @@
+#include "ledger/journal_correction.h"
+
+#include "core/database.h"
+#include "core/save_lock.h"
+#include "ledger/journal.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+namespace bx {
+namespace {
+
+[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
+
+double amountOf(const QString& text, int row) {
+    if (text.trimmed().isEmpty()) return 0;
+    const std::optional<double> value = parseStandard(text);
+    if (!value) refuse(QStringLiteral("Nilai debet / kredit pada baris %1 bukan angka !").arg(row));
+    return *value;
+}
+
+QString journalGoneText(const QString& nomor) {
+    return QStringLiteral("Jurnal %1 tidak ditemukan, mungkin sudah dihapus di komputer lain !").arg(nomor);
+}
+
+void rewriteHeader(Database& db, const QString& nomor, const QDate& tanggal, const QString& noRef,
+                   const QString& keterangan, double jumlah) {
+    const int changed = db.execAffected(QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, "
+                                                       "jumlah = ? WHERE nomor = ?"),
+                                        {isoDate(tanggal), noRef, keterangan, jumlah, nomor});
+    if (changed != 1) refuse(journalGoneText(nomor));
+}
+
+// Runs a locked save; a refusal by the posting rule or a storage failure
+// carries the entry screen's own failure text.
+template <typename Body>
+void lockedJournalSave(Database& db, Body body) {
+    try {
+        LockedSave save(db);
+        body(save.db());
+        save.commit();
+    } catch (const StorageError& e) {
+        throw StorageError(manualJournalFailureText(), e.sqlError());
+    }
+}
+
+}  // namespace
+
+std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& nomor) {
+    const QVariantList h = db.firstRow(QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, status FROM hjurnal "
+                                                      "WHERE nomor = ?"),
+                                       {nomor.trimmed()});
+    if (h.isEmpty()) return std::nullopt;
+    JournalToCorrect j;
+    j.nomor = h[0].toString();
+    j.tanggal = fromIsoDate(h[1].toString());
+    j.noRef = h[2].toString();
+    j.keterangan = h[3].toString();
+    j.status = h[4].toString();
+    db.eachRow(QStringLiteral("SELECT id, perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? "
+                              "ORDER BY id"),
+               {j.nomor}, [&j](const QSqlQuery& q) {
+                   j.lines.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                                      q.value(3).toDouble(), q.value(4).toDouble()});
+               });
+    return j;
+}
+
+void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
+    const QString nomor = correction.nomor.trimmed();
+    if (!correction.tanggal.isValid()) refuse(QStringLiteral("Tanggal jurnal belum diisi !"));
+    struct Amounts {
+        qint64 id;
+        double debet;
+        double kredit;
+    };
+    std::vector<Amounts> amounts;
+    double debit = 0;
+    double credit = 0;
+    int row = 0;
+    for (const CorrectedLine& line : correction.lines) {
+        ++row;
+        const double d = amountOf(line.debet, row);
+        const double k = amountOf(line.kredit, row);
+        if (moneyIsZero(d) && moneyIsZero(k))
+            refuse(QStringLiteral("Debet dan kredit pada baris %1 tidak boleh sama-sama 0 !").arg(row));
+        if (!moneyIsZero(d) && !moneyIsZero(k))
+            refuse(QStringLiteral("Baris %1 tidak boleh berisi debet dan kredit sekaligus !").arg(row));
+        amounts.push_back({line.id, d, k});
+        debit += d;
+        credit += k;
+    }
+    if (!moneyEquals(debit, credit))
+        throw RuleError(QStringLiteral("Jumlah debet dan kredit harus sama !"), QStringLiteral("Pesan"));
+
+    lockedJournalSave(db, [&](Database& w) {
+        rewriteHeader(w, nomor, correction.tanggal, correction.noRef, correction.keterangan, debit);
+        // The journal must still consist of exactly the lines shown.
+        const int stored = w.scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE nomor = ?"), {nomor}).toInt();
+        if (stored != static_cast<int>(amounts.size()))
+            refuse(QStringLiteral("Baris jurnal %1 sudah diubah di komputer lain. Tampilkan jurnal itu lagi "
+                                  "sebelum mengedit !")
+                       .arg(nomor));
+        row = 0;
+        for (const Amounts& a : amounts) {
+            ++row;
+            const QVariantList old = w.firstRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal "
+                                                               "WHERE id = ? AND nomor = ?"),
+                                                {a.id, nomor});
+            if (old.isEmpty())
+                refuse(QStringLiteral("Baris %1 sudah tidak ada di jurnal %2. Tampilkan jurnal itu lagi sebelum "
+                                      "mengedit !")
+                           .arg(QString::number(row), nomor));
+            apply_running_balance(w, old[0].toString(), a.debet - old[1].toDouble(), a.kredit - old[2].toDouble());
+            w.run(QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ?, valid = ?, tanggal = ? WHERE id = ?"),
+                  {a.debet, a.kredit, reconcile_mark::Open, isoDate(correction.tanggal), a.id});
+        }
+    });
+}
+
+void saveJournalReentry(Database& db, const ManualJournal& journal) {
+    const QString nomor = journal.nomor.trimmed();
+    if (!journal.tanggal.isValid()) refuse(QStringLiteral("Tanggal jurnal belum diisi !"));
+    // Every new line is checked before anything is written.
+    const std::vector<JournalLine> lines = checkManualJournal(db, journal);
+    double debit = 0;
+    for (const JournalLine& line : lines) debit += line.debet;
+
+    lockedJournalSave(db, [&](Database& w) {
+        rewriteHeader(w, nomor, journal.tanggal, journal.noRef, journal.keterangan, debit);
+        struct Old {
+            QString perkiraan;
+            double debet;
+            double kredit;
+        };
+        std::vector<Old> old;
+        w.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
+                  [&old](const QSqlQuery& q) {
+                      old.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+                  });
+        try {
+            // The exact opposite moves of the posting rule, then the lines go.
+            for (const Old& line : old)
+                if (!moneyIsZero(line.debet) || !moneyIsZero(line.kredit))
+                    apply_running_balance(w, line.perkiraan, -line.debet, -line.kredit);
+            w.run(QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {nomor});
+            for (const JournalLine& line : lines) {
+                QString name = line.deskripsi;
+                if (name.isEmpty())
+                    name = w.scalar(QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {line.perkiraan})
+                               .toString();
+                apply_running_balance(w, line.perkiraan, line.debet, line.kredit);
+                w.run(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, "
+                                     "valid) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {nomor, isoDate(journal.tanggal), line.perkiraan, name, line.debet, line.kredit,
+                       reconcile_mark::Open});
+            }
+        } catch (const StorageError&) {
+            throw;
+        } catch (const AppError& e) {
+            throw RuleError(manualJournalFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
+        }
+    });
+}
+
+}  // namespace bx

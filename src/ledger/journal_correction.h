@@ -1,0 +1,77 @@
+#pragma once
+// Correcting a journal already posted, from the journal list:
+//
+// - the correction ("Edit Jurnal", then "Update"): only the amounts of the
+//   journal's existing lines change. Each line is named by its `djurnal.id`;
+//   the save reads the stored amounts inside its own transaction and moves the
+//   running totals by new minus old, so nothing is kept between opening the
+//   screen and saving it.
+// - the re-entry ("Hapus Jurnal", then the second "Simpan"): the journal's
+//   lines are replaced by new ones under the same number. The old lines'
+//   effect is reversed and they are deleted in the same save that posts the
+//   new lines, so a re-entry that is never saved leaves the journal whole.
+//
+// Both saves run under the save lock as one unit of work, refuse a journal
+// whose debits and credits differ, rewrite the header (`tanggal`, `no_ref`,
+// `keterangan`, `jumlah` = the debit total) and date every line as the header.
+#include "ledger/journal_entry.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+// A journal as the correction screen shows it.
+struct JournalToCorrect {
+    QString nomor;
+    QDate tanggal;
+    QString noRef;
+    QString keterangan;
+    QString status;
+    struct Line {
+        qint64 id = 0;
+        QString perkiraan;
+        QString deskripsi;
+        double debet = 0;
+        double kredit = 0;
+    };
+    std::vector<Line> lines;  // in line order
+};
+
+// The journal `nomor` with its lines; nullopt when no header has that number.
+std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& nomor);
+
+// A corrected line: the stored line's id and the amounts as the grid holds
+// them ("standard" format; empty counts as 0).
+struct CorrectedLine {
+    qint64 id = 0;
+    QString debet;
+    QString kredit;
+};
+
+struct JournalCorrection {
+    QString nomor;
+    QDate tanggal;
+    QString noRef;
+    QString keterangan;
+    std::vector<CorrectedLine> lines;
+};
+
+// The correction save. Refuses (nothing written, lock freed): an amount that
+// is not a number, a line with both or neither side, debits that differ from
+// the credits, a header that is gone, a line id that is not (or no longer) a
+// line of this journal, or a journal whose lines changed meanwhile. Every line
+// is written with `valid` "Belum" and the header's date.
+void saveJournalCorrection(Database& db, const JournalCorrection& correction);
+
+// The re-entry save: `journal.nomor` names the journal whose lines are
+// replaced by `journal.lines`, each checked as a new journal's lines are before
+// anything is written. No counter is raised. An empty line list removes the
+// lines and keeps the header.
+void saveJournalReentry(Database& db, const ManualJournal& journal);
+
+}  // namespace bx

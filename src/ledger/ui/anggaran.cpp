@@ -1,0 +1,230 @@
+#include "ledger/ui/anggaran.h"
+
+#include "ledger/account_entry.h"
+#include "ledger/ui/dperkiraan_sok.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace bx {
+namespace {
+
+const char* const kMonths[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                               "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+
+}  // namespace
+
+Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("Anggaran"));
+    setWindowTitle(QStringLiteral("Isi Anggaran"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    auto* head = new QGridLayout;
+    m_kode = new QLineEdit(this);
+    m_kode->setObjectName(QStringLiteral("txtkode"));
+    m_kode->setReadOnly(true);
+    m_kode->setFocusPolicy(Qt::ClickFocus);
+    m_nama = new QLineEdit(this);
+    m_nama->setObjectName(QStringLiteral("txtnama"));
+    m_nama->setReadOnly(true);
+    m_nama->setFocusPolicy(Qt::ClickFocus);
+    m_pick = new QPushButton(QStringLiteral("..."), this);
+    m_pick->setObjectName(QStringLiteral("Command3"));
+    m_pick->setToolTip(QStringLiteral("Pilih perkiraan"));
+    m_year = new QLineEdit(this);
+    m_year->setObjectName(QStringLiteral("Text5"));
+    m_year->setMaxLength(4);
+    m_year->setProperty("bxOwnEnter", true);
+    head->addWidget(new QLabel(QStringLiteral("Perkiraan"), this), 0, 0);
+    head->addWidget(m_kode, 0, 1);
+    head->addWidget(m_pick, 0, 2);
+    head->addWidget(m_nama, 0, 3);
+    head->addWidget(new QLabel(QStringLiteral("Tahun"), this), 1, 0);
+    head->addWidget(m_year, 1, 1);
+    layout->addLayout(head);
+
+    layout->addWidget(new QLabel(QStringLiteral("                      Daftar Anggaran"), this));
+    m_grid = new QTableWidget(12, 2, this);
+    m_grid->setObjectName(QStringLiteral("FlexGrid"));
+    m_grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Bulan"), QStringLiteral("                                          Jumlah ")});
+    m_grid->verticalHeader()->setVisible(false);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setColumnWidth(0, 1500 / 15);
+    m_grid->setColumnWidth(1, 2500 / 15);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setFocusPolicy(Qt::NoFocus);
+    const int rowHeight = m_grid->verticalHeader()->defaultSectionSize();
+    m_grid->setMinimumHeight(rowHeight * 12 + m_grid->horizontalHeader()->sizeHint().height() + 4);
+    layout->addWidget(m_grid, 1);
+    m_editor = new QLineEdit(m_grid->viewport());
+    m_editor->setObjectName(QStringLiteral("Text1"));
+    m_editor->setAlignment(Qt::AlignRight);
+    m_editor->setProperty("bxOwnEnter", true);
+    m_editor->installEventFilter(this);
+
+    auto* totals = new QHBoxLayout;
+    m_total = new QLineEdit(this);
+    m_total->setObjectName(QStringLiteral("Text4"));
+    m_total->setReadOnly(true);
+    m_total->setAlignment(Qt::AlignRight);
+    m_total->setFocusPolicy(Qt::ClickFocus);
+    totals->addStretch(1);
+    totals->addWidget(new QLabel(QStringLiteral("Total"), this));
+    totals->addWidget(m_total);
+    layout->addLayout(totals);
+
+    auto* buttons = new QHBoxLayout;
+    auto* save = new QPushButton(QStringLiteral("Simpan"), this);
+    save->setObjectName(QStringLiteral("Command1"));
+    auto* quit = new QPushButton(QStringLiteral("Keluar"), this);
+    quit->setObjectName(QStringLiteral("Command2"));
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(quit);
+    layout->addLayout(buttons);
+
+    setTabOrder(m_pick, m_year);
+    setTabOrder(m_year, m_editor);
+    setTabOrder(m_editor, save);
+    setTabOrder(save, quit);
+
+    connect(m_pick, &QPushButton::clicked, this, [this] {
+        QPointer<Anggaran> self(this);
+        showAccountPicker(m_db, AccountFilter::AllButProfit, QStringLiteral("Command18"),
+                          [self](const PickAccount& account) {
+                              if (self) self->takePick(account);
+                          });
+    });
+    connect(m_kode, &QLineEdit::textChanged, this, &Anggaran::loadBudget);
+    connect(m_year, &QLineEdit::returnPressed, this, &Anggaran::loadBudget);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        moveEditorTo(row + 1);
+        m_editor->setFocus();
+        m_editor->selectAll();
+    });
+    connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_loading) return;
+        m_grid->item(m_row - 1, 1)->setText(formatStandard(parseStandardOr(text, 0)));
+    });
+    connect(save, &QPushButton::clicked, this, &Anggaran::save);
+    connect(quit, &QPushButton::clicked, this, &QWidget::close);
+
+    resetGrid();
+    m_year->setText(QString::number(clock::today().year()));
+    installEnterAsTab(this);
+    resize(460, 520);
+    m_pick->setFocus();
+}
+
+void Anggaran::resetGrid() {
+    for (int r = 0; r < 12; ++r) {
+        m_grid->setItem(r, 0, new QTableWidgetItem(QLatin1String(kMonths[r])));
+        auto* amount = new QTableWidgetItem(formatStandard(0));
+        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_grid->setItem(r, 1, amount);
+    }
+    m_grid->scrollToTop();
+    moveEditorTo(1);
+}
+
+void Anggaran::moveEditorTo(int row) {
+    m_row = std::clamp(row, 1, 12);
+    m_grid->setCurrentCell(m_row - 1, 1);
+    m_grid->scrollToItem(m_grid->item(m_row - 1, 1));
+    m_editor->setGeometry(m_grid->visualItemRect(m_grid->item(m_row - 1, 1)));
+    m_editor->show();
+    m_loading = true;
+    m_editor->setText(m_grid->item(m_row - 1, 1)->text());
+    m_loading = false;
+}
+
+void Anggaran::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_editor->setGeometry(m_grid->visualItemRect(m_grid->item(m_row - 1, 1)));
+}
+
+void Anggaran::recomputeTotal() {
+    double total = 0;
+    for (int r = 0; r < 12; ++r) total += parseStandardOr(m_grid->item(r, 1)->text(), 0);
+    m_total->setText(formatStandard(total));
+}
+
+void Anggaran::takePick(const PickAccount& account) {
+    m_nama->setText(account.deskripsi);
+    m_kode->setText(account.perkiraan);
+    loadBudget();
+}
+
+void Anggaran::loadBudget() {
+    std::array<double, 12> months{};
+    if (!m_kode->text().isEmpty() && !guarded([&] { months = readBudget(m_db, m_kode->text(), m_year->text()); }))
+        return;
+    for (int r = 0; r < 12; ++r) m_grid->item(r, 1)->setText(formatStandard(months[static_cast<size_t>(r)]));
+    moveEditorTo(1);
+    recomputeTotal();
+    m_editor->setFocus();
+    m_editor->selectAll();
+}
+
+bool Anggaran::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_editor && event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(m_editor, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    if (watched != m_editor || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Moving the focus on stays possible.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+    if (m_kode->text().isEmpty()) {
+        showMessage(QStringLiteral("Pilih perkiraan yang akan diisi !!"), QStringLiteral("Pesan"));
+        return true;
+    }
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // Down to the next month while the month is within the visible twelve.
+        const int top = m_grid->rowAt(0) + 1;
+        if (m_row < top + 11 && m_row < 12) {
+            moveEditorTo(m_row + 1);
+        } else {
+            m_loading = true;
+            m_editor->setText(formatStandard(parseStandardOr(m_editor->text(), 0)));
+            m_loading = false;
+        }
+        recomputeTotal();
+        m_editor->setFocus();
+        m_editor->selectAll();
+        return true;
+    }
+    const QString text = key->text();
+    const bool digit = text.size() == 1 && text[0].isDigit();
+    if (digit || key->key() == Qt::Key_Backspace || text == QLatin1String("-")) return false;
+    return true;
+}
+
+void Anggaran::save() {
+    std::array<double, 12> months{};
+    for (int r = 0; r < 12; ++r) months[static_cast<size_t>(r)] = parseStandardOr(m_grid->item(r, 1)->text(), 0);
+    if (!guarded([&] { saveBudget(m_db, m_kode->text(), m_year->text(), months); })) return;
+    m_kode->clear();  // loads the empty account: every month 0
+    m_nama->clear();
+    resetGrid();
+    m_loading = true;
+    m_editor->clear();
+    m_loading = false;
+    m_total->clear();
+    m_pick->setFocus();
+}
+
+}  // namespace bx

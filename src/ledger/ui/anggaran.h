@@ -1,0 +1,48 @@
+#pragma once
+// "Isi Anggaran": the monthly budget of one account for one year, typed in a
+// twelve-month grid through an editor standing over the current month.
+#include <QWidget>
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace bx {
+
+class Database;
+struct PickAccount;
+
+class Anggaran : public QWidget {
+    Q_OBJECT
+public:
+    explicit Anggaran(Database& db, QWidget* parent = nullptr);
+
+    // The current month row, 1 (January) to 12.
+    int monthRow() const { return m_row; }
+    void takePick(const PickAccount& account);
+    void loadBudget();
+    void save();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void moveEditorTo(int row);
+    void recomputeTotal();
+    void resetGrid();
+
+    Database& m_db;
+    QLineEdit* m_kode;     // txtkode
+    QLineEdit* m_nama;     // txtnama
+    QPushButton* m_pick;   // Command3
+    QLineEdit* m_year;     // Text5
+    QTableWidget* m_grid;  // FlexGrid
+    QLineEdit* m_editor;   // Text1
+    QLineEdit* m_total;    // Text4
+    int m_row = 1;
+    bool m_loading = false;
+};
+
+}  // namespace bx
