@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 using namespace bx;
 using namespace bx::test;
@@ -177,19 +178,22 @@ TEST_F(TkasScreen, ABankVoucherWithoutABankIsRefused) {
 
 TEST_F(TkasScreen, TwoCallersEachGetTheirOwnBankPicker) {
     Tkas* second = open();
+    std::vector<Dbank*> pickerOf;  // by screen: the picker each one opened
     for (Tkas* s : {screen, second}) {
         s->switchFrame(QStringLiteral("Transaksi Bank"));
+        const std::vector<Dbank*> before = openBankPickers();
         s->findChild<QPushButton*>(QStringLiteral("Command3b"))->click();
+        for (Dbank* p : openBankPickers())
+            if (std::find(before.begin(), before.end(), p) == before.end()) pickerOf.push_back(p);
     }
-    std::vector<Dbank*> pickers = openBankPickers();
-    ASSERT_EQ(pickers.size(), 2u);
-    // The second picker (the second screen's) picks Mandiri.
-    Dbank* forSecond = pickers[1];
-    const auto found = forSecond->list()->findItems(QStringLiteral("MDR"), Qt::MatchExactly, 0);
+    ASSERT_EQ(pickerOf.size(), 2u);
+    ASSERT_NE(pickerOf[0], pickerOf[1]);
+    // The second screen's picker picks Mandiri, then the first one's its first row, BCA.
+    const auto found = pickerOf[1]->list()->findItems(QStringLiteral("MDR"), Qt::MatchExactly, 0);
     ASSERT_FALSE(found.isEmpty());
-    forSecond->list()->setCurrentItem(found.front());
-    QTest::keyClick(forSecond->list(), Qt::Key_Return);
-    QTest::keyClick(pickers[0]->list(), Qt::Key_Return);  // BCA, the first row
+    pickerOf[1]->list()->setCurrentItem(found.front());
+    QTest::keyClick(pickerOf[1]->list(), Qt::Key_Return);
+    QTest::keyClick(pickerOf[0]->list(), Qt::Key_Return);
     EXPECT_EQ(text("txtkodeb", screen), QStringLiteral("BCA"));
     EXPECT_EQ(text("txtkodeb", second), QStringLiteral("MDR"));
     EXPECT_EQ(screen->bankFrame()->chosenBank().perkiraan, kBca);

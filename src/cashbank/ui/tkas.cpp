@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 
@@ -144,6 +145,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_dateText = box(this, n.dateText, true);
     m_ref = box(this, n.ref);
     m_ket = box(this, n.ket);
+    m_ket->setProperty("bxOwnEnter", true);  // Enter goes on into the line grid
     int r = 0;
     head->addWidget(new QLabel(QStringLiteral("Nomor"), this), r, 0);
     head->addWidget(m_nomor, r, 1);
@@ -229,6 +231,8 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_validation = new QRadioButton(QStringLiteral("Validasi"), m_printFrame);
     m_validation->setObjectName(QLatin1String(n.validation));
     m_receipt->setChecked(true);
+    m_receipt->setProperty("bxOwnEnter", true);
+    m_validation->setProperty("bxOwnEnter", true);
     m_printGo = button(m_printFrame, n.printGo, QStringLiteral("Cetak"));
     auto* printCancel = button(m_printFrame, n.printCancel, QStringLiteral("Batal"));
     for (QWidget* w : {static_cast<QWidget*>(m_receipt), static_cast<QWidget*>(m_validation),
@@ -238,7 +242,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_receipt->installEventFilter(enterPrints);
     m_validation->installEventFilter(enterPrints);
     m_printFrame->setVisible(false);
-    layout->addWidget(m_printFrame);
+    totalRow->insertWidget(0, m_printFrame);  // beside the total: no room taken from the grid
 
     auto* buttons = new QHBoxLayout;
     m_save = button(this, n.save, QStringLiteral("Simpan"));
@@ -328,6 +332,15 @@ void VoucherFrame::ready() {
         m_namaBank->clear();
         m_rekBank->clear();
     }
+}
+
+void VoucherFrame::focusStart() {
+    if (m_isBank) {
+        m_pickBank->setFocus();
+        return;
+    }
+    m_ref->setFocus();
+    m_ref->selectAll();  // "-" is replaced by what is typed
 }
 
 VoucherKind VoucherFrame::kind() const {
@@ -482,6 +495,7 @@ void VoucherFrame::save() {
     showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
     m_save->setEnabled(false);
     m_printOpen->setEnabled(true);
+    m_printOpen->setFocus();
 }
 
 void VoucherFrame::print() {
@@ -526,7 +540,17 @@ Tkas::Tkas(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addWidget(m_bank, 1);
     m_bank->setVisible(false);
     connect(m_combo, &QComboBox::activated, this, [this] { switchFrame(m_combo->currentText()); });
+    installEnterAsTab(this);
+    // Only the fields and buttons move on with Enter: an Enter that a box
+    // keeps for itself (the remark, the bank code) and passes on to its frame
+    // must not move the focus a second time.
+    if (QObject* enterAsTab = findChild<QObject*>(QStringLiteral("bxEnterAsTab"), Qt::FindDirectChildrenOnly))
+        for (QWidget* w : findChildren<QWidget*>())
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) &&
+                !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QComboBox*>(w))
+                w->removeEventFilter(enterAsTab);
     resize(sizeHint().expandedTo(QSize(800, 640)));
+    m_cash->focusStart();
 }
 
 void Tkas::switchFrame(const QString& text) {
@@ -535,7 +559,9 @@ void Tkas::switchFrame(const QString& text) {
     if (m_combo->currentText() != text) m_combo->setCurrentText(text);
     m_cash->setVisible(!bank);
     m_bank->setVisible(bank);
-    (bank ? m_bank : m_cash)->ready();
+    VoucherFrame* frame = bank ? m_bank : m_cash;
+    frame->ready();
+    frame->focusStart();
 }
 
 }  // namespace bx

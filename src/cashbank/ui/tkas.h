@@ -37,6 +37,8 @@ public:
 
     // clear_kas / clear_bank: a new voucher, the date kept.
     void ready();
+    // Where the keyboard starts: the reference (cash), the bank pick (bank).
+    void focusStart();
     void selectKind(bool out);
     VoucherKind kind() const;
     // The voucher as the frame holds it (lines 1..count of the grid, as the
