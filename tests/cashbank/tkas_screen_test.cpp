@@ -110,6 +110,14 @@ TEST_F(TkasScreen, ACashReceiptOfTwoLinesIsEnteredByKeysAndSaved) {
     EXPECT_TRUE(child<QWidget>("Frame5")->isVisible());
     child<QPushButton>("Command5")->click();
     EXPECT_NE(report::ReportPreview::find(QStringLiteral("SlipTransKas")), nullptr);
+    EXPECT_FALSE(child<QWidget>("Frame5")->isVisible());
+
+    // The validation slip by keys: an arrow to "Validasi", Enter prints.
+    child<QPushButton>("Command1")->click();
+    QTest::keyClick(child<QRadioButton>("Option3"), Qt::Key_Right);
+    EXPECT_TRUE(child<QRadioButton>("Option4")->isChecked());
+    QTest::keyClick(child<QRadioButton>("Option4"), Qt::Key_Return);
+    EXPECT_NE(report::ReportPreview::find(QStringLiteral("DataReport10")), nullptr);
 }
 
 TEST_F(TkasScreen, AnAmountEditedWithoutEnterStillSavesHeaderEqualToLines) {

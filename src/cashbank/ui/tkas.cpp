@@ -94,15 +94,23 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 QString pesan() { return QStringLiteral("Pesan"); }
 
-// Enter on a print option presses the frame's print button.
-class EnterClicks : public QObject {
+// The print options by keys: Enter presses the frame's print button, an
+// arrow key chooses the other option.
+class PrintOptionKeys : public QObject {
 public:
-    EnterClicks(QPushButton* target, QObject* parent) : QObject(parent), m_target(target) {}
+    PrintOptionKeys(QPushButton* target, QRadioButton* first, QRadioButton* second, QObject* parent)
+        : QObject(parent), m_target(target), m_first(first), m_second(second) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 m_target->click();
+                return true;
+            }
+            if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+                QRadioButton* other = watched == m_first ? m_second : m_first;
+                other->setChecked(true);
+                other->setFocus();
                 return true;
             }
         }
@@ -111,6 +119,8 @@ public:
 
 private:
     QPushButton* m_target;
+    QRadioButton* m_first;
+    QRadioButton* m_second;
 };
 
 }  // namespace
@@ -238,7 +248,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     for (QWidget* w : {static_cast<QWidget*>(m_receipt), static_cast<QWidget*>(m_validation),
                        static_cast<QWidget*>(m_printGo), static_cast<QWidget*>(printCancel)})
         printRow->addWidget(w);
-    auto* enterPrints = new EnterClicks(m_printGo, this);
+    auto* enterPrints = new PrintOptionKeys(m_printGo, m_receipt, m_validation, this);
     m_receipt->installEventFilter(enterPrints);
     m_validation->installEventFilter(enterPrints);
     m_printFrame->setVisible(false);
