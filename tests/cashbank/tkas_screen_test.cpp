@@ -96,6 +96,7 @@ TEST_F(TkasScreen, ACashReceiptOfTwoLinesIsEnteredByKeysAndSaved) {
     type("tkode", kHutang);
     type("txtjumlah", QStringLiteral("200"));
     EXPECT_EQ(screen->cashFrame()->grid()->count(), 2);
+    EXPECT_EQ(screen->cashFrame()->grid()->cell(2, 0), QStringLiteral("2"));
     EXPECT_EQ(text("txttotal"), QStringLiteral("500.00"));
 
     child<QPushButton>("cmdsimpan")->click();
@@ -118,6 +119,19 @@ TEST_F(TkasScreen, ACashReceiptOfTwoLinesIsEnteredByKeysAndSaved) {
     EXPECT_TRUE(child<QRadioButton>("Option4")->isChecked());
     QTest::keyClick(child<QRadioButton>("Option4"), Qt::Key_Return);
     EXPECT_NE(report::ReportPreview::find(QStringLiteral("DataReport10")), nullptr);
+}
+
+TEST_F(TkasScreen, DeletingTheOnlyLineLeavesAZeroTotal) {
+    type("tkode", kPenjualan);
+    type("txtjumlah", QStringLiteral("1250.5"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("1,250.50"));
+    screen->cashFrame()->grid()->setRow(1);
+    child<QPushButton>("tombol")->click();
+    EXPECT_EQ(screen->cashFrame()->grid()->count(), 0);
+    EXPECT_EQ(text("txttotal"), QStringLiteral("0.00"));
+    child<QPushButton>("cmdsimpan")->click();  // nothing to save
+    EXPECT_TRUE(messages.messages().back().text.startsWith(QStringLiteral("Penyimpanan gagal")));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hkasbank")), 0);
 }
 
 TEST_F(TkasScreen, AnAmountEditedWithoutEnterStillSavesHeaderEqualToLines) {

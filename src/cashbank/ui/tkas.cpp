@@ -445,7 +445,10 @@ void VoucherFrame::pickAccountFor(int line) {
 
 void VoucherFrame::recomputeTotal() {
     double total = 0;
-    for (int line = 1; line <= m_grid->count(); ++line) total += parseStandardOr(m_grid->cell(line, ColAmount), 0);
+    for (int line = 1; line <= m_grid->count(); ++line) {
+        m_grid->setCell(line, ColNo, QString::number(line));  // the lines are numbered 1..count
+        total += parseStandardOr(m_grid->cell(line, ColAmount), 0);
+    }
     m_total->setText(formatStandard(total));
 }
 
