@@ -74,7 +74,7 @@ Bank::Bank(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_buttons[3], &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
     isi_data();
-    resize(680, 380);
+    resize(sizeHint());
 }
 
 void Bank::isi_data() {

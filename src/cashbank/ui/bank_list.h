@@ -30,6 +30,8 @@ public:
     QTreeWidget* list() const { return m_list; }
     // The form opened last by "Isi Baru" or "Edit" (null once closed).
     Isibank* form() const { return m_form; }
+    // Wide enough for the five columns.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(680, 400)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

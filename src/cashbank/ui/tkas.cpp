@@ -562,7 +562,7 @@ Tkas::Tkas(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
             if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) &&
                 !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QComboBox*>(w))
                 w->removeEventFilter(enterAsTab);
-    resize(sizeHint().expandedTo(QSize(800, 640)));
+    resize(sizeHint());
     m_cash->focusStart();
 }
 

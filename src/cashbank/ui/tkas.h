@@ -111,6 +111,8 @@ public:
     VoucherFrame* bankFrame() const { return m_bank; }
     // Combo1: "Transaksi Kas" or "Transaksi Bank".
     void switchFrame(const QString& text);
+    // Wide enough for the bank frame's boxes side by side.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(820, 560)); }
 
 private:
     Database& m_db;
