@@ -1,4 +1,5 @@
 // Start-up: open the database of this run, then the login screen and its splash.
+#include "cashbank/ui/cashbank_screens.h"
 #include "core/database.h"
 #include "core/lokasi.h"
 #include "core/ui/core_screens.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     bx::registerCoreScreens(bx::sharedDatabase());
     bx::registerLedgerScreens(bx::sharedDatabase());
     bx::registerMasterdataScreens(bx::sharedDatabase());
+    bx::registerCashbankScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();

@@ -1,0 +1,128 @@
+#include "cashbank/banks.h"
+
+#include "core/database.h"
+#include "core/unit_of_work.h"
+#include "platform/errors.h"
+
+namespace bx {
+namespace {
+
+const QString kColumns = QStringLiteral("kode, nama, perkiraan, deskripsi, penabung, no_rek, alamat, telepon, fax");
+
+BankRecord bankOf(const QSqlQuery& q) {
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+            q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+            q.value(6).toString(), q.value(7).toString(), q.value(8).toString()};
+}
+
+std::vector<BankRecord> banksOf(Database& db, const QString& sql, const QVariantList& params) {
+    std::vector<BankRecord> out;
+    QSqlQuery q = db.exec(sql, params);
+    while (q.next()) out.push_back(bankOf(q));
+    return out;
+}
+
+QString escapeLike(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
+
+// The required fields and the account; returns the record as it is stored.
+BankRecord checked(Database& db, const BankRecord& bank) {
+    BankRecord out = bank;
+    out.kode = bank.kode.trimmed();
+    out.nama = bank.nama.trimmed();
+    out.perkiraan = bank.perkiraan.trimmed();
+    if (out.kode.isEmpty()) refuse(QStringLiteral("Kode Bank harus diisi !"));
+    if (out.nama.isEmpty()) refuse(QStringLiteral("Nama Bank harus diisi !"));
+    if (out.perkiraan.isEmpty()) refuse(QStringLiteral("Nomor Perkiraan bank harus diisi !"));
+    const QVariantList account = db.firstRow(
+        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {out.perkiraan});
+    if (account.isEmpty()) refuse(QStringLiteral("Nomor Perkiraan %1 tidak ditemukan !").arg(out.perkiraan));
+    if (account[2].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+        refuse(QStringLiteral("Perkiraan %1 bukan perkiraan detail !").arg(account[0].toString()));
+    out.perkiraan = account[0].toString();
+    out.deskripsi = account[1].toString();
+    return out;
+}
+
+bool codeTaken(Database& db, const QString& kode) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM bank WHERE kode = ?"), {kode.trimmed()}).toInt() > 0;
+}
+
+}  // namespace
+
+ChosenBank chosenBankOf(const BankRecord& bank) { return {bank.kode, bank.nama, bank.perkiraan, bank.deskripsi}; }
+
+std::vector<BankRecord> listBanks(Database& db) {
+    return banksOf(db, QStringLiteral("SELECT %1 FROM bank ORDER BY id").arg(kColumns), {});
+}
+
+std::vector<BankRecord> searchBanks(Database& db, const QString& text) {
+    const QString pattern = QLatin1Char('%') + escapeLike(text.trimmed()) + QLatin1Char('%');
+    return banksOf(db,
+                   QStringLiteral("SELECT %1 FROM bank WHERE kode LIKE ? ESCAPE '\\' OR nama LIKE ? ESCAPE '\\' "
+                                  "ORDER BY nama, kode")
+                       .arg(kColumns),
+                   {pattern, pattern});
+}
+
+std::optional<BankRecord> findBank(Database& db, const QString& kode) {
+    std::vector<BankRecord> found =
+        banksOf(db, QStringLiteral("SELECT %1 FROM bank WHERE kode = ?").arg(kColumns), {kode.trimmed()});
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+QString bankCodeTakenText() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
+
+void addBank(Database& db, const BankRecord& bank) {
+    const BankRecord b = checked(db, bank);
+    try {
+        UnitOfWork work(db);
+        if (codeTaken(db, b.kode)) throw ValidationError(bankCodeTakenText(), QStringLiteral("PESAN"));
+        db.run(QStringLiteral("INSERT INTO bank (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kColumns),
+               {b.kode, b.nama, b.perkiraan, b.deskripsi, b.penabung, b.no_rek, b.alamat, b.telepon, b.fax});
+        work.commit();
+    } catch (const StorageError& e) {
+        throw StorageError(QStringLiteral("Proses penyimpanan gagal!"), e.sqlError());
+    }
+}
+
+void updateBank(Database& db, const BankRecord& bank) {
+    const BankRecord b = checked(db, bank);
+    try {
+        UnitOfWork work(db);
+        const int changed = db.execAffected(
+            QStringLiteral("UPDATE bank SET nama = ?, perkiraan = ?, deskripsi = ?, penabung = ?, no_rek = ?, "
+                           "alamat = ?, telepon = ?, fax = ? WHERE kode = ?"),
+            {b.nama, b.perkiraan, b.deskripsi, b.penabung, b.no_rek, b.alamat, b.telepon, b.fax, b.kode});
+        if (changed != 1)
+            throw RuleError(QStringLiteral("Proses update data tidak berhasil!"), QStringLiteral("Pesan"));
+        work.commit();
+    } catch (const StorageError& e) {
+        throw StorageError(QStringLiteral("Proses update data tidak berhasil!"), e.sqlError());
+    }
+}
+
+void deleteBank(Database& db, const QString& kode) {
+    const QString code = kode.trimmed();
+    UnitOfWork work(db);
+    const int vouchers = db.scalar(QStringLiteral("SELECT count(*) FROM hbank WHERE kode_bank = ?"), {code}).toInt();
+    const int cheques = db.scalar(QStringLiteral("SELECT count(*) FROM bg WHERE bank = ?"), {code}).toInt();
+    if (vouchers > 0 || cheques > 0)
+        throw RuleError(QStringLiteral("Bank %1 masih dipakai pada transaksi bank atau BG,\n"
+                                       "data tidak bisa dihapus !")
+                            .arg(code),
+                        QStringLiteral("Pesan"));
+    db.run(QStringLiteral("DELETE FROM bank WHERE kode = ?"), {code});
+    work.commit();
+}
+
+}  // namespace bx

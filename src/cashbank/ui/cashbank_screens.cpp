@@ -1,0 +1,14 @@
+#include "cashbank/ui/cashbank_screens.h"
+
+#include "cashbank/ui/bank_list.h"
+#include "cashbank/ui/tkas.h"
+#include "core/ui/screen_registry.h"
+
+namespace bx {
+
+void registerCashbankScreens(Database& db) {
+    registerScreen(QStringLiteral("Tkas"), [&db] { return new Tkas(db); });
+    registerScreen(QStringLiteral("Bank"), [&db] { return new Bank(db); });
+}
+
+}  // namespace bx

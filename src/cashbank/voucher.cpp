@@ -1,0 +1,195 @@
+#include "cashbank/voucher.h"
+
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/save_lock.h"
+#include "ledger/journal.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+namespace bx {
+namespace {
+
+[[noreturn]] void refuse(const QString& cause) {
+    throw ValidationError(voucherFailureText() + QLatin1Char('\n') + cause, QStringLiteral("Pesan"));
+}
+
+bool numberTaken(Database& db, const QString& table, const QString& nomor) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE nomor = ?").arg(table), {nomor}).toInt() > 0;
+}
+
+QVariant textOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
+}  // namespace
+
+QString voucherPrefix(VoucherKind kind) {
+    switch (kind) {
+        case VoucherKind::CashIn: return QStringLiteral("KM");
+        case VoucherKind::CashOut: return QStringLiteral("KK");
+        case VoucherKind::BankIn: return QStringLiteral("BM");
+        case VoucherKind::BankOut: return QStringLiteral("BK");
+    }
+    return {};
+}
+
+bool isBankVoucher(VoucherKind kind) { return kind == VoucherKind::BankIn || kind == VoucherKind::BankOut; }
+bool isPayment(VoucherKind kind) { return kind == VoucherKind::CashOut || kind == VoucherKind::BankOut; }
+
+QString voucherFailureText() { return QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!"); }
+
+VoucherEntry checkVoucher(Database& db, const Voucher& voucher) {
+    VoucherEntry entry;
+    entry.kind = voucher.kind;
+    entry.nomor = voucher.nomor.trimmed();
+    entry.tanggal = voucher.tanggal;
+    entry.noRef = voucher.noRef;
+    entry.keterangan = voucher.keterangan;
+    entry.userId = voucher.userId;
+    if (!voucher.tanggal.isValid()) refuse(QStringLiteral("Tanggal transaksi belum diisi !"));
+    if (voucher.lines.empty()) refuse(QStringLiteral("Detail transaksi belum diisi !"));
+
+    int row = 0;
+    double total = 0;
+    for (const VoucherLine& line : voucher.lines) {
+        ++row;
+        const QString account = line.perkiraan.trimmed();
+        if (account.isEmpty()) refuse(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
+        const QVariantList found =
+            db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {account});
+        if (found.isEmpty())
+            refuse(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !")
+                       .arg(account, QString::number(row)));
+        if (found[2].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+            refuse(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail !")
+                       .arg(found[0].toString(), QString::number(row)));
+        const std::optional<double> amount = parseStandard(line.jumlah);
+        if (!amount) refuse(QStringLiteral("Jumlah pada baris %1 bukan angka !").arg(row));
+        if (moneyIsZero(*amount)) refuse(QStringLiteral("Jumlah pada baris %1 tidak boleh 0 !").arg(row));
+        const QString name = line.deskripsi.trimmed().isEmpty() ? found[1].toString() : line.deskripsi.trimmed();
+        entry.lines.push_back({found[0].toString(), name, *amount});
+        total += *amount;
+    }
+    if (moneyIsZero(total)) refuse(QStringLiteral("Total transaksi tidak boleh 0 !"));
+
+    if (isBankVoucher(voucher.kind)) {
+        const QString code = voucher.kodeBank.trimmed();
+        if (code.isEmpty()) refuse(QStringLiteral("Bank belum dipilih !"));
+        const QVariantList bank =
+            db.firstRow(QStringLiteral("SELECT b.kode, b.nama, c.perkiraan, c.deskripsi, c.tingkat FROM bank b "
+                                       "LEFT JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),
+                        {code});
+        if (bank.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(code));
+        if (bank[2].isNull() || bank[4].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+            refuse(QStringLiteral("Perkiraan bank %1 bukan perkiraan detail !").arg(bank[0].toString()));
+        entry.kodeBank = bank[0].toString();
+        entry.namaBank = bank[1].toString();
+        entry.perkiraan = bank[2].toString();
+        entry.deskripsi = bank[3].toString();
+    } else {
+        const QVariantList cash =
+            db.firstRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi, c.tingkat FROM penghubung p "
+                                       "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode = 'kas'"));
+        if (cash.isEmpty() || cash[2].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+            refuse(QStringLiteral("Perkiraan penghubung Kas (kas) belum diisi !"));
+        entry.perkiraan = cash[0].toString();
+        entry.deskripsi = cash[1].toString();
+    }
+
+    if (voucher.chargeJob && isPayment(voucher.kind)) {
+        const QString code = voucher.kodeJob.trimmed();
+        if (code.isEmpty()) refuse(QStringLiteral("Job belum dipilih !"));
+        const QVariantList job = db.firstRow(QStringLiteral("SELECT kode, grup FROM job WHERE kode = ?"), {code});
+        if (job.isEmpty()) refuse(QStringLiteral("Job %1 tidak ditemukan !").arg(code));
+        entry.job = VoucherEntry::JobCharge{job[0].toString(), job[1].toString(), voucher.jobCostNomor.trimmed()};
+    }
+    return entry;
+}
+
+SavedVoucher writeVoucher(Database& db, const VoucherEntry& entry) {
+    UnitOfWork work(db);
+    const bool bank = isBankVoucher(entry.kind);
+    const bool payment = isPayment(entry.kind);
+    const QString book = bank ? QStringLiteral("hbank") : QStringLiteral("hkasbank");
+    SavedVoucher saved;
+    for (const VoucherEntry::Line& line : entry.lines) saved.total += line.amount;
+
+    saved.nomor = allocateDocNumber(
+        db, voucherPrefix(entry.kind), [&db, &book](const QString& n) { return numberTaken(db, book, n); },
+        entry.userId);
+    saved.renumbered = !entry.nomor.isEmpty() && entry.nomor.compare(saved.nomor, Qt::CaseInsensitive) != 0;
+
+    const QString day = isoDate(entry.tanggal);
+    const double debet = payment ? 0.0 : saved.total;
+    const double kredit = payment ? saved.total : 0.0;
+    const QString tipe = payment ? QStringLiteral("o") : QStringLiteral("i");
+    if (bank) {
+        db.run(QStringLiteral("INSERT INTO hbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan, "
+                              "deskripsi, kode_bank, nama_bank) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {saved.nomor, day, entry.noRef, entry.keterangan, debet, kredit, tipe, entry.perkiraan, entry.deskripsi,
+                entry.kodeBank, entry.namaBank});
+    } else {
+        db.run(
+            QStringLiteral("INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, "
+                           "perkiraan, deskripsi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {saved.nomor, day, entry.noRef, entry.keterangan, debet, kredit, tipe, entry.perkiraan, entry.deskripsi});
+    }
+    for (const VoucherEntry::Line& line : entry.lines)
+        db.run(QStringLiteral("INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {saved.nomor, day, line.perkiraan, line.deskripsi, payment ? line.amount : 0.0,
+                payment ? 0.0 : line.amount});
+
+    JournalHeader header;
+    header.tanggal = entry.tanggal;
+    header.noRef = entry.noRef;  // the typed reference, never the voucher number
+    header.keterangan = entry.keterangan;
+    header.jumlah = saved.total;
+    header.kode = journal_kind::CashBank;
+    header.userId = entry.userId;
+    std::vector<JournalLine> lines;
+    lines.push_back({entry.perkiraan, entry.deskripsi, debet, kredit});
+    for (const VoucherEntry::Line& line : entry.lines)
+        lines.push_back({line.perkiraan, line.deskripsi, payment ? line.amount : 0.0, payment ? 0.0 : line.amount});
+    saved.journal = post_journal(db, header, lines).nomor;
+
+    if (entry.job && payment) {
+        saved.jobCostNomor = allocateDocNumber(
+            db, QStringLiteral("JC"),
+            [&db](const QString& n) { return numberTaken(db, QStringLiteral("jobcosting"), n); }, entry.userId);
+        db.run(QStringLiteral("INSERT INTO jobcosting (tanggal, nomor, jenis, kode, grup, noreff, keterangan, total) "
+                              "VALUES (?, ?, 'BL', ?, ?, ?, ?, ?)"),
+               {day, saved.jobCostNomor, entry.job->kode, textOrNull(entry.job->grup), saved.nomor, entry.keterangan,
+                saved.total});
+        if (db.execAffected(QStringLiteral("UPDATE job SET realbiaya = realbiaya + ? WHERE kode = ?"),
+                            {saved.total, entry.job->kode}) != 1)
+            throw RuleError(QStringLiteral("Job %1 tidak ditemukan !").arg(entry.job->kode), QStringLiteral("Pesan"));
+    }
+    work.commit();
+    return saved;
+}
+
+SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
+    const VoucherEntry entry = checkVoucher(db, voucher);
+    try {
+        LockedSave save(db);  // taken elsewhere: its own warning, nothing written
+        SavedVoucher saved;
+        try {
+            saved = writeVoucher(save.db(), entry);
+        } catch (const StorageError&) {
+            throw;
+        } catch (const AppError& e) {
+            // Something changed between the checks and the save (an account or
+            // the job deleted meanwhile, "rl" missing): the save's own text
+            // with the cause.
+            throw RuleError(voucherFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
+        }
+        save.commit();
+        return saved;
+    } catch (const StorageError& e) {
+        throw StorageError(voucherFailureText(), e.sqlError());
+    }
+}
+
+}  // namespace bx
