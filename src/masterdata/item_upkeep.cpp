@@ -194,6 +194,64 @@ SheetExport itemListSheet(Database& db, const std::vector<ItemListRow>& rows, bo
     return sheet;
 }
 
+report::Layout itemListLayout(bool shopWindow, const QString& companyName, const QString& filterText) {
+    using report::Align;
+    using report::Col;
+    const Col no{0, 10, Align::Right}, kode{12, 28}, nama{42, 62}, jumlah{106, 20, Align::Right}, unit{128, 14},
+        etalase{144, 18, Align::Right}, harga{164, 26, Align::Right};
+    report::Layout layout = report::LayoutBuilder(QStringLiteral("barang"))
+                                .paper(report::Paper::a4())
+                                .pageHeader()
+                                .row(6)
+                                .label(QStringLiteral("Label2"), companyName, {0, 0})
+                                .bold()
+                                .row(7)
+                                .label(QStringLiteral("Label1"), QStringLiteral("Laporan Daftar Barang"), {0, 0})
+                                .bold()
+                                .row()
+                                .text(QStringLiteral("Filter                        :"), {0, 40})
+                                .label(QStringLiteral("Label10"), filterText, {42, 0})
+                                .row(2)
+                                .line()
+                                .row()
+                                .text(QStringLiteral("No."), no)
+                                .text(QStringLiteral("Kode"), kode)
+                                .text(QStringLiteral("Nama Barang"), nama)
+                                .text(QStringLiteral("Jumlah"), jumlah)
+                                .text(QStringLiteral("Unit"), unit)
+                                .label(QStringLiteral("Label6"), QStringLiteral("Etalase"), etalase)
+                                .text(QStringLiteral("Harga Jual"), harga)
+                                .row(2)
+                                .line()
+                                .detail()
+                                .row()
+                                .field(QStringLiteral("n1"), no)
+                                .field(QStringLiteral("t2"), kode)
+                                .field(QStringLiteral("t1"), nama)
+                                .field(QStringLiteral("n2"), jumlah)
+                                .field(QStringLiteral("t3"), unit)
+                                .field(QStringLiteral("n3"), etalase)
+                                .named(QStringLiteral("Text6"))
+                                .money(QStringLiteral("n4"), harga)
+                                .pageFooter()
+                                .row()
+                                .text(QStringLiteral("Halaman : %p dari %P"), {0, 0, Align::Right})
+                                .build();
+    layout.setVisible(QStringLiteral("Text6"), shopWindow);
+    layout.setVisible(QStringLiteral("Label6"), shopWindow);
+    return layout;
+}
+
+report::RowSet itemListReportRows(const std::vector<ItemListRow>& rows) {
+    report::RowSet set({QStringLiteral("n1"), QStringLiteral("t2"), QStringLiteral("t1"), QStringLiteral("n2"),
+                        QStringLiteral("t3"), QStringLiteral("n3"), QStringLiteral("n4")});
+    int n = 0;
+    for (const ItemListRow& r : rows)
+        set.addRow({++n, r.kode, r.nama, formatQuantity(r.jumlah_akhir), r.nunit, formatQuantity(r.jumlah_etalase),
+                    r.harga_jual});
+    return set;
+}
+
 // ------------------------------------------------------------ one item
 
 std::optional<ItemRecord> readItemRecord(Database& db, const QString& kode) {

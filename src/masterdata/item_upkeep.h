@@ -7,6 +7,8 @@
 // changes made by hand move the item by the change typed, applied to the
 // stock as stored inside the save (a sale saved meanwhile is kept), and write
 // their stock-card row from that stored stock.
+#include "platform/report_data.h"
+#include "platform/report_layout.h"
 #include "platform/xlsx_export.h"
 
 #include <QString>
@@ -71,6 +73,14 @@ std::vector<ItemGroup> groupDepartments(Database& db, const QString& groupCode);
 // and barcode as stored. Without the right to see costs (`withCosts` false)
 // the "HPP" and "HARGA BELI" columns are left out.
 SheetExport itemListSheet(Database& db, const std::vector<ItemListRow>& rows, bool shopWindow, bool withCosts);
+
+// The printed list, layout `barang` "Laporan Daftar Barang": the company's
+// name, the filter line, and per listed row its number, code, name, quantity,
+// unit, shop-window quantity (shop-window layout only) and selling price. The
+// rows are built in memory from the rows listed, so two prints never share
+// working rows.
+report::Layout itemListLayout(bool shopWindow, const QString& companyName, const QString& filterText);
+report::RowSet itemListReportRows(const std::vector<ItemListRow>& rows);
 
 // ------------------------------------------------------------ one item
 

@@ -10,7 +10,10 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/report_pages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -666,6 +669,36 @@ TEST_F(ItemUpkeepTest, ExportReadBackWithAndWithoutTheRightToSeeCosts) {
             EXPECT_EQ(cells.value(letter + QStringLiteral("3")), c.values.value(col)) << letter.toStdString();
         }
     }
+}
+
+TEST_F(ItemUpkeepTest, PrintedListOfASearchGolden) {
+    addItem(db(), {.kode = QStringLiteral("BR-01"),
+                   .nama = QStringLiteral("Beras Pak'De"),
+                   .jumlah_akhir = 12.5,
+                   .harga_jual = 65000});
+    addItem(db(), {.kode = QStringLiteral("BR-02"),
+                   .nama = QStringLiteral("Beras Merah"),
+                   .jumlah_akhir = 3,
+                   .jumlah_etalase = 2.125,
+                   .harga_jual = 1250});
+    addItem(db(), {.kode = QStringLiteral("BR-03"), .nama = QStringLiteral("Beras Ketan"), .harga_jual = 18000.5});
+    addItem(db(), {.kode = QStringLiteral("GL-01"), .nama = QStringLiteral("Gula Pasir"), .jumlah_akhir = 9});
+    const auto rows = searchItems(db(), ItemSearchBy::Code, QStringLiteral("br-"));
+    ASSERT_EQ(rows.size(), 3u);
+    QString dump;
+    for (bool shopWindow : {false, true})
+        dump += report::dumpText(report::paginate(
+                    itemListLayout(shopWindow, QStringLiteral("PT Sumber Makmur"), QStringLiteral("Semua")),
+                    itemListReportRows(rows))) +
+                QStringLiteral("----\n");
+    QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/masterdata/golden/barang.txt")));
+    if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(dump.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dump.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
 }
 
 // ---------------------------------------------------------- cost override
