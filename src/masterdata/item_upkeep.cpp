@@ -131,6 +131,19 @@ std::vector<int> shadedRows(int rowCount) {
     return rows;
 }
 
+QStringList repeatedItemCodes(Database& db) {
+    QStringList repeated;
+    QString previous;
+    bool first = true;
+    db.eachRow(QStringLiteral("SELECT kode FROM barang ORDER BY kode, id"), {}, [&](const QSqlQuery& q) {
+        const QString kode = q.value(0).toString();
+        if (!first && kode == previous) repeated << kode;
+        previous = kode;
+        first = false;
+    });
+    return repeated;
+}
+
 QStringList itemAccountNames(Database& db) {
     QStringList names;
     db.eachRow(QStringLiteral("SELECT DISTINCT deskripsi_barang FROM barang WHERE deskripsi_barang IS NOT NULL "

@@ -54,6 +54,10 @@ constexpr int kBarcodeSearchLength = 13;
 // the last one, up to row 498 (rows counted from 1).
 std::vector<int> shadedRows(int rowCount);
 
+// Codes met again right after themselves when every item (active or not) is
+// read in code order, compared exactly: one entry per repeated row.
+QStringList repeatedItemCodes(Database& db);
+
 // The account names the "Perkiraan " filter offers (over all items).
 QStringList itemAccountNames(Database& db);
 // The values remark 1, 2 or 3 holds over all items, each once, in order.
