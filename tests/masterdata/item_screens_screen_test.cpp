@@ -2,11 +2,16 @@
 // layouts, shading, searches, deletion with its question, the price screen's
 // margins, the cost override and reactivation.
 #include "core/login_state.h"
+#include "core/settings.h"
+#include "masterdata/stock_card.h"
 #include "masterdata/ui/dbarang.h"
 #include "masterdata/ui/dbta.h"
+#include "masterdata/ui/isibarang.h"
+#include "masterdata/ui/kbarang.h"
 #include "masterdata/ui/kbarang2.h"
 #include "masterdata/ui/ubahhargajual.h"
 #include "masterdata_fixture.h"
+#include "platform/clock.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -199,6 +204,77 @@ TEST_F(ItemScreens, CostOverrideAndReactivation) {
     EXPECT_EQ(list.model()->rowCount(), 2);
     child<QPushButton>(&inactive, "Command1")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada data !"));
+}
+
+TEST_F(ItemScreens, CorrectionKeepsASaleSavedWhileItWasOpen) {
+    loginState().userName = QStringLiteral("Budi");
+    clock::FixedClock now(QDateTime(QDate(2026, 3, 14), QTime(10, 15, 0)));
+    addItem(db(), {.kode = QStringLiteral("KR-1"),
+                   .nama = QStringLiteral("Kopi"),
+                   .bunit = QStringLiteral("DUS"),
+                   .konversi = 12,
+                   .jumlah_akhir = 30,
+                   .jumlah_etalase = 5,
+                   .hpp = 2000});
+    writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("y"));
+    EXPECT_FALSE(Kbarang(db()).findChild<QLineEdit*>(QStringLiteral("txtjumlah"))->isEnabled());
+    writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("n"));
+    Kbarang screen(db());
+    ASSERT_TRUE(screen.loadItem(QStringLiteral("KR-1")));
+    EXPECT_EQ(child(&screen, "Text4")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(child(&screen, "txtjumlah")->text(), QStringLiteral("30"));
+    // Another workstation sells 2 from the warehouse meanwhile.
+    StockMovement sale;
+    sale.kode = QStringLiteral("KR-1");
+    sale.tanggal = clock::today();
+    sale.noRef = QStringLiteral("JL0326AD0001");
+    sale.quantity = 2;
+    moveStock(db(), sale, StockPlace::Warehouse);
+
+    QLineEdit* jumlah = child(&screen, "txtjumlah");
+    jumlah->clear();
+    QTest::keyClicks(jumlah, QStringLiteral("27a"));  // the letter is dropped
+    EXPECT_EQ(jumlah->text(), QStringLiteral("27"));
+    child<QPushButton>(&screen, "cmdupdate")->click();
+    EXPECT_EQ(stockOf(db(), QStringLiteral("KR-1")).gudang, 25);  // 28 stored, 3 taken out
+    const auto rows = readStockCard(db(), QStringLiteral("KR-1"), QDate(2026, 1, 1), QDate(2026, 12, 31)).rows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(rows[1].keluar, 3);
+    EXPECT_DOUBLE_EQ(rows[1].sisa, 30);
+    EXPECT_EQ(rows[1].namaP, QStringLiteral("Edit (Gd) by: Budi"));
+    EXPECT_DOUBLE_EQ(rows.back().sisa, stockOf(db(), QStringLiteral("KR-1")).total());
+}
+
+TEST_F(ItemScreens, NewItemEntry) {
+    addItem(db(), {.kode = QStringLiteral("ADA-1"), .nama = QStringLiteral("Sudah ada")});
+    writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("n"));
+    Isibarang screen(db());
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    EXPECT_EQ(child(&screen, "Text1")->text(), QStringLiteral("-"));
+    EXPECT_EQ(child(&screen, "txtbeli")->text(), QStringLiteral("0.00"));
+    QLineEdit* kode = child(&screen, "txtkode");
+    kode->setFocus();
+    QTest::keyClicks(kode, QStringLiteral("ada-1"));
+    child(&screen, "txtnama")->setFocus();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "));
+
+    kode->setText(QStringLiteral("BR-9"));
+    child(&screen, "txtnama")->setText(QStringLiteral("Beras"));
+    child(&screen, "txtjumlah")->setText(QStringLiteral("10"));
+    child(&screen, "txtbeli")->setText(QStringLiteral("2,500.00"));
+    child(&screen, "konversi")->setText(QStringLiteral("12"));
+    child(&screen, "normal1")->setText(QStringLiteral("pcs"));
+    EXPECT_EQ(child(&screen, "normal2")->text(), QStringLiteral("pcs"));
+    child<QPushButton>(&screen, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Satuan Normal Unit dan Big Unit tidak boleh sama "));
+    child(&screen, "big1")->setText(QStringLiteral("DUS"));
+    child<QPushButton>(&screen, "cmdsimpan")->click();
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT total_beli FROM barang WHERE kode = 'BR-9'")).toDouble(),
+                     25000);
+    EXPECT_EQ(child(&screen, "Text1")->text(), QStringLiteral("BR-9"));
+    EXPECT_TRUE(kode->text().isEmpty());
+    EXPECT_EQ(child(&screen, "konversi")->text(), QStringLiteral("1"));
 }
 
 }  // namespace
