@@ -7,6 +7,7 @@
 #include "masterdata/ui/dbarang.h"
 #include "masterdata/ui/dbta.h"
 #include "masterdata/ui/isibarang.h"
+#include "masterdata/ui/isibarang2.h"
 #include "masterdata/ui/kbarang.h"
 #include "masterdata/ui/kbarang2.h"
 #include "masterdata/ui/ubahhargajual.h"
@@ -14,6 +15,7 @@
 #include "platform/clock.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -275,6 +277,52 @@ TEST_F(ItemScreens, NewItemEntry) {
     EXPECT_EQ(child(&screen, "Text1")->text(), QStringLiteral("BR-9"));
     EXPECT_TRUE(kode->text().isEmpty());
     EXPECT_EQ(child(&screen, "konversi")->text(), QStringLiteral("1"));
+}
+
+TEST_F(ItemScreens, ShopWindowDataNewAndEdited) {
+    loginState().userName = QStringLiteral("Sari");
+    writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("n"));
+    db().run(QStringLiteral("INSERT INTO TBL_GROUP (KD_GROUP, NM_GROUP) VALUES ('G1', 'Makanan'), ('G2', 'Minuman')"));
+    db().run(
+        QStringLiteral("INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES "
+                       "('D1', 'G1', 'Umum'), ('D2', 'G2', 'Umum')"));
+    addItem(db(),
+            {.kode = QStringLiteral("ET-1"), .nama = QStringLiteral("Teh Botol"), .jumlah_akhir = 10, .hpp = 3000});
+    {
+        Isibarang2 fresh(db());
+        ASSERT_TRUE(fresh.startNewItem(QStringLiteral("ET-1")));
+        EXPECT_EQ(child<QLabel>(&fresh, "txtket1")->text(), QStringLiteral("Supplier"));  // added with its default
+        EXPECT_EQ(settingText(db(), QStringLiteral("k1")).value_or(QString()), QStringLiteral("Supplier"));
+        child(&fresh, "txtjumlah")->setText(QStringLiteral("5"));
+        child(&fresh, "txtbarcode")->clear();
+        fresh.simpan();
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Data harus dilengkapi !"));
+        child(&fresh, "txtbarcode")->setText(QStringLiteral("8990000000017"));
+        auto* groups = child<QComboBox>(&fresh, "namagrup");
+        groups->setCurrentIndex(groups->findText(QStringLiteral("Minuman")));
+        EXPECT_EQ(child(&fresh, "txtdept")->text(), QStringLiteral("D2"));  // "Umum" of the group chosen
+        messages.answerNext(Answer::No);
+        fresh.simpan();
+    }
+    auto item = readItemRecord(db(), QStringLiteral("ET-1"));
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->kd_group, QStringLiteral("G2"));
+    EXPECT_EQ(item->kd_dept, QStringLiteral("D2"));
+    EXPECT_EQ(item->ppn, QStringLiteral("n"));
+    EXPECT_DOUBLE_EQ(item->jumlah_etalase, 5);
+
+    Isibarang2 edit(db());
+    ASSERT_TRUE(edit.loadItem(QStringLiteral("ET-1")));
+    EXPECT_EQ(edit.windowTitle(), QStringLiteral("Edit Barang untuk Etalase"));
+    EXPECT_EQ(child(&edit, "txtdept")->text(), QStringLiteral("D2"));
+    child(&edit, "txtjumlah")->setText(QStringLiteral("8"));
+    child<QPushButton>(&edit, "Command1")->click();
+    const auto rows = readStockCard(db(), QStringLiteral("ET-1"), QDate(2000, 1, 1), QDate(2100, 1, 1)).rows;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0].masuk, 3);
+    EXPECT_DOUBLE_EQ(rows[0].sisa, 18);
+    EXPECT_EQ(rows[0].namaP, QStringLiteral("Edit (Et) by: Sari"));
+    EXPECT_DOUBLE_EQ(stockOf(db(), QStringLiteral("ET-1")).etalase, 8);
 }
 
 }  // namespace

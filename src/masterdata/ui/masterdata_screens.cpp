@@ -4,6 +4,7 @@
 #include "masterdata/ui/dbarang.h"
 #include "masterdata/ui/dbta.h"
 #include "masterdata/ui/isibarang.h"
+#include "masterdata/ui/isibarang2.h"
 #include "masterdata/ui/kbarang.h"
 #include "masterdata/ui/kbarang2.h"
 #include "masterdata/ui/ubahhargajual.h"
@@ -16,6 +17,7 @@ void registerMasterdataScreens(Database& db) {
     registerScreen(QStringLiteral("Dbarang"), [&db] { return new Dbarang(db); });
     registerScreen(QStringLiteral("DBTA"), [&db] { return new DBTA(db); });
     registerScreen(QStringLiteral("Isibarang"), [&db] { return new Isibarang(db); });
+    registerScreen(QStringLiteral("Isibarang2"), [&db] { return new Isibarang2(db); });
     registerScreen(QStringLiteral("Kbarang"), [&db] { return new Kbarang(db); });
     registerScreen(QStringLiteral("Kbarang2"), [&db] { return new Kbarang2(db); });
     registerScreen(QStringLiteral("ubahhargajual"), [&db] { return new UbahHargaJual(db); });
