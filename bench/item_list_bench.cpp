@@ -34,8 +34,8 @@ struct Items {
                     {QStringLiteral("G%1").arg(g), QStringLiteral("Grup %1").arg(g)});
             for (int d = 0; d < 10; ++d)
                 db->run(QStringLiteral("INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES (?, ?, ?)"),
-                        {QStringLiteral("D%1%2").arg(g).arg(d), QStringLiteral("G%1").arg(g),
-                         QStringLiteral("Dept %1").arg(d)});
+                        {QStringLiteral("D%1%2").arg(QString::number(g), QString::number(d)),
+                         QStringLiteral("G%1").arg(g), QStringLiteral("Dept %1").arg(d)});
         }
         for (int i = 0; i < kItems; ++i)
             db->run(QStringLiteral("INSERT INTO barang (kode, nama, BARCODE, Status, KD_GROUP, kd_dept, jumlah_akhir, "
@@ -43,7 +43,8 @@ struct Items {
                     {QStringLiteral("BRG%1").arg(i, 6, 10, QLatin1Char('0')),
                      QStringLiteral("%1 no. %2").arg(QLatin1String(kinds[i % 7]), QString::number(i)),
                      QStringLiteral("899%1").arg(i, 10, 10, QLatin1Char('0')), QStringLiteral("G%1").arg(i % 10),
-                     QStringLiteral("D%1%2").arg(i % 10).arg((i / 10) % 10), i % 500, 1200 + i % 8000});
+                     QStringLiteral("D%1%2").arg(QString::number(i % 10), QString::number((i / 10) % 10)), i % 500,
+                     1200 + i % 8000});
         work.commit();
         db->exec(QStringLiteral("ANALYZE"));
     }

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -134,6 +135,27 @@ TEST_F(ItemScreens, LastItemDeletedEmptiesTheList) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada data ! "));
     EXPECT_EQ(list.model()->rowCount(), 0);
     EXPECT_EQ(child(&list, "Text2")->text(), QStringLiteral("0"));
+}
+
+TEST_F(ItemScreens, HiddenDuplicateCheckNeedsTheItemListRight) {
+    addItem(db(), {.kode = QStringLiteral("A1"), .nama = QStringLiteral("Satu")});
+    for (bool denied : {true, false}) {
+        SCOPED_TRACE(denied);
+        QString flag(59, QLatin1Char('1'));
+        if (denied) flag[24] = QLatin1Char('0');  // right 25, "Melihat Daftar  Barang"
+        loginState().flag = flag;
+        Dbarang list(db());
+        list.show();
+        auto* title = child<QLabel>(&list, "Label1");
+        QTest::mouseDClick(title, Qt::LeftButton);
+        auto* check = child<QPushButton>(&list, "Command5");
+        EXPECT_EQ(check->isVisible(), !denied);
+        if (!denied) {
+            check->click();  // codes are unique: nothing repeats, the tool hides again
+            EXPECT_FALSE(check->isVisible());
+            EXPECT_TRUE(messages.messages().empty());
+        }
+    }
 }
 
 TEST_F(ItemScreens, PricesByMarginAndSave) {
