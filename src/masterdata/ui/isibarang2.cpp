@@ -30,6 +30,7 @@ QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}, b
     auto* e = new QLineEdit(text, parent);
     e->setObjectName(name);
     e->setReadOnly(readOnly);
+    if (readOnly) e->setFocusPolicy(Qt::NoFocus);  // shown only: Tab and Enter pass it by
     return e;
 }
 
