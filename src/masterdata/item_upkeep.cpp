@@ -1,0 +1,511 @@
+#include "masterdata/item_upkeep.h"
+
+#include "core/database.h"
+#include "core/save_lock.h"
+#include "core/settings.h"
+#include "core/unit_of_work.h"
+#include "ledger/account_list.h"
+#include "masterdata/stock_card.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+namespace bx {
+namespace {
+
+const QString kActive = QStringLiteral("Aktif");
+const QString kInactive = QStringLiteral("Tidak Aktif");
+const QString kIncomplete = QStringLiteral("Data harus dilengkapi !");
+const QString kSaveFailed = QStringLiteral("Proses penyimpanan gagal!");
+const QString kNoData = QStringLiteral("Tidak ada data !");
+
+const QString kListColumns =
+    QStringLiteral("SELECT kode, nama, jumlah_akhir, jumlah_etalase, nunit, harga_jual FROM barang ");
+
+std::vector<ItemListRow> readList(Database& db, const QString& sql, const QVariantList& params) {
+    std::vector<ItemListRow> rows;
+    db.eachRow(sql, params, [&rows](const QSqlQuery& q) {
+        rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
+                        q.value(4).toString(), q.value(5).toDouble()});
+    });
+    return rows;
+}
+
+QString containsPattern(const QString& text) {
+    return QLatin1Char('%') + escapeLike(text.trimmed().toLower()) + QLatin1Char('%');
+}
+
+// The guards that keep an item whose stock or cashier sales still need it.
+// `verb` is "dihapus" or "dinon-aktifkan".
+void refuseWhileNeeded(Database& db, const QString& kode, double gudang, double etalase, const QString& verb) {
+    const QString head = QStringLiteral("Tidak bisa %1. ").arg(verb);
+    if (gudang != 0.0 || etalase != 0.0)
+        throw RuleError(head + QStringLiteral("Persediaan barang di gudang / etalase masih ada !"), QString());
+    if (db.firstRow(QStringLiteral("SELECT 1 FROM TDL_DETAILTRANSAKSI WHERE status = 'b' AND kode = ?"), {kode})
+            .size() > 0)
+        throw RuleError(head + QStringLiteral("Data jumlah barang masih belum di-Update ! "), QString());
+    if (db.firstRow(QStringLiteral("SELECT t.KD_TRANSAKSI FROM TBL_TRANSAKSI t INNER JOIN TDL_DETAILTRANSAKSI d "
+                                   "ON t.KD_TRANSAKSI = d.KD_TRANSAKSI WHERE t.status = 'b' AND d.kode = ?"),
+                    {kode})
+            .size() > 0)
+        throw RuleError(head + QStringLiteral("Masih ada transaksi barang yang belum di-Import !"), QString());
+}
+
+bool anyEmpty(const ShopWindowData& d) {
+    return d.barcode.trimmed().isEmpty() || d.groupCode.trimmed().isEmpty() || d.deptCode.trimmed().isEmpty() ||
+           !d.harga_jual1 || !d.harga_jual2 || !d.jumlah_etalase || !d.discount;
+}
+
+void writeShopWindowFields(Database& db, const ShopWindowData& d, bool withQuantity) {
+    QString sql = QStringLiteral(
+        "UPDATE barang SET BARCODE = ?, KD_GROUP = ?, kd_dept = ?, harga_jual1 = ?, harga_jual2 = ?, "
+        "harga_jualBig2 = ?, harga_jualBig3 = ?, discount = ?, keterangan1 = ?, keterangan2 = ?, keterangan3 = ?, "
+        "ppn = ?");
+    QVariantList params{d.barcode,
+                        d.groupCode.trimmed(),
+                        d.deptCode.trimmed(),
+                        d.harga_jual1.value_or(0),
+                        d.harga_jual2.value_or(0),
+                        d.harga_jualBig2.value_or(0),
+                        d.harga_jualBig3.value_or(0),
+                        d.discount.value_or(0),
+                        d.keterangan1,
+                        d.keterangan2,
+                        d.keterangan3,
+                        d.bkp ? QStringLiteral("y") : QStringLiteral("n")};
+    if (withQuantity) {
+        sql += QStringLiteral(", jumlah_etalase = ?");
+        params << d.jumlah_etalase.value_or(0);
+    }
+    sql += QStringLiteral(" WHERE kode = ?");
+    params << d.kode.trimmed();
+    if (db.execAffected(sql, params) != 1) throw RuleError(kSaveFailed);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the list
+
+std::vector<ItemListRow> listItems(Database& db, const ItemFilter& filter) {
+    QString where = QStringLiteral("WHERE Status = ?");
+    QVariantList params{kActive};
+    switch (filter.kind) {
+        case ItemFilter::Kind::All: break;
+        case ItemFilter::Kind::Account:
+            where += QStringLiteral(" AND deskripsi_barang = ?");
+            params << filter.value;
+            break;
+        case ItemFilter::Kind::Remark: {
+            const int n = filter.remark >= 1 && filter.remark <= 3 ? filter.remark : 3;
+            where += QStringLiteral(" AND keterangan%1 = ?").arg(n);
+            params << filter.value;
+            break;
+        }
+        case ItemFilter::Kind::Department:
+            where += QStringLiteral(" AND kd_dept = ?");
+            params << filter.deptCode;
+            break;
+    }
+    return readList(db, kListColumns + where + QStringLiteral(" ORDER BY kode"), params);
+}
+
+std::vector<ItemListRow> searchItems(Database& db, ItemSearchBy by, const QString& text) {
+    const QString s = text.trimmed();
+    QString column = QStringLiteral("nama");
+    if (by == ItemSearchBy::Code)
+        column = s.size() >= kBarcodeSearchLength ? QStringLiteral("BARCODE") : QStringLiteral("kode");
+    return readList(db,
+                    kListColumns + QStringLiteral("WHERE Status = ? AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\' "
+                                                  "ORDER BY kode")
+                                       .arg(column),
+                    {kActive, containsPattern(s)});
+}
+
+std::vector<int> shadedRows(int rowCount) {
+    std::vector<int> rows;
+    const int last = qMin(rowCount, 500);
+    for (int r = 2; r < last; r += 2) rows.push_back(r);
+    return rows;
+}
+
+QStringList repeatedItemCodes(Database& db) {
+    QStringList repeated;
+    QString previous;
+    bool first = true;
+    db.eachRow(QStringLiteral("SELECT kode FROM barang ORDER BY kode, id"), {}, [&](const QSqlQuery& q) {
+        const QString kode = q.value(0).toString();
+        if (!first && kode == previous) repeated << kode;
+        previous = kode;
+        first = false;
+    });
+    return repeated;
+}
+
+QStringList itemAccountNames(Database& db) {
+    QStringList names;
+    db.eachRow(QStringLiteral("SELECT DISTINCT deskripsi_barang FROM barang WHERE deskripsi_barang IS NOT NULL "
+                              "ORDER BY deskripsi_barang"),
+               {}, [&names](const QSqlQuery& q) { names << q.value(0).toString(); });
+    return names;
+}
+
+QStringList itemRemarkValues(Database& db, int remark) {
+    const int n = remark >= 1 && remark <= 3 ? remark : 3;
+    QStringList values;
+    db.eachRow(QStringLiteral("SELECT DISTINCT keterangan%1 FROM barang WHERE keterangan%1 IS NOT NULL "
+                              "ORDER BY keterangan%1")
+                   .arg(n),
+               {}, [&values](const QSqlQuery& q) { values << q.value(0).toString(); });
+    return values;
+}
+
+std::vector<ItemGroup> itemGroups(Database& db) {
+    std::vector<ItemGroup> groups;
+    db.eachRow(QStringLiteral("SELECT KD_GROUP, NM_GROUP FROM TBL_GROUP ORDER BY KD_GROUP"), {},
+               [&groups](const QSqlQuery& q) {
+                   groups.push_back({q.value(0).toString(), q.value(1).toString()});
+               });
+    return groups;
+}
+
+std::vector<ItemGroup> groupDepartments(Database& db, const QString& groupCode) {
+    std::vector<ItemGroup> depts;
+    db.eachRow(QStringLiteral("SELECT CODE_DEPT, NAMA_DEPT FROM TBL_DEPT WHERE CODE_GROUP = ? ORDER BY CODE_DEPT"),
+               {groupCode}, [&depts](const QSqlQuery& q) {
+                   depts.push_back({q.value(0).toString(), q.value(1).toString()});
+               });
+    return depts;
+}
+
+SheetExport itemListSheet(Database& db, const std::vector<ItemListRow>& rows, bool shopWindow, bool withCosts) {
+    SheetExport sheet;
+    sheet.title = QStringLiteral("DAFTAR BARANG");
+    sheet.titleFont = QStringLiteral("Verdana");
+    sheet.columns = {
+        {QStringLiteral("KODE")}, {QStringLiteral("NAMA")}, {QStringLiteral("JUMLAH"), CellType::Standard}};
+    if (shopWindow) sheet.columns.push_back({QStringLiteral("ETALASE"), CellType::Standard});
+    sheet.columns.push_back({QStringLiteral("SATUAN")});
+    sheet.columns.push_back({QStringLiteral("HARGA JUAL"), CellType::Standard});
+    if (withCosts) {
+        sheet.columns.push_back({QStringLiteral("HPP"), CellType::Standard});
+        sheet.columns.push_back({QStringLiteral("HARGA BELI"), CellType::Standard});
+    }
+    sheet.columns.push_back({QStringLiteral("BARCODE")});
+    for (const ItemListRow& r : rows) {
+        QVariantList cells{r.kode, r.nama, r.jumlah_akhir};
+        if (shopWindow) cells << r.jumlah_etalase;
+        cells << r.nunit << r.harga_jual;
+        const QVariantList stored =
+            db.firstRow(QStringLiteral("SELECT hpp, harga_beli, BARCODE FROM barang WHERE kode = ?"), {r.kode});
+        if (withCosts) cells << stored.value(0) << stored.value(1);
+        cells << stored.value(2);
+        sheet.rows.push_back(cells);
+    }
+    return sheet;
+}
+
+report::Layout itemListLayout(bool shopWindow, const QString& companyName, const QString& filterText) {
+    using report::Align;
+    using report::Col;
+    const Col no{0, 10, Align::Right}, kode{12, 28}, nama{42, 62}, jumlah{106, 20, Align::Right}, unit{128, 14},
+        etalase{144, 18, Align::Right}, harga{164, 26, Align::Right};
+    report::Layout layout = report::LayoutBuilder(QStringLiteral("barang"))
+                                .paper(report::Paper::a4())
+                                .pageHeader()
+                                .row(6)
+                                .label(QStringLiteral("Label2"), companyName, {0, 0})
+                                .bold()
+                                .row(7)
+                                .label(QStringLiteral("Label1"), QStringLiteral("Laporan Daftar Barang"), {0, 0})
+                                .bold()
+                                .row()
+                                .text(QStringLiteral("Filter                        :"), {0, 40})
+                                .label(QStringLiteral("Label10"), filterText, {42, 0})
+                                .row(2)
+                                .line()
+                                .row()
+                                .text(QStringLiteral("No."), no)
+                                .text(QStringLiteral("Kode"), kode)
+                                .text(QStringLiteral("Nama Barang"), nama)
+                                .text(QStringLiteral("Jumlah"), jumlah)
+                                .text(QStringLiteral("Unit"), unit)
+                                .label(QStringLiteral("Label6"), QStringLiteral("Etalase"), etalase)
+                                .text(QStringLiteral("Harga Jual"), harga)
+                                .row(2)
+                                .line()
+                                .detail()
+                                .row()
+                                .field(QStringLiteral("n1"), no)
+                                .field(QStringLiteral("t2"), kode)
+                                .field(QStringLiteral("t1"), nama)
+                                .field(QStringLiteral("n2"), jumlah)
+                                .field(QStringLiteral("t3"), unit)
+                                .field(QStringLiteral("n3"), etalase)
+                                .named(QStringLiteral("Text6"))
+                                .money(QStringLiteral("n4"), harga)
+                                .pageFooter()
+                                .row()
+                                .text(QStringLiteral("Halaman : %p dari %P"), {0, 0, Align::Right})
+                                .build();
+    layout.setVisible(QStringLiteral("Text6"), shopWindow);
+    layout.setVisible(QStringLiteral("Label6"), shopWindow);
+    return layout;
+}
+
+report::RowSet itemListReportRows(const std::vector<ItemListRow>& rows) {
+    report::RowSet set({QStringLiteral("n1"), QStringLiteral("t2"), QStringLiteral("t1"), QStringLiteral("n2"),
+                        QStringLiteral("t3"), QStringLiteral("n3"), QStringLiteral("n4")});
+    int n = 0;
+    for (const ItemListRow& r : rows)
+        set.addRow({++n, r.kode, r.nama, formatQuantity(r.jumlah_akhir), r.nunit, formatQuantity(r.jumlah_etalase),
+                    r.harga_jual});
+    return set;
+}
+
+// ------------------------------------------------------------ one item
+
+std::optional<ItemRecord> readItemRecord(Database& db, const QString& kode) {
+    const QVariantList r = db.firstRow(
+        QStringLiteral("SELECT kode, nama, BARCODE, Status, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, "
+                       "stok_min, hpp, harga_beli, harga_jual, harga_jual1, harga_jual2, harga_jualBig, "
+                       "harga_jualBig2, harga_jualBig3, discount, ppn, perkiraan_barang, deskripsi_barang, "
+                       "perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, KD_GROUP, kd_dept, "
+                       "keterangan1, keterangan2, keterangan3 FROM barang WHERE kode = ?"),
+        {kode.trimmed()});
+    if (r.isEmpty()) return std::nullopt;
+    ItemRecord i;
+    int c = 0;
+    auto s = [&] { return r[c++].toString(); };
+    auto d = [&] { return r[c++].toDouble(); };
+    i.kode = s();
+    i.nama = s();
+    i.barcode = s();
+    i.status = s();
+    i.nunit = s();
+    i.bunit = s();
+    i.konversi = d();
+    i.jumlah_akhir = d();
+    i.jumlah_etalase = d();
+    i.stok_min = d();
+    i.hpp = d();
+    i.harga_beli = d();
+    i.harga_jual = d();
+    i.harga_jual1 = d();
+    i.harga_jual2 = d();
+    i.harga_jualBig = d();
+    i.harga_jualBig2 = d();
+    i.harga_jualBig3 = d();
+    i.discount = d();
+    i.ppn = s();
+    i.perkiraan_barang = s();
+    i.deskripsi_barang = s();
+    i.perkiraan_pendapatan = s();
+    i.deskripsi_pendapatan = s();
+    i.perkiraan_hpp = s();
+    i.deskripsi_hpp = s();
+    i.kd_group = s();
+    i.kd_dept = s();
+    i.keterangan1 = s();
+    i.keterangan2 = s();
+    i.keterangan3 = s();
+    return i;
+}
+
+int deleteItem(Database& db, const QString& kode) {
+    const QString code = kode.trimmed();
+    UnitOfWork work(db);
+    const auto item = readItemRecord(db, code);
+    if (!item) throw RuleError(QStringLiteral("Barang %1 sudah tidak ada !").arg(code));
+    refuseWhileNeeded(db, item->kode, item->jumlah_akhir, item->jumlah_etalase, QStringLiteral("dihapus"));
+    db.run(QStringLiteral("DELETE FROM barang WHERE kode = ?"), {item->kode});
+    const int left = db.scalar(QStringLiteral("SELECT COUNT(*) FROM barang")).toInt();
+    work.commit();
+    return left;
+}
+
+// ------------------------------------------------------------- new item
+
+void checkUnits(const std::optional<double>& konversi, const QString& nunit, const QString& bunit) {
+    if (!konversi || !std::isfinite(*konversi) || *konversi < 1)
+        throw ValidationError(QStringLiteral("Konversi Minimal 1 "));
+    if (*konversi > 1 && nunit.trimmed().compare(bunit.trimmed(), Qt::CaseInsensitive) == 0)
+        throw ValidationError(QStringLiteral("Satuan Normal Unit dan Big Unit tidak boleh sama "));
+}
+
+bool itemCodeTaken(Database& db, const QString& kode) {
+    return !db.firstRow(QStringLiteral("SELECT 1 FROM barang WHERE kode = ?"), {kode.trimmed()}).isEmpty();
+}
+
+void saveNewItem(Database& db, const NewItem& item) {
+    checkUnits(item.konversi, item.nunit, item.bunit);
+    const QString kode = item.kode.trimmed();
+    if (kode.isEmpty() || item.nama.trimmed().isEmpty()) throw ValidationError(kIncomplete);
+    for (double v : {item.harga_beli, item.harga_jual, item.harga_jualBig, item.jumlah, item.stok_min})
+        if (!std::isfinite(v)) throw ValidationError(kIncomplete);
+
+    UnitOfWork work(db);
+    // Repeated here: the box's check does not see a code another workstation
+    // saved after it ran.
+    if (itemCodeTaken(db, kode))
+        throw ValidationError(QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "),
+                              QStringLiteral("PESAN"));
+    db.run(QStringLiteral("INSERT INTO barang (kode, nama, harga_beli, hpp, harga_jual, harga_jualBig, nunit, bunit, "
+                          "konversi, jumlah_awal, jumlah_akhir, jumlah_beli, total_beli, stok_min, Status, "
+                          "perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, deskripsi_pendapatan, "
+                          "perkiraan_hpp, deskripsi_hpp, KD_GROUP, kd_dept) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '999', '999')"),
+           {kode,
+            item.nama,
+            item.harga_beli,
+            item.harga_beli,
+            item.harga_jual,
+            item.harga_jualBig,
+            item.nunit,
+            item.bunit,
+            *item.konversi,
+            item.jumlah,
+            item.jumlah,
+            item.jumlah,
+            item.jumlah * item.harga_beli,
+            item.stok_min,
+            kActive,
+            item.perkiraan_barang,
+            item.deskripsi_barang,
+            item.perkiraan_pendapatan,
+            item.deskripsi_pendapatan,
+            item.perkiraan_hpp,
+            item.deskripsi_hpp});
+    writeSetting(db, QStringLiteral("br"), kode);
+    db.run(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = 'barang'"));
+    work.commit();
+}
+
+// ----------------------------------------------------------- correction
+
+void correctItem(Database& db, const ItemCorrection& c, const QString& userName) {
+    checkUnits(c.konversi, c.nunit, c.bunit);
+    if (!std::isfinite(c.jumlah) || !std::isfinite(c.jumlahLoaded) || !std::isfinite(c.harga_jual) ||
+        !std::isfinite(c.harga_jualBig) || !std::isfinite(c.stok_min))
+        throw ValidationError(kIncomplete);
+    LockedSave save(db);
+    const auto stored = readItemRecord(db, c.kode);
+    if (!stored) throw RuleError(kSaveFailed);
+    if (c.inactive)
+        refuseWhileNeeded(db, stored->kode, stored->jumlah_akhir, stored->jumlah_etalase,
+                          QStringLiteral("dinon-aktifkan"));
+    db.run(QStringLiteral("UPDATE barang SET nama = ?, harga_jual = ?, harga_jualBig = ?, perkiraan_barang = ?, "
+                          "deskripsi_barang = ?, perkiraan_pendapatan = ?, deskripsi_pendapatan = ?, "
+                          "perkiraan_hpp = ?, deskripsi_hpp = ?, manual = 0, Status = ?, nunit = ?, bunit = ?, "
+                          "konversi = ?, stok_min = ? WHERE kode = ?"),
+           {c.nama, c.harga_jual, c.harga_jualBig, c.perkiraan_barang, c.deskripsi_barang, c.perkiraan_pendapatan,
+            c.deskripsi_pendapatan, c.perkiraan_hpp, c.deskripsi_hpp, c.inactive ? kInactive : kActive, c.nunit,
+            c.bunit, *c.konversi, c.stok_min, stored->kode});
+    // The change typed, applied to the quantity as stored now.
+    correctStock(db, stored->kode, StockPlace::Warehouse, c.jumlah - c.jumlahLoaded, userName);
+    save.commit();
+}
+
+// ---------------------------------------------------------- shop window
+
+void saveShopWindowNew(Database& db, const ShopWindowData& d) {
+    if (anyEmpty(d)) throw ValidationError(kIncomplete);
+    UnitOfWork work(db);
+    writeShopWindowFields(db, d, true);
+    work.commit();
+}
+
+void updateShopWindow(Database& db, const ShopWindowData& d, double loadedEtalase, const QString& userName) {
+    if (anyEmpty(d) || !std::isfinite(*d.jumlah_etalase)) throw ValidationError(kSaveFailed);
+    LockedSave save(db);
+    writeShopWindowFields(db, d, false);
+    correctStock(db, d.kode, StockPlace::ShopWindow, *d.jumlah_etalase - loadedEtalase, userName);
+    save.commit();
+}
+
+// ---------------------------------------------------------- cost override
+
+void overrideCost(Database& db, const QString& kode, const QString& nama, double hargaBeli, double hpp,
+                  const QString& userName) {
+    if (!std::isfinite(hargaBeli) || !std::isfinite(hpp)) throw ValidationError(kIncomplete);
+    LockedSave save(db);
+    const auto stored = readItemRecord(db, kode);
+    if (!stored) throw RuleError(kSaveFailed);
+    db.run(QStringLiteral("UPDATE barang SET nama = ?, harga_beli = ?, hpp = ? WHERE kode = ?"),
+           {nama, hargaBeli, hpp, stored->kode});
+    db.run(QStringLiteral("INSERT INTO hpp_override_log (waktu, user_name, kode, harga_beli_lama, harga_beli_baru, "
+                          "hpp_lama, hpp_baru) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+           {clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), userName, stored->kode, stored->harga_beli,
+            hargaBeli, stored->hpp, hpp});
+    save.commit();
+}
+
+// ------------------------------------------------------- inactive items
+
+namespace {
+std::vector<InactiveItem> readInactive(Database& db, const QString& extra, const QVariantList& params) {
+    std::vector<InactiveItem> rows;
+    QVariantList all{kInactive};
+    all << params;
+    db.eachRow(
+        QStringLiteral("SELECT kode, nama FROM barang WHERE Status = ?") + extra + QStringLiteral(" ORDER BY kode"),
+        all, [&rows](const QSqlQuery& q) {
+            rows.push_back({q.value(0).toString(), q.value(1).toString()});
+        });
+    return rows;
+}
+}  // namespace
+
+std::vector<InactiveItem> inactiveItems(Database& db) { return readInactive(db, QString(), {}); }
+
+std::vector<InactiveItem> searchInactiveItems(Database& db, ItemSearchBy by, const QString& text) {
+    const QString column = by == ItemSearchBy::Code ? QStringLiteral("kode") : QStringLiteral("nama");
+    return readInactive(db, QStringLiteral(" AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column),
+                        {containsPattern(text)});
+}
+
+void reactivateItem(Database& db, const QString& kode) {
+    UnitOfWork work(db);
+    if (kode.trimmed().isEmpty() ||
+        db.execAffected(QStringLiteral("UPDATE barang SET Status = ? WHERE kode = ? AND Status = ?"),
+                        {kActive, kode.trimmed(), kInactive}) != 1)
+        throw RuleError(kNoData, QString(), MessageIcon::Information);
+    work.commit();
+}
+
+// -------------------------------------------------------- selling prices
+
+std::optional<double> marginOver(double price, double base) {
+    if (base == 0.0 || !std::isfinite(base) || !std::isfinite(price)) return std::nullopt;
+    return price / base * 100.0 - 100.0;
+}
+
+double priceAtMargin(double margin, double base) { return base + margin / 100.0 * base; }
+
+QString formatMargin(double margin) {
+    const double rounded = std::round(std::fabs(margin) * 100.0) / 100.0;
+    QString text = QString::number(rounded, 'f', 2);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
+    if (margin < 0 && rounded != 0.0) text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+void saveSellingPrices(Database& db, const QString& kode, const SellingPrices& p) {
+    for (double v : {p.harga_jual, p.harga_jual1, p.harga_jual2, p.harga_jualBig, p.harga_jualBig2, p.harga_jualBig3})
+        if (!std::isfinite(v)) throw ValidationError(QStringLiteral("Harga Jual harus berupa angka !"));
+    UnitOfWork work(db);
+    const int n = db.execAffected(
+        QStringLiteral("UPDATE barang SET harga_jual = ?, harga_jual1 = ?, harga_jual2 = ?, harga_jualBig = ?, "
+                       "harga_jualBig2 = ?, harga_jualBig3 = ? WHERE kode = ? AND Status = ?"),
+        {roundMoney(p.harga_jual), roundMoney(p.harga_jual1), roundMoney(p.harga_jual2), roundMoney(p.harga_jualBig),
+         roundMoney(p.harga_jualBig2), roundMoney(p.harga_jualBig3), kode.trimmed(), kActive});
+    if (n != 1)
+        throw RuleError(QStringLiteral("Barang %1 sudah tidak aktif atau sudah dihapus. Harga Jual tidak disimpan !")
+                            .arg(kode.trimmed()));
+    work.commit();
+}
+
+}  // namespace bx

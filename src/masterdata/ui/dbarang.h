@@ -1,0 +1,101 @@
+#pragma once
+// "Daftar Barang": the active items in code order, in the plain layout or,
+// with the cashier program working on this database, the shop-window layout
+// (warehouse and shop-window quantities side by side). Filters, searches and
+// the doors to every other item screen.
+#include "masterdata/item_upkeep.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace bx {
+
+class Database;
+
+// The list's rows, read once per fill and shown on demand; every second row
+// below the last (up to row 498) is shaded.
+class ItemListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ItemListModel(bool shopWindow, QObject* parent = nullptr);
+    void setRows(std::vector<ItemListRow> rows);
+    const std::vector<ItemListRow>& rows() const { return m_rows; }
+    bool shopWindow() const { return m_shopWindow; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    bool m_shopWindow;
+    std::vector<ItemListRow> m_rows;
+    int m_shadeBelow = 0;
+};
+
+class Dbarang : public QWidget {
+    Q_OBJECT
+public:
+    explicit Dbarang(Database& db, QWidget* parent = nullptr);
+
+    // Refills with every active item and shows "Semua" (the item screens' saves call it).
+    void isi_data();
+    void cari();
+    void refresh();
+    void hapus();
+    void cetak();
+    void exportExcel();
+    void cekKodeDouble();
+    QString currentCode() const;
+    ItemListModel* model() const { return m_model; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fill(std::vector<ItemListRow> rows);
+    void applyFilter();
+    void fillRemarkValues();
+    void fillDepartments();
+    void openOnCurrent(const QString& screen);
+    QString filterText() const;
+    void enableFrames();
+
+    Database& m_db;
+    bool m_shopWindow;
+    ItemListModel* m_model;
+    QTableView* m_grid;
+    QLineEdit* m_text;
+    QLineEdit* m_count;
+    QRadioButton* m_byCode;
+    QRadioButton* m_byName;
+    QPushButton* m_cari;
+    QRadioButton* m_semua;
+    QRadioButton* m_perkiraan;
+    QRadioButton* m_remark;
+    QRadioButton* m_group;
+    QComboBox* m_accounts;
+    QComboBox* m_remarkKind;
+    QComboBox* m_remarkValue;
+    QComboBox* m_groups;
+    QComboBox* m_depts;
+    QGroupBox* m_groupFrame;
+    QLabel* m_title;
+    QLabel* m_doubleLabel;
+    QPushButton* m_doubleButton;
+    QPushButton* m_kartu;
+    QPushButton* m_isi;
+    QPushButton* m_edit;
+    QPushButton* m_etalase;
+    QStringList m_remarkCaptions;
+};
+
+}  // namespace bx

@@ -1,0 +1,52 @@
+#pragma once
+// "Koreksi Data Barang": corrects an item's name, first selling prices, units,
+// conversion, minimum level, accounts, active flag and warehouse quantity.
+// A changed quantity is applied as the change to the stock as stored.
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace bx {
+
+class Database;
+
+class Kbarang : public QWidget {
+    Q_OBJECT
+public:
+    explicit Kbarang(Database& db, QWidget* parent = nullptr);
+    // Loads the item of `kode`; false when it is gone.
+    Q_INVOKABLE bool loadItem(const QString& kode);
+    void update();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pickAccount(int which);
+
+    Database& m_db;
+    double m_loadedQuantity = 0;
+    QLineEdit* m_kode;
+    QLineEdit* m_nama;
+    QLineEdit* m_jumlah;
+    QLineEdit* m_big;
+    QLineEdit* m_jual;
+    QLineEdit* m_jualBig;
+    QLineEdit* m_stok;
+    QLineEdit* m_acc[3]{};
+    QLineEdit* m_accName[3]{};
+    QCheckBox* m_inactive;
+    QLineEdit* m_normal1;
+    QLineEdit* m_big1;
+    QLineEdit* m_konversi;
+    QLineEdit* m_normal2;
+    QLineEdit* m_big2;
+    QLabel* m_clock;
+    QLabel* m_smallUnit;
+    QLabel* m_bigUnit;
+};
+
+}  // namespace bx

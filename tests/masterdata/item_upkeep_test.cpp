@@ -1,0 +1,771 @@
+// Keeping items: hand corrections move the stock as stored inside the save
+// and leave a stock card that ends at the item's stock; guards refuse without
+// writing; the new-item save, the list's filters and searches, inactive items,
+// the cost override and the selling prices by margin.
+#include "masterdata/item_upkeep.h"
+#include "core/save_lock.h"
+#include "core/settings.h"
+#include "masterdata/stock_card.h"
+#include "masterdata_fixture.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/report_pages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <functional>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+const QString kUser = QStringLiteral("Budi");
+
+std::vector<StockCardRow> cardOf(Database& db, const QString& kode) {
+    return readStockCard(db, kode, QDate(2000, 1, 1), QDate(2100, 1, 1)).rows;
+}
+
+// The invariant of every hand correction: the card's last balance is the
+// item's total stock.
+void expectCardEndsAtStock(Database& db, const QString& kode) {
+    const auto rows = cardOf(db, kode);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_DOUBLE_EQ(rows.back().sisa, stockOf(db, kode).total());
+}
+
+ItemCorrection correctionOf(const ItemRecord& r) {
+    ItemCorrection c;
+    c.kode = r.kode;
+    c.nama = r.nama;
+    c.harga_jual = r.harga_jual;
+    c.harga_jualBig = r.harga_jualBig;
+    c.nunit = r.nunit;
+    c.bunit = r.bunit;
+    c.konversi = r.konversi;
+    c.stok_min = r.stok_min;
+    c.jumlahLoaded = r.jumlah_akhir;
+    c.jumlah = r.jumlah_akhir;
+    c.inactive = !r.active();
+    return c;
+}
+
+ShopWindowData shopWindowOf(const ItemRecord& r) {
+    ShopWindowData d;
+    d.kode = r.kode;
+    d.barcode = QStringLiteral("8991234567890");
+    d.groupCode = QStringLiteral("999");
+    d.deptCode = QStringLiteral("999");
+    d.harga_jual1 = r.harga_jual1;
+    d.harga_jual2 = r.harga_jual2;
+    d.harga_jualBig2 = r.harga_jualBig2;
+    d.harga_jualBig3 = r.harga_jualBig3;
+    d.jumlah_etalase = r.jumlah_etalase;
+    d.discount = r.discount;
+    return d;
+}
+
+// The first sheet of a workbook read back: cell reference -> text or number.
+QMap<QString, QString> readSheet(const QString& path) {
+    auto unzip = [&path](const QString& entry) {
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, entry});
+        p.waitForFinished(10000);
+        return p.readAllStandardOutput();
+    };
+    QStringList shared;
+    QXmlStreamReader strings(unzip(QStringLiteral("xl/sharedStrings.xml")));
+    while (!strings.atEnd())
+        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
+            shared << strings.readElementText();
+    QMap<QString, QString> cells;
+    QXmlStreamReader sheet(unzip(QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref;
+    bool text = false;
+    while (!sheet.atEnd()) {
+        const auto token = sheet.readNext();
+        if (token == QXmlStreamReader::StartElement && sheet.name() == QLatin1String("c")) {
+            ref = sheet.attributes().value(QStringLiteral("r")).toString();
+            text = sheet.attributes().value(QStringLiteral("t")) == QLatin1String("s");
+        } else if (token == QXmlStreamReader::StartElement && sheet.name() == QLatin1String("v")) {
+            const QString v = sheet.readElementText();
+            cells[ref] = text ? shared.value(v.toInt()) : v;
+        }
+    }
+    return cells;
+}
+
+class ItemUpkeepTest : public DbTest {
+protected:
+    void SetUp() override { clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0))); }
+    void TearDown() override { clock::clearFixed(); }
+    ItemRecord load(const QString& kode) {
+        auto r = readItemRecord(db(), kode);
+        EXPECT_TRUE(r.has_value());
+        return r.value_or(ItemRecord{});
+    }
+};
+
+// ------------------------------------------------------------ corrections
+
+TEST_F(ItemUpkeepTest, ASaleSavedAfterTheCorrectionOpenedIsKept) {
+    struct Case {
+        const char* name;
+        StockPlace place;
+        double typed;  // loaded 10, stored 8 after the sale
+        double stored;
+        double keluar;
+        bool row;
+    };
+    const Case cases[] = {
+        {"warehouse typed 7", StockPlace::Warehouse, 7, 5, 3, true},
+        {"warehouse name only", StockPlace::Warehouse, 10, 8, 0, false},
+        {"shop window typed 7", StockPlace::ShopWindow, 7, 5, 3, true},
+        {"shop window name only", StockPlace::ShopWindow, 10, 8, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString kode =
+            QStringLiteral("SB-%1").arg(QString::fromLatin1(c.name).left(4) + QString::number(int(c.typed)));
+        const bool warehouse = c.place == StockPlace::Warehouse;
+        addItem(db(), {.kode = kode,
+                       .nama = QStringLiteral("Sabun Mandi"),
+                       .jumlah_akhir = warehouse ? 10.0 : 0.0,
+                       .jumlah_etalase = warehouse ? 0.0 : 10.0,
+                       .hpp = 2500});
+        const ItemRecord loaded = load(kode);
+        // Another workstation sells 2 from the place being corrected.
+        StockMovement m;
+        m.kode = kode;
+        m.tanggal = clock::today();
+        m.noRef = QStringLiteral("JL0326AD0001");
+        m.quantity = 2;
+        m.direction = StockDirection::Out;
+        moveStock(db(), m, c.place);
+        const size_t before = cardOf(db(), kode).size();
+
+        if (warehouse) {
+            ItemCorrection k = correctionOf(loaded);
+            k.nama = QStringLiteral("Sabun Mandi Wangi");
+            k.jumlah = c.typed;
+            correctItem(db(), k, kUser);
+            EXPECT_DOUBLE_EQ(stockOf(db(), kode).gudang, c.stored);
+        } else {
+            ShopWindowData d = shopWindowOf(loaded);
+            d.jumlah_etalase = c.typed;
+            updateShopWindow(db(), d, loaded.jumlah_etalase, kUser);
+            EXPECT_DOUBLE_EQ(stockOf(db(), kode).etalase, c.stored);
+        }
+        const auto rows = cardOf(db(), kode);
+        ASSERT_EQ(rows.size(), before + (c.row ? 1 : 0));
+        if (c.row) {
+            EXPECT_DOUBLE_EQ(rows.back().keluar, c.keluar);
+            EXPECT_DOUBLE_EQ(rows.back().masuk, 0);
+            EXPECT_DOUBLE_EQ(rows.back().sisa, c.stored);
+            EXPECT_DOUBLE_EQ(rows.back().harga, 2500);
+            EXPECT_EQ(rows.back().no_ref, QStringLiteral("000000"));
+        }
+        expectCardEndsAtStock(db(), kode);
+        EXPECT_TRUE(saveLockFree(db()));
+    }
+}
+
+TEST_F(ItemUpkeepTest, CorrectionsWriteOneRowOfTheChangeWithTheTotalStockAfterIt) {
+    struct Case {
+        StockPlace place;
+        double typed;
+        double masuk, keluar, sisa;
+        const char* namaP;
+    };
+    const Case cases[] = {
+        {StockPlace::Warehouse, 12, 2, 0, 17, "Edit (Gd) by: Budi"},
+        {StockPlace::Warehouse, 7, 0, 3, 12, "Edit (Gd) by: Budi"},
+        {StockPlace::ShopWindow, 8, 3, 0, 18, "Edit (Et) by: Budi"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString kode = QStringLiteral("KR-%1").arg(++n);
+        addItem(db(), {.kode = kode,
+                       .nama = QStringLiteral("Kopi Bubuk"),
+                       .jumlah_akhir = 10,
+                       .jumlah_etalase = 5,
+                       .hpp = 12000});
+        const ItemRecord loaded = load(kode);
+        if (c.place == StockPlace::Warehouse) {
+            ItemCorrection k = correctionOf(loaded);
+            k.jumlah = c.typed;
+            correctItem(db(), k, kUser);
+        } else {
+            ShopWindowData d = shopWindowOf(loaded);
+            d.jumlah_etalase = c.typed;
+            updateShopWindow(db(), d, loaded.jumlah_etalase, kUser);
+        }
+        const auto rows = cardOf(db(), kode);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_DOUBLE_EQ(rows[0].masuk, c.masuk);
+        EXPECT_DOUBLE_EQ(rows[0].keluar, c.keluar);
+        EXPECT_DOUBLE_EQ(rows[0].sisa, c.sisa);
+        EXPECT_EQ(rows[0].namaP, QString::fromUtf8(c.namaP));
+        EXPECT_EQ(rows[0].satuan, QStringLiteral("PCS"));
+        EXPECT_EQ(rows[0].tanggal, QDate(2026, 3, 14));
+        EXPECT_EQ(rows[0].waktu, QStringLiteral("09:30:00"));
+        expectCardEndsAtStock(db(), kode);
+    }
+}
+
+TEST_F(ItemUpkeepTest, CorrectionRewritesTheRecordAndResetsTheCount) {
+    addItem(db(), {.kode = QStringLiteral("GL-01"), .nama = QStringLiteral("Gula"), .jumlah_akhir = 4});
+    db().run(QStringLiteral("UPDATE barang SET manual = 9 WHERE kode = 'GL-01'"));
+    ItemCorrection k = correctionOf(load(QStringLiteral("GL-01")));
+    k.kode = QStringLiteral("  GL-01 ");
+    k.nama = QStringLiteral("Gula Pasir");
+    k.harga_jual = 15000;
+    k.harga_jualBig = 700000;
+    k.bunit = QStringLiteral("KARUNG");
+    k.konversi = 50;
+    k.stok_min = 5;
+    k.perkiraan_barang = QStringLiteral("1140");
+    k.deskripsi_barang = QStringLiteral("Persediaan Barang");
+    correctItem(db(), k, kUser);
+    const ItemRecord r = load(QStringLiteral("GL-01"));
+    EXPECT_EQ(r.nama, QStringLiteral("Gula Pasir"));
+    EXPECT_DOUBLE_EQ(r.harga_jual, 15000);
+    EXPECT_DOUBLE_EQ(r.harga_jualBig, 700000);
+    EXPECT_EQ(r.bunit, QStringLiteral("KARUNG"));
+    EXPECT_DOUBLE_EQ(r.konversi, 50);
+    EXPECT_DOUBLE_EQ(r.stok_min, 5);
+    EXPECT_EQ(r.deskripsi_barang, QStringLiteral("Persediaan Barang"));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT manual FROM barang WHERE kode = 'GL-01'")).toDouble(), 0);
+    EXPECT_TRUE(cardOf(db(), QStringLiteral("GL-01")).empty());
+}
+
+// ----------------------------------------------------------------- guards
+
+TEST_F(ItemUpkeepTest, GuardsRefuseDeletionAndDeactivationWithoutWritingAnything) {
+    struct Case {
+        const char* name;
+        double gudang, etalase, typed;
+        const char* line;    // status of a cashier line of the item, "" for none
+        const char* header;  // status of that line's sale
+        const char* cause;   // message after "Tidak bisa dihapus. " / "Tidak bisa dinon-aktifkan. "
+    };
+    const Case cases[] = {
+        {"stock in the shop window", 0, 2, 0, "", "", "Persediaan barang di gudang / etalase masih ada !"},
+        {"stored stock while 0 is typed", 5, 0, 0, "", "", "Persediaan barang di gudang / etalase masih ada !"},
+        {"stock before cashier lines", 1, 0, 1, "b", "b", "Persediaan barang di gudang / etalase masih ada !"},
+        {"cashier line not posted", 0, 0, 0, "b", "s", "Data jumlah barang masih belum di-Update ! "},
+        {"sale not imported", 0, 0, 0, "s", "b", "Masih ada transaksi barang yang belum di-Import !"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString kode = QStringLiteral("GD-%1").arg(++n);
+        addItem(
+            db(),
+            {.kode = kode, .nama = QStringLiteral("Teh Celup"), .jumlah_akhir = c.gudang, .jumlah_etalase = c.etalase});
+        if (*c.line) {
+            const QString sale = QStringLiteral("KS%1").arg(n, 8, 10, QLatin1Char('0'));
+            db().run(QStringLiteral("INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, status) VALUES (?, ?)"),
+                     {sale, QString::fromLatin1(c.header)});
+            db().run(QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, jumlah_barang, status) "
+                                    "VALUES (?, ?, 1, ?)"),
+                     {sale, kode.toLower(), QString::fromLatin1(c.line)});
+        }
+        const ItemRecord before = load(kode);
+
+        try {
+            deleteItem(db(), kode);
+            ADD_FAILURE() << "deleted";
+        } catch (const RuleError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Tidak bisa dihapus. ") + QString::fromUtf8(c.cause));
+            EXPECT_TRUE(e.title().isEmpty());
+        }
+        ItemCorrection k = correctionOf(before);
+        k.inactive = true;
+        k.nama = QStringLiteral("Teh Celup Baru");
+        k.jumlah = c.typed;
+        try {
+            correctItem(db(), k, kUser);
+            ADD_FAILURE() << "deactivated";
+        } catch (const RuleError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Tidak bisa dinon-aktifkan. ") + QString::fromUtf8(c.cause));
+        }
+        const ItemRecord after = load(kode);
+        EXPECT_EQ(after.nama, QStringLiteral("Teh Celup"));
+        EXPECT_TRUE(after.active());
+        EXPECT_DOUBLE_EQ(after.jumlah_akhir, c.gudang);
+        EXPECT_TRUE(cardOf(db(), kode).empty());
+        EXPECT_TRUE(saveLockFree(db()));
+    }
+}
+
+TEST_F(ItemUpkeepTest, LockTakenElsewhereRefusesTheLockingSavesWithoutWriting) {
+    addItem(db(), {.kode = QStringLiteral("LK-1"),
+                   .nama = QStringLiteral("Lilin"),
+                   .jumlah_akhir = 10,
+                   .jumlah_etalase = 5,
+                   .hpp = 1000,
+                   .harga_beli = 900});
+    const ItemRecord loaded = load(QStringLiteral("LK-1"));
+    auto other = m_db.openSecond();
+    SaveLock held(*other);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> saves = {
+        {"correction",
+         [&] {
+             ItemCorrection k = correctionOf(loaded);
+             k.jumlah = 3;
+             k.nama = QStringLiteral("X");
+             correctItem(db(), k, kUser);
+         }},
+        {"shop window",
+         [&] {
+             ShopWindowData d = shopWindowOf(loaded);
+             d.jumlah_etalase = 1;
+             updateShopWindow(db(), d, 5, kUser);
+         }},
+        {"cost override", [&] { overrideCost(db(), QStringLiteral("LK-1"), QStringLiteral("X"), 1, 2, kUser); }},
+    };
+    for (const auto& [name, save] : saves) {
+        SCOPED_TRACE(name);
+        try {
+            save();
+            ADD_FAILURE() << "saved under a taken lock";
+        } catch (const RuleError& e) {
+            EXPECT_EQ(e.text(), saveLockWarningText());
+        }
+    }
+    const ItemRecord after = load(QStringLiteral("LK-1"));
+    EXPECT_EQ(after.nama, QStringLiteral("Lilin"));
+    EXPECT_DOUBLE_EQ(after.jumlah_akhir, 10);
+    EXPECT_DOUBLE_EQ(after.jumlah_etalase, 5);
+    EXPECT_DOUBLE_EQ(after.hpp, 1000);
+    EXPECT_TRUE(cardOf(db(), QStringLiteral("LK-1")).empty());
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpp_override_log")), 0);
+}
+
+TEST_F(ItemUpkeepTest, AnItemGoneMeanwhileFailsTheSaveAndFreesTheLock) {
+    ItemRecord ghost;
+    ghost.kode = QStringLiteral("HILANG");
+    ghost.nunit = ghost.bunit = QStringLiteral("PCS");
+    ItemCorrection k = correctionOf(ghost);
+    k.jumlah = 4;
+    EXPECT_THROW(correctItem(db(), k, kUser), RuleError);
+    EXPECT_THROW(updateShopWindow(db(), shopWindowOf(ghost), 1, kUser), RuleError);
+    EXPECT_THROW(overrideCost(db(), QStringLiteral("HILANG"), QStringLiteral("X"), 1, 1, kUser), RuleError);
+    EXPECT_TRUE(saveLockFree(db()));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("keluar_masuk2")), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpp_override_log")), 0);
+}
+
+TEST_F(ItemUpkeepTest, DeletionRemovesTheItemAndCountsWhatIsLeft) {
+    addItem(db(), {.kode = QStringLiteral("A1"), .nama = QStringLiteral("Satu")});
+    addItem(db(), {.kode = QStringLiteral("A2"), .nama = QStringLiteral("Dua")});
+    EXPECT_EQ(deleteItem(db(), QStringLiteral("A1")), 1);
+    EXPECT_EQ(deleteItem(db(), QStringLiteral(" A2 ")), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("barang")), 0);
+    EXPECT_THROW(deleteItem(db(), QStringLiteral("A2")), RuleError);
+}
+
+// --------------------------------------------------------------- new item
+
+TEST_F(ItemUpkeepTest, NewItemUnitChecks) {
+    struct Case {
+        std::optional<double> konversi;
+        const char* nunit;
+        const char* bunit;
+        const char* refusal;  // "" when saved
+    };
+    const Case cases[] = {
+        {0.5, "PCS", "DUS", "Konversi Minimal 1 "},
+        {std::nullopt, "PCS", "DUS", "Konversi Minimal 1 "},
+        {12, "pcs", "PCS", "Satuan Normal Unit dan Big Unit tidak boleh sama "},
+        {1.5, "PCS", "DUS", ""},
+        {1, "PCS", "PCS", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        NewItem item;
+        item.kode = QStringLiteral("NU-%1").arg(++n);
+        item.nama = QStringLiteral("Barang Baru");
+        item.konversi = c.konversi;
+        item.nunit = QString::fromLatin1(c.nunit);
+        item.bunit = QString::fromLatin1(c.bunit);
+        if (*c.refusal) {
+            try {
+                saveNewItem(db(), item);
+                ADD_FAILURE() << "saved";
+            } catch (const ValidationError& e) {
+                EXPECT_EQ(e.text(), QString::fromLatin1(c.refusal));
+                EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
+            }
+            EXPECT_FALSE(itemCodeTaken(db(), item.kode));
+        } else {
+            saveNewItem(db(), item);
+            EXPECT_DOUBLE_EQ(load(item.kode).konversi, *c.konversi);
+        }
+    }
+}
+
+TEST_F(ItemUpkeepTest, NewItemRecordAsSaved) {
+    NewItem item;
+    item.kode = QStringLiteral(" BR-001 ");
+    item.nama = QStringLiteral("Beras Pak'De 5 kg");
+    item.harga_beli = 2500;
+    item.jumlah = 10;
+    item.harga_jual = 123456789;
+    item.harga_jualBig = 1234567.89;
+    item.perkiraan_barang = QStringLiteral("1140");
+    item.deskripsi_barang = QStringLiteral("Persediaan");
+    saveNewItem(db(), item);
+
+    const QVariantList r = db().firstRow(
+        QStringLiteral("SELECT kode, jumlah_awal, jumlah_akhir, jumlah_beli, total_beli, harga_beli, hpp, harga_jual, "
+                       "harga_jualBig, stok_min, Status, KD_GROUP, kd_dept, jumlah_etalase, manual, nunit, bunit "
+                       "FROM barang"));
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r[0].toString(), QStringLiteral("BR-001"));
+    EXPECT_DOUBLE_EQ(r[1].toDouble(), 10);
+    EXPECT_DOUBLE_EQ(r[2].toDouble(), 10);
+    EXPECT_DOUBLE_EQ(r[3].toDouble(), 10);
+    EXPECT_DOUBLE_EQ(r[4].toDouble(), 25000);
+    EXPECT_DOUBLE_EQ(r[5].toDouble(), 2500);
+    EXPECT_DOUBLE_EQ(r[6].toDouble(), 2500);
+    EXPECT_EQ(r[7].toDouble(), 123456789.0);  // kept exactly, never narrowed
+    EXPECT_EQ(r[8].toDouble(), 1234567.89);
+    EXPECT_DOUBLE_EQ(r[9].toDouble(), 1);
+    EXPECT_EQ(r[10].toString(), QStringLiteral("Aktif"));
+    EXPECT_EQ(r[11].toString(), QStringLiteral("999"));
+    EXPECT_EQ(r[12].toString(), QStringLiteral("999"));
+    EXPECT_DOUBLE_EQ(r[13].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(r[14].toDouble(), 0);
+    EXPECT_EQ(r[15].toString(), QStringLiteral("PCS"));
+    EXPECT_EQ(settingText(db(), QStringLiteral("br")).value_or(QString()), QStringLiteral("BR-001"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'barang'")).toString(),
+              QStringLiteral("s"));
+    // The opening quantity is the starting stock: no card row, no journal.
+    EXPECT_EQ(rowCount(db(), QStringLiteral("keluar_masuk2")), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+}
+
+TEST_F(ItemUpkeepTest, NewItemRefusesATakenOrEmptyCodeInsideTheSave) {
+    addItem(db(), {.kode = QStringLiteral("KP-01"), .nama = QStringLiteral("Kapur")});
+    struct Case {
+        const char* kode;
+        const char* nama;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"  KP-01 ", "Kapur Tulis", "Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "},
+        {"kp-01", "Kapur Tulis", "Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "},
+        {"   ", "Kapur Tulis", "Data harus dilengkapi !"},
+        {"KP-02", "  ", "Data harus dilengkapi !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kode);
+        NewItem item;
+        item.kode = QString::fromLatin1(c.kode);
+        item.nama = QString::fromLatin1(c.nama);
+        try {
+            saveNewItem(db(), item);
+            ADD_FAILURE() << "saved";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), QString::fromLatin1(c.refusal));
+        }
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("barang")), 1);
+    EXPECT_NE(settingText(db(), QStringLiteral("br")).value_or(QString()), QStringLiteral("KP-02"));
+}
+
+TEST_F(ItemUpkeepTest, ShopWindowDataAfterANewItem) {
+    NewItem item;
+    item.kode = QStringLiteral("ET-1");
+    item.nama = QStringLiteral("Permen");
+    item.jumlah = 20;
+    saveNewItem(db(), item);
+    ShopWindowData d = shopWindowOf(load(QStringLiteral("ET-1")));
+    d.barcode = QString();
+    try {
+        saveShopWindowNew(db(), d);
+        ADD_FAILURE() << "saved";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Data harus dilengkapi !"));
+    }
+    d.barcode = QStringLiteral("8990000000017");
+    d.groupCode = QStringLiteral("G1");
+    d.deptCode = QStringLiteral("D1");
+    d.harga_jual1 = 1100;
+    d.jumlah_etalase = 4;
+    d.keterangan1 = QStringLiteral("PT Manis");
+    d.bkp = true;
+    saveShopWindowNew(db(), d);
+    const ItemRecord r = load(QStringLiteral("ET-1"));
+    EXPECT_EQ(r.barcode, QStringLiteral("8990000000017"));
+    EXPECT_EQ(r.kd_group, QStringLiteral("G1"));
+    EXPECT_EQ(r.kd_dept, QStringLiteral("D1"));
+    EXPECT_DOUBLE_EQ(r.harga_jual1, 1100);
+    EXPECT_DOUBLE_EQ(r.jumlah_etalase, 4);
+    EXPECT_DOUBLE_EQ(r.jumlah_akhir, 20);
+    EXPECT_EQ(r.keterangan1, QStringLiteral("PT Manis"));
+    EXPECT_EQ(r.ppn, QStringLiteral("y"));
+}
+
+// ------------------------------------------------------------------- list
+
+TEST_F(ItemUpkeepTest, ShadingOfTheList) {
+    const std::vector<int> none;
+    EXPECT_EQ(shadedRows(2), none);
+    EXPECT_EQ(shadedRows(3), std::vector<int>{2});
+    EXPECT_EQ(shadedRows(4), std::vector<int>{2});
+    const auto many = shadedRows(600);
+    ASSERT_EQ(many.size(), 249u);  // 2, 4, ..., 498
+    EXPECT_EQ(many.front(), 2);
+    EXPECT_EQ(many.back(), 498);
+    EXPECT_EQ(formatQuantity(2.125), QStringLiteral("2.12"));
+    EXPECT_EQ(formatQuantity(2.375), QStringLiteral("2.38"));
+}
+
+TEST_F(ItemUpkeepTest, ListFiltersShowActiveItemsInCodeOrder) {
+    db().run(QStringLiteral("INSERT INTO TBL_GROUP (KD_GROUP, NM_GROUP) VALUES ('G1', 'Makanan'), ('G2', 'Minuman')"));
+    // One department name in two groups: the filter goes by the code chosen.
+    db().run(
+        QStringLiteral("INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES "
+                       "('D1', 'G1', 'Umum'), ('D2', 'G2', 'Umum'), ('D3', 'G2', 'Dingin')"));
+    addItem(db(), {.kode = QStringLiteral("C3"), .nama = QStringLiteral("Cokelat")});
+    addItem(db(), {.kode = QStringLiteral("A1"), .nama = QStringLiteral("Air")});
+    addItem(db(), {.kode = QStringLiteral("B2"), .nama = QStringLiteral("Biskuit")});
+    addItem(db(),
+            {.kode = QStringLiteral("Z9"), .nama = QStringLiteral("Zaitun"), .status = QStringLiteral("Tidak Aktif")});
+    db().run(
+        QStringLiteral("UPDATE barang SET kd_dept = 'D2', keterangan3 = 'Des 2026', deskripsi_barang = 'Persediaan' "
+                       "WHERE kode IN ('A1', 'Z9')"));
+    db().run(QStringLiteral("UPDATE barang SET kd_dept = 'D1' WHERE kode IN ('B2', 'C3')"));
+
+    auto codes = [](const std::vector<ItemListRow>& rows) {
+        QStringList out;
+        for (const auto& r : rows) out << r.kode;
+        return out;
+    };
+    EXPECT_EQ(codes(listItems(db(), {})), (QStringList{"A1", "B2", "C3"}));
+    auto filter = [](ItemFilter::Kind kind, const QString& value, int remark = 1) {
+        ItemFilter f;
+        f.kind = kind;
+        (kind == ItemFilter::Kind::Department ? f.deptCode : f.value) = value;
+        f.remark = remark;
+        return f;
+    };
+    EXPECT_EQ(codes(listItems(db(), filter(ItemFilter::Kind::Department, "D1"))), (QStringList{"B2", "C3"}));
+    EXPECT_EQ(codes(listItems(db(), filter(ItemFilter::Kind::Department, "D2"))), QStringList{"A1"});
+    EXPECT_EQ(codes(listItems(db(), filter(ItemFilter::Kind::Remark, "Des 2026", 3))), QStringList{"A1"});
+    EXPECT_EQ(codes(listItems(db(), filter(ItemFilter::Kind::Remark, "Des 2026", 1))), QStringList{});
+    EXPECT_EQ(codes(listItems(db(), filter(ItemFilter::Kind::Account, "Persediaan"))), QStringList{"A1"});
+    const auto depts = groupDepartments(db(), QStringLiteral("G2"));
+    ASSERT_EQ(depts.size(), 2u);
+    EXPECT_EQ(depts[0].code, QStringLiteral("D2"));
+    EXPECT_EQ(depts[1].name, QStringLiteral("Dingin"));
+}
+
+TEST_F(ItemUpkeepTest, SearchesAreLiteralAndLongTextsSearchBarcodes) {
+    addItem(db(), {.kode = QStringLiteral("BR-01"), .nama = QStringLiteral("Beras Pak'De")});
+    addItem(db(), {.kode = QStringLiteral("BR-02"), .nama = QStringLiteral("Diskon 50% Sabun")});
+    addItem(db(), {.kode = QStringLiteral("BR-03"), .nama = QStringLiteral("Diskon 50 Sabun")});
+    addItem(db(), {.kode = QStringLiteral("899123456789"), .nama = QStringLiteral("Kode panjang")});
+    db().run(QStringLiteral("UPDATE barang SET BARCODE = '8991234567890' WHERE kode = 'BR-03'"));
+    struct Case {
+        ItemSearchBy by;
+        const char* text;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {ItemSearchBy::Name, "pak'de", {"BR-01"}},
+        {ItemSearchBy::Name, "50%", {"BR-02"}},
+        {ItemSearchBy::Name, "n_5", {}},
+        {ItemSearchBy::Code, "br-", {"BR-01", "BR-02", "BR-03"}},
+        {ItemSearchBy::Code, " 8991234567890 ", {"BR-03"}},      // 13 characters: the barcodes
+        {ItemSearchBy::Code, "899123456789", {"899123456789"}},  // 12: the codes
+        {ItemSearchBy::Code, "", {"899123456789", "BR-01", "BR-02", "BR-03"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QStringList got;
+        for (const auto& r : searchItems(db(), c.by, QString::fromLatin1(c.text))) got << r.kode;
+        EXPECT_EQ(got, c.codes);
+    }
+}
+
+// --------------------------------------------------------- inactive items
+
+TEST_F(ItemUpkeepTest, InactiveItemsAreListedSearchedAndReactivated) {
+    addItem(db(), {.kode = QStringLiteral("T2"), .nama = QStringLiteral("Tepung"), .status = "Tidak Aktif"});
+    addItem(db(), {.kode = QStringLiteral("T1"), .nama = QStringLiteral("Teh"), .status = "Tidak Aktif"});
+    addItem(db(), {.kode = QStringLiteral("T3"), .nama = QStringLiteral("Telur")});
+    ASSERT_EQ(inactiveItems(db()).size(), 2u);
+    EXPECT_EQ(inactiveItems(db())[0].kode, QStringLiteral("T1"));
+    const auto found = searchInactiveItems(db(), ItemSearchBy::Name, QStringLiteral("te"));
+    ASSERT_EQ(found.size(), 2u);  // Telur is active
+    reactivateItem(db(), QStringLiteral("T1"));
+    EXPECT_EQ(inactiveItems(db()).size(), 1u);
+    EXPECT_EQ(listItems(db(), {}).size(), 2u);
+    try {
+        reactivateItem(db(), QString());
+        ADD_FAILURE() << "reactivated nothing";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Tidak ada data !"));
+    }
+}
+
+TEST_F(ItemUpkeepTest, ExportReadBackWithAndWithoutTheRightToSeeCosts) {
+    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+        GTEST_SKIP() << "unzip is needed to read the workbook back";
+    addItem(db(), {.kode = QStringLiteral("007"),
+                   .nama = QStringLiteral("Kecap Manis"),
+                   .jumlah_akhir = 12.5,
+                   .jumlah_etalase = 3,
+                   .hpp = 8000,
+                   .harga_beli = 7500,
+                   .harga_jual = 10000});
+    db().run(QStringLiteral("UPDATE barang SET BARCODE = '0899000000012' WHERE kode = '007'"));
+    const auto rows = listItems(db(), {});
+    struct Case {
+        bool shopWindow, withCosts;
+        QStringList headings;
+        QStringList values;  // row 3, from column A on
+    };
+    const Case cases[] = {
+        {false,
+         true,
+         {"KODE", "NAMA", "JUMLAH", "SATUAN", "HARGA JUAL", "HPP", "HARGA BELI", "BARCODE"},
+         {"007", "Kecap Manis", "12.5", "PCS", "10000", "8000", "7500", "0899000000012"}},
+        {false,
+         false,
+         {"KODE", "NAMA", "JUMLAH", "SATUAN", "HARGA JUAL", "BARCODE"},
+         {"007", "Kecap Manis", "12.5", "PCS", "10000", "0899000000012"}},
+        {true,
+         true,
+         {"KODE", "NAMA", "JUMLAH", "ETALASE", "SATUAN", "HARGA JUAL", "HPP", "HARGA BELI", "BARCODE"},
+         {"007", "Kecap Manis", "12.5", "3", "PCS", "10000", "8000", "7500", "0899000000012"}},
+        {true,
+         false,
+         {"KODE", "NAMA", "JUMLAH", "ETALASE", "SATUAN", "HARGA JUAL", "BARCODE"},
+         {"007", "Kecap Manis", "12.5", "3", "PCS", "10000", "0899000000012"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        const QString path = m_db.folder() + QStringLiteral("/barang%1.xlsx").arg(++n);
+        writeXlsx(path, itemListSheet(db(), rows, c.shopWindow, c.withCosts));
+        const auto cells = readSheet(path);
+        EXPECT_EQ(cells.value(QStringLiteral("A1")), QStringLiteral("DAFTAR BARANG"));
+        for (int col = 0; col < 10; ++col) {
+            const QString letter = QString(QChar(u'A' + col));
+            EXPECT_EQ(cells.value(letter + QStringLiteral("2")), c.headings.value(col)) << letter.toStdString();
+            EXPECT_EQ(cells.value(letter + QStringLiteral("3")), c.values.value(col)) << letter.toStdString();
+        }
+    }
+}
+
+TEST_F(ItemUpkeepTest, PrintedListOfASearchGolden) {
+    addItem(db(), {.kode = QStringLiteral("BR-01"),
+                   .nama = QStringLiteral("Beras Pak'De"),
+                   .jumlah_akhir = 12.5,
+                   .harga_jual = 65000});
+    addItem(db(), {.kode = QStringLiteral("BR-02"),
+                   .nama = QStringLiteral("Beras Merah"),
+                   .jumlah_akhir = 3,
+                   .jumlah_etalase = 2.125,
+                   .harga_jual = 1250});
+    addItem(db(), {.kode = QStringLiteral("BR-03"), .nama = QStringLiteral("Beras Ketan"), .harga_jual = 18000.5});
+    addItem(db(), {.kode = QStringLiteral("GL-01"), .nama = QStringLiteral("Gula Pasir"), .jumlah_akhir = 9});
+    const auto rows = searchItems(db(), ItemSearchBy::Code, QStringLiteral("br-"));
+    ASSERT_EQ(rows.size(), 3u);
+    QString dump;
+    for (bool shopWindow : {false, true})
+        dump += report::dumpText(report::paginate(
+                    itemListLayout(shopWindow, QStringLiteral("PT Sumber Makmur"), QStringLiteral("Semua")),
+                    itemListReportRows(rows))) +
+                QStringLiteral("----\n");
+    QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/masterdata/golden/barang.txt")));
+    if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(dump.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dump.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+}
+
+// ---------------------------------------------------------- cost override
+
+TEST_F(ItemUpkeepTest, CostOverrideChangesOnlyNamePriceAndCostAndLogsIt) {
+    addItem(db(), {.kode = QStringLiteral("OV-1"),
+                   .nama = QStringLiteral("Oli"),
+                   .jumlah_akhir = 6,
+                   .hpp = 10000,
+                   .harga_beli = 9500,
+                   .harga_jual = 15000});
+    overrideCost(db(), QStringLiteral(" OV-1 "), QStringLiteral("Oli Mesin"), 11000, 12000, kUser);
+    const ItemRecord r = load(QStringLiteral("OV-1"));
+    EXPECT_EQ(r.nama, QStringLiteral("Oli Mesin"));
+    EXPECT_DOUBLE_EQ(r.harga_beli, 11000);
+    EXPECT_DOUBLE_EQ(r.hpp, 12000);
+    EXPECT_DOUBLE_EQ(r.harga_jual, 15000);
+    EXPECT_DOUBLE_EQ(r.jumlah_akhir, 6);
+    const QVariantList log = db().firstRow(QStringLiteral(
+        "SELECT waktu, user_name, kode, harga_beli_lama, harga_beli_baru, hpp_lama, hpp_baru FROM hpp_override_log"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log[0].toString(), QStringLiteral("2026-03-14 09:30:00"));
+    EXPECT_EQ(log[1].toString(), kUser);
+    EXPECT_EQ(log[2].toString(), QStringLiteral("OV-1"));
+    EXPECT_DOUBLE_EQ(log[3].toDouble(), 9500);
+    EXPECT_DOUBLE_EQ(log[4].toDouble(), 11000);
+    EXPECT_DOUBLE_EQ(log[5].toDouble(), 10000);
+    EXPECT_DOUBLE_EQ(log[6].toDouble(), 12000);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("keluar_masuk2")), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 0);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+// --------------------------------------------------------- selling prices
+
+TEST_F(ItemUpkeepTest, MarginsOverCost) {
+    const double hpp = 10000;
+    EXPECT_EQ(formatStandard(priceAtMargin(25, hpp)), QStringLiteral("12,500.00"));
+    EXPECT_EQ(formatMargin(*marginOver(12500, hpp)), QStringLiteral("25."));
+    EXPECT_EQ(formatMargin(*marginOver(13000, hpp)), QStringLiteral("30."));
+    EXPECT_EQ(formatMargin(*marginOver(9000, hpp)), QStringLiteral("-10."));
+    EXPECT_EQ(formatStandard(priceAtMargin(10, hpp * 12)), QStringLiteral("132,000.00"));
+    EXPECT_EQ(formatMargin(*marginOver(10000, 9000)), QStringLiteral("11.11"));
+    EXPECT_EQ(formatMargin(*marginOver(100000, 9000 * 10)), QStringLiteral("11.11"));
+    EXPECT_EQ(formatMargin(*marginOver(9900, 9000)), QStringLiteral("10."));
+    EXPECT_EQ(formatMargin(12.5), QStringLiteral("12.5"));
+    EXPECT_EQ(formatMargin(0), QStringLiteral("."));
+    EXPECT_EQ(formatMargin(0.5), QStringLiteral(".5"));
+    EXPECT_FALSE(marginOver(12500, 0).has_value());
+}
+
+TEST_F(ItemUpkeepTest, SellingPricesAreStoredForActiveItemsOnly) {
+    addItem(db(), {.kode = QStringLiteral("HJ-1"), .nama = QStringLiteral("Susu"), .hpp = 10000});
+    addItem(db(), {.kode = QStringLiteral("HJ-2"), .nama = QStringLiteral("Keju"), .status = "Tidak Aktif"});
+    saveSellingPrices(db(), QStringLiteral("HJ-1"), {12500, 13000, 13500.004, 132000, 123456789, 0});
+    const ItemRecord r = load(QStringLiteral("HJ-1"));
+    EXPECT_DOUBLE_EQ(r.harga_jual, 12500);
+    EXPECT_DOUBLE_EQ(r.harga_jual1, 13000);
+    EXPECT_DOUBLE_EQ(r.harga_jual2, 13500);
+    EXPECT_DOUBLE_EQ(r.harga_jualBig, 132000);
+    EXPECT_EQ(r.harga_jualBig2, 123456789.0);
+    EXPECT_DOUBLE_EQ(r.harga_jualBig3, 0);
+    for (const char* kode : {"HJ-2", "HJ-9"}) {
+        SCOPED_TRACE(kode);
+        EXPECT_THROW(saveSellingPrices(db(), QString::fromLatin1(kode), {1, 1, 1, 1, 1, 1}), RuleError);
+    }
+    EXPECT_DOUBLE_EQ(load(QStringLiteral("HJ-2")).harga_jual, 0);
+}
+
+}  // namespace
