@@ -55,7 +55,9 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     m_tanggal = addBox(
         "txttanggal", {},
         m_customer ? QString() : QStringLiteral("Pilih tanggal registrasi dengan menekan tombol sebalah kanan "));
+    // The box mirrors the date picker; the keyboard goes to the picker.
     m_tanggal->setReadOnly(true);
+    m_tanggal->setFocusPolicy(Qt::NoFocus);
     m_picker = new QDateEdit(this);
     m_picker->setObjectName(QStringLiteral("DTPicker1"));
     m_picker->setCalendarPopup(true);
@@ -93,12 +95,14 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     auto* frame = new QGroupBox(title, this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame);
+    // Two columns: the record on the left, the address on the right.
     int row = 0;
+    int column = 0;
     auto line = [&](const char* label, QWidget* w, QWidget* extra = nullptr, QWidget* extra2 = nullptr) {
-        grid->addWidget(new QLabel(QString::fromLatin1(label), frame), row, 0);
-        grid->addWidget(w, row, 1);
-        if (extra) grid->addWidget(extra, row, 2);
-        if (extra2) grid->addWidget(extra2, row, 3);
+        grid->addWidget(new QLabel(QString::fromLatin1(label), frame), row, column);
+        grid->addWidget(w, row, column + 1);
+        if (extra) grid->addWidget(extra, row, column + 2);
+        if (extra2) grid->addWidget(extra2, row, column + 3);
         ++row;
     };
     line("Kode", m_kode, new QLabel(m_customer ? QStringLiteral("Terakhir") : QStringLiteral("Kode Terakhir"), frame),
@@ -108,6 +112,9 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     line("Batas Kredit", m_limit);
     line("Keterangan", m_keterangan);
     line("No. Perk.", m_perkiraan, m_accountButton, m_deskripsi);
+    const int leftRows = row;
+    row = 0;
+    column = 4;
     line("Kontak", m_kontak);
     line("Alamat", m_alamat);
     line("Kota", m_kota);
@@ -122,6 +129,8 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         m_npwp->setProperty("bxOwnEnter", true);
         line("Barcode", m_barcode);
         line("NPWP", m_npwp);
+        row = leftRows;
+        column = 0;
         auto* salesFrame = new QGroupBox(QStringLiteral("Data Salesman"), frame);
         salesFrame->setObjectName(QStringLiteral("Frame2"));
         auto* sales = new QHBoxLayout(salesFrame);
@@ -134,7 +143,8 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         sales->addWidget(new QLabel(QStringLiteral("Nama"), salesFrame));
         sales->addWidget(m_namas, 1);
         sales->addWidget(salesButton);
-        grid->addWidget(salesFrame, row++, 0, 1, 4);
+        grid->addWidget(salesFrame, row++, 0, 2, 4);
+        ++row;
         m_voucherLabel = new QLabel(QStringLiteral("Voucher"), frame);
         m_voucherLabel->setObjectName(QStringLiteral("Label7"));
         m_voucher = addBox("txtvoucher", QStringLiteral("0.00"));
@@ -150,6 +160,7 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         connect(salesButton, &QPushButton::clicked, this, &PartyEntryScreen::pickSalesman);
         connect(m_topUp, &QPushButton::clicked, this, &PartyEntryScreen::topUpVoucher);
     }
+    (void)leftRows;
     layout->addWidget(frame);
 
     m_status = new QGroupBox(QStringLiteral("Status"), this);

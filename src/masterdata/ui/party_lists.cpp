@@ -55,6 +55,8 @@ QTableWidget* makeGrid(QWidget* parent) {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
+    grid->setWordWrap(false);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->setProperty("bxOwnEnter", true);
     return grid;
 }
@@ -226,7 +228,10 @@ void PartyList::setWidths() {
     for (int c = 0; c < m_grid->columnCount(); ++c) {
         const int t = c < int(twips.size()) ? twips[c] : 0;
         m_grid->setColumnHidden(c, t == 0);
-        if (t > 0) m_grid->setColumnWidth(c, t / kTwipsPerPixel);
+        if (t == 0) continue;
+        // The layout's width, widened where this font needs more room.
+        m_grid->resizeColumnToContents(c);
+        m_grid->setColumnWidth(c, std::max(m_grid->columnWidth(c) + 8, t / kTwipsPerPixel));
     }
 }
 
