@@ -397,3 +397,42 @@ TEST_F(PartyScreens, SupplierEntryOpensTheSupplierListHoweverItCloses) {
     settle();
     EXPECT_NE(openInstance(QStringLiteral("DPemasok")), nullptr);
 }
+
+TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndPressesTheAccountButton) {
+    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
+    ASSERT_NE(entry, nullptr);
+    QApplication::setActiveWindow(entry);
+    child(entry, "txtkode")->setFocus();
+    const char* const order[] = {"txtnama",      "DTPicker1", "txtbataskredit", "txtketerangan",
+                                 "txtperkiraan", "deskripsi", "Command1"};
+    for (const char* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        // A date edit hands the focus to its inner line edit.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus->parentWidget() && focus->parentWidget()->objectName() == QLatin1String("DTPicker1"))
+            focus = focus->parentWidget();
+        EXPECT_EQ(focus->objectName(), QString::fromLatin1(next));
+    }
+    // Enter on the account button opens a picker of its own.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    bool pickerShown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Dperkiraan_sok") && w->isVisible()) pickerShown = true;
+    EXPECT_TRUE(pickerShown);
+
+    // The supplier's address box moves on with Enter; the customer's keeps its lines.
+    auto* address = child<QPlainTextEdit>(entry, "txtalamat");
+    QApplication::setActiveWindow(entry);
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), address);
+    auto* supplier = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("IsiPemasok")));
+    QApplication::setActiveWindow(supplier);
+    auto* supplierAddress = child<QPlainTextEdit>(supplier, "txtalamat");
+    supplierAddress->setFocus();
+    QTest::keyClick(supplierAddress, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), supplierAddress);
+    EXPECT_EQ(supplierAddress->toPlainText(), QStringLiteral("-"));
+}

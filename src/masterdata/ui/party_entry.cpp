@@ -198,6 +198,10 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     });
 
     m_kode->installEventFilter(this);
+    // A Tab inside a date edit moves between day, month and year, so the
+    // picker takes Enter itself and moves on to the next box.
+    m_picker->setProperty("bxOwnEnter", true);
+    m_picker->installEventFilter(this);
     m_limit->installEventFilter(this);
     m_alamat->installEventFilter(this);
     QList<QLineEdit*> selectOnEntry{m_limit,   m_keterangan, m_kontak, m_kota, m_propinsi,
@@ -391,6 +395,14 @@ bool PartyEntryScreen::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_limit && type == QEvent::FocusOut) {
         if (const auto value = parseStandard(m_limit->text().trimmed())) m_limit->setText(formatStandard(*value));
+    }
+    if (watched == m_picker && type == QEvent::KeyPress) {
+        // The date picker keeps its arrows; Enter moves on as in every box.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_limit->setFocus();
+            return true;
+        }
     }
     if (watched == m_alamat && type == QEvent::KeyPress && !m_customer) {
         const int key = static_cast<QKeyEvent*>(event)->key();
