@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -435,4 +436,47 @@ TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndPressesTheAccountButton) {
     QTest::keyClick(supplierAddress, Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), supplierAddress);
     EXPECT_EQ(supplierAddress->toPlainText(), QStringLiteral("-"));
+}
+
+TEST_F(PartyScreens, CorrectionFromTheListRefusesAnInactivationWhileAReceivableIsOpen) {
+    addCustomer(db(), QStringLiteral("A"), QStringLiteral("Ani"));
+    addCustomer(db(), QStringLiteral("B"), QStringLiteral("Budi"));
+    db().exec(QStringLiteral("UPDATE pelanggan SET voucher = 12500, pass = 'x', tgl_registrasi = '2026-01-02'"));
+    addReceivable(db(), QStringLiteral("PI1"), QStringLiteral("B"), QStringLiteral("2026-01-05"), 1000,
+                  QStringLiteral("2026-02-05"));
+    auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));
+    ASSERT_NE(list, nullptr);
+    list->grid()->setCurrentCell(1, 1);
+    list->edit();
+    QPointer<PartyEntryScreen> entry = qobject_cast<PartyEntryScreen*>(openInstance(QStringLiteral("Isipelanggan")));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->correcting());
+    EXPECT_TRUE(child(entry, "txtkode")->isReadOnly());
+    EXPECT_EQ(child(entry, "txtkode")->text(), QStringLiteral("B"));
+    EXPECT_TRUE(child<QPushButton>(entry, "cmdupdate")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(entry, "cmdsimpan")->isVisible());
+    EXPECT_TRUE(child<QWidget>(entry, "Frame3")->isVisible());
+    EXPECT_EQ(child(entry, "txttanggal")->text(), QStringLiteral("02/01/2026"));
+
+    child<QRadioButton>(entry, "Option2")->setChecked(true);
+    entry->update();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral(" Maaf Pelanggan ini masih memiliki Piutang, Tidak bisa di Non Aktifkan... "));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(list->grid()->rowCount(), 2);
+
+    db().exec(QStringLiteral("UPDATE piutang SET Status = 'l', sisa = 0"));
+    child(entry, "txtnama")->setText(QStringLiteral("Budi Baru"));
+    entry->update();
+    settle();
+    EXPECT_TRUE(entry.isNull() || !entry->isVisible());
+    ASSERT_EQ(list->grid()->rowCount(), 1);
+    EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("A"));
+    const QVariantList row =
+        db().firstRow(QStringLiteral("SELECT nama, status2, voucher, pass, Status FROM pelanggan WHERE kode = 'B'"));
+    EXPECT_EQ(row[0].toString(), QStringLiteral("Budi Baru"));
+    EXPECT_EQ(row[1].toString(), QStringLiteral("ta"));
+    EXPECT_EQ(row[2].toDouble(), 12500.0);
+    EXPECT_EQ(row[3].toString(), QStringLiteral("x"));
+    EXPECT_EQ(row[4].toString(), QStringLiteral("b"));
 }
