@@ -480,3 +480,37 @@ TEST_F(PartyScreens, CorrectionFromTheListRefusesAnInactivationWhileAReceivableI
     EXPECT_EQ(row[3].toString(), QStringLiteral("x"));
     EXPECT_EQ(row[4].toString(), QStringLiteral("b"));
 }
+
+TEST_F(PartyScreens, SearchByTheKeyboardAndRefresh) {
+    addSupplier(db(), QStringLiteral("S1"), QStringLiteral("PT Sumber Air"));
+    addSupplier(db(), QStringLiteral("S2"), QStringLiteral("CV 50% Diskon"));
+    addSupplier(db(), QStringLiteral("S3"), QStringLiteral("UD Sumber Batu"), 0, QStringLiteral("ta"));
+    auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("DPemasok")));
+    ASSERT_NE(list, nullptr);
+    QApplication::setActiveWindow(list);
+    QLineEdit* box = child(list, "Text1");
+    auto* start = child<QPushButton>(list, "Command2");
+    EXPECT_FALSE(start->isEnabled());
+    child<QRadioButton>(list, "Option2")->setChecked(true);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral(" sumber "));
+    EXPECT_TRUE(start->isEnabled());
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(list->grid()->rowCount(), 1);  // the inactive one is not listed
+    EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("S1"));
+
+    // A "%" is a character like any other; no match keeps the list as it was.
+    box->setText(QStringLiteral("0%"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(list->grid()->rowCount(), 1);
+    EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("S2"));
+    box->setText(QStringLiteral("zz"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data Tidak Ditemukan!"));
+    EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("S2"));
+
+    child<QPushButton>(list, "Command3")->click();
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_EQ(list->grid()->rowCount(), 2);
+}

@@ -295,7 +295,6 @@ void PartyList::showAddress() {
 
 void PartyList::search() {
     const PartyQuery query{m_byCode->isChecked() ? PartyQuery::By::Code : PartyQuery::By::Name, m_search->text()};
-    if (query.text.trimmed().isEmpty()) return;
     std::vector<PartyRow> rows;
     if (!guarded([&] { rows = activeParties(m_db, m_kind, query); })) return;
     if (rows.empty()) {
@@ -533,7 +532,6 @@ void InactiveList::fill() {
 
 void InactiveList::search() {
     const PartyQuery query{m_byCode->isChecked() ? PartyQuery::By::Code : PartyQuery::By::Name, m_search->text()};
-    if (query.text.trimmed().isEmpty()) return;
     std::vector<PartyRow> rows;
     if (!guarded([&] { rows = inactiveParties(m_db, m_kind, query); })) return;
     if (rows.empty()) {
