@@ -91,6 +91,13 @@ void CompanyScreen::setWizardMode(bool on) {
     m_close->setEnabled(!on);
 }
 
+void CompanyScreen::enterWizardMode(std::function<void()> continued) {
+    setWizardMode(true);
+    connect(this, &CompanyScreen::setupContinued, this, [continued = std::move(continued)] {
+        if (continued) continued();
+    });
+}
+
 void CompanyScreen::save() {
     const CompanyRecord typed{m_kode->text(), m_nama->text(), m_alamat->text(), m_telepon->text(), m_fax->text()};
     CompanyRecord saved;

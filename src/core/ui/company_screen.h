@@ -1,6 +1,8 @@
 #pragma once
 // The company record screen `perusahaan` ("Data Perusahaan"), opened from the
 // menu and, in wizard mode, as the first step of the first-run wizard.
+#include "core/ui/wizard_step.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -10,7 +12,7 @@ namespace bx {
 
 class Database;
 
-class CompanyScreen : public QWidget {
+class CompanyScreen : public QWidget, public WizardStep {
     Q_OBJECT
 public:
     explicit CompanyScreen(Database& db, QWidget* parent = nullptr);
@@ -18,6 +20,7 @@ public:
     // Wizard mode: "Lanjutkan Proses Setup" is shown (enabled by the first save),
     // "Keluar" is disabled and a save leaves the screen open.
     void setWizardMode(bool on);
+    void enterWizardMode(std::function<void()> continued) override;
 
 signals:
     // The screen closed in wizard mode ("Lanjutkan Proses Setup" or otherwise):

@@ -5,6 +5,7 @@
 #include "core/ui/multiuser.h"
 #include "core/ui/retail.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/setup_wizard.h"
 
 namespace bx {
 
@@ -12,6 +13,7 @@ void registerCoreScreens(Database& db) {
     registerScreen(QStringLiteral("perusahaan"), [&db] { return new CompanyScreen(db); });
     registerScreen(QStringLiteral("Retail"), [&db] { return new Retail(db); });
     registerScreen(QStringLiteral("multiuser"), [&db] { return new Multiuser(db); });
+    registerSetupWizard(db);
     // "Info Versi": the splash window in version mode, a window of its own.
     registerScreen(QStringLiteral("frmSplash"), [] { return new FrmSplash(true); }, ScreenKind::OwnWindow);
 }

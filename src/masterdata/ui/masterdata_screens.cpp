@@ -8,12 +8,13 @@
 #include "masterdata/ui/kbarang.h"
 #include "masterdata/ui/kbarang2.h"
 #include "masterdata/ui/ubahhargajual.h"
+#include "masterdata/ui/party_entry.h"
+#include "masterdata/ui/party_lists.h"
+#include "masterdata/ui/salesmen_screens.h"
 
 namespace bx {
 
 void registerMasterdataScreens(Database& db) {
-    // The item, customer and supplier lists and entry screens register here
-    // as they are built; until then the pickers' "Isi Baru" stays disabled.
     registerScreen(QStringLiteral("Dbarang"), [&db] { return new Dbarang(db); });
     registerScreen(QStringLiteral("DBTA"), [&db] { return new DBTA(db); });
     registerScreen(QStringLiteral("Isibarang"), [&db] { return new Isibarang(db); });
@@ -21,6 +22,20 @@ void registerMasterdataScreens(Database& db) {
     registerScreen(QStringLiteral("Kbarang"), [&db] { return new Kbarang(db); });
     registerScreen(QStringLiteral("Kbarang2"), [&db] { return new Kbarang2(db); });
     registerScreen(QStringLiteral("ubahhargajual"), [&db] { return new UbahHargaJual(db); });
+    // The menu's and the dashboard's salesman list offers "Isi baru"; the
+    // pickers open lists of their own (showSalesmanPicker).
+    registerScreen(QStringLiteral("Dsales"), [&db] {
+        auto* list = new Dsales(db);
+        list->showNewButton();
+        return list;
+    });
+    registerScreen(QStringLiteral("Isisales"), [&db] { return new Isisales(db); });
+    registerScreen(QStringLiteral("Dpelanggan"), [&db] { return new PartyList(db, PartyKind::Customer); });
+    registerScreen(QStringLiteral("DPemasok"), [&db] { return new PartyList(db, PartyKind::Supplier); });
+    registerScreen(QStringLiteral("PLGTA"), [&db] { return new InactiveList(db, PartyKind::Customer); });
+    registerScreen(QStringLiteral("PMSTA"), [&db] { return new InactiveList(db, PartyKind::Supplier); });
+    registerScreen(QStringLiteral("Isipelanggan"), [&db] { return new PartyEntryScreen(db, PartyKind::Customer); });
+    registerScreen(QStringLiteral("IsiPemasok"), [&db] { return new PartyEntryScreen(db, PartyKind::Supplier); });
 }
 
 }  // namespace bx

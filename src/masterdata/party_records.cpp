@@ -1,0 +1,338 @@
+#include "masterdata/party_records.h"
+
+#include "core/database.h"
+#include "core/settings.h"
+#include "core/setup_steps.h"
+#include "core/unit_of_work.h"
+#include "ledger/account_list.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+namespace bx {
+namespace {
+
+bool customer(PartyKind kind) { return kind == PartyKind::Customer; }
+
+QString table(PartyKind kind) { return customer(kind) ? QStringLiteral("pelanggan") : QStringLiteral("pemasok"); }
+
+const QString kPesan = QStringLiteral("Pesan");
+const QString kUpdateFailed = QStringLiteral("Proses update data tidak berhasil!");
+
+bool blank(const QString& s) { return s.trimmed().isEmpty(); }
+
+// The list's columns, the same for every fill and search.
+QString rowColumns(PartyKind kind) {
+    return customer(kind) ? QStringLiteral(
+                                "kontak, kode, nama, tgl_registrasi, batas_kredit, kode_sales, nama_sales, voucher, "
+                                "alamat, kota, telepon, fax, email, kodepos")
+                          : QStringLiteral(
+                                "kontak, kode, nama, tgl_registrasi, batas_kredit, '', '', 0, "
+                                "alamat, kota, telepon, fax, email, kodepos");
+}
+
+PartyRow rowOf(const QSqlQuery& q) {
+    PartyRow r;
+    r.kontak = q.value(0).toString();
+    r.kode = q.value(1).toString();
+    r.nama = q.value(2).toString();
+    r.tgl_registrasi = fromIsoDate(q.value(3).toString());
+    r.batas_kredit = q.value(4).toDouble();
+    r.kode_sales = q.value(5).toString();
+    r.nama_sales = q.value(6).toString();
+    r.voucher = q.value(7).toDouble();
+    r.alamat = q.value(8).toString();
+    r.kota = q.value(9).toString();
+    r.telepon = q.value(10).toString();
+    r.fax = q.value(11).toString();
+    r.email = q.value(12).toString();
+    r.kodepos = q.value(13).toString();
+    return r;
+}
+
+std::vector<PartyRow> partyRows(Database& db, PartyKind kind, const QString& status2, const PartyQuery& query) {
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE status2 = ?").arg(rowColumns(kind), table(kind));
+    QVariantList params{status2};
+    const QString text = query.text.trimmed();
+    if (query.by != PartyQuery::By::All && !text.isEmpty()) {
+        sql += query.by == PartyQuery::By::Code ? QStringLiteral(" AND lower(kode) LIKE ? ESCAPE '\\'")
+                                                : QStringLiteral(" AND lower(COALESCE(nama, '')) LIKE ? ESCAPE '\\'");
+        params << QLatin1Char('%') + escapeLike(text.toLower()) + QLatin1Char('%');
+    }
+    sql += QStringLiteral(" ORDER BY kode");
+    std::vector<PartyRow> rows;
+    db.eachRow(sql, params, [&rows](const QSqlQuery& q) { rows.push_back(rowOf(q)); });
+    return rows;
+}
+
+// The credit limit box holds digits and the "standard" format's separators.
+double creditLimit(const QString& text) {
+    const auto value = parseStandard(text.trimmed());
+    if (!value) throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), kPesan);
+    return *value;
+}
+
+}  // namespace
+
+QString duplicateCodeMessage() { return QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "); }
+
+bool partyCodeTaken(Database& db, PartyKind kind, const QString& code) {
+    return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE kode = ?").arg(table(kind)), {code.trimmed()}).isValid();
+}
+
+std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString& code) {
+    const QString cols = customer(kind) ? QStringLiteral(", kode_sales, nama_sales, BARCODE, npwp, voucher, pass")
+                                        : QStringLiteral(", '', '', '', '', 0, ''");
+    const QVariantList v = db.firstRow(
+        QStringLiteral("SELECT kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, kota, propinsi, kodepos, "
+                       "kontak, telepon, fax, email, keterangan, batas_kredit, Status, status2%1 FROM %2 "
+                       "WHERE kode = ?")
+            .arg(cols, table(kind)),
+        {code.trimmed()});
+    if (v.isEmpty()) return std::nullopt;
+    PartyRecord r;
+    r.kode = v[0].toString();
+    r.nama = v[1].toString();
+    r.tgl_registrasi = fromIsoDate(v[2].toString());
+    r.perkiraan = v[3].toString();
+    r.deskripsi = v[4].toString();
+    r.alamat = v[5].toString();
+    r.kota = v[6].toString();
+    r.propinsi = v[7].toString();
+    r.kodepos = v[8].toString();
+    r.kontak = v[9].toString();
+    r.telepon = v[10].toString();
+    r.fax = v[11].toString();
+    r.email = v[12].toString();
+    r.keterangan = v[13].toString();
+    r.batas_kredit = v[14].toDouble();
+    r.status = v[15].toString();
+    r.active = v[16].toString() == QLatin1String("a");
+    r.kode_sales = v[17].toString();
+    r.nama_sales = v[18].toString();
+    r.barcode = v[19].toString();
+    r.npwp = v[20].toString();
+    r.voucher = v[21].toDouble();
+    r.pass = v[22].toString();
+    return r;
+}
+
+namespace {
+void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const QString& code, double limit);
+}
+
+QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& entry) {
+    const PartyRecord& r = entry.record;
+    const QString code = r.kode.trimmed();
+    if (blank(r.perkiraan) || code.isEmpty() || blank(r.nama) || blank(r.alamat) || !r.tgl_registrasi.isValid() ||
+        blank(r.keterangan) || blank(r.kota) || blank(r.propinsi) || blank(r.kodepos) || blank(r.kontak) ||
+        blank(r.telepon) || blank(r.fax) || blank(r.email) || blank(entry.batasKreditText))
+        throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), kPesan);
+    if (customer(kind) && (blank(r.kode_sales) || blank(r.nama_sales)))
+        throw ValidationError(QStringLiteral("Data Salesman harus diisi / di pilih ! "), kPesan);
+    const double limit = creditLimit(entry.batasKreditText);
+
+    try {
+        storeNewParty(db, kind, entry, code, limit);
+    } catch (const StorageError&) {
+        throw RuleError(QStringLiteral("Proses penyimpanan gagal!"), kPesan);
+    }
+    return code;
+}
+
+namespace {
+void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const QString& code, double limit) {
+    const PartyRecord& r = entry.record;
+    UnitOfWork work(db);
+    // Checked again here: another workstation may have taken the code since
+    // the code box was left (the unique index stands behind this check).
+    if (partyCodeTaken(db, kind, code)) throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"));
+    const QVariantList common{code,        r.nama,       isoDate(r.tgl_registrasi),
+                              r.perkiraan, r.deskripsi,  r.alamat,
+                              r.kota,      r.propinsi,   r.kodepos,
+                              r.kontak,    r.telepon,    r.fax,
+                              r.email,     r.keterangan, limit};
+    if (customer(kind)) {
+        QVariantList params = common;
+        params << r.kode_sales << r.nama_sales << r.barcode << r.npwp;
+        db.exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
+                               "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, "
+                               "kode_sales, nama_sales, BARCODE, npwp, voucher, Status, status2) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'b', 'a')"),
+                params);
+    } else {
+        db.exec(QStringLiteral("INSERT INTO pemasok (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
+                               "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, "
+                               "Status, status2) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'a')"),
+                common);
+    }
+    writeSetting(db, customer(kind) ? QStringLiteral("pl") : QStringLiteral("pm"), code);
+    markSetupStep(db, customer(kind) ? QStringLiteral("pelanggan") : QStringLiteral("pemasok"));
+    work.commit();
+}
+}  // namespace
+
+void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
+    const PartyRecord& r = entry.record;
+    const QString code = r.kode.trimmed();
+    if (!r.active && !openItems(db, kind, code).empty())
+        throw RuleError(
+            customer(kind)
+                ? QStringLiteral(" Maaf Pelanggan ini masih memiliki Piutang, Tidak bisa di Non Aktifkan... ")
+                : QStringLiteral(" Maaf Kita masih memiliki hutang di pemasok ini, Tidak bisa di Non "
+                                 "Aktifkan... "),
+            QString());
+    const auto limit = parseStandard(entry.batasKreditText.trimmed());
+    if (!limit) throw RuleError(kUpdateFailed, kPesan);
+    const QVariant date = r.tgl_registrasi.isValid() ? QVariant(isoDate(r.tgl_registrasi)) : QVariant();
+    QVariantList params{
+        r.nama, date,       r.perkiraan,  r.deskripsi, r.alamat,
+        r.kota, r.propinsi, r.kodepos,    r.kontak,    r.telepon,
+        r.fax,  r.email,    r.keterangan, *limit,      r.active ? QStringLiteral("a") : QStringLiteral("ta")};
+    QString extra;
+    if (customer(kind)) {
+        extra = QStringLiteral(", kode_sales = ?, nama_sales = ?, BARCODE = ?, npwp = ?");
+        params << r.kode_sales << r.nama_sales << r.barcode << r.npwp;
+    }
+    params << code;
+    try {
+        UnitOfWork work(db);
+        const int changed = db.execAffected(
+            QStringLiteral("UPDATE %1 SET nama = ?, tgl_registrasi = ?, perkiraan = ?, deskripsi = ?, alamat = ?, "
+                           "kota = ?, propinsi = ?, kodepos = ?, kontak = ?, telepon = ?, fax = ?, email = ?, "
+                           "keterangan = ?, batas_kredit = ?, status2 = ?%2 WHERE kode = ?")
+                .arg(table(kind), extra),
+            params);
+        if (changed != 1) throw RuleError(kUpdateFailed, kPesan);
+        work.commit();
+    } catch (const StorageError&) {
+        throw RuleError(kUpdateFailed, kPesan);
+    }
+}
+
+bool deleteParty(Database& db, PartyKind kind, const QString& code) {
+    UnitOfWork work(db);
+    const QVariant status =
+        db.scalar(QStringLiteral("SELECT Status FROM %1 WHERE kode = ?").arg(table(kind)), {code.trimmed()});
+    if (!status.isValid()) throw RuleError(QStringLiteral("Tidak ada data ! "), kPesan);
+    if (status.toString() == QLatin1String("p"))
+        throw RuleError(QStringLiteral(" Tidak boleh dihapus"), kPesan, MessageIcon::Information);
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE kode = ?").arg(table(kind)), {code.trimmed()});
+    const bool more = db.scalar(QStringLiteral("SELECT 1 FROM %1").arg(table(kind))).isValid();
+    work.commit();
+    return more;
+}
+
+std::vector<PartyRow> activeParties(Database& db, PartyKind kind, PartyQuery query) {
+    return partyRows(db, kind, QStringLiteral("a"), query);
+}
+
+std::vector<PartyRow> inactiveParties(Database& db, PartyKind kind, PartyQuery query) {
+    return partyRows(db, kind, QStringLiteral("ta"), query);
+}
+
+void reactivateParty(Database& db, PartyKind kind, const QString& code) {
+    UnitOfWork work(db);
+    if (code.trimmed().isEmpty() ||
+        db.execAffected(
+            QStringLiteral("UPDATE %1 SET status2 = 'a' WHERE kode = ? AND status2 = 'ta'").arg(table(kind)),
+            {code.trimmed()}) != 1)
+        throw RuleError(QStringLiteral("Tidak ada data !"), QString(), MessageIcon::Information);
+    work.commit();
+}
+
+QStringList repeatedCodes(const QStringList& codesInOrder) {
+    QStringList repeated;
+    QString previous;
+    bool first = true;
+    for (const QString& code : codesInOrder) {
+        if (!first && code.compare(previous, Qt::CaseInsensitive) == 0) repeated << code;
+        previous = code;
+        first = false;
+    }
+    return repeated;
+}
+
+QStringList repeatedCodes(Database& db, PartyKind kind) {
+    QStringList codes;
+    db.eachRow(QStringLiteral("SELECT kode FROM %1 ORDER BY kode").arg(table(kind)), {},
+               [&codes](const QSqlQuery& q) { codes << q.value(0).toString(); });
+    return repeatedCodes(codes);
+}
+
+double openAmount(Database& db, PartyKind kind, const QString& code) {
+    // Summed here one rest at a time, in double, as the lists show it.
+    double sum = 0;
+    db.eachRow(customer(kind) ? QStringLiteral("SELECT sisa FROM piutang WHERE kode_pelanggan = ? AND Status = 'b'")
+                              : QStringLiteral("SELECT sisa FROM hutang WHERE kode_pemasok = ? AND Status = 'b'"),
+               {code.trimmed()}, [&sum](const QSqlQuery& q) { sum += q.value(0).toDouble(); });
+    return sum;
+}
+
+QStringList allCustomerNames(Database& db) {
+    QStringList names;
+    db.eachRow(QStringLiteral("SELECT nama FROM pelanggan ORDER BY nama"), {},
+               [&names](const QSqlQuery& q) { names << q.value(0).toString(); });
+    return names;
+}
+
+QStringList userNames(Database& db) {
+    QStringList names;
+    db.eachRow(QStringLiteral("SELECT \"User\" FROM user1 ORDER BY \"User\""), {},
+               [&names](const QSqlQuery& q) { names << q.value(0).toString(); });
+    return names;
+}
+
+SheetExport partySheet(Database& db, PartyKind kind, const std::vector<PartyRow>& rows, bool autoFormat) {
+    SheetExport sheet;
+    sheet.title = customer(kind) ? QStringLiteral("DAFTAR PELANGGAN") : QStringLiteral("DAFTAR PEMASOK");
+    sheet.titleFont = QStringLiteral("Verdana");
+    sheet.autoFormat = autoFormat;
+    auto col = [](const char* h, CellType t = CellType::Text) { return SheetColumn{QString::fromLatin1(h), t, 0}; };
+    if (customer(kind)) {
+        sheet.columns = {col("KODE"),
+                         col("NAMA"),
+                         col("TGL REG", CellType::Date),
+                         col("BATAS KREDIT", CellType::Standard),
+                         col("KODE SALES"),
+                         col("NAMA SALES"),
+                         col("ALAMAT"),
+                         col("KOTA"),
+                         col("FAX"),
+                         col("EMAIL"),
+                         col("KODE POS"),
+                         col("PIUTANG", CellType::Standard),
+                         col("VOUCHER", CellType::Standard),
+                         col("PENGHUBUNG"),
+                         col("NPWP")};
+    } else {
+        sheet.columns = {col("KODE"),
+                         col("NAMA"),
+                         col("TGL REG", CellType::Date),
+                         col("BATAS KREDIT", CellType::Standard),
+                         col("ALAMAT"),
+                         col("KOTA"),
+                         col("TELEPON"),
+                         col("FAX"),
+                         col("EMAIL"),
+                         col("KODEPOS"),
+                         col("HUTANG", CellType::Standard),
+                         col("PENGHUBUNG")};
+    }
+    for (const PartyRow& r : rows) {
+        const auto record = loadParty(db, kind, r.kode);
+        const QVariant date = r.tgl_registrasi.isValid() ? QVariant(r.tgl_registrasi) : QVariant(QString());
+        const double open = openAmount(db, kind, r.kode);
+        if (customer(kind)) {
+            sheet.rows.push_back({r.kode, r.nama, date, r.batas_kredit, r.kode_sales, r.nama_sales, r.alamat, r.kota,
+                                  r.fax, r.email, r.kodepos, open, record ? record->voucher : 0.0,
+                                  record ? record->deskripsi : QString(), record ? record->npwp : QString()});
+        } else {
+            sheet.rows.push_back({r.kode, r.nama, date, r.batas_kredit, r.alamat, r.kota, r.telepon, r.fax, r.email,
+                                  r.kodepos, open, record ? record->deskripsi : QString()});
+        }
+    }
+    return sheet;
+}
+
+}  // namespace bx

@@ -1,0 +1,112 @@
+#pragma once
+// Customers (`pelanggan`) and suppliers (`pemasok`) as their lists and entry
+// screens keep them: the full record, the new-record save, the correction,
+// deletion, the inactive lists, the searches, the duplicate-code walk and the
+// spreadsheet export with the open receivables or payables.
+#include "masterdata/parties.h"
+#include "platform/xlsx_export.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+// Every field an entry screen shows. Suppliers leave the customer-only fields
+// (salesman, card number, tax number, voucher) unused.
+struct PartyRecord {
+    QString kode;
+    QString nama;
+    QDate tgl_registrasi;
+    QString perkiraan, deskripsi;
+    QString alamat, kota, propinsi, kodepos;
+    QString kontak, telepon, fax, email;
+    QString keterangan;
+    double batas_kredit = 0;
+    QString kode_sales, nama_sales;  // customers only
+    QString barcode, npwp;           // customers only
+    double voucher = 0;              // customers only, kept by the voucher screens
+    QString status;                  // "b" unused, "p" used by a saved document
+    bool active = true;              // status2 "a" / "ta"
+    QString pass;                    // customers only, the cashier password
+};
+
+// The entry screen's boxes as typed: texts, the credit limit as its box shows
+// it ("1,500,000.00").
+struct PartyEntry {
+    PartyRecord record;
+    QString batasKreditText;
+};
+
+// The duplicate-code message, shown when the code box is left and by the save.
+QString duplicateCodeMessage();
+
+// Whether a record (active or not) has `code`, compared without regard to
+// case and surrounding blanks.
+bool partyCodeTaken(Database& db, PartyKind kind, const QString& code);
+
+// The record of `code` (blanks around it removed), active or not.
+std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString& code);
+
+// "Simpan": refuses an empty box ("Data harus dilengkapi ! ") before a missing
+// salesman ("Data Salesman harus diisi / di pilih ! ", customers only) and a
+// code taken meanwhile (the duplicate message), then writes in one unit of
+// work the record (`Status` "b", `status2` "a", `voucher` 0, the code without
+// surrounding blanks, the credit limit as a number), the last code ("pl" /
+// "pm") and the wizard step. Returns the stored code.
+QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& entry);
+
+// "Update": refuses the inactivation of a record with open receivables
+// (payables); writes every field but `kode`, `Status`, `voucher` and `pass`
+// of the record of the trimmed code, in one unit of work. Any other failure:
+// "Proses update data tidak berhasil!".
+void updateParty(Database& db, PartyKind kind, const PartyEntry& entry);
+
+// "Hapus": " Tidak boleh dihapus" for a used record ("p"). Returns false when
+// the table is empty afterwards (the list says "Tidak ada data ! ").
+bool deleteParty(Database& db, PartyKind kind, const QString& code);
+
+// One row of the customer or supplier list; the same columns for every fill.
+struct PartyRow {
+    QString kontak, kode, nama;
+    QDate tgl_registrasi;
+    double batas_kredit = 0;
+    QString kode_sales, nama_sales;  // customers only
+    double voucher = 0;              // customers only
+    QString alamat, kota, telepon, fax, email, kodepos;
+};
+
+// The active records in code order, or (with a text) those whose code or name
+// contains it (blanks around it removed, matched literally, without regard to
+// case), in code order.
+std::vector<PartyRow> activeParties(Database& db, PartyKind kind, PartyQuery query = {});
+
+// The inactive records ("ta") by code, or those matching a search as above.
+std::vector<PartyRow> inactiveParties(Database& db, PartyKind kind, PartyQuery query = {});
+
+// "Aktifkan lagi": the record of `code` becomes active. RuleError
+// "Tidak ada data !" when there is no such inactive record.
+void reactivateParty(Database& db, PartyKind kind, const QString& code);
+
+// "Cek Data Double": every code, active or not, in code order compared
+// without regard to case with the one before it; one entry per repeated row.
+QStringList repeatedCodes(Database& db, PartyKind kind);
+QStringList repeatedCodes(const QStringList& codesInOrder);
+
+// Sum of the rests of the open receivables (payables) of `code`, in double.
+double openAmount(Database& db, PartyKind kind, const QString& code);
+
+// The sales chart's choices: every customer's name, active or not, by name;
+// every user of this program by name.
+QStringList allCustomerNames(Database& db);
+QStringList userNames(Database& db);
+
+// "Export Ke Excel": the sheet "DAFTAR PELANGGAN" (15 columns) or "DAFTAR
+// PEMASOK" (12) of the listed records, with their open amounts.
+SheetExport partySheet(Database& db, PartyKind kind, const std::vector<PartyRow>& rows, bool autoFormat);
+
+}  // namespace bx

@@ -1,0 +1,43 @@
+#include "masterdata/salesmen.h"
+
+#include "core/database.h"
+#include "core/setup_steps.h"
+#include "core/unit_of_work.h"
+#include "masterdata/party_records.h"
+#include "platform/errors.h"
+
+namespace bx {
+
+std::vector<Salesman> listSalesmen(Database& db) {
+    std::vector<Salesman> rows;
+    db.eachRow(QStringLiteral("SELECT kodes, namas, alamats, telepons, faxs FROM salesman ORDER BY kodes"), {},
+               [&rows](const QSqlQuery& q) {
+                   rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                   q.value(3).toString(), q.value(4).toString()});
+               });
+    return rows;
+}
+
+bool salesmanCodeTaken(Database& db, const QString& code) {
+    return db.scalar(QStringLiteral("SELECT 1 FROM salesman WHERE kodes = ?"), {code.trimmed()}).isValid();
+}
+
+void saveSalesman(Database& db, const Salesman& typed) {
+    const QString code = typed.kodes.trimmed();
+    if (code.isEmpty() || typed.namas.trimmed().isEmpty())
+        throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), QStringLiteral("Pesan"));
+    UnitOfWork work(db);
+    if (salesmanCodeTaken(db, code)) throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"));
+    db.exec(QStringLiteral("INSERT INTO salesman (kodes, namas, alamats, telepons, faxs) VALUES (?, ?, ?, ?, ?)"),
+            {code, typed.namas, typed.alamats, typed.telepons, typed.faxs});
+    markSetupStep(db, QStringLiteral("salesman"));
+    work.commit();
+}
+
+void deleteSalesman(Database& db, const QString& code) {
+    UnitOfWork work(db);
+    db.exec(QStringLiteral("DELETE FROM salesman WHERE kodes = ?"), {code});
+    work.commit();
+}
+
+}  // namespace bx

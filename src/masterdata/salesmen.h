@@ -1,0 +1,30 @@
+#pragma once
+// Salesmen (`salesman`): a short list of people customers and sales are
+// attributed to. Customers keep their own copy of the code and name.
+#include <QString>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+struct Salesman {
+    QString kodes, namas, alamats, telepons, faxs;
+};
+
+// Every salesman in code order.
+std::vector<Salesman> listSalesmen(Database& db);
+
+// Whether a salesman has `code` (without regard to case and surrounding blanks).
+bool salesmanCodeTaken(Database& db, const QString& code);
+
+// "Simpan" of the salesman entry: an empty code or name is refused with
+// "Masih ada data yang belum diisi!", a code taken (also meanwhile) with the
+// duplicate message; the row and the wizard step "salesman" are written in
+// one unit of work. The code is stored without surrounding blanks.
+void saveSalesman(Database& db, const Salesman& typed);
+
+// "Hapus": the salesman of `code` is deleted; customers keep their copies.
+void deleteSalesman(Database& db, const QString& code);
+
+}  // namespace bx

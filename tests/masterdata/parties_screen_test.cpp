@@ -1,0 +1,516 @@
+// The first-run wizard, the salesman, customer and supplier screens driven
+// as a bookkeeper drives them: the wizard's paths, the credit-limit box, the
+// save and its clearing, pickers serving their own caller, deletion and
+// reactivation through the lists, and the hidden duplicate check's right.
+#include "core/login_state.h"
+#include "core/settings.h"
+#include "core/setup_steps.h"
+#include "core/ui/core_screens.h"
+#include "core/ui/screen_registry.h"
+#include "core/ui/setup_wizard.h"
+#include "masterdata/ui/masterdata_screens.h"
+#include "masterdata/ui/party_entry.h"
+#include "masterdata/ui/party_lists.h"
+#include "masterdata/ui/salesmen_screens.h"
+#include "masterdata_fixture.h"
+#include "platform/clock.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+const char* const kScreens[] = {"perusahaan", "Retail", "multiuser", "frmSplash",    "SETUP",
+                                "SETUP1",     "SETUP2", "Dsales",    "Isisales",     "Dpelanggan",
+                                "DPemasok",   "PLGTA",  "PMSTA",     "Isipelanggan", "IsiPemasok"};
+
+template <typename W = QLineEdit>
+W* child(QWidget* w, const char* name) {
+    W* found = w->findChild<W*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Closing the supplier entry opens the supplier list: close until none is left.
+void closeAll() {
+    for (int round = 0; round < 3; ++round) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->close();
+        settle();
+    }
+}
+
+int pendingSteps(Database& db) {
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM ceksetup WHERE Status = 'b'")).toInt();
+}
+
+class PartyScreens : public DbTest {
+protected:
+    void SetUp() override {
+        resetLoginState();
+        loginState().flag = QString(59, QLatin1Char('1'));
+        clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
+        registerCoreScreens(db());
+        registerMasterdataScreens(db());
+    }
+    void TearDown() override {
+        closeAll();
+        for (const char* s : kScreens) unregisterScreen(QString::fromLatin1(s));
+        clock::clearFixed();
+        resetLoginState();
+    }
+    Setup1* checklist() { return qobject_cast<Setup1*>(openScreen(QStringLiteral("SETUP1"))); }
+
+    // The customer entry with every box a bookkeeper fills, account and
+    // salesman as the pickers write them.
+    PartyEntryScreen* filledCustomerEntry(const QString& code) {
+        auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
+        EXPECT_NE(entry, nullptr);
+        child(entry, "txtkode")->setText(code);
+        child(entry, "txtnama")->setText(QStringLiteral("Toko ") + code);
+        child(entry, "txtperkiraan")->setText(QStringLiteral("1-1300"));
+        child(entry, "deskripsi")->setText(QStringLiteral("Piutang Dagang"));
+        child(entry, "kodes")->setText(QStringLiteral("S01"));
+        child(entry, "namas")->setText(QStringLiteral("Budi"));
+        return entry;
+    }
+};
+
+}  // namespace
+
+TEST_F(PartyScreens, WelcomeLeadsToTheChecklistWithTheItemStepGreyedWhileItsListIsMissing) {
+    QWidget* welcome = openScreen(QStringLiteral("SETUP"));
+    ASSERT_NE(welcome, nullptr);
+    child<QPushButton>(welcome, "Command1")->click();
+    settle();
+    QWidget* list = openInstance(QStringLiteral("SETUP1"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(openInstance(QStringLiteral("SETUP")), nullptr);
+    for (const char* label : {"Label9", "Label12", "Label13", "Label15", "Label14"})
+        EXPECT_EQ(child<QLabel>(list, label)->text(), QStringLiteral("belum")) << label;
+    EXPECT_FALSE(child<QPushButton>(list, "Command2")->isEnabled());  // Dbarang
+    for (const char* button : {"Command1", "Command3", "Command4", "Command6"})
+        EXPECT_TRUE(child<QPushButton>(list, button)->isEnabled()) << button;
+
+    // Once the item list is in the program its step can be taken.
+    registerScreen(QStringLiteral("Dbarang"), [] { return new QWidget; });
+    list->close();
+    settle();
+    Setup1* again = checklist();
+    EXPECT_TRUE(child<QPushButton>(again, "Command2")->isEnabled());
+    unregisterScreen(QStringLiteral("Dbarang"));
+}
+
+TEST_F(PartyScreens, ReopenedChecklistShowsDoneStepsInBlue) {
+    markSetupStep(db(), QStringLiteral("salesman"));
+    markSetupStep(db(), QStringLiteral("pemasok"));
+    Setup1* list = checklist();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->statusLabel(QStringLiteral("salesman"))->text(), QStringLiteral("sudah"));
+    EXPECT_TRUE(list->statusLabel(QStringLiteral("salesman"))->styleSheet().contains(QStringLiteral("blue")));
+    EXPECT_EQ(list->statusLabel(QStringLiteral("pemasok"))->text(), QStringLiteral("sudah"));
+    EXPECT_EQ(list->statusLabel(QStringLiteral("pelanggan"))->text(), QStringLiteral("belum"));
+}
+
+TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
+    struct Path {
+        const char* what;
+        const char* step;          // its ceksetup row
+        const char* button;        // the checklist's button of the step
+        const char* screen;        // the step screen
+        const char* continueName;  // its continue button
+        bool saveFirst;            // a record saved on the step before it closes
+        bool closingPage;          // SETUP2 shown
+    };
+    const Path paths[] = {
+        {"company saved", "perusahaan", "Command1", "perusahaan", "Command4", true, false},
+        {"salesman saved", "salesman", "Command3", "Dsales", "Command5", true, false},
+        {"customer saved", "pelanggan", "Command4", "Dpelanggan", "Command5", true, false},
+        {"supplier saved", "pemasok", "Command6", "DPemasok", "Command6", true, true},
+        {"supplier not saved", "pemasok", "Command6", "DPemasok", "Command6", false, false},
+    };
+    for (const Path& p : paths) {
+        TestDb fresh;
+        Database& d = fresh.db();
+        registerCoreScreens(d);
+        registerMasterdataScreens(d);
+        loginState().setupWizard = true;
+        QPointer<Setup1> list = checklist();
+        ASSERT_NE(list, nullptr) << p.what;
+        // The company and salesman steps are open beside the step taken.
+        if (QLatin1String(p.screen) == QLatin1String("DPemasok")) {
+            child<QPushButton>(list, "Command1")->click();
+            child<QPushButton>(list, "Command3")->click();
+        }
+        child<QPushButton>(list, p.button)->click();
+        QWidget* step = openInstance(QString::fromLatin1(p.screen));
+        ASSERT_NE(step, nullptr) << p.what;
+        QPushButton* next = child<QPushButton>(step, p.continueName);
+        EXPECT_TRUE(next->isVisible()) << p.what;
+        if (p.saveFirst) {
+            const QString screen = QString::fromLatin1(p.screen);
+            if (screen == QLatin1String("perusahaan")) {
+                for (const char* box : {"txtkode", "txtnama", "txtalamat", "txttelepon", "txtfax"})
+                    child(step, box)->setText(QStringLiteral("x"));
+                child<QPushButton>(step, "Command1")->click();
+            } else if (screen == QLatin1String("Dsales")) {
+                EXPECT_FALSE(next->isEnabled()) << p.what;
+                EXPECT_FALSE(child<QPushButton>(step, "cmdhapus")->isEnabled());
+                EXPECT_FALSE(child<QPushButton>(step, "Command2")->isEnabled());
+                saveSalesman(d, {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
+                auto* entry = qobject_cast<Isisales*>(openScreen(QStringLiteral("Isisales")));
+                child(entry, "txtkode")->setText(QStringLiteral("S02"));
+                child(entry, "txtnama")->setText(QStringLiteral("Ani"));
+                entry->save();
+            } else {
+                const PartyKind kind =
+                    screen == QLatin1String("Dpelanggan") ? PartyKind::Customer : PartyKind::Supplier;
+                if (kind == PartyKind::Customer) {
+                    EXPECT_FALSE(next->isEnabled()) << p.what;
+                }
+                auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(
+                    kind == PartyKind::Customer ? QStringLiteral("Isipelanggan") : QStringLiteral("IsiPemasok")));
+                child(entry, "txtkode")->setText(QStringLiteral("K1"));
+                child(entry, "txtnama")->setText(QStringLiteral("Satu"));
+                child(entry, "txtperkiraan")->setText(QStringLiteral("1-1300"));
+                if (kind == PartyKind::Customer) {
+                    child(entry, "kodes")->setText(QStringLiteral("S01"));
+                    child(entry, "namas")->setText(QStringLiteral("Budi"));
+                }
+                entry->save();
+            }
+            EXPECT_TRUE(next->isEnabled()) << p.what;
+        }
+        next->click();
+        settle();
+        EXPECT_FALSE(loginState().setupWizard) << p.what;
+        EXPECT_EQ(list->statusLabel(QString::fromLatin1(p.step))->text(), QStringLiteral("sudah")) << p.what;
+        EXPECT_TRUE(setupStepDone(d, QStringLiteral("setup"))) << p.what;
+        EXPECT_EQ(openInstance(QStringLiteral("SETUP2")) != nullptr, p.closingPage) << p.what;
+        if (p.closingPage) {
+            // The other step screens were closed; the steps not taken stay "b".
+            EXPECT_EQ(openInstance(QStringLiteral("perusahaan")), nullptr);
+            EXPECT_EQ(openInstance(QStringLiteral("Dsales")), nullptr);
+            EXPECT_EQ(pendingSteps(d), 4) << p.what;
+        } else {
+            EXPECT_EQ(pendingSteps(d), 0) << p.what;
+        }
+        closeAll();
+        resetLoginState();
+        loginState().flag = QString(59, QLatin1Char('1'));
+    }
+}
+
+TEST_F(PartyScreens, CreditLimitTakesDigitsOnlyAndShowsTheStandardFormatWhenLeft) {
+    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
+    ASSERT_NE(entry, nullptr);
+    QApplication::setActiveWindow(entry);
+    QLineEdit* limit = child(entry, "txtbataskredit");
+    limit->clear();
+    limit->setFocus();
+    QTest::keyClicks(limit, QStringLiteral("12a.5"));
+    EXPECT_EQ(limit->text(), QStringLiteral("125"));
+    QTest::keyClick(limit, Qt::Key_Minus);
+    EXPECT_EQ(limit->text(), QStringLiteral("125"));
+    QTest::keyClick(limit, Qt::Key_Backspace);
+    QTest::keyClick(limit, Qt::Key_5);
+    child(entry, "txtketerangan")->setFocus();
+    EXPECT_EQ(limit->text(), QStringLiteral("125.00"));
+}
+
+TEST_F(PartyScreens, SavedCustomerClearsTheScreenForTheNextAndListsIt) {
+    auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));
+    ASSERT_NE(list, nullptr);
+    PartyEntryScreen* entry = filledCustomerEntry(QStringLiteral("C007"));
+    child(entry, "txtbarcode")->setText(QStringLiteral("8991234"));
+    child(entry, "txtbataskredit")->setText(QStringLiteral("1,500,000.00"));
+    entry->save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah di simpan"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT batas_kredit FROM pelanggan WHERE kode = 'C007'")).toDouble(),
+              1500000.0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT BARCODE FROM pelanggan WHERE kode = 'C007'")).toString(),
+              QStringLiteral("8991234"));
+    // Cleared: the last code shown, the card number back to "-", the date kept.
+    EXPECT_EQ(child(entry, "txtkode")->text(), QString());
+    EXPECT_EQ(child(entry, "Text1")->text(), QStringLiteral("C007"));
+    EXPECT_EQ(child(entry, "txtbarcode")->text(), QStringLiteral("-"));
+    EXPECT_EQ(child(entry, "txtNPWP")->text(), QStringLiteral("-"));
+    EXPECT_EQ(child(entry, "kodes")->text(), QString());
+    EXPECT_EQ(child(entry, "txtperkiraan")->text(), QString());
+    EXPECT_EQ(child(entry, "txtbataskredit")->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(child<QPlainTextEdit>(entry, "txtalamat")->toPlainText(), QStringLiteral("-"));
+    EXPECT_EQ(child(entry, "txttanggal")->text(), QStringLiteral("14/03/2026"));
+    ASSERT_EQ(list->grid()->rowCount(), 1);
+    EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("C007"));
+    EXPECT_EQ(list->grid()->item(0, 4)->text(), QStringLiteral("1,500,000.00"));
+
+    // The same code again, in another case: refused at the save, nothing written.
+    entry = filledCustomerEntry(QStringLiteral("c007"));
+    messages.clear();
+    entry->save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 1);
+    EXPECT_EQ(child(entry, "txtkode")->text(), QStringLiteral("c007"));
+}
+
+TEST_F(PartyScreens, EachSalesmanPickerHandsItsPickToTheCallerThatAskedForIt) {
+    saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), QStringLiteral("Jl. Mawar"), {}, {}});
+    saveSalesman(db(), {QStringLiteral("S02"), QStringLiteral("Citra"), {}, {}, {}});
+    QString toCustomer, toSale;
+    QPointer<Dsales> forCustomer =
+        showSalesmanPicker(db(), QStringLiteral("Command1"), [&](const Salesman& s) { toCustomer = s.kodes; });
+    QPointer<Dsales> forSale =
+        showSalesmanPicker(db(), QStringLiteral("Command4"), [&](const Salesman& s) { toSale = s.namas; });
+    EXPECT_FALSE(forSale->bind(QStringLiteral("Command1"), [](const Salesman&) {}));
+    EXPECT_TRUE(child<QPushButton>(forSale, "Command4")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(forSale, "Command1")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(forSale, "Command3")->isVisible());
+
+    // Enter in the sale's list hands the second salesman's name to the sale only.
+    forSale->list()->setCurrentItem(forSale->list()->topLevelItem(1));
+    QTest::keyClick(forSale->list(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(toSale, QStringLiteral("Citra"));
+    EXPECT_EQ(toCustomer, QString());
+    EXPECT_TRUE(forSale.isNull());
+
+    QTest::keyClick(forCustomer->list(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(toCustomer, QStringLiteral("S01"));
+    EXPECT_TRUE(forCustomer.isNull());
+}
+
+TEST_F(PartyScreens, SalesmanEntryRefusesEmptyBoxesAndTakenCodes) {
+    saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
+    auto* entry = qobject_cast<Isisales*>(openScreen(QStringLiteral("Isisales")));
+    ASSERT_NE(entry, nullptr);
+    QApplication::setActiveWindow(entry);
+    EXPECT_EQ(child(entry, "txtalamat")->text(), QStringLiteral("-"));
+    child(entry, "txtnama")->setText(QStringLiteral("Ani"));
+    entry->save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("salesman")), 1);
+
+    // Leaving the code box with a taken code says so and comes back to it.
+    QLineEdit* code = child(entry, "txtkode");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("s01"));
+    messages.clear();
+    child(entry, "txtnama")->setFocus();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "));
+    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(QApplication::focusWidget(), code);
+
+    code->setText(QStringLiteral("S03"));
+    entry->save();
+    EXPECT_EQ(rowCount(db(), QStringLiteral("salesman")), 2);
+    for (const char* box : {"txtkode", "txtnama", "txtalamat", "txttelepon", "txtfax"})
+        EXPECT_EQ(child(entry, box)->text(), QString()) << box;
+}
+
+TEST_F(PartyScreens, DeleteThroughTheListRefusesUsedRecordsAndListsActiveOnes) {
+    addCustomer(db(), QStringLiteral("A"), QStringLiteral("Ani"));
+    addCustomer(db(), QStringLiteral("B"), QStringLiteral("Budi"));
+    addCustomer(db(), QStringLiteral("C"), QStringLiteral("Citra"), {}, 0, QStringLiteral("ta"));
+    db().exec(QStringLiteral("UPDATE pelanggan SET Status = 'p', alamat = 'Jl. Anggrek' WHERE kode = 'A'"));
+    auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(child(list, "txtalamat")->text(), QStringLiteral("Jl. Anggrek"));
+
+    messages.answerNext(Answer::Yes);
+    list->remove();
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" Tidak boleh dihapus"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 3);
+
+    list->grid()->setCurrentCell(1, 1);
+    messages.answerNext(Answer::No);
+    list->remove();
+    EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 3);
+    messages.answerNext(Answer::Yes);
+    list->remove();
+    EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 2);
+    ASSERT_EQ(list->grid()->rowCount(), 1);
+    EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("A"));
+
+    // The inactive customer comes back through PLGTA and is listed at once.
+    auto* inactive = qobject_cast<InactiveList*>(openScreen(QStringLiteral("PLGTA")));
+    ASSERT_NE(inactive, nullptr);
+    ASSERT_EQ(inactive->grid()->rowCount(), 1);
+    inactive->reactivate();
+    EXPECT_EQ(inactive->grid()->rowCount(), 0);
+    EXPECT_EQ(list->grid()->rowCount(), 2);
+    messages.clear();
+    inactive->reactivate();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada data !"));
+}
+
+TEST_F(PartyScreens, DuplicateCheckIsRevealedOnlyWithTheRightOfTheListsMenuEntry) {
+    struct Case {
+        const char* screen;
+        const char* button;
+        int right;
+        bool allowed;
+    };
+    const Case cases[] = {{"Dpelanggan", "Command7", 4, true},
+                          {"Dpelanggan", "Command7", 4, false},
+                          {"DPemasok", "Command5", 8, true},
+                          {"DPemasok", "Command5", 8, false}};
+    for (const Case& c : cases) {
+        QString flag(59, QLatin1Char('1'));
+        if (!c.allowed) flag[c.right - 1] = QLatin1Char('0');
+        loginState().flag = flag;
+        auto* list = qobject_cast<PartyList*>(openScreen(QString::fromLatin1(c.screen)));
+        ASSERT_NE(list, nullptr);
+        QLabel* heading = child<QLabel>(list, "Label1");
+        QTest::mouseDClick(heading, Qt::LeftButton);
+        EXPECT_EQ(child<QPushButton>(list, c.button)->isVisible(), c.allowed) << c.screen << c.allowed;
+        EXPECT_EQ(child<QLabel>(list, "Label10")->isVisible(), c.allowed) << c.screen;
+        if (c.allowed) {
+            child<QPushButton>(list, c.button)->click();
+            EXPECT_FALSE(child<QPushButton>(list, c.button)->isVisible());
+        }
+        list->close();
+        settle();
+    }
+}
+
+TEST_F(PartyScreens, SupplierEntryOpensTheSupplierListHoweverItCloses) {
+    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("IsiPemasok")));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(openInstance(QStringLiteral("DPemasok")), nullptr);
+    entry->close();
+    settle();
+    EXPECT_NE(openInstance(QStringLiteral("DPemasok")), nullptr);
+}
+
+TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndPressesTheAccountButton) {
+    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
+    ASSERT_NE(entry, nullptr);
+    QApplication::setActiveWindow(entry);
+    child(entry, "txtkode")->setFocus();
+    const char* const order[] = {"txtnama",      "DTPicker1", "txtbataskredit", "txtketerangan",
+                                 "txtperkiraan", "deskripsi", "Command1"};
+    for (const char* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        // A date edit hands the focus to its inner line edit.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus->parentWidget() && focus->parentWidget()->objectName() == QLatin1String("DTPicker1"))
+            focus = focus->parentWidget();
+        EXPECT_EQ(focus->objectName(), QString::fromLatin1(next));
+    }
+    // Enter on the account button opens a picker of its own.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    bool pickerShown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Dperkiraan_sok") && w->isVisible()) pickerShown = true;
+    EXPECT_TRUE(pickerShown);
+
+    // The supplier's address box moves on with Enter; the customer's keeps its lines.
+    auto* address = child<QPlainTextEdit>(entry, "txtalamat");
+    QApplication::setActiveWindow(entry);
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), address);
+    auto* supplier = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("IsiPemasok")));
+    QApplication::setActiveWindow(supplier);
+    auto* supplierAddress = child<QPlainTextEdit>(supplier, "txtalamat");
+    supplierAddress->setFocus();
+    QTest::keyClick(supplierAddress, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), supplierAddress);
+    EXPECT_EQ(supplierAddress->toPlainText(), QStringLiteral("-"));
+}
+
+TEST_F(PartyScreens, CorrectionFromTheListRefusesAnInactivationWhileAReceivableIsOpen) {
+    addCustomer(db(), QStringLiteral("A"), QStringLiteral("Ani"));
+    addCustomer(db(), QStringLiteral("B"), QStringLiteral("Budi"));
+    db().exec(QStringLiteral("UPDATE pelanggan SET voucher = 12500, pass = 'x', tgl_registrasi = '2026-01-02'"));
+    addReceivable(db(), QStringLiteral("PI1"), QStringLiteral("B"), QStringLiteral("2026-01-05"), 1000,
+                  QStringLiteral("2026-02-05"));
+    auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));
+    ASSERT_NE(list, nullptr);
+    list->grid()->setCurrentCell(1, 1);
+    list->edit();
+    QPointer<PartyEntryScreen> entry = qobject_cast<PartyEntryScreen*>(openInstance(QStringLiteral("Isipelanggan")));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->correcting());
+    EXPECT_TRUE(child(entry, "txtkode")->isReadOnly());
+    EXPECT_EQ(child(entry, "txtkode")->text(), QStringLiteral("B"));
+    EXPECT_TRUE(child<QPushButton>(entry, "cmdupdate")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(entry, "cmdsimpan")->isVisible());
+    EXPECT_TRUE(child<QWidget>(entry, "Frame3")->isVisible());
+    EXPECT_EQ(child(entry, "txttanggal")->text(), QStringLiteral("02/01/2026"));
+
+    child<QRadioButton>(entry, "Option2")->setChecked(true);
+    entry->update();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral(" Maaf Pelanggan ini masih memiliki Piutang, Tidak bisa di Non Aktifkan... "));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(list->grid()->rowCount(), 2);
+
+    db().exec(QStringLiteral("UPDATE piutang SET Status = 'l', sisa = 0"));
+    child(entry, "txtnama")->setText(QStringLiteral("Budi Baru"));
+    entry->update();
+    settle();
+    EXPECT_TRUE(entry.isNull() || !entry->isVisible());
+    ASSERT_EQ(list->grid()->rowCount(), 1);
+    EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("A"));
+    const QVariantList row =
+        db().firstRow(QStringLiteral("SELECT nama, status2, voucher, pass, Status FROM pelanggan WHERE kode = 'B'"));
+    EXPECT_EQ(row[0].toString(), QStringLiteral("Budi Baru"));
+    EXPECT_EQ(row[1].toString(), QStringLiteral("ta"));
+    EXPECT_EQ(row[2].toDouble(), 12500.0);
+    EXPECT_EQ(row[3].toString(), QStringLiteral("x"));
+    EXPECT_EQ(row[4].toString(), QStringLiteral("b"));
+}
+
+TEST_F(PartyScreens, SearchByTheKeyboardAndRefresh) {
+    addSupplier(db(), QStringLiteral("S1"), QStringLiteral("PT Sumber Air"));
+    addSupplier(db(), QStringLiteral("S2"), QStringLiteral("CV 50% Diskon"));
+    addSupplier(db(), QStringLiteral("S3"), QStringLiteral("UD Sumber Batu"), 0, QStringLiteral("ta"));
+    auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("DPemasok")));
+    ASSERT_NE(list, nullptr);
+    QApplication::setActiveWindow(list);
+    QLineEdit* box = child(list, "Text1");
+    auto* start = child<QPushButton>(list, "Command2");
+    EXPECT_FALSE(start->isEnabled());
+    child<QRadioButton>(list, "Option2")->setChecked(true);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral(" sumber "));
+    EXPECT_TRUE(start->isEnabled());
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(list->grid()->rowCount(), 1);  // the inactive one is not listed
+    EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("S1"));
+
+    // A "%" is a character like any other; no match keeps the list as it was.
+    box->setText(QStringLiteral("0%"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(list->grid()->rowCount(), 1);
+    EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("S2"));
+    box->setText(QStringLiteral("zz"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data Tidak Ditemukan!"));
+    EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("S2"));
+
+    child<QPushButton>(list, "Command3")->click();
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_EQ(list->grid()->rowCount(), 2);
+}

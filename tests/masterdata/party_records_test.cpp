@@ -1,0 +1,417 @@
+// Customers, suppliers and salesmen as their lists and entry screens keep
+// them: the saves refuse before they write, the correction leaves the fields
+// kept by other screens alone, deletion, the inactive lists, the searches,
+// the duplicate-code walk and the export read back from the workbook.
+#include "masterdata/party_records.h"
+#include "core/settings.h"
+#include "core/setup_steps.h"
+#include "masterdata/salesmen.h"
+#include "masterdata_fixture.h"
+#include "platform/errors.h"
+
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+const QString kComplete = QStringLiteral("Data harus dilengkapi ! ");
+const QString kNoSalesman = QStringLiteral("Data Salesman harus diisi / di pilih ! ");
+const QString kDuplicate = QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! ");
+
+// A customer entry as a bookkeeper fills it: every box, the account and the
+// salesman picked.
+PartyEntry filledEntry(const QString& kode) {
+    PartyEntry e;
+    PartyRecord& r = e.record;
+    r.kode = kode;
+    r.nama = QStringLiteral("Toko Sinar");
+    r.tgl_registrasi = QDate(2026, 3, 14);
+    r.perkiraan = QStringLiteral("1-1300");
+    r.deskripsi = QStringLiteral("Piutang Dagang");
+    for (QString* s : {&r.alamat, &r.kota, &r.propinsi, &r.kodepos, &r.kontak, &r.telepon, &r.fax, &r.email,
+                       &r.keterangan, &r.barcode, &r.npwp})
+        *s = QStringLiteral("-");
+    r.kode_sales = QStringLiteral("S01");
+    r.nama_sales = QStringLiteral("Budi");
+    e.batasKreditText = QStringLiteral("0.00");
+    return e;
+}
+
+QString refusal(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const AppError& e) {
+        return e.text();
+    }
+    return {};
+}
+
+struct Cell {
+    QString type;
+    QString value;
+};
+
+QByteArray unzipEntry(const QString& zip, const QString& entry) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, entry});
+    p.waitForFinished(10000);
+    return p.readAllStandardOutput();
+}
+
+QMap<QString, Cell> readSheet(const QString& path) {
+    QStringList shared;
+    QXmlStreamReader strings(unzipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
+    while (!strings.atEnd())
+        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
+            shared << strings.readElementText();
+    QMap<QString, Cell> cells;
+    QXmlStreamReader sheet(unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref;
+    while (!sheet.atEnd()) {
+        if (sheet.readNext() != QXmlStreamReader::StartElement) continue;
+        if (sheet.name() == QLatin1String("c")) {
+            ref = sheet.attributes().value(QStringLiteral("r")).toString();
+            const QString type = sheet.attributes().value(QStringLiteral("t")).toString();
+            cells[ref] = Cell{type.isEmpty() ? QStringLiteral("n") : type, {}};
+        } else if (sheet.name() == QLatin1String("v")) {
+            const QString v = sheet.readElementText();
+            cells[ref].value = cells[ref].type == QLatin1String("s") ? shared.value(v.toInt()) : v;
+        }
+    }
+    return cells;
+}
+
+int lastRow(const QMap<QString, Cell>& cells) {
+    int last = 0;
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        QString digits = it.key();
+        digits.remove(QRegularExpression(QStringLiteral("[A-Z]")));
+        last = std::max(last, digits.toInt());
+    }
+    return last;
+}
+
+}  // namespace
+
+class PartyRecords : public DbTest {};
+
+TEST_F(PartyRecords, CustomerSaveRefusesInTheOrderOfItsMessagesAndWritesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(PartyEntry&)> change;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"no account", [](PartyEntry& e) { e.record.perkiraan.clear(); }, kComplete},
+        {"blank code", [](PartyEntry& e) { e.record.kode = QStringLiteral("   "); }, kComplete},
+        {"no fax", [](PartyEntry& e) { e.record.fax.clear(); }, kComplete},
+        {"empty credit limit", [](PartyEntry& e) { e.batasKreditText.clear(); }, kComplete},
+        {"no salesman", [](PartyEntry& e) { e.record.kode_sales.clear(); }, kNoSalesman},
+        {"no salesman name", [](PartyEntry& e) { e.record.nama_sales.clear(); }, kNoSalesman},
+        {"no salesman and no e-mail",
+         [](PartyEntry& e) {
+             e.record.kode_sales.clear();
+             e.record.email.clear();
+         },
+         kComplete},
+    };
+    for (const Case& c : cases) {
+        PartyEntry e = filledEntry(QStringLiteral("C001"));
+        c.change(e);
+        EXPECT_EQ(refusal([&] { saveNewParty(db(), PartyKind::Customer, e); }), c.message) << c.what;
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 0);
+    EXPECT_FALSE(setupStepDone(db(), QStringLiteral("pelanggan")));
+}
+
+TEST_F(PartyRecords, TakenCodeIsRefusedInsideTheSave) {
+    addCustomer(db(), QStringLiteral("C001"), QStringLiteral("Aktif"));
+    addCustomer(db(), QStringLiteral("T9"), QStringLiteral("Tidak aktif"), {}, 0, QStringLiteral("ta"));
+    for (const char* typed : {"c001", "  C001 ", "t9"}) {
+        EXPECT_EQ(refusal([&] { saveNewParty(db(), PartyKind::Customer, filledEntry(QString::fromLatin1(typed))); }),
+                  kDuplicate)
+            << typed;
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 2);
+    EXPECT_EQ(settingValue(db(), QStringLiteral("pl")), QStringLiteral("-"));
+    EXPECT_FALSE(setupStepDone(db(), QStringLiteral("pelanggan")));
+}
+
+TEST_F(PartyRecords, SavedCustomerIsStoredAsANewUnusedActiveRecord) {
+    PartyEntry e = filledEntry(QStringLiteral("  C007 "));
+    e.record.barcode.clear();
+    e.batasKreditText = QStringLiteral("1,500,000.00");
+    EXPECT_EQ(saveNewParty(db(), PartyKind::Customer, e), QStringLiteral("C007"));
+
+    const QVariantList row = db().firstRow(QStringLiteral(
+        "SELECT kode, Status, status2, voucher, batas_kredit, BARCODE, tgl_registrasi, kode_sales, nama_sales "
+        "FROM pelanggan"));
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row[0].toString(), QStringLiteral("C007"));
+    EXPECT_EQ(row[1].toString(), QStringLiteral("b"));
+    EXPECT_EQ(row[2].toString(), QStringLiteral("a"));
+    EXPECT_EQ(row[3].toDouble(), 0.0);
+    EXPECT_EQ(row[4].toDouble(), 1500000.0);
+    EXPECT_EQ(row[5].toString(), QString());
+    EXPECT_EQ(row[6].toString(), QStringLiteral("2026-03-14"));
+    EXPECT_EQ(row[7].toString(), QStringLiteral("S01"));
+    EXPECT_EQ(row[8].toString(), QStringLiteral("Budi"));
+    // The number is a number: arithmetic on it works in the database.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT batas_kredit + 1 FROM pelanggan")).toDouble(), 1500001.0);
+    EXPECT_EQ(settingValue(db(), QStringLiteral("pl")), QStringLiteral("C007"));
+    EXPECT_TRUE(setupStepDone(db(), QStringLiteral("pelanggan")));
+    EXPECT_FALSE(setupStepDone(db(), QStringLiteral("pemasok")));
+}
+
+TEST_F(PartyRecords, SupplierSaveNeedsNoSalesmanAndRefusesAnEmptyTelephone) {
+    PartyEntry e = filledEntry(QStringLiteral("P01"));
+    e.record.kode_sales.clear();
+    e.record.nama_sales.clear();
+    e.record.telepon.clear();
+    EXPECT_EQ(refusal([&] { saveNewParty(db(), PartyKind::Supplier, e); }), kComplete);
+    e.record.telepon = QStringLiteral("0311234567");
+    EXPECT_EQ(saveNewParty(db(), PartyKind::Supplier, e), QStringLiteral("P01"));
+    EXPECT_EQ(settingValue(db(), QStringLiteral("pm")), QStringLiteral("P01"));
+    EXPECT_EQ(settingValue(db(), QStringLiteral("pl")), QStringLiteral("-"));
+    EXPECT_TRUE(setupStepDone(db(), QStringLiteral("pemasok")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT status2 FROM pemasok WHERE kode = 'P01'")).toString(),
+              QStringLiteral("a"));
+}
+
+TEST_F(PartyRecords, InactivationIsRefusedWhileAnItemIsOpen) {
+    struct Case {
+        PartyKind kind;
+        const char* openStatus;  // "b" open, "l" settled
+        bool refused;
+    };
+    for (const Case c : {Case{PartyKind::Customer, "b", true}, Case{PartyKind::Customer, "l", false},
+                         Case{PartyKind::Supplier, "b", true}, Case{PartyKind::Supplier, "l", false}}) {
+        TestDb fresh;
+        Database& d = fresh.db();
+        const QString status = QString::fromLatin1(c.openStatus);
+        if (c.kind == PartyKind::Customer) {
+            addCustomer(d, QStringLiteral("C1"), QStringLiteral("Satu"));
+            d.exec(QStringLiteral("UPDATE pelanggan SET voucher = 75000, pass = 'rahasia', Status = 'p'"));
+            addReceivable(d, QStringLiteral("PI1"), QStringLiteral("C1"), QStringLiteral("2026-01-05"), 0,
+                          QStringLiteral("2026-02-05"), QStringLiteral("l"));
+            addReceivable(d, QStringLiteral("PI2"), QStringLiteral("C1"), QStringLiteral("2026-01-06"), 1000,
+                          QStringLiteral("2026-02-06"), status);
+        } else {
+            addSupplier(d, QStringLiteral("C1"), QStringLiteral("Satu"));
+            d.exec(QStringLiteral("UPDATE pemasok SET Status = 'p'"));
+            addPayable(d, QStringLiteral("HU1"), QStringLiteral("C1"), QStringLiteral("2026-01-05"), 1000, status);
+        }
+        PartyEntry e;
+        e.record = *loadParty(d, c.kind, QStringLiteral("C1"));
+        e.record.kode = QStringLiteral("C1  ");  // found with blanks after it
+        e.record.nama = QStringLiteral("Satu Baru");
+        e.record.active = false;
+        e.batasKreditText = QStringLiteral("2,500,000.00");
+        const QString msg = refusal([&] { updateParty(d, c.kind, e); });
+        const auto stored = loadParty(d, c.kind, QStringLiteral("C1"));
+        ASSERT_TRUE(stored);
+        if (c.refused) {
+            EXPECT_TRUE(msg.contains(QStringLiteral("Tidak bisa di Non Aktifkan"))) << msg.toStdString();
+            EXPECT_TRUE(stored->active);
+            EXPECT_EQ(stored->nama, QStringLiteral("Satu"));
+        } else {
+            EXPECT_EQ(msg, QString());
+            EXPECT_FALSE(stored->active);
+            EXPECT_EQ(stored->nama, QStringLiteral("Satu Baru"));
+            EXPECT_EQ(stored->batas_kredit, 2500000.0);
+            EXPECT_TRUE(activeParties(d, c.kind).empty());
+            EXPECT_EQ(inactiveParties(d, c.kind).size(), 1u);
+        }
+        // Kept by other screens, never by the correction.
+        EXPECT_EQ(stored->status, QStringLiteral("p"));
+        if (c.kind == PartyKind::Customer) {
+            EXPECT_EQ(stored->voucher, 75000.0);
+            EXPECT_EQ(stored->pass, QStringLiteral("rahasia"));
+        }
+    }
+}
+
+TEST_F(PartyRecords, UpdateOfAMissingRecordSaysItFailed) {
+    PartyEntry e = filledEntry(QStringLiteral("NOPE"));
+    EXPECT_EQ(refusal([&] { updateParty(db(), PartyKind::Customer, e); }),
+              QStringLiteral("Proses update data tidak berhasil!"));
+}
+
+TEST_F(PartyRecords, DeleteRefusesAUsedRecordAndTheListShowsActiveRecordsOnly) {
+    addCustomer(db(), QStringLiteral("A"), QStringLiteral("Ani"));
+    addCustomer(db(), QStringLiteral("B"), QStringLiteral("Budi"));
+    addCustomer(db(), QStringLiteral("C"), QStringLiteral("Citra"), {}, 0, QStringLiteral("ta"));
+    db().exec(QStringLiteral("UPDATE pelanggan SET Status = 'p' WHERE kode = 'A'"));
+
+    EXPECT_EQ(refusal([&] { deleteParty(db(), PartyKind::Customer, QStringLiteral("A")); }),
+              QStringLiteral(" Tidak boleh dihapus"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 3);
+
+    EXPECT_TRUE(deleteParty(db(), PartyKind::Customer, QStringLiteral("B")));
+    const auto listed = activeParties(db(), PartyKind::Customer);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].kode, QStringLiteral("A"));
+
+    addSupplier(db(), QStringLiteral("S"), QStringLiteral("Satu"));
+    EXPECT_FALSE(deleteParty(db(), PartyKind::Supplier, QStringLiteral("S")));  // the last one gone
+}
+
+TEST_F(PartyRecords, SearchesMatchTheTypedTextLiterallyAmongActiveRecords) {
+    addCustomer(db(), QStringLiteral("K_1"), QStringLiteral("Toko 100% Jaya"));
+    addCustomer(db(), QStringLiteral("KX1"), QStringLiteral("O'Neil"));
+    addCustomer(db(), QStringLiteral("K_2"), QStringLiteral("Toko Lama"), {}, 0, QStringLiteral("ta"));
+    struct Case {
+        PartyQuery::By by;
+        const char* text;
+        QStringList codes;
+    };
+    const std::vector<Case> cases{
+        {PartyQuery::By::Code, " k_ ", {QStringLiteral("K_1")}},
+        {PartyQuery::By::Name, "100%", {QStringLiteral("K_1")}},
+        {PartyQuery::By::Name, "o'n", {QStringLiteral("KX1")}},
+        {PartyQuery::By::Name, "%", {QStringLiteral("K_1")}},
+        {PartyQuery::By::Code, "zz", {}},
+    };
+    for (const Case& c : cases) {
+        QStringList codes;
+        for (const PartyRow& r : activeParties(db(), PartyKind::Customer, {c.by, QString::fromUtf8(c.text)}))
+            codes << r.kode;
+        EXPECT_EQ(codes, c.codes) << c.text;
+    }
+    const auto inactive = inactiveParties(db(), PartyKind::Customer, {PartyQuery::By::Name, QStringLiteral("lama")});
+    ASSERT_EQ(inactive.size(), 1u);
+    EXPECT_EQ(inactive[0].kode, QStringLiteral("K_2"));
+}
+
+TEST_F(PartyRecords, ReactivationListsTheRecordAgain) {
+    addSupplier(db(), QStringLiteral("P1"), QStringLiteral("Satu"), 0, QStringLiteral("ta"));
+    reactivateParty(db(), PartyKind::Supplier, QStringLiteral("P1"));
+    EXPECT_EQ(activeParties(db(), PartyKind::Supplier).size(), 1u);
+    EXPECT_TRUE(inactiveParties(db(), PartyKind::Supplier).empty());
+    EXPECT_EQ(refusal([&] { reactivateParty(db(), PartyKind::Supplier, QStringLiteral("P1")); }),
+              QStringLiteral("Tidak ada data !"));
+    EXPECT_EQ(refusal([&] { reactivateParty(db(), PartyKind::Supplier, QString()); }),
+              QStringLiteral("Tidak ada data !"));
+}
+
+TEST(RepeatedCodes, EachRepeatedRowIsReportedOnce) {
+    const QStringList abbbc{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("B"),
+                            QStringLiteral("C")};
+    EXPECT_EQ(repeatedCodes(abbbc), (QStringList{QStringLiteral("B"), QStringLiteral("B")}));
+    EXPECT_EQ(repeatedCodes(QStringList{QStringLiteral("x1"), QStringLiteral("X1")}),
+              QStringList{QStringLiteral("X1")});
+    EXPECT_TRUE(repeatedCodes(QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("A")}).isEmpty());
+}
+
+TEST_F(PartyRecords, CustomerExportReadsBackWithOpenReceivablesAndCodesAsText) {
+    addCustomer(db(), QStringLiteral("00123"), QStringLiteral("Toko Nol"));
+    addCustomer(db(), QStringLiteral("00124"), QStringLiteral("Toko Satu"));
+    addCustomer(db(), QStringLiteral("00125"), QStringLiteral("Toko Dua"));
+    addCustomer(db(), QStringLiteral("B900"), QStringLiteral("Lain"));
+    db().exec(
+        QStringLiteral("UPDATE pelanggan SET fax = '0317654321', voucher = 5000, npwp = '01.234', "
+                       "deskripsi = 'Piutang Dagang', tgl_registrasi = '2026-03-14' WHERE kode = '00123'"));
+    addReceivable(db(), QStringLiteral("PI1"), QStringLiteral("00123"), QStringLiteral("2026-01-05"), 1000000.00,
+                  QStringLiteral("2026-02-05"));
+    addReceivable(db(), QStringLiteral("PI2"), QStringLiteral("00123"), QStringLiteral("2026-01-06"), 250000.50,
+                  QStringLiteral("2026-02-06"));
+    addReceivable(db(), QStringLiteral("PI3"), QStringLiteral("00123"), QStringLiteral("2026-01-07"), 0,
+                  QStringLiteral("2026-02-07"), QStringLiteral("l"));
+
+    const auto rows = activeParties(db(), PartyKind::Customer, {PartyQuery::By::Code, QStringLiteral("001")});
+    ASSERT_EQ(rows.size(), 3u);
+    const QString path = m_db.folder() + QStringLiteral("/pelanggan.xlsx");
+    writeXlsx(path, partySheet(db(), PartyKind::Customer, rows, false));
+    const auto cells = readSheet(path);
+
+    EXPECT_EQ(lastRow(cells), 5);
+    EXPECT_EQ(cells.value(QStringLiteral("A1")).value, QStringLiteral("DAFTAR PELANGGAN"));
+    const QStringList headings{"KODE",       "NAMA",    "TGL REG", "BATAS KREDIT", "KODE SALES",
+                               "NAMA SALES", "ALAMAT",  "KOTA",    "FAX",          "EMAIL",
+                               "KODE POS",   "PIUTANG", "VOUCHER", "PENGHUBUNG",   "NPWP"};
+    for (int i = 0; i < headings.size(); ++i)
+        EXPECT_EQ(cells.value(QString(QChar(u'A' + i)) + QStringLiteral("2")).value, headings[i]) << i;
+    EXPECT_FALSE(cells.contains(QStringLiteral("P2")));
+    EXPECT_EQ(cells.value(QStringLiteral("A3")).type, QStringLiteral("s"));
+    EXPECT_EQ(cells.value(QStringLiteral("A3")).value, QStringLiteral("00123"));
+    EXPECT_EQ(cells.value(QStringLiteral("I3")).type, QStringLiteral("s"));
+    EXPECT_EQ(cells.value(QStringLiteral("I3")).value, QStringLiteral("0317654321"));
+    EXPECT_EQ(cells.value(QStringLiteral("L3")).type, QStringLiteral("n"));
+    EXPECT_DOUBLE_EQ(cells.value(QStringLiteral("L3")).value.toDouble(), 1250000.50);
+    EXPECT_DOUBLE_EQ(cells.value(QStringLiteral("L4")).value.toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(cells.value(QStringLiteral("M3")).value.toDouble(), 5000.0);
+    EXPECT_EQ(cells.value(QStringLiteral("N3")).value, QStringLiteral("Piutang Dagang"));
+    EXPECT_EQ(cells.value(QStringLiteral("O3")).value, QStringLiteral("01.234"));
+}
+
+TEST_F(PartyRecords, SupplierExportKeepsTheTelephoneAsTextAndSumsOpenPayables) {
+    addSupplier(db(), QStringLiteral("P1"), QStringLiteral("Satu"));
+    db().exec(QStringLiteral("UPDATE pemasok SET telepon = '0311234567', deskripsi = 'Hutang Dagang'"));
+    addPayable(db(), QStringLiteral("HU1"), QStringLiteral("P1"), QStringLiteral("2026-01-05"), 2000000.00);
+    addPayable(db(), QStringLiteral("HU2"), QStringLiteral("P1"), QStringLiteral("2026-01-06"), 500000.00);
+    addPayable(db(), QStringLiteral("HU3"), QStringLiteral("P1"), QStringLiteral("2026-01-07"), 99.0,
+               QStringLiteral("l"));
+    const QString path = m_db.folder() + QStringLiteral("/pemasok.xlsx");
+    writeXlsx(path, partySheet(db(), PartyKind::Supplier, activeParties(db(), PartyKind::Supplier), false));
+    const auto cells = readSheet(path);
+    EXPECT_EQ(cells.value(QStringLiteral("A1")).value, QStringLiteral("DAFTAR PEMASOK"));
+    EXPECT_EQ(cells.value(QStringLiteral("K2")).value, QStringLiteral("HUTANG"));
+    EXPECT_EQ(cells.value(QStringLiteral("L2")).value, QStringLiteral("PENGHUBUNG"));
+    EXPECT_FALSE(cells.contains(QStringLiteral("M2")));
+    EXPECT_EQ(cells.value(QStringLiteral("G3")).type, QStringLiteral("s"));
+    EXPECT_EQ(cells.value(QStringLiteral("G3")).value, QStringLiteral("0311234567"));
+    EXPECT_DOUBLE_EQ(cells.value(QStringLiteral("K3")).value.toDouble(), 2500000.00);
+    EXPECT_EQ(cells.value(QStringLiteral("L3")).value, QStringLiteral("Hutang Dagang"));
+}
+
+TEST_F(PartyRecords, SalesmanSaveRefusesEmptyCodeOrNameAndTakenCodes) {
+    struct Case {
+        const char* kode;
+        const char* nama;
+        QString message;
+    };
+    saveSalesman(db(), {QStringLiteral(" S01 "), QStringLiteral("Budi"), {}, {}, {}});
+    EXPECT_TRUE(setupStepDone(db(), QStringLiteral("salesman")));
+    const std::vector<Case> cases{
+        {"", "Ani", QStringLiteral("Masih ada data yang belum diisi!")},
+        {"  ", "Ani", QStringLiteral("Masih ada data yang belum diisi!")},
+        {"S02", "", QStringLiteral("Masih ada data yang belum diisi!")},
+        {"s01", "Ani", kDuplicate},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refusal([&] {
+                      saveSalesman(db(), {QString::fromLatin1(c.kode), QString::fromLatin1(c.nama), {}, {}, {}});
+                  }),
+                  c.message)
+            << c.kode << "/" << c.nama;
+    const auto all = listSalesmen(db());
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].kodes, QStringLiteral("S01"));
+}
+
+TEST_F(PartyRecords, DeletingASalesmanLeavesCustomersTheirCopies) {
+    saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
+    addCustomer(db(), QStringLiteral("C1"), QStringLiteral("Satu"), QStringLiteral("Budi"));
+    db().exec(QStringLiteral("UPDATE pelanggan SET kode_sales = 'S01'"));
+    deleteSalesman(db(), QStringLiteral("S01"));
+    EXPECT_TRUE(listSalesmen(db()).empty());
+    const auto c = loadParty(db(), PartyKind::Customer, QStringLiteral("C1"));
+    EXPECT_EQ(c->kode_sales, QStringLiteral("S01"));
+    EXPECT_EQ(c->nama_sales, QStringLiteral("Budi"));
+}
+
+TEST_F(PartyRecords, SupplierStepDecidesTheClosingPage) {
+    EXPECT_FALSE(finishSetupWizardFromSuppliers(db()));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ceksetup WHERE Status = 'b'")).toInt(), 0);
+
+    TestDb fresh;
+    markSetupStep(fresh.db(), QStringLiteral("pemasok"));
+    EXPECT_TRUE(finishSetupWizardFromSuppliers(fresh.db()));
+    EXPECT_TRUE(setupStepDone(fresh.db(), QStringLiteral("setup")));
+    EXPECT_FALSE(setupStepDone(fresh.db(), QStringLiteral("barang")));
+}
