@@ -148,7 +148,7 @@ TEST_F(ItemScreens, HiddenDuplicateCheckNeedsTheItemListRight) {
         list.show();
         auto* title = child<QLabel>(&list, "Label1");
         QTest::mouseDClick(title, Qt::LeftButton);
-        auto* check = child<QPushButton>(&list, "Command5");
+        auto* check = child<QPushButton>(&list, "cmdcekdouble");
         EXPECT_EQ(check->isVisible(), !denied);
         if (!denied) {
             check->click();  // codes are unique: nothing repeats, the tool hides again

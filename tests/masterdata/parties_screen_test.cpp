@@ -95,6 +95,7 @@ protected:
 }  // namespace
 
 TEST_F(PartyScreens, WelcomeLeadsToTheChecklistWithTheItemStepGreyedWhileItsListIsMissing) {
+    unregisterScreen(QStringLiteral("Dbarang"));  // a program without the item list
     QWidget* welcome = openScreen(QStringLiteral("SETUP"));
     ASSERT_NE(welcome, nullptr);
     child<QPushButton>(welcome, "Command1")->click();
@@ -140,6 +141,7 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
     };
     const Path paths[] = {
         {"company saved", "perusahaan", "Command1", "perusahaan", "Command4", true, false},
+        {"item saved", "barang", "Command2", "Dbarang", "Command5", true, false},
         {"salesman saved", "salesman", "Command3", "Dsales", "Command5", true, false},
         {"customer saved", "pelanggan", "Command4", "Dpelanggan", "Command5", true, false},
         {"supplier saved", "pemasok", "Command6", "DPemasok", "Command6", true, true},
@@ -169,6 +171,18 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
                 for (const char* box : {"txtkode", "txtnama", "txtalamat", "txttelepon", "txtfax"})
                     child(step, box)->setText(QStringLiteral("x"));
                 child<QPushButton>(step, "Command1")->click();
+            } else if (screen == QLatin1String("Dbarang")) {
+                EXPECT_FALSE(next->isEnabled()) << p.what;
+                for (const char* away : {"Command1", "Command2", "Command3", "Command4", "cmdhapus", "cmdkoreksi",
+                                         "cmdkartu", "cmdkeluar"})
+                    EXPECT_FALSE(child<QPushButton>(step, away)->isEnabled()) << away;
+                EXPECT_TRUE(child<QPushButton>(step, "cmdisi")->isEnabled());
+                QWidget* entry = openScreen(QStringLiteral("Isibarang"));
+                ASSERT_NE(entry, nullptr);
+                child(entry, "txtkode")->setText(QStringLiteral("BR-1"));
+                child(entry, "txtnama")->setText(QStringLiteral("Beras"));
+                child<QPushButton>(entry, "cmdsimpan")->click();
+                entry->close();
             } else if (screen == QLatin1String("Dsales")) {
                 EXPECT_FALSE(next->isEnabled()) << p.what;
                 EXPECT_FALSE(child<QPushButton>(step, "cmdhapus")->isEnabled());

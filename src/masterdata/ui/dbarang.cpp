@@ -15,6 +15,7 @@
 #include "platform/xlsx_export.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,7 +124,7 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     big.setPointSizeF(big.pointSizeF() * 1.5);
     m_title->setFont(big);
     m_title->installEventFilter(this);
-    m_doubleButton = button(this, QStringLiteral("Command5"), QStringLiteral("Cek Kode Double"));
+    m_doubleButton = button(this, QStringLiteral("cmdcekdouble"), QStringLiteral("Cek Kode Double"));
     m_doubleButton->hide();
     m_doubleLabel = new QLabel(this);
     m_doubleLabel->setObjectName(QStringLiteral("Label4"));
@@ -230,8 +231,12 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     auto* cetakButton = button(this, QStringLiteral("Command8"), QStringLiteral("Cetak"));
     auto* excel = button(this, QStringLiteral("Command9"), QStringLiteral("Export Ke Excel"));
     auto* keluar = button(this, QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"));
-    QPushButton* all[] = {m_isi,     m_edit,     hapusButton, m_kartu, cekHpp, m_etalase,
-                          hargaJual, tidakAktif, cetakButton, excel,   keluar};
+    m_continue = button(this, QStringLiteral("Command5"), QStringLiteral("Lanjutkan"));
+    m_continue->hide();
+    m_continue->setEnabled(false);
+    m_awayInWizard = {m_cari, cekHpp, refreshButton, m_etalase, hapusButton, m_edit, m_kartu, keluar};
+    QPushButton* all[] = {m_isi,     m_edit,     hapusButton, m_kartu, cekHpp,     m_etalase,
+                          hargaJual, tidakAktif, cetakButton, excel,   keluar, m_continue};
     int i = 0;
     for (QPushButton* b : all) {
         commands->addWidget(b, i / 6, i % 6);
@@ -285,6 +290,7 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     connect(cetakButton, &QPushButton::clicked, this, &Dbarang::cetak);
     connect(excel, &QPushButton::clicked, this, &Dbarang::exportExcel);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_continue, &QPushButton::clicked, this, &QWidget::close);
     connect(m_doubleButton, &QPushButton::clicked, this, &Dbarang::cekKodeDouble);
 
     // The lists of the filters; the list itself always fills, whatever they hold.
@@ -311,6 +317,24 @@ void Dbarang::enableFrames() {
     m_accounts->setEnabled(m_perkiraan->isChecked());
     m_remarkKind->parentWidget()->setEnabled(m_remark->isChecked());
     m_groupFrame->setEnabled(m_group->isChecked());
+}
+
+void Dbarang::enterWizardMode(std::function<void()> continued) {
+    m_continued = std::move(continued);
+    m_continue->show();
+    // "Mulai Cari" follows the search box outside the wizard only.
+    disconnect(m_text, &QLineEdit::textChanged, this, nullptr);
+    for (QPushButton* b : m_awayInWizard) b->setEnabled(false);
+}
+
+void Dbarang::itemSaved() {
+    if (!m_continue->isHidden()) m_continue->setEnabled(true);
+}
+
+void Dbarang::closeEvent(QCloseEvent* event) {
+    wizardStepClosed(m_db, false);
+    if (!m_continue->isHidden() && m_continued) m_continued();
+    QWidget::closeEvent(event);
 }
 
 void Dbarang::isi_data() {

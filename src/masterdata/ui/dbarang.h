@@ -3,6 +3,7 @@
 // with the cashier program working on this database, the shop-window layout
 // (warehouse and shop-window quantities side by side). Filters, searches and
 // the doors to every other item screen.
+#include "core/ui/wizard_step.h"
 #include "masterdata/item_upkeep.h"
 
 #include <QAbstractTableModel>
@@ -41,10 +42,16 @@ private:
     int m_shadeBelow = 0;
 };
 
-class Dbarang : public QWidget {
+class Dbarang : public QWidget, public WizardStep {
     Q_OBJECT
 public:
     explicit Dbarang(Database& db, QWidget* parent = nullptr);
+
+    // The first-run wizard's item step: "Lanjutkan" shown (enabled by the
+    // first item saved), the buttons that lead away disabled.
+    void enterWizardMode(std::function<void()> continued) override;
+    // A new item was saved: "Lanjutkan" may end the step.
+    void itemSaved();
 
     // Refills with every active item and shows "Semua" (the item screens' saves call it).
     void isi_data();
@@ -59,6 +66,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fill(std::vector<ItemListRow> rows);
@@ -71,6 +79,9 @@ private:
 
     Database& m_db;
     bool m_shopWindow;
+    QPushButton* m_continue = nullptr;
+    std::vector<QPushButton*> m_awayInWizard;
+    std::function<void()> m_continued;
     ItemListModel* m_model;
     QTableView* m_grid;
     QLineEdit* m_text;

@@ -221,6 +221,7 @@ void Isibarang::save() {
     }
     if (!guarded([&] { saveNewItem(m_db, item); })) return;
     auto* list = qobject_cast<Dbarang*>(openInstance(QStringLiteral("Dbarang")));
+    if (list) list->itemSaved();
     if (loginState().cashierMode &&
         askYesNo(QStringLiteral("Data barang sudah disimpan.\r\nApakah Anda ingin melanjutkan \r\n"
                                 "proses penyimpanan untuk etalase ?"),
