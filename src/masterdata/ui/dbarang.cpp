@@ -305,6 +305,9 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     });
     enableFrames();
     isi_data();
+    // The list's letter keys (I, E, H, K, T) work from the start; the search
+    // box is one Shift+Tab away.
+    m_grid->setFocus();
 }
 
 void Dbarang::fill(std::vector<ItemListRow> rows) {
