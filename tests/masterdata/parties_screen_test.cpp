@@ -23,6 +23,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include "platform/ui/window_host.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -527,4 +531,27 @@ TEST_F(PartyScreens, SearchByTheKeyboardAndRefresh) {
     EXPECT_EQ(box->text(), QString());
     EXPECT_FALSE(start->isEnabled());
     EXPECT_EQ(list->grid()->rowCount(), 2);
+}
+
+// A list opened from the menu takes the keyboard at once, inside the main
+// window as well: its keys work without a click first.
+TEST_F(PartyScreens, ListsOpenWithTheFocusInside) {
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    setWindowHost([&area](QWidget* w) { area.addSubWindow(w)->show(); });
+    for (const char* name : {"Dbarang", "Dsales", "Dpelanggan", "DPemasok"}) {
+        SCOPED_TRACE(name);
+        QWidget* screen = openScreen(QString::fromLatin1(name));
+        ASSERT_NE(screen, nullptr);
+        settle();
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && (focus == screen || screen->isAncestorOf(focus)))
+            << (focus ? focus->objectName().toStdString() : "no focus");
+        screen->close();
+        settle();
+    }
+    setWindowHost(nullptr);
 }
