@@ -37,7 +37,9 @@ namespace {
 
 const char* const kScreens[] = {"perusahaan", "Retail", "multiuser", "frmSplash",    "SETUP",
                                 "SETUP1",     "SETUP2", "Dsales",    "Isisales",     "Dpelanggan",
-                                "DPemasok",   "PLGTA",  "PMSTA",     "Isipelanggan", "IsiPemasok"};
+                                "DPemasok",   "PLGTA",  "PMSTA",     "Isipelanggan", "IsiPemasok",
+                                "Dbarang",    "DBTA",   "Isibarang", "Isibarang2",   "Kbarang",
+                                "Kbarang2",   "ubahhargajual"};
 
 template <typename W = QLineEdit>
 W* child(QWidget* w, const char* name) {
