@@ -6,6 +6,7 @@
 #include "core/ui/retail.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/setup_wizard.h"
+#include "core/ui/users_screens.h"
 
 namespace bx {
 
@@ -14,6 +15,7 @@ void registerCoreScreens(Database& db) {
     registerScreen(QStringLiteral("Retail"), [&db] { return new Retail(db); });
     registerScreen(QStringLiteral("multiuser"), [&db] { return new Multiuser(db); });
     registerSetupWizard(db);
+    registerUserScreens(db);
     // "Info Versi": the splash window in version mode, a window of its own.
     registerScreen(QStringLiteral("frmSplash"), [] { return new FrmSplash(true); }, ScreenKind::OwnWindow);
 }

@@ -1,0 +1,150 @@
+#include "core/users.h"
+
+#include "core/database.h"
+#include "core/login.h"
+#include "core/rights.h"
+#include "core/scramble.h"
+#include "core/unit_of_work.h"
+#include "platform/format.h"
+
+namespace bx {
+
+QString groupCode(UserGroup group) {
+    return group == UserGroup::Accounting ? QStringLiteral("a") : QStringLiteral("r");
+}
+
+int groupRights(UserGroup group) { return group == UserGroup::Accounting ? kAccountingRights : kCashierRights; }
+
+bool reservedUserId(const QString& id) { return id == QLatin1String("EX"); }
+
+NewUserOutcome addUser(Database& db, const NewUser& user) {
+    const QString name = user.name.trimmed();
+    const QString id = user.id.trimmed();
+    const QString password = user.password.trimmed();
+    if (name.isEmpty() || id.isEmpty() || password.isEmpty() || user.repeat.trimmed().isEmpty())
+        return NewUserOutcome::Incomplete;
+    if (password != user.repeat.trimmed()) return NewUserOutcome::RepeatDiffers;
+    if (user.group == UserGroup::Accounting && reservedUserId(id)) return NewUserOutcome::ReservedId;
+
+    QString flag = user.flag.left(groupRights(user.group));
+    flag = flag.leftJustified(groupRights(user.group), QLatin1Char('0'));
+
+    UnitOfWork work(db);
+    // Checked inside the unit of work: another workstation may have added the
+    // same name or id since the screen was opened (the unique indexes hold too).
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM user1 WHERE \"User\" = ?"), {name}).toInt() > 0)
+        return NewUserOutcome::NameTaken;
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM user1 WHERE user_id = ?"), {id}).toInt() > 0)
+        return NewUserOutcome::IdTaken;
+    db.exec(QStringLiteral("INSERT INTO user1 (user_id, \"User\", Password, Flag, kelompok) VALUES (?, ?, ?, ?, ?)"),
+            {id, name, MixChars(password), flag, groupCode(user.group)});
+    db.exec(QStringLiteral("INSERT INTO hitung (user_id) VALUES (?)"), {id});
+    work.commit();
+    return NewUserOutcome::Ok;
+}
+
+QString newUserMessage(NewUserOutcome outcome) {
+    switch (outcome) {
+    case NewUserOutcome::Incomplete: return QStringLiteral("Data harus dilengkapi !");
+    case NewUserOutcome::RepeatDiffers: return QStringLiteral("Ulangi pengisian password !");
+    case NewUserOutcome::NameTaken: return QStringLiteral("User tersebut sudah terdaftar. Cari yang lain ! ");
+    case NewUserOutcome::IdTaken: return QStringLiteral("User ID sudah dipakai. Cari yang lain ! ");
+    case NewUserOutcome::ReservedId: return QStringLiteral(" Gunakan Kde yang lain...");
+    case NewUserOutcome::Ok: break;
+    }
+    return {};
+}
+
+PasswordChangeOutcome changePassword(Database& db, const QString& name, const QString& oldPassword,
+                                     const QString& newPassword, const QString& repeat) {
+    if (name.trimmed().isEmpty() || oldPassword.trimmed().isEmpty() || newPassword.trimmed().isEmpty() ||
+        repeat.trimmed().isEmpty())
+        return PasswordChangeOutcome::Incomplete;
+    if (newPassword.trimmed() != repeat.trimmed()) return PasswordChangeOutcome::RepeatDiffers;
+    UnitOfWork work(db);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT user_id, Password FROM user1 WHERE \"User\" = ?"), {name.trimmed()});
+    if (!q.next()) return PasswordChangeOutcome::UnknownUser;
+    const QString userId = q.value(0).toString();
+    if (UnmixChars(q.value(1).toString()).trimmed() != oldPassword.trimmed())
+        return PasswordChangeOutcome::WrongPassword;
+    db.exec(QStringLiteral("UPDATE user1 SET Password = ? WHERE user_id = ?"),
+            {MixChars(newPassword.trimmed()), userId});
+    work.commit();
+    return PasswordChangeOutcome::Ok;
+}
+
+QString passwordChangeMessage(PasswordChangeOutcome outcome) {
+    switch (outcome) {
+    case PasswordChangeOutcome::Incomplete: return QStringLiteral("User dan Password harus diisi !");
+    case PasswordChangeOutcome::RepeatDiffers: return QStringLiteral("Ulangi pengisian password baru !");
+    case PasswordChangeOutcome::UnknownUser: return QStringLiteral("User tidak terdaftar ! ");
+    case PasswordChangeOutcome::WrongPassword: return QStringLiteral("Password salah ! ");
+    case PasswordChangeOutcome::Ok: break;
+    }
+    return {};
+}
+
+QVector<UserRights> groupUsers(Database& db, UserGroup group) {
+    QVector<UserRights> users;
+    db.eachRow(QStringLiteral("SELECT \"User\", Flag FROM user1 WHERE kelompok = ? ORDER BY user_id"),
+               {groupCode(group)},
+               [&](const QSqlQuery& q) { users.push_back({q.value(0).toString(), q.value(1).toString()}); });
+    return users;
+}
+
+std::optional<QVector<bool>> rightsTicks(const QString& flag, UserGroup group) {
+    const int n = groupRights(group);
+    QVector<bool> ticks(n, false);
+    if (group == UserGroup::Cashier) {
+        if (flag.size() < n) return std::nullopt;
+        for (int i = 0; i < n; ++i) ticks[i] = flag.at(i) == QLatin1Char('1');
+        return ticks;
+    }
+    for (int pos = 1; pos <= n; ++pos) ticks[pos - 1] = !rightDenied(flag, pos);
+    return ticks;
+}
+
+QString rightsFlag(const QVector<bool>& ticks) {
+    QString flag;
+    flag.reserve(ticks.size());
+    for (bool t : ticks) flag += t ? QLatin1Char('1') : QLatin1Char('0');
+    return flag;
+}
+
+bool saveRights(Database& db, UserGroup group, const QString& name, const QString& flag) {
+    UnitOfWork work(db);
+    const int changed = db.execAffected(QStringLiteral("UPDATE user1 SET Flag = ? WHERE kelompok = ? AND \"User\" = ?"),
+                                        {flag, groupCode(group), name.trimmed()});
+    if (changed == 0) return false;
+    work.commit();
+    return true;
+}
+
+std::optional<QString> cashierPassword(Database& db, const QString& customerCode) {
+    QSqlQuery q = db.exec(QStringLiteral("SELECT pass FROM pelanggan WHERE kode = ?"), {customerCode.trimmed()});
+    if (!q.next()) return std::nullopt;
+    return q.value(0).isNull() ? QString() : q.value(0).toString();
+}
+
+bool cashierPasswordMatches(const QString& stored, const QString& typed) { return stored.trimmed() == typed.trimmed(); }
+
+bool setCashierPassword(Database& db, const QString& customerCode, const QString& newPassword) {
+    UnitOfWork work(db);
+    const int changed = db.execAffected(QStringLiteral("UPDATE pelanggan SET pass = ? WHERE kode = ?"),
+                                        {newPassword.trimmed().left(kCashierPasswordMax), customerCode.trimmed()});
+    if (changed == 0) return false;
+    work.commit();
+    return true;
+}
+
+DueToday dueOn(Database& db, const QDate& day) {
+    const QString iso = isoDate(day);
+    DueToday due;
+    due.receivables =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM piutang WHERE jatuh_tempo = ? AND Status = 'b'"), {iso}).toInt();
+    due.payables =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM hutang WHERE jatuh_tempo = ? AND Status = 'b'"), {iso}).toInt();
+    return due;
+}
+
+}  // namespace bx
