@@ -45,12 +45,12 @@ NewUserOutcome addUser(Database& db, const NewUser& user) {
 
 QString newUserMessage(NewUserOutcome outcome) {
     switch (outcome) {
-    case NewUserOutcome::Incomplete: return QStringLiteral("Data harus dilengkapi !");
-    case NewUserOutcome::RepeatDiffers: return QStringLiteral("Ulangi pengisian password !");
-    case NewUserOutcome::NameTaken: return QStringLiteral("User tersebut sudah terdaftar. Cari yang lain ! ");
-    case NewUserOutcome::IdTaken: return QStringLiteral("User ID sudah dipakai. Cari yang lain ! ");
-    case NewUserOutcome::ReservedId: return QStringLiteral(" Gunakan Kde yang lain...");
-    case NewUserOutcome::Ok: break;
+        case NewUserOutcome::Incomplete: return QStringLiteral("Data harus dilengkapi !");
+        case NewUserOutcome::RepeatDiffers: return QStringLiteral("Ulangi pengisian password !");
+        case NewUserOutcome::NameTaken: return QStringLiteral("User tersebut sudah terdaftar. Cari yang lain ! ");
+        case NewUserOutcome::IdTaken: return QStringLiteral("User ID sudah dipakai. Cari yang lain ! ");
+        case NewUserOutcome::ReservedId: return QStringLiteral(" Gunakan Kde yang lain...");
+        case NewUserOutcome::Ok: break;
     }
     return {};
 }
@@ -75,11 +75,11 @@ PasswordChangeOutcome changePassword(Database& db, const QString& name, const QS
 
 QString passwordChangeMessage(PasswordChangeOutcome outcome) {
     switch (outcome) {
-    case PasswordChangeOutcome::Incomplete: return QStringLiteral("User dan Password harus diisi !");
-    case PasswordChangeOutcome::RepeatDiffers: return QStringLiteral("Ulangi pengisian password baru !");
-    case PasswordChangeOutcome::UnknownUser: return QStringLiteral("User tidak terdaftar ! ");
-    case PasswordChangeOutcome::WrongPassword: return QStringLiteral("Password salah ! ");
-    case PasswordChangeOutcome::Ok: break;
+        case PasswordChangeOutcome::Incomplete: return QStringLiteral("User dan Password harus diisi !");
+        case PasswordChangeOutcome::RepeatDiffers: return QStringLiteral("Ulangi pengisian password baru !");
+        case PasswordChangeOutcome::UnknownUser: return QStringLiteral("User tidak terdaftar ! ");
+        case PasswordChangeOutcome::WrongPassword: return QStringLiteral("Password salah ! ");
+        case PasswordChangeOutcome::Ok: break;
     }
     return {};
 }
@@ -87,8 +87,9 @@ QString passwordChangeMessage(PasswordChangeOutcome outcome) {
 QVector<UserRights> groupUsers(Database& db, UserGroup group) {
     QVector<UserRights> users;
     db.eachRow(QStringLiteral("SELECT \"User\", Flag FROM user1 WHERE kelompok = ? ORDER BY user_id"),
-               {groupCode(group)},
-               [&](const QSqlQuery& q) { users.push_back({q.value(0).toString(), q.value(1).toString()}); });
+               {groupCode(group)}, [&](const QSqlQuery& q) {
+                   users.push_back({q.value(0).toString(), q.value(1).toString()});
+               });
     return users;
 }
 

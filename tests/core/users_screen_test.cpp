@@ -44,7 +44,8 @@ protected:
         screen->show();
     }
     QString flagOf(const char* id) {
-        return db().scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {QString::fromLatin1(id)})
+        return db()
+            .scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {QString::fromLatin1(id)})
             .toString();
     }
     QPointer<QWidget> screen;
@@ -156,8 +157,12 @@ TEST_F(UserScreens, RightsEditorLoadsChoosesAndSaves) {
     for (QWidget* w : screen->findChildren<QWidget*>()) {
         for (const QString& secret : {QStringLiteral("admin123"), QStringLiteral("sari2024"),
                                       MixChars(QStringLiteral("admin123")), MixChars(QStringLiteral("sari2024"))}) {
-            if (auto* e = qobject_cast<QLineEdit*>(w)) EXPECT_NE(e->text(), secret);
-            if (auto* l = qobject_cast<QLabel*>(w)) EXPECT_NE(l->text(), secret);
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                EXPECT_NE(e->text(), secret);
+            }
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                EXPECT_NE(l->text(), secret);
+            }
         }
     }
     for (int r = 0; r < grid->rowCount(); ++r)
@@ -199,7 +204,8 @@ TEST_F(UserScreens, CustomerCashierPassword) {
         show(w);
     };
     auto pass = [this](const char* kode) {
-        return db().scalar(QStringLiteral("SELECT pass FROM pelanggan WHERE kode = ?"), {QString::fromLatin1(kode)})
+        return db()
+            .scalar(QStringLiteral("SELECT pass FROM pelanggan WHERE kode = ?"), {QString::fromLatin1(kode)})
             .toString();
     };
 

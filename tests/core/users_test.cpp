@@ -1,7 +1,7 @@
+#include "core/users.h"
 #include "core/login.h"
 #include "core/rights.h"
 #include "core/scramble.h"
-#include "core/users.h"
 #include "support/test_db.h"
 
 using namespace bx;
@@ -20,9 +20,12 @@ protected:
     }
     NewUser user(const char* name, const char* id, const char* pass, const char* repeat,
                  UserGroup group = UserGroup::Accounting) {
-        return NewUser{QString::fromUtf8(name), QString::fromUtf8(id), QString::fromUtf8(pass),
+        return NewUser{QString::fromUtf8(name),
+                       QString::fromUtf8(id),
+                       QString::fromUtf8(pass),
                        QString::fromUtf8(repeat),
-                       group == UserGroup::Accounting ? zeros(59) : zeros(23), group};
+                       group == UserGroup::Accounting ? zeros(59) : zeros(23),
+                       group};
     }
     int users() { return test::rowCount(db(), QStringLiteral("user1")); }
     int counters() { return test::rowCount(db(), QStringLiteral("hitung")); }
@@ -61,11 +64,13 @@ TEST_F(UsersTest, NewUserRefusalsWriteNothing) {
 }
 
 TEST_F(UsersTest, NewUsersAreStoredWithTheirCounterRow) {
-    // "ex" is not the reserved id; a cashier user may take "EX".
+    // "ex" is not the reserved id; ids are the same whatever their case, and a
+    // cashier user is never told the id is reserved.
     NewUser a = user("O'Neil ", "ex", "rahasia ", "rahasia");
     a.flag = QStringLiteral("10") + zeros(57);
     ASSERT_EQ(addUser(db(), a), NewUserOutcome::Ok);
-    ASSERT_EQ(addUser(db(), user("Kasir 2", "EX", "k2", "k2", UserGroup::Cashier)), NewUserOutcome::Ok);
+    EXPECT_EQ(addUser(db(), user("Kasir 3", "EX", "k3", "k3", UserGroup::Cashier)), NewUserOutcome::IdTaken);
+    ASSERT_EQ(addUser(db(), user("Kasir 2", "EY", "k2", "k2", UserGroup::Cashier)), NewUserOutcome::Ok);
 
     QSqlQuery q = db().exec(QStringLiteral("SELECT \"User\", Password, Flag, kelompok FROM user1 WHERE user_id = ?"),
                             {QStringLiteral("ex")});
@@ -74,9 +79,9 @@ TEST_F(UsersTest, NewUsersAreStoredWithTheirCounterRow) {
     EXPECT_EQ(q.value(1).toString(), MixChars(QStringLiteral("rahasia")));
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("10") + zeros(57));
     EXPECT_EQ(q.value(3).toString(), QStringLiteral("a"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Flag || kelompok FROM user1 WHERE user_id = 'EX'")).toString(),
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Flag || kelompok FROM user1 WHERE user_id = 'EY'")).toString(),
               zeros(23) + QStringLiteral("r"));
-    for (const char* id : {"ex", "EX"}) {
+    for (const char* id : {"ex", "EY"}) {
         QSqlQuery h = db().exec(QStringLiteral("SELECT GL + KM + BM + GM + ST + SO + SR + PT + PO + PR + RN + RY + PN "
                                                "+ PY + CT + JC + rs + pp FROM hitung WHERE user_id = ?"),
                                 {QString::fromUtf8(id)});
@@ -173,8 +178,7 @@ TEST_F(UsersTest, RightsTicksAndSave) {
     // Saving the ticks unchanged takes no right away from the login's reading.
     const QString saved = rightsFlag(*ticks);
     ASSERT_EQ(saved.size(), 59);
-    for (int pos = 1; pos <= 59; ++pos)
-        EXPECT_EQ(rightDenied(saved, pos), rightDenied(shortFlag, pos)) << pos;
+    for (int pos = 1; pos <= 59; ++pos) EXPECT_EQ(rightDenied(saved, pos), rightDenied(shortFlag, pos)) << pos;
 
     EXPECT_FALSE(rightsTicks(QStringLiteral("1111"), UserGroup::Cashier));
     auto cashier = rightsTicks(QStringLiteral("1") + zeros(22), UserGroup::Cashier);

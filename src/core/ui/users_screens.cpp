@@ -183,31 +183,31 @@ void NewUserScreen::onSave() {
     NewUserOutcome outcome = NewUserOutcome::Ok;
     if (!guarded([&] { outcome = addUser(m_db, u); })) return;
     switch (outcome) {
-    case NewUserOutcome::Ok: close(); return;
-    case NewUserOutcome::Incomplete:
-        QApplication::beep();
-        showMessage(newUserMessage(outcome), kPesan, MessageIcon::Information);
-        m_name->setFocus();
-        return;
-    case NewUserOutcome::RepeatDiffers:
-        showMessage(newUserMessage(outcome), kPesan);
-        m_pass->clear();
-        m_repeat->clear();
-        m_pass->setFocus();
-        return;
-    case NewUserOutcome::NameTaken:
-        showMessage(newUserMessage(outcome), kPesan);
-        m_name->setFocus();
-        return;
-    case NewUserOutcome::IdTaken:
-        showMessage(newUserMessage(outcome), kPesan);
-        m_id->setFocus();
-        return;
-    case NewUserOutcome::ReservedId:
-        showMessage(newUserMessage(outcome), QString(), MessageIcon::None);
-        m_id->clear();
-        m_id->setFocus();
-        return;
+        case NewUserOutcome::Ok: close(); return;
+        case NewUserOutcome::Incomplete:
+            QApplication::beep();
+            showMessage(newUserMessage(outcome), kPesan, MessageIcon::Information);
+            m_name->setFocus();
+            return;
+        case NewUserOutcome::RepeatDiffers:
+            showMessage(newUserMessage(outcome), kPesan);
+            m_pass->clear();
+            m_repeat->clear();
+            m_pass->setFocus();
+            return;
+        case NewUserOutcome::NameTaken:
+            showMessage(newUserMessage(outcome), kPesan);
+            m_name->setFocus();
+            return;
+        case NewUserOutcome::IdTaken:
+            showMessage(newUserMessage(outcome), kPesan);
+            m_id->setFocus();
+            return;
+        case NewUserOutcome::ReservedId:
+            showMessage(newUserMessage(outcome), QString(), MessageIcon::None);
+            m_id->clear();
+            m_id->setFocus();
+            return;
     }
 }
 
@@ -223,11 +223,10 @@ PasswordScreen::PasswordScreen(Database& db, QWidget* parent) : QWidget(parent),
     m_old = lineEdit(this, "txtPassword", kPasswordMax, true);
     m_new = lineEdit(this, "baru1", kPasswordMax, true);
     m_repeat = lineEdit(this, "baru2", kPasswordMax, true);
-    const QString labels[] = {
-        QStringLiteral("Masukkan Nama User (pemakai ) yang ingin di ganti passwordnya   :"),
-        QStringLiteral("Tuliskan password sebelumnya (yang ingin diganti)                     :"),
-        QStringLiteral("Masukkan password baru  (pengganti)                                :"),
-        QStringLiteral("Ulangi Password")};
+    const QString labels[] = {QStringLiteral("Masukkan Nama User (pemakai ) yang ingin di ganti passwordnya   :"),
+                              QStringLiteral("Tuliskan password sebelumnya (yang ingin diganti)                     :"),
+                              QStringLiteral("Masukkan password baru  (pengganti)                                :"),
+                              QStringLiteral("Ulangi Password")};
     QLineEdit* edits[] = {m_name, m_old, m_new, m_repeat};
     for (int i = 0; i < 4; ++i) {
         form->addWidget(new QLabel(labels[i], this), i, 0);
@@ -257,25 +256,24 @@ PasswordScreen::PasswordScreen(Database& db, QWidget* parent) : QWidget(parent),
 
 void PasswordScreen::onSave() {
     PasswordChangeOutcome outcome = PasswordChangeOutcome::Ok;
-    if (!guarded([&] {
-            outcome = changePassword(m_db, m_name->text(), m_old->text(), m_new->text(), m_repeat->text());
-        }))
+    if (!guarded(
+            [&] { outcome = changePassword(m_db, m_name->text(), m_old->text(), m_new->text(), m_repeat->text()); }))
         return;
     switch (outcome) {
-    case PasswordChangeOutcome::Ok: close(); return;
-    case PasswordChangeOutcome::Incomplete:
-        QApplication::beep();
-        showMessage(passwordChangeMessage(outcome), kPesan, MessageIcon::Information);
-        m_name->setFocus();
-        return;
-    case PasswordChangeOutcome::RepeatDiffers:
-        showMessage(passwordChangeMessage(outcome), kPesan);
-        m_new->clear();
-        m_repeat->clear();
-        m_new->setFocus();
-        return;
-    case PasswordChangeOutcome::UnknownUser:
-    case PasswordChangeOutcome::WrongPassword: showMessage(passwordChangeMessage(outcome), kPesan); return;
+        case PasswordChangeOutcome::Ok: close(); return;
+        case PasswordChangeOutcome::Incomplete:
+            QApplication::beep();
+            showMessage(passwordChangeMessage(outcome), kPesan, MessageIcon::Information);
+            m_name->setFocus();
+            return;
+        case PasswordChangeOutcome::RepeatDiffers:
+            showMessage(passwordChangeMessage(outcome), kPesan);
+            m_new->clear();
+            m_repeat->clear();
+            m_new->setFocus();
+            return;
+        case PasswordChangeOutcome::UnknownUser:
+        case PasswordChangeOutcome::WrongPassword: showMessage(passwordChangeMessage(outcome), kPesan); return;
     }
 }
 

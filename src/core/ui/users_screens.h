@@ -91,10 +91,10 @@ private:
     void onSave();
 
     Database& m_db;
-    QLineEdit* m_code;  // Text3
+    QLineEdit* m_code;     // Text3
     QLineEdit* m_nameBox;  // Text4
-    QLineEdit* m_old;   // Text1
-    QLineEdit* m_new;   // Text2
+    QLineEdit* m_old;      // Text1
+    QLineEdit* m_new;      // Text2
     QLabel* m_oldLabel;
     QPushButton* m_save;
 };
