@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -143,10 +144,16 @@ NewUserScreen::NewUserScreen(Database& db, UserGroup group, QWidget* parent)
 }
 
 bool NewUserScreen::eventFilter(QObject* watched, QEvent* event) {
+    // Leaving the id box for another field (not for a message box or another
+    // window) checks the reserved id; the box is emptied first, so the message
+    // box taking the focus does not ask again.
     if (watched == m_id && event->type() == QEvent::FocusOut && reservedUserId(m_id->text())) {
-        showMessage(newUserMessage(NewUserOutcome::ReservedId), QString(), MessageIcon::None);
-        m_id->clear();
-        m_id->setFocus();
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            m_id->clear();
+            showMessage(newUserMessage(NewUserOutcome::ReservedId), QString(), MessageIcon::None);
+            m_id->setFocus();
+        }
         return false;
     }
     if (watched == m_repeat && event->type() == QEvent::KeyPress) {
@@ -407,6 +414,10 @@ CashierPasswordScreen::CashierPasswordScreen(Database& db, QWidget* parent) : QW
     layout->addLayout(buttons);
     m_old->setProperty("bxOwnEnter", true);
     connect(m_old, &QLineEdit::returnPressed, this, &CashierPasswordScreen::confirmOld);
+    // The customer list may fill the code into a screen already open.
+    connect(m_code, &QLineEdit::textChanged, this, [this] {
+        if (isVisible()) applyLayout();
+    });
     connect(m_save, &QPushButton::clicked, this, &CashierPasswordScreen::onSave);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
