@@ -302,3 +302,35 @@ TEST_F(UserScreens, ReminderMessagesAndTheListRequested) {
     unregisterScreen(QStringLiteral("Bpiutang2"));
     unregisterScreen(QStringLiteral("Bhutang2"));
 }
+
+TEST_F(UserScreens, PasswordChangeScreen) {
+    show(new PasswordScreen(db()));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Ubah Password"));
+    for (const char* name : {"txtPassword", "baru1", "baru2"}) {
+        EXPECT_EQ(edit(name)->maxLength(), 12) << name;
+        EXPECT_EQ(edit(name)->echoMode(), QLineEdit::Password) << name;
+    }
+    // Enter in the repeat box compares it with the new password.
+    edit("baru1")->setText(QStringLiteral("baru"));
+    edit("baru2")->setText(QStringLiteral("bar"));
+    QTest::keyClick(edit("baru2"), Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Harus sama dengan password sebelumnya !"));
+    EXPECT_TRUE(edit("baru2")->text().isEmpty());
+
+    messages.clear();
+    button("Command1")->click();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("User dan Password harus diisi !"));
+    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Information);
+
+    // A cashier user's password, found by the trimmed name.
+    edit("txtuser")->setText(QStringLiteral(" Kasir "));
+    edit("txtPassword")->setText(QStringLiteral("kasir1"));
+    edit("baru1")->setText(QStringLiteral("kasir9"));
+    edit("baru2")->setText(QStringLiteral("kasir9"));
+    messages.clear();
+    button("Command1")->click();
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Password FROM user1 WHERE user_id = 'K1'")).toString(),
+              MixChars(QStringLiteral("kasir9")));
+}
