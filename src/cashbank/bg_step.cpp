@@ -29,6 +29,18 @@ QVariant dateOrNull(const QDate& date) { return date.isValid() ? QVariant(isoDat
 
 }  // namespace
 
+QString bgDialogRefusal(const BgDialogInput& input) {
+    for (const QString* box : {&input.noBg, &input.bank, &input.tglCair, &input.nilaiBg, &input.jumlahBayar})
+        if (box->isEmpty()) return QStringLiteral(" Data harus dilengkapi!");
+    const double nilai = roundMoney(parseStandardOr(input.nilaiBg, 0.0));
+    const double jumlah = roundMoney(parseStandardOr(input.jumlahBayar, 0.0));
+    const bool below = nilai < jumlah && !moneyEquals(nilai, jumlah);
+    if (below && input.restPerkiraan.trimmed().isEmpty()) return QStringLiteral(" Perkiraan harus diisi");
+    if (nilai > jumlah && !moneyEquals(nilai, jumlah))
+        return QStringLiteral(" Nilai BG Tidak boleh melebihi Jumlah Bayar ");
+    return {};
+}
+
 PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& draft, const BgStep& step) {
     if (!draft.confirmed) throw ValidationError(QStringLiteral("Data BG belum diisi !"));
     const double amount = roundMoney(step.amount);

@@ -37,6 +37,22 @@ struct BgDraft {
     QString restDeskripsi;
 };
 
+// The boxes of the BG data dialog at "OK", as typed.
+struct BgDialogInput {
+    QString noBg;
+    QString bank;
+    QString tglCair;
+    QString nilaiBg;
+    QString jumlahBayar;
+    QString restPerkiraan;
+};
+
+// OK's checks in order: every box filled (" Data harus dilengkapi!"), a rest
+// account while the BG is below the amount (" Perkiraan harus diisi"), the BG
+// not above the amount (" Nilai BG Tidak boleh melebihi Jumlah Bayar ").
+// Empty when OK hands the draft back confirmed; the title is "Pesan".
+QString bgDialogRefusal(const BgDialogInput& input);
+
 enum class BgDirection { Receive, Pay };
 
 // The calling document.

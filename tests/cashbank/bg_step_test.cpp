@@ -67,6 +67,30 @@ protected:
     }
 };
 
+TEST(BgDialog, OkChecksInOrder) {
+    const struct {
+        const char* nilai;
+        const char* jumlah;
+        const char* rest;
+        const char* noBg;
+        const char* want;
+    } cases[] = {
+        {"1,000,000.00", "1,000,000.00", "", "BG-1", ""},
+        {"999,999.00", "1,000,000.00", "", "BG-1", " Perkiraan harus diisi"},
+        {"999,999.00", "1,000,000.00", "01.1101", "BG-1", ""},
+        {"1,000,000.01", "1,000,000.00", "", "BG-1", " Nilai BG Tidak boleh melebihi Jumlah Bayar "},
+        {"1,000,001.00", "1,000,000.00", "01.1101", "BG-1", " Nilai BG Tidak boleh melebihi Jumlah Bayar "},
+        {"999,999.00", "1,000,000.00", "", "", " Data harus dilengkapi!"},
+        {"", "1,000,000.00", "01.1101", "BG-1", " Data harus dilengkapi!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.nilai) + " / " + c.rest);
+        BgDialogInput in{QString::fromLatin1(c.noBg), QStringLiteral("BRI"), QStringLiteral("15/04/2024"),
+                         QString::fromLatin1(c.nilai), QString::fromLatin1(c.jumlah), QString::fromLatin1(c.rest)};
+        EXPECT_EQ(bgDialogRefusal(in), QString::fromLatin1(c.want));
+    }
+}
+
 TEST_F(BgSteps, ReceivingABgDebitsBgAndTheRestAccountExactly) {
     const struct {
         double nilai;
