@@ -59,6 +59,8 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
     Database& w = save.db();
     const BgRow bg = readUncleared(w, clearing.nomor, QStringLiteral("mb"));
     const double amount = roundMoney(bg.jumlah - charge);
+    if (amount <= 0 || moneyIsZero(amount))
+        throw ValidationError(QStringLiteral("Biaya Administrasi tidak boleh sama dengan atau melebihi nilai BG !"));
     const LinkedAccount bgAccount = linkedAccount(w, QStringLiteral("bg"), QStringLiteral("BG"));
 
     VoucherEntry entry;

@@ -162,6 +162,7 @@ TEST_F(BgClearing, RefusalsCarryTheirOwnTexts) {
         EXPECT_EQ(e.text(), QStringLiteral(" Isi (pilih) dulu nama Bank rekening giro nya "));
         EXPECT_TRUE(e.title().isEmpty());
     }
+    EXPECT_THROW(clearIncomingBg(db(), toCash(QStringLiteral("1,000,000.00"))), ValidationError);
     expectNothingPosted();
 }
 
