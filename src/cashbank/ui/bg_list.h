@@ -31,6 +31,8 @@ public:
     const QDate& listDate() const { return m_listDate; }
 
     void cairkanKeluar();  // Command2
+    // Wide enough for the issued BGs' columns.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(900, 480)); }
 
 private:
     void showRows(BgList list, const std::vector<BgListRow>& rows);
