@@ -141,18 +141,20 @@ SavedVoucher writeVoucher(Database& db, const VoucherEntry& entry) {
                {saved.nomor, day, line.perkiraan, line.deskripsi, payment ? line.amount : 0.0,
                 payment ? 0.0 : line.amount});
 
-    JournalHeader header;
-    header.tanggal = entry.tanggal;
-    header.noRef = entry.noRef;  // the typed reference, never the voucher number
-    header.keterangan = entry.keterangan;
-    header.jumlah = saved.total;
-    header.kode = journal_kind::CashBank;
-    header.userId = entry.userId;
-    std::vector<JournalLine> lines;
-    lines.push_back({entry.perkiraan, entry.deskripsi, debet, kredit});
-    for (const VoucherEntry::Line& line : entry.lines)
-        lines.push_back({line.perkiraan, line.deskripsi, payment ? line.amount : 0.0, payment ? 0.0 : line.amount});
-    saved.journal = post_journal(db, header, lines).nomor;
+    if (entry.postJournal) {
+        JournalHeader header;
+        header.tanggal = entry.tanggal;
+        header.noRef = entry.noRef;  // the typed reference, never the voucher number
+        header.keterangan = entry.keterangan;
+        header.jumlah = saved.total;
+        header.kode = journal_kind::CashBank;
+        header.userId = entry.userId;
+        std::vector<JournalLine> lines;
+        lines.push_back({entry.perkiraan, entry.deskripsi, debet, kredit});
+        for (const VoucherEntry::Line& line : entry.lines)
+            lines.push_back({line.perkiraan, line.deskripsi, payment ? line.amount : 0.0, payment ? 0.0 : line.amount});
+        saved.journal = post_journal(db, header, lines).nomor;
+    }
 
     if (entry.job && payment) {
         saved.jobCostNomor = allocateDocNumber(

@@ -72,6 +72,9 @@ struct VoucherEntry {
     std::vector<Line> lines;
     std::optional<JobCharge> job;
     QString userId;
+    // false: the caller posts a journal of its own for this voucher (the BG
+    // clearing, whose journal carries the bank charge the voucher leaves out).
+    bool postJournal = true;
 };
 
 struct SavedVoucher {

@@ -1,6 +1,8 @@
 #include "cashbank/ui/cashbank_screens.h"
 
 #include "cashbank/ui/bank_list.h"
+#include "cashbank/ui/bg_list.h"
+#include "cashbank/ui/isibg.h"
 #include "cashbank/ui/tkas.h"
 #include "core/ui/screen_registry.h"
 
@@ -9,6 +11,8 @@ namespace bx {
 void registerCashbankScreens(Database& db) {
     registerScreen(QStringLiteral("Tkas"), [&db] { return new Tkas(db); });
     registerScreen(QStringLiteral("Bank"), [&db] { return new Bank(db); });
+    registerScreen(QStringLiteral("Isibg"), [&db] { return new Isibg(db); });
+    registerScreen(QStringLiteral("BG"), [&db] { return new BG(db); });
 }
 
 }  // namespace bx

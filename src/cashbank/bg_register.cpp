@@ -1,0 +1,132 @@
+#include "cashbank/bg_register.h"
+
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/unit_of_work.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+namespace bx {
+
+namespace {
+
+QDate readDate(const QString& text) {
+    const QString t = text.trimmed();
+    for (const char* format : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(format));
+        if (d.isValid()) return d;
+    }
+    for (const char* format : {"dd/MM/yy", "d/M/yy"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(format));
+        if (d.isValid()) return d.addYears(100);  // two-digit years are this century
+    }
+    return {};
+}
+
+QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+const char* statusOf(BgList list) {
+    switch (list) {
+        case BgList::MasukBelumCair: return "mb";
+        case BgList::MasukSudahCair: return "ms";
+        case BgList::KeluarBelumCair: return "kb";
+        case BgList::KeluarSudahCair: return "ks";
+        case BgList::DariBgMasuk: return "mp";
+    }
+    return "mb";
+}
+
+bool customerParty(BgList list) { return list == BgList::MasukBelumCair || list == BgList::MasukSudahCair; }
+
+std::vector<BgListRow> readList(Database& db, BgList list, const QString& extra, const QVariantList& extraParams) {
+    const QString party =
+        customerParty(list) ? QStringLiteral("pelanggan, kode_pelanggan") : QStringLiteral("pemasok, kode_pemasok");
+    QVariantList params{QString::fromLatin1(statusOf(list))};
+    params += extraParams;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT nomor, no_bg, bank, nama_bank, %1, tgl_terima, tgl_cair, "
+                                         "tgl_dicairkan, jumlah, perkiraan, deskripsi FROM bg "
+                                         "WHERE Status = ? %2 ORDER BY nomor")
+                              .arg(party, extra),
+                          params);
+    std::vector<BgListRow> rows;
+    while (q.next()) {
+        BgListRow r;
+        r.nomor = q.value(0).toString();
+        r.noBg = q.value(1).toString();
+        r.bank = q.value(2).toString();
+        r.namaBank = q.value(3).toString();
+        r.party = q.value(4).toString();
+        r.partyKode = q.value(5).toString();
+        r.tglTerima = fromIsoDate(q.value(6).toString());
+        r.tglCair = fromIsoDate(q.value(7).toString());
+        r.tglDicairkan = fromIsoDate(q.value(8).toString());
+        r.jumlah = q.value(9).toDouble();
+        r.perkiraan = q.value(10).toString();
+        r.deskripsi = q.value(11).toString();
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+QString containsLike(const QString& text) {
+    QString escaped;
+    for (const QChar c : text.toLower()) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+}  // namespace
+
+QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!"); }
+
+QString saveManualBg(Database& db, const ManualBg& bg) {
+    const std::optional<double> amount = parseStandard(bg.jumlah);
+    const QDate terima = readDate(bg.tglTerima);
+    const QDate cair = readDate(bg.tglCair);
+    if (!amount || !terima.isValid() || !cair.isValid()) throw ValidationError(manualBgFailureText());
+
+    UnitOfWork work(db);
+    const QString nomor = allocateDocNumber(
+        db, bg.keluar ? QStringLiteral("GK") : QStringLiteral("GM"),
+        [&db](const QString& n) {
+            return !db.firstRow(QStringLiteral("SELECT 1 FROM bg WHERE nomor = ?"), {n}).isEmpty();
+        },
+        bg.userId);
+    const QVariant kode = textOrNull(bg.kode.trimmed());
+    const QVariant nama = textOrNull(bg.nama.trimmed());
+    db.run(QStringLiteral("INSERT INTO bg (nomor, no_ref, no_bg, bank, jumlah, tgl_cair, tgl_terima, Status, tipe, "
+                          "kode_pelanggan, pelanggan, kode_pemasok, pemasok) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {nomor, bg.noRef, bg.noBg, bg.bank, *amount, isoDate(cair), isoDate(terima),
+            bg.keluar ? QStringLiteral("kb") : QStringLiteral("mb"),
+            bg.keluar ? QStringLiteral("o") : QStringLiteral("i"), bg.keluar ? QVariant() : kode,
+            bg.keluar ? QVariant() : nama, bg.keluar ? kode : QVariant(), bg.keluar ? nama : QVariant()});
+    work.commit();
+    return nomor;
+}
+
+std::vector<BgListRow> bgList(Database& db, BgList list) { return readList(db, list, QString(), {}); }
+
+std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, const QString& text) {
+    const QString column = byName ? (customerParty(list) ? QStringLiteral("pelanggan") : QStringLiteral("pemasok"))
+                                  : QStringLiteral("no_bg");
+    // The incoming search trims the typed text, the outgoing one takes it as typed.
+    const QString typed = list == BgList::MasukBelumCair ? text.trimmed() : text;
+    return readList(db, list, QStringLiteral("AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column),
+                    {containsLike(typed)});
+}
+
+bool setIssuedBgBank(Database& db, const QString& nomor, const QString& kodeBank) {
+    const QVariantList bank =
+        db.firstRow(QStringLiteral("SELECT b.kode, b.nama, b.perkiraan, c.deskripsi FROM bank b "
+                                   "LEFT JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),
+                    {kodeBank});
+    if (bank.isEmpty()) return false;
+    return db.execAffected(QStringLiteral("UPDATE bg SET bank = ?, nama_bank = ?, perkiraan = ?, deskripsi = ? "
+                                          "WHERE nomor = ? AND Status = 'kb'"),
+                           {bank[0], bank[1], bank[2], bank[3], nomor}) == 1;
+}
+
+}  // namespace bx

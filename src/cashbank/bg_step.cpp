@@ -1,0 +1,122 @@
+#include "cashbank/bg_step.h"
+
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "ledger/journal.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+namespace bx {
+
+namespace {
+
+struct LinkedAccount {
+    QString perkiraan;
+    QString deskripsi;
+};
+
+LinkedAccount linkedAccount(Database& db, const QString& kode, const QString& name) {
+    const QVariantList row = db.firstRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi FROM penghubung p "
+                                                        "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode = ?"),
+                                         {kode});
+    if (row.isEmpty()) throw RuleError(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
+    return {row[0].toString(), row[1].toString()};
+}
+
+QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+QVariant dateOrNull(const QDate& date) { return date.isValid() ? QVariant(isoDate(date)) : QVariant(); }
+
+}  // namespace
+
+QString bgDialogRefusal(const BgDialogInput& input) {
+    for (const QString* box : {&input.noBg, &input.bank, &input.tglCair, &input.nilaiBg, &input.jumlahBayar})
+        if (box->isEmpty()) return QStringLiteral(" Data harus dilengkapi!");
+    const double nilai = roundMoney(parseStandardOr(input.nilaiBg, 0.0));
+    const double jumlah = roundMoney(parseStandardOr(input.jumlahBayar, 0.0));
+    const bool below = nilai < jumlah && !moneyEquals(nilai, jumlah);
+    if (below && input.restPerkiraan.trimmed().isEmpty()) return QStringLiteral(" Perkiraan harus diisi");
+    if (nilai > jumlah && !moneyEquals(nilai, jumlah))
+        return QStringLiteral(" Nilai BG Tidak boleh melebihi Jumlah Bayar ");
+    return {};
+}
+
+PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& draft, const BgStep& step) {
+    if (!draft.confirmed) throw ValidationError(QStringLiteral("Data BG belum diisi !"));
+    const double amount = roundMoney(step.amount);
+    if (!moneyEquals(roundMoney(draft.jumlahBayar), amount))
+        throw ValidationError(
+            QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pembayaran (%2).\n"
+                           "Isi ulang data BG !")
+                .arg(formatStandard(draft.jumlahBayar), formatStandard(amount)));
+
+    PostedBgStep posted;
+    double nilai = roundMoney(draft.nilaiBg);
+    if (step.direction == BgDirection::Pay && draft.fromList) {
+        // The listed BG as stored now: its amount is the one passed on.
+        const QVariantList row =
+            db.firstRow(QStringLiteral("SELECT no_bg, jumlah, Status FROM bg WHERE nomor = ?"), {draft.listedNomor});
+        if (row.isEmpty() || row[2].toString().trimmed().compare(QLatin1String("mb"), Qt::CaseInsensitive) != 0)
+            throw ValidationError(QStringLiteral("BG No : %1 sudah tidak ada di daftar BG yang belum cair "
+                                                 "(sudah dicairkan atau sudah dipakai di tempat lain) !")
+                                      .arg(row.isEmpty() ? draft.noBg : row[0].toString()));
+        nilai = roundMoney(row[1].toDouble());
+    }
+    if (nilai > amount && !moneyEquals(nilai, amount))
+        throw ValidationError(QStringLiteral("Nilai BG melebihi jumlah pembayaran !"));
+    const double rest = moneyEquals(nilai, amount) ? 0.0 : roundMoney(amount - nilai);
+    if (rest != 0 && draft.restPerkiraan.trimmed().isEmpty())
+        throw ValidationError(QStringLiteral("Perkiraan untuk sisa pembayaran belum dipilih !"));
+
+    const bool receive = step.direction == BgDirection::Receive;
+    if (receive) {
+        const LinkedAccount bg = linkedAccount(db, QStringLiteral("bg"), QStringLiteral("BG"));
+        posted.nomor = allocateDocNumber(
+            db, QStringLiteral("GM"),
+            [&db](const QString& n) {
+                return db.firstRow(QStringLiteral("SELECT 1 FROM bg WHERE nomor = ?"), {n}).size() > 0;
+            },
+            step.userId);
+        db.run(QStringLiteral("INSERT INTO bg (nomor, no_bg, no_ref, bank, jumlah, tgl_terima, tgl_cair, "
+                              "kode_pelanggan, pelanggan, kode_pemasok, pemasok, Status) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'mb')"),
+               {posted.nomor, draft.noBg, step.noRef, draft.bank, nilai, dateOrNull(step.tanggal),
+                dateOrNull(draft.tglCair), textOrNull(step.kodePelanggan), textOrNull(step.pelanggan),
+                textOrNull(step.kodePemasok), textOrNull(step.pemasok)});
+        journal.add({bg.perkiraan, bg.deskripsi, nilai, 0});
+        if (rest != 0) journal.add({draft.restPerkiraan, draft.restDeskripsi, rest, 0});
+    } else if (draft.fromList) {
+        const LinkedAccount bg = linkedAccount(db, QStringLiteral("bg"), QStringLiteral("BG"));
+        // Atomic against another workstation passing on or clearing it now.
+        if (db.execAffected(QStringLiteral("UPDATE bg SET Status = 'mp' WHERE nomor = ? AND Status = 'mb'"),
+                            {draft.listedNomor}) != 1)
+            throw ValidationError(QStringLiteral("BG No : %1 sudah tidak ada di daftar BG yang belum cair "
+                                                 "(sudah dicairkan atau sudah dipakai di tempat lain) !")
+                                      .arg(draft.noBg));
+        posted.nomor = draft.listedNomor;
+        journal.add({bg.perkiraan, bg.deskripsi, 0, nilai});
+        if (rest != 0) journal.add({draft.restPerkiraan, draft.restDeskripsi, 0, rest});
+    } else {
+        const LinkedAccount hg = linkedAccount(db, QStringLiteral("hg"), QStringLiteral("Hutang Giro"));
+        posted.nomor = allocateDocNumber(
+            db, QStringLiteral("GK"),
+            [&db](const QString& n) {
+                return db.firstRow(QStringLiteral("SELECT 1 FROM bg WHERE nomor = ?"), {n}).size() > 0;
+            },
+            step.userId);
+        db.run(QStringLiteral("INSERT INTO bg (nomor, no_bg, no_ref, bank, nama_bank, perkiraan, deskripsi, jumlah, "
+                              "tgl_terima, tgl_cair, kode_pelanggan, pelanggan, kode_pemasok, pemasok, Status) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'kb')"),
+               {posted.nomor, draft.noBg, step.noRef, textOrNull(draft.bank), textOrNull(draft.namaBank),
+                textOrNull(draft.perkiraan), textOrNull(draft.deskripsi), nilai, dateOrNull(step.tanggal),
+                dateOrNull(draft.tglCair), textOrNull(step.kodePelanggan), textOrNull(step.pelanggan),
+                textOrNull(step.kodePemasok), textOrNull(step.pemasok)});
+        journal.add({hg.perkiraan, hg.deskripsi, 0, nilai});
+        if (rest != 0) journal.add({draft.restPerkiraan, draft.restDeskripsi, 0, rest});
+    }
+    posted.nilaiBg = nilai;
+    posted.rest = rest;
+    return posted;
+}
+
+}  // namespace bx

@@ -1,0 +1,84 @@
+#pragma once
+// The BG step of the saves that take or give a BG as payment (sales, orders,
+// returns, purchases, receipts and payments). The caller's frame holds a
+// BgDraft of its own, filled by the BG data dialog; at "Simpan" the caller
+// takes the save lock, opens its journal and hands both to postBgStep, which
+// adds the BG lines to that journal and writes the BG register row inside the
+// caller's transaction.
+//
+// Receiving a BG adds an uncleared received BG ("mb", number "GM"), debits
+// "bg" with the BG value and, when the BG is less than the amount paid,
+// debits the rest account with the rest. Paying with a BG either issues an
+// own BG ("kb", number "GK") crediting "hg", or passes on a received BG taken
+// from the list, which must still be uncleared ("mb") at this moment and
+// becomes "mp", crediting "bg"; a rest is credited to the rest account.
+#include <QDate>
+#include <QString>
+
+namespace bx {
+
+class Database;
+class JournalWriter;
+
+// What the BG data dialog hands back to the frame that opened it.
+struct BgDraft {
+    bool confirmed = false;  // OK was pressed; "Batal" leaves it false
+    bool fromList = false;   // "Ambil Dari Daftar": a received BG passed on
+    QString listedNomor;     // fromList: the register number of that BG
+    QString noBg;            // cheque number
+    QString bank;            // received: drawer's bank as typed; issued: own bank code
+    QString namaBank;        // issued: own bank's name
+    QString perkiraan;       // issued: own bank's account
+    QString deskripsi;       // issued: that account's name
+    QDate tglCair;           // due date
+    double nilaiBg = 0;      // "Nilai BG"
+    double jumlahBayar = 0;  // "Jumlah Bayar" the dialog was opened with
+    QString restPerkiraan;   // the rest account, when the BG is below the amount
+    QString restDeskripsi;
+};
+
+// The boxes of the BG data dialog at "OK", as typed.
+struct BgDialogInput {
+    QString noBg;
+    QString bank;
+    QString tglCair;
+    QString nilaiBg;
+    QString jumlahBayar;
+    QString restPerkiraan;
+};
+
+// OK's checks in order: every box filled (" Data harus dilengkapi!"), a rest
+// account while the BG is below the amount (" Perkiraan harus diisi"), the BG
+// not above the amount (" Nilai BG Tidak boleh melebihi Jumlah Bayar ").
+// Empty when OK hands the draft back confirmed; the title is "Pesan".
+QString bgDialogRefusal(const BgDialogInput& input);
+
+enum class BgDirection { Receive, Pay };
+
+// The calling document.
+struct BgStep {
+    BgDirection direction = BgDirection::Receive;
+    double amount = 0;  // the document's amount paid by BG, as it stands now
+    QDate tanggal;      // document date: `tgl_terima`
+    QString noRef;      // document number
+    // The party pairs the caller fills (an empty code leaves its pair empty).
+    QString kodePelanggan;
+    QString pelanggan;
+    QString kodePemasok;
+    QString pemasok;
+    QString userId;  // empty: the logged-in user
+};
+
+struct PostedBgStep {
+    QString nomor;  // the register row added ("GM"/"GK") or the one passed on
+    double nilaiBg = 0;
+    double rest = 0;
+};
+
+// Refusals (ValidationError, nothing written by the step; the caller's unit
+// of work must then be abandoned): no confirmed BG data, "Jumlah Bayar" no
+// longer the document's amount, a BG above the amount, a rest without a rest
+// account, a listed BG no longer uncleared.
+PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& draft, const BgStep& step);
+
+}  // namespace bx

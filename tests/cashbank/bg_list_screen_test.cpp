@@ -1,0 +1,93 @@
+// "Daftar BG" and "Pencairan BG": lists with totals, "Cairkan" enabling, the
+// incoming clearing with a charge typed without Enter, the outgoing clearing
+// and its refusal without a bank account.
+#include "bg_fixture.h"
+#include "cashbank/ui/bg_list.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class BgListScreen : public BgTest {
+protected:
+    void SetUp() override {
+        BgTest::SetUp();
+        db().exec(QStringLiteral(
+            "INSERT INTO bg (nomor, no_bg, bank, jumlah, tgl_terima, tgl_cair, kode_pelanggan, pelanggan, "
+            "kode_pemasok, pemasok, nama_bank, perkiraan, deskripsi, Status) VALUES "
+            "('GM01', 'BG-1', 'BRI', 1000000, '2024-03-01', '2024-03-15', 'C01', 'Toko Maju', NULL, NULL, NULL, "
+            "NULL, NULL, 'mb'), "
+            "('GM02', 'BG-2', 'BNI', 250000.25, '2024-03-01', '2024-03-20', 'C02', 'Toko Jaya', NULL, NULL, NULL, "
+            "NULL, NULL, 'mb'), "
+            "('GK01', 'CK-1', 'BCA', 300000, '2024-03-02', '2024-03-15', NULL, NULL, 'S01', 'CV Sumber', "
+            "'Bank Central Asia', '01.1104', 'Bank BCA', 'kb'), "
+            "('GK02', 'CK-2', NULL, 50000, '2024-03-02', '2024-03-15', NULL, NULL, 'S01', 'CV Sumber', NULL, NULL, "
+            "NULL, 'kb')"));
+        screen = std::make_unique<BG>(db());
+        screen->show();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<Bgcair*>(w)) w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screen.reset();
+        BgTest::TearDown();
+    }
+    QString total(const char* name) { return screen->findChild<QLineEdit*>(QLatin1String(name))->text(); }
+    QPushButton* button(const char* name) { return screen->findChild<QPushButton*>(QLatin1String(name)); }
+    std::unique_ptr<BG> screen;
+};
+
+TEST_F(BgListScreen, IncomingClearingWithAChargeTypedWithoutEnter) {
+    EXPECT_EQ(total("Text1"), QStringLiteral("1,250,000.25"));
+    EXPECT_EQ(total("Text2"), QStringLiteral("0.00"));
+    EXPECT_TRUE(button("Command1")->isEnabled());
+    QTreeWidget* mb = screen->grid(BgList::MasukBelumCair);
+    mb->setCurrentItem(mb->topLevelItem(0));
+    button("Command1")->click();
+    Bgcair* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Bgcair*>(w); d && d->isVisible()) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("text2"))->text(), QStringLiteral("1,000,000.00"));
+    auto* charge = dialog->findChild<QLineEdit*>(QStringLiteral("Text5"));
+    charge->selectAll();
+    QTest::keyClicks(charge, QStringLiteral("5000"));  // no Enter
+    dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+
+    const QVariantList sums = db().firstRow(QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal"));
+    EXPECT_DOUBLE_EQ(sums[0].toDouble(), 1000000);
+    EXPECT_DOUBLE_EQ(sums[1].toDouble(), 1000000);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 995000);
+    EXPECT_EQ(total("Text1"), QStringLiteral("250,000.25"));
+    EXPECT_EQ(total("Text2"), QStringLiteral("1,000,000.00"));
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+TEST_F(BgListScreen, OutgoingClearingAsksClearsAndRefusesABgWithoutAccount) {
+    QTreeWidget* kb = screen->grid(BgList::KeluarBelumCair);
+    kb->setCurrentItem(kb->topLevelItem(1));  // CK-2, no bank yet
+    messages.answerNext(Answer::Yes);
+    button("Command2")->click();
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral(" Isi (pilih) dulu nama Bank rekening giro nya "));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+
+    kb->setCurrentItem(kb->topLevelItem(0));
+    messages.answerNext(Answer::Yes);
+    button("Command2")->click();
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral(" Bg Sudah dicairkan."));
+    EXPECT_EQ(total("Text3"), QStringLiteral("50,000.00"));
+    EXPECT_EQ(total("Text4"), QStringLiteral("300,000.00"));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM hbank")).toDouble(), 300000);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+}  // namespace
