@@ -70,12 +70,11 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
         // held by another workstation is refused at once.
         const QVariant state = db.scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"));
         if (state.isValid() && !readsFree(state)) refuse(warning);
-        const int wait = int(std::max<qint64>(1, std::min<qint64>(kBusyStepMs, kTakeWaitMs - waited.elapsed())));
         try {
             // Then one statement: of two workstations reading "y" at the same
             // moment only one changes the row. Losing this commit in a power
             // cut is harmless: the save it guards had not committed either.
-            const int changed = db.execAffectedUnsynced(takeStatement(db), {db.connectionId()}, wait);
+            const int changed = db.execAffectedUnsynced(takeStatement(db), {db.connectionId()}, kBusyStepMs);
             if (changed == 1) {
                 m_held = true;
                 return;
@@ -91,7 +90,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             try {
                 db.execAffectedUnsynced(QStringLiteral("INSERT INTO status (transaksi, Status, holder) "
                                                        "VALUES ('simpan', 'n', ?)"),
-                                        {db.connectionId()}, wait);
+                                        {db.connectionId()}, kBusyStepMs);
                 m_held = true;
                 return;
             } catch (const BusyError&) {
