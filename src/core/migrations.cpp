@@ -12,18 +12,22 @@
 namespace bx {
 
 QList<Migration> builtInMigrations() {
-    QList<Migration> out;
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})_(.+)\\.sql$"));
-    QDir dir(QStringLiteral(":/migrations"));
-    for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
-        auto m = pattern.match(file);
-        if (!m.hasMatch()) continue;
-        QFile f(dir.filePath(file));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        out.append({m.captured(1).toInt(), m.captured(2), QString::fromUtf8(f.readAll())});
-    }
-    std::sort(out.begin(), out.end(), [](const Migration& a, const Migration& b) { return a.number < b.number; });
-    return out;
+    // Built into the program: read from the resources once.
+    static const QList<Migration> all = [] {
+        QList<Migration> out;
+        static const QRegularExpression pattern(QStringLiteral("^(\\d{4})_(.+)\\.sql$"));
+        QDir dir(QStringLiteral(":/migrations"));
+        for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
+            auto m = pattern.match(file);
+            if (!m.hasMatch()) continue;
+            QFile f(dir.filePath(file));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            out.append({m.captured(1).toInt(), m.captured(2), QString::fromUtf8(f.readAll())});
+        }
+        std::sort(out.begin(), out.end(), [](const Migration& a, const Migration& b) { return a.number < b.number; });
+        return out;
+    }();
+    return all;
 }
 
 namespace {
