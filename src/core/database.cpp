@@ -314,14 +314,16 @@ void Database::chooseJournalMode() {
     if (m_engine != Engine::Sqlite) return;
     if (m_depth > 0) throw std::logic_error("the journal mode cannot change inside a transaction");
     const QString wanted = onNetworkShare() ? QStringLiteral("DELETE") : QStringLiteral("WAL");
+    QString mode;
     try {
-        exec(QStringLiteral("PRAGMA journal_mode = ") + wanted);
+        // The statement answers with the mode the file has afterwards.
+        QSqlQuery q = exec(QStringLiteral("PRAGMA journal_mode = ") + wanted);
+        if (q.next()) mode = q.value(0).toString();
     } catch (const StorageError&) {
         // Another workstation has the file open in the old mode: keep it.
+        mode = scalar(QStringLiteral("PRAGMA journal_mode")).toString();
     }
-    m_wal =
-        scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) ==
-        0;
+    m_wal = mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
 }
 
 void Database::setBusyTimeout(int ms) {
