@@ -58,10 +58,10 @@ protected:
         if (!w || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) ||
             qobject_cast<QPlainTextEdit*>(w))
             return false;
-        // Enter on a button clicks it, as Space does. Outside a dialog a push
-        // button ignores Enter by itself, so the filter clicks it; a check box
-        // or an option button is a field like a box and Enter moves on.
-        if (QAbstractButton* button = clickable(w)) return clickOnce(button, key);
+        // Enter on a push or tool button is the application's filter's
+        // (installEnterOnButtons), which sees it first; a check box or an
+        // option button is a field like a box and Enter moves on.
+        if (clickable(w)) return false;
         // A field can claim Enter for itself (the password box of the login).
         if (w->property("bxOwnEnter").toBool()) return false;
         // Send a Tab keystroke: the widget moves on by the screen's own tab order.
@@ -74,6 +74,7 @@ protected:
 }  // namespace
 
 void installEnterAsTab(QWidget* screen) {
+    installEnterOnButtons();
     static const QString kName = QStringLiteral("bxEnterAsTab");
     QObject* filter = screen->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
     if (!filter) {
