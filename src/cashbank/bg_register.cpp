@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/unit_of_work.h"
+#include "ledger/journal_list.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -68,15 +69,6 @@ std::vector<BgListRow> readList(Database& db, BgList list, const QString& extra,
     return rows;
 }
 
-QString containsLike(const QString& text) {
-    QString escaped;
-    for (const QChar c : text.toLower()) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 }  // namespace
 
 QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!"); }
@@ -115,7 +107,7 @@ std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, cons
     // The incoming search trims the typed text, the outgoing one takes it as typed.
     const QString typed = list == BgList::MasukBelumCair ? text.trimmed() : text;
     return readList(db, list, QStringLiteral("AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column),
-                    {containsLike(typed)});
+                    {containsPattern(typed.toLower())});
 }
 
 bool setIssuedBgBank(Database& db, const QString& nomor, const QString& kodeBank) {
