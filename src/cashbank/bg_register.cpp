@@ -80,12 +80,7 @@ QString saveManualBg(Database& db, const ManualBg& bg) {
     if (!amount || !terima.isValid() || !cair.isValid()) throw ValidationError(manualBgFailureText());
 
     UnitOfWork work(db);
-    const QString nomor = allocateDocNumber(
-        db, bg.keluar ? QStringLiteral("GK") : QStringLiteral("GM"),
-        [&db](const QString& n) {
-            return !db.firstRow(QStringLiteral("SELECT 1 FROM bg WHERE nomor = ?"), {n}).isEmpty();
-        },
-        bg.userId);
+    const QString nomor = allocateBgNumber(db, bg.keluar ? QStringLiteral("GK") : QStringLiteral("GM"), bg.userId);
     const QVariant kode = textOrNull(bg.kode.trimmed());
     const QVariant nama = textOrNull(bg.nama.trimmed());
     db.run(QStringLiteral("INSERT INTO bg (nomor, no_ref, no_bg, bank, jumlah, tgl_cair, tgl_terima, Status, tipe, "
@@ -97,6 +92,23 @@ QString saveManualBg(Database& db, const ManualBg& bg) {
             bg.keluar ? QVariant() : nama, bg.keluar ? kode : QVariant(), bg.keluar ? nama : QVariant()});
     work.commit();
     return nomor;
+}
+
+QString allocateBgNumber(Database& db, const QString& prefix, const QString& userId) {
+    return allocateDocNumber(
+        db, prefix,
+        [&db](const QString& n) {
+            return !db.firstRow(QStringLiteral("SELECT 1 FROM bg WHERE nomor = ?"), {n}).isEmpty();
+        },
+        userId);
+}
+
+LinkedAccount linkedAccount(Database& db, const QString& kode, const QString& name) {
+    const QVariantList row = db.firstRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi FROM penghubung p "
+                                                        "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode = ?"),
+                                         {kode});
+    if (row.isEmpty()) throw RuleError(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
+    return {row[0].toString(), row[1].toString()};
 }
 
 std::vector<BgListRow> bgList(Database& db, BgList list) { return readList(db, list, QString(), {}); }
