@@ -103,11 +103,6 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
 
 ClearedBg clearOutgoingBg(Database& db, const QString& nomor, const QDate& listDate, const QString& userId) {
     if (nomor.trimmed().isEmpty()) return {};
-    {
-        const QVariantList row = db.firstRow(QStringLiteral("SELECT perkiraan FROM bg WHERE nomor = ?"), {nomor});
-        if (!row.isEmpty() && row[0].toString().trimmed().isEmpty())
-            throw ValidationError(QStringLiteral(" Isi (pilih) dulu nama Bank rekening giro nya "), QString());
-    }
     LockedSave save(db);
     Database& w = save.db();
     const BgRow bg = readUncleared(w, nomor, QStringLiteral("kb"));
