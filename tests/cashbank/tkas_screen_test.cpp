@@ -161,6 +161,10 @@ TEST_F(TkasScreen, ABankPaymentTakesItsBankByCodeOrFromThePicker) {
     EXPECT_EQ(text("txtkodeb"), QStringLiteral("MDR"));
     EXPECT_EQ(text("txtnamab"), QStringLiteral("Bank Mandiri"));
     EXPECT_EQ(text("txtrekb"), QStringLiteral("987-654"));
+    // The keys go on into the reference, and what is typed replaces its "-".
+    ASSERT_EQ(screen->focusWidget(), child("txtrefb"));
+    QTest::keyClicks(screen->focusWidget(), QStringLiteral("PLN-12"));
+    EXPECT_EQ(text("txtrefb"), QStringLiteral("PLN-12"));
 
     // An unknown code empties the boxes and opens the picker; "BCA" is chosen.
     type("txtkodeb", QStringLiteral("XYZ"));

@@ -478,6 +478,7 @@ void VoucherFrame::takeBank(const BankRecord& bank) {
     m_namaBank->setText(bank.nama);
     m_rekBank->setText(bank.no_rek);
     m_ref->setFocus();
+    m_ref->selectAll();  // the reference typed next replaces the "-"
 }
 
 Voucher VoucherFrame::voucher() const {
