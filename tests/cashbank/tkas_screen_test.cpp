@@ -119,6 +119,8 @@ TEST_F(TkasScreen, ACashReceiptOfTwoLinesIsEnteredByKeysAndSaved) {
     EXPECT_TRUE(child<QRadioButton>("Option4")->isChecked());
     QTest::keyClick(child<QRadioButton>("Option4"), Qt::Key_Return);
     EXPECT_NE(report::ReportPreview::find(QStringLiteral("DataReport10")), nullptr);
+    // The screen keeps its place on "Cetak" for the next print.
+    EXPECT_EQ(screen->focusWidget(), child<QPushButton>("Command1"));
 }
 
 TEST_F(TkasScreen, DeletingTheOnlyLineLeavesAZeroTotal) {

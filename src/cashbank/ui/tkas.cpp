@@ -513,6 +513,9 @@ void VoucherFrame::save() {
 }
 
 void VoucherFrame::print() {
+    // Back on "Cetak" when the preview closes, not on whatever follows the
+    // hidden options.
+    m_printOpen->setFocus();
     m_printFrame->setVisible(false);
     if (m_saved.isEmpty()) return;
     const VoucherPrintKind which = m_validation->isChecked() ? VoucherPrintKind::Validation : VoucherPrintKind::Receipt;
