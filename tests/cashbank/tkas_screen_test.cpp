@@ -256,6 +256,15 @@ TEST_F(BankScreen, DeleteOfAUsedBankIsRefusedAndWithoutASelectionNothingHappens)
     EXPECT_EQ(list.form(), nullptr);
 }
 
+TEST_F(BankScreen, TabGoesFromTheListStraightToTheButtons) {
+    Bank list(db());
+    list.setAttribute(Qt::WA_DeleteOnClose, false);
+    list.show();
+    list.list()->setFocus();
+    QTest::keyClick(list.list(), Qt::Key_Tab);  // past the address, which is only shown
+    EXPECT_EQ(list.focusWidget(), list.findChild<QPushButton*>(QStringLiteral("cmdisi")));
+}
+
 TEST_F(BankScreen, ANewBankNeedsItsAccountAndACodeOfItsOwn) {
     Bank list(db());
     list.setAttribute(Qt::WA_DeleteOnClose, false);
