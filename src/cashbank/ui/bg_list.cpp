@@ -233,6 +233,14 @@ void BG::showRows(BgList list, const std::vector<BgListRow>& rows) {
         total += r.jumlah;
     }
     grid->addTopLevelItems(items);
+    // A column narrower than its longest cheque number, name or date widens to
+    // show it whole.
+    for (int c = 1; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const int designed = grid->columnWidth(c);
+        grid->resizeColumnToContents(c);
+        if (grid->columnWidth(c) < designed) grid->setColumnWidth(c, designed);
+    }
     if (!items.isEmpty()) grid->setCurrentItem(items.first());
     m_totals[int(list)]->setText(formatStandard(total));
 }
