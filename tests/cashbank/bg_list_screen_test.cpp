@@ -46,6 +46,15 @@ protected:
     std::unique_ptr<BG> screen;
 };
 
+TEST_F(BgListScreen, TheKeysStartInTheUnclearedListAndTabReachesCairkan) {
+    QTreeWidget* mb = screen->grid(BgList::MasukBelumCair);
+    ASSERT_EQ(screen->focusWidget(), mb);
+    QTest::keyClick(mb, Qt::Key_Down);
+    EXPECT_EQ(mb->currentItem()->text(1), QStringLiteral("BG-2"));
+    QTest::keyClick(mb, Qt::Key_Tab);
+    EXPECT_EQ(screen->focusWidget(), screen->findChild<QPushButton*>(QStringLiteral("Command1")));
+}
+
 TEST_F(BgListScreen, ChequeNumbersNamesAndDatesShowWhole) {
     db().exec(QStringLiteral("INSERT INTO bg (nomor, no_bg, bank, jumlah, tgl_terima, tgl_cair, kode_pelanggan, "
                              "pelanggan, Status) VALUES ('GM03', 'BRI-5521034-A', 'Bank Rakyat Indonesia', "

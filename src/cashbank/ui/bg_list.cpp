@@ -166,6 +166,7 @@ BG::BG(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_listDate(cl
             [masuk, keluar](int index) { (index == 0 ? masuk : keluar)->setCurrentIndex(0); });
 
     for (int i = 0; i < 5; ++i) guarded([&] { fill(BgList(i)); });
+    m_grids[0]->setFocus();  // the keys start in the list of uncleared received BGs
 }
 
 void BG::addClearingRow(QWidget* page, bool incoming) {
