@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_host.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -292,7 +293,7 @@ void BG::openClearing() {
     row.jumlah = item->data(0, Qt::UserRole).toDouble();
     auto* dialog = new Bgcair(m_db, QPointer<BG>(this), row);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    showChildWindow(dialog);  // beside the list in the main window, as every other screen
 }
 
 void BG::cairkanKeluar() {
