@@ -400,12 +400,19 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
         });
     };
     connect(kas, &QRadioButton::toggled, this, [this](bool on) { m_frame3->setVisible(!on); });
-    connect(m_bank, &QRadioButton::clicked, this, pickBank);
+    // Queued: an arrow key that chose "Bank" gives the focus back to the option
+    // after its click, and the picker must keep the keys.
+    connect(m_bank, &QRadioButton::clicked, this, pickBank, Qt::QueuedConnection);
     connect(pick, &QPushButton::clicked, this, pickBank);
     connect(m_charge, &QLineEdit::returnPressed, this, &Bgcair::chargeEntered);
     connect(cair, &QPushButton::clicked, this, &Bgcair::cairkan);
     connect(batal, &QPushButton::clicked, this, &QWidget::close);
     kas->setChecked(true);
+    // The bank's boxes keep their room while hidden, so choosing "Bank" shows
+    // them whole without the window having to grow.
+    QSizePolicy keepRoom = m_frame3->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_frame3->setSizePolicy(keepRoom);
     m_frame3->setVisible(false);
     m_charge->setFocus();
 }
