@@ -56,9 +56,10 @@ TEST_F(BgListScreen, TheKeysStartInTheUnclearedListAndTabReachesCairkan) {
 }
 
 TEST_F(BgListScreen, ChequeNumbersNamesAndDatesShowWhole) {
-    db().exec(QStringLiteral("INSERT INTO bg (nomor, no_bg, bank, jumlah, tgl_terima, tgl_cair, kode_pelanggan, "
-                             "pelanggan, Status) VALUES ('GM03', 'BRI-5521034-A', 'Bank Rakyat Indonesia', "
-                             "2500000000, '2024-12-28', '2025-01-31', 'C03', 'Koperasi Karyawan Sejahtera', 'mb')"));
+    db().exec(
+        QStringLiteral("INSERT INTO bg (nomor, no_bg, bank, jumlah, tgl_terima, tgl_cair, kode_pelanggan, "
+                       "pelanggan, Status) VALUES ('GM03', 'BRI-5521034-A', 'Bank Rakyat Indonesia', "
+                       "2500000000, '2024-12-28', '2025-01-31', 'C03', 'Koperasi Karyawan Sejahtera', 'mb')"));
     screen->fill(BgList::MasukBelumCair);
     QTreeWidget* mb = screen->grid(BgList::MasukBelumCair);
     const QFontMetrics metrics = mb->fontMetrics();
