@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/unit_of_work.h"
+#include "ledger/journal_list.h"
 #include "platform/errors.h"
 
 namespace bx {
@@ -19,15 +20,6 @@ std::vector<BankRecord> banksOf(Database& db, const QString& sql, const QVariant
     std::vector<BankRecord> out;
     QSqlQuery q = db.exec(sql, params);
     while (q.next()) out.push_back(bankOf(q));
-    return out;
-}
-
-QString escapeLike(const QString& text) {
-    QString out;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) out += QLatin1Char('\\');
-        out += c;
-    }
     return out;
 }
 
@@ -65,7 +57,7 @@ std::vector<BankRecord> listBanks(Database& db) {
 }
 
 std::vector<BankRecord> searchBanks(Database& db, const QString& text) {
-    const QString pattern = QLatin1Char('%') + escapeLike(text.trimmed()) + QLatin1Char('%');
+    const QString pattern = containsPattern(text.trimmed());
     return banksOf(db,
                    QStringLiteral("SELECT %1 FROM bank WHERE kode LIKE ? ESCAPE '\\' OR nama LIKE ? ESCAPE '\\' "
                                   "ORDER BY nama, kode")

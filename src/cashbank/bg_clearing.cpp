@@ -1,5 +1,6 @@
 #include "cashbank/bg_clearing.h"
 
+#include "cashbank/bg_register.h"
 #include "cashbank/voucher.h"
 #include "core/database.h"
 #include "core/save_lock.h"
@@ -10,19 +11,6 @@
 namespace bx {
 
 namespace {
-
-struct LinkedAccount {
-    QString perkiraan;
-    QString deskripsi;
-};
-
-LinkedAccount linkedAccount(Database& db, const QString& kode, const QString& name) {
-    const QVariantList row = db.firstRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi FROM penghubung p "
-                                                        "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode = ?"),
-                                         {kode});
-    if (row.isEmpty()) throw RuleError(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
-    return {row[0].toString(), row[1].toString()};
-}
 
 struct BgRow {
     QString noBg;
@@ -115,11 +103,6 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
 
 ClearedBg clearOutgoingBg(Database& db, const QString& nomor, const QDate& listDate, const QString& userId) {
     if (nomor.trimmed().isEmpty()) return {};
-    {
-        const QVariantList row = db.firstRow(QStringLiteral("SELECT perkiraan FROM bg WHERE nomor = ?"), {nomor});
-        if (!row.isEmpty() && row[0].toString().trimmed().isEmpty())
-            throw ValidationError(QStringLiteral(" Isi (pilih) dulu nama Bank rekening giro nya "), QString());
-    }
     LockedSave save(db);
     Database& w = save.db();
     const BgRow bg = readUncleared(w, nomor, QStringLiteral("kb"));

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/unit_of_work.h"
+#include "ledger/journal_list.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -68,15 +69,6 @@ std::vector<BgListRow> readList(Database& db, BgList list, const QString& extra,
     return rows;
 }
 
-QString containsLike(const QString& text) {
-    QString escaped;
-    for (const QChar c : text.toLower()) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 }  // namespace
 
 QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!"); }
@@ -88,12 +80,7 @@ QString saveManualBg(Database& db, const ManualBg& bg) {
     if (!amount || !terima.isValid() || !cair.isValid()) throw ValidationError(manualBgFailureText());
 
     UnitOfWork work(db);
-    const QString nomor = allocateDocNumber(
-        db, bg.keluar ? QStringLiteral("GK") : QStringLiteral("GM"),
-        [&db](const QString& n) {
-            return !db.firstRow(QStringLiteral("SELECT 1 FROM bg WHERE nomor = ?"), {n}).isEmpty();
-        },
-        bg.userId);
+    const QString nomor = allocateBgNumber(db, bg.keluar ? QStringLiteral("GK") : QStringLiteral("GM"), bg.userId);
     const QVariant kode = textOrNull(bg.kode.trimmed());
     const QVariant nama = textOrNull(bg.nama.trimmed());
     db.run(QStringLiteral("INSERT INTO bg (nomor, no_ref, no_bg, bank, jumlah, tgl_cair, tgl_terima, Status, tipe, "
@@ -107,6 +94,23 @@ QString saveManualBg(Database& db, const ManualBg& bg) {
     return nomor;
 }
 
+QString allocateBgNumber(Database& db, const QString& prefix, const QString& userId) {
+    return allocateDocNumber(
+        db, prefix,
+        [&db](const QString& n) {
+            return !db.firstRow(QStringLiteral("SELECT 1 FROM bg WHERE nomor = ?"), {n}).isEmpty();
+        },
+        userId);
+}
+
+LinkedAccount linkedAccount(Database& db, const QString& kode, const QString& name) {
+    const QVariantList row = db.firstRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi FROM penghubung p "
+                                                        "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode = ?"),
+                                         {kode});
+    if (row.isEmpty()) throw RuleError(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
+    return {row[0].toString(), row[1].toString()};
+}
+
 std::vector<BgListRow> bgList(Database& db, BgList list) { return readList(db, list, QString(), {}); }
 
 std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, const QString& text) {
@@ -115,7 +119,7 @@ std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, cons
     // The incoming search trims the typed text, the outgoing one takes it as typed.
     const QString typed = list == BgList::MasukBelumCair ? text.trimmed() : text;
     return readList(db, list, QStringLiteral("AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column),
-                    {containsLike(typed)});
+                    {containsPattern(typed.toLower())});
 }
 
 bool setIssuedBgBank(Database& db, const QString& nomor, const QString& kodeBank) {

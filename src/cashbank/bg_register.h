@@ -1,6 +1,8 @@
 #pragma once
 // The BG register `bg`: hand entry of a BG ("Isi Data BG"), the five lists of
-// the BG list with their searches, and setting the own bank of an issued BG.
+// the BG list with their searches, and setting the own bank of an issued BG;
+// with the numbering of register rows and the linking accounts that every BG
+// save (the BG step, the clearings) posts to.
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -61,6 +63,20 @@ std::vector<BgListRow> bgList(Database& db, BgList list);
 // name contains `text`; any character, "%", "_" and quotes included, is
 // matched as typed.
 std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, const QString& text);
+
+// The next register number of `prefix` ("GM" received, "GK" issued) from the
+// user's counter, skipping a number the register already holds. Call it inside
+// the save's transaction.
+QString allocateBgNumber(Database& db, const QString& prefix, const QString& userId);
+
+// The account the linking role `kode` ("bg", "hg", "ag", "kas") names, with
+// its name from the chart. RuleError "Perkiraan penghubung <name> (<kode>)
+// belum diisi !" when the role or its account is missing.
+struct LinkedAccount {
+    QString perkiraan;
+    QString deskripsi;
+};
+LinkedAccount linkedAccount(Database& db, const QString& kode, const QString& name);
 
 // Sets the own bank of the issued BG `nomor` (still "kb") from the bank
 // master: code, name, account and account name; nothing else changes.

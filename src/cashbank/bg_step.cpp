@@ -1,7 +1,7 @@
 #include "cashbank/bg_step.h"
 
+#include "cashbank/bg_register.h"
 #include "core/database.h"
-#include "core/doc_number.h"
 #include "ledger/journal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -10,17 +10,12 @@ namespace bx {
 
 namespace {
 
-struct LinkedAccount {
-    QString perkiraan;
-    QString deskripsi;
-};
-
-LinkedAccount linkedAccount(Database& db, const QString& kode, const QString& name) {
-    const QVariantList row = db.firstRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi FROM penghubung p "
-                                                        "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode = ?"),
-                                         {kode});
-    if (row.isEmpty()) throw RuleError(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
-    return {row[0].toString(), row[1].toString()};
+// The refusal of a listed BG that was cleared or passed on meanwhile.
+QString noLongerUnclearedText(const QString& noBg) {
+    return QStringLiteral(
+               "BG No : %1 sudah tidak ada di daftar BG yang belum cair "
+               "(sudah dicairkan atau sudah dipakai di tempat lain) !")
+        .arg(noBg);
 }
 
 QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
@@ -57,9 +52,7 @@ PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& dra
         const QVariantList row =
             db.firstRow(QStringLiteral("SELECT no_bg, jumlah, Status FROM bg WHERE nomor = ?"), {draft.listedNomor});
         if (row.isEmpty() || row[2].toString().trimmed().compare(QLatin1String("mb"), Qt::CaseInsensitive) != 0)
-            throw ValidationError(QStringLiteral("BG No : %1 sudah tidak ada di daftar BG yang belum cair "
-                                                 "(sudah dicairkan atau sudah dipakai di tempat lain) !")
-                                      .arg(row.isEmpty() ? draft.noBg : row[0].toString()));
+            throw ValidationError(noLongerUnclearedText(row.isEmpty() ? draft.noBg : row[0].toString()));
         nilai = roundMoney(row[1].toDouble());
     }
     if (nilai > amount && !moneyEquals(nilai, amount))
@@ -71,12 +64,7 @@ PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& dra
     const bool receive = step.direction == BgDirection::Receive;
     if (receive) {
         const LinkedAccount bg = linkedAccount(db, QStringLiteral("bg"), QStringLiteral("BG"));
-        posted.nomor = allocateDocNumber(
-            db, QStringLiteral("GM"),
-            [&db](const QString& n) {
-                return db.firstRow(QStringLiteral("SELECT 1 FROM bg WHERE nomor = ?"), {n}).size() > 0;
-            },
-            step.userId);
+        posted.nomor = allocateBgNumber(db, QStringLiteral("GM"), step.userId);
         db.run(QStringLiteral("INSERT INTO bg (nomor, no_bg, no_ref, bank, jumlah, tgl_terima, tgl_cair, "
                               "kode_pelanggan, pelanggan, kode_pemasok, pemasok, Status) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'mb')"),
@@ -90,20 +78,13 @@ PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& dra
         // Atomic against another workstation passing on or clearing it now.
         if (db.execAffected(QStringLiteral("UPDATE bg SET Status = 'mp' WHERE nomor = ? AND Status = 'mb'"),
                             {draft.listedNomor}) != 1)
-            throw ValidationError(QStringLiteral("BG No : %1 sudah tidak ada di daftar BG yang belum cair "
-                                                 "(sudah dicairkan atau sudah dipakai di tempat lain) !")
-                                      .arg(draft.noBg));
+            throw ValidationError(noLongerUnclearedText(draft.noBg));
         posted.nomor = draft.listedNomor;
         journal.add({bg.perkiraan, bg.deskripsi, 0, nilai});
         if (rest != 0) journal.add({draft.restPerkiraan, draft.restDeskripsi, 0, rest});
     } else {
         const LinkedAccount hg = linkedAccount(db, QStringLiteral("hg"), QStringLiteral("Hutang Giro"));
-        posted.nomor = allocateDocNumber(
-            db, QStringLiteral("GK"),
-            [&db](const QString& n) {
-                return db.firstRow(QStringLiteral("SELECT 1 FROM bg WHERE nomor = ?"), {n}).size() > 0;
-            },
-            step.userId);
+        posted.nomor = allocateBgNumber(db, QStringLiteral("GK"), step.userId);
         db.run(QStringLiteral("INSERT INTO bg (nomor, no_bg, no_ref, bank, nama_bank, perkiraan, deskripsi, jumlah, "
                               "tgl_terima, tgl_cair, kode_pelanggan, pelanggan, kode_pemasok, pemasok, Status) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'kb')"),

@@ -5,6 +5,7 @@
 #include "cashbank/ui/bg_list.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -44,6 +45,35 @@ protected:
     QPushButton* button(const char* name) { return screen->findChild<QPushButton*>(QLatin1String(name)); }
     std::unique_ptr<BG> screen;
 };
+
+TEST_F(BgListScreen, TheKeysStartInTheUnclearedListAndTabReachesCairkan) {
+    QTreeWidget* mb = screen->grid(BgList::MasukBelumCair);
+    ASSERT_EQ(screen->focusWidget(), mb);
+    QTest::keyClick(mb, Qt::Key_Down);
+    EXPECT_EQ(mb->currentItem()->text(1), QStringLiteral("BG-2"));
+    QTest::keyClick(mb, Qt::Key_Tab);
+    EXPECT_EQ(screen->focusWidget(), screen->findChild<QPushButton*>(QStringLiteral("Command1")));
+}
+
+TEST_F(BgListScreen, ChequeNumbersNamesAndDatesShowWhole) {
+    db().exec(
+        QStringLiteral("INSERT INTO bg (nomor, no_bg, bank, jumlah, tgl_terima, tgl_cair, kode_pelanggan, "
+                       "pelanggan, Status) VALUES ('GM03', 'BRI-5521034-A', 'Bank Rakyat Indonesia', "
+                       "2500000000, '2024-12-28', '2025-01-31', 'C03', 'Koperasi Karyawan Sejahtera', 'mb')"));
+    screen->fill(BgList::MasukBelumCair);
+    QTreeWidget* mb = screen->grid(BgList::MasukBelumCair);
+    const QFontMetrics metrics = mb->fontMetrics();
+    // No. BG, Nama Bank, Pelanggan, Tgl.Terima, Tgl.Cair: each wider than its longest text.
+    const std::pair<int, const char*> cells[] = {{1, "BRI-5521034-A"},
+                                                 {2, "Bank Rakyat Indonesia"},
+                                                 {3, "Koperasi Karyawan Sejahtera"},
+                                                 {5, "28/12/2024"},
+                                                 {6, "31/01/2025"}};
+    for (const auto& [column, text] : cells) {
+        SCOPED_TRACE(text);
+        EXPECT_GT(mb->columnWidth(column), metrics.horizontalAdvance(QString::fromLatin1(text)));
+    }
+}
 
 TEST_F(BgListScreen, IncomingClearingWithAChargeTypedWithoutEnter) {
     EXPECT_EQ(total("Text1"), QStringLiteral("1,250,000.25"));

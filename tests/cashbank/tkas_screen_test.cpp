@@ -119,6 +119,8 @@ TEST_F(TkasScreen, ACashReceiptOfTwoLinesIsEnteredByKeysAndSaved) {
     EXPECT_TRUE(child<QRadioButton>("Option4")->isChecked());
     QTest::keyClick(child<QRadioButton>("Option4"), Qt::Key_Return);
     EXPECT_NE(report::ReportPreview::find(QStringLiteral("DataReport10")), nullptr);
+    // The screen keeps its place on "Cetak" for the next print.
+    EXPECT_EQ(screen->focusWidget(), child<QPushButton>("Command1"));
 }
 
 TEST_F(TkasScreen, DeletingTheOnlyLineLeavesAZeroTotal) {
@@ -161,6 +163,10 @@ TEST_F(TkasScreen, ABankPaymentTakesItsBankByCodeOrFromThePicker) {
     EXPECT_EQ(text("txtkodeb"), QStringLiteral("MDR"));
     EXPECT_EQ(text("txtnamab"), QStringLiteral("Bank Mandiri"));
     EXPECT_EQ(text("txtrekb"), QStringLiteral("987-654"));
+    // The keys go on into the reference, and what is typed replaces its "-".
+    ASSERT_EQ(screen->focusWidget(), child("txtrefb"));
+    QTest::keyClicks(screen->focusWidget(), QStringLiteral("PLN-12"));
+    EXPECT_EQ(text("txtrefb"), QStringLiteral("PLN-12"));
 
     // An unknown code empties the boxes and opens the picker; "BCA" is chosen.
     type("txtkodeb", QStringLiteral("XYZ"));
@@ -248,6 +254,15 @@ TEST_F(BankScreen, DeleteOfAUsedBankIsRefusedAndWithoutASelectionNothingHappens)
     list.findChild<QPushButton*>(QStringLiteral("cmdkoreksi"))->click();
     EXPECT_EQ(messages.messages().size(), before);
     EXPECT_EQ(list.form(), nullptr);
+}
+
+TEST_F(BankScreen, TabGoesFromTheListStraightToTheButtons) {
+    Bank list(db());
+    list.setAttribute(Qt::WA_DeleteOnClose, false);
+    list.show();
+    list.list()->setFocus();
+    QTest::keyClick(list.list(), Qt::Key_Tab);  // past the address, which is only shown
+    EXPECT_EQ(list.focusWidget(), list.findChild<QPushButton*>(QStringLiteral("cmdisi")));
 }
 
 TEST_F(BankScreen, ANewBankNeedsItsAccountAndACodeOfItsOwn) {

@@ -24,6 +24,7 @@ QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(readOnly);
+    if (readOnly) edit->setFocusPolicy(Qt::ClickFocus);  // shown, not a stop of Tab or Enter
     return edit;
 }
 
@@ -154,7 +155,6 @@ Isibank::Isibank(Database& db, Mode mode, QPointer<Bank> list, QWidget* parent)
     m_nama = box(this, "nama");
     m_perkiraan = box(this, "perkiraan");
     m_deskripsi = box(this, "deskripsi", true);
-    m_deskripsi->setFocusPolicy(Qt::ClickFocus);
     auto* pick = button(this, "Command1", QStringLiteral("q"));
     pick->setMaximumWidth(28);
     form->addRow(QStringLiteral("Kode Bank"), m_kode);

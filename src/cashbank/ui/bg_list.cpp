@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_host.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -150,75 +151,13 @@ BG::BG(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_listDate(cl
         totalRow->addWidget(m_totals[i]);
         pageLayout->addLayout(totalRow);
     }
-    // Incoming uncleared: Cairkan and the search.
-    {
-        auto* page = pages[0];
-        auto* pageLayout = static_cast<QVBoxLayout*>(page->layout());
-        pageLayout->insertWidget(0, new QLabel(QStringLiteral("Belum Cair (Aktiva)"), page));
-        auto* row = new QHBoxLayout;
-        m_cairMasuk = button(page, "Command1", QStringLiteral("Cairkan"));
-        row->addWidget(m_cairMasuk);
-        auto* frame = new QGroupBox(QStringLiteral("Pencarian"), page);
-        auto* f = new QHBoxLayout(frame);
-        m_masukByNo = new QRadioButton(QStringLiteral("No. BG"), frame);
-        m_masukByNo->setObjectName(QStringLiteral("Option1"));
-        m_masukByNo->setChecked(true);
-        auto* byName = new QRadioButton(QStringLiteral("Nama"), frame);
-        byName->setObjectName(QStringLiteral("Option2"));
-        m_cariMasuk = new QLineEdit(QStringLiteral("-"), frame);
-        m_cariMasuk->setObjectName(QStringLiteral("Text7"));
-        auto* cari = button(frame, "Command3", QStringLiteral("Cari"));
-        auto* refresh = button(frame, "Command6", QStringLiteral("Refresh"));
-        for (QWidget* w : std::initializer_list<QWidget*>{m_masukByNo, byName, m_cariMasuk, cari, refresh})
-            f->addWidget(w);
-        row->addWidget(frame, 1);
-        pageLayout->addLayout(row);
-        connect(m_cairMasuk, &QPushButton::clicked, this, &BG::openClearing);
-        connect(cari, &QPushButton::clicked, this, [this] { search(true); });
-        connect(m_cariMasuk, &QLineEdit::returnPressed, this, [this] { search(true); });
-        connect(refresh, &QPushButton::clicked, this, [this] { fill(BgList::MasukBelumCair); });
-        for (QRadioButton* o : {m_masukByNo, byName})
-            connect(o, &QRadioButton::clicked, m_cariMasuk, [e = m_cariMasuk] {
-                e->setFocus();
-                e->selectAll();
-            });
-    }
-    // Outgoing uncleared: Cairkan, the hint and the search.
-    {
-        auto* page = pages[2];
-        auto* pageLayout = static_cast<QVBoxLayout*>(page->layout());
-        pageLayout->insertWidget(0, new QLabel(QStringLiteral("Belum Cair (Hutang)"), page));
-        pageLayout->addWidget(new QLabel(QStringLiteral("Klik 2 X di data BG untuk merubah nama Bank nya"), page));
-        auto* row = new QHBoxLayout;
-        m_cairKeluar = button(page, "Command2", QStringLiteral("Cairkan"));
-        row->addWidget(m_cairKeluar);
-        auto* frame = new QGroupBox(QStringLiteral("Pencarian"), page);
-        auto* f = new QHBoxLayout(frame);
-        m_keluarByNo = new QRadioButton(QStringLiteral("No. BG"), frame);
-        m_keluarByNo->setObjectName(QStringLiteral("Option4"));
-        m_keluarByNo->setChecked(true);
-        auto* byName = new QRadioButton(QStringLiteral("Nama"), frame);
-        byName->setObjectName(QStringLiteral("Option3"));
-        m_cariKeluar = new QLineEdit(QStringLiteral("-"), frame);
-        m_cariKeluar->setObjectName(QStringLiteral("Text8"));
-        auto* cari = button(frame, "Command4", QStringLiteral("Cari"));
-        auto* refresh = button(frame, "Command5", QStringLiteral("Refresh"));
-        for (QWidget* w : std::initializer_list<QWidget*>{m_keluarByNo, byName, m_cariKeluar, cari, refresh})
-            f->addWidget(w);
-        row->addWidget(frame, 1);
-        pageLayout->addLayout(row);
-        connect(m_cairKeluar, &QPushButton::clicked, this, &BG::cairkanKeluar);
-        connect(cari, &QPushButton::clicked, this, [this] { search(false); });
-        connect(m_cariKeluar, &QLineEdit::returnPressed, this, [this] { search(false); });
-        connect(refresh, &QPushButton::clicked, this, [this] { fill(BgList::KeluarBelumCair); });
-        for (QRadioButton* o : {m_keluarByNo, byName})
-            connect(o, &QRadioButton::clicked, m_cariKeluar, [e = m_cariKeluar] {
-                e->setFocus();
-                e->selectAll();
-            });
-        connect(m_grids[2], &QTreeWidget::itemDoubleClicked, this,
-                [this](QTreeWidgetItem* item) { setBank(m_grids[2]->indexOfTopLevelItem(item)); });
-    }
+    addClearingRow(pages[0], true);
+    addClearingRow(pages[2], false);
+    // The hint of the issued BGs, between the total and the search row.
+    static_cast<QVBoxLayout*>(pages[2]->layout())
+        ->insertWidget(3, new QLabel(QStringLiteral("Klik 2 X di data BG untuk merubah nama Bank nya"), pages[2]));
+    connect(m_grids[2], &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { setBank(m_grids[2]->indexOfTopLevelItem(item)); });
     masuk->addTab(pages[0], QStringLiteral("BG Masuk - Belum Cair"));
     masuk->addTab(pages[1], QStringLiteral("BG Masuk - Sudah Cair"));
     keluar->addTab(pages[2], QStringLiteral("BG Keluar - Belum Cair"));
@@ -228,6 +167,58 @@ BG::BG(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_listDate(cl
             [masuk, keluar](int index) { (index == 0 ? masuk : keluar)->setCurrentIndex(0); });
 
     for (int i = 0; i < 5; ++i) guarded([&] { fill(BgList(i)); });
+    m_grids[0]->setFocus();  // the keys start in the list of uncleared received BGs
+}
+
+void BG::addClearingRow(QWidget* page, bool incoming) {
+    // The controls' names of the incoming and the outgoing uncleared list.
+    struct Names {
+        const char *heading, *cair, *byNo, *byName, *text, *cari, *refresh;
+    };
+    static const Names kIncoming{
+        "Belum Cair (Aktiva)", "Command1", "Option1", "Option2", "Text7", "Command3", "Command6"};
+    static const Names kOutgoing{
+        "Belum Cair (Hutang)", "Command2", "Option4", "Option3", "Text8", "Command4", "Command5"};
+    const Names& n = incoming ? kIncoming : kOutgoing;
+    const BgList list = incoming ? BgList::MasukBelumCair : BgList::KeluarBelumCair;
+    auto* pageLayout = static_cast<QVBoxLayout*>(page->layout());
+    pageLayout->insertWidget(0, new QLabel(QString::fromLatin1(n.heading), page));
+    auto* row = new QHBoxLayout;
+    QPushButton* cair = button(page, n.cair, QStringLiteral("Cairkan"));
+    row->addWidget(cair);
+    auto* frame = new QGroupBox(QStringLiteral("Pencarian"), page);
+    auto* f = new QHBoxLayout(frame);
+    auto* byNo = new QRadioButton(QStringLiteral("No. BG"), frame);
+    byNo->setObjectName(QLatin1String(n.byNo));
+    byNo->setChecked(true);
+    auto* byName = new QRadioButton(QStringLiteral("Nama"), frame);
+    byName->setObjectName(QLatin1String(n.byName));
+    auto* text = new QLineEdit(QStringLiteral("-"), frame);
+    text->setObjectName(QLatin1String(n.text));
+    auto* cari = button(frame, n.cari, QStringLiteral("Cari"));
+    auto* refresh = button(frame, n.refresh, QStringLiteral("Refresh"));
+    for (QWidget* w : std::initializer_list<QWidget*>{byNo, byName, text, cari, refresh}) f->addWidget(w);
+    row->addWidget(frame, 1);
+    pageLayout->addLayout(row);
+    if (incoming) {
+        m_cairMasuk = cair;
+        m_masukByNo = byNo;
+        m_cariMasuk = text;
+        connect(cair, &QPushButton::clicked, this, &BG::openClearing);
+    } else {
+        m_cairKeluar = cair;
+        m_keluarByNo = byNo;
+        m_cariKeluar = text;
+        connect(cair, &QPushButton::clicked, this, &BG::cairkanKeluar);
+    }
+    connect(cari, &QPushButton::clicked, this, [this, incoming] { search(incoming); });
+    connect(text, &QLineEdit::returnPressed, this, [this, incoming] { search(incoming); });
+    connect(refresh, &QPushButton::clicked, this, [this, list] { fill(list); });
+    for (QRadioButton* o : {byNo, byName})
+        connect(o, &QRadioButton::clicked, text, [text] {
+            text->setFocus();
+            text->selectAll();
+        });
 }
 
 void BG::showRows(BgList list, const std::vector<BgListRow>& rows) {
@@ -244,6 +235,14 @@ void BG::showRows(BgList list, const std::vector<BgListRow>& rows) {
         total += r.jumlah;
     }
     grid->addTopLevelItems(items);
+    // A column narrower than its longest cheque number, name or date widens to
+    // show it whole.
+    for (int c = 1; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const int designed = grid->columnWidth(c);
+        grid->resizeColumnToContents(c);
+        if (grid->columnWidth(c) < designed) grid->setColumnWidth(c, designed);
+    }
     if (!items.isEmpty()) grid->setCurrentItem(items.first());
     m_totals[int(list)]->setText(formatStandard(total));
 }
@@ -294,7 +293,7 @@ void BG::openClearing() {
     row.jumlah = item->data(0, Qt::UserRole).toDouble();
     auto* dialog = new Bgcair(m_db, QPointer<BG>(this), row);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    showChildWindow(dialog);  // beside the list in the main window, as every other screen
 }
 
 void BG::cairkanKeluar() {
@@ -401,12 +400,19 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
         });
     };
     connect(kas, &QRadioButton::toggled, this, [this](bool on) { m_frame3->setVisible(!on); });
-    connect(m_bank, &QRadioButton::clicked, this, pickBank);
+    // Queued: an arrow key that chose "Bank" gives the focus back to the option
+    // after its click, and the picker must keep the keys.
+    connect(m_bank, &QRadioButton::clicked, this, pickBank, Qt::QueuedConnection);
     connect(pick, &QPushButton::clicked, this, pickBank);
     connect(m_charge, &QLineEdit::returnPressed, this, &Bgcair::chargeEntered);
     connect(cair, &QPushButton::clicked, this, &Bgcair::cairkan);
     connect(batal, &QPushButton::clicked, this, &QWidget::close);
     kas->setChecked(true);
+    // The bank's boxes keep their room while hidden, so choosing "Bank" shows
+    // them whole without the window having to grow.
+    QSizePolicy keepRoom = m_frame3->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_frame3->setSizePolicy(keepRoom);
     m_frame3->setVisible(false);
     m_charge->setFocus();
 }

@@ -35,6 +35,8 @@ public:
     QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(900, 480)); }
 
 private:
+    // The row under an uncleared list: "Cairkan" and the search.
+    void addClearingRow(QWidget* page, bool incoming);
     void showRows(BgList list, const std::vector<BgListRow>& rows);
     void search(bool incoming);
     void setBank(int row);

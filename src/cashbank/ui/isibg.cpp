@@ -202,9 +202,7 @@ void Isibg::simpan() {
     bg.tglCair = m_cair->text();
     bg.kode = m_kode->text();
     bg.nama = m_nama->text();
-    QString stored;
-    if (!guarded([&] { stored = saveManualBg(m_db, bg); })) return;
-    m_nomor->setText(stored);  // the number stored, until the next is formed
+    if (!guarded([&] { saveManualBg(m_db, bg); })) return;
     m_ref->clear();
     m_noBg->clear();
     m_bank->clear();

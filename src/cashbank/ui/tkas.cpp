@@ -478,6 +478,7 @@ void VoucherFrame::takeBank(const BankRecord& bank) {
     m_namaBank->setText(bank.nama);
     m_rekBank->setText(bank.no_rek);
     m_ref->setFocus();
+    m_ref->selectAll();  // the reference typed next replaces the "-"
 }
 
 Voucher VoucherFrame::voucher() const {
@@ -512,6 +513,9 @@ void VoucherFrame::save() {
 }
 
 void VoucherFrame::print() {
+    // Back on "Cetak" when the preview closes, not on whatever follows the
+    // hidden options.
+    m_printOpen->setFocus();
     m_printFrame->setVisible(false);
     if (m_saved.isEmpty()) return;
     const VoucherPrintKind which = m_validation->isChecked() ? VoucherPrintKind::Validation : VoucherPrintKind::Receipt;
