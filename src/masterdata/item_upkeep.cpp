@@ -22,14 +22,16 @@ const QString kIncomplete = QStringLiteral("Data harus dilengkapi !");
 const QString kSaveFailed = QStringLiteral("Proses penyimpanan gagal!");
 const QString kNoData = QStringLiteral("Tidak ada data !");
 
-const QString kListColumns =
-    QStringLiteral("SELECT kode, nama, jumlah_akhir, jumlah_etalase, nunit, harga_jual FROM barang ");
+const QString kListColumns = QStringLiteral(
+    "SELECT kode, nama, jumlah_akhir, jumlah_etalase, nunit, harga_jual, hpp, harga_beli, BARCODE "
+    "FROM barang ");
 
 std::vector<ItemListRow> readList(Database& db, const QString& sql, const QVariantList& params) {
     std::vector<ItemListRow> rows;
     db.eachRow(sql, params, [&rows](const QSqlQuery& q) {
         rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
-                        q.value(4).toString(), q.value(5).toDouble()});
+                        q.value(4).toString(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
+                        q.value(8).toString()});
     });
     return rows;
 }
@@ -180,7 +182,7 @@ std::vector<ItemGroup> groupDepartments(Database& db, const QString& groupCode) 
     return depts;
 }
 
-SheetExport itemListSheet(Database& db, const std::vector<ItemListRow>& rows, bool shopWindow, bool withCosts) {
+SheetExport itemListSheet(const std::vector<ItemListRow>& rows, bool shopWindow, bool withCosts) {
     SheetExport sheet;
     sheet.title = QStringLiteral("DAFTAR BARANG");
     sheet.titleFont = QStringLiteral("Verdana");
@@ -198,10 +200,8 @@ SheetExport itemListSheet(Database& db, const std::vector<ItemListRow>& rows, bo
         QVariantList cells{r.kode, r.nama, r.jumlah_akhir};
         if (shopWindow) cells << r.jumlah_etalase;
         cells << r.nunit << r.harga_jual;
-        const QVariantList stored =
-            db.firstRow(QStringLiteral("SELECT hpp, harga_beli, BARCODE FROM barang WHERE kode = ?"), {r.kode});
-        if (withCosts) cells << stored.value(0) << stored.value(1);
-        cells << stored.value(2);
+        if (withCosts) cells << r.hpp << r.harga_beli;
+        cells << r.barcode;
         sheet.rows.push_back(cells);
     }
     return sheet;

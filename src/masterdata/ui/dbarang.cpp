@@ -471,7 +471,7 @@ void Dbarang::exportExcel() {
     if (!autoFormat) return;
     guarded([&] {
         SheetExport sheet =
-            itemListSheet(m_db, m_model->rows(), m_shopWindow, loginState().allowed(QStringLiteral("CEditHpp")));
+            itemListSheet(m_model->rows(), m_shopWindow, loginState().allowed(QStringLiteral("CEditHpp")));
         sheet.autoFormat = *autoFormat;
         exportToSpreadsheet(sheet, QStringLiteral("daftar_barang"));
     });
