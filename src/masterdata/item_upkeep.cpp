@@ -3,8 +3,10 @@
 #include "core/database.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
+#include "core/setup_steps.h"
 #include "core/unit_of_work.h"
 #include "ledger/account_list.h"
+#include "masterdata/party_records.h"
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -349,9 +351,7 @@ void saveNewItem(Database& db, const NewItem& item) {
     UnitOfWork work(db);
     // Repeated here: the box's check does not see a code another workstation
     // saved after it ran.
-    if (itemCodeTaken(db, kode))
-        throw ValidationError(QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "),
-                              QStringLiteral("PESAN"));
+    if (itemCodeTaken(db, kode)) throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"));
     db.run(QStringLiteral("INSERT INTO barang (kode, nama, harga_beli, hpp, harga_jual, harga_jualBig, nunit, bunit, "
                           "konversi, jumlah_awal, jumlah_akhir, jumlah_beli, total_beli, stok_min, Status, "
                           "perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, deskripsi_pendapatan, "
@@ -379,7 +379,7 @@ void saveNewItem(Database& db, const NewItem& item) {
             item.perkiraan_hpp,
             item.deskripsi_hpp});
     writeSetting(db, QStringLiteral("br"), kode);
-    db.run(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = 'barang'"));
+    markSetupStep(db, QStringLiteral("barang"));
     work.commit();
 }
 

@@ -5,6 +5,7 @@
 #include "core/ui/screen_registry.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "masterdata/item_upkeep.h"
+#include "masterdata/party_records.h"
 #include "masterdata/ui/dbarang.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -33,8 +34,6 @@ QLineEdit* box(QWidget* parent, const QString& name, bool readOnly = false) {
     if (readOnly) e->setFocusPolicy(Qt::NoFocus);  // shown only: Tab and Enter pass it by
     return e;
 }
-
-const QString kTaken = QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! ");
 
 }  // namespace
 
@@ -163,7 +162,7 @@ bool Isibarang::codeFree() {
     bool taken = false;
     guarded([&] { taken = itemCodeTaken(m_db, m_kode->text()); });
     if (!taken) return true;
-    showMessage(kTaken, QStringLiteral("PESAN"), MessageIcon::Information);
+    showMessage(duplicateCodeMessage(), QStringLiteral("PESAN"), MessageIcon::Information);
     QTimer::singleShot(0, m_kode, [kode = QPointer<QLineEdit>(m_kode)] {
         if (kode) kode->setFocus();
     });
