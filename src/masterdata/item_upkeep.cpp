@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
-#include "ledger/account_list.h"
+#include "masterdata/contains_filter.h"
 #include "masterdata/party_records.h"
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
@@ -36,10 +36,6 @@ std::vector<ItemListRow> readList(Database& db, const QString& sql, const QVaria
                         q.value(8).toString()});
     });
     return rows;
-}
-
-QString containsPattern(const QString& text) {
-    return QLatin1Char('%') + escapeLike(text.trimmed().toLower()) + QLatin1Char('%');
 }
 
 // The guards that keep an item whose stock or cashier sales still need it.
@@ -121,11 +117,10 @@ std::vector<ItemListRow> searchItems(Database& db, ItemSearchBy by, const QStrin
     QString column = QStringLiteral("nama");
     if (by == ItemSearchBy::Code)
         column = s.size() >= kBarcodeSearchLength ? QStringLiteral("BARCODE") : QStringLiteral("kode");
-    return readList(db,
-                    kListColumns + QStringLiteral("WHERE Status = ? AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\' "
-                                                  "ORDER BY kode")
-                                       .arg(column),
-                    {kActive, containsPattern(s)});
+    QString sql = kListColumns + QStringLiteral("WHERE Status = ?");
+    QVariantList params{kActive};
+    addContainsFilter(sql, params, column, s);
+    return readList(db, sql + QStringLiteral(" ORDER BY kode"), params);
 }
 
 std::vector<int> shadedRows(int rowCount) {
@@ -461,9 +456,10 @@ std::vector<InactiveItem> readInactive(Database& db, const QString& extra, const
 std::vector<InactiveItem> inactiveItems(Database& db) { return readInactive(db, QString(), {}); }
 
 std::vector<InactiveItem> searchInactiveItems(Database& db, ItemSearchBy by, const QString& text) {
-    const QString column = by == ItemSearchBy::Code ? QStringLiteral("kode") : QStringLiteral("nama");
-    return readInactive(db, QStringLiteral(" AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column),
-                        {containsPattern(text)});
+    QString extra;
+    QVariantList params;
+    addContainsFilter(extra, params, by == ItemSearchBy::Code ? QStringLiteral("kode") : QStringLiteral("nama"), text);
+    return readInactive(db, extra, params);
 }
 
 void reactivateItem(Database& db, const QString& kode) {

@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
-#include "ledger/account_list.h"
+#include "masterdata/contains_filter.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -57,11 +57,9 @@ std::vector<PartyRow> partyRows(Database& db, PartyKind kind, const QString& sta
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE status2 = ?").arg(rowColumns(kind), table(kind));
     QVariantList params{status2};
     const QString text = query.text.trimmed();
-    if (query.by != PartyQuery::By::All && !text.isEmpty()) {
-        sql += query.by == PartyQuery::By::Code ? QStringLiteral(" AND lower(kode) LIKE ? ESCAPE '\\'")
-                                                : QStringLiteral(" AND lower(COALESCE(nama, '')) LIKE ? ESCAPE '\\'");
-        params << QLatin1Char('%') + escapeLike(text.toLower()) + QLatin1Char('%');
-    }
+    if (query.by != PartyQuery::By::All && !text.isEmpty())
+        addContainsFilter(sql, params,
+                          query.by == PartyQuery::By::Code ? QStringLiteral("kode") : QStringLiteral("nama"), text);
     sql += QStringLiteral(" ORDER BY kode");
     std::vector<PartyRow> rows;
     db.eachRow(sql, params, [&rows](const QSqlQuery& q) { rows.push_back(rowOf(q)); });
