@@ -160,7 +160,6 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         connect(salesButton, &QPushButton::clicked, this, &PartyEntryScreen::pickSalesman);
         connect(m_topUp, &QPushButton::clicked, this, &PartyEntryScreen::topUpVoucher);
     }
-    (void)leftRows;
     layout->addWidget(frame);
 
     m_status = new QGroupBox(QStringLiteral("Status"), this);

@@ -243,7 +243,6 @@ void PartyList::bind(const std::vector<PartyRow>& rows, int shadeLimit) {
     if (m_customer)
         headings << QStringLiteral("Kode Sales") << QStringLiteral("Nama Sales")
                  << (loginState().cashierMode ? QStringLiteral("Voucher") : QString());
-    const int addressFrom = int(headings.size());
     for (int i = 0; i < 6; ++i) headings << QString();
     m_grid->blockSignals(true);
     m_grid->clear();
@@ -261,7 +260,6 @@ void PartyList::bind(const std::vector<PartyRow>& rows, int shadeLimit) {
             m_grid->setItem(r, c, item);
         }
     }
-    (void)addressFrom;
     shade(m_grid, shadeLimit);
     setWidths();
     m_grid->blockSignals(false);
