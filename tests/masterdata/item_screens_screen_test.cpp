@@ -348,3 +348,26 @@ TEST_F(ItemScreens, ShopWindowDataNewAndEdited) {
 }
 
 }  // namespace
+
+namespace {
+
+template <typename Screen>
+void activate(Screen& screen) {
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+}
+
+}  // namespace
+
+// The price screen, opened on an item, takes the keyboard on its first price:
+// the boxes it only shows take no focus.
+TEST_F(ItemScreens, PriceScreenStartsOnTheFirstPrice) {
+    addItem(db(), {.kode = QStringLiteral("A-1"), .nama = QStringLiteral("Satu"), .hpp = 1000});
+    UbahHargaJual prices(db());
+    ASSERT_TRUE(prices.load(QStringLiteral("A-1")));
+    activate(prices);
+    EXPECT_EQ(QApplication::focusWidget(), child(&prices, "Text6"));
+    for (const char* shown : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        EXPECT_EQ(child(&prices, shown)->focusPolicy(), Qt::NoFocus) << shown;
+}
