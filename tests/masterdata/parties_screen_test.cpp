@@ -533,6 +533,13 @@ TEST_F(PartyScreens, SearchByTheKeyboardAndRefresh) {
     EXPECT_EQ(box->text(), QString());
     EXPECT_FALSE(start->isEnabled());
     EXPECT_EQ(list->grid()->rowCount(), 2);
+
+    // Tab leaves the list for the commands; the arrows walk it.
+    list->grid()->setFocus();
+    list->grid()->setCurrentCell(0, 1);
+    QTest::keyClick(list->grid(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), list->grid());
+    EXPECT_EQ(list->grid()->currentRow(), 0);
 }
 
 // A list opened from the menu takes the keyboard at once, inside the main
