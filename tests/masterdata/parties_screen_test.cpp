@@ -252,6 +252,15 @@ TEST_F(PartyScreens, CreditLimitTakesDigitsOnlyAndShowsTheStandardFormatWhenLeft
     QTest::keyClick(limit, Qt::Key_5);
     child(entry, "txtketerangan")->setFocus();
     EXPECT_EQ(limit->text(), QStringLiteral("125.00"));
+
+    // Tab and Shift+Tab leave the box as from any other.
+    limit->setFocus();
+    QTest::keyClick(limit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child(entry, "txtketerangan"));
+    limit->setFocus();
+    QTest::keyClick(limit, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), limit);
+    EXPECT_EQ(limit->text(), QStringLiteral("125.00"));
 }
 
 TEST_F(PartyScreens, SavedCustomerClearsTheScreenForTheNextAndListsIt) {
