@@ -298,6 +298,43 @@ TEST_F(PartyScreens, SavedCustomerClearsTheScreenForTheNextAndListsIt) {
     EXPECT_EQ(child(entry, "txtkode")->text(), QStringLiteral("c007"));
 }
 
+// The customer entry's salesman pick writes both boxes and gives the keyboard
+// back to the entry, on the button that asked.
+TEST_F(PartyScreens, SalesmanPickedByKeyboardReturnsToTheCustomerEntry) {
+    saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
+    saveSalesman(db(), {QStringLiteral("S02"), QStringLiteral("Citra"), {}, {}, {}});
+    // Inside the main window's area, with another screen opened before the entry.
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    setWindowHost([&area](QWidget* w) { area.addSubWindow(w)->show(); });
+    QWidget* before = openScreen(QStringLiteral("Dsales"));
+    ASSERT_NE(before, nullptr);
+    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
+    ASSERT_NE(entry, nullptr);
+    settle();
+    auto* asked = child<QPushButton>(entry, "Command2");
+    asked->setFocus();
+    QTest::keyClick(asked, Qt::Key_Return);
+    settle();
+    Dsales* picker = nullptr;
+    for (QMdiSubWindow* sub : area.subWindowList())
+        if (auto* d = qobject_cast<Dsales*>(sub->widget()); d && d != before) picker = d;
+    ASSERT_NE(picker, nullptr);
+    picker->list()->setFocus();
+    picker->list()->setCurrentItem(picker->list()->topLevelItem(1));
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(child(entry, "kodes")->text(), QStringLiteral("S02"));
+    EXPECT_EQ(child(entry, "namas")->text(), QStringLiteral("Citra"));
+    EXPECT_EQ(QApplication::focusWidget(), asked);
+    setWindowHost(nullptr);
+    for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
+    settle();
+}
+
 TEST_F(PartyScreens, EachSalesmanPickerHandsItsPickToTheCallerThatAskedForIt) {
     saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), QStringLiteral("Jl. Mawar"), {}, {}});
     saveSalesman(db(), {QStringLiteral("S02"), QStringLiteral("Citra"), {}, {}, {}});

@@ -45,15 +45,19 @@ ItemAccountBoxes addItemAccountRows(QWidget* screen, Database& db, QGridLayout* 
         auto* q = new QPushButton(QStringLiteral("q"), screen);
         q->setObjectName(QString::fromLatin1(buttons[i]));
         q->setMaximumWidth(28);
-        QObject::connect(q, &QPushButton::clicked, screen,
-                         [&db, number = QPointer<QLineEdit>(boxes.number[i]), name = QPointer<QLineEdit>(boxes.name[i]),
-                          filter = filters[i], button = QString::fromLatin1(pickButtons[i])] {
-                             showAccountPicker(db, filter, button, [number, name](const PickAccount& a) {
-                                 if (!number || !name) return;  // the screen closed meanwhile
-                                 number->setText(a.perkiraan);
-                                 name->setText(a.deskripsi);
-                             });
-                         });
+        QObject::connect(
+            q, &QPushButton::clicked, screen,
+            [&db, number = QPointer<QLineEdit>(boxes.number[i]), name = QPointer<QLineEdit>(boxes.name[i]),
+             back = QPointer<QPushButton>(q), filter = filters[i], button = QString::fromLatin1(pickButtons[i])] {
+                showAccountPicker(db, filter, button, [number, name, back](const PickAccount& a) {
+                    if (!number || !name || !back) return;  // the screen closed meanwhile
+                    number->setText(a.perkiraan);
+                    name->setText(a.deskripsi);
+                    // The keyboard goes on from the button that asked.
+                    back->activateWindow();
+                    back->setFocus();
+                });
+            });
         grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), screen), row, 0);
         grid->addWidget(boxes.number[i], row, 1);
         grid->addWidget(boxes.name[i], row, 2);

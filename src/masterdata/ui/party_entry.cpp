@@ -364,6 +364,11 @@ void PartyEntryScreen::pickSalesman() {
         if (!self) return;
         self->m_kodes->setText(s.kodes);
         self->m_namas->setText(s.namas);
+        // The keyboard goes on from the button that asked.
+        if (auto* asked = self->findChild<QPushButton*>(QStringLiteral("Command2"))) {
+            asked->activateWindow();
+            asked->setFocus();
+        }
     });
 }
 
