@@ -610,3 +610,25 @@ TEST_F(PartyScreens, ListsOpenWithTheFocusInside) {
     }
     setWindowHost(nullptr);
 }
+
+// The lists open wide enough for every shown column: a credit limit in the
+// billions shows whole without scrolling sideways.
+TEST_F(PartyScreens, ListsShowABillionCreditLimitWhole) {
+    addSupplier(db(), QStringLiteral("S1"), QStringLiteral("PT Sumber Air Nusantara Makmur Sejahtera"), 2500000000.0);
+    addCustomer(db(), QStringLiteral("C1"), QStringLiteral("Toko Besar"), QStringLiteral("Budi"), 2500000000.0);
+    for (const char* name : {"DPemasok", "Dpelanggan"}) {
+        SCOPED_TRACE(name);
+        auto* list = qobject_cast<PartyList*>(openScreen(QString::fromLatin1(name)));
+        ASSERT_NE(list, nullptr);
+        list->show();
+        settle();
+        QTableWidget* grid = list->grid();
+        ASSERT_EQ(grid->item(0, 4)->text(), QStringLiteral("2,500,000,000.00"));
+        int last = 0;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (!grid->isColumnHidden(c)) last = c;
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+        list->close();
+        settle();
+    }
+}
