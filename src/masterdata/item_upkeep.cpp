@@ -3,8 +3,10 @@
 #include "core/database.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
+#include "core/setup_steps.h"
 #include "core/unit_of_work.h"
-#include "ledger/account_list.h"
+#include "masterdata/contains_filter.h"
+#include "masterdata/party_records.h"
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -22,20 +24,18 @@ const QString kIncomplete = QStringLiteral("Data harus dilengkapi !");
 const QString kSaveFailed = QStringLiteral("Proses penyimpanan gagal!");
 const QString kNoData = QStringLiteral("Tidak ada data !");
 
-const QString kListColumns =
-    QStringLiteral("SELECT kode, nama, jumlah_akhir, jumlah_etalase, nunit, harga_jual FROM barang ");
+const QString kListColumns = QStringLiteral(
+    "SELECT kode, nama, jumlah_akhir, jumlah_etalase, nunit, harga_jual, hpp, harga_beli, BARCODE "
+    "FROM barang ");
 
 std::vector<ItemListRow> readList(Database& db, const QString& sql, const QVariantList& params) {
     std::vector<ItemListRow> rows;
     db.eachRow(sql, params, [&rows](const QSqlQuery& q) {
         rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
-                        q.value(4).toString(), q.value(5).toDouble()});
+                        q.value(4).toString(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
+                        q.value(8).toString()});
     });
     return rows;
-}
-
-QString containsPattern(const QString& text) {
-    return QLatin1Char('%') + escapeLike(text.trimmed().toLower()) + QLatin1Char('%');
 }
 
 // The guards that keep an item whose stock or cashier sales still need it.
@@ -117,11 +117,10 @@ std::vector<ItemListRow> searchItems(Database& db, ItemSearchBy by, const QStrin
     QString column = QStringLiteral("nama");
     if (by == ItemSearchBy::Code)
         column = s.size() >= kBarcodeSearchLength ? QStringLiteral("BARCODE") : QStringLiteral("kode");
-    return readList(db,
-                    kListColumns + QStringLiteral("WHERE Status = ? AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\' "
-                                                  "ORDER BY kode")
-                                       .arg(column),
-                    {kActive, containsPattern(s)});
+    QString sql = kListColumns + QStringLiteral("WHERE Status = ?");
+    QVariantList params{kActive};
+    addContainsFilter(sql, params, column, s);
+    return readList(db, sql + QStringLiteral(" ORDER BY kode"), params);
 }
 
 std::vector<int> shadedRows(int rowCount) {
@@ -180,7 +179,7 @@ std::vector<ItemGroup> groupDepartments(Database& db, const QString& groupCode) 
     return depts;
 }
 
-SheetExport itemListSheet(Database& db, const std::vector<ItemListRow>& rows, bool shopWindow, bool withCosts) {
+SheetExport itemListSheet(const std::vector<ItemListRow>& rows, bool shopWindow, bool withCosts) {
     SheetExport sheet;
     sheet.title = QStringLiteral("DAFTAR BARANG");
     sheet.titleFont = QStringLiteral("Verdana");
@@ -198,10 +197,8 @@ SheetExport itemListSheet(Database& db, const std::vector<ItemListRow>& rows, bo
         QVariantList cells{r.kode, r.nama, r.jumlah_akhir};
         if (shopWindow) cells << r.jumlah_etalase;
         cells << r.nunit << r.harga_jual;
-        const QVariantList stored =
-            db.firstRow(QStringLiteral("SELECT hpp, harga_beli, BARCODE FROM barang WHERE kode = ?"), {r.kode});
-        if (withCosts) cells << stored.value(0) << stored.value(1);
-        cells << stored.value(2);
+        if (withCosts) cells << r.hpp << r.harga_beli;
+        cells << r.barcode;
         sheet.rows.push_back(cells);
     }
     return sheet;
@@ -349,9 +346,7 @@ void saveNewItem(Database& db, const NewItem& item) {
     UnitOfWork work(db);
     // Repeated here: the box's check does not see a code another workstation
     // saved after it ran.
-    if (itemCodeTaken(db, kode))
-        throw ValidationError(QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "),
-                              QStringLiteral("PESAN"));
+    if (itemCodeTaken(db, kode)) throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"));
     db.run(QStringLiteral("INSERT INTO barang (kode, nama, harga_beli, hpp, harga_jual, harga_jualBig, nunit, bunit, "
                           "konversi, jumlah_awal, jumlah_akhir, jumlah_beli, total_beli, stok_min, Status, "
                           "perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, deskripsi_pendapatan, "
@@ -379,7 +374,7 @@ void saveNewItem(Database& db, const NewItem& item) {
             item.perkiraan_hpp,
             item.deskripsi_hpp});
     writeSetting(db, QStringLiteral("br"), kode);
-    db.run(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = 'barang'"));
+    markSetupStep(db, QStringLiteral("barang"));
     work.commit();
 }
 
@@ -461,9 +456,10 @@ std::vector<InactiveItem> readInactive(Database& db, const QString& extra, const
 std::vector<InactiveItem> inactiveItems(Database& db) { return readInactive(db, QString(), {}); }
 
 std::vector<InactiveItem> searchInactiveItems(Database& db, ItemSearchBy by, const QString& text) {
-    const QString column = by == ItemSearchBy::Code ? QStringLiteral("kode") : QStringLiteral("nama");
-    return readInactive(db, QStringLiteral(" AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column),
-                        {containsPattern(text)});
+    QString extra;
+    QVariantList params;
+    addContainsFilter(extra, params, by == ItemSearchBy::Code ? QStringLiteral("kode") : QStringLiteral("nama"), text);
+    return readInactive(db, extra, params);
 }
 
 void reactivateItem(Database& db, const QString& kode) {

@@ -29,6 +29,10 @@ struct ItemListRow {
     double jumlah_etalase = 0;  // shop window
     QString nunit;
     double harga_jual = 0;  // level 1, small unit
+    // Not shown; the spreadsheet export carries them.
+    double hpp = 0;
+    double harga_beli = 0;
+    QString barcode;
 };
 
 // Which active items the list shows. Every filter lists active items only,
@@ -74,9 +78,9 @@ std::vector<ItemGroup> groupDepartments(Database& db, const QString& groupCode);
 
 // The listed rows as the spreadsheet "DAFTAR BARANG": code (as text), name,
 // quantities, unit, selling price, then the item's cost, last purchase price
-// and barcode as stored. Without the right to see costs (`withCosts` false)
+// and barcode as the list read them. Without the right to see costs (`withCosts` false)
 // the "HPP" and "HARGA BELI" columns are left out.
-SheetExport itemListSheet(Database& db, const std::vector<ItemListRow>& rows, bool shopWindow, bool withCosts);
+SheetExport itemListSheet(const std::vector<ItemListRow>& rows, bool shopWindow, bool withCosts);
 
 // The printed list, layout `barang` "Laporan Daftar Barang": the company's
 // name, the filter line, and per listed row its number, code, name, quantity,

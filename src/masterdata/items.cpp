@@ -2,7 +2,7 @@
 
 #include "core/database.h"
 #include "core/settings.h"
-#include "ledger/account_list.h"
+#include "masterdata/contains_filter.h"
 #include "platform/format.h"
 
 namespace bx {
@@ -39,11 +39,9 @@ std::vector<ItemRow> itemPage(Database& db, const ItemQuery& query, const std::o
         "WHERE Status = ?");
     QVariantList params{kActive};
     const QString text = query.text.trimmed();
-    if (query.by != ItemQuery::By::All && !text.isEmpty()) {
-        sql += query.by == ItemQuery::By::Code ? QStringLiteral(" AND lower(kode) LIKE ? ESCAPE '\\'")
-                                               : QStringLiteral(" AND lower(nama) LIKE ? ESCAPE '\\'");
-        params << QLatin1Char('%') + escapeLike(text.toLower()) + QLatin1Char('%');
-    }
+    if (query.by != ItemQuery::By::All && !text.isEmpty())
+        addContainsFilter(sql, params,
+                          query.by == ItemQuery::By::Code ? QStringLiteral("kode") : QStringLiteral("nama"), text);
     if (after) {
         // "nama >= ?" alone starts the read in the index; the rest skips the
         // rows of that name already shown.

@@ -1,7 +1,7 @@
 #include "masterdata/parties.h"
 
 #include "core/database.h"
-#include "ledger/account_list.h"
+#include "masterdata/contains_filter.h"
 #include "platform/format.h"
 
 namespace bx {
@@ -42,11 +42,9 @@ std::vector<PickedParty> partyPage(Database& db, PartyKind kind, const PartyQuer
                       .arg(salesColumn(kind), table(kind));
     QVariantList params{kActive};
     const QString text = query.text.trimmed();
-    if (query.by != PartyQuery::By::All && !text.isEmpty()) {
-        sql += query.by == PartyQuery::By::Code ? QStringLiteral(" AND lower(kode) LIKE ? ESCAPE '\\'")
-                                                : QStringLiteral(" AND lower(COALESCE(nama, '')) LIKE ? ESCAPE '\\'");
-        params << QLatin1Char('%') + escapeLike(text.toLower()) + QLatin1Char('%');
-    }
+    if (query.by != PartyQuery::By::All && !text.isEmpty())
+        addContainsFilter(sql, params,
+                          query.by == PartyQuery::By::Code ? QStringLiteral("kode") : QStringLiteral("nama"), text);
     if (after) {
         sql += QStringLiteral(" AND kode > ?");
         params << *after;

@@ -4,9 +4,11 @@
 #include "core/settings.h"
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
-#include "ledger/account_list.h"
+#include "masterdata/contains_filter.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+
+#include <QHash>
 
 namespace bx {
 namespace {
@@ -24,10 +26,10 @@ bool blank(const QString& s) { return s.trimmed().isEmpty(); }
 QString rowColumns(PartyKind kind) {
     return customer(kind) ? QStringLiteral(
                                 "kontak, kode, nama, tgl_registrasi, batas_kredit, kode_sales, nama_sales, voucher, "
-                                "alamat, kota, telepon, fax, email, kodepos")
+                                "alamat, kota, telepon, fax, email, kodepos, deskripsi, npwp")
                           : QStringLiteral(
                                 "kontak, kode, nama, tgl_registrasi, batas_kredit, '', '', 0, "
-                                "alamat, kota, telepon, fax, email, kodepos");
+                                "alamat, kota, telepon, fax, email, kodepos, deskripsi, ''");
 }
 
 PartyRow rowOf(const QSqlQuery& q) {
@@ -46,6 +48,8 @@ PartyRow rowOf(const QSqlQuery& q) {
     r.fax = q.value(11).toString();
     r.email = q.value(12).toString();
     r.kodepos = q.value(13).toString();
+    r.deskripsi = q.value(14).toString();
+    r.npwp = q.value(15).toString();
     return r;
 }
 
@@ -53,11 +57,9 @@ std::vector<PartyRow> partyRows(Database& db, PartyKind kind, const QString& sta
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE status2 = ?").arg(rowColumns(kind), table(kind));
     QVariantList params{status2};
     const QString text = query.text.trimmed();
-    if (query.by != PartyQuery::By::All && !text.isEmpty()) {
-        sql += query.by == PartyQuery::By::Code ? QStringLiteral(" AND lower(kode) LIKE ? ESCAPE '\\'")
-                                                : QStringLiteral(" AND lower(COALESCE(nama, '')) LIKE ? ESCAPE '\\'");
-        params << QLatin1Char('%') + escapeLike(text.toLower()) + QLatin1Char('%');
-    }
+    if (query.by != PartyQuery::By::All && !text.isEmpty())
+        addContainsFilter(sql, params,
+                          query.by == PartyQuery::By::Code ? QStringLiteral("kode") : QStringLiteral("nama"), text);
     sql += QStringLiteral(" ORDER BY kode");
     std::vector<PartyRow> rows;
     db.eachRow(sql, params, [&rows](const QSqlQuery& q) { rows.push_back(rowOf(q)); });
@@ -69,6 +71,16 @@ double creditLimit(const QString& text) {
     const auto value = parseStandard(text.trimmed());
     if (!value) throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), kPesan);
     return *value;
+}
+
+// The rests of the open receivables (payables) summed per party code, one
+// rest at a time in double, in one read for a whole list.
+QHash<QString, double> openAmounts(Database& db, PartyKind kind) {
+    QHash<QString, double> sums;
+    db.eachRow(customer(kind) ? QStringLiteral("SELECT kode_pelanggan, sisa FROM piutang WHERE Status = 'b'")
+                              : QStringLiteral("SELECT kode_pemasok, sisa FROM hutang WHERE Status = 'b'"),
+               {}, [&sums](const QSqlQuery& q) { sums[q.value(0).toString()] += q.value(1).toDouble(); });
+    return sums;
 }
 
 }  // namespace
@@ -260,15 +272,6 @@ QStringList repeatedCodes(Database& db, PartyKind kind) {
     return repeatedCodes(codes);
 }
 
-double openAmount(Database& db, PartyKind kind, const QString& code) {
-    // Summed here one rest at a time, in double, as the lists show it.
-    double sum = 0;
-    db.eachRow(customer(kind) ? QStringLiteral("SELECT sisa FROM piutang WHERE kode_pelanggan = ? AND Status = 'b'")
-                              : QStringLiteral("SELECT sisa FROM hutang WHERE kode_pemasok = ? AND Status = 'b'"),
-               {code.trimmed()}, [&sum](const QSqlQuery& q) { sum += q.value(0).toDouble(); });
-    return sum;
-}
-
 QStringList allCustomerNames(Database& db) {
     QStringList names;
     db.eachRow(QStringLiteral("SELECT nama FROM pelanggan ORDER BY nama"), {},
@@ -319,17 +322,16 @@ SheetExport partySheet(Database& db, PartyKind kind, const std::vector<PartyRow>
                          col("HUTANG", CellType::Standard),
                          col("PENGHUBUNG")};
     }
+    const QHash<QString, double> open = openAmounts(db, kind);
     for (const PartyRow& r : rows) {
-        const auto record = loadParty(db, kind, r.kode);
         const QVariant date = r.tgl_registrasi.isValid() ? QVariant(r.tgl_registrasi) : QVariant(QString());
-        const double open = openAmount(db, kind, r.kode);
+        const double rest = open.value(r.kode.trimmed(), 0.0);
         if (customer(kind)) {
             sheet.rows.push_back({r.kode, r.nama, date, r.batas_kredit, r.kode_sales, r.nama_sales, r.alamat, r.kota,
-                                  r.fax, r.email, r.kodepos, open, record ? record->voucher : 0.0,
-                                  record ? record->deskripsi : QString(), record ? record->npwp : QString()});
+                                  r.fax, r.email, r.kodepos, rest, r.voucher, r.deskripsi, r.npwp});
         } else {
             sheet.rows.push_back({r.kode, r.nama, date, r.batas_kredit, r.alamat, r.kota, r.telepon, r.fax, r.email,
-                                  r.kodepos, open, record ? record->deskripsi : QString()});
+                                  r.kodepos, rest, r.deskripsi});
         }
     }
     return sheet;

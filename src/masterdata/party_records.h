@@ -78,6 +78,8 @@ struct PartyRow {
     QString kode_sales, nama_sales;  // customers only
     double voucher = 0;              // customers only
     QString alamat, kota, telepon, fax, email, kodepos;
+    QString deskripsi;  // the account's name
+    QString npwp;       // customers only
 };
 
 // The active records in code order, or (with a text) those whose code or name
@@ -96,9 +98,6 @@ void reactivateParty(Database& db, PartyKind kind, const QString& code);
 // without regard to case with the one before it; one entry per repeated row.
 QStringList repeatedCodes(Database& db, PartyKind kind);
 QStringList repeatedCodes(const QStringList& codesInOrder);
-
-// Sum of the rests of the open receivables (payables) of `code`, in double.
-double openAmount(Database& db, PartyKind kind, const QString& code);
 
 // The sales chart's choices: every customer's name, active or not, by name;
 // every user of this program by name.

@@ -52,9 +52,16 @@ StockCardRow insertRow(Database& db, StockCardRow row) {
     return row;
 }
 
+// Small units per unit entered.
+double unitFactor(const StockMovement& m, const StoredItem& item) {
+    return m.bigUnit && item.konversi > 0 ? item.konversi : 1.0;
+}
+
+double smallQuantity(const StockMovement& m, const StoredItem& item) { return m.quantity * unitFactor(m, item); }
+
 // The row of `m` for an item whose total stock after the movement is `after`.
 StockCardRow rowFor(const StockMovement& m, const QString& kode, const StoredItem& item, double after) {
-    const double konversi = m.bigUnit && item.konversi > 0 ? item.konversi : 1.0;
+    const double konversi = unitFactor(m, item);
     StockCardRow row;
     row.inv_code = kode;
     row.tanggal = m.tanggal;
@@ -63,8 +70,7 @@ StockCardRow rowFor(const StockMovement& m, const QString& kode, const StoredIte
     row.nama = item.nama;
     row.namaP = m.party;
     row.satuan = m.bigUnit ? item.bunit : item.nunit;
-    const double small = m.quantity * konversi;
-    (m.direction == StockDirection::In ? row.masuk : row.keluar) = small;
+    (m.direction == StockDirection::In ? row.masuk : row.keluar) = m.quantity * konversi;
     row.harga = m.price / konversi;
     row.sisa = after;
     row.total = m.total;
@@ -76,10 +82,6 @@ void checkMovement(const StockMovement& m) {
     if (!std::isfinite(m.quantity) || m.quantity < 0 || !std::isfinite(m.price))
         throw std::invalid_argument("a stock movement needs a finite quantity of at least 0 and a finite price");
     if (!m.tanggal.isValid()) throw std::invalid_argument("a stock movement needs its document's date");
-}
-
-double smallQuantity(const StockMovement& m, const StoredItem& item) {
-    return m.quantity * (m.bigUnit && item.konversi > 0 ? item.konversi : 1.0);
 }
 
 StockCardRow readRow(const QSqlQuery& q) {

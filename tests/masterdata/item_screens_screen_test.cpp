@@ -348,3 +348,54 @@ TEST_F(ItemScreens, ShopWindowDataNewAndEdited) {
 }
 
 }  // namespace
+
+namespace {
+
+template <typename Screen>
+void activate(Screen& screen) {
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+}
+
+}  // namespace
+
+// The price screen, opened on an item, takes the keyboard on its first price:
+// the boxes it only shows take no focus.
+TEST_F(ItemScreens, PriceScreenStartsOnTheFirstPrice) {
+    addItem(db(), {.kode = QStringLiteral("A-1"), .nama = QStringLiteral("Satu"), .hpp = 1000});
+    UbahHargaJual prices(db());
+    ASSERT_TRUE(prices.load(QStringLiteral("A-1")));
+    activate(prices);
+    EXPECT_EQ(QApplication::focusWidget(), child(&prices, "Text6"));
+    for (const char* shown : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        EXPECT_EQ(child(&prices, shown)->focusPolicy(), Qt::NoFocus) << shown;
+}
+
+// Tab leaves the item lists for their commands instead of walking their cells.
+TEST_F(ItemScreens, TabLeavesTheItemLists) {
+    addItem(db(), {.kode = QStringLiteral("A-1"), .nama = QStringLiteral("Satu")});
+    addItem(db(), {.kode = QStringLiteral("A-2"), .nama = QStringLiteral("Dua")});
+    addItem(db(),
+            {.kode = QStringLiteral("X-1"), .nama = QStringLiteral("Lama"), .status = QStringLiteral("Tidak Aktif")});
+    addItem(
+        db(),
+        {.kode = QStringLiteral("X-2"), .nama = QStringLiteral("Lama juga"), .status = QStringLiteral("Tidak Aktif")});
+
+    Dbarang list(db());
+    activate(list);
+    auto* grid = child<QTableView>(&list, "flexgrid");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+    EXPECT_EQ(listed(&list).size(), 2);
+
+    DBTA inactive(db());
+    activate(inactive);
+    auto* inactiveGrid = child<QTableWidget>(&inactive, "flexgrid");
+    inactiveGrid->setFocus();
+    inactiveGrid->setCurrentCell(0, 1);
+    QTest::keyClick(inactiveGrid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), inactiveGrid);
+    EXPECT_EQ(inactiveGrid->currentRow(), 0);
+}

@@ -660,7 +660,7 @@ TEST_F(ItemUpkeepTest, ExportReadBackWithAndWithoutTheRightToSeeCosts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(n);
         const QString path = m_db.folder() + QStringLiteral("/barang%1.xlsx").arg(++n);
-        writeXlsx(path, itemListSheet(db(), rows, c.shopWindow, c.withCosts));
+        writeXlsx(path, itemListSheet(rows, c.shopWindow, c.withCosts));
         const auto cells = readSheet(path);
         EXPECT_EQ(cells.value(QStringLiteral("A1")), QStringLiteral("DAFTAR BARANG"));
         for (int col = 0; col < 10; ++col) {

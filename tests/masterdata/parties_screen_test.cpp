@@ -252,6 +252,15 @@ TEST_F(PartyScreens, CreditLimitTakesDigitsOnlyAndShowsTheStandardFormatWhenLeft
     QTest::keyClick(limit, Qt::Key_5);
     child(entry, "txtketerangan")->setFocus();
     EXPECT_EQ(limit->text(), QStringLiteral("125.00"));
+
+    // Tab and Shift+Tab leave the box as from any other.
+    limit->setFocus();
+    QTest::keyClick(limit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child(entry, "txtketerangan"));
+    limit->setFocus();
+    QTest::keyClick(limit, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), limit);
+    EXPECT_EQ(limit->text(), QStringLiteral("125.00"));
 }
 
 TEST_F(PartyScreens, SavedCustomerClearsTheScreenForTheNextAndListsIt) {
@@ -287,6 +296,43 @@ TEST_F(PartyScreens, SavedCustomerClearsTheScreenForTheNextAndListsIt) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "));
     EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 1);
     EXPECT_EQ(child(entry, "txtkode")->text(), QStringLiteral("c007"));
+}
+
+// The customer entry's salesman pick writes both boxes and gives the keyboard
+// back to the entry, on the button that asked.
+TEST_F(PartyScreens, SalesmanPickedByKeyboardReturnsToTheCustomerEntry) {
+    saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
+    saveSalesman(db(), {QStringLiteral("S02"), QStringLiteral("Citra"), {}, {}, {}});
+    // Inside the main window's area, with another screen opened before the entry.
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    setWindowHost([&area](QWidget* w) { area.addSubWindow(w)->show(); });
+    QWidget* before = openScreen(QStringLiteral("Dsales"));
+    ASSERT_NE(before, nullptr);
+    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
+    ASSERT_NE(entry, nullptr);
+    settle();
+    auto* asked = child<QPushButton>(entry, "Command2");
+    asked->setFocus();
+    QTest::keyClick(asked, Qt::Key_Return);
+    settle();
+    Dsales* picker = nullptr;
+    for (QMdiSubWindow* sub : area.subWindowList())
+        if (auto* d = qobject_cast<Dsales*>(sub->widget()); d && d != before) picker = d;
+    ASSERT_NE(picker, nullptr);
+    picker->list()->setFocus();
+    picker->list()->setCurrentItem(picker->list()->topLevelItem(1));
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(child(entry, "kodes")->text(), QStringLiteral("S02"));
+    EXPECT_EQ(child(entry, "namas")->text(), QStringLiteral("Citra"));
+    EXPECT_EQ(QApplication::focusWidget(), asked);
+    setWindowHost(nullptr);
+    for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
+    settle();
 }
 
 TEST_F(PartyScreens, EachSalesmanPickerHandsItsPickToTheCallerThatAskedForIt) {
@@ -533,6 +579,13 @@ TEST_F(PartyScreens, SearchByTheKeyboardAndRefresh) {
     EXPECT_EQ(box->text(), QString());
     EXPECT_FALSE(start->isEnabled());
     EXPECT_EQ(list->grid()->rowCount(), 2);
+
+    // Tab leaves the list for the commands; the arrows walk it.
+    list->grid()->setFocus();
+    list->grid()->setCurrentCell(0, 1);
+    QTest::keyClick(list->grid(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), list->grid());
+    EXPECT_EQ(list->grid()->currentRow(), 0);
 }
 
 // A list opened from the menu takes the keyboard at once, inside the main
@@ -556,4 +609,26 @@ TEST_F(PartyScreens, ListsOpenWithTheFocusInside) {
         settle();
     }
     setWindowHost(nullptr);
+}
+
+// The lists open wide enough for every shown column: a credit limit in the
+// billions shows whole without scrolling sideways.
+TEST_F(PartyScreens, ListsShowABillionCreditLimitWhole) {
+    addSupplier(db(), QStringLiteral("S1"), QStringLiteral("PT Sumber Air Nusantara Makmur Sejahtera"), 2500000000.0);
+    addCustomer(db(), QStringLiteral("C1"), QStringLiteral("Toko Besar"), QStringLiteral("Budi"), 2500000000.0);
+    for (const char* name : {"DPemasok", "Dpelanggan"}) {
+        SCOPED_TRACE(name);
+        auto* list = qobject_cast<PartyList*>(openScreen(QString::fromLatin1(name)));
+        ASSERT_NE(list, nullptr);
+        list->show();
+        settle();
+        QTableWidget* grid = list->grid();
+        ASSERT_EQ(grid->item(0, 4)->text(), QStringLiteral("2,500,000,000.00"));
+        int last = 0;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (!grid->isColumnHidden(c)) last = c;
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+        list->close();
+        settle();
+    }
 }

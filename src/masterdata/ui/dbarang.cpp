@@ -197,6 +197,8 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list (the arrows walk it), so the commands are reached by keyboard.
+    m_grid->setTabKeyNavigation(false);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->setColumnHidden(0, true);
@@ -471,7 +473,7 @@ void Dbarang::exportExcel() {
     if (!autoFormat) return;
     guarded([&] {
         SheetExport sheet =
-            itemListSheet(m_db, m_model->rows(), m_shopWindow, loginState().allowed(QStringLiteral("CEditHpp")));
+            itemListSheet(m_model->rows(), m_shopWindow, loginState().allowed(QStringLiteral("CEditHpp")));
         sheet.autoFormat = *autoFormat;
         exportToSpreadsheet(sheet, QStringLiteral("daftar_barang"));
     });

@@ -59,6 +59,7 @@ DBTA::DBTA(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setTabKeyNavigation(false);  // Tab leaves the list, the arrows walk it
     m_grid->verticalHeader()->hide();
     m_grid->installEventFilter(this);
     layout->addWidget(m_grid);

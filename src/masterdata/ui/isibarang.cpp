@@ -3,17 +3,15 @@
 #include "core/login_state.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
-#include "ledger/ui/dperkiraan_sok.h"
 #include "masterdata/item_upkeep.h"
+#include "masterdata/party_records.h"
 #include "masterdata/ui/dbarang.h"
-#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,19 +22,6 @@
 #include <QVBoxLayout>
 
 namespace bx {
-namespace {
-
-QLineEdit* box(QWidget* parent, const QString& name, bool readOnly = false) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    if (readOnly) e->setFocusPolicy(Qt::NoFocus);  // shown only: Tab and Enter pass it by
-    return e;
-}
-
-const QString kTaken = QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! ");
-
-}  // namespace
 
 Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("Isibarang"));
@@ -44,15 +29,15 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    m_kode = box(this, QStringLiteral("txtkode"));
-    m_last = box(this, QStringLiteral("Text1"), true);
-    m_nama = box(this, QStringLiteral("txtnama"));
-    m_beli = box(this, QStringLiteral("txtbeli"));
-    m_hpp = box(this, QStringLiteral("txtHPP"), true);
-    m_jumlah = box(this, QStringLiteral("txtjumlah"));
-    m_jual = box(this, QStringLiteral("txtjual"));
-    m_jualBig = box(this, QStringLiteral("txtjualBig"));
-    m_stok = box(this, QStringLiteral("txtstok"));
+    m_kode = itemBox(this, QStringLiteral("txtkode"));
+    m_last = itemBox(this, QStringLiteral("Text1"), true);
+    m_nama = itemBox(this, QStringLiteral("txtnama"));
+    m_beli = itemBox(this, QStringLiteral("txtbeli"));
+    m_hpp = itemBox(this, QStringLiteral("txtHPP"), true);
+    m_jumlah = itemBox(this, QStringLiteral("txtjumlah"));
+    m_jual = itemBox(this, QStringLiteral("txtjual"));
+    m_jualBig = itemBox(this, QStringLiteral("txtjualBig"));
+    m_stok = itemBox(this, QStringLiteral("txtstok"));
     const std::pair<const char*, QLineEdit*> rows[] = {
         {"Kode Barang", m_kode},       {"KodeTerakhir", m_last},           {"Nama Barang", m_nama},
         {"Harga Beli", m_beli},        {"Harga Rata-Rata", m_hpp},         {"Jumlah ", m_jumlah},
@@ -62,48 +47,10 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
         grid->addWidget(edit, row++, 1, 1, edit == m_nama ? 3 : 1);
     }
-    const char* captions[] = {"Persediaan", "Pendapatan", "HPP"};
-    const char* numbers[] = {"pbarang", "ppendapatan", "phpp"};
-    const char* names[] = {"pb", "pp", "ph"};
-    const char* buttons[] = {"Command2", "Command3", "Command4"};
-    for (int i = 0; i < 3; ++i) {
-        m_acc[i] = box(this, QString::fromLatin1(numbers[i]), true);
-        m_accName[i] = box(this, QString::fromLatin1(names[i]), true);
-        auto* q = new QPushButton(QStringLiteral("q"), this);
-        q->setObjectName(QString::fromLatin1(buttons[i]));
-        q->setMaximumWidth(28);
-        connect(q, &QPushButton::clicked, this, [this, i] { pickAccount(i); });
-        grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), row, 0);
-        grid->addWidget(m_acc[i], row, 1);
-        grid->addWidget(m_accName[i], row, 2);
-        grid->addWidget(q, row++, 3);
-    }
+    m_accounts = addItemAccountRows(this, m_db, grid, row, {"Command8", "Command9", "Command10"});
     layout->addLayout(grid);
 
-    auto* units = new QGroupBox(QStringLiteral("Unit (Satuan)"), this);
-    auto* ul = new QGridLayout(units);
-    m_normal1 = box(units, QStringLiteral("normal1"));
-    m_big1 = box(units, QStringLiteral("big1"));
-    ul->addWidget(new QLabel(QStringLiteral("Normal Unit"), units), 0, 0);
-    ul->addWidget(m_normal1, 0, 1);
-    ul->addWidget(new QLabel(QStringLiteral("Big Unit"), units), 1, 0);
-    ul->addWidget(m_big1, 1, 1);
-    auto* conv = new QGroupBox(QStringLiteral("Konversi"), this);
-    auto* cl = new QHBoxLayout(conv);
-    m_big2 = box(conv, QStringLiteral("big2"), true);
-    m_konversi = box(conv, QStringLiteral("konversi"));
-    m_normal2 = box(conv, QStringLiteral("normal2"), true);
-    cl->addWidget(new QLabel(QStringLiteral("1"), conv));
-    cl->addWidget(m_big2);
-    cl->addWidget(new QLabel(QStringLiteral("="), conv));
-    cl->addWidget(m_konversi);
-    cl->addWidget(m_normal2);
-    auto* unitRow = new QHBoxLayout;
-    unitRow->addWidget(units);
-    unitRow->addWidget(conv);
-    layout->addLayout(unitRow);
-    connect(m_normal1, &QLineEdit::textChanged, m_normal2, &QLineEdit::setText);
-    connect(m_big1, &QLineEdit::textChanged, m_big2, &QLineEdit::setText);
+    m_units = addItemUnitBoxes(this, layout, QStringLiteral("Unit (Satuan)"), false);
 
     auto* bottom = new QHBoxLayout;
     auto* simpan = new QPushButton(QStringLiteral("Simpan"), this);
@@ -120,11 +67,9 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         close();
     });
 
-    for (QLineEdit* amount : {m_beli, m_jual, m_jualBig, m_hpp})
-        connect(amount, &QLineEdit::editingFinished, amount, [amount] {
-            if (const auto v = parseStandard(amount->text())) amount->setText(formatStandard(*v));
-        });
-    for (QLineEdit* e : {m_kode, m_beli, m_jual, m_jualBig, m_jumlah, m_stok, m_hpp, m_konversi, m_normal1, m_big1})
+    formatAmountsWhenLeft({m_beli, m_jual, m_jualBig, m_hpp});
+    for (QLineEdit* e :
+         {m_kode, m_beli, m_jual, m_jualBig, m_jumlah, m_stok, m_hpp, m_units.konversi, m_units.normal1, m_units.big1})
         e->installEventFilter(this);
 
     guarded([this] {
@@ -145,11 +90,11 @@ void Isibarang::resetBoxes() {
     m_jualBig->setText(QStringLiteral("0.00"));
     m_stok->setText(QStringLiteral("1"));
     m_jumlah->setText(QStringLiteral("0"));
-    m_normal1->setText(QStringLiteral("PCS"));
-    m_big1->setText(QStringLiteral("PCS"));
-    m_normal2->clear();
-    m_big2->clear();
-    m_konversi->setText(QStringLiteral("1"));
+    m_units.normal1->setText(QStringLiteral("PCS"));
+    m_units.big1->setText(QStringLiteral("PCS"));
+    m_units.normal2->clear();
+    m_units.big2->clear();
+    m_units.konversi->setText(QStringLiteral("1"));
     guarded([this] { m_last->setText(settingText(m_db, QStringLiteral("br")).value_or(QStringLiteral("-"))); });
 }
 
@@ -163,41 +108,21 @@ bool Isibarang::codeFree() {
     bool taken = false;
     guarded([&] { taken = itemCodeTaken(m_db, m_kode->text()); });
     if (!taken) return true;
-    showMessage(kTaken, QStringLiteral("PESAN"), MessageIcon::Information);
+    showMessage(duplicateCodeMessage(), QStringLiteral("PESAN"), MessageIcon::Information);
     QTimer::singleShot(0, m_kode, [kode = QPointer<QLineEdit>(m_kode)] {
         if (kode) kode->setFocus();
     });
     return false;
 }
 
-void Isibarang::pickAccount(int which) {
-    const AccountFilter filters[] = {AccountFilter::Aktiva, AccountFilter::Pendapatan, AccountFilter::Hpp};
-    const char* pickButtons[] = {"Command8", "Command9", "Command10"};
-    QPointer<Isibarang> self(this);
-    showAccountPicker(m_db, filters[which], QString::fromLatin1(pickButtons[which]),
-                      [self, which](const PickAccount& a) {
-                          if (!self) return;
-                          self->m_acc[which]->setText(a.perkiraan);
-                          self->m_accName[which]->setText(a.deskripsi);
-                      });
-}
-
 void Isibarang::save() {
     NewItem item;
     item.kode = m_kode->text();
     item.nama = m_nama->text();
-    item.konversi = parseStandard(m_konversi->text());
-    item.nunit = m_normal1->text();
-    item.bunit = m_big1->text();
-    try {
-        checkUnits(item.konversi, item.nunit, item.bunit);
-    } catch (const ValidationError& e) {
-        showMessage(e.text(), e.title(), e.icon());
-        QLineEdit* focus = item.konversi && *item.konversi >= 1 ? m_big1 : m_konversi;
-        focus->setFocus();
-        focus->selectAll();
-        return;
-    }
+    item.konversi = parseStandard(m_units.konversi->text());
+    item.nunit = m_units.normal1->text();
+    item.bunit = m_units.big1->text();
+    if (!m_units.accepted(item.konversi)) return;
     const auto beli = parseStandard(m_beli->text());
     const auto jual = parseStandard(m_jual->text());
     const auto jualBig = parseStandard(m_jualBig->text());
@@ -213,12 +138,7 @@ void Isibarang::save() {
     item.harga_jualBig = *jualBig;
     item.jumlah = *jumlah;
     item.stok_min = *stok;
-    for (int i = 0; i < 3; ++i) {
-        QString* number[] = {&item.perkiraan_barang, &item.perkiraan_pendapatan, &item.perkiraan_hpp};
-        QString* name[] = {&item.deskripsi_barang, &item.deskripsi_pendapatan, &item.deskripsi_hpp};
-        *number[i] = m_acc[i]->text();
-        *name[i] = m_accName[i]->text();
-    }
+    m_accounts.copyTo(item);
     if (!guarded([&] { saveNewItem(m_db, item); })) return;
     auto* list = qobject_cast<Dbarang*>(openInstance(QStringLiteral("Dbarang")));
     if (list) list->itemSaved();
@@ -249,9 +169,9 @@ bool Isibarang::eventFilter(QObject* watched, QEvent* event) {
             close();
             return true;
         }
-        if (edit == m_konversi && key->text() == QStringLiteral("-")) return true;
+        if (edit == m_units.konversi && key->text() == QStringLiteral("-")) return true;
         if (edit == m_beli || edit == m_jual || edit == m_jualBig || edit == m_jumlah || edit == m_stok ||
-            edit == m_hpp || edit == m_konversi)
+            edit == m_hpp || edit == m_units.konversi)
             return !numericKeyAllowed(key);
     }
     return QWidget::eventFilter(watched, event);

@@ -2,6 +2,8 @@
 // "Isi Data Barang": a new item with its prices, opening quantity, units and
 // accounts. In the shop-window layout the save goes on to the item's
 // shop-window data when the user wants it.
+#include "masterdata/ui/item_boxes.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -24,7 +26,6 @@ protected:
 
 private:
     void resetBoxes();
-    void pickAccount(int which);
     bool codeFree();
 
     Database& m_db;
@@ -37,13 +38,8 @@ private:
     QLineEdit* m_jual;
     QLineEdit* m_jualBig;
     QLineEdit* m_stok;
-    QLineEdit* m_normal1;
-    QLineEdit* m_big1;
-    QLineEdit* m_konversi;
-    QLineEdit* m_normal2;
-    QLineEdit* m_big2;
-    QLineEdit* m_acc[3]{};
-    QLineEdit* m_accName[3]{};
+    ItemAccountBoxes m_accounts;
+    ItemUnitBoxes m_units;
 };
 
 }  // namespace bx

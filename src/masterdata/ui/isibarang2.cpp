@@ -7,6 +7,7 @@
 #include "masterdata/stock_card.h"
 #include "masterdata/ui/dbarang.h"
 #include "masterdata/ui/isibarang.h"
+#include "masterdata/ui/item_boxes.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
@@ -26,11 +27,9 @@
 namespace bx {
 namespace {
 
-QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}, bool readOnly = false) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    if (readOnly) e->setFocusPolicy(Qt::NoFocus);  // shown only: Tab and Enter pass it by
+QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}) {
+    QLineEdit* e = itemBox(parent, name);
+    e->setText(text);
     return e;
 }
 
@@ -56,8 +55,8 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     m_frame = new QGroupBox(this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(m_frame);
-    m_kode = box(m_frame, QStringLiteral("txtkode"), {}, true);
-    m_nama = box(m_frame, QStringLiteral("txtnama"), {}, true);
+    m_kode = itemBox(m_frame, QStringLiteral("txtkode"), true);
+    m_nama = itemBox(m_frame, QStringLiteral("txtnama"), true);
     m_barcode = box(m_frame, QStringLiteral("txtbarcode"), QStringLiteral("-"));
     m_group = new QComboBox(m_frame);
     m_group->setObjectName(QStringLiteral("namagrup"));
@@ -138,10 +137,7 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     connect(m_simpan, &QPushButton::clicked, this, &Isibarang2::simpan);
     connect(m_update, &QPushButton::clicked, this, &Isibarang2::updateItem);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
-    for (QLineEdit* amount : {m_jual1, m_jual2, m_jualBig2, m_jualBig3})
-        connect(amount, &QLineEdit::editingFinished, amount, [amount] {
-            if (const auto v = parseStandard(amount->text())) amount->setText(formatStandard(*v));
-        });
+    formatAmountsWhenLeft({m_jual1, m_jual2, m_jualBig2, m_jualBig3});
     connect(m_group, &QComboBox::currentIndexChanged, this, [this] { fillDepartments(); });
     connect(m_dept, &QComboBox::currentIndexChanged, this,
             [this] { m_deptCode->setText(m_dept->currentData().toString()); });

@@ -2,6 +2,8 @@
 // "Koreksi Data Barang": corrects an item's name, first selling prices, units,
 // conversion, minimum level, accounts, active flag and warehouse quantity.
 // A changed quantity is applied as the change to the stock as stored.
+#include "masterdata/ui/item_boxes.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -25,8 +27,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void pickAccount(int which);
-
     Database& m_db;
     double m_loadedQuantity = 0;
     QLineEdit* m_kode;
@@ -36,14 +36,9 @@ private:
     QLineEdit* m_jual;
     QLineEdit* m_jualBig;
     QLineEdit* m_stok;
-    QLineEdit* m_acc[3]{};
-    QLineEdit* m_accName[3]{};
+    ItemAccountBoxes m_accounts;
     QCheckBox* m_inactive;
-    QLineEdit* m_normal1;
-    QLineEdit* m_big1;
-    QLineEdit* m_konversi;
-    QLineEdit* m_normal2;
-    QLineEdit* m_big2;
+    ItemUnitBoxes m_units;
     QLabel* m_clock;
     QLabel* m_smallUnit;
     QLabel* m_bigUnit;

@@ -2,6 +2,7 @@
 
 #include "core/login_state.h"
 #include "masterdata/item_upkeep.h"
+#include "masterdata/ui/item_boxes.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
@@ -27,24 +28,16 @@ Kbarang2::Kbarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     heading->setFont(big);
     layout->addWidget(heading);
     auto* form = new QFormLayout;
-    m_kode = new QLineEdit(this);
-    m_kode->setObjectName(QStringLiteral("txtkode"));
-    m_kode->setReadOnly(true);
-    m_nama = new QLineEdit(this);
-    m_nama->setObjectName(QStringLiteral("txtnama"));
-    m_beli = new QLineEdit(this);
-    m_beli->setObjectName(QStringLiteral("txtbeli"));
-    m_hpp = new QLineEdit(this);
-    m_hpp->setObjectName(QStringLiteral("txtHPP"));
+    m_kode = itemBox(this, QStringLiteral("txtkode"), true);
+    m_nama = itemBox(this, QStringLiteral("txtnama"));
+    m_beli = itemBox(this, QStringLiteral("txtbeli"));
+    m_hpp = itemBox(this, QStringLiteral("txtHPP"));
     form->addRow(QStringLiteral("Kode Barang"), m_kode);
     form->addRow(QStringLiteral("Nama Barang"), m_nama);
     form->addRow(QStringLiteral("Harga Beli Terakhir"), m_beli);
     form->addRow(QStringLiteral("HPP"), m_hpp);
     layout->addLayout(form);
-    for (QLineEdit* amount : {m_beli, m_hpp})
-        connect(amount, &QLineEdit::editingFinished, amount, [amount] {
-            if (const auto v = parseStandard(amount->text())) amount->setText(formatStandard(*v));
-        });
+    formatAmountsWhenLeft({m_beli, m_hpp});
     auto* buttons = new QHBoxLayout;
     auto* update = new QPushButton(QStringLiteral("Update"), this);
     update->setObjectName(QStringLiteral("cmdupdate"));

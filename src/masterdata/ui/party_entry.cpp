@@ -160,7 +160,6 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         connect(salesButton, &QPushButton::clicked, this, &PartyEntryScreen::pickSalesman);
         connect(m_topUp, &QPushButton::clicked, this, &PartyEntryScreen::topUpVoucher);
     }
-    (void)leftRows;
     layout->addWidget(frame);
 
     m_status = new QGroupBox(QStringLiteral("Status"), this);
@@ -365,6 +364,11 @@ void PartyEntryScreen::pickSalesman() {
         if (!self) return;
         self->m_kodes->setText(s.kodes);
         self->m_namas->setText(s.namas);
+        // The keyboard goes on from the button that asked.
+        if (auto* asked = self->findChild<QPushButton*>(QStringLiteral("Command2"))) {
+            asked->activateWindow();
+            asked->setFocus();
+        }
     });
 }
 
@@ -387,11 +391,13 @@ bool PartyEntryScreen::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::FocusIn && watched == m_alamat)
         QMetaObject::invokeMethod(m_alamat, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
     if (watched == m_limit && type == QEvent::KeyPress) {
-        // Digits and Backspace only; keys without text (arrows, Enter, Tab) pass.
+        // Digits only among the typed characters; keys whose text is a control
+        // character (Tab, Shift+Tab, Enter, Escape, Backspace) or none (arrows) pass.
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         const bool digit = text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
-        if (!text.isEmpty() && !digit && key->key() != Qt::Key_Backspace) return true;
+        const bool control = text.isEmpty() || !text[0].isPrint();
+        if (!control && !digit) return true;
     }
     if (watched == m_limit && type == QEvent::FocusOut) {
         if (const auto value = parseStandard(m_limit->text().trimmed())) m_limit->setText(formatStandard(*value));

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -54,6 +55,7 @@ QTableWidget* makeGrid(QWidget* parent) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setTabKeyNavigation(false);  // Tab leaves the list, the arrows walk it
     grid->verticalHeader()->hide();
     grid->setWordWrap(false);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
@@ -116,7 +118,7 @@ PartyList::PartyList(Database& db, PartyKind kind, QWidget* parent)
 
     auto* middle = new QHBoxLayout;
     m_grid = makeGrid(this);
-    m_grid->setMinimumSize(640, 320);
+    m_grid->setMinimumHeight(320);
     m_grid->installEventFilter(this);
     middle->addWidget(m_grid, 1);
     auto* addressFrame = new QGroupBox(QStringLiteral("Data Alamat "), this);
@@ -225,6 +227,7 @@ void PartyList::setWidths() {
     } else {
         twips = {0, 1400, 5240, 1200, 1200};
     }
+    int total = 0;
     for (int c = 0; c < m_grid->columnCount(); ++c) {
         const int t = c < int(twips.size()) ? twips[c] : 0;
         m_grid->setColumnHidden(c, t == 0);
@@ -232,7 +235,11 @@ void PartyList::setWidths() {
         // The layout's width, widened where this font needs more room.
         m_grid->resizeColumnToContents(c);
         m_grid->setColumnWidth(c, std::max(m_grid->columnWidth(c) + 8, t / kTwipsPerPixel));
+        total += m_grid->columnWidth(c);
     }
+    // Wide enough for every shown column: a credit limit in the billions shows whole.
+    m_grid->setMinimumWidth(
+        std::max(640, total + m_grid->verticalScrollBar()->sizeHint().width() + 2 * m_grid->frameWidth()));
 }
 
 void PartyList::bind(const std::vector<PartyRow>& rows, int shadeLimit) {
@@ -243,7 +250,6 @@ void PartyList::bind(const std::vector<PartyRow>& rows, int shadeLimit) {
     if (m_customer)
         headings << QStringLiteral("Kode Sales") << QStringLiteral("Nama Sales")
                  << (loginState().cashierMode ? QStringLiteral("Voucher") : QString());
-    const int addressFrom = int(headings.size());
     for (int i = 0; i < 6; ++i) headings << QString();
     m_grid->blockSignals(true);
     m_grid->clear();
@@ -261,7 +267,6 @@ void PartyList::bind(const std::vector<PartyRow>& rows, int shadeLimit) {
             m_grid->setItem(r, c, item);
         }
     }
-    (void)addressFrom;
     shade(m_grid, shadeLimit);
     setWidths();
     m_grid->blockSignals(false);

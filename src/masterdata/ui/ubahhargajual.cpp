@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "masterdata/item_upkeep.h"
+#include "masterdata/ui/item_boxes.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
@@ -17,16 +18,6 @@
 #include <QVBoxLayout>
 
 namespace bx {
-namespace {
-
-QLineEdit* box(QWidget* parent, const QString& name, bool readOnly = false) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-}  // namespace
 
 UbahHargaJual::UbahHargaJual(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("ubahhargajual"));
@@ -35,11 +26,11 @@ UbahHargaJual::UbahHargaJual(Database& db, QWidget* parent) : QWidget(parent), m
 
     auto* layout = new QVBoxLayout(this);
     auto* head = new QGridLayout;
-    m_kode = box(this, QStringLiteral("Text1"), true);
-    m_nama = box(this, QStringLiteral("Text2"), true);
-    m_hpp = box(this, QStringLiteral("Text3"), true);
-    m_beli = box(this, QStringLiteral("Text4"), true);
-    m_stock = box(this, QStringLiteral("Text5"), true);
+    m_kode = itemBox(this, QStringLiteral("Text1"), true);
+    m_nama = itemBox(this, QStringLiteral("Text2"), true);
+    m_hpp = itemBox(this, QStringLiteral("Text3"), true);
+    m_beli = itemBox(this, QStringLiteral("Text4"), true);
+    m_stock = itemBox(this, QStringLiteral("Text5"), true);
     const std::pair<const char*, QLineEdit*> heads[] = {
         {"Kode", m_kode}, {"Nama", m_nama}, {"HPP", m_hpp}, {"Harga Beli ", m_beli}, {"Stock", m_stock}};
     int row = 0;
@@ -48,11 +39,11 @@ UbahHargaJual::UbahHargaJual(Database& db, QWidget* parent) : QWidget(parent), m
         head->addWidget(edit, row++, 1);
     }
     auto* konv = new QHBoxLayout;
-    auto* one = box(this, QStringLiteral("txtNilaiSatuan"), true);
+    auto* one = itemBox(this, QStringLiteral("txtNilaiSatuan"), true);
     one->setText(QStringLiteral("1"));
-    m_bunit = box(this, QStringLiteral("txtKonversi"), true);
-    m_konversi = box(this, QStringLiteral("txtNilaiSatuanBig"), true);
-    m_nunit = box(this, QStringLiteral("txtKonversiBig"), true);
+    m_bunit = itemBox(this, QStringLiteral("txtKonversi"), true);
+    m_konversi = itemBox(this, QStringLiteral("txtNilaiSatuanBig"), true);
+    m_nunit = itemBox(this, QStringLiteral("txtKonversiBig"), true);
     konv->addWidget(one);
     konv->addWidget(m_bunit);
     konv->addWidget(new QLabel(QStringLiteral("="), this));
@@ -74,8 +65,8 @@ UbahHargaJual::UbahHargaJual(Database& db, QWidget* parent) : QWidget(parent), m
             const int k = frame * 3 + i;
             m_levels[k] = new QLabel(group);
             m_levels[k]->setObjectName(QString::fromLatin1(labelNames[k]));
-            m_prices[k] = box(group, QString::fromLatin1(priceNames[k]));
-            m_margins[k] = box(group, QString::fromLatin1(marginNames[k]));
+            m_prices[k] = itemBox(group, QString::fromLatin1(priceNames[k]));
+            m_margins[k] = itemBox(group, QString::fromLatin1(marginNames[k]));
             m_margins[k]->setText(QStringLiteral("0"));
             for (QLineEdit* e : {m_prices[k], m_margins[k]}) {
                 e->setProperty("bxOwnEnter", true);
