@@ -43,6 +43,25 @@ public:
     }
 };
 
+// Fills `list` with `rows` (sorting left off); `withStatus` adds the status
+// column, and a hand-made journal (status "e") shows in red.
+void listRows(QTreeWidget* list, const std::vector<JournalListRow>& rows, bool withStatus) {
+    list->setSortingEnabled(false);
+    list->clear();
+    for (const JournalListRow& r : rows) {
+        auto* item = new ListItem(list);
+        item->setText(0, r.nomor);
+        item->setText(1, showDate(r.tanggal));
+        item->setData(1, Qt::UserRole, isoDate(r.tanggal));
+        item->setText(2, r.noRef);
+        item->setText(3, r.keterangan);
+        if (!withStatus) continue;
+        item->setText(4, r.status);
+        if (r.status.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0)
+            for (int c = 0; c < 5; ++c) item->setForeground(c, Qt::red);
+    }
+}
+
 struct Tab {
     const char* caption;
     const char* kode;
@@ -203,21 +222,7 @@ void Hjurnal::fill(int tab) {
     const int year = m_year->currentText().trimmed().toInt();
     QTreeWidget* list = m_lists[static_cast<size_t>(tab)];
     const std::vector<JournalListRow> rows = journalsOfMonth(m_db, month, year, QString::fromLatin1(kTabs[tab].kode));
-    list->setSortingEnabled(false);
-    list->clear();
-    for (const JournalListRow& r : rows) {
-        auto* item = new ListItem(list);
-        item->setText(0, r.nomor);
-        item->setText(1, showDate(r.tanggal));
-        item->setData(1, Qt::UserRole, isoDate(r.tanggal));
-        item->setText(2, r.noRef);
-        item->setText(3, r.keterangan);
-        if (tab == 0) {
-            item->setText(4, r.status);
-            if (r.status.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0)
-                for (int c = 0; c < 5; ++c) item->setForeground(c, Qt::red);
-        }
-    }
+    listRows(list, rows, tab == 0);
     list->setSortingEnabled(true);
 }
 
@@ -243,19 +248,7 @@ void Hjurnal::search() {
     guarded([this] {
         const std::vector<JournalListRow> rows = searchJournals(m_db, m_search->text());
         QTreeWidget* list = m_lists[0];
-        list->setSortingEnabled(false);
-        list->clear();
-        for (const JournalListRow& r : rows) {
-            auto* item = new ListItem(list);
-            item->setText(0, r.nomor);
-            item->setText(1, showDate(r.tanggal));
-            item->setData(1, Qt::UserRole, isoDate(r.tanggal));
-            item->setText(2, r.noRef);
-            item->setText(3, r.keterangan);
-            item->setText(4, r.status);
-            if (r.status.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0)
-                for (int c = 0; c < 5; ++c) item->setForeground(c, Qt::red);
-        }
+        listRows(list, rows, true);
         // The search keeps its own order (oldest first) until a heading is clicked.
         list->header()->setSortIndicator(-1, Qt::AscendingOrder);
         list->setSortingEnabled(true);
