@@ -161,7 +161,7 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_from, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_fromText->setText(showDate(d)); });
     connect(m_to, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_toText->setText(showDate(d)); });
     connect(refresh, &QPushButton::clicked, this, [this] { isi_data(); });
-    connect(m_list, &QTreeWidget::itemClicked, this, [this] { journalClicked(); });
+    // A click or an arrow key makes a row current: its journal is read once.
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { journalClicked(); });
     connect(m_print, &QPushButton::clicked, this, [this] { print(); });
     connect(m_export, &QPushButton::clicked, this, [this] { exportCard(); });
