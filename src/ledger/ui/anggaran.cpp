@@ -109,7 +109,6 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
                               if (self) self->takePick(account);
                           });
     });
-    connect(m_kode, &QLineEdit::textChanged, this, &Anggaran::loadBudget);
     connect(m_year, &QLineEdit::returnPressed, this, &Anggaran::loadBudget);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
         moveEditorTo(row + 1);
@@ -217,7 +216,7 @@ void Anggaran::save() {
     std::array<double, 12> months{};
     for (int r = 0; r < 12; ++r) months[static_cast<size_t>(r)] = parseStandardOr(m_grid->item(r, 1)->text(), 0);
     if (!guarded([&] { saveBudget(m_db, m_kode->text(), m_year->text(), months); })) return;
-    m_kode->clear();  // loads the empty account: every month 0
+    m_kode->clear();
     m_nama->clear();
     resetGrid();
     m_loading = true;
