@@ -142,6 +142,9 @@ TEST_F(LedgerCorrectionScreens, EditJurnalCorrectsTheAmountsLineByLineAndCloses)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openInstance(QStringLiteral("Isijurnal")), nullptr);
     expectRunningTotalsMatchLines(db(), kLaba);
+    // The list shows the corrected journal, not the amounts before it.
+    EXPECT_EQ(child<QLineEdit>(list, "txtdebet")->text(), QStringLiteral("550.00"));
+    EXPECT_EQ(child<QLineEdit>(list, "txtkredit")->text(), QStringLiteral("550.00"));
 }
 
 TEST_F(LedgerCorrectionScreens, HapusJurnalAsksChecksTheLockAndReentersWithoutLosingTheJournal) {

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -318,8 +319,16 @@ void Hjurnal::editShown() {
     // again by their ids.
     std::optional<JournalToCorrect> journal;
     if (!guarded([&] { journal = journalToCorrect(m_db, m_shown); }) || !journal) return;
-    openScreen(QStringLiteral("Isijurnal"), [&journal](QWidget* screen) {
-        if (auto* entry = qobject_cast<Isijurnal*>(screen)) entry->startCorrection(*journal);
+    QPointer<Hjurnal> self(this);
+    const QString nomor = m_shown;
+    openScreen(QStringLiteral("Isijurnal"), [&journal, self, nomor](QWidget* screen) {
+        auto* entry = qobject_cast<Isijurnal*>(screen);
+        if (!entry || !entry->startCorrection(*journal)) return;
+        // The entry screen closes after "Update": the lines shown here are
+        // read again, so the list never shows the amounts before the correction.
+        QObject::connect(entry, &QObject::destroyed, [self, nomor] {
+            if (self && self->m_shown == nomor) guarded([&] { self->showJournal(nomor); });
+        });
     });
 }
 
