@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/xlsx_export.h"
@@ -167,6 +168,9 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_export, &QPushButton::clicked, this, [this] { exportCard(); });
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
+    // Enter walks from the account picker through the dates to the buttons.
+    installEnterAsTab(this);
+    pick->setFocus();
     tampil();
     isi_data();
 }
