@@ -271,6 +271,21 @@ TEST_F(LedgerCorrectionScreens, ReconciliationTicksAndMarksTheChosenLine) {
               QStringLiteral("Sudah"));
 }
 
+TEST_F(LedgerCorrectionScreens, BudgetEditorSitsOverTheAmountAndTabLeavesForSave) {
+    auto* screen = qobject_cast<Anggaran*>(openScreen(QStringLiteral("Anggaran")));
+    ASSERT_NE(screen, nullptr);
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    auto* grid = child<QTableWidget>(screen, "FlexGrid");
+    auto* editor = child<QLineEdit>(screen, "Text1");
+    // Over January's amount, not over the month's name.
+    EXPECT_EQ(editor->geometry(), grid->visualItemRect(grid->item(0, 1)));
+    screen->takePick({kListrik, QStringLiteral("Biaya Listrik"), QStringLiteral("BIAYA")});
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(screen, "Command1"));
+}
+
 TEST_F(LedgerCorrectionScreens, BudgetEnterWalksDownToDecemberAndSaves) {
     auto* screen = qobject_cast<Anggaran*>(openScreen(QStringLiteral("Anggaran")));
     ASSERT_NE(screen, nullptr);
