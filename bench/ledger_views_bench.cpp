@@ -106,26 +106,19 @@ void BM_BalanceListCurrentMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_BalanceListCurrentMonth)->Unit(benchmark::kMillisecond);
 
-// The cash account, on about 258,000 lines: its card for June 2024 (about
-// 4,200 lines listed, the opening summed over about 177,000 lines before).
+// One account's card for June 2024. Argument 0: the cash account, on about
+// 258,000 lines (about 4,200 lines listed, the opening summed over about
+// 177,000 lines before); argument 37: a quieter account (about 12,700 lines
+// in all).
 void BM_AccountCardMonth(benchmark::State& state) {
     Database& db = books();
+    const QString account = accountNumber(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        AccountCard card = accountCard(db, accountNumber(0), QDate(2024, 6, 1), QDate(2024, 6, 30));
+        AccountCard card = accountCard(db, account, QDate(2024, 6, 1), QDate(2024, 6, 30));
         benchmark::DoNotOptimize(card.closing);
     }
 }
-BENCHMARK(BM_AccountCardMonth)->Unit(benchmark::kMillisecond);
-
-// A quieter account (about 12,700 lines in all).
-void BM_AccountCardMonthQuietAccount(benchmark::State& state) {
-    Database& db = books();
-    for (auto _ : state) {
-        AccountCard card = accountCard(db, accountNumber(37), QDate(2024, 6, 1), QDate(2024, 6, 30));
-        benchmark::DoNotOptimize(card.closing);
-    }
-}
-BENCHMARK(BM_AccountCardMonthQuietAccount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccountCardMonth)->Arg(0)->Arg(37)->Unit(benchmark::kMillisecond);
 
 void BM_JournalListMonth(benchmark::State& state) {
     Database& db = books();

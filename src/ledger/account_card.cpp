@@ -64,19 +64,6 @@ std::vector<double> runningBalances(const AccountCard& card) {
     return balances;
 }
 
-JournalLinesView journalLines(Database& db, const QString& nomor) {
-    JournalLinesView view;
-    db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
-               {nomor}, [&](const QSqlQuery& q) {
-                   JournalLinesView::Line line{q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(),
-                                               q.value(3).toDouble()};
-                   view.debit += line.debet;
-                   view.credit += line.kredit;
-                   view.lines.push_back(line);
-               });
-    return view;
-}
-
 report::Layout rdbbantu() {
     using report::Align;
     using report::Col;

@@ -5,6 +5,7 @@
 // spreadsheet export "BUKU BANTU PERKIRAAN". The side of the account is taken
 // from the number's prefix ("01", "05", "06" debit-normal, any other
 // credit-normal). Everything is computed in memory: nothing here writes.
+#include "ledger/journal_list.h"  // journalLines: the lines of a clicked row
 #include "platform/report_data.h"
 #include "platform/report_layout.h"
 #include "platform/xlsx_export.h"
@@ -46,21 +47,6 @@ AccountCard accountCard(Database& db, const QString& perkiraan, const QDate& fro
 
 // Each listed line's balance after it: the opening balance moved line by line.
 std::vector<double> runningBalances(const AccountCard& card);
-
-// All lines of one journal (a clicked row of the card) with their totals,
-// summed in double precision.
-struct JournalLinesView {
-    struct Line {
-        QString perkiraan;
-        QString deskripsi;
-        double debet = 0;
-        double kredit = 0;
-    };
-    std::vector<Line> lines;
-    double debit = 0;
-    double credit = 0;
-};
-JournalLinesView journalLines(Database& db, const QString& nomor);
 
 // The print "Laporan Detail Buku Bantu": its layout and its rows (columns
 // nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo, mutasi,

@@ -48,19 +48,25 @@ std::vector<JournalListRow> searchJournals(Database& db, const QString& text) {
                     {pattern, pattern});
 }
 
+JournalLinesView journalLines(Database& db, const QString& nomor) {
+    JournalLinesView view;
+    db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
+               {nomor}, [&](const QSqlQuery& q) {
+                   JournalLinesView::Line line{q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(),
+                                               q.value(3).toDouble()};
+                   view.debit += line.debet;
+                   view.credit += line.kredit;
+                   view.lines.push_back(line);
+               });
+    return view;
+}
+
 std::optional<JournalShown> showJournal(Database& db, const QString& nomor) {
     std::vector<JournalListRow> header = readRows(db, kColumns + QStringLiteral("WHERE nomor = ?"), {nomor});
     if (header.empty()) return std::nullopt;
     JournalShown shown;
+    static_cast<JournalLinesView&>(shown) = journalLines(db, header.front().nomor);
     shown.header = header.front();
-    db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
-               {shown.header.nomor}, [&](const QSqlQuery& q) {
-                   JournalShown::Line line{q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(),
-                                           q.value(3).toDouble()};
-                   shown.debit += line.debet;
-                   shown.credit += line.kredit;
-                   shown.lines.push_back(line);
-               });
     return shown;
 }
 

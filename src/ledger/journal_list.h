@@ -33,8 +33,9 @@ std::vector<JournalListRow> searchJournals(Database& db, const QString& text);
 // `text` as a LIKE pattern "%text%" for `LIKE ? ESCAPE '\'`.
 QString containsPattern(const QString& text);
 
-struct JournalShown {
-    JournalListRow header;
+// All lines of one journal in line order with their totals, summed in
+// double precision.
+struct JournalLinesView {
     struct Line {
         QString perkiraan;
         QString deskripsi;
@@ -44,6 +45,11 @@ struct JournalShown {
     std::vector<Line> lines;
     double debit = 0;
     double credit = 0;
+};
+JournalLinesView journalLines(Database& db, const QString& nomor);
+
+struct JournalShown : JournalLinesView {
+    JournalListRow header;
 };
 
 // The journal `nomor` with its lines in line order; nullopt when no header

@@ -87,12 +87,6 @@ protected:
                 {shown->lines[i].id, QString::fromLatin1(amounts[i].first), QString::fromLatin1(amounts[i].second)});
         return c;
     }
-    std::vector<std::pair<double, double>> amountsOf(const QString& nomor) {
-        std::vector<std::pair<double, double>> out;
-        db().eachRow(QStringLiteral("SELECT debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
-                     [&](const QSqlQuery& q) { out.emplace_back(q.value(0).toDouble(), q.value(1).toDouble()); });
-        return out;
-    }
 };
 
 }  // namespace
@@ -102,7 +96,7 @@ TEST_F(JournalCorrectionTest, CorrectionMovesTotalsByNewMinusOldAndRewritesHeade
     db().exec(QStringLiteral("UPDATE djurnal SET valid = 'Sudah' WHERE perkiraan = ?"), {kKas});
     saveJournalCorrection(db(), correction(nomor, {{"600.00", "0.00"}, {"0.00", "600.00"}}));
 
-    EXPECT_EQ(amountsOf(nomor), (std::vector<std::pair<double, double>>{{600, 0}, {0, 600}}));
+    EXPECT_EQ(amountsOf(db(), nomor), (std::vector<std::pair<double, double>>{{600, 0}, {0, 600}}));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).debet1, 600);
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 600);
     EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).kredit1, 600);
@@ -135,12 +129,12 @@ TEST_F(JournalCorrectionTest, OneAccountOnTwoLinesIsCorrectedLineByLine) {
     // on its own, and the second never lands on the first.
     const QString nomor = post({line(kKas, "300", "0"), line(kKas, "200", "0"), line(kModal, "0", "500")});
     saveJournalCorrection(db(), correction(nomor, {{"300", "0"}, {"250", "0"}, {"0", "550"}}));
-    EXPECT_EQ(amountsOf(nomor), (std::vector<std::pair<double, double>>{{300, 0}, {250, 0}, {0, 550}}));
+    EXPECT_EQ(amountsOf(db(), nomor), (std::vector<std::pair<double, double>>{{300, 0}, {250, 0}, {0, 550}}));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).debet1, 550);
     EXPECT_DOUBLE_EQ(totalsOf(db(), kModal).saldo1, 550);
 
     saveJournalCorrection(db(), correction(nomor, {{"100", "0"}, {"250", "0"}, {"0", "350"}}));
-    EXPECT_EQ(amountsOf(nomor), (std::vector<std::pair<double, double>>{{100, 0}, {250, 0}, {0, 350}}));
+    EXPECT_EQ(amountsOf(db(), nomor), (std::vector<std::pair<double, double>>{{100, 0}, {250, 0}, {0, 350}}));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).debet1, 350);
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 350);
     expectRunningTotalsMatchLines(db(), kLaba);
@@ -159,7 +153,7 @@ TEST_F(JournalCorrectionTest, DebitLineTurnedIntoCreditLineAndLargeAmountsKeepEv
     expectTotalsEqualReplay(db());
 
     saveJournalCorrection(db(), correction(nomor, {{"0", "12,345,678.91"}, {"12,345,678.91", "0"}}));
-    EXPECT_EQ(amountsOf(nomor), (std::vector<std::pair<double, double>>{{0, 12345678.91}, {12345678.91, 0}}));
+    EXPECT_EQ(amountsOf(db(), nomor), (std::vector<std::pair<double, double>>{{0, 12345678.91}, {12345678.91, 0}}));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).debet1, 12345678.91);
     EXPECT_DOUBLE_EQ(totalsOf(db(), kListrik).kredit1, 12345678.91);
     expectRunningTotalsMatchLines(db(), kLaba);

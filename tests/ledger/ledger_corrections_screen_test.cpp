@@ -84,12 +84,6 @@ protected:
         EXPECT_TRUE(list->showJournal(nomor));
         return list;
     }
-    std::vector<std::pair<double, double>> amountsOf(const QString& nomor) {
-        std::vector<std::pair<double, double>> out;
-        db().eachRow(QStringLiteral("SELECT debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
-                     [&](const QSqlQuery& q) { out.emplace_back(q.value(0).toDouble(), q.value(1).toDouble()); });
-        return out;
-    }
 };
 
 }  // namespace
@@ -119,7 +113,7 @@ TEST_F(LedgerCorrectionScreens, EditJurnalCorrectsTheAmountsLineByLineAndCloses)
               QStringLiteral("Saat Edit jurnal tidak boleh menambah atau mengganti nomor perkiraan"));
     EXPECT_TRUE(child<QLineEdit>(entry, "tkode")->isReadOnly());
     // Nothing written by "Edit Jurnal".
-    EXPECT_EQ(amountsOf(nomor), (std::vector<std::pair<double, double>>{{300, 0}, {200, 0}, {0, 500}}));
+    EXPECT_EQ(amountsOf(db(), nomor), (std::vector<std::pair<double, double>>{{300, 0}, {200, 0}, {0, 500}}));
 
     auto* debit = child<QLineEdit>(entry, "debet");
     auto* credit = child<QLineEdit>(entry, "kredit");
@@ -136,18 +130,21 @@ TEST_F(LedgerCorrectionScreens, EditJurnalCorrectsTheAmountsLineByLineAndCloses)
     // Unbalanced: refused, the screen stays.
     QTest::mouseClick(child<QPushButton>(entry, "Command3"), Qt::LeftButton);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah debet dan kredit harus sama !"));
-    EXPECT_EQ(amountsOf(nomor), (std::vector<std::pair<double, double>>{{300, 0}, {200, 0}, {0, 500}}));
+    EXPECT_EQ(amountsOf(db(), nomor), (std::vector<std::pair<double, double>>{{300, 0}, {200, 0}, {0, 500}}));
     EXPECT_TRUE(saveLockFree(db()));
 
     typeEnter(credit, QStringLiteral("550"));
     messages.clear();
     QTest::mouseClick(child<QPushButton>(entry, "Command3"), Qt::LeftButton);
     EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
-    EXPECT_EQ(amountsOf(nomor), (std::vector<std::pair<double, double>>{{300, 0}, {250, 0}, {0, 550}}));
+    EXPECT_EQ(amountsOf(db(), nomor), (std::vector<std::pair<double, double>>{{300, 0}, {250, 0}, {0, 550}}));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).debet1, 550);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openInstance(QStringLiteral("Isijurnal")), nullptr);
     expectRunningTotalsMatchLines(db(), kLaba);
+    // The list shows the corrected journal, not the amounts before it.
+    EXPECT_EQ(child<QLineEdit>(list, "txtdebet")->text(), QStringLiteral("550.00"));
+    EXPECT_EQ(child<QLineEdit>(list, "txtkredit")->text(), QStringLiteral("550.00"));
 }
 
 TEST_F(LedgerCorrectionScreens, HapusJurnalAsksChecksTheLockAndReentersWithoutLosingTheJournal) {
@@ -187,7 +184,7 @@ TEST_F(LedgerCorrectionScreens, HapusJurnalAsksChecksTheLockAndReentersWithoutLo
     EXPECT_FALSE(child<QPushButton>(entry, "cmdsimpan2")->isHidden());
     EXPECT_TRUE(child<QPushButton>(entry, "cmdsimpan")->isHidden());
     EXPECT_EQ(entry->focusWidget(), child<QLineEdit>(entry, "tkode"));
-    EXPECT_EQ(amountsOf(nomor), (std::vector<std::pair<double, double>>{{500000, 0}, {0, 500000}}));
+    EXPECT_EQ(amountsOf(db(), nomor), (std::vector<std::pair<double, double>>{{500000, 0}, {0, 500000}}));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).saldo1, 500000);
 
     // Closing unsaved asks; No keeps the screen, Yes leaves the journal whole.
@@ -197,7 +194,7 @@ TEST_F(LedgerCorrectionScreens, HapusJurnalAsksChecksTheLockAndReentersWithoutLo
     messages.answerNext(Answer::Yes);
     EXPECT_TRUE(entry->close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(amountsOf(nomor), (std::vector<std::pair<double, double>>{{500000, 0}, {0, 500000}}));
+    EXPECT_EQ(amountsOf(db(), nomor), (std::vector<std::pair<double, double>>{{500000, 0}, {0, 500000}}));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).saldo1, 500000);
 
     // Again, and the new lines saved: other accounts, the same number.
@@ -215,7 +212,7 @@ TEST_F(LedgerCorrectionScreens, HapusJurnalAsksChecksTheLockAndReentersWithoutLo
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_FALSE(child<QPushButton>(entry, "cmdsimpan2")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(entry, "cmdsimpan")->isEnabled());
-    EXPECT_EQ(amountsOf(nomor), (std::vector<std::pair<double, double>>{{800, 0}, {0, 800}}));
+    EXPECT_EQ(amountsOf(db(), nomor), (std::vector<std::pair<double, double>>{{800, 0}, {0, 800}}));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).saldo1, 0);
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {nomor}).toDouble(),
                      800);
@@ -272,6 +269,21 @@ TEST_F(LedgerCorrectionScreens, ReconciliationTicksAndMarksTheChosenLine) {
     EXPECT_EQ(list->topLevelItem(0)->text(4), QStringLiteral("100.00"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT valid FROM djurnal WHERE debet = 200")).toString(),
               QStringLiteral("Sudah"));
+}
+
+TEST_F(LedgerCorrectionScreens, BudgetEditorSitsOverTheAmountAndTabLeavesForSave) {
+    auto* screen = qobject_cast<Anggaran*>(openScreen(QStringLiteral("Anggaran")));
+    ASSERT_NE(screen, nullptr);
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    auto* grid = child<QTableWidget>(screen, "FlexGrid");
+    auto* editor = child<QLineEdit>(screen, "Text1");
+    // Over January's amount, not over the month's name.
+    EXPECT_EQ(editor->geometry(), grid->visualItemRect(grid->item(0, 1)));
+    screen->takePick({kListrik, QStringLiteral("Biaya Listrik"), QStringLiteral("BIAYA")});
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(screen, "Command1"));
 }
 
 TEST_F(LedgerCorrectionScreens, BudgetEnterWalksDownToDecemberAndSaves) {

@@ -8,6 +8,8 @@
 #include "support/test_db.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace bx::test {
 
@@ -57,6 +59,14 @@ inline Totals totalsOf(Database& db, const QString& perkiraan) {
     QSqlQuery q = db.exec(QStringLiteral("SELECT debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?"), {perkiraan});
     if (!q.next()) return {};
     return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+}
+
+// The debit and credit of each line of journal `nomor`, in line order.
+inline std::vector<std::pair<double, double>> amountsOf(Database& db, const QString& nomor) {
+    std::vector<std::pair<double, double>> out;
+    db.eachRow(QStringLiteral("SELECT debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
+               [&](const QSqlQuery& q) { out.emplace_back(q.value(0).toDouble(), q.value(1).toDouble()); });
+    return out;
 }
 
 class LedgerTest : public DbTest {

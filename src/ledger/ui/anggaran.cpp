@@ -67,6 +67,8 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_grid->setColumnWidth(1, 2500 / 15);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setFocusPolicy(Qt::NoFocus);
+    // Tab in the amount editor leaves for "Simpan" instead of moving the grid's cell.
+    m_grid->setTabKeyNavigation(false);
     const int rowHeight = m_grid->verticalHeader()->defaultSectionSize();
     m_grid->setMinimumHeight(rowHeight * 12 + m_grid->horizontalHeader()->sizeHint().height() + 4);
     layout->addWidget(m_grid, 1);
@@ -75,6 +77,10 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_editor->setAlignment(Qt::AlignRight);
     m_editor->setProperty("bxOwnEnter", true);
     m_editor->installEventFilter(this);
+    // The editor stays over the month's amount whenever the columns are laid
+    // out again (the first showing of the window included).
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeEditor(); });
+    connect(m_grid->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { placeEditor(); });
 
     auto* totals = new QHBoxLayout;
     m_total = new QLineEdit(this);
@@ -109,7 +115,6 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
                               if (self) self->takePick(account);
                           });
     });
-    connect(m_kode, &QLineEdit::textChanged, this, &Anggaran::loadBudget);
     connect(m_year, &QLineEdit::returnPressed, this, &Anggaran::loadBudget);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
         moveEditorTo(row + 1);
@@ -145,7 +150,7 @@ void Anggaran::moveEditorTo(int row) {
     m_row = std::clamp(row, 1, 12);
     m_grid->setCurrentCell(m_row - 1, 1);
     m_grid->scrollToItem(m_grid->item(m_row - 1, 1));
-    m_editor->setGeometry(m_grid->visualItemRect(m_grid->item(m_row - 1, 1)));
+    placeEditor();
     m_editor->show();
     m_loading = true;
     m_editor->setText(m_grid->item(m_row - 1, 1)->text());
@@ -154,7 +159,11 @@ void Anggaran::moveEditorTo(int row) {
 
 void Anggaran::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_editor->setGeometry(m_grid->visualItemRect(m_grid->item(m_row - 1, 1)));
+    placeEditor();
+}
+
+void Anggaran::placeEditor() {
+    if (QTableWidgetItem* amount = m_grid->item(m_row - 1, 1)) m_editor->setGeometry(m_grid->visualItemRect(amount));
 }
 
 void Anggaran::recomputeTotal() {
@@ -217,7 +226,7 @@ void Anggaran::save() {
     std::array<double, 12> months{};
     for (int r = 0; r < 12; ++r) months[static_cast<size_t>(r)] = parseStandardOr(m_grid->item(r, 1)->text(), 0);
     if (!guarded([&] { saveBudget(m_db, m_kode->text(), m_year->text(), months); })) return;
-    m_kode->clear();  // loads the empty account: every month 0
+    m_kode->clear();
     m_nama->clear();
     resetGrid();
     m_loading = true;

@@ -30,6 +30,8 @@ protected:
 
 private:
     void moveEditorTo(int row);
+    // Puts the editor over the current month's amount.
+    void placeEditor();
     void recomputeTotal();
     void resetGrid();
 

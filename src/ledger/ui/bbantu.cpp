@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/xlsx_export.h"
@@ -161,12 +162,15 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_from, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_fromText->setText(showDate(d)); });
     connect(m_to, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_toText->setText(showDate(d)); });
     connect(refresh, &QPushButton::clicked, this, [this] { isi_data(); });
-    connect(m_list, &QTreeWidget::itemClicked, this, [this] { journalClicked(); });
+    // A click or an arrow key makes a row current: its journal is read once.
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { journalClicked(); });
     connect(m_print, &QPushButton::clicked, this, [this] { print(); });
     connect(m_export, &QPushButton::clicked, this, [this] { exportCard(); });
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
+    // Enter walks from the account picker through the dates to the buttons.
+    installEnterAsTab(this);
+    pick->setFocus();
     tampil();
     isi_data();
 }

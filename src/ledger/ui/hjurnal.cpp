@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -42,6 +43,25 @@ public:
         return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
     }
 };
+
+// Fills `list` with `rows` (sorting left off); `withStatus` adds the status
+// column, and a hand-made journal (status "e") shows in red.
+void listRows(QTreeWidget* list, const std::vector<JournalListRow>& rows, bool withStatus) {
+    list->setSortingEnabled(false);
+    list->clear();
+    for (const JournalListRow& r : rows) {
+        auto* item = new ListItem(list);
+        item->setText(0, r.nomor);
+        item->setText(1, showDate(r.tanggal));
+        item->setData(1, Qt::UserRole, isoDate(r.tanggal));
+        item->setText(2, r.noRef);
+        item->setText(3, r.keterangan);
+        if (!withStatus) continue;
+        item->setText(4, r.status);
+        if (r.status.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0)
+            for (int c = 0; c < 5; ++c) item->setForeground(c, Qt::red);
+    }
+}
 
 struct Tab {
     const char* caption;
@@ -203,21 +223,7 @@ void Hjurnal::fill(int tab) {
     const int year = m_year->currentText().trimmed().toInt();
     QTreeWidget* list = m_lists[static_cast<size_t>(tab)];
     const std::vector<JournalListRow> rows = journalsOfMonth(m_db, month, year, QString::fromLatin1(kTabs[tab].kode));
-    list->setSortingEnabled(false);
-    list->clear();
-    for (const JournalListRow& r : rows) {
-        auto* item = new ListItem(list);
-        item->setText(0, r.nomor);
-        item->setText(1, showDate(r.tanggal));
-        item->setData(1, Qt::UserRole, isoDate(r.tanggal));
-        item->setText(2, r.noRef);
-        item->setText(3, r.keterangan);
-        if (tab == 0) {
-            item->setText(4, r.status);
-            if (r.status.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0)
-                for (int c = 0; c < 5; ++c) item->setForeground(c, Qt::red);
-        }
-    }
+    listRows(list, rows, tab == 0);
     list->setSortingEnabled(true);
 }
 
@@ -243,19 +249,7 @@ void Hjurnal::search() {
     guarded([this] {
         const std::vector<JournalListRow> rows = searchJournals(m_db, m_search->text());
         QTreeWidget* list = m_lists[0];
-        list->setSortingEnabled(false);
-        list->clear();
-        for (const JournalListRow& r : rows) {
-            auto* item = new ListItem(list);
-            item->setText(0, r.nomor);
-            item->setText(1, showDate(r.tanggal));
-            item->setData(1, Qt::UserRole, isoDate(r.tanggal));
-            item->setText(2, r.noRef);
-            item->setText(3, r.keterangan);
-            item->setText(4, r.status);
-            if (r.status.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0)
-                for (int c = 0; c < 5; ++c) item->setForeground(c, Qt::red);
-        }
+        listRows(list, rows, true);
         // The search keeps its own order (oldest first) until a heading is clicked.
         list->header()->setSortIndicator(-1, Qt::AscendingOrder);
         list->setSortingEnabled(true);
@@ -325,8 +319,16 @@ void Hjurnal::editShown() {
     // again by their ids.
     std::optional<JournalToCorrect> journal;
     if (!guarded([&] { journal = journalToCorrect(m_db, m_shown); }) || !journal) return;
-    openScreen(QStringLiteral("Isijurnal"), [&journal](QWidget* screen) {
-        if (auto* entry = qobject_cast<Isijurnal*>(screen)) entry->startCorrection(*journal);
+    QPointer<Hjurnal> self(this);
+    const QString nomor = m_shown;
+    openScreen(QStringLiteral("Isijurnal"), [&journal, self, nomor](QWidget* screen) {
+        auto* entry = qobject_cast<Isijurnal*>(screen);
+        if (!entry || !entry->startCorrection(*journal)) return;
+        // The entry screen closes after "Update": the lines shown here are
+        // read again, so the list never shows the amounts before the correction.
+        QObject::connect(entry, &QObject::destroyed, [self, nomor] {
+            if (self && self->m_shown == nomor) guarded([&] { self->showJournal(nomor); });
+        });
     });
 }
 

@@ -353,11 +353,11 @@ void Isijurnal::newJournal() {
     m_save->setEnabled(true);
 }
 
-void Isijurnal::save() {
+std::optional<ManualJournal> Isijurnal::balancedJournal() {
     // The difference is judged as shown, to the sen.
     if (!moneyIsZero(parseStandardOr(m_difference->text(), 1))) {
         showMessage(QStringLiteral("Jumlah debet dan kredit harus sama !"), pesan());
-        return;
+        return std::nullopt;
     }
     ManualJournal journal;
     journal.nomor = m_nomor->text();
@@ -367,8 +367,14 @@ void Isijurnal::save() {
     for (int line = 1; line <= m_grid->count(); ++line)
         journal.lines.push_back(
             {cell(line, ColAccount), cell(line, ColName), cell(line, ColDebit), cell(line, ColCredit)});
+    return journal;
+}
+
+void Isijurnal::save() {
+    const std::optional<ManualJournal> journal = balancedJournal();
+    if (!journal) return;
     PostedJournal posted;
-    if (!guarded([&] { posted = saveManualJournal(m_db, journal); })) return;
+    if (!guarded([&] { posted = saveManualJournal(m_db, *journal); })) return;
     m_nomor->setText(posted.nomor);
     // A disabled button keeps no focus: the keyboard goes on at "Transaksi
     // Baru". Done before the message, so the focus comes back there after it.
@@ -467,19 +473,9 @@ void Isijurnal::saveCorrection() {
 
 void Isijurnal::saveReentry() {
     recomputeTotals();
-    if (!moneyIsZero(parseStandardOr(m_difference->text(), 1))) {
-        showMessage(QStringLiteral("Jumlah debet dan kredit harus sama !"), pesan());
-        return;
-    }
-    ManualJournal journal;
-    journal.nomor = m_nomor->text();
-    journal.tanggal = m_date->date();
-    journal.noRef = m_ref->text();
-    journal.keterangan = m_ket->text();
-    for (int line = 1; line <= m_grid->count(); ++line)
-        journal.lines.push_back(
-            {cell(line, ColAccount), cell(line, ColName), cell(line, ColDebit), cell(line, ColCredit)});
-    if (!guarded([&] { saveJournalReentry(m_db, journal); })) return;
+    const std::optional<ManualJournal> journal = balancedJournal();
+    if (!journal) return;
+    if (!guarded([&] { saveJournalReentry(m_db, *journal); })) return;
     m_reentryOpen = false;
     if (focusWidget() == m_save2) m_new->setFocus();
     m_save2->setEnabled(false);

@@ -22,6 +22,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QDateEdit;
@@ -33,6 +34,7 @@ namespace bx {
 
 class Database;
 struct PickAccount;
+struct ManualJournal;
 struct JournalToCorrect;
 
 class Isijurnal : public QWidget {
@@ -69,6 +71,9 @@ private:
     LineGrid::Next onDebitEnter();
     LineGrid::Next onCreditEnter();
     void newJournal();
+    // The journal as typed, or nullopt (after the message) while the
+    // difference shown is not 0.
+    std::optional<ManualJournal> balancedJournal();
     void save();
     void saveCorrection();
     void saveReentry();

@@ -264,7 +264,7 @@ void IsiPerkiraan::refreshList() {
     m_list->isi_data();
 }
 
-void IsiPerkiraan::save() {
+AccountEntry IsiPerkiraan::typedEntry() const {
     AccountEntry e;
     const int g = groupIndex();
     e.group = &accountGroups()[static_cast<size_t>(g)];
@@ -275,6 +275,11 @@ void IsiPerkiraan::save() {
     e.parent = e.level == AccountLevel::SubGroup ? m_parent->currentText() : m_upper->currentText();
     e.subParent = m_sub->currentText();
     e.sak = m_groups[static_cast<size_t>(g)]->text();
+    return e;
+}
+
+void IsiPerkiraan::save() {
+    const AccountEntry e = typedEntry();
     if (!guarded([&] { saveNewAccount(m_db, e); })) return;
     readyForNext();
     refreshList();
@@ -291,16 +296,7 @@ void IsiPerkiraan::readyForNext() {
 }
 
 void IsiPerkiraan::saveCorrection() {
-    AccountEntry e;
-    const int g = groupIndex();
-    e.group = &accountGroups()[static_cast<size_t>(g)];
-    e.level = static_cast<AccountLevel>(levelIndex());
-    e.number = m_nomor->text();
-    e.deskripsi = m_nama->text();
-    e.link = m_link->text();
-    e.parent = e.level == AccountLevel::SubGroup ? m_parent->currentText() : m_upper->currentText();
-    e.subParent = m_sub->currentText();
-    e.sak = m_groups[static_cast<size_t>(g)]->text();
+    const AccountEntry e = typedEntry();
     if (!guarded([&] { updateAccount(m_db, e); })) return;
     close();
     refreshList();

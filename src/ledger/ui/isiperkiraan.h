@@ -15,6 +15,7 @@ namespace bx {
 
 class Database;
 class Perkiraan;
+struct AccountEntry;
 
 class IsiPerkiraan : public QWidget {
     Q_OBJECT
@@ -41,6 +42,8 @@ private:
     void checkNumber();
     void refreshList();
     void readyForNext();
+    // The account as typed, for a save or an update.
+    AccountEntry typedEntry() const;
 
     Database& m_db;
     QPointer<Perkiraan> m_list;
