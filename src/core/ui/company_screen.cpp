@@ -1,7 +1,6 @@
 #include "core/ui/company_screen.h"
 
 #include "core/company.h"
-#include "core/login_state.h"
 #include "core/ui/mdiform1.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
@@ -112,9 +111,7 @@ void CompanyScreen::save() {
 
 void CompanyScreen::closeEvent(QCloseEvent* event) {
     // Closing a step screen while the first-run wizard runs ends the wizard.
-    if (loginState().setupWizard) {
-        if (guarded([&] { finishSetupWizard(m_db); })) loginState().setupWizard = false;
-    }
+    wizardStepClosed(m_db, false);
     // In wizard mode the checklist marks the company step done however the screen closes.
     if (!m_continue->isHidden()) emit setupContinued();
     QWidget::closeEvent(event);
