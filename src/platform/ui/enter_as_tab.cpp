@@ -25,12 +25,8 @@ QAbstractButton* clickable(QObject* o) {
     return button;
 }
 
-bool clickOnce(QAbstractButton* button, const QKeyEvent* key) {
-    // A held Enter repeats: it must not save a document twice.
-    if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
-    return true;
-}
-
+// On the application, so it sees a key before any screen's own filter: the
+// one place where Enter clicks a button.
 class EnterOnButtons : public QObject {
 public:
     using QObject::QObject;
@@ -41,7 +37,10 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (!isEnter(key)) return false;
         QAbstractButton* button = clickable(watched);
-        return button ? clickOnce(button, key) : false;
+        if (!button) return false;
+        // A held Enter repeats: it must not save a document twice.
+        if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
+        return true;
     }
 };
 
@@ -58,10 +57,10 @@ protected:
         if (!w || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) ||
             qobject_cast<QPlainTextEdit*>(w))
             return false;
-        // Enter on a button clicks it, as Space does. Outside a dialog a push
-        // button ignores Enter by itself, so the filter clicks it; a check box
-        // or an option button is a field like a box and Enter moves on.
-        if (QAbstractButton* button = clickable(w)) return clickOnce(button, key);
+        // Enter on a push or tool button clicks it (the application's filter
+        // does that before this one sees the key); a check box or an option
+        // button is a field like a box and Enter moves on.
+        if (clickable(w)) return false;
         // A field can claim Enter for itself (the password box of the login).
         if (w->property("bxOwnEnter").toBool()) return false;
         // Send a Tab keystroke: the widget moves on by the screen's own tab order.
@@ -74,6 +73,7 @@ protected:
 }  // namespace
 
 void installEnterAsTab(QWidget* screen) {
+    installEnterOnButtons();
     static const QString kName = QStringLiteral("bxEnterAsTab");
     QObject* filter = screen->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
     if (!filter) {

@@ -5,9 +5,10 @@ class QWidget;
 
 namespace bx {
 
-// Installs the one shared filter on `screen` and every child it has now.
-// Enter on a push or tool button clicks it; on a box, a check box or a list
-// it moves to the next field. A multi-line editor and a grid keep their own
+// Installs the one shared filter on `screen` and every child it has now
+// (and, once, the application's filter below). Enter on a push or tool
+// button clicks it; on a box, a check box or a list it moves to the next
+// field. A multi-line editor and a grid keep their own
 // Enter, and so does a field with the property "bxOwnEnter" set.
 void installEnterAsTab(QWidget* screen);
 
