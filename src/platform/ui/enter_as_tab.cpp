@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace bx {
@@ -81,6 +83,12 @@ void installEnterAsTab(QWidget* screen) {
         filter->setObjectName(kName);
     }
     for (QWidget* w : screen->findChildren<QWidget*>()) w->installEventFilter(filter);
+    // The arrows a tab bar shows when its tabs do not fit are no fields: Tab
+    // passes them by (Enter on one would only scroll the tabs), the arrow
+    // keys on the tab bar change the tab.
+    for (QTabBar* bar : screen->findChildren<QTabBar*>())
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            arrow->setFocusPolicy(Qt::NoFocus);
 }
 
 void installEnterOnButtons() {
