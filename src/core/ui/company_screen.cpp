@@ -103,9 +103,13 @@ void CompanyScreen::save() {
     if (!guarded([&] { saved = saveCompany(m_db, typed); })) return;
     m_kode->setText(saved.kode);
     lockCode(true);
-    if (!m_continue->isHidden()) m_continue->setEnabled(true);
     if (MDIForm1* main = MDIForm1::current()) main->setWindowTitle(saved.nama);
     m_save->setEnabled(false);
+    if (!m_continue->isHidden()) {
+        // The wizard's next step is one Enter away.
+        m_continue->setEnabled(true);
+        m_continue->setFocus();
+    }
     if (m_continue->isHidden()) close();
 }
 
