@@ -373,3 +373,18 @@ TEST_F(UserScreens, EnterInTheRepeatedPasswordComparesItWithTheFirst) {
         delete screen;
     }
 }
+
+TEST_F(UserScreens, TabLeavesTheUserListOfBothRightsEditors) {
+    for (UserGroup group : {UserGroup::Accounting, UserGroup::Cashier}) {
+        show(new RightsEditor(db(), group));
+        QApplication::setActiveWindow(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        auto* grid = child<QTableWidget>(QStringLiteral("flexgrid"));
+        ASSERT_GE(grid->rowCount(), 2);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), edit("txtuser"));
+        EXPECT_EQ(grid->currentRow(), 0);  // the chosen row stays as it was
+        delete screen;
+    }
+}

@@ -296,6 +296,8 @@ RightsEditor::RightsEditor(Database& db, UserGroup group, QWidget* parent) : QWi
     m_grid->setColumnWidth(1, accounting ? 140 : 113);
     m_grid->setMinimumWidth(accounting ? 180 : 150);
     m_grid->setProperty("bxOwnEnter", true);
+    // Tab leaves the list for the name box instead of walking its cells.
+    m_grid->setTabKeyNavigation(false);
     outer->addWidget(m_grid);
     auto* right = new QVBoxLayout;
     auto* form = new QGridLayout;
