@@ -1,6 +1,7 @@
 #include "core/company.h"
 
 #include "core/database.h"
+#include "core/setup_steps.h"
 #include "core/unit_of_work.h"
 #include "platform/errors.h"
 
@@ -57,15 +58,9 @@ CompanyRecord saveCompany(Database& db, const CompanyRecord& typed) {
         db.exec(QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) VALUES (?, ?, ?, ?, ?)"),
                 {r.kode, r.nama, r.alamat, r.telepon, r.fax});
     }
-    db.exec(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = 'perusahaan'"));
+    markSetupStep(db, QStringLiteral("perusahaan"));
     work.commit();
     return r;
-}
-
-void finishSetupWizard(Database& db) {
-    UnitOfWork work(db);
-    db.exec(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE Status = 'b'"));
-    work.commit();
 }
 
 }  // namespace bx

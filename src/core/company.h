@@ -1,6 +1,6 @@
 #pragma once
 // The company record `perusahaan` (one row: code, name, address, telephone,
-// fax) and the first-run steps it marks in `ceksetup`.
+// fax); its save marks the first-run step "perusahaan" (core/setup_steps.h).
 #include <QString>
 #include <optional>
 
@@ -29,9 +29,5 @@ std::optional<CompanyRecord> loadCompany(Database& db);
 // done. Values are stored as typed, the code without surrounding blanks.
 // Returns the record as stored.
 CompanyRecord saveCompany(Database& db, const CompanyRecord& record);
-
-// Closing a first-run step screen while the wizard runs ends the wizard:
-// every pending ("b") step of `ceksetup` becomes done ("s").
-void finishSetupWizard(Database& db);
 
 }  // namespace bx

@@ -1,16 +1,16 @@
 #include "core/setup_steps.h"
 
-#include "core/company.h"
 #include "core/database.h"
 #include "core/unit_of_work.h"
 
 namespace bx {
+namespace {
 
-const QStringList& setupStepNames() {
-    static const QStringList names{QStringLiteral("perusahaan"), QStringLiteral("barang"), QStringLiteral("salesman"),
-                                   QStringLiteral("pelanggan"), QStringLiteral("pemasok")};
-    return names;
+void markPendingStepsDone(Database& db) {
+    db.exec(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE Status = 'b'"));
 }
+
+}  // namespace
 
 void markSetupStep(Database& db, const QString& step) {
     db.exec(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = ?"), {step});
@@ -21,16 +21,21 @@ bool setupStepDone(Database& db, const QString& step) {
            QLatin1String("s");
 }
 
+void finishSetupWizard(Database& db) {
+    UnitOfWork work(db);
+    markPendingStepsDone(db);
+    work.commit();
+}
+
 bool finishSetupWizardFromSuppliers(Database& db) {
     UnitOfWork work(db);
-    if (!setupStepDone(db, QStringLiteral("pemasok"))) {
-        db.exec(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE Status = 'b'"));
-        work.commit();
-        return false;
-    }
-    markSetupStep(db, QStringLiteral("setup"));
+    const bool supplierSaved = setupStepDone(db, QStringLiteral("pemasok"));
+    if (supplierSaved)
+        markSetupStep(db, QStringLiteral("setup"));
+    else
+        markPendingStepsDone(db);
     work.commit();
-    return true;
+    return supplierSaved;
 }
 
 }  // namespace bx

@@ -3,14 +3,10 @@
 // for the wizard as a whole, "perusahaan", "barang", "salesman", "pelanggan",
 // "pemasok"), "b" not yet done, "s" done.
 #include <QString>
-#include <QStringList>
 
 namespace bx {
 
 class Database;
-
-// The five steps in the checklist's order.
-const QStringList& setupStepNames();
 
 // Marks one step done. A save calls it inside its own unit of work, so the
 // record and its step are written together.
@@ -18,6 +14,10 @@ void markSetupStep(Database& db, const QString& step);
 
 // Whether a step's row holds "s".
 bool setupStepDone(Database& db, const QString& step);
+
+// Closing a step screen while the wizard runs ends the wizard: every pending
+// ("b") step becomes done ("s"), "setup" included.
+void finishSetupWizard(Database& db);
 
 // Closing the supplier step while the wizard runs. When no supplier was saved
 // (its row still "b") the wizard ends as any other step ends it (every "b"

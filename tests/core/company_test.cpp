@@ -1,6 +1,7 @@
 #include "core/company.h"
 #include "core/migrations.h"
 #include "core/settings.h"
+#include "core/setup_steps.h"
 #include "platform/errors.h"
 #include "support/test_db.h"
 

@@ -13,12 +13,14 @@
 #include "support/test_db.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
@@ -711,4 +713,22 @@ TEST_F(MainWindowScreen, AReminderStaysWhileTheListItOpensIsNotBuilt) {
     arrival->click();
     EXPECT_FALSE(arrival->isVisible());
     EXPECT_NE(subWindowOf(QStringLiteral("Hopembelian")), nullptr);
+}
+
+TEST_F(MainWindowScreen, CtrlF4ClosesTheActiveChildWindow) {
+    registerScreens(true);
+    logIn();
+    QApplication::setActiveWindow(main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // The reminder has no "Keluar"; the reset screen's buttons are greyed
+    // while nobody holds the save lock.
+    for (const char* screen : {"Reminder", "multiuser"}) {
+        QPointer<QWidget> window = openScreen(QString::fromLatin1(screen));
+        ASSERT_NE(window, nullptr) << screen;
+        ASSERT_NE(subWindowOf(QString::fromLatin1(screen)), nullptr) << screen;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main;
+        QTest::keyClick(target, Qt::Key_F4, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!window || !window->isVisible()) << screen;
+    }
 }

@@ -4,10 +4,12 @@
 #include "platform/clock.h"
 #include "support/test_db.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 using namespace bx;
 
@@ -76,4 +78,30 @@ TEST_F(MultiuserScreen, ResetWithoutAReasonLogsADash) {
     open();
     button("Command1")->click();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT alasan FROM reset_log")).toString(), QStringLiteral("-"));
+}
+
+TEST_F(MultiuserScreen, TheNoteIsTypedAndTheResetMadeByKeyboard) {
+    db().exec(QStringLiteral("UPDATE status SET Status = 'n'"));
+    open();
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    auto* frame = screen->findChild<QGroupBox*>(QStringLiteral("Frame2"));
+    auto* reason = screen->findChild<QLineEdit*>(QStringLiteral("Text1"));
+
+    button("Command3")->setFocus();
+    QTest::keyClick(button("Command3"), Qt::Key_Return);
+    ASSERT_TRUE(frame->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), reason);
+    QTest::keyClicks(reason, QStringLiteral("Komputer kasir mati"));
+    // Enter in the note moves to its OK; Enter there closes the note.
+    QTest::keyClick(reason, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), button("Command2"));
+    QTest::keyClick(button("Command2"), Qt::Key_Return);
+    EXPECT_FALSE(frame->isVisible());
+
+    button("Command1")->setFocus();
+    QTest::keyClick(button("Command1"), Qt::Key_Return);
+    EXPECT_TRUE(saveLockFree(db()));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT alasan FROM reset_log")).toString(),
+              QStringLiteral("Komputer kasir mati"));
 }

@@ -169,6 +169,7 @@ TEST_F(CoreScreens, CompanyScreenInWizardModeStaysOpenAndClosingEndsTheWizard) {
     child<QPushButton>(screen, "Command1")->click();
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(next->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), next);  // Enter goes on to the next step
     EXPECT_FALSE(child<QPushButton>(screen, "Command1")->isEnabled());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ceksetup WHERE Status = 'b'")).toInt(), 5);
 

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "support/test_db.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -333,4 +334,57 @@ TEST_F(UserScreens, PasswordChangeScreen) {
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Password FROM user1 WHERE user_id = 'K1'")).toString(),
               MixChars(QStringLiteral("kasir9")));
+}
+
+TEST_F(UserScreens, EnterInTheRepeatedPasswordComparesItWithTheFirst) {
+    const struct {
+        const char* screen;
+        const char* first;
+    } cases[] = {{"frmtambah", "baru1"}, {"frmtambah2", "baru1"}, {"ganti", "baru1"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.screen);
+        if (name == QLatin1String("ganti"))
+            show(new PasswordScreen(db()));
+        else
+            show(new NewUserScreen(db(),
+                                   name == QLatin1String("frmtambah") ? UserGroup::Accounting : UserGroup::Cashier));
+        QApplication::setActiveWindow(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen)) << c.screen;
+        QLineEdit* repeat = edit("baru2");
+        edit(c.first)->setText(QStringLiteral("rahasia"));
+
+        // A different repeat is emptied with a message; the focus stays.
+        repeat->setFocus();
+        QTest::keyClicks(repeat, QStringLiteral("rahasib"));
+        messages.clear();
+        QTest::keyClick(repeat, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Harus sama dengan password sebelumnya !")) << c.screen;
+        EXPECT_TRUE(repeat->text().isEmpty()) << c.screen;
+        EXPECT_EQ(QApplication::focusWidget(), repeat) << c.screen;
+
+        // The same one (blanks aside) moves on and is kept.
+        QTest::keyClicks(repeat, QStringLiteral("rahasia "));
+        messages.clear();
+        QTest::keyClick(repeat, Qt::Key_Return);
+        EXPECT_TRUE(messages.messages().empty()) << c.screen;
+        EXPECT_EQ(repeat->text(), QStringLiteral("rahasia ")) << c.screen;
+        EXPECT_NE(QApplication::focusWidget(), repeat) << c.screen;
+        EXPECT_TRUE(screen->isAncestorOf(QApplication::focusWidget())) << c.screen;
+        delete screen;
+    }
+}
+
+TEST_F(UserScreens, TabLeavesTheUserListOfBothRightsEditors) {
+    for (UserGroup group : {UserGroup::Accounting, UserGroup::Cashier}) {
+        show(new RightsEditor(db(), group));
+        QApplication::setActiveWindow(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        auto* grid = child<QTableWidget>(QStringLiteral("flexgrid"));
+        ASSERT_GE(grid->rowCount(), 2);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), edit("txtuser"));
+        EXPECT_EQ(grid->currentRow(), 0);  // the chosen row stays as it was
+        delete screen;
+    }
 }

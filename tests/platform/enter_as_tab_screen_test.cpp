@@ -1,15 +1,18 @@
 #include "platform/ui/enter_as_tab.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 using namespace bx;
 
@@ -123,4 +126,40 @@ TEST(EnterAsTab, AButtonOnAScreenWithoutTheFilterClicksOnEnterOnceAlsoWhenHeld) 
     aktif->setFocus();
     QTest::keyClick(aktif, Qt::Key_Return);
     EXPECT_FALSE(aktif->isChecked());
+}
+
+TEST(EnterAsTab, TabAndEnterPassTheScrollArrowsOfATabBarBy) {
+    // Rights on nine tabs, narrower than the tabs: the tab bar shows arrows.
+    QWidget screen;
+    auto* nama = new QLineEdit(&screen);
+    auto* tabs = new QTabWidget(&screen);
+    QCheckBox* first = nullptr;
+    for (int i = 1; i <= 9; ++i) {
+        auto* page = new QWidget(tabs);
+        auto* box = new QCheckBox(QStringLiteral("Hak %1").arg(i), page);
+        (new QVBoxLayout(page))->addWidget(box);
+        if (!first) first = box;
+        tabs->addTab(page, QStringLiteral("Kelompok %1").arg(i));
+    }
+    auto* simpan = new QPushButton(QStringLiteral("Simpan"), &screen);
+    auto* layout = new QVBoxLayout(&screen);
+    layout->addWidget(nama);
+    layout->addWidget(tabs);
+    layout->addWidget(simpan);
+    screen.setFixedWidth(260);
+    installEnterAsTab(&screen);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    ASSERT_TRUE(tabs->tabBar()->findChild<QToolButton*>() && tabs->tabBar()->findChild<QToolButton*>()->isVisible());
+
+    // The box, the tab bar, the page's field, the button: never an arrow.
+    nama->setFocus();
+    QTest::keyClick(nama, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), simpan);
+    EXPECT_EQ(tabs->currentIndex(), 0);
 }

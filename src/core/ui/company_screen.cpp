@@ -1,7 +1,6 @@
 #include "core/ui/company_screen.h"
 
 #include "core/company.h"
-#include "core/login_state.h"
 #include "core/ui/mdiform1.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
@@ -104,17 +103,19 @@ void CompanyScreen::save() {
     if (!guarded([&] { saved = saveCompany(m_db, typed); })) return;
     m_kode->setText(saved.kode);
     lockCode(true);
-    if (!m_continue->isHidden()) m_continue->setEnabled(true);
     if (MDIForm1* main = MDIForm1::current()) main->setWindowTitle(saved.nama);
     m_save->setEnabled(false);
+    if (!m_continue->isHidden()) {
+        // The wizard's next step is one Enter away.
+        m_continue->setEnabled(true);
+        m_continue->setFocus();
+    }
     if (m_continue->isHidden()) close();
 }
 
 void CompanyScreen::closeEvent(QCloseEvent* event) {
     // Closing a step screen while the first-run wizard runs ends the wizard.
-    if (loginState().setupWizard) {
-        if (guarded([&] { finishSetupWizard(m_db); })) loginState().setupWizard = false;
-    }
+    wizardStepClosed(m_db, false);
     // In wizard mode the checklist marks the company step done however the screen closes.
     if (!m_continue->isHidden()) emit setupContinued();
     QWidget::closeEvent(event);

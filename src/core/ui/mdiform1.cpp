@@ -15,15 +15,18 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -68,6 +71,10 @@ MDIForm1::MDIForm1(Database& db, const QString& userName, bool onSample, QWidget
     m_mdi->viewport()->setMouseTracking(true);
     m_mdi->viewport()->installEventFilter(this);
     setCentralWidget(m_mdi);
+    // Ctrl+F4 closes the active child window, also one without a "Keluar" of
+    // its own (the reminder) or with every button greyed (the reset screen).
+    auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    connect(closeChild, &QShortcut::activated, m_mdi, &QMdiArea::closeActiveSubWindow);
 
     buildMenu();
     buildIconBar();
@@ -199,6 +206,12 @@ void MDIForm1::hostChild(QWidget* window) {
     // "Simpan", say) takes its frame with it.
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = m_mdi->addSubWindow(window);
+    // The frame menu's own Ctrl+F4 would make the main window's one ambiguous
+    // (and then neither closes): within the frame menu only.
+    if (QMenu* frameMenu = sub->systemMenu())
+        for (QAction* action : frameMenu->actions())
+            if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
+                action->setShortcutContext(Qt::WidgetShortcut);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
     sub->setWindowTitle(window->windowTitle());

@@ -2,6 +2,7 @@
 
 #include "core/login_state.h"
 #include "core/save_lock.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
 #include <QGroupBox>
@@ -65,6 +66,7 @@ Multiuser::Multiuser(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         fitWindow();
     });
     connect(m_reset, &QPushButton::clicked, this, &Multiuser::onReset);
+    installEnterAsTab(this);
 
     guarded([this] {
         if (saveLockFree(m_db)) {

@@ -1,6 +1,5 @@
 #include "core/ui/setup_wizard.h"
 
-#include "core/company.h"
 #include "core/login_state.h"
 #include "core/setup_steps.h"
 #include "core/ui/screen_registry.h"
@@ -90,7 +89,6 @@ Setup1::Setup1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         const int index = row;
         connect(button, &QPushButton::clicked, this, [this, index] { openStep(index); });
         m_status << status;
-        m_buttons << button;
         ++row;
     }
     layout->addLayout(grid);

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 namespace bx {
 
@@ -31,8 +30,7 @@ private:
     static void markDone(QLabel* label);
 
     Database& m_db;
-    QList<QLabel*> m_status;
-    QList<QPushButton*> m_buttons;
+    QList<QLabel*> m_status;  // by step, in the order of the checklist
 };
 
 class Setup2 : public QWidget {

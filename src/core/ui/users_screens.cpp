@@ -86,6 +86,22 @@ QVector<QCheckBox*> rightBoxes(QWidget* parent, QVBoxLayout* layout, UserGroup g
     return boxes;
 }
 
+// Enter in the repeated password compares it with the first: a different one
+// is emptied with a message, the same one moves on.
+void checkRepeatOnEnter(QWidget* screen, QLineEdit* first, QLineEdit* repeat) {
+    repeat->setProperty("bxOwnEnter", true);
+    QObject::connect(repeat, &QLineEdit::returnPressed, screen, [first, repeat] {
+        if (repeat->text().trimmed() != first->text().trimmed()) {
+            showMessage(QStringLiteral("Harus sama dengan password sebelumnya !"), kPesan);
+            repeat->clear();
+            repeat->setFocus();
+        } else {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(repeat, &tab);
+        }
+    });
+}
+
 QVector<bool> ticksOf(const QVector<QCheckBox*>& boxes) {
     QVector<bool> t;
     for (QCheckBox* b : boxes) t.push_back(b->isChecked());
@@ -137,8 +153,7 @@ NewUserScreen::NewUserScreen(Database& db, UserGroup group, QWidget* parent)
     connect(save, &QPushButton::clicked, this, &NewUserScreen::onSave);
     connect(m_all, &QPushButton::clicked, this, &NewUserScreen::toggleAll);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
-    m_repeat->setProperty("bxOwnEnter", true);
-    m_repeat->installEventFilter(this);
+    checkRepeatOnEnter(this, m_pass, m_repeat);
     if (accounting) m_id->installEventFilter(this);
     installEnterAsTab(this);
 }
@@ -155,19 +170,6 @@ bool NewUserScreen::eventFilter(QObject* watched, QEvent* event) {
             m_id->setFocus();
         }
         return false;
-    }
-    if (watched == m_repeat && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (m_repeat->text().trimmed() != m_pass->text().trimmed()) {
-                showMessage(QStringLiteral("Harus sama dengan password sebelumnya !"), kPesan);
-                m_repeat->clear();
-                m_repeat->setFocus();
-            } else {
-                focusNextChild();
-            }
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -248,16 +250,7 @@ PasswordScreen::PasswordScreen(Database& db, QWidget* parent) : QWidget(parent),
     layout->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, &PasswordScreen::onSave);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
-    m_repeat->setProperty("bxOwnEnter", true);
-    connect(m_repeat, &QLineEdit::returnPressed, this, [this] {
-        if (m_repeat->text().trimmed() != m_new->text().trimmed()) {
-            showMessage(QStringLiteral("Harus sama dengan password sebelumnya !"), kPesan);
-            m_repeat->clear();
-            m_repeat->setFocus();
-        } else {
-            focusNextChild();
-        }
-    });
+    checkRepeatOnEnter(this, m_new, m_repeat);
     installEnterAsTab(this);
 }
 
@@ -303,6 +296,8 @@ RightsEditor::RightsEditor(Database& db, UserGroup group, QWidget* parent) : QWi
     m_grid->setColumnWidth(1, accounting ? 140 : 113);
     m_grid->setMinimumWidth(accounting ? 180 : 150);
     m_grid->setProperty("bxOwnEnter", true);
+    // Tab leaves the list for the name box instead of walking its cells.
+    m_grid->setTabKeyNavigation(false);
     outer->addWidget(m_grid);
     auto* right = new QVBoxLayout;
     auto* form = new QGridLayout;

@@ -8,17 +8,13 @@
 
 namespace bx {
 
+class Database;
+
 class WizardStep {
 public:
     virtual ~WizardStep() = default;
     virtual void enterWizardMode(std::function<void()> continued) = 0;
 };
-
-}  // namespace bx
-
-namespace bx {
-
-class Database;
 
 // Closing a step screen while the wizard runs (the login state's flag is on)
 // ends the wizard: every pending step becomes done and the flag goes off. The

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace bx {
@@ -25,12 +27,8 @@ QAbstractButton* clickable(QObject* o) {
     return button;
 }
 
-bool clickOnce(QAbstractButton* button, const QKeyEvent* key) {
-    // A held Enter repeats: it must not save a document twice.
-    if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
-    return true;
-}
-
+// On the application, so it sees a key before any screen's own filter: the
+// one place where Enter clicks a button.
 class EnterOnButtons : public QObject {
 public:
     using QObject::QObject;
@@ -41,7 +39,10 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (!isEnter(key)) return false;
         QAbstractButton* button = clickable(watched);
-        return button ? clickOnce(button, key) : false;
+        if (!button) return false;
+        // A held Enter repeats: it must not save a document twice.
+        if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
+        return true;
     }
 };
 
@@ -58,9 +59,9 @@ protected:
         if (!w || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) ||
             qobject_cast<QPlainTextEdit*>(w))
             return false;
-        // Enter on a push or tool button is the application's filter's
-        // (installEnterOnButtons), which sees it first; a check box or an
-        // option button is a field like a box and Enter moves on.
+        // Enter on a push or tool button clicks it (the application's filter
+        // does that before this one sees the key); a check box or an option
+        // button is a field like a box and Enter moves on.
         if (clickable(w)) return false;
         // A field can claim Enter for itself (the password box of the login).
         if (w->property("bxOwnEnter").toBool()) return false;
@@ -82,6 +83,12 @@ void installEnterAsTab(QWidget* screen) {
         filter->setObjectName(kName);
     }
     for (QWidget* w : screen->findChildren<QWidget*>()) w->installEventFilter(filter);
+    // The arrows a tab bar shows when its tabs do not fit are no fields: Tab
+    // passes them by (Enter on one would only scroll the tabs), the arrow
+    // keys on the tab bar change the tab.
+    for (QTabBar* bar : screen->findChildren<QTabBar*>())
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            arrow->setFocusPolicy(Qt::NoFocus);
 }
 
 void installEnterOnButtons() {
