@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -163,3 +164,33 @@ TEST(EnterAsTab, TabAndEnterPassTheScrollArrowsOfATabBarBy) {
     EXPECT_EQ(QApplication::focusWidget(), simpan);
     EXPECT_EQ(tabs->currentIndex(), 0);
 }
+
+TEST(EnterAsTab, AnEnterAFieldLeftUnusedDoesNotMoveTheFocusASecondTime) {
+    // A box that keeps Enter for itself and leaves it unused sits in a group
+    // box: the key comes up to the group box too, and must not move the focus
+    // on from there.
+    QWidget screen;
+    auto* group = new QGroupBox(QStringLiteral("Data"), &screen);
+    auto* own = new QLineEdit(group);
+    own->setProperty("bxOwnEnter", true);
+    auto* next = new QLineEdit(group);
+    auto* after = new QLineEdit(&screen);
+    auto* inner = new QVBoxLayout(group);
+    inner->addWidget(own);
+    inner->addWidget(next);
+    auto* layout = new QVBoxLayout(&screen);
+    layout->addWidget(group);
+    layout->addWidget(after);
+    installEnterAsTab(&screen);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    own->setFocus();
+    QTest::keyClick(own, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), own);
+    // An ordinary box still moves on once.
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+}
+

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -65,6 +66,10 @@ protected:
         if (clickable(w)) return false;
         // A field can claim Enter for itself (the password box of the login).
         if (w->property("bxOwnEnter").toBool()) return false;
+        // A key a field inside `w` left unused comes up to `w` as well: the
+        // field with the focus has had its turn, the box around it moves nothing.
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus != w && w->isAncestorOf(focus))
+            return false;
         // Send a Tab keystroke: the widget moves on by the screen's own tab order.
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &tab);
