@@ -66,6 +66,9 @@ MDIForm1::MDIForm1(Database& db, const QString& userName, bool onSample, QWidget
     setWindowTitle(QStringLiteral("Brantolex Accounting"));
     g_current = this;
     m_mdi = new QMdiArea(this);
+    // When a window closes (a picker), the one used before it takes the keys
+    // again, not the next in creation order.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(200, 212, 228));
     m_mdi->viewport()->setMouseTracking(true);
