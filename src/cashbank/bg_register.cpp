@@ -3,7 +3,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/unit_of_work.h"
-#include "ledger/journal_list.h"
+#include "ledger/account_list.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 

@@ -26,6 +26,8 @@ QString escapeLike(const QString& text) {
     return out;
 }
 
+QString containsPattern(const QString& text) { return QLatin1Char('%') + escapeLike(text) + QLatin1Char('%'); }
+
 std::vector<PickAccount> filterAccounts(Database& db, AccountFilter filter) {
     switch (filter) {
     case AccountFilter::AllButProfit:
@@ -50,7 +52,7 @@ std::vector<PickAccount> filterAccounts(Database& db, AccountFilter filter) {
 }
 
 std::vector<PickAccount> searchAccounts(Database& db, const QString& text, AccountSearch by) {
-    const QString pattern = QLatin1Char('%') + escapeLike(text.trimmed().toLower()) + QLatin1Char('%');
+    const QString pattern = containsPattern(text.trimmed().toLower());
     const QString column = by == AccountSearch::ByName ? QStringLiteral("deskripsi") : QStringLiteral("perkiraan");
     return readAccounts(db, QStringLiteral("AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column), {pattern});
 }

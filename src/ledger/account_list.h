@@ -37,5 +37,7 @@ std::vector<PickAccount> searchAccounts(Database& db, const QString& text, Accou
 
 // `text` made safe for LIKE ... ESCAPE '\': every "\", "%" and "_" escaped.
 QString escapeLike(const QString& text);
+// `text` as a LIKE pattern "%text%" for `LIKE ? ESCAPE '\'`.
+QString containsPattern(const QString& text);
 
 }  // namespace bx

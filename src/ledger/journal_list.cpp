@@ -1,6 +1,7 @@
 #include "ledger/journal_list.h"
 
 #include "core/database.h"
+#include "ledger/account_list.h"
 #include "ledger/balances.h"
 #include "platform/format.h"
 
@@ -27,15 +28,6 @@ std::vector<JournalListRow> journalsOfMonth(Database& db, int month, int year, c
         return readRows(db, kColumns + QStringLiteral("WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor"), range);
     return readRows(db, kColumns + QStringLiteral("WHERE tanggal >= ? AND tanggal < ? AND kode = ? ORDER BY nomor"),
                     {range[0], range[1], kode});
-}
-
-QString containsPattern(const QString& text) {
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 std::vector<JournalListRow> searchJournals(Database& db, const QString& text) {

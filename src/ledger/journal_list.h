@@ -30,9 +30,6 @@ std::vector<JournalListRow> journalsOfMonth(Database& db, int month, int year, c
 // An empty text lists every journal.
 std::vector<JournalListRow> searchJournals(Database& db, const QString& text);
 
-// `text` as a LIKE pattern "%text%" for `LIKE ? ESCAPE '\'`.
-QString containsPattern(const QString& text);
-
 // All lines of one journal in line order with their totals, summed in
 // double precision.
 struct JournalLinesView {

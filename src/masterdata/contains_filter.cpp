@@ -6,7 +6,7 @@ namespace bx {
 
 void addContainsFilter(QString& sql, QVariantList& params, const QString& column, const QString& text) {
     sql += QStringLiteral(" AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column);
-    params << QLatin1Char('%') + escapeLike(text.trimmed().toLower()) + QLatin1Char('%');
+    params << containsPattern(text.trimmed().toLower());
 }
 
 }  // namespace bx

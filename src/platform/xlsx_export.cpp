@@ -215,12 +215,19 @@ void writeXlsx(const QString& path, const SheetExport& sheet) {
 }
 
 QString exportToSpreadsheet(const SheetExport& sheet, const QString& baseName) {
+    // The name is claimed by creating the file, so two exports started in the same second (two
+    // windows, two programs) never write into one workbook.
     const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString path = QDir(QDir::tempPath()).filePath(baseName + QLatin1Char('-') + stamp + QStringLiteral(".xlsx"));
-    for (int n = 2; QFile::exists(path); ++n)
-        path = QDir(QDir::tempPath())
-                   .filePath(baseName + QLatin1Char('-') + stamp + QLatin1Char('-') + QString::number(n) +
-                             QStringLiteral(".xlsx"));
+    const QDir temp(QDir::tempPath());
+    QString path;
+    for (int n = 1;; ++n) {
+        path = temp.filePath(baseName + QLatin1Char('-') + stamp +
+                             (n == 1 ? QString() : QLatin1Char('-') + QString::number(n)) + QStringLiteral(".xlsx"));
+        QFile claim(path);
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
+        if (!claim.exists())
+            throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path, claim.errorString());
+    }
     writeXlsx(path, sheet);
     if (!openWithDesktop(path))
         throw RuleError(QStringLiteral("File excel sudah dibuat tetapi tidak bisa dibuka : ") + path);
