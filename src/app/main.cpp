@@ -7,6 +7,8 @@
 #include "core/ui/frmuser.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
+#include "purchases/ui/purchases_screens.h"
+#include "sales/ui/sales_screens.h"
 #include "platform/errors.h"
 #include "platform/ui/desktop_launch.h"
 #include "platform/ui/enter_as_tab.h"
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
     bx::registerLedgerScreens(bx::sharedDatabase());
     bx::registerMasterdataScreens(bx::sharedDatabase());
     bx::registerCashbankScreens(bx::sharedDatabase());
+    bx::registerSalesScreens(bx::sharedDatabase());
+    bx::registerPurchasesScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();
