@@ -31,5 +31,8 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # same sources (CI's) finds the compiled objects in the cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+# The targets compile with precompiled headers, which ccache caches only
+# when it may ignore the macros and time stamps they hold.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" ${BX_CMAKE_ARGS:-} >/dev/null
 cmake --build "$BUILD_DIR" -j "${BX_JOBS:-$(nproc)}"

@@ -4,55 +4,17 @@
 #include "ledger/balances.h"
 #include "ledger/journal.h"
 #include "ledger_fixture.h"
+#include "support/xlsx_readback.h"
 
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 using namespace bx;
 using namespace bx::test;
 
+using Cell = test::ReadCell;
+
 namespace {
-
-struct Cell {
-    QString type;  // "s" text, "n" number, "str" formula text
-    QString value;
-    QString formula;
-};
-
-QByteArray unzipEntry(const QString& zip, const QString& entry) {
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, entry});
-    p.waitForFinished(10000);
-    return p.readAllStandardOutput();
-}
-
-QMap<QString, Cell> readSheet(const QString& path) {
-    QStringList shared;
-    QXmlStreamReader strings(unzipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
-    while (!strings.atEnd())
-        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
-            shared << strings.readElementText();
-    QMap<QString, Cell> cells;
-    QXmlStreamReader sheet(unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString ref;
-    while (!sheet.atEnd()) {
-        const auto token = sheet.readNext();
-        if (token != QXmlStreamReader::StartElement) continue;
-        if (sheet.name() == QLatin1String("c")) {
-            ref = sheet.attributes().value(QStringLiteral("r")).toString();
-            QString type = sheet.attributes().value(QStringLiteral("t")).toString();
-            cells[ref] = Cell{type.isEmpty() ? QStringLiteral("n") : type, {}, {}};
-        } else if (sheet.name() == QLatin1String("f")) {
-            cells[ref].formula = sheet.readElementText();
-        } else if (sheet.name() == QLatin1String("v")) {
-            const QString v = sheet.readElementText();
-            cells[ref].value = cells[ref].type == QLatin1String("s") ? shared.value(v.toInt()) : v;
-        }
-    }
-    return cells;
-}
 
 // Font names used by the workbook's styles.
 QString styles(const QString& path) { return QString::fromUtf8(unzipEntry(path, QStringLiteral("xl/styles.xml"))); }

@@ -15,12 +15,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace bx;
@@ -320,6 +322,31 @@ TEST_F(LedgerViewsScreen, HitungUlangAsksTwiceRunsAndReopensTheList) {
     ASSERT_NE(reopened, nullptr);
     EXPECT_NE(reopened, screen);
     EXPECT_EQ(rowOf(child<QTreeWidget>(reopened, "ListView1"), kKas)->text(3), QStringLiteral("1,000.00"));
+}
+
+TEST_F(LedgerViewsScreen, ClosingTheWindowDuringHitungUlangStopsTheRunAndKeepsTheWindow) {
+    post(db(), QDate(2024, 3, 1), {{kKas, {}, 1000, 0}, {kPenjualan, {}, 0, 1000}}, QStringLiteral("um"),
+         QStringLiteral("e"));
+    db().exec(QStringLiteral("UPDATE coa SET debet1 = 5, saldo1 = 5 WHERE perkiraan = ?"), {kKas});
+    auto* screen = open<DSaldo>("DSaldo");
+    QPointer<DSaldo> alive(screen);
+    auto* keluar = child<QPushButton>(screen, "Command2");
+    bool keluarEnabledDuringRun = true;
+    // The window is closed while the run shows its progress.
+    QTimer::singleShot(0, screen, [&] {
+        keluarEnabledDuringRun = keluar->isEnabled();
+        screen->close();
+    });
+    messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>(screen, "Command3")->click();
+
+    ASSERT_TRUE(alive);
+    EXPECT_FALSE(keluarEnabledDuringRun);
+    EXPECT_TRUE(keluar->isEnabled());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Hitung ulang dibatalkan, tidak ada saldo yang diubah."));
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 5);
+    EXPECT_TRUE(saveLockFree(db()));
 }
 
 TEST_F(LedgerViewsScreen, AccountCardShowsPrintsAndWritesNothing) {

@@ -11,13 +11,12 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/report_pages.h"
+#include "support/xlsx_readback.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QXmlStreamReader>
 #include <functional>
 
 using namespace bx;
@@ -68,36 +67,6 @@ ShopWindowData shopWindowOf(const ItemRecord& r) {
     d.jumlah_etalase = r.jumlah_etalase;
     d.discount = r.discount;
     return d;
-}
-
-// The first sheet of a workbook read back: cell reference -> text or number.
-QMap<QString, QString> readSheet(const QString& path) {
-    auto unzip = [&path](const QString& entry) {
-        QProcess p;
-        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, entry});
-        p.waitForFinished(10000);
-        return p.readAllStandardOutput();
-    };
-    QStringList shared;
-    QXmlStreamReader strings(unzip(QStringLiteral("xl/sharedStrings.xml")));
-    while (!strings.atEnd())
-        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
-            shared << strings.readElementText();
-    QMap<QString, QString> cells;
-    QXmlStreamReader sheet(unzip(QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString ref;
-    bool text = false;
-    while (!sheet.atEnd()) {
-        const auto token = sheet.readNext();
-        if (token == QXmlStreamReader::StartElement && sheet.name() == QLatin1String("c")) {
-            ref = sheet.attributes().value(QStringLiteral("r")).toString();
-            text = sheet.attributes().value(QStringLiteral("t")) == QLatin1String("s");
-        } else if (token == QXmlStreamReader::StartElement && sheet.name() == QLatin1String("v")) {
-            const QString v = sheet.readElementText();
-            cells[ref] = text ? shared.value(v.toInt()) : v;
-        }
-    }
-    return cells;
 }
 
 class ItemUpkeepTest : public DbTest {
@@ -661,12 +630,12 @@ TEST_F(ItemUpkeepTest, ExportReadBackWithAndWithoutTheRightToSeeCosts) {
         SCOPED_TRACE(n);
         const QString path = m_db.folder() + QStringLiteral("/barang%1.xlsx").arg(++n);
         writeXlsx(path, itemListSheet(rows, c.shopWindow, c.withCosts));
-        const auto cells = readSheet(path);
-        EXPECT_EQ(cells.value(QStringLiteral("A1")), QStringLiteral("DAFTAR BARANG"));
+        const auto cells = test::readSheet(path);
+        EXPECT_EQ(cells.value(QStringLiteral("A1")).value, QStringLiteral("DAFTAR BARANG"));
         for (int col = 0; col < 10; ++col) {
             const QString letter = QString(QChar(u'A' + col));
-            EXPECT_EQ(cells.value(letter + QStringLiteral("2")), c.headings.value(col)) << letter.toStdString();
-            EXPECT_EQ(cells.value(letter + QStringLiteral("3")), c.values.value(col)) << letter.toStdString();
+            EXPECT_EQ(cells.value(letter + QStringLiteral("2")).value, c.headings.value(col)) << letter.toStdString();
+            EXPECT_EQ(cells.value(letter + QStringLiteral("3")).value, c.values.value(col)) << letter.toStdString();
         }
     }
 }

@@ -8,11 +8,10 @@
 #include "masterdata/salesmen.h"
 #include "masterdata_fixture.h"
 #include "platform/errors.h"
+#include "support/xlsx_readback.h"
 
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 using namespace bx;
 using namespace bx::test;
@@ -51,42 +50,7 @@ QString refusal(const std::function<void()>& action) {
     return {};
 }
 
-struct Cell {
-    QString type;
-    QString value;
-};
-
-QByteArray unzipEntry(const QString& zip, const QString& entry) {
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, entry});
-    p.waitForFinished(10000);
-    return p.readAllStandardOutput();
-}
-
-QMap<QString, Cell> readSheet(const QString& path) {
-    QStringList shared;
-    QXmlStreamReader strings(unzipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
-    while (!strings.atEnd())
-        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
-            shared << strings.readElementText();
-    QMap<QString, Cell> cells;
-    QXmlStreamReader sheet(unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString ref;
-    while (!sheet.atEnd()) {
-        if (sheet.readNext() != QXmlStreamReader::StartElement) continue;
-        if (sheet.name() == QLatin1String("c")) {
-            ref = sheet.attributes().value(QStringLiteral("r")).toString();
-            const QString type = sheet.attributes().value(QStringLiteral("t")).toString();
-            cells[ref] = Cell{type.isEmpty() ? QStringLiteral("n") : type, {}};
-        } else if (sheet.name() == QLatin1String("v")) {
-            const QString v = sheet.readElementText();
-            cells[ref].value = cells[ref].type == QLatin1String("s") ? shared.value(v.toInt()) : v;
-        }
-    }
-    return cells;
-}
-
-int lastRow(const QMap<QString, Cell>& cells) {
+int lastRow(const QMap<QString, ReadCell>& cells) {
     int last = 0;
     for (auto it = cells.begin(); it != cells.end(); ++it) {
         QString digits = it.key();

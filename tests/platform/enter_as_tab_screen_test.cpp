@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -208,4 +209,24 @@ TEST(EnterAsTab, NumericBoxesLetControlKeysPass) {
         QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
         EXPECT_EQ(numericKeyAllowed(&key), c.allowed) << c.key;
     }
+}
+
+TEST(EnterAsTab, EnterLeavesADateBoxAtOnceFromAnyOfItsParts) {
+    QWidget screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* tanggal = new QDateEdit(QDate(2026, 12, 13), &screen);
+    tanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto* keterangan = new QLineEdit(&screen);
+    layout->addWidget(tanggal);
+    layout->addWidget(keterangan);
+    installEnterAsTab(&screen);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+
+    tanggal->setFocus();
+    tanggal->setCurrentSectionIndex(0);  // on the day
+    QTest::keyClick(tanggal, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), keterangan);
+    EXPECT_EQ(tanggal->date(), QDate(2026, 12, 13));
 }

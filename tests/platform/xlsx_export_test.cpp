@@ -1,60 +1,23 @@
+#include "platform/xlsx_export.h"
 #include "platform/errors.h"
 #include "platform/launch.h"
 #include "platform/messages.h"
-#include "platform/xlsx_export.h"
+#include "support/xlsx_readback.h"
 
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
-#include <gtest/gtest.h>
 
 using namespace bx;
 
+using test::readSheet;
+using test::unzipEntry;
+using Cell = test::ReadCell;
+
 namespace {
-
-struct Cell {
-    QString type;   // "s" shared text, "n" number, "" blank
-    QString value;  // the text, or the number as written
-    bool styled = false;
-};
-
-QByteArray unzipEntry(const QString& zip, const QString& entry) {
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, entry});
-    p.waitForFinished(10000);
-    return p.readAllStandardOutput();
-}
-
-// Reads the first sheet back: cell reference -> type and value.
-QMap<QString, Cell> readSheet(const QString& path) {
-    QStringList shared;
-    QXmlStreamReader strings(unzipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
-    while (!strings.atEnd())
-        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
-            shared << strings.readElementText();
-    QMap<QString, Cell> cells;
-    QXmlStreamReader sheet(unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString ref;
-    Cell cell;
-    while (!sheet.atEnd()) {
-        auto token = sheet.readNext();
-        if (token == QXmlStreamReader::StartElement && sheet.name() == QLatin1String("c")) {
-            ref = sheet.attributes().value(QStringLiteral("r")).toString();
-            cell = Cell{sheet.attributes().value(QStringLiteral("t")).toString(), {},
-                        sheet.attributes().hasAttribute(QStringLiteral("s"))};
-            if (cell.type.isEmpty()) cell.type = QStringLiteral("n");
-            cells[ref] = cell;
-        } else if (token == QXmlStreamReader::StartElement && sheet.name() == QLatin1String("v")) {
-            QString v = sheet.readElementText();
-            cells[ref].value = cells[ref].type == QLatin1String("s") ? shared.value(v.toInt()) : v;
-        }
-    }
-    return cells;
-}
 
 SheetExport accountCard() {
     SheetExport s;

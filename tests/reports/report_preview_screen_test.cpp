@@ -9,6 +9,9 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -250,4 +253,41 @@ TEST_F(ReportPreviewScreen, APrinterThatCannotStartSaysSoAndPrintsNothing) {
     EXPECT_TRUE(preview->printOn(printer));
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+}
+
+TEST_F(ReportPreviewScreen, InTheMainWindowItFitsTheWorkAreaTurnsPagesByKeyAndEscapeClosesIt) {
+    QMdiArea area;
+    area.resize(900, 600);
+    setWindowHost([&area](QWidget* w) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        sub->adjustSize();
+        sub->show();
+        area.setActiveSubWindow(sub);
+    });
+    area.show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    QPointer<report::ReportPreview> preview = run(QDate(2025, 1, 1), QDate(2025, 1, 31));
+    ASSERT_TRUE(preview);
+    QWidget* frame = preview->parentWidget();
+    EXPECT_LE(frame->width(), area.viewport()->width());
+    EXPECT_LE(frame->height(), area.viewport()->height());
+    // Wider than the toolbar: the sheet shows as far as the area allows.
+    EXPECT_GT(frame->width(), 600);
+
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && preview->isAncestorOf(focus));
+    auto* label = preview->findChild<QLabel*>(QStringLiteral("lblHalaman"));
+    QTest::keyClick(focus, Qt::Key_PageDown);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 2 dari 3"));
+    QTest::keyClick(focus, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 3 dari 3"));
+    QTest::keyClick(focus, Qt::Key_PageUp);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 2 dari 3"));
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QTRY_VERIFY(preview.isNull());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }

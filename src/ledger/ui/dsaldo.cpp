@@ -11,6 +11,7 @@
 #include "platform/xlsx_export.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -109,11 +110,11 @@ DSaldo::DSaldo(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_card->setObjectName(QStringLiteral("Command5"));
     m_export = new QPushButton(QStringLiteral("Export Ke Excel"), this);
     m_export->setObjectName(QStringLiteral("Command9"));
-    auto* quit = new QPushButton(QStringLiteral("Keluar"), this);
-    quit->setObjectName(QStringLiteral("Command2"));
+    m_quit = new QPushButton(QStringLiteral("Keluar"), this);
+    m_quit->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* b : {m_recompute, m_budget, m_card, m_export}) buttons->addWidget(b);
     buttons->addStretch(1);
-    buttons->addWidget(quit);
+    buttons->addWidget(m_quit);
     layout->addLayout(buttons);
     // The account card needs right 34 ("Melihat Buku Bantu").
     m_card->setEnabled(loginState().allowed(QStringLiteral("CBbantu")));
@@ -130,7 +131,7 @@ DSaldo::DSaldo(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     });
     connect(m_export, &QPushButton::clicked, this, [this] { exportList(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
-    connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
 
     // The month's figures are computed when a month is chosen from the list
     // (the boxes take nothing else).
@@ -197,6 +198,15 @@ void DSaldo::exportList() {
     });
 }
 
+void DSaldo::closeEvent(QCloseEvent* event) {
+    if (m_running) {
+        m_cancelled = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void DSaldo::recompute() {
     if (m_running) return;
     if (ask(QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"), QStringLiteral("Konfirmasi")) !=
@@ -207,7 +217,7 @@ void DSaldo::recompute() {
                              QStringLiteral("Konfirmasi")) == Answer::Yes;
     m_running = true;
     m_cancelled = false;
-    for (QPushButton* b : {m_recompute, m_budget, m_card, m_export}) b->setEnabled(false);
+    for (QPushButton* b : {m_recompute, m_budget, m_card, m_export, m_quit}) b->setEnabled(false);
     m_progress->setValue(0);
     m_progress->show();
     m_cancel->show();
@@ -241,6 +251,7 @@ void DSaldo::recompute() {
     for (QLabel* l : {m_label5, m_label6, m_label7}) l->hide();
     m_recompute->setEnabled(true);
     m_export->setEnabled(true);
+    m_quit->setEnabled(true);
     m_card->setEnabled(loginState().allowed(QStringLiteral("CBbantu")));
     m_budget->setEnabled(screenRegistered(QStringLiteral("Anggaran")));
     if (!ran || outcome == ReplayOutcome::NoLines) return;

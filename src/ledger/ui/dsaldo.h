@@ -37,6 +37,11 @@ public:
     bool currentPeriod() const;
     const std::vector<BalanceRow>& shown() const { return m_shown; }
 
+protected:
+    // While a recomputation runs, closing the window asks it to stop
+    // instead: the window stays until the run has ended.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void showRows(const std::vector<BalanceRow>& rows, const QString& grup);
     QString chosenGroup() const;
@@ -52,6 +57,7 @@ private:
     QPushButton* m_budget;            // Command4
     QPushButton* m_card;              // Command5
     QPushButton* m_export;            // Command9
+    QPushButton* m_quit;              // Command2
     QPushButton* m_cancel;            // cmdbatal, shown while a recomputation runs
     QProgressBar* m_progress;         // P1
     QLabel* m_label5;

@@ -15,7 +15,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace bx::report {
@@ -69,7 +72,6 @@ ReportPreview::ReportPreview() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_scroll);
-    resize(900, 700);
 
     connect(print, &QPushButton::clicked, this, [this] { printReport(); });
     connect(pdf, &QPushButton::clicked, this, [this] { askSavePdf(); });
@@ -84,6 +86,48 @@ ReportPreview::ReportPreview() {
         close();
     });
     installEnterAsTab(this);
+
+    // The keys of a preview: Escape closes it, Page Up and Page Down turn the
+    // pages, Home and End (with Ctrl) go to the first and last; the arrows
+    // scroll the sheet, which has the focus.
+    const auto key = [this](QKeySequence sequence, auto action) {
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    key(QKeySequence(Qt::Key_Escape), [keluar] { keluar->click(); });
+    key(QKeySequence(Qt::Key_PageDown), [this] { goToPage(m_page + 1); });
+    key(QKeySequence(Qt::Key_PageUp), [this] { goToPage(m_page - 1); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(0); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToPage(m_model.pageCount() - 1); });
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_scroll);
+}
+
+QSize ReportPreview::sizeHint() const {
+    const QSize sheet = m_sheet->size();
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * m_scroll->frameWidth() + m_scroll->verticalScrollBar()->sizeHint().width();
+    QSize want(sheet.width() + frame + margins.left() + margins.right(), sheet.height() + frame + margins.top() +
+                                                                             margins.bottom() + layout()->spacing() +
+                                                                             m_zoomBox->sizeHint().height());
+    want = want.expandedTo(QWidget::sizeHint());
+    // Inside a host window (the main window's work area holds the frame that
+    // holds the preview) the room is that area, less the frame; on its own,
+    // most of the screen.
+    const QWidget* host = parentWidget();
+    if (const QWidget* area = host ? host->parentWidget() : nullptr) {
+        const QSize border = host->size() - size();
+        want = want.boundedTo(area->size() - border.expandedTo(QSize(8, 32)));
+    } else if (const QScreen* shown = screen()) {
+        want = want.boundedTo(shown->availableSize() * 9 / 10);
+    }
+    return want;
+}
+
+void ReportPreview::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_scroll->setFocus();
 }
 
 ReportPreview* ReportPreview::find(const QString& layoutName) { return openPreviews().value(layoutName).data(); }

@@ -49,6 +49,13 @@ public:
     // as a message. False when nothing was printed.
     bool printOn(QPrinter& printer);
 
+    // Wide enough for a whole page at the current zoom (as far as the screen
+    // allows), so a host that sizes its windows by their hint shows the sheet.
+    QSize sizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     ReportPreview();
     void refresh();
