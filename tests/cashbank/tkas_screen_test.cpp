@@ -298,3 +298,14 @@ TEST_F(BankScreen, ANewBankNeedsItsAccountAndACodeOfItsOwn) {
 }
 
 }  // namespace
+
+TEST_F(TkasScreen, KeluarClosesTheScreenNotTheWindowAroundIt) {
+    QWidget mainWindow;
+    auto* s = new Tkas(db());
+    s->setParent(&mainWindow);
+    mainWindow.show();
+    s->show();
+    child<QPushButton>("cmdkeluar", s)->click();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
+}

@@ -314,7 +314,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     });
     connect(printCancel, &QPushButton::clicked, m_printFrame, &QWidget::hide);
     connect(m_printGo, &QPushButton::clicked, this, &VoucherFrame::print);
-    connect(quit, &QPushButton::clicked, this, [this] { window()->close(); });
+    connect(quit, &QPushButton::clicked, this, &VoucherFrame::quitRequested);
 
     m_date->setDate(clock::today());
     m_dateText->setText(showDate(m_date->date()));
@@ -556,6 +556,7 @@ Tkas::Tkas(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addWidget(m_cash, 1);
     layout->addWidget(m_bank, 1);
     m_bank->setVisible(false);
+    for (VoucherFrame* frame : {m_cash, m_bank}) connect(frame, &VoucherFrame::quitRequested, this, &QWidget::close);
     connect(m_combo, &QComboBox::activated, this, [this] { switchFrame(m_combo->currentText()); });
     installEnterAsTab(this);
     // Only the fields and buttons move on with Enter: an Enter that a box

@@ -52,6 +52,10 @@ public:
     // The number of the voucher saved last by this frame (empty before).
     const QString& savedNumber() const { return m_saved; }
 
+signals:
+    // "Keluar": the screen holding the frame closes.
+    void quitRequested();
+
 private:
     void formNumbers();
     void recomputeTotal();
