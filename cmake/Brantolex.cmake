@@ -19,6 +19,13 @@ function(bx_library name)
   endif()
 endfunction()
 
+# Qt's test library names each test folder (build and source) in macros, which
+# would make the shared header of the screens tests unusable in all but one
+# folder; the tests find their files through BX_SOURCE_DIR instead.
+function(bx_unset_testcase_dir target)
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+endfunction()
+
 # bx_precompile(<target> <kind> <header>)
 # One precompiled header per kind of target (services and screens libraries,
 # services and screens tests), built by the first target of that kind and
@@ -43,6 +50,7 @@ function(bx_test name)
   target_compile_options(${name} PRIVATE ${BX_WARNINGS})
   if(BX_WIDGETS)
     target_link_libraries(${name} PRIVATE bx_testsupport_ui ${BX_LINK})
+    bx_unset_testcase_dir(${name})
     bx_precompile(${name} test_widgets pch_widgets.h)
   else()
     target_link_libraries(${name} PRIVATE bx_testsupport ${BX_LINK})
