@@ -383,6 +383,8 @@ TEST_F(BgDialog, AListedBgComesWithItsValueLockedAndIsHandedBackAsPassedOn) {
     EXPECT_EQ(text(picker, "Text1"), QStringLiteral("GM01"));
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(text(picker, "Text1"), QStringLiteral("GM02"));
+    ASSERT_EQ(grid->selectedItems().size(), 1);
+    EXPECT_EQ(grid->selectedItems().first(), grid->currentItem());  // the highlight follows
     EXPECT_EQ(text(picker, "Text2"), QStringLiteral("1,234,567.25"));
 
     const QPoint second = grid->visualItemRect(grid->topLevelItem(1)).center();

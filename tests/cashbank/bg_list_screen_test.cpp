@@ -53,6 +53,9 @@ TEST_F(BgListScreen, TheKeysStartInTheUnclearedListAndTabReachesCairkan) {
     ASSERT_EQ(screen->focusWidget(), mb);
     QTest::keyClick(mb, Qt::Key_Down);
     EXPECT_EQ(mb->currentItem()->text(1), QStringLiteral("BG-2"));
+    // The highlight moves with the cursor: the row shown is the row cleared.
+    ASSERT_EQ(mb->selectedItems().size(), 1);
+    EXPECT_EQ(mb->selectedItems().first(), mb->currentItem());
     QTest::keyClick(mb, Qt::Key_Tab);
     EXPECT_EQ(screen->focusWidget(), screen->findChild<QPushButton*>(QStringLiteral("Command1")));
 }

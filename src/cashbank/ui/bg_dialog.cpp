@@ -535,7 +535,9 @@ Dbg::Dbg(Request request, QWidget* parent) : QWidget(parent), m_request(std::mov
     m_grid->addTopLevelItems(items);
     connect(m_grid, &QTreeWidget::currentItemChanged, this, &Dbg::onCurrentChanged);
     connect(m_grid, &QTreeWidget::itemDoubleClicked, this, &Dbg::choose);
-    if (!items.isEmpty()) m_grid->setCurrentItem(items.first());
+    // On the first shown column: on the hidden register number the arrow
+    // keys would move the cursor without moving the highlight.
+    if (!items.isEmpty()) m_grid->setCurrentItem(items.first(), 1);
     resize(520, 300);
     closeWithOwner(this, m_request);
 }
