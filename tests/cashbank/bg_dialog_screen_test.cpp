@@ -251,6 +251,16 @@ TEST_F(BgDialog, EnterInNilaiBgStaysAndEnterInJumlahBayarMovesOn) {
     Caller caller;
     QWidget* dialog = showBgReceiveDialog(db(), &caller.frame, 1000000, caller.hooks());
     QLineEdit* nilai = child(dialog, "Text1");
+    // Enter walks the cheque's boxes in order up to the value.
+    QTest::keyClicks(child(dialog, "txtnomor"), QStringLiteral("BG-1"));
+    QTest::keyClick(child(dialog, "txtnomor"), Qt::Key_Return);
+    EXPECT_EQ(dialog->focusWidget(), child(dialog, "txtbank"));
+    QTest::keyClick(child(dialog, "txtbank"), Qt::Key_Return);
+    auto* cair = child<QDateEdit>(dialog, "DTPicker2");
+    EXPECT_EQ(dialog->focusWidget(), cair);
+    QTest::keyClick(cair, Qt::Key_Return);
+    EXPECT_EQ(dialog->focusWidget(), nilai);
+    EXPECT_EQ(cair->date(), QDate(2024, 3, 15));
     type(dialog, "Text1", QStringLiteral("250000.5"));
     QTest::keyClick(nilai, Qt::Key_Return);
     EXPECT_EQ(dialog->focusWidget(), nilai);

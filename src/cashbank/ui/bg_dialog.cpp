@@ -219,6 +219,8 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     m_cairPicker->setObjectName(QStringLiteral("DTPicker2"));
     m_cairPicker->setCalendarPopup(true);
     m_cairPicker->setDisplayFormat(kDateFormat);
+    // Tab walks the date's day, month and year; Enter moves on to the value.
+    m_cairPicker->setProperty("bxOwnEnter", true);
     m_cair = shownBox(this, "text2", today.toString(kDateFormat));
     m_cair->setVisible(false);
     grid->addWidget(new QLabel(QStringLiteral("Tgl. Cair"), this), row, 0);
@@ -298,6 +300,7 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     // After Enter-as-Tab, so these boxes see their keys first.
     m_nilai->installEventFilter(this);
     m_jumlah->installEventFilter(this);
+    m_cairPicker->installEventFilter(this);
 
     // The amount to pay first, then the BG's value: "Sisa Bayar" and the
     // caller's mirror follow the value.
@@ -356,6 +359,10 @@ bool Databg::eventFilter(QObject* watched, QEvent* event) {
             return true;  // the focus stays
         }
         if (!numericKeyAllowed(static_cast<QKeyEvent*>(event))) return true;
+    }
+    if (watched == m_cairPicker && isEnter(event)) {
+        m_nilai->setFocus();
+        return true;
     }
     if (watched == m_jumlah && isEnter(event)) {
         if (const std::optional<double> value = parseStandard(m_jumlah->text()))
