@@ -363,7 +363,7 @@ TEST_F(BgDialog, TheChooserShowsTheCallersPairAndTheListTheCallersMark) {
 }
 
 TEST_F(BgDialog, AListedBgComesWithItsValueLockedAndIsHandedBackAsPassedOn) {
-    addReceived(QStringLiteral("GM01"), QStringLiteral("BG-50"), QStringLiteral("BNI"), 300000);
+    addReceived(QStringLiteral("GM01"), QStringLiteral("BNI-0078812-2026-A"), QStringLiteral("BNI"), 300000);
     addReceived(QStringLiteral("GM02"), QStringLiteral("BG-51"), QStringLiteral("BRI"), 1234567.25);
     db().exec(
         QStringLiteral("INSERT INTO bg (nomor, no_bg, bank, jumlah, Status) VALUES "
@@ -379,13 +379,18 @@ TEST_F(BgDialog, AListedBgComesWithItsValueLockedAndIsHandedBackAsPassedOn) {
     // Only the received BGs not yet cleared, with the headings and widths.
     ASSERT_EQ(grid->topLevelItemCount(), 2);
     EXPECT_TRUE(grid->isColumnHidden(0));
+    EXPECT_EQ(grid->header()->sectionViewportPosition(1), 0);  // no blank room for the hidden number
     const QStringList headings{QStringLiteral("No. BG"), QStringLiteral("Nama Bank"), QStringLiteral("Jumlah"),
                                QStringLiteral("Tgl. Cair")};
     const int widths[] = {80, 100, 93, 80};  // 1200, 1500, 1400, 1200 twips
     for (int c = 1; c <= 4; ++c) {
         EXPECT_EQ(grid->headerItem()->text(c), headings[c - 1]);
-        EXPECT_EQ(grid->columnWidth(c), widths[c - 1]) << c;
+        if (c > 1) {
+            EXPECT_EQ(grid->columnWidth(c), widths[c - 1]) << c;
+        }
     }
+    // A cheque number longer than its column widens it to show it whole.
+    EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(QStringLiteral("BNI-0078812-2026-A")));
     EXPECT_EQ(grid->topLevelItem(1)->text(1), QStringLiteral("BG-51"));
     EXPECT_EQ(grid->topLevelItem(1)->text(2), QStringLiteral("BRI"));
     EXPECT_EQ(grid->topLevelItem(1)->text(3), QStringLiteral("1,234,567.25"));

@@ -503,8 +503,8 @@ Dbg::Dbg(Request request, QWidget* parent) : QWidget(parent), m_request(std::mov
     m_grid->setUniformRowHeights(true);
     m_grid->setHeaderLabels({QStringLiteral("nomor"), QStringLiteral("No. BG"), QStringLiteral("Nama Bank"),
                              QStringLiteral("Jumlah"), QStringLiteral("Tgl. Cair")});
-    m_grid->setColumnHidden(0, true);
     m_grid->header()->setStretchLastSection(false);
+    m_grid->setColumnHidden(0, true);
     const int twips[] = {0, 1200, 1500, 1400, 1200};
     for (int c = 1; c < 5; ++c) m_grid->setColumnWidth(c, twips[c] / 15);
     m_grid->headerItem()->setTextAlignment(3, Qt::AlignRight);
@@ -540,6 +540,13 @@ Dbg::Dbg(Request request, QWidget* parent) : QWidget(parent), m_request(std::mov
         items << item;
     }
     m_grid->addTopLevelItems(items);
+    // A column narrower than its longest cheque number, bank or amount
+    // widens to show it whole.
+    for (int c = 1; c < 5; ++c) {
+        const int designed = m_grid->columnWidth(c);
+        m_grid->resizeColumnToContents(c);
+        if (m_grid->columnWidth(c) < designed) m_grid->setColumnWidth(c, designed);
+    }
     connect(m_grid, &QTreeWidget::currentItemChanged, this, &Dbg::onCurrentChanged);
     connect(m_grid, &QTreeWidget::itemDoubleClicked, this, &Dbg::choose);
     // On the first shown column: on the hidden register number the arrow
