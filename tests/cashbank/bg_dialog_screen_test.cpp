@@ -410,6 +410,7 @@ TEST_F(BgDialog, AListedBgComesWithItsValueLockedAndIsHandedBackAsPassedOn) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(text(dialog, "txtnomor"), QStringLiteral("BG-51"));
     EXPECT_EQ(text(dialog, "txtbank"), QStringLiteral("BRI"));
+    EXPECT_EQ(text(dialog, "text2"), QStringLiteral("10/04/2024"));  // the BG's own due date
     EXPECT_EQ(text(dialog, "Text1"), QStringLiteral("1,234,567.25"));
     EXPECT_EQ(text(dialog, "Text3"), QStringLiteral("1,500,000.00"));
     EXPECT_EQ(text(dialog, "Text4"), QStringLiteral("265,432.75"));

@@ -318,6 +318,7 @@ void Databg::takeListed(const BgListRow& row) {
     m_listedNomor = row.nomor;
     m_nomor->setText(row.noBg);
     m_bank->setText(row.bank);
+    if (row.tglCair.isValid()) m_cairPicker->setDate(row.tglCair);
     m_nilai->setText(formatStandard(row.jumlah));
     // The value is the register's: the journal and the passed-on row agree.
     m_nilai->setReadOnly(true);
