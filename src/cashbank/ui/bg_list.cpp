@@ -243,7 +243,9 @@ void BG::showRows(BgList list, const std::vector<BgListRow>& rows) {
         grid->resizeColumnToContents(c);
         if (grid->columnWidth(c) < designed) grid->setColumnWidth(c, designed);
     }
-    if (!items.isEmpty()) grid->setCurrentItem(items.first());
+    // The cursor sits on the first shown column: on the hidden register
+    // number the arrow keys would move it without moving the highlight.
+    if (!items.isEmpty()) grid->setCurrentItem(items.first(), 1);
     m_totals[int(list)]->setText(formatStandard(total));
 }
 
