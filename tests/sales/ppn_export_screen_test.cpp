@@ -250,6 +250,13 @@ TEST_F(PpnScreen, NothingIsWrittenOrAdvancedUnlessTheUserGoesOn) {
     EXPECT_EQ(readPpnSerials(db()).next, "41");
     EXPECT_EQ(child("txtNoSeri")->text(), "41");
 
+    // A file that cannot be written: said so, the serials stay.
+    messages.answerSaveFileNext(dir.filePath("tidak-ada/ppn.csv"));
+    click("Command9");
+    EXPECT_TRUE(messages.lastText().contains("tidak dapat ditulis")) << messages.lastText().toStdString();
+    EXPECT_EQ(readPpnSerials(db()).next, "41");
+    EXPECT_EQ(child("txtNoSeri")->text(), "41");
+
     // More serials than are left: a warning asks first.
     child("txt_jml")->setText("3");
     messages.answerNext(Answer::No);
@@ -257,7 +264,7 @@ TEST_F(PpnScreen, NothingIsWrittenOrAdvancedUnlessTheUserGoesOn) {
     ASSERT_EQ(messages.questions().size(), 2u);
     EXPECT_TRUE(messages.questions()[1].text.contains("(5)") && messages.questions()[1].text.contains("(3)"))
         << messages.questions()[1].text.toStdString();
-    EXPECT_EQ(messages.saveFileRequests().size(), 1u);
+    EXPECT_EQ(messages.saveFileRequests().size(), 2u);
     messages.answerNext(Answer::Yes);
     messages.answerSaveFileNext(path);
     click("Command9");

@@ -119,7 +119,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
                              QStringLiteral("Kode Pelanggan"), QStringLiteral("Nama Pelanggan"),
                              QStringLiteral("Total Penjualan"), QStringLiteral("Kredit"), QStringLiteral("PPN"),
                              QStringLiteral("Cara Bayar"), QStringLiteral("Keterangan")});
-    const int widths[ColCount] = {60, 90, 110, 110, 200, 120, 120, 110, 90, 160};
+    const int widths[ColCount] = {50, 85, 105, 100, 165, 105, 95, 90, 75, 80};
     for (int c = 0; c < ColCount; ++c) m_list->setColumnWidth(c, widths[c]);
     for (int c : {ColTotal, ColKredit, ColPpn}) m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
     m_list->header()->setSectionsClickable(true);
