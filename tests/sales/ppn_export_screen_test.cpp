@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -108,6 +109,15 @@ TEST_F(PpnScreen, TampilkanListsTicksAndTotalsTheSales) {
     click("Command6");
     EXPECT_EQ(column(2), QStringList({"ST0323A0001", "ST0323A0002", "ST0323A0004"}));
     EXPECT_EQ(child("Text1")->text(), "1,980.00");
+}
+
+TEST_F(PpnScreen, LongNamesAndAmountsShowWhole) {
+    addPpnSale(db(), "ST0323A0009", "2023-03-15", "C03", "Koperasi Karyawan Sejahtera Bersama Makmur", 123456789012.5,
+               0, 0, "Kas");
+    click("Command6");
+    const QFontMetrics metrics = list()->fontMetrics();
+    EXPECT_GT(list()->columnWidth(4), metrics.horizontalAdvance("Koperasi Karyawan Sejahtera Bersama Makmur"));
+    EXPECT_GT(list()->columnWidth(5), metrics.horizontalAdvance("123,456,789,012.50"));
 }
 
 TEST_F(PpnScreen, AHeadingSortsItsColumnAndASecondClickReversesIt) {

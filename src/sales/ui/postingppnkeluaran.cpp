@@ -243,6 +243,12 @@ void Postingppnkeluaran::tampilkan() {
         m_progress->setValue(number);
     }
     m_list->addTopLevelItems(items);
+    // A column narrower than its longest name or amount widens to show it whole.
+    for (int c = ColTanggal; c < ColCount; ++c) {
+        const int designed = m_list->columnWidth(c);
+        m_list->resizeColumnToContents(c);
+        if (m_list->columnWidth(c) < designed) m_list->setColumnWidth(c, designed);
+    }
     m_progress->setVisible(false);
     m_filling = false;
     if (!items.isEmpty()) m_list->setCurrentItem(items.first(), ColNo);
