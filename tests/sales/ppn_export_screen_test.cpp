@@ -10,8 +10,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFontMetrics>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
