@@ -17,9 +17,9 @@ Answer ask(const QString& text, const QString& title, AskButtons buttons, Messag
     return g_handler->ask({title, text, icon}, buttons);
 }
 
-QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter) {
+QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter, const QString& folder) {
     if (!g_handler) return {};
-    return g_handler->askSaveFile({title, suggestedName, filter});
+    return g_handler->askSaveFile({title, suggestedName, filter, folder});
 }
 
 MessageRecorder::MessageRecorder(Answer fallback) : m_previous(g_handler), m_fallback(fallback) {

@@ -24,6 +24,8 @@ struct SaveFileRequest {
     QString title;
     QString suggestedName;
     QString filter;
+    // The folder the dialog opens in; empty: the one used last, else the documents.
+    QString folder;
 };
 
 class MessageHandler {
@@ -48,7 +50,8 @@ inline bool askYesNo(const QString& text, const QString& title) {
     return ask(text, title) == Answer::Yes;
 }
 // Asks where to save a file; empty when cancelled (or without a handler).
-QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter);
+QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter,
+                    const QString& folder = {});
 
 // Test seam: records messages; questions take the next scripted answer
 // (or `fallback` when the script is empty), file questions the next scripted

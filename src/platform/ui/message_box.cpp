@@ -36,7 +36,8 @@ QString& lastSaveFolder() {
     return folder;
 }
 
-QString startFolder() {
+QString startFolder(const SaveFileRequest& request) {
+    if (!request.folder.isEmpty() && QDir(request.folder).exists()) return request.folder;
     if (!lastSaveFolder().isEmpty() && QDir(lastSaveFolder()).exists()) return lastSaveFolder();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QDir(documents).exists()) return documents;
@@ -44,7 +45,7 @@ QString startFolder() {
 }
 
 QFileDialog* makeSaveFileDialog(const SaveFileRequest& request, QWidget* parent) {
-    auto* dialog = new QFileDialog(parent, request.title, startFolder(), request.filter);
+    auto* dialog = new QFileDialog(parent, request.title, startFolder(request), request.filter);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

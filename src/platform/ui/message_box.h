@@ -14,8 +14,9 @@ public:
     void show(const Message& message) override;
     Answer ask(const Message& message, AskButtons buttons) override;
     // Qt's own save dialog (never the desktop's, which would not speak
-    // Indonesian), opened in the folder used last in this run, else in the
-    // user's documents; asks before replacing a file.
+    // Indonesian), opened in the request's folder when it names one, else in
+    // the folder used last in this run, else in the user's documents; asks
+    // before replacing a file.
     QString askSaveFile(const SaveFileRequest& request) override;
 };
 

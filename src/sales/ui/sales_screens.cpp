@@ -1,11 +1,12 @@
 #include "sales/ui/sales_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "sales/ui/postingppnkeluaran.h"
 
 namespace bx {
 
 void registerSalesScreens(Database& db) {
-    (void)db;
+    registerScreen(QStringLiteral("postingppnkeluaran"), [&db] { return new Postingppnkeluaran(db); });
 }
 
 }  // namespace bx

@@ -1,0 +1,149 @@
+#pragma once
+// The output-VAT export: the list of sales the export screen ticks from, the
+// rows of the tax office's e-invoice import file (three header rows, then per
+// ticked sale one "FK" row and one "OF" row per sale line), the file itself
+// (comma-separated, CR LF, Windows-1252) and the tax-invoice serial settings
+// "nonsfp" (next serial) and "jmlnsfp" (serials left).
+//
+// Every invoice gets its serial from its position in the screen's list: the
+// row at position k (1 for the top row, unticked rows counted too) carries
+// start + k - 1, so an unticked row uses up its serial.
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+// ---- The list ---------------------------------------------------------------
+
+// One sale as the export list shows it.
+struct PpnListRow {
+    QDate tanggal;
+    QString nomor;
+    QString kodePelanggan;
+    QString pelanggan;
+    double totals = 0;   // "Total Penjualan"
+    double piutang = 0;  // "Kredit"
+    double ppn = 0;      // "PPN"
+    QString caraBayar;
+    QString keterangan;
+};
+
+// Every sale (no range), or those dated from `from` to `to`, both ends
+// included; in date order, then by number.
+std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& from = std::nullopt,
+                                     const std::optional<QDate>& to = std::nullopt);
+
+// ---- The sale the rows are built from ----------------------------------------
+
+struct PpnSaleLine {
+    QString kode;
+    QString nama;
+    double harga = 0;
+    double jumlah = 0;
+    double total = 0;
+};
+
+struct PpnSale {
+    QString nomor;
+    QDate tanggal;
+    QString kodePelanggan;
+    QString pelanggan;  // the name stored on the sale
+    bool customerFound = true;
+    QString npwp;      // of the customer record
+    QString alamat;    // of the customer record
+    double total = 0;  // sum of the line totals: the tax base
+    double ppn = 0;
+    std::vector<PpnSaleLine> lines;  // in entry order
+};
+
+// The sale `nomor` with its customer's tax number and address and its lines;
+// nullopt when the sale no longer exists.
+std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor);
+
+// ---- Numbers and texts of the file -------------------------------------------
+
+// Int(x * 10^digits + 0.5) / 10^digits with Int the floor: halves go up, also
+// below zero (2.5 -> 3, -2.5 -> -2, -2.6 -> -3).
+double ppnRound(double x, int digits = 0);
+// ppnRound(x, 0) as plain digits ("-3", "1251").
+QString ppnWhole(double x);
+// An amount as stored, with a "." decimal point whatever the locale, no
+// thousands separators and no exponent: 1250.5 -> "1250.5", 39 -> "39".
+QString ppnPlain(double x);
+// The serial as thirteen digits, zero-padded: 100 -> "0000000000100".
+QString ppnSerialText(qint64 serial);
+// "dd/mm/yy" with a fixed "/".
+QString ppnDateText(const QDate& date);
+// The invoice VAT `ppn` over the lines in proportion to their totals, each
+// rounded to whole rupiah so that they add up to ppnRound(ppn).
+std::vector<qint64> apportionPpn(const std::vector<double>& lineTotals, double ppn);
+
+// A serial count or start as typed: a whole number of at most 13 digits.
+inline constexpr int kSerialDigits = 13;
+inline constexpr qint64 kSerialMax = 9999999999999LL;
+std::optional<qint64> parseSerialNumber(const QString& text);
+
+// ---- The rows --------------------------------------------------------------
+
+inline constexpr int kPpnFields = 19;
+inline constexpr int kPpnFieldLength = 40;
+using PpnRow = std::array<QString, kPpnFields>;
+
+// One row of the screen's list, in the list's current order. `sale` is read
+// for ticked rows only; nullopt for a ticked row means the sale is gone.
+struct PpnListEntry {
+    QString nomor;
+    bool ticked = true;
+    std::optional<PpnSale> sale;
+};
+
+struct PpnExport {
+    std::vector<PpnRow> rows;
+    // What the user must hear before the file is written: values cut to 40
+    // characters and ticked sales left out (customer or sale missing).
+    QStringList notes;
+    // Serials used: every list position up to the last ticked row.
+    int serialsUsed = 0;
+};
+
+// The three header rows and the rows of every ticked sale. A start that would
+// carry a serial beyond 13 digits is refused (ValidationError).
+PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& list);
+// The same, reading each ticked sale from the database.
+PpnExport buildPpnExport(Database& db, qint64 startSerial, std::vector<PpnListEntry> list);
+
+// ---- The file ---------------------------------------------------------------
+
+// Text as Windows-1252; a character it cannot hold becomes "?".
+QByteArray toWindows1252(const QString& text);
+// Every row as its 19 fields joined by "," and ended by CR LF. A field holding
+// a comma, a double quote or a line break is written in double quotes with its
+// inner quotes doubled; every other field as it is.
+QByteArray ppnCsv(const std::vector<PpnRow>& rows);
+// Writes the file whole or not at all (an existing file is replaced);
+// RuleError naming the file when it cannot be written.
+void writePpnFile(const QString& path, const std::vector<PpnRow>& rows);
+
+// ---- Serial settings ----------------------------------------------------------
+
+struct PpnSerials {
+    QString next;  // "nonsfp"
+    QString left;  // "jmlnsfp"
+};
+// The stored texts (a missing row reads "0").
+PpnSerials readPpnSerials(Database& db);
+// "Simpan": both must be whole numbers of at most 13 digits (ValidationError
+// otherwise, nothing written); both rows written in one transaction.
+void savePpnSerials(Database& db, const QString& next, const QString& left);
+// After a file is written: the next serial follows the serials used and the
+// count left falls by them (never below 0). Returns what was stored.
+PpnSerials advancePpnSerials(Database& db, qint64 startSerial, qint64 left, int serialsUsed);
+
+}  // namespace bx

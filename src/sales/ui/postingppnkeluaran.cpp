@@ -1,0 +1,386 @@
+#include "sales/ui/postingppnkeluaran.h"
+
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+#include "sales/ppn_export.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace bx {
+namespace {
+
+enum Col { ColNo, ColTanggal, ColNomor, ColKode, ColNama, ColTotal, ColKredit, ColPpn, ColCara, ColKet, ColCount };
+
+// The value a column sorts by, where its text would sort wrongly: the row
+// number, the date ("dd/MM/yyyy" would put the day first) and the amounts
+// ("1,000.00" before "200.00").
+constexpr int kSortKey = Qt::UserRole + 1;
+
+class SaleItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const QVariant a = data(column, kSortKey);
+        const QVariant b = other.data(column, kSortKey);
+        if (a.isValid() && b.isValid()) {
+            if (a.typeId() == QMetaType::QString) return a.toString() < b.toString();
+            return a.toDouble() < b.toDouble();
+        }
+        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+    }
+};
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name) {
+    auto* d = new QDateEdit(clock::today(), parent);
+    d->setObjectName(QLatin1String(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+const QString kSerialRefused = QStringLiteral("Nomor Seri Faktur Pajak harus bilangan bulat, paling banyak 13 angka.");
+const QString kCountRefused = QStringLiteral("Jml NSFP harus bilangan bulat, paling banyak 13 angka.");
+
+// The notes of an export as one message: the first ones, then how many more.
+QString listed(const QStringList& notes) {
+    constexpr int kShown = 15;
+    QStringList shown = notes.mid(0, kShown);
+    if (notes.size() > kShown)
+        shown << QStringLiteral("... dan %1 catatan lainnya.").arg(QString::number(notes.size() - kShown));
+    return shown.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("postingppnkeluaran"));
+    setWindowTitle(QStringLiteral("Export Faktur Pajak Keluaran"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* range = new QGroupBox(QStringLiteral("Periode"), this);
+    auto* rangeRow = new QHBoxLayout(range);
+    m_semua = new QRadioButton(QStringLiteral("Semua "), range);
+    m_semua->setObjectName(QStringLiteral("Option1"));
+    m_dari = new QRadioButton(QStringLiteral("Dari"), range);
+    m_dari->setObjectName(QStringLiteral("Option4"));
+    m_from = datePicker(range, "DTPicker2");
+    m_to = datePicker(range, "DTPicker3");
+    auto* tampilkan = button(range, "Command6", QStringLiteral("Tampilkan"));
+    m_progress = new QProgressBar(range);
+    m_progress->setObjectName(QStringLiteral("P1"));
+    m_progress->setVisible(false);
+    rangeRow->addWidget(m_semua);
+    rangeRow->addWidget(m_dari);
+    rangeRow->addWidget(m_from);
+    rangeRow->addWidget(new QLabel(QStringLiteral("Sampai"), range));
+    rangeRow->addWidget(m_to);
+    rangeRow->addWidget(tampilkan);
+    rangeRow->addWidget(m_progress, 1);
+    rangeRow->addStretch(1);
+    layout->addWidget(range);
+
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAlternatingRowColors(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setHeaderLabels({QString(), QStringLiteral("Tanggal"), QStringLiteral("Nomor"),
+                             QStringLiteral("Kode Pelanggan"), QStringLiteral("Nama Pelanggan"),
+                             QStringLiteral("Total Penjualan"), QStringLiteral("Kredit"), QStringLiteral("PPN"),
+                             QStringLiteral("Cara Bayar"), QStringLiteral("Keterangan")});
+    const int widths[ColCount] = {50, 85, 105, 100, 165, 105, 95, 90, 75, 80};
+    for (int c = 0; c < ColCount; ++c) m_list->setColumnWidth(c, widths[c]);
+    for (int c : {ColTotal, ColKredit, ColPpn}) m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
+    m_list->header()->setSectionsClickable(true);
+    m_list->header()->setSortIndicatorShown(false);
+    layout->addWidget(m_list, 1);
+
+    auto* below = new QGridLayout;
+    m_all = new QCheckBox(QStringLiteral("Pilih Semua"), this);
+    m_all->setObjectName(QStringLiteral("Check1"));
+    m_search = box(this, "Text5");
+    m_search->setProperty("bxOwnEnter", true);
+    m_total = box(this, "Text1", formatStandard(0));
+    m_count = box(this, "Text3", QStringLiteral("0"));
+    for (QLineEdit* e : {m_total, m_count}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignRight);
+    }
+    below->addWidget(m_all, 0, 0);
+    below->addWidget(new QLabel(QStringLiteral("Cari Data :"), this), 0, 1);
+    below->addWidget(m_search, 0, 2);
+    below->addWidget(new QLabel(QStringLiteral("Total :"), this), 0, 4);
+    below->addWidget(m_total, 0, 5);
+    below->addWidget(new QLabel(QStringLiteral("Transaksi"), this), 0, 6);
+    below->addWidget(m_count, 0, 7);
+    below->setColumnStretch(3, 1);
+    layout->addLayout(below);
+
+    auto* serials = new QGroupBox(this);
+    auto* serialRow = new QHBoxLayout(serials);
+    m_serial = box(serials, "txtNoSeri");
+    m_left = box(serials, "txt_jml");
+    m_serial->setMaxLength(kSerialDigits);
+    m_left->setMaxLength(kSerialDigits);
+    m_serial->setMinimumWidth(140);
+    auto* simpan = button(serials, "cmd_simpan", QStringLiteral("Simpan"));
+    serialRow->addWidget(new QLabel(QStringLiteral("Nomor Seri Faktur Pajak"), serials));
+    serialRow->addWidget(m_serial);
+    serialRow->addWidget(new QLabel(QStringLiteral("Jml NSFP"), serials));
+    serialRow->addWidget(m_left);
+    serialRow->addWidget(simpan);
+    serialRow->addStretch(1);
+    auto* proses = button(serials, "Command9", QStringLiteral("Proses"));
+    auto* keluar = button(serials, "Command1", QStringLiteral("Keluar"));
+    serialRow->addWidget(proses);
+    serialRow->addWidget(keluar);
+    layout->addWidget(serials);
+
+    setTabOrder(m_semua, m_dari);
+    setTabOrder(m_dari, m_from);
+    setTabOrder(m_from, m_to);
+    setTabOrder(m_to, tampilkan);
+    setTabOrder(tampilkan, m_list);
+    setTabOrder(m_list, m_all);
+    setTabOrder(m_all, m_search);
+    setTabOrder(m_search, m_serial);
+    setTabOrder(m_serial, m_left);
+    setTabOrder(m_left, simpan);
+    setTabOrder(simpan, proses);
+    setTabOrder(proses, keluar);
+
+    connect(m_dari, &QRadioButton::toggled, this, [this](bool on) {
+        m_from->setEnabled(on);
+        m_to->setEnabled(on);
+    });
+    connect(tampilkan, &QPushButton::clicked, this, &Postingppnkeluaran::tampilkan);
+    connect(m_all, &QCheckBox::clicked, this, &Postingppnkeluaran::pilihSemua);
+    connect(m_list, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
+        if (!m_filling && column == ColNo) recount();
+    });
+    connect(m_list->header(), &QHeaderView::sectionClicked, this, &Postingppnkeluaran::sortBy);
+    connect(m_search, &QLineEdit::returnPressed, this, &Postingppnkeluaran::cari);
+    connect(simpan, &QPushButton::clicked, this, &Postingppnkeluaran::simpan);
+    connect(proses, &QPushButton::clicked, this, &Postingppnkeluaran::proses);
+    connect(keluar, &QPushButton::clicked, this, &QWidget::close);
+
+    m_semua->setChecked(true);
+    m_from->setEnabled(false);
+    m_to->setEnabled(false);
+    // The serials go on from where the last export left them.
+    guarded([&] {
+        const PpnSerials s = readPpnSerials(m_db);
+        m_serial->setText(s.next);
+        m_left->setText(s.left);
+    });
+    installEnterAsTab(this);
+    tampilkan->setFocus();
+}
+
+void Postingppnkeluaran::tampilkan() {
+    m_lastSearch.clear();
+    m_lastFound = -1;
+    m_search->clear();
+    std::vector<PpnListRow> rows;
+    const bool ranged = m_dari->isChecked();
+    if (!guarded([&] { rows = ranged ? listPpnSales(m_db, m_from->date(), m_to->date()) : listPpnSales(m_db); }))
+        return;
+    m_filling = true;
+    m_list->clear();
+    m_sortColumn = -1;
+    m_list->header()->setSortIndicatorShown(false);
+    m_progress->setRange(0, int(rows.size()));
+    m_progress->setValue(0);
+    m_progress->setVisible(true);
+    QList<QTreeWidgetItem*> items;
+    int number = 0;
+    for (const PpnListRow& r : rows) {
+        ++number;
+        auto* item = new SaleItem(QStringList{QString::number(number), showDate(r.tanggal), r.nomor, r.kodePelanggan,
+                                              r.pelanggan, formatStandard(r.totals), formatStandard(r.piutang),
+                                              formatStandard(r.ppn), r.caraBayar, r.keterangan});
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(ColNo, Qt::Checked);
+        item->setData(ColNo, kSortKey, number);
+        item->setData(ColTanggal, kSortKey, isoDate(r.tanggal));
+        item->setData(ColTotal, kSortKey, r.totals);
+        item->setData(ColKredit, kSortKey, r.piutang);
+        item->setData(ColPpn, kSortKey, r.ppn);
+        for (int c : {ColTotal, ColKredit, ColPpn}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        items << item;
+        m_progress->setValue(number);
+    }
+    m_list->addTopLevelItems(items);
+    // A column narrower than its longest name or amount widens to show it whole.
+    for (int c = ColTanggal; c < ColCount; ++c) {
+        const int designed = m_list->columnWidth(c);
+        m_list->resizeColumnToContents(c);
+        if (m_list->columnWidth(c) < designed) m_list->setColumnWidth(c, designed);
+    }
+    m_progress->setVisible(false);
+    m_filling = false;
+    if (!items.isEmpty()) m_list->setCurrentItem(items.first(), ColNo);
+    m_all->setChecked(true);
+    recount();
+}
+
+void Postingppnkeluaran::pilihSemua(bool on) {
+    m_filling = true;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        m_list->topLevelItem(i)->setCheckState(ColNo, on ? Qt::Checked : Qt::Unchecked);
+    m_filling = false;
+    recount();
+}
+
+void Postingppnkeluaran::recount() {
+    double total = 0;
+    int count = 0;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        if (item->checkState(ColNo) != Qt::Checked) continue;
+        total += item->data(ColTotal, kSortKey).toDouble();
+        ++count;
+    }
+    m_total->setText(formatStandard(total));
+    m_count->setText(QString::number(count));
+}
+
+void Postingppnkeluaran::sortBy(int column) {
+    if (column < 0 || column >= ColCount) return;
+    m_sortOrder =
+        (column == m_sortColumn && m_sortOrder == Qt::AscendingOrder) ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortColumn = column;
+    m_list->sortItems(column, m_sortOrder);
+    m_list->header()->setSortIndicatorShown(true);
+    m_lastFound = -1;
+}
+
+void Postingppnkeluaran::cari() {
+    const int rows = m_list->topLevelItemCount();
+    if (rows == 0) return;
+    const QString text = m_search->text();
+    const bool again = text == m_lastSearch && m_lastFound >= 0;
+    const int from = again ? m_lastFound + 1 : 0;
+    m_lastSearch = text;
+    for (int i = from; i < rows; ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        if (!item->text(ColNama).contains(text, Qt::CaseInsensitive)) continue;
+        m_list->setCurrentItem(item, ColNo);
+        m_list->scrollToItem(item);
+        m_list->setFocus();
+        m_lastFound = i;
+        return;
+    }
+    if (from == 0) {
+        QTreeWidgetItem* last = m_list->topLevelItem(rows - 1);
+        m_list->setCurrentItem(last, ColNo);
+        m_list->scrollToItem(last);
+    }
+    m_lastFound = -1;
+    showMessage(QStringLiteral("Data tidak ditemukan"));
+}
+
+void Postingppnkeluaran::simpan() {
+    try {
+        savePpnSerials(m_db, m_serial->text(), m_left->text());
+    } catch (const ValidationError& e) {
+        showMessage(e.text(), e.title(), e.icon());
+        return;
+    } catch (const AppError&) {
+        showMessage(QStringLiteral("Update data tidak berhasil!"), QStringLiteral("Pesan"), MessageIcon::Warning);
+        return;
+    }
+    m_serial->setText(QString::number(*parseSerialNumber(m_serial->text())));
+    m_left->setText(QString::number(*parseSerialNumber(m_left->text())));
+    showMessage(QStringLiteral(" Berhasil di simpan ... "));
+}
+
+void Postingppnkeluaran::proses() {
+    const int rows = m_list->topLevelItemCount();
+    if (rows == 0) {
+        showMessage(QStringLiteral(" Tidak ada data...."));
+        return;
+    }
+    const auto start = parseSerialNumber(m_serial->text());
+    if (!start) {
+        showMessage(kSerialRefused, QStringLiteral("Pesan"), MessageIcon::Warning);
+        m_serial->setFocus();
+        m_serial->selectAll();
+        return;
+    }
+    const auto left = parseSerialNumber(m_left->text());
+    if (!left) {
+        showMessage(kCountRefused, QStringLiteral("Pesan"), MessageIcon::Warning);
+        m_left->setFocus();
+        m_left->selectAll();
+        return;
+    }
+    std::vector<PpnListEntry> entries;
+    for (int i = 0; i < rows; ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        entries.push_back({item->text(ColNomor), item->checkState(ColNo) == Qt::Checked, std::nullopt});
+    }
+    PpnExport rowsOut;
+    if (!guarded([&] { rowsOut = buildPpnExport(m_db, *start, std::move(entries)); })) return;
+
+    if (rowsOut.serialsUsed > *left &&
+        ask(QStringLiteral("Nomor seri yang dibutuhkan (%1) melebihi sisa Jml NSFP (%2).\n"
+                           "File tetap dibuat?")
+                .arg(QString::number(rowsOut.serialsUsed), QString::number(*left)),
+            QStringLiteral("Peringatan"), AskButtons::YesNo, MessageIcon::Warning) != Answer::Yes)
+        return;
+    if (!rowsOut.notes.isEmpty() &&
+        ask(QStringLiteral("Perhatikan data berikut sebelum file dibuat:\n\n%1\n\nFile tetap dibuat?")
+                .arg(listed(rowsOut.notes)),
+            QStringLiteral("Peringatan"), AskButtons::YesNo, MessageIcon::Warning) != Answer::Yes)
+        return;
+
+    const QString path = askSaveFile(QStringLiteral("Simpan File PPN Keluaran"), QString(),
+                                     QStringLiteral("CSV Files (*.csv);;All Files (*)"), QDir::homePath());
+    if (path.isEmpty()) return;
+    if (!guarded([&] { writePpnFile(path, rowsOut.rows); })) return;
+    if (rowsOut.serialsUsed == 0) return;
+    try {
+        const PpnSerials now = advancePpnSerials(m_db, *start, *left, rowsOut.serialsUsed);
+        m_serial->setText(now.next);
+        m_left->setText(now.left);
+    } catch (const AppError& e) {
+        showMessage(QStringLiteral("File %1 sudah dibuat, tetapi nomor seri berikutnya tidak dapat disimpan:\n%2")
+                        .arg(path, e.text()),
+                    QStringLiteral("Pesan"), MessageIcon::Warning);
+    }
+}
+
+}  // namespace bx

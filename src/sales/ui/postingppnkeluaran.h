@@ -1,0 +1,64 @@
+#pragma once
+// "Export Faktur Pajak Keluaran": lists the sales (all, or of a date range),
+// lets the user tick the invoices to report and writes them into the tax
+// office's e-invoice import file, each with its tax-invoice serial from the
+// start number typed here (its list position decides which). The serial
+// settings open in the boxes and move on after every file written.
+//
+// The list lives in this window only: two workstations listing at once, even
+// under one login, never see each other's rows.
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace bx {
+
+class Database;
+
+class Postingppnkeluaran : public QWidget {
+    Q_OBJECT
+public:
+    explicit Postingppnkeluaran(Database& db, QWidget* parent = nullptr);
+
+    void tampilkan();          // Command6
+    void pilihSemua(bool on);  // Check1
+    void cari();               // Enter in Text5
+    void simpan();             // cmd_simpan
+    void proses();             // Command9
+    // Sorts by a column heading; the column already sorted by is reversed.
+    void sortBy(int column);
+
+    QTreeWidget* list() const { return m_list; }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(1000, 560)); }
+
+private:
+    void recount();
+
+    Database& m_db;
+    QRadioButton* m_semua;     // Option1
+    QRadioButton* m_dari;      // Option4
+    QDateEdit* m_from;         // DTPicker2
+    QDateEdit* m_to;           // DTPicker3
+    QProgressBar* m_progress;  // P1
+    QTreeWidget* m_list;       // ListView1
+    QCheckBox* m_all;          // Check1
+    QLineEdit* m_total;        // Text1
+    QLineEdit* m_count;        // Text3
+    QLineEdit* m_search;       // Text5
+    QLineEdit* m_serial;       // txtNoSeri
+    QLineEdit* m_left;         // txt_jml
+    bool m_filling = false;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QString m_lastSearch;
+    int m_lastFound = -1;
+};
+
+}  // namespace bx
