@@ -222,7 +222,7 @@ TEST(IndonesianQt, SaveDialogIsQtsOwnAndSpeaksIndonesian) {
         save->click();
     });
     const QString chosen = real.askSaveFile(
-        {QStringLiteral("Simpan PDF"), QStringLiteral("Slip Jurnal Manual GL1226AD0004.pdf"), QStringLiteral("PDF (*.pdf)")});
+        {QStringLiteral("Simpan PDF"), QStringLiteral("Slip Jurnal Manual GL1226AD0004.pdf"), QStringLiteral("PDF (*.pdf)"), {}});
     EXPECT_FALSE(firstFolder.isEmpty());
     EXPECT_EQ(chosen, dir.filePath(QStringLiteral("jurnal desember.pdf")));
 
@@ -232,7 +232,7 @@ TEST(IndonesianQt, SaveDialogIsQtsOwnAndSpeaksIndonesian) {
         secondFolder = dialog->directory().absolutePath();
         dialog->reject();
     });
-    EXPECT_TRUE(real.askSaveFile({QStringLiteral("Simpan PDF"), QStringLiteral("a.pdf"), QStringLiteral("PDF (*.pdf)")})
+    EXPECT_TRUE(real.askSaveFile({QStringLiteral("Simpan PDF"), QStringLiteral("a.pdf"), QStringLiteral("PDF (*.pdf)"), {}})
                     .isEmpty());
     EXPECT_EQ(secondFolder, QDir(dir.path()).absolutePath());
 }
