@@ -60,7 +60,7 @@ inline PurchaseLine purchaseLine(const QString& kode, const QString& nama, doubl
 // Fills the totals boxes the way the frame computes them.
 inline void fillTotals(PurchaseDocument& doc, double biayaKirim, double ppn, double bayar) {
     double subtotal = 0;
-    for (const PurchaseLine& line : doc.lines) subtotal += *parseStandard(line.dpp);
+    for (const PurchaseLine& line : doc.lines) subtotal += *parseStandard(line.dpp.isEmpty() ? line.total : line.dpp);
     doc.subtotal = formatStandard(subtotal);
     doc.biayaKirim = formatStandard(biayaKirim);
     doc.ppn = formatStandard(ppn);
