@@ -84,19 +84,19 @@ std::optional<double> priceFromLineTotal(double total, double quantity) {
 
 double lineTotal(double quantity, double price) { return roundMoney(quantity * price); }
 
-LineSplit splitPurchaseLine(double total, bool inclusive, bool taxable, double rate) {
+PurchaseLineSplit splitPurchaseLine(double total, bool inclusive, bool taxable, double rate) {
     const double shown = roundMoney(total);
     if (!inclusive || !taxable) return {shown, 0.0};
     const double vat = roundMoney(shown * rate / (100.0 + rate));
     return {roundMoney(shown - vat), vat};
 }
 
-PurchaseTotals recomputePurchaseTotals(const std::vector<EntryLine>& lines, bool inclusive, double freightRate,
+PurchaseTotals recomputePurchaseTotals(const std::vector<PurchaseEntryLine>& lines, bool inclusive, double freightRate,
                                        double vatRate, const PurchaseTotals& shown) {
     PurchaseTotals t = shown;
     double subtotal = 0;
     double lineVat = 0;
-    for (const EntryLine& line : lines) {
+    for (const PurchaseEntryLine& line : lines) {
         subtotal += inclusive ? line.dpp : line.total;
         lineVat += line.ppn;
     }
@@ -116,34 +116,35 @@ PurchaseTotals retotal(PurchaseTotals t) {
     return t;
 }
 
-OrderTotals recomputeOrderTotals(double subtotal, double freight, double downPayment) {
-    OrderTotals t{roundMoney(subtotal), roundMoney(freight), 0, roundMoney(downPayment), 0};
+PurchaseOrderTotals recomputeOrderTotals(double subtotal, double freight, double downPayment) {
+    PurchaseOrderTotals t{roundMoney(subtotal), roundMoney(freight), 0, roundMoney(downPayment), 0};
     t.totals = roundMoney(t.subtotal + t.freight);
     t.rest = roundMoney(t.totals - t.downPayment);
     return t;
 }
 
-ReturnTotals recomputeReturnTotals(double subtotal, double freight, double vat, double refund) {
-    ReturnTotals t{roundMoney(subtotal), roundMoney(freight), roundMoney(vat), 0, roundMoney(refund), 0};
+PurchaseReturnTotals recomputeReturnTotals(double subtotal, double freight, double vat, double refund) {
+    PurchaseReturnTotals t{roundMoney(subtotal), roundMoney(freight), roundMoney(vat), 0, roundMoney(refund), 0};
     t.totals = roundMoney(t.subtotal + t.freight + t.vat);
     t.rest = roundMoney(t.totals - t.refund);
     return t;
 }
 
-bool refundRefused(const ReturnTotals& t) { return t.rest < 0 && !moneyIsZero(t.rest); }
+bool refundRefused(const PurchaseReturnTotals& t) { return t.rest < 0 && !moneyIsZero(t.rest); }
 
-double sumOfLineTotals(const std::vector<EntryLine>& lines) {
+double sumOfLineTotals(const std::vector<PurchaseEntryLine>& lines) {
     double sum = 0;
-    for (const EntryLine& line : lines) sum += line.total;
+    for (const PurchaseEntryLine& line : lines) sum += line.total;
     return roundMoney(sum);
 }
 
-std::vector<EntryLine> takeTransferLines(std::vector<EntryLine> lines, bool inclusive, double rate,
-                                         const std::vector<bool>& taxable) {
+std::vector<PurchaseEntryLine> takeTransferLines(std::vector<PurchaseEntryLine> lines, bool inclusive, double rate,
+                                                 const std::vector<bool>& taxable) {
     for (size_t i = 0; i < lines.size(); ++i) {
-        EntryLine& line = lines[i];
+        PurchaseEntryLine& line = lines[i];
         line.total = roundMoney(line.total);
-        const LineSplit split = splitPurchaseLine(line.total, inclusive, i < taxable.size() && taxable[i], rate);
+        const PurchaseLineSplit split =
+            splitPurchaseLine(line.total, inclusive, i < taxable.size() && taxable[i], rate);
         line.dpp = split.dpp;
         line.ppn = split.ppn;
     }

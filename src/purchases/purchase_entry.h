@@ -75,14 +75,14 @@ double lineTotal(double quantity, double price);
 // A line's tax base and VAT. Without the inclusive mode, or for an item that
 // is not taxable, the tax base is the line total and the VAT 0; otherwise the
 // VAT inside the total is total x rate / (100 + rate) and the tax base the rest.
-struct LineSplit {
+struct PurchaseLineSplit {
     double dpp = 0;
     double ppn = 0;
 };
-LineSplit splitPurchaseLine(double total, bool inclusive, bool taxable, double rate);
+PurchaseLineSplit splitPurchaseLine(double total, bool inclusive, bool taxable, double rate);
 
 // One line of a frame as the grid holds it, read as numbers.
-struct EntryLine {
+struct PurchaseEntryLine {
     QString kode;
     QString nama;
     double jumlah = 0;
@@ -109,23 +109,23 @@ struct PurchaseTotals {
 // one shown, the freight and VAT are set anew from their rates (so a typed
 // freight or VAT lasts until the subtotal next changes); in the inclusive mode
 // the VAT is then the sum of the lines' VAT. Grand total and rest follow.
-PurchaseTotals recomputePurchaseTotals(const std::vector<EntryLine>& lines, bool inclusive, double freightRate,
+PurchaseTotals recomputePurchaseTotals(const std::vector<PurchaseEntryLine>& lines, bool inclusive, double freightRate,
                                        double vatRate, const PurchaseTotals& shown);
 // A typed freight, VAT or amount paid: grand total and rest from the boxes.
 PurchaseTotals retotal(PurchaseTotals shown);
 
 // The order frame: grand total = subtotal + freight, rest = total - down payment.
-struct OrderTotals {
+struct PurchaseOrderTotals {
     double subtotal = 0;
     double freight = 0;
     double totals = 0;
     double downPayment = 0;
     double rest = 0;
 };
-OrderTotals recomputeOrderTotals(double subtotal, double freight, double downPayment);
+PurchaseOrderTotals recomputeOrderTotals(double subtotal, double freight, double downPayment);
 
 // The return frame: grand total = subtotal + freight + VAT, rest = total - refund.
-struct ReturnTotals {
+struct PurchaseReturnTotals {
     double subtotal = 0;
     double freight = 0;
     double vat = 0;
@@ -133,18 +133,18 @@ struct ReturnTotals {
     double refund = 0;
     double rest = 0;
 };
-ReturnTotals recomputeReturnTotals(double subtotal, double freight, double vat, double refund);
+PurchaseReturnTotals recomputeReturnTotals(double subtotal, double freight, double vat, double refund);
 // A refund above the return's total leaves a negative rest: refused.
-bool refundRefused(const ReturnTotals& totals);
+bool refundRefused(const PurchaseReturnTotals& totals);
 
 // The sum of the lines' totals (the order and return subtotal).
-double sumOfLineTotals(const std::vector<EntryLine>& lines);
+double sumOfLineTotals(const std::vector<PurchaseEntryLine>& lines);
 
 // Lines taken over from another warehouse: they keep their quantities, units
 // and prices; the tax base and VAT follow the split of the current mode
 // (`taxable` says per line whether its item is taxable).
-std::vector<EntryLine> takeTransferLines(std::vector<EntryLine> lines, bool inclusive, double rate,
-                                         const std::vector<bool>& taxable);
+std::vector<PurchaseEntryLine> takeTransferLines(std::vector<PurchaseEntryLine> lines, bool inclusive, double rate,
+                                                 const std::vector<bool>& taxable);
 
 // "PT" for a direct purchase and one from an order, "PA" for an adjustment
 // (both counted by the user's PT counter).

@@ -13,7 +13,7 @@ using namespace bx::test;
 
 namespace {
 
-EntryLine line(const QString& kode, double qty, double price, double total, double dpp = -1, double ppn = 0) {
+PurchaseEntryLine line(const QString& kode, double qty, double price, double total, double dpp = -1, double ppn = 0) {
     return {kode, kode, qty, QStringLiteral("PCS"), price, total, dpp < 0 ? total : dpp, ppn};
 }
 
@@ -82,7 +82,7 @@ TEST(PurchaseEntryRules, TheVatInsideAnInclusivePriceIsRateOverHundredPlusRate) 
         {16777217.00, true, true, 11, 15114609.91, 1662607.09},
     };
     for (const auto& c : cases) {
-        const LineSplit s = splitPurchaseLine(c.total, c.inclusive, c.taxable, c.rate);
+        const PurchaseLineSplit s = splitPurchaseLine(c.total, c.inclusive, c.taxable, c.rate);
         EXPECT_DOUBLE_EQ(s.dpp, c.dpp) << c.total;
         EXPECT_DOUBLE_EQ(s.ppn, c.ppn) << c.total;
         EXPECT_DOUBLE_EQ(s.dpp + s.ppn, c.total) << "the split adds up to the line";
@@ -107,7 +107,7 @@ TEST(PurchaseEntryRules, PurchaseTotalsFollowTheLinesAndTheRates) {
     EXPECT_DOUBLE_EQ(retotal(t).rest, 900000.00);
 
     // Split mode at 10 %: 2 x 55,000.00 of a taxable item, 1 % freight on the tax bases.
-    const LineSplit s = splitPurchaseLine(110000, true, true, 10);
+    const PurchaseLineSplit s = splitPurchaseLine(110000, true, true, 10);
     PurchaseTotals split = recomputePurchaseTotals({line("MNY01", 2, 55000, 110000, s.dpp, s.ppn)}, true, 1, 10, {});
     EXPECT_DOUBLE_EQ(split.subtotal, 100000.00);
     EXPECT_DOUBLE_EQ(split.vat, 10000.00);
@@ -116,7 +116,7 @@ TEST(PurchaseEntryRules, PurchaseTotalsFollowTheLinesAndTheRates) {
 }
 
 TEST(PurchaseEntryRules, ATypedFreightLastsUntilTheSubtotalChanges) {
-    const std::vector<EntryLine> one{line("A", 1, 1000000, 1000000)};
+    const std::vector<PurchaseEntryLine> one{line("A", 1, 1000000, 1000000)};
     PurchaseTotals t = recomputePurchaseTotals(one, false, 0, 10, {});
     t.freight = 25000;  // typed
     t = retotal(t);
@@ -141,14 +141,14 @@ TEST(PurchaseEntryRules, LargeAmountsAreNotNarrowed) {
     EXPECT_DOUBLE_EQ(t.totals, t.subtotal + t.freight + t.vat);
 
     // 250 lines: no line limit, and the subtotal is the sum of all of them.
-    std::vector<EntryLine> many(250, line("A", 1, 123456789.25, 123456789.25));
+    std::vector<PurchaseEntryLine> many(250, line("A", 1, 123456789.25, 123456789.25));
     t = recomputePurchaseTotals(many, false, 0, 0, {});
     EXPECT_DOUBLE_EQ(t.subtotal, 30864197312.50);
     EXPECT_DOUBLE_EQ(sumOfLineTotals(many), 30864197312.50);
 
     // Split mode over the same two lines: tax bases and VAT add up to the lines.
-    const LineSplit a = splitPurchaseLine(123456789.25, true, true, 11);
-    const LineSplit b = splitPurchaseLine(16777217, true, true, 11);
+    const PurchaseLineSplit a = splitPurchaseLine(123456789.25, true, true, 11);
+    const PurchaseLineSplit b = splitPurchaseLine(16777217, true, true, 11);
     t = recomputePurchaseTotals(
         {line("A", 1, 123456789.25, 123456789.25, a.dpp, a.ppn), line("B", 1, 16777217, 16777217, b.dpp, b.ppn)}, true,
         0, 11, {});
@@ -158,7 +158,7 @@ TEST(PurchaseEntryRules, LargeAmountsAreNotNarrowed) {
 }
 
 TEST(PurchaseEntryRules, OrderAndReturnTotals) {
-    const OrderTotals o = recomputeOrderTotals(1000000, 25000, 300000);
+    const PurchaseOrderTotals o = recomputeOrderTotals(1000000, 25000, 300000);
     EXPECT_DOUBLE_EQ(o.totals, 1025000.00);
     EXPECT_DOUBLE_EQ(o.rest, 725000.00);
 
@@ -168,7 +168,7 @@ TEST(PurchaseEntryRules, OrderAndReturnTotals) {
         double rest;
     } refunds[] = {{600000, true, -100000}, {500000, false, 0}, {499999.99, false, 0.01}, {500000.004, false, 0}};
     for (const auto& c : refunds) {
-        const ReturnTotals r = recomputeReturnTotals(450000, 20000, 30000, c.refund);
+        const PurchaseReturnTotals r = recomputeReturnTotals(450000, 20000, 30000, c.refund);
         EXPECT_DOUBLE_EQ(r.totals, 500000.00);
         EXPECT_EQ(refundRefused(r), c.refused) << c.refund;
         EXPECT_DOUBLE_EQ(r.rest, c.rest) << c.refund;
@@ -176,15 +176,15 @@ TEST(PurchaseEntryRules, OrderAndReturnTotals) {
 }
 
 TEST(PurchaseEntryRules, TransferLinesKeepTheirPrices) {
-    const std::vector<EntryLine> sent{line("SBN01", 2, 1600, 3200), line("MNY01", 1, 60500, 60500)};
-    const std::vector<EntryLine> plain = takeTransferLines(sent, false, 10, {false, true});
+    const std::vector<PurchaseEntryLine> sent{line("SBN01", 2, 1600, 3200), line("MNY01", 1, 60500, 60500)};
+    const std::vector<PurchaseEntryLine> plain = takeTransferLines(sent, false, 10, {false, true});
     ASSERT_EQ(plain.size(), 2u);
     EXPECT_DOUBLE_EQ(plain[0].harga, 1600.00);
     EXPECT_DOUBLE_EQ(plain[1].harga, 60500.00);
     EXPECT_DOUBLE_EQ(plain[1].dpp, 60500.00);
     EXPECT_DOUBLE_EQ(sumOfLineTotals(plain), 63700.00);
 
-    const std::vector<EntryLine> split = takeTransferLines(sent, true, 10, {false, true});
+    const std::vector<PurchaseEntryLine> split = takeTransferLines(sent, true, 10, {false, true});
     EXPECT_DOUBLE_EQ(split[0].dpp, 3200.00);
     EXPECT_DOUBLE_EQ(split[0].ppn, 0.00);
     EXPECT_DOUBLE_EQ(split[1].dpp, 55000.00);

@@ -397,7 +397,7 @@ TEST_F(TPembelianScreen, RightsCoverTheirFrameAndDariOrderNeedsTheListRight) {
 }
 
 TEST_F(TPembelianScreen, GoodsFromAnotherWarehouseKeepTheirPrices) {
-    std::vector<EntryLine> sent;
+    std::vector<PurchaseEntryLine> sent;
     for (int i = 0; i < 250; ++i)
         sent.push_back(
             {QStringLiteral("SBN01"), QStringLiteral("Sabun Mandi"), 2, QStringLiteral("PCS"), 1600, 3200, 0, 0});

@@ -136,7 +136,7 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     buildPurchaseFrame();
     buildOrderFrame();
     buildReturnFrame();
-    for (FrameState& f : m_f) layout->addWidget(f.frame, 1);
+    for (PurchaseFrameState& f : m_f) layout->addWidget(f.frame, 1);
 
     applyRights();
     m_combo1->setCurrentIndex(0);
@@ -222,7 +222,7 @@ void TPembelian::buildPanel() {
     connect(m_bankAgain, &QPushButton::clicked, this, [this] { pickBank(visible()); });
 }
 
-void TPembelian::buildGrid(FrameState& f, const QString& gridName, const QStringList& editors, bool purchase) {
+void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const QStringList& editors, bool purchase) {
     using Col = LineGrid::Column;
     std::vector<Col> columns{
         Col::shown(QStringLiteral("No."), 500 / 15),
@@ -259,7 +259,7 @@ void TPembelian::buildGrid(FrameState& f, const QString& gridName, const QString
     connect(f.units, &QListWidget::itemClicked, this, [this, index] { takeUnit(m_f[index]); });
     QListWidget* units = f.units;
     new Hook(units, [this, index, units](QEvent* e) {
-        FrameState& fr = m_f[index];
+        PurchaseFrameState& fr = m_f[index];
         if (e->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(e);
             if (isEnter(key)) {
@@ -300,7 +300,7 @@ void TPembelian::buildGrid(FrameState& f, const QString& gridName, const QString
                 qty->selectAll();
             }
         } else if (e->type() == QEvent::FocusOut && purchase) {
-            FrameState& fr = m_f[index];
+            PurchaseFrameState& fr = m_f[index];
             if (qty->text().trimmed().isEmpty() && !fr.grid->editor(ColKode)->text().trimmed().isEmpty() &&
                 qty->isVisible()) {
                 showMessage(QStringLiteral("jumlah harus diisi ..."), pesan());
@@ -341,7 +341,7 @@ void TPembelian::buildGrid(FrameState& f, const QString& gridName, const QString
         QStringLiteral("X"), ColNo);
 }
 
-void TPembelian::wireCommon(FrameState& f, const QString& pickButton) {
+void TPembelian::wireCommon(PurchaseFrameState& f, const QString& pickButton) {
     const int index = static_cast<int>(&f - m_f);
     QLineEdit* next = f.ket;
     if (index == 1) next = m_ref0;
@@ -357,7 +357,7 @@ void TPembelian::wireCommon(FrameState& f, const QString& pickButton) {
     // Enter in the remark goes on to the lines.
     f.ket->setProperty("bxOwnEnter", true);
     connect(f.ket, &QLineEdit::returnPressed, this, [this, index] {
-        FrameState& fr = m_f[index];
+        PurchaseFrameState& fr = m_f[index];
         if (index == 1) {
             m_ref0->setFocus();
             return;
@@ -371,7 +371,7 @@ void TPembelian::wireCommon(FrameState& f, const QString& pickButton) {
 }
 
 void TPembelian::buildPurchaseFrame() {
-    FrameState& f = m_f[0];
+    PurchaseFrameState& f = m_f[0];
     f.frame = group(this, "Frame1", QStringLiteral("Isi Data Transaksi Pembelian"));
     auto* outer = new QVBoxLayout(f.frame);
     f.cover = group(f.frame, "Frame16", QStringLiteral("Pembatasan hak akses"));
@@ -692,7 +692,7 @@ void TPembelian::buildPurchaseFrame() {
 }
 
 void TPembelian::buildOrderFrame() {
-    FrameState& f = m_f[1];
+    PurchaseFrameState& f = m_f[1];
     f.frame = group(this, "Frame11", QStringLiteral("Isi Data Order Pembelian"));
     auto* outer = new QVBoxLayout(f.frame);
     f.cover = group(f.frame, "Frame17", QStringLiteral("Pembatasan hak akses"));
@@ -845,7 +845,7 @@ void TPembelian::buildOrderFrame() {
 }
 
 void TPembelian::buildReturnFrame() {
-    FrameState& f = m_f[2];
+    PurchaseFrameState& f = m_f[2];
     f.frame = group(this, "Frame111", QStringLiteral("Isi Data Retur Pembelian"));
     auto* outer = new QVBoxLayout(f.frame);
     f.cover = group(f.frame, "Frame18", QStringLiteral("Pembatasan hak akses"));
@@ -1014,7 +1014,7 @@ void TPembelian::buildReturnFrame() {
 void TPembelian::applyRights() {
     const char* boxes[3] = {"CTrBeli", "COrBeli", "CRtBeli"};
     for (int i = 0; i < 3; ++i) {
-        FrameState& f = m_f[i];
+        PurchaseFrameState& f = m_f[i];
         f.allowed = loginState().allowed(QLatin1String(boxes[i]));
         f.cover->setVisible(!f.allowed);
         // Covered means untouchable: nothing under the cover takes a key or a click.
@@ -1024,8 +1024,8 @@ void TPembelian::applyRights() {
 
 // ---------------------------------------------------------------- frames
 
-FrameState& TPembelian::visible() {
-    for (FrameState& f : m_f)
+PurchaseFrameState& TPembelian::visible() {
+    for (PurchaseFrameState& f : m_f)
         if (f.frame->isVisibleTo(this)) return f;
     return m_f[0];
 }
@@ -1047,7 +1047,7 @@ void TPembelian::chooseFrame(const QString& text) {
     }
 }
 
-void TPembelian::clearFrame(FrameState& f) {
+void TPembelian::clearFrame(PurchaseFrameState& f) {
     f.grid->clearLines();
     f.units->clear();
     f.units->hide();
@@ -1071,7 +1071,7 @@ void TPembelian::clearFrame(FrameState& f) {
 }
 
 void TPembelian::clear() {
-    FrameState& f = m_f[0];
+    PurchaseFrameState& f = m_f[0];
     clearFrame(f);
     f.ket->setText(QStringLiteral("-"));
     m_orderNo->clear();
@@ -1090,7 +1090,7 @@ void TPembelian::clear() {
 }
 
 void TPembelian::clear0() {
-    FrameState& f = m_f[1];
+    PurchaseFrameState& f = m_f[1];
     clearFrame(f);
     f.ket->setText(QStringLiteral("-"));
     m_ref0->setText(QStringLiteral("-"));
@@ -1102,7 +1102,7 @@ void TPembelian::clear0() {
 }
 
 void TPembelian::clear1() {
-    FrameState& f = m_f[2];
+    PurchaseFrameState& f = m_f[2];
     clearFrame(f);
     f.ket->clear();
     m_payableNo->clear();
@@ -1148,11 +1148,11 @@ void TPembelian::openList(const QString& screen) {
 
 // ---------------------------------------------------------------- lines
 
-std::vector<EntryLine> TPembelian::linesOf(const FrameState& f) const {
-    std::vector<EntryLine> lines;
+std::vector<PurchaseEntryLine> TPembelian::linesOf(const PurchaseFrameState& f) const {
+    std::vector<PurchaseEntryLine> lines;
     const int last = lineHasItem(f, f.grid->count() + 1) ? f.grid->count() + 1 : f.grid->count();
     for (int line = 1; line <= last; ++line) {
-        EntryLine l;
+        PurchaseEntryLine l;
         l.kode = f.grid->cell(line, ColKode);
         l.nama = f.grid->cell(line, ColNama);
         l.jumlah = parseStandardOr(f.grid->cell(line, ColJumlah), 0);
@@ -1170,15 +1170,15 @@ std::vector<EntryLine> TPembelian::linesOf(const FrameState& f) const {
     return lines;
 }
 
-std::vector<EntryLine> TPembelian::purchaseLines() const { return linesOf(m_f[0]); }
+std::vector<PurchaseEntryLine> TPembelian::purchaseLines() const { return linesOf(m_f[0]); }
 
-bool TPembelian::lineHasItem(const FrameState& f, int line) const {
+bool TPembelian::lineHasItem(const PurchaseFrameState& f, int line) const {
     // A line counts once its item was accepted: it has a code and a total.
     if (line <= f.grid->count()) return true;
     return !f.grid->cell(line, ColKode).trimmed().isEmpty() && !f.grid->cell(line, ColTotal).isEmpty();
 }
 
-LineGrid::Next TPembelian::onEnter(FrameState& f, int column) {
+LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
     LineGrid* g = f.grid;
     const bool purchase = f.which == PurchaseFrame::Purchase;
     switch (column) {
@@ -1218,7 +1218,7 @@ LineGrid::Next TPembelian::onEnter(FrameState& f, int column) {
     }
 }
 
-bool TPembelian::acceptCode(FrameState& f) {
+bool TPembelian::acceptCode(PurchaseFrameState& f) {
     LineGrid* g = f.grid;
     const QString typed = g->editor(ColKode)->text();
     // The order and return frames take 13 characters and more as a barcode.
@@ -1240,7 +1240,7 @@ bool TPembelian::acceptCode(FrameState& f) {
     return true;
 }
 
-void TPembelian::fillFromItem(FrameState& f, int line, const PurchaseItem& item, bool editorsToo) {
+void TPembelian::fillFromItem(PurchaseFrameState& f, int line, const PurchaseItem& item, bool editorsToo) {
     LineGrid* g = f.grid;
     const bool here = editorsToo && line == g->row();
     auto put = [&](int column, const QString& text) {
@@ -1267,7 +1267,7 @@ void TPembelian::fillFromItem(FrameState& f, int line, const PurchaseItem& item,
     splitLine(f, line);
 }
 
-void TPembelian::hitungbaris(FrameState& f) {
+void TPembelian::hitungbaris(PurchaseFrameState& f) {
     LineGrid* g = f.grid;
     const int line = g->row();
     QLineEdit* price = g->editor(ColHarga);
@@ -1289,7 +1289,7 @@ void TPembelian::hitungbaris(FrameState& f) {
     splitLine(f, line);
 }
 
-void TPembelian::splitLine(FrameState& f, int line) {
+void TPembelian::splitLine(PurchaseFrameState& f, int line) {
     if (f.which != PurchaseFrame::Purchase) return;
     LineGrid* g = f.grid;
     const QString code = g->cell(line, ColKode);
@@ -1309,12 +1309,13 @@ void TPembelian::splitLine(FrameState& f, int line) {
             taxable = item && item->taxable;
         }
     });
-    const LineSplit s = splitPurchaseLine(parseStandardOr(g->cell(line, ColTotal), 0), inclusive, taxable, rate);
+    const PurchaseLineSplit s =
+        splitPurchaseLine(parseStandardOr(g->cell(line, ColTotal), 0), inclusive, taxable, rate);
     g->setCell(line, ColDpp, formatStandard(s.dpp));
     g->setCell(line, ColPpn, formatStandard(s.ppn));
 }
 
-void TPembelian::pickItem(FrameState& f, int line) {
+void TPembelian::pickItem(PurchaseFrameState& f, int line) {
     const int index = static_cast<int>(&f - m_f);
     const QString buttons[3] = {QStringLiteral("tbeli"), QStringLiteral("obeli"), QStringLiteral("rbeli")};
     QPointer<TPembelian> self(this);
@@ -1323,7 +1324,7 @@ void TPembelian::pickItem(FrameState& f, int line) {
         m_db, buttons[index],
         [self, index, key](const PickedItem& picked) {
             if (!self) return Pick::Done;
-            FrameState& fr = self->m_f[index];
+            PurchaseFrameState& fr = self->m_f[index];
             const int at = fr.grid->lineOf(key);
             if (at == 0) return Pick::Done;  // the line was removed or the frame cleared meanwhile
             std::optional<PurchaseItem> item;
@@ -1337,7 +1338,7 @@ void TPembelian::pickItem(FrameState& f, int line) {
         index == 0);
 }
 
-void TPembelian::showUnits(FrameState& f) {
+void TPembelian::showUnits(PurchaseFrameState& f) {
     if (f.units->count() == 0) refillUnits(f);
     if (f.units->count() == 0) return;
     QLineEdit* unit = f.grid->editor(ColSatuan);
@@ -1350,7 +1351,7 @@ void TPembelian::showUnits(FrameState& f) {
     f.units->setFocus();
 }
 
-void TPembelian::takeUnit(FrameState& f) {
+void TPembelian::takeUnit(PurchaseFrameState& f) {
     if (QListWidgetItem* current = f.units->currentItem()) f.grid->editor(ColSatuan)->setText(current->text());
     f.units->hide();
     hitungbaris(f);
@@ -1358,7 +1359,7 @@ void TPembelian::takeUnit(FrameState& f) {
     f.grid->focusEditor(ColHarga);
 }
 
-void TPembelian::refillUnits(FrameState& f) {
+void TPembelian::refillUnits(PurchaseFrameState& f) {
     f.units->clear();
     const QString code = f.grid->editor(ColKode)->text();
     if (code.trimmed().isEmpty()) return;
@@ -1424,7 +1425,7 @@ void TPembelian::toggleLineTotal() {
 }
 
 void TPembelian::applyLineTotal() {
-    FrameState& f = m_f[0];
+    PurchaseFrameState& f = m_f[0];
     LineGrid* g = f.grid;
     const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
     const std::optional<double> price = priceFromLineTotal(amountOf(m_typedTotal), qty);
@@ -1455,7 +1456,7 @@ void TPembelian::cancelLineTotal() {
 
 // ---------------------------------------------------------------- totals
 
-void TPembelian::totalsOf(FrameState& f) {
+void TPembelian::totalsOf(PurchaseFrameState& f) {
     // Row numbers of the lines and the line being typed.
     for (int line = 1; line <= f.grid->count() + 1; ++line) f.grid->setCell(line, ColNo, QString::number(line));
     if (f.which == PurchaseFrame::Purchase) htotal();
@@ -1464,7 +1465,7 @@ void TPembelian::totalsOf(FrameState& f) {
 }
 
 PurchaseTotals TPembelian::shownTotals() const {
-    const FrameState& f = m_f[0];
+    const PurchaseFrameState& f = m_f[0];
     PurchaseTotals t;
     t.subtotal = amountOf(f.subtotal);
     t.freight = amountOf(f.freight);
@@ -1477,7 +1478,7 @@ PurchaseTotals TPembelian::shownTotals() const {
 }
 
 void TPembelian::htotal() {
-    FrameState& f = m_f[0];
+    PurchaseFrameState& f = m_f[0];
     bool inclusive = m_settings.inclusiveVat;
     guarded([&] { inclusive = readPurchaseSettings(m_db).inclusiveVat; });
     const PurchaseTotals t =
@@ -1490,23 +1491,24 @@ void TPembelian::htotal() {
 }
 
 void TPembelian::htotal0() {
-    FrameState& f = m_f[1];
-    const OrderTotals t = recomputeOrderTotals(sumOfLineTotals(linesOf(f)), amountOf(f.freight), amountOf(f.paid));
+    PurchaseFrameState& f = m_f[1];
+    const PurchaseOrderTotals t =
+        recomputeOrderTotals(sumOfLineTotals(linesOf(f)), amountOf(f.freight), amountOf(f.paid));
     f.subtotal->setText(formatStandard(t.subtotal));
     f.totals->setText(formatStandard(t.totals));
     f.rest->setText(formatStandard(t.rest));
 }
 
 void TPembelian::htotal1() {
-    FrameState& f = m_f[2];
-    const ReturnTotals t =
+    PurchaseFrameState& f = m_f[2];
+    const PurchaseReturnTotals t =
         recomputeReturnTotals(sumOfLineTotals(linesOf(f)), amountOf(f.freight), amountOf(f.vat), amountOf(f.paid));
     f.subtotal->setText(formatStandard(t.subtotal));
     f.totals->setText(formatStandard(t.totals));
     f.rest->setText(formatStandard(t.rest));
 }
 
-void TPembelian::typedAmount(FrameState& f, QLineEdit* edit) {
+void TPembelian::typedAmount(PurchaseFrameState& f, QLineEdit* edit) {
     // An emptied box counts as 0.
     edit->setText(formatStandard(roundMoney(amountOf(edit))));
     if (f.which == PurchaseFrame::Purchase) {
@@ -1514,11 +1516,11 @@ void TPembelian::typedAmount(FrameState& f, QLineEdit* edit) {
         f.totals->setText(formatStandard(t.totals));
         f.rest->setText(formatStandard(t.rest));
     } else if (f.which == PurchaseFrame::Order) {
-        const OrderTotals t = recomputeOrderTotals(amountOf(f.subtotal), amountOf(f.freight), amountOf(f.paid));
+        const PurchaseOrderTotals t = recomputeOrderTotals(amountOf(f.subtotal), amountOf(f.freight), amountOf(f.paid));
         f.totals->setText(formatStandard(t.totals));
         f.rest->setText(formatStandard(t.rest));
     } else {
-        const ReturnTotals t =
+        const PurchaseReturnTotals t =
             recomputeReturnTotals(amountOf(f.subtotal), amountOf(f.freight), amountOf(f.vat), amountOf(f.paid));
         f.totals->setText(formatStandard(t.totals));
         f.rest->setText(formatStandard(t.rest));
@@ -1526,9 +1528,9 @@ void TPembelian::typedAmount(FrameState& f, QLineEdit* edit) {
 }
 
 void TPembelian::refundEntered() {
-    FrameState& f = m_f[2];
+    PurchaseFrameState& f = m_f[2];
     f.paid->setText(formatStandard(roundMoney(amountOf(f.paid))));
-    const ReturnTotals t =
+    const PurchaseReturnTotals t =
         recomputeReturnTotals(amountOf(f.subtotal), amountOf(f.freight), amountOf(f.vat), amountOf(f.paid));
     if (refundRefused(t)) {
         showMessage(QStringLiteral("Sisa tidak boleh negatif !"), QStringLiteral("PESAN"));
@@ -1544,12 +1546,12 @@ void TPembelian::refundEntered() {
     tabOn(f.paid);
 }
 
-void TPembelian::takeTransfer(const std::vector<EntryLine>& lines) {
-    FrameState& f = m_f[0];
+void TPembelian::takeTransfer(const std::vector<PurchaseEntryLine>& lines) {
+    PurchaseFrameState& f = m_f[0];
     clear();
     m_transfer->setChecked(true);
     LineGrid* g = f.grid;
-    for (const EntryLine& l : lines) {
+    for (const PurchaseEntryLine& l : lines) {
         const int line = g->row();
         g->editor(ColKode)->setText(l.kode);
         g->editor(ColNama)->setText(l.nama);
@@ -1565,13 +1567,13 @@ void TPembelian::takeTransfer(const std::vector<EntryLine>& lines) {
 
 // ---------------------------------------------------------------- suppliers and payment
 
-void TPembelian::pickSupplier(FrameState& f, const QString& button, QLineEdit* next) {
+void TPembelian::pickSupplier(PurchaseFrameState& f, const QString& button, QLineEdit* next) {
     const int index = static_cast<int>(&f - m_f);
     QPointer<TPembelian> self(this);
     QPointer<QLineEdit> after(next);
     showSupplierPicker(m_db, button, [self, index, after](const PickedParty& party) {
         if (!self) return Pick::Done;
-        FrameState& fr = self->m_f[index];
+        PurchaseFrameState& fr = self->m_f[index];
         fr.kode->setText(party.kode);
         fr.nama->setText(party.nama);
         if (after) {
@@ -1583,7 +1585,7 @@ void TPembelian::pickSupplier(FrameState& f, const QString& button, QLineEdit* n
 }
 
 void TPembelian::choosePayment(const QString& text) {
-    FrameState& f = visible();
+    PurchaseFrameState& f = visible();
     if (text == QLatin1String("Kas")) {
         f.optKas->setChecked(true);
         paymentChosen(f, 0);
@@ -1596,7 +1598,7 @@ void TPembelian::choosePayment(const QString& text) {
     }
 }
 
-void TPembelian::paymentChosen(FrameState& f, int option) {
+void TPembelian::paymentChosen(PurchaseFrameState& f, int option) {
     const bool shown = f.frame->isVisibleTo(this);
     const QString texts[3] = {QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")};
     if (shown && m_combo2->currentText() != texts[option]) m_combo2->setCurrentText(texts[option]);
@@ -1618,25 +1620,25 @@ void TPembelian::paymentChosen(FrameState& f, int option) {
     payByBg(f);
 }
 
-void TPembelian::showBankPanel(const FrameState& f) {
+void TPembelian::showBankPanel(const PurchaseFrameState& f) {
     if (!f.frame->isVisibleTo(this)) return;
     m_bankName->setText(f.bank.nama);
     m_bankPanel->setVisible(true);
     m_bgPanel->setVisible(false);
 }
 
-void TPembelian::pickBank(FrameState& f) {
+void TPembelian::pickBank(PurchaseFrameState& f) {
     const int index = static_cast<int>(&f - m_f);
     QPointer<TPembelian> self(this);
     showBankPicker(m_db, QStringLiteral("Command3"), [self, index](const BankRecord& bank) {
         if (!self) return;
-        FrameState& fr = self->m_f[index];
+        PurchaseFrameState& fr = self->m_f[index];
         fr.bank = chosenBankOf(bank);
         self->showBankPanel(fr);
     });
 }
 
-void TPembelian::payByBg(FrameState& f) {
+void TPembelian::payByBg(PurchaseFrameState& f) {
     const int index = static_cast<int>(&f - m_f);
     const double check = f.which == PurchaseFrame::Return ? amountOf(f.subtotal) : amountOf(f.paid);
     const QString refusal = bgRefusal(f.which, check);
@@ -1656,7 +1658,7 @@ void TPembelian::payByBg(FrameState& f) {
     BgDialogHooks hooks;
     hooks.confirmed = [self, index](const BgDraft& draft) {
         if (!self) return;
-        FrameState& fr = self->m_f[index];
+        PurchaseFrameState& fr = self->m_f[index];
         fr.bg = draft;
         if (fr.frame->isVisibleTo(self)) {
             self->m_optbaru->setChecked(draft.fromList);
@@ -1667,7 +1669,7 @@ void TPembelian::payByBg(FrameState& f) {
     };
     hooks.mirror = [self, index](const QString& nilai, const QString& sisa) {
         if (!self) return;
-        FrameState& fr = self->m_f[index];
+        PurchaseFrameState& fr = self->m_f[index];
         fr.bgNilai = nilai;
         fr.bgSisa = sisa;
         if (fr.frame->isVisibleTo(self)) {
@@ -1687,7 +1689,7 @@ void TPembelian::payByBg(FrameState& f) {
 // ---------------------------------------------------------------- the document
 
 PurchaseDocument TPembelian::purchaseDocument() const {
-    const FrameState& f = m_f[0];
+    const PurchaseFrameState& f = m_f[0];
     PurchaseDocument doc;
     doc.kind = m_kind;
     doc.nomor = f.nomor->text();

@@ -32,7 +32,7 @@ class Database;
 class TPembelian;
 
 // What every frame holds for itself.
-struct FrameState {
+struct PurchaseFrameState {
     PurchaseFrame which = PurchaseFrame::Purchase;
     QGroupBox* frame = nullptr;
     QWidget* body = nullptr;   // everything under the rights cover
@@ -87,16 +87,16 @@ public:
     void htotal0();
     void htotal1();
 
-    FrameState& purchaseFrame() { return m_f[0]; }
-    FrameState& orderFrame() { return m_f[1]; }
-    FrameState& returnFrame() { return m_f[2]; }
+    PurchaseFrameState& purchaseFrame() { return m_f[0]; }
+    PurchaseFrameState& orderFrame() { return m_f[1]; }
+    PurchaseFrameState& returnFrame() { return m_f[2]; }
     const PurchaseSettings& settings() const { return m_settings; }
     PurchaseKind kind() const;
 
     // The purchase frame's lines (the line being typed counts once its
     // item has been accepted) and the totals as shown.
-    std::vector<EntryLine> purchaseLines() const;
-    std::vector<EntryLine> linesOf(const FrameState& f) const;
+    std::vector<PurchaseEntryLine> purchaseLines() const;
+    std::vector<PurchaseEntryLine> linesOf(const PurchaseFrameState& f) const;
     PurchaseTotals shownTotals() const;
     // The purchase frame as the save reads it: the boxes as shown, the
     // lines (the one being typed once its item was accepted), the frame's
@@ -106,7 +106,7 @@ public:
     // The hand-back of the goods of another warehouse: the lines go into
     // columns 1 to 6, "Transfer" is ticked (no item prices while it is) and
     // the totals follow; the editors stand on the line after them.
-    void takeTransfer(const std::vector<EntryLine>& lines);
+    void takeTransfer(const std::vector<PurchaseEntryLine>& lines);
 
 public slots:
     // Wired by the save of each document.
@@ -119,23 +119,23 @@ private:
     void buildPurchaseFrame();
     void buildOrderFrame();
     void buildReturnFrame();
-    void buildGrid(FrameState& f, const QString& gridName, const QStringList& editors, bool purchase);
-    void wireCommon(FrameState& f, const QString& pickButton);
-    void clearFrame(FrameState& f);
+    void buildGrid(PurchaseFrameState& f, const QString& gridName, const QStringList& editors, bool purchase);
+    void wireCommon(PurchaseFrameState& f, const QString& pickButton);
+    void clearFrame(PurchaseFrameState& f);
     void applyRights();
 
     // Line entry.
-    LineGrid::Next onEnter(FrameState& f, int column);
-    bool acceptCode(FrameState& f);
-    void fillFromItem(FrameState& f, int line, const PurchaseItem& item, bool editorsToo);
-    void hitungbaris(FrameState& f);
-    void splitLine(FrameState& f, int line);
-    void pickItem(FrameState& f, int line);
-    void showUnits(FrameState& f);
-    void takeUnit(FrameState& f);
-    void refillUnits(FrameState& f);
-    void totalsOf(FrameState& f);
-    bool lineHasItem(const FrameState& f, int line) const;
+    LineGrid::Next onEnter(PurchaseFrameState& f, int column);
+    bool acceptCode(PurchaseFrameState& f);
+    void fillFromItem(PurchaseFrameState& f, int line, const PurchaseItem& item, bool editorsToo);
+    void hitungbaris(PurchaseFrameState& f);
+    void splitLine(PurchaseFrameState& f, int line);
+    void pickItem(PurchaseFrameState& f, int line);
+    void showUnits(PurchaseFrameState& f);
+    void takeUnit(PurchaseFrameState& f);
+    void refillUnits(PurchaseFrameState& f);
+    void totalsOf(PurchaseFrameState& f);
+    bool lineHasItem(const PurchaseFrameState& f, int line) const;
     void toggleDiscount();
     void applyDiscount();
     void cancelDiscount();
@@ -146,21 +146,21 @@ private:
     // Kinds, pickers and payment.
     void setKind(PurchaseKind kind);
     void fromOrder();
-    void pickSupplier(FrameState& f, const QString& button, QLineEdit* next);
-    void paymentChosen(FrameState& f, int option);
-    void pickBank(FrameState& f);
-    void payByBg(FrameState& f);
-    void showBankPanel(const FrameState& f);
-    void typedAmount(FrameState& f, QLineEdit* edit);
+    void pickSupplier(PurchaseFrameState& f, const QString& button, QLineEdit* next);
+    void paymentChosen(PurchaseFrameState& f, int option);
+    void pickBank(PurchaseFrameState& f);
+    void payByBg(PurchaseFrameState& f);
+    void showBankPanel(const PurchaseFrameState& f);
+    void typedAmount(PurchaseFrameState& f, QLineEdit* edit);
     void refundEntered();
     void openList(const QString& screen);
-    FrameState& visible();
+    PurchaseFrameState& visible();
 
     Database& m_db;
     PurchaseSettings m_settings;
     double m_freightRate = 0;
     double m_vatRate = 0;
-    FrameState m_f[3];
+    PurchaseFrameState m_f[3];
     PurchaseKind m_kind = PurchaseKind::Direct;
 
     QComboBox* m_combo1;
