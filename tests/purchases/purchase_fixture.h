@@ -1,101 +1,41 @@
 #pragma once
-// The BG chart plus what purchases need: two inventory accounts, purchase
-// freight "bkb" on an expense account and purchase VAT "pb" on an asset
-// account, the supplier S01 (payable account "Hutang Dagang") and three
-// items: B01 sugar (KG, sack of 50 KG), B02 tea (PCS, box of 12) and B03
-// paper on the second inventory account. The logged-in user is "A1" on
-// 15 March 2024.
-#include "cashbank/bg_fixture.h"
-#include "core/save_lock.h"
-#include "platform/format.h"
-#include "purchases/purchase_save.h"
+// Items for the purchase entry: a soap sold by the piece and the dozen
+// (1,500.00 a piece, 12 a dozen, barcodes in both units), a taxable oil, an
+// inactive item, and an item whose code is thirteen characters long. The
+// logged-in user is "A1" on 15 March 2024.
+#include "core/settings.h"
+#include "ledger/ledger_fixture.h"
 
 namespace bx::test {
 
-inline const QString kPersediaan = QStringLiteral("01.1401");
-inline const QString kPersediaanBahan = QStringLiteral("01.1402");
-inline const QString kPpnMasukan = QStringLiteral("01.1501");
-inline const QString kBiayaKirimBeli = QStringLiteral("06.1301");
-
-inline void addPurchaseSetup(Database& db) {
-    addAccount(db, kPersediaan, QStringLiteral("Persediaan Barang Dagang"), QStringLiteral("AKTIVA"),
-               QStringLiteral("D"));
-    addAccount(db, kPersediaanBahan, QStringLiteral("Persediaan Bahan"), QStringLiteral("AKTIVA"), QStringLiteral("D"));
-    addAccount(db, kPpnMasukan, QStringLiteral("PPN Masukan"), QStringLiteral("AKTIVA"), QStringLiteral("D"));
-    addAccount(db, kBiayaKirimBeli, QStringLiteral("Biaya Kirim Pembelian"), QStringLiteral("BIAYA"),
-               QStringLiteral("D"));
-    db.exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES "
-                           "('bkb', ?, 'Biaya Kirim Pembelian'), ('pb', ?, 'PPN Masukan')"),
-            {kBiayaKirimBeli, kPpnMasukan});
-    db.exec(QStringLiteral("INSERT INTO pemasok (kode, nama, alamat, kota, perkiraan, deskripsi) VALUES "
-                           "('S01', 'PT Sumber Makmur', 'Jl. Pasar 1', 'Bandung', ?, 'Hutang Dagang')"),
-            {kHutang});
-    const char* insert =
-        "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, hpp, ppn, "
-        "perkiraan_barang, deskripsi_barang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-    db.exec(QLatin1String(insert), {"B01", "Gula Pasir", "KG", "KARUNG", 50.0, 10.0, 0.0, 1000.0, "y", kPersediaan,
-                                    "Persediaan Barang Dagang"});
-    db.exec(QLatin1String(insert),
-            {"B02", "Teh Celup", "PCS", "DUS", 12.0, 0.0, 0.0, 0.0, "y", kPersediaan, "Persediaan Barang Dagang"});
-    db.exec(QLatin1String(insert),
-            {"B03", "Kertas HVS", "RIM", "BOX", 5.0, 2.0, 0.0, 30000.0, "n", kPersediaanBahan, "Persediaan Bahan"});
+inline void addPurchaseItems(Database& db) {
+    const QString sql = QStringLiteral(
+        "INSERT INTO barang (kode, nama, BARCODE, Status, nunit, bunit, konversi, harga_beli, ppn) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    db.exec(sql, {QStringLiteral("SBN01"), QStringLiteral("Sabun Mandi"), QStringLiteral("8991234500017"),
+                  QStringLiteral("Aktif"), QStringLiteral("PCS"), QStringLiteral("LUSIN"), 12.0, 1500.0,
+                  QStringLiteral("n")});
+    db.exec(sql, {QStringLiteral("MNY01"), QStringLiteral("Minyak Goreng 1L"), QStringLiteral("8991234500024"),
+                  QStringLiteral("Aktif"), QStringLiteral("BTL"), QStringLiteral("DUS"), 12.0, 55000.0,
+                  QStringLiteral("y")});
+    db.exec(sql, {QStringLiteral("LAMA01"), QStringLiteral("Barang Lama"), QStringLiteral("8991234500031"),
+                  QStringLiteral("Tidak Aktif"), QStringLiteral("PCS"), QStringLiteral("PCS"), 1.0, 100.0,
+                  QStringLiteral("n")});
+    db.exec(sql,
+            {QStringLiteral("PANJANG123456"), QStringLiteral("Kode Panjang"), QStringLiteral("X1"),
+             QStringLiteral("Aktif"), QStringLiteral("PCS"), QStringLiteral("PCS"), 1.0, 700.0, QStringLiteral("n")});
 }
 
-inline PurchaseLine purchaseLine(const QString& kode, const QString& nama, double jumlah, const QString& satuan,
-                                 double harga, std::optional<double> total = std::nullopt,
-                                 std::optional<double> dpp = std::nullopt) {
-    PurchaseLine line;
-    line.kode = kode;
-    line.nama = nama;
-    line.jumlah = QString::number(jumlah, 'f', 4);
-    line.satuan = satuan;
-    line.harga = formatStandard(harga);
-    const double t = total ? *total : jumlah * harga;
-    line.total = formatStandard(t);
-    line.dpp = formatStandard(dpp ? *dpp : t);
-    line.ppn = formatStandard(t - (dpp ? *dpp : t));
-    return line;
-}
-
-// Fills the totals boxes the way the frame computes them.
-inline void fillTotals(PurchaseDocument& doc, double biayaKirim, double ppn, double bayar) {
-    double subtotal = 0;
-    for (const PurchaseLine& line : doc.lines) subtotal += *parseStandard(line.dpp.isEmpty() ? line.total : line.dpp);
-    doc.subtotal = formatStandard(subtotal);
-    doc.biayaKirim = formatStandard(biayaKirim);
-    doc.ppn = formatStandard(ppn);
-    doc.totals = formatStandard(subtotal + biayaKirim + ppn);
-    doc.jumlahBayar = formatStandard(bayar);
-    doc.sisa = formatStandard(subtotal + biayaKirim + ppn - bayar);
-    doc.uangMuka = QStringLiteral("0");
-}
-
-inline PurchaseDocument purchaseOf(std::vector<PurchaseLine> lines, double biayaKirim = 0, double ppn = 0,
-                                   double bayar = 0, PurchasePayment payment = PurchasePayment::Kas) {
-    PurchaseDocument doc;
-    doc.kind = PurchaseKind::Direct;
-    doc.nomor = QStringLiteral("PT0324A10001");
-    doc.tanggal = QDate(2024, 3, 14);
-    doc.jatuhTempo = QDate(2024, 4, 13);
-    doc.kodePemasok = QStringLiteral("S01");
-    doc.namaPemasok = QStringLiteral("PT Sumber Makmur");
-    doc.keterangan = QStringLiteral("Belanja stok");
-    doc.referensi = QStringLiteral("INV-991");
-    doc.payment = payment;
-    doc.lines = std::move(lines);
-    fillTotals(doc, biayaKirim, ppn, bayar);
-    return doc;
-}
-
-class PurchaseTest : public BgTest {
+class PurchaseTest : public LedgerTest {
 protected:
     void SetUp() override {
-        BgTest::SetUp();
-        addPurchaseSetup(db());
-    }
-    int counter(Counter c) { return readCounter(db(), c, QStringLiteral("A1")); }
-    double itemValue(const QString& kode, const QString& column) {
-        return db().scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(column), {kode}).toDouble();
+        LedgerTest::SetUp();
+        addPurchaseItems(db());
+        writeSetting(db(), QStringLiteral("barcode"), QStringLiteral("13"));
+        writeSetting(db(), QStringLiteral("includeppnbeli"), QStringLiteral("n"));
+        writeSetting(db(), QStringLiteral("ppnbeli"), QStringLiteral("10"));
+        writeSetting(db(), QStringLiteral("p2"), QStringLiteral("0"));
+        writeSetting(db(), QStringLiteral("p6"), QStringLiteral("10"));
     }
 };
 

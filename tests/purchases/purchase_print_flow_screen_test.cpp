@@ -1,4 +1,4 @@
-#include "purchase_fixture.h"
+#include "purchase_save_fixture.h"
 #include "purchases/ui/purchase_print_flow.h"
 
 #include "platform/ui/report_preview.h"
@@ -12,11 +12,11 @@ namespace {
 
 // The preview's way through its questions with a frame made of hooks: the
 // document it reads and the grid the last preview's lines go back into.
-class PurchasePreviewFlow : public PurchaseTest {
+class PurchasePreviewFlow : public PurchaseSaveTest {
 protected:
     void TearDown() override {
         if (auto* open = report::ReportPreview::find(QStringLiteral("DataReport3"))) delete open;
-        PurchaseTest::TearDown();
+        PurchaseSaveTest::TearDown();
     }
     PurchasePreviewHooks hooks() {
         PurchasePreviewHooks h;

@@ -1,5 +1,5 @@
 #include "purchases/purchase_print.h"
-#include "purchase_fixture.h"
+#include "purchase_save_fixture.h"
 
 #include "platform/errors.h"
 #include "platform/report_pages.h"
@@ -12,10 +12,10 @@ using namespace bx::test;
 
 namespace {
 
-class PurchasePrints : public PurchaseTest {
+class PurchasePrints : public PurchaseSaveTest {
 protected:
     void SetUp() override {
-        PurchaseTest::SetUp();
+        PurchaseSaveTest::SetUp();
         db().exec(
             QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) VALUES "
                            "('SMS', 'PT Sinar Maju Sentosa', 'Jl. Pemuda No. 12, Semarang', '024-3560001', "

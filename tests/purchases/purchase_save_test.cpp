@@ -1,4 +1,4 @@
-#include "purchase_fixture.h"
+#include "purchase_save_fixture.h"
 
 #include "core/doc_number.h"
 #include "ledger/journal.h"
@@ -72,7 +72,7 @@ Snapshot snapshot(Database& db) {
 // The purchase of the closing scenario: three lines on two inventory
 // accounts, one of them in the big unit, with freight and VAT, partly paid
 // in cash. Every table the save writes is checked against hand figures.
-TEST_F(PurchaseTest, PartlyPaidCashPurchaseWritesJournalPayableDocumentAndStock) {
+TEST_F(PurchaseSaveTest, PartlyPaidCashPurchaseWritesJournalPayableDocumentAndStock) {
     PurchaseDocument doc = purchaseOf(
         {purchaseLine("B01", "Gula Pasir", 2, "KARUNG", 500000), purchaseLine("B02", "Teh Celup", 5, "PCS", 2000),
          purchaseLine("B03", "Kertas HVS", 3, "RIM", 30000)},
@@ -201,7 +201,7 @@ TEST_F(PurchaseTest, PartlyPaidCashPurchaseWritesJournalPayableDocumentAndStock)
 
 // The moving-average cost of one line, over warehouse plus shop window, with
 // the cost of the new goods taken whole when nothing (or less) was on hand.
-TEST_F(PurchaseTest, AverageCostFollowsTheStockBeforeEachLine) {
+TEST_F(PurchaseSaveTest, AverageCostFollowsTheStockBeforeEachLine) {
     struct Case {
         const char* name;
         double warehouse, window, hpp;
@@ -243,7 +243,7 @@ TEST_F(PurchaseTest, AverageCostFollowsTheStockBeforeEachLine) {
 
 // Two rows of one item: the second row's card balance and average include
 // the first, and the journal carries one goods line with their sum.
-TEST_F(PurchaseTest, SameItemTwiceMovesStockRowByRow) {
+TEST_F(PurchaseSaveTest, SameItemTwiceMovesStockRowByRow) {
     PurchaseDocument doc = purchaseOf(
         {purchaseLine("B02", "Teh Celup", 10, "PCS", 1000), purchaseLine("B02", "Teh Celup", 1, "DUS", 14400)}, 0, 0,
         24400);
@@ -268,7 +268,7 @@ TEST_F(PurchaseTest, SameItemTwiceMovesStockRowByRow) {
 // The credit side by what is paid now and how: a rest becomes a payable
 // and a supplier line; an overpayment keeps its negative payable and posts
 // the supplier line on the debit side; a rest under half a sen is none.
-TEST_F(PurchaseTest, PaymentAndPayableByAmountPaid) {
+TEST_F(PurchaseSaveTest, PaymentAndPayableByAmountPaid) {
     struct Case {
         const char* name;
         const char* paid;
@@ -323,7 +323,7 @@ TEST_F(PurchaseTest, PaymentAndPayableByAmountPaid) {
 
 // An adjustment ("PA") counts on the purchase counter, names the adjusted
 // purchase, and a negative line takes goods out at its value.
-TEST_F(PurchaseTest, AdjustmentSharesTheCounterAndTakesNegativeLines) {
+TEST_F(PurchaseSaveTest, AdjustmentSharesTheCounterAndTakesNegativeLines) {
     PurchaseDocument adj = purchaseOf({purchaseLine("B01", "Gula Pasir", -2, "KG", 1000)});
     adj.kind = PurchaseKind::Adjustment;
     adj.nomor = QStringLiteral("PA0324A10001");
@@ -352,7 +352,7 @@ TEST_F(PurchaseTest, AdjustmentSharesTheCounterAndTakesNegativeLines) {
 }
 
 // Each refusal before the lock: its message, and nothing written at all.
-TEST_F(PurchaseTest, RefusalsWriteNothing) {
+TEST_F(PurchaseSaveTest, RefusalsWriteNothing) {
     struct Case {
         const char* name;
         std::function<void(PurchaseDocument&, Database&)> change;
@@ -445,7 +445,7 @@ TEST_F(PurchaseTest, RefusalsWriteNothing) {
 // A failure in the middle of the lines (after the journal, the payable and
 // the first line): everything is rolled back, counters included, the lock
 // is free, and the next save goes through with the same number.
-TEST_F(PurchaseTest, FailureMidSaveRollsEverythingBack) {
+TEST_F(PurchaseSaveTest, FailureMidSaveRollsEverythingBack) {
     if (db().engine() == Engine::Postgres) {
         db().exec(QStringLiteral(
             "CREATE FUNCTION refuse_b03() RETURNS trigger AS $$ BEGIN "
@@ -484,7 +484,7 @@ TEST_F(PurchaseTest, FailureMidSaveRollsEverythingBack) {
 
 // Two frames showed the same number: the second save gets the next one and
 // says so. With the lock held elsewhere nothing is written.
-TEST_F(PurchaseTest, ShownNumberTakenMeanwhileIsRenumberedAndAHeldLockRefuses) {
+TEST_F(PurchaseSaveTest, ShownNumberTakenMeanwhileIsRenumberedAndAHeldLockRefuses) {
     const PurchaseDocument doc = purchaseOf({purchaseLine("B02", "Teh Celup", 1, "PCS", 500)}, 0, 0, 500);
     EXPECT_EQ(savePurchase(db(), doc).nomor, "PT0324A10001");
     const SavedPurchase second = savePurchase(db(), doc);
@@ -510,7 +510,7 @@ TEST_F(PurchaseTest, ShownNumberTakenMeanwhileIsRenumberedAndAHeldLockRefuses) {
 
 // Paying by BG: a new own BG, a BG below the amount with its rest account,
 // a received BG passed on, and one passed on elsewhere meanwhile.
-TEST_F(PurchaseTest, BgPayments) {
+TEST_F(PurchaseSaveTest, BgPayments) {
     const auto ownBg = [](double nilai, double bayar) {
         BgDraft d;
         d.confirmed = true;
@@ -607,7 +607,7 @@ TEST_F(PurchaseTest, BgPayments) {
 // equals its stock before the series plus its card movements, each item's
 // cost equals the average worked out here from the card rows and the line
 // bases, and each payable equals its purchase's unpaid part.
-TEST_F(PurchaseTest, RandomSeriesKeepsTheBooksStockAndCostInvariants) {
+TEST_F(PurchaseSaveTest, RandomSeriesKeepsTheBooksStockAndCostInvariants) {
     struct Model {
         double stock;
         double hpp;
@@ -709,7 +709,7 @@ TEST_F(PurchaseTest, RandomSeriesKeepsTheBooksStockAndCostInvariants) {
 // Two workstations buy the same item at once through the save lock. The
 // item ends with the stock and cost of the same purchases replayed one after
 // another in the order they were committed.
-TEST_F(PurchaseTest, TwoWorkstationsBuyingOneItemMatchASerialReplay) {
+TEST_F(PurchaseSaveTest, TwoWorkstationsBuyingOneItemMatchASerialReplay) {
     constexpr int kEach = 12;
     std::atomic<int> failures{0};
     auto workstation = [&](int seed) {

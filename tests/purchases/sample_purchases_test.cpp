@@ -84,7 +84,7 @@ PurchaseDocument purchase(const QDate& day, const char* kode, const char* nama, 
 
 }  // namespace
 
-TEST(SamplePurchases, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
+TEST(SamplePurchaseSaves, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     MessageRecorder messages;
     TestDb bySample;
     runBase(bySample.db());
