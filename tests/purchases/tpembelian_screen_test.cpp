@@ -184,6 +184,7 @@ TEST_F(TPembelianScreen, LinesByCodeBarcodeAndPickerWithDiscountTypedTotalAndDel
     EXPECT_EQ(grid()->cell(1, 5), QStringLiteral("15,390.00"));
     EXPECT_EQ(grid()->cell(1, 6), QStringLiteral("30,780.00"));
     EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(child<QLabel>("Label47")->text(), QString());  // the chain belonged to the stored line
 
     // By a 13-digit barcode: the item's code goes into the line. Then a typed total.
     type("tkode", QStringLiteral("8991234500024"));
@@ -228,6 +229,8 @@ TEST_F(TPembelianScreen, LinesByCodeBarcodeAndPickerWithDiscountTypedTotalAndDel
     EXPECT_EQ(grid()->cell(1, 6), QStringLiteral("30,780.00"));
     EXPECT_EQ(grid()->cell(2, 1), QStringLiteral("SBN01"));
     EXPECT_EQ(grid()->cell(2, 6), QStringLiteral("1,500.00"));
+    EXPECT_EQ(grid()->cell(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(grid()->cell(4, 0), QString());  // no number left below the lines
     EXPECT_EQ(text("txttotal"), QStringLiteral("32,280.00"));
     EXPECT_EQ(text("totals"), QStringLiteral("35,508.00"));
 

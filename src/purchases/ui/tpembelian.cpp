@@ -147,7 +147,7 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     clear1();
     clear();
     installEnterAsTab(this);
-    resize(sizeHint().expandedTo(QSize(1100, 700)));
+    resize(sizeHint());
     m_f[0].kode->setFocus();
 }
 
@@ -243,7 +243,14 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     const int index = static_cast<int>(&f - m_f);
     f.grid->setEnterHandler([this, index](int column) { return onEnter(m_f[index], column); });
     f.grid->setPickHandler([this, index](int line) { pickItem(m_f[index], line); });
-    f.grid->setLinesChanged([this, index] { totalsOf(m_f[index]); });
+    f.grid->setLinesChanged([this, index] {
+        // A stored or removed line ends the discount chain shown for it.
+        if (index == 0) {
+            m_discountChain->clear();
+            m_discountRow->setVisible(false);
+        }
+        totalsOf(m_f[index]);
+    });
     connect(f.grid, &QTableWidget::cellClicked, this, [this, index] { refillUnits(m_f[index]); });
 
     // The unit list under the unit box.
@@ -1457,8 +1464,11 @@ void TPembelian::cancelLineTotal() {
 // ---------------------------------------------------------------- totals
 
 void TPembelian::totalsOf(PurchaseFrameState& f) {
-    // Row numbers of the lines and the line being typed.
+    // Row numbers of the lines and the line being typed; none below them
+    // (a removed line leaves no number behind).
     for (int line = 1; line <= f.grid->count() + 1; ++line) f.grid->setCell(line, ColNo, QString::number(line));
+    for (int line = f.grid->count() + 2; line <= f.grid->rowCount(); ++line)
+        if (!f.grid->cell(line, ColNo).isEmpty()) f.grid->setCell(line, ColNo, QString());
     if (f.which == PurchaseFrame::Purchase) htotal();
     if (f.which == PurchaseFrame::Order) htotal0();
     if (f.which == PurchaseFrame::Return) htotal1();
