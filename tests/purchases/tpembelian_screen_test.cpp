@@ -26,6 +26,12 @@ using namespace bx::test;
 
 namespace {
 
+QWidget* openTopLevel(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+    return nullptr;
+}
+
 template <typename P>
 P* openPicker() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -48,7 +54,9 @@ protected:
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<MasterPicker*>(w) || qobject_cast<Dbank*>(w)) w->close();
+            if (qobject_cast<MasterPicker*>(w) || qobject_cast<Dbank*>(w) ||
+                QStringList{"pbg", "databg", "Dbg"}.contains(w->objectName()))
+                w->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (TPembelian* s : screens) delete s;
         PurchaseTest::TearDown();
@@ -294,11 +302,31 @@ TEST_F(TPembelianScreen, BgAndBankBelongToTheFrameThatChose) {
     EXPECT_EQ(screen->purchaseDocument().payment, PurchasePayment::Bank);
     EXPECT_EQ(screen->purchaseDocument().bank.kode, QStringLiteral("BCA"));
 
+    // BG once something is paid now: the chooser opens for this frame, the BG panel shows.
+    type("tjumlah", QStringLiteral("500000"));
+    child<QRadioButton>("optbg")->click();
+    QWidget* chooser = openTopLevel("pbg");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(child<QWidget>("Frame19")->isVisible());
+    EXPECT_FALSE(child<QWidget>("Frame12")->isVisible());
+    EXPECT_TRUE(child<QRadioButton>("optbg")->isChecked());
+    chooser->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     // The return frame: BG refused while its subtotal is 0.
     screen->chooseFrame(QStringLiteral("Retur Pembelian"));
     child<QRadioButton>("Optbg1")->click();
     EXPECT_EQ(lastMessages().back(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
     EXPECT_TRUE(child<QRadioButton>("optkas1")->isChecked());
+    // With a line the refund's BG dialog opens at the return's grand total.
+    type("tkode1", QStringLiteral("SBN01"));
+    child<QRadioButton>("Optbg1")->click();
+    QWidget* dialog = openTopLevel("databg");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text("Text9"), QStringLiteral("1,500.00"));
+    EXPECT_TRUE(screen->purchaseFrame().bg.noBg.isEmpty());
+    dialog->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(TPembelianScreen, AnItemPickLandsInTheFrameThatAskedForIt) {
