@@ -24,10 +24,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -109,6 +112,23 @@ bool amountKey(const QKeyEvent* key, bool point) {
 void tabOn(QWidget* w) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &tab);
+}
+
+// A window opened for a frame of this screen comes in front of it and takes
+// the keys (a picker opened from a payment option would stay behind).
+void bringToFront(QWidget* window, QWidget* focus) {
+    if (!window) return;
+    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
+        if (!w) return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+            sub->raise();
+        } else {
+            w->raise();
+            w->activateWindow();
+        }
+        if (f) f->setFocus();
+    });
 }
 
 // A box that selects its whole text when it gets the focus.
@@ -1640,12 +1660,13 @@ void TPembelian::showBankPanel(const PurchaseFrameState& f) {
 void TPembelian::pickBank(PurchaseFrameState& f) {
     const int index = static_cast<int>(&f - m_f);
     QPointer<TPembelian> self(this);
-    showBankPicker(m_db, QStringLiteral("Command3"), [self, index](const BankRecord& bank) {
+    Dbank* picker = showBankPicker(m_db, QStringLiteral("Command3"), [self, index](const BankRecord& bank) {
         if (!self) return;
         PurchaseFrameState& fr = self->m_f[index];
         fr.bank = chosenBankOf(bank);
         self->showBankPanel(fr);
     });
+    bringToFront(picker, picker ? picker->list() : nullptr);
 }
 
 void TPembelian::payByBg(PurchaseFrameState& f) {
@@ -1689,11 +1710,14 @@ void TPembelian::payByBg(PurchaseFrameState& f) {
     };
     if (f.which == PurchaseFrame::Return) {
         if (f.frame->isVisibleTo(this)) m_optbaru->setChecked(false);
-        showBgReceiveDialog(m_db, f.frame, amountOf(f.totals), hooks);
+        QWidget* dialog = showBgReceiveDialog(m_db, f.frame, amountOf(f.totals), hooks);
+        bringToFront(dialog, dialog ? dialog->focusWidget() : nullptr);
         return;
     }
-    showBgChooser(m_db, f.frame, f.which == PurchaseFrame::Order ? BgPayer::PurchaseOrder : BgPayer::Purchase,
-                  amountOf(f.paid), hooks);
+    QWidget* chooser =
+        showBgChooser(m_db, f.frame, f.which == PurchaseFrame::Order ? BgPayer::PurchaseOrder : BgPayer::Purchase,
+                      amountOf(f.paid), hooks);
+    bringToFront(chooser, chooser ? chooser->focusWidget() : nullptr);
 }
 
 // ---------------------------------------------------------------- the document
