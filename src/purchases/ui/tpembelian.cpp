@@ -1489,6 +1489,12 @@ void TPembelian::totalsOf(PurchaseFrameState& f) {
     for (int line = 1; line <= f.grid->count() + 1; ++line) f.grid->setCell(line, ColNo, QString::number(line));
     for (int line = f.grid->count() + 2; line <= f.grid->rowCount(); ++line)
         if (!f.grid->cell(line, ColNo).isEmpty()) f.grid->setCell(line, ColNo, QString());
+    // The amounts the grid computes stand right, as typed amounts do.
+    const int lastColumn = f.which == PurchaseFrame::Purchase ? ColPpn : ColTotal;
+    for (int line = 1; line <= f.grid->count() + 1; ++line)
+        for (int column = ColTotal; column <= lastColumn; ++column)
+            if (QTableWidgetItem* cell = f.grid->item(line - 1, column))
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (f.which == PurchaseFrame::Purchase) htotal();
     if (f.which == PurchaseFrame::Order) htotal0();
     if (f.which == PurchaseFrame::Return) htotal1();
