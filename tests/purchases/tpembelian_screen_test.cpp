@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace bx;
 using namespace bx::test;
@@ -454,6 +455,24 @@ TEST_F(TPembelianScreen, GoodsFromAnotherWarehouseKeepTheirPrices) {
     child<QPushButton>("cmdbaru")->click();
     EXPECT_FALSE(child<QCheckBox>("Check2")->isChecked());
     EXPECT_EQ(grid()->count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TPembelianScreen, KeluarClosesTheScreenNotTheWindowHoldingIt) {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* s = new TPembelian(db());
+    layout->addWidget(s);
+    host.show();
+    ASSERT_TRUE(s->isVisible());
+    QPointer<TPembelian> alive(s);
+    s->findChild<QPushButton*>(QStringLiteral("cmdkeluar"))->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(host.isVisible());
+    EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
 }  // namespace

@@ -45,7 +45,10 @@ QString pesan() { return QStringLiteral("Pesan"); }
 class Hook : public QObject {
 public:
     using Fn = std::function<bool(QEvent*)>;
-    Hook(QWidget* target, Fn fn) : QObject(target), m_fn(std::move(fn)) { target->installEventFilter(this); }
+    Hook(QWidget* target, Fn fn) : QObject(target), m_fn(std::move(fn)) {
+        setObjectName(QStringLiteral("bxPurchaseHook"));
+        target->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override { return m_fn(event); }
 
 private:
@@ -171,7 +174,12 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     m_f[0].kode->setFocus();
 }
 
-TPembelian::~TPembelian() = default;
+TPembelian::~TPembelian() {
+    // The boxes' handlers reach into the frames, which are gone before the
+    // boxes: no handler may run while the window is taken down (a focused
+    // box losing its focus would).
+    for (QObject* hook : findChildren<QObject*>(QStringLiteral("bxPurchaseHook"))) delete hook;
+}
 
 // ---------------------------------------------------------------- building
 
@@ -380,7 +388,8 @@ void TPembelian::wireCommon(PurchaseFrameState& f, const QString& pickButton) {
     connect(f.optKas, &QRadioButton::clicked, this, [this, index] { paymentChosen(m_f[index], 0); });
     connect(f.optBank, &QRadioButton::clicked, this, [this, index] { paymentChosen(m_f[index], 1); });
     connect(f.optBg, &QRadioButton::clicked, this, [this, index] { paymentChosen(m_f[index], 2); });
-    connect(f.quit, &QPushButton::clicked, this, [this] { window()->close(); });
+    // "Keluar" closes this screen, not the main window it is hosted in.
+    connect(f.quit, &QPushButton::clicked, this, &QWidget::close);
     // Enter in the remark goes on to the lines.
     f.ket->setProperty("bxOwnEnter", true);
     connect(f.ket, &QLineEdit::returnPressed, this, [this, index] {
