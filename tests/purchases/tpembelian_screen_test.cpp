@@ -414,6 +414,9 @@ TEST_F(TPembelianScreen, RightsCoverTheirFrameAndDariOrderNeedsTheListRight) {
     EXPECT_TRUE(child<QWidget>("Frame16")->isVisible());
     EXPECT_FALSE(child<QWidget>("tkode")->isEnabled());
     EXPECT_FALSE(child<QWidget>("cmdsimpan")->isEnabled());
+    screen->choosePayment(QStringLiteral("Bank"));  // the shared panel opens nothing for it
+    EXPECT_EQ(openPicker<Dbank>(), nullptr);
+    EXPECT_EQ(child<QComboBox>("Combo2")->currentText(), QStringLiteral("Kas"));
     screen->chooseFrame(QStringLiteral("Order Pembelian"));
     EXPECT_FALSE(child<QWidget>("Frame17")->isVisible());
     EXPECT_TRUE(child<QWidget>("tkode0")->isEnabled());

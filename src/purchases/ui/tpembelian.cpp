@@ -1631,6 +1631,11 @@ void TPembelian::pickSupplier(PurchaseFrameState& f, const QString& button, QLin
 
 void TPembelian::choosePayment(const QString& text) {
     PurchaseFrameState& f = visible();
+    if (!f.allowed) {
+        // A frame under "Pembatasan hak akses" takes no payment either.
+        m_combo2->setCurrentText(QStringLiteral("Kas"));
+        return;
+    }
     if (text == QLatin1String("Kas")) {
         f.optKas->setChecked(true);
         paymentChosen(f, 0);
