@@ -20,11 +20,18 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace bx;
 using namespace bx::test;
 
 namespace {
+
+QWidget* openTopLevel(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+    return nullptr;
+}
 
 template <typename P>
 P* openPicker() {
@@ -48,7 +55,9 @@ protected:
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<MasterPicker*>(w) || qobject_cast<Dbank*>(w)) w->close();
+            if (qobject_cast<MasterPicker*>(w) || qobject_cast<Dbank*>(w) ||
+                QStringList{"pbg", "databg", "Dbg"}.contains(w->objectName()))
+                w->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (TPembelian* s : screens) delete s;
         PurchaseTest::TearDown();
@@ -184,6 +193,7 @@ TEST_F(TPembelianScreen, LinesByCodeBarcodeAndPickerWithDiscountTypedTotalAndDel
     EXPECT_EQ(grid()->cell(1, 5), QStringLiteral("15,390.00"));
     EXPECT_EQ(grid()->cell(1, 6), QStringLiteral("30,780.00"));
     EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(child<QLabel>("Label47")->text(), QString());  // the chain belonged to the stored line
 
     // By a 13-digit barcode: the item's code goes into the line. Then a typed total.
     type("tkode", QStringLiteral("8991234500024"));
@@ -228,6 +238,8 @@ TEST_F(TPembelianScreen, LinesByCodeBarcodeAndPickerWithDiscountTypedTotalAndDel
     EXPECT_EQ(grid()->cell(1, 6), QStringLiteral("30,780.00"));
     EXPECT_EQ(grid()->cell(2, 1), QStringLiteral("SBN01"));
     EXPECT_EQ(grid()->cell(2, 6), QStringLiteral("1,500.00"));
+    EXPECT_EQ(grid()->cell(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(grid()->cell(4, 0), QString());  // no number left below the lines
     EXPECT_EQ(text("txttotal"), QStringLiteral("32,280.00"));
     EXPECT_EQ(text("totals"), QStringLiteral("35,508.00"));
 
@@ -291,11 +303,31 @@ TEST_F(TPembelianScreen, BgAndBankBelongToTheFrameThatChose) {
     EXPECT_EQ(screen->purchaseDocument().payment, PurchasePayment::Bank);
     EXPECT_EQ(screen->purchaseDocument().bank.kode, QStringLiteral("BCA"));
 
+    // BG once something is paid now: the chooser opens for this frame, the BG panel shows.
+    type("tjumlah", QStringLiteral("500000"));
+    child<QRadioButton>("optbg")->click();
+    QWidget* chooser = openTopLevel("pbg");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(child<QWidget>("Frame19")->isVisible());
+    EXPECT_FALSE(child<QWidget>("Frame12")->isVisible());
+    EXPECT_TRUE(child<QRadioButton>("optbg")->isChecked());
+    chooser->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     // The return frame: BG refused while its subtotal is 0.
     screen->chooseFrame(QStringLiteral("Retur Pembelian"));
     child<QRadioButton>("Optbg1")->click();
     EXPECT_EQ(lastMessages().back(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
     EXPECT_TRUE(child<QRadioButton>("optkas1")->isChecked());
+    // With a line the refund's BG dialog opens at the return's grand total.
+    type("tkode1", QStringLiteral("SBN01"));
+    child<QRadioButton>("Optbg1")->click();
+    QWidget* dialog = openTopLevel("databg");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text("Text9"), QStringLiteral("1,500.00"));
+    EXPECT_TRUE(screen->purchaseFrame().bg.noBg.isEmpty());
+    dialog->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(TPembelianScreen, AnItemPickLandsInTheFrameThatAskedForIt) {
@@ -382,6 +414,9 @@ TEST_F(TPembelianScreen, RightsCoverTheirFrameAndDariOrderNeedsTheListRight) {
     EXPECT_TRUE(child<QWidget>("Frame16")->isVisible());
     EXPECT_FALSE(child<QWidget>("tkode")->isEnabled());
     EXPECT_FALSE(child<QWidget>("cmdsimpan")->isEnabled());
+    screen->choosePayment(QStringLiteral("Bank"));  // the shared panel opens nothing for it
+    EXPECT_EQ(openPicker<Dbank>(), nullptr);
+    EXPECT_EQ(child<QComboBox>("Combo2")->currentText(), QStringLiteral("Kas"));
     screen->chooseFrame(QStringLiteral("Order Pembelian"));
     EXPECT_FALSE(child<QWidget>("Frame17")->isVisible());
     EXPECT_TRUE(child<QWidget>("tkode0")->isEnabled());
@@ -423,6 +458,24 @@ TEST_F(TPembelianScreen, GoodsFromAnotherWarehouseKeepTheirPrices) {
     child<QPushButton>("cmdbaru")->click();
     EXPECT_FALSE(child<QCheckBox>("Check2")->isChecked());
     EXPECT_EQ(grid()->count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TPembelianScreen, KeluarClosesTheScreenNotTheWindowHoldingIt) {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* s = new TPembelian(db());
+    layout->addWidget(s);
+    host.show();
+    ASSERT_TRUE(s->isVisible());
+    QPointer<TPembelian> alive(s);
+    s->findChild<QPushButton*>(QStringLiteral("cmdkeluar"))->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(host.isVisible());
+    EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
 }  // namespace

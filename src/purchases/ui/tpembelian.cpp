@@ -25,10 +25,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -43,7 +46,10 @@ QString pesan() { return QStringLiteral("Pesan"); }
 class Hook : public QObject {
 public:
     using Fn = std::function<bool(QEvent*)>;
-    Hook(QWidget* target, Fn fn) : QObject(target), m_fn(std::move(fn)) { target->installEventFilter(this); }
+    Hook(QWidget* target, Fn fn) : QObject(target), m_fn(std::move(fn)) {
+        setObjectName(QStringLiteral("bxPurchaseHook"));
+        target->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override { return m_fn(event); }
 
 private:
@@ -112,6 +118,23 @@ void tabOn(QWidget* w) {
     QCoreApplication::sendEvent(w, &tab);
 }
 
+// A window opened for a frame of this screen comes in front of it and takes
+// the keys (a picker opened from a payment option would stay behind).
+void bringToFront(QWidget* window, QWidget* focus) {
+    if (!window) return;
+    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
+        if (!w) return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+            sub->raise();
+        } else {
+            w->raise();
+            w->activateWindow();
+        }
+        if (f) f->setFocus();
+    });
+}
+
 // A box that selects its whole text when it gets the focus.
 void selectOnFocus(QLineEdit* edit) {
     new Hook(edit, [edit](QEvent* e) {
@@ -148,11 +171,16 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     clear1();
     clear();
     installEnterAsTab(this);
-    resize(sizeHint().expandedTo(QSize(1100, 700)));
+    resize(sizeHint());
     m_f[0].kode->setFocus();
 }
 
-TPembelian::~TPembelian() = default;
+TPembelian::~TPembelian() {
+    // The boxes' handlers reach into the frames, which are gone before the
+    // boxes: no handler may run while the window is taken down (a focused
+    // box losing its focus would).
+    for (QObject* hook : findChildren<QObject*>(QStringLiteral("bxPurchaseHook"))) delete hook;
+}
 
 // ---------------------------------------------------------------- building
 
@@ -244,7 +272,14 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     const int index = static_cast<int>(&f - m_f);
     f.grid->setEnterHandler([this, index](int column) { return onEnter(m_f[index], column); });
     f.grid->setPickHandler([this, index](int line) { pickItem(m_f[index], line); });
-    f.grid->setLinesChanged([this, index] { totalsOf(m_f[index]); });
+    f.grid->setLinesChanged([this, index] {
+        // A stored or removed line ends the discount chain shown for it.
+        if (index == 0) {
+            m_discountChain->clear();
+            m_discountRow->setVisible(false);
+        }
+        totalsOf(m_f[index]);
+    });
     connect(f.grid, &QTableWidget::cellClicked, this, [this, index] { refillUnits(m_f[index]); });
 
     // The unit list under the unit box.
@@ -354,7 +389,8 @@ void TPembelian::wireCommon(PurchaseFrameState& f, const QString& pickButton) {
     connect(f.optKas, &QRadioButton::clicked, this, [this, index] { paymentChosen(m_f[index], 0); });
     connect(f.optBank, &QRadioButton::clicked, this, [this, index] { paymentChosen(m_f[index], 1); });
     connect(f.optBg, &QRadioButton::clicked, this, [this, index] { paymentChosen(m_f[index], 2); });
-    connect(f.quit, &QPushButton::clicked, this, [this] { window()->close(); });
+    // "Keluar" closes this screen, not the main window it is hosted in.
+    connect(f.quit, &QPushButton::clicked, this, &QWidget::close);
     // Enter in the remark goes on to the lines.
     f.ket->setProperty("bxOwnEnter", true);
     connect(f.ket, &QLineEdit::returnPressed, this, [this, index] {
@@ -1458,8 +1494,17 @@ void TPembelian::cancelLineTotal() {
 // ---------------------------------------------------------------- totals
 
 void TPembelian::totalsOf(PurchaseFrameState& f) {
-    // Row numbers of the lines and the line being typed.
+    // Row numbers of the lines and the line being typed; none below them
+    // (a removed line leaves no number behind).
     for (int line = 1; line <= f.grid->count() + 1; ++line) f.grid->setCell(line, ColNo, QString::number(line));
+    for (int line = f.grid->count() + 2; line <= f.grid->rowCount(); ++line)
+        if (!f.grid->cell(line, ColNo).isEmpty()) f.grid->setCell(line, ColNo, QString());
+    // The amounts the grid computes stand right, as typed amounts do.
+    const int lastColumn = f.which == PurchaseFrame::Purchase ? ColPpn : ColTotal;
+    for (int line = 1; line <= f.grid->count() + 1; ++line)
+        for (int column = ColTotal; column <= lastColumn; ++column)
+            if (QTableWidgetItem* cell = f.grid->item(line - 1, column))
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (f.which == PurchaseFrame::Purchase) htotal();
     if (f.which == PurchaseFrame::Order) htotal0();
     if (f.which == PurchaseFrame::Return) htotal1();
@@ -1587,6 +1632,11 @@ void TPembelian::pickSupplier(PurchaseFrameState& f, const QString& button, QLin
 
 void TPembelian::choosePayment(const QString& text) {
     PurchaseFrameState& f = visible();
+    if (!f.allowed) {
+        // A frame under "Pembatasan hak akses" takes no payment either.
+        m_combo2->setCurrentText(QStringLiteral("Kas"));
+        return;
+    }
     if (text == QLatin1String("Kas")) {
         f.optKas->setChecked(true);
         paymentChosen(f, 0);
@@ -1631,12 +1681,13 @@ void TPembelian::showBankPanel(const PurchaseFrameState& f) {
 void TPembelian::pickBank(PurchaseFrameState& f) {
     const int index = static_cast<int>(&f - m_f);
     QPointer<TPembelian> self(this);
-    showBankPicker(m_db, QStringLiteral("Command3"), [self, index](const BankRecord& bank) {
+    Dbank* picker = showBankPicker(m_db, QStringLiteral("Command3"), [self, index](const BankRecord& bank) {
         if (!self) return;
         PurchaseFrameState& fr = self->m_f[index];
         fr.bank = chosenBankOf(bank);
         self->showBankPanel(fr);
     });
+    bringToFront(picker, picker ? picker->list() : nullptr);
 }
 
 void TPembelian::payByBg(PurchaseFrameState& f) {
@@ -1680,11 +1731,14 @@ void TPembelian::payByBg(PurchaseFrameState& f) {
     };
     if (f.which == PurchaseFrame::Return) {
         if (f.frame->isVisibleTo(this)) m_optbaru->setChecked(false);
-        showBgReceiveDialog(m_db, f.frame, amountOf(f.totals), hooks);
+        QWidget* dialog = showBgReceiveDialog(m_db, f.frame, amountOf(f.totals), hooks);
+        bringToFront(dialog, dialog ? dialog->focusWidget() : nullptr);
         return;
     }
-    showBgChooser(m_db, f.frame, f.which == PurchaseFrame::Order ? BgPayer::PurchaseOrder : BgPayer::Purchase,
-                  amountOf(f.paid), hooks);
+    QWidget* chooser =
+        showBgChooser(m_db, f.frame, f.which == PurchaseFrame::Order ? BgPayer::PurchaseOrder : BgPayer::Purchase,
+                      amountOf(f.paid), hooks);
+    bringToFront(chooser, chooser ? chooser->focusWidget() : nullptr);
 }
 
 // ---------------------------------------------------------------- the document
