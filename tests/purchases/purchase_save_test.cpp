@@ -613,8 +613,10 @@ TEST_F(PurchaseSaveTest, RandomSeriesKeepsTheBooksStockAndCostInvariants) {
         double hpp;
         double konversi;
     };
-    std::map<QString, Model> model = {{"B01", {10, 1000, 50}}, {"B02", {0, 0, 12}}, {"B03", {2, 30000, 5}}};
-    std::map<QString, double> stockBefore = {{"B01", 10}, {"B02", 0}, {"B03", 2}};
+    // Tea starts sold below zero, so its first purchase takes the new goods' own cost.
+    db().exec(QStringLiteral("UPDATE barang SET jumlah_akhir = -5, hpp = 100 WHERE kode = 'B02'"));
+    std::map<QString, Model> model = {{"B01", {10, 1000, 50}}, {"B02", {-5, 100, 12}}, {"B03", {2, 30000, 5}}};
+    std::map<QString, double> stockBefore = {{"B01", 10}, {"B02", -5}, {"B03", 2}};
     const std::map<QString, std::pair<QString, QString>> units = {
         {"B01", {"KG", "KARUNG"}}, {"B02", {"PCS", "DUS"}}, {"B03", {"RIM", "BOX"}}};
     const std::vector<QString> codes = {"B01", "B02", "B03"};
