@@ -479,3 +479,30 @@ TEST_F(TPembelianScreen, KeluarClosesTheScreenNotTheWindowHoldingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TPembelianScreen, ATypedFreightLastsUntilTheSubtotalChanges) {
+    type("tkode", QStringLiteral("SBN01"));
+    type("tnama", QString());
+    type("txtjumlah", QStringLiteral("10"));
+    type("Text1", QStringLiteral("PCS"));
+    type("beli", QString());
+    EXPECT_EQ(text("txttotal"), QStringLiteral("15,000.00"));
+    type("txtbiaya", QStringLiteral("2500"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("2,500.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("19,000.00"));  // 15,000.00 + 2,500.00 + 1,500.00
+    child("txtppn")->selectAll();
+    QTest::keyClick(child("txtppn"), Qt::Key_Backspace);  // emptied: counts as 0
+    QTest::keyClick(child("txtppn"), Qt::Key_Return);
+    EXPECT_EQ(text("txtppn"), QStringLiteral("0.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("17,500.00"));
+    // The next line changes the subtotal: freight and VAT from the rates again.
+    type("tkode", QStringLiteral("SBN01"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("16,500.00"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("0.00"));
+    EXPECT_EQ(text("txtppn"), QStringLiteral("1,650.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("18,150.00"));
+}
+
+}  // namespace

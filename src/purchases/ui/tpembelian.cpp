@@ -1054,8 +1054,16 @@ void TPembelian::applyRights() {
         PurchaseFrameState& f = m_f[i];
         f.allowed = loginState().allowed(QLatin1String(boxes[i]));
         f.cover->setVisible(!f.allowed);
-        // Covered means untouchable: nothing under the cover takes a key or a click.
+        // Covered means untouchable: nothing under the cover takes a key or a
+        // click; the cover keeps a way out of the screen.
         f.body->setEnabled(f.allowed);
+        if (!f.allowed && !f.cover->layout()) {
+            auto* row = new QHBoxLayout(f.cover);
+            row->addStretch(1);
+            auto* out = new QPushButton(QStringLiteral("Keluar"), f.cover);
+            row->addWidget(out);
+            connect(out, &QPushButton::clicked, this, &QWidget::close);
+        }
     }
 }
 
