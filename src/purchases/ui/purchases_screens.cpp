@@ -1,11 +1,12 @@
 #include "purchases/ui/purchases_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "purchases/ui/tpembelian.h"
 
 namespace bx {
 
 void registerPurchasesScreens(Database& db) {
-    (void)db;
+    registerScreen(QStringLiteral("TPembelian"), [&db] { return new TPembelian(db); });
 }
 
 }  // namespace bx

@@ -1,0 +1,451 @@
+#include "purchases/purchase_save.h"
+
+#include "cashbank/bg_register.h"
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/login_state.h"
+#include "core/rights.h"
+#include "core/save_lock.h"
+#include "ledger/journal.h"
+#include "masterdata/stock_card.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace bx {
+namespace {
+
+// Position of "Membuat Transaksi Pembelian" in the rights string.
+constexpr int kRightPurchases = 54;
+
+QString failureText() {
+    return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!");
+}
+
+[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
+
+QVariant textOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
+QVariant dateOrNull(const QDate& date) {
+    return date.isValid() ? QVariant(isoDate(date)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+// An amount box: empty counts as 0 (a box the frame cleared), anything else
+// must read as a number.
+std::optional<double> amountOf(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0.0;
+    const std::optional<double> value = parseStandard(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+// A rest within half a sen of 0 is 0.
+double cleanMoney(double value) { return moneyIsZero(value) ? 0.0 : value; }
+
+// The account of a journal line after the checks: number and name as the
+// chart holds them.
+struct Account {
+    QString perkiraan;
+    QString deskripsi;
+};
+
+// A detail account of the chart, or nullopt.
+std::optional<Account> detailAccount(Database& db, const QString& perkiraan) {
+    if (perkiraan.trimmed().isEmpty()) return std::nullopt;
+    const QVariantList row = db.firstRow(
+        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
+    if (row.isEmpty() || row[2].toString().trimmed().compare(QLatin1String("d"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return Account{row[0].toString(), row[1].toString()};
+}
+
+// The detail account a linking role names, or a refusal naming the role.
+Account linkedDetail(Database& db, const QString& kode, const QString& name) {
+    const QVariant perkiraan = db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode});
+    const std::optional<Account> account = detailAccount(db, perkiraan.toString());
+    if (!account) refuse(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
+    return *account;
+}
+
+QString userIdOf(const PurchaseDocument& doc) {
+    return doc.userId.trimmed().isEmpty() ? loginState().userId : doc.userId.trimmed();
+}
+
+// One grid row read and checked.
+struct CheckedLine {
+    QString kode;  // as the item table writes it
+    QString nama;
+    double jumlah = 0;
+    QString satuan;
+    bool bigUnit = false;
+    double harga = 0;
+    double total = 0;
+    double dpp = 0;  // the goods' value in the books and in the average cost
+    Account inventory;
+};
+
+struct CheckedPurchase {
+    const PurchaseDocument* doc = nullptr;
+    QString userId;
+    QString prefix;  // "PT" or "PA"
+    double subtotal = 0;
+    double biayaKirim = 0;
+    double ppn = 0;
+    double totals = 0;
+    double jumlahBayar = 0;
+    double sisa = 0;
+    std::vector<CheckedLine> lines;
+    std::optional<Account> supplier;  // read when a rest is owed
+    std::optional<Account> payment;   // cash or bank account
+};
+
+void checkRight(Database& db, const QString& userId) {
+    QString flag = loginState().flag;
+    const QVariantList row = db.firstRow(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
+    if (!row.isEmpty()) flag = row[0].toString();
+    if (rightDenied(flag, kRightPurchases)) refuse(QStringLiteral("Pembatasan hak akses"));
+}
+
+CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
+    CheckedPurchase c;
+    c.doc = &doc;
+    c.userId = userIdOf(doc);
+    checkRight(db, c.userId);
+
+    // A purchase taken from an order needs the order; its receipt against the
+    // order is not kept by this save, so such a purchase is not taken here.
+    if (doc.kind == PurchaseKind::FromOrder) {
+        if (doc.noOrder.trimmed().isEmpty()) refuse(QStringLiteral("Pilih dulu nomor order pembelian !"));
+        refuse(QStringLiteral("Pembelian \"Dari Order\" belum dapat disimpan dari layar ini."));
+    }
+    // A down payment or order number belongs to "Dari Order" only.
+    const std::optional<double> uangMuka = amountOf(doc.uangMuka);
+    if ((uangMuka && !moneyIsZero(*uangMuka)) || !doc.noOrder.trimmed().isEmpty())
+        refuse(QStringLiteral("Uang muka dan nomor order hanya untuk pembelian \"Dari Order\" !"));
+
+    const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
+    if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty() ||
+        doc.keterangan.trimmed().isEmpty() || doc.referensi.trimmed().isEmpty() || doc.lines.empty() ||
+        (shownSubtotal && moneyIsZero(*shownSubtotal)))
+        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (doc.kind == PurchaseKind::Adjustment && doc.noPembelian.trimmed().isEmpty())
+        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+
+    const std::optional<double> paid = amountOf(doc.jumlahBayar);
+    if (paid && !moneyIsZero(*paid) && doc.payment == PurchasePayment::None)
+        throw ValidationError(QStringLiteral("Pilih Cara Pembayaran"), QString());
+    if (paid && !moneyIsZero(*paid) && doc.payment == PurchasePayment::Bank && doc.bank.empty())
+        refuse(QStringLiteral("Bank belum dipilih !"));
+    if (paid && !moneyIsZero(*paid) && doc.payment == PurchasePayment::BG && !doc.bg.confirmed)
+        refuse(QStringLiteral("Data BG belum diisi !"));
+
+    // Every amount a number.
+    const std::pair<const QString*, const char*> boxes[] = {
+        {&doc.subtotal, "Total"},          {&doc.biayaKirim, "Biaya Kirim"}, {&doc.ppn, "PPN"},
+        {&doc.totals, "Total Seluruhnya"}, {&doc.jumlahBayar, "Jumlah"},     {&doc.sisa, "Sisa"}};
+    for (const auto& [box, caption] : boxes)
+        if (!amountOf(*box)) refuse(QStringLiteral("Nilai %1 bukan angka !").arg(QLatin1String(caption)));
+    c.biayaKirim = *amountOf(doc.biayaKirim);
+    c.ppn = *amountOf(doc.ppn);
+    c.jumlahBayar = cleanMoney(*paid);
+
+    int row = 0;
+    for (const PurchaseLine& line : doc.lines) {
+        ++row;
+        CheckedLine l;
+        const std::optional<double> jumlah = amountOf(line.jumlah);
+        const std::optional<double> harga = amountOf(line.harga);
+        const std::optional<double> total = amountOf(line.total);
+        const std::optional<double> dpp = line.dpp.trimmed().isEmpty() ? total : amountOf(line.dpp);
+        if (line.jumlah.trimmed().isEmpty() || !jumlah || !harga || !total || !dpp)
+            refuse(QStringLiteral("Jumlah, harga atau total pada baris %1 bukan angka !").arg(row));
+        l.jumlah = *jumlah;
+        l.harga = *harga;
+        l.total = *total;
+        l.dpp = *dpp;
+
+        const QVariantList item =
+            db.firstRow(QStringLiteral("SELECT kode, nunit, bunit, perkiraan_barang FROM barang WHERE kode = ?"),
+                        {line.kode.trimmed()});
+        if (line.kode.trimmed().isEmpty() || item.isEmpty())
+            refuse(QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !")
+                       .arg(line.kode.trimmed(), QString::number(row)));
+        l.kode = item[0].toString();
+        l.nama = line.nama;
+        l.satuan = line.satuan.trimmed();
+        const QString nunit = item[1].toString();
+        const QString bunit = item[2].toString();
+        if (!sameText(l.satuan, nunit) && !sameText(l.satuan, bunit))
+            refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 / %5) !")
+                       .arg(l.satuan, QString::number(row), l.kode, nunit, bunit));
+        l.bigUnit = !sameText(l.satuan, nunit);
+        const std::optional<Account> inventory = detailAccount(db, item[3].toString());
+        if (!inventory)
+            refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")
+                       .arg(l.kode, item[3].toString()));
+        l.inventory = *inventory;
+        c.subtotal += l.dpp;
+        c.lines.push_back(l);
+    }
+    c.subtotal = cleanMoney(c.subtotal);
+    c.totals = cleanMoney(c.subtotal + c.biayaKirim + c.ppn);
+    c.sisa = cleanMoney(c.totals - c.jumlahBayar);
+    // Paid to within half a sen: paid in full, and the journal balances to the sen.
+    if (c.sisa == 0 && c.jumlahBayar != 0) c.jumlahBayar = c.totals;
+
+    // The boxes the frame computed must tell the same story as the lines.
+    const auto differs = [](const QString& shown, double computed) {
+        return !shown.trimmed().isEmpty() && !moneyEquals(*amountOf(shown), computed);
+    };
+    if (differs(doc.subtotal, c.subtotal) || differs(doc.totals, c.totals) || differs(doc.sisa, c.sisa))
+        refuse(
+            QStringLiteral("Total pembelian tidak sama dengan jumlah baris, biaya kirim dan PPN. "
+                           "Periksa kembali transaksi Anda !"));
+    if (moneyIsZero(c.subtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+
+    const QVariantList supplier =
+        db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
+    if (supplier.isEmpty())
+        refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
+    if (c.sisa != 0) {
+        c.supplier = detailAccount(db, supplier[1].toString());
+        if (!c.supplier)
+            refuse(QStringLiteral("Perkiraan hutang pemasok %1 (%2) tidak ada atau bukan perkiraan detail !")
+                       .arg(supplier[0].toString(), supplier[1].toString()));
+    }
+
+    if (c.jumlahBayar != 0) {
+        switch (doc.payment) {
+            case PurchasePayment::Kas:
+                c.payment = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+                break;
+            case PurchasePayment::Bank:
+                c.payment = detailAccount(db, doc.bank.perkiraan);
+                if (!c.payment)
+                    refuse(QStringLiteral("Perkiraan bank %1 (%2) tidak ada atau bukan perkiraan detail !")
+                               .arg(doc.bank.kode, doc.bank.perkiraan));
+                break;
+            case PurchasePayment::BG:
+                if (!moneyEquals(roundMoney(doc.bg.jumlahBayar), roundMoney(c.jumlahBayar)))
+                    refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pembayaran (%2).\n"
+                                          "Isi ulang data BG !")
+                               .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(c.jumlahBayar)));
+                break;
+            case PurchasePayment::None: break;
+        }
+    }
+    if (c.biayaKirim != 0) linkedDetail(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
+    if (c.ppn != 0) linkedDetail(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    c.prefix = doc.kind == PurchaseKind::Adjustment ? QStringLiteral("PA") : QStringLiteral("PT");
+    return c;
+}
+
+// A line of `amount` on the debit side (or its size on the credit side when
+// negative); nothing for 0.
+void addDebit(JournalWriter& journal, const Account& account, double amount) {
+    if (moneyIsZero(amount)) return;
+    if (amount > 0)
+        journal.add({account.perkiraan, account.deskripsi, amount, 0});
+    else
+        journal.add({account.perkiraan, account.deskripsi, 0, -amount});
+}
+
+void addCredit(JournalWriter& journal, const Account& account, double amount) { addDebit(journal, account, -amount); }
+
+struct ItemNow {
+    double konversi = 1;
+    double hpp = 0;
+    double stock = 0;  // warehouse plus shop window
+};
+
+ItemNow readItemNow(Database& db, const QString& kode) {
+    const QVariantList row = db.firstRow(
+        QStringLiteral("SELECT konversi, hpp, jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ?"), {kode});
+    if (row.isEmpty()) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(kode));
+    return {row[0].toDouble(), row[1].toDouble(), row[2].toDouble() + row[3].toDouble()};
+}
+
+// The payable for the rest, with its line.
+QString writePayable(Database& db, const CheckedPurchase& c, const QString& nomor) {
+    const PurchaseDocument& doc = *c.doc;
+    const QString hutang = allocateDocNumber(
+        db, QStringLiteral("PN"),
+        [&db](const QString& n) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM hutang WHERE nomor = ?"), {n}).toInt() > 0;
+        },
+        c.userId);
+    const QString day = isoDate(doc.tanggal);
+    db.run(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
+                          "kredit, debet, sisa, jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b')"),
+           {hutang, day, doc.kodePemasok.trimmed(), doc.namaPemasok, nomor, doc.keterangan, c.sisa, c.sisa,
+            dateOrNull(doc.jatuhTempo)});
+    const QString reference = doc.kind == PurchaseKind::Adjustment ? doc.noPembelian.trimmed() : doc.referensi;
+    db.run(QStringLiteral("INSERT INTO dtrhutang (nomor, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, "
+                          "tanggal) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+           {hutang, doc.kodePemasok.trimmed(), doc.namaPemasok, reference, nomor, c.sisa, day});
+    return hutang;
+}
+
+// The moving-average cost after a line of q small units whose value is
+// `base`, on an item whose total stock after the line is `stockAfter`.
+double averageCost(double hpp, double stockAfter, double q, double base) {
+    const double before = stockAfter - q;
+    double result = hpp;
+    if (q > 0 && before <= 0)
+        result = base / q;  // nothing (or less) on hand: the new goods' own cost
+    else if (stockAfter > 0)
+        result = (hpp * before + base) / stockAfter;
+    if (!std::isfinite(result) || result < 0) return hpp;
+    return result;
+}
+
+SavedPurchase write(Database& db, const CheckedPurchase& c) {
+    const PurchaseDocument& doc = *c.doc;
+    SavedPurchase saved;
+    saved.subtotal = c.subtotal;
+    saved.biayaKirim = c.biayaKirim;
+    saved.ppn = c.ppn;
+    saved.totals = c.totals;
+    saved.jumlahBayar = c.jumlahBayar;
+    saved.sisa = c.sisa;
+
+    saved.nomor = allocateDocNumber(
+        db, c.prefix,
+        [&db](const QString& n) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE nomor = ?"), {n}).toInt() > 0;
+        },
+        c.userId);
+    saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
+
+    if (db.execAffected(QStringLiteral("UPDATE pemasok SET Status = 'p' WHERE kode = ?"), {doc.kodePemasok.trimmed()}) <
+        1)
+        throw RuleError(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
+
+    // The journal: goods per inventory account in the order the accounts
+    // first appear, freight, VAT; then the payment, the payable's supplier line.
+    JournalHeader header;
+    header.tanggal = doc.tanggal;
+    header.noRef = saved.nomor;
+    header.keterangan = doc.keterangan;
+    header.jumlah = c.totals;
+    header.kode = journal_kind::Purchase;
+    header.userId = c.userId;
+    JournalWriter journal(db, header, LineMerge::Never);
+    saved.journal = journal.nomor();
+
+    std::vector<std::pair<Account, double>> goods;
+    for (const CheckedLine& line : c.lines) {
+        auto it = std::find_if(goods.begin(), goods.end(), [&line](const auto& g) {
+            return sameText(g.first.perkiraan, line.inventory.perkiraan);
+        });
+        if (it == goods.end())
+            goods.push_back({line.inventory, line.dpp});
+        else
+            it->second += line.dpp;
+    }
+    for (const auto& [account, amount] : goods) addDebit(journal, account, amount);
+    if (c.biayaKirim != 0)
+        addDebit(journal, linkedDetail(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian")),
+                 c.biayaKirim);
+    if (c.ppn != 0) addDebit(journal, linkedDetail(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian")), c.ppn);
+
+    if (c.sisa != 0) saved.hutang = writePayable(db, c, saved.nomor);
+    if (c.jumlahBayar != 0) {
+        if (doc.payment == PurchasePayment::BG) {
+            BgStep step;
+            step.direction = BgDirection::Pay;
+            step.amount = c.jumlahBayar;
+            step.tanggal = doc.tanggal;
+            step.noRef = saved.nomor;
+            // An own BG given to a supplier names it in both party pairs.
+            step.kodePelanggan = doc.kodePemasok.trimmed();
+            step.pelanggan = doc.namaPemasok;
+            step.kodePemasok = doc.kodePemasok.trimmed();
+            step.pemasok = doc.namaPemasok;
+            step.userId = c.userId;
+            saved.bg = postBgStep(db, journal, doc.bg, step).nomor;
+        } else {
+            addCredit(journal, *c.payment, c.jumlahBayar);
+        }
+    }
+    if (c.sisa != 0) addCredit(journal, *c.supplier, c.sisa);
+    journal.finish();
+
+    // The document.
+    const QString day = isoDate(doc.tanggal);
+    const QString caraBayar = doc.payment == PurchasePayment::Kas    ? QStringLiteral("Kas")
+                              : doc.payment == PurchasePayment::Bank ? QStringLiteral("Bank")
+                              : doc.payment == PurchasePayment::BG   ? QStringLiteral("BG")
+                                                                     : QString();
+    const QString tipe = doc.kind == PurchaseKind::Adjustment ? QStringLiteral("p") : QStringLiteral("bl");
+    const QString noRef = doc.kind == PurchaseKind::Adjustment ? doc.noPembelian.trimmed() : doc.referensi;
+    db.run(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
+                          "biaya_kirim, ppn, totals, uang_muka, uang_muka2, hutang, tipe, no_ref, no_po, cara_bayar, "
+                          "Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, NULL, ?, 'g')"),
+           {saved.nomor, day, doc.keterangan, doc.kodePemasok.trimmed(), doc.namaPemasok, c.subtotal, c.biayaKirim,
+            c.ppn, c.totals, c.jumlahBayar, c.sisa, tipe, noRef, textOrNull(caraBayar)});
+
+    for (const CheckedLine& line : c.lines) {
+        db.run(QStringLiteral("INSERT INTO dpembelian (nomor, kode, nama, jumlah, satuan, harga, total, jml_kembali, "
+                              "sisa, satuan2, satuan3) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
+               {saved.nomor, line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total, line.jumlah,
+                line.satuan, line.satuan});
+
+        StockMovement movement;
+        movement.kode = line.kode;
+        movement.tanggal = doc.tanggal;
+        movement.noRef = saved.nomor;
+        movement.party = doc.namaPemasok;
+        movement.quantity = std::abs(line.jumlah);
+        movement.bigUnit = line.bigUnit;
+        movement.price = line.harga;
+        movement.direction = line.jumlah < 0 ? StockDirection::Out : StockDirection::In;
+        moveStock(db, movement, StockPlace::Warehouse);
+
+        // The item as this transaction now holds it (the stock row above
+        // keeps it for this save on PostgreSQL).
+        const ItemNow item = readItemNow(db, line.kode);
+        const double factor = line.bigUnit && item.konversi > 0 ? item.konversi : 1.0;
+        const double q = line.jumlah * factor;
+        const double price = line.harga / factor;
+        db.run(QStringLiteral("UPDATE barang SET masuk = masuk + ?, jumlah_beli = jumlah_beli + ?, "
+                              "total_beli = total_beli + ?, harga_beli = ?, tgl_beli = ?, hpp = ? WHERE kode = ?"),
+               {q, q, line.total, price, day, averageCost(item.hpp, item.stock, q, line.dpp), line.kode});
+    }
+    return saved;
+}
+
+}  // namespace
+
+void checkPurchaseDocument(Database& db, const PurchaseDocument& doc) { check(db, doc); }
+
+SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
+    const CheckedPurchase checked = check(db, doc);
+    try {
+        LockedSave save(db);  // held elsewhere: its own warning, nothing written
+        SavedPurchase saved;
+        try {
+            saved = write(save.db(), checked);
+        } catch (const StorageError&) {
+            throw;
+        } catch (const AppError& e) {
+            // Something changed since the checks (an item, an account or a
+            // linking row deleted, a BG passed on elsewhere): the save's own
+            // text with the cause; everything is rolled back.
+            throw RuleError(failureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
+        }
+        save.commit();
+        return saved;
+    } catch (const StorageError& e) {
+        throw StorageError(failureText(), e.sqlError());
+    }
+}
+
+}  // namespace bx

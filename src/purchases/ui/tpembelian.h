@@ -1,0 +1,222 @@
+#pragma once
+// The purchase screen "Transaksi Pembelian": one window with three entry
+// frames, of which one is visible (purchase `Frame1`, order `Frame11`, return
+// `Frame111`), and the shared panel `Frame4` with the kind of transaction,
+// the means of payment, the chosen bank, the BG amounts and a clock.
+//
+// Each frame owns its line grid (current line and count), its chosen bank and
+// its BG draft: pickers and dialogs opened for a frame hand back to that
+// frame and to the line they were opened for, whatever is visible by then.
+// The computations live in purchases/purchase_entry.h.
+#include "cashbank/banks.h"
+#include "cashbank/bg_step.h"
+#include "platform/ui/line_grid.h"
+#include "purchases/purchase_entry.h"
+
+#include <QGroupBox>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace bx {
+
+class Database;
+class TPembelian;
+
+// What every frame holds for itself.
+struct PurchaseFrameState {
+    PurchaseFrame which = PurchaseFrame::Purchase;
+    QGroupBox* frame = nullptr;
+    QWidget* body = nullptr;   // everything under the rights cover
+    QWidget* cover = nullptr;  // "Pembatasan hak akses"
+    LineGrid* grid = nullptr;
+    QListWidget* units = nullptr;  // List1 / List10 / List11
+    QLineEdit* nomor = nullptr;
+    QDateEdit* date = nullptr;
+    QLineEdit* dateText = nullptr;
+    QLineEdit* kode = nullptr;
+    QLineEdit* nama = nullptr;
+    QLineEdit* ket = nullptr;
+    QPushButton* supplierPick = nullptr;
+    QRadioButton* optKas = nullptr;
+    QRadioButton* optBank = nullptr;
+    QRadioButton* optBg = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* fresh = nullptr;
+    QPushButton* quit = nullptr;
+    QLineEdit* subtotal = nullptr;
+    QLineEdit* freight = nullptr;
+    QLineEdit* vat = nullptr;  // none on the order frame
+    QLineEdit* totals = nullptr;
+    QLineEdit* paid = nullptr;  // tjumlah / txtuangmuka0 / tjumlahR
+    QLineEdit* rest = nullptr;
+    ChosenBank bank;
+    BgDraft bg;
+    QString bgNilai;  // what the BG dialog last showed for this frame
+    QString bgSisa;
+    bool allowed = true;
+};
+
+class TPembelian : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPembelian(Database& db, QWidget* parent = nullptr);
+    ~TPembelian() override;
+
+    // Combo1: "Transaksi Pembelian", "Order Pembelian" or "Retur Pembelian".
+    void chooseFrame(const QString& text);
+    // Combo2: "Kas", "Bank" or "BG" for the visible frame.
+    void choosePayment(const QString& text);
+
+    // clear / clear0 / clear1.
+    void clear();
+    void clear0();
+    void clear1();
+
+    // The totals routines of the three frames.
+    void htotal();
+    void htotal0();
+    void htotal1();
+
+    PurchaseFrameState& purchaseFrame() { return m_f[0]; }
+    PurchaseFrameState& orderFrame() { return m_f[1]; }
+    PurchaseFrameState& returnFrame() { return m_f[2]; }
+    const PurchaseSettings& settings() const { return m_settings; }
+    PurchaseKind kind() const;
+
+    // The purchase frame's lines (the line being typed counts once its
+    // item has been accepted) and the totals as shown.
+    std::vector<PurchaseEntryLine> purchaseLines() const;
+    std::vector<PurchaseEntryLine> linesOf(const PurchaseFrameState& f) const;
+    PurchaseTotals shownTotals() const;
+    // The purchase frame as the save reads it: the boxes as shown, the
+    // lines (the one being typed once its item was accepted), the frame's
+    // own bank and BG.
+    PurchaseDocument purchaseDocument() const;
+
+    // The hand-back of the goods of another warehouse: the lines go into
+    // columns 1 to 6, "Transfer" is ticked (no item prices while it is) and
+    // the totals follow; the editors stand on the line after them.
+    void takeTransfer(const std::vector<PurchaseEntryLine>& lines);
+
+public slots:
+    // Wired by the save of each document.
+    void onSimpan();
+    void onCetak();
+    void onPreview();
+
+private:
+    void buildPanel();
+    void buildPurchaseFrame();
+    void buildOrderFrame();
+    void buildReturnFrame();
+    void buildGrid(PurchaseFrameState& f, const QString& gridName, const QStringList& editors, bool purchase);
+    void wireCommon(PurchaseFrameState& f, const QString& pickButton);
+    void clearFrame(PurchaseFrameState& f);
+    void applyRights();
+
+    // Line entry.
+    LineGrid::Next onEnter(PurchaseFrameState& f, int column);
+    bool acceptCode(PurchaseFrameState& f);
+    void fillFromItem(PurchaseFrameState& f, int line, const PurchaseItem& item, bool editorsToo);
+    void hitungbaris(PurchaseFrameState& f);
+    void splitLine(PurchaseFrameState& f, int line);
+    void pickItem(PurchaseFrameState& f, int line);
+    void showUnits(PurchaseFrameState& f);
+    void takeUnit(PurchaseFrameState& f);
+    void refillUnits(PurchaseFrameState& f);
+    void totalsOf(PurchaseFrameState& f);
+    bool lineHasItem(const PurchaseFrameState& f, int line) const;
+    void toggleDiscount();
+    void applyDiscount();
+    void cancelDiscount();
+    void toggleLineTotal();
+    void applyLineTotal();
+    void cancelLineTotal();
+
+    // Kinds, pickers and payment.
+    void setKind(PurchaseKind kind);
+    void fromOrder();
+    void pickSupplier(PurchaseFrameState& f, const QString& button, QLineEdit* next);
+    void paymentChosen(PurchaseFrameState& f, int option);
+    void pickBank(PurchaseFrameState& f);
+    void payByBg(PurchaseFrameState& f);
+    void showBankPanel(const PurchaseFrameState& f);
+    void typedAmount(PurchaseFrameState& f, QLineEdit* edit);
+    void refundEntered();
+    void openList(const QString& screen);
+    PurchaseFrameState& visible();
+
+    Database& m_db;
+    PurchaseSettings m_settings;
+    double m_freightRate = 0;
+    double m_vatRate = 0;
+    PurchaseFrameState m_f[3];
+    PurchaseKind m_kind = PurchaseKind::Direct;
+
+    QComboBox* m_combo1;
+    QComboBox* m_combo2;
+    QGroupBox* m_bankPanel;    // Frame12
+    QLineEdit* m_bankName;     // Text6
+    QPushButton* m_bankAgain;  // Command3
+    QGroupBox* m_bgPanel;      // Frame19
+    QLineEdit* m_bgValue;      // Text9
+    QLineEdit* m_bgRest;       // Text13
+    QLabel* m_clock;           // Label48
+    QTimer* m_timer;
+    QCheckBox* m_optbaru;   // hidden: the visible frame's BG is passed on
+    QLineEdit* m_bgKey;     // Text7, hidden
+    QCheckBox* m_transfer;  // Check2, hidden
+    QCheckBox* m_check3;    // hidden, ticked by each clear
+
+    // Purchase frame.
+    QRadioButton* m_optBeli;
+    QRadioButton* m_optOrder;
+    QRadioButton* m_optAdjust;
+    QLineEdit* m_ref;             // txtref
+    QLineEdit* m_orderNo;         // Text5
+    QPushButton* m_orderPick;     // Command2
+    QLineEdit* m_adjustNo;        // Text4
+    QPushButton* m_adjustPick;    // Command1
+    QDateEdit* m_due;             // DTPicker2
+    QLineEdit* m_dueText;         // Text3
+    QLineEdit* m_freightRateBox;  // tBiaya
+    QLineEdit* m_vatRateBox;      // tPPn
+    QLineEdit* m_advance;         // txtuangmuka
+    QWidget* m_discountRow;
+    QLineEdit* m_discount;    // diskon
+    QLabel* m_discountChain;  // Label47
+    QWidget* m_totalRow;
+    QLineEdit* m_typedTotal;    // txttotbeli
+    QPushButton* m_preview;     // Command7
+    QPushButton* m_stockCheck;  // cekjumlah
+    QGroupBox* m_warehouse;     // Frame14
+
+    // Order frame.
+    QLineEdit* m_ref0;
+    QDateEdit* m_delivery;
+    QLineEdit* m_deliveryText;
+    QLineEdit* m_validity;  // Text60
+
+    // Return frame.
+    QCheckBox* m_wholeReturn;    // Check1
+    QPushButton* m_wholePick;    // Command21
+    QLabel* m_wholeLabel;        // Label44
+    QLineEdit* m_wholeNo;        // Text51
+    QLineEdit* m_wholeCount;     // Text8
+    QPushButton* m_cutPayable;   // cmdhutangR
+    QPushButton* m_cutAsk;       // Command6
+    QLineEdit* m_payableNo;      // txthutangR
+    QPushButton* m_stockCheck2;  // Cekjumlah2
+};
+
+}  // namespace bx

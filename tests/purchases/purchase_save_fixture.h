@@ -1,0 +1,102 @@
+#pragma once
+// The BG chart plus what purchases need: two inventory accounts, purchase
+// freight "bkb" on an expense account and purchase VAT "pb" on an asset
+// account, the supplier S01 (payable account "Hutang Dagang") and three
+// items: B01 sugar (KG, sack of 50 KG), B02 tea (PCS, box of 12) and B03
+// paper on the second inventory account. The logged-in user is "A1" on
+// 15 March 2024.
+#include "cashbank/bg_fixture.h"
+#include "core/save_lock.h"
+#include "platform/format.h"
+#include "purchases/purchase_save.h"
+
+namespace bx::test {
+
+inline const QString kPersediaan = QStringLiteral("01.1401");
+inline const QString kPersediaanBahan = QStringLiteral("01.1402");
+inline const QString kPpnMasukan = QStringLiteral("01.1501");
+inline const QString kBiayaKirimBeli = QStringLiteral("06.1301");
+
+inline void addPurchaseSetup(Database& db) {
+    addAccount(db, kPersediaan, QStringLiteral("Persediaan Barang Dagang"), QStringLiteral("AKTIVA"),
+               QStringLiteral("D"));
+    addAccount(db, kPersediaanBahan, QStringLiteral("Persediaan Bahan"), QStringLiteral("AKTIVA"), QStringLiteral("D"));
+    addAccount(db, kPpnMasukan, QStringLiteral("PPN Masukan"), QStringLiteral("AKTIVA"), QStringLiteral("D"));
+    addAccount(db, kBiayaKirimBeli, QStringLiteral("Biaya Kirim Pembelian"), QStringLiteral("BIAYA"),
+               QStringLiteral("D"));
+    db.exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES "
+                           "('bkb', ?, 'Biaya Kirim Pembelian'), ('pb', ?, 'PPN Masukan')"),
+            {kBiayaKirimBeli, kPpnMasukan});
+    db.exec(QStringLiteral("INSERT INTO pemasok (kode, nama, alamat, kota, perkiraan, deskripsi) VALUES "
+                           "('S01', 'PT Sumber Makmur', 'Jl. Pasar 1', 'Bandung', ?, 'Hutang Dagang')"),
+            {kHutang});
+    const char* insert =
+        "INSERT INTO barang (kode, nama, nunit, bunit, konversi, jumlah_akhir, jumlah_etalase, hpp, ppn, "
+        "perkiraan_barang, deskripsi_barang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    db.exec(QLatin1String(insert), {"B01", "Gula Pasir", "KG", "KARUNG", 50.0, 10.0, 0.0, 1000.0, "y", kPersediaan,
+                                    "Persediaan Barang Dagang"});
+    db.exec(QLatin1String(insert),
+            {"B02", "Teh Celup", "PCS", "DUS", 12.0, 0.0, 0.0, 0.0, "y", kPersediaan, "Persediaan Barang Dagang"});
+    db.exec(QLatin1String(insert),
+            {"B03", "Kertas HVS", "RIM", "BOX", 5.0, 2.0, 0.0, 30000.0, "n", kPersediaanBahan, "Persediaan Bahan"});
+}
+
+inline PurchaseLine purchaseLine(const QString& kode, const QString& nama, double jumlah, const QString& satuan,
+                                 double harga, std::optional<double> total = std::nullopt,
+                                 std::optional<double> dpp = std::nullopt) {
+    PurchaseLine line;
+    line.kode = kode;
+    line.nama = nama;
+    line.jumlah = QString::number(jumlah, 'f', 4);
+    line.satuan = satuan;
+    line.harga = formatStandard(harga);
+    const double t = total ? *total : jumlah * harga;
+    line.total = formatStandard(t);
+    line.dpp = formatStandard(dpp ? *dpp : t);
+    line.ppn = formatStandard(t - (dpp ? *dpp : t));
+    return line;
+}
+
+// Fills the totals boxes the way the frame computes them.
+inline void fillTotals(PurchaseDocument& doc, double biayaKirim, double ppn, double bayar) {
+    double subtotal = 0;
+    for (const PurchaseLine& line : doc.lines) subtotal += *parseStandard(line.dpp.isEmpty() ? line.total : line.dpp);
+    doc.subtotal = formatStandard(subtotal);
+    doc.biayaKirim = formatStandard(biayaKirim);
+    doc.ppn = formatStandard(ppn);
+    doc.totals = formatStandard(subtotal + biayaKirim + ppn);
+    doc.jumlahBayar = formatStandard(bayar);
+    doc.sisa = formatStandard(subtotal + biayaKirim + ppn - bayar);
+    doc.uangMuka = QStringLiteral("0");
+}
+
+inline PurchaseDocument purchaseOf(std::vector<PurchaseLine> lines, double biayaKirim = 0, double ppn = 0,
+                                   double bayar = 0, PurchasePayment payment = PurchasePayment::Kas) {
+    PurchaseDocument doc;
+    doc.kind = PurchaseKind::Direct;
+    doc.nomor = QStringLiteral("PT0324A10001");
+    doc.tanggal = QDate(2024, 3, 14);
+    doc.jatuhTempo = QDate(2024, 4, 13);
+    doc.kodePemasok = QStringLiteral("S01");
+    doc.namaPemasok = QStringLiteral("PT Sumber Makmur");
+    doc.keterangan = QStringLiteral("Belanja stok");
+    doc.referensi = QStringLiteral("INV-991");
+    doc.payment = payment;
+    doc.lines = std::move(lines);
+    fillTotals(doc, biayaKirim, ppn, bayar);
+    return doc;
+}
+
+class PurchaseSaveTest : public BgTest {
+protected:
+    void SetUp() override {
+        BgTest::SetUp();
+        addPurchaseSetup(db());
+    }
+    int counter(Counter c) { return readCounter(db(), c, QStringLiteral("A1")); }
+    double itemValue(const QString& kode, const QString& column) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(column), {kode}).toDouble();
+    }
+};
+
+}  // namespace bx::test

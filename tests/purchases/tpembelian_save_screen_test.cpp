@@ -1,0 +1,135 @@
+// "Simpan", "Cetak" and "Preview" of the purchase frame: a purchase typed
+// into the screen is saved with its number shown, printed, previewed, and
+// its lines taken back from the last preview.
+#include "core/login_state.h"
+#include "purchase_fixture.h"
+#include "purchase_save_fixture.h"
+#include "purchases/ui/tpembelian.h"
+
+#include "platform/ui/report_preview.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class TPembelianSave : public PurchaseSaveTest {
+protected:
+    void SetUp() override {
+        PurchaseSaveTest::SetUp();
+        addPurchaseItems(db());
+        db().exec(QStringLiteral("UPDATE barang SET perkiraan_barang = ? WHERE perkiraan_barang IS NULL"),
+                  {kPersediaan});
+        writeSetting(db(), QStringLiteral("barcode"), QStringLiteral("13"));
+        writeSetting(db(), QStringLiteral("includeppnbeli"), QStringLiteral("n"));
+        writeSetting(db(), QStringLiteral("ppnbeli"), QStringLiteral("10"));
+        writeSetting(db(), QStringLiteral("p2"), QStringLiteral("0"));
+        writeSetting(db(), QStringLiteral("p6"), QStringLiteral("10"));
+        loginState().flag = QString(59, QLatin1Char('1'));
+        screen = new TPembelian(db());
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+    }
+    void TearDown() override {
+        if (auto* open = report::ReportPreview::find(QStringLiteral("DataReport3"))) delete open;
+        delete screen;
+        PurchaseSaveTest::TearDown();
+    }
+    template <typename W = QLineEdit>
+    W* child(const char* name) {
+        W* w = screen->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* name) { return child(name)->text(); }
+    void type(const char* box, const QString& typed) {
+        QLineEdit* edit = child(box);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // A line by code with its quantity, at the item's own price.
+    void line(const QString& kode, const QString& jumlah) {
+        type("tkode", kode);
+        type("tnama", QString());
+        type("txtjumlah", jumlah);
+        QTest::keyClick(child("Text1"), Qt::Key_Return);
+        QTest::keyClick(child("beli"), Qt::Key_Return);
+    }
+    void supplier() {
+        child("txtkode")->setText(QStringLiteral("S01"));
+        child("txtnama")->setText(QStringLiteral("PT Sumber Makmur"));
+    }
+    TPembelian* screen = nullptr;
+};
+
+TEST_F(TPembelianSave, SimpanSavesShowsTheNumberAndCetakPrints) {
+    supplier();
+    line(QStringLiteral("SBN01"), QStringLiteral("10"));  // 10 x 1,500.00
+    line(QStringLiteral("MNY01"), QStringLiteral("2"));   // 2 x 55,000.00
+    ASSERT_EQ(text("txttotal"), QStringLiteral("125,000.00"));
+    ASSERT_EQ(text("txtppn"), QStringLiteral("12,500.00"));
+    type("tjumlah", QStringLiteral("37500"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("100,000.00"));
+
+    // Another workstation took the number shown meanwhile.
+    db().exec(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal) VALUES ('PT0324A10001', '2024-03-15')"));
+    child<QPushButton>("cmdsimpan")->click();
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(text("txtnomor"), QStringLiteral("PT0324A10002"));
+    EXPECT_FALSE(child<QPushButton>("cmdsimpan")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("cmdcetak")->isEnabled());
+
+    const QVariantList hp =
+        db().firstRow(QStringLiteral("SELECT totals, uang_muka, hutang FROM hpembelian WHERE nomor = 'PT0324A10002'"));
+    ASSERT_FALSE(hp.isEmpty());
+    EXPECT_DOUBLE_EQ(hp[0].toDouble(), 137500);
+    EXPECT_DOUBLE_EQ(hp[1].toDouble(), 37500);
+    EXPECT_DOUBLE_EQ(hp[2].toDouble(), 100000);
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("SBN01"), QStringLiteral("jumlah_akhir")), 10);
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("MNY01"), QStringLiteral("jumlah_akhir")), 2);
+    expectRunningTotalsMatchLines(db(), kLaba);
+
+    child<QPushButton>("cmdcetak")->click();
+    auto* preview = report::ReportPreview::find(QStringLiteral("DataReport3"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->documentTitle().contains(QStringLiteral("PT0324A10002")));
+}
+
+TEST_F(TPembelianSave, SimpanRefusedLeavesTheFrameAsItWas) {
+    line(QStringLiteral("SBN01"), QStringLiteral("1"));
+    child<QPushButton>("cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_TRUE(child<QPushButton>("cmdsimpan")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("cmdcetak")->isEnabled());
+    EXPECT_EQ(rowCount(db(), "hpembelian"), 0);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+TEST_F(TPembelianSave, PreviewAndTakingTheLinesBack) {
+    supplier();
+    line(QStringLiteral("SBN01"), QStringLiteral("4"));
+    child<QPushButton>("Command7")->click();
+    ASSERT_NE(report::ReportPreview::find(QStringLiteral("DataReport3")), nullptr);
+    EXPECT_EQ(rowCount(db(), "dpembelian1"), 1);
+
+    child<QPushButton>("cmdbaru")->click();  // a new purchase: nothing in the grid
+    supplier();
+    ASSERT_EQ(screen->purchaseFrame().grid->count(), 0);
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>("Command7")->click();
+    EXPECT_EQ(messages.questions().size(), 1u);
+    ASSERT_EQ(screen->purchaseFrame().grid->count(), 1);
+    EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 1), QStringLiteral("SBN01"));
+    EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 6), QStringLiteral("6,000.00"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("6,000.00"));
+}
+
+}  // namespace

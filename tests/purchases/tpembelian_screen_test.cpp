@@ -1,0 +1,508 @@
+// The purchase screen driven by its keys and controls: lines by code,
+// barcode and picker, the unit list, the "D" and "T" pop-ups, "X", the
+// totals, the kinds and their numbers, the rights covers, the means of
+// payment per frame, and the goods taken over from another warehouse.
+#include "cashbank/ui/dbank.h"
+#include "core/login_state.h"
+#include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/party_pickers.h"
+#include "purchase_fixture.h"
+#include "purchases/ui/tpembelian.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+QWidget* openTopLevel(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+    return nullptr;
+}
+
+template <typename P>
+P* openPicker() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<P*>(w); p && p->isVisible()) return p;
+    return nullptr;
+}
+
+class TPembelianScreen : public PurchaseTest {
+protected:
+    void SetUp() override {
+        PurchaseTest::SetUp();
+        db().exec(
+            QStringLiteral("INSERT INTO pemasok (kode, nama, Status, status2) VALUES "
+                           "('SUP01', 'CV Sumber Rejeki', 'b', 'a')"));
+        db().exec(QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi, no_rek) VALUES "
+                                 "('BCA', 'Bank Central Asia', ?, 'Kas', '123')"),
+                  {kKas});
+        loginState().flag = QString(59, QLatin1Char('1'));
+        screen = open();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<MasterPicker*>(w) || qobject_cast<Dbank*>(w) ||
+                QStringList{"pbg", "databg", "Dbg"}.contains(w->objectName()))
+                w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (TPembelian* s : screens) delete s;
+        PurchaseTest::TearDown();
+    }
+    TPembelian* open() {
+        auto* s = new TPembelian(db());
+        s->setAttribute(Qt::WA_DeleteOnClose, false);
+        s->show();
+        screens.push_back(s);
+        return s;
+    }
+    template <typename W = QLineEdit>
+    W* child(const char* name) {
+        W* w = screen->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* name) { return child(name)->text(); }
+    void type(const char* box, const QString& typed) {
+        QLineEdit* edit = child(box);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    LineGrid* grid(int frame = 0) {
+        return frame == 0   ? screen->purchaseFrame().grid
+               : frame == 1 ? screen->orderFrame().grid
+                            : screen->returnFrame().grid;
+    }
+    QStringList lastMessages() {
+        QStringList out;
+        for (const auto& m : messages.messages()) out << m.text;
+        return out;
+    }
+    // Picks `kode` in the item picker now open.
+    void pickItem(const QString& kode) {
+        auto* picker = openPicker<Dbarang3>();
+        ASSERT_NE(picker, nullptr);
+        auto* model = picker->list()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (model->index(r, c).data().toString() == kode) {
+                    picker->list()->setCurrentIndex(model->index(r, c));
+                    picker->choose();
+                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    return;
+                }
+        FAIL() << "not listed: " << kode.toStdString();
+    }
+    TPembelian* screen = nullptr;
+    std::vector<TPembelian*> screens;
+};
+
+TEST_F(TPembelianScreen, OpensOnThePurchaseFrameWithItsDefaults) {
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Transaksi Pembelian"));
+    auto* combo1 = child<QComboBox>("Combo1");
+    ASSERT_EQ(combo1->count(), 3);
+    EXPECT_EQ(combo1->itemText(1), QStringLiteral("Order Pembelian"));
+    EXPECT_EQ(combo1->currentText(), QStringLiteral("Transaksi Pembelian"));
+    EXPECT_EQ(child<QComboBox>("Combo2")->currentText(), QStringLiteral("Kas"));
+    EXPECT_TRUE(child<QWidget>("Frame1")->isVisible());
+    EXPECT_FALSE(child<QWidget>("Frame11")->isVisible());
+    EXPECT_FALSE(child<QWidget>("Frame111")->isVisible());
+    EXPECT_FALSE(child<QWidget>("Frame16")->isVisible());
+    EXPECT_EQ(text("txtnomor"), QStringLiteral("PT0324A10001"));
+    EXPECT_EQ(text("Text2"), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(text("txtket"), QStringLiteral("-"));
+    EXPECT_EQ(text("txtref"), QStringLiteral("-"));
+    EXPECT_TRUE(child<QRadioButton>("Optbeli")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("optkas")->isChecked());
+    // Freight rate "0": its box is hidden; VAT rate 10 is shown.
+    EXPECT_FALSE(child<QWidget>("tBiaya")->isVisible());
+    EXPECT_TRUE(child<QWidget>("tPPn")->isVisible());
+    EXPECT_EQ(text("tPPn"), QStringLiteral("10"));
+    EXPECT_TRUE(child<QPushButton>("cmdsimpan")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("cmdcetak")->isEnabled());
+    EXPECT_FALSE(child<QLabel>("Label48")->text().isEmpty());
+    EXPECT_EQ(grid()->columnCount(), 9);
+    EXPECT_EQ(grid(1)->columnCount(), 7);
+
+    // The kinds draw on one counter: "PA" and "PT" show the same four digits.
+    child<QRadioButton>("Option1")->click();
+    EXPECT_EQ(text("txtnomor"), QStringLiteral("PA0324A10001"));
+    EXPECT_TRUE(child<QWidget>("cekjumlah")->isVisible());
+    child<QRadioButton>("Optbeli")->click();
+    EXPECT_EQ(text("txtnomor"), QStringLiteral("PT0324A10001"));
+}
+
+TEST_F(TPembelianScreen, LinesByCodeBarcodeAndPickerWithDiscountTypedTotalAndDelete) {
+    // By code, two pieces, then the dozen: 18,000.00 a dozen.
+    type("tkode", QStringLiteral("SBN01"));
+    EXPECT_EQ(grid()->cell(1, 1), QStringLiteral("SBN01"));
+    EXPECT_EQ(grid()->cell(1, 2), QStringLiteral("Sabun Mandi"));
+    EXPECT_EQ(text("txtjumlah"), QStringLiteral("1"));
+    EXPECT_EQ(text("Text1"), QStringLiteral("PCS"));
+    EXPECT_EQ(text("beli"), QStringLiteral("1,500.00"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("1,500.00"));  // counted as soon as the item is accepted
+    type("tnama", QString());
+    type("txtjumlah", QStringLiteral("2"));
+    EXPECT_EQ(grid()->cell(1, 6), QStringLiteral("3,000.00"));
+    QTest::keyClick(child("Text1"), Qt::Key_Down);
+    auto* units = child<QListWidget>("List1");
+    ASSERT_TRUE(units->isVisible());
+    QTest::keyClick(units, Qt::Key_Down);
+    EXPECT_EQ(text("Text1"), QStringLiteral("LUSIN"));
+    QTest::keyClick(units, Qt::Key_Return);
+    EXPECT_FALSE(units->isVisible());
+    EXPECT_EQ(text("beli"), QStringLiteral("18,000.00"));
+    EXPECT_EQ(grid()->cell(1, 6), QStringLiteral("36,000.00"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("36,000.00"));
+
+    // Two discounts, 10 % then 5 %, each on the price already discounted.
+    QTest::keyClick(child("beli"), Qt::Key_D);
+    ASSERT_TRUE(child("diskon")->isVisible());
+    type("diskon", QStringLiteral("10"));
+    EXPECT_EQ(text("beli"), QStringLiteral("16,200.00"));
+    type("diskon", QStringLiteral("5"));
+    EXPECT_EQ(text("beli"), QStringLiteral("15,390.00"));
+    EXPECT_EQ(child<QLabel>("Label47")->text(), QStringLiteral(":10:5"));
+    QTest::keyClick(child("diskon"), Qt::Key_D);  // "D" in the box: no discount chain any more
+    EXPECT_FALSE(child("diskon")->isVisible());
+    EXPECT_EQ(child<QLabel>("Label47")->text(), QString());
+    EXPECT_EQ(text("beli"), QStringLiteral("15,390.00"));  // the price stays as discounted
+    QTest::keyClick(child("beli"), Qt::Key_D);
+    type("diskon", QStringLiteral("0"));  // Enter on 0: back to the price, box closed
+    EXPECT_FALSE(child("diskon")->isVisible());
+    EXPECT_EQ(text("beli"), QStringLiteral("15,390.00"));
+    QTest::keyClick(child("beli"), Qt::Key_D);
+    QTest::keyClick(child("beli"), Qt::Key_D);  // "D" again in the price closes the box
+    EXPECT_FALSE(child("diskon")->isVisible());
+    QTest::keyClick(child("beli"), Qt::Key_Return);
+    EXPECT_EQ(grid()->count(), 1);
+    EXPECT_EQ(grid()->cell(1, 5), QStringLiteral("15,390.00"));
+    EXPECT_EQ(grid()->cell(1, 6), QStringLiteral("30,780.00"));
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(child<QLabel>("Label47")->text(), QString());  // the chain belonged to the stored line
+
+    // By a 13-digit barcode: the item's code goes into the line. Then a typed total.
+    type("tkode", QStringLiteral("8991234500024"));
+    EXPECT_EQ(grid()->cell(2, 1), QStringLiteral("MNY01"));
+    type("tnama", QString());
+    type("txtjumlah", QStringLiteral("0"));
+    QTest::keyClick(child("beli"), Qt::Key_T);
+    ASSERT_TRUE(child("txttotbeli")->isVisible());
+    type("txttotbeli", QStringLiteral("100000"));  // refused while the quantity is 0
+    EXPECT_EQ(lastMessages().back(), QStringLiteral("Jumlah barang masih 0, total tidak dapat dibagi !"));
+    EXPECT_EQ(grid()->count(), 1);
+    QTest::keyClick(child("txttotbeli"), Qt::Key_Escape);
+    type("txtjumlah", QStringLiteral("3"));
+    QTest::keyClick(child("beli"), Qt::Key_T);
+    type("txttotbeli", QStringLiteral("100000"));
+    EXPECT_FALSE(child("txttotbeli")->isVisible());
+    EXPECT_EQ(grid()->count(), 2);
+    EXPECT_EQ(grid()->cell(2, 5), QStringLiteral("33,333.33"));
+    EXPECT_EQ(grid()->cell(2, 6), QStringLiteral("99,999.99"));
+
+    // Through the picker: Enter in the empty code box.
+    QTest::keyClick(child("tkode"), Qt::Key_Return);
+    pickItem(QStringLiteral("SBN01"));
+    EXPECT_EQ(grid()->cell(3, 1), QStringLiteral("SBN01"));
+    EXPECT_EQ(grid()->cell(3, 6), QStringLiteral("1,500.00"));
+    type("tnama", QString());
+    type("txtjumlah", QStringLiteral("1"));
+    type("Text1", QStringLiteral("PCS"));
+    type("beli", QString());
+    EXPECT_EQ(grid()->count(), 3);
+    // 30,780.00 + 99,999.99 + 1,500.00, VAT 10 %.
+    EXPECT_EQ(text("txttotal"), QStringLiteral("132,279.99"));
+    EXPECT_EQ(text("txtppn"), QStringLiteral("13,228.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("145,507.99"));
+
+    // "X" on the middle line: the third moves up, the totals follow.
+    grid()->setRow(2);
+    auto* x = child<QPushButton>("tombol");
+    ASSERT_TRUE(x->isEnabled());
+    x->click();
+    EXPECT_EQ(grid()->count(), 2);
+    EXPECT_EQ(grid()->cell(1, 6), QStringLiteral("30,780.00"));
+    EXPECT_EQ(grid()->cell(2, 1), QStringLiteral("SBN01"));
+    EXPECT_EQ(grid()->cell(2, 6), QStringLiteral("1,500.00"));
+    EXPECT_EQ(grid()->cell(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(grid()->cell(4, 0), QString());  // no number left below the lines
+    EXPECT_EQ(text("txttotal"), QStringLiteral("32,280.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("35,508.00"));
+
+    // Paid now, and the document the save reads.
+    type("tjumlah", QStringLiteral("5000"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("30,508.00"));
+    const PurchaseDocument doc = screen->purchaseDocument();
+    ASSERT_EQ(doc.lines.size(), 2u);
+    EXPECT_EQ(doc.lines[1].kode, QStringLiteral("SBN01"));
+    EXPECT_EQ(doc.lines[0].harga, QStringLiteral("15,390.00"));
+    EXPECT_EQ(doc.lines[0].satuan, QStringLiteral("LUSIN"));
+    EXPECT_EQ(doc.payment, PurchasePayment::Kas);
+    EXPECT_EQ(doc.jumlahBayar, QStringLiteral("5,000.00"));
+    EXPECT_EQ(doc.sisa, QStringLiteral("30,508.00"));
+}
+
+TEST_F(TPembelianScreen, CodeEntryRefusalsAndThePurchaseVatSplit) {
+    type("tkode", QStringLiteral("LAMA01"));
+    EXPECT_EQ(lastMessages().back(), QStringLiteral("Status barang TIDAK AKTIF"));
+    EXPECT_EQ(grid()->cell(1, 2), QString());
+    // A 13-character code is a barcode: not found, so the picker opens.
+    type("tkode", QStringLiteral("PANJANG123456"));
+    EXPECT_NE(openPicker<Dbarang3>(), nullptr);
+    openPicker<Dbarang3>()->close();
+
+    // The inclusive mode: 2 x 55,000.00 at 10 % splits into 100,000.00 and 10,000.00.
+    writeSetting(db(), QStringLiteral("includeppnbeli"), QStringLiteral("y"));
+    type("tkode", QStringLiteral("MNY01"));
+    type("tnama", QString());
+    type("txtjumlah", QStringLiteral("2"));
+    EXPECT_EQ(grid()->cell(1, 6), QStringLiteral("110,000.00"));
+    EXPECT_EQ(grid()->cell(1, 7), QStringLiteral("100,000.00"));
+    EXPECT_EQ(grid()->cell(1, 8), QStringLiteral("10,000.00"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("100,000.00"));
+    EXPECT_EQ(text("txtppn"), QStringLiteral("10,000.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("110,000.00"));
+}
+
+TEST_F(TPembelianScreen, BgAndBankBelongToTheFrameThatChose) {
+    // BG with nothing paid now is refused and the payment returns to Kas.
+    child<QRadioButton>("optbg")->click();
+    EXPECT_EQ(lastMessages().back(), QStringLiteral("Isi dulu jumlah bayar !"));
+    EXPECT_TRUE(child<QRadioButton>("optkas")->isChecked());
+    EXPECT_EQ(child<QComboBox>("Combo2")->currentText(), QStringLiteral("Kas"));
+
+    // Bank: one picker, for the visible frame only.
+    auto* combo2 = child<QComboBox>("Combo2");
+    combo2->setCurrentText(QStringLiteral("Bank"));
+    screen->choosePayment(QStringLiteral("Bank"));
+    auto* bankPicker = openPicker<Dbank>();
+    ASSERT_NE(bankPicker, nullptr);
+    bankPicker->choose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openPicker<Dbank>(), nullptr);
+    EXPECT_TRUE(child<QWidget>("Frame12")->isVisible());
+    EXPECT_EQ(text("Text6"), QStringLiteral("Bank Central Asia"));
+    EXPECT_EQ(screen->purchaseFrame().bank.kode, QStringLiteral("BCA"));
+    EXPECT_TRUE(screen->orderFrame().bank.empty());
+    EXPECT_TRUE(child<QRadioButton>("optbank")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("optbank0")->isChecked());
+    EXPECT_EQ(screen->purchaseDocument().payment, PurchasePayment::Bank);
+    EXPECT_EQ(screen->purchaseDocument().bank.kode, QStringLiteral("BCA"));
+
+    // BG once something is paid now: the chooser opens for this frame, the BG panel shows.
+    type("tjumlah", QStringLiteral("500000"));
+    child<QRadioButton>("optbg")->click();
+    QWidget* chooser = openTopLevel("pbg");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(child<QWidget>("Frame19")->isVisible());
+    EXPECT_FALSE(child<QWidget>("Frame12")->isVisible());
+    EXPECT_TRUE(child<QRadioButton>("optbg")->isChecked());
+    chooser->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The return frame: BG refused while its subtotal is 0.
+    screen->chooseFrame(QStringLiteral("Retur Pembelian"));
+    child<QRadioButton>("Optbg1")->click();
+    EXPECT_EQ(lastMessages().back(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+    EXPECT_TRUE(child<QRadioButton>("optkas1")->isChecked());
+    // With a line the refund's BG dialog opens at the return's grand total.
+    type("tkode1", QStringLiteral("SBN01"));
+    child<QRadioButton>("Optbg1")->click();
+    QWidget* dialog = openTopLevel("databg");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text("Text9"), QStringLiteral("1,500.00"));
+    EXPECT_TRUE(screen->purchaseFrame().bg.noBg.isEmpty());
+    dialog->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(TPembelianScreen, AnItemPickLandsInTheFrameThatAskedForIt) {
+    QTest::keyClick(child("tkode"), Qt::Key_Return);  // the purchase frame asks
+    ASSERT_NE(openPicker<Dbarang3>(), nullptr);
+    screen->chooseFrame(QStringLiteral("Order Pembelian"));  // the user moves on meanwhile
+    pickItem(QStringLiteral("SBN01"));
+    EXPECT_EQ(grid(0)->cell(1, 1), QStringLiteral("SBN01"));
+    EXPECT_EQ(screen->purchaseFrame().subtotal->text(), QStringLiteral("1,500.00"));
+    EXPECT_EQ(grid(1)->cell(1, 1), QString());
+    EXPECT_EQ(text("txttotal0"), QStringLiteral("0"));
+
+    // Asked from the order frame, answered while the purchase frame is shown.
+    QTest::keyClick(child("tkode0"), Qt::Key_Return);
+    ASSERT_NE(openPicker<Dbarang3>(), nullptr);
+    screen->chooseFrame(QStringLiteral("Transaksi Pembelian"));
+    pickItem(QStringLiteral("MNY01"));
+    EXPECT_EQ(grid(1)->cell(1, 1), QStringLiteral("MNY01"));
+    EXPECT_EQ(grid(1)->cell(1, 6), QStringLiteral("55,000.00"));
+    EXPECT_EQ(text("txttotal0"), QStringLiteral("55,000.00"));
+    EXPECT_EQ(grid(0)->cell(1, 1), QString());
+    EXPECT_EQ(text("txttotal"), QStringLiteral("0"));
+}
+
+TEST_F(TPembelianScreen, OrderAndReturnFrames) {
+    screen->chooseFrame(QStringLiteral("Order Pembelian"));
+    EXPECT_TRUE(child<QWidget>("Frame11")->isVisible());
+    EXPECT_FALSE(child<QWidget>("Frame1")->isVisible());
+    EXPECT_EQ(text("txtnomor0"), QStringLiteral("PO0324A10001"));
+    EXPECT_EQ(text("Text60"), QStringLiteral("1"));
+    EXPECT_EQ(text("txtref0"), QStringLiteral("-"));
+    // Inactive items are refused on the order; a barcode finds the item.
+    type("tkode0", QStringLiteral("LAMA01"));
+    EXPECT_EQ(lastMessages().back(), QStringLiteral("Status barang TIDAK AKTIF"));
+    type("tkode0", QStringLiteral("8991234500017"));
+    EXPECT_EQ(grid(1)->cell(1, 1), QStringLiteral("SBN01"));
+    type("txtjumlah0", QStringLiteral("400"));
+    type("Text10", QStringLiteral("PCS"));
+    type("beli0", QStringLiteral("2500"));
+    EXPECT_EQ(grid(1)->count(), 1);
+    EXPECT_EQ(text("txttotal0"), QStringLiteral("1,000,000.00"));
+    type("txtbiaya0", QStringLiteral("25000"));
+    type("txtuangmuka0", QStringLiteral("300000"));
+    EXPECT_EQ(text("totals0"), QStringLiteral("1,025,000.00"));
+    EXPECT_EQ(text("txtsisa0"), QStringLiteral("725,000.00"));
+    // A further line keeps the typed freight (no automatic freight on orders).
+    type("tkode0", QStringLiteral("MNY01"));
+    EXPECT_EQ(text("txtbiaya0"), QStringLiteral("25,000.00"));
+    EXPECT_EQ(text("totals0"), QStringLiteral("1,080,000.00"));
+
+    screen->chooseFrame(QStringLiteral("Retur Pembelian"));
+    EXPECT_EQ(text("txtnomor1"), QStringLiteral("PR0324A10001"));
+    // The return takes an inactive item.
+    type("tkode1", QStringLiteral("LAMA01"));
+    EXPECT_EQ(grid(2)->cell(1, 1), QStringLiteral("LAMA01"));
+    type("txtjumlah1", QStringLiteral("4500"));
+    type("Text11", QStringLiteral("PCS"));
+    type("beli1", QString());
+    EXPECT_EQ(text("totals1"), QStringLiteral("450,000.00"));
+    type("txtbiaya1", QStringLiteral("20000"));
+    type("txtppn1", QStringLiteral("30000"));
+    EXPECT_EQ(text("totals1"), QStringLiteral("500,000.00"));
+    type("tjumlahR", QStringLiteral("600000"));
+    EXPECT_EQ(lastMessages().back(), QStringLiteral("Sisa tidak boleh negatif !"));
+    EXPECT_EQ(text("tjumlahR"), QStringLiteral("0"));
+    EXPECT_EQ(text("txtsisaR"), QStringLiteral("500,000.00"));
+    type("tjumlahR", QStringLiteral("400000"));
+    EXPECT_EQ(text("txtsisaR"), QStringLiteral("100,000.00"));
+    EXPECT_TRUE(child<QPushButton>("cmdhutangR")->isEnabled());
+    type("tjumlahR", QStringLiteral("500000"));
+    EXPECT_EQ(text("txtsisaR"), QStringLiteral("0.00"));
+    EXPECT_FALSE(child<QPushButton>("cmdhutangR")->isEnabled());
+}
+
+TEST_F(TPembelianScreen, RightsCoverTheirFrameAndDariOrderNeedsTheListRight) {
+    resetLoginState();
+    loginState().userId = QStringLiteral("A1");
+    QString flag(59, QLatin1Char('1'));
+    flag[9] = QLatin1Char('0');  // no purchase-order list
+    loginState().flag = flag;
+    loginState().deniedBoxes.insert(QStringLiteral("CTrBeli"));
+    TPembelian* covered = open();
+    screen = covered;
+    EXPECT_TRUE(child<QWidget>("Frame16")->isVisible());
+    EXPECT_FALSE(child<QWidget>("tkode")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("cmdsimpan")->isEnabled());
+    screen->choosePayment(QStringLiteral("Bank"));  // the shared panel opens nothing for it
+    EXPECT_EQ(openPicker<Dbank>(), nullptr);
+    EXPECT_EQ(child<QComboBox>("Combo2")->currentText(), QStringLiteral("Kas"));
+    screen->chooseFrame(QStringLiteral("Order Pembelian"));
+    EXPECT_FALSE(child<QWidget>("Frame17")->isVisible());
+    EXPECT_TRUE(child<QWidget>("tkode0")->isEnabled());
+
+    loginState().deniedBoxes.clear();
+    TPembelian* open2 = open();
+    screen = open2;
+    child<QRadioButton>("Optorder")->click();
+    EXPECT_EQ(lastMessages().back(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    EXPECT_TRUE(child<QRadioButton>("Optbeli")->isChecked());
+    EXPECT_EQ(screen->kind(), PurchaseKind::Direct);
+    EXPECT_EQ(text("txtnomor"), QStringLiteral("PT0324A10001"));
+}
+
+TEST_F(TPembelianScreen, GoodsFromAnotherWarehouseKeepTheirPrices) {
+    std::vector<PurchaseEntryLine> sent;
+    for (int i = 0; i < 250; ++i)
+        sent.push_back(
+            {QStringLiteral("SBN01"), QStringLiteral("Sabun Mandi"), 2, QStringLiteral("PCS"), 1600, 3200, 0, 0});
+    sent.push_back({QStringLiteral("MNY01"), QStringLiteral("Minyak Goreng 1L"), 1, QStringLiteral("DUS"), 123456789.27,
+                    123456789.27, 0, 0});
+    screen->takeTransfer(sent);
+    EXPECT_TRUE(child<QCheckBox>("Check2")->isChecked());
+    EXPECT_EQ(grid()->count(), 251);
+    EXPECT_EQ(grid()->row(), 252);
+    EXPECT_EQ(grid()->cell(1, 5), QStringLiteral("1,600.00"));  // not the item's 1,500.00
+    EXPECT_EQ(grid()->cell(251, 6), QStringLiteral("123,456,789.27"));
+    // 250 x 3,200.00 + 123,456,789.27 = 124,256,789.27; VAT 10 % on it.
+    EXPECT_EQ(text("txttotal"), QStringLiteral("124,256,789.27"));
+    EXPECT_EQ(text("txtppn"), QStringLiteral("12,425,678.93"));
+    EXPECT_EQ(text("totals"), QStringLiteral("136,682,468.20"));
+    EXPECT_EQ(screen->purchaseDocument().lines.size(), 251u);
+
+    // While "Transfer" is ticked a code takes no price from the item.
+    type("tkode", QStringLiteral("SBN01"));
+    EXPECT_EQ(grid()->cell(252, 1), QStringLiteral("SBN01"));
+    EXPECT_EQ(text("beli"), QString());
+    // A new purchase unticks it.
+    child<QPushButton>("cmdbaru")->click();
+    EXPECT_FALSE(child<QCheckBox>("Check2")->isChecked());
+    EXPECT_EQ(grid()->count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TPembelianScreen, KeluarClosesTheScreenNotTheWindowHoldingIt) {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* s = new TPembelian(db());
+    layout->addWidget(s);
+    host.show();
+    ASSERT_TRUE(s->isVisible());
+    QPointer<TPembelian> alive(s);
+    s->findChild<QPushButton*>(QStringLiteral("cmdkeluar"))->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(host.isVisible());
+    EXPECT_TRUE(!alive || !alive->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TPembelianScreen, ATypedFreightLastsUntilTheSubtotalChanges) {
+    type("tkode", QStringLiteral("SBN01"));
+    type("tnama", QString());
+    type("txtjumlah", QStringLiteral("10"));
+    type("Text1", QStringLiteral("PCS"));
+    type("beli", QString());
+    EXPECT_EQ(text("txttotal"), QStringLiteral("15,000.00"));
+    type("txtbiaya", QStringLiteral("2500"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("2,500.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("19,000.00"));  // 15,000.00 + 2,500.00 + 1,500.00
+    child("txtppn")->selectAll();
+    QTest::keyClick(child("txtppn"), Qt::Key_Backspace);  // emptied: counts as 0
+    QTest::keyClick(child("txtppn"), Qt::Key_Return);
+    EXPECT_EQ(text("txtppn"), QStringLiteral("0.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("17,500.00"));
+    // The next line changes the subtotal: freight and VAT from the rates again.
+    type("tkode", QStringLiteral("SBN01"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("16,500.00"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("0.00"));
+    EXPECT_EQ(text("txtppn"), QStringLiteral("1,650.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("18,150.00"));
+}
+
+}  // namespace
