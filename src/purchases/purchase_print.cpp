@@ -315,7 +315,7 @@ PurchaseNote storeAndPreviewPurchase(Database& db, const PurchaseDocument& doc, 
     return buildNote(db, head, std::move(rows), QStringLiteral("Preview"), shown);
 }
 
-std::vector<PurchaseLine> lastPreviewLines(Database& db, const QString& userId) {
+std::vector<PurchaseLine> lastPurchasePreviewLines(Database& db, const QString& userId) {
     std::vector<PurchaseLine> out;
     db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan, harga FROM dpembelian1 WHERE user_id = ? "
                               "ORDER BY ID"),

@@ -55,6 +55,6 @@ PurchaseNote storeAndPreviewPurchase(Database& db, const PurchaseDocument& doc, 
 // The lines of this user's last preview, in their order, as the frame's grid
 // takes them back: price in the "standard" format and the line total
 // recomputed as quantity times that price. Empty when there is none.
-std::vector<PurchaseLine> lastPreviewLines(Database& db, const QString& userId);
+std::vector<PurchaseLine> lastPurchasePreviewLines(Database& db, const QString& userId);
 
 }  // namespace bx

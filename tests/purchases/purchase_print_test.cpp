@@ -117,15 +117,15 @@ TEST_F(PurchasePrints, PreviewIsKeptPerUserAndItsLinesComeBack) {
     storeAndPreviewPurchase(db(), other, QStringLiteral("B2"), {});
     storeAndPreviewPurchase(db(), doc, QStringLiteral("A1"), {});  // again: replaced, not doubled
 
-    const std::vector<PurchaseLine> lines = lastPreviewLines(db(), QStringLiteral("A1"));
+    const std::vector<PurchaseLine> lines = lastPurchasePreviewLines(db(), QStringLiteral("A1"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].kode, QStringLiteral("B01"));
     EXPECT_EQ(lines[0].satuan, QStringLiteral("KARUNG"));
     EXPECT_EQ(lines[0].harga, QStringLiteral("500,000.00"));
     EXPECT_EQ(lines[0].total, QStringLiteral("1,000,000.00"));
     EXPECT_EQ(lines[2].total, QStringLiteral("90,000.00"));
-    ASSERT_EQ(lastPreviewLines(db(), QStringLiteral("B2")).size(), 1u);
-    EXPECT_TRUE(lastPreviewLines(db(), QStringLiteral("C3")).empty());
+    ASSERT_EQ(lastPurchasePreviewLines(db(), QStringLiteral("B2")).size(), 1u);
+    EXPECT_TRUE(lastPurchasePreviewLines(db(), QStringLiteral("C3")).empty());
 }
 
 TEST_F(PurchasePrints, PreviewRefusals) {

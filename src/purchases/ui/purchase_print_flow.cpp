@@ -30,7 +30,7 @@ bool previewPurchase(Database& db, const PurchasePreviewHooks& hooks) {
             return false;
         }
         std::vector<PurchaseLine> lines;
-        if (!guarded([&] { lines = lastPreviewLines(db, userId); })) return false;
+        if (!guarded([&] { lines = lastPurchasePreviewLines(db, userId); })) return false;
         if (lines.empty()) {
             showMessage(QStringLiteral(" Tidak ada data preview yang disimpan ..."));
             return false;
