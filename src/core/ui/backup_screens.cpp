@@ -130,6 +130,13 @@ Optimasi2::Optimasi2(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     setCaller(Caller::Compress);
 }
 
+void Optimasi2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The name is what the user types first; "Brantolex" is overtyped.
+    m_name->setFocus();
+    m_name->selectAll();
+}
+
 void Optimasi2::setCaller(Caller caller, std::function<void()> onCopied) {
     m_caller = caller;
     m_onCopied = std::move(onCopied);

@@ -35,6 +35,9 @@ public:
     void setCaller(Caller caller, std::function<void()> onCopied = {});
     Caller caller() const { return m_caller; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void onSimpan();
     void chooseFolder();

@@ -230,6 +230,7 @@ void Optimasi3::compact() {
     showMessage(text);
     m_compact->setEnabled(false);
     m_quit->setEnabled(true);
+    m_quit->setFocus();
 }
 
 // ----------------------------------------------------------------- Pembetulan
@@ -238,6 +239,7 @@ Pembetulan::Pembetulan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     setObjectName(QStringLiteral("Pembetulan"));
     setWindowTitle(QStringLiteral("Membetulkan Tabel Bank"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumWidth(320);  // room for the caption
     auto* layout = new QHBoxLayout(this);
     auto* first = button(this, QStringLiteral("PROSES 1"), "Command1");
     auto* second = button(this, QStringLiteral("PROSES 2"), "Command2");
