@@ -5,6 +5,7 @@
 #include "core/ui/backup_screens.h"
 #include "core/ui/screen_registry.h"
 #include "ledger/journal.h"
+#include "ledger/ui/hubung.h"
 #include "ledger/ui/jurnalsalah.h"
 #include "ledger/ui/maintenance_screens.h"
 #include "ledger_fixture.h"
@@ -170,4 +171,21 @@ TEST_F(MaintenanceScreens, TheBankRepairSaysSudahAndNamesTheRowsItLeft) {
     buttonOf(screen, "Command2")->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("sudah\r\n1 baris")))
         << messages.lastText().toStdString();
+}
+
+TEST_F(MaintenanceScreens, TheBankRepairOpensByPOnTheLinkingScreenOnlyWithTheMaintenanceRights) {
+    auto* hubung = new Hubung(db());
+    hubung->show();
+    const struct {
+        int deniedRight;  // 0: none denied
+        bool opens;
+    } cases[] = {{35, false}, {41, false}, {0, true}};
+    for (const auto& c : cases) {
+        QString flag(59, QLatin1Char('1'));
+        if (c.deniedRight) flag[c.deniedRight - 1] = QLatin1Char('0');
+        loginState().flag = flag;
+        QTest::keyClick(hubung, Qt::Key_P);
+        EXPECT_EQ(openInstance(QStringLiteral("Pembetulan")) != nullptr, c.opens) << c.deniedRight;
+    }
+    delete hubung;
 }

@@ -163,6 +163,7 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_cutOffText = new QLineEdit(m_cutOffFrame);
     m_cutOffText->setObjectName(QStringLiteral("Text2"));
     m_cutOffText->setReadOnly(true);
+    m_cutOffText->setFocusPolicy(Qt::ClickFocus);  // Tab goes from the date to the buttons
     frame->addWidget(m_cutOffText);
     layout->addWidget(m_cutOffFrame);
     auto showCutOff = [this] { m_cutOffText->setText(m_cutOff->date().toString(QStringLiteral("dd/MM/yyyy"))); };
