@@ -133,6 +133,14 @@ QString backupFileName(const QString& name) {
     return name.endsWith(QLatin1String(".db")) ? name : name + QStringLiteral(".db");
 }
 
+bool isDatabaseInUse(Database& db, const QString& target) {
+    return db.engine() == Engine::Sqlite && sameFile(target, db.location());
+}
+
+QString databaseInUseText() {
+    return QStringLiteral("Database hasil BackUp tidak boleh sama dengan database yang sedang dipakai !");
+}
+
 QString backupDoneText() { return QStringLiteral("Database sudah dicopy !"); }
 
 QString backupFailedText(const QString& reason) {
@@ -152,9 +160,7 @@ BackupOutcome backupDatabase(Database& db, const QString& target, const BackupOp
     if (!info.absoluteDir().exists())
         throw RuleError(backupFailedText(QStringLiteral("Folder %1 tidak ditemukan").arg(info.absolutePath())));
     if (info.isDir()) throw RuleError(backupFailedText(QStringLiteral("%1 adalah sebuah folder").arg(target)));
-    if (db.engine() == Engine::Sqlite && sameFile(target, db.location()))
-        throw ValidationError(
-            QStringLiteral("Database hasil BackUp tidak boleh sama dengan database yang sedang dipakai !"));
+    if (isDatabaseInUse(db, target)) throw ValidationError(databaseInUseText());
     if (info.exists() && !options.overwrite) throw ValidationError(QStringLiteral("File %1 sudah ada.").arg(target));
     if (db.inTransaction())
         throw RuleError(backupFailedText(QStringLiteral("Masih ada proses penyimpanan yang berjalan")));

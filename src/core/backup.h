@@ -43,6 +43,10 @@ struct BackupOptions {
 // free again afterwards either way.
 BackupOutcome backupDatabase(Database& db, const QString& target, const BackupOptions& options = {});
 
+// Whether `target` names the database file `db` works on (never a backup's target).
+bool isDatabaseInUse(Database& db, const QString& target);
+QString databaseInUseText();
+
 // The text of the message after a good copy and of the one after a failure.
 QString backupDoneText();
 QString backupFailedText(const QString& reason);

@@ -177,6 +177,15 @@ TEST_F(BackupScreens, TheMenuBackupClosesAfterACheckedCopyAndSaysWhyAFailedOneFa
     ASSERT_EQ(copyScreen(), copy);
     EXPECT_TRUE(saveLockFree(db()));
 
+    // The database in use is refused before any question.
+    const QFileInfo live(db().location());
+    fill(copy, live.absolutePath(), live.fileName());
+    buttonOf(copy, "CmdSimpan3")->click();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Database hasil BackUp tidak boleh sama dengan database yang sedang dipakai !"));
+    EXPECT_TRUE(messages.questions().empty());
+    ASSERT_EQ(copyScreen(), copy);
+
     // An existing file: No keeps it and the screen open; Yes replaces it.
     QFile existing(QDir(out.path()).filePath(QStringLiteral("Januari_2024.db")));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));

@@ -163,6 +163,11 @@ void Optimasi2::onSimpan() {
         return;
     }
     const QString target = QDir(m_folder->text().trimmed()).absoluteFilePath(backupFileName(name));
+    if (isDatabaseInUse(m_db, target)) {
+        showMessage(databaseInUseText(), QStringLiteral("Pesan"));
+        m_name->setFocus();
+        return;
+    }
     BackupOptions options;
     if (QFileInfo(target).isFile()) {
         if (!askYesNo(QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya?").arg(target),
