@@ -54,6 +54,8 @@ const SettingDef kSettings[] = {
     {"im", T, "-", "database"},
     {"c1", T, "brantolex", "settings screen"},
     {"c2", T, "tangerine4817", "settings screen"},
+    // The text typed to delete every journal (never shown on a screen).
+    {"hapusjurnal", T, "vela monte", "database"},
 };
 
 const SettingDef& known(const QString& key) {

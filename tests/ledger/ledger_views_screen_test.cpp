@@ -227,8 +227,9 @@ TEST_F(LedgerViewsScreen, JournalListSearchMonthsAndHiddenCommands) {
     // once its screen exists; "Import MVT" follows the setting.
     auto* debit = child<QLineEdit>(screen, "txtdebet");
     auto* deleteAll = child<QPushButton>(screen, "Command3");
+    unregisterScreen(QStringLiteral("HapusJurnal"));
     QTest::keyClick(debit, Qt::Key_Space);
-    EXPECT_TRUE(deleteAll->isHidden());  // no such screen yet
+    EXPECT_TRUE(deleteAll->isHidden());  // no such screen
     registerScreen(QStringLiteral("HapusJurnal"), [] { return new QWidget; });
     loginState().flag[34] = QLatin1Char('0');
     QTest::keyClick(debit, Qt::Key_Space);

@@ -1,6 +1,8 @@
 #include "core/ui/core_screens.h"
 
+#include "core/ui/backup_screens.h"
 #include "core/ui/company_screen.h"
+#include "core/ui/database_location.h"
 #include "core/ui/frmsplash.h"
 #include "core/ui/multiuser.h"
 #include "core/ui/retail.h"
@@ -15,6 +17,8 @@ void registerCoreScreens(Database& db) {
     registerScreen(QStringLiteral("Retail"), [&db] { return new Retail(db); });
     registerScreen(QStringLiteral("multiuser"), [&db] { return new Multiuser(db); });
     registerSetupWizard(db);
+    registerBackupScreens(db);
+    registerScreen(QStringLiteral("database"), [] { return new DatabaseLocation; });
     registerUserScreens(db);
     // "Info Versi": the splash window in version mode, a window of its own.
     registerScreen(QStringLiteral("frmSplash"), [] { return new FrmSplash(true); }, ScreenKind::OwnWindow);

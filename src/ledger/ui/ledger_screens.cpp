@@ -9,6 +9,7 @@
 #include "ledger/ui/isijurnal.h"
 #include "ledger/ui/isiperkiraan.h"
 #include "ledger/ui/jurnalsalah.h"
+#include "ledger/ui/maintenance_screens.h"
 #include "ledger/ui/perkiraan.h"
 #include "ledger/ui/sak.h"
 #include "ledger/ui/valid.h"
@@ -28,6 +29,7 @@ void registerLedgerScreens(Database& db) {
     registerScreen(QStringLiteral("valid"), [&db] { return new Valid(db); });
     registerScreen(QStringLiteral("sak"), [&db] { return new Sak(db); });
     registerScreen(QStringLiteral("Anggaran"), [&db] { return new Anggaran(db); });
+    registerMaintenanceScreens(db);
     // The account entry screen opens only from the chart list.
     registerScreen(QStringLiteral("IsiPerkiraan"), [&db] { return new IsiPerkiraan(db); });
     setAccountEntryOpener([](Perkiraan& list, const QString& perkiraan, int) {

@@ -1,0 +1,170 @@
+#include "core/backup.h"
+
+#include "core/database.h"
+#include "core/migrations.h"
+#include "core/save_lock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUuid>
+#include <filesystem>
+#include <memory>
+
+namespace bx {
+
+namespace {
+
+// The tables whose rows are counted in the database and in its copy.
+const char* const kCountedTables[] = {"hjurnal", "djurnal", "coa"};
+
+qlonglong countRows(Database& db, const QString& table) {
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong();
+}
+
+// The temporary name beside the target: the copy becomes the target only by a rename.
+QString partialName(const QString& target) {
+    return QStringLiteral("%1.%2.tmp").arg(target, QUuid::createUuid().toString(QUuid::Id128).left(12));
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+// Removes the partial copy on every way out but a successful rename.
+struct PartialFile {
+    QString path;
+    bool keep = false;
+    ~PartialFile() {
+        if (!keep && !path.isEmpty()) QFile::remove(path);
+    }
+};
+
+void placeCopy(PartialFile& partial, const QString& target) {
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(partial.path.toStdString()),
+                            std::filesystem::path(target.toStdString()), error);
+    if (error)
+        throw RuleError(backupFailedText(QStringLiteral("File hasil copy tidak bisa diberi nama %1 (%2)")
+                                             .arg(target, QString::fromLocal8Bit(error.message()))));
+    partial.keep = true;
+}
+
+void checkSqliteCopy(Database& source, const QString& copyPath) {
+    std::unique_ptr<Database> copy;
+    try {
+        copy = Database::open(copyPath);
+    } catch (const StorageError& e) {
+        throw RuleError(backupFailedText(QStringLiteral("Hasil copy tidak bisa dibuka (%1)").arg(e.sqlError())));
+    }
+    QString reason;
+    try {
+        const QString integrity = copy->scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+        if (integrity != QLatin1String("ok")) {
+            reason = QStringLiteral("Pemeriksaan hasil copy gagal (%1)").arg(integrity);
+        } else if (schemaVersion(*copy) != schemaVersion(source)) {
+            reason = QStringLiteral("Versi database hasil copy tidak sama dengan database yang dipakai");
+        } else {
+            for (const char* table : kCountedTables) {
+                const QString name = QString::fromLatin1(table);
+                const qlonglong inSource = countRows(source, name);
+                const qlonglong inCopy = countRows(*copy, name);
+                if (inSource != inCopy) {
+                    reason =
+                        QStringLiteral("Jumlah baris tabel %1 pada hasil copy (%2) tidak sama dengan database (%3)")
+                            .arg(name, QString::number(inCopy), QString::number(inSource));
+                    break;
+                }
+            }
+        }
+    } catch (const StorageError& e) {
+        reason = QStringLiteral("Hasil copy tidak bisa diperiksa (%1)").arg(e.sqlError());
+    }
+    copy.reset();
+    if (!reason.isEmpty()) throw RuleError(backupFailedText(reason));
+}
+
+BackupOutcome backupSqlite(Database& db, const QString& target, const BackupOptions& options) {
+    SaveLock lock(db);  // no posting moves the journal or the chart while it is copied
+    PartialFile partial{partialName(target)};
+    try {
+        db.exec(QStringLiteral("VACUUM INTO ?"), {partial.path});
+    } catch (const StorageError& e) {
+        throw RuleError(backupFailedText(e.sqlError()));
+    }
+    if (options.afterCopy) options.afterCopy(partial.path);
+    checkSqliteCopy(db, partial.path);
+    placeCopy(partial, target);
+    lock.release();
+    return BackupOutcome::Done;
+}
+
+BackupOutcome backupPostgres(Database& db, const QString& target, const BackupOptions& options) {
+    const QString program = options.pgDump.isEmpty() ? QStringLiteral("pg_dump") : options.pgDump;
+    const QString found = QFileInfo(program).isAbsolute() ? program : QStandardPaths::findExecutable(program);
+    if (found.isEmpty() || !QFileInfo(found).isExecutable()) return BackupOutcome::NotAvailable;
+
+    PartialFile partial{partialName(target)};
+    QProcess dump;
+    dump.start(found, {QStringLiteral("--format=custom"), QStringLiteral("--file=") + partial.path,
+                       QStringLiteral("--dbname=") + db.location()});
+    if (!dump.waitForStarted() || !dump.waitForFinished(-1))
+        throw RuleError(backupFailedText(QStringLiteral("pg_dump tidak bisa dijalankan (%1)").arg(dump.errorString())));
+    if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
+        const QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
+        throw RuleError(backupFailedText(QStringLiteral("pg_dump gagal (%1)").arg(why)));
+    }
+    if (options.afterCopy) options.afterCopy(partial.path);
+    QFile written(partial.path);
+    if (!written.open(QIODevice::ReadOnly) || written.read(5) != "PGDMP")
+        throw RuleError(backupFailedText(QStringLiteral("File hasil pg_dump tidak lengkap")));
+    written.close();
+    placeCopy(partial, target);
+    return BackupOutcome::Done;
+}
+
+}  // namespace
+
+QString backupFileName(const QString& name) {
+    return name.endsWith(QLatin1String(".db")) ? name : name + QStringLiteral(".db");
+}
+
+bool isDatabaseInUse(Database& db, const QString& target) {
+    return db.engine() == Engine::Sqlite && sameFile(target, db.location());
+}
+
+QString databaseInUseText() {
+    return QStringLiteral("Database hasil BackUp tidak boleh sama dengan database yang sedang dipakai !");
+}
+
+QString backupDoneText() { return QStringLiteral("Database sudah dicopy !"); }
+
+QString backupFailedText(const QString& reason) {
+    return QStringLiteral("Database tidak berhasil dicopy !\r\n%1").arg(reason);
+}
+
+QString backupNotAvailableText() {
+    return QStringLiteral(
+        "Database ini ada di server PostgreSQL dan program pg_dump tidak ditemukan di komputer ini. "
+        "BackUp database server dilakukan oleh administrator server.");
+}
+
+BackupOutcome backupDatabase(Database& db, const QString& target, const BackupOptions& options) {
+    const QFileInfo info(target);
+    if (info.fileName().isEmpty() || info.fileName() == QLatin1String(".db"))
+        throw ValidationError(QStringLiteral("Nama database hasil BackUp belum diisi !"));
+    if (!info.absoluteDir().exists())
+        throw RuleError(backupFailedText(QStringLiteral("Folder %1 tidak ditemukan").arg(info.absolutePath())));
+    if (info.isDir()) throw RuleError(backupFailedText(QStringLiteral("%1 adalah sebuah folder").arg(target)));
+    if (isDatabaseInUse(db, target)) throw ValidationError(databaseInUseText());
+    if (info.exists() && !options.overwrite) throw ValidationError(QStringLiteral("File %1 sudah ada.").arg(target));
+    if (db.inTransaction())
+        throw RuleError(backupFailedText(QStringLiteral("Masih ada proses penyimpanan yang berjalan")));
+    return db.engine() == Engine::Sqlite ? backupSqlite(db, target, options) : backupPostgres(db, target, options);
+}
+
+}  // namespace bx

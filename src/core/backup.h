@@ -1,0 +1,55 @@
+#pragma once
+// Backup copies of the company's database.
+//
+// SQLite: the copy is taken from the open connection under the save lock with
+// `VACUUM INTO` (a consistent copy even while other workstations read), into a
+// temporary name beside the target. The copy is then checked: the integrity
+// check answers "ok", the schema version is the same, and `hjurnal`, `djurnal`
+// and `coa` hold as many rows as the database. Only a checked copy is renamed
+// into place; a failed one is removed and the reason given (RuleError).
+// The database in use is never the target.
+//
+// PostgreSQL: the program does not copy the server's files. When `pg_dump` is
+// installed it writes a dump to the chosen file (exit status and file checked
+// the same way: a failed dump leaves nothing); otherwise the server's
+// administrator keeps the backups (BackupOutcome::NotAvailable).
+#include <QString>
+#include <functional>
+
+namespace bx {
+
+class Database;
+
+// The file name of a copy: ".db" is added unless the name ends exactly in ".db".
+QString backupFileName(const QString& name);
+
+enum class BackupOutcome {
+    Done,          // the checked copy is in place
+    NotAvailable,  // PostgreSQL without pg_dump: the administrator keeps backups
+};
+
+struct BackupOptions {
+    // An existing target is replaced only when this is set (the screen asks).
+    bool overwrite = false;
+    // Test seam: runs after the copy was written to `partialPath`, before it is
+    // checked (another workstation writing, a damaged copy).
+    std::function<void(const QString& partialPath)> afterCopy;
+    // The dump program on PostgreSQL (default "pg_dump", found on the PATH).
+    QString pgDump;
+};
+
+// Copies the database of `db` to `target` (a full path). Throws RuleError with
+// the reason when the copy cannot be made or fails its check; the save lock is
+// free again afterwards either way.
+BackupOutcome backupDatabase(Database& db, const QString& target, const BackupOptions& options = {});
+
+// Whether `target` names the database file `db` works on (never a backup's target).
+bool isDatabaseInUse(Database& db, const QString& target);
+QString databaseInUseText();
+
+// The text of the message after a good copy and of the one after a failure.
+QString backupDoneText();
+QString backupFailedText(const QString& reason);
+QString backupNotAvailableText();
+
+}  // namespace bx

@@ -1,0 +1,29 @@
+#pragma once
+// `database` ("Lokasi Database"): points the program at another database (a
+// backup copy, another company's file, a PostgreSQL address) by rewriting
+// Lokasi.txt, then ends the program so the next start opens it.
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+
+namespace bx {
+
+class DatabaseLocation : public QWidget {
+    Q_OBJECT
+public:
+    // `programDir` holds Lokasi.txt (default: the program's folder);
+    // `endProgram` ends the run after the new location is saved (default: quit).
+    explicit DatabaseLocation(QString programDir = {}, std::function<void()> endProgram = {},
+                              QWidget* parent = nullptr);
+
+private:
+    void browse();
+    void save();
+
+    QString m_programDir;
+    std::function<void()> m_endProgram;
+    QLineEdit* m_path;  // Text1
+};
+
+}  // namespace bx

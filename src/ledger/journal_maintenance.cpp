@@ -1,0 +1,123 @@
+#include "ledger/journal_maintenance.h"
+
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/save_lock.h"
+#include "core/settings.h"
+
+#include <QSqlQuery>
+
+namespace bx {
+
+namespace {
+
+QString isoDate(const QDate& day) { return day.toString(Qt::ISODate); }
+
+struct Summary {
+    QString perkiraan;
+    QString deskripsi;
+    double total = 0;
+};
+
+// One summary per account for one side ("debet" or "kredit") of the lines up
+// to the cut-off, in the order of each account's first line; the description
+// is that first line's.
+std::vector<Summary> summaries(Database& db, const QString& side, const QString& cutOff) {
+    std::vector<Summary> out;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT d.perkiraan, d.deskripsi, s.total FROM "
+                                         "(SELECT perkiraan, MIN(id) AS first, SUM(%1) AS total FROM djurnal "
+                                         " WHERE tanggal <= ? AND %1 <> 0 GROUP BY perkiraan) s "
+                                         "JOIN djurnal d ON d.id = s.first ORDER BY s.first")
+                              .arg(side),
+                          {cutOff});
+    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble()});
+    return out;
+}
+
+}  // namespace
+
+bool deleteAllJournalsTextMatches(Database& db, const QString& typed) {
+    return typed == settingValue(db, QStringLiteral("hapusjurnal"));
+}
+
+DeleteAllResult deleteAllJournals(Database& db) {
+    LockedSave save(db);
+    DeleteAllResult result;
+    result.lines = db.execAffected(QStringLiteral("DELETE FROM djurnal"));
+    result.headers = db.execAffected(QStringLiteral("DELETE FROM hjurnal"));
+    db.run(QStringLiteral("UPDATE coa SET debet1 = 0, kredit1 = 0, saldo1 = 0"));
+    save.commit();
+    return result;
+}
+
+CompactionResult compactJournal(Database& db, const QDate& cutOff) {
+    if (!cutOff.isValid()) throw ValidationError(QStringLiteral("Tanggal batas belum diisi !"));
+    const QString day = isoDate(cutOff);
+    LockedSave save(db);
+    CompactionResult result;
+
+    // Opening journals of an earlier compaction become ordinary lines again.
+    db.run(QStringLiteral("UPDATE djurnal SET valid = 'Belum' WHERE valid IS NULL OR valid = ''"));
+    db.run(QStringLiteral("UPDATE djurnal SET valid = 'Belum' WHERE valid = 'Valid'"));
+
+    const std::vector<Summary> debits = summaries(db, QStringLiteral("debet"), day);
+    const std::vector<Summary> credits = summaries(db, QStringLiteral("kredit"), day);
+
+    result.linesSummarised = db.execAffected(QStringLiteral("DELETE FROM djurnal WHERE tanggal <= ?"), {day});
+    result.headersDeleted = db.execAffected(QStringLiteral("DELETE FROM hjurnal WHERE tanggal <= ?"), {day});
+
+    if (debits.empty() && credits.empty()) {
+        // Nothing to carry: no opening journal without lines.
+        save.commit();
+        return result;
+    }
+
+    for (const Summary& s : credits) result.credit += s.total;
+    result.nomor = allocateDocNumber(db, QStringLiteral("GL"), [&db](const QString& nomor) {
+        return db.scalar(QStringLiteral("SELECT 1 FROM hjurnal WHERE nomor = ?"), {nomor}).isValid();
+    });
+    db.run(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) VALUES (?, ?, '-', "
+                          "'Saldo Awal', ?)"),
+           {result.nomor, day, result.credit});
+    const QString line = QStringLiteral(
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, "
+        "valid) VALUES (?, ?, ?, ?, ?, ?, 'Valid')");
+    for (const Summary& s : debits) db.run(line, {result.nomor, day, s.perkiraan, s.deskripsi, s.total, 0.0});
+    for (const Summary& s : credits) db.run(line, {result.nomor, day, s.perkiraan, s.deskripsi, 0.0, s.total});
+    result.summaryLines = int(debits.size() + credits.size());
+    save.commit();
+    return result;
+}
+
+bool timeOnlyDate(const QString& tanggal) { return tanggal.size() >= 3 && tanggal.at(2) == QLatin1Char(':'); }
+
+BankRepairResult repairBankVoucherDates(Database& db) {
+    LockedSave save(db);
+    BankRepairResult result;
+    const QString timeOnly = QStringLiteral("SUBSTR(tanggal, 3, 1) = ':'");
+    const QString match = QStringLiteral("FROM hjurnal j WHERE j.no_ref = hbank.no_ref");
+    result.repaired =
+        db.execAffected(QStringLiteral("UPDATE hbank SET tanggal = (SELECT j.tanggal %1 ORDER BY j.nomor LIMIT 1) "
+                                       "WHERE %2 AND EXISTS (SELECT 1 %1)")
+                            .arg(match, timeOnly));
+    result.left = db.scalar(QStringLiteral("SELECT COUNT(*) FROM hbank WHERE %1").arg(timeOnly)).toInt();
+    save.commit();
+    return result;
+}
+
+BankRepairResult repairBankLineDates(Database& db) {
+    LockedSave save(db);
+    BankRepairResult result;
+    const QString timeOnly = QStringLiteral("SUBSTR(tanggal, 3, 1) = ':'");
+    const QString match = QStringLiteral("FROM hbank b WHERE b.no_ref = dkasbank.nomor");
+    result.repaired =
+        db.execAffected(QStringLiteral("UPDATE dkasbank SET nomor = (SELECT b.nomor %1 ORDER BY b.nomor LIMIT 1), "
+                                       "tanggal = (SELECT b.tanggal %1 ORDER BY b.nomor LIMIT 1) "
+                                       "WHERE %2 AND EXISTS (SELECT 1 %1)")
+                            .arg(match, timeOnly));
+    result.left = db.scalar(QStringLiteral("SELECT COUNT(*) FROM dkasbank WHERE %1").arg(timeOnly)).toInt();
+    save.commit();
+    return result;
+}
+
+}  // namespace bx

@@ -1,0 +1,267 @@
+#include "ledger/ui/maintenance_screens.h"
+
+#include "core/login_state.h"
+#include "core/rights.h"
+#include "core/ui/backup_screens.h"
+#include "core/ui/screen_registry.h"
+#include "ledger/balance_replay.h"
+#include "ledger/journal_maintenance.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace bx {
+
+namespace {
+
+// Right 35 "File": deleting every journal needs it.
+constexpr int kRightFile = 35;
+
+QPushButton* button(QWidget* parent, const QString& caption, const char* name) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- HapusJurnal
+
+HapusJurnal::HapusJurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("HapusJurnal"));
+    setWindowTitle(QStringLiteral("Hapus Jurnal"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Menghapus Seluruh Jurnal"), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Masukkan Password"), this));
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setEchoMode(QLineEdit::Password);
+    row->addWidget(m_text, 1);
+    layout->addLayout(row);
+    auto* buttons = new QHBoxLayout;
+    m_backup = button(this, QStringLiteral("BackUp Data"), "Command1");
+    m_delete = button(this, QStringLiteral("Hapus Jurnal"), "Command2");
+    m_backup->setEnabled(false);
+    m_delete->setEnabled(false);
+    buttons->addWidget(m_backup);
+    buttons->addWidget(m_delete);
+    layout->addLayout(buttons);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("P1"));
+    m_bar->hide();
+    layout->addWidget(m_bar);
+
+    connect(m_text, &QLineEdit::returnPressed, this, &HapusJurnal::checkText);
+    connect(m_backup, &QPushButton::clicked, this, &HapusJurnal::openBackup);
+    connect(m_delete, &QPushButton::clicked, this, &HapusJurnal::deleteAll);
+}
+
+void HapusJurnal::checkText() {
+    bool matches = false;
+    if (!guarded([&] { matches = deleteAllJournalsTextMatches(m_db, m_text->text()); })) return;
+    if (matches && rightDenied(loginState().flag, kRightFile)) {
+        showMessage(QStringLiteral("Anda tidak berhak menghapus seluruh jurnal !"), QStringLiteral("Pesan"));
+        return;
+    }
+    if (!matches) {
+        showMessage(QStringLiteral("Password Salah !"));
+        m_text->setFocus();
+        m_text->selectAll();
+        return;
+    }
+    m_backup->setEnabled(true);
+    m_backup->setFocus();
+}
+
+void HapusJurnal::openBackup() {
+    QPointer<HapusJurnal> self(this);
+    openScreen(QStringLiteral("Optimasi2"), [self](QWidget* screen) {
+        auto* copy = qobject_cast<Optimasi2*>(screen);
+        if (!copy) return;
+        copy->setCaller(Optimasi2::Caller::DeleteJournals, [self] {
+            if (self) self->backupMade();
+        });
+    });
+}
+
+void HapusJurnal::backupMade() {
+    m_delete->setEnabled(true);
+    m_delete->setFocus();
+}
+
+void HapusJurnal::deleteAll() {
+    if (!askYesNo(QStringLiteral("Seluruh jurnal akan dihapus dan saldo semua perkiraan dijadikan 0. "
+                                 "Apakah Anda yakin ingin menghapus seluruh jurnal?"),
+                  QStringLiteral("KONFIRMASI")))
+        return;
+    m_bar->setValue(0);
+    m_bar->show();
+    DeleteAllResult result;
+    bool ok = false;
+    {
+        BusyCursor busy;
+        ok = guarded([&] { result = deleteAllJournals(m_db); });
+    }
+    m_bar->setMaximum(std::max(1, result.headers + result.lines));
+    m_bar->setValue(m_bar->maximum());
+    m_bar->hide();
+    if (!ok) return;
+    showMessage(QStringLiteral("Proses hapus jurnal sudah selesai !"));
+    close();
+}
+
+// ------------------------------------------------------------------ Optimasi3
+
+Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("Optimasi3"));
+    setWindowTitle(QStringLiteral("Kompressi Database"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumWidth(460);
+    auto* layout = new QVBoxLayout(this);
+    auto* note = new QLabel(
+        QStringLiteral(
+            "Jika suatu saat Anda memerlukan data-data yang sudah terlanjur dihapus, Anda bisa membuka kembali "
+            "database BackUp dengan cara mengubah lokasi database ke direktori tempat Anda menyimpan database "
+            "BackUp. "),
+        this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addWidget(new QLabel(QStringLiteral("Tentukan batas terakhir data yang ingin dihapus"), this));
+
+    m_cutOffFrame = new QGroupBox(QStringLiteral("Kondisi Fiskal"), this);
+    auto* frame = new QHBoxLayout(m_cutOffFrame);
+    frame->addWidget(new QLabel(QStringLiteral("s/d Tanggal"), m_cutOffFrame));
+    m_cutOff = new QDateEdit(clock::today(), m_cutOffFrame);
+    m_cutOff->setObjectName(QStringLiteral("DTPicker1"));
+    m_cutOff->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_cutOff->setCalendarPopup(true);
+    frame->addWidget(m_cutOff);
+    m_cutOffText = new QLineEdit(m_cutOffFrame);
+    m_cutOffText->setObjectName(QStringLiteral("Text2"));
+    m_cutOffText->setReadOnly(true);
+    m_cutOffText->setFocusPolicy(Qt::ClickFocus);  // Tab goes from the date to the buttons
+    frame->addWidget(m_cutOffText);
+    layout->addWidget(m_cutOffFrame);
+    auto showCutOff = [this] { m_cutOffText->setText(m_cutOff->date().toString(QStringLiteral("dd/MM/yyyy"))); };
+    connect(m_cutOff, &QDateEdit::dateChanged, this, showCutOff);
+    showCutOff();
+
+    m_compact = button(this, QStringLiteral("Rekap Jurnal "), "Command1");
+    layout->addWidget(m_compact);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("P2"));
+    m_bar->hide();
+    layout->addWidget(m_bar);
+    auto* tools = new QHBoxLayout;
+    auto* recompute = button(this, QStringLiteral("Hitung Ulang Saldo"), "Command18");
+    auto* search = button(this, QStringLiteral("Cari Jurnal tidak balance "), "Command17");
+    m_quit = button(this, QStringLiteral("Keluar"), "Command14");
+    tools->addWidget(recompute);
+    tools->addWidget(search);
+    tools->addStretch();
+    tools->addWidget(m_quit);
+    layout->addLayout(tools);
+
+    connect(recompute, &QPushButton::clicked, this, &Optimasi3::recompute);
+    connect(search, &QPushButton::clicked, this, [] { openScreen(QStringLiteral("JurnalSalah")); });
+    connect(m_compact, &QPushButton::clicked, this, &Optimasi3::compact);
+    connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
+    installEnterAsTab(this);
+}
+
+void Optimasi3::recompute() {
+    if (ask(QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"), QStringLiteral("Konfirmasi")) !=
+        Answer::Yes)
+        return;
+    ReplayOutcome outcome = ReplayOutcome::NoLines;
+    m_bar->setValue(0);
+    m_bar->show();
+    const bool ok = guarded([&] {
+        outcome = recompute_totals(m_db, [this](const ReplayStep& step) {
+            m_bar->setMaximum(std::max(1, step.maximum));
+            m_bar->setValue(step.value);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return true;
+        });
+    });
+    m_bar->hide();
+    if (ok && outcome == ReplayOutcome::Done) showMessage(QStringLiteral("Hitung ulang selesai !"));
+}
+
+void Optimasi3::compact() {
+    const QString question = QStringLiteral(
+        " Sebelum melakukan REKAP JURNAL, Pastikan Anda sudah melakukan HITUNG ULANG SALDO \r\n"
+        "dan memeriksa tidak ada JURNAL YANG TIDAK BALANCE,\r\n"
+        "Apakah Anda ingin melanjutkan Proses ini?");
+    if (ask(question, QStringLiteral("PESAN")) != Answer::Yes) return;
+    m_cutOffFrame->setEnabled(false);
+    CompactionResult result;
+    bool ok = false;
+    {
+        BusyCursor busy;
+        ok = guarded([&] { result = compactJournal(m_db, m_cutOff->date()); });
+    }
+    if (!ok) return;  // rolled back: nothing of the compaction stays
+    QString text = QStringLiteral("Proses rekap jurnal sudah selesai !");
+    if (!result.nomor.isEmpty()) text += QStringLiteral("\r\nNomor jurnal Saldo Awal : %1").arg(result.nomor);
+    showMessage(text);
+    m_compact->setEnabled(false);
+    m_quit->setEnabled(true);
+    m_quit->setFocus();
+}
+
+// ----------------------------------------------------------------- Pembetulan
+
+Pembetulan::Pembetulan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("Pembetulan"));
+    setWindowTitle(QStringLiteral("Membetulkan Tabel Bank"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumWidth(320);  // room for the caption
+    auto* layout = new QHBoxLayout(this);
+    auto* first = button(this, QStringLiteral("PROSES 1"), "Command1");
+    auto* second = button(this, QStringLiteral("PROSES 2"), "Command2");
+    layout->addWidget(first);
+    layout->addWidget(second);
+    auto run = [this](BankRepairResult (*step)(Database&)) {
+        BankRepairResult result;
+        if (!guarded([&] { result = step(m_db); })) return;
+        QString text = QStringLiteral("sudah");
+        if (result.left > 0)
+            text += QStringLiteral("\r\n%1 baris tanpa pasangan tidak diubah.").arg(QString::number(result.left));
+        showMessage(text, QString());
+    };
+    connect(first, &QPushButton::clicked, this, [run] { run(&repairBankVoucherDates); });
+    connect(second, &QPushButton::clicked, this, [run] { run(&repairBankLineDates); });
+}
+
+void registerMaintenanceScreens(Database& db) {
+    registerScreen(QStringLiteral("HapusJurnal"), [&db] { return new HapusJurnal(db); });
+    registerScreen(QStringLiteral("Optimasi3"), [&db] { return new Optimasi3(db); });
+    registerScreen(QStringLiteral("Pembetulan"), [&db] { return new Pembetulan(db); });
+}
+
+}  // namespace bx

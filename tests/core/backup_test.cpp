@@ -1,0 +1,138 @@
+// Backup copies: only a copy that passed its check reaches the chosen name,
+// the save lock is held while it is taken and free afterwards, and a failed
+// copy leaves nothing behind.
+#include "core/backup.h"
+#include "core/migrations.h"
+#include "core/save_lock.h"
+#include "support/test_db.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class Backup : public DbTest {
+protected:
+    void SetUp() override {
+        db().exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, tingkat) VALUES ('01.1101', 'Kas', 'D')"));
+        for (const char* nomor : {"GL-1", "GL-2"}) {
+            db().exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES (?, '2024-01-05')"),
+                      {QString::fromLatin1(nomor)});
+            db().exec(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES (?, '2024-01-05', "
+                                     "'01.1101', 10)"),
+                      {QString::fromLatin1(nomor)});
+        }
+    }
+    bool sqlite() const { return m_db.engine() == Engine::Sqlite; }
+    QString target(const QString& name) const { return QDir(out.path()).filePath(name); }
+    // Everything left in the output folder.
+    QStringList leftOver() const { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden); }
+    QTemporaryDir out;
+};
+
+}  // namespace
+
+TEST(BackupFileName, DbIsAddedUnlessTheNameEndsExactlyInIt) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"Brantolex", "Brantolex.db"},         {"Januari_2024.db", "Januari_2024.db"},    {"Jan24.DB", "Jan24.DB.db"},
+        {"arsip.db.lama", "arsip.db.lama.db"}, {"17Jan05-31Jan05", "17Jan05-31Jan05.db"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(backupFileName(QString::fromLatin1(c.typed)), QString::fromLatin1(c.stored)) << c.typed;
+}
+
+TEST_F(Backup, ACopyTakenWhileAnotherWorkstationWritesPassesItsCheck) {
+    if (!sqlite()) GTEST_SKIP() << "the file copy is SQLite's";
+    auto second = m_db.openSecond();
+    bool postingRefused = false;
+    BackupOptions options;
+    options.afterCopy = [&](const QString&) {
+        // The other workstation cannot post while the copy is taken...
+        try {
+            LockedSave save(*second);
+            save.commit();
+        } catch (const RuleError&) {
+            postingRefused = true;
+        }
+        // ...but writes that need no lock go on and do not spoil the check.
+        second->exec(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('catatan', 'x')"));
+    };
+    ASSERT_EQ(backupDatabase(db(), target(QStringLiteral("Maret_2024")), options), BackupOutcome::Done);
+    EXPECT_TRUE(postingRefused);
+    EXPECT_TRUE(saveLockFree(db()));
+    EXPECT_EQ(leftOver(), QStringList{QStringLiteral("Maret_2024")});
+
+    auto copy = Database::open(target(QStringLiteral("Maret_2024")));
+    EXPECT_EQ(copy->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(schemaVersion(*copy), schemaVersion(db()));
+    EXPECT_EQ(rowCount(*copy, QStringLiteral("hjurnal")), 2);
+    EXPECT_EQ(rowCount(*copy, QStringLiteral("djurnal")), 2);
+    EXPECT_EQ(rowCount(*copy, QStringLiteral("coa")), 1);
+}
+
+TEST_F(Backup, ACopyThatFailsItsCheckIsRemovedAndTheLockFreed) {
+    if (!sqlite()) GTEST_SKIP() << "the file copy is SQLite's";
+    BackupOptions options;
+    options.afterCopy = [](const QString& partial) {
+        auto copy = Database::open(partial);
+        copy->exec(QStringLiteral("DELETE FROM djurnal WHERE nomor = 'GL-2'"));
+    };
+    try {
+        backupDatabase(db(), target(QStringLiteral("rusak.db")), options);
+        FAIL() << "a damaged copy was accepted";
+    } catch (const RuleError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Database tidak berhasil dicopy !"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("djurnal"))) << e.text().toStdString();
+    }
+    EXPECT_TRUE(leftOver().isEmpty()) << leftOver().join(',').toStdString();
+    EXPECT_TRUE(saveLockFree(db()));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 2);
+}
+
+TEST_F(Backup, RefusedTargetsLeaveEverythingAsItWas) {
+    if (!sqlite()) GTEST_SKIP() << "the file copy is SQLite's";
+    // A folder that does not exist.
+    EXPECT_THROW(backupDatabase(db(), QDir(out.path()).filePath(QStringLiteral("tidak/ada/x.db"))), RuleError);
+    // The database in use itself.
+    const qint64 liveSize = QFileInfo(db().location()).size();
+    BackupOptions overwrite;
+    overwrite.overwrite = true;
+    EXPECT_THROW(backupDatabase(db(), db().location(), overwrite), ValidationError);
+    EXPECT_EQ(QFileInfo(db().location()).size(), liveSize);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 2);
+    // An existing file is replaced only when the user said so.
+    QFile old(target(QStringLiteral("lama.db")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("isi lama");
+    old.close();
+    EXPECT_THROW(backupDatabase(db(), target(QStringLiteral("lama.db"))), ValidationError);
+    EXPECT_EQ(QFileInfo(target(QStringLiteral("lama.db"))).size(), 8);
+    EXPECT_EQ(backupDatabase(db(), target(QStringLiteral("lama.db")), overwrite), BackupOutcome::Done);
+    EXPECT_EQ(rowCount(*Database::open(target(QStringLiteral("lama.db"))), QStringLiteral("hjurnal")), 2);
+    EXPECT_EQ(leftOver(), QStringList{QStringLiteral("lama.db")});
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+TEST_F(Backup, OnPostgresqlTheDumpIsCheckedOrTheAdministratorKeepsBackups) {
+    if (sqlite()) GTEST_SKIP() << "pg_dump is PostgreSQL's";
+    BackupOptions missing;
+    missing.pgDump = QStringLiteral("/tidak/ada/pg_dump");
+    EXPECT_EQ(backupDatabase(db(), target(QStringLiteral("server.db")), missing), BackupOutcome::NotAvailable);
+    BackupOptions failing;
+    failing.pgDump = QStringLiteral("/bin/false");
+    EXPECT_THROW(backupDatabase(db(), target(QStringLiteral("server.db")), failing), RuleError);
+    EXPECT_TRUE(leftOver().isEmpty());
+    if (QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty()) return;
+    ASSERT_EQ(backupDatabase(db(), target(QStringLiteral("server.db"))), BackupOutcome::Done);
+    QFile dump(target(QStringLiteral("server.db")));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dump.read(5), QByteArray("PGDMP"));
+}
