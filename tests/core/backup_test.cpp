@@ -130,8 +130,20 @@ TEST_F(Backup, OnPostgresqlTheDumpIsCheckedOrTheAdministratorKeepsBackups) {
     failing.pgDump = QStringLiteral("/bin/false");
     EXPECT_THROW(backupDatabase(db(), target(QStringLiteral("server.db")), failing), RuleError);
     EXPECT_TRUE(leftOver().isEmpty());
-    if (QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty()) return;
-    ASSERT_EQ(backupDatabase(db(), target(QStringLiteral("server.db"))), BackupOutcome::Done);
+    const QString pgDump = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+    if (pgDump.isEmpty()) return;
+    // The tests share one server database, each in a schema of its own that
+    // it creates and drops while this one runs: the dump keeps to this test's
+    // schema, or another test's dropping a table can fail it.
+    const QString schema = db().scalar(QStringLiteral("SELECT current_schema()")).toString();
+    QFile wrapper(target(QStringLiteral("pg_dump_schema.sh")));
+    ASSERT_TRUE(wrapper.open(QIODevice::WriteOnly));
+    wrapper.write(QStringLiteral("#!/bin/sh\nexec '%1' --schema='%2' \"$@\"\n").arg(pgDump, schema).toUtf8());
+    wrapper.close();
+    wrapper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    BackupOptions oneSchema;
+    oneSchema.pgDump = wrapper.fileName();
+    ASSERT_EQ(backupDatabase(db(), target(QStringLiteral("server.db")), oneSchema), BackupOutcome::Done);
     QFile dump(target(QStringLiteral("server.db")));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     EXPECT_EQ(dump.read(5), QByteArray("PGDMP"));
