@@ -2,7 +2,7 @@
 #include "platform/report_pages.h"
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
-#include "sales_fixture.h"
+#include "sale_save_fixture.h"
 
 #include <QDir>
 #include <QFile>

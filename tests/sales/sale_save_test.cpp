@@ -1,6 +1,6 @@
 #include "core/save_lock.h"
 #include "platform/format.h"
-#include "sales_fixture.h"
+#include "sale_save_fixture.h"
 
 #include <functional>
 #include <random>
