@@ -3,11 +3,13 @@
 // and its refusal without a bank account.
 #include "bg_fixture.h"
 #include "cashbank/ui/bg_list.h"
+#include "cashbank/ui/dbank.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -36,7 +38,7 @@ protected:
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Bgcair*>(w)) w->close();
+            if (qobject_cast<Bgcair*>(w) || qobject_cast<Dbank*>(w)) w->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screen.reset();
         BgTest::TearDown();
@@ -117,6 +119,116 @@ TEST_F(BgListScreen, OutgoingClearingAsksClearsAndRefusesABgWithoutAccount) {
     EXPECT_EQ(total("Text3"), QStringLiteral("50,000.00"));
     EXPECT_EQ(total("Text4"), QStringLiteral("300,000.00"));
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM hbank")).toDouble(), 300000);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+// The bank picker's BG uses take "Pilih" only: Enter in its list picks
+// nothing, and only the button the caller asked for shows.
+Dbank* openBankPicker() {
+    Dbank* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Dbank*>(w); p && p->isVisible()) found = p;
+    return found;
+}
+
+void highlightBank(Dbank* picker, const QString& kode) {
+    picker->list()->setCurrentItem(picker->list()->findItems(kode, Qt::MatchExactly, 0).value(0));
+}
+
+TEST_F(BgListScreen, SettingTheBankOfAnIssuedBgByDoubleClick) {
+    QTreeWidget* kb = screen->grid(BgList::KeluarBelumCair);
+    QTreeWidgetItem* ck2 = kb->topLevelItem(1);
+    ASSERT_EQ(ck2->text(1), QStringLiteral("CK-2"));
+
+    // "No": no picker.
+    messages.answerNext(Answer::No);
+    emit kb->itemDoubleClicked(ck2, 1);
+    ASSERT_FALSE(messages.questions().empty());
+    EXPECT_EQ(messages.questions().back().text, QStringLiteral("BG No : CK-2 Isi / Edit Nama Bank nya?"));
+    EXPECT_EQ(messages.questions().back().title, QStringLiteral("KONFIRMASI"));
+    EXPECT_EQ(openBankPicker(), nullptr);
+
+    messages.answerNext(Answer::Yes);
+    emit kb->itemDoubleClicked(ck2, 1);
+    Dbank* picker = openBankPicker();
+    ASSERT_NE(picker, nullptr);
+    for (const QString& name : Dbank::pickButtonNames())
+        EXPECT_EQ(!picker->findChild<QPushButton*>(name)->isHidden(), name == QLatin1String("Command7"))
+            << name.toStdString();
+    highlightBank(picker, QStringLiteral("MDR"));
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT Bank FROM bg WHERE nomor = 'GK02'")).toString().isEmpty());
+    picker->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QVariantList row = db().firstRow(QStringLiteral(
+        "SELECT Bank, nama_bank, perkiraan, deskripsi, jumlah, Status, tgl_cair FROM bg WHERE nomor = 'GK02'"));
+    EXPECT_EQ(row[0].toString(), QStringLiteral("MDR"));
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Bank Mandiri"));
+    EXPECT_EQ(row[2].toString(), kMandiri);
+    EXPECT_EQ(row[3].toString(), QStringLiteral("Bank Mandiri"));
+    EXPECT_DOUBLE_EQ(row[4].toDouble(), 50000);
+    EXPECT_EQ(row[5].toString(), QStringLiteral("kb"));
+    EXPECT_EQ(row[6].toString(), QStringLiteral("2024-03-15"));
+    // The list shows the bank at once, and the BG now clears from it.
+    kb = screen->grid(BgList::KeluarBelumCair);
+    ASSERT_EQ(kb->topLevelItemCount(), 2);
+    EXPECT_EQ(kb->topLevelItem(1)->text(2), QStringLiteral("MDR"));
+    EXPECT_EQ(kb->topLevelItem(1)->text(3), QStringLiteral("Bank Mandiri"));
+    EXPECT_EQ(total("Text3"), QStringLiteral("350,000.00"));
+    kb->setCurrentItem(kb->topLevelItem(1));
+    messages.answerNext(Answer::Yes);
+    button("Command2")->click();
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral(" Bg Sudah dicairkan."));
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kMandiri).saldo1, -50000);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+TEST_F(BgListScreen, TheBankOfABgGoneMeanwhileIsNotWritten) {
+    QTreeWidget* kb = screen->grid(BgList::KeluarBelumCair);
+    messages.answerNext(Answer::Yes);
+    emit kb->itemDoubleClicked(kb->topLevelItem(1), 1);
+    Dbank* picker = openBankPicker();
+    ASSERT_NE(picker, nullptr);
+    db().exec(QStringLiteral("DELETE FROM bg WHERE nomor = 'GK02'"));
+    picker->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+    EXPECT_EQ(rowCount(db(), QStringLiteral("bg")), 3);
+    EXPECT_EQ(screen->grid(BgList::KeluarBelumCair)->topLevelItemCount(), 1);
+}
+
+TEST_F(BgListScreen, ClearingIntoABankTakesTheBankFromItsPilihOnly) {
+    QTreeWidget* mb = screen->grid(BgList::MasukBelumCair);
+    mb->setCurrentItem(mb->topLevelItem(0));
+    button("Command1")->click();
+    Bgcair* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Bgcair*>(w); d && d->isVisible()) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QRadioButton*>(QStringLiteral("optbank"))->click();
+    QApplication::sendPostedEvents();  // the option opens the picker queued
+    Dbank* picker = openBankPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->findChild<QPushButton*>(QStringLiteral("Command5"))->isHidden());
+    highlightBank(picker, QStringLiteral("MDR"));
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("txtkode"))->text().isEmpty());
+    picker->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtkode"))->text(), QStringLiteral("MDR"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtnama"))->text(), QStringLiteral("Bank Mandiri"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("tperkiraan"))->text(), kMandiri);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("tdeskripsi"))->text(), QStringLiteral("Bank Mandiri"));
+    auto* charge = dialog->findChild<QLineEdit*>(QStringLiteral("Text5"));
+    charge->selectAll();
+    QTest::keyClicks(charge, QStringLiteral("5000"));
+    QTest::keyClick(charge, Qt::Key_Return);
+    dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    // 1,000,000.00 less 5,000.00 into Mandiri; "bg" credited the BG amount.
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kMandiri).saldo1, 995000);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kAdmin).saldo1, 5000);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT sum(kredit) FROM djurnal WHERE perkiraan = ?"), {kBg}).toDouble(), 1000000);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT debet FROM hbank")).toDouble(), 995000);
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 

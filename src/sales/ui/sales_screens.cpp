@@ -1,11 +1,15 @@
 #include "sales/ui/sales_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "sales/ui/below_cost_windows.h"
+#include "sales/ui/tpenjualan.h"
 
 namespace bx {
 
 void registerSalesScreens(Database& db) {
-    (void)db;
+    registerScreen(QStringLiteral("Tpenjualan"), [&db] { return new Tpenjualan(db); });
+    registerScreen(
+        QStringLiteral("cekhpp"), [&db] { return new Cekhpp(db); }, ScreenKind::OwnWindow);
 }
 
 }  // namespace bx
