@@ -14,8 +14,12 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/report_pages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/report_preview.h"
+#include "sales/sale_invoice.h"
+#include "sales/sale_preview.h"
 #include "sales/ui/below_cost_windows.h"
 
 #include <QCheckBox>
@@ -1156,6 +1160,7 @@ void Tpenjualan::mergeLines() {
     std::vector<LineApproval> approvals;
     for (int line = 1; line <= int(before.size()); ++line)
         if (LineApproval a = approvalOf(line); a.requestId != 0) approvals.push_back(a);
+    guarded([&] { storeUnmergedSaleLines(m_db, m_nomor->text(), saleDocument().lines); });
     const std::vector<SaleGridLine> merged = bx::mergeLines(before);
     m_grid->clearLines();
     m_approvals.clear();
@@ -1314,9 +1319,105 @@ void Tpenjualan::closeEvent(QCloseEvent* event) {
 
 // --- Save, preview, print: wired by the sale's save ---------------------------------
 
-void Tpenjualan::onSimpan() {}
-void Tpenjualan::onPreview() {}
-void Tpenjualan::onCetak() {}
-void Tpenjualan::onRestorePreview() {}
+void Tpenjualan::onSimpan() {
+    if (m_request != 0) return;  // a line waits for its approval
+    const SaleDocument doc = saleDocument();
+    // Every refusal comes before anything on the screen changes.
+    if (!guarded([&] { checkSale(m_db, doc); })) return;
+    // The save starts writing: the multi-warehouse choices are fixed from now.
+    const bool multi = m_frame14->isVisible();
+    if (multi) m_frame14->setEnabled(false);
+    SavedSale saved;
+    if (!guarded([&] { saved = saveSale(m_db, doc); })) {
+        // Nothing was written: the sale can be changed and saved again.
+        if (multi) m_frame14->setEnabled(true);
+        return;
+    }
+    // The number stored, formed by the save (another workstation may have
+    // taken the one shown).
+    m_nomor->setText(saved.nomor);
+    showMessage(sale_message::Saved, QStringLiteral("Pesan"));
+    m_simpan->setEnabled(false);
+    m_preview->setEnabled(false);
+    m_cetak->setEnabled(true);
+    m_cetak->setFocus();
+    if (doc.toOtherWarehouse &&
+        ask(QStringLiteral(" Transfer ke database lain ?"), QStringLiteral("Konfirmasi")) == Answer::Yes &&
+        screenRegistered(QStringLiteral("pilihdata"))) {
+        openScreen(QStringLiteral("pilihdata"), [nomor = saved.nomor](QWidget* w) {
+            if (auto* b = w->findChild<QWidget*>(QStringLiteral("Command1"))) b->setVisible(true);
+            if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("tnomor"))) box->setText(nomor);
+        });
+    }
+}
+
+void Tpenjualan::onPreview() {
+    if (m_request != 0) return;
+    const SaleDocument doc = saleDocument();
+    if (!guarded([&] { checkSalePreview(doc); })) return;
+    if (doc.lines.empty()) {
+        if (ask(sale_preview_message::AskRestore, QStringLiteral("Konfirmasi")) == Answer::Yes)
+            onRestorePreview();
+        else
+            showMessage(sale_preview_message::NoTransaction);
+        return;
+    }
+    SaleInvoiceOptions options;
+    options.notaMutasi = doc.toOtherWarehouse;
+    options.userName = loginState().userName;
+    options.dueDateText = m_dueText->text();
+    options.vatText = m_ppn->text();
+    guarded([&] {
+        try {
+            storeSalePreview(m_db, doc);
+            SaleInvoicePrint p = salePreviewPrint(m_db, options);
+            report::ReportPreview::show(report::paginate(p.layout, std::move(p.rows)), p.caption);
+        } catch (const ValidationError&) {
+            throw;
+        } catch (const AppError& e) {
+            throw RuleError(e.text(), sale_preview_message::FailureTitle, MessageIcon::Warning);
+        }
+    });
+}
+
+void Tpenjualan::onCetak() {
+    const QString nomor = m_nomor->text().trimmed();
+    SaleInvoiceOptions options;
+    options.notaMutasi = m_frame14->isVisible() && m_check3->isChecked();
+    options.userName = loginState().userName;
+    guarded([&] {
+        SaleInvoicePrint p = saleInvoicePrint(m_db, nomor, options);
+        report::ReportPreview::show(report::paginate(p.layout, std::move(p.rows)), p.caption);
+    });
+}
+
+void Tpenjualan::onRestorePreview() {
+    if (m_request != 0) return;
+    std::vector<SaleLine> back;
+    if (!guarded([&] { back = lastPreviewLines(m_db); })) return;
+    if (back.empty()) {
+        showMessage(sale_preview_message::NothingStored);
+        return;
+    }
+    // Lines typed meanwhile are replaced only when the user says so.
+    if (!lines().empty() && ask(sale_preview_message::AskRestore, QStringLiteral("Konfirmasi")) != Answer::Yes) return;
+    m_grid->clearLines();
+    m_approvals.clear();
+    for (const SaleLine& l : back) {
+        const int line = m_grid->row();
+        m_grid->setCell(line, ColTotal, formatStandard(l.total));
+        m_grid->setCell(line, ColDisc, l.disc);
+        m_grid->setCell(line, ColAsli, formatStandard(l.hargaasli));
+        m_tkode->setText(l.kode);
+        m_tnama->setText(l.nama);
+        m_jumlah->setText(formatQuantity(l.jumlah));
+        m_unit->setText(l.satuan);
+        m_jual->setText(formatStandard(l.harga));
+        m_grid->commitLine();
+    }
+    for (int line = 1; line <= m_grid->rowCount(); ++line) m_grid->setCell(line, ColNo, QString::number(line));
+    htotal();
+    onPreview();
+}
 
 }  // namespace bx
