@@ -184,6 +184,21 @@ TEST_F(SaleSave, PaymentWaysAndTheirStoredNames) {
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
+TEST_F(SaleSave, RevenueOnTheFreightAccountJoinsTheFreightLine) {
+    // Freight booked as sales revenue: the revenue of the lines is added to the
+    // freight line of the same account, and the journal still balances.
+    db().exec(QStringLiteral("UPDATE penghubung SET perkiraan = ? WHERE kode = 'bkj'"), {kPenjualan});
+    SaleDocument d = sale({line(QStringLiteral("B01"), 10, QStringLiteral("PCS"), 2000)});
+    d.biayaKirim = 3000;
+    pay(d, 23000);
+    const SavedSale saved = saveSale(db(), d);
+    const auto sales = linesOf(saved.journalNomor);
+    ASSERT_EQ(sales.size(), 2u);
+    EXPECT_DOUBLE_EQ(sales.at(kPenjualan).second, 23000.0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")) - 2, 2);  // kas and one revenue line
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
 TEST_F(SaleSave, BgPaymentWithARestLineAndAReceivable) {
     // 1,000,000.00 sold; 800,000.00 paid: a BG of 600,000.00 and 200,000.00 on
     // the BG dialog's rest account; 200,000.00 stays owed.
