@@ -287,6 +287,77 @@ TEST_F(SalesScreen, PaymentWayBankAndBg) {
     EXPECT_FALSE(child<QWidget>(s, "Frame12")->isVisible());
 }
 
+TEST_F(SalesScreen, BgPaymentKeepsTheConfirmedChequeOfThisSale) {
+    Tpenjualan* s = open();
+    sell(s, QStringLiteral("KMJ01"), QStringLiteral("1"));  // 110,000.00 with VAT
+    type(s, "tjumlah", QStringLiteral("110000"));
+    auto* combo = child<QComboBox>(s, "Combo2");
+    combo->setCurrentText(QStringLiteral("BG"));
+    emit combo->activated(2);
+    EXPECT_TRUE(child<QRadioButton>(s, "optbg")->isChecked());
+    EXPECT_TRUE(child<QWidget>(s, "Frame20")->isVisible());
+    QWidget* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("databg") && w->isVisible()) dialog = w;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("110,000.00"));
+    EXPECT_FALSE(s->bgDraft().confirmed);
+    auto* noBg = dialog->findChild<QLineEdit*>(QStringLiteral("txtnomor"));
+    noBg->setText(QStringLiteral("BG-0077"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtbank"))->setText(QStringLiteral("Bank Jatim"));
+    auto* nilai = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    nilai->setText(QStringLiteral("110000"));
+    QTest::keyClick(nilai, Qt::Key_Return);
+    dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_TRUE(s->bgDraft().confirmed) << messages.lastText().toStdString();
+    EXPECT_EQ(s->bgDraft().noBg, QStringLiteral("BG-0077"));
+    EXPECT_EQ(text(s, "Text9"), QStringLiteral("0.00"));
+
+    const SaleDocument doc = s->saleDocument();
+    EXPECT_EQ(doc.payment, SalePayment::Bg);
+    EXPECT_EQ(doc.bg.noBg, QStringLiteral("BG-0077"));
+    EXPECT_DOUBLE_EQ(doc.bg.jumlahBayar, 110000);
+    EXPECT_DOUBLE_EQ(doc.tjumlah, 110000);
+    EXPECT_DOUBLE_EQ(doc.sisa, 0);
+    // A new sale starts without the cheque.
+    child<QPushButton>(s, "cmdbaru")->click();
+    EXPECT_FALSE(s->bgDraft().confirmed);
+}
+
+TEST_F(SalesScreen, SaleDocumentCarriesTheFrameAsShown) {
+    writeSetting(db(), QStringLiteral("cekharga"), QStringLiteral("y"));
+    auto supervisor = m_db.openSecond();
+    Tpenjualan* s = open();
+    child<QRadioButton>(s, "Option1")->click();  // "Penyesuaian"
+    sell(s, QStringLiteral("KMJ01"), QStringLiteral("3"));
+    sell(s, QStringLiteral("SBN01"), QStringLiteral("1"), QStringLiteral("DUS"), QStringLiteral("29000"));
+    ASSERT_TRUE(
+        answerBelowCostRequest(*supervisor, s->pendingRequest(), true, QDate(2024, 3, 15), QStringLiteral("Budi")));
+    openWindows<Konfirmasi>()[0]->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    type(s, "tjumlah", QStringLiteral("100000"));
+
+    const SaleDocument doc = s->saleDocument();
+    EXPECT_EQ(doc.nomor, QStringLiteral("SA0324A10001"));
+    EXPECT_EQ(doc.type, SaleType::Adjustment);
+    EXPECT_EQ(doc.tanggal, QDate(2024, 3, 15));
+    EXPECT_EQ(doc.keterangan, QStringLiteral("-"));
+    ASSERT_EQ(doc.lines.size(), 2u);
+    EXPECT_EQ(doc.lines[0].kode, QStringLiteral("KMJ01"));
+    EXPECT_DOUBLE_EQ(doc.lines[0].jumlah, 3);
+    EXPECT_DOUBLE_EQ(doc.lines[0].total, 300000);
+    EXPECT_FALSE(doc.lines[0].approval.has_value());
+    ASSERT_TRUE(doc.lines[1].approval.has_value());
+    EXPECT_EQ(doc.lines[1].approval->satuan, QStringLiteral("DUS"));
+    EXPECT_DOUBLE_EQ(doc.lines[1].approval->harga, 29000);
+    EXPECT_EQ(doc.lines[1].approval->approvedBy, QStringLiteral("Budi"));
+    // Running totals equal the sums of the lines.
+    EXPECT_DOUBLE_EQ(doc.total, 329000);
+    EXPECT_DOUBLE_EQ(doc.ppn, 32900);
+    EXPECT_DOUBLE_EQ(doc.totals, doc.total + doc.biayaKirim + doc.ppn);
+    EXPECT_DOUBLE_EQ(doc.sisa, doc.totals - doc.uangMuka - doc.tjumlah);
+    EXPECT_EQ(doc.payment, SalePayment::Cash);
+}
+
 TEST_F(SalesScreen, CustomerPickShowsTheCreditView) {
     addCustomer(db(), QStringLiteral("C01"), QStringLiteral("Toko Maju"), QStringLiteral("Budi"), 20000000);
     addReceivable(db(), QStringLiteral("P1"), QStringLiteral("C01"), QStringLiteral("2024-01-10"), 16777216,

@@ -1,5 +1,6 @@
 #include "sales/ui/tpenjualan.h"
 
+#include "cashbank/ui/bg_dialog.h"
 #include "cashbank/ui/dbank.h"
 #include "core/database.h"
 #include "core/doc_number.h"
@@ -1122,9 +1123,22 @@ void Tpenjualan::pickBank() {
 }
 
 void Tpenjualan::openBgDialog() {
-    // The BG dialog comes with the BG dialog's own work.
+    // Every use starts from empty BG data: nothing of an earlier cheque stays.
     m_bg = {};
     m_bgRest->setText(QStringLiteral("0.00"));
+    if (m_bgDialog) m_bgDialog->close();
+    QPointer<Tpenjualan> self(this);
+    BgDialogHooks hooks;
+    hooks.confirmed = [self](const BgDraft& draft) {
+        if (!self) return;
+        self->m_bg = draft;
+        self->m_grid->showEditors();
+        self->m_grid->focusEditor(ColKode);
+    };
+    hooks.mirror = [self](const QString&, const QString& sisaBayar) {
+        if (self) self->m_bgRest->setText(sisaBayar);
+    };
+    m_bgDialog = showBgReceiveDialog(m_db, this, m_totals.bayar, std::move(hooks));
 }
 
 // --- Merge ----------------------------------------------------------------------
