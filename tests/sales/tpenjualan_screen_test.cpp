@@ -447,12 +447,20 @@ TEST_F(SalesScreen, RefusedBigUnitLineGetsTheBigUnitPrice) {
     writeSetting(db(), QStringLiteral("cekharga"), QStringLiteral("y"));
     auto supervisor = m_db.openSecond();
     Tpenjualan* s = open();
-    sell(s, QStringLiteral("SBN01"), QStringLiteral("1"), QStringLiteral("DUS"), QStringLiteral("20000"));
+    type(s, "tkode", QStringLiteral("SBN01"));
+    enter(s, "tnama");
+    type(s, "txtjumlah", QStringLiteral("1"));
+    type(s, "Text1", QStringLiteral("DUS"));
+    QTest::keyClick(child(s, "jual"), Qt::Key_D);
+    type(s, "diskon", QStringLiteral("50"));
+    QTest::keyClick(child(s, "diskon"), Qt::Key_Escape);
+    enter(s, "jual");
     ASSERT_NE(s->pendingRequest(), 0);
     ASSERT_TRUE(
         answerBelowCostRequest(*supervisor, s->pendingRequest(), false, QDate(2024, 3, 15), QStringLiteral("Budi")));
     openWindows<Konfirmasi>()[0]->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    EXPECT_EQ(text(s, "jual"), QStringLiteral("40,000.00"));  // a box at "Hrg Cover", not a piece's 3,500.00
+    EXPECT_EQ(text(s, "jual"), QStringLiteral("40,000.00"));     // a box at "Hrg Cover", not a piece's 3,500.00
+    EXPECT_TRUE(child<QLabel>(s, "Label51")->text().isEmpty());  // no discount chain on the price put back
     EXPECT_EQ(s->grid()->count(), 0);
     EXPECT_EQ(s->focusWidget(), child(s, "jual"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("jualrugi")), 0);

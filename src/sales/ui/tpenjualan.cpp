@@ -143,6 +143,7 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     installEnterAsTab(this);
     clear();
     resize(sizeHint());
+    m_pickCustomer->setFocus();  // a sale starts with its customer
 }
 
 Tpenjualan::~Tpenjualan() {
@@ -900,6 +901,12 @@ void Tpenjualan::commitCurrentLine() {
 }
 
 void Tpenjualan::resetPriceToLevel() {
+    // No discount chain belongs to the price put back.
+    m_chain->clear();
+    m_diskon->setText(QStringLiteral("0"));
+    for (QWidget* w : {static_cast<QWidget*>(m_label49), static_cast<QWidget*>(m_diskon),
+                       static_cast<QWidget*>(m_label50), static_cast<QWidget*>(m_chain)})
+        w->setVisible(false);
     std::optional<SaleItem> item;
     guarded([&] { item = readSaleItem(m_db, m_tkode->text()); });
     if (item) {
