@@ -30,9 +30,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace bx {
@@ -78,6 +81,22 @@ bool refusedKey(QKeyEvent* key, const QString& extra) {
 }
 
 bool isEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// A window opened for this screen in front of it, with `focus` taking the keys.
+void bringToFront(QWidget* window, QWidget* focus) {
+    if (!window) return;
+    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
+        if (!w) return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+            sub->raise();
+        } else {
+            w->raise();
+            w->activateWindow();
+        }
+        if (f) f->setFocus();
+    });
+}
 
 }  // namespace
 
@@ -1120,13 +1139,16 @@ void Tpenjualan::choosePayment(SalePayment way) {
 
 void Tpenjualan::pickBank() {
     QPointer<Tpenjualan> self(this);
-    showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
+    Dbank* picker = showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
         if (!self) return;
         self->m_bank = chosenBankOf(bank);
         self->m_bankName->setText(bank.nama);
         self->m_frame12->setVisible(true);
         self->m_frame20->setVisible(false);
     });
+    // Chosen from the payment options, the picker must come to the front
+    // and take the keys, not stay behind this window.
+    bringToFront(picker, picker ? picker->list() : nullptr);
 }
 
 void Tpenjualan::openBgDialog() {
@@ -1146,6 +1168,7 @@ void Tpenjualan::openBgDialog() {
         if (self) self->m_bgRest->setText(sisaBayar);
     };
     m_bgDialog = showBgReceiveDialog(m_db, this, m_totals.bayar, std::move(hooks));
+    bringToFront(m_bgDialog, m_bgDialog ? m_bgDialog->focusWidget() : nullptr);
 }
 
 // --- Merge ----------------------------------------------------------------------
