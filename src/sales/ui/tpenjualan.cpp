@@ -482,7 +482,9 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     setTabOrder(m_ket, m_ref);
     m_grid->chainTabOrder(m_ref, m_bayar);
     setTabOrder(m_bayar, m_optKas);
-    setTabOrder(m_optKas, m_biaya);
+    setTabOrder(m_optKas, m_optBank);
+    setTabOrder(m_optBank, m_optBg);
+    setTabOrder(m_optBg, m_biaya);
     setTabOrder(m_biaya, m_ppn);
     setTabOrder(m_ppn, m_simpan);
     setTabOrder(m_simpan, m_preview);
