@@ -480,7 +480,13 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     setTabOrder(m_pickCustomer, m_sales);
     setTabOrder(m_sales, m_ket);
     setTabOrder(m_ket, m_ref);
-    m_grid->chainTabOrder(m_ref, m_bayar);
+    // The price level (Tab from the reference; Enter goes straight to the
+    // lines), the lines, the merge button, then the payment.
+    setTabOrder(m_ref, m_levels[0]);
+    for (int i = 0; i < 3; ++i) setTabOrder(m_levels[i], m_levels[i + 1]);
+    setTabOrder(m_levels[3], m_check3);
+    m_grid->chainTabOrder(m_check3, m_merge);
+    setTabOrder(m_merge, m_bayar);
     setTabOrder(m_bayar, m_optKas);
     setTabOrder(m_optKas, m_optBank);
     setTabOrder(m_optBank, m_optBg);
