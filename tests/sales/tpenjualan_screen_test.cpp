@@ -12,7 +12,9 @@
 #include "sales_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -496,6 +498,45 @@ TEST_F(SalesScreen, BusyNoticeWhileAnotherRequestWaitsThenRetry) {
     auto waits = openWindows<Konfirmasi>();
     ASSERT_EQ(waits.size(), 1u);
     EXPECT_FALSE(waits[0]->findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());  // the compact form
+}
+
+TEST_F(SalesScreen, StockLimitEmptyQuantityAndTheWarehouseTransferTick) {
+    writeJumlahAkhir(db(), QStringLiteral("n"));
+    Tpenjualan* s = open();
+    // 9 boxes of 12 = 108 pieces, the warehouse holds 100: back to one piece.
+    type(s, "tkode", QStringLiteral("SBN01"));
+    enter(s, "tnama");
+    type(s, "txtjumlah", QStringLiteral("9"));
+    type(s, "Text1", QStringLiteral("DUS"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"));
+    EXPECT_EQ(text(s, "txtjumlah"), QStringLiteral("1"));
+    EXPECT_EQ(text(s, "Text1"), QStringLiteral("PCS"));
+    EXPECT_EQ(text(s, "jual"), QStringLiteral("3,500.00"));
+    EXPECT_EQ(s->focusWidget(), child(s, "txtjumlah"));
+    // 8 boxes = 96 pieces pass.
+    type(s, "txtjumlah", QStringLiteral("8"));
+    type(s, "Text1", QStringLiteral("DUS"));
+    EXPECT_EQ(s->focusWidget(), child(s, "jual"));
+    EXPECT_EQ(text(s, "jual"), QStringLiteral("40,000.00"));
+
+    // Leaving an empty quantity.
+    messages.clear();
+    QLineEdit* qty = child(s, "txtjumlah");
+    qty->clear();
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(qty, &leave);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("jumlah harus diisi ..."));
+    EXPECT_EQ(qty->text(), QStringLiteral("0"));
+
+    // The warehouse transfer tick with lines: HPP is chosen and a warning shown.
+    enter(s, "jual");
+    child<QCheckBox>(s, "Check3")->click();
+    EXPECT_TRUE(child<QRadioButton>(s, "Option2")->isChecked());
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral(" Anda sudah melakukan transaksi, lakukan dari awal untuk merubah opsi ini... "));
+    EXPECT_TRUE(child<QCheckBox>(s, "Check3")->isChecked());
+    EXPECT_EQ(s->grid()->count(), 1);
+    EXPECT_TRUE(s->saleDocument().toOtherWarehouse);
 }
 
 TEST_F(SalesScreen, RightsCoverTheFrameAndLockThePrice) {
