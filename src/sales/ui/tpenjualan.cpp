@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace bx {
 namespace {
@@ -78,6 +79,18 @@ bool refusedKey(QKeyEvent* key, const QString& extra) {
     const QChar c = text.at(0);
     if (c.isDigit() || extra.contains(c)) return false;
     return c.isPrint();
+}
+
+// A step of the line entry: a failure says which step failed, in the
+// program's words, and leaves the grid as far as it was written.
+bool lineStep(const QString& failure, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        showMessage(failure);
+        return false;
+    }
 }
 
 bool isEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
@@ -705,7 +718,7 @@ void Tpenjualan::pickCustomer() {
 
 void Tpenjualan::pickSalesman() {
     QPointer<Tpenjualan> self(this);
-    showSalesmanPicker(m_db, QStringLiteral("Command1"), [self](const Salesman& s) {
+    showSalesmanPicker(m_db, QStringLiteral("Command4"), [self](const Salesman& s) {
         if (self) self->m_sales->setText(s.namas);
     });
 }
@@ -788,7 +801,9 @@ LineGrid::Next Tpenjualan::enterCode() {
 void Tpenjualan::tunit() {
     const int line = m_grid->row();
     std::optional<SaleItem> item;
-    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return;
+    if (!lineStep(QStringLiteral("-2- Ada kesalahan proses, silahkan ulangi..."),
+                  [&] { item = readSaleItem(m_db, m_tkode->text()); }))
+        return;
     if (!item) return;
     if (const auto price = unitPrice(*item, priceLevel(), m_unit->text())) {
         m_jual->setText(formatStandard(*price));
@@ -810,7 +825,10 @@ LineGrid::Next Tpenjualan::enterUnit() {
 
 bool Tpenjualan::cekstok() {
     std::optional<SaleItem> item;
-    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); }) || !item) return false;
+    if (!lineStep(QStringLiteral(" -3- Ada kesalahan proses, silahkan di ulangi...... "),
+                  [&] { item = readSaleItem(m_db, m_tkode->text()); }) ||
+        !item)
+        return false;
     const double wanted = smallUnits(*item, m_unit->text(), parseStandardOr(m_jumlah->text(), 0));
     if (wanted > item->jumlah_akhir && !moneyEquals(wanted, item->jumlah_akhir)) {
         showMessage(QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), pesan());
@@ -830,7 +848,9 @@ bool Tpenjualan::cekstok() {
 void Tpenjualan::refillUnitList() {
     m_unitList->clear();
     std::optional<SaleItem> item;
-    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return;
+    if (!lineStep(QStringLiteral(" -6- Ada kesalahan proses, silahkan ulangi..."),
+                  [&] { item = readSaleItem(m_db, m_tkode->text()); }))
+        return;
     if (!item) return;
     m_unitList->addItem(item->nunit);
     if (item->bunit.trimmed().compare(item->nunit.trimmed(), Qt::CaseInsensitive) != 0)
@@ -896,7 +916,9 @@ void Tpenjualan::applyDiscountBox() {
 
 LineGrid::Next Tpenjualan::enterPrice() {
     std::optional<SaleItem> item;
-    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return LineGrid::Next::Stay;
+    if (!lineStep(QStringLiteral("-1- Ada kesalahan proses, silahkan ulangi .. "),
+                  [&] { item = readSaleItem(m_db, m_tkode->text()); }))
+        return LineGrid::Next::Stay;
     if (!item) {
         showMessage(QStringLiteral(" kode barang salah ..."));
         return LineGrid::Next::Stay;
