@@ -12,7 +12,9 @@
 #include "sales_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -287,6 +289,77 @@ TEST_F(SalesScreen, PaymentWayBankAndBg) {
     EXPECT_FALSE(child<QWidget>(s, "Frame12")->isVisible());
 }
 
+TEST_F(SalesScreen, BgPaymentKeepsTheConfirmedChequeOfThisSale) {
+    Tpenjualan* s = open();
+    sell(s, QStringLiteral("KMJ01"), QStringLiteral("1"));  // 110,000.00 with VAT
+    type(s, "tjumlah", QStringLiteral("110000"));
+    auto* combo = child<QComboBox>(s, "Combo2");
+    combo->setCurrentText(QStringLiteral("BG"));
+    emit combo->activated(2);
+    EXPECT_TRUE(child<QRadioButton>(s, "optbg")->isChecked());
+    EXPECT_TRUE(child<QWidget>(s, "Frame20")->isVisible());
+    QWidget* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("databg") && w->isVisible()) dialog = w;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("110,000.00"));
+    EXPECT_FALSE(s->bgDraft().confirmed);
+    auto* noBg = dialog->findChild<QLineEdit*>(QStringLiteral("txtnomor"));
+    noBg->setText(QStringLiteral("BG-0077"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtbank"))->setText(QStringLiteral("Bank Jatim"));
+    auto* nilai = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    nilai->setText(QStringLiteral("110000"));
+    QTest::keyClick(nilai, Qt::Key_Return);
+    dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_TRUE(s->bgDraft().confirmed) << messages.lastText().toStdString();
+    EXPECT_EQ(s->bgDraft().noBg, QStringLiteral("BG-0077"));
+    EXPECT_EQ(text(s, "Text9"), QStringLiteral("0.00"));
+
+    const SaleDocument doc = s->saleDocument();
+    EXPECT_EQ(doc.payment, SalePayment::Bg);
+    EXPECT_EQ(doc.bg.noBg, QStringLiteral("BG-0077"));
+    EXPECT_DOUBLE_EQ(doc.bg.jumlahBayar, 110000);
+    EXPECT_DOUBLE_EQ(doc.tjumlah, 110000);
+    EXPECT_DOUBLE_EQ(doc.sisa, 0);
+    // A new sale starts without the cheque.
+    child<QPushButton>(s, "cmdbaru")->click();
+    EXPECT_FALSE(s->bgDraft().confirmed);
+}
+
+TEST_F(SalesScreen, SaleDocumentCarriesTheFrameAsShown) {
+    writeSetting(db(), QStringLiteral("cekharga"), QStringLiteral("y"));
+    auto supervisor = m_db.openSecond();
+    Tpenjualan* s = open();
+    child<QRadioButton>(s, "Option1")->click();  // "Penyesuaian"
+    sell(s, QStringLiteral("KMJ01"), QStringLiteral("3"));
+    sell(s, QStringLiteral("SBN01"), QStringLiteral("1"), QStringLiteral("DUS"), QStringLiteral("29000"));
+    ASSERT_TRUE(
+        answerBelowCostRequest(*supervisor, s->pendingRequest(), true, QDate(2024, 3, 15), QStringLiteral("Budi")));
+    openWindows<Konfirmasi>()[0]->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    type(s, "tjumlah", QStringLiteral("100000"));
+
+    const SaleDocument doc = s->saleDocument();
+    EXPECT_EQ(doc.nomor, QStringLiteral("SA0324A10001"));
+    EXPECT_EQ(doc.type, SaleType::Adjustment);
+    EXPECT_EQ(doc.tanggal, QDate(2024, 3, 15));
+    EXPECT_EQ(doc.keterangan, QStringLiteral("-"));
+    ASSERT_EQ(doc.lines.size(), 2u);
+    EXPECT_EQ(doc.lines[0].kode, QStringLiteral("KMJ01"));
+    EXPECT_DOUBLE_EQ(doc.lines[0].jumlah, 3);
+    EXPECT_DOUBLE_EQ(doc.lines[0].total, 300000);
+    EXPECT_FALSE(doc.lines[0].approval.has_value());
+    ASSERT_TRUE(doc.lines[1].approval.has_value());
+    EXPECT_EQ(doc.lines[1].approval->satuan, QStringLiteral("DUS"));
+    EXPECT_DOUBLE_EQ(doc.lines[1].approval->harga, 29000);
+    EXPECT_EQ(doc.lines[1].approval->approvedBy, QStringLiteral("Budi"));
+    // Running totals equal the sums of the lines.
+    EXPECT_DOUBLE_EQ(doc.total, 329000);
+    EXPECT_DOUBLE_EQ(doc.ppn, 32900);
+    EXPECT_DOUBLE_EQ(doc.totals, doc.total + doc.biayaKirim + doc.ppn);
+    EXPECT_DOUBLE_EQ(doc.sisa, doc.totals - doc.uangMuka - doc.tjumlah);
+    EXPECT_EQ(doc.payment, SalePayment::Cash);
+}
+
 TEST_F(SalesScreen, CustomerPickShowsTheCreditView) {
     addCustomer(db(), QStringLiteral("C01"), QStringLiteral("Toko Maju"), QStringLiteral("Budi"), 20000000);
     addReceivable(db(), QStringLiteral("P1"), QStringLiteral("C01"), QStringLiteral("2024-01-10"), 16777216,
@@ -376,12 +449,20 @@ TEST_F(SalesScreen, RefusedBigUnitLineGetsTheBigUnitPrice) {
     writeSetting(db(), QStringLiteral("cekharga"), QStringLiteral("y"));
     auto supervisor = m_db.openSecond();
     Tpenjualan* s = open();
-    sell(s, QStringLiteral("SBN01"), QStringLiteral("1"), QStringLiteral("DUS"), QStringLiteral("20000"));
+    type(s, "tkode", QStringLiteral("SBN01"));
+    enter(s, "tnama");
+    type(s, "txtjumlah", QStringLiteral("1"));
+    type(s, "Text1", QStringLiteral("DUS"));
+    QTest::keyClick(child(s, "jual"), Qt::Key_D);
+    type(s, "diskon", QStringLiteral("50"));
+    QTest::keyClick(child(s, "diskon"), Qt::Key_Escape);
+    enter(s, "jual");
     ASSERT_NE(s->pendingRequest(), 0);
     ASSERT_TRUE(
         answerBelowCostRequest(*supervisor, s->pendingRequest(), false, QDate(2024, 3, 15), QStringLiteral("Budi")));
     openWindows<Konfirmasi>()[0]->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    EXPECT_EQ(text(s, "jual"), QStringLiteral("40,000.00"));  // a box at "Hrg Cover", not a piece's 3,500.00
+    EXPECT_EQ(text(s, "jual"), QStringLiteral("40,000.00"));     // a box at "Hrg Cover", not a piece's 3,500.00
+    EXPECT_TRUE(child<QLabel>(s, "Label51")->text().isEmpty());  // no discount chain on the price put back
     EXPECT_EQ(s->grid()->count(), 0);
     EXPECT_EQ(s->focusWidget(), child(s, "jual"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("jualrugi")), 0);
@@ -417,6 +498,45 @@ TEST_F(SalesScreen, BusyNoticeWhileAnotherRequestWaitsThenRetry) {
     auto waits = openWindows<Konfirmasi>();
     ASSERT_EQ(waits.size(), 1u);
     EXPECT_FALSE(waits[0]->findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());  // the compact form
+}
+
+TEST_F(SalesScreen, StockLimitEmptyQuantityAndTheWarehouseTransferTick) {
+    writeJumlahAkhir(db(), QStringLiteral("n"));
+    Tpenjualan* s = open();
+    // 9 boxes of 12 = 108 pieces, the warehouse holds 100: back to one piece.
+    type(s, "tkode", QStringLiteral("SBN01"));
+    enter(s, "tnama");
+    type(s, "txtjumlah", QStringLiteral("9"));
+    type(s, "Text1", QStringLiteral("DUS"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"));
+    EXPECT_EQ(text(s, "txtjumlah"), QStringLiteral("1"));
+    EXPECT_EQ(text(s, "Text1"), QStringLiteral("PCS"));
+    EXPECT_EQ(text(s, "jual"), QStringLiteral("3,500.00"));
+    EXPECT_EQ(s->focusWidget(), child(s, "txtjumlah"));
+    // 8 boxes = 96 pieces pass.
+    type(s, "txtjumlah", QStringLiteral("8"));
+    type(s, "Text1", QStringLiteral("DUS"));
+    EXPECT_EQ(s->focusWidget(), child(s, "jual"));
+    EXPECT_EQ(text(s, "jual"), QStringLiteral("40,000.00"));
+
+    // Leaving an empty quantity.
+    messages.clear();
+    QLineEdit* qty = child(s, "txtjumlah");
+    qty->clear();
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(qty, &leave);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("jumlah harus diisi ..."));
+    EXPECT_EQ(qty->text(), QStringLiteral("0"));
+
+    // The warehouse transfer tick with lines: HPP is chosen and a warning shown.
+    enter(s, "jual");
+    child<QCheckBox>(s, "Check3")->click();
+    EXPECT_TRUE(child<QRadioButton>(s, "Option2")->isChecked());
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral(" Anda sudah melakukan transaksi, lakukan dari awal untuk merubah opsi ini... "));
+    EXPECT_TRUE(child<QCheckBox>(s, "Check3")->isChecked());
+    EXPECT_EQ(s->grid()->count(), 1);
+    EXPECT_TRUE(s->saleDocument().toOtherWarehouse);
 }
 
 TEST_F(SalesScreen, RightsCoverTheFrameAndLockThePrice) {

@@ -149,6 +149,7 @@ Cekhpp::Cekhpp(Database& db, QWidget* parent) : QWidget(parent, kOnTop), m_db(db
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Text%1").arg(n));
         e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
         m_box[n] = e;
         return e;
     };
@@ -227,6 +228,9 @@ Cekhpp::Cekhpp(Database& db, QWidget* parent) : QWidget(parent, kOnTop), m_db(db
     answerRow->addWidget(allow);
     answerRow->addWidget(refuse);
     layout->addLayout(answerRow);
+    m_dateText->setFocusPolicy(Qt::NoFocus);
+    m_grid->setFocusPolicy(Qt::NoFocus);
+    allow->setFocus();
     connect(allow, &QPushButton::clicked, this, [this] { answer(true); });
     connect(refuse, &QPushButton::clicked, this, [this] { answer(false); });
     load();

@@ -1,5 +1,6 @@
 #include "sales/ui/tpenjualan.h"
 
+#include "cashbank/ui/bg_dialog.h"
 #include "cashbank/ui/dbank.h"
 #include "core/database.h"
 #include "core/doc_number.h"
@@ -33,10 +34,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace bx {
 namespace {
@@ -80,7 +85,35 @@ bool refusedKey(QKeyEvent* key, const QString& extra) {
     return c.isPrint();
 }
 
+// A step of the line entry: a failure says which step failed, in the
+// program's words, and leaves the grid as far as it was written.
+bool lineStep(const QString& failure, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        showMessage(failure);
+        return false;
+    }
+}
+
 bool isEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// A window opened for this screen in front of it, with `focus` taking the keys.
+void bringToFront(QWidget* window, QWidget* focus) {
+    if (!window) return;
+    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
+        if (!w) return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+            sub->raise();
+        } else {
+            w->raise();
+            w->activateWindow();
+        }
+        if (f) f->setFocus();
+    });
+}
 
 }  // namespace
 
@@ -146,6 +179,7 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     installEnterAsTab(this);
     clear();
     resize(sizeHint());
+    m_pickCustomer->setFocus();  // a sale starts with its customer
 }
 
 Tpenjualan::~Tpenjualan() {
@@ -463,9 +497,17 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     setTabOrder(m_pickCustomer, m_sales);
     setTabOrder(m_sales, m_ket);
     setTabOrder(m_ket, m_ref);
-    m_grid->chainTabOrder(m_ref, m_bayar);
+    // The price level (Tab from the reference; Enter goes straight to the
+    // lines), the lines, the merge button, then the payment.
+    setTabOrder(m_ref, m_levels[0]);
+    for (int i = 0; i < 3; ++i) setTabOrder(m_levels[i], m_levels[i + 1]);
+    setTabOrder(m_levels[3], m_check3);
+    m_grid->chainTabOrder(m_check3, m_merge);
+    setTabOrder(m_merge, m_bayar);
     setTabOrder(m_bayar, m_optKas);
-    setTabOrder(m_optKas, m_biaya);
+    setTabOrder(m_optKas, m_optBank);
+    setTabOrder(m_optBank, m_optBg);
+    setTabOrder(m_optBg, m_biaya);
     setTabOrder(m_biaya, m_ppn);
     setTabOrder(m_ppn, m_simpan);
     setTabOrder(m_simpan, m_preview);
@@ -680,7 +722,7 @@ void Tpenjualan::pickCustomer() {
 
 void Tpenjualan::pickSalesman() {
     QPointer<Tpenjualan> self(this);
-    showSalesmanPicker(m_db, QStringLiteral("Command1"), [self](const Salesman& s) {
+    showSalesmanPicker(m_db, QStringLiteral("Command4"), [self](const Salesman& s) {
         if (self) self->m_sales->setText(s.namas);
     });
 }
@@ -763,7 +805,9 @@ LineGrid::Next Tpenjualan::enterCode() {
 void Tpenjualan::tunit() {
     const int line = m_grid->row();
     std::optional<SaleItem> item;
-    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return;
+    if (!lineStep(QStringLiteral("-2- Ada kesalahan proses, silahkan ulangi..."),
+                  [&] { item = readSaleItem(m_db, m_tkode->text()); }))
+        return;
     if (!item) return;
     if (const auto price = unitPrice(*item, priceLevel(), m_unit->text())) {
         m_jual->setText(formatStandard(*price));
@@ -785,7 +829,10 @@ LineGrid::Next Tpenjualan::enterUnit() {
 
 bool Tpenjualan::cekstok() {
     std::optional<SaleItem> item;
-    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); }) || !item) return false;
+    if (!lineStep(QStringLiteral(" -3- Ada kesalahan proses, silahkan di ulangi...... "),
+                  [&] { item = readSaleItem(m_db, m_tkode->text()); }) ||
+        !item)
+        return false;
     const double wanted = smallUnits(*item, m_unit->text(), parseStandardOr(m_jumlah->text(), 0));
     if (wanted > item->jumlah_akhir && !moneyEquals(wanted, item->jumlah_akhir)) {
         showMessage(QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), pesan());
@@ -805,7 +852,9 @@ bool Tpenjualan::cekstok() {
 void Tpenjualan::refillUnitList() {
     m_unitList->clear();
     std::optional<SaleItem> item;
-    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return;
+    if (!lineStep(QStringLiteral(" -6- Ada kesalahan proses, silahkan ulangi..."),
+                  [&] { item = readSaleItem(m_db, m_tkode->text()); }))
+        return;
     if (!item) return;
     m_unitList->addItem(item->nunit);
     if (item->bunit.trimmed().compare(item->nunit.trimmed(), Qt::CaseInsensitive) != 0)
@@ -871,7 +920,9 @@ void Tpenjualan::applyDiscountBox() {
 
 LineGrid::Next Tpenjualan::enterPrice() {
     std::optional<SaleItem> item;
-    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return LineGrid::Next::Stay;
+    if (!lineStep(QStringLiteral("-1- Ada kesalahan proses, silahkan ulangi .. "),
+                  [&] { item = readSaleItem(m_db, m_tkode->text()); }))
+        return LineGrid::Next::Stay;
     if (!item) {
         showMessage(QStringLiteral(" kode barang salah ..."));
         return LineGrid::Next::Stay;
@@ -903,6 +954,12 @@ void Tpenjualan::commitCurrentLine() {
 }
 
 void Tpenjualan::resetPriceToLevel() {
+    // No discount chain belongs to the price put back.
+    m_chain->clear();
+    m_diskon->setText(QStringLiteral("0"));
+    for (QWidget* w : {static_cast<QWidget*>(m_label49), static_cast<QWidget*>(m_diskon),
+                       static_cast<QWidget*>(m_label50), static_cast<QWidget*>(m_chain)})
+        w->setVisible(false);
     std::optional<SaleItem> item;
     guarded([&] { item = readSaleItem(m_db, m_tkode->text()); });
     if (item) {
@@ -1116,19 +1173,36 @@ void Tpenjualan::choosePayment(SalePayment way) {
 
 void Tpenjualan::pickBank() {
     QPointer<Tpenjualan> self(this);
-    showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
+    Dbank* picker = showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
         if (!self) return;
         self->m_bank = chosenBankOf(bank);
         self->m_bankName->setText(bank.nama);
         self->m_frame12->setVisible(true);
         self->m_frame20->setVisible(false);
     });
+    // Chosen from the payment options, the picker must come to the front
+    // and take the keys, not stay behind this window.
+    bringToFront(picker, picker ? picker->list() : nullptr);
 }
 
 void Tpenjualan::openBgDialog() {
-    // The BG dialog comes with the BG dialog's own work.
+    // Every use starts from empty BG data: nothing of an earlier cheque stays.
     m_bg = {};
     m_bgRest->setText(QStringLiteral("0.00"));
+    if (m_bgDialog) m_bgDialog->close();
+    QPointer<Tpenjualan> self(this);
+    BgDialogHooks hooks;
+    hooks.confirmed = [self](const BgDraft& draft) {
+        if (!self) return;
+        self->m_bg = draft;
+        self->m_grid->showEditors();
+        self->m_grid->focusEditor(ColKode);
+    };
+    hooks.mirror = [self](const QString&, const QString& sisaBayar) {
+        if (self) self->m_bgRest->setText(sisaBayar);
+    };
+    m_bgDialog = showBgReceiveDialog(m_db, this, m_totals.bayar, std::move(hooks));
+    bringToFront(m_bgDialog, m_bgDialog ? m_bgDialog->focusWidget() : nullptr);
 }
 
 // --- Merge ----------------------------------------------------------------------
