@@ -539,6 +539,29 @@ TEST_F(SalesScreen, StockLimitEmptyQuantityAndTheWarehouseTransferTick) {
     EXPECT_TRUE(s->saleDocument().toOtherWarehouse);
 }
 
+TEST_F(SalesScreen, OrderListRightIsReadAfreshAtEachUse) {
+    Tpenjualan* s = open();
+    // The right is taken away after the screen opened.
+    QString flag(59, QLatin1Char('1'));
+    flag[5] = QLatin1Char('0');  // position 6, "Melihat Daftar Order"
+    db().exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE \"User\" = 'Andi'"), {flag});
+    child<QRadioButton>(s, "Optorder")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    EXPECT_TRUE(child<QRadioButton>(s, "Optorder")->isChecked());  // the type stays, no order picked
+    EXPECT_EQ(text(s, "txtnomor"), QStringLiteral("ST0324A10001"));
+    EXPECT_TRUE(text(s, "Text5").isEmpty());
+}
+
+TEST_F(SalesScreen, ClosingTheScreenWithdrawsItsWaitingRequest) {
+    writeSetting(db(), QStringLiteral("cekharga"), QStringLiteral("y"));
+    Tpenjualan* s = open();
+    sell(s, QStringLiteral("SBN01"), QStringLiteral("1"), {}, QStringLiteral("2000"));
+    ASSERT_NE(s->pendingRequest(), 0);
+    ASSERT_EQ(rowCount(db(), QStringLiteral("cekhpp")), 1);
+    s->close();
+    EXPECT_EQ(rowCount(db(), QStringLiteral("cekhpp")), 0);  // the slot is free for the next clerk
+}
+
 TEST_F(SalesScreen, RightsCoverTheFrameAndLockThePrice) {
     loginState().deniedBoxes = {QStringLiteral("EditJual")};
     Tpenjualan* s = open();

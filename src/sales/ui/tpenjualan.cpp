@@ -562,11 +562,6 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
         });
     });
     connect(keluar, &QPushButton::clicked, this, [this] { window()->close(); });
-    connect(m_jual, &QLineEdit::textEdited, this, [this] {
-        // A price typed by hand starts no discount chain of its own.
-        if (m_chain->isVisible()) return;
-        m_chain->clear();
-    });
 
     m_date->setDate(clock::today());
     m_due->setDate(clock::today());
