@@ -1,6 +1,7 @@
 // "Simpan", "Preview", "Cetak" and the restore of the last preview on the
 // sales screen, driven by its keys and buttons.
 #include "core/login_state.h"
+#include "core/save_lock.h"
 #include "platform/report_pages.h"
 #include "platform/ui/report_preview.h"
 #include "sale_save_fixture.h"
@@ -115,6 +116,27 @@ TEST_F(SaleSaveScreen, ARefusalLeavesSimpanOnAndWritesNothing) {
     EXPECT_FALSE(enabled("cmdcetak"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);
     EXPECT_EQ(counter(Counter::ST), 0);
+}
+
+TEST_F(SaleSaveScreen, AFailureWhileWritingIsShownAndLeavesEverythingAsBefore) {
+    writeSetting(db(), QStringLiteral("gudang"), QStringLiteral("y"));
+    db().exec(
+        QStringLiteral("CREATE TRIGGER bx_fail_card BEFORE INSERT ON keluar_masuk2 "
+                       "BEGIN SELECT RAISE(ABORT, 'kartu stok rusak'); END"));
+    open();
+    customer();
+    sell(QStringLiteral("B01"), QStringLiteral("2"));
+    click("cmdSimpanPenj");
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().title, sale_message::FailureTitle);
+    EXPECT_TRUE(messages.messages().back().text.contains(QStringLiteral("kartu stok rusak")));
+    EXPECT_TRUE(enabled("cmdSimpanPenj"));
+    EXPECT_FALSE(enabled("cmdcetak"));
+    EXPECT_TRUE(child<QGroupBox>("Frame14")->isEnabled());
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    EXPECT_EQ(counter(Counter::ST), 0);
+    EXPECT_TRUE(saveLockFree(db()));
 }
 
 TEST_F(SaleSaveScreen, TheMultiWarehouseFrameStaysOpenWhileTheChecksRefuse) {
