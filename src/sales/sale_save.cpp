@@ -8,7 +8,6 @@
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "ledger/journal.h"
-#include "masterdata/parties.h"
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -16,6 +15,7 @@
 #include "sales/sale_receivable.h"
 
 #include <QHash>
+#include <QSet>
 #include <cmath>
 
 namespace bx {
@@ -63,6 +63,24 @@ struct CheckedSale {
 };
 
 QString same(const QString& text) { return text.trimmed().toLower(); }
+
+// Amounts per account in the order the accounts first appear.
+struct Merged {
+    struct Entry {
+        QString perkiraan;
+        QString deskripsi;
+        double amount = 0;
+    };
+    std::vector<Entry> entries;
+    void add(const QString& perkiraan, const QString& deskripsi, double amount) {
+        for (Entry& e : entries)
+            if (same(e.perkiraan) == same(perkiraan)) {
+                e.amount += amount;
+                return;
+            }
+        entries.push_back({perkiraan, deskripsi, amount});
+    }
+};
 
 bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 
@@ -146,7 +164,13 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
     // 3. Overdue receivables of the customer, summed now (the screen's figure
     //    may be from when the customer was picked).
     if (settingOn(db, QStringLiteral("jatuhtempo")) && c.sisa > 0) {
-        const double overdue = creditView(db, doc.kodePelanggan, clock::today()).overdue;
+        // Summed here one rest at a time, as the credit view does, so both
+        // engines give the same figure.
+        double overdue = 0;
+        db.eachRow(QStringLiteral("SELECT sisa FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' "
+                                  "AND jatuh_tempo IS NOT NULL AND jatuh_tempo <> '' AND jatuh_tempo <= ?"),
+                   {doc.kodePelanggan.trimmed(), isoDate(clock::today())},
+                   [&overdue](const QSqlQuery& q) { overdue += q.value(0).toDouble(); });
         if (overdue > 0 && !moneyIsZero(overdue)) refuse(sale_message::Overdue);
     }
 
@@ -248,10 +272,16 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
     }
     if (!moneyIsZero(doc.biayaKirim)) linkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
     if (!moneyIsZero(doc.ppn)) linkedDetail(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
+    QSet<QString> checkedAccounts;  // items mostly share their accounts
     for (const Item& item : c.items) {
-        detailAccount(db, item.revenue, QStringLiteral("pendapatan barang ") + item.kode);
-        detailAccount(db, item.cost, QStringLiteral("HPP barang ") + item.kode);
-        detailAccount(db, item.stock, QStringLiteral("persediaan barang ") + item.kode);
+        const std::pair<QString, QString> accounts[] = {{item.revenue, QStringLiteral("pendapatan barang ")},
+                                                        {item.cost, QStringLiteral("HPP barang ")},
+                                                        {item.stock, QStringLiteral("persediaan barang ")}};
+        for (const auto& [account, what] : accounts)
+            if (!checkedAccounts.contains(same(account))) {
+                detailAccount(db, account, what + item.kode);
+                checkedAccounts.insert(same(account));
+            }
     }
 
     // 7. The right to make sales, as stored now.
@@ -358,7 +388,10 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
                                            : textOrNull(doc.noRef),
          doc.type == SaleType::FromOrder ? textOrNull(doc.noSo) : textOrNull(QString()), textOrNull(c.caraBayar)});
 
-    // Per line: invoice line, stock card and stock, revenue.
+    // Per line: invoice line, stock card and stock, revenue. The revenue of
+    // lines on one account is one journal line (added to the payment, freight
+    // or VAT line when that is on the same account).
+    Merged revenue;
     for (const Line& line : c.lines) {
         const SaleLine& l = *line.source;
         const Item& item = c.items[same(line.kode)];
@@ -378,8 +411,9 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
         movement.direction = StockDirection::Out;
         const StockCardRow card = moveStock(db, movement, StockPlace::Warehouse);
         db.run(QStringLiteral("UPDATE barang SET keluar = keluar + ? WHERE kode = ?"), {card.keluar, item.kode});
-        sales.add({item.revenue, item.revenueName, 0, l.total});
+        revenue.add(item.revenue, item.revenueName, l.total);
     }
+    for (const Merged::Entry& e : revenue.entries) sales.add({e.perkiraan, e.deskripsi, 0, e.amount});
     sales.finish();
 
     // The cost of the goods at each item's average cost as it stands now.
@@ -400,15 +434,15 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     costHeader.kode = journal_kind::CostOfSales;
     JournalWriter cost(db, costHeader, LineMerge::ByAccount);
     saved.costJournalNomor = cost.nomor();
+    Merged costs, stocks;
     for (size_t i = 0; i < c.lines.size(); ++i) {
         const Item& item = c.items[same(c.lines[i].kode)];
-        cost.add({item.cost, item.costName, lineCost[i], 0});
+        costs.add(item.cost, item.costName, lineCost[i]);
+        stocks.add(item.stock, item.stockName, lineCost[i]);
     }
+    for (const Merged::Entry& e : costs.entries) cost.add({e.perkiraan, e.deskripsi, e.amount, 0});
     db.run(QStringLiteral("UPDATE hpenjualan SET hpp = ? WHERE nomor = ?"), {costTotal, saved.nomor});
-    for (size_t i = 0; i < c.lines.size(); ++i) {
-        const Item& item = c.items[same(c.lines[i].kode)];
-        cost.add({item.stock, item.stockName, 0, lineCost[i]});
-    }
+    for (const Merged::Entry& e : stocks.entries) cost.add({e.perkiraan, e.deskripsi, 0, e.amount});
     cost.finish();
     saved.hpp = costTotal;
     return saved;

@@ -1,0 +1,116 @@
+#pragma once
+// The BG chart plus what a sale needs: a receivable, an inventory, a second
+// revenue account, freight income "bkj" and output VAT "pj"; the customer
+// C001 with its receivable account; the items B01 (PCS/DUS of 12, cost
+// 1,500), B02 (BKS/KTN of 24, cost 5,000, its own revenue account) and the
+// inactive B03. The logged-in user is "A1" on 15 March 2024.
+#include "cashbank/bg_fixture.h"
+#include "core/doc_number.h"
+#include "core/settings.h"
+#include "sales/sale_save.h"
+
+#include <map>
+
+namespace bx::test {
+
+inline const QString kPersediaan = QStringLiteral("01.1401");
+inline const QString kPenjualan2 = QStringLiteral("04.1102");
+inline const QString kBiayaKirim = QStringLiteral("04.2101");
+inline const QString kPpnKeluaran = QStringLiteral("02.2101");
+
+inline void addSalesSetup(Database& db) {
+    addAccount(db, kPersediaan, QStringLiteral("Persediaan Barang"), QStringLiteral("AKTIVA"), QStringLiteral("D"));
+    addAccount(db, kPenjualan2, QStringLiteral("Penjualan Minuman"), QStringLiteral("PENDAPATAN"), QStringLiteral("D"));
+    addAccount(db, kBiayaKirim, QStringLiteral("Pendapatan Ongkos Kirim"), QStringLiteral("PENDAPATAN"),
+               QStringLiteral("D"));
+    addAccount(db, kPpnKeluaran, QStringLiteral("PPN Keluaran"), QStringLiteral("HUTANG"), QStringLiteral("D"));
+    db.exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES "
+                           "('bkj', ?, 'Biaya Kirim'), ('pj', ?, 'PPN Keluaran')"),
+            {kBiayaKirim, kPpnKeluaran});
+    db.exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, alamat, kota, telepon, fax, perkiraan, deskripsi, "
+                           "status2) VALUES ('C001', 'Toko Makmur', 'Jl. Merdeka 5', 'Semarang', '024-111', '024-112', "
+                           "?, 'Piutang Dagang', 'a')"),
+            {kPiutang});
+    const QString insertItem = QStringLiteral(
+        "INSERT INTO barang (kode, nama, Status, nunit, bunit, konversi, hpp, jumlah_akhir, jumlah_etalase, "
+        "perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, "
+        "deskripsi_barang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 'Harga Pokok Penjualan', ?, "
+        "'Persediaan Barang')");
+    db.exec(insertItem,
+            {QStringLiteral("B01"), QStringLiteral("Sabun Mandi"), QStringLiteral("Aktif"), QStringLiteral("PCS"),
+             QStringLiteral("DUS"), 12.0, 1500.0, 1000.0, kPenjualan, QStringLiteral("Penjualan"), kHpp, kPersediaan});
+    db.exec(insertItem, {QStringLiteral("B02"), QStringLiteral("Kopi Bubuk"), QStringLiteral("Aktif"),
+                         QStringLiteral("BKS"), QStringLiteral("KTN"), 24.0, 5000.0, 500.0, kPenjualan2,
+                         QStringLiteral("Penjualan Minuman"), kHpp, kPersediaan});
+    db.exec(insertItem,
+            {QStringLiteral("B03"), QStringLiteral("Teh Lama"), QStringLiteral("Tidak Aktif"), QStringLiteral("PCS"),
+             QStringLiteral("PCS"), 1.0, 900.0, 40.0, kPenjualan, QStringLiteral("Penjualan"), kHpp, kPersediaan});
+}
+
+class SaleTest : public BgTest {
+protected:
+    void SetUp() override {
+        BgTest::SetUp();
+        addSalesSetup(db());
+    }
+
+    static SaleLine line(const QString& kode, double jumlah, const QString& satuan, double harga,
+                         const QString& nama = QStringLiteral("-")) {
+        SaleLine l;
+        l.kode = kode;
+        l.nama = nama;
+        l.jumlah = jumlah;
+        l.satuan = satuan;
+        l.harga = harga;
+        l.hargaasli = harga;
+        l.total = jumlah * harga;
+        return l;
+    }
+
+    // A direct sale to C001 of the given lines, nothing paid, totals as the
+    // screen would show them.
+    static SaleDocument sale(std::vector<SaleLine> lines) {
+        SaleDocument d;
+        d.nomor = QStringLiteral("ST0324A10001");
+        d.tanggal = QDate(2024, 3, 14);
+        d.jatuhTempo = QDate(2024, 4, 13);
+        d.kodePelanggan = QStringLiteral("C001");
+        d.namaPelanggan = QStringLiteral("Toko Makmur");
+        d.sales = QStringLiteral("Budi");
+        d.keterangan = QStringLiteral("Penjualan Maret");
+        d.noRef = QStringLiteral("-");
+        d.lines = std::move(lines);
+        for (const SaleLine& l : d.lines) d.total += l.total;
+        d.totals = d.total;
+        d.sisa = d.totals;
+        d.payment = SalePayment::Cash;
+        return d;
+    }
+    static void pay(SaleDocument& d, double amount) {
+        d.tjumlah = amount;
+        d.sisa = d.totals - d.uangMuka - amount;
+    }
+
+    int counter(Counter c) { return readCounter(db(), c, QStringLiteral("A1")); }
+    double itemValue(const QString& kode, const QString& column) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(column), {kode}).toDouble();
+    }
+    QVariantList headerOf(const QString& nomor) {
+        return db().firstRow(QStringLiteral("SELECT total, totals, uang_muka, piutang, cara_bayar, tipe, no_ref, hpp, "
+                                            "sales, uang_muka2, biaya_kirim, ppn FROM hpenjualan WHERE nomor = ?"),
+                             {nomor});
+    }
+    // perkiraan -> (debit, credit) of journal `nomor`.
+    std::map<QString, std::pair<double, double>> linesOf(const QString& nomor) {
+        std::map<QString, std::pair<double, double>> out;
+        db().eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ?"), {nomor},
+                     [&out](const QSqlQuery& q) {
+                         auto& side = out[q.value(0).toString()];
+                         side.first += q.value(1).toDouble();
+                         side.second += q.value(2).toDouble();
+                     });
+        return out;
+    }
+};
+
+}  // namespace bx::test
