@@ -100,7 +100,7 @@ void FrmUser::onOk() {
         startSession(m_db, attempt, typedUser);
         m_main = new MDIForm1(m_db, typedUser, m_onSample);
         m_main->setAttribute(Qt::WA_DeleteOnClose);
-        m_main->show();
+        m_main->showMaximized();
         // A new database: the first-run wizard opens on top of the main window,
         // before the user's rights are applied.
         if (loginState().setupWizard) openScreen(QStringLiteral("SETUP"));

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QScreen>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -104,7 +105,10 @@ MDIForm1::MDIForm1(Database& db, const QString& userName, bool onSample, QWidget
     refreshCaption();
     guarded([&] { markExpiredOrders(m_db, clock::today()); });
     refreshAvailability();
-    resize(1100, 720);
+    // The document screens (sales, purchases) are wide: the main window takes
+    // the whole screen, as the program's users expect of it.
+    const QScreen* shown = screen();
+    resize(shown ? shown->availableSize() : QSize(1100, 720));
 }
 
 MDIForm1::~MDIForm1() {
