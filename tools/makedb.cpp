@@ -34,9 +34,11 @@ static void fill(Database& db, const QStringList& scripts) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    if (args.isEmpty()) {
-        std::fputs("usage: bx-makedb TARGET [SCRIPT.sql ...]\n", stderr);
-        return 2;
+    // An option is never a database name: "--help" must not create a file of that name.
+    const bool asksHelp = !args.isEmpty() && (args.front() == QLatin1String("--help") || args.front() == QLatin1String("-h"));
+    if (args.isEmpty() || args.front().startsWith(QLatin1Char('-'))) {
+        std::fputs("usage: bx-makedb TARGET [SCRIPT.sql ...]\n", asksHelp ? stdout : stderr);
+        return asksHelp ? 0 : 2;
     }
     const QString target = args.takeFirst();
     try {
