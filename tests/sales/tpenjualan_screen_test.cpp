@@ -580,3 +580,15 @@ TEST_F(SalesScreen, RightsCoverTheFrameAndLockThePrice) {
 }
 
 }  // namespace
+
+TEST_F(SalesScreen, KeluarClosesTheScreenNotTheWindowAroundIt) {
+    QWidget mainWindow;
+    auto* s = new Tpenjualan(db());
+    s->setAttribute(Qt::WA_DeleteOnClose, false);
+    s->setParent(&mainWindow);
+    mainWindow.show();
+    s->show();
+    child<QPushButton>(s, "cmdkeluar")->click();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
+}

@@ -561,7 +561,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
             if (auto* b = w->findChild<QWidget*>(QStringLiteral("Command10"))) b->setVisible(true);
         });
     });
-    connect(keluar, &QPushButton::clicked, this, [this] { window()->close(); });
+    connect(keluar, &QPushButton::clicked, this, [this] { close(); });
 
     m_date->setDate(clock::today());
     m_due->setDate(clock::today());
