@@ -65,6 +65,10 @@ public:
         static Column shown(const QString& heading, int width, int grow = 0) {
             return {heading, Kind::Text, {}, width, grow, {}, {}};
         }
+        // An amount shown only (a line total): right-aligned, as wide as the widest amount.
+        static Column shownAmount(const QString& heading, int width, int grow = 0) {
+            return {heading, Kind::Amount, {}, width, grow, {}, {}};
+        }
         static Column text(const QString& heading, const QString& editor, int width, int grow = 0,
                            const QString& tip = {}) {
             return {heading, Kind::Text, editor, width, grow, tip, {}};

@@ -263,10 +263,10 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     columns.push_back(Col::text(QStringLiteral("Jumlah"), editors[2], 900 / 15));
     columns.push_back(Col::text(QStringLiteral("Satuan"), editors[3], 1200 / 15));
     columns.push_back(Col::amount(QStringLiteral("Harga Satuan"), editors[4], 1200 / 15));
-    columns.push_back(Col::shown(QStringLiteral("Total"), (purchase ? 1800 : 1700) / 15, 1));
+    columns.push_back(Col::shownAmount(QStringLiteral("Total"), (purchase ? 1800 : 1700) / 15, 1));
     if (purchase) {
-        columns.push_back(Col::shown(QStringLiteral("DPP"), 1200 / 15, 1));
-        columns.push_back(Col::shown(QStringLiteral("PPN"), 1200 / 15, 1));
+        columns.push_back(Col::shownAmount(QStringLiteral("DPP"), 1200 / 15, 1));
+        columns.push_back(Col::shownAmount(QStringLiteral("PPN"), 1200 / 15, 1));
     }
     f.grid = new LineGrid(gridName, std::move(columns), f.body);
     const int index = static_cast<int>(&f - m_f);

@@ -324,9 +324,9 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
                  QStringLiteral("Jika ingin pindah ke satuan  Big Unit tekan tombol panah kebawah ")),
          C::amount(QStringLiteral("Harga Satuan"), QStringLiteral("jual"), 1200 / 15, 1,
                    QStringLiteral(" Anda dapat mengganti harga jual dengan mengeditnya di sini ")),
-         C{QStringLiteral("Total"), LineGrid::Kind::Amount, {}, 1700 / 15, 1, {}, {}},
+         C::shownAmount(QStringLiteral("Total"), 1700 / 15, 1),
          C::shown(QStringLiteral("%"), 700 / 15),
-         C{QStringLiteral("Harga Awal"), LineGrid::Kind::Amount, {}, 1200 / 15, 0, {}, {}}},
+         C::shownAmount(QStringLiteral("Harga Awal"), 1200 / 15)},
         m_saleBody);
     m_tkode = m_grid->editor(ColKode);
     m_tnama = m_grid->editor(ColNama);
