@@ -1,0 +1,137 @@
+#include "sales/sales_list.h"
+
+#include "core/database.h"
+#include "platform/format.h"
+
+namespace bx {
+
+namespace {
+
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+}  // namespace
+
+std::vector<SaleListRow> listSales(Database& db, const QDate& from, const QDate& to) {
+    std::vector<SaleListRow> out;
+    db.eachRow(QStringLiteral("SELECT nomor, tanggal, no_so, kode_pelanggan, pelanggan, keterangan, cara_bayar, "
+                              "total FROM hpenjualan WHERE tanggal >= ? AND tanggal <= ? ORDER BY tanggal, nomor"),
+               {isoDate(from), isoDate(to)}, [&out](const QSqlQuery& q) {
+                   SaleListRow r;
+                   r.nomor = text(q.value(0));
+                   r.tanggal = fromIsoDate(text(q.value(1)));
+                   r.noSo = text(q.value(2));
+                   r.kodePelanggan = text(q.value(3));
+                   r.pelanggan = text(q.value(4));
+                   r.keterangan = text(q.value(5));
+                   r.caraBayar = text(q.value(6));
+                   r.total = q.value(7).toDouble();
+                   out.push_back(r);
+               });
+    return out;
+}
+
+std::optional<SaleDetail> saleDetail(Database& db, const QString& nomor) {
+    const QVariantList h =
+        db.firstRow(QStringLiteral("SELECT nomor, total, biaya_kirim, ppn, totals, uang_muka FROM hpenjualan "
+                                   "WHERE nomor = ?"),
+                    {nomor.trimmed()});
+    if (h.isEmpty()) return std::nullopt;
+    SaleDetail d;
+    d.nomor = h[0].toString();
+    d.total = h[1].toDouble();
+    d.biayaKirim = h[2].toDouble();
+    d.ppn = h[3].toDouble();
+    d.totals = h[4].toDouble();
+    d.uangMuka = h[5].toDouble();
+    d.sisa = roundMoney(d.totals - d.uangMuka);
+    db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM dpenjualan WHERE nomor = ? "
+                              "ORDER BY ID"),
+               {d.nomor}, [&d](const QSqlQuery& q) {
+                   d.lines.push_back({text(q.value(0)), text(q.value(1)), q.value(2).toDouble(), text(q.value(3)),
+                                      q.value(4).toDouble(), q.value(5).toDouble()});
+               });
+    return d;
+}
+
+std::optional<ReturnPick> returnPick(Database& db, const QString& nomor) {
+    const QVariantList h = db.firstRow(
+        QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan, biaya_kirim, ppn FROM hpenjualan WHERE nomor = ?"),
+        {nomor.trimmed()});
+    if (h.isEmpty()) return std::nullopt;
+    ReturnPick p;
+    p.nomor = h[0].toString();
+    p.kodePelanggan = text(h[1]);
+    p.pelanggan = text(h[2]);
+    // What earlier returns of this sale already took back, summed one return
+    // at a time so both engines give the same figure.
+    double freightBack = 0, vatBack = 0;
+    db.eachRow(QStringLiteral("SELECT biaya_kirim, ppn FROM hrjual WHERE no_trans = ?"), {p.nomor},
+               [&](const QSqlQuery& q) {
+                   freightBack += q.value(0).toDouble();
+                   vatBack += q.value(1).toDouble();
+               });
+    p.biayaKirim = std::max(0.0, roundMoney(h[3].toDouble() - freightBack));
+    p.ppn = std::max(0.0, roundMoney(h[4].toDouble() - vatBack));
+    db.eachRow(QStringLiteral("SELECT ID, kode, nama, sisa, satuan3, satuan, harga FROM dpenjualan WHERE nomor = ? "
+                              "ORDER BY ID"),
+               {p.nomor}, [&p](const QSqlQuery& q) {
+                   const double sisa = q.value(3).toDouble();
+                   if (sisa <= 0 || moneyIsZero(sisa)) return;  // nothing left to return
+                   ReturnPickLine l;
+                   l.saleLineId = q.value(0).toLongLong();
+                   l.kode = text(q.value(1));
+                   l.nama = text(q.value(2));
+                   l.jumlah = sisa;
+                   l.satuan = text(q.value(4)).isEmpty() ? text(q.value(5)) : text(q.value(4));
+                   l.harga = q.value(6).toDouble();
+                   l.total = roundMoney(l.harga * sisa);
+                   p.total += l.total;
+                   p.lines.push_back(l);
+               });
+    p.total = roundMoney(p.total);
+    p.totals = roundMoney(p.total + p.biayaKirim + p.ppn);
+    return p;
+}
+
+std::optional<AdjustmentPick> adjustmentPick(Database& db, const QString& nomor) {
+    const QVariantList h = db.firstRow(
+        QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan FROM hpenjualan WHERE nomor = ?"), {nomor.trimmed()});
+    if (h.isEmpty()) return std::nullopt;
+    return AdjustmentPick{h[0].toString(), text(h[1]), text(h[2])};
+}
+
+SaleInvoicePrint saleReprint(Database& db, const QString& nomor, const QString& userName) {
+    SaleInvoiceOptions options;
+    options.userName = userName;
+    SaleInvoicePrint print = saleInvoicePrint(db, nomor, options);
+    print.caption = QStringLiteral("Cetak Ulang Penjualan");
+    print.layout.setCaption(QStringLiteral("Label7"), QStringLiteral("Cetak Ulang Penjualan"));
+    for (const char* name : {"Label60", "Label62"}) print.layout.setVisible(QString::fromLatin1(name), false);
+    // The reprint puts the line's net price where the invoice shows the price
+    // before discounts, beside the discount chain.
+    report::RowSet rows(print.rows.columns());
+    const int harga = rows.require(QStringLiteral("harga"));
+    const int asli = rows.require(QStringLiteral("hargaasli"));
+    for (int i = 0; i < print.rows.size(); ++i) {
+        QVariantList r = print.rows.row(i);
+        r[asli] = r[harga];
+        rows.addRow(r);
+    }
+    print.rows = rows;
+    return print;
+}
+
+SaleInvoicePrint saleDeliveryNote(Database& db, const QString& nomor, const QString& userName) {
+    SaleInvoiceOptions options;
+    options.userName = userName;
+    SaleInvoicePrint print = saleInvoicePrint(db, nomor, options);
+    print.caption = QStringLiteral("Surat Jalan");
+    print.layout.setCaption(QStringLiteral("Label7"), QStringLiteral("Surat Jalan"));
+    for (const char* name : {"Label15", "Label16", "Label17", "Label24", "Label25", "Label26", "Label27", "Label28",
+                             "Label29", "Label30", "Label31", "Label32", "Label60", "Label62", "Label63", "Label65",
+                             "Text5", "Text6", "Text7"})
+        print.layout.setVisible(QString::fromLatin1(name), false);
+    return print;
+}
+
+}  // namespace bx

@@ -1,0 +1,611 @@
+#include "sales/sales_return.h"
+
+#include "cashbank/bg_register.h"
+#include "cashbank/voucher.h"
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/login_state.h"
+#include "core/rights.h"
+#include "core/save_lock.h"
+#include "ledger/journal.h"
+#include "masterdata/stock_card.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace bx {
+
+namespace {
+
+constexpr int kRightSalesReturn = 53;  // "Membuat Retur Penjualan"
+
+struct Item {
+    QString kode;
+    QString nama;
+    QString nunit;
+    QString bunit;
+    double konversi = 1;
+    QString revenue, revenueName;
+    QString cost, costName;
+    QString stock, stockName;
+};
+
+// The sale line a row of a named-sale return goes back to.
+struct SaleLineRow {
+    qint64 id = 0;
+    QString kode;
+    QString satuan;
+    QString satuan2;
+    QString satuan3;
+    SaleLineReturn state;
+};
+
+struct Line {
+    const SalesReturnLine* source = nullptr;
+    QString kode;  // as stored in `barang`
+    bool big = false;
+    double factor = 1;  // small units per unit of the line
+    qint64 saleLineId = 0;
+};
+
+struct CheckedReturn {
+    QString userId;
+    double total = 0;
+    double totals = 0;
+    double sisa = 0;
+    QString caraBayar;
+    std::vector<Line> lines;
+    QHash<QString, Item> items;  // by lower-case code
+    QHash<qint64, SaleLineRow> saleLines;
+    LinkedAccount refundAccount;  // cash or bank (refund by cash or bank)
+    QString kodeBank, namaBank;
+    LinkedAccount customer;  // the customer's receivable account
+    // The receivable cut by the rest, as stored now.
+    QString piutangNomor, piutangNoRef;
+    QString piutangTanggal;
+    double piutangSisa = 0;
+};
+
+QString same(const QString& text) { return text.trimmed().toLower(); }
+bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+// Amounts per account in the order the accounts first appear.
+struct Merged {
+    struct Entry {
+        QString perkiraan;
+        QString deskripsi;
+        double amount = 0;
+    };
+    std::vector<Entry> entries;
+    void add(const QString& perkiraan, const QString& deskripsi, double amount) {
+        for (Entry& e : entries)
+            if (same(e.perkiraan) == same(perkiraan)) {
+                e.amount += amount;
+                return;
+            }
+        entries.push_back({perkiraan, deskripsi, amount});
+    }
+};
+
+[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
+
+std::optional<Item> readItem(Database& db, const QString& kode) {
+    const QVariantList r = db.firstRow(
+        QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, perkiraan_pendapatan, deskripsi_pendapatan, "
+                       "perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"),
+        {kode});
+    if (r.isEmpty()) return std::nullopt;
+    Item item;
+    item.kode = r[0].toString();
+    item.nama = r[1].toString();
+    item.nunit = r[2].toString();
+    item.bunit = r[3].toString();
+    item.konversi = r[4].toDouble() > 0 ? r[4].toDouble() : 1.0;
+    item.revenue = r[5].toString();
+    item.revenueName = r[6].toString();
+    item.cost = r[7].toString();
+    item.costName = r[8].toString();
+    item.stock = r[9].toString();
+    item.stockName = r[10].toString();
+    return item;
+}
+
+LinkedAccount detailAccount(Database& db, const QString& perkiraan, const QString& what) {
+    const QVariantList r = db.firstRow(
+        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
+    if (perkiraan.trimmed().isEmpty() || r.isEmpty())
+        refuse(QStringLiteral("Perkiraan %1 (%2) tidak ditemukan !").arg(what, perkiraan.trimmed()));
+    if (!sameText(r[2].toString(), QStringLiteral("D")))
+        refuse(QStringLiteral("Perkiraan %1 (%2) bukan perkiraan detail !").arg(what, r[0].toString()));
+    return {r[0].toString(), r[1].toString()};
+}
+
+LinkedAccount linkedDetail(Database& db, const QString& kode, const QString& name) {
+    const LinkedAccount linked = linkedAccount(db, kode, name);
+    return detailAccount(db, linked.perkiraan, name);
+}
+
+QString userFlag(Database& db, const QString& userId) {
+    const QVariant flag = db.scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
+    return flag.isValid() ? flag.toString() : loginState().flag;
+}
+
+SaleLineRow saleLineFrom(const QVariantList& r, const Item& item) {
+    SaleLineRow row;
+    row.id = r[0].toLongLong();
+    row.kode = r[1].toString();
+    row.satuan = r[2].toString();
+    row.satuan2 = r[3].toString();
+    row.satuan3 = r[4].toString();
+    const auto big = [&item](const QString& unit) {
+        return sameText(unit, item.bunit) && !sameText(unit, item.nunit);
+    };
+    row.state.jumlah = r[5].toDouble();
+    row.state.soldBig = big(row.satuan);
+    row.state.jmlKembali = r[6].toDouble();
+    row.state.kembaliBig = big(row.satuan2.isEmpty() ? row.satuan : row.satuan2);
+    row.state.sisa = r[7].toDouble();
+    row.state.sisaBig = big(row.satuan3.isEmpty() ? row.satuan : row.satuan3);
+    row.state.harga = r[8].toDouble();
+    return row;
+}
+
+const QString kSaleLineColumns =
+    QStringLiteral("SELECT ID, kode, satuan, satuan2, satuan3, jumlah, jml_kembali, sisa, harga FROM dpenjualan ");
+
+CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
+    CheckedReturn c;
+    c.userId = doc.userId.isEmpty() ? loginState().userId : doc.userId;
+    for (const SalesReturnLine& line : doc.lines) c.total += line.total;
+    c.totals = returnGrandTotal(doc);
+    c.sisa = returnRest(doc);
+
+    // 1. Completeness.
+    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() ||
+        doc.keterangan.isEmpty() || !doc.tanggal.isValid() || doc.lines.empty() || moneyIsZero(c.total) ||
+        (doc.namedSale && doc.noTrans.trimmed().isEmpty()))
+        refuse(return_message::Incomplete);
+
+    // 2. The refund and the rest.
+    if (!std::isfinite(doc.tjumlah) || !std::isfinite(doc.biayaKirim) || !std::isfinite(doc.ppn) ||
+        (doc.tjumlah < 0 && !moneyIsZero(doc.tjumlah)))
+        refuse(QStringLiteral("Jumlah pembayaran tidak valid !"));
+    if (c.sisa < 0) refuse(return_message::NegativeRest);
+    if (c.sisa != 0 && doc.rest == ReturnRest::Undecided) refuse(return_message::RestQuestion);
+
+    const QVariantList customer = db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pelanggan WHERE kode = ?"),
+                                              {doc.kodePelanggan.trimmed()});
+    if (customer.isEmpty())
+        refuse(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(doc.kodePelanggan.trimmed()));
+
+    // 3. The returned sale.
+    if (doc.namedSale) {
+        const QVariantList sale = db.firstRow(QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor = ?"),
+                                              {doc.noTrans.trimmed()});
+        if (sale.isEmpty())
+            refuse(QStringLiteral("Transaksi penjualan %1 tidak ditemukan !").arg(doc.noTrans.trimmed()));
+    }
+
+    // 4. Every line: an item on file, one of its two units, a quantity and
+    //    price that are numbers and not negative; for a named sale, a line of
+    //    that sale of the same item with enough left to take back (two rows
+    //    on one sale line count together).
+    QHash<qint64, double> taken;  // small units per sale line
+    int row = 0;
+    for (const SalesReturnLine& line : doc.lines) {
+        ++row;
+        const QString rowText = QString::number(row);
+        const QString key = same(line.kode);
+        if (!c.items.contains(key)) {
+            const std::optional<Item> item = key.isEmpty() ? std::nullopt : readItem(db, line.kode.trimmed());
+            if (!item)
+                refuse(QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan !")
+                           .arg(line.kode.trimmed(), rowText));
+            c.items.insert(key, *item);
+        }
+        const Item& item = c.items[key];
+        Line checked;
+        checked.source = &line;
+        checked.kode = item.kode;
+        if (sameText(line.satuan, item.nunit)) {
+            checked.big = false;
+        } else if (sameText(line.satuan, item.bunit)) {
+            checked.big = true;
+            checked.factor = item.konversi;
+        } else {
+            refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !")
+                       .arg(line.satuan.trimmed(), rowText, item.nama, item.nunit, item.bunit));
+        }
+        if (!std::isfinite(line.jumlah) || line.jumlah <= 0)
+            refuse(QStringLiteral("Jumlah pada baris %1 harus lebih dari 0 !").arg(rowText));
+        if (!std::isfinite(line.harga) || !std::isfinite(line.total) || line.harga < 0 || line.total < 0)
+            refuse(QStringLiteral("Harga dan total pada baris %1 tidak boleh negatif !").arg(rowText));
+
+        if (doc.namedSale) {
+            QVariantList r;
+            if (line.saleLineId > 0)
+                r = db.firstRow(kSaleLineColumns + QStringLiteral("WHERE ID = ? AND nomor = ?"),
+                                {line.saleLineId, doc.noTrans.trimmed()});
+            else
+                r = db.firstRow(kSaleLineColumns + QStringLiteral("WHERE nomor = ? AND kode = ? ORDER BY ID LIMIT 1"),
+                                {doc.noTrans.trimmed(), item.kode});
+            if (r.isEmpty() || !sameText(r[1].toString(), item.kode))
+                refuse(QStringLiteral("Barang %1 (%2) pada baris %3 tidak ada pada transaksi penjualan %4 !")
+                           .arg(item.nama, item.kode, rowText, doc.noTrans.trimmed()));
+            const SaleLineRow saleLine = saleLineFrom(r, item);
+            checked.saleLineId = saleLine.id;
+            c.saleLines.insert(saleLine.id, saleLine);
+            taken[saleLine.id] += line.jumlah * checked.factor;
+            const double left = remainingSmall(saleLine.state, item.konversi);
+            if (taken[saleLine.id] > left + 1e-9)
+                refuse(QStringLiteral("Jumlah retur %1 pada baris %2 melebihi sisa yang bisa diretur (%3 %4) !")
+                           .arg(item.nama, rowText, formatQuantity(std::max(0.0, left)), item.nunit));
+        }
+        c.lines.push_back(checked);
+    }
+
+    // 5. The refund of this document: its own bank, its own confirmed BG.
+    const bool refunded = !moneyIsZero(doc.tjumlah);
+    if (refunded && doc.refund == ReturnRefund::Bank) {
+        if (doc.bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
+        const QVariantList bank = db.firstRow(QStringLiteral("SELECT kode, nama, perkiraan FROM bank WHERE kode = ?"),
+                                              {doc.bank.kode.trimmed()});
+        if (bank.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(doc.bank.kode.trimmed()));
+        c.kodeBank = bank[0].toString();
+        c.namaBank = bank[1].toString();
+        c.refundAccount = detailAccount(db, bank[2].toString(), QStringLiteral("bank ") + c.kodeBank);
+    } else if (refunded && doc.refund == ReturnRefund::Bg) {
+        if (!doc.bg.confirmed) refuse(QStringLiteral("Data BG belum diisi !"));
+        if (!moneyEquals(doc.bg.jumlahBayar, doc.tjumlah))
+            refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pembayaran (%2).\n"
+                                  "Isi ulang data BG !")
+                       .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(doc.tjumlah)));
+        if (doc.bg.fromList) {
+            // A BG from the list is passed on only while it is still uncleared
+            // in the register (asked again, atomically, by the BG step).
+            const QVariant status =
+                db.scalar(QStringLiteral("SELECT Status FROM bg WHERE nomor = ?"), {doc.bg.listedNomor.trimmed()});
+            if (!status.isValid() || !sameText(status.toString(), QStringLiteral("mb")))
+                refuse(QStringLiteral("BG %1 sudah tidak ada dalam daftar BG yang belum dicairkan !")
+                           .arg(doc.bg.noBg.trimmed()));
+        }
+    } else if (refunded) {
+        c.refundAccount = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+    }
+
+    // 6. The customer's account takes the rest, and the voucher's contra line.
+    if (c.sisa > 0 || (refunded && doc.refund != ReturnRefund::Bg)) {
+        const QString account = customer[1].toString().trimmed();
+        if (account.isEmpty())
+            refuse(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(customer[0].toString()));
+        c.customer = detailAccount(db, account, QStringLiteral("piutang pelanggan ") + customer[0].toString());
+    }
+
+    // 7. The receivable to cut: still open, the customer's own, and not
+    //    smaller than the rest.
+    if (c.sisa > 0 && doc.rest == ReturnRest::Cut) {
+        const QVariantList p = db.firstRow(
+            QStringLiteral("SELECT nomor, no_ref, tanggal, sisa, kode_pelanggan, Status FROM piutang WHERE nomor = ?"),
+            {doc.piutangNomor.trimmed()});
+        if (p.isEmpty() || !sameText(p[4].toString(), customer[0].toString()) ||
+            !sameText(p[5].toString(), QStringLiteral("b")))
+            refuse(QStringLiteral("Piutang %1 tidak ditemukan atau sudah lunas !").arg(doc.piutangNomor.trimmed()));
+        c.piutangNomor = p[0].toString();
+        c.piutangNoRef = p[1].toString();
+        c.piutangTanggal = p[2].toString();
+        c.piutangSisa = p[3].toDouble();
+        if (c.piutangSisa < c.sisa && !moneyEquals(c.piutangSisa, c.sisa))
+            refuse(QStringLiteral("Jumlah piutang yang dipilih tidak boleh lebih kecil"));
+    }
+
+    if (!moneyIsZero(doc.biayaKirim)) linkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
+    if (!moneyIsZero(doc.ppn)) linkedDetail(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
+    QHash<QString, bool> checkedAccounts;
+    for (const Item& item : c.items) {
+        const std::pair<QString, QString> accounts[] = {{item.revenue, QStringLiteral("pendapatan barang ")},
+                                                        {item.cost, QStringLiteral("HPP barang ")},
+                                                        {item.stock, QStringLiteral("persediaan barang ")}};
+        for (const auto& [account, what] : accounts)
+            if (!checkedAccounts.contains(same(account))) {
+                detailAccount(db, account, what + item.kode);
+                checkedAccounts.insert(same(account), true);
+            }
+    }
+
+    // 8. The right to make sales returns, as stored now.
+    if (rightDenied(userFlag(db, c.userId), kRightSalesReturn))
+        refuse(QStringLiteral("Anda tidak mempunyai hak akses untuk membuat retur penjualan !"));
+
+    c.caraBayar = returnCaraBayar(doc.refund, doc.tjumlah);
+    return c;
+}
+
+void writeSaleLine(Database& db, const SaleLineRow& row, const Item& item) {
+    const auto unit = [&item, &row](bool big) { return big ? item.bunit : item.nunit; };
+    db.run(QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, satuan2 = ?, sisa = ?, satuan3 = ?, harga = ? "
+                          "WHERE ID = ?"),
+           {row.state.jmlKembali, row.state.kembaliBig == row.state.soldBig ? row.satuan : unit(row.state.kembaliBig),
+            row.state.sisa, row.state.sisaBig == row.state.soldBig ? row.satuan : unit(row.state.sisaBig),
+            row.state.harga, row.id});
+}
+
+SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedReturn& c) {
+    SavedSalesReturn saved;
+    saved.total = c.total;
+    saved.totals = c.totals;
+    saved.sisa = c.sisa;
+    saved.caraBayar = c.caraBayar;
+    const QString kodePelanggan = doc.kodePelanggan.trimmed();
+    const QString noTrans = doc.namedSale ? doc.noTrans.trimmed() : QStringLiteral("-");
+
+    if (db.execAffected(QStringLiteral("UPDATE pelanggan SET Status = 'p' WHERE kode = ?"), {kodePelanggan}) < 1)
+        throw RuleError(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(kodePelanggan));
+
+    saved.nomor = allocateDocNumber(
+        db, QStringLiteral("SR"),
+        [&db](const QString& n) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM hrjual WHERE nomor = ?"), {n}).toInt() > 0;
+        },
+        c.userId);
+    saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
+
+    db.run(QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans, keterangan, kode_pelanggan, pelanggan, "
+                          "cara_bayar, total, biaya_kirim, ppn, totals) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {saved.nomor, isoDate(doc.tanggal), noTrans, doc.keterangan, kodePelanggan, doc.namaPelanggan, c.caraBayar,
+            c.total, doc.biayaKirim, doc.ppn, c.totals});
+
+    JournalHeader header;
+    header.tanggal = doc.tanggal;
+    header.noRef = saved.nomor;
+    header.keterangan = doc.keterangan;
+    header.jumlah = c.totals;
+    header.kode = journal_kind::Sales;
+    header.userId = c.userId;
+    // Only the revenue lines merge (here, per account); freight, VAT, the
+    // refund and the rest are lines of their own.
+    JournalWriter sales(db, header, LineMerge::Never);
+    saved.journalNomor = sales.nomor();
+
+    Merged revenue;
+    for (const Line& line : c.lines) {
+        const SalesReturnLine& l = *line.source;
+        Item& item = c.items[same(line.kode)];
+        db.run(QStringLiteral("INSERT INTO drjual (nomor, kode, nama, jumlah, satuan, harga, total) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {saved.nomor, item.kode, l.nama, l.jumlah, l.satuan, l.harga, l.total});
+        if (line.saleLineId > 0) {
+            // Two rows on one sale line both count: the line is carried forward.
+            SaleLineRow& saleLine = c.saleLines[line.saleLineId];
+            saleLine.state = applyReturn(saleLine.state, line.big, l.jumlah, item.konversi);
+            writeSaleLine(db, saleLine, item);
+        }
+        StockMovement movement;
+        movement.kode = item.kode;
+        movement.tanggal = doc.tanggal;
+        movement.noRef = saved.nomor;
+        movement.party = doc.namaPelanggan;
+        movement.quantity = l.jumlah;
+        movement.bigUnit = line.big;
+        movement.price = l.harga;
+        movement.direction = StockDirection::In;
+        const StockCardRow card = moveStock(db, movement, StockPlace::Warehouse);
+        db.run(QStringLiteral("UPDATE barang SET masuk = masuk + ? WHERE kode = ?"), {card.masuk, item.kode});
+        revenue.add(item.revenue, item.revenueName, l.total);
+    }
+    for (const Merged::Entry& e : revenue.entries)
+        if (!moneyIsZero(e.amount)) sales.add({e.perkiraan, e.deskripsi, e.amount, 0});
+    if (!moneyIsZero(doc.biayaKirim)) {
+        const LinkedAccount freight = linkedAccount(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
+        sales.add({freight.perkiraan, freight.deskripsi, doc.biayaKirim, 0});
+    }
+    if (!moneyIsZero(doc.ppn)) {
+        const LinkedAccount vat = linkedAccount(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
+        sales.add({vat.perkiraan, vat.deskripsi, doc.ppn, 0});
+    }
+
+    // The refund: the BG step pays out, or cash or the bank is credited and
+    // the book shows the amount actually paid out.
+    if (!moneyIsZero(doc.tjumlah)) {
+        if (doc.refund == ReturnRefund::Bg) {
+            BgStep step;
+            step.direction = BgDirection::Pay;
+            step.amount = doc.tjumlah;
+            step.tanggal = doc.tanggal;
+            step.noRef = saved.nomor;
+            step.kodePelanggan = kodePelanggan;
+            step.pelanggan = doc.namaPelanggan;
+            step.kodePemasok = kodePelanggan;
+            step.pemasok = doc.namaPelanggan;
+            step.userId = c.userId;
+            saved.bgNomor = postBgStep(db, sales, doc.bg, step).nomor;
+        } else {
+            VoucherEntry voucher;
+            voucher.kind = doc.refund == ReturnRefund::Bank ? VoucherKind::BankOut : VoucherKind::CashOut;
+            voucher.tanggal = doc.tanggal;
+            voucher.noRef = saved.nomor;
+            voucher.keterangan = doc.keterangan;
+            voucher.perkiraan = c.refundAccount.perkiraan;
+            voucher.deskripsi = c.refundAccount.deskripsi;
+            voucher.kodeBank = c.kodeBank;
+            voucher.namaBank = c.namaBank;
+            voucher.lines.push_back({c.customer.perkiraan, c.customer.deskripsi, doc.tjumlah});
+            voucher.userId = c.userId;
+            voucher.postJournal = false;  // this return's own journal carries the refund
+            saved.voucherNomor = writeVoucher(db, voucher).nomor;
+            sales.add({c.refundAccount.perkiraan, c.refundAccount.deskripsi, 0, doc.tjumlah});
+        }
+    }
+
+    // The rest, on the customer's account.
+    if (c.sisa > 0) {
+        sales.add({c.customer.perkiraan, c.customer.deskripsi, 0, c.sisa});
+        const QString keterangan = QStringLiteral("retur- ") + saved.nomor;
+        if (doc.rest == ReturnRest::Cut) {
+            saved.receiptNomor = allocateDocNumber(
+                db, QStringLiteral("RY"),
+                [&db](const QString& n) {
+                    return db.scalar(QStringLiteral("SELECT count(*) FROM bpiutang WHERE nomor = ?"), {n}).toInt() > 0;
+                },
+                c.userId);
+            QString caraBayar = QStringLiteral("Kas");
+            QVariant kodeBank(QMetaType(QMetaType::QString)), noBg(QMetaType(QMetaType::QString));
+            if (doc.refund == ReturnRefund::Bank) {
+                caraBayar = QStringLiteral("Bank");
+                if (!doc.bank.empty()) kodeBank = doc.bank.kode.trimmed();
+            } else if (doc.refund == ReturnRefund::Bg) {
+                caraBayar = QStringLiteral("BG");
+                if (doc.bg.confirmed) noBg = doc.bg.noBg;
+            }
+            // The receipt records what was cut, so it agrees with the receivable.
+            db.run(QStringLiteral("INSERT INTO bpiutang (nomor, tanggal, kode_pelanggan, pelanggan, jumlah, "
+                                  "cara_bayar, kode_bank, no_bg, keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {saved.receiptNomor, isoDate(doc.tanggal), kodePelanggan, doc.namaPelanggan, c.sisa, caraBayar,
+                    kodeBank, noBg, keterangan});
+            const double before = db.scalar(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ?"),
+                                            {c.piutangNomor})
+                                      .toDouble();
+            double after = roundMoney(before - c.sisa);
+            if (moneyIsZero(after)) after = 0;
+            db.run(QStringLiteral("INSERT INTO dbpiutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, "
+                                  "tanggal_st, tanggal_ry) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {saved.receiptNomor, c.piutangNoRef, keterangan, c.sisa, before, after, c.piutangTanggal,
+                    isoDate(doc.tanggal)});
+            db.run(QStringLiteral("UPDATE piutang SET kredit = kredit + ?, sisa = ?, Status = ? WHERE nomor = ?"),
+                   {c.sisa, after, after == 0 ? QStringLiteral("l") : QStringLiteral("b"), c.piutangNomor});
+        } else {
+            saved.piutangNomor = allocateDocNumber(
+                db, QStringLiteral("RN"),
+                [&db](const QString& n) {
+                    return db.scalar(QStringLiteral("SELECT count(*) FROM piutang WHERE nomor = ?"), {n}).toInt() > 0;
+                },
+                c.userId);
+            db.run(QStringLiteral("INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, "
+                                  "keterangan, debet, kredit, sisa, jatuh_tempo, Status) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b')"),
+                   {saved.piutangNomor, isoDate(doc.tanggal), kodePelanggan, doc.namaPelanggan, saved.nomor,
+                    doc.keterangan, -c.sisa, -c.sisa, isoDate(doc.tanggal)});
+        }
+    }
+    sales.finish();
+
+    // The goods back at each item's average cost as it stands now.
+    QHash<QString, double> costOf;
+    std::vector<double> lineCost;
+    double costTotal = 0;
+    for (const Line& line : c.lines) {
+        const QString key = same(line.kode);
+        if (!costOf.contains(key))
+            costOf.insert(key,
+                          db.scalar(QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"), {line.kode}).toDouble());
+        const double cost = line.source->jumlah * line.factor * costOf[key];
+        lineCost.push_back(cost);
+        costTotal += cost;
+    }
+    JournalHeader costHeader = header;
+    costHeader.jumlah = costTotal;
+    costHeader.kode = journal_kind::CostOfSales;
+    JournalWriter cost(db, costHeader, LineMerge::Never);
+    saved.costJournalNomor = cost.nomor();
+    Merged stocks, costs;
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+        const Item& item = c.items[same(c.lines[i].kode)];
+        stocks.add(item.stock, item.stockName, lineCost[i]);
+        costs.add(item.cost, item.costName, lineCost[i]);
+    }
+    for (const Merged::Entry& e : stocks.entries)
+        if (!moneyIsZero(e.amount)) cost.add({e.perkiraan, e.deskripsi, e.amount, 0});
+    for (const Merged::Entry& e : costs.entries)
+        if (!moneyIsZero(e.amount)) cost.add({e.perkiraan, e.deskripsi, 0, e.amount});
+    cost.finish();
+    saved.hpp = costTotal;
+    return saved;
+}
+
+}  // namespace
+
+double returnGrandTotal(const SalesReturnDocument& doc) {
+    double total = 0;
+    for (const SalesReturnLine& line : doc.lines) total += line.total;
+    return total + doc.biayaKirim + doc.ppn;
+}
+
+double returnRest(const SalesReturnDocument& doc) {
+    const double rest = returnGrandTotal(doc) - doc.tjumlah;
+    return moneyIsZero(rest) ? 0.0 : rest;
+}
+
+bool returnNeedsRestQuestion(const SalesReturnDocument& doc) {
+    return returnRest(doc) != 0 && doc.rest == ReturnRest::Undecided;
+}
+
+QString returnCaraBayar(ReturnRefund refund, double tjumlah) {
+    switch (refund) {
+        case ReturnRefund::Bank: return QStringLiteral("Bank");
+        case ReturnRefund::Bg: return QStringLiteral("BG");
+        case ReturnRefund::Cash: break;
+    }
+    return moneyIsZero(tjumlah) ? QStringLiteral("Potong Piutang") : QStringLiteral("Kas");
+}
+
+SaleLineReturn applyReturn(const SaleLineReturn& line, bool big, double q, double konversi) {
+    const double k = konversi > 0 ? konversi : 1.0;
+    SaleLineReturn out = line;
+    if (!line.soldBig) {
+        // Sold in the small unit: everything stays counted in small units.
+        out.jmlKembali += big ? q * k : q;
+        out.sisa = out.jumlah - out.jmlKembali;
+        return out;
+    }
+    if (!big && line.kembaliBig) {
+        // The first return in the small unit moves the line to small units;
+        // what was returned in big units so far is converted.
+        out.jmlKembali = line.jmlKembali * k + q;
+        out.kembaliBig = false;
+        out.sisa = out.jumlah * k - out.jmlKembali;
+        if (line.sisaBig) out.harga = line.harga / k;
+        out.sisaBig = false;
+        return out;
+    }
+    if (!line.kembaliBig) {
+        // Already counted in small units.
+        out.jmlKembali += big ? q * k : q;
+        out.sisa = out.jumlah * k - out.jmlKembali;
+        return out;
+    }
+    out.jmlKembali += q;  // big returned into a line still counted in big units
+    out.sisa = out.jumlah - out.jmlKembali;
+    return out;
+}
+
+double remainingSmall(const SaleLineReturn& line, double konversi) {
+    return line.sisaBig ? line.sisa * (konversi > 0 ? konversi : 1.0) : line.sisa;
+}
+
+void checkSalesReturn(Database& db, const SalesReturnDocument& doc) { check(db, doc); }
+
+SavedSalesReturn saveSalesReturn(Database& db, const SalesReturnDocument& doc) {
+    check(db, doc);  // every refusal before the lock: nothing written
+    LockedSave save(db);
+    SavedSalesReturn saved;
+    try {
+        // Checked again inside the transaction: another workstation may have
+        // returned from the same sale or cut the same receivable meanwhile.
+        CheckedReturn checked = check(save.db(), doc);
+        saved = write(save.db(), doc, checked);
+        save.commit();
+    } catch (const ValidationError&) {
+        throw;
+    } catch (const StorageError& e) {
+        throw RuleError(return_message::Failure + QLatin1Char('\n') + e.text() +
+                            (e.sqlError().isEmpty() ? QString() : QLatin1Char('\n') + e.sqlError()),
+                        QStringLiteral("Pesan"), MessageIcon::Warning);
+    } catch (const AppError& e) {
+        throw RuleError(return_message::Failure + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"),
+                        MessageIcon::Warning);
+    }
+    return saved;
+}
+
+}  // namespace bx

@@ -1,0 +1,684 @@
+#include "core/save_lock.h"
+#include "ledger/journal.h"
+#include "platform/format.h"
+#include "sales_return_fixture.h"
+
+#include <functional>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class SalesReturnSave : public SalesReturnTest {
+protected:
+    QVariantList card(const QString& noRef, const QString& kode) {
+        return db().firstRow(QStringLiteral("SELECT masuk, keluar, harga, sisa FROM keluar_masuk2 WHERE no_ref = ? "
+                                            "AND inv_code = ? ORDER BY id"),
+                             {noRef, kode});
+    }
+    QVariantList returnHeader(const QString& nomor) {
+        return db().firstRow(QStringLiteral("SELECT no_trans, cara_bayar, total, biaya_kirim, ppn, totals, "
+                                            "kode_pelanggan, keterangan FROM hrjual WHERE nomor = ?"),
+                             {nomor});
+    }
+    // Opens a receivable of C001 for `amount` by a sale on credit, and returns
+    // its number.
+    QString openReceivable(double amount) {
+        SaleDocument s = sale({line(QStringLiteral("B02"), 1, QStringLiteral("BKS"), amount)});
+        s.noRef = QStringLiteral("PO-77");
+        return saveSale(db(), s).piutangNomor;
+    }
+};
+
+TEST_F(SalesReturnSave, FreeReturnOfBigUnitsGoesBackIntoTheWarehouseAndIsRefundedInCash) {
+    // 5 in the warehouse and 10 in the shop window; 2 DUS of 12 come back at
+    // 24,000.00 each = 48,000.00, all paid back in cash.
+    db().exec(QStringLiteral("UPDATE barang SET jumlah_akhir = 5, jumlah_etalase = 10, masuk = 0 WHERE kode = 'B01'"));
+    const SalesReturnDocument d = freeReturn({returnLine(QStringLiteral("B01"), 2, QStringLiteral("DUS"), 24000)});
+    const SavedSalesReturn saved = saveSalesReturn(db(), d);
+
+    EXPECT_EQ(saved.nomor, QStringLiteral("SR0324A10001"));
+    EXPECT_EQ(saved.journalNomor, QStringLiteral("GL0324A10001"));
+    EXPECT_EQ(saved.costJournalNomor, QStringLiteral("GL0324A10002"));
+    EXPECT_EQ(saved.voucherNomor, QStringLiteral("KK0324A10001"));
+    EXPECT_EQ(counter(Counter::SR), 1);
+    EXPECT_EQ(counter(Counter::KM), 1);
+    EXPECT_EQ(counter(Counter::RY), 0);
+
+    const QVariantList c = card(saved.nomor, QStringLiteral("B01"));
+    ASSERT_FALSE(c.isEmpty());
+    EXPECT_DOUBLE_EQ(c[0].toDouble(), 24);
+    EXPECT_DOUBLE_EQ(c[1].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(c[2].toDouble(), 2000);  // per small unit
+    EXPECT_DOUBLE_EQ(c[3].toDouble(), 39);    // 5 + 10 + 24
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_akhir")), 29);
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_etalase")), 10);
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("masuk")), 24);
+
+    const QVariantList h = returnHeader(saved.nomor);
+    EXPECT_EQ(h[0].toString(), QStringLiteral("-"));
+    EXPECT_EQ(h[1].toString(), QStringLiteral("Kas"));
+    EXPECT_DOUBLE_EQ(h[2].toDouble(), 48000);
+    EXPECT_DOUBLE_EQ(h[5].toDouble(), 48000);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM pelanggan WHERE kode = 'C001'")).toString(),
+              QStringLiteral("p"));
+    const QVariantList r =
+        db().firstRow(QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM drjual WHERE nomor = ?"),
+                      {saved.nomor});
+    EXPECT_EQ(r[0].toString(), QStringLiteral("B01"));
+    EXPECT_DOUBLE_EQ(r[1].toDouble(), 2);
+    EXPECT_EQ(r[2].toString(), QStringLiteral("DUS"));
+    EXPECT_DOUBLE_EQ(r[3].toDouble(), 24000);
+    EXPECT_DOUBLE_EQ(r[4].toDouble(), 48000);
+
+    // Revenue taken back against cash; the goods back at 24 x 1,500.00.
+    using Side = std::pair<double, double>;
+    EXPECT_EQ(linesOf(saved.journalNomor), (std::map<QString, Side>{{kPenjualan, {48000, 0}}, {kKas, {0, 48000}}}));
+    EXPECT_EQ(linesOf(saved.costJournalNomor),
+              (std::map<QString, Side>{{kPersediaan, {36000, 0}}, {kHpp, {0, 36000}}}));
+    EXPECT_DOUBLE_EQ(saved.hpp, 36000);
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {saved.journalNomor}), 48000);
+    // The cost journal's total is the cost, not the return's value.
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {saved.costJournalNomor}),
+                     36000);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {saved.journalNomor}).toString(),
+              QStringLiteral("pj"));
+
+    // The cash book shows the refund as money out, the customer on its line.
+    const QVariantList k = db().firstRow(
+        QStringLiteral("SELECT no_ref, debet, kredit, tipe, perkiraan FROM hkasbank WHERE nomor = ?"),
+        {saved.voucherNomor});
+    EXPECT_EQ(k[0].toString(), saved.nomor);
+    EXPECT_DOUBLE_EQ(k[1].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(k[2].toDouble(), 48000);
+    EXPECT_EQ(k[3].toString(), QStringLiteral("o"));
+    EXPECT_EQ(k[4].toString(), kKas);
+    const QVariantList kl =
+        db().firstRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM dkasbank WHERE nomor = ?"),
+                      {saved.voucherNomor});
+    EXPECT_EQ(kl[0].toString(), kPiutang);
+    EXPECT_DOUBLE_EQ(kl[1].toDouble(), 48000);
+    // The voucher posts no journal of its own: the refund is in the return's.
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 2);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("piutang")), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("bpiutang")), 0);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+TEST_F(SalesReturnSave, ReturnedQuantityOnTheSaleLineFollowsTheUnitsItIsCountedIn) {
+    // konversi 12 throughout; hand-computed from the sale line's rules.
+    struct Case {
+        const char* name;
+        SaleLineReturn before;
+        bool big;
+        double q;
+        SaleLineReturn after;
+    };
+    const std::vector<Case> cases = {
+        {"sold small, returned small", {10, false, 2, false, 8, false, 2000}, false, 3,
+         {10, false, 5, false, 5, false, 2000}},
+        {"sold big, first return small", {10, true, 0, true, 10, true, 24000}, false, 5,
+         {10, true, 5, false, 115, false, 2000}},
+        {"sold big, returns already in small", {10, true, 5, false, 115, false, 2000}, false, 7,
+         {10, true, 12, false, 108, false, 2000}},
+        {"sold big, returns so far in big, now small", {10, true, 2, true, 8, true, 24000}, false, 6,
+         {10, true, 30, false, 90, false, 2000}},
+        {"sold big, first return big", {10, true, 0, true, 10, true, 24000}, true, 3,
+         {10, true, 3, true, 7, true, 24000}},
+        {"sold big, returns in big", {10, true, 3, true, 7, true, 24000}, true, 2, {10, true, 5, true, 5, true, 24000}},
+        {"sold big, returns in small, now big", {10, true, 30, false, 90, false, 2000}, true, 2,
+         {10, true, 54, false, 66, false, 2000}},
+        {"sold small, returned big", {100, false, 4, false, 96, false, 2000}, true, 2,
+         {100, false, 28, false, 72, false, 2000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SaleLineReturn got = applyReturn(c.before, c.big, c.q, 12);
+        EXPECT_DOUBLE_EQ(got.jumlah, c.after.jumlah);
+        EXPECT_EQ(got.soldBig, c.after.soldBig);
+        EXPECT_DOUBLE_EQ(got.jmlKembali, c.after.jmlKembali);
+        EXPECT_EQ(got.kembaliBig, c.after.kembaliBig);
+        EXPECT_DOUBLE_EQ(got.sisa, c.after.sisa);
+        EXPECT_EQ(got.sisaBig, c.after.sisaBig);
+        EXPECT_DOUBLE_EQ(got.harga, c.after.harga);
+    }
+    // A line moved to small units is divided by konversi once only.
+    SaleLineReturn line{10, true, 0, true, 10, true, 24000};
+    line = applyReturn(line, false, 1, 12);
+    line = applyReturn(line, false, 1, 12);
+    EXPECT_DOUBLE_EQ(line.harga, 2000);
+    EXPECT_DOUBLE_EQ(line.sisa, 118);
+    EXPECT_DOUBLE_EQ(remainingSmall({10, true, 3, true, 7, true, 24000}, 12), 84);
+}
+
+TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
+    // 10 DUS of B01 at 24,000.00, 6 BKS of B02 at 6,000.00 and 3 PCS of B01
+    // at 2,000.00 on a line of its own; freight 5,000.00, VAT 10,000.00.
+    SaleDocument s = sale({line(QStringLiteral("B01"), 10, QStringLiteral("DUS"), 24000),
+                           line(QStringLiteral("B02"), 6, QStringLiteral("BKS"), 6000),
+                           line(QStringLiteral("B01"), 3, QStringLiteral("PCS"), 2000)});
+    s.biayaKirim = 5000;
+    s.ppn = 10000;
+    const QString sale1 = saveSale(db(), s).nomor;
+    const std::vector<SaleLineState> sold = saleLines(sale1);
+    ASSERT_EQ(sold.size(), 3u);
+
+    const std::optional<ReturnPick> first = returnPick(db(), sale1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->kodePelanggan, QStringLiteral("C001"));
+    ASSERT_EQ(first->lines.size(), 3u);
+    EXPECT_EQ(first->lines[0].saleLineId, sold[0].id);
+    EXPECT_DOUBLE_EQ(first->lines[0].jumlah, 10);
+    EXPECT_DOUBLE_EQ(first->total, 240000 + 36000 + 6000);
+    EXPECT_DOUBLE_EQ(first->totals, 282000 + 5000 + 10000);
+
+    // First return: 2 DUS of the first line and 1 PCS of the third, the
+    // freight and VAT of the sale, refunded in cash.
+    SalesReturnDocument r1 = namedReturn(sale1);
+    r1.lines = {returnLine(QStringLiteral("B01"), 2, QStringLiteral("DUS"), 24000, sold[0].id),
+                returnLine(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 2000, sold[2].id)};
+    refundCash(r1, returnGrandTotal(r1));
+    EXPECT_DOUBLE_EQ(r1.tjumlah, 48000 + 2000 + 5000 + 10000);
+    const SavedSalesReturn saved1 = saveSalesReturn(db(), r1);
+    EXPECT_EQ(returnHeader(saved1.nomor)[0].toString(), sale1);
+
+    // Each row updated its own line: two rows of one item never share one.
+    std::vector<SaleLineState> after = saleLines(sale1);
+    EXPECT_DOUBLE_EQ(after[0].jmlKembali, 2);
+    EXPECT_DOUBLE_EQ(after[0].sisa, 8);
+    EXPECT_EQ(after[0].satuan3, QStringLiteral("DUS"));
+    EXPECT_DOUBLE_EQ(after[1].jmlKembali, 0);
+    EXPECT_DOUBLE_EQ(after[2].jmlKembali, 1);
+    EXPECT_DOUBLE_EQ(after[2].sisa, 2);
+
+    // The second pick offers what is left; freight and VAT were taken back.
+    const std::optional<ReturnPick> second = returnPick(db(), sale1);
+    ASSERT_EQ(second->lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(second->lines[0].jumlah, 8);
+    EXPECT_DOUBLE_EQ(second->lines[2].jumlah, 2);
+    EXPECT_DOUBLE_EQ(second->biayaKirim, 0);
+    EXPECT_DOUBLE_EQ(second->ppn, 0);
+    EXPECT_DOUBLE_EQ(second->total, 8 * 24000 + 36000 + 2 * 2000);
+    EXPECT_DOUBLE_EQ(second->totals, second->total);
+
+    // Refused: a row above what is left (8 DUS = 96 PCS; 97 asked), and an
+    // item that is not on the sale. Nothing is written.
+    const QString before = QString::number(rowCount(db(), QStringLiteral("hrjual")));
+    SalesReturnDocument tooMuch = namedReturn(sale1);
+    tooMuch.lines = {returnLine(QStringLiteral("B01"), 97, QStringLiteral("PCS"), 2000, sold[0].id)};
+    refundCash(tooMuch, returnGrandTotal(tooMuch));
+    try {
+        saveSalesReturn(db(), tooMuch);
+        ADD_FAILURE() << "saved";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("melebihi sisa yang bisa diretur"))) << e.text().toStdString();
+    }
+    // Two rows on one line count together: 5 DUS + 40 PCS = 100 PCS > 96.
+    tooMuch.lines = {returnLine(QStringLiteral("B01"), 5, QStringLiteral("DUS"), 24000, sold[0].id),
+                     returnLine(QStringLiteral("B01"), 40, QStringLiteral("PCS"), 2000, sold[0].id)};
+    refundCash(tooMuch, returnGrandTotal(tooMuch));
+    EXPECT_THROW(saveSalesReturn(db(), tooMuch), ValidationError);
+    SalesReturnDocument foreign = namedReturn(sale1);
+    foreign.lines = {returnLine(QStringLiteral("B03"), 1, QStringLiteral("PCS"), 900)};
+    refundCash(foreign, returnGrandTotal(foreign));
+    try {
+        saveSalesReturn(db(), foreign);
+        ADD_FAILURE() << "saved";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("tidak ada pada transaksi penjualan"))) << e.text().toStdString();
+    }
+    // A line of another sale is not this sale's line.
+    const QString sale2 = saveSale(db(), sale({line(QStringLiteral("B02"), 1, QStringLiteral("BKS"), 6000)})).nomor;
+    foreign.lines = {returnLine(QStringLiteral("B02"), 1, QStringLiteral("BKS"), 6000, saleLines(sale2)[0].id)};
+    refundCash(foreign, returnGrandTotal(foreign));
+    EXPECT_THROW(saveSalesReturn(db(), foreign), ValidationError);
+    EXPECT_EQ(QString::number(rowCount(db(), QStringLiteral("hrjual"))), before);
+
+    // Second return: 12 PCS of the first line moves it to small units.
+    SalesReturnDocument r2 = namedReturn(sale1);
+    r2.lines = {returnLine(QStringLiteral("B01"), 12, QStringLiteral("PCS"), 2000, sold[0].id)};
+    refundCash(r2, 24000);
+    saveSalesReturn(db(), r2);
+    after = saleLines(sale1);
+    EXPECT_DOUBLE_EQ(after[0].jmlKembali, 36);  // 2 DUS + 12 PCS
+    EXPECT_EQ(after[0].satuan2, QStringLiteral("PCS"));
+    EXPECT_DOUBLE_EQ(after[0].sisa, 84);
+    EXPECT_EQ(after[0].satuan3, QStringLiteral("PCS"));
+    EXPECT_DOUBLE_EQ(after[0].harga, 2000);
+    const std::optional<ReturnPick> third = returnPick(db(), sale1);
+    EXPECT_DOUBLE_EQ(third->lines[0].jumlah, 84);
+    EXPECT_EQ(third->lines[0].satuan, QStringLiteral("PCS"));
+    EXPECT_DOUBLE_EQ(third->lines[0].total, 168000);
+
+    // The warehouse got back 24 + 1 + 12 PCS of B01.
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_akhir")), 1000 - 123 + 37);
+}
+
+// Every case returns 5 BKS of B02 at 6,000.00 = 30,000.00 (freight 0, VAT 0)
+// from C001, who owes 50,000.00 on an open receivable.
+class RefundWay : public SalesReturnSave, public ::testing::WithParamInterface<int> {
+public:
+    struct Case {
+        const char* name;
+        std::function<void(SalesReturnDocument&, const QString& receivable)> prepare;
+        std::function<void(RefundWay&, const SavedSalesReturn&, const QString& receivable)> verify;
+    };
+    static const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        {"part refund in cash, the rest cut from the receivable",
+         [](SalesReturnDocument& d, const QString& receivable) {
+             refundCash(d, 10000);
+             d.rest = ReturnRest::Cut;
+             d.piutangNomor = receivable;
+         },
+         [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
+             EXPECT_EQ(s.caraBayar, QStringLiteral("Kas"));
+             EXPECT_EQ(s.receiptNomor, QStringLiteral("RY0324A10001"));
+             EXPECT_EQ(t.counter(Counter::RY), 1);
+             const QVariantList p = t.db().firstRow(
+                 QStringLiteral("SELECT kredit, sisa, Status FROM piutang WHERE nomor = ?"), {receivable});
+             EXPECT_DOUBLE_EQ(p[0].toDouble(), 20000);
+             EXPECT_DOUBLE_EQ(p[1].toDouble(), 30000);
+             EXPECT_EQ(p[2].toString(), QStringLiteral("b"));
+             // The receipt records the 20,000.00 cut; the voucher the 10,000.00 paid out.
+             const QVariantList b = t.db().firstRow(
+                 QStringLiteral("SELECT jumlah, cara_bayar, keterangan, kode_pelanggan FROM bpiutang WHERE nomor = ?"),
+                 {s.receiptNomor});
+             EXPECT_DOUBLE_EQ(b[0].toDouble(), 20000);
+             EXPECT_EQ(b[1].toString(), QStringLiteral("Kas"));
+             EXPECT_EQ(b[2].toString(), QStringLiteral("retur- ") + s.nomor);
+             const QVariantList db = t.db().firstRow(
+                 QStringLiteral("SELECT no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_st, tanggal_ry "
+                                "FROM dbpiutang WHERE nomor = ?"),
+                 {s.receiptNomor});
+             EXPECT_EQ(db[0].toString(), QStringLiteral("ST0324A10001"));  // the receivable's source
+             EXPECT_DOUBLE_EQ(db[2].toDouble(), 20000);
+             EXPECT_DOUBLE_EQ(db[3].toDouble(), 50000);
+             EXPECT_DOUBLE_EQ(db[4].toDouble(), 30000);
+             EXPECT_EQ(db[5].toString(), QStringLiteral("2024-03-14"));
+             EXPECT_EQ(db[6].toString(), QStringLiteral("2024-03-20"));
+             EXPECT_DOUBLE_EQ(t.sumOf(QStringLiteral("SELECT kredit FROM hkasbank WHERE nomor = ?"), {s.voucherNomor}),
+                              10000);
+             EXPECT_DOUBLE_EQ(t.sumOf(QStringLiteral("SELECT debet FROM dkasbank WHERE nomor = ?"), {s.voucherNomor}),
+                              10000);
+             using Side = std::pair<double, double>;
+             EXPECT_EQ(t.linesOf(s.journalNomor),
+                       (std::map<QString, Side>{
+                           {kPenjualan2, {30000, 0}}, {kKas, {0, 10000}}, {kPiutang, {0, 20000}}}));
+         }},
+        {"nothing refunded: the whole return settles the receivable's rest",
+         [](SalesReturnDocument& d, const QString& receivable) {
+             refundCash(d, 0);
+             d.rest = ReturnRest::Cut;
+             d.piutangNomor = receivable;
+             // 1 KTN at 50,000.00: the receivable's rest exactly
+             d.lines = {returnLine(QStringLiteral("B02"), 1, QStringLiteral("KTN"), 50000)};
+         },
+         [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
+             EXPECT_EQ(s.caraBayar, QStringLiteral("Potong Piutang"));
+             EXPECT_TRUE(s.voucherNomor.isEmpty());
+             const QVariantList p = t.db().firstRow(
+                 QStringLiteral("SELECT kredit, sisa, Status FROM piutang WHERE nomor = ?"), {receivable});
+             EXPECT_DOUBLE_EQ(p[1].toDouble(), 0);
+             EXPECT_EQ(p[2].toString(), QStringLiteral("l"));
+             EXPECT_EQ(rowCount(t.db(), QStringLiteral("hkasbank")), 0);
+         }},
+        {"rest kept as a negative receivable",
+         [](SalesReturnDocument& d, const QString&) {
+             refundCash(d, 12500.5);
+             d.rest = ReturnRest::Negative;
+         },
+         [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
+             EXPECT_EQ(s.piutangNomor, QStringLiteral("RN0324A10002"));
+             EXPECT_EQ(t.counter(Counter::RY), 0);
+             const QVariantList p = t.db().firstRow(
+                 QStringLiteral("SELECT debet, kredit, sisa, Status, no_ref, tanggal, jatuh_tempo, kode_pelanggan "
+                                "FROM piutang WHERE nomor = ?"),
+                 {s.piutangNomor});
+             EXPECT_DOUBLE_EQ(p[0].toDouble(), -17499.5);
+             EXPECT_DOUBLE_EQ(p[1].toDouble(), 0);
+             EXPECT_DOUBLE_EQ(p[2].toDouble(), -17499.5);
+             EXPECT_EQ(p[3].toString(), QStringLiteral("b"));
+             EXPECT_EQ(p[4].toString(), s.nomor);
+             EXPECT_EQ(p[5].toString(), QStringLiteral("2024-03-20"));
+             EXPECT_EQ(p[6].toString(), QStringLiteral("2024-03-20"));
+             EXPECT_DOUBLE_EQ(t.sumOf(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ?"), {receivable}),
+                              50000);
+             EXPECT_EQ(rowCount(t.db(), QStringLiteral("bpiutang")), 0);
+         }},
+        {"bank refund",
+         [](SalesReturnDocument& d, const QString&) {
+             d.refund = ReturnRefund::Bank;
+             d.tjumlah = 30000;
+             d.bank = {QStringLiteral("MDR"), QStringLiteral("Bank Mandiri"), kMandiri, QStringLiteral("Bank Mandiri")};
+         },
+         [](RefundWay& t, const SavedSalesReturn& s, const QString&) {
+             EXPECT_EQ(s.caraBayar, QStringLiteral("Bank"));
+             EXPECT_EQ(s.voucherNomor, QStringLiteral("BK0324A10001"));
+             const QVariantList b = t.db().firstRow(
+                 QStringLiteral("SELECT kredit, tipe, perkiraan, kode_bank, nama_bank FROM hbank WHERE nomor = ?"),
+                 {s.voucherNomor});
+             EXPECT_DOUBLE_EQ(b[0].toDouble(), 30000);
+             EXPECT_EQ(b[1].toString(), QStringLiteral("o"));
+             EXPECT_EQ(b[2].toString(), kMandiri);
+             EXPECT_EQ(b[3].toString(), QStringLiteral("MDR"));
+             EXPECT_EQ(b[4].toString(), QStringLiteral("Bank Mandiri"));
+             EXPECT_DOUBLE_EQ(t.linesOf(s.journalNomor)[kMandiri].second, 30000);
+         }},
+        {"BG refund as a new own BG",
+         [](SalesReturnDocument& d, const QString&) {
+             d.refund = ReturnRefund::Bg;
+             d.tjumlah = 30000;
+             d.bg.confirmed = true;
+             d.bg.noBg = QStringLiteral("CK-991");
+             d.bg.bank = QStringLiteral("BCA");
+             d.bg.tglCair = QDate(2024, 4, 20);
+             d.bg.nilaiBg = 30000;
+             d.bg.jumlahBayar = 30000;
+         },
+         [](RefundWay& t, const SavedSalesReturn& s, const QString&) {
+             EXPECT_EQ(s.caraBayar, QStringLiteral("BG"));
+             EXPECT_EQ(s.bgNomor, QStringLiteral("GK0324A10001"));
+             EXPECT_EQ(t.status(s.bgNomor), QStringLiteral("kb"));
+             EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT kode_pemasok FROM bg WHERE nomor = ?"), {s.bgNomor})
+                           .toString(),
+                       QStringLiteral("C001"));
+             EXPECT_DOUBLE_EQ(t.linesOf(s.journalNomor)[kHg].second, 30000);
+             EXPECT_EQ(rowCount(t.db(), QStringLiteral("hkasbank")) + rowCount(t.db(), QStringLiteral("hbank")), 0);
+         }},
+        {"BG refund passing on a received BG",
+         [](SalesReturnDocument& d, const QString&) {
+             d.refund = ReturnRefund::Bg;
+             d.tjumlah = 30000;
+             d.bg.confirmed = true;
+             d.bg.fromList = true;
+             d.bg.listedNomor = QStringLiteral("GM0324A10009");
+             d.bg.noBg = QStringLiteral("BRI-12");
+             d.bg.nilaiBg = 30000;
+             d.bg.jumlahBayar = 30000;
+         },
+         [](RefundWay& t, const SavedSalesReturn& s, const QString&) {
+             EXPECT_EQ(s.bgNomor, QStringLiteral("GM0324A10009"));
+             EXPECT_EQ(t.status(s.bgNomor), QStringLiteral("mp"));
+             EXPECT_DOUBLE_EQ(t.linesOf(s.journalNomor)[kBg].second, 30000);
+         }},
+    };
+    return all;
+    }
+};
+
+TEST_P(RefundWay, RefundAndRestAreBookedAsDecided) {
+    const Case& c = cases()[static_cast<size_t>(GetParam())];
+    SCOPED_TRACE(c.name);
+    db().exec(QStringLiteral("INSERT INTO bg (nomor, no_bg, jumlah, Status) VALUES "
+                             "('GM0324A10009', 'BRI-12', 30000, 'mb')"));
+    const QString receivable = openReceivable(50000);
+    SalesReturnDocument d = freeReturn({returnLine(QStringLiteral("B02"), 5, QStringLiteral("BKS"), 6000)});
+    c.prepare(d, receivable);
+    const SavedSalesReturn saved = saveSalesReturn(db(), d);
+    c.verify(*this, saved, receivable);
+    expectRunningTotalsMatchLines(db(), kLaba);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, RefundWay, ::testing::Range(0, static_cast<int>(RefundWay::cases().size())));
+
+TEST_F(SalesReturnSave, CostComesBackAtTheAverageCostOfTheDayOfTheReturn) {
+    const QString sold = saveSale(db(), sale({line(QStringLiteral("B01"), 4, QStringLiteral("PCS"), 2000),
+                                              line(QStringLiteral("B02"), 1, QStringLiteral("KTN"), 140000)}))
+                             .nomor;
+    // Sold at 1,500.00 and 5,000.00; the costs have moved since.
+    db().exec(QStringLiteral("UPDATE barang SET hpp = 1600 WHERE kode = 'B01'"));
+    db().exec(QStringLiteral("UPDATE barang SET hpp = 5100.25 WHERE kode = 'B02'"));
+    SalesReturnDocument d = namedReturn(sold);
+    d.lines[0].jumlah = 3;
+    d.lines[0].total = 6000;
+    refundCash(d, returnGrandTotal(d));
+    const SavedSalesReturn saved = saveSalesReturn(db(), d);
+    // 3 x 1,600.00 + 24 x 5,100.25 = 4,800.00 + 122,406.00
+    const double cost = 4800 + 122406;
+    EXPECT_DOUBLE_EQ(saved.hpp, cost);
+    using Side = std::pair<double, double>;
+    EXPECT_EQ(linesOf(saved.costJournalNomor), (std::map<QString, Side>{{kPersediaan, {cost, 0}}, {kHpp, {0, cost}}}));
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {saved.costJournalNomor}),
+                     cost);
+    // The return leaves the average cost alone.
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B02"), QStringLiteral("hpp")), 5100.25);
+    // Two revenue accounts, one line each; the journal's total is the value.
+    EXPECT_EQ(linesOf(saved.journalNomor),
+              (std::map<QString, Side>{{kPenjualan, {6000, 0}}, {kPenjualan2, {140000, 0}}, {kKas, {0, 146000}}}));
+}
+
+TEST_F(SalesReturnSave, LargeAmountsStayExactToTheSen) {
+    // One DUS at 123,456,789.25 with freight 0.25 and VAT 12,345,678.93; a
+    // third refunded in cash, the rest kept as a negative receivable.
+    SalesReturnDocument d = freeReturn({returnLine(QStringLiteral("B01"), 1, QStringLiteral("DUS"), 123456789.25)});
+    d.biayaKirim = 0.25;
+    d.ppn = 12345678.93;
+    refundCash(d, 45267489.48);
+    d.rest = ReturnRest::Negative;
+    const SavedSalesReturn saved = saveSalesReturn(db(), d);
+    EXPECT_DOUBLE_EQ(saved.totals, 135802468.43);
+    const QVariantList h = returnHeader(saved.nomor);
+    EXPECT_EQ(formatStandard(h[2].toDouble()), QStringLiteral("123,456,789.25"));
+    EXPECT_EQ(formatStandard(h[5].toDouble()), QStringLiteral("135,802,468.43"));
+    EXPECT_EQ(formatStandard(sumOf(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ?"), {saved.piutangNomor})),
+              QStringLiteral("-90,534,978.95"));
+    EXPECT_EQ(formatStandard(sumOf(QStringLiteral("SELECT kredit FROM hkasbank"))), QStringLiteral("45,267,489.48"));
+    double debit = 0, credit = 0;
+    for (const auto& [account, side] : linesOf(saved.journalNomor)) {
+        debit += side.first;
+        credit += side.second;
+    }
+    EXPECT_EQ(formatStandard(debit), QStringLiteral("135,802,468.43"));
+    EXPECT_EQ(formatStandard(credit), QStringLiteral("135,802,468.43"));
+    // The stock card's price per small unit: 123,456,789.25 / 12.
+    EXPECT_NEAR(card(saved.nomor, QStringLiteral("B01"))[2].toDouble(), 123456789.25 / 12, 1e-6);
+}
+
+QString snapshot(Database& db) {
+    QStringList parts;
+    for (const char* table : {"hrjual", "drjual", "hjurnal", "djurnal", "piutang", "bpiutang", "dbpiutang", "bg",
+                              "keluar_masuk2", "hkasbank", "hbank", "dkasbank"})
+        parts << QStringLiteral("%1=%2").arg(QLatin1String(table), QString::number(rowCount(db, QLatin1String(table))));
+    db.eachRow(QStringLiteral("SELECT GL, SR, RN, RY, GM, KM, BM FROM hitung WHERE user_id = 'A1'"), {},
+               [&parts](const QSqlQuery& q) {
+                   for (int i = 0; i < 7; ++i) parts << q.value(i).toString();
+               });
+    db.eachRow(
+        QStringLiteral("SELECT transaksi, Status FROM status ORDER BY transaksi"), {},
+        [&parts](const QSqlQuery& q) { parts << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString(); });
+    db.eachRow(QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa ORDER BY perkiraan"), {},
+               [&parts](const QSqlQuery& q) {
+                   parts << QStringLiteral("%1:%2/%3/%4")
+                                .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                     q.value(3).toString());
+               });
+    db.eachRow(QStringLiteral("SELECT kode, jumlah_akhir, masuk FROM barang ORDER BY kode"), {},
+               [&parts](const QSqlQuery& q) {
+                   parts << QStringLiteral("%1:%2/%3").arg(q.value(0).toString(), q.value(1).toString(),
+                                                           q.value(2).toString());
+               });
+    db.eachRow(QStringLiteral("SELECT nomor, kredit, sisa, Status FROM piutang ORDER BY nomor"), {},
+               [&parts](const QSqlQuery& q) {
+                   parts << QStringLiteral("%1:%2/%3/%4")
+                                .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                     q.value(3).toString());
+               });
+    db.eachRow(QStringLiteral("SELECT ID, jml_kembali, sisa, harga FROM dpenjualan ORDER BY ID"), {},
+               [&parts](const QSqlQuery& q) {
+                   parts << QStringLiteral("%1:%2/%3/%4")
+                                .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                     q.value(3).toString());
+               });
+    db.eachRow(QStringLiteral("SELECT nomor, Status FROM bg ORDER BY nomor"), {}, [&parts](const QSqlQuery& q) {
+        parts << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString();
+    });
+    parts << db.scalar(QStringLiteral("SELECT COALESCE(Status, '') FROM pelanggan WHERE kode = 'C001'")).toString();
+    return parts.join(QLatin1Char(' '));
+}
+
+void failOnReturnCard(Database& db) {
+    if (db.engine() == Engine::Postgres) {
+        db.exec(QStringLiteral("CREATE FUNCTION bx_fail_return() RETURNS trigger AS $$ BEGIN IF NEW.no_ref LIKE 'SR%' "
+                               "THEN RAISE EXCEPTION 'kartu stok rusak'; END IF; RETURN NEW; END $$ "
+                               "LANGUAGE plpgsql"));
+        db.exec(
+            QStringLiteral("CREATE TRIGGER bx_fail_return BEFORE INSERT ON keluar_masuk2 FOR EACH ROW "
+                           "EXECUTE FUNCTION bx_fail_return()"));
+    } else {
+        db.exec(QStringLiteral("CREATE TRIGGER bx_fail_return BEFORE INSERT ON keluar_masuk2 WHEN NEW.no_ref LIKE "
+                               "'SR%' BEGIN SELECT RAISE(ABORT, 'kartu stok rusak'); END"));
+    }
+}
+
+class ReturnRefusal : public SalesReturnSave, public ::testing::WithParamInterface<int> {
+public:
+    struct Refusal {
+        const char* name;
+        std::function<void(Database&, SalesReturnDocument&, const QString& receivable)> prepare;
+        QString expected;  // contained in the message
+    };
+    static const std::vector<Refusal>& cases() {
+    static const std::vector<Refusal> all = {
+        {"missing remark", [](Database&, SalesReturnDocument& d, const QString&) { d.keterangan.clear(); },
+         return_message::Incomplete},
+        {"missing customer", [](Database&, SalesReturnDocument& d, const QString&) { d.namaPelanggan.clear(); },
+         return_message::Incomplete},
+        {"no lines", [](Database&, SalesReturnDocument& d, const QString&) { d.lines.clear(); },
+         return_message::Incomplete},
+        {"refund above the value", [](Database&, SalesReturnDocument& d, const QString&) { d.tjumlah = 12001; },
+         return_message::NegativeRest},
+        {"rest not decided",
+         [](Database&, SalesReturnDocument& d, const QString&) {
+             d.tjumlah = 2000;
+             d.rest = ReturnRest::Undecided;
+         },
+         QStringLiteral("Jika sisa pembayaran")},
+        {"unknown item", [](Database&, SalesReturnDocument& d, const QString&) { d.lines[0].kode = QStringLiteral("Z"); },
+         QStringLiteral("Z pada baris 1 tidak ditemukan")},
+        {"wrong unit",
+         [](Database&, SalesReturnDocument& d, const QString&) { d.lines[0].satuan = QStringLiteral("DUS"); },
+         QStringLiteral("bukan satuan barang")},
+        {"bank refund without a bank",
+         [](Database&, SalesReturnDocument& d, const QString&) { d.refund = ReturnRefund::Bank; },
+         QStringLiteral("Bank belum dipilih !")},
+        {"BG refund not confirmed",
+         [](Database&, SalesReturnDocument& d, const QString&) {
+             d.refund = ReturnRefund::Bg;
+             d.bg.nilaiBg = d.bg.jumlahBayar = d.tjumlah;
+         },
+         QStringLiteral("Data BG belum diisi !")},
+        {"BG confirmed for another amount",
+         [](Database&, SalesReturnDocument& d, const QString&) {
+             d.refund = ReturnRefund::Bg;
+             d.bg.confirmed = true;
+             d.bg.nilaiBg = d.bg.jumlahBayar = 1000;
+         },
+         QStringLiteral("Isi ulang data BG !")},
+        {"listed BG passed on meanwhile",
+         [](Database& db, SalesReturnDocument& d, const QString&) {
+             db.exec(QStringLiteral("INSERT INTO bg (nomor, no_bg, jumlah, Status) VALUES "
+                                    "('GM0324A10009', 'BRI-12', 12000, 'mp')"));
+             d.refund = ReturnRefund::Bg;
+             d.bg.confirmed = true;
+             d.bg.fromList = true;
+             d.bg.listedNomor = QStringLiteral("GM0324A10009");
+             d.bg.noBg = QStringLiteral("BRI-12");
+             d.bg.nilaiBg = d.bg.jumlahBayar = d.tjumlah;
+         },
+         QStringLiteral("BRI-12")},
+        {"receivable smaller than the rest",
+         [](Database&, SalesReturnDocument& d, const QString& receivable) {
+             d.lines[0].jumlah = 9;  // 54,000.00 > 50,000.00
+             d.lines[0].total = 54000;
+             d.tjumlah = 0;
+             d.rest = ReturnRest::Cut;
+             d.piutangNomor = receivable;
+         },
+         QStringLiteral("tidak boleh lebih kecil")},
+        {"receivable of another customer",
+         [](Database& db, SalesReturnDocument& d, const QString&) {
+             db.exec(QStringLiteral("INSERT INTO piutang (nomor, kode_pelanggan, debet, sisa, Status) VALUES "
+                                    "('RN0324Z10001', 'C002', 90000, 90000, 'b')"));
+             d.tjumlah = 0;
+             d.rest = ReturnRest::Cut;
+             d.piutangNomor = QStringLiteral("RN0324Z10001");
+         },
+         QStringLiteral("tidak ditemukan atau sudah lunas")},
+        {"right 53 taken away",
+         [](Database& db, SalesReturnDocument&, const QString&) {
+             QString flag(59, QLatin1Char('1'));
+             flag[52] = QLatin1Char('0');
+             db.exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'A1'"), {flag});
+         },
+         QStringLiteral("hak akses")},
+        {"failure injected mid-save",
+         [](Database& db, SalesReturnDocument& d, const QString& receivable) {
+             failOnReturnCard(db);
+             d.tjumlah = 2000;
+             d.rest = ReturnRest::Cut;
+             d.piutangNomor = receivable;
+         },
+         return_message::Failure},
+    };
+    return all;
+    }
+};
+
+TEST_P(ReturnRefusal, LeavesDatabaseCountersAndLockAsBefore) {
+    const Refusal& c = cases()[static_cast<size_t>(GetParam())];
+    SCOPED_TRACE(c.name);
+    const QString receivable = openReceivable(50000);
+    // One return already saved, so that the counters are not all 0.
+    saveSalesReturn(db(), freeReturn({returnLine(QStringLiteral("B02"), 1, QStringLiteral("BKS"), 6000)}));
+    SalesReturnDocument d = freeReturn({returnLine(QStringLiteral("B02"), 2, QStringLiteral("BKS"), 6000)});
+    d.nomor = QStringLiteral("SR0324A10002");
+    c.prepare(db(), d, receivable);
+    const QString before = snapshot(db());
+    try {
+        saveSalesReturn(db(), d);
+        ADD_FAILURE() << "saved";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.text().contains(c.expected)) << e.text().toStdString();
+        EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
+    }
+    EXPECT_EQ(snapshot(db()).toStdString(), before.toStdString());
+    EXPECT_TRUE(saveLockFree(db()));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ReturnRefusal, ::testing::Range(0, static_cast<int>(ReturnRefusal::cases().size())));
+
+TEST_F(SalesReturnSave, CaraBayarNamesTheRefundWay) {
+    struct Case {
+        ReturnRefund refund;
+        double tjumlah;
+        const char* expected;
+    };
+    for (const Case& c : std::vector<Case>{{ReturnRefund::Cash, 10, "Kas"},
+                                           {ReturnRefund::Cash, 0, "Potong Piutang"},
+                                           {ReturnRefund::Cash, 0.001, "Potong Piutang"},
+                                           {ReturnRefund::Bank, 0, "Bank"},
+                                           {ReturnRefund::Bg, 0, "BG"},
+                                           {ReturnRefund::Bg, 10, "BG"}})
+        EXPECT_EQ(returnCaraBayar(c.refund, c.tjumlah), QString::fromLatin1(c.expected));
+}
+
+TEST_F(SalesReturnSave, TheGrandTotalIsAlwaysLinesFreightAndVat) {
+    // The screen showed the sale's whole grand total; the save takes what the
+    // lines, freight and VAT come to.
+    SalesReturnDocument d = freeReturn({returnLine(QStringLiteral("B02"), 2, QStringLiteral("BKS"), 6000)});
+    d.biayaKirim = 1000;
+    d.ppn = 1320;
+    d.totals = 999999;
+    refundCash(d, 14320);
+    const SavedSalesReturn saved = saveSalesReturn(db(), d);
+    EXPECT_DOUBLE_EQ(saved.totals, 14320);
+    EXPECT_DOUBLE_EQ(saved.sisa, 0);
+    using Side = std::pair<double, double>;
+    EXPECT_EQ(linesOf(saved.journalNomor),
+              (std::map<QString, Side>{
+                  {kPenjualan2, {12000, 0}}, {kBiayaKirim, {1000, 0}}, {kPpnKeluaran, {1320, 0}}, {kKas, {0, 14320}}}));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("piutang")), 0);
+}
+
+}  // namespace
