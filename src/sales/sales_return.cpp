@@ -11,6 +11,7 @@
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "receivables/open_items.h"
 
 #include <QHash>
 #include <cmath>
@@ -296,8 +297,8 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
         c.piutangNoRef = p[1].toString();
         c.piutangTanggal = p[2].toString();
         c.piutangSisa = p[3].toDouble();
-        if (c.piutangSisa < c.sisa && !moneyEquals(c.piutangSisa, c.sisa))
-            refuse(QStringLiteral("Jumlah piutang yang dipilih tidak boleh lebih kecil"));
+        const QString smaller = openItemRefusal(OpenItemSide::Receivable, c.piutangSisa, c.sisa);
+        if (!smaller.isEmpty()) refuse(smaller);
     }
 
     if (!moneyIsZero(doc.biayaKirim)) linkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));

@@ -66,8 +66,10 @@ inline std::map<QString, double> stockOf(Database& db) {
 //     the grand total less what was paid, never below zero;
 //   - each item's stock is its opening stock plus its card's movements, its
 //     last card row shows that stock, and its quantity out is the card's;
-//   - each customer's open receivables are the unpaid parts of its sales, and
-//     each receivable's first line carries its amount.
+//   - each customer's open receivables are the unpaid parts of its sales,
+//     plus the rests of returns kept as negative receivables, less receipts
+//     (a return's cut of a receivable among them); each receivable of a sale
+//     has a first line carrying its amount.
 inline void expectSalesBooksAgree(Database& db, const std::map<QString, double>& openingStock) {
     expectRunningTotalsMatchLines(db, kLaba);
     struct Journal {
@@ -86,9 +88,9 @@ inline void expectSalesBooksAgree(Database& db, const std::map<QString, double>&
         const double debit = sides[0].toDouble();
         EXPECT_NEAR(debit, sides[1].toDouble(), 0.005) << j.nomor.toStdString();
         EXPECT_NEAR(j.jumlah, debit, 1e-6) << j.nomor.toStdString();
-        if (j.kode == QLatin1String("hpp")) {
-            EXPECT_NEAR(db.scalar(QStringLiteral("SELECT hpp FROM hpenjualan WHERE nomor = ?"), {j.noRef}).toDouble(),
-                        debit, 1e-6);
+        const QVariant invoiceCost = db.scalar(QStringLiteral("SELECT hpp FROM hpenjualan WHERE nomor = ?"), {j.noRef});
+        if (j.kode == QLatin1String("hpp") && invoiceCost.isValid()) {  // a return's cost journal has no invoice
+            EXPECT_NEAR(invoiceCost.toDouble(), debit, 1e-6);
         }
     }
     db.eachRow(QStringLiteral("SELECT h.nomor, h.total, h.totals, h.biaya_kirim, h.ppn, h.uang_muka, h.piutang, "
@@ -126,10 +128,18 @@ inline void expectSalesBooksAgree(Database& db, const std::map<QString, double>&
                    [&open](const QSqlQuery& q) { open += q.value(0).toDouble(); });
         db.eachRow(QStringLiteral("SELECT piutang FROM hpenjualan WHERE kode_pelanggan = ?"), {customer},
                    [&unpaid](const QSqlQuery& q) { unpaid += q.value(0).toDouble(); });
+        // Returns: a rest kept as a negative receivable, and receipts (a
+        // return's cut of a receivable is one).
+        db.eachRow(QStringLiteral("SELECT debet FROM piutang WHERE kode_pelanggan = ? AND no_ref IN "
+                                  "(SELECT nomor FROM hrjual)"),
+                   {customer}, [&unpaid](const QSqlQuery& q) { unpaid += q.value(0).toDouble(); });
+        db.eachRow(QStringLiteral("SELECT jumlah FROM bpiutang WHERE kode_pelanggan = ?"), {customer},
+                   [&unpaid](const QSqlQuery& q) { unpaid -= q.value(0).toDouble(); });
         EXPECT_NEAR(open, unpaid, 1e-6) << customer.toStdString();
     }
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM piutang p WHERE NOT EXISTS (SELECT 1 FROM dtrpiutang t "
-                                       "WHERE t.nomor = p.nomor AND t.debet = p.debet)"))
+                                       "WHERE t.nomor = p.nomor AND t.debet = p.debet) AND p.no_ref NOT IN "
+                                       "(SELECT nomor FROM hrjual)"))
                   .toInt(),
               0);
 }
