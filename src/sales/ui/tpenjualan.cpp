@@ -22,6 +22,8 @@
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
 #include "sales/ui/below_cost_windows.h"
+#include "sales/ui/htpenjualan.h"
+#include "sales/ui/sales_return_frame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -160,6 +162,10 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     readSettings();
     buildSaleFrame(m_frame1);
     applyRights();
+    // The return frame.
+    m_returnFrame = new SalesReturnFrame(m_db, m_combo2, m_frame111);
+    static_cast<QVBoxLayout*>(m_frame111->layout())->insertWidget(0, m_returnFrame, 1);
+    connect(m_returnFrame, &SalesReturnFrame::closeRequested, this, &QWidget::close);
 
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
@@ -170,6 +176,7 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
 
     connect(m_combo1, &QComboBox::activated, this, [this] { switchFrame(m_combo1->currentText()); });
     connect(m_combo2, &QComboBox::activated, this, [this] {
+        if (m_frame111->isVisible()) return;  // the return frame follows Combo2 itself
         const QString t = m_combo2->currentText();
         choosePayment(t == QLatin1String("Bank") ? SalePayment::Bank
                       : t == QLatin1String("BG") ? SalePayment::Bg
@@ -558,7 +565,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     });
     connect(daftar, &QPushButton::clicked, this, [] {
         openScreen(QStringLiteral("Htpenjualan"), [](QWidget* w) {
-            if (auto* b = w->findChild<QWidget*>(QStringLiteral("Command10"))) b->setVisible(true);
+            if (auto* list = qobject_cast<Htpenjualan*>(w)) list->offerDeliveryNote();
         });
     });
     connect(keluar, &QPushButton::clicked, this, [this] { close(); });
@@ -593,6 +600,7 @@ void Tpenjualan::switchFrame(const QString& text) {
     m_combo2->setCurrentText(QStringLiteral("Kas"));
     for (QGroupBox* f : {m_frame1, m_frame11, m_frame111}) f->setVisible(f == shown);
     if (shown == m_frame1) clear();
+    if (shown == m_frame111) m_returnFrame->clearR();
 }
 
 void Tpenjualan::clear() {
@@ -675,8 +683,20 @@ void Tpenjualan::openOrderList() {
 }
 
 void Tpenjualan::openSalesList() {
-    openScreen(QStringLiteral("Htpenjualan"), [](QWidget* w) {
-        if (auto* b = w->findChild<QWidget*>(QStringLiteral("Command2"))) b->setVisible(true);
+    QPointer<Tpenjualan> self(this);
+    openScreen(QStringLiteral("Htpenjualan"), [self](QWidget* w) {
+        auto* list = qobject_cast<Htpenjualan*>(w);
+        if (!list) return;
+        list->offerAdjustmentPick([self](const AdjustmentPick& pick) {
+            if (!self) return;
+            self->m_kode->clear();
+            self->m_nama->clear();
+            self->m_ket->clear();
+            self->m_sourceNo->setText(pick.nomor);
+            self->m_nama->setText(pick.pelanggan);
+            self->m_kode->setText(pick.kodePelanggan);
+            self->m_ket->setText(QStringLiteral("Penyesuaian"));
+        });
     });
 }
 

@@ -39,6 +39,7 @@ namespace bx {
 class Database;
 class Konfirmasi;
 class Konfirmasi2;
+class SalesReturnFrame;
 
 class Tpenjualan : public QWidget {
     Q_OBJECT
@@ -231,6 +232,9 @@ private:
     QPushButton* m_restore;    // cmdambilpreview
     QPushButton* m_merge;      // Command8
     QPushButton* m_cekJumlah;  // cekjumlah
+
+    // The return frame, embedded in Frame111.
+    SalesReturnFrame* m_returnFrame = nullptr;
 };
 
 }  // namespace bx

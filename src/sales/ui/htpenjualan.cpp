@@ -1,0 +1,284 @@
+#include "sales/ui/htpenjualan.h"
+
+#include "core/login_state.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/report_pages.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/report_preview.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace bx {
+
+namespace {
+
+QLineEdit* moneyBox(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setFocusPolicy(Qt::ClickFocus);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+const QStringList kGridHeadings = {QStringLiteral("No."),    QStringLiteral("Kode"),         QStringLiteral("Nama Barang"),
+                                   QStringLiteral("Jumlah"), QStringLiteral("Satuan"),       QStringLiteral("Harga Satuan"),
+                                   QStringLiteral("Total")};
+
+}  // namespace
+
+Htpenjualan::Htpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("Htpenjualan"));
+    setWindowTitle(QStringLiteral("Transaksi Penjualan"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    m_title = new QLabel(QStringLiteral("Daftar Transaksi Penjualan"), this);
+    m_title->setObjectName(QStringLiteral("Label7"));
+    QFont big = m_title->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    m_title->setFont(big);
+    layout->addWidget(m_title);
+
+    auto* range = new QGroupBox(QStringLiteral("Kisaran Tanggal"), this);
+    auto* rangeLayout = new QHBoxLayout(range);
+    m_from = new QDateEdit(range);
+    m_from->setObjectName(QStringLiteral("DTPicker1"));
+    m_to = new QDateEdit(range);
+    m_to->setObjectName(QStringLiteral("DTPicker2"));
+    for (QDateEdit* d : {m_from, m_to}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setDate(clock::today());
+    }
+    m_text1 = new QLineEdit(range);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text2 = new QLineEdit(range);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text1->setVisible(false);
+    m_text2->setVisible(false);
+    m_text1->setText(showDate(m_from->date()));
+    m_text2->setText(showDate(m_to->date()));
+    auto* tampilkan = button(range, "Command1", QStringLiteral("Tampilkan"));
+    rangeLayout->addWidget(new QLabel(QStringLiteral("Dari"), range));
+    rangeLayout->addWidget(m_from);
+    rangeLayout->addWidget(new QLabel(QStringLiteral("Sampai"), range));
+    rangeLayout->addWidget(m_to);
+    rangeLayout->addWidget(tampilkan);
+    rangeLayout->addStretch(1);
+    layout->addWidget(range);
+
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels({QStringLiteral("No. Trans."), QStringLiteral("Tanggal"), QStringLiteral("No. Order"),
+                             QStringLiteral("Kode"), QStringLiteral("Pelanggan"), QStringLiteral("Keterangan"),
+                             QStringLiteral("Bayar"), QStringLiteral("total"), QStringLiteral("cek")});
+    m_list->setColumnHidden(7, true);
+    m_list->setColumnHidden(8, true);
+    m_list->setColumnWidth(0, 120);
+    m_list->setColumnWidth(4, 200);
+    m_list->setColumnWidth(5, 200);
+    layout->addWidget(m_list, 2);
+
+    layout->addWidget(new QLabel(QStringLiteral("Detail Transaksi"), this));
+    m_grid = new QTableWidget(200, 7, this);
+    m_grid->setObjectName(QStringLiteral("flexgrid"));
+    m_grid->setHorizontalHeaderLabels(kGridHeadings);
+    m_grid->verticalHeader()->setVisible(false);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setFocusPolicy(Qt::ClickFocus);
+    const int widths[] = {30, 90, 280, 70, 90, 110, 110};
+    for (int c = 0; c < 7; ++c) m_grid->setColumnWidth(c, widths[c]);
+    layout->addWidget(m_grid, 2);
+
+    auto* money = new QGridLayout;
+    m_total = moneyBox(this, "txttotal");
+    m_biaya = moneyBox(this, "txtbiaya");
+    m_ppn = moneyBox(this, "TxtPPn");
+    m_totals = moneyBox(this, "totals");
+    m_uangMuka = moneyBox(this, "txtuangmuka");
+    m_sisa = moneyBox(this, "txtsisa");
+    money->addWidget(new QLabel(QStringLiteral("Total "), this), 0, 0);
+    money->addWidget(m_total, 0, 1);
+    money->addWidget(new QLabel(QStringLiteral("Biaya Kirim"), this), 1, 0);
+    money->addWidget(m_biaya, 1, 1);
+    money->addWidget(new QLabel(QStringLiteral("Pajak"), this), 2, 0);
+    money->addWidget(m_ppn, 2, 1);
+    money->addWidget(new QLabel(QStringLiteral("Total "), this), 3, 0);
+    money->addWidget(m_totals, 3, 1);
+    auto* pay = new QGroupBox(QStringLiteral("Pembayaran"), this);
+    auto* payLayout = new QGridLayout(pay);
+    payLayout->addWidget(new QLabel(QStringLiteral("Jumlah"), pay), 0, 0);
+    payLayout->addWidget(m_uangMuka, 0, 1);
+    payLayout->addWidget(new QLabel(QStringLiteral("Sisa"), pay), 1, 0);
+    payLayout->addWidget(m_sisa, 1, 1);
+    money->addWidget(pay, 0, 2, 4, 1);
+    m_text3 = new QLineEdit(this);
+    m_text3->setObjectName(QStringLiteral("Text3"));
+    m_text3->setVisible(false);
+
+    auto* buttons = new QHBoxLayout;
+    m_cetak = button(this, "cmd_cetak", QStringLiteral("Cetak Ulang"));
+    m_suratJalan = button(this, "Command4", QStringLiteral("Srt Jalan"));
+    m_pilih = button(this, "cmdpilih", QStringLiteral("Pilih"));
+    m_pilih2 = button(this, "cmdpilih2", QStringLiteral("Pilih"));
+    auto* keluar = button(this, "cmdkeluar", QStringLiteral("Keluar"));
+    for (QPushButton* b : {m_suratJalan, m_pilih, m_pilih2}) b->setVisible(false);
+    buttons->addStretch(1);
+    for (QPushButton* b : {m_cetak, m_suratJalan, m_pilih, m_pilih2, keluar}) buttons->addWidget(b);
+    money->addLayout(buttons, 4, 0, 1, 3);
+    layout->addLayout(money);
+
+    connect(m_from, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_text1->setText(showDate(d)); });
+    connect(m_to, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_text2->setText(showDate(d)); });
+    connect(tampilkan, &QPushButton::clicked, this, &Htpenjualan::isi_data);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item) showSale(item->text(0));
+    });
+    connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        // Enter on a sale picks it when the list was opened for a pick.
+        if (!item) return;
+        if (m_pilih->isVisible())
+            onPilih();
+        else if (m_pilih2->isVisible())
+            onPilih2();
+    });
+    connect(m_cetak, &QPushButton::clicked, this, &Htpenjualan::onCetakUlang);
+    connect(m_suratJalan, &QPushButton::clicked, this, &Htpenjualan::onSuratJalan);
+    connect(m_pilih, &QPushButton::clicked, this, &Htpenjualan::onPilih);
+    connect(m_pilih2, &QPushButton::clicked, this, &Htpenjualan::onPilih2);
+    connect(keluar, &QPushButton::clicked, this, [this] { close(); });
+
+    setTabOrder(m_from, m_to);
+    setTabOrder(m_to, tampilkan);
+    setTabOrder(tampilkan, m_list);
+    installEnterAsTab(this);
+    m_list->setProperty("bxOwnEnter", true);
+    resize(900, 620);
+}
+
+void Htpenjualan::offerDeliveryNote() { m_suratJalan->setVisible(true); }
+
+void Htpenjualan::offerReturnPick(ReturnHandBack handBack) {
+    m_returnHandBack = std::move(handBack);
+    m_pilih->setVisible(true);
+}
+
+void Htpenjualan::offerAdjustmentPick(AdjustmentHandBack handBack) {
+    m_adjustmentHandBack = std::move(handBack);
+    m_pilih2->setVisible(true);
+}
+
+void Htpenjualan::isi_data() {
+    std::vector<SaleListRow> rows;
+    if (!guarded([&] { rows = listSales(m_db, m_from->date(), m_to->date()); })) return;
+    m_list->clear();
+    for (const SaleListRow& r : rows) {
+        auto* item = new QTreeWidgetItem(m_list);
+        item->setText(0, r.nomor);
+        item->setText(1, r.tanggal.isValid() ? showDate(r.tanggal) : QString());
+        item->setText(2, r.noSo);
+        item->setText(3, r.kodePelanggan);
+        item->setText(4, r.pelanggan);
+        item->setText(5, r.keterangan);
+        item->setText(6, r.caraBayar);
+        item->setText(7, formatStandard(r.total));
+    }
+    if (m_list->topLevelItemCount() > 0) {
+        m_list->setFocus();
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+    }
+}
+
+void Htpenjualan::showSale(const QString& nomor) {
+    std::optional<SaleDetail> d;
+    if (!guarded([&] { d = saleDetail(m_db, nomor); }) || !d) return;
+    m_text3->setText(d->nomor);
+    m_total->setText(formatStandard(d->total));
+    m_biaya->setText(formatStandard(d->biayaKirim));
+    m_ppn->setText(formatStandard(d->ppn));
+    m_totals->setText(formatStandard(d->totals));
+    m_uangMuka->setText(formatStandard(d->uangMuka));
+    m_sisa->setText(formatStandard(d->sisa));
+    m_grid->clearContents();
+    int row = 0;
+    for (const SaleDetailLine& l : d->lines) {
+        if (row >= m_grid->rowCount()) m_grid->setRowCount(row + 1);
+        const QString cells[] = {QString(),           l.kode,
+                                 l.nama,              formatQuantity(l.jumlah),
+                                 l.satuan,            formatStandard(l.harga),
+                                 formatStandard(l.total)};
+        for (int c = 0; c < 7; ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            if (c == 3 || c >= 5) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_grid->setItem(row, c, cell);
+        }
+        ++row;
+    }
+}
+
+QString Htpenjualan::chosenSale() const { return m_text3->text(); }
+
+QString Htpenjualan::selectedSale() const {
+    const QTreeWidgetItem* item = m_list->currentItem();
+    return item ? item->text(0) : QString();
+}
+
+void Htpenjualan::onPilih() {
+    const QString nomor = selectedSale();
+    if (nomor.isEmpty() || !m_returnHandBack) return;  // nothing chosen: nothing to hand back
+    std::optional<ReturnPick> pick;
+    if (!guarded([&] { pick = returnPick(m_db, nomor); }) || !pick) return;
+    hide();
+    m_returnHandBack(*pick);
+}
+
+void Htpenjualan::onPilih2() {
+    const QString nomor = selectedSale();
+    if (nomor.isEmpty() || !m_adjustmentHandBack) return;
+    std::optional<AdjustmentPick> pick;
+    if (!guarded([&] { pick = adjustmentPick(m_db, nomor); }) || !pick) return;
+    hide();
+    m_adjustmentHandBack(*pick);
+}
+
+void Htpenjualan::onCetakUlang() {
+    try {
+        SaleInvoicePrint p = saleReprint(m_db, chosenSale(), loginState().userName);
+        report::ReportPreview::show(report::paginate(p.layout, std::move(p.rows)), p.caption);
+    } catch (const std::exception&) {
+        showMessage(kSaleReprintFailure);
+    }
+}
+
+void Htpenjualan::onSuratJalan() {
+    try {
+        SaleInvoicePrint p = saleDeliveryNote(m_db, chosenSale(), loginState().userName);
+        report::ReportPreview::show(report::paginate(p.layout, std::move(p.rows)), p.caption);
+    } catch (const std::exception&) {
+        showMessage(kSaleReprintFailure);
+    }
+}
+
+}  // namespace bx

@@ -1,0 +1,78 @@
+#pragma once
+// The sales list "Transaksi Penjualan" (`Htpenjualan`): the sales of a date
+// range, the lines and money of the sale clicked, its reprint ("Cetak
+// Ulang") and delivery note ("Srt Jalan"), and the picker of a past sale for
+// the sales screen: the sale to return (`cmdpilih`) or the sale to adjust
+// (`cmdpilih2`). A caller that opens the list for a pick hands its own
+// hand-back with the request; the list hides after a pick and keeps its rows.
+// "Keluar" closes it, and the buttons an opener showed go with it.
+#include "sales/sales_list.h"
+
+#include <QWidget>
+#include <functional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+
+namespace bx {
+
+class Database;
+
+class Htpenjualan : public QWidget {
+    Q_OBJECT
+public:
+    using ReturnHandBack = std::function<void(const ReturnPick&)>;
+    using AdjustmentHandBack = std::function<void(const AdjustmentPick&)>;
+
+    explicit Htpenjualan(Database& db, QWidget* parent = nullptr);
+
+    // The openers: each shows its button (the others stay as they were).
+    void offerDeliveryNote();                        // `Command4` "Srt Jalan"
+    void offerReturnPick(ReturnHandBack handBack);   // `cmdpilih`
+    void offerAdjustmentPick(AdjustmentHandBack handBack);  // `cmdpilih2`
+
+    // "Tampilkan": the sales of the date range.
+    void isi_data();
+    // A click on the sale `nomor` of the list (the money and the lines).
+    void showSale(const QString& nomor);
+    // The last sale clicked (`Text3`), empty before any click.
+    QString chosenSale() const;
+
+    void onPilih();       // the return pick
+    void onPilih2();      // the adjustment pick
+    void onCetakUlang();  // "Cetak Ulang"
+    void onSuratJalan();  // "Srt Jalan"
+
+    QTreeWidget* list() const { return m_list; }
+
+private:
+    QString selectedSale() const;
+
+    Database& m_db;
+    ReturnHandBack m_returnHandBack;
+    AdjustmentHandBack m_adjustmentHandBack;
+    QDateEdit* m_from;  // DTPicker1
+    QDateEdit* m_to;    // DTPicker2
+    QLineEdit* m_text1;
+    QLineEdit* m_text2;
+    QTreeWidget* m_list;   // ListView1
+    QTableWidget* m_grid;  // flexgrid
+    QLineEdit* m_total;
+    QLineEdit* m_biaya;
+    QLineEdit* m_ppn;
+    QLineEdit* m_totals;
+    QLineEdit* m_uangMuka;
+    QLineEdit* m_sisa;
+    QLineEdit* m_text3;
+    QLabel* m_title;  // Label7
+    QPushButton* m_cetak;        // cmd_cetak
+    QPushButton* m_suratJalan;   // Command4
+    QPushButton* m_pilih;        // cmdpilih
+    QPushButton* m_pilih2;       // cmdpilih2
+};
+
+}  // namespace bx

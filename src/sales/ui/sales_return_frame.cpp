@@ -1,0 +1,775 @@
+#include "sales/ui/sales_return_frame.h"
+
+#include "cashbank/ui/bg_dialog.h"
+#include "cashbank/ui/dbank.h"
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/login_state.h"
+#include "core/settings.h"
+#include "core/ui/screen_registry.h"
+#include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/party_pickers.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/report_pages.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/report_preview.h"
+#include "receivables/ui/open_item_picker.h"
+#include "sales/sales_return_print.h"
+#include "sales/ui/htpenjualan.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace bx {
+
+namespace {
+
+QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(readOnly);
+    if (readOnly) edit->setFocusPolicy(Qt::ClickFocus);
+    return edit;
+}
+
+QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly) {
+    QLineEdit* edit = box(parent, name, readOnly);
+    fitAmountBox(edit);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setText(QStringLiteral("0"));
+    return edit;
+}
+
+QLineEdit* holder(QWidget* parent, const char* name) {
+    QLineEdit* edit = box(parent, name, true);
+    edit->setVisible(false);
+    return edit;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QString pesan() { return QStringLiteral("PESAN"); }
+
+bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// Typed characters an amount box accepts: digits and `extra`.
+bool refusedKey(const QKeyEvent* key, const QString& extra) {
+    const QString text = key->text();
+    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const QChar c = text.at(0);
+    if (c.isDigit() || extra.contains(c)) return false;
+    return c.isPrint();
+}
+
+// A return frame's item code is looked up as a code below 13 characters,
+// as a barcode from 13 on.
+constexpr int kBarcodeLength = 13;
+
+}  // namespace
+
+SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* parent)
+    : QWidget(parent), m_db(db), m_cashWay(cashWay) {
+    setObjectName(QStringLiteral("SalesReturnFrame"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    // Header.
+    auto* head = new QGridLayout;
+    m_nomor = box(this, "txtnomorR", true);
+    m_date = new QDateEdit(this);
+    m_date->setObjectName(QStringLiteral("DTPicker1R"));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_dateText = holder(this, "Text2R");
+    m_kode = box(this, "txtkodeR");
+    m_nama = box(this, "txtnamaR", true);
+    m_pickCustomer = button(this, "Command4R", QStringLiteral("q"));
+    m_pickCustomer->setFixedWidth(28);
+    m_ket = box(this, "txtketR");
+    m_check1 = new QCheckBox(QStringLiteral("Retur semua barang dari sebuah transaksi penjualan yang lalu"), this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_text5 = box(this, "Text5R", true);
+    m_command2 = button(this, "Command2R", QStringLiteral("q"));
+    m_command2->setFixedWidth(28);
+    m_label44 = new QLabel(QStringLiteral("Pilih Transaksi penjualannya"), this);
+    m_label44->setObjectName(QStringLiteral("Label44"));
+    head->addWidget(new QLabel(QStringLiteral("No. Retur"), this), 0, 0);
+    head->addWidget(m_nomor, 0, 1);
+    head->addWidget(new QLabel(QStringLiteral("Tanggal"), this), 0, 2);
+    head->addWidget(m_date, 0, 3);
+    head->addWidget(new QLabel(QStringLiteral("Pelanggan"), this), 1, 0);
+    auto* customer = new QHBoxLayout;
+    customer->addWidget(m_kode);
+    customer->addWidget(m_pickCustomer);
+    customer->addWidget(m_nama, 1);
+    head->addLayout(customer, 1, 1, 1, 3);
+    head->addWidget(new QLabel(QStringLiteral("Keterangan"), this), 2, 0);
+    head->addWidget(m_ket, 2, 1, 1, 3);
+    head->addWidget(m_check1, 3, 0, 1, 2);
+    auto* source = new QHBoxLayout;
+    source->addWidget(m_label44);
+    source->addWidget(m_text5);
+    source->addWidget(m_command2);
+    head->addLayout(source, 3, 2, 1, 2);
+    layout->addLayout(head);
+
+    // Lines.
+    using C = LineGrid::Column;
+    m_grid = new LineGrid(QStringLiteral("flexgridR"),
+                          {C::shown(QStringLiteral("No."), 40), C::picker(QStringLiteral("Kode"), QStringLiteral("tkodeR"), 110),
+                           C::shown(QStringLiteral("Nama Barang"), 260, 1),
+                           C::amount(QStringLiteral("Jumlah"), QStringLiteral("txtjumlahR"), 80),
+                           C::text(QStringLiteral("Satuan"), QStringLiteral("Text1R"), 80),
+                           C::amount(QStringLiteral("Harga Satuan"), QStringLiteral("jualR"), 110),
+                           C::shownAmount(QStringLiteral("Total"), 120)},
+                          this);
+    m_grid->addRemoveButton(QStringLiteral("tombolR"), QStringLiteral("X"), ColJumlah);
+    m_grid->setPickHandler([this](int line) { pickItemFor(line); });
+    m_grid->setEnterHandler([this](int column) { return onEnter(column); });
+    m_grid->setLinesChanged([this] { htotalr(); });
+    layout->addWidget(m_grid, 1);
+    m_unitList = new QListWidget(this);
+    m_unitList->setObjectName(QStringLiteral("List1R"));
+    m_unitList->setVisible(false);
+    m_unitList->setMaximumHeight(60);
+    layout->addWidget(m_unitList);
+    for (int column : {ColJumlah, ColHarga})
+        if (QLineEdit* e = m_grid->editor(column)) e->installEventFilter(this);
+
+    // Totals and refund.
+    auto* bottom = new QHBoxLayout;
+    auto* totals = new QGridLayout;
+    m_total = amountBox(this, "txttotalR", true);
+    m_freightCaption = new QLabel(this);
+    m_biaya = amountBox(this, "txtbiayaR", false);
+    m_vatCaption = new QLabel(this);
+    m_ppn = amountBox(this, "txtppnR", false);
+    m_totals = amountBox(this, "totalsR", true);
+    totals->addWidget(new QLabel(QStringLiteral("Total"), this), 0, 0);
+    totals->addWidget(m_total, 0, 1);
+    totals->addWidget(m_freightCaption, 1, 0);
+    totals->addWidget(m_biaya, 1, 1);
+    totals->addWidget(m_vatCaption, 2, 0);
+    totals->addWidget(m_ppn, 2, 1);
+    totals->addWidget(new QLabel(QStringLiteral("Total Seluruhnya"), this), 3, 0);
+    totals->addWidget(m_totals, 3, 1);
+    bottom->addLayout(totals);
+
+    auto* pay = new QGroupBox(QStringLiteral("Pembayaran"), this);
+    auto* payLayout = new QGridLayout(pay);
+    m_jumlah = amountBox(pay, "tjumlahR", false);
+    m_sisa = amountBox(pay, "txtsisaR", true);
+    m_potong = button(pay, "cmdpiutangR", QStringLiteral(" Potong Piutang?"));
+    m_potong2 = button(pay, "Command6", QStringLiteral(" Potong piutang"));
+    m_wayInfo = new QLabel(pay);
+    m_wayInfo->setObjectName(QStringLiteral("LabelCaraR"));
+    payLayout->addWidget(new QLabel(QStringLiteral("Jumlah"), pay), 0, 0);
+    payLayout->addWidget(m_jumlah, 0, 1);
+    payLayout->addWidget(new QLabel(QStringLiteral("Sisa"), pay), 1, 0);
+    payLayout->addWidget(m_sisa, 1, 1);
+    payLayout->addWidget(m_potong, 2, 0);
+    payLayout->addWidget(m_potong2, 2, 1);
+    payLayout->addWidget(m_wayInfo, 3, 0, 1, 2);
+    // The refund options follow "Cara Bayar"; they are not shown themselves.
+    auto* frame3 = new QGroupBox(QStringLiteral("Cara Pembayaran"), pay);
+    frame3->setObjectName(QStringLiteral("Frame3R"));
+    auto* frame3Layout = new QHBoxLayout(frame3);
+    m_optKas = new QRadioButton(QStringLiteral("Kas"), frame3);
+    m_optKas->setObjectName(QStringLiteral("optkasR"));
+    m_optBank = new QRadioButton(QStringLiteral("Bank"), frame3);
+    m_optBank->setObjectName(QStringLiteral("optbankR"));
+    m_optBg = new QRadioButton(QStringLiteral("BG"), frame3);
+    m_optBg->setObjectName(QStringLiteral("optbgR"));
+    for (QRadioButton* o : {m_optKas, m_optBank, m_optBg}) frame3Layout->addWidget(o);
+    frame3->setVisible(false);
+    bottom->addWidget(pay);
+    layout->addLayout(bottom);
+
+    m_piutang = holder(this, "txtpiutangR");
+    m_pNoref = holder(this, "pNoref");
+    m_pSisa = holder(this, "pSisa");
+    m_tglPiut = holder(this, "TglPiut");
+    m_nomorBp = holder(this, "TxtNomorBp");
+
+    auto* buttons = new QHBoxLayout;
+    m_cekBarang = button(this, "Command7", QStringLiteral("Cek Barang"));
+    m_simpan = button(this, "cmdsimpanR", QStringLiteral("Simpan"));
+    m_cetak = button(this, "cmdcetakR", QStringLiteral("Cetak"));
+    auto* baru = button(this, "cmdbaruR", QStringLiteral("Transaksi Baru"));
+    auto* keluar = button(this, "cmdkeluarR", QStringLiteral("Keluar"));
+    buttons->addWidget(m_cekBarang);
+    buttons->addStretch(1);
+    for (QPushButton* b : {m_simpan, m_cetak, baru, keluar}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    // The captions of freight and VAT are the sales screen's.
+    guarded([&] {
+        m_freightCaption->setText(settingValue(m_db, QStringLiteral("p3")));
+        m_vatCaption->setText(settingValue(m_db, QStringLiteral("p7")));
+    });
+
+    setTabOrder(m_pickCustomer, m_ket);
+    setTabOrder(m_ket, m_check1);
+    m_grid->chainTabOrder(m_check1, m_biaya);
+    setTabOrder(m_biaya, m_ppn);
+    setTabOrder(m_ppn, m_jumlah);
+    setTabOrder(m_jumlah, m_potong);
+    setTabOrder(m_potong, m_simpan);
+
+    for (QLineEdit* e : {m_biaya, m_ppn, m_jumlah, m_kode, m_ket}) e->installEventFilter(this);
+    m_kode->setProperty("bxOwnEnter", true);
+    for (QLineEdit* e : {m_biaya, m_ppn, m_jumlah}) e->setProperty("bxOwnEnter", true);
+
+    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
+    connect(m_pickCustomer, &QPushButton::clicked, this, &SalesReturnFrame::pickCustomer);
+    connect(m_check1, &QCheckBox::toggled, this, [this](bool on) {
+        for (QWidget* w : {static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_text5),
+                           static_cast<QWidget*>(m_label44)})
+            w->setEnabled(on);
+        if (on) openSalesList();
+    });
+    connect(m_command2, &QPushButton::clicked, this, &SalesReturnFrame::openSalesList);
+    connect(m_potong, &QPushButton::clicked, this, &SalesReturnFrame::onPotongPiutang);
+    connect(m_potong2, &QPushButton::clicked, this, &SalesReturnFrame::onPotongPiutang);
+    connect(m_cekBarang, &QPushButton::clicked, this, &SalesReturnFrame::onCekBarang);
+    connect(m_simpan, &QPushButton::clicked, this, &SalesReturnFrame::onSimpan);
+    connect(m_cetak, &QPushButton::clicked, this, &SalesReturnFrame::onCetak);
+    connect(baru, &QPushButton::clicked, this, [this] {
+        clearR();
+        m_pickCustomer->setFocus();
+    });
+    connect(keluar, &QPushButton::clicked, this, &SalesReturnFrame::closeRequested);
+    connect(m_unitList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        if (QLineEdit* unit = m_grid->editor(ColSatuan)) unit->setText(item->text());
+        m_unitList->setVisible(false);
+        tunitr();
+        m_grid->focusEditor(ColHarga);
+    });
+    if (m_cashWay) {
+        connect(m_cashWay, &QComboBox::activated, this, [this] {
+            if (!isVisible()) return;
+            const QString t = m_cashWay->currentText();
+            chooseRefund(t == QLatin1String("Bank") ? ReturnRefund::Bank
+                         : t == QLatin1String("BG") ? ReturnRefund::Bg
+                                                    : ReturnRefund::Cash);
+        });
+    }
+
+    m_date->setDate(clock::today());
+    m_dateText->setText(showDate(m_date->date()));
+    // A user without the right to make returns sees the frame but cannot use it.
+    setEnabled(loginState().allowed(QStringLiteral("CRtJual")));
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_text5), static_cast<QWidget*>(m_label44)})
+        w->setEnabled(false);
+    clearR();
+}
+
+void SalesReturnFrame::nomorretur() {
+    QString number;
+    guarded([&] { number = docNumber(m_db, QStringLiteral("SR")); });
+    m_nomor->setText(number);
+}
+
+void SalesReturnFrame::clearR() {
+    m_grid->clearLines();
+    m_saleLineOf.clear();
+    m_itemOf.clear();
+    for (int line = 1; line <= m_grid->rowCount(); ++line) m_grid->setCell(line, ColNo, QString::number(line));
+    for (QLineEdit* e : {m_kode, m_nama, m_piutang, m_pNoref, m_pSisa, m_tglPiut, m_nomorBp, m_text5}) e->clear();
+    m_ket->setText(QStringLiteral("-"));
+    // A new return starts from nothing: no VAT or source sale of the last one.
+    for (QLineEdit* e : {m_biaya, m_ppn, m_totals, m_total, m_jumlah, m_sisa}) e->setText(QStringLiteral("0"));
+    {
+        const QSignalBlocker quiet(m_check1);
+        m_check1->setChecked(false);
+    }
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_text5), static_cast<QWidget*>(m_label44)})
+        w->setEnabled(false);
+    m_unitList->clear();
+    m_unitList->setVisible(false);
+    m_bank = {};
+    m_bg = {};
+    m_wayInfo->clear();
+    if (m_cashWay && isVisible()) {
+        m_settingWay = true;
+        m_cashWay->setCurrentText(QStringLiteral("Kas"));
+        m_settingWay = false;
+    }
+    m_optKas->setChecked(true);
+    nomorretur();
+    m_grid->setRow(1);
+    m_cekBarang->setVisible(false);
+    m_cetak->setEnabled(false);
+    m_simpan->setEnabled(true);
+    m_potong->setEnabled(false);
+    m_potong2->setVisible(false);
+}
+
+double SalesReturnFrame::number(const QLineEdit* box) const { return parseStandardOr(box->text(), 0.0); }
+
+double SalesReturnFrame::cellNumber(int line, int column) const {
+    return parseStandardOr(m_grid->cell(line, column), 0.0);
+}
+
+void SalesReturnFrame::htotalr() {
+    double total = 0;
+    for (int line = 1; line <= m_grid->count(); ++line) total += cellNumber(line, ColTotal);
+    total = roundMoney(total);
+    m_total->setText(formatStandard(total));
+    const double totals = roundMoney(total + number(m_biaya) + number(m_ppn));
+    m_totals->setText(formatStandard(totals));
+    const double rest = roundMoney(totals - number(m_jumlah));
+    m_sisa->setText(formatStandard(rest));
+    m_potong->setEnabled(!moneyIsZero(rest));
+}
+
+// --- Line entry -------------------------------------------------------------
+
+void SalesReturnFrame::pickItemFor(int line) {
+    QPointer<SalesReturnFrame> self(this);
+    const quint64 key = m_grid->lineKey(line);
+    showItemPicker(m_db, QStringLiteral("rjual"), [self, key](const PickedItem& picked) {
+        if (!self) return Pick::Done;
+        const int at = self->m_grid->lineOf(key);
+        if (at == 0) return Pick::Done;
+        std::optional<SaleItem> item;
+        if (!guarded([&] { item = readSaleItem(self->m_db, picked.kode); }) || !item) return Pick::KeepOpen;
+        self->fillLine(at, *item);
+        if (at == self->m_grid->row()) self->m_grid->focusEditor(ColJumlah);
+        return Pick::Done;
+    });
+}
+
+void SalesReturnFrame::fillLine(int line, const SaleItem& item) {
+    const quint64 key = m_grid->lineKey(line);
+    m_itemOf.insert(key, item);
+    m_saleLineOf.remove(key);
+    const QString price = formatStandard(item.harga_jual);
+    m_grid->setCell(line, ColKode, item.kode);
+    m_grid->setCell(line, ColNama, item.nama);
+    m_grid->setCell(line, ColJumlah, QStringLiteral("1"));
+    m_grid->setCell(line, ColSatuan, item.nunit);
+    m_grid->setCell(line, ColHarga, price);
+    m_grid->setCell(line, ColTotal, price);
+    if (line == m_grid->row()) {
+        if (QLineEdit* e = m_grid->editor(ColKode)) e->setText(item.kode);
+        if (QLineEdit* e = m_grid->editor(ColJumlah)) e->setText(QStringLiteral("1"));
+        if (QLineEdit* e = m_grid->editor(ColSatuan)) e->setText(item.nunit);
+        if (QLineEdit* e = m_grid->editor(ColHarga)) e->setText(price);
+    }
+    tunitr2();
+    htotalr();
+}
+
+LineGrid::Next SalesReturnFrame::enterCode() {
+    const QString typed = m_grid->cell(m_grid->row(), ColKode).trimmed();
+    std::optional<SaleItem> item;
+    if (!guarded([&] { item = lookUpSaleItem(m_db, typed, kBarcodeLength); })) return LineGrid::Next::Stay;
+    if (!item) {
+        pickItemFor(m_grid->row());
+        return LineGrid::Next::Stay;
+    }
+    fillLine(m_grid->row(), *item);
+    m_grid->focusEditor(ColJumlah);
+    return LineGrid::Next::Stay;
+}
+
+// The unit list of the current line: its item's small and big unit.
+void SalesReturnFrame::tunitr2() {
+    m_unitList->clear();
+    const auto it = m_itemOf.constFind(m_grid->lineKey(m_grid->row()));
+    if (it == m_itemOf.cend()) {
+        const QString kode = m_grid->cell(m_grid->row(), ColKode).trimmed();
+        if (kode.isEmpty()) return;
+        std::optional<SaleItem> item;
+        try {
+            item = readSaleItem(m_db, kode);
+        } catch (const std::exception&) {
+            showMessage(QStringLiteral(" -8- Ada kesalahan proses, silahkan di ulangi"));
+            return;
+        }
+        if (!item) return;
+        m_itemOf.insert(m_grid->lineKey(m_grid->row()), *item);
+        tunitr2();
+        return;
+    }
+    m_unitList->addItems({it->nunit, it->bunit});
+}
+
+// The price of the current line for its unit, and its total. A line of an
+// earlier sale keeps the sale's price, converted when the unit changes; a
+// typed line takes the item's selling price of the unit.
+void SalesReturnFrame::tunitr() {
+    const int line = m_grid->row();
+    const quint64 key = m_grid->lineKey(line);
+    try {
+        if (!m_itemOf.contains(key)) {
+            const std::optional<SaleItem> item = readSaleItem(m_db, m_grid->cell(line, ColKode));
+            if (!item) throw std::runtime_error("item");
+            m_itemOf.insert(key, *item);
+        }
+        const SaleItem& item = m_itemOf[key];
+        const QString unit = m_grid->cell(line, ColSatuan).trimmed();
+        const bool big = unit.compare(item.bunit, Qt::CaseInsensitive) == 0 &&
+                         unit.compare(item.nunit, Qt::CaseInsensitive) != 0;
+        const bool small = unit.compare(item.nunit, Qt::CaseInsensitive) == 0;
+        if (!big && !small) throw std::runtime_error("unit");
+        double price = cellNumber(line, ColHarga);
+        const QString priorUnit = m_grid->property("bxPriorUnit").toString();
+        if (m_saleLineOf.contains(key)) {
+            const double k = item.konversi > 0 ? item.konversi : 1.0;
+            if (big && priorUnit.compare(item.nunit, Qt::CaseInsensitive) == 0) price = roundMoney(price * k);
+            if (small && priorUnit.compare(item.bunit, Qt::CaseInsensitive) == 0) price = roundMoney(price / k);
+        } else {
+            price = big ? item.harga_jualBig : item.harga_jual;
+        }
+        const double total = roundMoney(cellNumber(line, ColJumlah) * price);
+        m_grid->setCell(line, ColHarga, formatStandard(price));
+        m_grid->setCell(line, ColTotal, formatStandard(total));
+        if (QLineEdit* e = m_grid->editor(ColHarga)) e->setText(formatStandard(price));
+        m_grid->setProperty("bxPriorUnit", unit);
+    } catch (const std::exception&) {
+        showMessage(QStringLiteral(" -9- Ada kesalahan proses, silahkan di ulangi"));
+        return;
+    }
+    htotalr();
+}
+
+LineGrid::Next SalesReturnFrame::onEnter(int column) {
+    const int line = m_grid->row();
+    switch (column) {
+        case ColKode: return enterCode();
+        case ColJumlah: {
+            m_grid->setCell(line, ColTotal,
+                            formatStandard(roundMoney(cellNumber(line, ColJumlah) * cellNumber(line, ColHarga))));
+            htotalr();
+            m_grid->setProperty("bxPriorUnit", m_grid->cell(line, ColSatuan).trimmed());
+            tunitr2();
+            return LineGrid::Next::NextEditor;
+        }
+        case ColSatuan: {
+            tunitr();
+            return LineGrid::Next::NextEditor;
+        }
+        case ColHarga: {
+            m_grid->setCell(line, ColTotal,
+                            formatStandard(roundMoney(cellNumber(line, ColJumlah) * cellNumber(line, ColHarga))));
+            if (m_grid->cell(line, ColKode).trimmed().isEmpty()) return LineGrid::Next::Stay;
+            m_unitList->setVisible(false);
+            return LineGrid::Next::NextLine;
+        }
+        default: return LineGrid::Next::NextEditor;
+    }
+}
+
+// --- Customer, the earlier sale and its check -----------------------------
+
+void SalesReturnFrame::pickCustomer() {
+    QPointer<SalesReturnFrame> self(this);
+    showCustomerPicker(m_db, QStringLiteral("Command4"), [self](const PickedParty& p) {
+        if (!self) return Pick::Done;
+        self->m_kode->setText(p.kode);
+        self->m_nama->setText(p.nama);
+        self->m_ket->setFocus();
+        self->m_ket->selectAll();
+        return Pick::Done;
+    });
+}
+
+void SalesReturnFrame::openSalesList() {
+    QPointer<SalesReturnFrame> self(this);
+    const bool fresh = openInstance(QStringLiteral("Htpenjualan")) == nullptr;
+    openScreen(QStringLiteral("Htpenjualan"), [self, fresh](QWidget* w) {
+        auto* list = qobject_cast<Htpenjualan*>(w);
+        if (!list || !self) return;
+        // Opened for the pick only, the list offers no delivery note.
+        if (fresh)
+            if (auto* b = list->findChild<QWidget*>(QStringLiteral("Command4"))) b->setVisible(false);
+        list->offerReturnPick([self](const ReturnPick& pick) {
+            if (self) self->takeSale(pick);
+        });
+    });
+}
+
+void SalesReturnFrame::takeSale(const ReturnPick& pick) {
+    m_grid->clearLines();
+    m_saleLineOf.clear();
+    m_itemOf.clear();
+    for (int line = 1; line <= m_grid->rowCount(); ++line) m_grid->setCell(line, ColNo, QString::number(line));
+    m_text5->setText(pick.nomor);
+    m_kode->setText(pick.kodePelanggan);
+    m_nama->setText(pick.pelanggan);
+    m_biaya->setText(formatStandard(pick.biayaKirim));
+    m_ppn->setText(formatStandard(pick.ppn));
+    m_ket->setText(QStringLiteral("Pengembalian barang"));
+    int line = 1;
+    for (const ReturnPickLine& l : pick.lines) {
+        m_grid->setRow(line);
+        m_grid->setCell(line, ColKode, l.kode);
+        m_grid->setCell(line, ColNama, l.nama);
+        m_grid->setCell(line, ColJumlah, formatQuantity(l.jumlah));
+        m_grid->setCell(line, ColSatuan, l.satuan);
+        m_grid->setCell(line, ColHarga, formatStandard(l.harga));
+        m_grid->setCell(line, ColTotal, formatStandard(l.total));
+        m_grid->commitLine();
+        m_saleLineOf.insert(m_grid->lineKey(line), l.saleLineId);
+        ++line;
+    }
+    m_grid->setRow(1);
+    m_jumlah->setText(QStringLiteral("0"));
+    m_piutang->clear();
+    m_potong2->setVisible(false);
+    // The value of the return is what is left of the sale, recomputed.
+    htotalr();
+    m_cekBarang->setVisible(true);
+    m_cekBarang->setFocus();
+}
+
+void SalesReturnFrame::onCekBarang() {
+    for (int line = 1; line <= m_grid->count(); ++line) {
+        const QString kode = m_grid->cell(line, ColKode).trimmed();
+        std::optional<SaleItem> item;
+        if (!guarded([&] { item = readSaleItem(m_db, kode); })) return;
+        if (item && !item->active()) {
+            showMessage(QStringLiteral("Barang %1 Kode : %2 sudah tidak aktif, aktifkan terlebih dahulu")
+                            .arg(m_grid->cell(line, ColNama), kode));
+            return;
+        }
+    }
+    showMessage(QStringLiteral("Data barang siap silahkan melakukan retur !"));
+    m_cekBarang->setVisible(false);
+}
+
+// --- Refund ------------------------------------------------------------------
+
+void SalesReturnFrame::refundEntered() {
+    m_jumlah->setText(formatStandard(roundMoney(number(m_jumlah))));
+    const double rest = roundMoney(number(m_totals) - number(m_jumlah));
+    m_sisa->setText(formatStandard(rest));
+    if (rest < 0 && !moneyIsZero(rest)) {
+        showMessage(return_message::NegativeRest, pesan());
+        m_jumlah->setText(QStringLiteral("0"));
+        m_sisa->setText(m_totals->text());
+        m_jumlah->setFocus();
+        m_jumlah->selectAll();
+        return;
+    }
+    m_potong->setEnabled(!moneyIsZero(rest));
+}
+
+void SalesReturnFrame::chooseRefund(ReturnRefund way) {
+    if (m_settingWay) return;
+    const QString text = way == ReturnRefund::Bank ? QStringLiteral("Bank")
+                         : way == ReturnRefund::Bg ? QStringLiteral("BG")
+                                                   : QStringLiteral("Kas");
+    if (m_cashWay && m_cashWay->currentText() != text) {
+        m_settingWay = true;
+        m_cashWay->setCurrentText(text);
+        m_settingWay = false;
+    }
+    switch (way) {
+        case ReturnRefund::Cash:
+            m_optKas->setChecked(true);
+            m_wayInfo->clear();
+            break;
+        case ReturnRefund::Bank:
+            m_optBank->setChecked(true);
+            pickBank();
+            break;
+        case ReturnRefund::Bg:
+            if (moneyIsZero(number(m_jumlah))) {
+                showMessage(QStringLiteral("Isi dulu jumlah bayar !"), QStringLiteral("Pesan"));
+                chooseRefund(ReturnRefund::Cash);
+                return;
+            }
+            if (moneyIsZero(number(m_total))) {
+                showMessage(QStringLiteral("Lakukan transaksi terlebih dahulu !"), QStringLiteral("Pesan"));
+                chooseRefund(ReturnRefund::Cash);
+                return;
+            }
+            m_optBg->setChecked(true);
+            openBgChooser();
+            break;
+    }
+}
+
+void SalesReturnFrame::pickBank() {
+    QPointer<SalesReturnFrame> self(this);
+    showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
+        if (!self) return;
+        self->m_bank = chosenBankOf(bank);
+        self->m_wayInfo->setText(QStringLiteral("Bank : %1").arg(bank.nama));
+    });
+}
+
+void SalesReturnFrame::openBgChooser() {
+    // Every use starts from empty BG data.
+    m_bg = {};
+    m_wayInfo->clear();
+    if (m_bgDialog) m_bgDialog->close();
+    QPointer<SalesReturnFrame> self(this);
+    BgDialogHooks hooks;
+    hooks.confirmed = [self](const BgDraft& draft) {
+        if (!self) return;
+        self->m_bg = draft;
+        self->m_wayInfo->setText(QStringLiteral("BG : %1").arg(draft.noBg));
+        self->m_simpan->setFocus();
+    };
+    m_bgDialog = showBgChooser(m_db, this, BgPayer::SalesReturn, number(m_jumlah), std::move(hooks));
+}
+
+// --- Cutting a receivable ----------------------------------------------------------
+
+void SalesReturnFrame::onPotongPiutang() {
+    if (m_kode->text().trimmed().isEmpty()) {
+        showMessage(QStringLiteral("Pilih pelanggan terlebih dahulu !"), pesan());
+        return;
+    }
+    if (moneyIsZero(number(m_total))) {
+        showMessage(QStringLiteral("Lakukan transaksi terlebih dahulu !"), pesan());
+        return;
+    }
+    m_piutang->setText(QStringLiteral("t"));
+    bool any = false;
+    if (!guarded([&] { any = hasOpenItems(m_db, OpenItemSide::Receivable, m_kode->text()); })) return;
+    if (!any) {
+        showMessage(QStringLiteral("Tidak ada piutang pada pelanggan tersebut !"), pesan());
+        return;
+    }
+    QPointer<SalesReturnFrame> self(this);
+    showReceivablePicker(
+        m_db, m_kode->text().trimmed(), [self] { return self ? self->number(self->m_sisa) : 0.0; },
+        [self](const ChosenOpenItem& item) {
+            if (!self) return;
+            self->m_piutang->setText(item.nomor);
+            self->m_tglPiut->setText(item.tanggal);
+            self->m_pSisa->setText(formatStandard(item.sisa));
+            self->m_pNoref->setText(item.noRef);
+            self->m_potong2->setVisible(true);
+        });
+}
+
+// --- Save and print ------------------------------------------------------------
+
+SalesReturnDocument SalesReturnFrame::document() const {
+    SalesReturnDocument d;
+    d.nomor = m_nomor->text().trimmed();
+    d.tanggal = m_date->date();
+    d.kodePelanggan = m_kode->text().trimmed();
+    d.namaPelanggan = m_nama->text().trimmed();
+    d.keterangan = m_ket->text();
+    d.namedSale = m_check1->isChecked() && !m_text5->text().trimmed().isEmpty();
+    d.noTrans = d.namedSale ? m_text5->text().trimmed() : QString();
+    for (int line = 1; line <= m_grid->count(); ++line) {
+        SalesReturnLine l;
+        l.kode = m_grid->cell(line, ColKode).trimmed();
+        l.nama = m_grid->cell(line, ColNama);
+        l.jumlah = cellNumber(line, ColJumlah);
+        if (l.jumlah == 0.0) continue;  // a line of quantity 0 returns nothing
+        l.satuan = m_grid->cell(line, ColSatuan).trimmed();
+        l.harga = cellNumber(line, ColHarga);
+        l.total = cellNumber(line, ColTotal);
+        if (d.namedSale) l.saleLineId = m_saleLineOf.value(m_grid->lineKey(line), 0);
+        d.lines.push_back(l);
+    }
+    d.biayaKirim = number(m_biaya);
+    d.ppn = number(m_ppn);
+    d.totals = number(m_totals);
+    d.tjumlah = number(m_jumlah);
+    d.refund = m_optBank->isChecked() ? ReturnRefund::Bank : m_optBg->isChecked() ? ReturnRefund::Bg : ReturnRefund::Cash;
+    d.bank = m_bank;
+    d.bg = m_bg;
+    const QString holder = m_piutang->text().trimmed();
+    d.rest = holder.isEmpty()                        ? ReturnRest::Undecided
+             : holder == QLatin1String("t")          ? ReturnRest::Negative
+                                                     : ReturnRest::Cut;
+    d.piutangNomor = d.rest == ReturnRest::Cut ? holder : QString();
+    return d;
+}
+
+void SalesReturnFrame::onSimpan() {
+    htotalr();
+    if (m_kode->text().trimmed().isEmpty() || m_nama->text().trimmed().isEmpty() || m_ket->text().isEmpty() ||
+        moneyIsZero(number(m_total))) {
+        showMessage(return_message::Incomplete, QStringLiteral("Pesan"));
+        return;
+    }
+    if (!moneyIsZero(number(m_sisa)) && m_piutang->text().trimmed().isEmpty()) {
+        if (ask(return_message::RestQuestion, pesan()) != Answer::Yes) return;
+        m_piutang->setText(QStringLiteral("t"));
+    }
+    const SalesReturnDocument doc = document();
+    SavedSalesReturn saved;
+    if (!guarded([&] { saved = saveSalesReturn(m_db, doc); })) return;
+    m_nomor->setText(saved.nomor);
+    m_nomorBp->setText(saved.receiptNomor);
+    showMessage(return_message::Saved, QStringLiteral("Pesan"));
+    m_simpan->setEnabled(false);
+    m_cetak->setEnabled(true);
+    m_cetak->setFocus();
+}
+
+void SalesReturnFrame::onCetak() {
+    const QString nomor = m_nomor->text().trimmed();
+    guarded([&] {
+        SalesReturnPrint p = salesReturnPrint(m_db, nomor);
+        report::ReportPreview::show(report::paginate(p.layout, std::move(p.rows)), p.caption);
+    });
+}
+
+bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = isEnter(key);
+        if (watched == m_biaya || watched == m_ppn) {
+            if (refusedKey(key, QStringLiteral("-.,"))) return true;
+            if (enter) {
+                auto* edit = static_cast<QLineEdit*>(watched);
+                edit->setText(formatStandard(roundMoney(number(edit))));
+                htotalr();
+                focusNextChild();
+                return true;
+            }
+        } else if (watched == m_jumlah) {
+            if (refusedKey(key, QStringLiteral("-.,"))) return true;
+            if (enter) {
+                refundEntered();
+                if (!moneyIsZero(number(m_jumlah)) || m_jumlah->text() == QLatin1String("0")) focusNextChild();
+                return true;
+            }
+        } else if (watched == m_kode && enter) {
+            if (m_kode->text().trimmed().isEmpty()) pickCustomer();
+            else focusNextChild();
+            return true;
+        } else if (watched == m_grid->editor(ColJumlah) || watched == m_grid->editor(ColHarga)) {
+            if (refusedKey(key, QStringLiteral("-.,"))) return true;
+        }
+    } else if (event->type() == QEvent::FocusOut && watched == m_jumlah) {
+        refundEntered();
+    } else if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace bx
