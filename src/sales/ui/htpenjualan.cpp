@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -250,8 +251,8 @@ void Htpenjualan::onPilih() {
     if (nomor.isEmpty() || !m_returnHandBack) return;  // nothing chosen: nothing to hand back
     std::optional<ReturnPick> pick;
     if (!guarded([&] { pick = returnPick(m_db, nomor); }) || !pick) return;
-    hide();
     m_returnHandBack(*pick);
+    closeAfterPick();
 }
 
 void Htpenjualan::onPilih2() {
@@ -259,8 +260,16 @@ void Htpenjualan::onPilih2() {
     if (nomor.isEmpty() || !m_adjustmentHandBack) return;
     std::optional<AdjustmentPick> pick;
     if (!guarded([&] { pick = adjustmentPick(m_db, nomor); }) || !pick) return;
-    hide();
     m_adjustmentHandBack(*pick);
+    closeAfterPick();
+}
+
+void Htpenjualan::closeAfterPick() {
+    // The list goes with its frame; the next opener builds it afresh.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
 }
 
 void Htpenjualan::onCetakUlang() {

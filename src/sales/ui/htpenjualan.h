@@ -4,8 +4,8 @@
 // Ulang") and delivery note ("Srt Jalan"), and the picker of a past sale for
 // the sales screen: the sale to return (`cmdpilih`) or the sale to adjust
 // (`cmdpilih2`). A caller that opens the list for a pick hands its own
-// hand-back with the request; the list hides after a pick and keeps its rows.
-// "Keluar" closes it, and the buttons an opener showed go with it.
+// hand-back with the request; the list closes after a pick, as "Keluar"
+// closes it, and the buttons an opener showed go with it.
 #include "sales/sales_list.h"
 
 #include <QWidget>
@@ -51,6 +51,7 @@ public:
 
 private:
     QString selectedSale() const;
+    void closeAfterPick();
 
     Database& m_db;
     ReturnHandBack m_returnHandBack;

@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,15 +121,19 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     customer->addWidget(m_kode);
     customer->addWidget(m_pickCustomer);
     customer->addWidget(m_nama, 1);
-    head->addLayout(customer, 1, 1, 1, 3);
+    head->addLayout(customer, 1, 1, 1, 4);
     head->addWidget(new QLabel(QStringLiteral("Keterangan"), this), 2, 0);
-    head->addWidget(m_ket, 2, 1, 1, 3);
+    head->addWidget(m_ket, 2, 1, 1, 4);
     head->addWidget(m_check1, 3, 0, 1, 2);
+    head->setColumnStretch(4, 1);
+    m_nomor->setMinimumWidth(160);
+    m_kode->setMaximumWidth(140);
+    m_nama->setMinimumWidth(320);
     auto* source = new QHBoxLayout;
     source->addWidget(m_label44);
     source->addWidget(m_text5);
     source->addWidget(m_command2);
-    head->addLayout(source, 3, 2, 1, 2);
+    head->addLayout(source, 3, 2, 1, 3);
     layout->addLayout(head);
 
     // Lines.
@@ -141,7 +146,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
                            C::amount(QStringLiteral("Harga Satuan"), QStringLiteral("jualR"), 110),
                            C::shownAmount(QStringLiteral("Total"), 120)},
                           this);
-    m_grid->addRemoveButton(QStringLiteral("tombolR"), QStringLiteral("X"), ColJumlah);
+    m_grid->addRemoveButton(QStringLiteral("tombolR"), QStringLiteral("X"), ColNo);
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setLinesChanged([this] { htotalr(); });
@@ -524,13 +529,13 @@ void SalesReturnFrame::takeSale(const ReturnPick& pick) {
     m_ket->setText(QStringLiteral("Pengembalian barang"));
     int line = 1;
     for (const ReturnPickLine& l : pick.lines) {
-        m_grid->setRow(line);
         m_grid->setCell(line, ColKode, l.kode);
         m_grid->setCell(line, ColNama, l.nama);
         m_grid->setCell(line, ColJumlah, formatQuantity(l.jumlah));
         m_grid->setCell(line, ColSatuan, l.satuan);
         m_grid->setCell(line, ColHarga, formatStandard(l.harga));
         m_grid->setCell(line, ColTotal, formatStandard(l.total));
+        m_grid->setRow(line);  // the editors take the line, and committing counts it
         m_grid->commitLine();
         m_saleLineOf.insert(m_grid->lineKey(line), l.saleLineId);
         ++line;
@@ -542,7 +547,8 @@ void SalesReturnFrame::takeSale(const ReturnPick& pick) {
     // The value of the return is what is left of the sale, recomputed.
     htotalr();
     m_cekBarang->setVisible(true);
-    m_cekBarang->setFocus();
+    // The user goes over the lines first: what comes back may be less.
+    m_grid->focusEditor(ColJumlah);
 }
 
 void SalesReturnFrame::onCekBarang() {
@@ -765,7 +771,10 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
             if (refusedKey(key, QStringLiteral("-.,"))) return true;
         }
     } else if (event->type() == QEvent::FocusOut && watched == m_jumlah) {
-        refundEntered();
+        // Leaving the box checks the refund; a message box taking the focus
+        // from it does not.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) refundEntered();
     } else if (event->type() == QEvent::FocusIn) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     }
