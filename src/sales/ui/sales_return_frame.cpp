@@ -521,6 +521,14 @@ void SalesReturnFrame::takeSale(const ReturnPick& pick) {
     m_saleLineOf.clear();
     m_itemOf.clear();
     for (int line = 1; line <= m_grid->rowCount(); ++line) m_grid->setCell(line, ColNo, QString::number(line));
+    {
+        // A sale was picked: this is the return of that sale.
+        const QSignalBlocker quiet(m_check1);
+        m_check1->setChecked(true);
+    }
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_text5), static_cast<QWidget*>(m_label44)})
+        w->setEnabled(true);
     m_text5->setText(pick.nomor);
     m_kode->setText(pick.kodePelanggan);
     m_nama->setText(pick.pelanggan);

@@ -1,0 +1,226 @@
+// The return frame of the sales screen and the sales list, driven by their
+// keys and buttons, controls found by their names.
+#include "core/login_state.h"
+#include "masterdata/ui/master_picker.h"
+#include "platform/clock.h"
+#include "receivables/ui/open_item_picker.h"
+#include "sales/ui/htpenjualan.h"
+#include "sales/ui/sales_return_frame.h"
+#include "sales/ui/tpenjualan.h"
+#include "sales_return_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class ReturnScreen : public SalesReturnTest {
+protected:
+    void SetUp() override {
+        SalesReturnTest::SetUp();
+        loginState().userName = QStringLiteral("Andi");
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<MasterPicker*>(w) || qobject_cast<OpenItemPicker*>(w)) w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* s : m_windows) delete s;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SalesReturnTest::TearDown();
+    }
+    Tpenjualan* openReturnFrame() {
+        auto* s = new Tpenjualan(db());
+        s->setAttribute(Qt::WA_DeleteOnClose, false);
+        s->show();
+        m_windows.push_back(s);
+        s->switchFrame(QStringLiteral("Retur Penjualan"));
+        return s;
+    }
+    template <typename W = QLineEdit>
+    W* child(QWidget* s, const char* name) {
+        W* w = s->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void type(QWidget* s, const char* box, const QString& text) {
+        QLineEdit* edit = child(s, box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    void enter(QWidget* s, const char* box) { QTest::keyClick(child(s, box), Qt::Key_Return); }
+    QString text(QWidget* s, const char* box) { return child(s, box)->text(); }
+    void setCustomer(QWidget* s) {
+        child(s, "txtkodeR")->setText(QStringLiteral("C001"));
+        child(s, "txtnamaR")->setText(QStringLiteral("Toko Makmur"));
+    }
+    clock::FixedClock m_now{QDateTime(QDate(2024, 3, 20), QTime(9, 15, 0))};
+    std::vector<QWidget*> m_windows;
+};
+
+TEST_F(ReturnScreen, FreeReturnTypedByKeysIsRefundedInCashAndSaved) {
+    Tpenjualan* s = openReturnFrame();
+    EXPECT_EQ(text(s, "txtnomorR"), QStringLiteral("SR0324A10001"));
+    EXPECT_EQ(text(s, "txtketR"), QStringLiteral("-"));
+    setCustomer(s);
+    // 2 DUS of B01: the DUS price 24,000.00 replaces the PCS price.
+    type(s, "tkodeR", QStringLiteral("B01"));
+    EXPECT_EQ(s->findChild<LineGrid*>(QStringLiteral("flexgridR"))->cell(1, SalesReturnFrame::ColHarga),
+              QStringLiteral("2,000.00"));
+    type(s, "txtjumlahR", QStringLiteral("2"));
+    type(s, "Text1R", QStringLiteral("DUS"));
+    enter(s, "jualR");
+    EXPECT_EQ(text(s, "txttotalR"), QStringLiteral("48,000.00"));
+    EXPECT_EQ(text(s, "totalsR"), QStringLiteral("48,000.00"));
+    EXPECT_EQ(text(s, "txtsisaR"), QStringLiteral("48,000.00"));
+
+    // More than the value: refused and set back.
+    type(s, "tjumlahR", QStringLiteral("50000"));
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Sisa tidak boleh negatif !"));
+    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(text(s, "tjumlahR"), QStringLiteral("0"));
+    EXPECT_EQ(text(s, "txtsisaR"), QStringLiteral("48,000.00"));
+    type(s, "tjumlahR", QStringLiteral("48000"));
+    EXPECT_EQ(text(s, "txtsisaR"), QStringLiteral("0.00"));
+    EXPECT_FALSE(child<QPushButton>(s, "cmdpiutangR")->isEnabled());
+
+    messages.clear();
+    child<QPushButton>(s, "cmdsimpanR")->click();
+    EXPECT_EQ(messages.lastText(), return_message::Saved);
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT totals FROM hrjual WHERE nomor = 'SR0324A10001'")), 48000);
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT masuk FROM keluar_masuk2 WHERE no_ref = 'SR0324A10001'")), 24);
+    EXPECT_FALSE(child<QPushButton>(s, "cmdsimpanR")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(s, "cmdcetakR")->isEnabled());
+
+    // A new return starts without the VAT and the source sale of the last one.
+    type(s, "txtppnR", QStringLiteral("1500"));
+    child<QCheckBox>(s, "Check1")->blockSignals(true);
+    child<QCheckBox>(s, "Check1")->setChecked(true);
+    child<QCheckBox>(s, "Check1")->blockSignals(false);
+    child<QPushButton>(s, "cmdbaruR")->click();
+    EXPECT_EQ(text(s, "txtppnR"), QStringLiteral("0"));
+    EXPECT_FALSE(child<QCheckBox>(s, "Check1")->isChecked());
+    EXPECT_EQ(text(s, "txtnomorR"), QStringLiteral("SR0324A10002"));
+    EXPECT_FALSE(child<QPushButton>(s, "cmdcetakR")->isEnabled());
+}
+
+
+TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
+    SaleDocument sd = sale({line(QStringLiteral("B01"), 3, QStringLiteral("DUS"), 24000, QStringLiteral("Sabun Mandi")),
+                            line(QStringLiteral("B02"), 5, QStringLiteral("BKS"), 6000, QStringLiteral("Kopi Bubuk"))});
+    sd.biayaKirim = 2000;
+    sd.totals = sd.total + sd.biayaKirim;
+    pay(sd, sd.totals);
+    const QString sold = saveSale(db(), sd).nomor;
+
+    Tpenjualan* s = openReturnFrame();
+    auto* frame = s->findChild<SalesReturnFrame*>();
+    ASSERT_NE(frame, nullptr);
+    auto* list = new Htpenjualan(db());
+    list->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_windows.push_back(list);
+    list->show();
+    list->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 3, 14));
+    child<QPushButton>(list, "Command1")->click();
+    QTreeWidget* rows = list->list();
+    ASSERT_EQ(rows->topLevelItemCount(), 1);
+    EXPECT_EQ(rows->topLevelItem(0)->text(0), sold);
+    EXPECT_EQ(rows->topLevelItem(0)->text(6), QStringLiteral("Kas"));
+    EXPECT_EQ(text(list, "totals"), QStringLiteral("104,000.00"));
+    EXPECT_FALSE(child<QPushButton>(list, "cmdpilih")->isVisible());
+    list->offerReturnPick([frame](const ReturnPick& p) { frame->takeSale(p); });
+    EXPECT_TRUE(child<QPushButton>(list, "cmdpilih")->isVisible());
+    child<QPushButton>(list, "cmdpilih")->click();
+    EXPECT_FALSE(list->isVisible());
+
+    EXPECT_EQ(text(s, "Text5R"), sold);
+    EXPECT_EQ(text(s, "txtkodeR"), QStringLiteral("C001"));
+    EXPECT_EQ(text(s, "txtketR"), QStringLiteral("Pengembalian barang"));
+    EXPECT_EQ(frame->grid()->count(), 2);
+    EXPECT_EQ(frame->grid()->cell(1, SalesReturnFrame::ColSatuan), QStringLiteral("DUS"));
+    EXPECT_EQ(text(s, "txttotalR"), QStringLiteral("102,000.00"));
+    EXPECT_EQ(text(s, "txtbiayaR"), QStringLiteral("2,000.00"));
+    EXPECT_EQ(text(s, "totalsR"), QStringLiteral("104,000.00"));
+    EXPECT_TRUE(child<QPushButton>(s, "Command7")->isVisible());
+
+    // Only one DUS comes back: 24,000.00 + 30,000.00 + 2,000.00.
+    frame->grid()->setRow(1);
+    type(s, "txtjumlahR", QStringLiteral("1"));
+    enter(s, "Text1R");
+    enter(s, "jualR");
+    EXPECT_EQ(text(s, "totalsR"), QStringLiteral("56,000.00"));
+    ASSERT_EQ(frame->document().lines.size(), 2u);
+    EXPECT_GT(frame->document().lines[0].saleLineId, 0);
+
+    // "Cek Barang" names the first inactive item.
+    db().exec(QStringLiteral("UPDATE barang SET Status = 'Tidak Aktif' WHERE kode = 'B02'"));
+    child<QPushButton>(s, "Command7")->click();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Barang Kopi Bubuk Kode : B02 sudah tidak aktif, aktifkan terlebih dahulu"));
+    EXPECT_TRUE(child<QPushButton>(s, "Command7")->isVisible());
+
+    // Nothing refunded: the rest needs an answer; No saves nothing.
+    messages.answerNext(Answer::No);
+    child<QPushButton>(s, "cmdsimpanR")->click();
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions()[0].text, return_message::RestQuestion);
+    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("PESAN"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hrjual")), 0);
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>(s, "cmdsimpanR")->click();
+    EXPECT_EQ(messages.lastText(), return_message::Saved);
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT sisa FROM piutang WHERE no_ref = 'SR0324A10001'")), -56000);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT cara_bayar FROM hrjual")).toString(),
+              QStringLiteral("Potong Piutang"));
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT sisa FROM dpenjualan WHERE kode = 'B01'")), 2);
+}
+
+TEST_F(ReturnScreen, CuttingAReceivableNeedsACustomerAndAnOpenReceivable) {
+    Tpenjualan* s = openReturnFrame();
+    auto* frame = s->findChild<SalesReturnFrame*>();
+    frame->onPotongPiutang();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih pelanggan terlebih dahulu !"));
+    setCustomer(s);
+    frame->onPotongPiutang();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+    type(s, "tkodeR", QStringLiteral("B02"));
+    enter(s, "txtjumlahR");
+    enter(s, "Text1R");
+    enter(s, "jualR");
+    frame->onPotongPiutang();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada piutang pada pelanggan tersebut !"));
+    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(text(s, "txtpiutangR"), QStringLiteral("t"));
+    // "t" stands: the rest is kept as a negative receivable without the question.
+    child<QPushButton>(s, "cmdsimpanR")->click();
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT debet FROM piutang WHERE no_ref = 'SR0324A10001'")), -6000);
+}
+
+TEST_F(ReturnScreen, ThePrintsOfTheListNeedAChosenSale) {
+    auto* list = new Htpenjualan(db());
+    list->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_windows.push_back(list);
+    list->show();
+    EXPECT_EQ(list->list()->topLevelItemCount(), 0);  // empty until "Tampilkan"
+    child<QPushButton>(list, "cmd_cetak")->click();
+    EXPECT_EQ(messages.lastText(), kSaleReprintFailure);
+    EXPECT_TRUE(messages.messages().back().title.isEmpty());
+    EXPECT_FALSE(child<QPushButton>(list, "Command4")->isVisible());
+    list->offerDeliveryNote();
+    EXPECT_TRUE(child<QPushButton>(list, "Command4")->isVisible());
+}
+
+}  // namespace
