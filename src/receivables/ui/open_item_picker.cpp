@@ -89,7 +89,7 @@ OpenItemPicker::OpenItemPicker(Database& db, OpenItemSide side, const QString& p
     guarded([&] { m_items = listOpenItems(db, side, partyCode); });
     m_grid->setRowCount(static_cast<int>(m_items.size()));
     for (int r = 0; r < itemCount(); ++r) {
-        const OpenBalanceItem& item = m_items[static_cast<size_t>(r)];
+        const OpenBalance& item = m_items[static_cast<size_t>(r)];
         const QString cells[] = {QString(),    item.nomor, formatStandard(item.sisa),
                                  item.tanggal, item.noRef, item.keterangan};
         for (int c = 0; c < m_grid->columnCount(); ++c) {
@@ -101,20 +101,24 @@ OpenItemPicker::OpenItemPicker(Database& db, OpenItemSide side, const QString& p
     for (int c = 0; c < m_grid->columnCount(); ++c) {
         const int w = columnWidthOf(side, c);
         m_grid->setColumnHidden(c, w == 0);
-        if (w > 0) m_grid->setColumnWidth(c, w);
+        if (w > 0) {
+            // At least the old width, wide enough for the longest number and amount.
+            m_grid->resizeColumnToContents(c);
+            if (c == ColKeterangan || m_grid->columnWidth(c) < w) m_grid->setColumnWidth(c, w);
+        }
     }
     m_grid->horizontalHeader()->setStretchLastSection(true);
     if (itemCount() > 0) {
         m_grid->setCurrentCell(0, ColNomor);
         chooseRow(1);
     }
-    resize(payable ? 360 : 300, 260);
+    resize(payable ? 420 : 340, 260);
 }
 
 void OpenItemPicker::chooseRow(int row) {
     if (row < 1 || row > itemCount()) return;
     m_chosen = row;
-    const OpenBalanceItem& item = m_items[static_cast<size_t>(row - 1)];
+    const OpenBalance& item = m_items[static_cast<size_t>(row - 1)];
     m_text1->setText(item.nomor);
     m_text2->setText(item.tanggal);
     m_text3->setText(formatStandard(item.sisa));
@@ -123,7 +127,7 @@ void OpenItemPicker::chooseRow(int row) {
 
 void OpenItemPicker::choose() {
     if (m_chosen < 1 || !m_handBack) return;
-    const OpenBalanceItem& item = m_items[static_cast<size_t>(m_chosen - 1)];
+    const OpenBalance& item = m_items[static_cast<size_t>(m_chosen - 1)];
     const double rest = m_returnRest ? m_returnRest() : 0.0;
     const QString refusal = openItemRefusal(m_side, item.sisa, rest);
     if (!refusal.isEmpty()) {
