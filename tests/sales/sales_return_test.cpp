@@ -682,6 +682,19 @@ TEST_F(SalesReturnSave, TheGrandTotalIsAlwaysLinesFreightAndVat) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("piutang")), 0);
 }
 
+TEST_F(SalesReturnSave, TwoWorkstationsThatShowedTheSameNumberStoreTwoNumbers) {
+    const SalesReturnDocument first = freeReturn({returnLine(QStringLiteral("B02"), 1, QStringLiteral("BKS"), 6000)});
+    const SalesReturnDocument second = freeReturn({returnLine(QStringLiteral("B02"), 2, QStringLiteral("BKS"), 6000)});
+    EXPECT_EQ(first.nomor, second.nomor);  // both screens showed SR0324A10001
+    const SavedSalesReturn a = saveSalesReturn(db(), first);
+    const SavedSalesReturn b = saveSalesReturn(db(), second);
+    EXPECT_EQ(a.nomor, QStringLiteral("SR0324A10001"));
+    EXPECT_FALSE(a.renumbered);
+    EXPECT_EQ(b.nomor, QStringLiteral("SR0324A10002"));
+    EXPECT_TRUE(b.renumbered);
+    EXPECT_EQ(counter(Counter::SR), 2);
+}
+
 TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
     writeJumlahAkhir(db(), QStringLiteral("y"));
     db().exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, perkiraan, status2) VALUES ('C002', 'CV Sentosa', ?, "
