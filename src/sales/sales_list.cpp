@@ -127,9 +127,9 @@ SaleInvoicePrint saleDeliveryNote(Database& db, const QString& nomor, const QStr
     SaleInvoicePrint print = saleInvoicePrint(db, nomor, options);
     print.caption = QStringLiteral("Surat Jalan");
     print.layout.setCaption(QStringLiteral("Label7"), QStringLiteral("Surat Jalan"));
-    for (const char* name : {"Label15", "Label16", "Label17", "Label24", "Label25", "Label26", "Label27", "Label28",
-                             "Label29", "Label30", "Label31", "Label32", "Label60", "Label62", "Label63", "Label65",
-                             "Text5", "Text6", "Text7"})
+    for (const char* name :
+         {"Label15", "Label16", "Label17", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29", "Label30",
+          "Label31", "Label32", "Label60", "Label62", "Label63", "Label65", "Text5", "Text6", "Text7"})
         print.layout.setVisible(QString::fromLatin1(name), false);
     return print;
 }

@@ -72,8 +72,8 @@ struct ReturnPick {
     // Freight and VAT of the sale less what earlier returns of it took back.
     double biayaKirim = 0;
     double ppn = 0;
-    double total = 0;   // sum of the lines offered
-    double totals = 0;  // total + freight + VAT
+    double total = 0;                   // sum of the lines offered
+    double totals = 0;                  // total + freight + VAT
     std::vector<ReturnPickLine> lines;  // lines with something left to return
 };
 

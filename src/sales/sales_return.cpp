@@ -140,9 +140,7 @@ SaleLineRow saleLineFrom(const QVariantList& r, const Item& item) {
     row.satuan = r[2].toString();
     row.satuan2 = r[3].toString();
     row.satuan3 = r[4].toString();
-    const auto big = [&item](const QString& unit) {
-        return sameText(unit, item.bunit) && !sameText(unit, item.nunit);
-    };
+    const auto big = [&item](const QString& unit) { return sameText(unit, item.bunit) && !sameText(unit, item.nunit); };
     row.state.jumlah = r[5].toDouble();
     row.state.soldBig = big(row.satuan);
     row.state.jmlKembali = r[6].toDouble();
@@ -164,8 +162,8 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
     c.sisa = returnRest(doc);
 
     // 1. Completeness.
-    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() ||
-        doc.keterangan.isEmpty() || !doc.tanggal.isValid() || doc.lines.empty() || moneyIsZero(c.total) ||
+    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() || doc.keterangan.isEmpty() ||
+        !doc.tanggal.isValid() || doc.lines.empty() || moneyIsZero(c.total) ||
         (doc.namedSale && doc.noTrans.trimmed().isEmpty()))
         refuse(return_message::Incomplete);
 
@@ -183,8 +181,8 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
 
     // 3. The returned sale.
     if (doc.namedSale) {
-        const QVariantList sale = db.firstRow(QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor = ?"),
-                                              {doc.noTrans.trimmed()});
+        const QVariantList sale =
+            db.firstRow(QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor = ?"), {doc.noTrans.trimmed()});
         if (sale.isEmpty())
             refuse(QStringLiteral("Transaksi penjualan %1 tidak ditemukan !").arg(doc.noTrans.trimmed()));
     }
@@ -464,9 +462,8 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
                                   "cara_bayar, kode_bank, no_bg, keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {saved.receiptNomor, isoDate(doc.tanggal), kodePelanggan, doc.namaPelanggan, c.sisa, caraBayar,
                     kodeBank, noBg, keterangan});
-            const double before = db.scalar(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ?"),
-                                            {c.piutangNomor})
-                                      .toDouble();
+            const double before =
+                db.scalar(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ?"), {c.piutangNomor}).toDouble();
             double after = roundMoney(before - c.sisa);
             if (moneyIsZero(after)) after = 0;
             db.run(QStringLiteral("INSERT INTO dbpiutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, "

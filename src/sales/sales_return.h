@@ -61,7 +61,7 @@ struct SalesReturnDocument {
     QDate tanggal;  // `Text2R`
     QString kodePelanggan;
     QString namaPelanggan;
-    QString keterangan;  // `txtketR`
+    QString keterangan;      // `txtketR`
     bool namedSale = false;  // `Check1`
     QString noTrans;         // `Text5R`, the returned sale
 
@@ -104,7 +104,8 @@ inline const QString NegativeRest = QStringLiteral("Sisa tidak boleh negatif !")
 // The question asked when a rest remains and no receivable was chosen
 // (title "PESAN", Yes keeps the rest as a negative receivable).
 inline const QString RestQuestion = QStringLiteral(
-    "       Jika sisa pembayaran tidak digabungkan dengan\n piutang yang lain, maka akan disimpan dalam jumlah negatif ! ");
+    "       Jika sisa pembayaran tidak digabungkan dengan\n piutang yang lain, maka akan disimpan dalam jumlah negatif "
+    "! ");
 inline const QString Saved = QStringLiteral("Data sudah disimpan !");
 inline const QString Failure =
     QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!");

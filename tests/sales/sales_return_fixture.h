@@ -92,9 +92,7 @@ protected:
                      });
         return out;
     }
-    double sumOf(const QString& sql, const QVariantList& params = {}) {
-        return db().scalar(sql, params).toDouble();
-    }
+    double sumOf(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params).toDouble(); }
 };
 
 }  // namespace bx::test

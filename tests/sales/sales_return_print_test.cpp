@@ -1,9 +1,9 @@
 // The return printout, the reprint of a sale and its delivery note, as text
 // pages compared with golden files beside the tests (BX_UPDATE_GOLDEN=1
 // writes them anew).
+#include "sales/sales_return_print.h"
 #include "core/settings.h"
 #include "platform/report_pages.h"
-#include "sales/sales_return_print.h"
 #include "sales_return_fixture.h"
 
 #include <QDir>
@@ -90,7 +90,8 @@ TEST_F(SalesReturnPrintTest, ReprintAndDeliveryNoteOfAStoredSale) {
 
     const SaleInvoicePrint note = saleDeliveryNote(db(), sold, QStringLiteral("Andi"));
     EXPECT_EQ(note.layout.item(QStringLiteral("Label7")).caption, QStringLiteral("Surat Jalan"));
-    for (const char* hidden : {"Label15", "Label16", "Label17", "Label27", "Label30", "Label32", "Text5", "Text6", "Text7"})
+    for (const char* hidden :
+         {"Label15", "Label16", "Label17", "Label27", "Label30", "Label32", "Text5", "Text6", "Text7"})
         EXPECT_FALSE(note.layout.item(QString::fromLatin1(hidden)).visible) << hidden;
     const QString text = report::dumpText(report::paginate(note.layout, note.rows));
     EXPECT_FALSE(text.contains(QStringLiteral("140,000.00")));

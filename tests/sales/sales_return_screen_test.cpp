@@ -116,7 +116,6 @@ TEST_F(ReturnScreen, FreeReturnTypedByKeysIsRefundedInCashAndSaved) {
     EXPECT_FALSE(child<QPushButton>(s, "cmdcetakR")->isEnabled());
 }
 
-
 TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     SaleDocument sd = sale({line(QStringLiteral("B01"), 3, QStringLiteral("DUS"), 24000, QStringLiteral("Sabun Mandi")),
                             line(QStringLiteral("B02"), 5, QStringLiteral("BKS"), 6000, QStringLiteral("Kopi Bubuk"))});

@@ -64,9 +64,8 @@ TEST_F(SalesReturnSave, FreeReturnOfBigUnitsGoesBackIntoTheWarehouseAndIsRefunde
     EXPECT_DOUBLE_EQ(h[5].toDouble(), 48000);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM pelanggan WHERE kode = 'C001'")).toString(),
               QStringLiteral("p"));
-    const QVariantList r =
-        db().firstRow(QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM drjual WHERE nomor = ?"),
-                      {saved.nomor});
+    const QVariantList r = db().firstRow(
+        QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM drjual WHERE nomor = ?"), {saved.nomor});
     EXPECT_EQ(r[0].toString(), QStringLiteral("B01"));
     EXPECT_DOUBLE_EQ(r[1].toDouble(), 2);
     EXPECT_EQ(r[2].toString(), QStringLiteral("DUS"));
@@ -87,17 +86,16 @@ TEST_F(SalesReturnSave, FreeReturnOfBigUnitsGoesBackIntoTheWarehouseAndIsRefunde
               QStringLiteral("pj"));
 
     // The cash book shows the refund as money out, the customer on its line.
-    const QVariantList k = db().firstRow(
-        QStringLiteral("SELECT no_ref, debet, kredit, tipe, perkiraan FROM hkasbank WHERE nomor = ?"),
-        {saved.voucherNomor});
+    const QVariantList k =
+        db().firstRow(QStringLiteral("SELECT no_ref, debet, kredit, tipe, perkiraan FROM hkasbank WHERE nomor = ?"),
+                      {saved.voucherNomor});
     EXPECT_EQ(k[0].toString(), saved.nomor);
     EXPECT_DOUBLE_EQ(k[1].toDouble(), 0);
     EXPECT_DOUBLE_EQ(k[2].toDouble(), 48000);
     EXPECT_EQ(k[3].toString(), QStringLiteral("o"));
     EXPECT_EQ(k[4].toString(), kKas);
-    const QVariantList kl =
-        db().firstRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM dkasbank WHERE nomor = ?"),
-                      {saved.voucherNomor});
+    const QVariantList kl = db().firstRow(
+        QStringLiteral("SELECT perkiraan, debet, kredit FROM dkasbank WHERE nomor = ?"), {saved.voucherNomor});
     EXPECT_EQ(kl[0].toString(), kPiutang);
     EXPECT_DOUBLE_EQ(kl[1].toDouble(), 48000);
     // The voucher posts no journal of its own: the refund is in the return's.
@@ -117,20 +115,41 @@ TEST_F(SalesReturnSave, ReturnedQuantityOnTheSaleLineFollowsTheUnitsItIsCountedI
         SaleLineReturn after;
     };
     const std::vector<Case> cases = {
-        {"sold small, returned small", {10, false, 2, false, 8, false, 2000}, false, 3,
+        {"sold small, returned small",
+         {10, false, 2, false, 8, false, 2000},
+         false,
+         3,
          {10, false, 5, false, 5, false, 2000}},
-        {"sold big, first return small", {10, true, 0, true, 10, true, 24000}, false, 5,
+        {"sold big, first return small",
+         {10, true, 0, true, 10, true, 24000},
+         false,
+         5,
          {10, true, 5, false, 115, false, 2000}},
-        {"sold big, returns already in small", {10, true, 5, false, 115, false, 2000}, false, 7,
+        {"sold big, returns already in small",
+         {10, true, 5, false, 115, false, 2000},
+         false,
+         7,
          {10, true, 12, false, 108, false, 2000}},
-        {"sold big, returns so far in big, now small", {10, true, 2, true, 8, true, 24000}, false, 6,
+        {"sold big, returns so far in big, now small",
+         {10, true, 2, true, 8, true, 24000},
+         false,
+         6,
          {10, true, 30, false, 90, false, 2000}},
-        {"sold big, first return big", {10, true, 0, true, 10, true, 24000}, true, 3,
+        {"sold big, first return big",
+         {10, true, 0, true, 10, true, 24000},
+         true,
+         3,
          {10, true, 3, true, 7, true, 24000}},
         {"sold big, returns in big", {10, true, 3, true, 7, true, 24000}, true, 2, {10, true, 5, true, 5, true, 24000}},
-        {"sold big, returns in small, now big", {10, true, 30, false, 90, false, 2000}, true, 2,
+        {"sold big, returns in small, now big",
+         {10, true, 30, false, 90, false, 2000},
+         true,
+         2,
          {10, true, 54, false, 66, false, 2000}},
-        {"sold small, returned big", {100, false, 4, false, 96, false, 2000}, true, 2,
+        {"sold small, returned big",
+         {100, false, 4, false, 96, false, 2000},
+         true,
+         2,
          {100, false, 28, false, 72, false, 2000}},
     };
     for (const Case& c : cases) {
@@ -266,154 +285,158 @@ public:
         std::function<void(RefundWay&, const SavedSalesReturn&, const QString& receivable)> verify;
     };
     static const std::vector<Case>& cases() {
-    static const std::vector<Case> all = {
-        {"part refund in cash, the rest cut from the receivable",
-         [](SalesReturnDocument& d, const QString& receivable) {
-             refundCash(d, 10000);
-             d.rest = ReturnRest::Cut;
-             d.piutangNomor = receivable;
-         },
-         [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
-             EXPECT_EQ(s.caraBayar, QStringLiteral("Kas"));
-             EXPECT_EQ(s.receiptNomor, QStringLiteral("RY0324A10001"));
-             EXPECT_EQ(t.counter(Counter::RY), 1);
-             const QVariantList p = t.db().firstRow(
-                 QStringLiteral("SELECT kredit, sisa, Status FROM piutang WHERE nomor = ?"), {receivable});
-             EXPECT_DOUBLE_EQ(p[0].toDouble(), 20000);
-             EXPECT_DOUBLE_EQ(p[1].toDouble(), 30000);
-             EXPECT_EQ(p[2].toString(), QStringLiteral("b"));
-             // The receipt records the 20,000.00 cut; the voucher the 10,000.00 paid out.
-             const QVariantList b = t.db().firstRow(
-                 QStringLiteral("SELECT jumlah, cara_bayar, keterangan, kode_pelanggan FROM bpiutang WHERE nomor = ?"),
-                 {s.receiptNomor});
-             EXPECT_DOUBLE_EQ(b[0].toDouble(), 20000);
-             EXPECT_EQ(b[1].toString(), QStringLiteral("Kas"));
-             EXPECT_EQ(b[2].toString(), QStringLiteral("retur- ") + s.nomor);
-             const QVariantList db = t.db().firstRow(
-                 QStringLiteral("SELECT no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_st, tanggal_ry "
-                                "FROM dbpiutang WHERE nomor = ?"),
-                 {s.receiptNomor});
-             EXPECT_EQ(db[0].toString(), QStringLiteral("ST0324A10001"));  // the receivable's source
-             EXPECT_DOUBLE_EQ(db[2].toDouble(), 20000);
-             EXPECT_DOUBLE_EQ(db[3].toDouble(), 50000);
-             EXPECT_DOUBLE_EQ(db[4].toDouble(), 30000);
-             EXPECT_EQ(db[5].toString(), QStringLiteral("2024-03-14"));
-             EXPECT_EQ(db[6].toString(), QStringLiteral("2024-03-20"));
-             EXPECT_DOUBLE_EQ(t.sumOf(QStringLiteral("SELECT kredit FROM hkasbank WHERE nomor = ?"), {s.voucherNomor}),
-                              10000);
-             EXPECT_DOUBLE_EQ(t.sumOf(QStringLiteral("SELECT debet FROM dkasbank WHERE nomor = ?"), {s.voucherNomor}),
-                              10000);
-             using Side = std::pair<double, double>;
-             EXPECT_EQ(t.linesOf(s.journalNomor),
-                       (std::map<QString, Side>{
-                           {kPenjualan2, {30000, 0}}, {kKas, {0, 10000}}, {kPiutang, {0, 20000}}}));
-         }},
-        {"nothing refunded: the whole return settles the receivable's rest",
-         [](SalesReturnDocument& d, const QString& receivable) {
-             refundCash(d, 0);
-             d.rest = ReturnRest::Cut;
-             d.piutangNomor = receivable;
-             // 1 KTN at 50,000.00: the receivable's rest exactly
-             d.lines = {returnLine(QStringLiteral("B02"), 1, QStringLiteral("KTN"), 50000)};
-         },
-         [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
-             EXPECT_EQ(s.caraBayar, QStringLiteral("Potong Piutang"));
-             EXPECT_TRUE(s.voucherNomor.isEmpty());
-             const QVariantList p = t.db().firstRow(
-                 QStringLiteral("SELECT kredit, sisa, Status FROM piutang WHERE nomor = ?"), {receivable});
-             EXPECT_DOUBLE_EQ(p[1].toDouble(), 0);
-             EXPECT_EQ(p[2].toString(), QStringLiteral("l"));
-             EXPECT_EQ(rowCount(t.db(), QStringLiteral("hkasbank")), 0);
-         }},
-        {"rest kept as a negative receivable",
-         [](SalesReturnDocument& d, const QString&) {
-             refundCash(d, 12500.5);
-             d.rest = ReturnRest::Negative;
-         },
-         [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
-             EXPECT_EQ(s.piutangNomor, QStringLiteral("RN0324A10002"));
-             EXPECT_EQ(t.counter(Counter::RY), 0);
-             const QVariantList p = t.db().firstRow(
-                 QStringLiteral("SELECT debet, kredit, sisa, Status, no_ref, tanggal, jatuh_tempo, kode_pelanggan "
-                                "FROM piutang WHERE nomor = ?"),
-                 {s.piutangNomor});
-             EXPECT_DOUBLE_EQ(p[0].toDouble(), -17499.5);
-             EXPECT_DOUBLE_EQ(p[1].toDouble(), 0);
-             EXPECT_DOUBLE_EQ(p[2].toDouble(), -17499.5);
-             EXPECT_EQ(p[3].toString(), QStringLiteral("b"));
-             EXPECT_EQ(p[4].toString(), s.nomor);
-             EXPECT_EQ(p[5].toString(), QStringLiteral("2024-03-20"));
-             EXPECT_EQ(p[6].toString(), QStringLiteral("2024-03-20"));
-             EXPECT_DOUBLE_EQ(t.sumOf(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ?"), {receivable}),
-                              50000);
-             EXPECT_EQ(rowCount(t.db(), QStringLiteral("bpiutang")), 0);
-         }},
-        {"bank refund",
-         [](SalesReturnDocument& d, const QString&) {
-             d.refund = ReturnRefund::Bank;
-             d.tjumlah = 30000;
-             d.bank = {QStringLiteral("MDR"), QStringLiteral("Bank Mandiri"), kMandiri, QStringLiteral("Bank Mandiri")};
-         },
-         [](RefundWay& t, const SavedSalesReturn& s, const QString&) {
-             EXPECT_EQ(s.caraBayar, QStringLiteral("Bank"));
-             EXPECT_EQ(s.voucherNomor, QStringLiteral("BK0324A10001"));
-             const QVariantList b = t.db().firstRow(
-                 QStringLiteral("SELECT kredit, tipe, perkiraan, kode_bank, nama_bank FROM hbank WHERE nomor = ?"),
-                 {s.voucherNomor});
-             EXPECT_DOUBLE_EQ(b[0].toDouble(), 30000);
-             EXPECT_EQ(b[1].toString(), QStringLiteral("o"));
-             EXPECT_EQ(b[2].toString(), kMandiri);
-             EXPECT_EQ(b[3].toString(), QStringLiteral("MDR"));
-             EXPECT_EQ(b[4].toString(), QStringLiteral("Bank Mandiri"));
-             EXPECT_DOUBLE_EQ(t.linesOf(s.journalNomor)[kMandiri].second, 30000);
-         }},
-        {"BG refund as a new own BG",
-         [](SalesReturnDocument& d, const QString&) {
-             d.refund = ReturnRefund::Bg;
-             d.tjumlah = 30000;
-             d.bg.confirmed = true;
-             d.bg.noBg = QStringLiteral("CK-991");
-             d.bg.bank = QStringLiteral("BCA");
-             d.bg.tglCair = QDate(2024, 4, 20);
-             d.bg.nilaiBg = 30000;
-             d.bg.jumlahBayar = 30000;
-         },
-         [](RefundWay& t, const SavedSalesReturn& s, const QString&) {
-             EXPECT_EQ(s.caraBayar, QStringLiteral("BG"));
-             EXPECT_EQ(s.bgNomor, QStringLiteral("GK0324A10001"));
-             EXPECT_EQ(t.status(s.bgNomor), QStringLiteral("kb"));
-             EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT kode_pemasok FROM bg WHERE nomor = ?"), {s.bgNomor})
-                           .toString(),
-                       QStringLiteral("C001"));
-             EXPECT_DOUBLE_EQ(t.linesOf(s.journalNomor)[kHg].second, 30000);
-             EXPECT_EQ(rowCount(t.db(), QStringLiteral("hkasbank")) + rowCount(t.db(), QStringLiteral("hbank")), 0);
-         }},
-        {"BG refund passing on a received BG",
-         [](SalesReturnDocument& d, const QString&) {
-             d.refund = ReturnRefund::Bg;
-             d.tjumlah = 30000;
-             d.bg.confirmed = true;
-             d.bg.fromList = true;
-             d.bg.listedNomor = QStringLiteral("GM0324A10009");
-             d.bg.noBg = QStringLiteral("BRI-12");
-             d.bg.nilaiBg = 30000;
-             d.bg.jumlahBayar = 30000;
-         },
-         [](RefundWay& t, const SavedSalesReturn& s, const QString&) {
-             EXPECT_EQ(s.bgNomor, QStringLiteral("GM0324A10009"));
-             EXPECT_EQ(t.status(s.bgNomor), QStringLiteral("mp"));
-             EXPECT_DOUBLE_EQ(t.linesOf(s.journalNomor)[kBg].second, 30000);
-         }},
-    };
-    return all;
+        static const std::vector<Case> all = {
+            {"part refund in cash, the rest cut from the receivable",
+             [](SalesReturnDocument& d, const QString& receivable) {
+                 refundCash(d, 10000);
+                 d.rest = ReturnRest::Cut;
+                 d.piutangNomor = receivable;
+             },
+             [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
+                 EXPECT_EQ(s.caraBayar, QStringLiteral("Kas"));
+                 EXPECT_EQ(s.receiptNomor, QStringLiteral("RY0324A10001"));
+                 EXPECT_EQ(t.counter(Counter::RY), 1);
+                 const QVariantList p = t.db().firstRow(
+                     QStringLiteral("SELECT kredit, sisa, Status FROM piutang WHERE nomor = ?"), {receivable});
+                 EXPECT_DOUBLE_EQ(p[0].toDouble(), 20000);
+                 EXPECT_DOUBLE_EQ(p[1].toDouble(), 30000);
+                 EXPECT_EQ(p[2].toString(), QStringLiteral("b"));
+                 // The receipt records the 20,000.00 cut; the voucher the 10,000.00 paid out.
+                 const QVariantList b = t.db().firstRow(
+                     QStringLiteral(
+                         "SELECT jumlah, cara_bayar, keterangan, kode_pelanggan FROM bpiutang WHERE nomor = ?"),
+                     {s.receiptNomor});
+                 EXPECT_DOUBLE_EQ(b[0].toDouble(), 20000);
+                 EXPECT_EQ(b[1].toString(), QStringLiteral("Kas"));
+                 EXPECT_EQ(b[2].toString(), QStringLiteral("retur- ") + s.nomor);
+                 const QVariantList db = t.db().firstRow(
+                     QStringLiteral("SELECT no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_st, tanggal_ry "
+                                    "FROM dbpiutang WHERE nomor = ?"),
+                     {s.receiptNomor});
+                 EXPECT_EQ(db[0].toString(), QStringLiteral("ST0324A10001"));  // the receivable's source
+                 EXPECT_DOUBLE_EQ(db[2].toDouble(), 20000);
+                 EXPECT_DOUBLE_EQ(db[3].toDouble(), 50000);
+                 EXPECT_DOUBLE_EQ(db[4].toDouble(), 30000);
+                 EXPECT_EQ(db[5].toString(), QStringLiteral("2024-03-14"));
+                 EXPECT_EQ(db[6].toString(), QStringLiteral("2024-03-20"));
+                 EXPECT_DOUBLE_EQ(
+                     t.sumOf(QStringLiteral("SELECT kredit FROM hkasbank WHERE nomor = ?"), {s.voucherNomor}), 10000);
+                 EXPECT_DOUBLE_EQ(
+                     t.sumOf(QStringLiteral("SELECT debet FROM dkasbank WHERE nomor = ?"), {s.voucherNomor}), 10000);
+                 using Side = std::pair<double, double>;
+                 EXPECT_EQ(
+                     t.linesOf(s.journalNomor),
+                     (std::map<QString, Side>{{kPenjualan2, {30000, 0}}, {kKas, {0, 10000}}, {kPiutang, {0, 20000}}}));
+             }},
+            {"nothing refunded: the whole return settles the receivable's rest",
+             [](SalesReturnDocument& d, const QString& receivable) {
+                 refundCash(d, 0);
+                 d.rest = ReturnRest::Cut;
+                 d.piutangNomor = receivable;
+                 // 1 KTN at 50,000.00: the receivable's rest exactly
+                 d.lines = {returnLine(QStringLiteral("B02"), 1, QStringLiteral("KTN"), 50000)};
+             },
+             [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
+                 EXPECT_EQ(s.caraBayar, QStringLiteral("Potong Piutang"));
+                 EXPECT_TRUE(s.voucherNomor.isEmpty());
+                 const QVariantList p = t.db().firstRow(
+                     QStringLiteral("SELECT kredit, sisa, Status FROM piutang WHERE nomor = ?"), {receivable});
+                 EXPECT_DOUBLE_EQ(p[1].toDouble(), 0);
+                 EXPECT_EQ(p[2].toString(), QStringLiteral("l"));
+                 EXPECT_EQ(rowCount(t.db(), QStringLiteral("hkasbank")), 0);
+             }},
+            {"rest kept as a negative receivable",
+             [](SalesReturnDocument& d, const QString&) {
+                 refundCash(d, 12500.5);
+                 d.rest = ReturnRest::Negative;
+             },
+             [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
+                 EXPECT_EQ(s.piutangNomor, QStringLiteral("RN0324A10002"));
+                 EXPECT_EQ(t.counter(Counter::RY), 0);
+                 const QVariantList p = t.db().firstRow(
+                     QStringLiteral("SELECT debet, kredit, sisa, Status, no_ref, tanggal, jatuh_tempo, kode_pelanggan "
+                                    "FROM piutang WHERE nomor = ?"),
+                     {s.piutangNomor});
+                 EXPECT_DOUBLE_EQ(p[0].toDouble(), -17499.5);
+                 EXPECT_DOUBLE_EQ(p[1].toDouble(), 0);
+                 EXPECT_DOUBLE_EQ(p[2].toDouble(), -17499.5);
+                 EXPECT_EQ(p[3].toString(), QStringLiteral("b"));
+                 EXPECT_EQ(p[4].toString(), s.nomor);
+                 EXPECT_EQ(p[5].toString(), QStringLiteral("2024-03-20"));
+                 EXPECT_EQ(p[6].toString(), QStringLiteral("2024-03-20"));
+                 EXPECT_DOUBLE_EQ(t.sumOf(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ?"), {receivable}),
+                                  50000);
+                 EXPECT_EQ(rowCount(t.db(), QStringLiteral("bpiutang")), 0);
+             }},
+            {"bank refund",
+             [](SalesReturnDocument& d, const QString&) {
+                 d.refund = ReturnRefund::Bank;
+                 d.tjumlah = 30000;
+                 d.bank = {QStringLiteral("MDR"), QStringLiteral("Bank Mandiri"), kMandiri,
+                           QStringLiteral("Bank Mandiri")};
+             },
+             [](RefundWay& t, const SavedSalesReturn& s, const QString&) {
+                 EXPECT_EQ(s.caraBayar, QStringLiteral("Bank"));
+                 EXPECT_EQ(s.voucherNomor, QStringLiteral("BK0324A10001"));
+                 const QVariantList b = t.db().firstRow(
+                     QStringLiteral("SELECT kredit, tipe, perkiraan, kode_bank, nama_bank FROM hbank WHERE nomor = ?"),
+                     {s.voucherNomor});
+                 EXPECT_DOUBLE_EQ(b[0].toDouble(), 30000);
+                 EXPECT_EQ(b[1].toString(), QStringLiteral("o"));
+                 EXPECT_EQ(b[2].toString(), kMandiri);
+                 EXPECT_EQ(b[3].toString(), QStringLiteral("MDR"));
+                 EXPECT_EQ(b[4].toString(), QStringLiteral("Bank Mandiri"));
+                 EXPECT_DOUBLE_EQ(t.linesOf(s.journalNomor)[kMandiri].second, 30000);
+             }},
+            {"BG refund as a new own BG",
+             [](SalesReturnDocument& d, const QString&) {
+                 d.refund = ReturnRefund::Bg;
+                 d.tjumlah = 30000;
+                 d.bg.confirmed = true;
+                 d.bg.noBg = QStringLiteral("CK-991");
+                 d.bg.bank = QStringLiteral("BCA");
+                 d.bg.tglCair = QDate(2024, 4, 20);
+                 d.bg.nilaiBg = 30000;
+                 d.bg.jumlahBayar = 30000;
+             },
+             [](RefundWay& t, const SavedSalesReturn& s, const QString&) {
+                 EXPECT_EQ(s.caraBayar, QStringLiteral("BG"));
+                 EXPECT_EQ(s.bgNomor, QStringLiteral("GK0324A10001"));
+                 EXPECT_EQ(t.status(s.bgNomor), QStringLiteral("kb"));
+                 EXPECT_EQ(t.db()
+                               .scalar(QStringLiteral("SELECT kode_pemasok FROM bg WHERE nomor = ?"), {s.bgNomor})
+                               .toString(),
+                           QStringLiteral("C001"));
+                 EXPECT_DOUBLE_EQ(t.linesOf(s.journalNomor)[kHg].second, 30000);
+                 EXPECT_EQ(rowCount(t.db(), QStringLiteral("hkasbank")) + rowCount(t.db(), QStringLiteral("hbank")), 0);
+             }},
+            {"BG refund passing on a received BG",
+             [](SalesReturnDocument& d, const QString&) {
+                 d.refund = ReturnRefund::Bg;
+                 d.tjumlah = 30000;
+                 d.bg.confirmed = true;
+                 d.bg.fromList = true;
+                 d.bg.listedNomor = QStringLiteral("GM0324A10009");
+                 d.bg.noBg = QStringLiteral("BRI-12");
+                 d.bg.nilaiBg = 30000;
+                 d.bg.jumlahBayar = 30000;
+             },
+             [](RefundWay& t, const SavedSalesReturn& s, const QString&) {
+                 EXPECT_EQ(s.bgNomor, QStringLiteral("GM0324A10009"));
+                 EXPECT_EQ(t.status(s.bgNomor), QStringLiteral("mp"));
+                 EXPECT_DOUBLE_EQ(t.linesOf(s.journalNomor)[kBg].second, 30000);
+             }},
+        };
+        return all;
     }
 };
 
 TEST_P(RefundWay, RefundAndRestAreBookedAsDecided) {
     const Case& c = cases()[static_cast<size_t>(GetParam())];
     SCOPED_TRACE(c.name);
-    db().exec(QStringLiteral("INSERT INTO bg (nomor, no_bg, jumlah, Status) VALUES "
-                             "('GM0324A10009', 'BRI-12', 30000, 'mb')"));
+    db().exec(
+        QStringLiteral("INSERT INTO bg (nomor, no_bg, jumlah, Status) VALUES "
+                       "('GM0324A10009', 'BRI-12', 30000, 'mb')"));
     const QString receivable = openReceivable(50000);
     SalesReturnDocument d = freeReturn({returnLine(QStringLiteral("B02"), 5, QStringLiteral("BKS"), 6000)});
     c.prepare(d, receivable);
@@ -495,11 +518,11 @@ QString snapshot(Database& db) {
                                 .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                                      q.value(3).toString());
                });
-    db.eachRow(QStringLiteral("SELECT kode, jumlah_akhir, masuk FROM barang ORDER BY kode"), {},
-               [&parts](const QSqlQuery& q) {
-                   parts << QStringLiteral("%1:%2/%3").arg(q.value(0).toString(), q.value(1).toString(),
-                                                           q.value(2).toString());
-               });
+    db.eachRow(
+        QStringLiteral("SELECT kode, jumlah_akhir, masuk FROM barang ORDER BY kode"), {}, [&parts](const QSqlQuery& q) {
+            parts
+                << QStringLiteral("%1:%2/%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        });
     db.eachRow(QStringLiteral("SELECT nomor, kredit, sisa, Status FROM piutang ORDER BY nomor"), {},
                [&parts](const QSqlQuery& q) {
                    parts << QStringLiteral("%1:%2/%3/%4")
@@ -521,15 +544,17 @@ QString snapshot(Database& db) {
 
 void failOnReturnCard(Database& db) {
     if (db.engine() == Engine::Postgres) {
-        db.exec(QStringLiteral("CREATE FUNCTION bx_fail_return() RETURNS trigger AS $$ BEGIN IF NEW.no_ref LIKE 'SR%' "
-                               "THEN RAISE EXCEPTION 'kartu stok rusak'; END IF; RETURN NEW; END $$ "
-                               "LANGUAGE plpgsql"));
+        db.exec(
+            QStringLiteral("CREATE FUNCTION bx_fail_return() RETURNS trigger AS $$ BEGIN IF NEW.no_ref LIKE 'SR%' "
+                           "THEN RAISE EXCEPTION 'kartu stok rusak'; END IF; RETURN NEW; END $$ "
+                           "LANGUAGE plpgsql"));
         db.exec(
             QStringLiteral("CREATE TRIGGER bx_fail_return BEFORE INSERT ON keluar_masuk2 FOR EACH ROW "
                            "EXECUTE FUNCTION bx_fail_return()"));
     } else {
-        db.exec(QStringLiteral("CREATE TRIGGER bx_fail_return BEFORE INSERT ON keluar_masuk2 WHEN NEW.no_ref LIKE "
-                               "'SR%' BEGIN SELECT RAISE(ABORT, 'kartu stok rusak'); END"));
+        db.exec(
+            QStringLiteral("CREATE TRIGGER bx_fail_return BEFORE INSERT ON keluar_masuk2 WHEN NEW.no_ref LIKE "
+                           "'SR%' BEGIN SELECT RAISE(ABORT, 'kartu stok rusak'); END"));
     }
 }
 
@@ -541,89 +566,92 @@ public:
         QString expected;  // contained in the message
     };
     static const std::vector<Refusal>& cases() {
-    static const std::vector<Refusal> all = {
-        {"missing remark", [](Database&, SalesReturnDocument& d, const QString&) { d.keterangan.clear(); },
-         return_message::Incomplete},
-        {"missing customer", [](Database&, SalesReturnDocument& d, const QString&) { d.namaPelanggan.clear(); },
-         return_message::Incomplete},
-        {"no lines", [](Database&, SalesReturnDocument& d, const QString&) { d.lines.clear(); },
-         return_message::Incomplete},
-        {"refund above the value", [](Database&, SalesReturnDocument& d, const QString&) { d.tjumlah = 12001; },
-         return_message::NegativeRest},
-        {"rest not decided",
-         [](Database&, SalesReturnDocument& d, const QString&) {
-             d.tjumlah = 2000;
-             d.rest = ReturnRest::Undecided;
-         },
-         QStringLiteral("Jika sisa pembayaran")},
-        {"unknown item", [](Database&, SalesReturnDocument& d, const QString&) { d.lines[0].kode = QStringLiteral("Z"); },
-         QStringLiteral("Z pada baris 1 tidak ditemukan")},
-        {"wrong unit",
-         [](Database&, SalesReturnDocument& d, const QString&) { d.lines[0].satuan = QStringLiteral("DUS"); },
-         QStringLiteral("bukan satuan barang")},
-        {"bank refund without a bank",
-         [](Database&, SalesReturnDocument& d, const QString&) { d.refund = ReturnRefund::Bank; },
-         QStringLiteral("Bank belum dipilih !")},
-        {"BG refund not confirmed",
-         [](Database&, SalesReturnDocument& d, const QString&) {
-             d.refund = ReturnRefund::Bg;
-             d.bg.nilaiBg = d.bg.jumlahBayar = d.tjumlah;
-         },
-         QStringLiteral("Data BG belum diisi !")},
-        {"BG confirmed for another amount",
-         [](Database&, SalesReturnDocument& d, const QString&) {
-             d.refund = ReturnRefund::Bg;
-             d.bg.confirmed = true;
-             d.bg.nilaiBg = d.bg.jumlahBayar = 1000;
-         },
-         QStringLiteral("Isi ulang data BG !")},
-        {"listed BG passed on meanwhile",
-         [](Database& db, SalesReturnDocument& d, const QString&) {
-             db.exec(QStringLiteral("INSERT INTO bg (nomor, no_bg, jumlah, Status) VALUES "
+        static const std::vector<Refusal> all = {
+            {"missing remark", [](Database&, SalesReturnDocument& d, const QString&) { d.keterangan.clear(); },
+             return_message::Incomplete},
+            {"missing customer", [](Database&, SalesReturnDocument& d, const QString&) { d.namaPelanggan.clear(); },
+             return_message::Incomplete},
+            {"no lines", [](Database&, SalesReturnDocument& d, const QString&) { d.lines.clear(); },
+             return_message::Incomplete},
+            {"refund above the value", [](Database&, SalesReturnDocument& d, const QString&) { d.tjumlah = 12001; },
+             return_message::NegativeRest},
+            {"rest not decided",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.tjumlah = 2000;
+                 d.rest = ReturnRest::Undecided;
+             },
+             QStringLiteral("Jika sisa pembayaran")},
+            {"unknown item",
+             [](Database&, SalesReturnDocument& d, const QString&) { d.lines[0].kode = QStringLiteral("Z"); },
+             QStringLiteral("Z pada baris 1 tidak ditemukan")},
+            {"wrong unit",
+             [](Database&, SalesReturnDocument& d, const QString&) { d.lines[0].satuan = QStringLiteral("DUS"); },
+             QStringLiteral("bukan satuan barang")},
+            {"bank refund without a bank",
+             [](Database&, SalesReturnDocument& d, const QString&) { d.refund = ReturnRefund::Bank; },
+             QStringLiteral("Bank belum dipilih !")},
+            {"BG refund not confirmed",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.refund = ReturnRefund::Bg;
+                 d.bg.nilaiBg = d.bg.jumlahBayar = d.tjumlah;
+             },
+             QStringLiteral("Data BG belum diisi !")},
+            {"BG confirmed for another amount",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.refund = ReturnRefund::Bg;
+                 d.bg.confirmed = true;
+                 d.bg.nilaiBg = d.bg.jumlahBayar = 1000;
+             },
+             QStringLiteral("Isi ulang data BG !")},
+            {"listed BG passed on meanwhile",
+             [](Database& db, SalesReturnDocument& d, const QString&) {
+                 db.exec(
+                     QStringLiteral("INSERT INTO bg (nomor, no_bg, jumlah, Status) VALUES "
                                     "('GM0324A10009', 'BRI-12', 12000, 'mp')"));
-             d.refund = ReturnRefund::Bg;
-             d.bg.confirmed = true;
-             d.bg.fromList = true;
-             d.bg.listedNomor = QStringLiteral("GM0324A10009");
-             d.bg.noBg = QStringLiteral("BRI-12");
-             d.bg.nilaiBg = d.bg.jumlahBayar = d.tjumlah;
-         },
-         QStringLiteral("BRI-12")},
-        {"receivable smaller than the rest",
-         [](Database&, SalesReturnDocument& d, const QString& receivable) {
-             d.lines[0].jumlah = 9;  // 54,000.00 > 50,000.00
-             d.lines[0].total = 54000;
-             d.tjumlah = 0;
-             d.rest = ReturnRest::Cut;
-             d.piutangNomor = receivable;
-         },
-         QStringLiteral("tidak boleh lebih kecil")},
-        {"receivable of another customer",
-         [](Database& db, SalesReturnDocument& d, const QString&) {
-             db.exec(QStringLiteral("INSERT INTO piutang (nomor, kode_pelanggan, debet, sisa, Status) VALUES "
+                 d.refund = ReturnRefund::Bg;
+                 d.bg.confirmed = true;
+                 d.bg.fromList = true;
+                 d.bg.listedNomor = QStringLiteral("GM0324A10009");
+                 d.bg.noBg = QStringLiteral("BRI-12");
+                 d.bg.nilaiBg = d.bg.jumlahBayar = d.tjumlah;
+             },
+             QStringLiteral("BRI-12")},
+            {"receivable smaller than the rest",
+             [](Database&, SalesReturnDocument& d, const QString& receivable) {
+                 d.lines[0].jumlah = 9;  // 54,000.00 > 50,000.00
+                 d.lines[0].total = 54000;
+                 d.tjumlah = 0;
+                 d.rest = ReturnRest::Cut;
+                 d.piutangNomor = receivable;
+             },
+             QStringLiteral("tidak boleh lebih kecil")},
+            {"receivable of another customer",
+             [](Database& db, SalesReturnDocument& d, const QString&) {
+                 db.exec(
+                     QStringLiteral("INSERT INTO piutang (nomor, kode_pelanggan, debet, sisa, Status) VALUES "
                                     "('RN0324Z10001', 'C002', 90000, 90000, 'b')"));
-             d.tjumlah = 0;
-             d.rest = ReturnRest::Cut;
-             d.piutangNomor = QStringLiteral("RN0324Z10001");
-         },
-         QStringLiteral("tidak ditemukan atau sudah lunas")},
-        {"right 53 taken away",
-         [](Database& db, SalesReturnDocument&, const QString&) {
-             QString flag(59, QLatin1Char('1'));
-             flag[52] = QLatin1Char('0');
-             db.exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'A1'"), {flag});
-         },
-         QStringLiteral("hak akses")},
-        {"failure injected mid-save",
-         [](Database& db, SalesReturnDocument& d, const QString& receivable) {
-             failOnReturnCard(db);
-             d.tjumlah = 2000;
-             d.rest = ReturnRest::Cut;
-             d.piutangNomor = receivable;
-         },
-         return_message::Failure},
-    };
-    return all;
+                 d.tjumlah = 0;
+                 d.rest = ReturnRest::Cut;
+                 d.piutangNomor = QStringLiteral("RN0324Z10001");
+             },
+             QStringLiteral("tidak ditemukan atau sudah lunas")},
+            {"right 53 taken away",
+             [](Database& db, SalesReturnDocument&, const QString&) {
+                 QString flag(59, QLatin1Char('1'));
+                 flag[52] = QLatin1Char('0');
+                 db.exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'A1'"), {flag});
+             },
+             QStringLiteral("hak akses")},
+            {"failure injected mid-save",
+             [](Database& db, SalesReturnDocument& d, const QString& receivable) {
+                 failOnReturnCard(db);
+                 d.tjumlah = 2000;
+                 d.rest = ReturnRest::Cut;
+                 d.piutangNomor = receivable;
+             },
+             return_message::Failure},
+        };
+        return all;
     }
 };
 
@@ -783,7 +811,10 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
                 r.bg.nilaiBg = pick(2) == 0 ? value : roundMoney(value - 100);
                 r.bg.restPerkiraan = kKas;
                 break;
-            default: refundCash(r, 0); r.rest = ReturnRest::Negative; break;
+            default:
+                refundCash(r, 0);
+                r.rest = ReturnRest::Negative;
+                break;
         }
         try {
             saveSalesReturn(db(), r);
@@ -801,7 +832,8 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
     db().eachRow(QStringLiteral("SELECT h.nomor, h.total, h.totals, h.biaya_kirim, h.ppn, "
                                 "(SELECT sum(d.total) FROM drjual d WHERE d.nomor = h.nomor) FROM hrjual h"),
                  {}, [](const QSqlQuery& q) {
-                     EXPECT_NEAR(q.value(1).toDouble(), q.value(5).toDouble(), 1e-6) << q.value(0).toString().toStdString();
+                     EXPECT_NEAR(q.value(1).toDouble(), q.value(5).toDouble(), 1e-6)
+                         << q.value(0).toString().toStdString();
                      EXPECT_NEAR(q.value(2).toDouble(),
                                  q.value(1).toDouble() + q.value(3).toDouble() + q.value(4).toDouble(), 1e-6);
                  });
@@ -820,9 +852,10 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
                  });
     // Each item's quantity in is its card's.
     for (const auto& [kode, before] : opening)
-        EXPECT_NEAR(itemValue(kode, QStringLiteral("masuk")),
-                    sumOf(QStringLiteral("SELECT COALESCE(sum(masuk), 0) FROM keluar_masuk2 WHERE inv_code = ?"), {kode}),
-                    1e-9);
+        EXPECT_NEAR(
+            itemValue(kode, QStringLiteral("masuk")),
+            sumOf(QStringLiteral("SELECT COALESCE(sum(masuk), 0) FROM keluar_masuk2 WHERE inv_code = ?"), {kode}),
+            1e-9);
     // Every refund voucher pays out what its return's journal credits to cash or the bank.
     db().eachRow(QStringLiteral("SELECT nomor, no_ref, kredit, perkiraan FROM hkasbank UNION ALL "
                                 "SELECT nomor, no_ref, kredit, perkiraan FROM hbank"),

@@ -41,8 +41,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-const QStringList kGridHeadings = {QStringLiteral("No."),    QStringLiteral("Kode"),         QStringLiteral("Nama Barang"),
-                                   QStringLiteral("Jumlah"), QStringLiteral("Satuan"),       QStringLiteral("Harga Satuan"),
+const QStringList kGridHeadings = {QStringLiteral("No."),    QStringLiteral("Kode"),   QStringLiteral("Nama Barang"),
+                                   QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
                                    QStringLiteral("Total")};
 
 }  // namespace
@@ -226,9 +226,12 @@ void Htpenjualan::showSale(const QString& nomor) {
     int row = 0;
     for (const SaleDetailLine& l : d->lines) {
         if (row >= m_grid->rowCount()) m_grid->setRowCount(row + 1);
-        const QString cells[] = {QString(),           l.kode,
-                                 l.nama,              formatQuantity(l.jumlah),
-                                 l.satuan,            formatStandard(l.harga),
+        const QString cells[] = {QString(),
+                                 l.kode,
+                                 l.nama,
+                                 formatQuantity(l.jumlah),
+                                 l.satuan,
+                                 formatStandard(l.harga),
                                  formatStandard(l.total)};
         for (int c = 0; c < 7; ++c) {
             auto* cell = new QTableWidgetItem(cells[c]);

@@ -31,8 +31,8 @@ public:
     explicit Htpenjualan(Database& db, QWidget* parent = nullptr);
 
     // The openers: each shows its button (the others stay as they were).
-    void offerDeliveryNote();                        // `Command4` "Srt Jalan"
-    void offerReturnPick(ReturnHandBack handBack);   // `cmdpilih`
+    void offerDeliveryNote();                               // `Command4` "Srt Jalan"
+    void offerReturnPick(ReturnHandBack handBack);          // `cmdpilih`
     void offerAdjustmentPick(AdjustmentHandBack handBack);  // `cmdpilih2`
 
     // "Tampilkan": the sales of the date range.
@@ -69,11 +69,11 @@ private:
     QLineEdit* m_uangMuka;
     QLineEdit* m_sisa;
     QLineEdit* m_text3;
-    QLabel* m_title;  // Label7
-    QPushButton* m_cetak;        // cmd_cetak
-    QPushButton* m_suratJalan;   // Command4
-    QPushButton* m_pilih;        // cmdpilih
-    QPushButton* m_pilih2;       // cmdpilih2
+    QLabel* m_title;            // Label7
+    QPushButton* m_cetak;       // cmd_cetak
+    QPushButton* m_suratJalan;  // Command4
+    QPushButton* m_pilih;       // cmdpilih
+    QPushButton* m_pilih2;      // cmdpilih2
 };
 
 }  // namespace bx

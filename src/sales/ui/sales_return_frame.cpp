@@ -22,10 +22,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,14 +138,15 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
 
     // Lines.
     using C = LineGrid::Column;
-    m_grid = new LineGrid(QStringLiteral("flexgridR"),
-                          {C::shown(QStringLiteral("No."), 40), C::picker(QStringLiteral("Kode"), QStringLiteral("tkodeR"), 110),
-                           C::shown(QStringLiteral("Nama Barang"), 260, 1),
-                           C::amount(QStringLiteral("Jumlah"), QStringLiteral("txtjumlahR"), 80),
-                           C::text(QStringLiteral("Satuan"), QStringLiteral("Text1R"), 80),
-                           C::amount(QStringLiteral("Harga Satuan"), QStringLiteral("jualR"), 110),
-                           C::shownAmount(QStringLiteral("Total"), 120)},
-                          this);
+    m_grid = new LineGrid(
+        QStringLiteral("flexgridR"),
+        {C::shown(QStringLiteral("No."), 40), C::picker(QStringLiteral("Kode"), QStringLiteral("tkodeR"), 110),
+         C::shown(QStringLiteral("Nama Barang"), 260, 1),
+         C::amount(QStringLiteral("Jumlah"), QStringLiteral("txtjumlahR"), 80),
+         C::text(QStringLiteral("Satuan"), QStringLiteral("Text1R"), 80),
+         C::amount(QStringLiteral("Harga Satuan"), QStringLiteral("jualR"), 110),
+         C::shownAmount(QStringLiteral("Total"), 120)},
+        this);
     m_grid->addRemoveButton(QStringLiteral("tombolR"), QStringLiteral("X"), ColNo);
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
@@ -246,8 +247,8 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_pickCustomer, &QPushButton::clicked, this, &SalesReturnFrame::pickCustomer);
     connect(m_check1, &QCheckBox::toggled, this, [this](bool on) {
-        for (QWidget* w : {static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_text5),
-                           static_cast<QWidget*>(m_label44)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_text5), static_cast<QWidget*>(m_label44)})
             w->setEnabled(on);
         if (on) openSalesList();
     });
@@ -435,8 +436,8 @@ void SalesReturnFrame::tunitr() {
         }
         const SaleItem& item = m_itemOf[key];
         const QString unit = m_grid->cell(line, ColSatuan).trimmed();
-        const bool big = unit.compare(item.bunit, Qt::CaseInsensitive) == 0 &&
-                         unit.compare(item.nunit, Qt::CaseInsensitive) != 0;
+        const bool big =
+            unit.compare(item.bunit, Qt::CaseInsensitive) == 0 && unit.compare(item.nunit, Qt::CaseInsensitive) != 0;
         const bool small = unit.compare(item.nunit, Qt::CaseInsensitive) == 0;
         if (!big && !small) throw std::runtime_error("unit");
         double price = cellNumber(line, ColHarga);
@@ -710,13 +711,15 @@ SalesReturnDocument SalesReturnFrame::document() const {
     d.ppn = number(m_ppn);
     d.totals = number(m_totals);
     d.tjumlah = number(m_jumlah);
-    d.refund = m_optBank->isChecked() ? ReturnRefund::Bank : m_optBg->isChecked() ? ReturnRefund::Bg : ReturnRefund::Cash;
+    d.refund = m_optBank->isChecked() ? ReturnRefund::Bank
+               : m_optBg->isChecked() ? ReturnRefund::Bg
+                                      : ReturnRefund::Cash;
     d.bank = m_bank;
     d.bg = m_bg;
     const QString holder = m_piutang->text().trimmed();
-    d.rest = holder.isEmpty()                        ? ReturnRest::Undecided
-             : holder == QLatin1String("t")          ? ReturnRest::Negative
-                                                     : ReturnRest::Cut;
+    d.rest = holder.isEmpty()               ? ReturnRest::Undecided
+             : holder == QLatin1String("t") ? ReturnRest::Negative
+                                            : ReturnRest::Cut;
     d.piutangNomor = d.rest == ReturnRest::Cut ? holder : QString();
     return d;
 }
@@ -772,8 +775,10 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         } else if (watched == m_kode && enter) {
-            if (m_kode->text().trimmed().isEmpty()) pickCustomer();
-            else focusNextChild();
+            if (m_kode->text().trimmed().isEmpty())
+                pickCustomer();
+            else
+                focusNextChild();
             return true;
         } else if (watched == m_grid->editor(ColJumlah) || watched == m_grid->editor(ColHarga)) {
             if (refusedKey(key, QStringLiteral("-.,"))) return true;

@@ -91,41 +91,41 @@ private:
     QHash<quint64, qint64> m_saleLineOf;  // grid line key -> `dpenjualan.ID`
     QHash<quint64, SaleItem> m_itemOf;    // grid line key -> the item as it was entered
 
-    QLineEdit* m_nomor;   // txtnomorR
-    QDateEdit* m_date;    // DTPicker1R
-    QLineEdit* m_dateText;  // Text2R
-    QLineEdit* m_kode;    // txtkodeR
-    QLineEdit* m_nama;    // txtnamaR
+    QLineEdit* m_nomor;           // txtnomorR
+    QDateEdit* m_date;            // DTPicker1R
+    QLineEdit* m_dateText;        // Text2R
+    QLineEdit* m_kode;            // txtkodeR
+    QLineEdit* m_nama;            // txtnamaR
     QPushButton* m_pickCustomer;  // Command4R
-    QLineEdit* m_ket;     // txtketR
+    QLineEdit* m_ket;             // txtketR
     QCheckBox* m_check1;
-    QLineEdit* m_text5;   // Text5R
+    QLineEdit* m_text5;       // Text5R
     QPushButton* m_command2;  // Command2R
     QLabel* m_label44;
-    LineGrid* m_grid;     // flexgridR
+    LineGrid* m_grid;         // flexgridR
     QListWidget* m_unitList;  // List1R
-    QLineEdit* m_total;   // txttotalR
+    QLineEdit* m_total;       // txttotalR
     QLabel* m_freightCaption;
-    QLineEdit* m_biaya;   // txtbiayaR
+    QLineEdit* m_biaya;  // txtbiayaR
     QLabel* m_vatCaption;
-    QLineEdit* m_ppn;     // txtppnR
-    QLineEdit* m_totals;  // totalsR
-    QLineEdit* m_jumlah;  // tjumlahR
-    QLineEdit* m_sisa;    // txtsisaR
+    QLineEdit* m_ppn;        // txtppnR
+    QLineEdit* m_totals;     // totalsR
+    QLineEdit* m_jumlah;     // tjumlahR
+    QLineEdit* m_sisa;       // txtsisaR
     QPushButton* m_potong;   // cmdpiutangR
     QPushButton* m_potong2;  // Command6
     QLineEdit* m_piutang;    // txtpiutangR
     QLineEdit* m_pNoref;
     QLineEdit* m_pSisa;
-    QLineEdit* m_tglPiut;    // TglPiut
-    QLineEdit* m_nomorBp;    // TxtNomorBp
-    QRadioButton* m_optKas;  // optkasR
-    QRadioButton* m_optBank; // optbankR
-    QRadioButton* m_optBg;   // optbgR
-    QLabel* m_wayInfo;       // the bank or BG chosen for the refund
+    QLineEdit* m_tglPiut;      // TglPiut
+    QLineEdit* m_nomorBp;      // TxtNomorBp
+    QRadioButton* m_optKas;    // optkasR
+    QRadioButton* m_optBank;   // optbankR
+    QRadioButton* m_optBg;     // optbgR
+    QLabel* m_wayInfo;         // the bank or BG chosen for the refund
     QPushButton* m_cekBarang;  // Command7
-    QPushButton* m_simpan;   // cmdsimpanR
-    QPushButton* m_cetak;    // cmdcetakR
+    QPushButton* m_simpan;     // cmdsimpanR
+    QPushButton* m_cetak;      // cmdcetakR
 };
 
 }  // namespace bx
