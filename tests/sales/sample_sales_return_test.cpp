@@ -77,6 +77,8 @@ protected:
         loginState().userName = QStringLiteral("Dewi");
         runSamples(m_db.db(), true);
         m_before = coaTotals(m_db.db());
+        m_riceBefore = value(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'BRS-002'"));
+        m_openBefore = value(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = 'RN0126AD0003'"));
         runSamples(m_db.db(), false);
     }
     void TearDown() override { resetLoginState(); }
@@ -86,6 +88,8 @@ protected:
     TestDb m_db;
     MessageRecorder messages;
     std::map<QString, Totals3> m_before;
+    double m_riceBefore = 0;  // scripts sorted before this one may move them too
+    double m_openBefore = 0;
     clock::FixedClock m_day{QDateTime(QDate(2026, 12, 16), QTime(11, 0, 0))};
 };
 
@@ -97,12 +101,14 @@ TEST_F(SampleSalesReturn, TheBooksOfTheSampleAgreeAndTheSaleCanBeReturnedFurther
                      EXPECT_NEAR(q.value(1).toDouble(), q.value(2).toDouble(), 0.005)
                          << q.value(0).toString().toStdString();
                  });
-    // The rice: 750 KG, 75 sold, 25 back; its card shows it.
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'BRS-002'")), 700);
+    // The rice: 75 KG sold, 25 back; its card shows it.
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'BRS-002'")),
+                     m_riceBefore - 50);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT sisa FROM keluar_masuk2 WHERE inv_code = 'BRS-002' "
                                           "ORDER BY id DESC LIMIT 1")),
-                     700);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = 'RN0126AD0003'")), 350000);
+                     m_riceBefore - 50);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = 'RN0126AD0003'")),
+                     m_openBefore - 300000);
 
     // What is left of the sale: 2 sacks.
     const std::optional<ReturnPick> pick = returnPick(db(), QStringLiteral("ST1226DW0001"));
