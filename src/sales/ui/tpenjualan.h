@@ -39,6 +39,7 @@ namespace bx {
 class Database;
 class Konfirmasi;
 class Konfirmasi2;
+class SalesOrderFrame;
 
 class Tpenjualan : public QWidget {
     Q_OBJECT
@@ -90,6 +91,9 @@ public slots:
     void onPreview();
     void onCetak();
     void onRestorePreview();
+
+    // Sales orders: the order frame inside `Frame11`.
+    SalesOrderFrame* orderFrame() const { return m_orderFrame; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -231,6 +235,8 @@ private:
     QPushButton* m_restore;    // cmdambilpreview
     QPushButton* m_merge;      // Command8
     QPushButton* m_cekJumlah;  // cekjumlah
+    // Sales orders.
+    SalesOrderFrame* m_orderFrame = nullptr;
 };
 
 }  // namespace bx
