@@ -726,7 +726,8 @@ SalesOrderCorrection SalesOrderFrame::correction() const {
 }
 
 void SalesOrderFrame::onSimpan() {
-    m_grid->commitLine();
+    // A line typed but not yet committed with Enter is saved as shown.
+    if (m_grid->row() > m_grid->count() && !m_tkode->text().trimmed().isEmpty()) m_grid->commitLine();
     htotalo();
     const SalesOrderDocument d = orderDocument();
     SavedSalesOrder saved;
