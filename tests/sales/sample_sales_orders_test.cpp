@@ -1,5 +1,5 @@
 // The sample company's sales orders: the SQL text of the sample writes
-// exactly what the order save writes for the same two orders, the lines of
+// exactly what the order save writes for the same three orders, the lines of
 // every sample order add up to its total, and the books still agree.
 #include "ledger/ledger_fixture.h"
 #include "sales/sales_order.h"
@@ -60,14 +60,25 @@ TEST(SampleSalesOrders, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     {
         resetLoginState();
         loginState().userId = QStringLiteral("SR");
-        clock::FixedClock day(QDate(2026, 12, 15));
+        clock::FixedClock day(QDate(2026, 12, 13));
+        SalesOrderDocument c;
+        c.tanggal = QDate(2026, 12, 1);
+        c.kodePelanggan = QStringLiteral("P002");
+        c.namaPelanggan = QStringLiteral("CV Berkah Abadi");
+        c.noRef = QStringLiteral("-");
+        c.keterangan = QStringLiteral("Kecap untuk toko cabang");
+        c.tglKirim = QDate(2026, 12, 3);
+        c.masa = 3;
+        c.lines = {orderLine("KCP-001", "Kecap Manis Bango 520 ml", 5, "DUS", 308100)};
+        c.userId = QStringLiteral("SR");
+        EXPECT_EQ(saveSalesOrder(bySave.db(), c).nomor, QStringLiteral("SO1226SR0001"));
         SalesOrderDocument d;
-        d.tanggal = QDate(2026, 12, 14);
+        d.tanggal = QDate(2026, 12, 12);
         d.kodePelanggan = QStringLiteral("P001");
         d.namaPelanggan = QStringLiteral("Toko Sumber Rejeki");
-        d.noRef = QStringLiteral("PO/SR/1214");
+        d.noRef = QStringLiteral("PO/SR/1212");
         d.keterangan = QStringLiteral("Pesanan akhir tahun");
-        d.tglKirim = QDate(2026, 12, 21);
+        d.tglKirim = QDate(2026, 12, 13);
         d.masa = 14;
         d.lines = {orderLine("BRS-001", "Beras Pandan Wangi", 2, "KARUNG", 360200),
                    orderLine("MIE-001", "Indomie Goreng 85 g", 10, "DUS", 129400)};
@@ -75,9 +86,9 @@ TEST(SampleSalesOrders, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
         d.uangMuka = 500000;
         d.payment = OrderPayment::Cash;
         d.userId = QStringLiteral("SR");
-        EXPECT_EQ(saveSalesOrder(bySave.db(), d).nomor, QStringLiteral("SO1226SR0001"));
+        EXPECT_EQ(saveSalesOrder(bySave.db(), d).nomor, QStringLiteral("SO1226SR0002"));
         SalesOrderDocument e;
-        e.tanggal = QDate(2026, 12, 15);
+        e.tanggal = QDate(2026, 12, 13);
         e.kodePelanggan = QStringLiteral("P003");
         e.namaPelanggan = QStringLiteral("UD Makmur Jaya");
         e.noRef = QStringLiteral("-");
@@ -86,7 +97,7 @@ TEST(SampleSalesOrders, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
         e.masa = 7;
         e.lines = {orderLine("GLA-001", "Gula Pasir Gulaku 1 kg", 24, "PCS", 19000)};
         e.userId = QStringLiteral("SR");
-        EXPECT_EQ(saveSalesOrder(bySave.db(), e).nomor, QStringLiteral("SO1226SR0002"));
+        EXPECT_EQ(saveSalesOrder(bySave.db(), e).nomor, QStringLiteral("SO1226SR0003"));
         resetLoginState();
     }
 
