@@ -306,6 +306,7 @@ TEST_F(OrderScreen, AFurtherDownPaymentFromTheList) {
     auto* l = qobject_cast<Hopenjualan*>(openInstance(QStringLiteral("Hopenjualan")));
     ASSERT_NE(l, nullptr);
     ASSERT_TRUE(child<QPushButton>(l, "cmdPilihOrder")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(l, "cmdpilih")->isVisible());  // covered by the further-payment pick
     selectRow(l, 0, first);
     child<QPushButton>(l, "cmdPilihOrder")->click();
     EXPECT_FALSE(l->isVisible());

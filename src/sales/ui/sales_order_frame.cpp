@@ -169,7 +169,8 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     masaRow->addWidget(new QLabel(QStringLiteral("hari"), this));
     masaRow->addStretch(1);
     head->addLayout(masaRow, r++, 5);
-    head->setColumnStretch(3, 1);
+    head->setColumnStretch(1, 1);
+    head->setColumnStretch(3, 2);
     layout->addLayout(head);
 
     // Lines.
@@ -736,6 +737,7 @@ void SalesOrderFrame::onSimpan() {
     showMessage(order_message::Saved, pesan());
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);
+    m_cetak->setFocus();  // Enter prints the order just saved
 }
 
 void SalesOrderFrame::onUpdateUM() {
@@ -747,6 +749,7 @@ void SalesOrderFrame::onUpdateUM() {
     showMessage(order_message::Saved, pesan());
     m_updateUM->setEnabled(false);
     m_cetak->setEnabled(true);
+    m_cetak->setFocus();
 }
 
 void SalesOrderFrame::onUpdate() {
