@@ -19,9 +19,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -211,6 +211,26 @@ TEST_F(OrderScreen, LineAndPaymentRefusals) {
     child<QPushButton>(s, "cmdsimpan1")->click();
     EXPECT_EQ(messages.lastText(), order_message::Incomplete);
     EXPECT_EQ(rowCount(db(), QStringLiteral("horjual")), 0);
+    // The payment history needs a customer; the message has no title.
+    s->orderFrame()->onHistory();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih pelanggan dulu !"));
+    EXPECT_TRUE(messages.messages().back().title.isEmpty());
+    // A bank down payment without a bank chosen for this order is refused.
+    child(s, "txtkode1")->setText(QStringLiteral("C001"));
+    child(s, "txtnama1")->setText(QStringLiteral("Toko Makmur"));
+    type(s, "txtjumlah1", QStringLiteral("2"));
+    enter(s, "Text11");
+    enter(s, "jual0");
+    type(s, "txtuangmuka1", QStringLiteral("1000"));
+    combo->setCurrentText(QStringLiteral("Bank"));
+    emit combo->activated(1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Dbank*>(w)) w->close();  // the picker closed without a choice
+    EXPECT_TRUE(child<QRadioButton>(s, "Optbank1")->isChecked());
+    child<QPushButton>(s, "cmdsimpan1")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Bank belum dipilih !"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("horjual")), 0);
+    EXPECT_TRUE(saveLockFree(db()));
 }
 
 TEST_F(OrderScreen, TheListBandsTodaysDeliveriesAndDeletesOnlyFromItsOwnTab) {
