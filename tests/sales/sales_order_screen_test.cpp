@@ -293,6 +293,10 @@ TEST_F(OrderScreen, EditIsOffOnceAnythingWasDeliveredAndUpdateRewritesTheOrder) 
     child<QDateEdit>(l, "DTPicker2")->setDate(QDate(2024, 3, 31));
     selectRow(l, 0, delivered);
     EXPECT_FALSE(child<QPushButton>(l, "cmdkoreksi")->isEnabled());
+    l->onKoreksi();  // reached all the same: refused, the sales screen stays closed
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Order %1 sudah ada yang dikirim, tidak dapat dikoreksi !").arg(delivered));
+    EXPECT_EQ(openInstance(QStringLiteral("Tpenjualan")), nullptr);
     selectRow(l, 0, undelivered);
     ASSERT_TRUE(child<QPushButton>(l, "cmdkoreksi")->isEnabled());
     child<QPushButton>(l, "cmdkoreksi")->click();

@@ -330,6 +330,18 @@ void Hopenjualan::onPilihOrder() {
 void Hopenjualan::onKoreksi() {
     const QString noSo = selectedOpenOrder();
     if (noSo.isEmpty()) return;
+    // Only an order of which nothing was delivered is corrected (a row not
+    // clicked yet has not set "Edit" for itself).
+    double delivered = 0;
+    if (!guarded([&] {
+            for (const SalesOrderLineRow& l : readSalesOrderLines(m_db, noSo)) delivered += l.jumlahKirim;
+        }))
+        return;
+    if (delivered != 0) {
+        showMessage(QStringLiteral("Order %1 sudah ada yang dikirim, tidak dapat dikoreksi !").arg(noSo),
+                    QStringLiteral("Pesan"));
+        return;
+    }
     QWidget* screen = openScreen(QStringLiteral("Tpenjualan"));
     auto* tp = qobject_cast<Tpenjualan*>(screen);
     if (!tp) return;
