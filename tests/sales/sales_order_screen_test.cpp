@@ -313,14 +313,24 @@ TEST_F(OrderScreen, EditIsOffOnceAnythingWasDeliveredAndUpdateRewritesTheOrder) 
     EXPECT_TRUE(child(s, "txtuangmuka1")->isReadOnly());
     EXPECT_EQ(s->orderFrame()->grid()->count(), 2);
     type(s, "txtket1", QStringLiteral("Dikoreksi"));
+    // A quantity changed without Enter is saved with its line total.
+    QLineEdit* qty = child(s, "txtjumlah1");
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, QStringLiteral("4"));
     QPointer<Tpenjualan> alive(s);
     child<QPushButton>(s, "cmdupdate")->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(alive && alive->isVisible());  // the sales screen closes
     EXPECT_EQ(readSalesOrder(db(), undelivered)->keterangan, QStringLiteral("Dikoreksi"));
     EXPECT_EQ(readSalesOrder(db(), undelivered)->tglKirim, QDate(2024, 3, 20));
-    EXPECT_EQ(readSalesOrderLines(db(), undelivered).size(), 2u);
+    const std::vector<SalesOrderLineRow> lines = readSalesOrderLines(db(), undelivered);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].jumlahOrder, 4.0);
+    EXPECT_DOUBLE_EQ(lines[0].total, 8000.0);  // 4 x 2,000.00
+    EXPECT_DOUBLE_EQ(readSalesOrder(db(), undelivered)->total, 288000.0);
     EXPECT_TRUE(saveLockFree(db()));
+    expectOrderBooksAgree(db());
 }
 
 TEST_F(OrderScreen, AFurtherDownPaymentFromTheList) {

@@ -658,6 +658,18 @@ void SalesOrderFrame::openBgDialog() {
 
 // --- Documents -------------------------------------------------------------------
 
+void SalesOrderFrame::refreshLineTotals() {
+    // A quantity or price changed in the editors without Enter is in its cell
+    // already; its line total follows it before the save reads the lines.
+    if (m_mode == Mode::DownPayment) return;
+    for (int line = 1; line <= filledLines(); ++line) {
+        const std::optional<double> qty = parseStandard(m_grid->cell(line, ColJumlah));
+        const std::optional<double> price = parseStandard(m_grid->cell(line, ColHarga));
+        if (qty && price) m_grid->setCell(line, ColTotal, formatStandard(roundMoney(*qty * *price)));
+    }
+    htotalo();
+}
+
 std::vector<SalesOrderLine> SalesOrderFrame::gridLines() const {
     std::vector<SalesOrderLine> out;
     for (int line = 1; line <= filledLines(); ++line) {
@@ -729,7 +741,7 @@ SalesOrderCorrection SalesOrderFrame::correction() const {
 void SalesOrderFrame::onSimpan() {
     // A line typed but not yet committed with Enter is saved as shown.
     if (m_grid->row() > m_grid->count() && !m_tkode->text().trimmed().isEmpty()) m_grid->commitLine();
-    htotalo();
+    refreshLineTotals();
     const SalesOrderDocument d = orderDocument();
     SavedSalesOrder saved;
     if (!guarded([&] { saved = saveSalesOrder(m_db, d); })) return;
@@ -754,7 +766,7 @@ void SalesOrderFrame::onUpdateUM() {
 
 void SalesOrderFrame::onUpdate() {
     if (m_grid->row() > m_grid->count() && !m_tkode->text().trimmed().isEmpty()) m_grid->commitLine();
-    htotalo();
+    refreshLineTotals();
     const SalesOrderCorrection k = correction();
     if (!guarded([&] { updateSalesOrder(m_db, k); })) return;
     emit closeRequested();
