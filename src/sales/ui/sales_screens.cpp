@@ -4,6 +4,7 @@
 #include "sales/ui/postingppnkeluaran.h"
 #include "sales/ui/below_cost_windows.h"
 #include "sales/ui/htpenjualan.h"
+#include "sales/ui/hopenjualan.h"
 #include "sales/ui/tpenjualan.h"
 
 namespace bx {
@@ -16,6 +17,7 @@ void registerSalesScreens(Database& db) {
         list->offerDeliveryNote();  // the menu's list offers the delivery note
         return list;
     });
+    registerScreen(QStringLiteral("Hopenjualan"), [&db] { return new Hopenjualan(db); });
     registerScreen(
         QStringLiteral("cekhpp"), [&db] { return new Cekhpp(db); }, ScreenKind::OwnWindow);
 }

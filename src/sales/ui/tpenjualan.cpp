@@ -24,6 +24,7 @@
 #include "sales/ui/below_cost_windows.h"
 #include "sales/ui/htpenjualan.h"
 #include "sales/ui/sales_return_frame.h"
+#include "sales/ui/sales_order_frame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -155,6 +156,14 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
         l->addStretch(1);
         f->setVisible(false);
     }
+    // Sales orders: the order frame fills Frame11.
+    m_orderFrame = new SalesOrderFrame(db, m_frame11);
+    static_cast<QVBoxLayout*>(m_frame11->layout())->insertWidget(0, m_orderFrame, 1);
+    static_cast<QVBoxLayout*>(m_frame11->layout())->setStretch(1, 0);
+    connect(m_orderFrame, &SalesOrderFrame::closeRequested, this, [this] { close(); });
+    connect(m_orderFrame, &SalesOrderFrame::paymentShown, this, [this](const QString& way) {
+        if (m_frame11->isVisible()) m_combo2->setCurrentText(way);
+    });
     layout->addWidget(m_frame1, 1);
     layout->addWidget(m_frame11, 1);
     layout->addWidget(m_frame111, 1);
@@ -178,6 +187,12 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     connect(m_combo2, &QComboBox::activated, this, [this] {
         if (m_frame111->isVisible()) return;  // the return frame follows Combo2 itself
         const QString t = m_combo2->currentText();
+        if (m_frame11->isVisible()) {  // sales orders: the order frame's down payment
+            m_orderFrame->choosePayment(t == QLatin1String("Bank") ? OrderPayment::Bank
+                                        : t == QLatin1String("BG") ? OrderPayment::Bg
+                                                                   : OrderPayment::Cash);
+            return;
+        }
         choosePayment(t == QLatin1String("Bank") ? SalePayment::Bank
                       : t == QLatin1String("BG") ? SalePayment::Bg
                                                  : SalePayment::Cash);
@@ -601,6 +616,7 @@ void Tpenjualan::switchFrame(const QString& text) {
     for (QGroupBox* f : {m_frame1, m_frame11, m_frame111}) f->setVisible(f == shown);
     if (shown == m_frame1) clear();
     if (shown == m_frame111) m_returnFrame->clearR();
+    if (shown == m_frame11) m_orderFrame->clear1();  // sales orders
 }
 
 void Tpenjualan::clear() {

@@ -40,6 +40,7 @@ class Database;
 class Konfirmasi;
 class Konfirmasi2;
 class SalesReturnFrame;
+class SalesOrderFrame;
 
 class Tpenjualan : public QWidget {
     Q_OBJECT
@@ -91,6 +92,9 @@ public slots:
     void onPreview();
     void onCetak();
     void onRestorePreview();
+
+    // Sales orders: the order frame inside `Frame11`.
+    SalesOrderFrame* orderFrame() const { return m_orderFrame; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -235,6 +239,8 @@ private:
 
     // The return frame, embedded in Frame111.
     SalesReturnFrame* m_returnFrame = nullptr;
+    // Sales orders.
+    SalesOrderFrame* m_orderFrame = nullptr;
 };
 
 }  // namespace bx
