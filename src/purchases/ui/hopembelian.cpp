@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace bx {
 namespace {
@@ -125,6 +127,7 @@ Hopembelian::Hopembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->verticalHeader()->setVisible(false);
     m_grid->setFocusPolicy(Qt::NoFocus);
+    m_grid->setWordWrap(false);
     layout->addWidget(m_grid, 2);
 
     auto* bottom = new QHBoxLayout;
@@ -188,7 +191,7 @@ Hopembelian::Hopembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     setTabOrder(m_edit, m_cetak);
     setTabOrder(m_cetak, m_hapus);
     setTabOrder(m_hapus, m_keluar);
-    resize(sizeHint().expandedTo(QSize(880, 560)));
+    resize(sizeHint().expandedTo(QSize(960, 640)));
     m_lists[0]->setFocus();
 }
 
@@ -215,6 +218,11 @@ void Hopembelian::fill(int tab) {
         if (tab == 0 && row.tglKirim == today)
             for (int c = 0; c < 7; ++c) item->setBackground(c, todayBand());
         if (!chosen.isEmpty() && row.noPo == chosen) list->setCurrentItem(item);
+    }
+    // Dates, amounts and names show whole.
+    for (int c = 0; c < 7; ++c) {
+        list->resizeColumnToContents(c);
+        list->setColumnWidth(c, std::max(list->columnWidth(c), kListColumns[c].twips / 15));
     }
     setButtons(tab, !rows.empty());
 }
@@ -303,6 +311,12 @@ void Hopembelian::rowChosen(int tab) {
         received += std::abs(l.jumlahTerima);
         ++row;
     }
+    for (int c = 0; c < 11; ++c)
+        if (!m_grid->isColumnHidden(c)) {
+            m_grid->resizeColumnToContents(c);
+            m_grid->setColumnWidth(c, std::max(m_grid->columnWidth(c), kGridColumns[c].twips / 15));
+        }
+    m_grid->resizeRowsToContents();
     // Once anything was received the order can still be taken into a
     // purchase, but no longer edited.
     if (tab == 0) m_edit->setEnabled(received == 0);
