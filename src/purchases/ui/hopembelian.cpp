@@ -257,6 +257,9 @@ void Hopembelian::refreshAll() {
 
 void Hopembelian::tabChosen() {
     const int tab = m_tabs->currentIndex();
+    // The keys go from the tabs into the list shown, then to the buttons.
+    setTabOrder(m_tabs, m_lists[tab]);
+    setTabOrder(m_lists[tab], m_pilih);
     m_lists[tab]->setCurrentItem(nullptr);
     fill(tab);
     clearDetail();
