@@ -191,11 +191,13 @@ Hopembelian::Hopembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     setTabOrder(m_edit, m_cetak);
     setTabOrder(m_cetak, m_hapus);
     setTabOrder(m_hapus, m_keluar);
-    resize(sizeHint().expandedTo(QSize(960, 640)));
+    resize(sizeHint());
     m_lists[0]->setFocus();
 }
 
 QColor Hopembelian::todayBand() { return QColor(128, 255, 128); }
+
+QSize Hopembelian::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(980, 660)); }
 
 void Hopembelian::isi_data() { fill(0); }
 void Hopembelian::isi_data2() { fill(1); }
