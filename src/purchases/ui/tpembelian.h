@@ -12,6 +12,7 @@
 #include "cashbank/bg_step.h"
 #include "platform/ui/line_grid.h"
 #include "purchases/purchase_entry.h"
+#include "purchases/purchase_order.h"
 
 #include <QGroupBox>
 #include <QWidget>
@@ -108,6 +109,12 @@ public:
     // the totals follow; the editors stand on the line after them.
     void takeTransfer(const std::vector<PurchaseEntryLine>& lines);
 
+    // Purchase orders (tpembelian_order.cpp): the order frame as its save
+    // reads it, and an order of the order list loaded for editing ("Edit").
+    PurchaseOrderDocument orderDocument() const;
+    void editOrder(const StoredPurchaseOrder& order);
+    bool editingOrder() const { return m_editingOrder; }
+
 public slots:
     // Wired by the save of each document.
     void onSimpan();
@@ -155,6 +162,14 @@ private:
     void refundEntered();
     void openList(const QString& screen);
     PurchaseFrameState& visible();
+
+    // Purchase orders (tpembelian_order.cpp).
+    void wireOrderFrame();
+    void orderFrameCleared();
+    void saveOrder();
+    void updateOrder();
+    void printOrder();
+    bool m_editingOrder = false;
 
     Database& m_db;
     PurchaseSettings m_settings;
