@@ -113,11 +113,11 @@ struct ReturnPick {
     QString kodePemasok;
     QString namaPemasok;
     QString keterangan = QStringLiteral("Pengembalian barang");
-    double biayaKirim = 0;  // `txtbiaya1`
-    double ppn = 0;         // `txtppn1`
-    double subtotal = 0;    // `txttotal1`: the sum of the lines' totals
-    double totals = 0;      // `totals1` and `txtsisaR`: subtotal + freight + VAT
-    double purchaseTotals = 0;  // the purchase's own grand total, for reference
+    double biayaKirim = 0;              // `txtbiaya1`
+    double ppn = 0;                     // `txtppn1`
+    double subtotal = 0;                // `txttotal1`: the sum of the lines' totals
+    double totals = 0;                  // `totals1` and `txtsisaR`: subtotal + freight + VAT
+    double purchaseTotals = 0;          // the purchase's own grand total, for reference
     std::vector<ReturnPickLine> lines;  // in `id` order; `Text8` is their number
 };
 std::optional<ReturnPick> returnPick(Database& db, const QString& nomor);
@@ -154,11 +154,11 @@ struct ShopMoveLine {
     QString kode;
     QString nama;
     QString satuan;
-    double jumlah = 0;       // to move, in `satuan`
-    double smallUnits = 0;   // the same in the item's small unit
-    double warehouse = 0;    // the item's `jumlah_akhir` when read
-    bool short_ = false;     // the warehouse holds less than the item's lines need so far
-    bool movable = true;     // false: the item is gone or the unit is not one of its units
+    double jumlah = 0;      // to move, in `satuan`
+    double smallUnits = 0;  // the same in the item's small unit
+    double warehouse = 0;   // the item's `jumlah_akhir` when read
+    bool shortage = false;  // the warehouse holds less than the item's lines need so far
+    bool movable = true;    // false: the item is gone or the unit is not one of its units
 };
 struct ShopMovePlan {
     QString nomor;  // the purchase
@@ -168,8 +168,8 @@ struct ShopMovePlan {
 ShopMovePlan planShopMove(Database& db, const QString& purchase);
 
 struct ShopMoveResult {
-    QString nomor;            // the "GE" transfer, empty when nothing was written
-    int lines = 0;            // dmutasi rows written
+    QString nomor;              // the "GE" transfer, empty when nothing was written
+    int lines = 0;              // dmutasi rows written
     bool purchaseDone = false;  // nothing is left to move: the purchase is "e"
 };
 // Moves the chosen lines (by `dpembelian` id) in one locked save: the stock

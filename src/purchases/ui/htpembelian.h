@@ -69,7 +69,8 @@ public:
     // "Cek Hrg Jual" follows the right CEditHpp, "Transf ke  Etalase" is
     // offered (disabled until a purchase is clicked) in the cashier mode to
     // users with the right CEtalase.
-    void openAsBrowser();
+    // The main menu calls it by name.
+    Q_INVOKABLE void openAsBrowser();
 
     // The buttons' handlers (the tests drive them too).
     void onPick(PurchasePickButton button);
@@ -86,19 +87,19 @@ private:
     QString selectedNumber() const;
 
     Database& m_db;
-    QDateEdit* m_from;        // DTPicker1
-    QDateEdit* m_to;          // DTPicker2
-    QLineEdit* m_fromText;    // Text1
-    QLineEdit* m_toText;      // Text2
-    QTreeWidget* m_list;      // ListView1
-    QLabel* m_shown;          // Label7
-    QLineEdit* m_total;       // txttotal
-    QLineEdit* m_freight;     // txtbiaya
-    QLineEdit* m_vat;         // tPPn
-    QLineEdit* m_totals;      // totals
-    QLineEdit* m_paid;        // txtuangmuka
-    QLineEdit* m_rest;        // txtsisa
-    QTableWidget* m_grid;     // flexgrid
+    QDateEdit* m_from;              // DTPicker1
+    QDateEdit* m_to;                // DTPicker2
+    QLineEdit* m_fromText;          // Text1
+    QLineEdit* m_toText;            // Text2
+    QTreeWidget* m_list;            // ListView1
+    QLabel* m_shown;                // Label7
+    QLineEdit* m_total;             // txttotal
+    QLineEdit* m_freight;           // txtbiaya
+    QLineEdit* m_vat;               // tPPn
+    QLineEdit* m_totals;            // totals
+    QLineEdit* m_paid;              // txtuangmuka
+    QLineEdit* m_rest;              // txtsisa
+    QTableWidget* m_grid;           // flexgrid
     QPushButton* m_pickReturn;      // cmdpilih
     QPushButton* m_pickAdjustment;  // cmdpilih2
     QPushButton* m_pickCosting;     // Cmd_Costing

@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "purchases/ui/htpembelian.h"
 #include "purchases/ui/purchase_print_flow.h"
 
 #include <QCheckBox>
@@ -653,16 +654,15 @@ void TPembelian::buildPurchaseFrame() {
     connect(m_optOrder, &QRadioButton::clicked, this, [this] { setKind(PurchaseKind::FromOrder); });
     connect(m_optAdjust, &QRadioButton::clicked, this, [this] {
         setKind(PurchaseKind::Adjustment);
-        openList(QStringLiteral("Htpembelian"));
+        pickAdjustment();
     });
     connect(m_orderPick, &QPushButton::clicked, this, [this] { fromOrder(); });
-    connect(m_adjustPick, &QPushButton::clicked, this, [this] { openList(QStringLiteral("Htpembelian")); });
-    connect(list, &QPushButton::clicked, this, [this] { openList(QStringLiteral("Htpembelian")); });
+    connect(m_adjustPick, &QPushButton::clicked, this, [this] { pickAdjustment(); });
+    connect(list, &QPushButton::clicked, this, [this] { showPurchaseList(m_db); });
+    connect(more, &QPushButton::clicked, this, [this] { mergeLines(); });
     connect(fromWarehouse, &QPushButton::clicked, this, [this] { openList(QStringLiteral("Htpenjualan")); });
     connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
-    list->setEnabled(screenRegistered(QStringLiteral("Htpembelian")));
     fromWarehouse->setEnabled(screenRegistered(QStringLiteral("Htpenjualan")));
-    more->setEnabled(false);
     m_stockCheck->setEnabled(false);  // the stock check of an adjustment comes with its save
 
     // txtref: Enter to the supplier picker button, Down arrow to "Dari Order".

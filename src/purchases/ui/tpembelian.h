@@ -108,6 +108,13 @@ public:
     // the totals follow; the editors stand on the line after them.
     void takeTransfer(const std::vector<PurchaseEntryLine>& lines);
 
+    // Purchase list (tpembelian_list.cpp): the list opened for the purchase
+    // an adjustment refers to, that purchase written into the frame, and the
+    // merge of the purchase frame's lines ("...").
+    void pickAdjustment();
+    void takeAdjustment(const QString& nomor);
+    void mergeLines();
+
 public slots:
     // Wired by the save of each document.
     void onSimpan();
