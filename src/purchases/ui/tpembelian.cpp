@@ -161,6 +161,7 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     buildPurchaseFrame();
     buildOrderFrame();
     buildReturnFrame();
+    wireReturns();
     for (PurchaseFrameState& f : m_f) layout->addWidget(f.frame, 1);
 
     applyRights();
@@ -663,7 +664,6 @@ void TPembelian::buildPurchaseFrame() {
     connect(fromWarehouse, &QPushButton::clicked, this, [this] { openList(QStringLiteral("Htpenjualan")); });
     connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
     fromWarehouse->setEnabled(screenRegistered(QStringLiteral("Htpenjualan")));
-    m_stockCheck->setEnabled(false);  // the stock check of an adjustment comes with its save
 
     // txtref: Enter to the supplier picker button, Down arrow to "Dari Order".
     new Hook(m_ref, [this](QEvent* e) {
@@ -1011,12 +1011,10 @@ void TPembelian::buildReturnFrame() {
     wholeControls(false);
     connect(m_wholeReturn, &QCheckBox::clicked, this, [this, wholeControls](bool on) {
         wholeControls(on);
-        if (on) openList(QStringLiteral("Htpembelian"));
+        if (on) pickWholeReturn();
     });
-    connect(m_wholePick, &QPushButton::clicked, this, [this] { openList(QStringLiteral("Htpembelian")); });
-    m_stockCheck2->setEnabled(false);  // the stock check of a return comes with the return's save
+    connect(m_wholePick, &QPushButton::clicked, this, [this] { pickWholeReturn(); });
     m_cutPayable->setEnabled(false);
-    m_cutAsk->setEnabled(false);  // settling against a payable comes with the returns
     for (QLineEdit* amount : {f.freight, f.vat, f.paid}) {
         amount->setProperty("bxOwnEnter", true);
         const bool point = amount == f.paid;
@@ -1151,6 +1149,7 @@ void TPembelian::clear1() {
     clearFrame(f);
     f.ket->clear();
     m_payableNo->clear();
+    clearWholeReturn();
     m_cutAsk->setVisible(true);
     m_cutPayable->setEnabled(false);
     m_check3->setChecked(true);
@@ -1790,10 +1789,11 @@ PurchaseDocument TPembelian::purchaseDocument() const {
 
 // ---------------------------------------------------------------- the saves' buttons
 
-// The order and return frames share these buttons' slots; their saves and
-// prints are not done here yet, so only the purchase frame acts.
+// The three frames share these buttons' slots: the return frame's save and
+// print are in tpembelian_return.cpp; the order frame's are not done here.
 
 void TPembelian::onSimpan() {
+    if (&visible() == &m_f[2]) return saveReturn();
     PurchaseFrameState& f = m_f[0];
     if (&visible() != &f) return;
     const PurchaseDocument doc = purchaseDocument();
@@ -1807,6 +1807,7 @@ void TPembelian::onSimpan() {
 }
 
 void TPembelian::onCetak() {
+    if (&visible() == &m_f[2]) return printReturn();
     PurchaseFrameState& f = m_f[0];
     if (&visible() != &f) return;
     PurchaseNoteCaptions captions{m_settings.freightCaption, m_settings.vatCaption, QString()};
