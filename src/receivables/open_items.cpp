@@ -28,14 +28,14 @@ const SideSql& sqlOf(OpenItemSide side) {
     return side == OpenItemSide::Receivable ? receivable : payable;
 }
 
-OpenItem itemOf(const QVariantList& row) {
+OpenBalance itemOf(const QVariantList& row) {
     return {row[0].toString(), row[1].toDouble(), row[2].toString(), row[3].toString(), row[4].toString()};
 }
 
 }  // namespace
 
-std::vector<OpenItem> listOpenItems(Database& db, OpenItemSide side, const QString& partyCode) {
-    std::vector<OpenItem> items;
+std::vector<OpenBalance> listOpenItems(Database& db, OpenItemSide side, const QString& partyCode) {
+    std::vector<OpenBalance> items;
     db.eachRow(QString::fromLatin1(sqlOf(side).list), {partyCode.trimmed()}, [&items](const QSqlQuery& q) {
         items.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toString(), q.value(3).toString(),
                          q.value(4).toString()});

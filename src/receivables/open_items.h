@@ -6,7 +6,7 @@
 // return's rest, or the cut would take the item below zero (the return then
 // becomes a negative open item of its own instead).
 //
-//   for (const OpenItem& item : listOpenItems(db, OpenItemSide::Payable, kode)) ...
+//   for (const OpenBalance& item : listOpenItems(db, OpenItemSide::Payable, kode)) ...
 //   if (QString no = openItemRefusal(OpenItemSide::Payable, item.sisa, rest); !no.isEmpty()) ...
 #include <QString>
 #include <optional>
@@ -21,7 +21,7 @@ enum class OpenItemSide {
     Payable      // `hutang` of a supplier (`kode_pemasok`)
 };
 
-struct OpenItem {
+struct OpenBalance {
     QString nomor;
     double sisa = 0;     // the rest as stored
     QString tanggal;     // ISO text as stored
@@ -30,7 +30,7 @@ struct OpenItem {
 };
 
 // The party's items with `Status` "b", in the order they were written.
-std::vector<OpenItem> listOpenItems(Database& db, OpenItemSide side, const QString& partyCode);
+std::vector<OpenBalance> listOpenItems(Database& db, OpenItemSide side, const QString& partyCode);
 
 // Whether the party has at least one open item.
 bool hasOpenItems(Database& db, OpenItemSide side, const QString& partyCode);
@@ -38,7 +38,7 @@ bool hasOpenItems(Database& db, OpenItemSide side, const QString& partyCode);
 // One item read again by number, whatever its state; nullopt when it is gone.
 // `open` tells whether it is still "b".
 struct OpenItemNow {
-    OpenItem item;
+    OpenBalance item;
     QString partyCode;
     bool open = false;
 };

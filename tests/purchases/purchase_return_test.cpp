@@ -66,6 +66,7 @@ using Running = Books;
 Running running(Database& db) { return books(db); }
 
 void expectBooksAgree(Database& db, const Books& before) {
+    expectRunningTotalsMatchLines(db, kLaba);
     db.eachRow(QStringLiteral("SELECT nomor, sum(debet), sum(kredit) FROM djurnal GROUP BY nomor"), {},
                [](const QSqlQuery& q) {
                    EXPECT_NEAR(q.value(1).toDouble(), q.value(2).toDouble(), 0.005)

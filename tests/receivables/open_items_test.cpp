@@ -31,9 +31,9 @@ protected:
     }
 };
 
-QStringList numbers(const std::vector<OpenItem>& items) {
+QStringList numbers(const std::vector<OpenBalance>& items) {
     QStringList out;
-    for (const OpenItem& i : items) out << i.nomor;
+    for (const OpenBalance& i : items) out << i.nomor;
     return out;
 }
 
@@ -64,7 +64,7 @@ TEST_F(OpenItemsTest, ListsOnlyTheOpenItemsOfTheParty) {
 }
 
 TEST_F(OpenItemsTest, AnItemCarriesItsRestDateReferenceAndRemark) {
-    const std::vector<OpenItem> items = listOpenItems(db(), OpenItemSide::Payable, "S1");
+    const std::vector<OpenBalance> items = listOpenItems(db(), OpenItemSide::Payable, "S1");
     ASSERT_EQ(items.size(), 3u);
     EXPECT_DOUBLE_EQ(items[0].sisa, 1000000);
     EXPECT_EQ(items[0].tanggal, "2026-01-05");

@@ -1789,11 +1789,10 @@ PurchaseDocument TPembelian::purchaseDocument() const {
 
 // ---------------------------------------------------------------- the saves' buttons
 
-// The three frames share these buttons' slots: the return frame's save and
-// print are in tpembelian_return.cpp; the order frame's are not done here.
+// The order and return frames share these buttons' slots; their saves and
+// prints are not done here yet, so only the purchase frame acts.
 
 void TPembelian::onSimpan() {
-    if (&visible() == &m_f[2]) return saveReturn();
     PurchaseFrameState& f = m_f[0];
     if (&visible() != &f) return;
     const PurchaseDocument doc = purchaseDocument();
@@ -1807,7 +1806,6 @@ void TPembelian::onSimpan() {
 }
 
 void TPembelian::onCetak() {
-    if (&visible() == &m_f[2]) return printReturn();
     PurchaseFrameState& f = m_f[0];
     if (&visible() != &f) return;
     PurchaseNoteCaptions captions{m_settings.freightCaption, m_settings.vatCaption, QString()};

@@ -34,6 +34,8 @@ double boxAmount(const QLineEdit* edit) { return parseStandardOr(edit->text(), 0
 }  // namespace
 
 void TPembelian::wireReturns() {
+    connect(m_f[2].save, &QPushButton::clicked, this, [this] { saveReturn(); });
+    connect(m_f[2].print, &QPushButton::clicked, this, [this] { printReturn(); });
     connect(m_cutPayable, &QPushButton::clicked, this, [this] { cutPayable(); });
     connect(m_cutAsk, &QPushButton::clicked, this, [this] { cutPayable(); });
     connect(m_stockCheck2, &QPushButton::clicked, this, [this] { checkStock(StockCheckKind::Return); });

@@ -89,7 +89,7 @@ OpenItemPicker::OpenItemPicker(Database& db, OpenItemSide side, const QString& p
     guarded([&] { m_items = listOpenItems(db, side, partyCode); });
     m_grid->setRowCount(static_cast<int>(m_items.size()));
     for (int r = 0; r < itemCount(); ++r) {
-        const OpenItem& item = m_items[static_cast<size_t>(r)];
+        const OpenBalance& item = m_items[static_cast<size_t>(r)];
         const QString cells[] = {QString(),    item.nomor, formatStandard(item.sisa),
                                  item.tanggal, item.noRef, item.keterangan};
         for (int c = 0; c < m_grid->columnCount(); ++c) {
@@ -114,7 +114,7 @@ OpenItemPicker::OpenItemPicker(Database& db, OpenItemSide side, const QString& p
 void OpenItemPicker::chooseRow(int row) {
     if (row < 1 || row > itemCount()) return;
     m_chosen = row;
-    const OpenItem& item = m_items[static_cast<size_t>(row - 1)];
+    const OpenBalance& item = m_items[static_cast<size_t>(row - 1)];
     m_text1->setText(item.nomor);
     m_text2->setText(item.tanggal);
     m_text3->setText(formatStandard(item.sisa));
@@ -123,7 +123,7 @@ void OpenItemPicker::chooseRow(int row) {
 
 void OpenItemPicker::choose() {
     if (m_chosen < 1 || !m_handBack) return;
-    const OpenItem& item = m_items[static_cast<size_t>(m_chosen - 1)];
+    const OpenBalance& item = m_items[static_cast<size_t>(m_chosen - 1)];
     const double rest = m_returnRest ? m_returnRest() : 0.0;
     const QString refusal = openItemRefusal(m_side, item.sisa, rest);
     if (!refusal.isEmpty()) {

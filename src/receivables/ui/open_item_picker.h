@@ -64,7 +64,7 @@ private:
     OpenItemSide m_side;
     RestNow m_returnRest;
     HandBack m_handBack;
-    std::vector<OpenItem> m_items;
+    std::vector<OpenBalance> m_items;
     int m_chosen = 0;
     QTableWidget* m_grid;  // FlexGrid
     QLineEdit* m_text1;    // number
