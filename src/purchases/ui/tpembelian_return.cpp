@@ -177,7 +177,10 @@ void TPembelian::takeWholeReturn(const QString& nomor) {
     // The goods of the purchase as they stand: the lines are not typed over.
     g->setFixedLines(true);
     for (int column : {kKode, kJumlah, kSatuan, kHarga})
-        if (QLineEdit* e = g->editor(column)) e->setEnabled(false);
+        if (QLineEdit* e = g->editor(column)) {
+            e->setEnabled(false);
+            e->setVisible(false);
+        }
     // Lines, freight and VAT: the grand total and the rest follow them.
     htotal1();
     showChildWindow(this);

@@ -101,14 +101,18 @@ OpenItemPicker::OpenItemPicker(Database& db, OpenItemSide side, const QString& p
     for (int c = 0; c < m_grid->columnCount(); ++c) {
         const int w = columnWidthOf(side, c);
         m_grid->setColumnHidden(c, w == 0);
-        if (w > 0) m_grid->setColumnWidth(c, w);
+        if (w > 0) {
+            // At least the old width, wide enough for the longest number and amount.
+            m_grid->resizeColumnToContents(c);
+            if (c == ColKeterangan || m_grid->columnWidth(c) < w) m_grid->setColumnWidth(c, w);
+        }
     }
     m_grid->horizontalHeader()->setStretchLastSection(true);
     if (itemCount() > 0) {
         m_grid->setCurrentCell(0, ColNomor);
         chooseRow(1);
     }
-    resize(payable ? 360 : 300, 260);
+    resize(payable ? 420 : 340, 260);
 }
 
 void OpenItemPicker::chooseRow(int row) {
