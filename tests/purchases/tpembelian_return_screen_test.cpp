@@ -144,6 +144,8 @@ TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
 
     // "Transaksi Baru": the frame ready for a free return again.
     click("cmdbaru1");
+    EXPECT_EQ(text("txtppn1"), QStringLiteral("0.00"));  // not the last return's 5,100
+    EXPECT_EQ(text("totals1"), QStringLiteral("0"));
     EXPECT_FALSE(child<QCheckBox>("Check1")->isChecked());
     EXPECT_TRUE(child("tkode1")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("Command6")->isVisible());

@@ -1149,6 +1149,8 @@ void TPembelian::clear1() {
     clearFrame(f);
     f.ket->clear();
     m_payableNo->clear();
+    // A new return starts without the last one's VAT, as with the purchase frame.
+    f.vat->setText(QStringLiteral("0.00"));
     clearWholeReturn();
     m_cutAsk->setVisible(true);
     m_cutPayable->setEnabled(false);
