@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/window_host.h"
@@ -175,6 +176,7 @@ void Htpembelian::buildUi() {
     const int gridWidths[] = {0, 80, 320, 70, 60, 100, 100};
     for (int c = 1; c < 7; ++c) m_grid->setColumnWidth(c, gridWidths[c]);
     m_grid->verticalHeader()->setVisible(false);
+    m_grid->setTabKeyNavigation(false);  // Tab goes on to the buttons
     layout->addWidget(m_grid, 2);
 
     auto* bottom = new QHBoxLayout;
@@ -264,6 +266,9 @@ void Htpembelian::buildUi() {
     setTabOrder(m_from, m_to);
     setTabOrder(m_to, m_list);
     setTabOrder(m_list, m_grid);
+    installEnterAsTab(this);
+    // Wide enough for the list's eight columns.
+    setMinimumSize(1100, 680);
 }
 
 void Htpembelian::isi_data() {
