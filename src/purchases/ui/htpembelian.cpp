@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -499,17 +500,29 @@ void Htpembelian::onReprint() {
 
 namespace {
 
+// The list takes the focus once the caller's key or click is over, so the
+// opening window does not take the front back.
+void focusLater(Htpembelian* list) {
+    QPointer<Htpembelian> guard(list);
+    QTimer::singleShot(0, list, [guard] {
+        if (!guard || !guard->isVisible()) return;
+        if (auto* rows = guard->findChild<QTreeWidget*>(QStringLiteral("ListView1"))) rows->setFocus();
+    });
+}
+
 Htpembelian* present(Database& db, const std::function<void(Htpembelian*)>& prepare) {
+    Htpembelian* list = nullptr;
     if (screenRegistered(kScreen)) {
-        QWidget* w = openScreen(kScreen, [&](QWidget* screen) {
-            if (auto* list = qobject_cast<Htpembelian*>(screen)) prepare(list);
-        });
-        return qobject_cast<Htpembelian*>(w);
+        list = qobject_cast<Htpembelian*>(openScreen(kScreen, [&](QWidget* screen) {
+            if (auto* l = qobject_cast<Htpembelian*>(screen)) prepare(l);
+        }));
+    } else {
+        list = Htpembelian::loaded(db);
+        list->setAttribute(Qt::WA_DeleteOnClose);
+        prepare(list);
+        showChildWindow(list);
     }
-    Htpembelian* list = Htpembelian::loaded(db);
-    list->setAttribute(Qt::WA_DeleteOnClose);
-    prepare(list);
-    showChildWindow(list);
+    if (list) focusLater(list);
     return list;
 }
 
