@@ -412,6 +412,11 @@ TEST_F(PurchaseList, PriceUpdateSetsTheFirstPriceOfActiveItemsOnlyUnderTheLock) 
     EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B02"), QStringLiteral("harga_jual")), 777);
     EXPECT_TRUE(saveLockFree(db()));
 
+    // Before any purchase is shown the update only takes and frees the lock.
+    const PriceUpdateResult none = updateSellingPrices(db(), QString());
+    EXPECT_EQ(none.updated, 0);
+    EXPECT_TRUE(saveLockFree(db()));
+
     db().exec(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
     db().exec(QStringLiteral("UPDATE barang SET hpp = 2000 WHERE kode = 'E01'"));
     EXPECT_THROW(updateSellingPrices(db(), QStringLiteral("PT0324A10001")), RuleError);
