@@ -259,6 +259,10 @@ ShopMoveResult moveToShopWindow(Database& db, const QString& purchase, const std
                                 const QString& userId) {
     ShopMoveResult result;
     if (lineIds.empty()) return result;
+    // The list shows the button only to users with the right; the save
+    // checks it again.
+    if (!loginState().allowed(QStringLiteral("CEtalase")))
+        throw ValidationError(QStringLiteral(" Maaf keterbatasan Hak Akses... "));
     const QString user = effectiveUser(userId);
     LockedSave save(db);
 
