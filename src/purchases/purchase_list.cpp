@@ -259,6 +259,10 @@ ShopMoveResult moveToShopWindow(Database& db, const QString& purchase, const std
                                 const QString& userId) {
     ShopMoveResult result;
     if (lineIds.empty()) return result;
+    // The list shows the button only to users with the right; the save
+    // checks it again.
+    if (!loginState().allowed(QStringLiteral("CEtalase")))
+        throw ValidationError(QStringLiteral(" Maaf keterbatasan Hak Akses... "));
     const QString user = effectiveUser(userId);
     LockedSave save(db);
 
@@ -388,8 +392,8 @@ PurchaseDetail shownPurchase(Database& db, const QString& purchase) {
 }  // namespace
 
 report::Layout CekHarga() {
-    const Col no{0, 8, Align::Right}, kode{10, 26}, nama{38, 62}, jumlah{100, 14, Align::Right},
-        beli{116, 26, Align::Right}, hpp{144, 26, Align::Right}, level{174, 24}, jual{198, 26, Align::Right},
+    const Col no{0, 8, Align::Right}, kode{10, 26}, nama{38, 56}, jumlah{94, 12, Align::Right},
+        beli{108, 26, Align::Right}, hpp{136, 34, Align::Right}, level{174, 24}, jual{198, 26, Align::Right},
         margin{226, 18, Align::Right}, stock{246, 0, Align::Right};
     reports::FrameOptions options;
     options.title = QStringLiteral("Cek Harga Jual");

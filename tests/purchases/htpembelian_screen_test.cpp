@@ -165,6 +165,11 @@ TEST_F(HtpembelianScreen, APickGoesOnlyToTheCallerThatOpenedIt) {
     EXPECT_EQ(costing, QStringList{QStringLiteral("PT0324A10002")});
     EXPECT_EQ(adjustment.size(), 1);
 
+    // The main menu opens it as a browser by the slot's name.
+    list()->bindPick(PurchasePickButton::Return, [&](const QString& n) { adjustment << n; });
+    EXPECT_FALSE(child("cmdpilih")->isHidden());
+    EXPECT_TRUE(QMetaObject::invokeMethod(list(), "openAsBrowser"));
+    EXPECT_TRUE(child("cmdpilih")->isHidden());
     // As a browser: no pick button at all.
     showPurchaseList(db());
     for (const char* pick : {"cmdpilih", "cmdpilih2", "Cmd_Costing"}) EXPECT_FALSE(child(pick)->isVisible()) << pick;

@@ -5,6 +5,7 @@
 #include "purchase_save_fixture.h"
 
 #include "core/doc_number.h"
+#include "core/login_state.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "platform/errors.h"
@@ -347,6 +348,10 @@ TEST_F(ShopMove, AFailureLeavesStockCounterAndStatusAsBefore) {
     db().exec(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
     EXPECT_THROW(moveToShopWindow(db(), QStringLiteral("PT0324A10001"), all), RuleError);
     db().exec(QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
+    // A user without the right to move goods to the shop window.
+    loginState().deniedBoxes.insert(QStringLiteral("CEtalase"));
+    EXPECT_THROW(moveToShopWindow(db(), QStringLiteral("PT0324A10001"), all), ValidationError);
+    loginState().deniedBoxes.remove(QStringLiteral("CEtalase"));
 
     EXPECT_EQ(stock(QStringLiteral("E01")), std::make_pair(25.0, 4.0));
     EXPECT_EQ(stock(QStringLiteral("E02")), std::make_pair(30.0, 0.0));
@@ -410,6 +415,11 @@ TEST_F(PurchaseList, PriceUpdateSetsTheFirstPriceOfActiveItemsOnlyUnderTheLock) 
     // The other levels and the inactive item keep their prices.
     EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("E01"), QStringLiteral("harga_jual1")), 1250);
     EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B02"), QStringLiteral("harga_jual")), 777);
+    EXPECT_TRUE(saveLockFree(db()));
+
+    // Before any purchase is shown the update only takes and frees the lock.
+    const PriceUpdateResult none = updateSellingPrices(db(), QString());
+    EXPECT_EQ(none.updated, 0);
     EXPECT_TRUE(saveLockFree(db()));
 
     db().exec(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));

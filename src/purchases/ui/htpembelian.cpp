@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/window_host.h"
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -175,6 +177,7 @@ void Htpembelian::buildUi() {
     const int gridWidths[] = {0, 80, 320, 70, 60, 100, 100};
     for (int c = 1; c < 7; ++c) m_grid->setColumnWidth(c, gridWidths[c]);
     m_grid->verticalHeader()->setVisible(false);
+    m_grid->setTabKeyNavigation(false);  // Tab goes on to the buttons
     layout->addWidget(m_grid, 2);
 
     auto* bottom = new QHBoxLayout;
@@ -264,6 +267,9 @@ void Htpembelian::buildUi() {
     setTabOrder(m_from, m_to);
     setTabOrder(m_to, m_list);
     setTabOrder(m_list, m_grid);
+    installEnterAsTab(this);
+    // Wide enough for the list's eight columns.
+    setMinimumSize(1100, 680);
 }
 
 void Htpembelian::isi_data() {
@@ -494,17 +500,29 @@ void Htpembelian::onReprint() {
 
 namespace {
 
+// The list takes the focus once the caller's key or click is over, so the
+// opening window does not take the front back.
+void focusLater(Htpembelian* list) {
+    QPointer<Htpembelian> guard(list);
+    QTimer::singleShot(0, list, [guard] {
+        if (!guard || !guard->isVisible()) return;
+        if (auto* rows = guard->findChild<QTreeWidget*>(QStringLiteral("ListView1"))) rows->setFocus();
+    });
+}
+
 Htpembelian* present(Database& db, const std::function<void(Htpembelian*)>& prepare) {
+    Htpembelian* list = nullptr;
     if (screenRegistered(kScreen)) {
-        QWidget* w = openScreen(kScreen, [&](QWidget* screen) {
-            if (auto* list = qobject_cast<Htpembelian*>(screen)) prepare(list);
-        });
-        return qobject_cast<Htpembelian*>(w);
+        list = qobject_cast<Htpembelian*>(openScreen(kScreen, [&](QWidget* screen) {
+            if (auto* l = qobject_cast<Htpembelian*>(screen)) prepare(l);
+        }));
+    } else {
+        list = Htpembelian::loaded(db);
+        list->setAttribute(Qt::WA_DeleteOnClose);
+        prepare(list);
+        showChildWindow(list);
     }
-    Htpembelian* list = Htpembelian::loaded(db);
-    list->setAttribute(Qt::WA_DeleteOnClose);
-    prepare(list);
-    showChildWindow(list);
+    if (list) focusLater(list);
     return list;
 }
 

@@ -718,8 +718,10 @@ void TPembelian::buildPurchaseFrame() {
     setTabOrder(f.paid, f.save);
     setTabOrder(f.save, f.print);
     setTabOrder(f.print, m_preview);
-    setTabOrder(m_preview, f.fresh);
-    setTabOrder(f.fresh, f.quit);
+    setTabOrder(m_preview, more);
+    setTabOrder(more, f.fresh);
+    setTabOrder(f.fresh, list);
+    setTabOrder(list, f.quit);
     setTabOrder(f.quit, m_optBeli);
     setTabOrder(m_optBeli, m_ref);
     setTabOrder(m_ref, m_orderPick);
