@@ -694,3 +694,34 @@ TEST_F(PurchaseReturnTest, StockChecksAddUpAnItemsLinesInSmallUnits) {
         for (size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i].shortage, c.shortage[i]) << i;
     }
 }
+
+// Another workstation settles the chosen payable between the checks and the
+// save (here: as the journal header is written). The save reads it again,
+// refuses, and leaves everything as it was with the lock free.
+TEST_F(PurchaseReturnTest, APayableSettledDuringTheSaveRollsItBack) {
+    addPayable(db(), QStringLiteral("PN0324A10001"), 1000000);
+    if (db().engine() == Engine::Postgres) {
+        db().exec(
+            QStringLiteral("CREATE FUNCTION settle_pn() RETURNS trigger AS $$ BEGIN "
+                           "UPDATE hutang SET Status = 'l', sisa = 0, debet = kredit "
+                           "WHERE nomor = 'PN0324A10001'; RETURN NEW; END $$ LANGUAGE plpgsql;"));
+        db().exec(QStringLiteral(
+            "CREATE TRIGGER settle_pn AFTER INSERT ON hjurnal FOR EACH ROW EXECUTE FUNCTION settle_pn()"));
+    } else {
+        db().exec(
+            QStringLiteral("CREATE TRIGGER settle_pn AFTER INSERT ON hjurnal BEGIN UPDATE hutang SET "
+                           "Status = 'l', sisa = 0, debet = kredit WHERE nomor = 'PN0324A10001'; END"));
+    }
+    const Snapshot s = snapshot(db());
+    try {
+        savePurchaseReturn(db(), returnOf({returnLine("R01", "Rokok Filter", 500, "PCS", 1000)}, 200000,
+                                          QStringLiteral("PN0324A10001")));
+        FAIL() << "saved";
+    } catch (const RuleError& e) {
+        EXPECT_TRUE(e.text().contains("sudah dibayar")) << e.text().toStdString();
+    }
+    EXPECT_EQ(snapshot(db()), s);
+    EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = 'PN0324A10001'")),
+              (QVariantList{1000000.0, "b"}));
+    EXPECT_EQ(lockStatus(db()), "y");
+}
