@@ -306,6 +306,8 @@ void MDIForm1::runMenuItem(const MenuItemDef& item) {
         openScreen(screen, showButton("CmdSimpan3"));
     } else if (name == QLatin1String("m44")) {
         openScreen(screen, [](QWidget* w) {
+            // A list kept loaded after a pick drops its pick button.
+            QMetaObject::invokeMethod(w, "openAsBrowser");
             const LoginState& s = loginState();
             if (auto* b = w->findChild<QWidget*>(QStringLiteral("cmd_cek"))) b->setEnabled(s.allowed(QStringLiteral("CEditHpp")));
             if (auto* b = w->findChild<QWidget*>(QStringLiteral("cmdEtalase"))) {

@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "purchases/ui/htpembelian.h"
 #include "purchases/ui/purchase_print_flow.h"
 
 #include <QCheckBox>
@@ -161,6 +162,7 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     buildOrderFrame();
     wireOrderFrame();  // purchase orders
     buildReturnFrame();
+    wireReturns();
     for (PurchaseFrameState& f : m_f) layout->addWidget(f.frame, 1);
 
     applyRights();
@@ -654,17 +656,15 @@ void TPembelian::buildPurchaseFrame() {
     connect(m_optOrder, &QRadioButton::clicked, this, [this] { setKind(PurchaseKind::FromOrder); });
     connect(m_optAdjust, &QRadioButton::clicked, this, [this] {
         setKind(PurchaseKind::Adjustment);
-        openList(QStringLiteral("Htpembelian"));
+        pickAdjustment();
     });
     connect(m_orderPick, &QPushButton::clicked, this, [this] { fromOrder(); });
-    connect(m_adjustPick, &QPushButton::clicked, this, [this] { openList(QStringLiteral("Htpembelian")); });
-    connect(list, &QPushButton::clicked, this, [this] { openList(QStringLiteral("Htpembelian")); });
+    connect(m_adjustPick, &QPushButton::clicked, this, [this] { pickAdjustment(); });
+    connect(list, &QPushButton::clicked, this, [this] { showPurchaseList(m_db); });
+    connect(more, &QPushButton::clicked, this, [this] { mergeLines(); });
     connect(fromWarehouse, &QPushButton::clicked, this, [this] { openList(QStringLiteral("Htpenjualan")); });
     connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
-    list->setEnabled(screenRegistered(QStringLiteral("Htpembelian")));
     fromWarehouse->setEnabled(screenRegistered(QStringLiteral("Htpenjualan")));
-    more->setEnabled(false);
-    m_stockCheck->setEnabled(false);  // the stock check of an adjustment comes with its save
 
     // txtref: Enter to the supplier picker button, Down arrow to "Dari Order".
     new Hook(m_ref, [this](QEvent* e) {
@@ -719,8 +719,10 @@ void TPembelian::buildPurchaseFrame() {
     setTabOrder(f.paid, f.save);
     setTabOrder(f.save, f.print);
     setTabOrder(f.print, m_preview);
-    setTabOrder(m_preview, f.fresh);
-    setTabOrder(f.fresh, f.quit);
+    setTabOrder(m_preview, more);
+    setTabOrder(more, f.fresh);
+    setTabOrder(f.fresh, list);
+    setTabOrder(list, f.quit);
     setTabOrder(f.quit, m_optBeli);
     setTabOrder(m_optBeli, m_ref);
     setTabOrder(m_ref, m_orderPick);
@@ -1012,12 +1014,10 @@ void TPembelian::buildReturnFrame() {
     wholeControls(false);
     connect(m_wholeReturn, &QCheckBox::clicked, this, [this, wholeControls](bool on) {
         wholeControls(on);
-        if (on) openList(QStringLiteral("Htpembelian"));
+        if (on) pickWholeReturn();
     });
-    connect(m_wholePick, &QPushButton::clicked, this, [this] { openList(QStringLiteral("Htpembelian")); });
-    m_stockCheck2->setEnabled(false);  // the stock check of a return comes with the return's save
+    connect(m_wholePick, &QPushButton::clicked, this, [this] { pickWholeReturn(); });
     m_cutPayable->setEnabled(false);
-    m_cutAsk->setEnabled(false);  // settling against a payable comes with the returns
     for (QLineEdit* amount : {f.freight, f.vat, f.paid}) {
         amount->setProperty("bxOwnEnter", true);
         const bool point = amount == f.paid;
@@ -1153,6 +1153,9 @@ void TPembelian::clear1() {
     clearFrame(f);
     f.ket->clear();
     m_payableNo->clear();
+    // A new return starts without the last one's VAT, as with the purchase frame.
+    f.vat->setText(QStringLiteral("0.00"));
+    clearWholeReturn();
     m_cutAsk->setVisible(true);
     m_cutPayable->setEnabled(false);
     m_check3->setChecked(true);

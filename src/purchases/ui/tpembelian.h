@@ -13,6 +13,7 @@
 #include "platform/ui/line_grid.h"
 #include "purchases/purchase_entry.h"
 #include "purchases/purchase_order.h"
+#include "purchases/purchase_return.h"
 
 #include <QGroupBox>
 #include <QWidget>
@@ -114,6 +115,27 @@ public:
     PurchaseOrderDocument orderDocument() const;
     void editOrder(const StoredPurchaseOrder& order);
     bool editingOrder() const { return m_editingOrder; }
+
+    // Purchase list (tpembelian_list.cpp): the list opened for the purchase
+    // an adjustment refers to, that purchase written into the frame, and the
+    // merge of the purchase frame's lines ("...").
+    void pickAdjustment();
+    void takeAdjustment(const QString& nomor);
+    void mergeLines();
+
+    // Purchase returns (tpembelian_return.cpp): the return frame's save and
+    // print, "Potong Hutang" with the payable picker, the return of a whole
+    // purchase taken from the purchase list, and the stock checks of the
+    // return (`Cekjumlah2`) and of an adjustment (`cekjumlah`).
+    void wireReturns();
+    PurchaseReturnDocument returnDocument() const;
+    void saveReturn();
+    void printReturn();
+    void cutPayable();
+    void pickWholeReturn();
+    void takeWholeReturn(const QString& nomor);
+    void clearWholeReturn();
+    void checkStock(StockCheckKind kind);
 
 public slots:
     // Wired by the save of each document.
@@ -232,6 +254,8 @@ private:
     QPushButton* m_cutAsk;       // Command6
     QLineEdit* m_payableNo;      // txthutangR
     QPushButton* m_stockCheck2;  // Cekjumlah2
+    // The `dpembelian` line of each return row of a whole-purchase return.
+    std::vector<qint64> m_returnLines;
 };
 
 }  // namespace bx

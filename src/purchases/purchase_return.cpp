@@ -1,0 +1,663 @@
+#include "purchases/purchase_return.h"
+
+#include "cashbank/voucher.h"
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/login_state.h"
+#include "core/rights.h"
+#include "core/save_lock.h"
+#include "ledger/journal.h"
+#include "masterdata/stock_card.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "receivables/open_items.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace bx {
+namespace {
+
+// Position of "Membuat Retur Pembelian" in the rights string.
+constexpr int kRightReturns = 56;
+
+QString failureText() {
+    return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda !!");
+}
+
+[[noreturn]] void refuse(const QString& text, const QString& title = QStringLiteral("Pesan")) {
+    throw ValidationError(text, title);
+}
+
+bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+bool isZeroQuantity(double q) { return std::abs(q) < 1e-9; }
+
+// An amount box: empty counts as 0, anything else must read as a number.
+std::optional<double> amountOf(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0.0;
+    const std::optional<double> value = parseStandard(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+double cleanMoney(double value) { return moneyIsZero(value) ? 0.0 : value; }
+
+struct Account {
+    QString perkiraan;
+    QString deskripsi;
+};
+
+std::optional<Account> detailAccount(Database& db, const QString& perkiraan) {
+    if (perkiraan.trimmed().isEmpty()) return std::nullopt;
+    const QVariantList row = db.firstRow(
+        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
+    if (row.isEmpty() || row[2].toString().trimmed().compare(QLatin1String("d"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return Account{row[0].toString(), row[1].toString()};
+}
+
+Account linkedDetail(Database& db, const QString& kode, const QString& name) {
+    const QVariant perkiraan = db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode});
+    const std::optional<Account> account = detailAccount(db, perkiraan.toString());
+    if (!account) refuse(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
+    return *account;
+}
+
+QString userIdOf(const PurchaseReturnDocument& doc) {
+    return doc.userId.trimmed().isEmpty() ? loginState().userId : doc.userId.trimmed();
+}
+
+bool choseNoPayable(const PurchaseReturnDocument& doc) { return doc.hutang.trimmed().isEmpty(); }
+bool newNegativePayable(const PurchaseReturnDocument& doc) { return sameText(doc.hutang, QStringLiteral("t")); }
+
+struct CheckedLine {
+    QString kode;
+    QString nama;
+    double jumlah = 0;
+    QString satuan;
+    bool bigUnit = false;
+    double konversi = 1;
+    double harga = 0;
+    double total = 0;
+    double base = 0;  // small units
+    qint64 purchaseLine = 0;
+    Account inventory;
+};
+
+struct CheckedReturn {
+    const PurchaseReturnDocument* doc = nullptr;
+    QString userId;
+    double subtotal = 0;
+    double biayaKirim = 0;
+    double ppn = 0;
+    double totals = 0;
+    double jumlahBayar = 0;
+    double sisa = 0;
+    std::vector<CheckedLine> lines;
+    Account supplier;
+    std::optional<Account> refund;  // cash or bank account
+    QString caraBayar;              // "Kas", "Bank", "BG" or empty
+};
+
+void checkRight(Database& db, const QString& userId) {
+    QString flag = loginState().flag;
+    const QVariantList row = db.firstRow(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
+    if (!row.isEmpty()) flag = row[0].toString();
+    if (rightDenied(flag, kRightReturns)) refuse(QStringLiteral("Pembatasan hak akses"));
+}
+
+// The right and the data the frame must hold; then the first reading of the
+// amounts.
+void checkHead(Database& db, const PurchaseReturnDocument& doc) {
+    checkRight(db, userIdOf(doc));
+    const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
+    if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty() ||
+        doc.keterangan.trimmed().isEmpty() || doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
+        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (doc.wholePurchase && doc.noPembelian.trimmed().isEmpty())
+        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+}
+
+// How much of a purchase line may still be returned, in small units, and the
+// line as stored.
+struct PurchaseLineNow {
+    qint64 id = 0;
+    QString kode;
+    ReturnTracking tracking;
+};
+
+std::optional<PurchaseLineNow> readPurchaseLine(Database& db, const QString& noPembelian, qint64 id,
+                                                const QString& kode) {
+    QVariantList row;
+    if (id > 0)
+        row = db.firstRow(QStringLiteral("SELECT id, kode, jumlah, satuan, jml_kembali, satuan2, sisa, satuan3, harga "
+                                         "FROM dpembelian WHERE id = ? AND nomor = ?"),
+                          {id, noPembelian});
+    else
+        row = db.firstRow(QStringLiteral("SELECT id, kode, jumlah, satuan, jml_kembali, satuan2, sisa, satuan3, harga "
+                                         "FROM dpembelian WHERE nomor = ? AND kode = ? ORDER BY id"),
+                          {noPembelian, kode});
+    if (row.isEmpty() || !sameText(row[1].toString(), kode)) return std::nullopt;
+    PurchaseLineNow line;
+    line.id = row[0].toLongLong();
+    line.kode = row[1].toString();
+    line.tracking = {row[2].toDouble(), row[3].toString(), row[4].toDouble(), row[5].toString(),
+                     row[6].toDouble(), row[7].toString(), row[8].toDouble()};
+    return line;
+}
+
+// The line's returnable rest in small units.
+double restInSmallUnits(const ReturnTracking& t, const QString& nunit, double konversi) {
+    return sameText(t.satuan3, nunit) ? t.sisa : t.sisa * konversi;
+}
+
+// Every row of a whole-purchase return on its own line of that purchase and
+// not above that line's rest (rows of one line added up). Run before the lock
+// and again inside the transaction, where the rest is read anew.
+void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::vector<CheckedLine>& lines,
+                          bool inside) {
+    const QString noPembelian = doc.noPembelian.trimmed();
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE nomor = ?"), {noPembelian}).toInt() < 1)
+        refuse(QStringLiteral("Pembelian %1 tidak ditemukan !").arg(noPembelian));
+    std::map<qint64, double> taken;
+    int row = 0;
+    for (CheckedLine& line : lines) {
+        ++row;
+        const std::optional<PurchaseLineNow> source = readPurchaseLine(db, noPembelian, line.purchaseLine, line.kode);
+        if (!source)
+            refuse(QStringLiteral("Barang %1 pada baris %2 tidak ada pada pembelian %3 !")
+                       .arg(line.kode, QString::number(row), noPembelian));
+        line.purchaseLine = source->id;
+        const QVariantList item = db.firstRow(QStringLiteral("SELECT nunit FROM barang WHERE kode = ?"), {line.kode});
+        const double rest = restInSmallUnits(source->tracking, item.value(0).toString(), line.konversi);
+        taken[source->id] += line.base;
+        if (taken[source->id] > rest + 1e-9) {
+            const QString text = QStringLiteral("Jumlah retur %1 pada baris %2 melebihi sisa pembelian %3 (%4 %5) !")
+                                     .arg(line.kode, QString::number(row), noPembelian,
+                                          formatQuantity(source->tracking.sisa), source->tracking.satuan3);
+            if (inside) throw RuleError(text, QStringLiteral("Pesan"));
+            refuse(text);
+        }
+    }
+}
+
+CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
+    CheckedReturn c;
+    c.doc = &doc;
+    c.userId = userIdOf(doc);
+    checkHead(db, doc);
+
+    const std::pair<const QString*, const char*> boxes[] = {
+        {&doc.subtotal, "Total"},          {&doc.biayaKirim, "Biaya Kirim"}, {&doc.ppn, "PPN"},
+        {&doc.totals, "Total Seluruhnya"}, {&doc.jumlahBayar, "Jumlah"},     {&doc.sisa, "Sisa"}};
+    for (const auto& [box, caption] : boxes)
+        if (!amountOf(*box)) refuse(QStringLiteral("Nilai %1 bukan angka !").arg(QLatin1String(caption)));
+    c.biayaKirim = *amountOf(doc.biayaKirim);
+    c.ppn = *amountOf(doc.ppn);
+    c.jumlahBayar = cleanMoney(*amountOf(doc.jumlahBayar));
+    if (c.jumlahBayar < 0) refuse(QStringLiteral("Jumlah pengembalian tidak boleh negatif !"));
+
+    int row = 0;
+    for (const PurchaseReturnLine& line : doc.lines) {
+        ++row;
+        CheckedLine l;
+        const std::optional<double> jumlah = amountOf(line.jumlah);
+        const std::optional<double> harga = amountOf(line.harga);
+        const std::optional<double> total = amountOf(line.total);
+        if (line.jumlah.trimmed().isEmpty() || !jumlah || !harga || !total)
+            refuse(QStringLiteral("Jumlah, harga atau total pada baris %1 bukan angka !").arg(row));
+        if (*jumlah < 0) refuse(QStringLiteral("Jumlah retur pada baris %1 tidak boleh negatif !").arg(row));
+        l.jumlah = *jumlah;
+        l.harga = *harga;
+        l.total = *total;
+        l.purchaseLine = line.purchaseLine;
+
+        const QVariantList item = db.firstRow(
+            QStringLiteral("SELECT kode, nunit, bunit, konversi, perkiraan_barang FROM barang WHERE kode = ?"),
+            {line.kode.trimmed()});
+        if (line.kode.trimmed().isEmpty() || item.isEmpty())
+            refuse(QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !")
+                       .arg(line.kode.trimmed(), QString::number(row)));
+        l.kode = item[0].toString();
+        l.nama = line.nama;
+        l.satuan = line.satuan.trimmed();
+        const QString nunit = item[1].toString();
+        const QString bunit = item[2].toString();
+        if (!sameText(l.satuan, nunit) && !sameText(l.satuan, bunit))
+            refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 / %5) !")
+                       .arg(l.satuan, QString::number(row), l.kode, nunit, bunit));
+        l.bigUnit = !sameText(l.satuan, nunit);
+        l.konversi = item[3].toDouble() > 0 ? item[3].toDouble() : 1.0;
+        l.base = l.bigUnit ? l.jumlah * l.konversi : l.jumlah;
+        const std::optional<Account> inventory = detailAccount(db, item[4].toString());
+        if (!inventory)
+            refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")
+                       .arg(l.kode, item[4].toString()));
+        l.inventory = *inventory;
+        c.subtotal += l.total;
+        c.lines.push_back(l);
+    }
+    if (doc.wholePurchase) checkAgainstPurchase(db, doc, c.lines, false);
+
+    // The totals worked out of the lines: the journal's debits (refund and
+    // rest) then equal its credits (goods, freight, VAT).
+    c.subtotal = cleanMoney(c.subtotal);
+    c.totals = cleanMoney(c.subtotal + c.biayaKirim + c.ppn);
+    c.sisa = cleanMoney(c.totals - c.jumlahBayar);
+    if (c.sisa == 0 && c.jumlahBayar != 0) c.jumlahBayar = c.totals;
+    if (moneyIsZero(c.subtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (c.sisa < 0) refuse(QStringLiteral("Sisa tidak boleh negatif !"), QStringLiteral("PESAN"));
+    const auto differs = [](const QString& shown, double computed) {
+        return !shown.trimmed().isEmpty() && !moneyEquals(*amountOf(shown), computed);
+    };
+    if (differs(doc.subtotal, c.subtotal) || differs(doc.totals, c.totals) || differs(doc.sisa, c.sisa))
+        refuse(
+            QStringLiteral("Total retur tidak sama dengan jumlah baris, biaya kirim dan PPN. "
+                           "Periksa kembali transaksi Anda !"));
+    if (c.sisa != 0 && choseNoPayable(doc)) refuse(purchaseReturnQuestion(), QStringLiteral("PESAN"));
+
+    // The refund's way.
+    const QString combo = doc.caraBayar.trimmed();
+    for (const char* way : {"Kas", "Bank", "BG"})
+        if (sameText(combo, QLatin1String(way))) c.caraBayar = QLatin1String(way);
+    if (c.jumlahBayar != 0) {
+        switch (doc.refund) {
+            case ReturnRefund::None: throw ValidationError(QStringLiteral("Pilih Cara Pembayaran"), QString());
+            case ReturnRefund::Kas: c.refund = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas")); break;
+            case ReturnRefund::Bank:
+                if (doc.bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
+                c.refund = detailAccount(db, doc.bank.perkiraan);
+                if (!c.refund)
+                    refuse(QStringLiteral("Perkiraan bank %1 (%2) tidak ada atau bukan perkiraan detail !")
+                               .arg(doc.bank.kode, doc.bank.perkiraan));
+                break;
+            case ReturnRefund::BG:
+                if (!doc.bg.confirmed) refuse(QStringLiteral("Data BG belum diisi !"));
+                if (!moneyEquals(roundMoney(doc.bg.jumlahBayar), roundMoney(c.jumlahBayar)))
+                    refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pengembalian (%2).\n"
+                                          "Isi ulang data BG !")
+                               .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(c.jumlahBayar)));
+                linkedDetail(db, QStringLiteral("bg"), QStringLiteral("BG Masuk"));
+                break;
+        }
+    }
+
+    const QVariantList supplier =
+        db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
+    if (supplier.isEmpty())
+        refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
+    const std::optional<Account> supplierAccount = detailAccount(db, supplier[1].toString());
+    if (!supplierAccount && (c.sisa != 0 || doc.refund == ReturnRefund::Kas || doc.refund == ReturnRefund::Bank))
+        refuse(QStringLiteral("Perkiraan hutang pemasok %1 (%2) tidak ada atau bukan perkiraan detail !")
+                   .arg(supplier[0].toString(), supplier[1].toString()));
+    if (supplierAccount) c.supplier = *supplierAccount;
+
+    // The payable chosen to be cut: still open, this supplier's, and not
+    // smaller than the rest.
+    if (c.sisa != 0 && !newNegativePayable(doc)) {
+        const std::optional<OpenItemNow> payable = readOpenItem(db, OpenItemSide::Payable, doc.hutang);
+        if (!payable || !payable->open || !sameText(payable->partyCode, doc.kodePemasok))
+            refuse(QStringLiteral("Hutang %1 sudah tidak terbuka untuk pemasok ini. Pilih hutang lagi !")
+                       .arg(doc.hutang.trimmed()));
+        const QString refusal = openItemRefusal(OpenItemSide::Payable, payable->item.sisa, c.sisa);
+        if (!refusal.isEmpty()) refuse(refusal, QString());
+    }
+    if (c.biayaKirim != 0) linkedDetail(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
+    if (c.ppn != 0) linkedDetail(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    return c;
+}
+
+void addLine(JournalWriter& journal, const Account& account, double debet, double kredit) {
+    if (moneyIsZero(debet) && moneyIsZero(kredit)) return;
+    journal.add({account.perkiraan, account.deskripsi, debet, kredit});
+}
+
+// The cash or bank voucher of a refund: money in from the supplier. The
+// return's own journal carries its debit, so the voucher posts none.
+QString writeRefundVoucher(Database& db, const CheckedReturn& c, const QString& nomor) {
+    const PurchaseReturnDocument& doc = *c.doc;
+    VoucherEntry entry;
+    const bool bank = doc.refund == ReturnRefund::Bank;
+    entry.kind = bank ? VoucherKind::BankIn : VoucherKind::CashIn;
+    entry.tanggal = doc.tanggal;
+    entry.noRef = nomor;
+    entry.keterangan = doc.keterangan;
+    entry.perkiraan = c.refund->perkiraan;
+    entry.deskripsi = c.refund->deskripsi;
+    if (bank) {
+        entry.kodeBank = doc.bank.kode;
+        entry.namaBank = doc.bank.nama;
+    }
+    entry.lines.push_back({c.supplier.perkiraan, c.supplier.deskripsi, c.jumlahBayar});
+    entry.userId = c.userId;
+    entry.postJournal = false;
+    return writeVoucher(db, entry).nomor;
+}
+
+// The chosen payable cut by the rest: a "PY" payment of the rest, the
+// payable read again inside the transaction.
+QString cutPayable(Database& db, const CheckedReturn& c, const QString& nomor, const QString& bgNo) {
+    const PurchaseReturnDocument& doc = *c.doc;
+    const std::optional<OpenItemNow> payable = readOpenItem(db, OpenItemSide::Payable, doc.hutang);
+    if (!payable || !payable->open || !sameText(payable->partyCode, doc.kodePemasok) ||
+        !openItemRefusal(OpenItemSide::Payable, payable->item.sisa, c.sisa).isEmpty())
+        throw RuleError(QStringLiteral("Hutang %1 sudah dibayar atau sisanya berubah. Pilih hutang lagi !")
+                            .arg(doc.hutang.trimmed()),
+                        QStringLiteral("Pesan"));
+    const QString day = isoDate(doc.tanggal);
+    const QString py = allocateDocNumber(
+        db, QStringLiteral("PY"),
+        [&db](const QString& n) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM bhutang WHERE nomor = ?"), {n}).toInt() > 0;
+        },
+        c.userId);
+    const QString keterangan = QStringLiteral("retur- ") + nomor;
+    const QString cara = c.caraBayar.isEmpty() ? QStringLiteral("Kas") : c.caraBayar;
+    const QVariant none(QMetaType(QMetaType::QString));
+    db.run(QStringLiteral("INSERT INTO bhutang (nomor, tanggal, kode_pemasok, pemasok, jumlah, cara_bayar, kode_bank, "
+                          "no_bg, keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {py, day, doc.kodePemasok.trimmed(), doc.namaPemasok, c.sisa, cara,
+            doc.refund == ReturnRefund::Bank ? QVariant(doc.bank.kode) : none,
+            doc.refund == ReturnRefund::BG ? QVariant(bgNo) : none, keterangan});
+    const double before = payable->item.sisa;
+    double after = before - c.sisa;
+    const bool settled = moneyIsZero(after);
+    if (settled) after = 0;
+    db.run(QStringLiteral("INSERT INTO dbhutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_pt, "
+                          "tanggal_py) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+           {py, payable->item.noRef, keterangan, c.sisa, before, after, payable->item.tanggal, day});
+    // Relative to the stored row; "l" once nothing is left.
+    db.run(QStringLiteral("UPDATE hutang SET debet = debet + ?, sisa = CASE WHEN ? = 1 THEN 0 ELSE sisa - ? END, "
+                          "Status = CASE WHEN ? = 1 THEN 'l' ELSE Status END WHERE nomor = ?"),
+           {c.sisa, settled ? 1 : 0, c.sisa, settled ? 1 : 0, payable->item.nomor});
+    return py;
+}
+
+// The rest as a new negative payable: no due date and no history line.
+QString writeNegativePayable(Database& db, const CheckedReturn& c, const QString& nomor) {
+    const PurchaseReturnDocument& doc = *c.doc;
+    const QString pn = allocateDocNumber(
+        db, QStringLiteral("PN"),
+        [&db](const QString& n) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM hutang WHERE nomor = ?"), {n}).toInt() > 0;
+        },
+        c.userId);
+    db.run(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
+                          "kredit, debet, sisa, jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, NULL, 'b')"),
+           {pn, isoDate(doc.tanggal), doc.kodePemasok.trimmed(), doc.namaPemasok, nomor, doc.keterangan, -c.sisa,
+            -c.sisa});
+    return pn;
+}
+
+SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
+    const PurchaseReturnDocument& doc = *c.doc;
+    SavedPurchaseReturn saved;
+    saved.subtotal = c.subtotal;
+    saved.biayaKirim = c.biayaKirim;
+    saved.ppn = c.ppn;
+    saved.totals = c.totals;
+    saved.jumlahBayar = c.jumlahBayar;
+    saved.sisa = c.sisa;
+
+    saved.nomor = allocateDocNumber(
+        db, QStringLiteral("PR"),
+        [&db](const QString& n) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM hrbeli WHERE nomor = ?"), {n}).toInt() > 0;
+        },
+        c.userId);
+    saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
+
+    if (db.execAffected(QStringLiteral("UPDATE pemasok SET Status = 'p' WHERE kode = ?"), {doc.kodePemasok.trimmed()}) <
+        1)
+        throw RuleError(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
+    // The purchase lines' rests as they stand now.
+    if (doc.wholePurchase) checkAgainstPurchase(db, doc, c.lines, true);
+
+    JournalHeader header;
+    header.tanggal = doc.tanggal;
+    header.noRef = saved.nomor;
+    header.keterangan = doc.keterangan;
+    header.jumlah = c.totals;
+    header.kode = journal_kind::Purchase;
+    header.userId = c.userId;
+    JournalWriter journal(db, header, LineMerge::Never);
+    saved.journal = journal.nomor();
+
+    // The refund.
+    QString bgNo;
+    if (c.jumlahBayar != 0) {
+        if (doc.refund == ReturnRefund::BG) {
+            BgStep step;
+            step.direction = BgDirection::Receive;
+            step.amount = c.jumlahBayar;
+            step.tanggal = doc.tanggal;
+            step.noRef = saved.nomor;
+            // A BG from a supplier names it in both party pairs.
+            step.kodePelanggan = doc.kodePemasok.trimmed();
+            step.pelanggan = doc.namaPemasok;
+            step.kodePemasok = doc.kodePemasok.trimmed();
+            step.pemasok = doc.namaPemasok;
+            step.userId = c.userId;
+            saved.bg = postBgStep(db, journal, doc.bg, step).nomor;
+            bgNo = doc.bg.noBg;
+        } else {
+            addLine(journal, *c.refund, c.jumlahBayar, 0);
+            saved.voucher = writeRefundVoucher(db, c, saved.nomor);
+        }
+    }
+    // The rest: the supplier's account, and the payable it cuts or becomes.
+    if (c.sisa != 0) {
+        addLine(journal, c.supplier, c.sisa, 0);
+        if (newNegativePayable(doc)) {
+            saved.hutang = writeNegativePayable(db, c, saved.nomor);
+        } else {
+            saved.pembayaran = cutPayable(db, c, saved.nomor, bgNo);
+            saved.hutang = doc.hutang.trimmed();
+        }
+    }
+    // The goods per inventory account, in the order the accounts first come.
+    std::vector<std::pair<Account, double>> goods;
+    for (const CheckedLine& line : c.lines) {
+        auto it = std::find_if(goods.begin(), goods.end(), [&line](const auto& g) {
+            return sameText(g.first.perkiraan, line.inventory.perkiraan);
+        });
+        if (it == goods.end())
+            goods.push_back({line.inventory, line.total});
+        else
+            it->second += line.total;
+    }
+    for (const auto& [account, amount] : goods) {
+        if (amount < 0)
+            addLine(journal, account, -amount, 0);
+        else
+            addLine(journal, account, 0, amount);
+    }
+    if (c.biayaKirim != 0)
+        addLine(journal, linkedDetail(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian")),
+                c.biayaKirim < 0 ? -c.biayaKirim : 0, c.biayaKirim > 0 ? c.biayaKirim : 0);
+    if (c.ppn != 0)
+        addLine(journal, linkedDetail(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian")),
+                c.ppn < 0 ? -c.ppn : 0, c.ppn > 0 ? c.ppn : 0);
+    journal.finish();
+
+    // The document.
+    const QString day = isoDate(doc.tanggal);
+    const QVariant none(QMetaType(QMetaType::QString));
+    db.run(QStringLiteral("INSERT INTO hrbeli (nomor, tanggal, no_trans, keterangan, kode_pemasok, pemasok, "
+                          "cara_bayar, total, biaya_kirim, ppn, totals) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {saved.nomor, day, doc.wholePurchase ? doc.noPembelian.trimmed() : QStringLiteral("-"), doc.keterangan,
+            doc.kodePemasok.trimmed(), doc.namaPemasok, c.caraBayar.isEmpty() ? none : QVariant(c.caraBayar),
+            c.subtotal, c.biayaKirim, c.ppn, c.totals});
+
+    for (const CheckedLine& line : c.lines) {
+        if (!isZeroQuantity(line.jumlah))
+            db.run(QStringLiteral("INSERT INTO drbeli (nomor, kode, nama, jumlah, satuan, harga, total) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                   {saved.nomor, line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total});
+
+        const QVariantList item =
+            db.firstRow(QStringLiteral("SELECT nunit, bunit FROM barang WHERE kode = ?"), {line.kode});
+        if (item.isEmpty()) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(line.kode));
+        if (doc.wholePurchase) {
+            const std::optional<PurchaseLineNow> source =
+                readPurchaseLine(db, doc.noPembelian.trimmed(), line.purchaseLine, line.kode);
+            if (!source) throw RuleError(QStringLiteral("Baris pembelian %1 tidak ditemukan !").arg(line.kode));
+            ReturnTracking t = source->tracking;
+            if (trackReturn(t, line.jumlah, line.bigUnit, item[0].toString(), item[1].toString(), line.konversi))
+                db.run(QStringLiteral("UPDATE dpembelian SET jml_kembali = ?, satuan2 = ?, sisa = ?, satuan3 = ?, "
+                                      "harga = ? WHERE id = ?"),
+                       {t.jmlKembali, t.satuan2, t.sisa, t.satuan3, t.harga, source->id});
+        }
+
+        StockMovement movement;
+        movement.kode = line.kode;
+        movement.tanggal = doc.tanggal;
+        movement.noRef = saved.nomor;
+        movement.party = doc.namaPemasok;
+        movement.quantity = line.jumlah;
+        movement.bigUnit = line.bigUnit;
+        movement.price = line.harga;
+        movement.direction = StockDirection::Out;
+        moveStock(db, movement, StockPlace::Warehouse);
+
+        // The item as this transaction holds it after the movement.
+        const QVariantList now = db.firstRow(
+            QStringLiteral("SELECT hpp, jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ?"), {line.kode});
+        const double hpp = now[0].toDouble();
+        const double stockAfter = now[1].toDouble() + now[2].toDouble();
+        db.run(QStringLiteral("UPDATE barang SET keluar = keluar + ?, jumlah_beli = jumlah_beli - ?, "
+                              "total_beli = total_beli - ?, hpp = ? WHERE kode = ?"),
+               {line.base, line.base, line.total, costAfterReturn(hpp, stockAfter, line.base, line.total), line.kode});
+    }
+    return saved;
+}
+
+}  // namespace
+
+QString purchaseReturnQuestion() {
+    return QStringLiteral(
+        "       Jika sisa pembayaran tidak digabungkan dengan\n"
+        " hutang yang lain, maka akan disimpan dalam jumlah negatif ! ");
+}
+
+bool purchaseReturnAsks(Database& db, const PurchaseReturnDocument& doc) {
+    checkHead(db, doc);
+    if (!choseNoPayable(doc)) return false;
+    const std::optional<double> rest = amountOf(doc.sisa);
+    return !rest || !moneyIsZero(*rest);
+}
+
+void checkPurchaseReturn(Database& db, const PurchaseReturnDocument& doc) { check(db, doc); }
+
+SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocument& doc) {
+    CheckedReturn checked = check(db, doc);
+    try {
+        LockedSave save(db);  // held elsewhere: its own warning, nothing written
+        SavedPurchaseReturn saved;
+        try {
+            saved = write(save.db(), checked);
+        } catch (const StorageError&) {
+            throw;
+        } catch (const AppError& e) {
+            throw RuleError(failureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
+        }
+        save.commit();
+        return saved;
+    } catch (const StorageError& e) {
+        throw StorageError(failureText(), e.sqlError());
+    }
+}
+
+bool trackReturn(ReturnTracking& t, double q, bool returnedBig, const QString& nunit, const QString& bunit,
+                 double konversi) {
+    const double k = konversi > 0 ? konversi : 1.0;
+    const bool boughtSmall = sameText(t.satuan, nunit);
+    const bool boughtBig = !boughtSmall && sameText(t.satuan, bunit);
+    const bool nothingYet = isZeroQuantity(t.jmlKembali);
+    const bool countedSmall = sameText(t.satuan2, nunit);
+    const bool countedBig = !countedSmall && sameText(t.satuan2, bunit);
+    const auto toSmallUnits = [&] {
+        t.satuan2 = nunit;
+        t.satuan3 = nunit;
+        t.harga = t.harga / k;
+    };
+    if (!returnedBig && boughtSmall) {
+        t.jmlKembali += q;
+        t.sisa = t.jumlah - t.jmlKembali;
+    } else if (!returnedBig && boughtBig) {
+        if (nothingYet) {
+            t.jmlKembali = q;
+            toSmallUnits();
+        } else if (countedSmall) {
+            t.jmlKembali += q;
+        } else if (countedBig) {
+            t.jmlKembali = k * t.jmlKembali + q;
+            toSmallUnits();
+        } else {
+            return false;
+        }
+        t.sisa = k * t.jumlah - t.jmlKembali;
+    } else if (returnedBig && boughtBig) {
+        if (nothingYet) {
+            t.jmlKembali = q;
+            t.sisa = t.jumlah - t.jmlKembali;
+        } else if (countedBig) {
+            t.jmlKembali += q;
+            t.sisa = t.jumlah - t.jmlKembali;
+        } else if (countedSmall) {
+            t.jmlKembali += k * q;
+            t.sisa = k * t.jumlah - t.jmlKembali;
+        } else {
+            return false;
+        }
+    } else if (returnedBig && boughtSmall && countedSmall) {
+        t.jmlKembali += k * q;
+        t.sisa = t.jumlah - t.jmlKembali;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+double costAfterReturn(double hpp, double stockAfter, double base, double total) {
+    if (stockAfter <= 0) return hpp;
+    const double result = ((stockAfter + base) * hpp - total) / stockAfter;
+    if (!std::isfinite(result) || result < 0) return hpp;
+    return result;
+}
+
+std::vector<StockCheckResult> checkWarehouseStock(Database& db, const std::vector<StockCheckLine>& lines,
+                                                  StockCheckKind kind) {
+    std::vector<StockCheckResult> results;
+    for (const StockCheckLine& line : lines) {
+        const QVariantList item =
+            db.firstRow(QStringLiteral("SELECT kode, nunit, bunit, konversi, jumlah_akhir FROM barang WHERE kode = ?"),
+                        {line.kode.trimmed()});
+        if (line.kode.trimmed().isEmpty() || item.isEmpty()) continue;
+        double factor = 0;
+        if (sameText(line.satuan, item[1].toString()))
+            factor = 1;
+        else if (sameText(line.satuan, item[2].toString()))
+            factor = item[3].toDouble();
+        else
+            continue;
+        const QString kode = item[0].toString();
+        auto it = std::find_if(results.begin(), results.end(),
+                               [&kode](const StockCheckResult& r) { return sameText(r.kode, kode); });
+        if (it == results.end()) {
+            results.push_back({kode, line.nama, 0, item[4].toDouble(), false});
+            it = std::prev(results.end());
+        }
+        it->needed += factor * line.jumlah;
+    }
+    for (StockCheckResult& r : results) {
+        // Quantities compared to a millionth of a unit.
+        r.shortage = kind == StockCheckKind::Return ? r.needed > r.warehouse + 1e-6 : r.warehouse + r.needed < -1e-6;
+    }
+    return results;
+}
+
+}  // namespace bx

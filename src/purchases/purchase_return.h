@@ -1,0 +1,160 @@
+#pragma once
+// The purchase return: goods sent back to a supplier from the return frame,
+// written whole or not at all. The frame reads its boxes and grid into a
+// PurchaseReturnDocument and calls savePurchaseReturn; every check runs before
+// the save lock, then in one locked transaction the save allocates the "PR"
+// number, marks the supplier used, posts the journal "pb" (the refund by
+// cash, bank or BG and the supplier's debit for the rest, against the goods
+// per inventory account, freight and VAT), writes the refund's cash or bank
+// voucher or BG register row, cuts the chosen payable (a "PY" payment) or
+// adds a negative payable, writes the return, tracks what was returned on the
+// purchase lines of a whole-purchase return, and takes the goods out of the
+// warehouse with a stock-card row per line and the item's new average cost.
+//
+//   if (purchaseReturnAsks(db, doc)) { if (!askYesNo(...)) return; doc.hutang = "t"; }
+//   SavedPurchaseReturn saved = savePurchaseReturn(db, doc);
+#include "cashbank/banks.h"
+#include "cashbank/bg_step.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+// `optkas1`, `optbank1`, `Optbg1`; None when no option is chosen.
+enum class ReturnRefund { None, Kas, Bank, BG };
+
+// One grid row (columns 1 to 6) as the grid shows it.
+struct PurchaseReturnLine {
+    QString kode;
+    QString nama;
+    QString jumlah;  // quantity in `satuan`
+    QString satuan;  // the item's `nunit` or `bunit`
+    QString harga;   // price per `satuan`
+    QString total;   // line total
+    // A whole-purchase return: the `dpembelian` line (its `id`) the row came
+    // from; 0 for a row typed by hand.
+    qint64 purchaseLine = 0;
+};
+
+struct PurchaseReturnDocument {
+    QString nomor;               // `txtnomor1`: the number the frame shows (a proposal)
+    QDate tanggal;               // `Text21`
+    QString kodePemasok;         // `txtkode1`
+    QString namaPemasok;         // `txtnama1`
+    QString keterangan;          // `txtket1`
+    bool wholePurchase = false;  // `Check1`
+    QString noPembelian;         // `Text51`: the purchase returned whole
+
+    // The totals boxes as shown; the save works them out of the lines again.
+    QString subtotal;     // `txttotal1`
+    QString biayaKirim;   // `txtbiaya1`
+    QString ppn;          // `txtppn1`
+    QString totals;       // `totals1`
+    QString jumlahBayar;  // `tjumlahR`: refunded now
+    QString sisa;         // `txtsisaR`: the rest
+
+    // `txthutangR`: empty (nothing decided), "t" (the rest becomes a new
+    // negative payable) or the number of the payable chosen to be cut.
+    QString hutang;
+
+    QString caraBayar;  // `Combo2` as shown
+    ReturnRefund refund = ReturnRefund::None;
+    ChosenBank bank;  // the frame's own bank (`optbank1`)
+    BgDraft bg;       // the frame's own BG dialog data (`Optbg1`)
+
+    std::vector<PurchaseReturnLine> lines;  // filled rows in order
+    QString userId;                         // empty: the logged-in user
+};
+
+struct SavedPurchaseReturn {
+    QString nomor;            // "PR..." as stored
+    bool renumbered = false;  // differs from the number the frame showed
+    QString journal;          // the "GL" number of the journal
+    QString voucher;          // "KM"/"BM" voucher of a cash or bank refund
+    QString bg;               // the "GM" register row of a BG refund
+    QString pembayaran;       // the "PY" payment that cut the chosen payable
+    QString hutang;           // the payable cut, or the new negative "PN"
+    double subtotal = 0;
+    double biayaKirim = 0;
+    double ppn = 0;
+    double totals = 0;
+    double jumlahBayar = 0;
+    double sisa = 0;
+};
+
+// The question the frame asks before it saves, when the rest is not 0 and no
+// payable was chosen: "       Jika sisa pembayaran tidak digabungkan dengan"
+// and " hutang yang lain, maka akan disimpan dalam jumlah negatif ! " (title
+// "PESAN"). Yes sets `hutang` to "t"; No saves nothing.
+QString purchaseReturnQuestion();
+
+// The refusals that come before that question (the right to returns, the
+// data the frame must hold): ValidationError, nothing written. True when the
+// frame must ask the question.
+bool purchaseReturnAsks(Database& db, const PurchaseReturnDocument& doc);
+
+// Every refusal before the lock, in order; ValidationError with the message
+// the frame shows, nothing written.
+void checkPurchaseReturn(Database& db, const PurchaseReturnDocument& doc);
+
+// Saves the return. Refusals: ValidationError (nothing written, the lock
+// untouched); the lock held elsewhere: RuleError with the lock's warning. A
+// failure after the lock (the chosen payable settled meanwhile, a line
+// returned meanwhile, an item or account gone) rolls everything back, frees
+// the lock and is thrown as RuleError with the save's failure text and its
+// cause.
+SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocument& doc);
+
+// What one purchase line records of its returns (`dpembelian`): bought
+// `jumlah` in `satuan`, returned so far `jmlKembali` in `satuan2`, still
+// returnable `sisa` in `satuan3` at `harga` per `satuan3`.
+struct ReturnTracking {
+    double jumlah = 0;
+    QString satuan;
+    double jmlKembali = 0;
+    QString satuan2;
+    double sisa = 0;
+    QString satuan3;
+    double harga = 0;
+};
+
+// Records `q` returned in the item's big unit (`returnedBig`) or small unit
+// on the line. A big-unit line returned in small units is counted in small
+// units from then on, its price per small unit. Returns false (nothing
+// changed) for a combination of units that has no rule.
+bool trackReturn(ReturnTracking& line, double q, bool returnedBig, const QString& nunit, const QString& bunit,
+                 double konversi);
+
+// The moving-average cost after a return of `base` small units worth `total`
+// when `stockAfter` small units are left: ((S + b) x hpp - T) / S. The cost
+// stays when nothing is left (S <= 0) or the result would be below 0.
+double costAfterReturn(double hpp, double stockAfter, double base, double total);
+
+// The stock checks of the return (`Cekjumlah2`) and of a purchase adjustment
+// (`cekjumlah`): one result per item, in the order its first line comes, the
+// quantities of all its lines added up in small units (a line in a unit that
+// is neither of the item's is passed over; an unknown item too). A return is
+// short when it takes out more than the warehouse holds; an adjustment when
+// the warehouse would go below 0.
+enum class StockCheckKind { Adjustment, Return };
+struct StockCheckLine {
+    QString kode;
+    QString nama;
+    double jumlah = 0;
+    QString satuan;
+};
+struct StockCheckResult {
+    QString kode;
+    QString nama;       // the first line's name
+    double needed = 0;  // small units the lines move (out for a return)
+    double warehouse = 0;
+    bool shortage = false;
+};
+std::vector<StockCheckResult> checkWarehouseStock(Database& db, const std::vector<StockCheckLine>& lines,
+                                                  StockCheckKind kind);
+
+}  // namespace bx

@@ -1,0 +1,127 @@
+// The sample company's purchase return: the SQL text of the sample writes
+// exactly what the return save writes for the same return, and the books
+// still agree afterwards.
+#include "purchases/purchase_return.h"
+#include "support/test_db.h"
+
+#include "core/login_state.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+
+#include <QFile>
+#include <QSqlRecord>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+void runSample(Database& db, const char* name) {
+    QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + QLatin1String(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    db.execScript(QString::fromUtf8(f.readAll()));
+}
+
+void runUpToPurchases(Database& db) {
+    for (const char* name : {"01_core.sql", "02_ledger.sql", "03_orders.sql", "04_ledger_history.sql",
+                             "04_masterdata.sql", "05_cashbank.sql", "05_ledger_reconcile_budget.sql", "06_bg.sql",
+                             "06_users.sql", "07_purchsave.sql", "08_purchlist.sql"})
+        runSample(db, name);
+}
+
+std::vector<QStringList> dump(Database& db, const QString& sql) {
+    std::vector<QStringList> out;
+    db.eachRow(sql, {}, [&out](const QSqlQuery& q) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QVariant v = q.value(i);
+            const bool number =
+                v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+            row << (number ? QString::number(v.toDouble(), 'f', 6) : v.toString());
+        }
+        out.push_back(row);
+    });
+    return out;
+}
+
+}  // namespace
+
+TEST(SamplePurchaseReturn, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
+    MessageRecorder messages;
+    TestDb bySample;
+    runUpToPurchases(bySample.db());
+    runSample(bySample.db(), "08_purchreturn.sql");
+
+    TestDb bySave;
+    runUpToPurchases(bySave.db());
+    {
+        resetLoginState();
+        loginState().userId = QStringLiteral("SR");
+        clock::FixedClock day(QDate(2026, 12, 13));
+        Database& db = bySave.db();
+        PurchaseReturnDocument doc;
+        doc.tanggal = QDate(2026, 12, 13);
+        doc.kodePemasok = QStringLiteral("S001");
+        doc.namaPemasok = QStringLiteral("PT Indo Sukses Makmur");
+        doc.keterangan = QStringLiteral("Pengembalian barang");
+        doc.wholePurchase = true;
+        doc.noPembelian = QStringLiteral("PT1226SR0002");
+        const qint64 id =
+            db.scalar(QStringLiteral("SELECT id FROM dpembelian WHERE nomor = 'PT1226SR0002'")).toLongLong();
+        doc.lines = {{QStringLiteral("MYK-001"), QStringLiteral("Minyak Goreng Bimoli 2 L"), QStringLiteral("1"),
+                      QStringLiteral("DUS"), formatStandard(198000), formatStandard(198000), id}};
+        doc.subtotal = formatStandard(198000);
+        doc.biayaKirim = formatStandard(0);
+        doc.ppn = formatStandard(19800);
+        doc.totals = formatStandard(217800);
+        doc.jumlahBayar = formatStandard(17800);
+        doc.sisa = formatStandard(200000);
+        doc.hutang = QStringLiteral("PN1226SR0002");
+        doc.caraBayar = QStringLiteral("Kas");
+        doc.refund = ReturnRefund::Kas;
+        const SavedPurchaseReturn saved = savePurchaseReturn(db, doc);
+        EXPECT_EQ(saved.nomor, QStringLiteral("PR1226SR0001"));
+        resetLoginState();
+    }
+
+    const QString queries[] = {
+        "SELECT nomor, tanggal, no_ref, keterangan, jumlah, kode, status FROM hjurnal ORDER BY nomor",
+        "SELECT nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid FROM djurnal WHERE nomor LIKE 'GL1226SR%' "
+        "ORDER BY id",
+        "SELECT perkiraan, debet1, kredit1, saldo1 FROM coa ORDER BY perkiraan",
+        "SELECT nomor, tanggal, no_trans, keterangan, kode_pemasok, pemasok, cara_bayar, total, biaya_kirim, ppn, "
+        "totals FROM hrbeli ORDER BY nomor",
+        "SELECT nomor, kode, nama, jumlah, satuan, harga, total FROM drbeli ORDER BY ID",
+        "SELECT nomor, kode, jumlah, satuan, harga, total, jml_kembali, sisa, satuan2, satuan3 FROM dpembelian "
+        "ORDER BY id",
+        "SELECT nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan, deskripsi FROM hkasbank "
+        "ORDER BY nomor",
+        "SELECT nomor, tanggal, perkiraan, deskripsi, debet, kredit FROM dkasbank ORDER BY nomor, id",
+        "SELECT nomor, tanggal, kode_pemasok, pemasok, jumlah, cara_bayar, kode_bank, no_bg, keterangan FROM bhutang "
+        "ORDER BY nomor",
+        "SELECT nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_pt, tanggal_py FROM dbhutang "
+        "ORDER BY nomor",
+        "SELECT nomor, kredit, debet, sisa, Status FROM hutang ORDER BY nomor",
+        "SELECT inv_code, tanggal, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total FROM keluar_masuk2 "
+        "ORDER BY id",
+        "SELECT kode, jumlah_akhir, jumlah_etalase, keluar, jumlah_beli, total_beli, hpp FROM barang ORDER BY kode",
+        "SELECT user_id, PR, GL, KM, PY, PN FROM hitung ORDER BY user_id",
+    };
+    for (const QString& sql : queries) {
+        SCOPED_TRACE(sql.toStdString());
+        const auto expected = dump(bySave.db(), sql);
+        const auto actual = dump(bySample.db(), sql);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(actual[i].join(QLatin1Char('|')).toStdString(), expected[i].join(QLatin1Char('|')).toStdString());
+    }
+
+    // The return's journal balances at its grand total, and the oil's stock
+    // is its last card row: 240 + 30 - 6.
+    Database& db = bySample.db();
+    EXPECT_EQ(dump(db, "SELECT sum(debet), sum(kredit) FROM djurnal WHERE nomor = 'GL1226SR0004'")[0],
+              (QStringList{"217800.000000", "217800.000000"}));
+    EXPECT_EQ(dump(db, "SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = 'MYK-001'")[0],
+              dump(db, "SELECT sisa FROM keluar_masuk2 WHERE inv_code = 'MYK-001' ORDER BY id DESC LIMIT 1")[0]);
+    EXPECT_EQ(dump(db, "SELECT sisa FROM keluar_masuk2 WHERE no_ref = 'PR1226SR0001'")[0], (QStringList{"264.000000"}));
+}

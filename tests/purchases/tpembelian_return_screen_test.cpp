@@ -1,0 +1,231 @@
+// The return frame of the purchase screen as a bookkeeper uses it: a whole
+// earlier purchase taken back (what is left of it, at its totals), part of it
+// refunded in cash and the rest cut from a payable chosen in "Daftar Hutang",
+// saved and printed; the question about a rest without a chosen payable;
+// "Potong Hutang" refusals; the warehouse stock check's messages.
+#include "core/login_state.h"
+#include "purchase_return_fixture.h"
+#include "purchases/ui/tpembelian.h"
+#include "receivables/ui/open_item_picker.h"
+
+#include "platform/ui/report_preview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+OpenItemPicker* openPicker() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<OpenItemPicker*>(w); p && p->isVisible()) return p;
+    return nullptr;
+}
+
+class TPembelianReturn : public PurchaseReturnTest {
+protected:
+    void SetUp() override {
+        PurchaseReturnTest::SetUp();
+        loginState().flag = QString(59, QLatin1Char('1'));
+        screen = new TPembelian(db());
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+        screen->chooseFrame(QStringLiteral("Retur Pembelian"));
+    }
+    void TearDown() override {
+        if (auto* open = report::ReportPreview::find(QStringLiteral("rbelireport"))) delete open;
+        if (OpenItemPicker* p = openPicker()) p->close();
+        delete screen;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PurchaseReturnTest::TearDown();
+    }
+    template <typename W = QLineEdit>
+    W* child(const char* name) {
+        W* w = screen->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* name) { return child(name)->text(); }
+    void type(const char* box, const QString& typed) {
+        QLineEdit* edit = child(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // A return line typed by code and quantity at the item's price.
+    void line(const QString& kode, const QString& jumlah) {
+        type("tkode1", kode);
+        type("txtjumlah1", jumlah);
+        QTest::keyClick(child("Text11"), Qt::Key_Return);
+        QTest::keyClick(child("beli1"), Qt::Key_Return);
+    }
+    void supplier() {
+        child("txtkode1")->setText(QStringLiteral("S01"));
+        child("txtnama1")->setText(QStringLiteral("PT Sumber Makmur"));
+        child("txtket1")->setText(QStringLiteral("Barang rusak"));
+    }
+    void click(const char* name) { child<QPushButton>(name)->click(); }
+    TPembelian* screen = nullptr;
+};
+
+// A purchase of 10 boxes of tea (24,000 a box) and 12 coffee (1,000), freight
+// 2,000 and VAT 5,100, of which 1 box was returned before: taken back whole,
+// the frame shows what is left, 9 boxes and 12 coffee = 228,000, and a grand
+// total of 228,000 + 2,000 + 5,100 = 235,100 (not the purchase's 259,100).
+// 35,100 refunded in cash, 200,000 cut from payable PN-A (rest 250,000).
+TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
+    const QString purchase = savePurchase(db(), purchaseOf({purchaseLine("B02", "Teh Celup", 10, "DUS", 24000),
+                                                            purchaseLine("K12", "Kopi Sachet", 12, "PCS", 1000)},
+                                                           2000, 5100, 259100))
+                                 .nomor;
+    const qint64 tea =
+        db().scalar(QStringLiteral("SELECT min(id) FROM dpembelian WHERE nomor = ?"), {purchase}).toLongLong();
+    PurchaseReturnDocument earlier = returnOf({returnLine("B02", "Teh Celup", 1, "DUS", 24000, tea)}, 24000);
+    earlier.wholePurchase = true;
+    earlier.noPembelian = purchase;
+    savePurchaseReturn(db(), earlier);
+    addPayable(db(), QStringLiteral("PN-A"), 150000);
+    addPayable(db(), QStringLiteral("PN-B"), 250000, QStringLiteral("PT0224A10003"));
+
+    screen->takeWholeReturn(purchase);
+    EXPECT_TRUE(child<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(text("Text51"), purchase);
+    EXPECT_EQ(text("Text8"), QStringLiteral("2"));
+    EXPECT_EQ(text("txtkode1"), QStringLiteral("S01"));
+    EXPECT_EQ(text("txtket1"), QStringLiteral("Pengembalian barang"));
+    EXPECT_EQ(text("txttotal1"), QStringLiteral("228,000.00"));
+    EXPECT_EQ(text("totals1"), QStringLiteral("235,100.00"));
+    EXPECT_EQ(text("txtsisaR"), QStringLiteral("235,100.00"));
+    EXPECT_FALSE(child("tkode1")->isEnabled());  // the lines are the purchase's
+
+    type("tjumlahR", QStringLiteral("35100"));
+    EXPECT_EQ(text("txtsisaR"), QStringLiteral("200,000.00"));
+    ASSERT_TRUE(child<QPushButton>("cmdhutangR")->isEnabled());
+    click("cmdhutangR");
+    EXPECT_EQ(text("txthutangR"), QStringLiteral("t"));
+    OpenItemPicker* picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->objectName(), QStringLiteral("Dhutang"));
+    // PN-A's 150,000 is below the rest: refused; PN-B is taken.
+    QTest::keyClick(picker->grid(), Qt::Key_Return);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("tidak boleh lebih kecil")));
+    QTest::keyClick(picker->grid(), Qt::Key_Down);
+    QTest::keyClick(picker->grid(), Qt::Key_Return);
+    EXPECT_EQ(text("txthutangR"), QStringLiteral("PN-B"));
+    EXPECT_EQ(text("hNoref"), QStringLiteral("PT0224A10003"));
+    EXPECT_FALSE(child<QPushButton>("Command6")->isVisible());
+
+    messages.clear();
+    click("cmdsimpan1");
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_TRUE(messages.questions().empty());
+    const QString nomor = text("txtnomor1");
+    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT no_trans, totals FROM hrbeli WHERE nomor = ?"), {nomor}),
+              (QVariantList{purchase, 235100.0}));
+    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = 'PN-B'")),
+              (QVariantList{50000.0, "b"}));
+    // The whole purchase's tea line: 1 + 9 boxes returned, nothing left.
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT sisa FROM dpembelian WHERE id = ?"), {tea}).toDouble(), 0);
+    expectRunningTotalsMatchLines(db(), kLaba);
+    EXPECT_FALSE(child<QPushButton>("cmdsimpan1")->isEnabled());
+    ASSERT_TRUE(child<QPushButton>("cmdcetak1")->isEnabled());
+    click("cmdcetak1");
+    auto* preview = report::ReportPreview::find(QStringLiteral("rbelireport"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->documentTitle().contains(nomor));
+
+    // "Transaksi Baru": the frame ready for a free return again.
+    click("cmdbaru1");
+    EXPECT_EQ(text("txtppn1"), QStringLiteral("0.00"));  // not the last return's 5,100
+    EXPECT_EQ(text("totals1"), QStringLiteral("0"));
+    EXPECT_FALSE(child<QCheckBox>("Check1")->isChecked());
+    EXPECT_TRUE(child("tkode1")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("Command6")->isVisible());
+    EXPECT_FALSE(child<QPushButton>("cmdcetak1")->isEnabled());
+}
+
+// A line of an item without a purchase price is worth nothing: missing data.
+TEST_F(TPembelianReturn, AReturnWorthNothingIsMissingData) {
+    supplier();
+    line(QStringLiteral("R01"), QStringLiteral("3"));
+    ASSERT_EQ(screen->returnDocument().lines.size(), 1u);
+    EXPECT_EQ(text("txttotal1"), QStringLiteral("0.00"));
+    click("cmdsimpan1");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
+}
+
+TEST_F(TPembelianReturn, TheQuestionAboutTheRest) {
+    db().exec(QStringLiteral("UPDATE barang SET harga_beli = 1000 WHERE kode = 'R01'"));
+    supplier();
+    line(QStringLiteral("R01"), QStringLiteral("5"));
+    ASSERT_EQ(text("txtsisaR"), QStringLiteral("5,000.00"));
+    messages.answerNext(Answer::No);
+    click("cmdsimpan1");
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions()[0].text, purchaseReturnQuestion());
+    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("PESAN"));
+    EXPECT_EQ(rowCount(db(), "hrbeli"), 0);
+    EXPECT_TRUE(text("txthutangR").isEmpty());
+
+    messages.answerNext(Answer::Yes);
+    click("cmdsimpan1");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT sisa, no_ref FROM hutang")),
+              (QVariantList{-5000.0, text("txtnomor1")}));
+}
+
+TEST_F(TPembelianReturn, PotongHutangRefusals) {
+    EXPECT_FALSE(child<QPushButton>("cmdhutangR")->isEnabled());  // nothing left to cut yet
+    click("Command6");
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Pilih pelanggan terlebih dahulu !"));
+    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    supplier();
+    click("Command6");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+    db().exec(QStringLiteral("UPDATE barang SET harga_beli = 1000 WHERE kode = 'R01'"));
+    line(QStringLiteral("R01"), QStringLiteral("5"));
+    click("Command6");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada hutang pada pemasok tersebut !"));
+    EXPECT_EQ(text("txthutangR"), QStringLiteral("t"));
+    EXPECT_EQ(openPicker(), nullptr);
+}
+
+// Two lines of one item, short only together; then the stock raised: the
+// check passes and its button goes.
+TEST_F(TPembelianReturn, TheStockCheckAddsUpAnItemsLines) {
+    db().exec(QStringLiteral("UPDATE barang SET harga_beli = 1000, jumlah_akhir = 25 WHERE kode = 'R01'"));
+    supplier();
+    line(QStringLiteral("R01"), QStringLiteral("16"));
+    line(QStringLiteral("K12"), QStringLiteral("1"));
+    line(QStringLiteral("R01"), QStringLiteral("10"));
+    messages.answerNext(Answer::Yes);
+    click("Cekjumlah2");
+    QStringList texts;
+    for (const Message& m : messages.messages()) texts << m.text;
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Jumlah stok Rokok Filter di gudang tidak mencukupi"),
+                                  QStringLiteral("Sebelum menyimpan, Anda harus melakukan transaksi untuk menambah "
+                                                 "jumlah stok barang yang kurang ! ")}));
+    EXPECT_EQ(messages.questions().size(), 1u);
+    EXPECT_TRUE(child<QPushButton>("Cekjumlah2")->isVisible());
+
+    db().exec(QStringLiteral("UPDATE barang SET jumlah_akhir = 26 WHERE kode = 'R01'"));
+    click("cmdbaru1");
+    supplier();
+    line(QStringLiteral("R01"), QStringLiteral("16"));
+    line(QStringLiteral("R01"), QStringLiteral("10"));
+    messages.clear();
+    click("Cekjumlah2");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"));
+    EXPECT_FALSE(child<QPushButton>("Cekjumlah2")->isVisible());
+}
+
+}  // namespace
