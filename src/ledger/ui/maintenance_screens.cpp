@@ -1,5 +1,7 @@
 #include "ledger/ui/maintenance_screens.h"
 
+#include "ledger/ui/konsolidasi.h"
+
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/ui/backup_screens.h"
@@ -262,6 +264,7 @@ void registerMaintenanceScreens(Database& db) {
     registerScreen(QStringLiteral("HapusJurnal"), [&db] { return new HapusJurnal(db); });
     registerScreen(QStringLiteral("Optimasi3"), [&db] { return new Optimasi3(db); });
     registerScreen(QStringLiteral("Pembetulan"), [&db] { return new Pembetulan(db); });
+    registerScreen(QStringLiteral("Konsolidasi"), [&db] { return new Konsolidasi(db); });
 }
 
 }  // namespace bx
