@@ -10,6 +10,9 @@
 #include "platform/format.h"
 #include "purchases/purchase_save.h"
 
+#include <algorithm>
+#include <map>
+
 namespace bx::test {
 
 inline const QString kPersediaan = QStringLiteral("01.1401");
@@ -85,6 +88,63 @@ inline PurchaseDocument purchaseOf(std::vector<PurchaseLine> lines, double biaya
     doc.lines = std::move(lines);
     fillTotals(doc, biayaKirim, ppn, bayar);
     return doc;
+}
+
+// The books after any series of purchases, orders and receipts:
+// - every journal balances and the running totals equal a replay of the
+//   lines (by each account's group, the profit account carrying the result);
+// - each item's stock equals its stock before the series (`stockBefore`)
+//   plus its stock-card movements; each item named in `expectedHpp` has that
+//   cost;
+// - each payable is its purchase's unpaid part, and only purchases with an
+//   unpaid part have one;
+// - each order's header agrees with its lines (`total` their sum, `totals`
+//   with the freight, `sisa2` = `totals` - `uang_muka2`), its down payment
+//   is the debit side of its own journal, and every advance row keeps
+//   `sisa` = `kredit` - `debet`.
+inline void expectPurchaseBooksAgree(Database& db, const std::map<QString, double>& stockBefore,
+                                     const std::map<QString, double>& expectedHpp = {}) {
+    for (const auto& [kode, before] : stockBefore) {
+        const double moved =
+            db.scalar(QStringLiteral("SELECT COALESCE(sum(masuk - keluar), 0) FROM keluar_masuk2 WHERE inv_code = ?"),
+                      {kode})
+                .toDouble();
+        const double stock =
+            db.scalar(QStringLiteral("SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = ?"), {kode})
+                .toDouble();
+        EXPECT_NEAR(stock, before + moved, 1e-6) << kode.toStdString();
+    }
+    for (const auto& [kode, hpp] : expectedHpp)
+        EXPECT_NEAR(db.scalar(QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"), {kode}).toDouble(), hpp,
+                    1e-6 * std::max(1.0, hpp))
+            << kode.toStdString();
+
+    db.eachRow(QStringLiteral("SELECT h.sisa, p.totals - p.uang_muka, p.hutang FROM hutang h "
+                              "JOIN hpembelian p ON p.nomor = h.no_ref"),
+               {}, [](const QSqlQuery& q) {
+                   EXPECT_NEAR(q.value(0).toDouble(), q.value(1).toDouble(), 0.005);
+                   EXPECT_NEAR(q.value(0).toDouble(), q.value(2).toDouble(), 1e-9);
+               });
+    EXPECT_EQ(rowCount(db, "hutang"),
+              db.scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE hutang <> 0")).toInt());
+
+    db.eachRow(QStringLiteral("SELECT h.no_po, h.total, h.biaya_kirim, h.totals, h.uang_muka2, h.sisa2, "
+                              "(SELECT COALESCE(sum(d.total), 0) FROM dorbeli d WHERE d.no_po = h.no_po), "
+                              "(SELECT COALESCE(sum(j.debet), 0) FROM djurnal j JOIN hjurnal hj ON hj.nomor = j.nomor "
+                              " WHERE hj.no_ref = h.no_po) FROM horbeli h"),
+               {}, [](const QSqlQuery& q) {
+                   const std::string order = q.value(0).toString().toStdString();
+                   EXPECT_NEAR(q.value(1).toDouble(), q.value(6).toDouble(), 0.005) << order;
+                   EXPECT_NEAR(q.value(3).toDouble(), q.value(1).toDouble() + q.value(2).toDouble(), 0.005) << order;
+                   EXPECT_NEAR(q.value(5).toDouble(), q.value(3).toDouble() - q.value(4).toDouble(), 0.005) << order;
+                   EXPECT_NEAR(q.value(7).toDouble(), q.value(4).toDouble(), 0.005) << order;
+               });
+    db.eachRow(QStringLiteral("SELECT no_ref, debet, kredit, sisa FROM jhutang"), {}, [](const QSqlQuery& q) {
+        EXPECT_NEAR(q.value(3).toDouble(), q.value(2).toDouble() - q.value(1).toDouble(), 1e-6)
+            << q.value(0).toString().toStdString();
+    });
+
+    expectRunningTotalsMatchLines(db, kLaba);
 }
 
 class PurchaseSaveTest : public BgTest {

@@ -684,27 +684,9 @@ TEST_F(PurchaseSaveTest, RandomSeriesKeepsTheBooksStockAndCostInvariants) {
             else if (m.stock > 0 && (m.hpp * on + base) / m.stock >= 0)
                 m.hpp = (m.hpp * on + base) / m.stock;
         }
-        for (const QString& kode : codes) {
-            const double moved =
-                db().scalar(QStringLiteral("SELECT COALESCE(sum(masuk - keluar), 0) FROM keluar_masuk2 "
-                                           "WHERE inv_code = ?"),
-                            {kode})
-                    .toDouble();
-            const double stock = itemValue(kode, "jumlah_akhir") + itemValue(kode, "jumlah_etalase");
-            EXPECT_NEAR(stock, stockBefore[kode] + moved, 1e-6) << kode.toStdString();
-            EXPECT_NEAR(itemValue(kode, "hpp"), model[kode].hpp, 1e-6 * std::max(1.0, model[kode].hpp))
-                << kode.toStdString();
-        }
-        // Each payable is its purchase's unpaid part.
-        db().eachRow(QStringLiteral("SELECT h.sisa, p.totals - p.uang_muka, p.hutang FROM hutang h "
-                                    "JOIN hpembelian p ON p.nomor = h.no_ref"),
-                     {}, [](const QSqlQuery& q) {
-                         EXPECT_NEAR(q.value(0).toDouble(), q.value(1).toDouble(), 0.005);
-                         EXPECT_NEAR(q.value(0).toDouble(), q.value(2).toDouble(), 1e-9);
-                     });
-        EXPECT_EQ(rowCount(db(), "hutang"),
-                  db().scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE hutang <> 0")).toInt());
-        expectRunningTotalsMatchLines(db(), kLaba);
+        std::map<QString, double> expectedHpp;
+        for (const QString& kode : codes) expectedHpp[kode] = model[kode].hpp;
+        expectPurchaseBooksAgree(db(), stockBefore, expectedHpp);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "sales/sale_save.h"
 
 #include <map>
+#include <vector>
 
 namespace bx::test {
 
@@ -45,6 +46,92 @@ inline void addSalesSetup(Database& db) {
     db.exec(insertItem,
             {QStringLiteral("B03"), QStringLiteral("Teh Lama"), QStringLiteral("Tidak Aktif"), QStringLiteral("PCS"),
              QStringLiteral("PCS"), 1.0, 900.0, 40.0, kPenjualan, QStringLiteral("Penjualan"), kHpp, kPersediaan});
+}
+
+// Each item's stock (warehouse plus shop window) by code: taken before a
+// series of saves, handed to expectSalesBooksAgree after it.
+inline std::map<QString, double> stockOf(Database& db) {
+    std::map<QString, double> stock;
+    db.eachRow(QStringLiteral("SELECT kode, jumlah_akhir + jumlah_etalase FROM barang"), {},
+               [&stock](const QSqlQuery& q) { stock[q.value(0).toString()] = q.value(1).toDouble(); });
+    return stock;
+}
+
+// The books of the sales side agree with themselves after any series of
+// saves (sales, orders, deliveries, returns):
+//   - every journal balances, its `jumlah` is the sum of its debits, and a
+//     cost-of-sales journal's total is the cost stored on its invoice;
+//   - each account's running totals replay its lines;
+//   - each invoice's totals are the sums of its lines, its receivable part is
+//     the grand total less what was paid, never below zero;
+//   - each item's stock is its opening stock plus its card's movements, its
+//     last card row shows that stock, and its quantity out is the card's;
+//   - each customer's open receivables are the unpaid parts of its sales, and
+//     each receivable's first line carries its amount.
+inline void expectSalesBooksAgree(Database& db, const std::map<QString, double>& openingStock) {
+    expectRunningTotalsMatchLines(db, kLaba);
+    struct Journal {
+        QString nomor, kode, noRef;
+        double jumlah;
+    };
+    std::vector<Journal> journals;
+    db.eachRow(QStringLiteral("SELECT nomor, kode, jumlah, no_ref FROM hjurnal"), {}, [&journals](const QSqlQuery& q) {
+        journals.push_back(
+            {q.value(0).toString(), q.value(1).toString(), q.value(3).toString(), q.value(2).toDouble()});
+    });
+    for (const Journal& j : journals) {
+        const QVariantList sides = db.firstRow(
+            QStringLiteral("SELECT COALESCE(sum(debet), 0), COALESCE(sum(kredit), 0) FROM djurnal WHERE nomor = ?"),
+            {j.nomor});
+        const double debit = sides[0].toDouble();
+        EXPECT_NEAR(debit, sides[1].toDouble(), 0.005) << j.nomor.toStdString();
+        EXPECT_NEAR(j.jumlah, debit, 1e-6) << j.nomor.toStdString();
+        if (j.kode == QLatin1String("hpp")) {
+            EXPECT_NEAR(db.scalar(QStringLiteral("SELECT hpp FROM hpenjualan WHERE nomor = ?"), {j.noRef}).toDouble(),
+                        debit, 1e-6);
+        }
+    }
+    db.eachRow(QStringLiteral("SELECT h.nomor, h.total, h.totals, h.biaya_kirim, h.ppn, h.uang_muka, h.piutang, "
+                              "(SELECT sum(d.total) FROM dpenjualan d WHERE d.nomor = h.nomor) FROM hpenjualan h"),
+               {}, [](const QSqlQuery& q) {
+                   EXPECT_NEAR(q.value(1).toDouble(), q.value(7).toDouble(), 1e-6);
+                   EXPECT_NEAR(q.value(2).toDouble(),
+                               q.value(1).toDouble() + q.value(3).toDouble() + q.value(4).toDouble(), 1e-6);
+                   EXPECT_NEAR(q.value(6).toDouble(), q.value(2).toDouble() - q.value(5).toDouble(), 1e-6);
+                   EXPECT_GE(q.value(6).toDouble(), 0.0);
+               });
+    for (const auto& [kode, before] : openingStock) {
+        const QVariantList moved =
+            db.firstRow(QStringLiteral("SELECT COALESCE(sum(masuk), 0), COALESCE(sum(keluar), 0) FROM keluar_masuk2 "
+                                       "WHERE inv_code = ?"),
+                        {kode});
+        const double now =
+            db.scalar(QStringLiteral("SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = ?"), {kode})
+                .toDouble();
+        EXPECT_NEAR(now, before + moved[0].toDouble() - moved[1].toDouble(), 1e-9) << kode.toStdString();
+        const QVariant last = db.scalar(
+            QStringLiteral("SELECT sisa FROM keluar_masuk2 WHERE inv_code = ? ORDER BY id DESC LIMIT 1"), {kode});
+        if (last.isValid()) {
+            EXPECT_NEAR(last.toDouble(), now, 1e-9) << kode.toStdString();
+        }
+        EXPECT_NEAR(db.scalar(QStringLiteral("SELECT keluar FROM barang WHERE kode = ?"), {kode}).toDouble(),
+                    moved[1].toDouble(), 1e-9);
+    }
+    std::vector<QString> customers;
+    db.eachRow(QStringLiteral("SELECT kode FROM pelanggan"), {},
+               [&customers](const QSqlQuery& q) { customers.push_back(q.value(0).toString()); });
+    for (const QString& customer : customers) {
+        double open = 0, unpaid = 0;
+        db.eachRow(QStringLiteral("SELECT sisa FROM piutang WHERE kode_pelanggan = ? AND Status = 'b'"), {customer},
+                   [&open](const QSqlQuery& q) { open += q.value(0).toDouble(); });
+        db.eachRow(QStringLiteral("SELECT piutang FROM hpenjualan WHERE kode_pelanggan = ?"), {customer},
+                   [&unpaid](const QSqlQuery& q) { unpaid += q.value(0).toDouble(); });
+        EXPECT_NEAR(open, unpaid, 1e-6) << customer.toStdString();
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM piutang p WHERE NOT EXISTS (SELECT 1 FROM dtrpiutang t "
+                                       "WHERE t.nomor = p.nomor AND t.debet = p.debet)"))
+                  .toInt(),
+              0);
 }
 
 class SaleTest : public BgTest {

@@ -548,9 +548,7 @@ TEST_F(SaleSave, InvariantsHoldAfterARandomSeriesOfSales) {
     db().exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, perkiraan, status2) VALUES ('C002', 'CV Sentosa', ?, "
                              "'a')"),
               {kPiutang});
-    std::map<QString, double> opening;
-    db().eachRow(QStringLiteral("SELECT kode, jumlah_akhir + jumlah_etalase FROM barang"), {},
-                 [&opening](const QSqlQuery& q) { opening[q.value(0).toString()] = q.value(1).toDouble(); });
+    const std::map<QString, double> opening = stockOf(db());
 
     std::mt19937 random(20240315);
     auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -607,69 +605,7 @@ TEST_F(SaleSave, InvariantsHoldAfterARandomSeriesOfSales) {
     ASSERT_GT(saved, 20);
     ASSERT_GT(refused, 0);
 
-    // Every journal balances; each account's running totals replay its lines.
-    expectRunningTotalsMatchLines(db(), kLaba);
-    struct Journal {
-        QString nomor, kode, noRef;
-        double jumlah;
-    };
-    std::vector<Journal> journals;
-    db().eachRow(QStringLiteral("SELECT nomor, kode, jumlah, no_ref FROM hjurnal"), {},
-                 [&journals](const QSqlQuery& q) {
-                     journals.push_back(
-                         {q.value(0).toString(), q.value(1).toString(), q.value(3).toString(), q.value(2).toDouble()});
-                 });
-    for (const Journal& j : journals) {
-        double debit = 0;
-        for (const auto& [account, side] : linesOf(j.nomor)) debit += side.first;
-        EXPECT_NEAR(j.jumlah, debit, 1e-6) << j.nomor.toStdString();
-        if (j.kode == QLatin1String("hpp")) {
-            EXPECT_NEAR(headerOf(j.noRef)[7].toDouble(), debit, 1e-6);
-        }
-    }
-    // Each invoice's totals are the sums of its lines.
-    db().eachRow(QStringLiteral("SELECT h.nomor, h.total, h.totals, h.biaya_kirim, h.ppn, h.uang_muka, h.piutang, "
-                                "(SELECT sum(d.total) FROM dpenjualan d WHERE d.nomor = h.nomor) FROM hpenjualan h"),
-                 {}, [](const QSqlQuery& q) {
-                     EXPECT_NEAR(q.value(1).toDouble(), q.value(7).toDouble(), 1e-6);
-                     EXPECT_NEAR(q.value(2).toDouble(),
-                                 q.value(1).toDouble() + q.value(3).toDouble() + q.value(4).toDouble(), 1e-6);
-                     EXPECT_NEAR(q.value(6).toDouble(), q.value(2).toDouble() - q.value(5).toDouble(), 1e-6);
-                     EXPECT_GE(q.value(6).toDouble(), 0.0);
-                 });
-    // Each item's stock is its opening quantity plus its card's movements, and
-    // its last card row shows that stock.
-    for (const auto& [kode, before] : opening) {
-        const QVariantList moved =
-            db().firstRow(QStringLiteral("SELECT COALESCE(sum(masuk), 0), COALESCE(sum(keluar), 0) FROM keluar_masuk2 "
-                                         "WHERE inv_code = ?"),
-                          {kode});
-        const double now =
-            db().scalar(QStringLiteral("SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = ?"), {kode})
-                .toDouble();
-        EXPECT_NEAR(now, before + moved[0].toDouble() - moved[1].toDouble(), 1e-9) << kode.toStdString();
-        const QVariant last = db().scalar(
-            QStringLiteral("SELECT sisa FROM keluar_masuk2 WHERE inv_code = ? ORDER BY id DESC LIMIT 1"), {kode});
-        if (last.isValid()) {
-            EXPECT_NEAR(last.toDouble(), now, 1e-9) << kode.toStdString();
-        }
-        EXPECT_NEAR(db().scalar(QStringLiteral("SELECT keluar FROM barang WHERE kode = ?"), {kode}).toDouble(),
-                    moved[1].toDouble(), 1e-9);
-    }
-    // Each customer's open receivables are the unpaid parts of its sales, and
-    // each receivable's line carries its amount.
-    for (const QString& customer : {QStringLiteral("C001"), QStringLiteral("C002")}) {
-        double open = 0, unpaid = 0;
-        db().eachRow(QStringLiteral("SELECT sisa FROM piutang WHERE kode_pelanggan = ? AND Status = 'b'"), {customer},
-                     [&open](const QSqlQuery& q) { open += q.value(0).toDouble(); });
-        db().eachRow(QStringLiteral("SELECT piutang FROM hpenjualan WHERE kode_pelanggan = ?"), {customer},
-                     [&unpaid](const QSqlQuery& q) { unpaid += q.value(0).toDouble(); });
-        EXPECT_NEAR(open, unpaid, 1e-6) << customer.toStdString();
-    }
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM piutang p WHERE NOT EXISTS (SELECT 1 FROM dtrpiutang t "
-                                         "WHERE t.nomor = p.nomor AND t.debet = p.debet)"))
-                  .toInt(),
-              0);
+    expectSalesBooksAgree(db(), opening);
     EXPECT_TRUE(saveLockFree(db()));
 }
 

@@ -1,0 +1,482 @@
+#include "purchases/purchase_order.h"
+
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/login_state.h"
+#include "core/rights.h"
+#include "core/save_lock.h"
+#include "ledger/journal.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+#include <cmath>
+
+namespace bx {
+namespace {
+
+// Position of "Membuat Order Pembelian" in the rights string.
+constexpr int kRightPurchaseOrders = 55;
+
+// A validity beyond a hundred years is a typing slip, not an order.
+constexpr int kLongestValidity = 36500;
+
+QString failureText() {
+    return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!");
+}
+
+QString missingText() { return QStringLiteral("Masih ada data yang belum diisi!"); }
+
+[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
+
+QVariant dateOrNull(const QDate& date) {
+    return date.isValid() ? QVariant(isoDate(date)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+// An amount box: empty counts as 0, anything else must read as a number.
+std::optional<double> amountOf(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0.0;
+    const std::optional<double> value = parseStandard(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+double cleanMoney(double value) { return moneyIsZero(value) ? 0.0 : value; }
+
+struct Account {
+    QString perkiraan;
+    QString deskripsi;
+};
+
+std::optional<Account> detailAccount(Database& db, const QString& perkiraan) {
+    if (perkiraan.trimmed().isEmpty()) return std::nullopt;
+    const QVariantList row = db.firstRow(
+        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
+    if (row.isEmpty() || row[2].toString().trimmed().compare(QLatin1String("d"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return Account{row[0].toString(), row[1].toString()};
+}
+
+Account linkedDetail(Database& db, const QString& kode, const QString& name) {
+    const QVariant perkiraan = db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode});
+    const std::optional<Account> account = detailAccount(db, perkiraan.toString());
+    if (!account) refuse(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
+    return *account;
+}
+
+Account advanceAccount(Database& db) {
+    return linkedDetail(db, QStringLiteral("umb"), QStringLiteral("Uang Muka Pembelian"));
+}
+
+struct CheckedLine {
+    QString kode;
+    QString nama;
+    double jumlah = 0;
+    QString satuan;
+    double harga = 0;
+    double total = 0;
+};
+
+struct CheckedOrder {
+    const PurchaseOrderDocument* doc = nullptr;
+    QString userId;
+    int masa = 0;
+    QDate kadaluwarsa;
+    double total = 0;
+    double biayaKirim = 0;
+    double totals = 0;
+    double uangMuka = 0;
+    std::vector<CheckedLine> lines;
+    std::optional<Account> payment;  // cash or bank account of the down payment
+};
+
+enum class Purpose { Save, Update };
+
+void checkRight(Database& db, const QString& userId) {
+    QString flag = loginState().flag;
+    const QVariantList row = db.firstRow(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
+    if (!row.isEmpty()) flag = row[0].toString();
+    if (rightDenied(flag, kRightPurchaseOrders)) refuse(QStringLiteral("Pembatasan hak akses"));
+}
+
+CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpose) {
+    CheckedOrder c;
+    c.doc = &doc;
+    c.userId = doc.userId.trimmed().isEmpty() ? loginState().userId : doc.userId.trimmed();
+    checkRight(db, c.userId);
+
+    bool masaOk = false;
+    c.masa = doc.masa.trimmed().toInt(&masaOk);
+    const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
+    if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty() ||
+        doc.referensi.trimmed().isEmpty() || doc.keterangan.trimmed().isEmpty() || !masaOk || c.masa < 0 ||
+        c.masa > kLongestValidity || !doc.tanggal.isValid() || !doc.tglKirim.isValid() || doc.lines.empty() ||
+        (shownSubtotal && moneyIsZero(*shownSubtotal)))
+        refuse(missingText());
+    if (purpose == Purpose::Update && doc.nomor.trimmed().isEmpty()) refuse(missingText());
+
+    const std::pair<const QString*, const char*> boxes[] = {{&doc.subtotal, "Sub Total"},
+                                                            {&doc.biayaKirim, "Biaya Kirim"},
+                                                            {&doc.totals, "Total Seluruhnya"},
+                                                            {&doc.uangMuka, "Bayar di Muka"},
+                                                            {&doc.sisa, "Sisa"}};
+    for (const auto& [box, caption] : boxes)
+        if (!amountOf(*box)) refuse(QStringLiteral("Nilai %1 bukan angka !").arg(QLatin1String(caption)));
+    c.biayaKirim = cleanMoney(*amountOf(doc.biayaKirim));
+    if (purpose == Purpose::Save) {
+        c.uangMuka = cleanMoney(roundMoney(*amountOf(doc.uangMuka)));
+        if (c.uangMuka < 0) refuse(QStringLiteral("Uang muka tidak boleh kurang dari 0 !"));
+        if (c.uangMuka != 0 && doc.payment == PurchasePayment::None)
+            throw ValidationError(QStringLiteral("Pilih Cara Pembayaran"), QString());
+        if (c.uangMuka != 0 && doc.payment == PurchasePayment::Bank && doc.bank.empty())
+            refuse(QStringLiteral("Bank belum dipilih !"));
+        if (c.uangMuka != 0 && doc.payment == PurchasePayment::BG && !doc.bg.confirmed)
+            refuse(QStringLiteral("Data BG belum diisi !"));
+    }
+
+    int row = 0;
+    for (const PurchaseOrderLine& line : doc.lines) {
+        ++row;
+        CheckedLine l;
+        const std::optional<double> jumlah = amountOf(line.jumlah);
+        const std::optional<double> harga = amountOf(line.harga);
+        const std::optional<double> total = amountOf(line.total);
+        if (line.jumlah.trimmed().isEmpty() || !jumlah || !harga || !total)
+            refuse(QStringLiteral("Jumlah, harga atau total pada baris %1 bukan angka !").arg(row));
+        if (*jumlah <= 0) refuse(QStringLiteral("Jumlah pada baris %1 harus lebih dari 0 !").arg(row));
+        l.jumlah = *jumlah;
+        l.harga = *harga;
+        l.total = *total;
+        const QVariantList item =
+            db.firstRow(QStringLiteral("SELECT kode, nunit, bunit FROM barang WHERE kode = ?"), {line.kode.trimmed()});
+        if (line.kode.trimmed().isEmpty() || item.isEmpty())
+            refuse(QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !")
+                       .arg(line.kode.trimmed(), QString::number(row)));
+        l.kode = item[0].toString();
+        l.nama = line.nama;
+        l.satuan = line.satuan.trimmed();
+        const QString nunit = item[1].toString();
+        const QString bunit = item[2].toString();
+        if (!sameText(l.satuan, nunit) && !sameText(l.satuan, bunit))
+            refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 / %5) !")
+                       .arg(l.satuan, QString::number(row), l.kode, nunit, bunit));
+        c.total += l.total;
+        c.lines.push_back(l);
+    }
+    c.total = cleanMoney(c.total);
+    c.totals = cleanMoney(c.total + c.biayaKirim);
+
+    // The boxes the frame computed must tell the same story as the lines.
+    const auto differs = [](const QString& shown, double computed) {
+        return !shown.trimmed().isEmpty() && !moneyEquals(*amountOf(shown), computed);
+    };
+    if (differs(doc.subtotal, c.total) || differs(doc.totals, c.totals) ||
+        (purpose == Purpose::Save && differs(doc.sisa, cleanMoney(c.totals - c.uangMuka))))
+        refuse(
+            QStringLiteral("Total order tidak sama dengan jumlah baris dan biaya kirim. "
+                           "Periksa kembali transaksi Anda !"));
+    if (moneyIsZero(c.total)) refuse(missingText());
+
+    if (db.firstRow(QStringLiteral("SELECT kode FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()}).isEmpty())
+        refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
+
+    if (c.uangMuka != 0) {
+        advanceAccount(db);
+        switch (doc.payment) {
+            case PurchasePayment::Kas:
+                c.payment = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+                break;
+            case PurchasePayment::Bank:
+                c.payment = detailAccount(db, doc.bank.perkiraan);
+                if (!c.payment)
+                    refuse(QStringLiteral("Perkiraan bank %1 (%2) tidak ada atau bukan perkiraan detail !")
+                               .arg(doc.bank.kode, doc.bank.perkiraan));
+                break;
+            case PurchasePayment::BG:
+                if (!moneyEquals(roundMoney(doc.bg.jumlahBayar), c.uangMuka))
+                    refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan uang muka (%2).\n"
+                                          "Isi ulang data BG !")
+                               .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(c.uangMuka)));
+                break;
+            case PurchasePayment::None: break;
+        }
+    }
+    c.kadaluwarsa = doc.tanggal.addDays(c.masa);
+    return c;
+}
+
+void insertLines(Database& db, const QString& noPo, const std::vector<CheckedLine>& lines) {
+    for (const CheckedLine& line : lines)
+        db.run(QStringLiteral("INSERT INTO dorbeli (no_po, kode_barang, nama_barang, jumlah_order, satuan1, "
+                              "jumlah_terima, satuan2, sisa, satuan3, harga, total) "
+                              "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)"),
+               {noPo, line.kode, line.nama, line.jumlah, line.satuan, line.satuan, line.jumlah, line.satuan, line.harga,
+                line.total});
+}
+
+SavedPurchaseOrder savedOf(const CheckedOrder& c) {
+    SavedPurchaseOrder saved;
+    saved.total = c.total;
+    saved.biayaKirim = c.biayaKirim;
+    saved.totals = c.totals;
+    saved.uangMuka = c.uangMuka;
+    saved.sisa2 = cleanMoney(c.totals - c.uangMuka);
+    saved.kadaluwarsa = c.kadaluwarsa;
+    return saved;
+}
+
+SavedPurchaseOrder write(Database& db, const CheckedOrder& c) {
+    const PurchaseOrderDocument& doc = *c.doc;
+    SavedPurchaseOrder saved = savedOf(c);
+    saved.nomor = allocateDocNumber(
+        db, QStringLiteral("PO"),
+        [&db](const QString& n) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM horbeli WHERE no_po = ?"), {n}).toInt() > 0;
+        },
+        c.userId);
+    saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
+
+    const QString kodePemasok = doc.kodePemasok.trimmed();
+    if (db.execAffected(QStringLiteral("UPDATE pemasok SET Status = 'p' WHERE kode = ?"), {kodePemasok}) < 1)
+        throw RuleError(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(kodePemasok));
+
+    if (c.uangMuka != 0) {
+        // The down payment: "umb" against cash, the bank or the BG; the
+        // header carries the down payment, the sum of its debits.
+        JournalHeader header;
+        header.tanggal = doc.tanggal;
+        header.noRef = saved.nomor;
+        header.keterangan = doc.keterangan;
+        header.jumlah = c.uangMuka;
+        header.userId = c.userId;
+        JournalWriter journal(db, header, LineMerge::Never);
+        saved.journal = journal.nomor();
+        const Account umb = advanceAccount(db);
+        journal.add({umb.perkiraan, umb.deskripsi, c.uangMuka, 0});
+        if (doc.payment == PurchasePayment::BG) {
+            BgStep step;
+            step.direction = BgDirection::Pay;
+            step.amount = c.uangMuka;
+            step.tanggal = doc.tanggal;
+            step.noRef = saved.nomor;
+            // An own BG given to a supplier names it in both party pairs.
+            step.kodePelanggan = kodePemasok;
+            step.pelanggan = doc.namaPemasok;
+            step.kodePemasok = kodePemasok;
+            step.pemasok = doc.namaPemasok;
+            step.userId = c.userId;
+            saved.bg = postBgStep(db, journal, doc.bg, step).nomor;
+        } else {
+            journal.add({c.payment->perkiraan, c.payment->deskripsi, 0, c.uangMuka});
+        }
+        journal.finish();
+
+        // The advance ledger: `sisa` = `kredit` - `debet`, the purchases
+        // taken against the order that its down payment does not cover.
+        db.run(QStringLiteral("INSERT INTO jhutang (no_ref, kode_pemasok, debet, kredit, sisa) VALUES (?, ?, ?, 0, ?)"),
+               {saved.nomor, kodePemasok, c.uangMuka, -c.uangMuka});
+    }
+
+    db.run(QStringLiteral("INSERT INTO horbeli (no_po, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, total, "
+                          "biaya_kirim, totals, tgl_kirim, masa, kadaluwarsa, uang_muka, uang_muka2, sisa2, sisa, "
+                          "Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'b')"),
+           {saved.nomor, isoDate(doc.tanggal), kodePemasok, doc.namaPemasok, doc.referensi, doc.keterangan, c.total,
+            c.biayaKirim, c.totals, dateOrNull(doc.tglKirim), c.masa, isoDate(c.kadaluwarsa), c.uangMuka, c.uangMuka,
+            saved.sisa2});
+    insertLines(db, saved.nomor, c.lines);
+    return saved;
+}
+
+QString goneText(const QString& noPo) {
+    return QStringLiteral("Order pembelian %1 tidak ditemukan, mungkin sudah dihapus dari komputer lain !").arg(noPo);
+}
+
+SavedPurchaseOrder rewrite(Database& db, const CheckedOrder& c) {
+    const PurchaseOrderDocument& doc = *c.doc;
+    const QString noPo = doc.nomor.trimmed();
+    const QVariantList row = db.firstRow(
+        QStringLiteral("SELECT no_po, Status, uang_muka, uang_muka2, kode_pemasok FROM horbeli WHERE no_po = ?"),
+        {noPo});
+    if (row.isEmpty()) throw RuleError(goneText(noPo), QStringLiteral("Pesan"));
+    const double received =
+        db.scalar(QStringLiteral("SELECT COALESCE(sum(abs(jumlah_terima)), 0) FROM dorbeli WHERE no_po = ?"), {noPo})
+            .toDouble();
+    const int purchases = db.scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE no_po = ?"), {noPo}).toInt();
+    if (!sameText(row[1].toString(), QStringLiteral("b")) || received != 0 || purchases != 0)
+        throw RuleError(QStringLiteral("Order pembelian %1 tidak dapat diubah lagi: order sudah tidak terbuka "
+                                       "atau sudah ada barang yang diterima !")
+                            .arg(noPo),
+                        QStringLiteral("Pesan"));
+    // The down payment stays as it was paid, with its journal and advance row.
+    const double uangMuka = row[2].toDouble();
+    const double uangMuka2 = row[3].toDouble();
+    if (uangMuka2 != 0 && !sameText(row[4].toString(), doc.kodePemasok))
+        throw RuleError(QStringLiteral("Pemasok order %1 tidak dapat diganti: uang muka sudah dibayar kepada "
+                                       "pemasok %2 !")
+                            .arg(noPo, row[4].toString()),
+                        QStringLiteral("Pesan"));
+
+    SavedPurchaseOrder saved = savedOf(c);
+    saved.nomor = row[0].toString();
+    saved.uangMuka = uangMuka2;
+    saved.sisa2 = cleanMoney(c.totals - uangMuka2);
+    db.run(QStringLiteral("UPDATE horbeli SET tanggal = ?, nama_pemasok = ?, kode_pemasok = ?, no_ref = ?, "
+                          "keterangan = ?, total = ?, biaya_kirim = ?, totals = ?, tgl_kirim = ?, masa = ?, "
+                          "kadaluwarsa = ?, uang_muka = ?, uang_muka2 = ?, sisa2 = ?, Status = 'b' WHERE no_po = ?"),
+           {isoDate(doc.tanggal), doc.namaPemasok, doc.kodePemasok.trimmed(), doc.referensi, doc.keterangan, c.total,
+            c.biayaKirim, c.totals, dateOrNull(doc.tglKirim), c.masa, isoDate(c.kadaluwarsa), uangMuka, uangMuka2,
+            saved.sisa2, saved.nomor});
+    db.run(QStringLiteral("DELETE FROM dorbeli WHERE no_po = ?"), {saved.nomor});
+    insertLines(db, saved.nomor, c.lines);
+    return saved;
+}
+
+// Runs one locked write of an order: a refusal found under the lock keeps
+// its own text; anything else that goes wrong gets the save's failure text
+// with its cause. Either way everything is rolled back and the lock freed.
+template <typename Fn>
+SavedPurchaseOrder lockedWrite(Database& db, Fn fn) {
+    try {
+        LockedSave save(db);
+        SavedPurchaseOrder saved;
+        try {
+            saved = fn(save.db());
+        } catch (const StorageError&) {
+            throw;
+        } catch (const RuleError&) {
+            throw;
+        } catch (const AppError& e) {
+            throw RuleError(failureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
+        }
+        save.commit();
+        notifyPurchaseOrdersChanged();
+        return saved;
+    } catch (const StorageError& e) {
+        throw StorageError(failureText(), e.sqlError());
+    }
+}
+
+}  // namespace
+
+void checkPurchaseOrderDocument(Database& db, const PurchaseOrderDocument& doc) { check(db, doc, Purpose::Save); }
+
+SavedPurchaseOrder savePurchaseOrder(Database& db, const PurchaseOrderDocument& doc) {
+    const CheckedOrder checked = check(db, doc, Purpose::Save);
+    return lockedWrite(db, [&checked](Database& d) {
+        try {
+            return write(d, checked);
+        } catch (const RuleError& e) {
+            // Nothing of a new order is refused on purpose under the lock:
+            // whatever stops it (a supplier or account gone meanwhile) is a
+            // failure of the save.
+            throw ValidationError(e.text());
+        }
+    });
+}
+
+SavedPurchaseOrder updatePurchaseOrder(Database& db, const PurchaseOrderDocument& doc) {
+    const CheckedOrder checked = check(db, doc, Purpose::Update);
+    return lockedWrite(db, [&checked](Database& d) { return rewrite(d, checked); });
+}
+
+void deletePurchaseOrder(Database& db, const QString& noPo) {
+    const QString key = noPo.trimmed();
+    {
+        UnitOfWork work(db);
+        const QVariantList row = db.firstRow(QStringLiteral("SELECT Status FROM horbeli WHERE no_po = ?"), {key});
+        if (row.isEmpty()) throw RuleError(goneText(key), QStringLiteral("Pesan"));
+        if (sameText(row[0].toString(), QStringLiteral("b")))
+            throw RuleError(QStringLiteral("Order pembelian %1 masih terbuka dan tidak dapat dihapus !").arg(key),
+                            QStringLiteral("Pesan"));
+        // Lines first, then the header; the down payment's journal, its
+        // advance row and any BG stay as they are.
+        db.run(QStringLiteral("DELETE FROM dorbeli WHERE no_po = ?"), {key});
+        if (db.execAffected(QStringLiteral("DELETE FROM horbeli WHERE no_po = ?"), {key}) != 1)
+            throw RuleError(goneText(key), QStringLiteral("Pesan"));
+        work.commit();
+    }
+    notifyPurchaseOrdersChanged();
+}
+
+std::optional<StoredPurchaseOrder> readPurchaseOrder(Database& db, const QString& noPo) {
+    const QVariantList h = db.firstRow(
+        QStringLiteral("SELECT no_po, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, total, biaya_kirim, "
+                       "totals, tgl_kirim, masa, kadaluwarsa, uang_muka, uang_muka2, sisa2, sisa, Status "
+                       "FROM horbeli WHERE no_po = ?"),
+        {noPo.trimmed()});
+    if (h.isEmpty()) return std::nullopt;
+    StoredPurchaseOrder o;
+    o.noPo = h[0].toString();
+    o.tanggal = fromIsoDate(h[1].toString());
+    o.kodePemasok = h[2].toString();
+    o.namaPemasok = h[3].toString();
+    o.noRef = h[4].toString();
+    o.keterangan = h[5].toString();
+    o.total = h[6].toDouble();
+    o.biayaKirim = h[7].toDouble();
+    o.totals = h[8].toDouble();
+    o.tglKirim = fromIsoDate(h[9].toString());
+    o.masa = h[10].toInt();
+    o.kadaluwarsa = fromIsoDate(h[11].toString());
+    o.uangMuka = h[12].toDouble();
+    o.uangMuka2 = h[13].toDouble();
+    o.sisa2 = h[14].toDouble();
+    o.sisa = h[15].toDouble();
+    o.status = h[16].toString();
+    db.eachRow(QStringLiteral("SELECT ID, kode_barang, nama_barang, jumlah_order, satuan1, jumlah_terima, satuan2, "
+                              "sisa, satuan3, harga, total FROM dorbeli WHERE no_po = ? ORDER BY ID"),
+               {o.noPo}, [&o](const QSqlQuery& q) {
+                   StoredPurchaseOrderLine l;
+                   l.id = q.value(0).toLongLong();
+                   l.kodeBarang = q.value(1).toString();
+                   l.namaBarang = q.value(2).toString();
+                   l.jumlahOrder = q.value(3).toDouble();
+                   l.satuan1 = q.value(4).toString();
+                   l.jumlahTerima = q.value(5).toDouble();
+                   l.satuan2 = q.value(6).toString();
+                   l.sisa = q.value(7).toDouble();
+                   l.satuan3 = q.value(8).toString();
+                   l.harga = q.value(9).toDouble();
+                   l.total = q.value(10).toDouble();
+                   o.lines.push_back(l);
+               });
+    return o;
+}
+
+std::vector<PurchaseOrderListRow> listPurchaseOrders(Database& db, const QString& status, const QDate& from,
+                                                     const QDate& to) {
+    std::vector<PurchaseOrderListRow> rows;
+    db.eachRow(QStringLiteral("SELECT no_po, tanggal, nama_pemasok, totals, uang_muka2, tgl_kirim, keterangan "
+                              "FROM horbeli WHERE Status = ? AND tgl_kirim >= ? AND tgl_kirim <= ? "
+                              "ORDER BY tgl_kirim, tanggal, no_po"),
+               {status, isoDate(from), isoDate(to)}, [&rows](const QSqlQuery& q) {
+                   rows.push_back({q.value(0).toString(), fromIsoDate(q.value(1).toString()), q.value(2).toString(),
+                                   q.value(3).toDouble(), q.value(4).toDouble(), fromIsoDate(q.value(5).toString()),
+                                   q.value(6).toString()});
+               });
+    return rows;
+}
+
+PurchaseOrderNotifier& purchaseOrderNotifier() {
+    static PurchaseOrderNotifier* notifier = [] {
+        auto* n = new PurchaseOrderNotifier;
+        // It belongs to the main thread, where the lists that listen live.
+        if (QCoreApplication* app = QCoreApplication::instance()) n->moveToThread(app->thread());
+        return n;
+    }();
+    return *notifier;
+}
+
+void notifyPurchaseOrdersChanged() {
+    PurchaseOrderNotifier& notifier = purchaseOrderNotifier();
+    if (QThread::currentThread() == notifier.thread())
+        emit notifier.purchaseOrdersChanged();
+    else
+        QMetaObject::invokeMethod(&notifier, &PurchaseOrderNotifier::purchaseOrdersChanged, Qt::QueuedConnection);
+}
+
+}  // namespace bx

@@ -1,0 +1,540 @@
+#include "sales/sales_order.h"
+
+#include "cashbank/bg_register.h"
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/login_state.h"
+#include "core/rights.h"
+#include "core/save_lock.h"
+#include "ledger/journal.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <QHash>
+#include <cmath>
+#include <map>
+
+namespace bx {
+
+namespace {
+
+constexpr int kRightOrders = 52;  // "Membuat Order Penjualan"
+
+bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
+
+QVariant textOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
+QVariant dateOrNull(const QDate& date) {
+    return date.isValid() ? QVariant(isoDate(date)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+QDate dateOf(const QVariant& value) { return QDate::fromString(value.toString().left(10), Qt::ISODate); }
+
+QString userOf(const QString& userId) { return userId.isEmpty() ? loginState().userId : userId; }
+
+QString userFlag(Database& db, const QString& userId) {
+    const QVariant flag = db.scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
+    return flag.isValid() ? flag.toString() : loginState().flag;
+}
+
+// A detail account of the chart, or a refusal naming what it is for.
+LinkedAccount detailAccount(Database& db, const QString& perkiraan, const QString& what) {
+    const QVariantList r = db.firstRow(
+        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
+    if (perkiraan.trimmed().isEmpty() || r.isEmpty())
+        refuse(QStringLiteral("Perkiraan %1 (%2) tidak ditemukan !").arg(what, perkiraan.trimmed()));
+    if (!sameText(r[2].toString(), QStringLiteral("D")))
+        refuse(QStringLiteral("Perkiraan %1 (%2) bukan perkiraan detail !").arg(what, r[0].toString()));
+    return {r[0].toString(), r[1].toString()};
+}
+
+LinkedAccount linkedDetail(Database& db, const QString& kode, const QString& name) {
+    const LinkedAccount linked = linkedAccount(db, kode, name);  // RuleError when the row is missing
+    return detailAccount(db, linked.perkiraan, name);
+}
+
+bool finiteNotNegative(double value) { return std::isfinite(value) && value >= 0; }
+
+// The way a down payment is paid, checked for this document.
+struct CheckedPayment {
+    LinkedAccount debit;    // cash or the bank's account (not for a BG)
+    LinkedAccount advance;  // "umj"
+};
+
+CheckedPayment checkPayment(Database& db, double amount, OrderPayment payment, const ChosenBank& bank,
+                            const BgDraft& bg) {
+    CheckedPayment c;
+    if (moneyIsZero(amount)) return c;
+    if (!std::isfinite(amount) || amount < 0) refuse(QStringLiteral("Uang muka tidak boleh negatif !"));
+    switch (payment) {
+        case OrderPayment::None: throw ValidationError(order_message::NoPaymentWay, QString());
+        case OrderPayment::Cash: c.debit = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas")); break;
+        case OrderPayment::Bank: {
+            if (bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
+            const QVariantList row =
+                db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM bank WHERE kode = ?"), {bank.kode.trimmed()});
+            if (row.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(bank.kode.trimmed()));
+            c.debit = detailAccount(db, row[1].toString(), QStringLiteral("bank ") + row[0].toString());
+            break;
+        }
+        case OrderPayment::Bg:
+            if (!bg.confirmed) refuse(QStringLiteral("Data BG belum diisi !"));
+            if (!moneyEquals(bg.jumlahBayar, amount))
+                refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan uang muka (%2).\n"
+                                      "Isi ulang data BG !")
+                           .arg(formatStandard(bg.jumlahBayar), formatStandard(amount)));
+            break;
+    }
+    c.advance = linkedDetail(db, QStringLiteral("umj"), QStringLiteral("Uang Muka Penjualan"));
+    return c;
+}
+
+void checkRight(Database& db, const QString& userId) {
+    if (rightDenied(userFlag(db, userId), kRightOrders))
+        refuse(QStringLiteral("Anda tidak mempunyai hak akses untuk membuat order penjualan !"));
+}
+
+void checkCustomer(Database& db, const QString& kode) {
+    if (db.firstRow(QStringLiteral("SELECT kode FROM pelanggan WHERE kode = ?"), {kode.trimmed()}).isEmpty())
+        refuse(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(kode.trimmed()));
+}
+
+// Every line names an active item in one of its two units, with a quantity
+// and prices that are numbers and not negative. Returns the goods total.
+double checkLines(Database& db, const std::vector<SalesOrderLine>& lines) {
+    double total = 0;
+    int row = 0;
+    QHash<QString, QVariantList> items;
+    for (const SalesOrderLine& line : lines) {
+        ++row;
+        const QString rowText = QString::number(row);
+        const QString key = line.kode.trimmed().toLower();
+        if (!items.contains(key))
+            items.insert(key, key.isEmpty() ? QVariantList{}
+                                            : db.firstRow(QStringLiteral("SELECT kode, nama, Status, nunit, bunit "
+                                                                         "FROM barang WHERE kode = ?"),
+                                                          {line.kode.trimmed()}));
+        const QVariantList& item = items[key];
+        if (item.isEmpty() || !sameText(item[2].toString(), QStringLiteral("Aktif")))
+            refuse(QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !")
+                       .arg(line.kode.trimmed(), rowText));
+        if (!sameText(line.satuan, item[3].toString()) && !sameText(line.satuan, item[4].toString()))
+            refuse(
+                QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !")
+                    .arg(line.satuan.trimmed(), rowText, item[1].toString(), item[3].toString(), item[4].toString()));
+        if (!finiteNotNegative(line.jumlah))
+            refuse(QStringLiteral("Jumlah pada baris %1 tidak boleh negatif !").arg(rowText));
+        if (!finiteNotNegative(line.harga) || !finiteNotNegative(line.total))
+            refuse(QStringLiteral("Harga dan total pada baris %1 tidak boleh negatif !").arg(rowText));
+        total += line.total;
+    }
+    return total;
+}
+
+void checkMasa(const std::optional<int>& masa) {
+    if (!masa) refuse(order_message::Incomplete);
+    if (*masa < 0) refuse(QStringLiteral("Masa berlaku tidak boleh negatif !"));
+}
+
+struct CheckedOrder {
+    QString userId;
+    double total = 0;
+    double totals = 0;
+    CheckedPayment payment;
+};
+
+CheckedOrder checkOrder(Database& db, const SalesOrderDocument& doc) {
+    CheckedOrder c;
+    c.userId = userOf(doc.userId);
+    double shown = 0;
+    for (const SalesOrderLine& line : doc.lines) shown += line.total;
+    // 1. Completeness.
+    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() || doc.keterangan.isEmpty() ||
+        doc.noRef.isEmpty() || !doc.masa || !doc.tanggal.isValid() || doc.lines.empty() || moneyIsZero(shown))
+        refuse(order_message::Incomplete);
+    // 2. The way the down payment is paid.
+    if (!moneyIsZero(doc.uangMuka) && doc.payment == OrderPayment::None)
+        throw ValidationError(order_message::NoPaymentWay, QString());
+    checkMasa(doc.masa);
+    if (!doc.tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim belum diisi !"));
+    if (!finiteNotNegative(doc.biayaKirim)) refuse(QStringLiteral("Biaya kirim tidak boleh negatif !"));
+    checkCustomer(db, doc.kodePelanggan);
+    c.total = checkLines(db, doc.lines);
+    c.totals = c.total + doc.biayaKirim;
+    c.payment = checkPayment(db, doc.uangMuka, doc.payment, doc.bank, doc.bg);
+    checkRight(db, c.userId);
+    return c;
+}
+
+QString allocateOrderNumber(Database& db, const QString& userId) {
+    return allocateDocNumber(
+        db, QStringLiteral("SO"),
+        [&db](const QString& n) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM horjual WHERE no_so = ?"), {n}).toInt() > 0;
+        },
+        userId);
+}
+
+void markCustomerUsed(Database& db, const QString& kode) {
+    if (db.execAffected(QStringLiteral("UPDATE pelanggan SET Status = 'p' WHERE kode = ?"), {kode.trimmed()}) < 1)
+        throw RuleError(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(kode.trimmed()));
+}
+
+struct DownPaymentPosting {
+    QString noSo;
+    QDate tanggal;
+    QString keterangan;
+    QString kodePelanggan;
+    QString namaPelanggan;
+    double amount = 0;
+    OrderPayment payment = OrderPayment::Cash;
+    const BgDraft* bg = nullptr;
+    QString userId;
+};
+
+// The down-payment journal (no kind; `jumlah` = the down payment) and the
+// advance row of the version. Nothing when the amount is 0.
+void postDownPayment(Database& db, const DownPaymentPosting& p, const CheckedPayment& accounts,
+                     SavedSalesOrder& saved) {
+    if (moneyIsZero(p.amount)) return;
+    JournalHeader header;
+    header.tanggal = p.tanggal;
+    header.noRef = p.noSo;
+    header.keterangan = p.keterangan;
+    header.jumlah = p.amount;
+    header.userId = p.userId;
+    JournalWriter journal(db, header, LineMerge::Never);
+    saved.journalNomor = journal.nomor();
+    if (p.payment == OrderPayment::Bg) {
+        BgStep step;
+        step.direction = BgDirection::Receive;
+        step.amount = p.amount;
+        step.tanggal = p.tanggal;
+        step.noRef = p.noSo;
+        step.kodePelanggan = p.kodePelanggan.trimmed();
+        step.pelanggan = p.namaPelanggan;
+        step.userId = p.userId;
+        saved.bgNomor = postBgStep(db, journal, *p.bg, step).nomor;
+    } else {
+        journal.add({accounts.debit.perkiraan, accounts.debit.deskripsi, p.amount, 0});
+    }
+    journal.add({accounts.advance.perkiraan, accounts.advance.deskripsi, 0, p.amount});
+    journal.finish();
+    db.run(QStringLiteral("INSERT INTO jpiutang (no_ref, kode_pelanggan, debet, kredit, sisa) VALUES (?, ?, 0, ?, ?)"),
+           {p.noSo, p.kodePelanggan.trimmed(), p.amount, -p.amount});
+}
+
+void insertLine(Database& db, const QString& noSo, const SalesOrderLine& line) {
+    db.run(QStringLiteral("INSERT INTO dorjual (no_so, kode_barang, nama_barang, jumlah_order, satuan1, jumlah_kirim, "
+                          "satuan2, sisa, satuan3, harga, total) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)"),
+           {noSo, line.kode.trimmed(), line.nama, line.jumlah, line.satuan.trimmed(), line.satuan.trimmed(),
+            line.jumlah, line.satuan.trimmed(), line.harga, line.total});
+}
+
+// Runs `body` under the save lock in one transaction; failures other than a
+// refusal become the order saves' failure message.
+template <typename Body>
+void lockedOrderSave(Database& db, Body body) {
+    LockedSave save(db);
+    try {
+        body(save.db());
+        save.commit();
+    } catch (const ValidationError&) {
+        throw;
+    } catch (const StorageError& e) {
+        throw RuleError(order_message::Failure + QLatin1Char('\n') +
+                            (e.sqlError().isEmpty() ? e.text() : e.text() + QLatin1Char('\n') + e.sqlError()),
+                        QStringLiteral("Pesan"), MessageIcon::Warning);
+    } catch (const AppError& e) {
+        throw RuleError(order_message::Failure + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"),
+                        MessageIcon::Warning);
+    }
+}
+
+SalesOrderHeader headerOf(const QVariantList& r) {
+    SalesOrderHeader h;
+    h.noSo = r[0].toString();
+    h.tanggal = dateOf(r[1]);
+    h.kodePelanggan = r[2].toString();
+    h.namaPelanggan = r[3].toString();
+    h.noRef = r[4].toString();
+    h.keterangan = r[5].toString();
+    h.total = r[6].toDouble();
+    h.biayaKirim = r[7].toDouble();
+    h.totals = r[8].toDouble();
+    h.tglKirim = dateOf(r[9]);
+    h.masa = r[10].toInt();
+    h.kadaluwarsa = dateOf(r[11]);
+    h.uangMuka = r[12].toDouble();
+    h.uangMuka2 = r[13].toDouble();
+    h.sisa2 = r[14].toDouble();
+    h.kdOrder = r[15].toString();
+    h.tglOrder = dateOf(r[16]);
+    h.status = r[17].toString();
+    return h;
+}
+
+// The version `noSo` when it is still open; a refusal otherwise.
+SalesOrderHeader openVersion(Database& db, const QString& noSo) {
+    const std::optional<SalesOrderHeader> h = readSalesOrder(db, noSo);
+    if (!h) refuse(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo.trimmed()));
+    if (!sameText(h->status, QStringLiteral("b")))
+        refuse(QStringLiteral("Order %1 sudah tidak terbuka (sudah dikirim, kadaluwarsa atau sudah diganti oleh "
+                              "pembayaran uang muka berikutnya) !\nPilih lagi order tersebut dari Daftar Order.")
+                   .arg(h->noSo));
+    return *h;
+}
+
+struct Listener {
+    int id;
+    SalesOrdersListener fn;
+};
+std::vector<Listener>& listeners() {
+    static std::vector<Listener> all;
+    return all;
+}
+
+}  // namespace
+
+void checkSalesOrder(Database& db, const SalesOrderDocument& doc) { checkOrder(db, doc); }
+
+SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
+    checkOrder(db, doc);  // every refusal before the lock: nothing written
+    SavedSalesOrder saved;
+    lockedOrderSave(db, [&](Database& work) {
+        const CheckedOrder c = checkOrder(work, doc);  // again, inside the transaction
+        saved = SavedSalesOrder{};
+        markCustomerUsed(work, doc.kodePelanggan);
+        saved.nomor = allocateOrderNumber(work, c.userId);
+        saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
+        saved.total = c.total;
+        saved.totals = c.totals;
+        saved.uangMuka = moneyIsZero(doc.uangMuka) ? 0.0 : doc.uangMuka;
+        saved.sisa2 = c.totals - saved.uangMuka;
+        saved.kadaluwarsa = doc.tanggal.addDays(*doc.masa);
+
+        DownPaymentPosting p;
+        p.noSo = saved.nomor;
+        p.tanggal = doc.tanggal;
+        p.keterangan = doc.keterangan;
+        p.kodePelanggan = doc.kodePelanggan;
+        p.namaPelanggan = doc.namaPelanggan;
+        p.amount = saved.uangMuka;
+        p.payment = doc.payment;
+        p.bg = &doc.bg;
+        p.userId = c.userId;
+        postDownPayment(work, p, c.payment, saved);
+
+        work.run(QStringLiteral("INSERT INTO horjual (no_so, tanggal, nama_pelanggan, kode_pelanggan, no_ref, "
+                                "keterangan, total, tgl_kirim, Status, biaya_kirim, masa, kadaluwarsa, totals, "
+                                "uang_muka, uang_muka2, sisa2, kd_order, tgl_order) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {saved.nomor, isoDate(doc.tanggal), doc.namaPelanggan, doc.kodePelanggan.trimmed(),
+                  textOrNull(doc.noRef), textOrNull(doc.keterangan), c.total, dateOrNull(doc.tglKirim), doc.biayaKirim,
+                  *doc.masa, isoDate(saved.kadaluwarsa), c.totals, saved.uangMuka, saved.uangMuka, saved.sisa2,
+                  saved.nomor, isoDate(doc.tanggal)});
+        for (const SalesOrderLine& line : doc.lines) insertLine(work, saved.nomor, line);
+    });
+    notifySalesOrdersChanged();
+    return saved;
+}
+
+SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payment) {
+    auto check = [&payment](Database& d) {
+        if (payment.chosenNoSo.trimmed().isEmpty() || payment.keterangan.isEmpty() || !payment.tanggal.isValid() ||
+            moneyIsZero(payment.uangMuka))
+            refuse(order_message::Incomplete);
+        if (payment.payment == OrderPayment::None) throw ValidationError(order_message::NoPaymentWay, QString());
+        const SalesOrderHeader chosen = openVersion(d, payment.chosenNoSo);
+        if (moneyIsZero(chosen.total)) refuse(order_message::Incomplete);
+        const CheckedPayment accounts = checkPayment(d, payment.uangMuka, payment.payment, payment.bank, payment.bg);
+        checkRight(d, userOf(payment.userId));
+        return std::make_pair(chosen, accounts);
+    };
+    check(db);
+    SavedSalesOrder saved;
+    lockedOrderSave(db, [&](Database& work) {
+        // The chosen version as it stands now, under the lock: still open, or
+        // another workstation delivered or replaced it meanwhile.
+        const auto [chosen, accounts] = check(work);
+        const QString userId = userOf(payment.userId);
+        saved = SavedSalesOrder{};
+        markCustomerUsed(work, chosen.kodePelanggan);
+        saved.nomor = allocateOrderNumber(work, userId);
+        saved.renumbered = !payment.nomor.trimmed().isEmpty() && !sameText(payment.nomor, saved.nomor);
+        saved.total = chosen.total;
+        saved.totals = chosen.totals;
+        saved.uangMuka = payment.uangMuka;
+        saved.sisa2 = chosen.sisa2 - payment.uangMuka;
+        const QDate first = chosen.tglOrder.isValid() ? chosen.tglOrder : chosen.tanggal;
+        const QString chain = chosen.kdOrder.isEmpty() ? chosen.noSo : chosen.kdOrder;
+        saved.kadaluwarsa = first.addDays(chosen.masa);
+
+        DownPaymentPosting p;
+        p.noSo = saved.nomor;
+        p.tanggal = payment.tanggal;
+        p.keterangan = payment.keterangan;
+        p.kodePelanggan = chosen.kodePelanggan;
+        p.namaPelanggan = chosen.namaPelanggan;
+        p.amount = payment.uangMuka;
+        p.payment = payment.payment;
+        p.bg = &payment.bg;
+        p.userId = userId;
+        postDownPayment(work, p, accounts, saved);
+
+        work.run(QStringLiteral("INSERT INTO horjual (no_so, tanggal, nama_pelanggan, kode_pelanggan, no_ref, "
+                                "keterangan, total, tgl_kirim, Status, biaya_kirim, masa, kadaluwarsa, totals, "
+                                "uang_muka, uang_muka2, sisa2, kd_order, tgl_order) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {saved.nomor, isoDate(payment.tanggal), chosen.namaPelanggan, chosen.kodePelanggan,
+                  textOrNull(chosen.noRef), textOrNull(payment.keterangan), chosen.total, dateOrNull(chosen.tglKirim),
+                  chosen.biayaKirim, chosen.masa, isoDate(saved.kadaluwarsa), chosen.totals, payment.uangMuka,
+                  payment.uangMuka, saved.sisa2, chain, isoDate(first)});
+        // The new version orders what the chosen one still had to deliver, in
+        // the unit and at the price that remainder is kept in.
+        for (const SalesOrderLineRow& row : readSalesOrderLines(work, chosen.noSo)) {
+            SalesOrderLine line;
+            line.kode = row.kodeBarang;
+            line.nama = row.namaBarang;
+            line.jumlah = row.sisa;
+            line.satuan = row.satuan3;
+            line.harga = row.harga;
+            line.total = roundMoney(row.harga * row.sisa);
+            insertLine(work, saved.nomor, line);
+        }
+        if (work.execAffected(QStringLiteral("UPDATE horjual SET Status = 'p' WHERE no_so = ? AND Status = 'b'"),
+                              {chosen.noSo}) != 1)
+            throw RuleError(QStringLiteral("Order %1 sudah tidak terbuka !").arg(chosen.noSo));
+    });
+    notifySalesOrdersChanged();
+    return saved;
+}
+
+void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
+    auto check = [&k](Database& d) {
+        const std::optional<SalesOrderHeader> h = readSalesOrder(d, k.noSo);
+        if (!h)
+            refuse(QStringLiteral("Order %1 tidak ditemukan, tidak ada yang diubah.\n"
+                                  "Pilih order yang akan dikoreksi dengan \"Edit\" pada Daftar Order.")
+                       .arg(k.noSo.trimmed()));
+        double shown = 0;
+        for (const SalesOrderLine& line : k.lines) shown += line.total;
+        if (k.kodePelanggan.trimmed().isEmpty() || k.namaPelanggan.trimmed().isEmpty() || k.keterangan.isEmpty() ||
+            k.noRef.isEmpty() || !k.masa || !k.tanggal.isValid() || k.lines.empty() || moneyIsZero(shown))
+            refuse(order_message::Incomplete);
+        checkMasa(k.masa);
+        if (!k.tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim belum diisi !"));
+        if (!finiteNotNegative(k.biayaKirim)) refuse(QStringLiteral("Biaya kirim tidak boleh negatif !"));
+        openVersion(d, k.noSo);
+        const double delivered =
+            d.scalar(QStringLiteral("SELECT COALESCE(sum(jumlah_kirim), 0) FROM dorjual WHERE no_so = ?"), {h->noSo})
+                .toDouble();
+        if (delivered != 0)
+            refuse(QStringLiteral("Order %1 sudah ada yang dikirim, tidak dapat dikoreksi !").arg(h->noSo));
+        checkCustomer(d, k.kodePelanggan);
+        const double total = checkLines(d, k.lines);
+        checkRight(d, loginState().userId);
+        return std::make_pair(*h, total);
+    };
+    check(db);
+    lockedOrderSave(db, [&](Database& work) {
+        const auto [h, total] = check(work);
+        const double totals = total + k.biayaKirim;
+        // What remains open: the grand total less every down payment of the chain.
+        const double paid = chainDownPayment(work, h.kdOrder.isEmpty() ? h.noSo : h.kdOrder);
+        work.run(QStringLiteral("UPDATE horjual SET tanggal = ?, nama_pelanggan = ?, kode_pelanggan = ?, no_ref = ?, "
+                                "keterangan = ?, total = ?, tgl_kirim = ?, biaya_kirim = ?, masa = ?, kadaluwarsa = ?, "
+                                "totals = ?, sisa2 = ? WHERE no_so = ?"),
+                 {isoDate(k.tanggal), k.namaPelanggan, k.kodePelanggan.trimmed(), textOrNull(k.noRef),
+                  textOrNull(k.keterangan), total, dateOrNull(k.tglKirim), k.biayaKirim, *k.masa,
+                  isoDate(k.tanggal.addDays(*k.masa)), totals, totals - paid, h.noSo});
+        work.run(QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {h.noSo});
+        for (const SalesOrderLine& line : k.lines) insertLine(work, h.noSo, line);
+    });
+    notifySalesOrdersChanged();
+}
+
+void deleteSalesOrder(Database& db, const QString& noSo) {
+    auto check = [&noSo](Database& d) {
+        const std::optional<SalesOrderHeader> h = readSalesOrder(d, noSo);
+        if (!h) refuse(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo.trimmed()));
+        if (!sameText(h->status, QStringLiteral("s")) && !sameText(h->status, QStringLiteral("k")))
+            refuse(QStringLiteral("Order %1 masih terbuka, tidak dapat dihapus !").arg(h->noSo));
+        return *h;
+    };
+    check(db);
+    lockedOrderSave(db, [&](Database& work) {
+        const SalesOrderHeader h = check(work);
+        work.run(QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {h.noSo});
+        work.run(QStringLiteral("DELETE FROM horjual WHERE no_so = ?"), {h.noSo});
+    });
+    notifySalesOrdersChanged();
+}
+
+std::optional<SalesOrderHeader> readSalesOrder(Database& db, const QString& noSo) {
+    const QVariantList r = db.firstRow(
+        QStringLiteral(
+            "SELECT no_so, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, total, biaya_kirim, "
+            "totals, tgl_kirim, masa, kadaluwarsa, uang_muka, uang_muka2, sisa2, kd_order, tgl_order, Status "
+            "FROM horjual WHERE no_so = ?"),
+        {noSo.trimmed()});
+    if (r.isEmpty()) return std::nullopt;
+    return headerOf(r);
+}
+
+std::vector<SalesOrderLineRow> readSalesOrderLines(Database& db, const QString& noSo) {
+    std::vector<SalesOrderLineRow> rows;
+    db.eachRow(QStringLiteral("SELECT ID, kode_barang, nama_barang, jumlah_order, satuan1, harga, total, jumlah_kirim, "
+                              "satuan2, sisa, satuan3 FROM dorjual WHERE no_so = ? ORDER BY ID"),
+               {noSo.trimmed()}, [&rows](const QSqlQuery& q) {
+                   SalesOrderLineRow r;
+                   r.id = q.value(0).toLongLong();
+                   r.kodeBarang = q.value(1).toString();
+                   r.namaBarang = q.value(2).toString();
+                   r.jumlahOrder = q.value(3).toDouble();
+                   r.satuan1 = q.value(4).toString();
+                   r.harga = q.value(5).toDouble();
+                   r.total = q.value(6).toDouble();
+                   r.jumlahKirim = q.value(7).toDouble();
+                   r.satuan2 = q.value(8).toString();
+                   r.sisa = q.value(9).toDouble();
+                   r.satuan3 = q.value(10).toString();
+                   rows.push_back(r);
+               });
+    return rows;
+}
+
+double chainDownPayment(Database& db, const QString& kdOrder) {
+    // Summed here one version at a time, so both engines give the same figure.
+    double sum = 0;
+    db.eachRow(QStringLiteral("SELECT uang_muka2 FROM horjual WHERE kd_order = ?"), {kdOrder.trimmed()},
+               [&sum](const QSqlQuery& q) { sum += q.value(0).toDouble(); });
+    return sum;
+}
+
+int addSalesOrdersListener(SalesOrdersListener listener) {
+    static int next = 0;
+    listeners().push_back({++next, std::move(listener)});
+    return next;
+}
+
+void removeSalesOrdersListener(int id) {
+    auto& all = listeners();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (it->id == id) {
+            all.erase(it);
+            return;
+        }
+}
+
+void notifySalesOrdersChanged() {
+    const std::vector<Listener> copy = listeners();  // a listener may remove itself
+    for (const Listener& l : copy)
+        if (l.fn) l.fn();
+}
+
+}  // namespace bx
