@@ -401,8 +401,10 @@ bool hasSharedDatabase() { return g_shared != nullptr; }
 void setSharedDatabase(std::unique_ptr<Database> db) { g_shared = std::move(db); }
 
 void switchSharedDatabase(std::unique_ptr<Database> db) {
-    if (g_shared) g_shared->takeOver(std::move(db));
-    else g_shared = std::move(db);
+    if (g_shared)
+        g_shared->takeOver(std::move(db));
+    else
+        g_shared = std::move(db);
 }
 
 }  // namespace bx

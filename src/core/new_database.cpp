@@ -80,9 +80,8 @@ void checkNewDatabase(Database& fresh, const QString& businessType, const QStrin
         fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM user1 WHERE user_id = ?"), {userId}).toInt() != 1)
         reason = QStringLiteral("User %1 tidak ada pada database baru").arg(userId);
     if (reason.isEmpty()) {
-        const int templ = fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM coa_template WHERE kodecoa = ?"),
-                                       {businessType})
-                              .toInt();
+        const int templ =
+            fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM coa_template WHERE kodecoa = ?"), {businessType}).toInt();
         if (templ > 0 && fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM coa")).toInt() != templ)
             reason = QStringLiteral("Daftar perkiraan database baru tidak sama dengan contohnya");
     }
@@ -108,13 +107,13 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
     if (info.isDir()) throw RuleError(failedText(QStringLiteral("%1 adalah sebuah folder").arg(request.target)));
     if (current.engine() == Engine::Sqlite && info.exists() &&
         info.canonicalFilePath() == QFileInfo(current.location()).canonicalFilePath())
-        throw ValidationError(
-            QStringLiteral("Database baru tidak boleh sama dengan database yang sedang dipakai !"), QStringLiteral("Pesan"));
+        throw ValidationError(QStringLiteral("Database baru tidak boleh sama dengan database yang sedang dipakai !"),
+                              QStringLiteral("Pesan"));
     if (info.exists() && !request.overwrite)
         throw ValidationError(QStringLiteral("File %1 sudah ada.").arg(request.target), QStringLiteral("Pesan"));
 
-    PartialFile partial{QStringLiteral("%1.%2.tmp").arg(request.target,
-                                                        QUuid::createUuid().toString(QUuid::Id128).left(12))};
+    PartialFile partial{
+        QStringLiteral("%1.%2.tmp").arg(request.target, QUuid::createUuid().toString(QUuid::Id128).left(12))};
     {
         std::unique_ptr<Database> fresh;
         try {
@@ -140,8 +139,8 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
 std::unique_ptr<Database> createPostgres(Database& current, const NewDatabaseRequest& request,
                                          const NewDatabaseOptions& options) {
     if (current.engine() == Engine::Postgres && request.target.trimmed() == current.location())
-        throw ValidationError(
-            QStringLiteral("Database baru tidak boleh sama dengan database yang sedang dipakai !"), QStringLiteral("Pesan"));
+        throw ValidationError(QStringLiteral("Database baru tidak boleh sama dengan database yang sedang dipakai !"),
+                              QStringLiteral("Pesan"));
     std::unique_ptr<Database> fresh;
     try {
         fresh = Database::open(request.target.trimmed());

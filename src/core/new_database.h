@@ -42,9 +42,9 @@ inline const QString kDefaultBusinessType = QStringLiteral("0000");
 inline const QString kDefaultBusinessName = QStringLiteral("DAGANG-UMUM");
 
 struct NewDatabaseRequest {
-    QString target;        // the new file's full path, or a postgresql:// address
-    QString businessType;  // `jenisusaha.kode`
-    QString userId;        // the creating user (copied from the database in use)
+    QString target;          // the new file's full path, or a postgresql:// address
+    QString businessType;    // `jenisusaha.kode`
+    QString userId;          // the creating user (copied from the database in use)
     bool overwrite = false;  // replace an existing file (the screen asks first)
 };
 

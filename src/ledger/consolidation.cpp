@@ -45,8 +45,8 @@ std::vector<const AccountMutation*> linkedAccounts(const std::vector<AccountMuta
     for (const AccountMutation& a : mutation) {
         if (!a.moved()) continue;
         if (a.link.trimmed().isEmpty())
-            throw RuleError(QStringLiteral("Link perkiraan tujuan untuk perkiraan %1 belum diisi !")
-                                .arg(a.deskripsi.toUpper()));
+            throw RuleError(
+                QStringLiteral("Link perkiraan tujuan untuk perkiraan %1 belum diisi !").arg(a.deskripsi.toUpper()));
         const auto found = target.constFind(a.link.trimmed().toLower());
         if (found == target.constEnd() || !found->detail)
             throw RuleError(

@@ -30,10 +30,10 @@ struct AccountMutation {
     QString perkiraan;
     QString deskripsi;
     QString grup;
-    QString link;   // the target account's number; empty: takes no part
+    QString link;  // the target account's number; empty: takes no part
     double debet = 0;
     double kredit = 0;
-    double saldo = 0;  // by the account's group: AKTIVA, HPP, BIAYA debit side, else credit side
+    double saldo = 0;    // by the account's group: AKTIVA, HPP, BIAYA debit side, else credit side
     bool moved() const;  // debits and credits differ
 };
 

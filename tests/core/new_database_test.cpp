@@ -53,8 +53,9 @@ class NewDatabaseTest : public DbTest {
 protected:
     void SetUp() override {
         m_db.addUser(QStringLiteral("A1"), QStringLiteral("Andi"), QStringLiteral("rahasia"));
-        db().exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat, debet1, saldo1) "
-                                 "VALUES ('99.9999', 'Akun Lama', 'AKTIVA', 'D', 500, 500)"));
+        db().exec(
+            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat, debet1, saldo1) "
+                           "VALUES ('99.9999', 'Akun Lama', 'AKTIVA', 'D', 500, 500)"));
     }
     QString currentSnapshot() {
         QString s;
@@ -102,11 +103,14 @@ TEST_F(NewDatabaseTest, TheChosenTemplateFillsTheFiveTables) {
         Database& n = fresh.db();
         EXPECT_EQ(text(n, QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = '01.1301'")),
                   QLatin1String(c.account01_1301));
-        EXPECT_EQ(text(n, QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {QLatin1String(c.incomeAccount)}),
-                  QLatin1String(c.incomeName));
-        EXPECT_EQ(text(n, QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'rl'")), QStringLiteral("03.1202"));
+        EXPECT_EQ(
+            text(n, QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {QLatin1String(c.incomeAccount)}),
+            QLatin1String(c.incomeName));
+        EXPECT_EQ(text(n, QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'rl'")),
+                  QStringLiteral("03.1202"));
         EXPECT_EQ(text(n, QStringLiteral("SELECT kode2 FROM coa WHERE perkiraan = '03.1202'")), QStringLiteral("d"));
-        EXPECT_EQ(text(n, QStringLiteral("SELECT nomor FROM penghubung1 WHERE kode = 'kas'")), QLatin1String(c.cashierCash));
+        EXPECT_EQ(text(n, QStringLiteral("SELECT nomor FROM penghubung1 WHERE kode = 'kas'")),
+                  QLatin1String(c.cashierCash));
         EXPECT_EQ(rowCount(n, QStringLiteral("penghubung1")), 8);
         EXPECT_EQ(rowCount(n, QStringLiteral("TBL_GROUP")), c.groups);
         EXPECT_EQ(rowCount(n, QStringLiteral("TBL_DEPT")), c.departments);
@@ -120,8 +124,9 @@ TEST_F(NewDatabaseTest, TheChosenTemplateFillsTheFiveTables) {
                       .toInt(),
                   0);
         // All running totals, both previous-period columns and all twelve budget months start at 0.
-        QString sum = QStringLiteral("debet1 + kredit1 + saldo1 + debet + kredit + debet2 + kredit2 + saldo2 + saldo3 "
-                                     "+ debet3 + kredit3");
+        QString sum = QStringLiteral(
+            "debet1 + kredit1 + saldo1 + debet + kredit + debet2 + kredit2 + saldo2 + saldo3 "
+            "+ debet3 + kredit3");
         for (int m = 1; m <= 12; ++m) sum += QStringLiteral(" + b%1").arg(m);
         EXPECT_DOUBLE_EQ(n.scalar(QStringLiteral("SELECT SUM(ABS(%1)) FROM coa").arg(sum)).toDouble(), 0);
         EXPECT_EQ(rowCount(n, QStringLiteral("hjurnal")), 0);
@@ -134,13 +139,16 @@ TEST_F(NewDatabaseTest, ATypeWithoutRowsInATemplateLeavesThatTable) {
     EmptyDb fresh;
     Database& n = fresh.db();
     migrate(n);
-    n.exec(QStringLiteral("INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES ('D99', 'G99', 'Lain-lain')"));
+    n.exec(
+        QStringLiteral("INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES ('D99', 'G99', 'Lain-lain')"));
     n.exec(QStringLiteral("INSERT INTO jenisusaha (kode, jenis) VALUES ('T1', 'PERCOBAAN')"));
-    n.exec(QStringLiteral("INSERT INTO coa_template (kodecoa, perkiraan, deskripsi, grup, tingkat, saldo) "
-                          "VALUES ('T1', '01.1101', 'Kas', 'AKTIVA', 'D', 250000)"));
+    n.exec(
+        QStringLiteral("INSERT INTO coa_template (kodecoa, perkiraan, deskripsi, grup, tingkat, saldo) "
+                       "VALUES ('T1', '01.1101', 'Kas', 'AKTIVA', 'D', 250000)"));
     buildFromTemplate(db(), n, QStringLiteral("T1"), QStringLiteral("A1"));
     EXPECT_EQ(rowCount(n, QStringLiteral("coa")), 1);
-    EXPECT_DOUBLE_EQ(n.scalar(QStringLiteral("SELECT saldo FROM coa")).toDouble(), 250000) << "the opening saldo is copied";
+    EXPECT_DOUBLE_EQ(n.scalar(QStringLiteral("SELECT saldo FROM coa")).toDouble(), 250000)
+        << "the opening saldo is copied";
     EXPECT_EQ(text(n, QStringLiteral("SELECT NAMA_DEPT FROM TBL_DEPT")), QStringLiteral("Lain-lain"));
     EXPECT_EQ(rowCount(n, QStringLiteral("TBL_DEPT")), 1);
     EXPECT_EQ(rowCount(n, QStringLiteral("penghubung")), 0);
@@ -153,10 +161,12 @@ TEST_F(NewDatabaseTest, TheCreatorLogsInWithAZeroCounterRow) {
     EXPECT_EQ(attempt.outcome, LoginOutcome::Ok);
     EXPECT_EQ(attempt.userId, QStringLiteral("A1"));
     EXPECT_EQ(rowCount(fresh.db(), QStringLiteral("user1")), 1);
-    EXPECT_EQ(fresh.db().scalar(QStringLiteral("SELECT GL + ST + PT + KM + BM FROM hitung WHERE user_id = 'A1'")).toInt(), 0);
+    EXPECT_EQ(
+        fresh.db().scalar(QStringLiteral("SELECT GL + ST + PT + KM + BM FROM hitung WHERE user_id = 'A1'")).toInt(), 0);
     EXPECT_EQ(rowCount(fresh.db(), QStringLiteral("hitung")), 1);
     // The wizard starts on the new database.
-    EXPECT_EQ(text(fresh.db(), QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'setup'")), QStringLiteral("b"));
+    EXPECT_EQ(text(fresh.db(), QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'setup'")),
+              QStringLiteral("b"));
 }
 
 TEST_F(NewDatabaseTest, AFailingBuildLeavesTheEmptyDatabaseEmptyAndTheCurrentOneAsItWas) {
@@ -222,7 +232,9 @@ TEST_F(NewDatabaseFile, RefusalsAndFailuresLeaveNoFile) {
         NewDatabaseOptions options;
     };
     const Case cases[] = {
-        {"failing refill", {folder.filePath(QStringLiteral("a.db")), kDefaultBusinessType, QStringLiteral("A1")}, failing},
+        {"failing refill",
+         {folder.filePath(QStringLiteral("a.db")), kDefaultBusinessType, QStringLiteral("A1")},
+         failing},
         {"unknown type", {folder.filePath(QStringLiteral("a.db")), QStringLiteral("9999"), QStringLiteral("A1")}, {}},
         {"no name", {folder.filePath(QStringLiteral(".db")), kDefaultBusinessType, QStringLiteral("A1")}, {}},
         {"missing folder", {folder.filePath(QStringLiteral("x/a.db")), kDefaultBusinessType, QStringLiteral("A1")}, {}},
@@ -242,7 +254,8 @@ TEST_F(NewDatabaseFile, AnExistingFileIsReplacedOnlyWhenAsked) {
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("isi lama");
     existing.close();
-    EXPECT_THROW(createDatabaseFromTemplate(db(), {target, kDefaultBusinessType, QStringLiteral("A1")}), ValidationError);
+    EXPECT_THROW(createDatabaseFromTemplate(db(), {target, kDefaultBusinessType, QStringLiteral("A1")}),
+                 ValidationError);
     EXPECT_EQ(QFileInfo(target).size(), 8);
     auto made = createDatabaseFromTemplate(db(), {target, kDefaultBusinessType, QStringLiteral("A1"), true});
     ASSERT_TRUE(made);

@@ -13,10 +13,12 @@ namespace {
 const QDate kCutOff(2024, 12, 31);
 
 bool tableExists(Database& db, const QString& table) {
-    const QString sql = db.engine() == Engine::Sqlite
-                            ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = ?")
-                            : QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
-                                             "table_schema = current_schema() AND lower(table_name) = ?");
+    const QString sql =
+        db.engine() == Engine::Sqlite
+            ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = ?")
+            : QStringLiteral(
+                  "SELECT count(*) FROM information_schema.tables WHERE "
+                  "table_schema = current_schema() AND lower(table_name) = ?");
     return db.scalar(sql, {table.toLower()}).toInt() > 0;
 }
 
@@ -63,8 +65,9 @@ protected:
         const bool withStatus = f.doneStatus != nullptr;
         auto add = [&](const QString& key, const QString& date, const QString& status, int lines) {
             if (withStatus)
-                db().exec(QStringLiteral("INSERT INTO %1 (%2, %3, status) VALUES (?, ?, ?)").arg(header, L(f.key), L(f.date)),
-                          {key, date, status});
+                db().exec(
+                    QStringLiteral("INSERT INTO %1 (%2, %3, status) VALUES (?, ?, ?)").arg(header, L(f.key), L(f.date)),
+                    {key, date, status});
             else
                 db().exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(header, L(f.key), L(f.date)),
                           {key, date});
@@ -137,16 +140,21 @@ TEST_F(PurgeTest, CashierSalesNotYetImportedStay) {
     QStringList left;
     db().eachRow(QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI ORDER BY KD_TRANSAKSI"), {},
                  [&](const QSqlQuery& q) { left << q.value(0).toString(); });
-    EXPECT_EQ(left, (QStringList{QStringLiteral("K000000002"), QStringLiteral("K000000003"), QStringLiteral("K000000004")}));
+    EXPECT_EQ(left,
+              (QStringList{QStringLiteral("K000000002"), QStringLiteral("K000000003"), QStringLiteral("K000000004")}));
     EXPECT_EQ(rowCount(db(), QStringLiteral("TDL_DETAILTRANSAKSI")), 3);
 }
 
 TEST_F(PurgeTest, StockCardAndCashBankGoByTheirOwnDates) {
     for (const char* day : {"2024-01-05", "2024-12-31", "2025-01-01"}) {
-        db().exec(QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref) VALUES ('B1', ?, 'X')"), {L(day)});
-        db().exec(QStringLiteral("INSERT INTO hkasbank (nomor, tanggal) VALUES (?, ?)"), {QStringLiteral("K") + L(day), L(day)});
-        db().exec(QStringLiteral("INSERT INTO hbank (nomor, tanggal) VALUES (?, ?)"), {QStringLiteral("B") + L(day), L(day)});
-        db().exec(QStringLiteral("INSERT INTO dkasbank (nomor, tanggal) VALUES (?, ?)"), {QStringLiteral("D") + L(day), L(day)});
+        db().exec(QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, no_ref) VALUES ('B1', ?, 'X')"),
+                  {L(day)});
+        db().exec(QStringLiteral("INSERT INTO hkasbank (nomor, tanggal) VALUES (?, ?)"),
+                  {QStringLiteral("K") + L(day), L(day)});
+        db().exec(QStringLiteral("INSERT INTO hbank (nomor, tanggal) VALUES (?, ?)"),
+                  {QStringLiteral("B") + L(day), L(day)});
+        db().exec(QStringLiteral("INSERT INTO dkasbank (nomor, tanggal) VALUES (?, ?)"),
+                  {QStringLiteral("D") + L(day), L(day)});
     }
     EXPECT_EQ(purgeStep(db(), PurgeStep::StockCard, kCutOff).headers, 2);
     EXPECT_EQ(rowCount(db(), QStringLiteral("keluar_masuk2")), 1);
@@ -160,7 +168,8 @@ TEST_F(PurgeTest, StockCardAndCashBankGoByTheirOwnDates) {
     EXPECT_EQ(r.headers, 6);
     for (const char* table : {"hkasbank", "hbank", "dkasbank"}) {
         EXPECT_EQ(rowCount(db(), L(table)), 1) << table;
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT tanggal FROM %1").arg(L(table))).toString(), QStringLiteral("2025-01-01"));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT tanggal FROM %1").arg(L(table))).toString(),
+                  QStringLiteral("2025-01-01"));
     }
     EXPECT_EQ(captions, (std::vector<QString>{QStringLiteral(" Proses Penghapusan Data Transaksi Kas Bank ..."),
                                               QStringLiteral(" Proses Penghapusan Data Detail Transaksi Bank ..."),
@@ -188,7 +197,8 @@ TEST_F(PurgeTest, AStepThatFailsHalfwayWritesNothing) {
             purgeStep(db(), PurgeStep::Sales, kCutOff, c.progress);
             ADD_FAILURE() << "the step went through";
         } catch (const RuleError& e) {
-            EXPECT_TRUE(e.text().startsWith(QStringLiteral(" Proses Hapus tidak sukses ..... "))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral(" Proses Hapus tidak sukses ..... ")))
+                << e.text().toStdString();
             EXPECT_TRUE(e.text().contains(c.reason)) << e.text().toStdString();
         }
         EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 2);

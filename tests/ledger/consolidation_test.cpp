@@ -42,11 +42,11 @@ struct Line {
 
 std::vector<Line> linesOf(Database& db, const QString& nomor) {
     std::vector<Line> out;
-    db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
-               {nomor}, [&](const QSqlQuery& q) {
-                   out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(),
-                                  q.value(3).toDouble()});
-               });
+    db.eachRow(
+        QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
+        [&](const QSqlQuery& q) {
+            out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble()});
+        });
     return out;
 }
 
@@ -106,7 +106,8 @@ TEST_F(ConsolidationTest, SendsGrossLinesAsOneBalancedJournalPostedInTheTarget) 
 
     const ConsolidationResult r = consolidate(db(), target.db(), march());
 
-    EXPECT_EQ(r.nomor, formatDocNumber(QStringLiteral("GL"), QDate(2024, 3, 15), QStringLiteral("A1"), counterBefore + 1));
+    EXPECT_EQ(r.nomor,
+              formatDocNumber(QStringLiteral("GL"), QDate(2024, 3, 15), QStringLiteral("A1"), counterBefore + 1));
     EXPECT_EQ(readCounter(db(), Counter::GL, QStringLiteral("A1")), counterBefore + 1);
     EXPECT_EQ(r.lines, 4);
     EXPECT_DOUBLE_EQ(r.debit, 1250000);
@@ -149,8 +150,8 @@ TEST_F(ConsolidationTest, SendsGrossLinesAsOneBalancedJournalPostedInTheTarget) 
 TEST_F(ConsolidationTest, ANumberTheTargetAlreadyHasIsSkipped) {
     const int counter = readCounter(db(), Counter::GL, QStringLiteral("A1"));
     const QString next = formatDocNumber(QStringLiteral("GL"), QDate(2024, 3, 15), QStringLiteral("A1"), counter + 1);
-    target.db().exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, keterangan) VALUES (?, '2024-03-01', 'lama')"),
-                     {next});
+    target.db().exec(
+        QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, keterangan) VALUES (?, '2024-03-01', 'lama')"), {next});
 
     const ConsolidationResult r = consolidate(db(), target.db(), march());
 
@@ -172,7 +173,9 @@ TEST_F(ConsolidationTest, RefusalsWriteNothingInEitherDatabase) {
     const ConsolidationRequest ok = march();
     const std::vector<Case> cases{
         {"moved account without a link",
-         [](Database& s, Database&) { s.exec(QStringLiteral("UPDATE coa SET Link = NULL WHERE perkiraan = ?"), {kListrik}); },
+         [](Database& s, Database&) {
+             s.exec(QStringLiteral("UPDATE coa SET Link = NULL WHERE perkiraan = ?"), {kListrik});
+         },
          ok, QStringLiteral("Link perkiraan tujuan untuk perkiraan BIAYA LISTRIK belum diisi !"), true},
         {"link to an account the target lacks",
          [](Database& s, Database&) {
@@ -180,14 +183,18 @@ TEST_F(ConsolidationTest, RefusalsWriteNothingInEitherDatabase) {
          },
          ok, QStringLiteral("Perkiraan tujuan untuk perkiraan BIAYA LISTRIK tidak ditemukan !"), true},
         {"link to a heading of the target",
-         [](Database& s, Database&) { s.exec(QStringLiteral("UPDATE coa SET Link = ? WHERE perkiraan = ?"), {kHeading, kKas}); },
+         [](Database& s, Database&) {
+             s.exec(QStringLiteral("UPDATE coa SET Link = ? WHERE perkiraan = ?"), {kHeading, kKas});
+         },
          ok, QStringLiteral("Perkiraan tujuan untuk perkiraan KAS tidak ditemukan !"), true},
         {"linked account deleted from the target",
          [](Database&, Database& t) { t.exec(QStringLiteral("DELETE FROM coa WHERE perkiraan = ?"), {kPenjualan}); },
          ok, QStringLiteral("Perkiraan tujuan untuk perkiraan PENJUALAN tidak ditemukan !"), true},
         {"a month without movement",
          [](Database&, Database&) {},
-         {QDate(2024, 3, 31), QStringLiteral("x"), 7, 2024}, QStringLiteral("Link perkiraan tujuan belum diisi !"), false},
+         {QDate(2024, 3, 31), QStringLiteral("x"), 7, 2024},
+         QStringLiteral("Link perkiraan tujuan belum diisi !"),
+         false},
         {"an unbalanced journal in the month",
          [](Database& s, Database&) {
              s.exec(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
@@ -195,10 +202,16 @@ TEST_F(ConsolidationTest, RefusalsWriteNothingInEitherDatabase) {
                     {kKas});
          },
          ok, QStringLiteral("tidak balance"), false},
-        {"no remark", [](Database&, Database&) {}, {QDate(2024, 3, 31), QStringLiteral("  "), 3, 2024},
-         QStringLiteral("Keterangan dan tanggal harus diisi!"), false},
-        {"no date", [](Database&, Database&) {}, {QDate(), QStringLiteral("x"), 3, 2024},
-         QStringLiteral("Keterangan dan tanggal harus diisi!"), false},
+        {"no remark",
+         [](Database&, Database&) {},
+         {QDate(2024, 3, 31), QStringLiteral("  "), 3, 2024},
+         QStringLiteral("Keterangan dan tanggal harus diisi!"),
+         false},
+        {"no date",
+         [](Database&, Database&) {},
+         {QDate(), QStringLiteral("x"), 3, 2024},
+         QStringLiteral("Keterangan dan tanggal harus diisi!"),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

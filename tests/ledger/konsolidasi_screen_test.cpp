@@ -114,12 +114,13 @@ TEST_F(KonsolidasiScreen, CheckThenSendWritesTheTargetJournal) {
 
     child<QLineEdit>(screen, "txtket")->setText(QStringLiteral("Cabang Bandung Februari 2024"));
     send->click();
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Proses selesai !"))) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Proses selesai !")))
+        << messages.lastText().toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.isNull()) << "the screen closes after the send";
 
-    const QVariantList header = target.db().firstRow(
-        QStringLiteral("SELECT nomor, tanggal, keterangan, status, no_ref FROM hjurnal"));
+    const QVariantList header =
+        target.db().firstRow(QStringLiteral("SELECT nomor, tanggal, keterangan, status, no_ref FROM hjurnal"));
     ASSERT_EQ(header.size(), 5);
     EXPECT_TRUE(messages.lastText().contains(header[0].toString()));
     EXPECT_EQ(header[1].toString(), QStringLiteral("2024-02-29"));

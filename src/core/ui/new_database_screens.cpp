@@ -224,8 +224,8 @@ void DatabaseBaru::save() {
         QApplication::restoreOverrideCursor();
         if (!ok) return;
     }
-    const QString location = Database::isPostgresUri(request.target) ? request.target
-                                                                       : QDir::toNativeSeparators(request.target);
+    const QString location =
+        Database::isPostgresUri(request.target) ? request.target : QDir::toNativeSeparators(request.target);
     if (!writeLokasi(m_programDir, location)) {
         showMessage(QStringLiteral("Database baru sudah dibuat di %1, tetapi lokasinya tidak bisa disimpan ! "
                                    "File %2 tidak bisa ditulis.")

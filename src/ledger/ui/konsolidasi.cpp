@@ -228,8 +228,8 @@ void Konsolidasi::send() {
     ConsolidationResult result;
     const bool ok = guarded([&] {
         auto target = openConsolidationTarget(m_db, m_target->text());
-        result = consolidate(m_db, *target,
-                             {m_date->date(), m_remark->text().trimmed(), m_preparedMonth, m_preparedYear});
+        result =
+            consolidate(m_db, *target, {m_date->date(), m_remark->text().trimmed(), m_preparedMonth, m_preparedYear});
     });
     if (!ok) return;
     showMessage(QStringLiteral("Proses selesai !\r\nNomor jurnal di database tujuan : %1").arg(result.nomor),

@@ -2,7 +2,8 @@
 // The ledger's maintenance screens: `HapusJurnal` (deleting every journal,
 // behind the typed text and a checked backup copy), `Optimasi3` (the
 // compression screen: the purge of old periods step by step, the
-// recomputation, the unbalanced-journal search and the journal compaction) and `Pembetulan` (repairing bank-book dates that hold only a time).
+// recomputation, the unbalanced-journal search and the journal compaction) and `Pembetulan` (repairing bank-book dates
+// that hold only a time).
 #include <QWidget>
 
 class QCheckBox;
