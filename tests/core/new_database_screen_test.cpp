@@ -76,6 +76,9 @@ protected:
     void open() {
         screen = new DatabaseBaru(db(), program.path(), [this] { ++othersClosed; });
         screen->show();
+        EXPECT_EQ(QDir(screen->findChild<QLineEdit*>(QStringLiteral("Dir1"))->text()).absolutePath(),
+                  QFileInfo(db().location()).absolutePath())
+            << "the folder of the database in use to start with";
         screen->findChild<QLineEdit*>(QStringLiteral("Dir1"))->setText(data.path());
     }
     QTemporaryDir program;
@@ -127,6 +130,8 @@ TEST_F(NewDatabaseScreens, ThePickerHandsBackTheRowItShows) {
     EXPECT_TRUE(gone(alive));
     EXPECT_EQ(textOf(screen, "Text2"), QStringLiteral("0001"));
     EXPECT_EQ(textOf(screen, "Text3"), QStringLiteral("JASA"));
+    // The name is ready to be typed over.
+    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->selectedText(), QStringLiteral("Brantolex"));
 
     // Keluar hands back nothing.
     buttonOf(screen, "Command1")->click();

@@ -127,7 +127,10 @@ DatabaseBaru::DatabaseBaru(Database& db, QString programDir, std::function<void(
     auto* placeLayout = new QVBoxLayout(place);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(new QLabel(QStringLiteral("Folder"), place));
-    m_folder = new QLineEdit(QDir::toNativeSeparators(QDir::homePath()), place);
+    // The folder of the database in use to start with (the user's own for a server database).
+    const QString startFolder = db.engine() == Engine::Sqlite ? QFileInfo(db.location()).absolutePath()
+                                                              : QDir::homePath();
+    m_folder = new QLineEdit(QDir::toNativeSeparators(startFolder), place);
     m_folder->setObjectName(QStringLiteral("Dir1"));
     folderRow->addWidget(m_folder, 1);
     auto* browse = button(place, QStringLiteral("..."), "cmdfolder");
@@ -171,6 +174,7 @@ void DatabaseBaru::pick() {
         if (!self) return;
         self->setBusinessType(kode, jenis);
         self->m_name->setFocus();
+        self->m_name->selectAll();
     });
     showChildWindow(picker);
 }

@@ -142,6 +142,10 @@ Konsolidasi::Konsolidasi(Database& db, QWidget* parent) : QWidget(parent), m_db(
     period->addWidget(m_bar, 1, 0, 1, 5);
     m_month->setCurrentIndex(m_month->findData(today.month()));
     m_year->setCurrentIndex(m_year->findData(today.year()));
+    // The window keeps the frame's room, so showing it squeezes nothing.
+    QSizePolicy keepRoom = m_periodFrame->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_periodFrame->setSizePolicy(keepRoom);
     m_periodFrame->hide();
     layout->addWidget(m_periodFrame);
 
@@ -149,6 +153,7 @@ Konsolidasi::Konsolidasi(Database& db, QWidget* parent) : QWidget(parent), m_db(
     auto* step4 = new QGroupBox(QStringLiteral("Langkah 4.  Memastikan Link Perkiraan"), this);
     auto* row4 = new QHBoxLayout(step4);
     auto* check = button(step4, QStringLiteral("Cek Link"), "Command2");
+    m_check = check;
     row4->addWidget(check);
     row4->addStretch();
     layout->addWidget(step4);
@@ -202,6 +207,7 @@ void Konsolidasi::prepare() {
     m_readyLabels->show();
     showMessage(QStringLiteral("Proses Hitung Saldo selesai !"));
     m_periodFrame->hide();
+    m_check->setFocus();
 }
 
 void Konsolidasi::checkLinks() {

@@ -41,6 +41,7 @@ private:
     QLabel* m_readyMonth;      // the month of the last preparation
     QLabel* m_readyYear;
     QWidget* m_readyLabels;
+    QPushButton* m_check;  // Command2
     QPushButton* m_send;  // Command1
     int m_preparedMonth = 0;
     int m_preparedYear = 0;
