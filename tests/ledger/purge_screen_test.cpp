@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace bx;
 using namespace bx::test;
@@ -156,4 +157,31 @@ TEST_F(PurgeScreen, AFailingStepSaysSoAndStaysAvailable) {
     buttonOf(screen, "Command5")->click();
     EXPECT_FALSE(buttonOf(screen, "Command5")->isEnabled());
     EXPECT_EQ(rows("hpembelian"), 1);
+}
+
+TEST_F(PurgeScreen, BatalRollsTheRunningStepBackAndStopsTheChain) {
+    QPointer<QWidget> screen = openOnCutOff();
+    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    QPushButton* cancel = buttonOf(screen, "cmdbatal");
+    ASSERT_TRUE(cancel);
+    EXPECT_TRUE(cancel->isHidden());
+    // Pressed while the first step runs: the step is undone and nothing after it runs.
+    QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
+    buttonOf(screen, "Command4")->click();
+
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral(" Proses Hapus tidak sukses ..... ")));
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Proses dibatalkan.")));
+    EXPECT_TRUE(buttonOf(screen, "Command4")->isEnabled()) << "the step can run again";
+    EXPECT_EQ(rows("hpenjualan"), 2);
+    EXPECT_EQ(rows("dpenjualan"), 2);
+    EXPECT_TRUE(buttonOf(screen, "Command5")->isEnabled()) << "the purchases were not reached";
+    EXPECT_EQ(rows("hpembelian"), 2);
+    EXPECT_TRUE(messages.questions().empty()) << "no compaction question";
+    EXPECT_TRUE(cancel->isHidden());
+    EXPECT_TRUE(buttonOf(screen, "Command14")->isEnabled());
+    EXPECT_TRUE(saveLockFree(db()));
+
+    // Run again without Batal, the step goes through.
+    buttonOf(screen, "Command4")->click();
+    EXPECT_EQ(rows("hpenjualan"), 1);
 }

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -269,6 +270,11 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_lineBar->setObjectName(QStringLiteral("P1"));
     m_lineBar->hide();
     layout->addWidget(m_lineBar);
+    // Stops a chained run before its next step.
+    m_cancel = button(this, QStringLiteral("Batal"), "cmdbatal");
+    m_cancel->hide();
+    layout->addWidget(m_cancel, 0, Qt::AlignRight);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelRequested = true; });
 
     auto* tools = new QHBoxLayout;
     auto* recompute = button(this, QStringLiteral("Hitung Ulang Saldo"), "Command18");
@@ -281,7 +287,9 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     layout->addLayout(tools);
 
     connect(recompute, &QPushButton::clicked, this, &Optimasi3::recompute);
-    connect(search, &QPushButton::clicked, this, [] { openScreen(QStringLiteral("JurnalSalah")); });
+    connect(search, &QPushButton::clicked, this, [this] {
+        if (!m_running) openScreen(QStringLiteral("JurnalSalah"));
+    });
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
 }
@@ -294,10 +302,34 @@ void Optimasi3::showProgress(bool shown) {
     m_lineBar->setVisible(shown);
 }
 
+void Optimasi3::closeEvent(QCloseEvent* event) {
+    if (m_running) {
+        event->ignore();  // "Batal" stops a running step first
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void Optimasi3::runFrom(int number) {
+    if (m_running) return;  // one step at a time
+    m_running = true;
+    m_cancelRequested = false;
+    m_cancel->show();
+    m_quit->setEnabled(false);
+    struct Finish {
+        Optimasi3* screen;
+        ~Finish() {
+            screen->m_running = false;
+            screen->m_cancel->hide();
+            screen->m_quit->setEnabled(true);
+        }
+    } finish{this};
     for (int n = number; n <= 15; ++n) {
         if (n != number && !m_steps[n - 1]->isEnabled()) continue;  // ran already
+        if (n != number) QApplication::processEvents();  // between steps "Batal" stops the chain
+        if (m_cancelRequested) return;
         if (n == 15) {
+            m_cancel->hide();
             compact();
             return;
         }
@@ -332,8 +364,9 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
                 m_percent->setText(QString::number(p.total > 0 ? (100 * p.done) / p.total : 100));
                 m_headerShown->setText(p.header);
                 m_lineShown->setText(p.line);
+                // No clicks inside the step's transaction: another screen's save would join it.
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                return true;
+                return !m_cancelRequested;
             });
         } catch (const AppError& e) {
             failure = e.text();
@@ -359,6 +392,7 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
 }
 
 void Optimasi3::recompute() {
+    if (m_running) return;
     if (ask(QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"), QStringLiteral("Konfirmasi")) !=
         Answer::Yes)
         return;

@@ -47,6 +47,9 @@ public:
     // with `Check1` ticked, the steps after it that have not run yet.
     void runFrom(int number);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     enum class StepOutcome { Done, Nothing, Failed };
     StepOutcome runPurgeStep(int number, bool chained);
@@ -70,6 +73,9 @@ private:
     QLabel* m_percent;         // Label9
     QLabel* m_caption;         // Label11
     QLabel* m_headerShown;     // Label12
+    QPushButton* m_cancel;  // cmdbatal, shown while a chained run goes on
+    bool m_running = false;
+    bool m_cancelRequested = false;
     QLabel* m_lineShown;       // Label13
 };
 
