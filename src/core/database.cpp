@@ -140,6 +140,21 @@ Database::~Database() {
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+void Database::takeOver(std::unique_ptr<Database> other) {
+    if (!other || other.get() == this) return;
+    if (m_depth > 0 || other->m_depth > 0)
+        throw StorageError(QStringLiteral("Database tidak bisa diganti selama proses penyimpanan berjalan."), {});
+    std::swap(m_connectionName, other->m_connectionName);
+    std::swap(m_connectionId, other->m_connectionId);
+    std::swap(m_location, other->m_location);
+    std::swap(m_engine, other->m_engine);
+    std::swap(m_rollbackOnly, other->m_rollbackOnly);
+    std::swap(m_wal, other->m_wal);
+    std::swap(m_savepoints, other->m_savepoints);
+    std::swap(m_statements, other->m_statements);
+    other.reset();  // closes the connection this object had
+}
+
 QSqlDatabase Database::handle() const { return QSqlDatabase::database(m_connectionName, false); }
 
 QSqlQuery Database::exec(const QString& sql, const QVariantList& params) {
@@ -384,5 +399,12 @@ Database& sharedDatabase() {
 bool hasSharedDatabase() { return g_shared != nullptr; }
 
 void setSharedDatabase(std::unique_ptr<Database> db) { g_shared = std::move(db); }
+
+void switchSharedDatabase(std::unique_ptr<Database> db) {
+    if (g_shared)
+        g_shared->takeOver(std::move(db));
+    else
+        g_shared = std::move(db);
+}
 
 }  // namespace bx

@@ -96,6 +96,11 @@ public:
     // another workstation's write, then throws BusyError.
     int execAffectedUnsynced(const QString& sql, const QVariantList& params, int busyWaitMs);
 
+    // Makes this object the connection `other` opened and closes the one it
+    // had, so every screen holding this object works on the other database
+    // from now on. Refused while either runs a transaction.
+    void takeOver(std::unique_ptr<Database> other);
+
     // How long a statement waits for another workstation's write (SQLite).
     static constexpr int kBusyTimeoutMs = 5000;
 
@@ -132,5 +137,8 @@ void setNetworkShareProbe(bool (*probe)(const QString& path));
 Database& sharedDatabase();
 bool hasSharedDatabase();
 void setSharedDatabase(std::unique_ptr<Database> db);
+// Points the shared connection at `db` (the same object takes it over, so the
+// screens' references stay good).
+void switchSharedDatabase(std::unique_ptr<Database> db);
 
 }  // namespace bx

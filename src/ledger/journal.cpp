@@ -73,12 +73,16 @@ JournalWriter::JournalWriter(Database& db, const JournalHeader& header, LineMerg
     : m_db(db), m_work(db), m_header(header), m_merge(merge) {
     if (!header.tanggal.isValid())
         throw ValidationError(QStringLiteral("Tanggal jurnal belum diisi !"), QStringLiteral("Pesan"));
-    m_result.nomor = allocateDocNumber(
-        db, QStringLiteral("GL"),
-        [&db](const QString& nomor) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE nomor = ?"), {nomor}).toInt() > 0;
-        },
-        header.userId);
+    const auto taken = [&db](const QString& nomor) {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE nomor = ?"), {nomor}).toInt() > 0;
+    };
+    if (header.numberAllocated) {
+        if (header.nomor.isEmpty() || taken(header.nomor))
+            throw RuleError(QStringLiteral("Nomor jurnal %1 sudah ada !").arg(header.nomor), QStringLiteral("Pesan"));
+        m_result.nomor = header.nomor;
+    } else {
+        m_result.nomor = allocateDocNumber(db, QStringLiteral("GL"), taken, header.userId);
+    }
     m_result.renumbered = !header.nomor.isEmpty() && header.nomor != m_result.nomor;
     db.run(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, "
                           "keterangan, jumlah, kode, status) "

@@ -35,6 +35,10 @@ struct JournalHeader {
                      // "py" or empty
     QString status;  // "e" hand-made / online import, "ko" consolidation, else empty
     QString userId;  // whose "GL" counter numbers it; empty: the logged-in user
+    // `nomor` was already allocated by the caller from another database's
+    // counter (the consolidation numbers the target journal from the
+    // source); it is stored as it is, and refused when this journal has it.
+    bool numberAllocated = false;
 };
 
 struct JournalLine {

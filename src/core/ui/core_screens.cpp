@@ -5,6 +5,7 @@
 #include "core/ui/database_location.h"
 #include "core/ui/frmsplash.h"
 #include "core/ui/multiuser.h"
+#include "core/ui/new_database_screens.h"
 #include "core/ui/retail.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/setup_wizard.h"
@@ -20,6 +21,7 @@ void registerCoreScreens(Database& db) {
     registerBackupScreens(db);
     registerScreen(QStringLiteral("database"), [] { return new DatabaseLocation; });
     registerUserScreens(db);
+    registerNewDatabaseScreens(db);
     // "Info Versi": the splash window in version mode, a window of its own.
     registerScreen(QStringLiteral("frmSplash"), [] { return new FrmSplash(true); }, ScreenKind::OwnWindow);
 }

@@ -1,18 +1,26 @@
 #include "ledger/ui/maintenance_screens.h"
 
+#include "ledger/ui/konsolidasi.h"
+
+#include "core/doc_number.h"
 #include "core/login_state.h"
+#include "core/purge.h"
 #include "core/rights.h"
 #include "core/ui/backup_screens.h"
 #include "core/ui/screen_registry.h"
 #include "ledger/balance_replay.h"
 #include "ledger/journal_maintenance.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,11 +144,39 @@ void HapusJurnal::deleteAll() {
 
 // ------------------------------------------------------------------ Optimasi3
 
+namespace {
+
+// The step buttons in chain order: objectName, caption and the group they sit in.
+struct StepButton {
+    const char* name;
+    const char* caption;
+    int group;
+};
+const StepButton kStepButtons[15] = {
+    {"Command4", "Transaksi Penjualan", 0},
+    {"Command3", "Pembayaran Piutang", 0},
+    {"Command10", "Order Penjualan terkirim", 0},
+    {"Command6", " Retur Penjualan", 0},
+    {"Command9", "Piutang Lunas", 0},
+    {"Command5", "Transaksi Pembelian", 1},
+    {"Command2", "Pembayaran hutang", 1},
+    {"Command11", "Order Pembelian diterima", 1},
+    {"Command7", " Retur Pembelian", 1},
+    {"Command8", "Hutang Lunas", 1},
+    {"Command15", "Transaksi Penjualan (Cashier)", 2},
+    {"Command16", "History Penjualan (Cashier)", 2},
+    {"Command13", "Kartu Persediaan", 2},
+    {"Command12", " Transaksi Kas Bank", 2},
+    {"Command1", "Rekap Jurnal ", 2},
+};
+
+}  // namespace
+
 Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("Optimasi3"));
     setWindowTitle(QStringLiteral("Kompressi Database"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumWidth(460);
+    setMinimumWidth(620);
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(
         QStringLiteral(
@@ -165,17 +201,81 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_cutOffText->setReadOnly(true);
     m_cutOffText->setFocusPolicy(Qt::ClickFocus);  // Tab goes from the date to the buttons
     frame->addWidget(m_cutOffText);
+    frame->addStretch();
+    frame->addWidget(new QLabel(QStringLiteral("No. Jurnal"), m_cutOffFrame));
+    m_number = new QLineEdit(m_cutOffFrame);
+    m_number->setObjectName(QStringLiteral("txtnomor"));
+    m_number->setReadOnly(true);
+    m_number->setFocusPolicy(Qt::ClickFocus);
+    frame->addWidget(m_number);
     layout->addWidget(m_cutOffFrame);
     auto showCutOff = [this] { m_cutOffText->setText(m_cutOff->date().toString(QStringLiteral("dd/MM/yyyy"))); };
     connect(m_cutOff, &QDateEdit::dateChanged, this, showCutOff);
     showCutOff();
+    guarded([this] { m_number->setText(docNumber(m_db, QStringLiteral("GL"))); });
 
-    m_compact = button(this, QStringLiteral("Rekap Jurnal "), "Command1");
-    layout->addWidget(m_compact);
+    layout->addWidget(new QLabel(QStringLiteral("Klik tombol-tombol dibawah untuk menghapus data"), this));
+    auto* groups = new QHBoxLayout;
+    const QString groupCaptions[3] = {QStringLiteral("Data-data penjualan dan piutang"),
+                                      QStringLiteral("Data-data pembelian dan hutang"),
+                                      QStringLiteral("Data-data penjualan kasir , kas bank dan rekap jurnal")};
+    QVBoxLayout* groupLayouts[3];
+    for (int g = 0; g < 3; ++g) {
+        auto* box = new QGroupBox(groupCaptions[g], this);
+        groupLayouts[g] = new QVBoxLayout(box);
+        groups->addWidget(box);
+    }
+    for (int i = 0; i < 15; ++i) {
+        const StepButton& b = kStepButtons[i];
+        m_steps[i] = button(this, QString::fromLatin1(b.caption), b.name);
+        groupLayouts[b.group]->addWidget(m_steps[i]);
+        const int number = i + 1;
+        connect(m_steps[i], &QPushButton::clicked, this, [this, number] { runFrom(number); });
+    }
+    for (auto* g : groupLayouts) g->addStretch();
+    layout->addLayout(groups);
+    m_compact = m_steps[14];
+    m_chain = new QCheckBox(QStringLiteral("Jalankan langsung tombol berikutnya"), this);
+    m_chain->setObjectName(QStringLiteral("Check1"));
+    layout->addWidget(m_chain);
+
+    m_progress = new QWidget(this);
+    auto* progress = new QGridLayout(m_progress);
+    progress->setContentsMargins(0, 0, 0, 0);
+    m_caption = new QLabel(m_progress);
+    m_caption->setObjectName(QStringLiteral("Label11"));
+    progress->addWidget(m_caption, 0, 0, 1, 2);
+    m_percent = new QLabel(m_progress);
+    m_percent->setObjectName(QStringLiteral("Label9"));
+    auto* percentSign = new QLabel(QStringLiteral("%"), m_progress);
+    percentSign->setObjectName(QStringLiteral("Label10"));
+    auto* percentRow = new QHBoxLayout;
+    percentRow->addWidget(m_percent);
+    percentRow->addWidget(percentSign);
+    percentRow->addStretch();
+    progress->addLayout(percentRow, 0, 2);
+    m_headerShown = new QLabel(m_progress);
+    m_headerShown->setObjectName(QStringLiteral("Label12"));
+    m_lineShown = new QLabel(m_progress);
+    m_lineShown->setObjectName(QStringLiteral("Label13"));
+    progress->addWidget(m_headerShown, 1, 0);
+    progress->addWidget(m_lineShown, 1, 1);
+    m_progress->hide();
+    layout->addWidget(m_progress);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("P2"));
     m_bar->hide();
     layout->addWidget(m_bar);
+    m_lineBar = new QProgressBar(this);
+    m_lineBar->setObjectName(QStringLiteral("P1"));
+    m_lineBar->hide();
+    layout->addWidget(m_lineBar);
+    // Stops a chained run before its next step.
+    m_cancel = button(this, QStringLiteral("Batal"), "cmdbatal");
+    m_cancel->hide();
+    layout->addWidget(m_cancel, 0, Qt::AlignRight);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelRequested = true; });
+
     auto* tools = new QHBoxLayout;
     auto* recompute = button(this, QStringLiteral("Hitung Ulang Saldo"), "Command18");
     auto* search = button(this, QStringLiteral("Cari Jurnal tidak balance "), "Command17");
@@ -187,13 +287,112 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     layout->addLayout(tools);
 
     connect(recompute, &QPushButton::clicked, this, &Optimasi3::recompute);
-    connect(search, &QPushButton::clicked, this, [] { openScreen(QStringLiteral("JurnalSalah")); });
-    connect(m_compact, &QPushButton::clicked, this, &Optimasi3::compact);
+    connect(search, &QPushButton::clicked, this, [this] {
+        if (!m_running) openScreen(QStringLiteral("JurnalSalah"));
+    });
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
 }
 
+void Optimasi3::lockCutOff() { m_cutOffFrame->setEnabled(false); }
+
+void Optimasi3::showProgress(bool shown) {
+    m_progress->setVisible(shown);
+    m_bar->setVisible(shown);
+    m_lineBar->setVisible(shown);
+}
+
+void Optimasi3::closeEvent(QCloseEvent* event) {
+    if (m_running) {
+        event->ignore();  // "Batal" stops a running step first
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void Optimasi3::runFrom(int number) {
+    if (m_running) return;  // one step at a time
+    m_running = true;
+    m_cancelRequested = false;
+    m_cancel->show();
+    m_quit->setEnabled(false);
+    struct Finish {
+        Optimasi3* screen;
+        ~Finish() {
+            screen->m_running = false;
+            screen->m_cancel->hide();
+            screen->m_quit->setEnabled(true);
+        }
+    } finish{this};
+    for (int n = number; n <= 15; ++n) {
+        if (n != number && !m_steps[n - 1]->isEnabled()) continue;  // ran already
+        if (n != number) QApplication::processEvents();  // between steps "Batal" stops the chain
+        if (m_cancelRequested) return;
+        if (n == 15) {
+            m_cancel->hide();
+            compact();
+            return;
+        }
+        const bool chained = m_chain->isChecked();
+        const StepOutcome outcome = runPurgeStep(n, chained);
+        if (outcome == StepOutcome::Failed || !chained) return;
+    }
+}
+
+Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
+    const auto step = static_cast<PurgeStep>(number);
+    const PurgeStepTexts texts = purgeStepTexts(step);
+    lockCutOff();  // from the first step on the cut-off stays
+    m_caption->setText(texts.progress);
+    m_percent->clear();
+    m_headerShown->clear();
+    m_lineShown->clear();
+    m_bar->setValue(0);
+    m_lineBar->setValue(0);
+    showProgress(true);
+    PurgeResult result;
+    QString failure;
+    {
+        BusyCursor busy;
+        try {
+            result = purgeStep(m_db, step, m_cutOff->date(), [this](const PurgeProgress& p) {
+                m_caption->setText(p.caption);
+                m_bar->setMaximum(std::max(1, p.total));
+                m_bar->setValue(p.done);
+                m_lineBar->setMaximum(1);
+                m_lineBar->setValue(1);
+                m_percent->setText(QString::number(p.total > 0 ? (100 * p.done) / p.total : 100));
+                m_headerShown->setText(p.header);
+                m_lineShown->setText(p.line);
+                // No clicks inside the step's transaction: another screen's save would join it.
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                return !m_cancelRequested;
+            });
+        } catch (const AppError& e) {
+            failure = e.text();
+        }
+    }
+    showProgress(false);
+    if (!failure.isEmpty()) {
+        showMessage(failure, QString(), MessageIcon::Warning);
+        return StepOutcome::Failed;  // the button stays enabled, the chain stops
+    }
+    m_steps[number - 1]->setEnabled(false);
+    if (result.nothing() && result.keptNotImported == 0) {
+        if (!chained) showMessage(purgeNothingText());
+        return StepOutcome::Nothing;
+    }
+    QString text = result.nothing() ? purgeNothingText() : texts.done;
+    if (result.keptNotImported > 0)
+        text += QStringLiteral("\r\n%1 transaksi kasir yang belum diimport tidak dihapus.")
+                    .arg(QString::number(result.keptNotImported));
+    // A chained run goes on at once; what was kept back is still said.
+    if (!chained || result.keptNotImported > 0) showMessage(text);
+    return StepOutcome::Done;
+}
+
 void Optimasi3::recompute() {
+    if (m_running) return;
     if (ask(QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"), QStringLiteral("Konfirmasi")) !=
         Answer::Yes)
         return;
@@ -218,7 +417,7 @@ void Optimasi3::compact() {
         "dan memeriksa tidak ada JURNAL YANG TIDAK BALANCE,\r\n"
         "Apakah Anda ingin melanjutkan Proses ini?");
     if (ask(question, QStringLiteral("PESAN")) != Answer::Yes) return;
-    m_cutOffFrame->setEnabled(false);
+    lockCutOff();
     CompactionResult result;
     bool ok = false;
     {
@@ -227,7 +426,10 @@ void Optimasi3::compact() {
     }
     if (!ok) return;  // rolled back: nothing of the compaction stays
     QString text = QStringLiteral("Proses rekap jurnal sudah selesai !");
-    if (!result.nomor.isEmpty()) text += QStringLiteral("\r\nNomor jurnal Saldo Awal : %1").arg(result.nomor);
+    if (!result.nomor.isEmpty()) {
+        text += QStringLiteral("\r\nNomor jurnal Saldo Awal : %1").arg(result.nomor);
+        m_number->setText(result.nomor);
+    }
     showMessage(text);
     m_compact->setEnabled(false);
     m_quit->setEnabled(true);
@@ -262,6 +464,7 @@ void registerMaintenanceScreens(Database& db) {
     registerScreen(QStringLiteral("HapusJurnal"), [&db] { return new HapusJurnal(db); });
     registerScreen(QStringLiteral("Optimasi3"), [&db] { return new Optimasi3(db); });
     registerScreen(QStringLiteral("Pembetulan"), [&db] { return new Pembetulan(db); });
+    registerScreen(QStringLiteral("Konsolidasi"), [&db] { return new Konsolidasi(db); });
 }
 
 }  // namespace bx

@@ -1,12 +1,15 @@
 #pragma once
 // The ledger's maintenance screens: `HapusJurnal` (deleting every journal,
 // behind the typed text and a checked backup copy), `Optimasi3` (the
-// compression screen's recomputation, unbalanced-journal search and journal
-// compaction) and `Pembetulan` (repairing bank-book dates that hold only a time).
+// compression screen: the purge of old periods step by step, the
+// recomputation, the unbalanced-journal search and the journal compaction) and `Pembetulan` (repairing bank-book dates
+// that hold only a time).
 #include <QWidget>
 
+class QCheckBox;
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -40,17 +43,40 @@ class Optimasi3 : public QWidget {
 public:
     explicit Optimasi3(Database& db, QWidget* parent = nullptr);
 
+    // Runs purge step `number` (1 to 14; 15 is the journal compaction) and,
+    // with `Check1` ticked, the steps after it that have not run yet.
+    void runFrom(int number);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    enum class StepOutcome { Done, Nothing, Failed };
+    StepOutcome runPurgeStep(int number, bool chained);
     void recompute();
     void compact();
+    void lockCutOff();
+    void showProgress(bool shown);
 
     Database& m_db;
     QGroupBox* m_cutOffFrame;  // "Kondisi Fiskal"
     QDateEdit* m_cutOff;       // DTPicker1
     QLineEdit* m_cutOffText;   // Text2
+    QLineEdit* m_number;       // txtnomor
+    QCheckBox* m_chain;        // Check1
+    QPushButton* m_steps[15] = {};  // the purge steps in chain order, the compaction last
     QPushButton* m_compact;    // Command1 "Rekap Jurnal "
     QPushButton* m_quit;       // Command14 "Keluar"
     QProgressBar* m_bar;       // P2
+    QProgressBar* m_lineBar;   // P1
+    QWidget* m_progress;       // Label9 .. Label13
+    QLabel* m_percent;         // Label9
+    QLabel* m_caption;         // Label11
+    QLabel* m_headerShown;     // Label12
+    QPushButton* m_cancel;  // cmdbatal, shown while a chained run goes on
+    bool m_running = false;
+    bool m_cancelRequested = false;
+    QLabel* m_lineShown;       // Label13
 };
 
 class Pembetulan : public QWidget {

@@ -1,0 +1,216 @@
+#include "core/purge.h"
+
+#include "core/database.h"
+#include "core/save_lock.h"
+
+namespace bx {
+
+namespace {
+
+// One table pair of a step: the header rows selected by their date column
+// (and a further condition), and the lines joined to them by a key.
+struct Family {
+    const char* header;
+    const char* dateColumn;
+    const char* condition;  // further condition on the header row "h", or nullptr
+    const char* headerShown;
+    const char* lines;    // nullptr: the step has no lines table
+    const char* lineKey;  // the lines' column holding the header's key
+    const char* headerKey;
+    const char* lineShown;
+    const char* caption;  // nullptr: the step's own progress caption
+};
+
+// Cashier sales not yet imported, or with a line not yet on the stock card.
+constexpr const char* kNotImported =
+    "(COALESCE(h.status, '') = 'b' OR EXISTS (SELECT 1 FROM TDL_DETAILTRANSAKSI d "
+    "WHERE d.KD_TRANSAKSI = h.KD_TRANSAKSI AND d.status = 'b'))";
+
+std::vector<Family> familiesOf(PurgeStep step) {
+    switch (step) {
+        case PurgeStep::Sales:
+            return {{"hpenjualan", "tanggal", nullptr, "nomor", "dpenjualan", "nomor", "nomor", "kode", nullptr}};
+        case PurgeStep::CustomerReceipts:
+            return {{"bpiutang", "tanggal", nullptr, "nomor", "dbpiutang", "nomor", "nomor", "no_ref", nullptr}};
+        case PurgeStep::DeliveredSalesOrders:
+            return {
+                {"horjual", "tanggal", "h.Status = 's'", "no_so", "dorjual", "no_so", "no_so", "kode_barang", nullptr}};
+        case PurgeStep::SalesReturns:
+            return {{"hrjual", "tanggal", nullptr, "nomor", "drjual", "nomor", "nomor", "kode", nullptr}};
+        case PurgeStep::SettledReceivables:
+            return {
+                {"piutang", "tanggal", "h.status = 'l'", "nomor", "dtrpiutang", "nomor", "nomor", "no_ref", nullptr}};
+        case PurgeStep::Purchases:
+            return {{"hpembelian", "tanggal", nullptr, "nomor", "dpembelian", "nomor", "nomor", "kode", nullptr}};
+        case PurgeStep::SupplierPayments:
+            return {{"bhutang", "tanggal", nullptr, "nomor", "dbhutang", "nomor", "nomor", "no_ref", nullptr}};
+        case PurgeStep::ReceivedPurchaseOrders:
+            return {
+                {"horbeli", "tanggal", "h.Status = 's'", "no_po", "dorbeli", "no_po", "no_po", "kode_barang", nullptr}};
+        case PurgeStep::PurchaseReturns:
+            return {{"hrbeli", "tanggal", nullptr, "nomor", "drbeli", "nomor", "nomor", "kode", nullptr}};
+        case PurgeStep::SettledPayables:
+            return {
+                {"hutang", "tanggal", "h.status = 'l'", "nomor", "dtrhutang", "nomor", "nomor", "keterangan", nullptr}};
+        case PurgeStep::CashierSales:
+            return {{"TBL_TRANSAKSI", "TGL_TRANSAKSI", nullptr, "KD_TRANSAKSI", "TDL_DETAILTRANSAKSI", "KD_TRANSAKSI",
+                     "KD_TRANSAKSI", "kode", nullptr}};
+        case PurgeStep::CashierHistory:
+            return {{"TBL_TRANSAKSIHIS", "TGL_TRANSAKSI", nullptr, "KD_TRANSAKSI", "TDL_DETAILTRANSAKSIHIS",
+                     "KD_TRANSAKSI", "KD_TRANSAKSI", "kode", nullptr}};
+        case PurgeStep::StockCard:
+            return {{"keluar_masuk2", "tanggal", nullptr, "inv_code", nullptr, nullptr, nullptr, "no_ref", nullptr}};
+        case PurgeStep::CashBank:
+            return {{"hkasbank", "tanggal", nullptr, "nomor", nullptr, nullptr, nullptr, "nomor",
+                     " Proses Penghapusan Data Transaksi Kas Bank ..."},
+                    {"hbank", "tanggal", nullptr, "nomor", nullptr, nullptr, nullptr, "nomor",
+                     " Proses Penghapusan Data Detail Transaksi Bank ..."},
+                    {"dkasbank", "tanggal", nullptr, "nomor", nullptr, nullptr, nullptr, "nomor",
+                     " Proses Penghapusan Data Detail Transksi Kas  ..."}};
+    }
+    return {};
+}
+
+bool tableExists(Database& db, const QString& table) {
+    if (db.engine() == Engine::Sqlite)
+        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = ?"),
+                         {table.toLower()})
+                   .toInt() > 0;
+    return db.scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                                    "table_schema = current_schema() AND lower(table_name) = ?"),
+                     {table.toLower()})
+               .toInt() > 0;
+}
+
+QString latin(const char* text) { return QString::fromLatin1(text); }
+
+}  // namespace
+
+PurgeStepTexts purgeStepTexts(PurgeStep step) {
+    switch (step) {
+        case PurgeStep::Sales:
+            return {QStringLiteral(" Proses Penghapusan Data Transaksi Penjualan..."),
+                    QStringLiteral("Data transaksi penjualan sampai dengan tanggal tersebut sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus tidak sukses ..... ")};
+        case PurgeStep::CustomerReceipts:
+            return {QStringLiteral(" Proses Penghapusan Data Pembayaran Piutang..."),
+                    QStringLiteral("Data pembayaran piutang sampai dengan tanggal tersebut sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus tidak berhasil.... ")};
+        case PurgeStep::DeliveredSalesOrders:
+            return {QStringLiteral(" Proses Penghapusan Data Order Penjualan yang sudah terkirim ..."),
+                    QStringLiteral("Data order penjualan yang sudah terkirim sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus tidak berhasil.... ")};
+        case PurgeStep::SalesReturns:
+            return {QStringLiteral(" Proses Penghapusan Data Retur Penjualan  ..."),
+                    QStringLiteral("Data retur penjualan sampai dengan tanggal tersebut sudah dihapus!"),
+                    QStringLiteral(" Proses hapus tidak berhasil ..... ")};
+        case PurgeStep::SettledReceivables:
+            return {QStringLiteral(" Proses Penghapusan Data Piutang yang sudah lunas  ..."),
+                    QStringLiteral("Data piutang yang sudah lunas sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus tidak berhasil .... ")};
+        case PurgeStep::Purchases:
+            return {QStringLiteral(" Proses Penghapusan Data Transaksi Pembelian  ..."),
+                    QStringLiteral("Data transaksi pembelian sampai dengan tanggal tersebut sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus tidak berhasil... ")};
+        case PurgeStep::SupplierPayments:
+            return {QStringLiteral(" Proses Penghapusan Data Pembayaran Hutang  ..."),
+                    QStringLiteral("Data pembayaran hutang sampai dengan tanggal tersebut sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus data tidak berhasil....! ")};
+        case PurgeStep::ReceivedPurchaseOrders:
+            return {QStringLiteral(" Proses Penghapusan Data Order pembelian diterima ..."),
+                    QStringLiteral("Data order pembelian barang yang sudah diterima sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus tidak berhasil .... ")};
+        case PurgeStep::PurchaseReturns:
+            return {QStringLiteral(" Proses Penghapusan Data Retur Pembelian ..."),
+                    QStringLiteral("Data retur pembelian sampai dengan tanggal tersebut sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus tidak berhasil.... ")};
+        case PurgeStep::SettledPayables:
+            return {QStringLiteral(" Proses Penghapusan Data Hutang yang sudah lunas ..."),
+                    QStringLiteral("Data hutang yang sudah lunas sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus tidak berhasil .... ")};
+        case PurgeStep::CashierSales:
+            return {QStringLiteral(" Proses Penghapusan Data Transaksi Penjualan Brantolex Cashier  ..."),
+                    QStringLiteral("Data transaksi pejualan kasir sampai dengan tanggal tersebut sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus Data Transaksi Penjualan Brantolex Cashier Tidak berhasil .... ")};
+        case PurgeStep::CashierHistory:
+            return {QStringLiteral(" Proses Penghapusan Data Histori Penjualan Brantolex Cashier  ..."),
+                    QStringLiteral("Data history penjualan kasir sampai dengan tanggal tersebut sudah di hapus!"),
+                    QStringLiteral(" Proses Hapus Data Histori Penjualan Brantolex Cashier tidak berhasil.... ")};
+        case PurgeStep::StockCard:
+            return {QStringLiteral(" Proses Penghapusan Data Kartu Persediaan  ..."),
+                    QStringLiteral("Data kartu persediaan sampai dengan tanggal tersebut sudah dihapus!"),
+                    QStringLiteral(" Proses hapus tidak berhasil.... ")};
+        case PurgeStep::CashBank:
+            return {QStringLiteral(" Proses Penghapusan Data Transaksi Kas Bank ..."),
+                    QStringLiteral("Data transaksi kas bank sampai dengan tanggal tersebut sudah dihapus!"),
+                    QStringLiteral(" Proses Hapus tidak berhasil .... ")};
+    }
+    return {};
+}
+
+QString purgeNothingText() { return QStringLiteral("Data sudah dihapus!"); }
+
+PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const PurgeProgressFn& progress) {
+    const PurgeStepTexts texts = purgeStepTexts(step);
+    if (!cutOff.isValid())
+        throw ValidationError(QStringLiteral("Tanggal batas belum diisi !"), QStringLiteral("Pesan"));
+    const QString day = cutOff.toString(Qt::ISODate);
+    PurgeResult result;
+    try {
+        LockedSave save(db);
+        for (const Family& f : familiesOf(step)) {
+            const QString header = latin(f.header);
+            if (!tableExists(db, header)) continue;
+            QString where = QStringLiteral("h.%1 <= ?").arg(latin(f.dateColumn));
+            if (step == PurgeStep::CashierSales) {
+                result.keptNotImported =
+                    db.scalar(QStringLiteral("SELECT count(*) FROM TBL_TRANSAKSI h WHERE %1 AND %2")
+                                  .arg(where, QString::fromLatin1(kNotImported)),
+                              {day})
+                        .toInt();
+                where += QStringLiteral(" AND NOT %1").arg(QString::fromLatin1(kNotImported));
+            } else if (f.condition) {
+                where += QStringLiteral(" AND ") + latin(f.condition);
+            }
+            const QString chosen = QStringLiteral("FROM %1 h WHERE %2").arg(header, where);
+            const int headers = db.scalar(QStringLiteral("SELECT count(*) %1").arg(chosen), {day}).toInt();
+            if (headers == 0) continue;
+            PurgeProgress shown;
+            shown.caption = f.caption ? latin(f.caption) : texts.progress;
+            shown.total = headers;
+            shown.header =
+                db.scalar(QStringLiteral("SELECT max(h.%1) %2").arg(latin(f.headerShown), chosen), {day}).toString();
+            const bool hasLines = f.lines && tableExists(db, latin(f.lines));
+            if (hasLines) {
+                const QString linesOf = QStringLiteral("FROM %1 WHERE %2 IN (SELECT h.%3 %4)")
+                                            .arg(latin(f.lines), latin(f.lineKey), latin(f.headerKey), chosen);
+                shown.line =
+                    db.scalar(QStringLiteral("SELECT max(%1) %2").arg(latin(f.lineShown), linesOf), {day}).toString();
+                result.lines += db.execAffected(QStringLiteral("DELETE %1").arg(linesOf), {day});
+                if (progress && !progress(shown)) throw RuleError(QStringLiteral("Proses dibatalkan."));
+            }
+            // The header table's own alias is not allowed in every engine's DELETE: select by key instead.
+            const int deleted = db.execAffected(
+                QStringLiteral("DELETE FROM %1 WHERE %2 <= ?%3")
+                    .arg(header, latin(f.dateColumn),
+                         step == PurgeStep::CashierSales
+                             ? QStringLiteral(" AND NOT %1")
+                                   .arg(QString::fromLatin1(kNotImported)
+                                            .replace(QLatin1String("h."), header + QLatin1Char('.')))
+                             : (f.condition
+                                    ? QStringLiteral(" AND ") +
+                                          latin(f.condition).replace(QLatin1String("h."), header + QLatin1Char('.'))
+                                    : QString())),
+                {day});
+            result.headers += deleted;
+            shown.done = deleted;
+            if (progress && !progress(shown)) throw RuleError(QStringLiteral("Proses dibatalkan."));
+        }
+        save.commit();
+    } catch (const AppError& e) {
+        throw RuleError(QStringLiteral("%1\r\n%2").arg(texts.failed, e.text()));
+    }
+    return result;
+}
+
+}  // namespace bx

@@ -1,0 +1,75 @@
+#pragma once
+// The purge of old periods: family by family, every document dated on or
+// before a cut-off goes with its lines, together with settled open items,
+// delivered or received orders, the cashier tables, the stock card and the
+// cash and bank books. No quantity, cost or account balance moves.
+//
+// Each step is one unit of work under the save lock, with set-based deletes:
+// a step is done whole or not at all, and the lock is free afterwards either
+// way. Cashier sales not yet imported (`status` "b", or a line not yet on the
+// stock card) stay whatever their date, and the step says how many. A
+// table another part of the program has not created yet counts as empty.
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+// The fourteen purge steps, in the order of the chain (the journal
+// compaction follows as the fifteenth).
+enum class PurgeStep {
+    Sales = 1,
+    CustomerReceipts,
+    DeliveredSalesOrders,
+    SalesReturns,
+    SettledReceivables,
+    Purchases,
+    SupplierPayments,
+    ReceivedPurchaseOrders,
+    PurchaseReturns,
+    SettledPayables,
+    CashierSales,
+    CashierHistory,
+    StockCard,
+    CashBank,
+};
+inline constexpr int kPurgeSteps = 14;
+
+struct PurgeStepTexts {
+    QString progress;  // the caption while the step runs
+    QString done;      // the message when it ends
+    QString failed;    // the message when it fails
+};
+PurgeStepTexts purgeStepTexts(PurgeStep step);
+// What a step that finds nothing says.
+QString purgeNothingText();
+
+// Progress between the tables of a step: the caption of the table being
+// emptied, how many of the step's rows are gone and how many there are, the
+// last header and line value deleted. Returning false cancels the step
+// (everything of it is rolled back).
+struct PurgeProgress {
+    QString caption;
+    int done = 0;
+    int total = 0;
+    QString header;
+    QString line;
+};
+using PurgeProgressFn = std::function<bool(const PurgeProgress&)>;
+
+struct PurgeResult {
+    int headers = 0;  // rows of the step's header tables deleted (all rows for the stock card and cash and bank)
+    int lines = 0;
+    int keptNotImported = 0;  // cashier sales not yet imported, kept
+    bool nothing() const { return headers == 0 && lines == 0; }
+};
+
+// Runs one step up to and including `cutOff`. Throws RuleError with the
+// step's failure text and the reason (also when the progress asked to stop);
+// nothing of the step is written then.
+PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const PurgeProgressFn& progress = {});
+
+}  // namespace bx

@@ -1,0 +1,324 @@
+#include "core/ui/new_database_screens.h"
+
+#include "core/database.h"
+#include "core/login_state.h"
+#include "core/lokasi.h"
+#include "core/new_database.h"
+#include "core/ui/screen_registry.h"
+#include "platform/messages.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/window_host.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace bx {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const QString& caption, const char* name) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QLineEdit* shownOnly(QWidget* parent, const char* name, const QString& text) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+// Every child window of the main window but `keep`.
+void closeMainWindowChildren(QWidget* keep) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QMdiArea* area : top->findChildren<QMdiArea*>())
+            for (QMdiSubWindow* sub : area->subWindowList())
+                if (sub->widget() != keep) sub->close();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------- Form1
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Pesan"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumWidth(420);
+    auto* layout = new QVBoxLayout(this);
+    auto* text = new QLabel(
+        QStringLiteral("Jika Anda ingin membuat data perusahaan baru, maka data aktif saat ini tidak akan digunakan "
+                       "lagi.  Anda harus memulai pengisian data dari awal. Apakah Anda ingin melanjutkan ?"),
+        this);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* row = new QHBoxLayout;
+    auto* yes = button(this, QStringLiteral("Ya"), "Command1");
+    auto* no = button(this, QStringLiteral("Tidak "), "Command2");
+    row->addStretch();
+    row->addWidget(yes);
+    row->addWidget(no);
+    layout->addLayout(row);
+    connect(yes, &QPushButton::clicked, this, [this] {
+        openScreen(QStringLiteral("databasebaru"));
+        close();
+    });
+    connect(no, &QPushButton::clicked, this, &QWidget::close);
+    installEnterAsTab(this);
+}
+
+// --------------------------------------------------------------- databasebaru
+
+DatabaseBaru::DatabaseBaru(Database& db, QString programDir, std::function<void()> closeOthers, QWidget* parent)
+    : QWidget(parent), m_db(db), m_programDir(std::move(programDir)), m_closeOthers(std::move(closeOthers)) {
+    if (m_programDir.isEmpty()) m_programDir = QApplication::applicationDirPath();
+    if (!m_closeOthers) m_closeOthers = [this] { closeMainWindowChildren(this); };
+    setObjectName(QStringLiteral("databasebaru"));
+    setWindowTitle(QStringLiteral("Database Baru"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumWidth(520);
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Membuat data baru"), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+
+    auto* type = new QGroupBox(QStringLiteral("Jenis Usaha"), this);
+    auto* typeRow = new QHBoxLayout(type);
+    typeRow->addWidget(new QLabel(QStringLiteral("Pilih Jenis Usaha Anda :"), type));
+    m_typeName = shownOnly(type, "Text3", kDefaultBusinessName);
+    m_typeCode = shownOnly(type, "Text2", kDefaultBusinessType);
+    m_typeCode->setMaximumWidth(70);
+    typeRow->addWidget(m_typeName, 1);
+    typeRow->addWidget(m_typeCode);
+    auto* pickButton = button(type, QStringLiteral("Pilih"), "Command1");
+    typeRow->addWidget(pickButton);
+    layout->addWidget(type);
+
+    auto* file = new QGroupBox(QStringLiteral("Nama file data"), this);
+    auto* fileLayout = new QVBoxLayout(file);
+    fileLayout->addWidget(new QLabel(QStringLiteral("Tulis nama file data Anda disini"), file));
+    m_name = new QLineEdit(QStringLiteral("Brantolex"), file);
+    m_name->setObjectName(QStringLiteral("Text1"));
+    m_name->setToolTip(QStringLiteral("Nama file, atau alamat postgresql:// database kosong di server"));
+    fileLayout->addWidget(m_name);
+    layout->addWidget(file);
+
+    auto* place = new QGroupBox(QStringLiteral("Lokasi penyimpanan data baru Anda"), this);
+    auto* placeLayout = new QVBoxLayout(place);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(new QLabel(QStringLiteral("Folder"), place));
+    // The folder of the database in use to start with (the user's own for a server database).
+    const QString startFolder = db.engine() == Engine::Sqlite ? QFileInfo(db.location()).absolutePath()
+                                                              : QDir::homePath();
+    m_folder = new QLineEdit(QDir::toNativeSeparators(startFolder), place);
+    m_folder->setObjectName(QStringLiteral("Dir1"));
+    folderRow->addWidget(m_folder, 1);
+    auto* browse = button(place, QStringLiteral("..."), "cmdfolder");
+    folderRow->addWidget(browse);
+    placeLayout->addLayout(folderRow);
+    placeLayout->addWidget(new QLabel(QStringLiteral("File-file yang ada"), place));
+    m_files = new QListWidget(place);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setFocusPolicy(Qt::ClickFocus);
+    m_files->setMaximumHeight(110);
+    placeLayout->addWidget(m_files);
+    layout->addWidget(place);
+
+    auto* buttons = new QHBoxLayout;
+    auto* saveButton = button(this, QStringLiteral("Simpan"), "cmdsimpan");
+    auto* cancel = button(this, QStringLiteral("Batal"), "Command3");
+    buttons->addStretch();
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    connect(pickButton, &QPushButton::clicked, this, &DatabaseBaru::pick);
+    connect(browse, &QPushButton::clicked, this, &DatabaseBaru::chooseFolder);
+    connect(m_folder, &QLineEdit::textChanged, this, &DatabaseBaru::listFiles);
+    connect(saveButton, &QPushButton::clicked, this, &DatabaseBaru::save);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    installEnterAsTab(this);
+    listFiles();
+    m_name->setFocus();
+    m_name->selectAll();
+}
+
+void DatabaseBaru::setBusinessType(const QString& kode, const QString& jenis) {
+    m_typeCode->setText(kode);
+    m_typeName->setText(jenis);
+}
+
+void DatabaseBaru::pick() {
+    QPointer<DatabaseBaru> self(this);
+    auto* picker = new JenisUsaha(m_db, [self](const QString& kode, const QString& jenis) {
+        if (!self) return;
+        self->setBusinessType(kode, jenis);
+        self->m_name->setFocus();
+        self->m_name->selectAll();
+    });
+    showChildWindow(picker);
+}
+
+void DatabaseBaru::chooseFolder() {
+    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Pilih Folder"), m_folder->text(),
+                                                             QFileDialog::DontUseNativeDialog);
+    if (!chosen.isEmpty()) m_folder->setText(QDir::toNativeSeparators(chosen));
+}
+
+void DatabaseBaru::listFiles() {
+    m_files->clear();
+    const QDir dir(QDir::fromNativeSeparators(m_folder->text().trimmed()));
+    if (m_folder->text().trimmed().isEmpty() || !dir.exists()) return;
+    m_files->addItems(dir.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name));
+}
+
+void DatabaseBaru::save() {
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty() || name == QLatin1String(".db")) {
+        showMessage(QStringLiteral("Nama file data belum diisi !"), QStringLiteral("Pesan"));
+        m_name->setFocus();
+        return;
+    }
+    NewDatabaseRequest request;
+    request.businessType = m_typeCode->text().trimmed();
+    request.userId = loginState().userId;
+    if (Database::isPostgresUri(name)) {
+        request.target = name;
+    } else {
+        const QString folder = QDir::fromNativeSeparators(m_folder->text().trimmed());
+        if (folder.isEmpty() || !QDir(folder).exists()) {
+            showMessage(QStringLiteral("Folder penyimpanan data baru tidak ditemukan !"), QStringLiteral("Pesan"));
+            m_folder->setFocus();
+            return;
+        }
+        request.target = QDir(folder).filePath(newDatabaseFileName(name));
+        if (QFileInfo::exists(request.target)) {
+            if (ask(QStringLiteral("File %1 sudah ada. Apakah Anda ingin menggantinya dengan data baru?")
+                        .arg(QDir::toNativeSeparators(request.target)),
+                    QStringLiteral("KONFIRMASI")) != Answer::Yes)
+                return;
+            request.overwrite = true;
+        }
+    }
+
+    std::unique_ptr<Database> made;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool ok = guarded([&] { made = createDatabaseFromTemplate(m_db, request); });
+        QApplication::restoreOverrideCursor();
+        if (!ok) return;
+    }
+    const QString location =
+        Database::isPostgresUri(request.target) ? request.target : QDir::toNativeSeparators(request.target);
+    if (!writeLokasi(m_programDir, location)) {
+        showMessage(QStringLiteral("Database baru sudah dibuat di %1, tetapi lokasinya tidak bisa disimpan ! "
+                                   "File %2 tidak bisa ditulis.")
+                        .arg(location, QDir::toNativeSeparators(lokasiPath(m_programDir))),
+                    QStringLiteral("Pesan"), MessageIcon::Warning);
+        return;
+    }
+    showMessage(QStringLiteral("Lokasi database baru sudah disimpan !"));
+    m_closeOthers();
+    if (!guarded([&] { m_db.takeOver(std::move(made)); })) return;
+    loginState().setupWizard = true;
+    openScreen(QStringLiteral("SETUP"));
+    close();
+}
+
+// ----------------------------------------------------------------- jenisusaha
+
+JenisUsaha::JenisUsaha(Database& db, HandBack handBack, QWidget* parent)
+    : QWidget(parent), m_handBack(std::move(handBack)) {
+    setObjectName(QStringLiteral("jenisusaha"));
+    setWindowTitle(QStringLiteral("Pilih Jenis Usaha Anda"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(520, 320);
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(QStringLiteral("Pilih salah satu dari jenis usaha yang ada pada daftar pilihan, kemudian "
+                                            "tekan tombol PILIH"),
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels({QStringLiteral("Kode"), QStringLiteral("file"), QStringLiteral("Jenis Usaha"),
+                             QStringLiteral("ID"), QStringLiteral("Keterangan")});
+    m_list->setProperty("bxOwnEnter", true);
+    layout->addWidget(m_list, 1);
+    auto* chosen = new QGroupBox(QStringLiteral("Pilihan Jenis Usaha"), this);
+    auto* chosenRow = new QHBoxLayout(chosen);
+    m_jenis = shownOnly(chosen, "Text1", kDefaultBusinessName);
+    m_kode = shownOnly(chosen, "Text2", kDefaultBusinessType);
+    chosenRow->addWidget(m_jenis, 1);
+    chosenRow->addWidget(m_kode);
+    layout->addWidget(chosen);
+    auto* buttons = new QHBoxLayout;
+    auto* choose = button(this, QStringLiteral("Pilih"), "Command1");
+    auto* quit = button(this, QStringLiteral("Keluar"), "Command2");
+    buttons->addStretch();
+    buttons->addWidget(choose);
+    buttons->addWidget(quit);
+    layout->addLayout(buttons);
+
+    guarded([&] {
+        for (const BusinessType& t : businessTypes(db)) {
+            auto* item = new QTreeWidgetItem(m_list, {t.kode, t.file, t.jenis, t.id, t.keterangan});
+            if (t.kode == kDefaultBusinessType) m_list->setCurrentItem(item);
+        }
+    });
+    m_list->setColumnWidth(0, 60);
+    m_list->setColumnHidden(1, true);
+    m_list->setColumnWidth(2, 160);
+    m_list->setColumnHidden(3, true);
+    if (!m_list->currentItem() && m_list->topLevelItemCount() > 0) m_list->setCurrentItem(m_list->topLevelItem(0));
+
+    // The choice is always the row the list shows as current.
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!item) return;
+        m_kode->setText(item->text(0));
+        m_jenis->setText(item->text(2));
+    });
+    if (QTreeWidgetItem* item = m_list->currentItem()) {
+        m_kode->setText(item->text(0));
+        m_jenis->setText(item->text(2));
+    }
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &JenisUsaha::choose);
+    connect(m_list, &QTreeWidget::itemActivated, this, &JenisUsaha::choose);
+    connect(choose, &QPushButton::clicked, this, &JenisUsaha::choose);
+    connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    m_list->setFocus();
+}
+
+void JenisUsaha::choose() {
+    if (!m_list->currentItem()) return;
+    if (m_handBack) m_handBack(m_kode->text(), m_jenis->text());
+    close();
+}
+
+void registerNewDatabaseScreens(Database& db) {
+    registerScreen(QStringLiteral("Form1"), [] { return new Form1; });
+    registerScreen(QStringLiteral("databasebaru"), [&db] { return new DatabaseBaru(db); });
+}
+
+}  // namespace bx

@@ -1,0 +1,265 @@
+// A new company database from a business type's template: the chosen
+// template's rows, zero totals, the creator can log in there, and a failure
+// leaves nothing behind and never touches the database in use.
+#include "core/new_database.h"
+#include "core/login.h"
+#include "core/migrations.h"
+#include "support/test_db.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUuid>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+// An empty database to build in: a new SQLite file, or a new schema on the
+// PostgreSQL test server (dropped afterwards).
+class EmptyDb {
+public:
+    EmptyDb() {
+        const QString uri = qEnvironmentVariable("BX_TEST_PG");
+        if (qEnvironmentVariable("BX_TEST_ENGINE") == QLatin1String("postgres")) {
+            m_uri = uri;
+            m_schema = QStringLiteral("n_") + QUuid::createUuid().toString(QUuid::Id128).left(20);
+            m_db = Database::open(uri);
+            m_db->exec(QStringLiteral("CREATE SCHEMA %1").arg(m_schema));
+            m_db->exec(QStringLiteral("SET search_path TO %1, public").arg(m_schema));
+        } else {
+            m_db = Database::open(m_dir.filePath(QStringLiteral("baru.db")), true);
+        }
+    }
+    ~EmptyDb() {
+        m_db.reset();
+        if (!m_schema.isEmpty()) Database::open(m_uri)->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(m_schema));
+    }
+    Database& db() { return *m_db; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_uri;
+    QString m_schema;
+    std::unique_ptr<Database> m_db;
+};
+
+QString text(Database& db, const QString& sql, const QVariantList& values = {}) {
+    return db.scalar(sql, values).toString();
+}
+
+class NewDatabaseTest : public DbTest {
+protected:
+    void SetUp() override {
+        m_db.addUser(QStringLiteral("A1"), QStringLiteral("Andi"), QStringLiteral("rahasia"));
+        db().exec(
+            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat, debet1, saldo1) "
+                           "VALUES ('99.9999', 'Akun Lama', 'AKTIVA', 'D', 500, 500)"));
+    }
+    QString currentSnapshot() {
+        QString s;
+        for (const char* table : {"coa", "user1", "hitung", "penghubung", "TBL_DEPT"})
+            s += QString::number(rowCount(db(), QLatin1String(table))) + QLatin1Char('|');
+        return s + text(db(), QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = '99.9999'"));
+    }
+};
+
+TEST(NewDatabaseFileName, AddsDbUnlessTheNameEndsExactlyInIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Brantolex", "Brantolex.db"}, {"toko.db", "toko.db"}, {"TOKO.DB", "TOKO.DB.db"}, {"toko.db2", "toko.db2.db"}};
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(newDatabaseFileName(QLatin1String(typed)), QLatin1String(expected)) << typed;
+}
+
+TEST_F(NewDatabaseTest, TheBusinessTypesComeWithTheDatabase) {
+    const std::vector<BusinessType> types = businessTypes(db());
+    ASSERT_GE(types.size(), 2u);
+    EXPECT_EQ(types[0].kode, QStringLiteral("0000"));
+    EXPECT_EQ(types[0].jenis, QStringLiteral("DAGANG-UMUM"));
+    EXPECT_EQ(types[1].kode, QStringLiteral("0001"));
+    EXPECT_EQ(types[1].jenis, QStringLiteral("JASA"));
+}
+
+// Each type's own rows; a type without departments keeps the table as it was.
+TEST_F(NewDatabaseTest, TheChosenTemplateFillsTheFiveTables) {
+    struct Case {
+        const char* type;
+        const char* account01_1301;  // stock in a trading chart, supplies in a service chart
+        const char* incomeAccount;
+        const char* incomeName;
+        const char* cashierCash;  // penghubung1 "kas"
+        int groups;
+        int departments;
+    };
+    const Case cases[] = {
+        {"0000", "Persediaan Barang Dagang", "04.1101", "Penjualan", "01.1103", 3, 12},
+        {"0001", "Perlengkapan Kerja", "04.1101", "Pendapatan Jasa", "01.1101", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EmptyDb fresh;
+        buildFromTemplate(db(), fresh.db(), QLatin1String(c.type), QStringLiteral("A1"));
+        Database& n = fresh.db();
+        EXPECT_EQ(text(n, QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = '01.1301'")),
+                  QLatin1String(c.account01_1301));
+        EXPECT_EQ(
+            text(n, QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {QLatin1String(c.incomeAccount)}),
+            QLatin1String(c.incomeName));
+        EXPECT_EQ(text(n, QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'rl'")),
+                  QStringLiteral("03.1202"));
+        EXPECT_EQ(text(n, QStringLiteral("SELECT kode2 FROM coa WHERE perkiraan = '03.1202'")), QStringLiteral("d"));
+        EXPECT_EQ(text(n, QStringLiteral("SELECT nomor FROM penghubung1 WHERE kode = 'kas'")),
+                  QLatin1String(c.cashierCash));
+        EXPECT_EQ(rowCount(n, QStringLiteral("penghubung1")), 8);
+        EXPECT_EQ(rowCount(n, QStringLiteral("TBL_GROUP")), c.groups);
+        EXPECT_EQ(rowCount(n, QStringLiteral("TBL_DEPT")), c.departments);
+        // Every linking account names an account of the new chart.
+        EXPECT_EQ(n.scalar(QStringLiteral("SELECT count(*) FROM penghubung p WHERE NOT EXISTS "
+                                          "(SELECT 1 FROM coa c WHERE c.perkiraan = p.perkiraan AND c.tingkat = 'D')"))
+                      .toInt(),
+                  0);
+        EXPECT_EQ(n.scalar(QStringLiteral("SELECT count(*) FROM penghubung1 p WHERE NOT EXISTS "
+                                          "(SELECT 1 FROM coa c WHERE c.perkiraan = p.nomor AND c.tingkat = 'D')"))
+                      .toInt(),
+                  0);
+        // All running totals, both previous-period columns and all twelve budget months start at 0.
+        QString sum = QStringLiteral(
+            "debet1 + kredit1 + saldo1 + debet + kredit + debet2 + kredit2 + saldo2 + saldo3 "
+            "+ debet3 + kredit3");
+        for (int m = 1; m <= 12; ++m) sum += QStringLiteral(" + b%1").arg(m);
+        EXPECT_DOUBLE_EQ(n.scalar(QStringLiteral("SELECT SUM(ABS(%1)) FROM coa").arg(sum)).toDouble(), 0);
+        EXPECT_EQ(rowCount(n, QStringLiteral("hjurnal")), 0);
+        // The account of the database in use did not come along.
+        EXPECT_EQ(n.scalar(QStringLiteral("SELECT count(*) FROM coa WHERE perkiraan = '99.9999'")).toInt(), 0);
+    }
+}
+
+TEST_F(NewDatabaseTest, ATypeWithoutRowsInATemplateLeavesThatTable) {
+    EmptyDb fresh;
+    Database& n = fresh.db();
+    migrate(n);
+    n.exec(
+        QStringLiteral("INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES ('D99', 'G99', 'Lain-lain')"));
+    n.exec(QStringLiteral("INSERT INTO jenisusaha (kode, jenis) VALUES ('T1', 'PERCOBAAN')"));
+    n.exec(
+        QStringLiteral("INSERT INTO coa_template (kodecoa, perkiraan, deskripsi, grup, tingkat, saldo) "
+                       "VALUES ('T1', '01.1101', 'Kas', 'AKTIVA', 'D', 250000)"));
+    buildFromTemplate(db(), n, QStringLiteral("T1"), QStringLiteral("A1"));
+    EXPECT_EQ(rowCount(n, QStringLiteral("coa")), 1);
+    EXPECT_DOUBLE_EQ(n.scalar(QStringLiteral("SELECT saldo FROM coa")).toDouble(), 250000)
+        << "the opening saldo is copied";
+    EXPECT_EQ(text(n, QStringLiteral("SELECT NAMA_DEPT FROM TBL_DEPT")), QStringLiteral("Lain-lain"));
+    EXPECT_EQ(rowCount(n, QStringLiteral("TBL_DEPT")), 1);
+    EXPECT_EQ(rowCount(n, QStringLiteral("penghubung")), 0);
+}
+
+TEST_F(NewDatabaseTest, TheCreatorLogsInWithAZeroCounterRow) {
+    EmptyDb fresh;
+    buildFromTemplate(db(), fresh.db(), kDefaultBusinessType, QStringLiteral("A1"));
+    const LoginAttempt attempt = checkLogin(fresh.db(), QStringLiteral("Andi"), QStringLiteral("rahasia"));
+    EXPECT_EQ(attempt.outcome, LoginOutcome::Ok);
+    EXPECT_EQ(attempt.userId, QStringLiteral("A1"));
+    EXPECT_EQ(rowCount(fresh.db(), QStringLiteral("user1")), 1);
+    EXPECT_EQ(
+        fresh.db().scalar(QStringLiteral("SELECT GL + ST + PT + KM + BM FROM hitung WHERE user_id = 'A1'")).toInt(), 0);
+    EXPECT_EQ(rowCount(fresh.db(), QStringLiteral("hitung")), 1);
+    // The wizard starts on the new database.
+    EXPECT_EQ(text(fresh.db(), QStringLiteral("SELECT Status FROM ceksetup WHERE nama = 'setup'")),
+              QStringLiteral("b"));
+}
+
+TEST_F(NewDatabaseTest, AFailingBuildLeavesTheEmptyDatabaseEmptyAndTheCurrentOneAsItWas) {
+    const QString before = currentSnapshot();
+    struct Case {
+        const char* name;
+        QString type;
+        QString user;
+        NewDatabaseOptions options;
+    };
+    NewDatabaseOptions failing;
+    failing.afterRefill = [](Database&) { throw StorageError(QStringLiteral("disk penuh"), {}); };
+    const Case cases[] = {
+        {"failing refill", kDefaultBusinessType, QStringLiteral("A1"), failing},
+        {"unknown type", QStringLiteral("9999"), QStringLiteral("A1"), {}},
+        {"unknown creator", kDefaultBusinessType, QStringLiteral("ZZ"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyDb fresh;
+        EXPECT_THROW(buildFromTemplate(db(), fresh.db(), c.type, c.user, c.options), AppError);
+        EXPECT_EQ(schemaVersion(fresh.db()), 0);
+        EXPECT_EQ(currentSnapshot(), before);
+    }
+}
+
+TEST_F(NewDatabaseTest, ADatabaseHoldingACompanyIsNeverRefilled) {
+    EXPECT_THROW(requireEmptyDatabase(db()), RuleError);
+    EmptyDb fresh;
+    EXPECT_NO_THROW(requireEmptyDatabase(fresh.db()));
+}
+
+// The whole creation of a file: checked, then renamed into place.
+class NewDatabaseFile : public NewDatabaseTest {
+protected:
+    void SetUp() override {
+        if (db().engine() != Engine::Sqlite) GTEST_SKIP() << "a new file is an SQLite database";
+        NewDatabaseTest::SetUp();
+    }
+    QStringList filesIn() { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+    QTemporaryDir folder;
+};
+
+TEST_F(NewDatabaseFile, ANewFileOfTheChosenType) {
+    const QString target = folder.filePath(newDatabaseFileName(QStringLiteral("Bengkel")));
+    auto made = createDatabaseFromTemplate(db(), {target, QStringLiteral("0001"), QStringLiteral("A1")});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(QFileInfo(made->location()).canonicalFilePath(), QFileInfo(target).canonicalFilePath());
+    EXPECT_EQ(text(*made, QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = '04.1101'")),
+              QStringLiteral("Pendapatan Jasa"));
+    EXPECT_EQ(checkLogin(*made, QStringLiteral("Andi"), QStringLiteral("rahasia")).outcome, LoginOutcome::Ok);
+    made.reset();
+    EXPECT_EQ(filesIn(), QStringList{QStringLiteral("Bengkel.db")});
+}
+
+TEST_F(NewDatabaseFile, RefusalsAndFailuresLeaveNoFile) {
+    const QString before = currentSnapshot();
+    NewDatabaseOptions failing;
+    failing.afterRefill = [](Database&) { throw StorageError(QStringLiteral("disk penuh"), {}); };
+    struct Case {
+        const char* name;
+        NewDatabaseRequest request;
+        NewDatabaseOptions options;
+    };
+    const Case cases[] = {
+        {"failing refill",
+         {folder.filePath(QStringLiteral("a.db")), kDefaultBusinessType, QStringLiteral("A1")},
+         failing},
+        {"unknown type", {folder.filePath(QStringLiteral("a.db")), QStringLiteral("9999"), QStringLiteral("A1")}, {}},
+        {"no name", {folder.filePath(QStringLiteral(".db")), kDefaultBusinessType, QStringLiteral("A1")}, {}},
+        {"missing folder", {folder.filePath(QStringLiteral("x/a.db")), kDefaultBusinessType, QStringLiteral("A1")}, {}},
+        {"the database in use", {db().location(), kDefaultBusinessType, QStringLiteral("A1"), true}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(createDatabaseFromTemplate(db(), c.request, c.options), AppError);
+        EXPECT_TRUE(filesIn().isEmpty()) << filesIn().join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(currentSnapshot(), before);
+    }
+}
+
+TEST_F(NewDatabaseFile, AnExistingFileIsReplacedOnlyWhenAsked) {
+    const QString target = folder.filePath(QStringLiteral("ada.db"));
+    QFile existing(target);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("isi lama");
+    existing.close();
+    EXPECT_THROW(createDatabaseFromTemplate(db(), {target, kDefaultBusinessType, QStringLiteral("A1")}),
+                 ValidationError);
+    EXPECT_EQ(QFileInfo(target).size(), 8);
+    auto made = createDatabaseFromTemplate(db(), {target, kDefaultBusinessType, QStringLiteral("A1"), true});
+    ASSERT_TRUE(made);
+    EXPECT_GT(rowCount(*made, QStringLiteral("coa")), 0);
+}
+
+}  // namespace

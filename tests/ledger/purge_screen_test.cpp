@@ -1,0 +1,187 @@
+// The purge on the compression screen as a bookkeeper runs it: one click
+// with "Jalankan langsung tombol berikutnya" runs every step in order and
+// ends at the compaction's question; each step runs once; a failing step
+// says so and stays available.
+#include "core/doc_number.h"
+#include "core/save_lock.h"
+#include "core/ui/screen_registry.h"
+#include "ledger/journal.h"
+#include "ledger/ui/maintenance_screens.h"
+#include "ledger_fixture.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+QPushButton* buttonOf(QWidget* screen, const char* name) {
+    return screen->findChild<QPushButton*>(QLatin1String(name));
+}
+
+// The step buttons in the order of the chain.
+const char* const kChain[] = {"Command4",  "Command3", "Command10", "Command6",  "Command9",  "Command5",  "Command2",
+                              "Command11", "Command7", "Command8",  "Command15", "Command16", "Command13", "Command12"};
+
+const QString kCompactionQuestion = QStringLiteral(
+    " Sebelum melakukan REKAP JURNAL, Pastikan Anda sudah melakukan HITUNG ULANG SALDO \r\n"
+    "dan memeriksa tidak ada JURNAL YANG TIDAK BALANCE,\r\n"
+    "Apakah Anda ingin melanjutkan Proses ini?");
+
+class PurgeScreen : public LedgerTest {
+protected:
+    void SetUp() override {
+        LedgerTest::SetUp();
+        registerMaintenanceScreens(db());
+        auto& d = db();
+        // Documents on the cut-off (31 December 2023) and after it.
+        for (const char* day : {"2023-12-31", "2024-01-02"}) {
+            const QString n = QString::fromLatin1(day);
+            d.exec(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES (?, ?)"),
+                   {QStringLiteral("ST") + n, n});
+            d.exec(QStringLiteral("INSERT INTO dpenjualan (nomor, kode) VALUES (?, 'B1')"), {QStringLiteral("ST") + n});
+            d.exec(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal) VALUES (?, ?)"),
+                   {QStringLiteral("PT") + n, n});
+            d.exec(QStringLiteral("INSERT INTO dpembelian (nomor, kode) VALUES (?, 'B1')"), {QStringLiteral("PT") + n});
+            d.exec(QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal) VALUES ('B1', ?)"), {n});
+            d.exec(QStringLiteral("INSERT INTO hkasbank (nomor, tanggal) VALUES (?, ?)"),
+                   {QStringLiteral("KM") + n, n});
+        }
+        // Still open: an unsettled receivable and an order not yet delivered, both old.
+        d.exec(QStringLiteral("INSERT INTO piutang (nomor, tanggal, Status) VALUES ('PIU1', '2023-01-01', 'b')"));
+        d.exec(QStringLiteral("INSERT INTO horjual (no_so, tanggal, Status) VALUES ('SO1', '2023-01-01', 'b')"));
+        d.exec(QStringLiteral("INSERT INTO piutang (nomor, tanggal, Status) VALUES ('PIU2', '2023-01-01', 'l')"));
+        // A cashier sale never imported.
+        d.exec(
+            QStringLiteral("INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI, status) "
+                           "VALUES ('K000000001', '2023-06-01', 'b')"));
+        JournalHeader h;
+        h.tanggal = QDate(2023, 12, 20);
+        post_journal(d, h, {{kKas, {}, 1000, 0}, {kModal, {}, 0, 1000}});
+    }
+    void TearDown() override {
+        if (QWidget* w = openInstance(QStringLiteral("Optimasi3"))) delete w;
+        for (const char* name : {"HapusJurnal", "Optimasi3", "Pembetulan", "Konsolidasi"})
+            unregisterScreen(QLatin1String(name));
+        LedgerTest::TearDown();
+    }
+    QWidget* openOnCutOff() {
+        QWidget* screen = openScreen(QStringLiteral("Optimasi3"));
+        screen->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2023, 12, 31));
+        return screen;
+    }
+    int rows(const char* table) { return rowCount(db(), QLatin1String(table)); }
+};
+
+}  // namespace
+
+TEST_F(PurgeScreen, OneChainedClickRunsEveryStepThenAsksForTheCompaction) {
+    const QString proposal = docNumber(db(), QStringLiteral("GL"));
+    QPointer<QWidget> screen = openOnCutOff();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("txtnomor"))->text(), proposal);
+    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("31/12/2023"));
+    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+
+    messages.answerNext(Answer::No);  // the compaction's own question
+    buttonOf(screen, "Command4")->click();
+
+    for (const char* name : kChain) EXPECT_FALSE(buttonOf(screen, name)->isEnabled()) << name;
+    EXPECT_FALSE(screen->findChild<QGroupBox*>()->isEnabled()) << "the cut-off is fixed from the first step on";
+    ASSERT_FALSE(messages.questions().empty());
+    EXPECT_EQ(messages.questions().back().text, kCompactionQuestion);
+    EXPECT_TRUE(buttonOf(screen, "Command1")->isEnabled()) << "No leaves the compaction to do";
+    // The documents of the cut-off day are gone, those after it stay.
+    EXPECT_EQ(rows("hpenjualan"), 1);
+    EXPECT_EQ(rows("dpenjualan"), 1);
+    EXPECT_EQ(rows("hpembelian"), 1);
+    EXPECT_EQ(rows("keluar_masuk2"), 1);
+    EXPECT_EQ(rows("hkasbank"), 1);
+    // Open items, open orders and the cashier sale not yet imported stay.
+    EXPECT_EQ(rows("piutang"), 1);
+    EXPECT_EQ(rows("horjual"), 1);
+    EXPECT_EQ(rows("TBL_TRANSAKSI"), 1);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("1 transaksi kasir yang belum diimport tidak dihapus")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(rows("djurnal"), 2) << "the journal waits for the compaction";
+    EXPECT_TRUE(saveLockFree(db()));
+
+    messages.answerNext(Answer::Yes);
+    buttonOf(screen, "Command1")->click();
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Proses rekap jurnal sudah selesai !")));
+    EXPECT_FALSE(buttonOf(screen, "Command1")->isEnabled());
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+TEST_F(PurgeScreen, StepByStepEachOnceWithItsOwnMessage) {
+    QPointer<QWidget> screen = openOnCutOff();
+    QPushButton* sales = buttonOf(screen, "Command4");
+    sales->click();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Data transaksi penjualan sampai dengan tanggal tersebut sudah dihapus!"));
+    EXPECT_FALSE(sales->isEnabled());
+    EXPECT_EQ(rows("hpenjualan"), 1);
+    EXPECT_EQ(rows("hpembelian"), 2) << "one step, one family";
+
+    buttonOf(screen, "Command3")->click();  // no customer receipts at all
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah dihapus!"));
+    EXPECT_FALSE(buttonOf(screen, "Command3")->isEnabled());
+
+    buttonOf(screen, "Command9")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data piutang yang sudah lunas sudah dihapus!"));
+    EXPECT_EQ(rows("piutang"), 1);
+}
+
+TEST_F(PurgeScreen, AFailingStepSaysSoAndStaysAvailable) {
+    QPointer<QWidget> screen = openOnCutOff();
+    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    auto other = m_db.openSecond();
+    {
+        SaveLock held(*other);
+        buttonOf(screen, "Command5")->click();
+    }
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral(" Proses Hapus tidak berhasil... ")))
+        << messages.lastText().toStdString();
+    EXPECT_TRUE(buttonOf(screen, "Command5")->isEnabled());
+    EXPECT_TRUE(buttonOf(screen, "Command2")->isEnabled()) << "the chain stopped";
+    EXPECT_EQ(rows("hpembelian"), 2);
+    EXPECT_TRUE(messages.questions().empty());
+
+    buttonOf(screen, "Command5")->click();
+    EXPECT_FALSE(buttonOf(screen, "Command5")->isEnabled());
+    EXPECT_EQ(rows("hpembelian"), 1);
+}
+
+TEST_F(PurgeScreen, BatalRollsTheRunningStepBackAndStopsTheChain) {
+    QPointer<QWidget> screen = openOnCutOff();
+    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    QPushButton* cancel = buttonOf(screen, "cmdbatal");
+    ASSERT_TRUE(cancel);
+    EXPECT_TRUE(cancel->isHidden());
+    // Pressed while the first step runs: the step is undone and nothing after it runs.
+    QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
+    buttonOf(screen, "Command4")->click();
+
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral(" Proses Hapus tidak sukses ..... ")));
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Proses dibatalkan.")));
+    EXPECT_TRUE(buttonOf(screen, "Command4")->isEnabled()) << "the step can run again";
+    EXPECT_EQ(rows("hpenjualan"), 2);
+    EXPECT_EQ(rows("dpenjualan"), 2);
+    EXPECT_TRUE(buttonOf(screen, "Command5")->isEnabled()) << "the purchases were not reached";
+    EXPECT_EQ(rows("hpembelian"), 2);
+    EXPECT_TRUE(messages.questions().empty()) << "no compaction question";
+    EXPECT_TRUE(cancel->isHidden());
+    EXPECT_TRUE(buttonOf(screen, "Command14")->isEnabled());
+    EXPECT_TRUE(saveLockFree(db()));
+
+    // Run again without Batal, the step goes through.
+    buttonOf(screen, "Command4")->click();
+    EXPECT_EQ(rows("hpenjualan"), 1);
+}
