@@ -239,6 +239,15 @@ OrderQuantityCheck checkOrderQuantity(Database& db, const QString& noSo, qint64 
     result.lineId = line->id;
     result.sisa = line->sisa;
     result.satuan3 = line->satuan3;
+    result.harga = line->harga;
+    const bool orderedBig = sameUnit(line->satuan3, units->bunit) && !sameUnit(line->satuan3, units->nunit);
+    const double perSmall = orderedBig ? line->harga / units->konversi : line->harga;
+    if (sameUnit(unit, line->satuan3))
+        result.hargaAsked = line->harga;
+    else if (sameUnit(unit, units->nunit))
+        result.hargaAsked = perSmall;
+    else if (sameUnit(unit, units->bunit))
+        result.hargaAsked = perSmall * units->konversi;
     const double asked =
         sameUnit(unit, units->bunit) && !sameUnit(unit, units->nunit) ? quantity * units->konversi : quantity;
     const double left = remainderInSmallUnits(*line, *units);

@@ -89,11 +89,15 @@ double unusedAdvance(Database& db, const QString& noSo);
 // The order-remainder check of one grid row (on Enter in its unit): the row's
 // own order line (`lineId`, or the order's first line of the item when the
 // row carries none) against the quantity asked, both in small units.
+// The line keeps the order's price: per `satuan3` as ordered, per small unit
+// that price / `konversi`, per big unit `konversi` x the small-unit price.
 struct OrderQuantityCheck {
     bool found = false;     // the order has such a line
     bool exceeded = false;  // more than the line's remainder is asked
     double sisa = 0;        // the line's remainder, in `satuan3`
     QString satuan3;
+    double harga = 0;                  // the order's price per `satuan3`
+    std::optional<double> hargaAsked;  // the order's price per the unit asked (none: not the item's unit)
     qint64 lineId = 0;
 };
 OrderQuantityCheck checkOrderQuantity(Database& db, const QString& noSo, qint64 lineId, const QString& kode,

@@ -137,11 +137,12 @@ TEST_F(DeliveryScreen, UnitEnterSetsALineAboveItsRemainderToTheRemainder) {
     EXPECT_EQ(qty->text(), QStringLiteral("4"));
     EXPECT_EQ(cell(2, Tpenjualan::ColJumlah), QStringLiteral("4"));
     EXPECT_EQ(cell(2, Tpenjualan::ColSatuan), PCS);
-    // The price of the level for that unit, the total with it.
-    EXPECT_EQ(cell(2, Tpenjualan::ColHarga), QStringLiteral("110.00"));
-    EXPECT_EQ(cell(2, Tpenjualan::ColTotal), QStringLiteral("440.00"));
+    // The order's price, not the price list's 110.00; the total with it.
+    EXPECT_EQ(cell(2, Tpenjualan::ColHarga), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(2, Tpenjualan::ColTotal), QStringLiteral("400.00"));
 
-    // The first line: 30 pieces of 36 pass, and the row keeps its own line.
+    // The first line: 30 pieces of 36 pass at the box price / 12, and the
+    // row keeps its own line.
     messages.clear();
     m_screen->grid()->setRow(1);
     child("txtjumlah")->setText(QStringLiteral("30"));
@@ -149,6 +150,9 @@ TEST_F(DeliveryScreen, UnitEnterSetsALineAboveItsRemainderToTheRemainder) {
     QTest::keyClick(child("Text1"), Qt::Key_Return);
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(m_screen->orderLineIdOf(1), lineId(SO1, 0));
+    EXPECT_EQ(cell(1, Tpenjualan::ColHarga), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(1, Tpenjualan::ColTotal), QStringLiteral("3,000.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("3,740.00"));  // 3,400.00 + VAT 10 %
 }
 
 TEST_F(DeliveryScreen, EnterInTheOrderNumberMovesToTheCustomer) {

@@ -448,6 +448,9 @@ TEST_F(SaleDelivery, OrderRemainderCheckOfOneRow) {
     };
     for (const Case& c : cases) {
         const OrderQuantityCheck r = checkOrderQuantity(db(), SO1, c.line, QStringLiteral("B01"), c.q, c.unit);
+        // The order's price in the unit asked: 12,000.00 a box is 1,000.00 a piece.
+        ASSERT_TRUE(r.hargaAsked);
+        EXPECT_DOUBLE_EQ(*r.hargaAsked, c.unit == DUS ? 12000 : 1000);
         EXPECT_TRUE(r.found);
         EXPECT_EQ(r.exceeded, c.exceeded) << c.q << " " << c.unit.toStdString();
         EXPECT_DOUBLE_EQ(r.sisa, c.sisa);

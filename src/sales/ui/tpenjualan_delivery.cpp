@@ -102,18 +102,30 @@ bool Tpenjualan::cekorder() {
         m_tkode->selectAll();
         return false;
     }
+    // The goods of an order go at the order's price, in whatever unit the
+    // line takes them (never the price list's price of today).
+    auto price = [&](double harga) {
+        m_jual->setText(formatStandard(harga));
+        m_grid->setCell(line, ColHarga, formatStandard(harga));
+        m_grid->setCell(line, ColTotal,
+                        formatStandard(parseStandardOr(m_jumlah->text(), 0) * parseStandardOr(m_jual->text(), 0)));
+        htotal();
+    };
     if (check.exceeded) {
         showMessage(delivery_message::OverRemainder, pesan());
         m_jumlah->setText(formatQuantity(check.sisa));
         m_unit->setText(check.satuan3);
-        tunit();
-        htotal();
+        price(check.harga);
         m_jumlah->setFocus();
         m_jumlah->selectAll();
         return false;
     }
-    tunit();
-    htotal();
+    if (check.hargaAsked) {
+        price(*check.hargaAsked);
+    } else {
+        tunit();
+        htotal();
+    }
     return true;
 }
 
