@@ -508,6 +508,20 @@ std::vector<SalesOrderLineRow> readSalesOrderLines(Database& db, const QString& 
     return rows;
 }
 
+std::vector<SalesOrderHeader> listSalesOrders(Database& db, const QString& status, const QDate& from, const QDate& to) {
+    std::vector<SalesOrderHeader> out;
+    db.eachRow(QStringLiteral(
+                   "SELECT no_so, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, total, biaya_kirim, "
+                   "totals, tgl_kirim, masa, kadaluwarsa, uang_muka, uang_muka2, sisa2, kd_order, tgl_order, Status "
+                   "FROM horjual WHERE Status = ? AND tgl_kirim >= ? AND tgl_kirim <= ? ORDER BY tgl_kirim, no_so"),
+               {status, isoDate(from), isoDate(to)}, [&out](const QSqlQuery& q) {
+                   QVariantList r;
+                   for (int i = 0; i < 18; ++i) r << q.value(i);
+                   out.push_back(headerOf(r));
+               });
+    return out;
+}
+
 double chainDownPayment(Database& db, const QString& kdOrder) {
     // Summed here one version at a time, so both engines give the same figure.
     double sum = 0;

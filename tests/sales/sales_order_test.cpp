@@ -328,4 +328,382 @@ TEST_F(SalesOrderSave, AFailureInsideTheSaveRollsEverythingBack) {
     EXPECT_TRUE(saveLockFree(db()));
 }
 
+class OrderChain : public SalesOrderSave {
+protected:
+    // The first version: the two-line order with 100,000.00 paid in cash.
+    SavedSalesOrder first() {
+        SalesOrderDocument d = twoLineOrder();
+        d.uangMuka = 100000;
+        return saveSalesOrder(db(), d);
+    }
+    OrderDownPayment further(const QString& chosen, double amount) {
+        OrderDownPayment p;
+        p.chosenNoSo = chosen;
+        p.nomor = QStringLiteral("SO0324A10002");
+        p.tanggal = QDate(2024, 3, 16);
+        p.keterangan = QStringLiteral("Tambahan uang muka");
+        p.uangMuka = amount;
+        p.payment = OrderPayment::Cash;
+        return p;
+    }
+    QString statusOf(const QString& noSo) {
+        return db().scalar(QStringLiteral("SELECT Status FROM horjual WHERE no_so = ?"), {noSo}).toString();
+    }
+};
+
+TEST_F(OrderChain, FurtherDownPaymentsMakeNewVersionsOfOneChain) {
+    const SavedSalesOrder v1 = first();
+    // Half of the B01 line was delivered meanwhile: the next version orders
+    // only what is still to deliver.
+    db().exec(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 4, sisa = 6 WHERE no_so = ? AND kode_barang = 'B01'"),
+              {v1.nomor});
+    OrderDownPayment p = further(v1.nomor, 150000);
+    p.payment = OrderPayment::Bg;
+    p.bg = bg(150000, 150000);
+    const SavedSalesOrder v2 = saveOrderDownPayment(db(), p);
+    EXPECT_EQ(v2.nomor, QStringLiteral("SO0324A10002"));
+    EXPECT_EQ(statusOf(v1.nomor), QStringLiteral("p"));
+    EXPECT_EQ(statusOf(v2.nomor), QStringLiteral("b"));
+
+    const QVariantList h = headerOf(v2.nomor);
+    EXPECT_EQ(h[0].toString(), QStringLiteral("2024-03-16"));
+    EXPECT_EQ(h[3].toString(), QStringLiteral("PO-77"));
+    EXPECT_EQ(h[4].toString(), QStringLiteral("Tambahan uang muka"));
+    EXPECT_DOUBLE_EQ(h[5].toDouble(), 300000.0);  // the chosen version's totals stay
+    EXPECT_DOUBLE_EQ(h[7].toDouble(), 305000.0);
+    EXPECT_EQ(h[8].toString(), QStringLiteral("2024-03-20"));
+    EXPECT_EQ(h[10].toString(), QStringLiteral("2024-03-21"));  // from the first date
+    EXPECT_DOUBLE_EQ(h[11].toDouble(), 150000.0);
+    EXPECT_DOUBLE_EQ(h[12].toDouble(), 150000.0);
+    EXPECT_DOUBLE_EQ(h[13].toDouble(), 55000.0);  // 305,000 - 100,000 - 150,000
+    EXPECT_EQ(h[14].toString(), v1.nomor);
+    EXPECT_EQ(h[15].toString(), QStringLiteral("2024-03-14"));
+    EXPECT_EQ(journalOf(v2.nomor),
+              QStringLiteral("[] 150,000.00 %1:150,000.00/0.00 %2:0.00/150,000.00").arg(kBg, kUangMuka));
+    EXPECT_EQ(advanceOf(v2.nomor), QStringLiteral("C001 0.00 150,000.00 -150,000.00"));
+    EXPECT_EQ(advanceOf(v1.nomor), QStringLiteral("C001 0.00 100,000.00 -100,000.00"));
+
+    const std::vector<SalesOrderLineRow> lines = readSalesOrderLines(db(), v2.nomor);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].jumlahOrder, 6.0);
+    EXPECT_DOUBLE_EQ(lines[0].jumlahKirim, 0.0);
+    EXPECT_DOUBLE_EQ(lines[0].sisa, 6.0);
+    EXPECT_DOUBLE_EQ(lines[0].total, 12000.0);  // 6 x 2,000.00, not the unit price
+    EXPECT_DOUBLE_EQ(lines[1].jumlahOrder, 2.0);
+    EXPECT_DOUBLE_EQ(lines[1].total, 280000.0);
+    // The replaced version's lines are not changed.
+    EXPECT_DOUBLE_EQ(readSalesOrderLines(db(), v1.nomor)[0].jumlahKirim, 4.0);
+
+    // A third payment on the newest version; the chain's down payment is the
+    // sum of its versions' payments and of its advance rows.
+    const SavedSalesOrder v3 = saveOrderDownPayment(db(), further(v2.nomor, 25000.5));
+    EXPECT_EQ(statusOf(v2.nomor), QStringLiteral("p"));
+    EXPECT_DOUBLE_EQ(chainDownPayment(db(), v1.nomor), 275000.5);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT sum(kredit) FROM jpiutang WHERE kode_pelanggan = 'C001'")).toDouble(),
+        275000.5);
+    EXPECT_DOUBLE_EQ(headerOf(v3.nomor)[13].toDouble(), 29999.5);
+    EXPECT_EQ(headerOf(v3.nomor)[14].toString(), v1.nomor);
+    EXPECT_EQ(readCounter(db(), Counter::SO, QStringLiteral("A1")), 3);
+    expectRunningTotalsMatchLines(db(), kLaba);
+    expectOrderBooksAgree(db());
+}
+
+// The chosen version is read again under the lock: a version another
+// workstation replaced or delivered meanwhile is refused, and nothing is
+// written.
+TEST_F(OrderChain, FurtherPaymentOnAVersionNoLongerOpenIsRefused) {
+    std::unique_ptr<Database> second = m_db.openSecond();
+    const SavedSalesOrder v1 = first();
+    saveOrderDownPayment(*second, further(v1.nomor, 1000));  // the other workstation was first
+
+    struct Case {
+        const char* name;
+        QString chosen;
+        std::function<void()> before;
+    };
+    const SavedSalesOrder other = saveSalesOrder(db(), twoLineOrder());
+    const Case cases[] = {
+        {"replaced", v1.nomor, [] {}},
+        {"delivered", other.nomor,
+         [&] { second->exec(QStringLiteral("UPDATE horjual SET Status = 's' WHERE no_so = ?"), {other.nomor}); }},
+        {"expired", other.nomor,
+         [&] { second->exec(QStringLiteral("UPDATE horjual SET Status = 'k' WHERE no_so = ?"), {other.nomor}); }},
+        {"gone", QStringLiteral("SO0324A19999"), [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        const QString before = orderSnapshot();
+        EXPECT_THROW(saveOrderDownPayment(db(), further(c.chosen, 5000)), ValidationError);
+        EXPECT_EQ(orderSnapshot(), before);
+        EXPECT_TRUE(saveLockFree(db()));
+    }
+}
+
+TEST_F(OrderChain, FurtherPaymentRefusals) {
+    const SavedSalesOrder v1 = first();
+    const QString before = orderSnapshot();
+    struct Case {
+        const char* name;
+        std::function<void(OrderDownPayment&)> change;
+        QString text;
+    };
+    const Case cases[] = {
+        {"zero payment", [](OrderDownPayment& p) { p.uangMuka = 0; }, order_message::Incomplete},
+        {"no remark", [](OrderDownPayment& p) { p.keterangan.clear(); }, order_message::Incomplete},
+        {"no order chosen", [](OrderDownPayment& p) { p.chosenNoSo.clear(); }, order_message::Incomplete},
+        {"no way", [](OrderDownPayment& p) { p.payment = OrderPayment::None; }, order_message::NoPaymentWay},
+        {"bank without a bank", [](OrderDownPayment& p) { p.payment = OrderPayment::Bank; },
+         QStringLiteral("Bank belum dipilih !")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderDownPayment p = further(v1.nomor, 5000);
+        c.change(p);
+        try {
+            saveOrderDownPayment(db(), p);
+            ADD_FAILURE() << "saved";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), c.text);
+        }
+        EXPECT_EQ(orderSnapshot(), before);
+    }
+}
+
+// A failure just before the chosen version is marked "p" leaves the chain as
+// it was: no second open version, no journal, no advance.
+TEST_F(OrderChain, AFailureBeforeTheOldVersionIsMarkedLeavesTheChainAsItWas) {
+    const SavedSalesOrder v1 = first();
+    if (db().engine() == Engine::Postgres) {
+        db().exec(
+            QStringLiteral("CREATE FUNCTION bx_fail_mark() RETURNS trigger AS $$ BEGIN IF NEW.Status = 'p' "
+                           "THEN RAISE EXCEPTION 'gagal menandai'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+        db().exec(
+            QStringLiteral("CREATE TRIGGER bx_fail_mark BEFORE UPDATE ON horjual FOR EACH ROW "
+                           "EXECUTE FUNCTION bx_fail_mark()"));
+    } else {
+        db().exec(
+            QStringLiteral("CREATE TRIGGER bx_fail_mark BEFORE UPDATE ON horjual WHEN NEW.Status = 'p' "
+                           "BEGIN SELECT RAISE(ABORT, 'gagal menandai'); END"));
+    }
+    const QString before = orderSnapshot();
+    try {
+        saveOrderDownPayment(db(), further(v1.nomor, 5000));
+        ADD_FAILURE() << "saved";
+    } catch (const RuleError& e) {
+        EXPECT_TRUE(e.text().startsWith(order_message::Failure));
+    }
+    EXPECT_EQ(orderSnapshot(), before);
+    EXPECT_EQ(statusOf(v1.nomor), QStringLiteral("b"));
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+class OrderCorrection : public OrderChain {
+protected:
+    SalesOrderCorrection correctionOf(const QString& noSo) {
+        SalesOrderCorrection k;
+        k.noSo = noSo;
+        k.tanggal = QDate(2024, 3, 15);
+        k.kodePelanggan = QStringLiteral("C001");
+        k.namaPelanggan = QStringLiteral("Toko Makmur");
+        k.noRef = QStringLiteral("PO-78");
+        k.keterangan = QStringLiteral("Pesanan dikoreksi");
+        k.tglKirim = QDate(2024, 3, 22);
+        k.masa = 10;
+        k.biayaKirim = 2500;
+        k.lines = {orderLine(QStringLiteral("B02"), 3, QStringLiteral("BKS"), 6000.25)};
+        return k;
+    }
+};
+
+TEST_F(OrderCorrection, RewritesTheHeaderAndReplacesTheLines) {
+    const SavedSalesOrder v1 = first();
+    updateSalesOrder(db(), correctionOf(v1.nomor));
+    const QVariantList h = headerOf(v1.nomor);
+    EXPECT_EQ(h[0].toString(), QStringLiteral("2024-03-15"));
+    EXPECT_EQ(h[3].toString(), QStringLiteral("PO-78"));
+    EXPECT_EQ(h[4].toString(), QStringLiteral("Pesanan dikoreksi"));
+    EXPECT_DOUBLE_EQ(h[5].toDouble(), 18000.75);
+    EXPECT_DOUBLE_EQ(h[6].toDouble(), 2500.0);
+    EXPECT_DOUBLE_EQ(h[7].toDouble(), 20500.75);
+    EXPECT_EQ(h[8].toString(), QStringLiteral("2024-03-22"));
+    EXPECT_EQ(h[10].toString(), QStringLiteral("2024-03-25"));
+    EXPECT_DOUBLE_EQ(h[11].toDouble(), 100000.0);  // the down payment stays
+    EXPECT_DOUBLE_EQ(h[12].toDouble(), 100000.0);
+    EXPECT_DOUBLE_EQ(h[13].toDouble(), -79499.25);
+    EXPECT_EQ(h[14].toString(), v1.nomor);                      // number and chain stay
+    EXPECT_EQ(h[15].toString(), QStringLiteral("2024-03-14"));  // first date stays
+    const std::vector<SalesOrderLineRow> lines = readSalesOrderLines(db(), v1.nomor);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].kodeBarang, QStringLiteral("B02"));
+    EXPECT_DOUBLE_EQ(lines[0].sisa, 3.0);
+    EXPECT_EQ(lines[0].satuan3, QStringLiteral("BKS"));
+    // No journal is written by a correction.
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
+    expectOrderBooksAgree(db());
+}
+
+TEST_F(OrderCorrection, RefusedOrFailedCorrectionsLeaveTheOrderAsItWas) {
+    std::unique_ptr<Database> second = m_db.openSecond();
+    const SavedSalesOrder v1 = first();
+    const SavedSalesOrder v2 = saveSalesOrder(db(), twoLineOrder());
+    struct Case {
+        const char* name;
+        QString noSo;
+        std::function<void()> before;
+        bool refusal;
+    };
+    const Case cases[] = {
+        {"delivered meanwhile on another workstation", v1.nomor,
+         [&] {
+             second->exec(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 1, sisa = 9 WHERE no_so = ? AND "
+                                         "kode_barang = 'B01'"),
+                          {v1.nomor});
+         },
+         true},
+        {"not found (after Transaksi Baru)", QStringLiteral("SO0324A10077"), [] {}, true},
+        {"replaced meanwhile", v2.nomor, [&] { saveOrderDownPayment(*second, further(v2.nomor, 1000)); }, true},
+        {"failure while the new lines are written", v1.nomor,
+         [&] {
+             second->exec(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 0, sisa = 10 WHERE no_so = ?"), {v1.nomor});
+             if (db().engine() == Engine::Postgres) {
+                 db().exec(
+                     QStringLiteral("CREATE FUNCTION bx_fail_line() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                    "'baris rusak'; END $$ LANGUAGE plpgsql"));
+                 db().exec(
+                     QStringLiteral("CREATE TRIGGER bx_fail_line BEFORE INSERT ON dorjual FOR EACH ROW "
+                                    "EXECUTE FUNCTION bx_fail_line()"));
+             } else {
+                 db().exec(
+                     QStringLiteral("CREATE TRIGGER bx_fail_line BEFORE INSERT ON dorjual "
+                                    "BEGIN SELECT RAISE(ABORT, 'baris rusak'); END"));
+             }
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        const QString before = orderSnapshot();
+        if (c.refusal) {
+            EXPECT_THROW(updateSalesOrder(db(), correctionOf(c.noSo)), ValidationError);
+        } else {
+            EXPECT_THROW(updateSalesOrder(db(), correctionOf(c.noSo)), RuleError);
+        }
+        EXPECT_EQ(orderSnapshot(), before);
+        EXPECT_TRUE(saveLockFree(db()));
+    }
+}
+
+TEST_F(OrderChain, DeleteTakesHeaderAndLinesTogetherAndLeavesTheMoney) {
+    const SavedSalesOrder v1 = first();
+    const SavedSalesOrder open = saveSalesOrder(db(), twoLineOrder());
+    // An open order is not deleted.
+    const QString before = orderSnapshot();
+    EXPECT_THROW(deleteSalesOrder(db(), open.nomor), ValidationError);
+    EXPECT_EQ(orderSnapshot(), before);
+
+    db().exec(QStringLiteral("UPDATE horjual SET Status = 'k' WHERE no_so = ?"), {v1.nomor});
+    deleteSalesOrder(db(), v1.nomor);
+    EXPECT_FALSE(readSalesOrder(db(), v1.nomor));
+    EXPECT_TRUE(readSalesOrderLines(db(), v1.nomor).empty());
+    EXPECT_EQ(readSalesOrderLines(db(), open.nomor).size(), 2u);
+    // The down payment's journal and advance stay.
+    EXPECT_EQ(advanceOf(v1.nomor), QStringLiteral("C001 0.00 100,000.00 -100,000.00"));
+    EXPECT_FALSE(journalOf(v1.nomor).isEmpty());
+
+    // A failure deleting the header keeps the lines too.
+    db().exec(QStringLiteral("UPDATE horjual SET Status = 's' WHERE no_so = ?"), {open.nomor});
+    if (db().engine() == Engine::Postgres) {
+        db().exec(
+            QStringLiteral("CREATE FUNCTION bx_fail_del() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                           "'tidak boleh'; END $$ LANGUAGE plpgsql"));
+        db().exec(
+            QStringLiteral("CREATE TRIGGER bx_fail_del BEFORE DELETE ON horjual FOR EACH ROW "
+                           "EXECUTE FUNCTION bx_fail_del()"));
+    } else {
+        db().exec(
+            QStringLiteral("CREATE TRIGGER bx_fail_del BEFORE DELETE ON horjual "
+                           "BEGIN SELECT RAISE(ABORT, 'tidak boleh'); END"));
+    }
+    EXPECT_THROW(deleteSalesOrder(db(), open.nomor), RuleError);
+    EXPECT_EQ(readSalesOrderLines(db(), open.nomor).size(), 2u);
+    EXPECT_TRUE(readSalesOrder(db(), open.nomor));
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+TEST_F(OrderChain, SavesTellTheListeners) {
+    int told = 0;
+    const int id = addSalesOrdersListener([&told] { ++told; });
+    const SavedSalesOrder v1 = first();
+    saveOrderDownPayment(db(), further(v1.nomor, 1000));
+    EXPECT_THROW(saveOrderDownPayment(db(), further(v1.nomor, 1000)), ValidationError);  // refused: not told
+    removeSalesOrdersListener(id);
+    saveSalesOrder(db(), twoLineOrder());
+    EXPECT_EQ(told, 2);
+}
+
+// A random series of orders, further payments, corrections and deletes
+// mixed with sales; the books of both agree afterwards.
+TEST_F(OrderCorrection, InvariantsHoldAfterARandomSeriesOfOrdersAndSales) {
+    writeJumlahAkhir(db(), QStringLiteral("y"));
+    const std::map<QString, double> opening = stockOf(db());
+    std::mt19937 random(20240316);
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::vector<QString> versions;  // every order version saved
+    int saved = 0, refused = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int what = pick(6);
+        try {
+            if (what <= 1 || versions.empty()) {
+                std::vector<SalesOrderLine> lines;
+                for (int k = 0, n = 1 + pick(3); k < n; ++k) {
+                    const bool b01 = pick(2) == 0;
+                    lines.push_back(orderLine(b01 ? QStringLiteral("B01") : QStringLiteral("B02"), 1 + pick(10),
+                                              b01 ? QStringLiteral("PCS") : QStringLiteral("KTN"),
+                                              (b01 ? 2000 : 140000) + pick(100) / 100.0));
+                }
+                SalesOrderDocument d = order(lines);
+                d.nomor.clear();
+                d.biayaKirim = pick(2) == 0 ? 1500.5 : 0;
+                d.uangMuka = pick(3) == 0 ? 0 : roundMoney(d.total / (2 + pick(3)));
+                d.payment = static_cast<OrderPayment>(pick(4));
+                d.bank.kode = QStringLiteral("MDR");
+                d.bg = bg(d.uangMuka, pick(2) == 0 ? d.uangMuka : roundMoney(d.uangMuka - 100));
+                versions.push_back(saveSalesOrder(db(), d).nomor);
+            } else if (what == 2) {
+                OrderDownPayment p = further(versions[pick(int(versions.size()))], 1000 + pick(50000) / 4.0);
+                p.nomor.clear();
+                p.payment = static_cast<OrderPayment>(pick(4));
+                p.bank.kode = QStringLiteral("MDR");
+                p.bg = bg(p.uangMuka, p.uangMuka);
+                versions.push_back(saveOrderDownPayment(db(), p).nomor);
+            } else if (what == 3) {
+                SalesOrderCorrection k = correctionOf(versions[pick(int(versions.size()))]);
+                k.lines[0].jumlah = 1 + pick(5);
+                k.lines[0].total = roundMoney(k.lines[0].jumlah * k.lines[0].harga);
+                updateSalesOrder(db(), k);
+            } else if (what == 4) {
+                const QString noSo = versions[pick(int(versions.size()))];
+                db().exec(QStringLiteral("UPDATE horjual SET Status = 'k' WHERE no_so = ? AND Status = 'b'"), {noSo});
+                deleteSalesOrder(db(), noSo);
+            } else {
+                SaleDocument d = sale({line(QStringLiteral("B01"), 1 + pick(5), QStringLiteral("PCS"), 2000)});
+                d.nomor.clear();
+                pay(d, pick(2) == 0 ? d.totals : 0);
+                saveSale(db(), d);
+            }
+            ++saved;
+        } catch (const ValidationError&) {
+            ++refused;
+        }
+    }
+    ASSERT_GT(saved, 20);
+    ASSERT_GT(refused, 0);
+    expectSalesBooksAgree(db(), opening);
+    expectOrderBooksAgree(db());
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
 }  // namespace

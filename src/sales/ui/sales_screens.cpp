@@ -1,8 +1,9 @@
 #include "sales/ui/sales_screens.h"
 
 #include "core/ui/screen_registry.h"
-#include "sales/ui/postingppnkeluaran.h"
 #include "sales/ui/below_cost_windows.h"
+#include "sales/ui/hopenjualan.h"
+#include "sales/ui/postingppnkeluaran.h"
 #include "sales/ui/tpenjualan.h"
 
 namespace bx {
@@ -10,6 +11,7 @@ namespace bx {
 void registerSalesScreens(Database& db) {
     registerScreen(QStringLiteral("postingppnkeluaran"), [&db] { return new Postingppnkeluaran(db); });
     registerScreen(QStringLiteral("Tpenjualan"), [&db] { return new Tpenjualan(db); });
+    registerScreen(QStringLiteral("Hopenjualan"), [&db] { return new Hopenjualan(db); });
     registerScreen(
         QStringLiteral("cekhpp"), [&db] { return new Cekhpp(db); }, ScreenKind::OwnWindow);
 }

@@ -22,6 +22,7 @@
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
 #include "sales/ui/below_cost_windows.h"
+#include "sales/ui/sales_order_frame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -153,6 +154,13 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
         l->addStretch(1);
         f->setVisible(false);
     }
+    // Sales orders: the order frame fills Frame11.
+    m_orderFrame = new SalesOrderFrame(db, m_frame11);
+    static_cast<QVBoxLayout*>(m_frame11->layout())->insertWidget(0, m_orderFrame, 1);
+    connect(m_orderFrame, &SalesOrderFrame::closeRequested, this, [this] { close(); });
+    connect(m_orderFrame, &SalesOrderFrame::paymentShown, this, [this](const QString& way) {
+        if (m_frame11->isVisible()) m_combo2->setCurrentText(way);
+    });
     layout->addWidget(m_frame1, 1);
     layout->addWidget(m_frame11, 1);
     layout->addWidget(m_frame111, 1);
@@ -171,6 +179,12 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     connect(m_combo1, &QComboBox::activated, this, [this] { switchFrame(m_combo1->currentText()); });
     connect(m_combo2, &QComboBox::activated, this, [this] {
         const QString t = m_combo2->currentText();
+        if (m_frame11->isVisible()) {  // sales orders: the order frame's down payment
+            m_orderFrame->choosePayment(t == QLatin1String("Bank") ? OrderPayment::Bank
+                                        : t == QLatin1String("BG") ? OrderPayment::Bg
+                                                                   : OrderPayment::Cash);
+            return;
+        }
         choosePayment(t == QLatin1String("Bank") ? SalePayment::Bank
                       : t == QLatin1String("BG") ? SalePayment::Bg
                                                  : SalePayment::Cash);
@@ -595,6 +609,7 @@ void Tpenjualan::switchFrame(const QString& text) {
     m_combo2->setCurrentText(QStringLiteral("Kas"));
     for (QGroupBox* f : {m_frame1, m_frame11, m_frame111}) f->setVisible(f == shown);
     if (shown == m_frame1) clear();
+    if (shown == m_frame11) m_orderFrame->clear1();  // sales orders
 }
 
 void Tpenjualan::clear() {

@@ -40,6 +40,7 @@ namespace bx {
 class Database;
 class Konfirmasi;
 class Konfirmasi2;
+class SalesOrderFrame;
 
 class Tpenjualan : public QWidget {
     Q_OBJECT
@@ -91,6 +92,9 @@ public slots:
     void onPreview();
     void onCetak();
     void onRestorePreview();
+
+    // Sales orders: the order frame inside `Frame11`.
+    SalesOrderFrame* orderFrame() const { return m_orderFrame; }
 
     // Delivering a sales order (tpenjualan_delivery.cpp).
 public:
@@ -248,6 +252,8 @@ private:
     QPushButton* m_restore;    // cmdambilpreview
     QPushButton* m_merge;      // Command8
     QPushButton* m_cekJumlah;  // cekjumlah
+    // Sales orders.
+    SalesOrderFrame* m_orderFrame = nullptr;
 };
 
 }  // namespace bx

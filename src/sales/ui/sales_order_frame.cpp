@@ -1,0 +1,890 @@
+#include "sales/ui/sales_order_frame.h"
+
+#include "cashbank/ui/bg_dialog.h"
+#include "cashbank/ui/dbank.h"
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/settings.h"
+#include "core/ui/screen_registry.h"
+#include "masterdata/parties.h"
+#include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/party_pickers.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/report_pages.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/report_preview.h"
+#include "sales/sale_lines.h"
+#include "sales/sales_order_print.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace bx {
+
+namespace {
+
+QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(readOnly);
+    if (readOnly) edit->setFocusPolicy(Qt::ClickFocus);
+    return edit;
+}
+
+QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly) {
+    QLineEdit* edit = box(parent, name, readOnly);
+    fitAmountBox(edit);
+    edit->setText(QStringLiteral("0"));
+    return edit;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QRadioButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QString pesan() { return QStringLiteral("Pesan"); }
+
+bool isEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+// Typed characters a box accepts: digits and `extra`; other printable keys
+// are swallowed (control keys pass).
+bool refusedKey(QKeyEvent* key, const QString& extra) {
+    const QString text = key->text();
+    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const QChar c = text.at(0);
+    if (c.isDigit() || extra.contains(c)) return false;
+    return c.isPrint();
+}
+
+void bringToFront(QWidget* window, QWidget* focus) {
+    if (!window) return;
+    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
+        if (!w) return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+            sub->raise();
+        } else {
+            w->raise();
+            w->activateWindow();
+        }
+        if (f) f->setFocus();
+    });
+}
+
+const QString kFail7 = QStringLiteral(" -7- Ada kesalahan proses, silahkan ulangi...");
+const QString kFail8 = QStringLiteral(" -8- Ada kesalahan proses, silahkan di ulangi");
+const QString kFail4 = QStringLiteral(" -4- Ada kesalahan proses, silahkan ulangi...");
+
+}  // namespace
+
+SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("salesOrderFrame"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    // Header.
+    auto* head = new QGridLayout;
+    m_nomor = box(this, "txtnomor1", true);
+    m_date = new QDateEdit(this);
+    m_date->setObjectName(QStringLiteral("DTPicker11"));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_dateText = box(this, "Text21", true);
+    m_dateText->setVisible(false);
+    m_kode = box(this, "txtkode1", true);
+    m_kode->setMaximumWidth(90);
+    m_nama = box(this, "txtnama1", true);
+    m_pickCustomer = button(this, "Command41", QStringLiteral("q"));
+    m_pickCustomer->setMaximumWidth(28);
+    m_ref = box(this, "txtref1");
+    m_ket = box(this, "txtket1");
+    m_masa = box(this, "Text61");
+    m_masa->setMaximumWidth(50);
+    m_masa->setValidator(new QIntValidator(0, 36500, m_masa));
+    m_kirim = new QDateEdit(this);
+    m_kirim->setObjectName(QStringLiteral("DTPicker21"));
+    m_kirim->setCalendarPopup(true);
+    m_kirim->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_kirimText = box(this, "txtkirim1", true);
+    m_kirimText->setVisible(false);
+    m_chosen = box(this, "Text10", true);
+    m_cmdQ = button(this, "cmdQ", QStringLiteral("q"));
+    m_cmdQ->setMaximumWidth(28);
+    m_kdOrder = box(this, "txtKdOrder", true);
+    m_kdOrder->setVisible(false);
+    m_tglOrder = box(this, "txtTglOrder", true);
+    m_tglOrder->setVisible(false);
+
+    int r = 0;
+    head->addWidget(new QLabel(QStringLiteral("No. Order"), this), r, 0);
+    head->addWidget(m_nomor, r, 1);
+    head->addWidget(new QLabel(QStringLiteral("Tanggal"), this), r, 2);
+    head->addWidget(m_date, r, 3);
+    head->addWidget(new QLabel(QStringLiteral("Daftar Order"), this), r, 4);
+    auto* chosenRow = new QHBoxLayout;
+    chosenRow->addWidget(m_chosen);
+    chosenRow->addWidget(m_cmdQ);
+    head->addLayout(chosenRow, r++, 5);
+    head->addWidget(new QLabel(QStringLiteral("Pelanggan"), this), r, 0);
+    auto* customerRow = new QHBoxLayout;
+    customerRow->addWidget(m_kode);
+    customerRow->addWidget(m_pickCustomer);
+    customerRow->addWidget(m_nama, 1);
+    head->addLayout(customerRow, r, 1, 1, 3);
+    head->addWidget(new QLabel(QStringLiteral("Tanggal Kirim"), this), r, 4);
+    head->addWidget(m_kirim, r++, 5);
+    head->addWidget(new QLabel(QStringLiteral("Referensi"), this), r, 0);
+    head->addWidget(m_ref, r, 1);
+    head->addWidget(new QLabel(QStringLiteral("Keterangan"), this), r, 2);
+    head->addWidget(m_ket, r, 3);
+    head->addWidget(new QLabel(QStringLiteral("Masa Berlaku"), this), r, 4);
+    auto* masaRow = new QHBoxLayout;
+    masaRow->addWidget(m_masa);
+    masaRow->addWidget(new QLabel(QStringLiteral("hari"), this));
+    masaRow->addStretch(1);
+    head->addLayout(masaRow, r++, 5);
+    head->setColumnStretch(3, 1);
+    layout->addLayout(head);
+
+    // Lines.
+    using C = LineGrid::Column;
+    m_grid = new LineGrid(QStringLiteral("FlexGrid1"),
+                          {C::shown(QStringLiteral("No."), 500 / 15),
+                           C::picker(QStringLiteral("Kode"), QStringLiteral("tkode1"), 900 / 15),
+                           C::shown(QStringLiteral("Nama Barang"), 3500 / 15, 3),
+                           C::text(QStringLiteral("Jumlah"), QStringLiteral("txtjumlah1"), 900 / 15),
+                           C::text(QStringLiteral("Satuan"), QStringLiteral("Text11"), 1200 / 15, 0,
+                                   QStringLiteral("Jika ingin pindah ke satuan  Big Unit tekan tombol panah kebawah ")),
+                           C::amount(QStringLiteral("Harga Satuan"), QStringLiteral("jual0"), 1200 / 15, 1),
+                           C::shownAmount(QStringLiteral("Total"), 1700 / 15, 1)},
+                          this);
+    m_tkode = m_grid->editor(ColKode);
+    m_jumlah = m_grid->editor(ColJumlah);
+    m_unit = m_grid->editor(ColSatuan);
+    m_jual = m_grid->editor(ColHarga);
+    m_remove = m_grid->addRemoveButton(QStringLiteral("tombol1"), QStringLiteral("X"), ColNo);
+    m_remove->setToolTip(QStringLiteral(" Tombol untuk menghapus satu baris "));
+    layout->addWidget(m_grid, 1);
+    m_unitList = new QListWidget(m_grid->viewport());
+    m_unitList->setObjectName(QStringLiteral("List11"));
+    m_unitList->setVisible(false);
+
+    // Totals and the down payment.
+    auto* bottom = new QHBoxLayout;
+    auto* dp = new QGroupBox(QStringLiteral("Bayar di Muka"), this);
+    auto* dl = new QGridLayout(dp);
+    m_uangMuka = amountBox(dp, "txtuangmuka1", false);
+    m_uangMuka->setProperty("bxOwnEnter", true);
+    m_terbayar = new QLabel(QStringLiteral("DP Terbayar"), dp);
+    m_terbayar->setObjectName(QStringLiteral("lblTerbayar"));
+    m_kurang = amountBox(dp, "txtKurang", true);
+    m_frame9 = new QWidget(dp);
+    m_frame9->setObjectName(QStringLiteral("Frame9"));
+    auto* ol = new QHBoxLayout(m_frame9);
+    ol->setContentsMargins(0, 0, 0, 0);
+    m_optKas = option(m_frame9, "optkas1", QStringLiteral("Kas"));
+    m_optBank = option(m_frame9, "Optbank1", QStringLiteral("Bank"));
+    m_optBg = option(m_frame9, "optbg1", QStringLiteral("BG"));
+    for (QRadioButton* o : {m_optKas, m_optBank, m_optBg}) {
+        o->setFocusPolicy(Qt::NoFocus);  // chosen through "Cara Bayar"
+        ol->addWidget(o);
+    }
+    m_bankName = new QLabel(dp);
+    m_bankName->setObjectName(QStringLiteral("lblBank1"));
+    dl->addWidget(new QLabel(QStringLiteral("Jumlah"), dp), 0, 0);
+    dl->addWidget(m_uangMuka, 0, 1);
+    dl->addWidget(m_frame9, 1, 0, 1, 2);
+    dl->addWidget(m_bankName, 2, 0, 1, 2);
+    dl->addWidget(m_terbayar, 3, 0);
+    dl->addWidget(m_kurang, 3, 1);
+    bottom->addWidget(dp);
+    bottom->addStretch(1);
+    auto* sums = new QGridLayout;
+    m_total = amountBox(this, "txttotal1", true);
+    m_freightCaption = new QLabel(QStringLiteral("Biaya Kirim"), this);
+    m_freightCaption->setObjectName(QStringLiteral("Label71"));
+    m_biaya = amountBox(this, "txtbiaya1", false);
+    m_biaya->setProperty("bxOwnEnter", true);
+    m_totals = amountBox(this, "totals1", true);
+    m_sisa = amountBox(this, "txtsisa1", true);
+    int s = 0;
+    sums->addWidget(new QLabel(QStringLiteral("Total"), this), s, 0);
+    sums->addWidget(m_total, s++, 1);
+    sums->addWidget(m_freightCaption, s, 0);
+    sums->addWidget(m_biaya, s++, 1);
+    sums->addWidget(new QLabel(QStringLiteral("Total Seluruhnya"), this), s, 0);
+    sums->addWidget(m_totals, s++, 1);
+    sums->addWidget(new QLabel(QStringLiteral("Sisa"), this), s, 0);
+    sums->addWidget(m_sisa, s++, 1);
+    bottom->addLayout(sums);
+    layout->addLayout(bottom);
+    guarded([&] { m_freightCaption->setText(settingValue(m_db, QStringLiteral("p3"))); });
+
+    // Buttons.
+    auto* buttons = new QHBoxLayout;
+    m_simpan = button(this, "cmdsimpan1", QStringLiteral("Simpan"));
+    m_update = button(this, "cmdupdate", QStringLiteral("Update"));
+    m_updateUM = button(this, "cmdUpdateUM", QStringLiteral("Update"));
+    m_cetak = button(this, "cmdcetak1", QStringLiteral("Cetak"));
+    m_history = button(this, "cmdDaftarTransaksi", QStringLiteral(" History Bayar"));
+    auto* baru = button(this, "cmdbaru1", QStringLiteral("Transaksi Baru"));
+    auto* keluar = button(this, "cmdkeluar1", QStringLiteral("Keluar"));
+    for (QPushButton* b : {m_simpan, m_update, m_updateUM, m_cetak, m_history, baru, keluar}) buttons->addWidget(b);
+    m_update->setVisible(false);
+    layout->addLayout(buttons);
+
+    // Keyboard order: header, the lines, freight, down payment, buttons.
+    setTabOrder(m_date, m_pickCustomer);
+    setTabOrder(m_pickCustomer, m_ref);
+    setTabOrder(m_ref, m_ket);
+    setTabOrder(m_ket, m_masa);
+    setTabOrder(m_masa, m_kirim);
+    m_grid->chainTabOrder(m_kirim, m_biaya);
+    setTabOrder(m_biaya, m_uangMuka);
+    setTabOrder(m_uangMuka, m_simpan);
+    setTabOrder(m_simpan, m_update);
+    setTabOrder(m_update, m_updateUM);
+    setTabOrder(m_updateUM, m_cetak);
+    setTabOrder(m_cetak, m_history);
+    setTabOrder(m_history, baru);
+    setTabOrder(baru, keluar);
+    m_kirim->setProperty("bxOwnEnter", true);  // Enter goes on into the line grid
+
+    m_grid->setEnterHandler([this](int column) { return onEnter(column); });
+    m_grid->setPickHandler([this](int line) { pickItemFor(line); });
+    m_grid->setLinesChanged([this] { htotalo(); });
+    for (QWidget* w : {static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_unitList),
+                       static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_biaya),
+                       static_cast<QWidget*>(m_uangMuka), static_cast<QWidget*>(m_kirim)})
+        w->installEventFilter(this);
+    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
+    connect(m_kirim, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        m_kirimText->setText(showDate(d));
+        if (m_kirim->hasFocus()) m_ket->setFocus();
+    });
+    connect(m_pickCustomer, &QPushButton::clicked, this, &SalesOrderFrame::pickCustomer);
+    connect(m_cmdQ, &QPushButton::clicked, this, &SalesOrderFrame::openOrderList);
+    connect(m_unitList, &QListWidget::itemClicked, this, [this] { chooseUnit(false); });
+    connect(m_uangMuka, &QLineEdit::editingFinished, this, [this] {
+        m_uangMuka->setText(formatStandard(amount(m_uangMuka)));
+        htotalo();
+    });
+    connect(m_biaya, &QLineEdit::editingFinished, this, [this] {
+        m_biaya->setText(formatStandard(amount(m_biaya)));
+        htotalo();
+    });
+    connect(m_simpan, &QPushButton::clicked, this, &SalesOrderFrame::onSimpan);
+    connect(m_update, &QPushButton::clicked, this, &SalesOrderFrame::onUpdate);
+    connect(m_updateUM, &QPushButton::clicked, this, &SalesOrderFrame::onUpdateUM);
+    connect(m_cetak, &QPushButton::clicked, this, &SalesOrderFrame::onCetak);
+    connect(m_history, &QPushButton::clicked, this, &SalesOrderFrame::onHistory);
+    connect(baru, &QPushButton::clicked, this, [this] {
+        clear1();
+        m_sisa->setText(QStringLiteral("0"));
+        m_pickCustomer->setFocus();
+    });
+    connect(keluar, &QPushButton::clicked, this, [this] { emit closeRequested(); });
+
+    // Set up once (the frame's own start).
+    m_date->setDate(clock::today());
+    m_kirim->setDate(clock::today());
+    m_dateText->setText(showDate(m_date->date()));
+    m_kirimText->setText(showDate(m_kirim->date()));
+    clear1();
+}
+
+void SalesOrderFrame::nomororder() {
+    QString number;
+    guarded([&] { number = docNumber(m_db, QStringLiteral("SO")); });
+    m_nomor->setText(number);
+}
+
+void SalesOrderFrame::clear1() {
+    m_mode = m_update->isVisible() ? Mode::Correction : Mode::New;
+    m_grid->setFixedLines(false);
+    m_grid->clearLines();
+    for (int line = 1; line <= m_grid->rowCount(); ++line) m_grid->setCell(line, ColNo, QString::number(line));
+    for (QLineEdit* e : {m_kode, m_nama, m_jumlah, m_chosen, m_tkode, m_jual, m_unit, m_kdOrder, m_tglOrder})
+        e->clear();
+    m_ket->setText(QStringLiteral("-"));
+    m_ref->setText(QStringLiteral("-"));
+    for (QLineEdit* e : {m_biaya, m_sisa, m_total, m_uangMuka, m_kurang}) e->setText(QStringLiteral("0"));
+    m_totals->clear();
+    m_unitList->clear();
+    m_unitList->setVisible(false);
+    lockForDownPayment(false);
+    m_uangMuka->setReadOnly(false);
+    m_terbayar->setVisible(false);
+    m_kurang->setVisible(false);
+    m_updateUM->setVisible(false);
+    m_history->setVisible(false);
+    m_bank = {};
+    m_bg = {};
+    m_bankName->clear();
+    choosePayment(OrderPayment::Cash);
+    m_masa->setText(QStringLiteral("1"));
+    nomororder();
+    m_grid->setRow(1);
+    m_grid->showEditors();
+    m_simpan->setEnabled(true);
+    m_cetak->setEnabled(false);
+}
+
+void SalesOrderFrame::lockForDownPayment(bool locked) {
+    for (QWidget* w : {static_cast<QWidget*>(m_ref), static_cast<QWidget*>(m_masa), static_cast<QWidget*>(m_kirim),
+                       static_cast<QWidget*>(m_kode), static_cast<QWidget*>(m_nama),
+                       static_cast<QWidget*>(m_pickCustomer), static_cast<QWidget*>(m_biaya)})
+        w->setEnabled(!locked);
+    for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
+                       static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_remove)})
+        w->setEnabled(!locked);
+    if (locked) m_unitList->setVisible(false);
+}
+
+double SalesOrderFrame::amount(const QLineEdit* b) const { return parseStandardOr(b->text(), 0); }
+
+double SalesOrderFrame::cellNumber(int line, int column) const {
+    return parseStandardOr(m_grid->cell(line, column), 0);
+}
+
+int SalesOrderFrame::filledLines() const {
+    const int row = m_grid->row();
+    if (row > m_grid->count() && !m_grid->cell(row, ColKode).trimmed().isEmpty()) return row;
+    return m_grid->count();
+}
+
+void SalesOrderFrame::htotalo() {
+    for (int line = 1; line <= m_grid->rowCount(); ++line)
+        if (m_grid->cell(line, ColNo).isEmpty()) m_grid->setCell(line, ColNo, QString::number(line));
+    if (m_mode == Mode::DownPayment) {
+        // The chosen version's totals stay; only what remains open follows
+        // the payment typed.
+        m_sisa->setText(formatStandard(amount(m_totals) - amount(m_kurang) - amount(m_uangMuka)));
+        return;
+    }
+    double total = 0;
+    for (int line = 1; line <= filledLines(); ++line) total += cellNumber(line, ColTotal);
+    m_total->setText(formatStandard(total));
+    const double totals = total + amount(m_biaya);
+    m_totals->setText(formatStandard(totals));
+    m_sisa->setText(formatStandard(totals - amount(m_uangMuka)));
+}
+
+// --- Line entry ---------------------------------------------------------------
+
+void SalesOrderFrame::fillLine(int line, const SaleItem& item) {
+    const QString price = formatStandard(item.harga_jual);
+    if (line == m_grid->row()) {
+        m_tkode->setText(m_tkode->text().isEmpty() ? item.kode : m_tkode->text());
+        m_jumlah->setText(QStringLiteral("1"));
+        m_unit->setText(item.nunit);
+        m_jual->setText(price);
+    } else {
+        m_grid->setCell(line, ColKode, item.kode);
+        m_grid->setCell(line, ColJumlah, QStringLiteral("1"));
+        m_grid->setCell(line, ColSatuan, item.nunit);
+        m_grid->setCell(line, ColHarga, price);
+    }
+    m_grid->setCell(line, ColNama, item.nama);
+    m_grid->setCell(line, ColTotal, price);
+    m_unitList->clear();
+    m_unitList->addItem(item.nunit);
+    if (!sameText(item.bunit, item.nunit)) m_unitList->addItem(item.bunit);
+    htotalo();
+}
+
+void SalesOrderFrame::pickItemFor(int line) {
+    QPointer<SalesOrderFrame> self(this);
+    const quint64 key = m_grid->lineKey(line);
+    showItemPicker(m_db, QStringLiteral("ojual"), [self, key](const PickedItem& picked) {
+        if (!self) return Pick::Done;
+        const int at = self->m_grid->lineOf(key);
+        if (at == 0) return Pick::Done;  // the line is gone
+        std::optional<SaleItem> item;
+        if (!guarded([&] { item = readSaleItem(self->m_db, picked.kode); }) || !item) return Pick::KeepOpen;
+        if (!item->active()) {
+            showMessage(QStringLiteral("Status barang TIDAK AKTIF"), pesan());
+            return Pick::KeepOpen;
+        }
+        if (at == self->m_grid->row()) self->m_tkode->setText(item->kode);
+        self->fillLine(at, *item);
+        if (at == self->m_grid->row()) self->m_grid->focusEditor(ColJumlah);
+        return Pick::Done;
+    });
+}
+
+void SalesOrderFrame::tunito() {
+    const int line = m_grid->row();
+    std::optional<SaleItem> item;
+    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return;
+    if (item) {
+        if (sameText(m_unit->text(), item->nunit)) {
+            m_jual->setText(formatStandard(item->harga_jual));
+        } else if (sameText(m_unit->text(), item->bunit)) {
+            m_jual->setText(formatStandard(item->harga_jualBig));
+        }
+    }
+    const std::optional<double> qty = parseStandard(m_jumlah->text());
+    const std::optional<double> price = parseStandard(m_jual->text());
+    if (!qty || !price) {
+        showMessage(kFail7);
+        return;
+    }
+    m_grid->setCell(line, ColTotal, formatStandard(roundMoney(*qty * *price)));
+}
+
+LineGrid::Next SalesOrderFrame::onEnter(int column) {
+    switch (column) {
+        case ColKode: {
+            std::optional<SaleItem> item;
+            if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return LineGrid::Next::Stay;
+            if (!item) {
+                pickItemFor(m_grid->row());
+                return LineGrid::Next::Stay;
+            }
+            if (!item->active()) {
+                showMessage(QStringLiteral("Status barang TIDAK AKTIF"), pesan());
+                return LineGrid::Next::Stay;
+            }
+            fillLine(m_grid->row(), *item);
+            m_jumlah->selectAll();
+            return LineGrid::Next::NextEditor;
+        }
+        case ColJumlah:
+        case ColSatuan:
+            tunito();
+            htotalo();
+            return LineGrid::Next::NextEditor;
+        case ColHarga: {
+            const std::optional<double> qty = parseStandard(m_jumlah->text());
+            const std::optional<double> price = parseStandard(m_jual->text());
+            if (!qty || !price || m_tkode->text().trimmed().isEmpty()) {
+                showMessage(kFail4);
+                return LineGrid::Next::Stay;
+            }
+            m_grid->setCell(m_grid->row(), ColTotal, formatStandard(roundMoney(*qty * *price)));
+            m_unitList->clear();
+            return LineGrid::Next::NextLine;  // committed; the totals follow
+        }
+        default: return LineGrid::Next::NextEditor;
+    }
+}
+
+void SalesOrderFrame::showUnitList() {
+    m_unitList->clear();
+    std::optional<SaleItem> item;
+    try {
+        item = readSaleItem(m_db, m_tkode->text());
+    } catch (const std::exception&) {
+        showMessage(kFail8);
+        return;
+    }
+    if (!item) return;
+    m_unitList->addItem(item->nunit);
+    if (!sameText(item->bunit, item->nunit)) m_unitList->addItem(item->bunit);
+    const QRect at = m_unit->geometry();
+    m_unitList->setGeometry(at.x(), at.bottom() + 1, qMax(at.width(), 100), 2 * at.height() + 6);
+    m_unitList->setCurrentRow(0);
+    for (int i = 0; i < m_unitList->count(); ++i)
+        if (m_unitList->item(i)->text() == m_unit->text()) m_unitList->setCurrentRow(i);
+    m_unitList->setVisible(true);
+    m_unitList->raise();
+    m_unitList->setFocus();
+}
+
+void SalesOrderFrame::chooseUnit(bool viaEnter) {
+    if (QListWidgetItem* it = m_unitList->currentItem()) m_unit->setText(it->text());
+    m_unitList->setVisible(false);
+    tunito();
+    htotalo();
+    m_grid->focusEditor(viaEnter ? ColHarga : ColSatuan);
+}
+
+bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched == m_unitList) {
+        m_unitList->setVisible(false);
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease) {
+        if (watched == m_unit && key->key() == Qt::Key_Down) showUnitList();
+        return false;
+    }
+    if (watched == m_unitList && isEnter(key)) {
+        chooseUnit(true);
+        return true;
+    }
+    if (watched == m_uangMuka && isEnter(key)) {
+        m_uangMuka->setText(formatStandard(amount(m_uangMuka)));
+        htotalo();
+        if (m_mode == Mode::DownPayment)
+            m_updateUM->setFocus();
+        else
+            m_simpan->setFocus();
+        return true;
+    }
+    if (watched == m_biaya && isEnter(key)) {
+        m_biaya->setText(formatStandard(amount(m_biaya)));
+        htotalo();
+        m_uangMuka->setFocus();
+        return true;
+    }
+    if (watched == m_kirim && isEnter(key)) {
+        m_grid->showEditors();
+        m_grid->focusEditor(ColKode);
+        return true;
+    }
+    if (watched == m_jumlah || watched == m_jual || watched == m_uangMuka)
+        return refusedKey(key, QStringLiteral(".,-"));
+    if (watched == m_biaya) return refusedKey(key, QStringLiteral("-"));
+    return false;
+}
+
+// --- Customer, bank, BG -----------------------------------------------------
+
+void SalesOrderFrame::pickCustomer() {
+    QPointer<SalesOrderFrame> self(this);
+    QWidget* picker = showCustomerPicker(m_db, QStringLiteral("Command1"), [self](const PickedParty& p) {
+        if (!self) return Pick::Done;
+        self->m_kode->setText(p.kode);
+        self->m_nama->setText(p.nama);
+        self->m_ref->setFocus();
+        self->m_ref->selectAll();
+        return Pick::Done;
+    });
+    bringToFront(picker, nullptr);
+}
+
+OrderPayment SalesOrderFrame::payWay() const {
+    if (m_optBank->isChecked()) return OrderPayment::Bank;
+    if (m_optBg->isChecked()) return OrderPayment::Bg;
+    if (m_optKas->isChecked()) return OrderPayment::Cash;
+    return OrderPayment::None;
+}
+
+void SalesOrderFrame::showPaymentWay(OrderPayment way) {
+    m_optKas->setChecked(way == OrderPayment::Cash || way == OrderPayment::None);
+    m_optBank->setChecked(way == OrderPayment::Bank);
+    m_optBg->setChecked(way == OrderPayment::Bg);
+    emit paymentShown(way == OrderPayment::Bank ? QStringLiteral("Bank")
+                      : way == OrderPayment::Bg ? QStringLiteral("BG")
+                                                : QStringLiteral("Kas"));
+}
+
+void SalesOrderFrame::choosePayment(OrderPayment way) {
+    if (m_settingPayment) return;
+    m_settingPayment = true;
+    switch (way) {
+        case OrderPayment::None:
+        case OrderPayment::Cash:
+            showPaymentWay(OrderPayment::Cash);
+            m_bankName->clear();
+            break;
+        case OrderPayment::Bank:
+            showPaymentWay(OrderPayment::Bank);
+            pickBank();
+            break;
+        case OrderPayment::Bg:
+            if (moneyIsZero(amount(m_uangMuka))) {
+                showMessage(QStringLiteral("Isi dulu jumlah bayar !"), pesan());
+                showPaymentWay(OrderPayment::Cash);
+                break;
+            }
+            showPaymentWay(OrderPayment::Bg);
+            m_bankName->clear();
+            openBgDialog();
+            break;
+    }
+    m_settingPayment = false;
+}
+
+void SalesOrderFrame::pickBank() {
+    QPointer<SalesOrderFrame> self(this);
+    Dbank* picker = showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
+        if (!self) return;
+        self->m_bank = chosenBankOf(bank);
+        self->m_bankName->setText(bank.nama);
+    });
+    bringToFront(picker, picker ? picker->list() : nullptr);
+}
+
+void SalesOrderFrame::openBgDialog() {
+    // Every use starts from empty BG data: nothing of an earlier cheque stays.
+    m_bg = {};
+    if (m_bgDialog) m_bgDialog->close();
+    QPointer<SalesOrderFrame> self(this);
+    BgDialogHooks hooks;
+    hooks.confirmed = [self](const BgDraft& draft) {
+        if (self) self->m_bg = draft;
+    };
+    hooks.mirror = [self](const QString& nilai, const QString& sisa) {
+        if (self) self->m_bankName->setText(QStringLiteral("Nilai BG %1, Sisa %2").arg(nilai, sisa));
+    };
+    m_bgDialog = showBgReceiveDialog(m_db, window(), amount(m_uangMuka), std::move(hooks));
+    bringToFront(m_bgDialog, m_bgDialog ? m_bgDialog->focusWidget() : nullptr);
+}
+
+// --- Documents -------------------------------------------------------------------
+
+std::vector<SalesOrderLine> SalesOrderFrame::gridLines() const {
+    std::vector<SalesOrderLine> out;
+    for (int line = 1; line <= filledLines(); ++line) {
+        SalesOrderLine l;
+        l.kode = m_grid->cell(line, ColKode);
+        l.nama = m_grid->cell(line, ColNama);
+        l.jumlah = cellNumber(line, ColJumlah);
+        l.satuan = m_grid->cell(line, ColSatuan);
+        l.harga = cellNumber(line, ColHarga);
+        l.total = cellNumber(line, ColTotal);
+        out.push_back(l);
+    }
+    return out;
+}
+
+SalesOrderDocument SalesOrderFrame::orderDocument() const {
+    SalesOrderDocument d;
+    d.nomor = m_nomor->text();
+    d.tanggal = m_date->date();
+    d.kodePelanggan = m_kode->text();
+    d.namaPelanggan = m_nama->text();
+    d.noRef = m_ref->text();
+    d.keterangan = m_ket->text();
+    d.tglKirim = m_kirim->date();
+    bool ok = false;
+    const int masa = m_masa->text().trimmed().toInt(&ok);
+    if (ok) d.masa = masa;
+    d.lines = gridLines();
+    d.total = amount(m_total);
+    d.biayaKirim = amount(m_biaya);
+    d.totals = amount(m_totals);
+    d.uangMuka = amount(m_uangMuka);
+    d.payment = payWay();
+    d.bank = m_bank;
+    d.bg = m_bg;
+    return d;
+}
+
+OrderDownPayment SalesOrderFrame::downPayment() const {
+    OrderDownPayment p;
+    p.chosenNoSo = m_chosen->text();
+    p.nomor = m_nomor->text();
+    p.tanggal = m_date->date();
+    p.keterangan = m_ket->text();
+    p.uangMuka = amount(m_uangMuka);
+    p.payment = payWay();
+    p.bank = m_bank;
+    p.bg = m_bg;
+    return p;
+}
+
+SalesOrderCorrection SalesOrderFrame::correction() const {
+    SalesOrderCorrection k;
+    k.noSo = m_nomor->text();
+    k.tanggal = m_date->date();
+    k.kodePelanggan = m_kode->text();
+    k.namaPelanggan = m_nama->text();
+    k.noRef = m_ref->text();
+    k.keterangan = m_ket->text();
+    k.tglKirim = m_kirim->date();
+    bool ok = false;
+    const int masa = m_masa->text().trimmed().toInt(&ok);
+    if (ok) k.masa = masa;
+    k.biayaKirim = amount(m_biaya);
+    k.lines = gridLines();
+    return k;
+}
+
+void SalesOrderFrame::onSimpan() {
+    // A line typed but not yet committed with Enter is saved as shown.
+    if (m_grid->row() > m_grid->count() && !m_tkode->text().trimmed().isEmpty()) m_grid->commitLine();
+    htotalo();
+    const SalesOrderDocument d = orderDocument();
+    SavedSalesOrder saved;
+    if (!guarded([&] { saved = saveSalesOrder(m_db, d); })) return;
+    m_nomor->setText(saved.nomor);
+    showMessage(order_message::Saved, pesan());
+    m_simpan->setEnabled(false);
+    m_cetak->setEnabled(true);
+}
+
+void SalesOrderFrame::onUpdateUM() {
+    htotalo();
+    const OrderDownPayment p = downPayment();
+    SavedSalesOrder saved;
+    if (!guarded([&] { saved = saveOrderDownPayment(m_db, p); })) return;
+    m_nomor->setText(saved.nomor);
+    showMessage(order_message::Saved, pesan());
+    m_updateUM->setEnabled(false);
+    m_cetak->setEnabled(true);
+}
+
+void SalesOrderFrame::onUpdate() {
+    if (m_grid->row() > m_grid->count() && !m_tkode->text().trimmed().isEmpty()) m_grid->commitLine();
+    htotalo();
+    const SalesOrderCorrection k = correction();
+    if (!guarded([&] { updateSalesOrder(m_db, k); })) return;
+    emit closeRequested();
+}
+
+void SalesOrderFrame::onCetak() {
+    OrderPrintOptions options;
+    options.downPayment = m_updateUM->isVisible();
+    options.paidTotal = amount(m_uangMuka) + amount(m_kurang);
+    const QString nomor = m_nomor->text().trimmed();
+    guarded([&] {
+        OrderPrint p = salesOrderPrint(m_db, nomor, options);
+        report::ReportPreview::show(report::paginate(p.layout, std::move(p.rows)), p.caption);
+    });
+}
+
+void SalesOrderFrame::onHistory() {
+    if (m_kode->text().trimmed().isEmpty()) {
+        showMessage(QStringLiteral("Pilih pelanggan dulu !"));
+        return;
+    }
+    guarded([&] {
+        OrderHistory h = orderPaymentHistory(m_db, m_kode->text(), m_nama->text(), m_kdOrder->text(), amount(m_totals));
+        report::ReportPreview::show(report::paginate(h.layout, std::move(h.rows)), h.caption);
+    });
+}
+
+void SalesOrderFrame::openOrderList() {
+    openScreen(QStringLiteral("Hopenjualan"), [](QWidget* w) {
+        if (auto* b = w->findChild<QWidget*>(QStringLiteral("cmdPilihOrder"))) b->setVisible(true);
+    });
+}
+
+// --- Loading a stored order ------------------------------------------------------
+
+bool SalesOrderFrame::loadForCorrection(const QString& noSo) {
+    std::optional<SalesOrderHeader> h;
+    std::vector<SalesOrderLineRow> rows;
+    const bool ok = guarded([&] {
+        h = readSalesOrder(m_db, noSo);
+        if (h) rows = readSalesOrderLines(m_db, noSo);
+    });
+    if (!ok || !h) {
+        showMessage(QStringLiteral("Ada kesalahan proses, silahkan di ulangi"), QString(), MessageIcon::Critical);
+        return false;
+    }
+    m_update->setVisible(true);
+    clear1();
+    m_mode = Mode::Correction;
+    m_nomor->setText(h->noSo);
+    m_kode->setText(h->kodePelanggan);
+    m_nama->setText(h->namaPelanggan);
+    m_biaya->setText(formatStandard(h->biayaKirim));
+    m_uangMuka->setText(formatStandard(h->uangMuka));
+    m_uangMuka->setReadOnly(true);  // the down payment is not changed here
+    m_masa->setText(QString::number(h->masa));
+    m_ref->setText(h->noRef);
+    m_ket->setText(h->keterangan);
+    // The order's own dates, so that "Update" does not move them.
+    if (h->tanggal.isValid()) m_date->setDate(h->tanggal);
+    if (h->tglKirim.isValid()) m_kirim->setDate(h->tglKirim);
+    int line = 0;
+    for (const SalesOrderLineRow& row : rows) {
+        ++line;
+        m_grid->setCell(line, ColKode, row.kodeBarang);
+        m_grid->setCell(line, ColNama, row.namaBarang);
+        m_grid->setCell(line, ColJumlah, formatQuantity(row.sisa));
+        m_grid->setCell(line, ColSatuan, row.satuan3);
+        m_grid->setCell(line, ColHarga, formatStandard(row.harga));
+        m_grid->setCell(line, ColTotal, formatStandard(row.total));
+        m_grid->setRow(line);
+        m_grid->commitLine();
+    }
+    m_grid->setRow(1);
+    htotalo();
+    m_sisa->setText(formatStandard(h->totals - h->uangMuka));
+    m_simpan->setEnabled(false);
+    return true;
+}
+
+bool SalesOrderFrame::loadForDownPayment(const QString& noSo) {
+    std::optional<SalesOrderHeader> h;
+    std::vector<SalesOrderLineRow> rows;
+    if (!guarded([&] {
+            h = readSalesOrder(m_db, noSo);
+            if (h) rows = readSalesOrderLines(m_db, noSo);
+        }) ||
+        !h)
+        return false;
+    clear1();
+    m_mode = Mode::DownPayment;
+    m_chosen->setText(h->noSo);
+    m_nama->setText(h->namaPelanggan);
+    m_kode->setText(h->kodePelanggan);
+    m_biaya->setText(formatStandard(h->biayaKirim));
+    m_ref->setText(h->noRef);
+    m_masa->setText(QString::number(h->masa));
+    if (h->tglKirim.isValid()) m_kirim->setDate(h->tglKirim);
+    m_ket->setText(h->keterangan);
+    m_kdOrder->setText(h->kdOrder);
+    m_tglOrder->setText(h->tglOrder.isValid() ? showDate(h->tglOrder) : QString());
+    int line = 0;
+    for (const SalesOrderLineRow& row : rows) {
+        ++line;
+        m_grid->setCell(line, ColKode, row.kodeBarang);
+        m_grid->setCell(line, ColNama, row.namaBarang);
+        m_grid->setCell(line, ColJumlah, formatQuantity(row.sisa));
+        m_grid->setCell(line, ColSatuan, row.satuan3);
+        m_grid->setCell(line, ColHarga, formatStandard(row.harga));
+        // What is still to deliver at its price: the line total of the new version.
+        m_grid->setCell(line, ColTotal, formatStandard(roundMoney(row.harga * row.sisa)));
+        m_grid->setRow(line);
+        m_grid->commitLine();
+    }
+    m_grid->setRow(1);
+    m_grid->setFixedLines(true);
+    m_total->setText(formatStandard(h->total));
+    m_totals->setText(formatStandard(h->totals));
+    m_sisa->setText(formatStandard(h->sisa2));
+    m_kurang->setText(formatStandard(h->totals - h->sisa2));
+    m_uangMuka->setText(QStringLiteral("0"));
+    lockForDownPayment(true);
+    m_terbayar->setVisible(true);
+    m_kurang->setVisible(true);
+    m_updateUM->setVisible(true);
+    m_updateUM->setEnabled(true);
+    m_simpan->setEnabled(false);
+    m_history->setVisible(true);
+    // The number shown is the next one: a second payment after a save gets a
+    // new number (the save forms the final one in any case).
+    nomororder();
+    m_uangMuka->setFocus();
+    return true;
+}
+
+}  // namespace bx

@@ -1,0 +1,344 @@
+// The order frame of the sales screen and the order list, driven by their
+// keys and buttons, controls found by their names.
+#include "cashbank/ui/dbank.h"
+#include "core/save_lock.h"
+#include "core/ui/screen_registry.h"
+#include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/party_pickers.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/ui/window_host.h"
+#include "sales/ui/hopenjualan.h"
+#include "sales/ui/sales_order_frame.h"
+#include "sales/ui/sales_screens.h"
+#include "sales/ui/tpenjualan.h"
+#include "sales_order_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class OrderScreen : public OrderTest {
+protected:
+    void SetUp() override {
+        OrderTest::SetUp();
+        loginState().userName = QStringLiteral("Andi");
+        // Order prices: B01 2,000.00 a PCS, 22,000.00 a DUS; B02 6,000.00 a BKS, 140,000.00 a KTN.
+        db().exec(QStringLiteral("UPDATE barang SET harga_jual = 2000, harga_jualBig = 22000 WHERE kode = 'B01'"));
+        db().exec(QStringLiteral("UPDATE barang SET harga_jual = 6000, harga_jualBig = 140000 WHERE kode = 'B02'"));
+        registerSalesScreens(db());
+        // Child windows in a workspace, as the main window holds them.
+        m_mdi = new QMdiArea;
+        m_mdi->resize(1200, 900);
+        m_mdi->show();
+        setWindowHost([this](QWidget* w) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+                sub->showNormal();
+                return;
+            }
+            QMdiSubWindow* sub = m_mdi->addSubWindow(w);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            sub->show();
+        });
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<MasterPicker*>(w) || qobject_cast<Dbank*>(w)) w->close();
+        for (const char* name : {"Hopenjualan", "Tpenjualan"})
+            if (QWidget* w = openInstance(QLatin1String(name))) w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setWindowHost({});
+        delete m_mdi;
+        OrderTest::TearDown();
+    }
+    Tpenjualan* openOrderFrame() {
+        auto* s = qobject_cast<Tpenjualan*>(openScreen(QStringLiteral("Tpenjualan")));
+        EXPECT_NE(s, nullptr);
+        auto* combo = child<QComboBox>(s, "Combo1");
+        combo->setCurrentText(QStringLiteral("Order Penjualan"));
+        emit combo->activated(1);
+        return s;
+    }
+    template <typename W = QLineEdit>
+    W* child(QWidget* s, const char* name) {
+        W* w = s->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void type(QWidget* s, const char* box, const QString& text) {
+        QLineEdit* edit = child(s, box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    void enter(QWidget* s, const char* box) { QTest::keyClick(child(s, box), Qt::Key_Return); }
+    QString text(QWidget* s, const char* box) { return child(s, box)->text(); }
+    void orderLineByKeys(QWidget* s, const QString& code, const QString& qty, bool bigUnit) {
+        type(s, "tkode1", code);
+        type(s, "txtjumlah1", qty);
+        if (bigUnit) {
+            QTest::keyClick(child(s, "Text11"), Qt::Key_Down);
+            auto* list = child<QListWidget>(s, "List11");
+            EXPECT_TRUE(list->isVisible());
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            enter(s, "Text11");
+        }
+        enter(s, "jual0");
+    }
+    // An order saved by the service, due for delivery on `kirim`.
+    QString storedOrder(const QDate& kirim, double uangMuka = 0) {
+        SalesOrderDocument d = order({orderLine(QStringLiteral("B01"), 10, QStringLiteral("PCS"), 2000),
+                                      orderLine(QStringLiteral("B02"), 2, QStringLiteral("KTN"), 140000)});
+        d.nomor.clear();
+        d.tglKirim = kirim;
+        d.uangMuka = uangMuka;
+        return saveSalesOrder(db(), d).nomor;
+    }
+    Hopenjualan* openList() { return qobject_cast<Hopenjualan*>(openScreen(QStringLiteral("Hopenjualan"))); }
+    void selectRow(Hopenjualan* l, int tab, const QString& noSo) {
+        child<QTabWidget>(l, "SSTab1")->setCurrentIndex(tab);
+        QTreeWidget* list = l->list(tab);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == noSo) list->setCurrentItem(list->topLevelItem(i));
+        ASSERT_TRUE(list->currentItem()) << noSo.toStdString();
+    }
+    QMdiArea* m_mdi = nullptr;
+    clock::FixedClock m_time{QDateTime(QDate(2024, 3, 15), QTime(9, 0, 0))};
+};
+
+TEST_F(OrderScreen, AnOrderWithACashDownPaymentTypedByKeys) {
+    Tpenjualan* s = openOrderFrame();
+    ASSERT_TRUE(child<QWidget>(s, "Frame11")->isVisible());
+    EXPECT_FALSE(child<QWidget>(s, "Frame1")->isVisible());
+    EXPECT_EQ(text(s, "txtnomor1"), QStringLiteral("SO0324A10001"));
+    EXPECT_EQ(text(s, "Text61"), QStringLiteral("1"));
+    EXPECT_EQ(text(s, "txtket1"), QStringLiteral("-"));
+    EXPECT_FALSE(child<QPushButton>(s, "cmdcetak1")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(s, "cmdUpdateUM")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(s, "cmdDaftarTransaksi")->isVisible());
+
+    // Customer as the picker hands it back.
+    child(s, "txtkode1")->setText(QStringLiteral("C001"));
+    child(s, "txtnama1")->setText(QStringLiteral("Toko Makmur"));
+    type(s, "Text61", QStringLiteral("7"));
+
+    type(s, "tkode1", QStringLiteral(" b01 "));  // blanks around: found all the same
+    LineGrid* g = s->orderFrame()->grid();
+    EXPECT_EQ(g->cell(1, 2), QStringLiteral("Sabun Mandi"));
+    EXPECT_EQ(text(s, "jual0"), QStringLiteral("2,000.00"));
+    EXPECT_EQ(text(s, "Text11"), QStringLiteral("PCS"));
+    EXPECT_EQ(text(s, "txttotal1"), QStringLiteral("2,000.00"));
+    type(s, "txtjumlah1", QStringLiteral("10"));
+    enter(s, "Text11");
+    enter(s, "jual0");
+    EXPECT_EQ(g->count(), 1);
+    EXPECT_EQ(g->cell(1, 6), QStringLiteral("20,000.00"));
+    orderLineByKeys(s, QStringLiteral("B02"), QStringLiteral("2"), true);
+    EXPECT_EQ(g->count(), 2);
+    EXPECT_EQ(g->cell(2, 4), QStringLiteral("KTN"));
+    EXPECT_EQ(g->cell(2, 5), QStringLiteral("140,000.00"));  // harga_jualBig
+    EXPECT_EQ(g->cell(2, 6), QStringLiteral("280,000.00"));
+    EXPECT_EQ(text(s, "txttotal1"), QStringLiteral("300,000.00"));
+    type(s, "txtbiaya1", QStringLiteral("5000"));
+    EXPECT_EQ(text(s, "totals1"), QStringLiteral("305,000.00"));
+    type(s, "txtuangmuka1", QStringLiteral("300000"));
+    EXPECT_EQ(text(s, "txtsisa1"), QStringLiteral("5,000.00"));
+    EXPECT_EQ(child<QComboBox>(s, "Combo2")->currentText(), QStringLiteral("Kas"));
+    EXPECT_TRUE(child<QRadioButton>(s, "optkas1")->isChecked());
+
+    child<QPushButton>(s, "cmdsimpan1")->click();
+    EXPECT_EQ(messages.lastText(), order_message::Saved);
+    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_FALSE(child<QPushButton>(s, "cmdsimpan1")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(s, "cmdcetak1")->isEnabled());
+    const std::optional<SalesOrderHeader> h = readSalesOrder(db(), QStringLiteral("SO0324A10001"));
+    ASSERT_TRUE(h);
+    EXPECT_DOUBLE_EQ(h->totals, 305000.0);
+    EXPECT_DOUBLE_EQ(h->uangMuka2, 300000.0);
+    EXPECT_DOUBLE_EQ(h->sisa2, 5000.0);
+    EXPECT_EQ(h->kadaluwarsa, QDate(2024, 3, 22));
+    EXPECT_EQ(readSalesOrderLines(db(), h->noSo).size(), 2u);
+    expectOrderBooksAgree(db());
+
+    // "Transaksi Baru": the next number, an empty frame.
+    child<QPushButton>(s, "cmdbaru1")->click();
+    EXPECT_EQ(text(s, "txtnomor1"), QStringLiteral("SO0324A10002"));
+    EXPECT_EQ(g->count(), 0);
+    EXPECT_EQ(text(s, "txtsisa1"), QStringLiteral("0"));
+    EXPECT_TRUE(child<QPushButton>(s, "cmdsimpan1")->isEnabled());
+}
+
+TEST_F(OrderScreen, LineAndPaymentRefusals) {
+    Tpenjualan* s = openOrderFrame();
+    // An inactive item leaves the line as it was.
+    type(s, "tkode1", QStringLiteral("B03"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Status barang TIDAK AKTIF"));
+    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_TRUE(s->orderFrame()->grid()->cell(1, 2).isEmpty());
+    // A quantity that is no number.
+    type(s, "tkode1", QStringLiteral("B01"));
+    child(s, "txtjumlah1")->setText(QStringLiteral("-"));
+    enter(s, "txtjumlah1");
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" -7- Ada kesalahan proses, silahkan ulangi..."));
+    // BG before a down payment: refused, back to "Kas".
+    auto* combo = child<QComboBox>(s, "Combo2");
+    combo->setCurrentText(QStringLiteral("BG"));
+    emit combo->activated(2);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Isi dulu jumlah bayar !"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Kas"));
+    EXPECT_TRUE(child<QRadioButton>(s, "optkas1")->isChecked());
+    // Nothing saved without a customer.
+    child<QPushButton>(s, "cmdsimpan1")->click();
+    EXPECT_EQ(messages.lastText(), order_message::Incomplete);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("horjual")), 0);
+}
+
+TEST_F(OrderScreen, TheListBandsTodaysDeliveriesAndDeletesOnlyFromItsOwnTab) {
+    const QString today = storedOrder(QDate(2024, 3, 15));
+    const QString later = storedOrder(QDate(2024, 3, 18));
+    const QString expired = storedOrder(QDate(2024, 3, 15), 50000);
+    db().exec(QStringLiteral("UPDATE horjual SET Status = 'k' WHERE no_so = ?"), {expired});
+    Hopenjualan* l = openList();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->windowTitle(), QStringLiteral("Order penjualan"));
+    QTreeWidget* open = l->list(0);
+    ASSERT_EQ(open->topLevelItemCount(), 1);  // today to today: only today's open order
+    EXPECT_EQ(open->topLevelItem(0)->text(0), today);
+    EXPECT_EQ(open->topLevelItem(0)->background(0).color(), QColor(128, 255, 128));
+    EXPECT_FALSE(child<QPushButton>(l, "cmdhapus")->isEnabled());
+
+    child<QDateEdit>(l, "DTPicker2")->setDate(QDate(2024, 3, 31));
+    ASSERT_EQ(open->topLevelItemCount(), 2);
+    EXPECT_EQ(open->topLevelItem(1)->text(0), later);
+    EXPECT_EQ(open->topLevelItem(1)->background(0).style(), Qt::NoBrush);  // not due today
+    EXPECT_EQ(open->topLevelItem(0)->text(3), QStringLiteral("300,000.00"));
+    EXPECT_EQ(l->list(2)->topLevelItemCount(), 1);
+    // The expired list has rows, but the open tab shows: no "Hapus".
+    EXPECT_FALSE(child<QPushButton>(l, "cmdhapus")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(l, "cmdkoreksi")->isEnabled());
+
+    // A row click shows the lines and the money.
+    selectRow(l, 0, later);
+    auto* detail = child<QTableWidget>(l, "flexgrid");
+    ASSERT_EQ(detail->rowCount(), 2);
+    EXPECT_EQ(detail->item(1, 1)->text(), QStringLiteral("B02"));
+    EXPECT_EQ(detail->item(1, 9)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(detail->isColumnHidden(5));
+    EXPECT_EQ(text(l, "totals"), QStringLiteral("300,000.00"));
+
+    // The expired tab: "Hapus" after the question deletes header and lines.
+    selectRow(l, 2, expired);
+    EXPECT_TRUE(child<QPushButton>(l, "cmdhapus")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(l, "cmdkoreksi")->isEnabled());
+    messages.answerNext(Answer::No);
+    child<QPushButton>(l, "cmdhapus")->click();
+    EXPECT_TRUE(readSalesOrder(db(), expired));
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>(l, "cmdhapus")->click();
+    EXPECT_EQ(messages.questions().back().text, QStringLiteral("Anda yakin ingin menghapus data ini?"));
+    EXPECT_EQ(messages.questions().back().title, QStringLiteral("Konfirmasi"));
+    EXPECT_FALSE(readSalesOrder(db(), expired));
+    EXPECT_TRUE(readSalesOrderLines(db(), expired).empty());
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM jpiutang WHERE no_ref = ?"), {expired}).toDouble(),
+                     50000.0);  // the advance stays
+    EXPECT_EQ(l->list(2)->topLevelItemCount(), 0);
+}
+
+TEST_F(OrderScreen, EditIsOffOnceAnythingWasDeliveredAndUpdateRewritesTheOrder) {
+    const QString delivered = storedOrder(QDate(2024, 3, 15));
+    const QString undelivered = storedOrder(QDate(2024, 3, 20));
+    db().exec(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 1, sisa = 9 WHERE no_so = ? AND kode_barang = 'B01'"),
+              {delivered});
+    Hopenjualan* l = openList();
+    child<QDateEdit>(l, "DTPicker2")->setDate(QDate(2024, 3, 31));
+    selectRow(l, 0, delivered);
+    EXPECT_FALSE(child<QPushButton>(l, "cmdkoreksi")->isEnabled());
+    selectRow(l, 0, undelivered);
+    ASSERT_TRUE(child<QPushButton>(l, "cmdkoreksi")->isEnabled());
+    child<QPushButton>(l, "cmdkoreksi")->click();
+    EXPECT_FALSE(l->isVisible());  // hidden, not closed
+    EXPECT_EQ(openInstance(QStringLiteral("Hopenjualan")), l);
+
+    auto* s = qobject_cast<Tpenjualan*>(openInstance(QStringLiteral("Tpenjualan")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(child<QWidget>(s, "Frame11")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(s, "cmdupdate")->isVisible());
+    EXPECT_EQ(text(s, "txtnomor1"), undelivered);
+    EXPECT_EQ(child<QDateEdit>(s, "DTPicker21")->date(), QDate(2024, 3, 20));  // the order's own date
+    EXPECT_EQ(child<QDateEdit>(s, "DTPicker11")->date(), QDate(2024, 3, 14));
+    EXPECT_TRUE(child(s, "txtuangmuka1")->isReadOnly());
+    EXPECT_EQ(s->orderFrame()->grid()->count(), 2);
+    type(s, "txtket1", QStringLiteral("Dikoreksi"));
+    QPointer<Tpenjualan> alive(s);
+    child<QPushButton>(s, "cmdupdate")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive && alive->isVisible());  // the sales screen closes
+    EXPECT_EQ(readSalesOrder(db(), undelivered)->keterangan, QStringLiteral("Dikoreksi"));
+    EXPECT_EQ(readSalesOrder(db(), undelivered)->tglKirim, QDate(2024, 3, 20));
+    EXPECT_EQ(readSalesOrderLines(db(), undelivered).size(), 2u);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+TEST_F(OrderScreen, AFurtherDownPaymentFromTheList) {
+    const QString first = storedOrder(QDate(2024, 3, 15), 100000);
+    Tpenjualan* s = openOrderFrame();
+    child<QPushButton>(s, "cmdQ")->click();
+    auto* l = qobject_cast<Hopenjualan*>(openInstance(QStringLiteral("Hopenjualan")));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(child<QPushButton>(l, "cmdPilihOrder")->isVisible());
+    selectRow(l, 0, first);
+    child<QPushButton>(l, "cmdPilihOrder")->click();
+    EXPECT_FALSE(l->isVisible());
+
+    EXPECT_EQ(text(s, "Text10"), first);
+    EXPECT_EQ(text(s, "txtKurang"), QStringLiteral("100,000.00"));
+    EXPECT_TRUE(child<QLabel>(s, "lblTerbayar")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(s, "cmdUpdateUM")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(s, "cmdDaftarTransaksi")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(s, "cmdsimpan1")->isEnabled());
+    EXPECT_FALSE(child(s, "txtkode1")->isEnabled());
+    EXPECT_EQ(text(s, "txttotal1"), QStringLiteral("300,000.00"));
+    EXPECT_EQ(text(s, "txtsisa1"), QStringLiteral("200,000.00"));
+    EXPECT_EQ(s->orderFrame()->grid()->cell(2, 6), QStringLiteral("280,000.00"));  // price x what is left
+
+    // A zero payment is refused as missing data.
+    child<QPushButton>(s, "cmdUpdateUM")->click();
+    EXPECT_EQ(messages.lastText(), order_message::Incomplete);
+    type(s, "txtuangmuka1", QStringLiteral("150000"));
+    EXPECT_EQ(text(s, "txtsisa1"), QStringLiteral("50,000.00"));
+    EXPECT_EQ(s->focusWidget(), child<QPushButton>(s, "cmdUpdateUM"));
+    child<QPushButton>(s, "cmdUpdateUM")->click();
+    EXPECT_EQ(messages.lastText(), order_message::Saved);
+    EXPECT_FALSE(child<QPushButton>(s, "cmdUpdateUM")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(s, "cmdcetak1")->isEnabled());
+    EXPECT_EQ(readSalesOrder(db(), first)->status, QStringLiteral("p"));
+    const QString second = text(s, "txtnomor1");
+    EXPECT_EQ(readSalesOrder(db(), second)->kdOrder, first);
+    EXPECT_DOUBLE_EQ(chainDownPayment(db(), first), 250000.0);
+    // The list follows the saves: the replaced version is gone from it.
+    EXPECT_EQ(l->list(0)->topLevelItemCount(), 1);
+    EXPECT_EQ(l->list(0)->topLevelItem(0)->text(0), second);
+    expectOrderBooksAgree(db());
+}
+
+}  // namespace
