@@ -99,6 +99,7 @@ TEST_F(DeliveryScreen, ThePickFillsTheFrameWithTheRemaindersAndTheUnusedAdvance)
     EXPECT_FALSE(child("tkode")->isVisible());
     EXPECT_FALSE(child("txtjumlah")->isVisible());
     EXPECT_TRUE(child<QPushButton>("cekjumlah")->isVisible());
+    EXPECT_EQ(m_screen->focusWidget(), child<QPushButton>("cekjumlah"));
 
     // Saved as picked: the receivable is the rest the frame shows, and the
     // journals balance.

@@ -82,6 +82,8 @@ void Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     m_unitList->setVisible(false);
     m_cekJumlah->setVisible(true);
     m_shortageAccepted = false;
+    for (QLineEdit* e : {m_orderNo, m_ket, m_nama}) e->setCursorPosition(0);  // their start shows
+    m_cekJumlah->setFocus();                                                  // the next step: the stock
 }
 
 bool Tpenjualan::cekorder() {
