@@ -187,6 +187,44 @@ TEST_F(SaleDelivery, WorkedExamplesOfTheDebitSideTheAdvanceAndTheReceivable) {
     EXPECT_TRUE(saveLockFree(db()));
 }
 
+TEST_F(SaleDelivery, PaidByBankOrBgTheMoneyLineTakesThePlaceOfCash) {
+    // Down payment 300 on 1,000.00; 200.00 paid now by bank, then (a second
+    // order) by a BG of 150.00 with 50.00 of it on the BG's rest account.
+    struct Case {
+        const char* name;
+        SalePayment way;
+        std::map<QString, double> debits;  // of the sales journal
+    };
+    const Case cases[] = {
+        {"bank", SalePayment::Bank, {{kBca, 200}, {kUangMuka, 800}}},
+        {"BG", SalePayment::Bg, {{kBg, 150}, {kBca, 50}, {kUangMuka, 800}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString so = addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 300);
+        SaleDocument d = delivery(so, {row(so, 0, 10, PCS, 100)});
+        pay(d, 200);
+        d.payment = c.way;
+        d.bank.kode = QStringLiteral("BCA");
+        d.bg.confirmed = true;
+        d.bg.noBg = QStringLiteral("CA-1001");
+        d.bg.bank = QStringLiteral("BNI Semarang");
+        d.bg.tglCair = QDate(2024, 4, 30);
+        d.bg.nilaiBg = 150;
+        d.bg.jumlahBayar = 200;
+        d.bg.restPerkiraan = kBca;
+        d.bg.restDeskripsi = QStringLiteral("Bank BCA");
+        const SavedSale saved = saveSale(db(), d);
+        EXPECT_DOUBLE_EQ(saved.sisa, 500);
+        const auto sales = linesOf(saved.journalNomor);
+        for (const auto& [account, debit] : c.debits)
+            EXPECT_DOUBLE_EQ(sales.at(account).first, debit) << account.toStdString();
+        EXPECT_EQ(sales.count(kKas), 0u);
+        EXPECT_EQ(saved.bgNomor.isEmpty(), c.way != SalePayment::Bg);
+    }
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
 TEST_F(SaleDelivery, BoxesOrderedAndDeliveredInPiecesTwice) {
     // 3 boxes of 12 at 12,000.00 a box; 20 pieces at 1,000.00, then 16.
     ASSERT_EQ(addOrder({{QStringLiteral("B01"), 3, DUS, 12000}}, 0), SO1);
