@@ -199,7 +199,8 @@ report::Layout orderHistoryReport() {
         .text(QStringLiteral("Sisa"), sisa)
         .row(3)
         .line()
-        .groupHeader(1, {QStringLiteral("nomor"), QStringLiteral("tanggal"), QStringLiteral("keterangan")})
+        // One group per version, in the order they were made.
+        .groupHeader(1, {QStringLiteral("tanggal"), QStringLiteral("nomor"), QStringLiteral("keterangan")})
         .row()
         .field(QStringLiteral("nomor"), nomor)
         .date(QStringLiteral("tanggal"), tanggal)

@@ -211,6 +211,26 @@ TEST_F(OrderScreen, LineAndPaymentRefusals) {
     child<QPushButton>(s, "cmdsimpan1")->click();
     EXPECT_EQ(messages.lastText(), order_message::Incomplete);
     EXPECT_EQ(rowCount(db(), QStringLiteral("horjual")), 0);
+    // The payment history needs a customer; the message has no title.
+    s->orderFrame()->onHistory();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih pelanggan dulu !"));
+    EXPECT_TRUE(messages.messages().back().title.isEmpty());
+    // A bank down payment without a bank chosen for this order is refused.
+    child(s, "txtkode1")->setText(QStringLiteral("C001"));
+    child(s, "txtnama1")->setText(QStringLiteral("Toko Makmur"));
+    type(s, "txtjumlah1", QStringLiteral("2"));
+    enter(s, "Text11");
+    enter(s, "jual0");
+    type(s, "txtuangmuka1", QStringLiteral("1000"));
+    combo->setCurrentText(QStringLiteral("Bank"));
+    emit combo->activated(1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Dbank*>(w)) w->close();  // the picker closed without a choice
+    EXPECT_TRUE(child<QRadioButton>(s, "Optbank1")->isChecked());
+    child<QPushButton>(s, "cmdsimpan1")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Bank belum dipilih !"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("horjual")), 0);
+    EXPECT_TRUE(saveLockFree(db()));
 }
 
 TEST_F(OrderScreen, TheListBandsTodaysDeliveriesAndDeletesOnlyFromItsOwnTab) {
@@ -273,6 +293,10 @@ TEST_F(OrderScreen, EditIsOffOnceAnythingWasDeliveredAndUpdateRewritesTheOrder) 
     child<QDateEdit>(l, "DTPicker2")->setDate(QDate(2024, 3, 31));
     selectRow(l, 0, delivered);
     EXPECT_FALSE(child<QPushButton>(l, "cmdkoreksi")->isEnabled());
+    l->onKoreksi();  // reached all the same: refused, the sales screen stays closed
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Order %1 sudah ada yang dikirim, tidak dapat dikoreksi !").arg(delivered));
+    EXPECT_EQ(openInstance(QStringLiteral("Tpenjualan")), nullptr);
     selectRow(l, 0, undelivered);
     ASSERT_TRUE(child<QPushButton>(l, "cmdkoreksi")->isEnabled());
     child<QPushButton>(l, "cmdkoreksi")->click();
@@ -289,14 +313,24 @@ TEST_F(OrderScreen, EditIsOffOnceAnythingWasDeliveredAndUpdateRewritesTheOrder) 
     EXPECT_TRUE(child(s, "txtuangmuka1")->isReadOnly());
     EXPECT_EQ(s->orderFrame()->grid()->count(), 2);
     type(s, "txtket1", QStringLiteral("Dikoreksi"));
+    // A quantity changed without Enter is saved with its line total.
+    QLineEdit* qty = child(s, "txtjumlah1");
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, QStringLiteral("4"));
     QPointer<Tpenjualan> alive(s);
     child<QPushButton>(s, "cmdupdate")->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(alive && alive->isVisible());  // the sales screen closes
     EXPECT_EQ(readSalesOrder(db(), undelivered)->keterangan, QStringLiteral("Dikoreksi"));
     EXPECT_EQ(readSalesOrder(db(), undelivered)->tglKirim, QDate(2024, 3, 20));
-    EXPECT_EQ(readSalesOrderLines(db(), undelivered).size(), 2u);
+    const std::vector<SalesOrderLineRow> lines = readSalesOrderLines(db(), undelivered);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].jumlahOrder, 4.0);
+    EXPECT_DOUBLE_EQ(lines[0].total, 8000.0);  // 4 x 2,000.00
+    EXPECT_DOUBLE_EQ(readSalesOrder(db(), undelivered)->total, 288000.0);
     EXPECT_TRUE(saveLockFree(db()));
+    expectOrderBooksAgree(db());
 }
 
 TEST_F(OrderScreen, AFurtherDownPaymentFromTheList) {
@@ -306,6 +340,7 @@ TEST_F(OrderScreen, AFurtherDownPaymentFromTheList) {
     auto* l = qobject_cast<Hopenjualan*>(openInstance(QStringLiteral("Hopenjualan")));
     ASSERT_NE(l, nullptr);
     ASSERT_TRUE(child<QPushButton>(l, "cmdPilihOrder")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(l, "cmdpilih")->isVisible());  // covered by the further-payment pick
     selectRow(l, 0, first);
     child<QPushButton>(l, "cmdPilihOrder")->click();
     EXPECT_FALSE(l->isVisible());

@@ -62,6 +62,8 @@ const DetailColumn kDetail[11] = {{"No.", 400},     {"Kode", 1200},      {"Nama 
 
 QColor Hopenjualan::todayBand() { return QColor(128, 255, 128); }
 
+QSize Hopenjualan::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(960, 640)); }
+
 Hopenjualan::Hopenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("Hopenjualan"));
     setWindowTitle(QStringLiteral("Order penjualan"));
@@ -116,6 +118,7 @@ Hopenjualan::Hopenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_detail->setObjectName(QStringLiteral("flexgrid"));
     m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_detail->verticalHeader()->setVisible(false);
+    m_detail->setTabKeyNavigation(false);  // Tab goes on to the buttons
     dl->addWidget(m_detail);
     layout->addWidget(detailBox, 2);
 
@@ -147,6 +150,8 @@ Hopenjualan::Hopenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_pilih = button(this, "cmdpilih", QStringLiteral("Pilih"));
     m_pilihOrder = button(this, "cmdPilihOrder", QStringLiteral("Pilih"));
     m_pilihOrder->setVisible(false);
+    // Once shown, the further-payment pick takes the place of the delivery pick.
+    m_pilihOrder->installEventFilter(this);
     m_koreksi = button(this, "cmdkoreksi", QStringLiteral("Edit"));
     m_hapus = button(this, "cmdhapus", QStringLiteral("Hapus"));
     m_cetak = button(this, "cmd_cetak", QStringLiteral("Cetak Ulang"));
@@ -182,10 +187,15 @@ Hopenjualan::Hopenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
         self->fill(2);
         self->tabChanged(self->m_tabs->currentIndex());
     });
-    resize(900, 620);
 }
 
 Hopenjualan::~Hopenjualan() { removeSalesOrdersListener(m_listener); }
+
+bool Hopenjualan::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pilihOrder && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        m_pilih->setVisible(event->type() == QEvent::HideToParent);
+    return QWidget::eventFilter(watched, event);
+}
 
 QTreeWidget* Hopenjualan::list(int tab) const { return m_lists[tab]; }
 
@@ -320,6 +330,18 @@ void Hopenjualan::onPilihOrder() {
 void Hopenjualan::onKoreksi() {
     const QString noSo = selectedOpenOrder();
     if (noSo.isEmpty()) return;
+    // Only an order of which nothing was delivered is corrected (a row not
+    // clicked yet has not set "Edit" for itself).
+    double delivered = 0;
+    if (!guarded([&] {
+            for (const SalesOrderLineRow& l : readSalesOrderLines(m_db, noSo)) delivered += l.jumlahKirim;
+        }))
+        return;
+    if (delivered != 0) {
+        showMessage(QStringLiteral("Order %1 sudah ada yang dikirim, tidak dapat dikoreksi !").arg(noSo),
+                    QStringLiteral("Pesan"));
+        return;
+    }
     QWidget* screen = openScreen(QStringLiteral("Tpenjualan"));
     auto* tp = qobject_cast<Tpenjualan*>(screen);
     if (!tp) return;

@@ -39,6 +39,8 @@ public:
     // The band of the orders due today.
     static QColor todayBand();
 
+    QSize sizeHint() const override;
+
 public slots:
     // "Pilih" (`cmdpilih`): the selected open order into the sale frame for
     // its delivery.
@@ -47,6 +49,9 @@ public slots:
     void onKoreksi();     // cmdkoreksi "Edit"
     void onHapus();       // cmdhapus
     void onCetakUlang();  // cmd_cetak
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fill(int tab);

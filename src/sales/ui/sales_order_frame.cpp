@@ -169,7 +169,8 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     masaRow->addWidget(new QLabel(QStringLiteral("hari"), this));
     masaRow->addStretch(1);
     head->addLayout(masaRow, r++, 5);
-    head->setColumnStretch(3, 1);
+    head->setColumnStretch(1, 1);
+    head->setColumnStretch(3, 2);
     layout->addLayout(head);
 
     // Lines.
@@ -657,6 +658,18 @@ void SalesOrderFrame::openBgDialog() {
 
 // --- Documents -------------------------------------------------------------------
 
+void SalesOrderFrame::refreshLineTotals() {
+    // A quantity or price changed in the editors without Enter is in its cell
+    // already; its line total follows it before the save reads the lines.
+    if (m_mode == Mode::DownPayment) return;
+    for (int line = 1; line <= filledLines(); ++line) {
+        const std::optional<double> qty = parseStandard(m_grid->cell(line, ColJumlah));
+        const std::optional<double> price = parseStandard(m_grid->cell(line, ColHarga));
+        if (qty && price) m_grid->setCell(line, ColTotal, formatStandard(roundMoney(*qty * *price)));
+    }
+    htotalo();
+}
+
 std::vector<SalesOrderLine> SalesOrderFrame::gridLines() const {
     std::vector<SalesOrderLine> out;
     for (int line = 1; line <= filledLines(); ++line) {
@@ -728,7 +741,7 @@ SalesOrderCorrection SalesOrderFrame::correction() const {
 void SalesOrderFrame::onSimpan() {
     // A line typed but not yet committed with Enter is saved as shown.
     if (m_grid->row() > m_grid->count() && !m_tkode->text().trimmed().isEmpty()) m_grid->commitLine();
-    htotalo();
+    refreshLineTotals();
     const SalesOrderDocument d = orderDocument();
     SavedSalesOrder saved;
     if (!guarded([&] { saved = saveSalesOrder(m_db, d); })) return;
@@ -736,6 +749,7 @@ void SalesOrderFrame::onSimpan() {
     showMessage(order_message::Saved, pesan());
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);
+    m_cetak->setFocus();  // Enter prints the order just saved
 }
 
 void SalesOrderFrame::onUpdateUM() {
@@ -747,11 +761,12 @@ void SalesOrderFrame::onUpdateUM() {
     showMessage(order_message::Saved, pesan());
     m_updateUM->setEnabled(false);
     m_cetak->setEnabled(true);
+    m_cetak->setFocus();
 }
 
 void SalesOrderFrame::onUpdate() {
     if (m_grid->row() > m_grid->count() && !m_tkode->text().trimmed().isEmpty()) m_grid->commitLine();
-    htotalo();
+    refreshLineTotals();
     const SalesOrderCorrection k = correction();
     if (!guarded([&] { updateSalesOrder(m_db, k); })) return;
     emit closeRequested();

@@ -95,6 +95,7 @@ private:
     double amount(const QLineEdit* box) const;
     double cellNumber(int line, int column) const;
     std::vector<SalesOrderLine> gridLines() const;
+    void refreshLineTotals();
 
     Database& m_db;
     Mode m_mode = Mode::New;

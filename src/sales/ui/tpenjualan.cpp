@@ -157,6 +157,7 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     // Sales orders: the order frame fills Frame11.
     m_orderFrame = new SalesOrderFrame(db, m_frame11);
     static_cast<QVBoxLayout*>(m_frame11->layout())->insertWidget(0, m_orderFrame, 1);
+    static_cast<QVBoxLayout*>(m_frame11->layout())->setStretch(1, 0);
     connect(m_orderFrame, &SalesOrderFrame::closeRequested, this, [this] { close(); });
     connect(m_orderFrame, &SalesOrderFrame::paymentShown, this, [this](const QString& way) {
         if (m_frame11->isVisible()) m_combo2->setCurrentText(way);
