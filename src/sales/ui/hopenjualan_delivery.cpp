@@ -19,8 +19,7 @@ void Hopenjualan::onPilihKirim() {
     if (!guarded([&] { order = orderForDelivery(m_db, noSo); }) || !order) return;
     auto* sale = qobject_cast<Tpenjualan*>(openScreen(QStringLiteral("Tpenjualan")));
     if (!sale) return;
-    sale->fillFromOrder(*order);
-    hideList();
+    if (sale->fillFromOrder(*order)) hideList();
 }
 
 }  // namespace bx

@@ -99,8 +99,9 @@ public slots:
     // Delivering a sales order (tpenjualan_delivery.cpp).
 public:
     // The order list's delivery pick: a "Dari Order" sale of the order's
-    // remainders, each grid row tied to its order line.
-    void fillFromOrder(const OrderForDelivery& order);
+    // remainders, each grid row tied to its order line. False (nothing
+    // changed) while a line of the frame waits for its price approval.
+    bool fillFromOrder(const OrderForDelivery& order);
     // "Cek Jmlh Stok": the lines summed per item against the warehouse.
     void cekJumlahStok();
     // The order line a grid line delivers on (0: none).

@@ -32,8 +32,8 @@ qint64 Tpenjualan::orderLineIdOf(int line) const {
     return 0;
 }
 
-void Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
-    if (m_request != 0) return;  // a line waits for its approval
+bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
+    if (m_request != 0) return false;  // a line waits for its approval
     // A delivery is a sale of its own: the sale frame, type "Dari Order".
     if (!m_frame1->isVisible() || m_combo1->currentText() != QLatin1String("Transaksi Penjualan"))
         switchFrame(QStringLiteral("Transaksi Penjualan"));
@@ -84,6 +84,7 @@ void Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     m_shortageAccepted = false;
     for (QLineEdit* e : {m_orderNo, m_ket, m_nama}) e->setCursorPosition(0);  // their start shows
     m_cekJumlah->setFocus();                                                  // the next step: the stock
+    return true;
 }
 
 bool Tpenjualan::cekorder() {
