@@ -603,9 +603,12 @@ TEST_F(SaleDelivery, InvariantsHoldAfterARandomSeriesOfDeliveries) {
                          << q.value(0).toString().toStdString();
                  });
     // The down-payment account holds exactly the advances not yet used.
-    double unused = 0;
+    std::vector<QString> chains;
     db().eachRow(QStringLiteral("SELECT no_so FROM horjual WHERE kd_order = no_so"), {},
-                 [&](const QSqlQuery& q) { unused += unusedAdvance(db(), q.value(0).toString()); });
+                 [&chains](const QSqlQuery& q) { chains.push_back(q.value(0).toString()); });
+    ASSERT_FALSE(chains.empty());
+    double unused = 0;
+    for (const QString& chain : chains) unused += unusedAdvance(db(), chain);
     const double applied =
         db().scalar(QStringLiteral("SELECT COALESCE(SUM(uang_muka2), 0) FROM hpenjualan")).toDouble();
     EXPECT_NEAR(umjBalance(), unused, 1e-6);
