@@ -18,6 +18,7 @@
 #include "sales/sale_lines.h"
 #include "sales/sales_order_print.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -280,14 +281,17 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setLinesChanged([this] { htotalo(); });
-    for (QWidget* w : {static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_unitList),
+    for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_unitList),
                        static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_biaya),
                        static_cast<QWidget*>(m_uangMuka), static_cast<QWidget*>(m_kirim)})
         w->installEventFilter(this);
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
-    connect(m_kirim, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        m_kirimText->setText(showDate(d));
-        if (m_kirim->hasFocus()) m_ket->setFocus();
+    connect(m_kirim, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_kirimText->setText(showDate(d)); });
+    // A delivery date chosen on the calendar moves on to the remark (typing
+    // the date keeps the focus until the date is whole).
+    connect(m_kirim->calendarWidget(), &QCalendarWidget::clicked, this, [this] {
+        m_ket->setFocus();
+        m_ket->selectAll();
     });
     connect(m_pickCustomer, &QPushButton::clicked, this, &SalesOrderFrame::pickCustomer);
     connect(m_cmdQ, &QPushButton::clicked, this, &SalesOrderFrame::openOrderList);
