@@ -116,7 +116,9 @@ double goodsTotal(const std::vector<double>& lineTotals) {
 
 void recompute(SaleTotals& t) {
     t.totals = roundMoney(t.total + t.biaya + t.ppn);
-    t.sisa = roundMoney(t.totals - t.uangMuka - t.bayar);
+    // An order's advance above this delivery covers it whole: nothing is
+    // owed, and the advance left stays on the order.
+    t.sisa = roundMoney(std::max(0.0, t.totals - t.uangMuka) - t.bayar);
 }
 
 void setGoodsTotal(SaleTotals& t, double goods, std::optional<double> vatPercent,
@@ -138,7 +140,7 @@ void setVat(SaleTotals& t, double ppn) {
 }
 
 QString paymentRefusal(const SaleTotals& t, double bayar) {
-    const double owed = roundMoney(t.totals - t.uangMuka);
+    const double owed = roundMoney(std::max(0.0, t.totals - t.uangMuka));
     if (!moneyEquals(bayar, owed) && bayar > owed) return QStringLiteral("Sisa tidak boleh negatif !");
     return {};
 }

@@ -12,7 +12,9 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "sales/sale_delivery.h"
 #include "sales/sale_receivable.h"
+#include "sales/sales_order.h"
 
 #include <QHash>
 #include <QSet>
@@ -60,6 +62,7 @@ struct CheckedSale {
     LinkedAccount payment;       // cash or bank account (payment by cash or bank)
     QString kodeBank;
     LinkedAccount customer;  // the customer's receivable account
+    std::optional<DeliveryPlan> delivery;  // "Dari Order" (sale_delivery.h)
 };
 
 QString same(const QString& text) { return text.trimmed().toLower(); }
@@ -155,8 +158,12 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
         doc.noRef.isEmpty() || reference.trimmed().isEmpty() || !doc.tanggal.isValid() || doc.lines.empty() ||
         moneyIsZero(c.total))
         refuse(sale_message::Incomplete);
-    if (doc.type == SaleType::FromOrder)
-        refuse(QStringLiteral("Penjualan \"Dari Order\" belum dapat disimpan dari layar ini !"));
+    // "Dari Order": the order and the payment; the rest is what the chain's
+    // advance does not cover.
+    if (doc.type == SaleType::FromOrder) {
+        c.delivery = checkDeliveryOrder(db, doc, c.totals);
+        c.sisa = c.delivery->rest;
+    }
 
     // 2. The way the amount paid now is paid.
     if (!moneyIsZero(doc.tjumlah) && doc.payment == SalePayment::None) refuse(sale_message::NoPaymentWay);
@@ -240,6 +247,14 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
                                       "%1: diminta %2 %3, stok gudang %4 %3.")
                            .arg(item.nama, formatQuantity(it.value()), item.nunit, formatQuantity(item.jumlahAkhir)));
         }
+    }
+    if (c.delivery) {
+        std::vector<ItemUnits> units;
+        for (const Line& line : c.lines) {
+            const Item& item = c.items[same(line.kode)];
+            units.push_back({item.nunit, item.bunit, item.konversi});
+        }
+        checkDeliveryLines(db, doc, units, *c.delivery);
     }
 
     // 5. The payment of this document: its own bank, its own confirmed BG.
@@ -348,7 +363,9 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
             sales.add({c.payment.perkiraan, c.payment.deskripsi, doc.tjumlah, 0});
         }
     };
-    if (c.sisa == 0) {
+    if (c.delivery) {
+        postDeliveryDebits(db, sales, *c.delivery, kodePelanggan, paymentLine);
+    } else if (c.sisa == 0) {
         paymentLine();
     } else {
         SaleReceivable receivable;
@@ -381,8 +398,7 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
                        "biaya_kirim, ppn, totals, uang_muka, uang_muka2, piutang, tipe, no_ref, no_so, cara_bayar) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {saved.nomor, isoDate(doc.tanggal), doc.keterangan, kodePelanggan, doc.namaPelanggan, doc.sales, c.total,
-         doc.biayaKirim, doc.ppn, c.totals, doc.tjumlah, doc.type == SaleType::FromOrder ? doc.uangMuka : 0.0, c.sisa,
-         c.tipe,
+         doc.biayaKirim, doc.ppn, c.totals, doc.tjumlah, c.delivery ? c.delivery->applied : 0.0, c.sisa, c.tipe,
          doc.type == SaleType::Adjustment  ? textOrNull(doc.adjustedSale)
          : doc.type == SaleType::FromOrder ? textOrNull(QString())
                                            : textOrNull(doc.noRef),
@@ -392,9 +408,11 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     // lines on one account is one journal line (added to the payment, freight
     // or VAT line when that is on the same account).
     Merged revenue;
-    for (const Line& line : c.lines) {
+    for (size_t row = 0; row < c.lines.size(); ++row) {
+        const Line& line = c.lines[row];
         const SaleLine& l = *line.source;
         const Item& item = c.items[same(line.kode)];
+        if (c.delivery) deliverRow(db, *c.delivery, row, {item.nunit, item.bunit, item.konversi}, l.jumlah, l.satuan);
         db.run(
             QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, "
                            "hargaasli, Disc, total, jml_kembali, sisa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
@@ -415,6 +433,7 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     }
     for (const Merged::Entry& e : revenue.entries) sales.add({e.perkiraan, e.deskripsi, 0, e.amount});
     sales.finish();
+    if (c.delivery) saved.piutangNomor = finishDelivery(db, doc, *c.delivery, saved.nomor, c.userId);
 
     // The cost of the goods at each item's average cost as it stands now.
     QHash<QString, double> costOf;  // per small unit, by item
@@ -462,6 +481,7 @@ SavedSale saveSale(Database& db, const SaleDocument& doc) {
         const CheckedSale checked = check(save.db(), doc);
         saved = write(save.db(), doc, checked);
         save.commit();
+        if (checked.delivery) notifySalesOrdersChanged();  // the open-order list shows what is left
     } catch (const ValidationError&) {
         throw;
     } catch (const StorageError& e) {

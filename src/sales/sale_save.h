@@ -31,7 +31,7 @@ class Database;
 // The kind of sale, chosen with the type options of the frame.
 enum class SaleType {
     Direct,     // "Jual Langsung": `tipe` "jl", reference `txtref`
-    FromOrder,  // "Dari Order": `tipe` "do", the order `Text5` (the delivery is not built yet: refused)
+    FromOrder,  // "Dari Order": `tipe` "do", the order `Text5` (sale_delivery.h)
     Adjustment  // "Penyesuaian": `tipe` "p", number "SA", the adjusted sale `Text4`
 };
 
@@ -60,6 +60,7 @@ struct SaleLine {
     QString disc;          // 7 discount chain as typed, e.g. "10:5"
     double hargaasli = 0;  // 8 unit price before discounts
     std::optional<PriceApproval> approval;
+    qint64 orderLineId = 0;  // "Dari Order": the `dorjual` line this row delivers on
 };
 
 struct SaleDocument {
@@ -82,7 +83,7 @@ struct SaleDocument {
     double biayaKirim = 0;  // `txtbiaya`
     double ppn = 0;         // `txtppn`
     double totals = 0;      // `totals`
-    double uangMuka = 0;    // `txtuangmuka` (FromOrder)
+    double uangMuka = 0;    // `txtuangmuka` (FromOrder): the order chain's unused advance
     double tjumlah = 0;     // amount paid now
     double sisa = 0;        // `txtsisa`
 

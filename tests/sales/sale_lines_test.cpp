@@ -143,6 +143,26 @@ TEST(SaleTotalsRules, PaymentAboveWhatIsOwedIsRefused) {
     EXPECT_DOUBLE_EQ(t.sisa, 500000);  // order down payment 200,000, paid now 300,000
 }
 
+TEST(SaleTotalsRules, AnOrderAdvanceAboveTheTotalLeavesNothingOwed) {
+    // Down payment 1,500.00 on a delivery of 1,000.00: the rest is 0, not
+    // -500.00, and any payment now is above what is owed.
+    SaleTotals t;
+    t.uangMuka = 1500;
+    setGoodsTotal(t, 1000, 0.0, 0.0);
+    EXPECT_DOUBLE_EQ(t.totals, 1000);
+    EXPECT_DOUBLE_EQ(t.sisa, 0);
+    EXPECT_TRUE(paymentRefusal(t, 0).isEmpty());
+    EXPECT_EQ(paymentRefusal(t, 0.01), QStringLiteral("Sisa tidak boleh negatif !"));
+    // Exactly covered, and covered but for 0.50.
+    t.uangMuka = 1000;
+    recompute(t);
+    EXPECT_DOUBLE_EQ(t.sisa, 0);
+    t.uangMuka = 999.5;
+    recompute(t);
+    EXPECT_DOUBLE_EQ(t.sisa, 0.5);
+    EXPECT_TRUE(paymentRefusal(t, 0.5).isEmpty());
+}
+
 TEST_F(SaleLines, CreditViewSumsReceivablesExactly) {
     addCustomer(db(), QStringLiteral("C01"), QStringLiteral("Toko Maju"), {}, 50000000);
     // 16,777,217 is the first whole number a single-precision sum loses.

@@ -93,13 +93,16 @@ inline void expectSalesBooksAgree(Database& db, const std::map<QString, double>&
             EXPECT_NEAR(invoiceCost.toDouble(), debit, 1e-6);
         }
     }
+    // (A delivery of an order also draws on the order's advance, `uang_muka2`.)
     db.eachRow(QStringLiteral("SELECT h.nomor, h.total, h.totals, h.biaya_kirim, h.ppn, h.uang_muka, h.piutang, "
-                              "(SELECT sum(d.total) FROM dpenjualan d WHERE d.nomor = h.nomor) FROM hpenjualan h"),
+                              "(SELECT sum(d.total) FROM dpenjualan d WHERE d.nomor = h.nomor), "
+                              "COALESCE(h.uang_muka2, 0) FROM hpenjualan h"),
                {}, [](const QSqlQuery& q) {
                    EXPECT_NEAR(q.value(1).toDouble(), q.value(7).toDouble(), 1e-6);
                    EXPECT_NEAR(q.value(2).toDouble(),
                                q.value(1).toDouble() + q.value(3).toDouble() + q.value(4).toDouble(), 1e-6);
-                   EXPECT_NEAR(q.value(6).toDouble(), q.value(2).toDouble() - q.value(5).toDouble(), 1e-6);
+                   EXPECT_NEAR(q.value(6).toDouble(),
+                               q.value(2).toDouble() - q.value(5).toDouble() - q.value(8).toDouble(), 1e-6);
                    EXPECT_GE(q.value(6).toDouble(), 0.0);
                });
     for (const auto& [kode, before] : openingStock) {

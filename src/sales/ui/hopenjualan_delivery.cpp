@@ -1,9 +1,25 @@
+#include "core/ui/screen_registry.h"
+#include "platform/ui/message_box.h"
+#include "sales/sale_delivery.h"
 #include "sales/ui/hopenjualan.h"
+#include "sales/ui/tpenjualan.h"
+
+#include <QTreeWidget>
 
 namespace bx {
 
 // The delivery pick of the order list: the selected open order into the sale
-// frame of Tpenjualan as a sale "Dari Order".
-void Hopenjualan::onPilihKirim() {}
+// frame of Tpenjualan as a sale "Dari Order" (the sales screen opens when it
+// is closed). Without a selected row nothing happens.
+void Hopenjualan::onPilihKirim() {
+    QTreeWidgetItem* item = list(0)->currentItem();
+    if (!item || !item->isSelected()) return;
+    const QString noSo = item->text(0);
+    std::optional<OrderForDelivery> order;
+    if (!guarded([&] { order = orderForDelivery(m_db, noSo); }) || !order) return;
+    auto* sale = qobject_cast<Tpenjualan*>(openScreen(QStringLiteral("Tpenjualan")));
+    if (!sale) return;
+    if (sale->fillFromOrder(*order)) hideList();
+}
 
 }  // namespace bx

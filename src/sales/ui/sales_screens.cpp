@@ -1,10 +1,10 @@
 #include "sales/ui/sales_screens.h"
 
 #include "core/ui/screen_registry.h"
-#include "sales/ui/postingppnkeluaran.h"
 #include "sales/ui/below_cost_windows.h"
 #include "sales/ui/htpenjualan.h"
 #include "sales/ui/hopenjualan.h"
+#include "sales/ui/postingppnkeluaran.h"
 #include "sales/ui/tpenjualan.h"
 
 namespace bx {

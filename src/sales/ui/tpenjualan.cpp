@@ -285,6 +285,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_optOrder = option(types, "Optorder", QStringLiteral("Dari Order"));
     m_optAdjust = option(types, "Option1", QStringLiteral("Penyesuaian"));
     m_orderNo = box(types, "Text5");
+    m_orderNo->setProperty("bxOwnEnter", true);  // Enter goes to the customer code
     m_orderList = button(types, "Command2", QStringLiteral("q"));
     m_sourceNo = box(types, "Text4", true);
     m_salesList = button(types, "Command1", QStringLiteral("q"));
@@ -569,6 +570,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(m_pickBankAgain, &QPushButton::clicked, this, &Tpenjualan::pickBank);
     connect(m_unitList, &QListWidget::itemClicked, this, [this] { chooseUnit(false); });
     connect(m_merge, &QPushButton::clicked, this, &Tpenjualan::mergeLines);
+    connect(m_cekJumlah, &QPushButton::clicked, this, &Tpenjualan::cekJumlahStok);  // delivery of an order
     connect(m_simpan, &QPushButton::clicked, this, &Tpenjualan::onSimpan);
     connect(m_preview, &QPushButton::clicked, this, &Tpenjualan::onPreview);
     connect(m_cetak, &QPushButton::clicked, this, &Tpenjualan::onCetak);
@@ -649,6 +651,7 @@ void Tpenjualan::clear() {
     m_preview->setEnabled(true);
     m_cetak->setEnabled(false);
     m_cekJumlah->setVisible(false);
+    resetDelivery();
     if (m_frame14->isVisible()) {
         m_frame14->setEnabled(true);
         const QSignalBlocker quiet(m_check3);
@@ -852,7 +855,7 @@ LineGrid::Next Tpenjualan::enterUnit() {
     m_unitList->setVisible(false);
     if (saleType() != SaleType::FromOrder && m_stockLimited)
         return cekstok() ? LineGrid::Next::NextEditor : LineGrid::Next::Stay;
-    // The order-remainder check comes with deliveries from orders.
+    if (saleType() == SaleType::FromOrder) return cekorder() ? LineGrid::Next::NextEditor : LineGrid::Next::Stay;
     tunit();
     htotal();
     return LineGrid::Next::NextEditor;
@@ -1314,6 +1317,7 @@ SaleDocument Tpenjualan::saleDocument() const {
         line.hargaasli = g.hargaAsli;
         const LineApproval a = approvalOf(i + 1);
         if (a.requestId != 0) line.approval = PriceApproval{a.kode, a.satuan, a.harga, a.approvedBy};
+        line.orderLineId = orderLineIdOf(i + 1);
         doc.lines.push_back(line);
     }
     doc.total = m_totals.total;
@@ -1363,6 +1367,10 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_tkode && key->text() == QLatin1String("/")) {
         m_bayar->setFocus();
         m_bayar->selectAll();
+        return true;
+    }
+    if (watched == m_orderNo && isEnter(key)) {
+        m_kode->setFocus();
         return true;
     }
     if (watched == m_jumlah) {

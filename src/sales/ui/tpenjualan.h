@@ -16,6 +16,7 @@
 #include "masterdata/items.h"
 #include "platform/ui/line_grid.h"
 #include "sales/below_cost.h"
+#include "sales/sale_delivery.h"
 #include "sales/sale_lines.h"
 #include "sales/sale_save.h"
 
@@ -95,6 +96,23 @@ public slots:
 
     // Sales orders: the order frame inside `Frame11`.
     SalesOrderFrame* orderFrame() const { return m_orderFrame; }
+
+    // Delivering a sales order (tpenjualan_delivery.cpp).
+public:
+    // The order list's delivery pick: a "Dari Order" sale of the order's
+    // remainders, each grid row tied to its order line. False (nothing
+    // changed) while a line of the frame waits for its price approval.
+    bool fillFromOrder(const OrderForDelivery& order);
+    // "Cek Jmlh Stok": the lines summed per item against the warehouse.
+    void cekJumlahStok();
+    // The order line a grid line delivers on (0: none).
+    qint64 orderLineIdOf(int line) const;
+
+private:
+    bool cekorder();
+    void resetDelivery();
+    QHash<quint64, qint64> m_orderLines;  // grid line key -> `dorjual` ID
+    bool m_shortageAccepted = false;      // Check4 unticked
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

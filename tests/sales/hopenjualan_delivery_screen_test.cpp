@@ -1,0 +1,133 @@
+// The order list's delivery pick "Pilih" (`cmdpilih`) into the sale frame,
+// and the delivery saved from there, in a workspace as the main window holds
+// its screens.
+#include "core/login_state.h"
+#include "core/save_lock.h"
+#include "core/ui/screen_registry.h"
+#include "platform/clock.h"
+#include "platform/ui/window_host.h"
+#include "sale_delivery_fixture.h"
+#include "sales/ui/hopenjualan.h"
+#include "sales/ui/sales_screens.h"
+#include "sales/ui/tpenjualan.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+const QString PCS = QStringLiteral("PCS");
+
+class DeliveryPick : public DeliveryTest {
+protected:
+    void SetUp() override {
+        DeliveryTest::SetUp();
+        loginState().userName = QStringLiteral("Andi");
+        writeSetting(db(), QStringLiteral("p8"), QStringLiteral("0"));
+        writeSetting(db(), QStringLiteral("p4"), QStringLiteral("0"));
+        registerSalesScreens(db());
+        m_mdi = new QMdiArea;
+        m_mdi->resize(1200, 900);
+        m_mdi->show();
+        setWindowHost([this](QWidget* w) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+                sub->showNormal();
+                return;
+            }
+            QMdiSubWindow* sub = m_mdi->addSubWindow(w);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            sub->show();
+        });
+    }
+    void TearDown() override {
+        for (const char* name : {"Hopenjualan", "Tpenjualan"})
+            if (QWidget* w = openInstance(QLatin1String(name))) w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setWindowHost({});
+        delete m_mdi;
+        DeliveryTest::TearDown();
+    }
+    // The list with the delivery dates of March (the orders are due on the 20th).
+    Hopenjualan* openList() {
+        auto* l = qobject_cast<Hopenjualan*>(openScreen(QStringLiteral("Hopenjualan")));
+        EXPECT_NE(l, nullptr);
+        l->findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2024, 3, 31));
+        return l;
+    }
+    void select(Hopenjualan* l, const QString& noSo) {
+        QTreeWidget* list = l->list(0);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == noSo) {
+                list->setCurrentItem(list->topLevelItem(i));
+                list->topLevelItem(i)->setSelected(true);
+            }
+        ASSERT_TRUE(list->currentItem()) << noSo.toStdString();
+    }
+    bool listed(Hopenjualan* l, const QString& noSo) {
+        for (int i = 0; i < l->list(0)->topLevelItemCount(); ++i)
+            if (l->list(0)->topLevelItem(i)->text(0) == noSo) return true;
+        return false;
+    }
+    Tpenjualan* sale() { return qobject_cast<Tpenjualan*>(openInstance(QStringLiteral("Tpenjualan"))); }
+    QString text(const char* box) { return sale()->findChild<QLineEdit*>(QLatin1String(box))->text(); }
+
+    QMdiArea* m_mdi = nullptr;
+    clock::FixedClock m_time{QDateTime(QDate(2024, 3, 15), QTime(9, 0, 0))};
+};
+
+TEST_F(DeliveryPick, PickWithTheSalesScreenClosedOpensItWithDariOrder) {
+    const QString so = addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 300);
+    Hopenjualan* l = openList();
+    select(l, so);
+    ASSERT_EQ(sale(), nullptr);
+    QTest::mouseClick(l->findChild<QPushButton*>(QStringLiteral("cmdpilih")), Qt::LeftButton);
+    ASSERT_NE(sale(), nullptr);
+    EXPECT_TRUE(sale()->findChild<QRadioButton*>(QStringLiteral("Optorder"))->isChecked());
+    EXPECT_EQ(text("Text5"), so);
+    EXPECT_EQ(text("txtuangmuka"), QStringLiteral("300.00"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("700.00"));
+    EXPECT_EQ(sale()->grid()->count(), 1);
+    EXPECT_FALSE(l->isVisible());  // hidden, not closed
+    EXPECT_NE(openInstance(QStringLiteral("Hopenjualan")), nullptr);
+}
+
+TEST_F(DeliveryPick, WithoutASelectedRowNothingHappens) {
+    addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 0);
+    Hopenjualan* l = openList();
+    l->list(0)->setCurrentItem(nullptr);
+    l->list(0)->clearSelection();
+    QTest::mouseClick(l->findChild<QPushButton*>(QStringLiteral("cmdpilih")), Qt::LeftButton);
+    EXPECT_EQ(sale(), nullptr);
+    EXPECT_TRUE(l->isVisible());
+}
+
+TEST_F(DeliveryPick, TwoVersionsOfferBothDownPaymentsAndTheSavedOrderLeavesTheOpenList) {
+    const QString first = addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 200);
+    const QString second = addDownPayment(first, 300);
+    Hopenjualan* l = openList();
+    EXPECT_FALSE(listed(l, first));
+    select(l, second);
+    QTest::mouseClick(l->findChild<QPushButton*>(QStringLiteral("cmdpilih")), Qt::LeftButton);
+    EXPECT_EQ(text("txtuangmuka"), QStringLiteral("500.00"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("500.00"));
+
+    QTest::mouseClick(sale()->findChild<QPushButton*>(QStringLiteral("cmdSimpanPenj")), Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(orderHeader(second)[2].toString(), QStringLiteral("s"));
+    EXPECT_DOUBLE_EQ(openReceivables(), 500);
+    EXPECT_FALSE(listed(l, second));  // the open list was refreshed by the save
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The sale frame delivering a sales order: filled by the order pick, the
+// order-remainder check of a line, "Cek Jmlh Stok" and "Simpan".
+#include "core/login_state.h"
+#include "core/save_lock.h"
+#include "sale_delivery_fixture.h"
+#include "sales/ui/tpenjualan.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+const QString PCS = QStringLiteral("PCS");
+const QString DUS = QStringLiteral("DUS");
+const QString SO1 = QStringLiteral("SO0324A10001");
+
+class DeliveryScreen : public DeliveryTest {
+protected:
+    void SetUp() override {
+        DeliveryTest::SetUp();
+        loginState().userName = QStringLiteral("Andi");
+        db().exec(QStringLiteral("UPDATE barang SET harga_jual = 110, harga_jualBig = 1300 WHERE kode = 'B01'"));
+        writeSetting(db(), QStringLiteral("p8"), QStringLiteral("10"));  // VAT 10 %
+        writeSetting(db(), QStringLiteral("p4"), QStringLiteral("0"));
+    }
+    void TearDown() override {
+        delete m_screen;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeliveryTest::TearDown();
+    }
+    Tpenjualan* open() {
+        m_screen = new Tpenjualan(db());
+        m_screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_screen->show();
+        return m_screen;
+    }
+    void pick(const QString& noSo) {
+        const std::optional<OrderForDelivery> order = orderForDelivery(db(), noSo);
+        ASSERT_TRUE(order);
+        m_screen->fillFromOrder(*order);
+    }
+    template <typename W = QLineEdit>
+    W* child(const char* name) {
+        W* w = m_screen->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* box) { return child(box)->text(); }
+    QString cell(int line, int column) { return m_screen->grid()->cell(line, column); }
+    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    std::vector<QString> texts() {
+        std::vector<QString> out;
+        for (const Message& m : messages.messages()) out.push_back(m.text);
+        return out;
+    }
+
+    Tpenjualan* m_screen = nullptr;
+};
+
+TEST_F(DeliveryScreen, ThePickFillsTheFrameWithTheRemaindersAndTheUnusedAdvance) {
+    // 5 pieces at 100.00 and 2 boxes at 1,200.00, freight 50.00, down
+    // payment 300.00; 1 box was delivered before (advance 300 not touched:
+    // it was paid for in cash).
+    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 5, PCS, 100}, {QStringLiteral("B01"), 2, DUS, 1200}}, 300, 50), SO1);
+    db().exec(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 1, sisa = 1 WHERE satuan1 = 'DUS'"));
+    open();
+    pick(SO1);
+    EXPECT_TRUE(child<QRadioButton>("Optorder")->isChecked());
+    EXPECT_EQ(text("Text5"), SO1);
+    EXPECT_EQ(text("txtkode"), QStringLiteral("C001"));
+    EXPECT_EQ(text("txtnama"), QStringLiteral("Toko Makmur"));
+    EXPECT_EQ(text("txtket"), QStringLiteral("Pesanan Maret"));
+    EXPECT_EQ(m_screen->grid()->count(), 2);
+    EXPECT_EQ(cell(1, Tpenjualan::ColKode), QStringLiteral("B01"));
+    EXPECT_EQ(cell(1, Tpenjualan::ColJumlah), QStringLiteral("5"));
+    EXPECT_EQ(cell(1, Tpenjualan::ColSatuan), PCS);
+    EXPECT_EQ(cell(1, Tpenjualan::ColHarga), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(1, Tpenjualan::ColTotal), QStringLiteral("500.00"));
+    EXPECT_EQ(cell(1, Tpenjualan::ColAsli), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(2, Tpenjualan::ColJumlah), QStringLiteral("1"));
+    EXPECT_EQ(cell(2, Tpenjualan::ColSatuan), DUS);
+    EXPECT_EQ(cell(2, Tpenjualan::ColTotal), QStringLiteral("1,200.00"));
+    EXPECT_EQ(m_screen->orderLineIdOf(1), lineId(SO1, 0));
+    EXPECT_EQ(m_screen->orderLineIdOf(2), lineId(SO1, 1));
+    // Goods 1,700.00 + freight 50.00 + VAT 10 % 170.00 = 1,920.00; less 300.00.
+    EXPECT_EQ(text("txttotal"), QStringLiteral("1,700.00"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("50.00"));
+    EXPECT_EQ(text("TxtPPn"), QStringLiteral("170.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("1,920.00"));
+    EXPECT_EQ(text("txtuangmuka"), QStringLiteral("300.00"));
+    EXPECT_EQ(text("tjumlah"), QStringLiteral("0.00"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("1,620.00"));
+    EXPECT_FALSE(child("tkode")->isVisible());
+    EXPECT_FALSE(child("txtjumlah")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("cekjumlah")->isVisible());
+    EXPECT_EQ(m_screen->focusWidget(), child<QPushButton>("cekjumlah"));
+
+    // Saved as picked: the receivable is the rest the frame shows, and the
+    // journals balance.
+    click("cmdSimpanPenj");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_DOUBLE_EQ(openReceivables(), 1620);
+    EXPECT_EQ(orderHeader(SO1)[2].toString(), QStringLiteral("s"));
+    EXPECT_NEAR(umjBalance(), 0, 1e-9);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+TEST_F(DeliveryScreen, AnAdvanceAboveTheTotalShowsNoRest) {
+    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 1500), SO1);
+    writeSetting(db(), QStringLiteral("p8"), QStringLiteral("0"));
+    open();
+    pick(SO1);
+    EXPECT_EQ(text("totals"), QStringLiteral("1,000.00"));
+    EXPECT_EQ(text("txtuangmuka"), QStringLiteral("1,500.00"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("0.00"));
+    click("cmdSimpanPenj");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_DOUBLE_EQ(orderHeader(SO1)[0].toDouble(), 500);
+    EXPECT_DOUBLE_EQ(openReceivables(), 0);
+}
+
+TEST_F(DeliveryScreen, UnitEnterSetsALineAboveItsRemainderToTheRemainder) {
+    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 3, DUS, 1200}, {QStringLiteral("B01"), 4, PCS, 100}}, 0), SO1);
+    open();
+    pick(SO1);
+    // The second line: 5 pieces where 4 are left.
+    m_screen->grid()->setRow(2);
+    QLineEdit* qty = child("txtjumlah");
+    qty->setText(QStringLiteral("5"));
+    QTest::keyClick(child("Text1"), Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), delivery_message::OverRemainder);
+    EXPECT_EQ(qty->text(), QStringLiteral("4"));
+    EXPECT_EQ(cell(2, Tpenjualan::ColJumlah), QStringLiteral("4"));
+    EXPECT_EQ(cell(2, Tpenjualan::ColSatuan), PCS);
+    // The order's price, not the price list's 110.00; the total with it.
+    EXPECT_EQ(cell(2, Tpenjualan::ColHarga), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(2, Tpenjualan::ColTotal), QStringLiteral("400.00"));
+
+    // The first line: 30 pieces of 36 pass at the box price / 12, and the
+    // row keeps its own line.
+    messages.clear();
+    m_screen->grid()->setRow(1);
+    child("txtjumlah")->setText(QStringLiteral("30"));
+    child("Text1")->setText(PCS);
+    QTest::keyClick(child("Text1"), Qt::Key_Return);
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(m_screen->orderLineIdOf(1), lineId(SO1, 0));
+    EXPECT_EQ(cell(1, Tpenjualan::ColHarga), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(1, Tpenjualan::ColTotal), QStringLiteral("3,000.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("3,740.00"));  // 3,400.00 + VAT 10 %
+}
+
+TEST_F(DeliveryScreen, EnterInTheOrderNumberMovesToTheCustomer) {
+    open();
+    child("Text5")->setFocus();
+    QTest::keyClick(child("Text5"), Qt::Key_Return);
+    EXPECT_EQ(m_screen->focusWidget(), child("txtkode"));
+}
+
+TEST_F(DeliveryScreen, CekJmlhStokSumsEachItemAndSaysEnoughOnlyWithoutShortage) {
+    // B01: 1,000 pieces in the warehouse; B02: 500 sachets.
+    struct Case {
+        const char* name;
+        std::vector<OrderLineSpec> lines;
+        std::vector<Answer> answers;
+        std::vector<QString> said;
+        bool buttonStays;
+    };
+    const QString short01 = delivery_message::stockShort(QStringLiteral("Barang B01"));
+    const QString short02 = delivery_message::stockShort(QStringLiteral("Barang B02"));
+    const Case cases[] = {
+        {"enough",
+         {{QStringLiteral("B01"), 50, DUS, 1}, {QStringLiteral("B02"), 500, QStringLiteral("BKS"), 1}},
+         {},
+         {delivery_message::StockEnough},
+         false},
+        {"two lines of one item that fit alone but not together",
+         {{QStringLiteral("B01"), 600, PCS, 1}, {QStringLiteral("B01"), 500, PCS, 1}},
+         {},
+         {short01, delivery_message::StockFirst},
+         true},
+        {"short first, going on, the last fits",
+         {{QStringLiteral("B01"), 90, DUS, 1}, {QStringLiteral("B02"), 5, QStringLiteral("BKS"), 1}},
+         {Answer::Yes},
+         {short01},
+         true},
+        {"short first, not going on",
+         {{QStringLiteral("B01"), 90, DUS, 1}, {QStringLiteral("B02"), 5, QStringLiteral("BKS"), 1}},
+         {Answer::No},
+         {short01, delivery_message::StockFirst},
+         true},
+        {"short on the last item",
+         {{QStringLiteral("B01"), 1, PCS, 1}, {QStringLiteral("B02"), 21, QStringLiteral("KTN"), 1}},
+         {},
+         {short02, delivery_message::StockFirst},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString so = addOrder(c.lines, 0);
+        open();
+        pick(so);
+        messages.clear();
+        for (Answer a : c.answers) messages.answerNext(a);
+        const QString before = QString::number(rowCount(db(), QStringLiteral("hjurnal")));
+        click("cekjumlah");
+        EXPECT_EQ(texts(), c.said);
+        EXPECT_EQ(messages.questions().size(), c.answers.size());
+        EXPECT_EQ(child<QPushButton>("cekjumlah")->isVisible(), c.buttonStays);
+        EXPECT_EQ(QString::number(rowCount(db(), QStringLiteral("hjurnal"))), before);
+        delete m_screen;
+        m_screen = nullptr;
+    }
+}
+
+}  // namespace
