@@ -1242,6 +1242,7 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
             return LineGrid::Next::NextEditor;
         }
         case ColSatuan:
+            if (purchase && m_kind == PurchaseKind::FromOrder) return cekorder(f);  // against the order line
             hitungbaris(f);
             totalsOf(f);
             return LineGrid::Next::NextEditor;
@@ -1399,6 +1400,10 @@ void TPembelian::showUnits(PurchaseFrameState& f) {
 void TPembelian::takeUnit(PurchaseFrameState& f) {
     if (QListWidgetItem* current = f.units->currentItem()) f.grid->editor(ColSatuan)->setText(current->text());
     f.units->hide();
+    if (f.which == PurchaseFrame::Purchase && m_kind == PurchaseKind::FromOrder) {
+        cekorder(f);  // against the order line
+        return;
+    }
     hitungbaris(f);
     totalsOf(f);
     f.grid->focusEditor(ColHarga);
@@ -1784,7 +1789,7 @@ PurchaseDocument TPembelian::purchaseDocument() const {
     for (int line = 1; line <= last; ++line)
         doc.lines.push_back({f.grid->cell(line, ColKode), f.grid->cell(line, ColNama), f.grid->cell(line, ColJumlah),
                              f.grid->cell(line, ColSatuan), f.grid->cell(line, ColHarga), f.grid->cell(line, ColTotal),
-                             f.grid->cell(line, ColDpp), f.grid->cell(line, ColPpn)});
+                             f.grid->cell(line, ColDpp), f.grid->cell(line, ColPpn), orderLineOf(line)});
     return doc;
 }
 
