@@ -1,4 +1,4 @@
-#include "purchase_save_fixture.h"
+#include "purchase_order_fixture.h"
 
 #include "core/doc_number.h"
 #include "ledger/journal.h"
@@ -606,7 +606,11 @@ TEST_F(PurchaseSaveTest, BgPayments) {
 // way, large amounts). After each: the ledger invariants, each item's stock
 // equals its stock before the series plus its card movements, each item's
 // cost equals the average worked out here from the card rows and the line
-// bases, and each payable equals its purchase's unpaid part.
+// bases, and each payable equals its purchase's unpaid part. Purchase orders
+// are saved, updated and deleted in between (with their own random numbers,
+// so the purchases stay the same): their down-payment journals balance and
+// keep the running totals equal to a replay, and their headers agree with
+// their lines and advance rows.
 TEST_F(PurchaseSaveTest, RandomSeriesKeepsTheBooksStockAndCostInvariants) {
     struct Model {
         double stock;
@@ -624,8 +628,56 @@ TEST_F(PurchaseSaveTest, RandomSeriesKeepsTheBooksStockAndCostInvariants) {
 
     std::mt19937 random(20240315);
     const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    addPurchaseOrderSetup(db());
+    std::mt19937 orderRandom(20240316);
+    const auto orderPick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(orderRandom)); };
+    std::vector<QString> orders;
+    const auto orderStep = [&](int i) {
+        std::vector<PurchaseOrderLine> lines;
+        const int count = 1 + orderPick(3);
+        for (int k = 0; k < count; ++k) {
+            const QString kode = codes[orderPick(3)];
+            lines.push_back(orderLine(kode, kode, 1 + orderPick(40),
+                                      orderPick(2) ? units.at(kode).second : units.at(kode).first,
+                                      amounts[orderPick(6)] / (orderPick(2) ? 1 : 3)));
+        }
+        PurchaseOrderDocument doc = orderOf(lines, orderPick(2) ? 12500 : 0, 0);
+        const double totals = *parseStandard(doc.totals);
+        const int way = orderPick(4);
+        const double down = way == 0 ? 0 : roundMoney(totals * (1 + orderPick(4)) / 5);
+        doc.payment = way == 0   ? PurchasePayment::None
+                      : way == 1 ? PurchasePayment::Kas
+                      : way == 2 ? PurchasePayment::Bank
+                                 : PurchasePayment::BG;
+        fillOrderTotals(doc, *parseStandard(doc.biayaKirim), down);
+        if (doc.payment == PurchasePayment::Bank)
+            doc.bank = {QStringLiteral("BCA"), QStringLiteral("Bank Central Asia"), kBca, QStringLiteral("Bank BCA")};
+        if (doc.payment == PurchasePayment::BG) {
+            doc.bg.confirmed = true;
+            doc.bg.noBg = QStringLiteral("OK-%1").arg(i);
+            doc.bg.bank = QStringLiteral("BCA");
+            doc.bg.tglCair = QDate(2024, 5, 2);
+            doc.bg.jumlahBayar = down;
+            doc.bg.nilaiBg = orderPick(2) ? down : roundMoney(down / 3);
+            doc.bg.restPerkiraan = kBca;
+        }
+        orders.push_back(savePurchaseOrder(db(), doc).nomor);
+        // Now and then an earlier order is corrected, or expires and is deleted.
+        if (orders.size() > 1 && orderPick(3) == 0) {
+            PurchaseOrderDocument edited =
+                orderOf({orderLine("B02", "Teh Celup", 1 + orderPick(9), "DUS", 27500.25)}, 5000, 0);
+            edited.nomor = orders[orderPick(int(orders.size()) - 1)];
+            updatePurchaseOrder(db(), edited);
+        } else if (orders.size() > 2 && orderPick(4) == 0) {
+            const QString gone = orders[orderPick(int(orders.size()) - 1)];
+            db().exec(QStringLiteral("UPDATE horbeli SET Status = 'k' WHERE no_po = ?"), {gone});
+            deletePurchaseOrder(db(), gone);
+            orders.erase(std::find(orders.begin(), orders.end(), gone));
+        }
+    };
     for (int i = 0; i < 30; ++i) {
         SCOPED_TRACE(i);
+        orderStep(i);
         const bool inclusive = pick(2) == 1;
         std::vector<PurchaseLine> lines;
         double vat = 0;

@@ -3,14 +3,19 @@
 // the save that receives the lines on the order.
 #include "core/login_state.h"
 #include "core/settings.h"
+#include "core/ui/screen_registry.h"
 #include "purchase_receipt_fixture.h"
+#include "purchases/ui/hopembelian.h"
 #include "purchases/ui/tpembelian.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace bx;
 using namespace bx::test;
@@ -162,6 +167,59 @@ TEST_F(TPembelianReceipt, UnitEnterChecksTheLineAgainstItsOrderLine) {
     QTest::keyClick(child("Text1"), Qt::Key_Return);
     EXPECT_EQ(messages.lastText(), QStringLiteral(" -3- ada kesalahan proses , silahkan di ulang ... "));
     EXPECT_TRUE(messages.messages().back().title.isEmpty());
+}
+
+// "Pilih" of the order list opens the purchase screen with the chosen open
+// order and closes the list; after the goods are received in full a list
+// open elsewhere moves the order to "Sudah Dikirim" by itself.
+class OrderListPick : public PurchaseReceiptTest {
+protected:
+    void SetUp() override {
+        PurchaseReceiptTest::SetUp();
+        loginState().flag = QString(59, QLatin1Char('1'));
+        registerScreen(QStringLiteral("TPembelian"), [this] { return new TPembelian(db()); });
+    }
+    void TearDown() override {
+        for (const char* name : {"TPembelian", "Hopembelian"})
+            if (QWidget* open = openInstance(QLatin1String(name))) delete open;
+        unregisterScreen(QStringLiteral("TPembelian"));
+        PurchaseReceiptTest::TearDown();
+    }
+    static QStringList rowsOf(QTreeWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(0);
+        return out;
+    }
+};
+
+TEST_F(OrderListPick, PilihTakesTheOrderIntoThePurchaseScreen) {
+    // Due for delivery today, as the list shows on opening.
+    const std::vector<qint64> ids =
+        addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 3, "PCS", 2000}}, 0, 2000);
+    db().exec(QStringLiteral("UPDATE horbeli SET tgl_kirim = '2024-03-15'"));
+    QPointer<Hopembelian> list = new Hopembelian(db());
+    list->show();
+    QPointer<Hopembelian> other = new Hopembelian(db());  // on another window, say
+    other->show();
+    ASSERT_EQ(rowsOf(list->list(0)), QStringList{QStringLiteral("PO0324A10001")});
+    list->list(0)->setCurrentItem(list->list(0)->topLevelItem(0));
+    list->findChild<QPushButton*>(QStringLiteral("cmdpilih"))->click();
+    EXPECT_TRUE(list.isNull() || !list->isVisible());
+
+    auto* s = qobject_cast<TPembelian*>(openInstance(QStringLiteral("TPembelian")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->kind(), PurchaseKind::FromOrder);
+    EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QStringLiteral("PO0324A10001"));
+    EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("txtuangmuka"))->text(), QStringLiteral("2,000.00"));
+    EXPECT_EQ(s->orderLineOf(1), ids[0]);
+    s->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+
+    ASSERT_FALSE(other.isNull());
+    EXPECT_TRUE(rowsOf(other->list(0)).isEmpty());
+    other->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    EXPECT_EQ(rowsOf(other->list(1)), QStringList{QStringLiteral("PO0324A10001")});
+    delete other;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "purchases/ui/purchases_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "purchases/ui/hopembelian.h"
 #include "purchases/ui/tpembelian.h"
 
 namespace bx {
 
 void registerPurchasesScreens(Database& db) {
     registerScreen(QStringLiteral("TPembelian"), [&db] { return new TPembelian(db); });
+    registerScreen(QStringLiteral("Hopembelian"), [&db] { return new Hopembelian(db); });
 }
 
 }  // namespace bx

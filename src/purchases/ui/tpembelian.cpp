@@ -159,6 +159,7 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     layout->addWidget(findChild<QWidget*>(QStringLiteral("Frame4")));
     buildPurchaseFrame();
     buildOrderFrame();
+    wireOrderFrame();  // purchase orders
     buildReturnFrame();
     for (PurchaseFrameState& f : m_f) layout->addWidget(f.frame, 1);
 
@@ -1143,6 +1144,7 @@ void TPembelian::clear0() {
     QString number;
     guarded([&] { number = docNumber(m_db, QStringLiteral("PO")); });
     f.nomor->setText(number);
+    orderFrameCleared();  // purchase orders
     if (f.frame->isVisibleTo(this)) f.supplierPick->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "cashbank/bg_step.h"
 #include "platform/ui/line_grid.h"
 #include "purchases/purchase_entry.h"
+#include "purchases/purchase_order.h"
 
 #include <QGroupBox>
 #include <QWidget>
@@ -109,6 +110,12 @@ public:
     // the totals follow; the editors stand on the line after them.
     void takeTransfer(const std::vector<PurchaseEntryLine>& lines);
 
+    // Purchase orders (tpembelian_order.cpp): the order frame as its save
+    // reads it, and an order of the order list loaded for editing ("Edit").
+    PurchaseOrderDocument orderDocument() const;
+    void editOrder(const StoredPurchaseOrder& order);
+    bool editingOrder() const { return m_editingOrder; }
+
     // Receiving a purchase order (tpembelian_receipt.cpp): the order list's
     // "Pilih" takes the open order `noPo` into the purchase frame as "Dari
     // Order" (false, with the frame as it was, when it cannot be read); each
@@ -163,6 +170,14 @@ private:
     void refundEntered();
     void openList(const QString& screen);
     PurchaseFrameState& visible();
+
+    // Purchase orders (tpembelian_order.cpp).
+    void wireOrderFrame();
+    void orderFrameCleared();
+    void saveOrder();
+    void updateOrder();
+    void printOrder();
+    bool m_editingOrder = false;
 
     // Receiving a purchase order (tpembelian_receipt.cpp).
     LineGrid::Next cekorder(PurchaseFrameState& f);
