@@ -178,11 +178,13 @@ protected:
         PurchaseReceiptTest::SetUp();
         loginState().flag = QString(59, QLatin1Char('1'));
         registerScreen(QStringLiteral("TPembelian"), [this] { return new TPembelian(db()); });
+        registerScreen(QStringLiteral("Hopembelian"), [this] { return new Hopembelian(db()); });
     }
     void TearDown() override {
         for (const char* name : {"TPembelian", "Hopembelian"})
             if (QWidget* open = openInstance(QLatin1String(name))) delete open;
         unregisterScreen(QStringLiteral("TPembelian"));
+        unregisterScreen(QStringLiteral("Hopembelian"));
         PurchaseReceiptTest::TearDown();
     }
     static QStringList rowsOf(QTreeWidget* list) {
@@ -212,6 +214,8 @@ TEST_F(OrderListPick, PilihTakesTheOrderIntoThePurchaseScreen) {
     EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QStringLiteral("PO0324A10001"));
     EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("txtuangmuka"))->text(), QStringLiteral("2,000.00"));
     EXPECT_EQ(s->orderLineOf(1), ids[0]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->focusWidget(), s->findChild<QPushButton*>(QStringLiteral("Command4")));
     s->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
 
@@ -220,6 +224,24 @@ TEST_F(OrderListPick, PilihTakesTheOrderIntoThePurchaseScreen) {
     other->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     EXPECT_EQ(rowsOf(other->list(1)), QStringList{QStringLiteral("PO0324A10001")});
     delete other;
+}
+
+// By keyboard: Down in the reference box chooses "Dari Order" and opens the
+// order list, which keeps the focus to choose from (the purchase screen does
+// not take it back).
+TEST_F(OrderListPick, DownInTheReferenceOpensTheOrderListInFront) {
+    addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 3, "PCS", 2000}});
+    db().exec(QStringLiteral("UPDATE horbeli SET tgl_kirim = '2024-03-15'"));
+    auto* s = qobject_cast<TPembelian*>(openScreen(QStringLiteral("TPembelian")));
+    ASSERT_NE(s, nullptr);
+    QLineEdit* ref = s->findChild<QLineEdit*>(QStringLiteral("txtref"));
+    ref->setFocus();
+    QTest::keyClick(ref, Qt::Key_Down);
+    EXPECT_EQ(s->kind(), PurchaseKind::FromOrder);
+    auto* list = qobject_cast<Hopembelian*>(openInstance(QStringLiteral("Hopembelian")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(s->focusWidget(), s->findChild<QPushButton*>(QStringLiteral("Command2")));
+    EXPECT_EQ(list->list(0)->topLevelItemCount(), 1);
 }
 
 }  // namespace

@@ -676,7 +676,8 @@ void TPembelian::buildPurchaseFrame() {
         }
         if (key->key() == Qt::Key_Down) {
             m_optOrder->click();
-            if (m_orderPick->isEnabled()) m_orderPick->setFocus();
+            // The order list, once open, stays in front to choose from.
+            if (m_orderPick->isEnabled() && !openInstance(QStringLiteral("Hopembelian"))) m_orderPick->setFocus();
             return true;
         }
         return false;

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace bx {
 namespace {
@@ -101,6 +102,10 @@ bool TPembelian::takePurchaseOrder(const QString& noPo) {
     // quantities; the focus goes to the supplier button.
     g->setRow(1);
     f.supplierPick->setFocus();
+    // Once more when the order list has closed: the window coming back to
+    // the front would give the focus to the code box of line 1, where Enter
+    // takes the item afresh.
+    QTimer::singleShot(0, f.supplierPick, [button = f.supplierPick] { button->setFocus(); });
     return true;
 }
 
