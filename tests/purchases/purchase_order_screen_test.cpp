@@ -105,7 +105,9 @@ TEST_F(PurchaseOrderScreens, OrderTypedSavedAndPrinted) {
     childOf(s, "txtkode0")->setText(QStringLiteral("S01"));
     childOf(s, "txtnama0")->setText(QStringLiteral("PT Sumber Makmur"));
     childOf<QDateEdit>(s, "DTPicker20")->setDate(QDate(2024, 3, 22));
-    childOf(s, "Text60")->setText(QStringLiteral("14"));
+    // Enter in "Masa Berlaku" goes on into the first line's code.
+    type(s, "Text60", QStringLiteral("14"));
+    EXPECT_EQ(s->focusWidget(), childOf(s, "tkode0"));
     line(s, QStringLiteral("B01"), QStringLiteral("1"), QStringLiteral("KARUNG"), QStringLiteral("500000"));
     line(s, QStringLiteral("B02"), QStringLiteral("10"), QStringLiteral("DUS"), QStringLiteral("25000"));
     ASSERT_EQ(childOf(s, "txttotal0")->text(), QStringLiteral("750,000.00"));
@@ -288,6 +290,7 @@ TEST_F(PurchaseOrderScreens, EditUpdateAndReprint) {
     EXPECT_FALSE(childOf<QPushButton>(s, "cmdupdate")->isVisible());
     EXPECT_TRUE(childOf<QPushButton>(s, "cmdsimpan0")->isEnabled());
     EXPECT_FALSE(childOf(s, "txtuangmuka0")->isReadOnly());
+    EXPECT_EQ(childOf<QDateEdit>(s, "DTPicker10")->date(), today);
 }
 
 // "Edit" of an order received or deleted on another workstation since the

@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace bx {
 namespace {
@@ -125,6 +127,7 @@ Hopembelian::Hopembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->verticalHeader()->setVisible(false);
     m_grid->setFocusPolicy(Qt::NoFocus);
+    m_grid->setWordWrap(false);
     layout->addWidget(m_grid, 2);
 
     auto* bottom = new QHBoxLayout;
@@ -188,11 +191,13 @@ Hopembelian::Hopembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     setTabOrder(m_edit, m_cetak);
     setTabOrder(m_cetak, m_hapus);
     setTabOrder(m_hapus, m_keluar);
-    resize(sizeHint().expandedTo(QSize(880, 560)));
+    resize(sizeHint());
     m_lists[0]->setFocus();
 }
 
 QColor Hopembelian::todayBand() { return QColor(128, 255, 128); }
+
+QSize Hopembelian::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(980, 660)); }
 
 void Hopembelian::isi_data() { fill(0); }
 void Hopembelian::isi_data2() { fill(1); }
@@ -215,6 +220,11 @@ void Hopembelian::fill(int tab) {
         if (tab == 0 && row.tglKirim == today)
             for (int c = 0; c < 7; ++c) item->setBackground(c, todayBand());
         if (!chosen.isEmpty() && row.noPo == chosen) list->setCurrentItem(item);
+    }
+    // Dates, amounts and names show whole.
+    for (int c = 0; c < 7; ++c) {
+        list->resizeColumnToContents(c);
+        list->setColumnWidth(c, std::max(list->columnWidth(c), kListColumns[c].twips / 15));
     }
     setButtons(tab, !rows.empty());
 }
@@ -249,6 +259,9 @@ void Hopembelian::refreshAll() {
 
 void Hopembelian::tabChosen() {
     const int tab = m_tabs->currentIndex();
+    // The keys go from the tabs into the list shown, then to the buttons.
+    setTabOrder(m_tabs, m_lists[tab]);
+    setTabOrder(m_lists[tab], m_pilih);
     m_lists[tab]->setCurrentItem(nullptr);
     fill(tab);
     clearDetail();
@@ -303,6 +316,12 @@ void Hopembelian::rowChosen(int tab) {
         received += std::abs(l.jumlahTerima);
         ++row;
     }
+    for (int c = 0; c < 11; ++c)
+        if (!m_grid->isColumnHidden(c)) {
+            m_grid->resizeColumnToContents(c);
+            m_grid->setColumnWidth(c, std::max(m_grid->columnWidth(c), kGridColumns[c].twips / 15));
+        }
+    m_grid->resizeRowsToContents();
     // Once anything was received the order can still be taken into a
     // purchase, but no longer edited.
     if (tab == 0) m_edit->setEnabled(received == 0);

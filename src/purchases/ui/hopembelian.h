@@ -39,6 +39,9 @@ public:
     // The band of the orders to be delivered today.
     static QColor todayBand();
 
+    // Wide enough for the seven columns of a list with their dates whole.
+    QSize sizeHint() const override;
+
 public slots:
     void onPilih();  // takes the chosen open order into a purchase
     void onEdit();

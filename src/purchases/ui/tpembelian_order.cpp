@@ -1,6 +1,7 @@
 // The order frame of the purchase screen: the save of a new order
 // (`cmdsimpan0`), the update of an order loaded from the order list
 // (`cmdupdate`, shown only then) and the order print (`cmdcetak0`).
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
@@ -8,9 +9,11 @@
 #include "purchases/ui/tpembelian.h"
 
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace bx {
 namespace {
@@ -22,6 +25,27 @@ QPushButton* updateButton(const PurchaseFrameState& f) {
     return f.body->findChild<QPushButton*>(QStringLiteral("cmdupdate"));
 }
 
+// Enter in "Masa Berlaku" goes on into the first line's code and is used up
+// there: passed on, it would move the focus once more, past the code.
+class ValidityEnter : public QObject {
+public:
+    ValidityEnter(QLineEdit* validity, std::function<void()> intoLines)
+        : QObject(validity), m_intoLines(std::move(intoLines)) {
+        setObjectName(QStringLiteral("bxPurchaseHook"));
+        validity->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        m_intoLines();
+        return true;
+    }
+
+private:
+    std::function<void()> m_intoLines;
+};
+
 }  // namespace
 
 void TPembelian::wireOrderFrame() {
@@ -31,11 +55,23 @@ void TPembelian::wireOrderFrame() {
     QPushButton* update = updateButton(f);
     update->setVisible(false);
     connect(update, &QPushButton::clicked, this, [this] { updateOrder(); });
+    setTabOrder(f.save, update);
+    setTabOrder(update, f.print);
+    new ValidityEnter(m_validity, [this] {
+        m_f[1].grid->showEditors();
+        m_f[1].grid->focusEditor(OrderKode);
+    });
 }
 
 void TPembelian::orderFrameCleared() {
     // A new order: the update belongs to an order loaded for editing only.
     PurchaseFrameState& f = m_f[1];
+    if (m_editingOrder) {
+        // The order that was being edited brought its own dates; a new order
+        // starts today again.
+        f.date->setDate(clock::today());
+        m_delivery->setDate(clock::today());
+    }
     m_editingOrder = false;
     QPushButton* update = updateButton(f);
     update->setVisible(false);
