@@ -10,6 +10,8 @@
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "purchases/purchase_order.h"
+#include "purchases/purchase_receipt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +102,7 @@ struct CheckedPurchase {
     double ppn = 0;
     double totals = 0;
     double jumlahBayar = 0;
+    double uangMuka = 0;  // "Dari Order": the down payment held on the order
     double sisa = 0;
     std::vector<CheckedLine> lines;
     std::optional<Account> supplier;  // read when a rest is owed
@@ -119,15 +122,12 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     c.userId = userIdOf(doc);
     checkRight(db, c.userId);
 
-    // A purchase taken from an order needs the order; its receipt against the
-    // order is not kept by this save, so such a purchase is not taken here.
-    if (doc.kind == PurchaseKind::FromOrder) {
-        if (doc.noOrder.trimmed().isEmpty()) refuse(QStringLiteral("Pilih dulu nomor order pembelian !"));
-        refuse(QStringLiteral("Pembelian \"Dari Order\" belum dapat disimpan dari layar ini."));
-    }
-    // A down payment or order number belongs to "Dari Order" only.
+    // A purchase taken from an order needs the order; a down payment or an
+    // order number belongs to "Dari Order" only.
+    const bool fromOrder = doc.kind == PurchaseKind::FromOrder;
     const std::optional<double> uangMuka = amountOf(doc.uangMuka);
-    if ((uangMuka && !moneyIsZero(*uangMuka)) || !doc.noOrder.trimmed().isEmpty())
+    if (fromOrder && doc.noOrder.trimmed().isEmpty()) refuse(QStringLiteral("Pilih dulu nomor order pembelian !"));
+    if (!fromOrder && ((uangMuka && !moneyIsZero(*uangMuka)) || !doc.noOrder.trimmed().isEmpty()))
         refuse(QStringLiteral("Uang muka dan nomor order hanya untuk pembelian \"Dari Order\" !"));
 
     const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
@@ -152,6 +152,8 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
         {&doc.totals, "Total Seluruhnya"}, {&doc.jumlahBayar, "Jumlah"},     {&doc.sisa, "Sisa"}};
     for (const auto& [box, caption] : boxes)
         if (!amountOf(*box)) refuse(QStringLiteral("Nilai %1 bukan angka !").arg(QLatin1String(caption)));
+    if (fromOrder && !uangMuka) refuse(QStringLiteral("Nilai Uang Muka bukan angka !"));
+    if (fromOrder) c.uangMuka = cleanMoney(*uangMuka);
     c.biayaKirim = *amountOf(doc.biayaKirim);
     c.ppn = *amountOf(doc.ppn);
     c.jumlahBayar = cleanMoney(*paid);
@@ -196,9 +198,9 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     }
     c.subtotal = cleanMoney(c.subtotal);
     c.totals = cleanMoney(c.subtotal + c.biayaKirim + c.ppn);
-    c.sisa = cleanMoney(c.totals - c.jumlahBayar);
+    c.sisa = cleanMoney(c.totals - c.uangMuka - c.jumlahBayar);
     // Paid to within half a sen: paid in full, and the journal balances to the sen.
-    if (c.sisa == 0 && c.jumlahBayar != 0) c.jumlahBayar = c.totals;
+    if (c.sisa == 0 && c.jumlahBayar != 0) c.jumlahBayar = c.totals - c.uangMuka;
 
     // The boxes the frame computed must tell the same story as the lines.
     const auto differs = [](const QString& shown, double computed) {
@@ -214,7 +216,10 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
         db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
     if (supplier.isEmpty())
         refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
-    if (c.sisa != 0) {
+    // "Dari Order": the order's receipt says when the supplier's account is
+    // needed (a payable now or an uncovered part), see checkOrderReceipt.
+    if (fromOrder) c.supplier = detailAccount(db, supplier[1].toString());
+    if (c.sisa != 0 && !fromOrder) {
         c.supplier = detailAccount(db, supplier[1].toString());
         if (!c.supplier)
             refuse(QStringLiteral("Perkiraan hutang pemasok %1 (%2) tidak ada atau bukan perkiraan detail !")
@@ -244,6 +249,33 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     if (c.biayaKirim != 0) linkedDetail(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
     if (c.ppn != 0) linkedDetail(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
     c.prefix = doc.kind == PurchaseKind::Adjustment ? QStringLiteral("PA") : QStringLiteral("PT");
+    return c;
+}
+
+// The receipt against the order of a purchase "Dari Order".
+OrderReceipt receiptOf(const CheckedPurchase& c, const QString& nomor) {
+    const PurchaseDocument& doc = *c.doc;
+    OrderReceipt r;
+    r.noPo = doc.noOrder.trimmed();
+    r.nomor = nomor;
+    r.kodePemasok = doc.kodePemasok.trimmed();
+    r.namaPemasok = doc.namaPemasok;
+    r.keterangan = doc.keterangan;
+    r.userId = c.userId;
+    r.tanggal = doc.tanggal;
+    r.jatuhTempo = doc.jatuhTempo;
+    r.totals = c.totals;
+    r.jumlahBayar = c.jumlahBayar;
+    r.uangMuka = c.uangMuka;
+    for (size_t i = 0; i < c.lines.size(); ++i)
+        r.lines.push_back(
+            {int(i) + 1, doc.lines[i].orderLineId, c.lines[i].kode, c.lines[i].jumlah, c.lines[i].satuan});
+    return r;
+}
+
+CheckedPurchase check(Database& db, const PurchaseDocument& doc, bool withOrder) {
+    CheckedPurchase c = check(db, doc);
+    if (withOrder && doc.kind == PurchaseKind::FromOrder) checkOrderReceipt(db, receiptOf(c, QString()));
     return c;
 }
 
@@ -286,7 +318,9 @@ QString writePayable(Database& db, const CheckedPurchase& c, const QString& nomo
                           "kredit, debet, sisa, jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b')"),
            {hutang, day, doc.kodePemasok.trimmed(), doc.namaPemasok, nomor, doc.keterangan, c.sisa, c.sisa,
             dateOrNull(doc.jatuhTempo)});
-    const QString reference = doc.kind == PurchaseKind::Adjustment ? doc.noPembelian.trimmed() : doc.referensi;
+    const QString reference = doc.kind == PurchaseKind::Adjustment  ? doc.noPembelian.trimmed()
+                              : doc.kind == PurchaseKind::FromOrder ? doc.noOrder.trimmed()
+                                                                    : doc.referensi;
     db.run(QStringLiteral("INSERT INTO dtrhutang (nomor, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, "
                           "tanggal) VALUES (?, ?, ?, ?, ?, ?, ?)"),
            {hutang, doc.kodePemasok.trimmed(), doc.namaPemasok, reference, nomor, c.sisa, day});
@@ -315,6 +349,10 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
     saved.totals = c.totals;
     saved.jumlahBayar = c.jumlahBayar;
     saved.sisa = c.sisa;
+    const bool fromOrder = doc.kind == PurchaseKind::FromOrder;
+    // The order as it stands now, under the lock: still open, the same down
+    // payment, every row within its line's rest.
+    if (fromOrder) checkOrderReceipt(db, receiptOf(c, QString()));
 
     saved.nomor = allocateDocNumber(
         db, c.prefix,
@@ -356,8 +394,8 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
                  c.biayaKirim);
     if (c.ppn != 0) addDebit(journal, linkedDetail(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian")), c.ppn);
 
-    if (c.sisa != 0) saved.hutang = writePayable(db, c, saved.nomor);
-    if (c.jumlahBayar != 0) {
+    const auto payNow = [&] {
+        if (c.jumlahBayar == 0) return;
         if (doc.payment == PurchasePayment::BG) {
             BgStep step;
             step.direction = BgDirection::Pay;
@@ -374,8 +412,24 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
         } else {
             addCredit(journal, *c.payment, c.jumlahBayar);
         }
+    };
+    const OrderReceipt receipt = fromOrder ? receiptOf(c, saved.nomor) : OrderReceipt{};
+    if (fromOrder) {
+        OrderCreditHooks hooks;
+        hooks.payNow = payNow;
+        hooks.writePayable = [&] { return writePayable(db, c, saved.nomor); };
+        hooks.creditSupplier = [&](double amount) {
+            if (!c.supplier)
+                throw RuleError(QStringLiteral("Perkiraan hutang pemasok %1 tidak ada atau bukan perkiraan detail !")
+                                    .arg(doc.kodePemasok.trimmed()));
+            addCredit(journal, *c.supplier, amount);
+        };
+        saved.hutang = postOrderCreditSide(db, journal, receipt, hooks);
+    } else {
+        if (c.sisa != 0) saved.hutang = writePayable(db, c, saved.nomor);
+        payNow();
+        if (c.sisa != 0) addCredit(journal, *c.supplier, c.sisa);
     }
-    if (c.sisa != 0) addCredit(journal, *c.supplier, c.sisa);
     journal.finish();
 
     // The document.
@@ -384,13 +438,18 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
                               : doc.payment == PurchasePayment::Bank ? QStringLiteral("Bank")
                               : doc.payment == PurchasePayment::BG   ? QStringLiteral("BG")
                                                                      : QString();
-    const QString tipe = doc.kind == PurchaseKind::Adjustment ? QStringLiteral("p") : QStringLiteral("bl");
-    const QString noRef = doc.kind == PurchaseKind::Adjustment ? doc.noPembelian.trimmed() : doc.referensi;
+    const QString tipe = doc.kind == PurchaseKind::Adjustment ? QStringLiteral("p")
+                         : fromOrder                          ? QStringLiteral("do")
+                                                              : QStringLiteral("bl");
+    const QString noRef = doc.kind == PurchaseKind::Adjustment ? doc.noPembelian.trimmed()
+                          : fromOrder                          ? QString()
+                                                               : doc.referensi;
     db.run(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
                           "biaya_kirim, ppn, totals, uang_muka, uang_muka2, hutang, tipe, no_ref, no_po, cara_bayar, "
-                          "Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, NULL, ?, 'g')"),
+                          "Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'g')"),
            {saved.nomor, day, doc.keterangan, doc.kodePemasok.trimmed(), doc.namaPemasok, c.subtotal, c.biayaKirim,
-            c.ppn, c.totals, c.jumlahBayar, c.sisa, tipe, noRef, textOrNull(caraBayar)});
+            c.ppn, c.totals, c.jumlahBayar, c.uangMuka, c.sisa, tipe, textOrNull(noRef),
+            textOrNull(fromOrder ? doc.noOrder.trimmed() : QString()), textOrNull(caraBayar)});
 
     for (const CheckedLine& line : c.lines) {
         db.run(QStringLiteral("INSERT INTO dpembelian (nomor, kode, nama, jumlah, satuan, harga, total, jml_kembali, "
@@ -419,15 +478,21 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
                               "total_beli = total_beli + ?, harga_beli = ?, tgl_beli = ?, hpp = ? WHERE kode = ?"),
                {q, q, line.total, price, day, averageCost(item.hpp, item.stock, q, line.dpp), line.kode});
     }
+    if (fromOrder) {
+        const OrderReceiptResult received = receiveOrder(db, receipt);
+        saved.orderStatus = received.status;
+        saved.orderHutang = received.hutang;
+        saved.orderJournal = received.journal;
+    }
     return saved;
 }
 
 }  // namespace
 
-void checkPurchaseDocument(Database& db, const PurchaseDocument& doc) { check(db, doc); }
+void checkPurchaseDocument(Database& db, const PurchaseDocument& doc) { check(db, doc, true); }
 
 SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
-    const CheckedPurchase checked = check(db, doc);
+    const CheckedPurchase checked = check(db, doc, true);
     try {
         LockedSave save(db);  // held elsewhere: its own warning, nothing written
         SavedPurchase saved;
@@ -442,6 +507,7 @@ SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
             throw RuleError(failureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
         }
         save.commit();
+        if (checked.doc->kind == PurchaseKind::FromOrder) notifyPurchaseOrdersChanged();
         return saved;
     } catch (const StorageError& e) {
         throw StorageError(failureText(), e.sqlError());

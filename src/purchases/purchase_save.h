@@ -40,6 +40,8 @@ struct PurchaseLine {
     QString total;   // column 6: line total (VAT included in the VAT-inclusive mode)
     QString dpp;     // column 7: tax base; empty means the line total
     QString ppn;     // column 8: the line's VAT (shown only; the save takes `txtppn`)
+    // "Dari Order": the order line (`dorbeli.ID`) the row was taken from.
+    qint64 orderLineId = 0;
 };
 
 struct PurchaseDocument {
@@ -86,6 +88,10 @@ struct SavedPurchase {
     double totals = 0;
     double jumlahBayar = 0;
     double sisa = 0;  // the payable's amount (negative for an overpayment)
+    // "Dari Order": what the receipt left on the order.
+    QString orderStatus;   // "b" still open, "s" received in full
+    QString orderHutang;   // the payable "Dari Order" of the uncovered part, else empty
+    QString orderJournal;  // its journal "Hutang dari Order", else empty
 };
 
 // The refusals the save makes before it takes the lock, in order; each is a

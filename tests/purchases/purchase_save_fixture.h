@@ -97,7 +97,8 @@ inline PurchaseDocument purchaseOf(std::vector<PurchaseLine> lines, double biaya
 //   plus its stock-card movements; each item named in `expectedHpp` has that
 //   cost;
 // - each payable is its purchase's unpaid part, and only purchases with an
-//   unpaid part have one;
+//   unpaid part have one (purchases from an order: see the receipt tests'
+//   expectOrderInvariants, their payables follow the order's down payment);
 // - each order's header agrees with its lines (`total` their sum, `totals`
 //   with the freight, `sisa2` = `totals` - `uang_muka2`), its down payment
 //   is the debit side of its own journal, and every advance row keeps
@@ -120,18 +121,20 @@ inline void expectPurchaseBooksAgree(Database& db, const std::map<QString, doubl
             << kode.toStdString();
 
     db.eachRow(QStringLiteral("SELECT h.sisa, p.totals - p.uang_muka, p.hutang FROM hutang h "
-                              "JOIN hpembelian p ON p.nomor = h.no_ref"),
+                              "JOIN hpembelian p ON p.nomor = h.no_ref WHERE p.tipe <> 'do'"),
                {}, [](const QSqlQuery& q) {
                    EXPECT_NEAR(q.value(0).toDouble(), q.value(1).toDouble(), 0.005);
                    EXPECT_NEAR(q.value(0).toDouble(), q.value(2).toDouble(), 1e-9);
                });
-    EXPECT_EQ(rowCount(db, "hutang"),
-              db.scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE hutang <> 0")).toInt());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM hutang h WHERE NOT EXISTS (SELECT 1 FROM hpembelian p "
+                                       "WHERE p.nomor = h.no_ref AND p.tipe = 'do')"))
+                  .toInt(),
+              db.scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE hutang <> 0 AND tipe <> 'do'")).toInt());
 
     db.eachRow(QStringLiteral("SELECT h.no_po, h.total, h.biaya_kirim, h.totals, h.uang_muka2, h.sisa2, "
                               "(SELECT COALESCE(sum(d.total), 0) FROM dorbeli d WHERE d.no_po = h.no_po), "
                               "(SELECT COALESCE(sum(j.debet), 0) FROM djurnal j JOIN hjurnal hj ON hj.nomor = j.nomor "
-                              " WHERE hj.no_ref = h.no_po) FROM horbeli h"),
+                              " WHERE hj.no_ref = h.no_po AND hj.keterangan <> 'Hutang dari Order') FROM horbeli h"),
                {}, [](const QSqlQuery& q) {
                    const std::string order = q.value(0).toString().toStdString();
                    EXPECT_NEAR(q.value(1).toDouble(), q.value(6).toDouble(), 0.005) << order;

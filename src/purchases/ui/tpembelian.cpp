@@ -676,7 +676,8 @@ void TPembelian::buildPurchaseFrame() {
         }
         if (key->key() == Qt::Key_Down) {
             m_optOrder->click();
-            if (m_orderPick->isEnabled()) m_orderPick->setFocus();
+            // The order list, once open, stays in front to choose from.
+            if (m_orderPick->isEnabled() && !openInstance(QStringLiteral("Hopembelian"))) m_orderPick->setFocus();
             return true;
         }
         return false;
@@ -1247,6 +1248,7 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
             return LineGrid::Next::NextEditor;
         }
         case ColSatuan:
+            if (purchase && m_kind == PurchaseKind::FromOrder) return cekorder(f);  // against the order line
             hitungbaris(f);
             totalsOf(f);
             return LineGrid::Next::NextEditor;
@@ -1404,6 +1406,10 @@ void TPembelian::showUnits(PurchaseFrameState& f) {
 void TPembelian::takeUnit(PurchaseFrameState& f) {
     if (QListWidgetItem* current = f.units->currentItem()) f.grid->editor(ColSatuan)->setText(current->text());
     f.units->hide();
+    if (f.which == PurchaseFrame::Purchase && m_kind == PurchaseKind::FromOrder) {
+        cekorder(f);  // against the order line
+        return;
+    }
     hitungbaris(f);
     totalsOf(f);
     f.grid->focusEditor(ColHarga);
@@ -1789,7 +1795,7 @@ PurchaseDocument TPembelian::purchaseDocument() const {
     for (int line = 1; line <= last; ++line)
         doc.lines.push_back({f.grid->cell(line, ColKode), f.grid->cell(line, ColNama), f.grid->cell(line, ColJumlah),
                              f.grid->cell(line, ColSatuan), f.grid->cell(line, ColHarga), f.grid->cell(line, ColTotal),
-                             f.grid->cell(line, ColDpp), f.grid->cell(line, ColPpn)});
+                             f.grid->cell(line, ColDpp), f.grid->cell(line, ColPpn), orderLineOf(line)});
     return doc;
 }
 

@@ -17,6 +17,7 @@
 
 #include <QGroupBox>
 #include <QWidget>
+#include <map>
 
 class QCheckBox;
 class QComboBox;
@@ -137,6 +138,13 @@ public:
     void clearWholeReturn();
     void checkStock(StockCheckKind kind);
 
+    // Receiving a purchase order (tpembelian_receipt.cpp): the order list's
+    // "Pilih" takes the open order `noPo` into the purchase frame as "Dari
+    // Order" (false, with the frame as it was, when it cannot be read); each
+    // row keeps the order line it came from (0: none).
+    bool takePurchaseOrder(const QString& noPo);
+    qint64 orderLineOf(int line) const;
+
 public slots:
     // Wired by the save of each document.
     void onSimpan();
@@ -192,6 +200,10 @@ private:
     void updateOrder();
     void printOrder();
     bool m_editingOrder = false;
+
+    // Receiving a purchase order (tpembelian_receipt.cpp).
+    LineGrid::Next cekorder(PurchaseFrameState& f);
+    std::map<quint64, qint64> m_orderLines;  // purchase grid line key -> `dorbeli.ID`
 
     Database& m_db;
     PurchaseSettings m_settings;

@@ -1,0 +1,149 @@
+// TPembelian: a purchase "Dari Order". The order list's "Pilih" fills the
+// purchase frame from an open order, each row keeping the order line it came
+// from; Enter in the unit box or the unit list checks a row against that
+// line (`cekorder`). The save receives the rows on their lines.
+#include "core/doc_number.h"
+#include "core/ui/screen_registry.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/ui/message_box.h"
+#include "purchases/purchase_receipt.h"
+#include "purchases/ui/tpembelian.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace bx {
+namespace {
+
+// The purchase grid's columns, as the screen lays them out.
+enum Column { ColKode = 1, ColNama, ColJumlah, ColSatuan, ColHarga, ColTotal, ColDpp, ColPpn };
+
+}  // namespace
+
+qint64 TPembelian::orderLineOf(int line) const {
+    const LineGrid* g = m_f[0].grid;
+    for (const auto& [key, id] : m_orderLines)
+        if (g->lineOf(key) == line) return id;
+    return 0;
+}
+
+bool TPembelian::takePurchaseOrder(const QString& noPo) {
+    // Everything is read first: a failure leaves the frame as it was.
+    OrderPick order;
+    try {
+        order = readOrderForPurchase(m_db, noPo);
+    } catch (const std::exception&) {
+        showMessage(QStringLiteral(" Ada kesalahan proses , Silahkan ulangi ! "));
+        return false;
+    }
+
+    PurchaseFrameState& f = m_f[0];
+    if (!f.frame->isVisibleTo(this)) chooseFrame(QStringLiteral("Transaksi Pembelian"));
+    // Always "Dari Order": the down payment and the order number belong to it.
+    const bool wasAdjustment = m_kind == PurchaseKind::Adjustment;
+    m_kind = PurchaseKind::FromOrder;
+    m_optOrder->setChecked(true);
+    m_orderPick->setEnabled(screenRegistered(QStringLiteral("Hopembelian")));
+    m_adjustPick->setEnabled(false);
+    m_stockCheck->setVisible(false);
+    // A new document: after a saved one the frame proposes the next number again.
+    if (wasAdjustment || !f.save->isEnabled()) {
+        QString number;
+        guarded([&] { number = docNumber(m_db, purchasePrefix(PurchaseKind::FromOrder)); });
+        f.nomor->setText(number);
+    }
+    f.save->setEnabled(true);
+    f.print->setEnabled(false);
+
+    m_orderNo->setText(order.noPo);
+    f.kode->setText(order.kodePemasok);
+    f.nama->setText(order.namaPemasok);
+    f.ket->setText(order.keterangan);
+    f.paid->setText(QStringLiteral("0"));
+    m_advance->setText(formatStandard(order.uangMuka));
+
+    // One line per order line: its rest in its rest unit at its price. The
+    // order carries no VAT, so neither do the lines nor the VAT box.
+    LineGrid* g = f.grid;
+    g->clearLines();
+    m_orderLines.clear();
+    f.units->clear();
+    f.units->hide();
+    double subtotal = 0;
+    for (const OrderPickLine& l : order.lines) {
+        g->setRow(g->count() + 1);
+        const int line = g->row();
+        const double total = lineTotal(l.sisa, l.harga);
+        g->editor(ColKode)->setText(l.kode);
+        g->editor(ColNama)->setText(l.nama);
+        g->editor(ColJumlah)->setText(formatQuantity(l.sisa));
+        g->editor(ColSatuan)->setText(l.satuan3);
+        g->editor(ColHarga)->setText(formatStandard(l.harga));
+        g->setCell(line, ColTotal, formatStandard(total));
+        g->setCell(line, ColDpp, formatStandard(total));
+        g->setCell(line, ColPpn, formatStandard(0));
+        m_orderLines[g->lineKey(line)] = l.id;
+        g->commitLine();
+        subtotal += total;
+    }
+    // The totals as the order gives them: its freight kept, no VAT; lines
+    // changed later recompute them as any purchase does.
+    f.subtotal->setText(formatStandard(subtotal));
+    f.freight->setText(formatStandard(order.biayaKirim));
+    f.vat->setText(formatStandard(0));
+    htotal();
+    // The editors stand on the first line, so the keyboard reaches the
+    // quantities; the focus goes to the supplier button.
+    g->setRow(1);
+    f.supplierPick->setFocus();
+    // Once more when the order list has closed: the window coming back to
+    // the front would give the focus to the code box of line 1, where Enter
+    // takes the item afresh.
+    QTimer::singleShot(0, f.supplierPick, [button = f.supplierPick] { button->setFocus(); });
+    return true;
+}
+
+LineGrid::Next TPembelian::cekorder(PurchaseFrameState& f) {
+    LineGrid* g = f.grid;
+    const int line = g->row();
+    const QString kode = g->editor(ColKode)->text().trimmed();
+    const double jumlah = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+    OrderQuantityCheck check;
+    std::optional<PurchaseItem> item;
+    try {
+        check = checkOrderQuantity(m_db, m_orderNo->text(), orderLineOf(line), kode, jumlah,
+                                   g->editor(ColSatuan)->text().trimmed());
+        item = readPurchaseItem(m_db, kode);
+        if (!item) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(kode));
+    } catch (const std::exception&) {
+        // No order line of this row (an item typed in, or another item on it).
+        showMessage(QStringLiteral(" -3- ada kesalahan proses , silahkan di ulang ... "));
+        return LineGrid::Next::Stay;
+    }
+    if (check.accepted) {
+        hitungbaris(f);
+        totalsOf(f);
+        g->focusEditor(ColHarga);
+        return LineGrid::Next::Stay;
+    }
+    showMessage(QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan"), QStringLiteral("Pesan"));
+    // Back to the rest of the order line, at the item's current price for
+    // its unit; the line's tax base and VAT follow.
+    g->editor(ColJumlah)->setText(formatQuantity(check.rest));
+    g->editor(ColSatuan)->setText(check.restUnit);
+    const double price = unitPrice(*item, check.restUnit, parseStandardOr(g->editor(ColHarga)->text(), 0));
+    g->editor(ColHarga)->setText(formatStandard(price));
+    g->setCell(line, ColTotal, formatStandard(lineTotal(check.rest, price)));
+    splitLine(f, line);
+    totalsOf(f);
+    g->focusEditor(ColJumlah);
+    return LineGrid::Next::Stay;
+}
+
+}  // namespace bx

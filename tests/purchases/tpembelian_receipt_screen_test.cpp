@@ -1,0 +1,247 @@
+// A purchase "Dari Order" on the purchase screen: the order taken into the
+// purchase frame, the quantity check of a line against its order line, and
+// the save that receives the lines on the order.
+#include "core/login_state.h"
+#include "core/settings.h"
+#include "core/ui/screen_registry.h"
+#include "purchase_receipt_fixture.h"
+#include "purchases/ui/hopembelian.h"
+#include "purchases/ui/tpembelian.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class TPembelianReceipt : public PurchaseReceiptTest {
+protected:
+    void SetUp() override {
+        PurchaseReceiptTest::SetUp();
+        writeSetting(db(), QStringLiteral("barcode"), QStringLiteral("13"));
+        writeSetting(db(), QStringLiteral("includeppnbeli"), QStringLiteral("n"));
+        writeSetting(db(), QStringLiteral("p2"), QStringLiteral("0"));
+        writeSetting(db(), QStringLiteral("p6"), QStringLiteral("10"));
+        // Tea is bought at 2,100.00 a piece now; the orders below say 2,000.00.
+        db().exec(QStringLiteral("UPDATE barang SET harga_beli = 2100 WHERE kode = 'B02'"));
+        loginState().flag = QString(59, QLatin1Char('1'));
+        screen = new TPembelian(db());
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+    }
+    void TearDown() override {
+        delete screen;
+        PurchaseReceiptTest::TearDown();
+    }
+    template <typename W = QLineEdit>
+    W* child(const char* name) {
+        W* w = screen->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* name) { return child(name)->text(); }
+    void type(const char* box, const QString& typed) {
+        QLineEdit* edit = child(box);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QString cell(int line, int column) { return screen->purchaseFrame().grid->cell(line, column); }
+    TPembelian* screen = nullptr;
+};
+
+// Lines of 10,000.00, freight 500.00 and a down payment of 1,000.00: the
+// frame shows 10,500.00 in all and 9,500.00 still owed, with no VAT, whatever
+// kind and VAT it showed before; saving receives the lines on the order.
+TEST_F(TPembelianReceipt, PickFillsTheFrameAndTheSaveReceivesTheOrder) {
+    const std::vector<qint64> ids =
+        addOrder(db(), QStringLiteral("PO0324A10001"),
+                 {{"B02", "Teh Celup", 2, "PCS", 2000}, {"B01", "Gula Pasir", 6, "KG", 1000}}, 500, 1000);
+    child<QRadioButton>("Option1")->setChecked(true);  // an adjustment was being typed
+    child("txtppn")->setText(QStringLiteral("999.00"));
+    child("txtkode")->setText(QStringLiteral("S99"));
+
+    ASSERT_TRUE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
+    EXPECT_TRUE(child<QRadioButton>("Optorder")->isChecked());
+    EXPECT_EQ(screen->kind(), PurchaseKind::FromOrder);
+    EXPECT_EQ(text("Text5"), QStringLiteral("PO0324A10001"));
+    EXPECT_EQ(text("txtkode"), QStringLiteral("S01"));
+    EXPECT_EQ(text("txtnama"), QStringLiteral("PT Sumber Makmur"));
+    EXPECT_EQ(text("txtket"), QStringLiteral("Order stok"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("10,000.00"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("500.00"));
+    EXPECT_EQ(text("txtppn"), QStringLiteral("0.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("10,500.00"));
+    EXPECT_EQ(text("txtuangmuka"), QStringLiteral("1,000.00"));
+    EXPECT_EQ(parseStandardOr(text("tjumlah"), -1), 0);
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("9,500.00"));
+    ASSERT_EQ(screen->purchaseFrame().grid->count(), 2);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("B02"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("2"));
+    EXPECT_EQ(cell(1, 4), QStringLiteral("PCS"));
+    EXPECT_EQ(cell(1, 5), QStringLiteral("2,000.00"));
+    EXPECT_EQ(cell(1, 6), QStringLiteral("4,000.00"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("B01"));
+    EXPECT_EQ(cell(2, 6), QStringLiteral("6,000.00"));
+    EXPECT_EQ(screen->orderLineOf(1), ids[0]);
+    EXPECT_EQ(screen->orderLineOf(2), ids[1]);
+    EXPECT_TRUE(text("txtnomor").startsWith(QStringLiteral("PT")));
+
+    child<QPushButton>("cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(order(QStringLiteral("PO0324A10001"))[2].toString(), QStringLiteral("s"));
+    const QVariantList h =
+        db().firstRow(QStringLiteral("SELECT tipe, no_po, uang_muka2, hutang, ppn FROM hpembelian WHERE nomor = ?"),
+                      {text("txtnomor")});
+    ASSERT_FALSE(h.isEmpty());
+    EXPECT_EQ(h[0].toString(), QStringLiteral("do"));
+    EXPECT_EQ(h[1].toString(), QStringLiteral("PO0324A10001"));
+    EXPECT_DOUBLE_EQ(h[2].toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(h[3].toDouble(), 9500);
+    EXPECT_DOUBLE_EQ(h[4].toDouble(), 0);
+    expectOrderInvariants(db());
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+// An order that cannot be taken leaves the frame as it was.
+TEST_F(TPembelianReceipt, FailingPickLeavesTheFrame) {
+    addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 2, "PCS", 2000}});
+    db().exec(QStringLiteral("UPDATE horbeli SET Status = 's'"));
+    child("txtkode")->setText(QStringLiteral("S01"));
+    child("txtket")->setText(QStringLiteral("Belanja"));
+    EXPECT_FALSE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" Ada kesalahan proses , Silahkan ulangi ! "));
+    EXPECT_EQ(text("txtket"), QStringLiteral("Belanja"));
+    EXPECT_TRUE(text("Text5").isEmpty());
+    EXPECT_EQ(screen->kind(), PurchaseKind::Direct);
+    EXPECT_EQ(screen->purchaseFrame().grid->count(), 0);
+}
+
+// Enter in the unit box checks the line against its order line of 2 boxes of
+// 12: 25 pieces are too many and the line goes back to 2 boxes at the
+// item's price now; 24 pieces pass at the item's price now.
+TEST_F(TPembelianReceipt, UnitEnterChecksTheLineAgainstItsOrderLine) {
+    addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 2, "DUS", 24000}});
+    ASSERT_TRUE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
+    LineGrid* g = screen->purchaseFrame().grid;
+    ASSERT_EQ(g->row(), 1);
+
+    type("txtjumlah", QStringLiteral("25"));
+    messages.clear();
+    child("Text1")->setText(QStringLiteral("PCS"));
+    QTest::keyClick(child("Text1"), Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan"));
+    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(text("txtjumlah"), QStringLiteral("2"));
+    EXPECT_EQ(text("Text1"), QStringLiteral("DUS"));
+    EXPECT_EQ(text("beli"), QStringLiteral("25,200.00"));
+    EXPECT_EQ(cell(1, 6), QStringLiteral("50,400.00"));
+    EXPECT_EQ(cell(1, 7), QStringLiteral("50,400.00"));  // the tax base follows the line
+    EXPECT_EQ(text("txttotal"), QStringLiteral("50,400.00"));
+    EXPECT_EQ(screen->focusWidget(), child("txtjumlah"));
+
+    type("txtjumlah", QStringLiteral("24"));
+    messages.clear();
+    child("Text1")->setText(QStringLiteral("PCS"));
+    QTest::keyClick(child("Text1"), Qt::Key_Return);
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(text("beli"), QStringLiteral("2,100.00"));
+    EXPECT_EQ(cell(1, 6), QStringLiteral("50,400.00"));
+    EXPECT_EQ(screen->focusWidget(), child("beli"));
+
+    // A line typed in by hand has no order line.
+    QTest::keyClick(child("beli"), Qt::Key_Return);
+    ASSERT_EQ(g->row(), 2);
+    type("tkode", QStringLiteral("B02"));
+    type("tnama", QString());
+    type("txtjumlah", QStringLiteral("1"));
+    messages.clear();
+    QTest::keyClick(child("Text1"), Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" -3- ada kesalahan proses , silahkan di ulang ... "));
+    EXPECT_TRUE(messages.messages().back().title.isEmpty());
+}
+
+// "Pilih" of the order list opens the purchase screen with the chosen open
+// order and closes the list; after the goods are received in full a list
+// open elsewhere moves the order to "Sudah Dikirim" by itself.
+class OrderListPick : public PurchaseReceiptTest {
+protected:
+    void SetUp() override {
+        PurchaseReceiptTest::SetUp();
+        loginState().flag = QString(59, QLatin1Char('1'));
+        registerScreen(QStringLiteral("TPembelian"), [this] { return new TPembelian(db()); });
+        registerScreen(QStringLiteral("Hopembelian"), [this] { return new Hopembelian(db()); });
+    }
+    void TearDown() override {
+        for (const char* name : {"TPembelian", "Hopembelian"})
+            if (QWidget* open = openInstance(QLatin1String(name))) delete open;
+        unregisterScreen(QStringLiteral("TPembelian"));
+        unregisterScreen(QStringLiteral("Hopembelian"));
+        PurchaseReceiptTest::TearDown();
+    }
+    static QStringList rowsOf(QTreeWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(0);
+        return out;
+    }
+};
+
+TEST_F(OrderListPick, PilihTakesTheOrderIntoThePurchaseScreen) {
+    // Due for delivery today, as the list shows on opening.
+    const std::vector<qint64> ids =
+        addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 3, "PCS", 2000}}, 0, 2000);
+    db().exec(QStringLiteral("UPDATE horbeli SET tgl_kirim = '2024-03-15'"));
+    QPointer<Hopembelian> list = new Hopembelian(db());
+    list->show();
+    QPointer<Hopembelian> other = new Hopembelian(db());  // on another window, say
+    other->show();
+    ASSERT_EQ(rowsOf(list->list(0)), QStringList{QStringLiteral("PO0324A10001")});
+    list->list(0)->setCurrentItem(list->list(0)->topLevelItem(0));
+    list->findChild<QPushButton*>(QStringLiteral("cmdpilih"))->click();
+    EXPECT_TRUE(list.isNull() || !list->isVisible());
+
+    auto* s = qobject_cast<TPembelian*>(openInstance(QStringLiteral("TPembelian")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->kind(), PurchaseKind::FromOrder);
+    EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QStringLiteral("PO0324A10001"));
+    EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("txtuangmuka"))->text(), QStringLiteral("2,000.00"));
+    EXPECT_EQ(s->orderLineOf(1), ids[0]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->focusWidget(), s->findChild<QPushButton*>(QStringLiteral("Command4")));
+    s->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+
+    ASSERT_FALSE(other.isNull());
+    EXPECT_TRUE(rowsOf(other->list(0)).isEmpty());
+    other->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    EXPECT_EQ(rowsOf(other->list(1)), QStringList{QStringLiteral("PO0324A10001")});
+    delete other;
+}
+
+// By keyboard: Down in the reference box chooses "Dari Order" and opens the
+// order list, which keeps the focus to choose from (the purchase screen does
+// not take it back).
+TEST_F(OrderListPick, DownInTheReferenceOpensTheOrderListInFront) {
+    addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 3, "PCS", 2000}});
+    db().exec(QStringLiteral("UPDATE horbeli SET tgl_kirim = '2024-03-15'"));
+    auto* s = qobject_cast<TPembelian*>(openScreen(QStringLiteral("TPembelian")));
+    ASSERT_NE(s, nullptr);
+    QLineEdit* ref = s->findChild<QLineEdit*>(QStringLiteral("txtref"));
+    ref->setFocus();
+    QTest::keyClick(ref, Qt::Key_Down);
+    EXPECT_EQ(s->kind(), PurchaseKind::FromOrder);
+    auto* list = qobject_cast<Hopembelian*>(openInstance(QStringLiteral("Hopembelian")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(s->focusWidget(), s->findChild<QPushButton*>(QStringLiteral("Command2")));
+    EXPECT_EQ(list->list(0)->topLevelItemCount(), 1);
+}
+
+}  // namespace
