@@ -16,12 +16,12 @@ INSERT INTO drbeli (nomor, kode, nama, jumlah, satuan, harga, total) VALUES
 UPDATE dpembelian SET jml_kembali = 1, sisa = 4 WHERE nomor = 'PT1226SR0002' AND kode = 'MYK-001';
 
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES
-    ('GL1226SR0004', '2026-12-13', 'PR1226SR0001', 'Pengembalian barang', 217800, 'pb');
+    ('GL1226SR0006', '2026-12-13', 'PR1226SR0001', 'Pengembalian barang', 217800, 'pb');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
-    ('GL1226SR0004', '2026-12-13', '01.1101', 'Kas', 17800, 0, 'Belum'),
-    ('GL1226SR0004', '2026-12-13', '02.1101', 'Hutang Dagang', 200000, 0, 'Belum'),
-    ('GL1226SR0004', '2026-12-13', '01.1301', 'Persediaan Barang Dagang', 0, 198000, 'Belum'),
-    ('GL1226SR0004', '2026-12-13', '01.1402', 'PPN Masukan', 0, 19800, 'Belum');
+    ('GL1226SR0006', '2026-12-13', '01.1101', 'Kas', 17800, 0, 'Belum'),
+    ('GL1226SR0006', '2026-12-13', '02.1101', 'Hutang Dagang', 200000, 0, 'Belum'),
+    ('GL1226SR0006', '2026-12-13', '01.1301', 'Persediaan Barang Dagang', 0, 198000, 'Belum'),
+    ('GL1226SR0006', '2026-12-13', '01.1402', 'PPN Masukan', 0, 19800, 'Belum');
 
 -- Running totals by each account's group: the payable falls with its debit,
 -- the inventory and the input VAT (assets) with their credits.
@@ -57,4 +57,4 @@ UPDATE barang SET hpp = CASE WHEN jumlah_akhir + jumlah_etalase - 6 <= 0 THEN hp
                   total_beli = total_beli - 198000
  WHERE kode = 'MYK-001';
 
-UPDATE hitung SET PR = 1, GL = 4, KM = 1, PY = 1 WHERE user_id = 'SR';
+UPDATE hitung SET PR = 1, GL = 6, KM = 1, PY = 1 WHERE user_id = 'SR';

@@ -9,7 +9,7 @@
 -- SO1226SR0002, 12 Dec, Toko Sumber Rejeki: 2 sacks of rice (KARUNG at
 -- 360,200) and 10 boxes of noodles (DUS at 129,400): 2,014,400; freight
 -- 50,000; total 2,064,400; valid 14 days, delivery on 13 Dec; a down payment
--- of 500,000 in cash (journal GL1226SR0004 without a kind: cash to "Uang Muka
+-- of 500,000 in cash (journal GL1226SR0007 without a kind: cash to "Uang Muka
 -- Penjualan", and its advance row); 1,564,400 still open.
 -- SO1226SR0003, 13 Dec, UD Makmur Jaya: 24 PCS of sugar at 19,000: 456,000;
 -- valid 7 days, delivery on 18 Dec; nothing paid.
@@ -26,10 +26,10 @@ INSERT INTO dorjual (no_so, kode_barang, nama_barang, jumlah_order, satuan1, jum
     ('SO0226AD0002', 'TPG-001', 'Tepung Terigu Segitiga Biru 1 kg', 10, 'DUS', 0, 'DUS', 10, 'DUS', 100000, 1000000);
 
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES
-    ('GL1226SR0004', '2026-12-12', 'SO1226SR0002', 'Pesanan akhir tahun', 500000, '', '');
+    ('GL1226SR0007', '2026-12-12', 'SO1226SR0002', 'Pesanan akhir tahun', 500000, '', '');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
-    ('GL1226SR0004', '2026-12-12', '01.1101', 'Kas', 500000, 0, 'Belum'),
-    ('GL1226SR0004', '2026-12-12', '02.1103', 'Uang Muka Penjualan', 0, 500000, 'Belum');
+    ('GL1226SR0007', '2026-12-12', '01.1101', 'Kas', 500000, 0, 'Belum'),
+    ('GL1226SR0007', '2026-12-12', '02.1103', 'Uang Muka Penjualan', 0, 500000, 'Belum');
 UPDATE coa SET debet1 = debet1 + 500000, saldo1 = saldo1 + 500000 WHERE perkiraan = '01.1101';
 UPDATE coa SET kredit1 = kredit1 + 500000, saldo1 = saldo1 + 500000 WHERE perkiraan = '02.1103';
 INSERT INTO jpiutang (no_ref, kode_pelanggan, debet, kredit, sisa) VALUES
@@ -51,4 +51,4 @@ INSERT INTO dorjual (no_so, kode_barang, nama_barang, jumlah_order, satuan1, jum
     ('SO1226SR0003', 'GLA-001', 'Gula Pasir Gulaku 1 kg', 24, 'PCS', 0, 'PCS', 24, 'PCS', 19000, 456000);
 
 UPDATE pelanggan SET Status = 'p' WHERE kode IN ('P001', 'P002', 'P003');
-UPDATE hitung SET SO = 3, GL = 4 WHERE user_id = 'SR';
+UPDATE hitung SET SO = 3, GL = 7 WHERE user_id = 'SR';

@@ -3,11 +3,11 @@
 -- writes a "Dari Order" sale: 12 of the 24 PCS at 19,000 = 228,000, VAT 11 %
 -- 25,080, total 253,080, nothing paid, due on 12 January 2027.
 --
--- ST1226SR0001 (`tipe` "do"): its sales journal GL1226SR0005 draws the total
+-- ST1226SR0001 (`tipe` "do"): its sales journal GL1226SR0008 draws the total
 -- on "Uang Muka Penjualan"; with no advance on the order the whole total is
--- owed: receivable RN1226SR0001 with its journal GL1226SR0006 (customer
+-- owed: receivable RN1226SR0001 with its journal GL1226SR0009 (customer
 -- debit, "Uang Muka Penjualan" credit, reference the order), so the advance
--- account is back where it stood; the cost-of-sales journal GL1226SR0007 at
+-- account is back where it stood; the cost-of-sales journal GL1226SR0010 at
 -- the average cost 16,518.75 a piece. The order keeps 12 PCS to deliver and
 -- stays open; its advance row records the 253,080 delivered. The running
 -- totals move by each account's group (revenue and cost also move this
@@ -28,17 +28,17 @@ INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan
 UPDATE barang SET jumlah_akhir = jumlah_akhir - 12, keluar = keluar + 12 WHERE kode = 'GLA-001';
 
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES
-    ('GL1226SR0005', '2026-12-13', 'ST1226SR0001', 'Gula untuk hajatan', 253080, 'pj', NULL),
-    ('GL1226SR0006', '2026-12-13', 'SO1226SR0003', 'Gula untuk hajatan', 253080, NULL, NULL),
-    ('GL1226SR0007', '2026-12-13', 'ST1226SR0001', 'Gula untuk hajatan', 198225, 'hpp', NULL);
+    ('GL1226SR0008', '2026-12-13', 'ST1226SR0001', 'Gula untuk hajatan', 253080, 'pj', NULL),
+    ('GL1226SR0009', '2026-12-13', 'SO1226SR0003', 'Gula untuk hajatan', 253080, NULL, NULL),
+    ('GL1226SR0010', '2026-12-13', 'ST1226SR0001', 'Gula untuk hajatan', 198225, 'hpp', NULL);
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid, saldo) VALUES
-    ('GL1226SR0005', '2026-12-13', '02.1103', 'Uang Muka Penjualan', 253080, 0, 'Belum', 0),
-    ('GL1226SR0005', '2026-12-13', '02.1201', 'PPN Keluaran', 0, 25080, 'Belum', 0),
-    ('GL1226SR0005', '2026-12-13', '04.1101', 'Penjualan', 0, 228000, 'Belum', 0),
-    ('GL1226SR0006', '2026-12-13', '01.1201', 'Piutang Dagang', 253080, 0, 'Belum', 0),
-    ('GL1226SR0006', '2026-12-13', '02.1103', 'Uang Muka Penjualan', 0, 253080, 'Belum', 0),
-    ('GL1226SR0007', '2026-12-13', '05.1101', 'Harga Pokok Penjualan', 198225, 0, 'Belum', 0),
-    ('GL1226SR0007', '2026-12-13', '01.1301', 'Persediaan Barang Dagang', 0, 198225, 'Belum', 0);
+    ('GL1226SR0008', '2026-12-13', '02.1103', 'Uang Muka Penjualan', 253080, 0, 'Belum', 0),
+    ('GL1226SR0008', '2026-12-13', '02.1201', 'PPN Keluaran', 0, 25080, 'Belum', 0),
+    ('GL1226SR0008', '2026-12-13', '04.1101', 'Penjualan', 0, 228000, 'Belum', 0),
+    ('GL1226SR0009', '2026-12-13', '01.1201', 'Piutang Dagang', 253080, 0, 'Belum', 0),
+    ('GL1226SR0009', '2026-12-13', '02.1103', 'Uang Muka Penjualan', 0, 253080, 'Belum', 0),
+    ('GL1226SR0010', '2026-12-13', '05.1101', 'Harga Pokok Penjualan', 198225, 0, 'Belum', 0),
+    ('GL1226SR0010', '2026-12-13', '01.1301', 'Persediaan Barang Dagang', 0, 198225, 'Belum', 0);
 UPDATE coa SET debet1 = debet1 + 253080, saldo1 = saldo1 + 253080 WHERE perkiraan = '01.1201';
 UPDATE coa SET kredit1 = kredit1 + 198225, saldo1 = saldo1 - 198225 WHERE perkiraan = '01.1301';
 UPDATE coa SET debet1 = debet1 + 253080, kredit1 = kredit1 + 253080 WHERE perkiraan = '02.1103';

@@ -224,9 +224,9 @@ std::optional<OrderForDelivery> orderForDelivery(Database& db, const QString& no
     return o;
 }
 
-OrderQuantityCheck checkOrderQuantity(Database& db, const QString& noSo, qint64 lineId, const QString& kode,
+SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo, qint64 lineId, const QString& kode,
                                       double quantity, const QString& unit) {
-    OrderQuantityCheck result;
+    SaleOrderQuantityCheck result;
     std::optional<OrderLine> line;
     if (lineId != 0) {
         line = lineById(db, lineId);

@@ -91,7 +91,7 @@ double unusedAdvance(Database& db, const QString& noSo);
 // row carries none) against the quantity asked, both in small units.
 // The line keeps the order's price: per `satuan3` as ordered, per small unit
 // that price / `konversi`, per big unit `konversi` x the small-unit price.
-struct OrderQuantityCheck {
+struct SaleOrderQuantityCheck {
     bool found = false;     // the order has such a line
     bool exceeded = false;  // more than the line's remainder is asked
     double sisa = 0;        // the line's remainder, in `satuan3`
@@ -100,7 +100,7 @@ struct OrderQuantityCheck {
     std::optional<double> hargaAsked;  // the order's price per the unit asked (none: not the item's unit)
     qint64 lineId = 0;
 };
-OrderQuantityCheck checkOrderQuantity(Database& db, const QString& noSo, qint64 lineId, const QString& kode,
+SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo, qint64 lineId, const QString& kode,
                                       double quantity, const QString& unit);
 
 // "Cek Jmlh Stok": the grid's quantities summed per item (small units) against

@@ -53,12 +53,12 @@ std::optional<SaleDetail> saleDetail(Database& db, const QString& nomor) {
     return d;
 }
 
-std::optional<ReturnPick> returnPick(Database& db, const QString& nomor) {
+std::optional<SaleReturnPick> saleReturnPick(Database& db, const QString& nomor) {
     const QVariantList h = db.firstRow(
         QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan, biaya_kirim, ppn FROM hpenjualan WHERE nomor = ?"),
         {nomor.trimmed()});
     if (h.isEmpty()) return std::nullopt;
-    ReturnPick p;
+    SaleReturnPick p;
     p.nomor = h[0].toString();
     p.kodePelanggan = text(h[1]);
     p.pelanggan = text(h[2]);
@@ -77,7 +77,7 @@ std::optional<ReturnPick> returnPick(Database& db, const QString& nomor) {
                {p.nomor}, [&p](const QSqlQuery& q) {
                    const double sisa = q.value(3).toDouble();
                    if (sisa <= 0 || moneyIsZero(sisa)) return;  // nothing left to return
-                   ReturnPickLine l;
+                   SaleReturnPickLine l;
                    l.saleLineId = q.value(0).toLongLong();
                    l.kode = text(q.value(1));
                    l.nama = text(q.value(2));
@@ -93,11 +93,11 @@ std::optional<ReturnPick> returnPick(Database& db, const QString& nomor) {
     return p;
 }
 
-std::optional<AdjustmentPick> adjustmentPick(Database& db, const QString& nomor) {
+std::optional<SaleAdjustmentPick> saleAdjustmentPick(Database& db, const QString& nomor) {
     const QVariantList h = db.firstRow(
         QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan FROM hpenjualan WHERE nomor = ?"), {nomor.trimmed()});
     if (h.isEmpty()) return std::nullopt;
-    return AdjustmentPick{h[0].toString(), text(h[1]), text(h[2])};
+    return SaleAdjustmentPick{h[0].toString(), text(h[1]), text(h[2])};
 }
 
 SaleInvoicePrint saleReprint(Database& db, const QString& nomor, const QString& userName) {

@@ -55,7 +55,7 @@ std::optional<SaleDetail> saleDetail(Database& db, const QString& nomor);
 
 // One line offered by the return pick: what is still returnable of a sale
 // line, in the unit its remainder is counted in, at that unit's price.
-struct ReturnPickLine {
+struct SaleReturnPickLine {
     qint64 saleLineId = 0;  // `dpenjualan.ID`
     QString kode;
     QString nama;
@@ -65,7 +65,7 @@ struct ReturnPickLine {
     double total = 0;   // harga x jumlah
 };
 
-struct ReturnPick {
+struct SaleReturnPick {
     QString nomor;
     QString kodePelanggan;
     QString pelanggan;
@@ -74,18 +74,18 @@ struct ReturnPick {
     double ppn = 0;
     double total = 0;                   // sum of the lines offered
     double totals = 0;                  // total + freight + VAT
-    std::vector<ReturnPickLine> lines;  // lines with something left to return
+    std::vector<SaleReturnPickLine> lines;  // lines with something left to return
 };
 
 // The return pick of a sale; nullopt when the sale is not stored.
-std::optional<ReturnPick> returnPick(Database& db, const QString& nomor);
+std::optional<SaleReturnPick> saleReturnPick(Database& db, const QString& nomor);
 
-struct AdjustmentPick {
+struct SaleAdjustmentPick {
     QString nomor;
     QString kodePelanggan;
     QString pelanggan;
 };
-std::optional<AdjustmentPick> adjustmentPick(Database& db, const QString& nomor);
+std::optional<SaleAdjustmentPick> saleAdjustmentPick(Database& db, const QString& nomor);
 
 // The message of a failed reprint or delivery note (shown without a title).
 inline const QString kSaleReprintFailure = QStringLiteral(" ada kesalahan proses , silahkan di ulangi ... ");

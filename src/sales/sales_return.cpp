@@ -247,7 +247,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
 
     // 5. The refund of this document: its own bank, its own confirmed BG.
     const bool refunded = !moneyIsZero(doc.tjumlah);
-    if (refunded && doc.refund == ReturnRefund::Bank) {
+    if (refunded && doc.refund == SalesReturnRefund::Bank) {
         if (doc.bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
         const QVariantList bank = db.firstRow(QStringLiteral("SELECT kode, nama, perkiraan FROM bank WHERE kode = ?"),
                                               {doc.bank.kode.trimmed()});
@@ -255,7 +255,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
         c.kodeBank = bank[0].toString();
         c.namaBank = bank[1].toString();
         c.refundAccount = detailAccount(db, bank[2].toString(), QStringLiteral("bank ") + c.kodeBank);
-    } else if (refunded && doc.refund == ReturnRefund::Bg) {
+    } else if (refunded && doc.refund == SalesReturnRefund::Bg) {
         if (!doc.bg.confirmed) refuse(QStringLiteral("Data BG belum diisi !"));
         if (!moneyEquals(doc.bg.jumlahBayar, doc.tjumlah))
             refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pembayaran (%2).\n"
@@ -275,7 +275,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
     }
 
     // 6. The customer's account takes the rest, and the voucher's contra line.
-    if (c.sisa > 0 || (refunded && doc.refund != ReturnRefund::Bg)) {
+    if (c.sisa > 0 || (refunded && doc.refund != SalesReturnRefund::Bg)) {
         const QString account = customer[1].toString().trimmed();
         if (account.isEmpty())
             refuse(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(customer[0].toString()));
@@ -407,7 +407,7 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
     // The refund: the BG step pays out, or cash or the bank is credited and
     // the book shows the amount actually paid out.
     if (!moneyIsZero(doc.tjumlah)) {
-        if (doc.refund == ReturnRefund::Bg) {
+        if (doc.refund == SalesReturnRefund::Bg) {
             BgStep step;
             step.direction = BgDirection::Pay;
             step.amount = doc.tjumlah;
@@ -421,7 +421,7 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
             saved.bgNomor = postBgStep(db, sales, doc.bg, step).nomor;
         } else {
             VoucherEntry voucher;
-            voucher.kind = doc.refund == ReturnRefund::Bank ? VoucherKind::BankOut : VoucherKind::CashOut;
+            voucher.kind = doc.refund == SalesReturnRefund::Bank ? VoucherKind::BankOut : VoucherKind::CashOut;
             voucher.tanggal = doc.tanggal;
             voucher.noRef = saved.nomor;
             voucher.keterangan = doc.keterangan;
@@ -450,10 +450,10 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
                 c.userId);
             QString caraBayar = QStringLiteral("Kas");
             QVariant kodeBank(QMetaType(QMetaType::QString)), noBg(QMetaType(QMetaType::QString));
-            if (doc.refund == ReturnRefund::Bank) {
+            if (doc.refund == SalesReturnRefund::Bank) {
                 caraBayar = QStringLiteral("Bank");
                 if (!doc.bank.empty()) kodeBank = doc.bank.kode.trimmed();
-            } else if (doc.refund == ReturnRefund::Bg) {
+            } else if (doc.refund == SalesReturnRefund::Bg) {
                 caraBayar = QStringLiteral("BG");
                 if (doc.bg.confirmed) noBg = doc.bg.noBg;
             }
@@ -538,11 +538,11 @@ bool returnNeedsRestQuestion(const SalesReturnDocument& doc) {
     return returnRest(doc) != 0 && doc.rest == ReturnRest::Undecided;
 }
 
-QString returnCaraBayar(ReturnRefund refund, double tjumlah) {
+QString returnCaraBayar(SalesReturnRefund refund, double tjumlah) {
     switch (refund) {
-        case ReturnRefund::Bank: return QStringLiteral("Bank");
-        case ReturnRefund::Bg: return QStringLiteral("BG");
-        case ReturnRefund::Cash: break;
+        case SalesReturnRefund::Bank: return QStringLiteral("Bank");
+        case SalesReturnRefund::Bg: return QStringLiteral("BG");
+        case SalesReturnRefund::Cash: break;
     }
     return moneyIsZero(tjumlah) ? QStringLiteral("Potong Piutang") : QStringLiteral("Kas");
 }

@@ -33,7 +33,7 @@ namespace bx {
 class Database;
 
 // The screen's "Cara Bayar" for the amount refunded now.
-enum class ReturnRefund { Cash, Bank, Bg };
+enum class SalesReturnRefund { Cash, Bank, Bg };
 
 // One grid row of the return frame, columns 1 to 6.
 struct SalesReturnLine {
@@ -72,7 +72,7 @@ struct SalesReturnDocument {
     double totals = 0;      // `totalsR` as shown (recomputed by the save)
     double tjumlah = 0;     // amount refunded now
 
-    ReturnRefund refund = ReturnRefund::Cash;
+    SalesReturnRefund refund = SalesReturnRefund::Cash;
     ChosenBank bank;  // the frame's own chosen bank (refund Bank)
     BgDraft bg;       // the frame's own BG data (refund Bg)
 
@@ -120,7 +120,7 @@ bool returnNeedsRestQuestion(const SalesReturnDocument& doc);
 
 // `hrjual.cara_bayar`: "Kas" with something refunded in cash, "Potong
 // Piutang" with nothing refunded under "Kas", else "Bank" or "BG".
-QString returnCaraBayar(ReturnRefund refund, double tjumlah);
+QString returnCaraBayar(SalesReturnRefund refund, double tjumlah);
 
 // The returned quantity and what is left of one sale line, in the units the
 // line counts them in. `satuan` and `jumlah` never change; once a line sold

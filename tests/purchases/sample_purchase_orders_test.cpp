@@ -10,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 
-#include <QFile>
 #include <QSqlRecord>
 
 using namespace bx;
@@ -18,17 +17,8 @@ using namespace bx::test;
 
 namespace {
 
-void runSample(Database& db, const char* name) {
-    QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + QLatin1String(name));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    db.execScript(QString::fromUtf8(f.readAll()));
-}
-
 void runBase(Database& db) {
-    for (const char* name : {"01_core.sql", "02_ledger.sql", "03_orders.sql", "04_ledger_history.sql",
-                             "04_masterdata.sql", "05_cashbank.sql", "05_ledger_reconcile_budget.sql", "06_bg.sql",
-                             "06_users.sql", "07_purchsave.sql", "07_purchscreen.sql"})
-        runSample(db, name);
+    runSampleScriptsBefore(db, QStringLiteral("08_purchorder.sql"));
 }
 
 std::vector<QString> dump(Database& db, const QString& sql) {
@@ -79,7 +69,7 @@ TEST(SamplePurchaseOrders, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     MessageRecorder messages;
     TestDb bySample;
     runBase(bySample.db());
-    runSample(bySample.db(), "08_purchorder.sql");
+    runSampleScript(bySample.db(), QStringLiteral("08_purchorder.sql"));
     const QDate dueToday = fromIsoDate(
         bySample.db().scalar(QStringLiteral("SELECT tgl_kirim FROM horbeli WHERE no_po = 'PO1226SR0003'")).toString());
     ASSERT_TRUE(dueToday.isValid());

@@ -8,7 +8,6 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 
-#include <QFile>
 #include <QSqlRecord>
 
 using namespace bx;
@@ -16,17 +15,8 @@ using namespace bx::test;
 
 namespace {
 
-void runSample(Database& db, const char* name) {
-    QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + QLatin1String(name));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    db.execScript(QString::fromUtf8(f.readAll()));
-}
-
 void runUpToPurchases(Database& db) {
-    for (const char* name : {"01_core.sql", "02_ledger.sql", "03_orders.sql", "04_ledger_history.sql",
-                             "04_masterdata.sql", "05_cashbank.sql", "05_ledger_reconcile_budget.sql", "06_bg.sql",
-                             "06_users.sql", "07_purchsave.sql", "08_purchlist.sql"})
-        runSample(db, name);
+    runSampleScriptsBefore(db, QStringLiteral("08_purchreturn.sql"));
 }
 
 std::vector<QStringList> dump(Database& db, const QString& sql) {
@@ -50,7 +40,7 @@ TEST(SamplePurchaseReturn, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     MessageRecorder messages;
     TestDb bySample;
     runUpToPurchases(bySample.db());
-    runSample(bySample.db(), "08_purchreturn.sql");
+    runSampleScript(bySample.db(), QStringLiteral("08_purchreturn.sql"));
 
     TestDb bySave;
     runUpToPurchases(bySave.db());
@@ -119,7 +109,7 @@ TEST(SamplePurchaseReturn, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     // The return's journal balances at its grand total, and the oil's stock
     // is its last card row: 240 + 30 - 6.
     Database& db = bySample.db();
-    EXPECT_EQ(dump(db, "SELECT sum(debet), sum(kredit) FROM djurnal WHERE nomor = 'GL1226SR0004'")[0],
+    EXPECT_EQ(dump(db, "SELECT sum(debet), sum(kredit) FROM djurnal WHERE nomor = 'GL1226SR0006'")[0],
               (QStringList{"217800.000000", "217800.000000"}));
     EXPECT_EQ(dump(db, "SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = 'MYK-001'")[0],
               dump(db, "SELECT sisa FROM keluar_masuk2 WHERE inv_code = 'MYK-001' ORDER BY id DESC LIMIT 1")[0]);

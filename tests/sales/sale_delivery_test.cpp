@@ -485,7 +485,7 @@ TEST_F(SaleDelivery, OrderRemainderCheckOfOneRow) {
         {pieces, 1, DUS, true, 5, PCS},  {0, 36, PCS, false, 3, DUS},
     };
     for (const Case& c : cases) {
-        const OrderQuantityCheck r = checkOrderQuantity(db(), SO1, c.line, QStringLiteral("B01"), c.q, c.unit);
+        const SaleOrderQuantityCheck r = checkSaleOrderQuantity(db(), SO1, c.line, QStringLiteral("B01"), c.q, c.unit);
         // The order's price in the unit asked: 12,000.00 a box is 1,000.00 a piece.
         ASSERT_TRUE(r.hargaAsked);
         EXPECT_DOUBLE_EQ(*r.hargaAsked, c.unit == DUS ? 12000 : 1000);
@@ -494,8 +494,8 @@ TEST_F(SaleDelivery, OrderRemainderCheckOfOneRow) {
         EXPECT_DOUBLE_EQ(r.sisa, c.sisa);
         EXPECT_EQ(r.satuan3, c.satuan3);
     }
-    EXPECT_FALSE(checkOrderQuantity(db(), SO1, 0, QStringLiteral("B02"), 1, QStringLiteral("BKS")).found);
-    EXPECT_FALSE(checkOrderQuantity(db(), SO2, boxes, QStringLiteral("B01"), 1, PCS).found);
+    EXPECT_FALSE(checkSaleOrderQuantity(db(), SO1, 0, QStringLiteral("B02"), 1, QStringLiteral("BKS")).found);
+    EXPECT_FALSE(checkSaleOrderQuantity(db(), SO2, boxes, QStringLiteral("B01"), 1, PCS).found);
 }
 
 TEST(DeliveryMessages, StockShortNamesTheItem) {

@@ -46,13 +46,13 @@ protected:
 
     // The return of what the pick of sale `nomor` offers, nothing refunded yet.
     SalesReturnDocument namedReturn(const QString& nomor) {
-        const std::optional<ReturnPick> pick = returnPick(db(), nomor);
+        const std::optional<SaleReturnPick> pick = saleReturnPick(db(), nomor);
         EXPECT_TRUE(pick.has_value());
         SalesReturnDocument d = freeReturn({});
         d.namedSale = true;
         d.noTrans = nomor;
         d.keterangan = QStringLiteral("Pengembalian barang");
-        for (const ReturnPickLine& l : pick->lines) {
+        for (const SaleReturnPickLine& l : pick->lines) {
             SalesReturnLine r;
             r.kode = l.kode;
             r.nama = l.nama;
@@ -71,7 +71,7 @@ protected:
     }
 
     static void refundCash(SalesReturnDocument& d, double amount) {
-        d.refund = ReturnRefund::Cash;
+        d.refund = SalesReturnRefund::Cash;
         d.tjumlah = amount;
     }
 

@@ -116,11 +116,11 @@ TEST_F(SalesReturnPrintTest, TheListShowsTheRangeInDateAndNumberOrder) {
     EXPECT_EQ(rows[0].nomor, nb);
     EXPECT_EQ(rows[1].nomor, na);
     EXPECT_EQ(rows[0].caraBayar, QStringLiteral("Hutang"));
-    const std::optional<AdjustmentPick> adj = adjustmentPick(db(), na);
+    const std::optional<SaleAdjustmentPick> adj = saleAdjustmentPick(db(), na);
     ASSERT_TRUE(adj);
     EXPECT_EQ(adj->kodePelanggan, QStringLiteral("C001"));
     EXPECT_EQ(adj->pelanggan, QStringLiteral("Toko Makmur"));
-    EXPECT_FALSE(returnPick(db(), QStringLiteral("ST9999")).has_value());
+    EXPECT_FALSE(saleReturnPick(db(), QStringLiteral("ST9999")).has_value());
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     EXPECT_EQ(rows->topLevelItem(0)->text(6), QStringLiteral("Kas"));
     EXPECT_EQ(text(list, "totals"), QStringLiteral("104,000.00"));
     EXPECT_FALSE(child<QPushButton>(list, "cmdpilih")->isVisible());
-    list->offerReturnPick([frame](const ReturnPick& p) { frame->takeSale(p); });
+    list->offerReturnPick([frame](const SaleReturnPick& p) { frame->takeSale(p); });
     EXPECT_TRUE(child<QPushButton>(list, "cmdpilih")->isVisible());
     child<QPushButton>(list, "cmdpilih")->click();
     EXPECT_FALSE(list->isVisible());

@@ -184,7 +184,7 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
     const std::vector<SaleLineState> sold = saleLines(sale1);
     ASSERT_EQ(sold.size(), 3u);
 
-    const std::optional<ReturnPick> first = returnPick(db(), sale1);
+    const std::optional<SaleReturnPick> first = saleReturnPick(db(), sale1);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->kodePelanggan, QStringLiteral("C001"));
     ASSERT_EQ(first->lines.size(), 3u);
@@ -213,7 +213,7 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
     EXPECT_DOUBLE_EQ(after[2].sisa, 2);
 
     // The second pick offers what is left; freight and VAT were taken back.
-    const std::optional<ReturnPick> second = returnPick(db(), sale1);
+    const std::optional<SaleReturnPick> second = saleReturnPick(db(), sale1);
     ASSERT_EQ(second->lines.size(), 3u);
     EXPECT_DOUBLE_EQ(second->lines[0].jumlah, 8);
     EXPECT_DOUBLE_EQ(second->lines[2].jumlah, 2);
@@ -266,7 +266,7 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
     EXPECT_DOUBLE_EQ(after[0].sisa, 84);
     EXPECT_EQ(after[0].satuan3, QStringLiteral("PCS"));
     EXPECT_DOUBLE_EQ(after[0].harga, 2000);
-    const std::optional<ReturnPick> third = returnPick(db(), sale1);
+    const std::optional<SaleReturnPick> third = saleReturnPick(db(), sale1);
     EXPECT_DOUBLE_EQ(third->lines[0].jumlah, 84);
     EXPECT_EQ(third->lines[0].satuan, QStringLiteral("PCS"));
     EXPECT_DOUBLE_EQ(third->lines[0].total, 168000);
@@ -370,7 +370,7 @@ public:
              }},
             {"bank refund",
              [](SalesReturnDocument& d, const QString&) {
-                 d.refund = ReturnRefund::Bank;
+                 d.refund = SalesReturnRefund::Bank;
                  d.tjumlah = 30000;
                  d.bank = {QStringLiteral("MDR"), QStringLiteral("Bank Mandiri"), kMandiri,
                            QStringLiteral("Bank Mandiri")};
@@ -390,7 +390,7 @@ public:
              }},
             {"BG refund as a new own BG",
              [](SalesReturnDocument& d, const QString&) {
-                 d.refund = ReturnRefund::Bg;
+                 d.refund = SalesReturnRefund::Bg;
                  d.tjumlah = 30000;
                  d.bg.confirmed = true;
                  d.bg.noBg = QStringLiteral("CK-991");
@@ -412,7 +412,7 @@ public:
              }},
             {"BG refund passing on a received BG",
              [](SalesReturnDocument& d, const QString&) {
-                 d.refund = ReturnRefund::Bg;
+                 d.refund = SalesReturnRefund::Bg;
                  d.tjumlah = 30000;
                  d.bg.confirmed = true;
                  d.bg.fromList = true;
@@ -588,17 +588,17 @@ public:
              [](Database&, SalesReturnDocument& d, const QString&) { d.lines[0].satuan = QStringLiteral("DUS"); },
              QStringLiteral("bukan satuan barang")},
             {"bank refund without a bank",
-             [](Database&, SalesReturnDocument& d, const QString&) { d.refund = ReturnRefund::Bank; },
+             [](Database&, SalesReturnDocument& d, const QString&) { d.refund = SalesReturnRefund::Bank; },
              QStringLiteral("Bank belum dipilih !")},
             {"BG refund not confirmed",
              [](Database&, SalesReturnDocument& d, const QString&) {
-                 d.refund = ReturnRefund::Bg;
+                 d.refund = SalesReturnRefund::Bg;
                  d.bg.nilaiBg = d.bg.jumlahBayar = d.tjumlah;
              },
              QStringLiteral("Data BG belum diisi !")},
             {"BG confirmed for another amount",
              [](Database&, SalesReturnDocument& d, const QString&) {
-                 d.refund = ReturnRefund::Bg;
+                 d.refund = SalesReturnRefund::Bg;
                  d.bg.confirmed = true;
                  d.bg.nilaiBg = d.bg.jumlahBayar = 1000;
              },
@@ -608,7 +608,7 @@ public:
                  db.exec(
                      QStringLiteral("INSERT INTO bg (nomor, no_bg, jumlah, Status) VALUES "
                                     "('GM0324A10009', 'BRI-12', 12000, 'mp')"));
-                 d.refund = ReturnRefund::Bg;
+                 d.refund = SalesReturnRefund::Bg;
                  d.bg.confirmed = true;
                  d.bg.fromList = true;
                  d.bg.listedNomor = QStringLiteral("GM0324A10009");
@@ -679,16 +679,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReturnRefusal, ::testing::Range(0, static_cast<i
 
 TEST_F(SalesReturnSave, CaraBayarNamesTheRefundWay) {
     struct Case {
-        ReturnRefund refund;
+        SalesReturnRefund refund;
         double tjumlah;
         const char* expected;
     };
-    for (const Case& c : std::vector<Case>{{ReturnRefund::Cash, 10, "Kas"},
-                                           {ReturnRefund::Cash, 0, "Potong Piutang"},
-                                           {ReturnRefund::Cash, 0.001, "Potong Piutang"},
-                                           {ReturnRefund::Bank, 0, "Bank"},
-                                           {ReturnRefund::Bg, 0, "BG"},
-                                           {ReturnRefund::Bg, 10, "BG"}})
+    for (const Case& c : std::vector<Case>{{SalesReturnRefund::Cash, 10, "Kas"},
+                                           {SalesReturnRefund::Cash, 0, "Potong Piutang"},
+                                           {SalesReturnRefund::Cash, 0.001, "Potong Piutang"},
+                                           {SalesReturnRefund::Bank, 0, "Bank"},
+                                           {SalesReturnRefund::Bg, 0, "BG"},
+                                           {SalesReturnRefund::Bg, 10, "BG"}})
         EXPECT_EQ(returnCaraBayar(c.refund, c.tjumlah), QString::fromLatin1(c.expected));
 }
 
@@ -782,7 +782,7 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
         switch (pick(5)) {
             case 0: refundCash(r, value); break;
             case 1:
-                r.refund = ReturnRefund::Bank;
+                r.refund = SalesReturnRefund::Bank;
                 r.bank = {QStringLiteral("BCA"), QStringLiteral("Bank Central Asia"), kBca, QStringLiteral("Bank BCA")};
                 r.tjumlah = roundMoney(value / 2);
                 r.rest = ReturnRest::Negative;
@@ -801,7 +801,7 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
                 break;
             }
             case 3:
-                r.refund = ReturnRefund::Bg;
+                r.refund = SalesReturnRefund::Bg;
                 r.tjumlah = value;
                 r.bg.confirmed = true;
                 r.bg.noBg = QStringLiteral("CK-%1").arg(i);

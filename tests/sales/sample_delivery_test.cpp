@@ -8,7 +8,6 @@
 #include "core/login_state.h"
 #include "platform/clock.h"
 
-#include <QFile>
 #include <QSqlRecord>
 
 using namespace bx;
@@ -16,17 +15,8 @@ using namespace bx::test;
 
 namespace {
 
-void runSample(Database& db, const char* name) {
-    QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + QLatin1String(name));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    db.execScript(QString::fromUtf8(f.readAll()));
-}
-
 void runBase(Database& db) {
-    for (const char* name : {"01_core.sql", "02_ledger.sql", "03_orders.sql", "04_ledger_history.sql",
-                             "04_masterdata.sql", "05_cashbank.sql", "05_ledger_reconcile_budget.sql", "06_bg.sql",
-                             "06_users.sql", "07_purchsave.sql", "07_purchscreen.sql", "08_salesorder.sql"})
-        runSample(db, name);
+    runSampleScriptsBefore(db, QStringLiteral("09_delivery.sql"));
 }
 
 std::vector<QString> dump(Database& db, const QString& sql) {
@@ -84,7 +74,7 @@ TEST(SampleDelivery, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     MessageRecorder messages;
     TestDb bySample;
     runBase(bySample.db());
-    runSample(bySample.db(), "09_delivery.sql");
+    runSampleScript(bySample.db(), QStringLiteral("09_delivery.sql"));
     TestDb bySave;
     runBase(bySave.db());
     {

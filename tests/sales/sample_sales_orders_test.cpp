@@ -7,7 +7,6 @@
 #include "core/login_state.h"
 #include "platform/clock.h"
 
-#include <QFile>
 #include <QSqlRecord>
 
 using namespace bx;
@@ -15,17 +14,8 @@ using namespace bx::test;
 
 namespace {
 
-void runSample(Database& db, const char* name) {
-    QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + QLatin1String(name));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    db.execScript(QString::fromUtf8(f.readAll()));
-}
-
 void runBase(Database& db) {
-    for (const char* name : {"01_core.sql", "02_ledger.sql", "03_orders.sql", "04_ledger_history.sql",
-                             "04_masterdata.sql", "05_cashbank.sql", "05_ledger_reconcile_budget.sql", "06_bg.sql",
-                             "06_users.sql", "07_purchsave.sql", "07_purchscreen.sql"})
-        runSample(db, name);
+    runSampleScriptsBefore(db, QStringLiteral("08_salesorder.sql"));
 }
 
 std::vector<QString> dump(Database& db, const QString& sql) {
@@ -53,7 +43,7 @@ TEST(SampleSalesOrders, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     MessageRecorder messages;
     TestDb bySample;
     runBase(bySample.db());
-    runSample(bySample.db(), "08_salesorder.sql");
+    runSampleScript(bySample.db(), QStringLiteral("08_salesorder.sql"));
 
     TestDb bySave;
     runBase(bySave.db());
@@ -138,7 +128,7 @@ TEST(SampleSalesOrders, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
                        << q.value(0).toString().toStdString();
                    EXPECT_NEAR(q.value(3).toDouble(), q.value(1).toDouble() + q.value(2).toDouble(), 1e-6);
                });
-    EXPECT_NEAR(db.scalar(QStringLiteral("SELECT sum(debet) - sum(kredit) FROM djurnal WHERE nomor = 'GL1226SR0004'"))
+    EXPECT_NEAR(db.scalar(QStringLiteral("SELECT sum(debet) - sum(kredit) FROM djurnal WHERE nomor = 'GL1226SR0007'"))
                     .toDouble(),
                 0, 1e-6);
 }

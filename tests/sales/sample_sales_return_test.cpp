@@ -8,8 +8,6 @@
 #include "sales/sales_list.h"
 #include "sales/sales_return.h"
 
-#include <QDir>
-#include <QFile>
 #include <map>
 
 using namespace bx;
@@ -21,13 +19,10 @@ const QString kScript = QStringLiteral("08_salesreturn.sql");
 
 // The sample scripts before this one (`before`), or this one alone.
 void runSamples(Database& db, bool before) {
-    const QDir dir(QStringLiteral(BX_SOURCE_DIR "/data/sample"));
-    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        if (before ? name >= kScript : name != kScript) continue;
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-        db.execScript(QString::fromUtf8(f.readAll()));
-    }
+    if (before)
+        runSampleScriptsBefore(db, kScript);
+    else
+        runSampleScript(db, kScript);
 }
 
 struct Totals3 {
@@ -111,7 +106,7 @@ TEST_F(SampleSalesReturn, TheBooksOfTheSampleAgreeAndTheSaleCanBeReturnedFurther
                      m_openBefore - 300000);
 
     // What is left of the sale: 2 sacks.
-    const std::optional<ReturnPick> pick = returnPick(db(), QStringLiteral("ST1226DW0001"));
+    const std::optional<SaleReturnPick> pick = saleReturnPick(db(), QStringLiteral("ST1226DW0001"));
     ASSERT_TRUE(pick);
     ASSERT_EQ(pick->lines.size(), 1u);
     EXPECT_DOUBLE_EQ(pick->lines[0].jumlah, 2);

@@ -4,6 +4,8 @@
 #include "core/scramble.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QUuid>
 #include <stdexcept>
 
@@ -67,6 +69,20 @@ void TestDb::addUser(const QString& userId, const QString& name, const QString& 
 
 int rowCount(Database& db, const QString& table) {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+}
+
+void runSampleScript(Database& db, const QString& name) {
+    QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + name);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("missing sample script " + name.toStdString());
+    db.execScript(QString::fromUtf8(f.readAll()));
+}
+
+void runSampleScriptsBefore(Database& db, const QString& name) {
+    const QDir dir(QStringLiteral(BX_SOURCE_DIR "/data/sample"));
+    for (const QString& script : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        if (script >= name) break;
+        runSampleScript(db, script);
+    }
 }
 
 }  // namespace bx::test

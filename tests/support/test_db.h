@@ -44,4 +44,10 @@ protected:
 // Number of rows of `table` (test helper, table names are the test's own).
 int rowCount(Database& db, const QString& table);
 
+// The sample company's script data/sample/`name`, and every sample script
+// that comes before it in name order (the order the sample database is
+// built in), so a test of one script starts where that script starts.
+void runSampleScript(Database& db, const QString& name);
+void runSampleScriptsBefore(Database& db, const QString& name);
+
 }  // namespace bx::test

@@ -252,8 +252,8 @@ QString Htpenjualan::selectedSale() const {
 void Htpenjualan::onPilih() {
     const QString nomor = selectedSale();
     if (nomor.isEmpty() || !m_returnHandBack) return;  // nothing chosen: nothing to hand back
-    std::optional<ReturnPick> pick;
-    if (!guarded([&] { pick = returnPick(m_db, nomor); }) || !pick) return;
+    std::optional<SaleReturnPick> pick;
+    if (!guarded([&] { pick = saleReturnPick(m_db, nomor); }) || !pick) return;
     m_returnHandBack(*pick);
     closeAfterPick();
 }
@@ -261,8 +261,8 @@ void Htpenjualan::onPilih() {
 void Htpenjualan::onPilih2() {
     const QString nomor = selectedSale();
     if (nomor.isEmpty() || !m_adjustmentHandBack) return;
-    std::optional<AdjustmentPick> pick;
-    if (!guarded([&] { pick = adjustmentPick(m_db, nomor); }) || !pick) return;
+    std::optional<SaleAdjustmentPick> pick;
+    if (!guarded([&] { pick = saleAdjustmentPick(m_db, nomor); }) || !pick) return;
     m_adjustmentHandBack(*pick);
     closeAfterPick();
 }

@@ -25,8 +25,8 @@ class Database;
 class Htpenjualan : public QWidget {
     Q_OBJECT
 public:
-    using ReturnHandBack = std::function<void(const ReturnPick&)>;
-    using AdjustmentHandBack = std::function<void(const AdjustmentPick&)>;
+    using ReturnHandBack = std::function<void(const SaleReturnPick&)>;
+    using AdjustmentHandBack = std::function<void(const SaleAdjustmentPick&)>;
 
     explicit Htpenjualan(Database& db, QWidget* parent = nullptr);
 

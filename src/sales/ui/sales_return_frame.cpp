@@ -273,9 +273,9 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
         connect(m_cashWay, &QComboBox::activated, this, [this] {
             if (!isVisible()) return;
             const QString t = m_cashWay->currentText();
-            chooseRefund(t == QLatin1String("Bank") ? ReturnRefund::Bank
-                         : t == QLatin1String("BG") ? ReturnRefund::Bg
-                                                    : ReturnRefund::Cash);
+            chooseRefund(t == QLatin1String("Bank") ? SalesReturnRefund::Bank
+                         : t == QLatin1String("BG") ? SalesReturnRefund::Bg
+                                                    : SalesReturnRefund::Cash);
         });
     }
 
@@ -511,13 +511,13 @@ void SalesReturnFrame::openSalesList() {
         // Opened for the pick only, the list offers no delivery note.
         if (fresh)
             if (auto* b = list->findChild<QWidget*>(QStringLiteral("Command4"))) b->setVisible(false);
-        list->offerReturnPick([self](const ReturnPick& pick) {
+        list->offerReturnPick([self](const SaleReturnPick& pick) {
             if (self) self->takeSale(pick);
         });
     });
 }
 
-void SalesReturnFrame::takeSale(const ReturnPick& pick) {
+void SalesReturnFrame::takeSale(const SaleReturnPick& pick) {
     m_grid->clearLines();
     m_saleLineOf.clear();
     m_itemOf.clear();
@@ -537,7 +537,7 @@ void SalesReturnFrame::takeSale(const ReturnPick& pick) {
     m_ppn->setText(formatStandard(pick.ppn));
     m_ket->setText(QStringLiteral("Pengembalian barang"));
     int line = 1;
-    for (const ReturnPickLine& l : pick.lines) {
+    for (const SaleReturnPickLine& l : pick.lines) {
         m_grid->setCell(line, ColKode, l.kode);
         m_grid->setCell(line, ColNama, l.nama);
         m_grid->setCell(line, ColJumlah, formatQuantity(l.jumlah));
@@ -592,10 +592,10 @@ void SalesReturnFrame::refundEntered() {
     m_potong->setEnabled(!moneyIsZero(rest));
 }
 
-void SalesReturnFrame::chooseRefund(ReturnRefund way) {
+void SalesReturnFrame::chooseRefund(SalesReturnRefund way) {
     if (m_settingWay) return;
-    const QString text = way == ReturnRefund::Bank ? QStringLiteral("Bank")
-                         : way == ReturnRefund::Bg ? QStringLiteral("BG")
+    const QString text = way == SalesReturnRefund::Bank ? QStringLiteral("Bank")
+                         : way == SalesReturnRefund::Bg ? QStringLiteral("BG")
                                                    : QStringLiteral("Kas");
     if (m_cashWay && m_cashWay->currentText() != text) {
         m_settingWay = true;
@@ -603,23 +603,23 @@ void SalesReturnFrame::chooseRefund(ReturnRefund way) {
         m_settingWay = false;
     }
     switch (way) {
-        case ReturnRefund::Cash:
+        case SalesReturnRefund::Cash:
             m_optKas->setChecked(true);
             m_wayInfo->clear();
             break;
-        case ReturnRefund::Bank:
+        case SalesReturnRefund::Bank:
             m_optBank->setChecked(true);
             pickBank();
             break;
-        case ReturnRefund::Bg:
+        case SalesReturnRefund::Bg:
             if (moneyIsZero(number(m_jumlah))) {
                 showMessage(QStringLiteral("Isi dulu jumlah bayar !"), QStringLiteral("Pesan"));
-                chooseRefund(ReturnRefund::Cash);
+                chooseRefund(SalesReturnRefund::Cash);
                 return;
             }
             if (moneyIsZero(number(m_total))) {
                 showMessage(QStringLiteral("Lakukan transaksi terlebih dahulu !"), QStringLiteral("Pesan"));
-                chooseRefund(ReturnRefund::Cash);
+                chooseRefund(SalesReturnRefund::Cash);
                 return;
             }
             m_optBg->setChecked(true);
@@ -711,9 +711,9 @@ SalesReturnDocument SalesReturnFrame::document() const {
     d.ppn = number(m_ppn);
     d.totals = number(m_totals);
     d.tjumlah = number(m_jumlah);
-    d.refund = m_optBank->isChecked() ? ReturnRefund::Bank
-               : m_optBg->isChecked() ? ReturnRefund::Bg
-                                      : ReturnRefund::Cash;
+    d.refund = m_optBank->isChecked() ? SalesReturnRefund::Bank
+               : m_optBg->isChecked() ? SalesReturnRefund::Bg
+                                      : SalesReturnRefund::Cash;
     d.bank = m_bank;
     d.bg = m_bg;
     const QString holder = m_piutang->text().trimmed();

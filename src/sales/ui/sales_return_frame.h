@@ -45,9 +45,9 @@ public:
     // Totals from the grid; the rest follows.
     void htotalr();
     // The refund way chosen in "Cara Bayar".
-    void chooseRefund(ReturnRefund way);
+    void chooseRefund(SalesReturnRefund way);
     // The sale picked in the sales list, with what is left of it.
-    void takeSale(const ReturnPick& pick);
+    void takeSale(const SaleReturnPick& pick);
 
     LineGrid* grid() const { return m_grid; }
     SalesReturnDocument document() const;

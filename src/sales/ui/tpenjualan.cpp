@@ -706,7 +706,7 @@ void Tpenjualan::openSalesList() {
     openScreen(QStringLiteral("Htpenjualan"), [self](QWidget* w) {
         auto* list = qobject_cast<Htpenjualan*>(w);
         if (!list) return;
-        list->offerAdjustmentPick([self](const AdjustmentPick& pick) {
+        list->offerAdjustmentPick([self](const SaleAdjustmentPick& pick) {
             if (!self) return;
             self->m_kode->clear();
             self->m_nama->clear();

@@ -89,9 +89,9 @@ bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
 
 bool Tpenjualan::cekorder() {
     const int line = m_grid->row();
-    OrderQuantityCheck check;
+    SaleOrderQuantityCheck check;
     try {
-        check = checkOrderQuantity(m_db, m_orderNo->text(), orderLineIdOf(line), m_tkode->text(),
+        check = checkSaleOrderQuantity(m_db, m_orderNo->text(), orderLineIdOf(line), m_tkode->text(),
                                    parseStandardOr(m_jumlah->text(), 0), m_unit->text());
     } catch (const std::exception&) {
         showMessage(delivery_message::CheckFailed);
