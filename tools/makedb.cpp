@@ -51,12 +51,19 @@ int main(int argc, char** argv) {
             fill(*db, args);
         } else {
             const QString temp = target + QStringLiteral(".new");
-            QFile::remove(temp);
+            // A write-ahead log or shared-memory file left beside a database
+            // belongs to that database only: next to the new file it would
+            // make it read as damaged.
+            const auto removeWithCompanions = [](const QString& file) {
+                for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                    QFile::remove(file + QLatin1String(suffix));
+            };
+            removeWithCompanions(temp);
             {
                 auto db = Database::open(temp, true);
                 fill(*db, args);
             }
-            QFile::remove(target);
+            removeWithCompanions(target);
             if (!QFile::rename(temp, target)) throw StorageError(QStringLiteral("Cannot write ") + target, {});
         }
     } catch (const AppError& e) {

@@ -18,7 +18,7 @@ INSERT INTO hitung (user_id, GL, ST, SR, RY, KM) VALUES ('DW', 4, 1, 1, 1, 1);
 
 INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, sales, total, biaya_kirim, ppn,
                         totals, uang_muka, uang_muka2, piutang, tipe, no_ref, cara_bayar, hpp) VALUES
-    ('ST1226DW0001', '2026-12-14', 'Beras untuk toko', 'P002', 'CV Berkah Abadi', NULL, 1139400, 0, 0, 1139400,
+    ('ST1226DW0001', '2026-12-11', 'Beras untuk toko', 'P002', 'CV Berkah Abadi', NULL, 1139400, 0, 0, 1139400,
      1139400, 0, 0, 'jl', '-', 'Kas', 1012500);
 -- After the return: 1 of the 3 sacks given back, 2 left to return.
 INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, hargaasli, Disc, total,
@@ -28,26 +28,26 @@ INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, har
 
 INSERT INTO hrjual (nomor, tanggal, no_trans, keterangan, kode_pelanggan, pelanggan, cara_bayar, total, biaya_kirim,
                     ppn, totals) VALUES
-    ('SR1226DW0001', '2026-12-15', 'ST1226DW0001', 'Pengembalian barang', 'P002', 'CV Berkah Abadi', 'Kas', 379800,
+    ('SR1226DW0001', '2026-12-12', 'ST1226DW0001', 'Pengembalian barang', 'P002', 'CV Berkah Abadi', 'Kas', 379800,
      0, 0, 379800);
 INSERT INTO drjual (nomor, kode, nama, jumlah, satuan, harga, total) VALUES
     ('SR1226DW0001', 'BRS-002', 'Beras Rojolele', 1, 'KARUNG', 379800, 379800);
 
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES
-    ('GL1226DW0001', '2026-12-14', 'ST1226DW0001', 'Beras untuk toko', 1139400, 'pj'),
-    ('GL1226DW0002', '2026-12-14', 'ST1226DW0001', 'Beras untuk toko', 1012500, 'hpp'),
-    ('GL1226DW0003', '2026-12-15', 'SR1226DW0001', 'Pengembalian barang', 379800, 'pj'),
-    ('GL1226DW0004', '2026-12-15', 'SR1226DW0001', 'Pengembalian barang', 337500, 'hpp');
+    ('GL1226DW0001', '2026-12-11', 'ST1226DW0001', 'Beras untuk toko', 1139400, 'pj'),
+    ('GL1226DW0002', '2026-12-11', 'ST1226DW0001', 'Beras untuk toko', 1012500, 'hpp'),
+    ('GL1226DW0003', '2026-12-12', 'SR1226DW0001', 'Pengembalian barang', 379800, 'pj'),
+    ('GL1226DW0004', '2026-12-12', 'SR1226DW0001', 'Pengembalian barang', 337500, 'hpp');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
-    ('GL1226DW0001', '2026-12-14', '01.1101', 'Kas', 1139400, 0, 'Belum'),
-    ('GL1226DW0001', '2026-12-14', '04.1101', 'Penjualan', 0, 1139400, 'Belum'),
-    ('GL1226DW0002', '2026-12-14', '05.1101', 'Harga Pokok Penjualan', 1012500, 0, 'Belum'),
-    ('GL1226DW0002', '2026-12-14', '01.1301', 'Persediaan Barang Dagang', 0, 1012500, 'Belum'),
-    ('GL1226DW0003', '2026-12-15', '04.1101', 'Penjualan', 379800, 0, 'Belum'),
-    ('GL1226DW0003', '2026-12-15', '01.1101', 'Kas', 0, 79800, 'Belum'),
-    ('GL1226DW0003', '2026-12-15', '01.1201', 'Piutang Dagang', 0, 300000, 'Belum'),
-    ('GL1226DW0004', '2026-12-15', '01.1301', 'Persediaan Barang Dagang', 337500, 0, 'Belum'),
-    ('GL1226DW0004', '2026-12-15', '05.1101', 'Harga Pokok Penjualan', 0, 337500, 'Belum');
+    ('GL1226DW0001', '2026-12-11', '01.1101', 'Kas', 1139400, 0, 'Belum'),
+    ('GL1226DW0001', '2026-12-11', '04.1101', 'Penjualan', 0, 1139400, 'Belum'),
+    ('GL1226DW0002', '2026-12-11', '05.1101', 'Harga Pokok Penjualan', 1012500, 0, 'Belum'),
+    ('GL1226DW0002', '2026-12-11', '01.1301', 'Persediaan Barang Dagang', 0, 1012500, 'Belum'),
+    ('GL1226DW0003', '2026-12-12', '04.1101', 'Penjualan', 379800, 0, 'Belum'),
+    ('GL1226DW0003', '2026-12-12', '01.1101', 'Kas', 0, 79800, 'Belum'),
+    ('GL1226DW0003', '2026-12-12', '01.1201', 'Piutang Dagang', 0, 300000, 'Belum'),
+    ('GL1226DW0004', '2026-12-12', '01.1301', 'Persediaan Barang Dagang', 337500, 0, 'Belum'),
+    ('GL1226DW0004', '2026-12-12', '05.1101', 'Harga Pokok Penjualan', 0, 337500, 'Belum');
 
 -- Cash +1,139,400 - 79,800; revenue +1,139,400 - 379,800; cost of sales
 -- +1,012,500 - 337,500; stock -1,012,500 + 337,500; receivables -300,000;
@@ -65,24 +65,24 @@ UPDATE coa SET saldo1 = saldo1 + 84600, kredit1 = saldo1 + 84600 WHERE perkiraan
 
 -- The stock card: 75 KG out at 15,192.00 a KG, 25 KG back.
 INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total)
-VALUES ('BRS-002', '2026-12-14', '10:12:40', 'ST1226DW0001', 'Beras Rojolele', 'CV Berkah Abadi', 'KARUNG', 0, 75,
+VALUES ('BRS-002', '2026-12-11', '10:12:40', 'ST1226DW0001', 'Beras Rojolele', 'CV Berkah Abadi', 'KARUNG', 0, 75,
         15192, (SELECT jumlah_akhir + jumlah_etalase - 75 FROM barang WHERE kode = 'BRS-002'), 0);
 UPDATE barang SET jumlah_akhir = jumlah_akhir - 75, keluar = keluar + 75 WHERE kode = 'BRS-002';
 INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total)
-VALUES ('BRS-002', '2026-12-15', '09:05:10', 'SR1226DW0001', 'Beras Rojolele', 'CV Berkah Abadi', 'KARUNG', 25, 0,
+VALUES ('BRS-002', '2026-12-12', '09:05:10', 'SR1226DW0001', 'Beras Rojolele', 'CV Berkah Abadi', 'KARUNG', 25, 0,
         15192, (SELECT jumlah_akhir + jumlah_etalase + 25 FROM barang WHERE kode = 'BRS-002'), 0);
 UPDATE barang SET jumlah_akhir = jumlah_akhir + 25, masuk = masuk + 25 WHERE kode = 'BRS-002';
 
 -- The refund paid out in cash, its contra line on the customer's account.
 INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan, deskripsi) VALUES
-    ('KK1226DW0001', '2026-12-15', 'SR1226DW0001', 'Pengembalian barang', 0, 79800, 'o', '01.1101', 'Kas');
+    ('KK1226DW0001', '2026-12-12', 'SR1226DW0001', 'Pengembalian barang', 0, 79800, 'o', '01.1101', 'Kas');
 INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES
-    ('KK1226DW0001', '2026-12-15', '01.1201', 'Piutang Dagang', 79800, 0);
+    ('KK1226DW0001', '2026-12-12', '01.1201', 'Piutang Dagang', 79800, 0);
 
 -- The rest cut from the open receivable, recorded as a receipt of the cut.
 INSERT INTO bpiutang (nomor, tanggal, kode_pelanggan, pelanggan, jumlah, cara_bayar, keterangan) VALUES
-    ('RY1226DW0001', '2026-12-15', 'P002', 'CV Berkah Abadi', 300000, 'Kas', 'retur- SR1226DW0001');
+    ('RY1226DW0001', '2026-12-12', 'P002', 'CV Berkah Abadi', 300000, 'Kas', 'retur- SR1226DW0001');
 INSERT INTO dbpiutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_st, tanggal_ry) VALUES
-    ('RY1226DW0001', 'OK-0126-02', 'retur- SR1226DW0001', 300000, 650000, 350000, '2026-01-25', '2026-12-15');
+    ('RY1226DW0001', 'OK-0126-02', 'retur- SR1226DW0001', 300000, 650000, 350000, '2026-01-25', '2026-12-12');
 UPDATE piutang SET kredit = kredit + 300000, sisa = sisa - 300000 WHERE nomor = 'RN0126AD0003';
 UPDATE pelanggan SET Status = 'p' WHERE kode = 'P002';
