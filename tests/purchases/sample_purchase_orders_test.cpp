@@ -10,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 
-#include <QSqlRecord>
 
 using namespace bx;
 using namespace bx::test;
@@ -19,21 +18,6 @@ namespace {
 
 void runBase(Database& db) {
     runSampleScriptsBefore(db, QStringLiteral("08_purchorder.sql"));
-}
-
-std::vector<QString> dump(Database& db, const QString& sql) {
-    std::vector<QString> out;
-    db.eachRow(sql, {}, [&out](const QSqlQuery& q) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QVariant v = q.value(i);
-            const bool number =
-                v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
-            row << (number ? QString::number(v.toDouble(), 'f', 6) : v.toString());
-        }
-        out.push_back(row.join(QLatin1Char('|')));
-    });
-    return out;
 }
 
 PurchaseOrderLine line(const char* kode, const char* nama, double jumlah, const char* satuan, double harga) {
@@ -127,8 +111,8 @@ TEST(SamplePurchaseOrders, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     };
     for (const QString& sql : queries) {
         SCOPED_TRACE(sql.toStdString());
-        const std::vector<QString> expected = dump(bySave.db(), sql);
-        const std::vector<QString> actual = dump(bySample.db(), sql);
+        const std::vector<QString> expected = queryLines(bySave.db(), sql);
+        const std::vector<QString> actual = queryLines(bySample.db(), sql);
         ASSERT_EQ(actual.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i].toStdString(), expected[i].toStdString());
     }

@@ -8,7 +8,6 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 
-#include <QSqlRecord>
 
 using namespace bx;
 using namespace bx::test;
@@ -17,21 +16,6 @@ namespace {
 
 void runUpToPurchases(Database& db) {
     runSampleScriptsBefore(db, QStringLiteral("08_purchreturn.sql"));
-}
-
-std::vector<QStringList> dump(Database& db, const QString& sql) {
-    std::vector<QStringList> out;
-    db.eachRow(sql, {}, [&out](const QSqlQuery& q) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QVariant v = q.value(i);
-            const bool number =
-                v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
-            row << (number ? QString::number(v.toDouble(), 'f', 6) : v.toString());
-        }
-        out.push_back(row);
-    });
-    return out;
 }
 
 }  // namespace
@@ -99,8 +83,8 @@ TEST(SamplePurchaseReturn, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     };
     for (const QString& sql : queries) {
         SCOPED_TRACE(sql.toStdString());
-        const auto expected = dump(bySave.db(), sql);
-        const auto actual = dump(bySample.db(), sql);
+        const auto expected = queryRows(bySave.db(), sql);
+        const auto actual = queryRows(bySample.db(), sql);
         ASSERT_EQ(actual.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i)
             EXPECT_EQ(actual[i].join(QLatin1Char('|')).toStdString(), expected[i].join(QLatin1Char('|')).toStdString());
@@ -109,9 +93,9 @@ TEST(SamplePurchaseReturn, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     // The return's journal balances at its grand total, and the oil's stock
     // is its last card row: 240 + 30 - 6.
     Database& db = bySample.db();
-    EXPECT_EQ(dump(db, "SELECT sum(debet), sum(kredit) FROM djurnal WHERE nomor = 'GL1226SR0006'")[0],
+    EXPECT_EQ(queryRows(db, "SELECT sum(debet), sum(kredit) FROM djurnal WHERE nomor = 'GL1226SR0006'")[0],
               (QStringList{"217800.000000", "217800.000000"}));
-    EXPECT_EQ(dump(db, "SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = 'MYK-001'")[0],
-              dump(db, "SELECT sisa FROM keluar_masuk2 WHERE inv_code = 'MYK-001' ORDER BY id DESC LIMIT 1")[0]);
-    EXPECT_EQ(dump(db, "SELECT sisa FROM keluar_masuk2 WHERE no_ref = 'PR1226SR0001'")[0], (QStringList{"264.000000"}));
+    EXPECT_EQ(queryRows(db, "SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = 'MYK-001'")[0],
+              queryRows(db, "SELECT sisa FROM keluar_masuk2 WHERE inv_code = 'MYK-001' ORDER BY id DESC LIMIT 1")[0]);
+    EXPECT_EQ(queryRows(db, "SELECT sisa FROM keluar_masuk2 WHERE no_ref = 'PR1226SR0001'")[0], (QStringList{"264.000000"}));
 }

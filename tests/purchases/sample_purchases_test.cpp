@@ -10,8 +10,6 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 
-#include <QFile>
-#include <QSqlRecord>
 #include <array>
 #include <map>
 
@@ -20,33 +18,8 @@ using namespace bx::test;
 
 namespace {
 
-void runSample(Database& db, const char* name) {
-    QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + QLatin1String(name));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    db.execScript(QString::fromUtf8(f.readAll()));
-}
-
 void runBase(Database& db) {
-    for (const char* name :
-         {"01_core.sql", "02_ledger.sql", "03_orders.sql", "04_ledger_history.sql", "04_masterdata.sql",
-          "05_cashbank.sql", "05_ledger_reconcile_budget.sql", "06_bg.sql", "06_users.sql"})
-        runSample(db, name);
-}
-
-// The rows of a query as text, numbers to the millionth.
-std::vector<QStringList> dump(Database& db, const QString& sql) {
-    std::vector<QStringList> out;
-    db.eachRow(sql, {}, [&out](const QSqlQuery& q) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QVariant v = q.value(i);
-            const bool number =
-                v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
-            row << (number ? QString::number(v.toDouble(), 'f', 6) : v.toString());
-        }
-        out.push_back(row);
-    });
-    return out;
+    runSampleScriptsBefore(db, QStringLiteral("07_purchsave.sql"));
 }
 
 PurchaseLine line(const char* kode, const char* nama, double jumlah, const char* satuan, double harga) {
@@ -88,7 +61,7 @@ TEST(SamplePurchaseSaves, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     MessageRecorder messages;
     TestDb bySample;
     runBase(bySample.db());
-    runSample(bySample.db(), "07_purchsave.sql");
+    runSampleScript(bySample.db(), QStringLiteral("07_purchsave.sql"));
 
     TestDb bySave;
     runBase(bySave.db());
@@ -145,8 +118,8 @@ TEST(SamplePurchaseSaves, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     };
     for (const QString& sql : queries) {
         SCOPED_TRACE(sql.toStdString());
-        const auto expected = dump(bySave.db(), sql);
-        const auto actual = dump(bySample.db(), sql);
+        const auto expected = queryRows(bySave.db(), sql);
+        const auto actual = queryRows(bySample.db(), sql);
         ASSERT_EQ(actual.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i)
             EXPECT_EQ(actual[i].join(QLatin1Char('|')).toStdString(), expected[i].join(QLatin1Char('|')).toStdString());

@@ -8,7 +8,6 @@
 #include "core/login_state.h"
 #include "platform/clock.h"
 
-#include <QSqlRecord>
 
 using namespace bx;
 using namespace bx::test;
@@ -17,21 +16,6 @@ namespace {
 
 void runBase(Database& db) {
     runSampleScriptsBefore(db, QStringLiteral("09_delivery.sql"));
-}
-
-std::vector<QString> dump(Database& db, const QString& sql) {
-    std::vector<QString> out;
-    db.eachRow(sql, {}, [&out](const QSqlQuery& q) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QVariant v = q.value(i);
-            const bool number =
-                v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
-            row << (number ? QString::number(v.toDouble(), 'f', 6) : v.toString());
-        }
-        out.push_back(row.join(QLatin1Char('|')));
-    });
-    return out;
 }
 
 // Half of UD Makmur Jaya's order of sugar (SO1226SR0003, no down payment)
@@ -112,8 +96,8 @@ TEST(SampleDelivery, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     };
     for (const QString& sql : queries) {
         SCOPED_TRACE(sql.toStdString());
-        const std::vector<QString> expected = dump(bySave.db(), sql);
-        const std::vector<QString> actual = dump(bySample.db(), sql);
+        const std::vector<QString> expected = queryLines(bySave.db(), sql);
+        const std::vector<QString> actual = queryLines(bySample.db(), sql);
         ASSERT_EQ(actual.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i].toStdString(), expected[i].toStdString());
     }

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QFile>
 #include <QUuid>
 #include <stdexcept>
@@ -83,6 +85,27 @@ void runSampleScriptsBefore(Database& db, const QString& name) {
         if (script >= name) break;
         runSampleScript(db, script);
     }
+}
+
+std::vector<QStringList> queryRows(Database& db, const QString& sql) {
+    std::vector<QStringList> out;
+    db.eachRow(sql, {}, [&out](const QSqlQuery& q) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QVariant v = q.value(i);
+            const bool number =
+                v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+            row << (number ? QString::number(v.toDouble(), 'f', 6) : v.toString());
+        }
+        out.push_back(row);
+    });
+    return out;
+}
+
+std::vector<QString> queryLines(Database& db, const QString& sql) {
+    std::vector<QString> out;
+    for (const QStringList& row : queryRows(db, sql)) out.push_back(row.join(QLatin1Char('|')));
+    return out;
 }
 
 }  // namespace bx::test

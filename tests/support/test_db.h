@@ -5,9 +5,11 @@
 #include "core/database.h"
 #include "platform/messages.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace bx::test {
 
@@ -49,5 +51,10 @@ int rowCount(Database& db, const QString& table);
 // built in), so a test of one script starts where that script starts.
 void runSampleScript(Database& db, const QString& name);
 void runSampleScriptsBefore(Database& db, const QString& name);
+
+// The rows of a query as text, numbers to the millionth, for comparing what
+// two databases hold: each row as its cells, or joined by "|".
+std::vector<QStringList> queryRows(Database& db, const QString& sql);
+std::vector<QString> queryLines(Database& db, const QString& sql);
 
 }  // namespace bx::test
