@@ -77,6 +77,11 @@ struct LinkedAccount {
     QString deskripsi;
 };
 LinkedAccount linkedAccount(Database& db, const QString& kode, const QString& name);
+// The chart's detail account `perkiraan`; a ValidationError ("Pesan") naming
+// what it is for (`what`) when it is missing or a heading.
+LinkedAccount requireDetailAccount(Database& db, const QString& perkiraan, const QString& what);
+// The account of linking role `kode`, which must be a detail account.
+LinkedAccount requireLinkedDetail(Database& db, const QString& kode, const QString& name);
 
 // Sets the own bank of the issued BG `nomor` (still "kb") from the bank
 // master: code, name, account and account name; nothing else changes.

@@ -118,22 +118,6 @@ std::optional<Item> readItem(Database& db, const QString& kode) {
     return item;
 }
 
-// A detail account of the chart, or a refusal naming what it is for.
-LinkedAccount detailAccount(Database& db, const QString& perkiraan, const QString& what) {
-    const QVariantList r = db.firstRow(
-        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
-    if (perkiraan.trimmed().isEmpty() || r.isEmpty())
-        refuse(QStringLiteral("Perkiraan %1 (%2) tidak ditemukan !").arg(what, perkiraan.trimmed()));
-    if (!sameText(r[2].toString(), QStringLiteral("D")))
-        refuse(QStringLiteral("Perkiraan %1 (%2) bukan perkiraan detail !").arg(what, r[0].toString()));
-    return {r[0].toString(), r[1].toString()};
-}
-
-LinkedAccount linkedDetail(Database& db, const QString& kode, const QString& name) {
-    const LinkedAccount linked = linkedAccount(db, kode, name);  // RuleError when the row is missing
-    return detailAccount(db, linked.perkiraan, name);
-}
-
 QString userFlag(Database& db, const QString& userId) {
     const QVariant flag = db.scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
     return flag.isValid() ? flag.toString() : loginState().flag;
@@ -265,7 +249,7 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
             db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM bank WHERE kode = ?"), {doc.bank.kode.trimmed()});
         if (bank.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(doc.bank.kode.trimmed()));
         c.kodeBank = bank[0].toString();
-        c.payment = detailAccount(db, bank[1].toString(), QStringLiteral("bank ") + c.kodeBank);
+        c.payment = requireDetailAccount(db, bank[1].toString(), QStringLiteral("bank ") + c.kodeBank);
     } else if (paid && doc.payment == SalePayment::Bg) {
         if (!doc.bg.confirmed) refuse(QStringLiteral("Data BG belum diisi !"));
         if (!moneyEquals(doc.bg.jumlahBayar, doc.tjumlah))
@@ -273,7 +257,7 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
                                   "Isi ulang data BG !")
                        .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(doc.tjumlah)));
     } else if (paid) {
-        c.payment = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+        c.payment = requireLinkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
     }
 
     // 6. The rest: never negative (an overpayment is refused, so no negative
@@ -283,10 +267,10 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
         const QString account = customer[1].toString().trimmed();
         if (account.isEmpty())
             refuse(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(customer[0].toString()));
-        c.customer = detailAccount(db, account, QStringLiteral("piutang pelanggan ") + customer[0].toString());
+        c.customer = requireDetailAccount(db, account, QStringLiteral("piutang pelanggan ") + customer[0].toString());
     }
-    if (!moneyIsZero(doc.biayaKirim)) linkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
-    if (!moneyIsZero(doc.ppn)) linkedDetail(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
+    if (!moneyIsZero(doc.biayaKirim)) requireLinkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
+    if (!moneyIsZero(doc.ppn)) requireLinkedDetail(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
     QSet<QString> checkedAccounts;  // items mostly share their accounts
     for (const Item& item : c.items) {
         const std::pair<QString, QString> accounts[] = {{item.revenue, QStringLiteral("pendapatan barang ")},
@@ -294,7 +278,7 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
                                                         {item.stock, QStringLiteral("persediaan barang ")}};
         for (const auto& [account, what] : accounts)
             if (!checkedAccounts.contains(same(account))) {
-                detailAccount(db, account, what + item.kode);
+                requireDetailAccount(db, account, what + item.kode);
                 checkedAccounts.insert(same(account));
             }
     }

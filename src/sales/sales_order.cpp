@@ -41,22 +41,6 @@ QString userFlag(Database& db, const QString& userId) {
     return flag.isValid() ? flag.toString() : loginState().flag;
 }
 
-// A detail account of the chart, or a refusal naming what it is for.
-LinkedAccount detailAccount(Database& db, const QString& perkiraan, const QString& what) {
-    const QVariantList r = db.firstRow(
-        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
-    if (perkiraan.trimmed().isEmpty() || r.isEmpty())
-        refuse(QStringLiteral("Perkiraan %1 (%2) tidak ditemukan !").arg(what, perkiraan.trimmed()));
-    if (!sameText(r[2].toString(), QStringLiteral("D")))
-        refuse(QStringLiteral("Perkiraan %1 (%2) bukan perkiraan detail !").arg(what, r[0].toString()));
-    return {r[0].toString(), r[1].toString()};
-}
-
-LinkedAccount linkedDetail(Database& db, const QString& kode, const QString& name) {
-    const LinkedAccount linked = linkedAccount(db, kode, name);  // RuleError when the row is missing
-    return detailAccount(db, linked.perkiraan, name);
-}
-
 bool finiteNotNegative(double value) { return std::isfinite(value) && value >= 0; }
 
 // The way a down payment is paid, checked for this document.
@@ -72,13 +56,13 @@ CheckedPayment checkPayment(Database& db, double amount, OrderPayment payment, c
     if (!std::isfinite(amount) || amount < 0) refuse(QStringLiteral("Uang muka tidak boleh negatif !"));
     switch (payment) {
         case OrderPayment::None: throw ValidationError(order_message::NoPaymentWay, QString());
-        case OrderPayment::Cash: c.debit = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas")); break;
+        case OrderPayment::Cash: c.debit = requireLinkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas")); break;
         case OrderPayment::Bank: {
             if (bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
             const QVariantList row =
                 db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM bank WHERE kode = ?"), {bank.kode.trimmed()});
             if (row.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(bank.kode.trimmed()));
-            c.debit = detailAccount(db, row[1].toString(), QStringLiteral("bank ") + row[0].toString());
+            c.debit = requireDetailAccount(db, row[1].toString(), QStringLiteral("bank ") + row[0].toString());
             break;
         }
         case OrderPayment::Bg:
@@ -89,7 +73,7 @@ CheckedPayment checkPayment(Database& db, double amount, OrderPayment payment, c
                            .arg(formatStandard(bg.jumlahBayar), formatStandard(amount)));
             break;
     }
-    c.advance = linkedDetail(db, QStringLiteral("umj"), QStringLiteral("Uang Muka Penjualan"));
+    c.advance = requireLinkedDetail(db, QStringLiteral("umj"), QStringLiteral("Uang Muka Penjualan"));
     return c;
 }
 

@@ -113,21 +113,6 @@ std::optional<Item> readItem(Database& db, const QString& kode) {
     return item;
 }
 
-LinkedAccount detailAccount(Database& db, const QString& perkiraan, const QString& what) {
-    const QVariantList r = db.firstRow(
-        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
-    if (perkiraan.trimmed().isEmpty() || r.isEmpty())
-        refuse(QStringLiteral("Perkiraan %1 (%2) tidak ditemukan !").arg(what, perkiraan.trimmed()));
-    if (!sameText(r[2].toString(), QStringLiteral("D")))
-        refuse(QStringLiteral("Perkiraan %1 (%2) bukan perkiraan detail !").arg(what, r[0].toString()));
-    return {r[0].toString(), r[1].toString()};
-}
-
-LinkedAccount linkedDetail(Database& db, const QString& kode, const QString& name) {
-    const LinkedAccount linked = linkedAccount(db, kode, name);
-    return detailAccount(db, linked.perkiraan, name);
-}
-
 QString userFlag(Database& db, const QString& userId) {
     const QVariant flag = db.scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
     return flag.isValid() ? flag.toString() : loginState().flag;
@@ -254,7 +239,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
         if (bank.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(doc.bank.kode.trimmed()));
         c.kodeBank = bank[0].toString();
         c.namaBank = bank[1].toString();
-        c.refundAccount = detailAccount(db, bank[2].toString(), QStringLiteral("bank ") + c.kodeBank);
+        c.refundAccount = requireDetailAccount(db, bank[2].toString(), QStringLiteral("bank ") + c.kodeBank);
     } else if (refunded && doc.refund == SalesReturnRefund::Bg) {
         if (!doc.bg.confirmed) refuse(QStringLiteral("Data BG belum diisi !"));
         if (!moneyEquals(doc.bg.jumlahBayar, doc.tjumlah))
@@ -271,7 +256,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
                            .arg(doc.bg.noBg.trimmed()));
         }
     } else if (refunded) {
-        c.refundAccount = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+        c.refundAccount = requireLinkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
     }
 
     // 6. The customer's account takes the rest, and the voucher's contra line.
@@ -279,7 +264,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
         const QString account = customer[1].toString().trimmed();
         if (account.isEmpty())
             refuse(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(customer[0].toString()));
-        c.customer = detailAccount(db, account, QStringLiteral("piutang pelanggan ") + customer[0].toString());
+        c.customer = requireDetailAccount(db, account, QStringLiteral("piutang pelanggan ") + customer[0].toString());
     }
 
     // 7. The receivable to cut: still open, the customer's own, and not
@@ -299,8 +284,8 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
         if (!smaller.isEmpty()) refuse(smaller);
     }
 
-    if (!moneyIsZero(doc.biayaKirim)) linkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
-    if (!moneyIsZero(doc.ppn)) linkedDetail(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
+    if (!moneyIsZero(doc.biayaKirim)) requireLinkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
+    if (!moneyIsZero(doc.ppn)) requireLinkedDetail(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
     QHash<QString, bool> checkedAccounts;
     for (const Item& item : c.items) {
         const std::pair<QString, QString> accounts[] = {{item.revenue, QStringLiteral("pendapatan barang ")},
@@ -308,7 +293,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
                                                         {item.stock, QStringLiteral("persediaan barang ")}};
         for (const auto& [account, what] : accounts)
             if (!checkedAccounts.contains(same(account))) {
-                detailAccount(db, account, what + item.kode);
+                requireDetailAccount(db, account, what + item.kode);
                 checkedAccounts.insert(same(account), true);
             }
     }
