@@ -1172,7 +1172,16 @@ void TPembelian::clear1() {
 PurchaseKind TPembelian::kind() const { return m_kind; }
 
 void TPembelian::setKind(PurchaseKind kind) {
+    const bool leavesOrder = m_kind == PurchaseKind::FromOrder && kind != PurchaseKind::FromOrder;
     m_kind = kind;
+    if (leavesOrder) {
+        // The order number, its down payment and the rows' links to its lines
+        // belong to "Dari Order" only; the lines typed stay.
+        m_orderNo->clear();
+        m_advance->setText(QStringLiteral("0"));
+        m_orderLines.clear();
+        htotal();
+    }
     (kind == PurchaseKind::Direct      ? m_optBeli
      : kind == PurchaseKind::FromOrder ? m_optOrder
                                        : m_optAdjust)
