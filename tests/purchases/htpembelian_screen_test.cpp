@@ -136,6 +136,35 @@ TEST_F(HtpembelianScreen, ListsTodayShowsTheDetailAndFollowsTheStatus) {
     EXPECT_EQ(rows()->topLevelItem(0)->text(0), QStringLiteral("PT0324A10003"));
 }
 
+// Opened for the whole-purchase return: "Sampai" stepped down a day and back
+// up refills the list twice while a row is current; a row then clicked with
+// the mouse shows its purchase and the pick hands that one back.
+TEST_F(HtpembelianScreen, RefillsFromTheDatesThenAClickedRowShowsAndPicks) {
+    QStringList taken;
+    showPurchasePicker(db(), PurchasePickButton::Return, [&](const QString& n) { taken << n; });
+    clickRow(QStringLiteral("PT0324A10001"));
+    auto* to = child<QDateEdit>("DTPicker2");
+    to->setFocus();
+    to->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(to, Qt::Key_Down);
+    EXPECT_EQ(to->date(), QDate(2024, 3, 14));
+    EXPECT_EQ(rows()->topLevelItemCount(), 0);
+    QTest::keyClick(to, Qt::Key_Up);
+    EXPECT_EQ(to->date(), QDate(2024, 3, 15));
+    ASSERT_EQ(rows()->topLevelItemCount(), 2);
+
+    for (const char* nomor : {"PT0324A10002", "PT0324A10001"}) {
+        QTreeWidgetItem* item = nullptr;
+        for (int r = 0; r < rows()->topLevelItemCount(); ++r)
+            if (rows()->topLevelItem(r)->text(0) == QLatin1String(nomor)) item = rows()->topLevelItem(r);
+        ASSERT_NE(item, nullptr) << nomor;
+        QTest::mouseClick(rows()->viewport(), Qt::LeftButton, {}, rows()->visualItemRect(item).center());
+        EXPECT_EQ(child<QLabel>("Label7")->text(), QLatin1String(nomor));
+    }
+    child("cmdpilih")->click();
+    EXPECT_EQ(taken, QStringList{QStringLiteral("PT0324A10001")});
+}
+
 TEST_F(HtpembelianScreen, APickGoesOnlyToTheCallerThatOpenedIt) {
     QStringList adjustment, costing;
     showPurchasePicker(db(), PurchasePickButton::Adjustment, [&](const QString& n) { adjustment << n; });

@@ -10,9 +10,11 @@
 #include "purchases/ui/hopembelian.h"
 #include "purchases/ui/tpembelian.h"
 
+#include "platform/ui/line_grid.h"
 #include "platform/ui/report_preview.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
@@ -291,6 +293,47 @@ TEST_F(PurchaseOrderScreens, EditUpdateAndReprint) {
     EXPECT_TRUE(childOf<QPushButton>(s, "cmdsimpan0")->isEnabled());
     EXPECT_FALSE(childOf(s, "txtuangmuka0")->isReadOnly());
     EXPECT_EQ(childOf<QDateEdit>(s, "DTPicker10")->date(), today);
+}
+
+// An order loaded for editing and then left (taken into the purchase frame by
+// "Pilih", or the frame switched away) leaves the order frame ready for a new
+// order: no "Update" of the old one, "Simpan" on, a new number, the down
+// payment typed again.
+TEST_F(PurchaseOrderScreens, LeavingAnEditedOrderReadiesANewOrder) {
+    const QString nomor = storedOrder(QDate(2024, 3, 15), 100000);
+    struct Case {
+        const char* leave;
+    };
+    for (const Case c : {Case{"pilih"}, Case{"switch"}}) {
+        SCOPED_TRACE(c.leave);
+        QPointer<Hopembelian> list = new Hopembelian(db());
+        list->show();
+        list->list(0)->setCurrentItem(list->list(0)->topLevelItem(0));
+        childOf<QPushButton>(list, "cmdkoreksi")->click();
+        TPembelian* s = purchaseScreen();
+        ASSERT_TRUE(s->editingOrder());
+        ASSERT_EQ(childOf(s, "txtnomor0")->text(), nomor);
+
+        if (QLatin1String(c.leave) == QLatin1String("pilih")) {
+            childOf<QPushButton>(list, "cmdpilih")->click();
+            EXPECT_EQ(childOf(s, "Text5")->text(), nomor);
+        } else {
+            auto* combo = childOf<QComboBox>(s, "Combo1");
+            combo->setCurrentText(QStringLiteral("Transaksi Pembelian"));
+            emit combo->activated(combo->currentIndex());
+        }
+        delete list.data();  // a closed list is only due for deletion
+        EXPECT_FALSE(s->editingOrder());
+        EXPECT_FALSE(childOf<QPushButton>(s, "cmdupdate")->isVisibleTo(s));
+        EXPECT_TRUE(childOf<QPushButton>(s, "cmdsimpan0")->isEnabled());
+        EXPECT_FALSE(childOf(s, "txtuangmuka0")->isReadOnly());
+        EXPECT_EQ(childOf(s, "txtuangmuka0")->text(), QStringLiteral("0"));
+        EXPECT_NE(childOf(s, "txtnomor0")->text(), nomor);
+        EXPECT_EQ(childOf<LineGrid>(s, "flexgrid0")->count(), 0);
+        // The old order was not touched by leaving it.
+        EXPECT_DOUBLE_EQ(
+            db().scalar(QStringLiteral("SELECT uang_muka2 FROM horbeli WHERE no_po = ?"), {nomor}).toDouble(), 100000);
+    }
 }
 
 // "Edit" of an order received or deleted on another workstation since the

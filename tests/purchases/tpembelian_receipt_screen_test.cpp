@@ -111,6 +111,41 @@ TEST_F(TPembelianReceipt, PickFillsTheFrameAndTheSaveReceivesTheOrder) {
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
+// Back from "Dari Order" to "Beli Langsung": the order number, its down
+// payment and the rows' order links go, the lines stay; the rest owed is the
+// whole 10,500.00 again and the save takes it as a direct purchase, leaving
+// the order open.
+TEST_F(TPembelianReceipt, LeavingDariOrderDropsTheOrderAndItsDownPayment) {
+    addOrder(db(), QStringLiteral("PO0324A10001"),
+             {{"B02", "Teh Celup", 2, "PCS", 2000}, {"B01", "Gula Pasir", 6, "KG", 1000}}, 500, 1000);
+    ASSERT_TRUE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
+    ASSERT_EQ(text("txtsisa"), QStringLiteral("9,500.00"));
+
+    child<QRadioButton>("Optbeli")->click();
+    EXPECT_EQ(screen->kind(), PurchaseKind::Direct);
+    EXPECT_TRUE(text("Text5").isEmpty());
+    EXPECT_EQ(parseStandardOr(text("txtuangmuka"), -1), 0);
+    ASSERT_EQ(screen->purchaseFrame().grid->count(), 2);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("B02"));
+    EXPECT_EQ(screen->orderLineOf(1), 0);
+    EXPECT_EQ(screen->orderLineOf(2), 0);
+    EXPECT_EQ(text("totals"), QStringLiteral("10,500.00"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("10,500.00"));
+
+    child<QPushButton>("cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    const QVariantList h = db().firstRow(
+        QStringLiteral("SELECT no_po, uang_muka2, hutang FROM hpembelian WHERE nomor = ?"), {text("txtnomor")});
+    ASSERT_FALSE(h.isEmpty());
+    EXPECT_TRUE(h[0].toString().trimmed().isEmpty() || h[0].toString() == QLatin1String("-"))
+        << h[0].toString().toStdString();
+    EXPECT_DOUBLE_EQ(h[1].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(h[2].toDouble(), 10500);
+    EXPECT_EQ(order(QStringLiteral("PO0324A10001"))[2].toString(), QStringLiteral("b"));
+    expectOrderInvariants(db());
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
 // An order that cannot be taken leaves the frame as it was.
 TEST_F(TPembelianReceipt, FailingPickLeavesTheFrame) {
     addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 2, "PCS", 2000}});

@@ -7,6 +7,7 @@
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/messages.h"
 #include "platform/ui/window_host.h"
 #include "sales/ui/hopenjualan.h"
 #include "sales/ui/sales_order_frame.h"
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 using namespace bx;
 using namespace bx::test;
@@ -282,6 +284,41 @@ TEST_F(OrderScreen, TheListBandsTodaysDeliveriesAndDeletesOnlyFromItsOwnTab) {
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM jpiutang WHERE no_ref = ?"), {expired}).toDouble(),
                      50000.0);  // the advance stays
     EXPECT_EQ(l->list(2)->topLevelItemCount(), 0);
+}
+
+// While "Hapus" asks, an order saved elsewhere refills the lists: the order
+// deleted is still the one the question was about, the new one stays (the
+// row's item is gone by then: a memory checker shows a read of it).
+TEST_F(OrderScreen, HapusDeletesTheAskedOrderWhenTheListIsRefilledDuringTheQuestion) {
+    const QString expired = storedOrder(QDate(2024, 3, 15));
+    db().exec(QStringLiteral("UPDATE horjual SET Status = 'k' WHERE no_so = ?"), {expired});
+    Hopenjualan* l = openList();
+    ASSERT_NE(l, nullptr);
+    selectRow(l, 2, expired);
+    ASSERT_TRUE(child<QPushButton>(l, "cmdhapus")->isEnabled());
+
+    struct SaveWhileAsking : MessageHandler {
+        std::function<void()> meanwhile;
+        void show(const Message&) override {}
+        Answer ask(const Message&, AskButtons) override {
+            meanwhile();
+            return Answer::Yes;
+        }
+    } asking;
+    QString added;
+    asking.meanwhile = [&] {
+        added = storedOrder(QDate(2024, 3, 15));
+        db().exec(QStringLiteral("UPDATE horjual SET Status = 'k' WHERE no_so = ?"), {added});
+        l->isi_data3();  // the expired list refilled: its rows are new items
+    };
+    setMessageHandler(&asking);
+    child<QPushButton>(l, "cmdhapus")->click();
+    setMessageHandler(&messages);
+    EXPECT_FALSE(readSalesOrder(db(), expired));
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_TRUE(readSalesOrder(db(), added));
+    ASSERT_EQ(l->list(2)->topLevelItemCount(), 1);
+    EXPECT_EQ(l->list(2)->topLevelItem(0)->text(0), added);
 }
 
 TEST_F(OrderScreen, EditIsOffOnceAnythingWasDeliveredAndUpdateRewritesTheOrder) {

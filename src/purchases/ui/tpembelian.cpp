@@ -1086,6 +1086,9 @@ void TPembelian::chooseFrame(const QString& text) {
     if (m_combo1->currentText() != text) m_combo1->setCurrentText(text);
     for (int i = 0; i < 3; ++i) m_f[i].frame->setVisible(i == index);
     m_combo2->setCurrentText(QStringLiteral("Kas"));
+    // An order loaded for editing is left with its frame: kept, its "Update"
+    // could later write the frame over an order received meanwhile.
+    if (index != 1 && m_editingOrder) clear0();
     if (index == 0) clear();
     if (index == 1) clear0();
     if (index == 2) {
@@ -1169,7 +1172,16 @@ void TPembelian::clear1() {
 PurchaseKind TPembelian::kind() const { return m_kind; }
 
 void TPembelian::setKind(PurchaseKind kind) {
+    const bool leavesOrder = m_kind == PurchaseKind::FromOrder && kind != PurchaseKind::FromOrder;
     m_kind = kind;
+    if (leavesOrder) {
+        // The order number, its down payment and the rows' links to its lines
+        // belong to "Dari Order" only; the lines typed stay.
+        m_orderNo->clear();
+        m_advance->setText(QStringLiteral("0"));
+        m_orderLines.clear();
+        htotal();
+    }
     (kind == PurchaseKind::Direct      ? m_optBeli
      : kind == PurchaseKind::FromOrder ? m_optOrder
                                        : m_optAdjust)

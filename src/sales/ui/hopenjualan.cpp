@@ -353,8 +353,10 @@ void Hopenjualan::onHapus() {
     const int tab = m_tabs->currentIndex();
     QTreeWidgetItem* item = m_lists[tab]->currentItem();
     if (!item) return;
-    if (!askYesNo(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
+    // The number is read before the question: a save elsewhere while it is
+    // open refills the lists and deletes the row's item.
     const QString noSo = item->text(0);
+    if (!askYesNo(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
     guarded([&] { deleteSalesOrder(m_db, noSo); });
     clearDetail();
     fill(tab);
