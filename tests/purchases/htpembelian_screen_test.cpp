@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -203,6 +204,21 @@ TEST_F(HtpembelianScreen, APickGoesOnlyToTheCallerThatOpenedIt) {
     showPurchaseList(db());
     for (const char* pick : {"cmdpilih", "cmdpilih2", "Cmd_Costing"}) EXPECT_FALSE(child(pick)->isVisible()) << pick;
     EXPECT_FALSE(child("Cetak_Gon")->isEnabled());
+}
+
+// Closed, then opened again before the closed list is deleted: the list
+// shown is a new one that stays alive, not the one about to go.
+TEST_F(HtpembelianScreen, OpenedAgainRightAfterClosingShowsAListThatLives) {
+    QPointer<Htpembelian> first = showPurchaseList(db());
+    ASSERT_TRUE(first);
+    first->close();
+    QPointer<Htpembelian> again = showPurchaseList(db());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isVisible());
+    clickRow(QStringLiteral("PT0324A10002"));
+    EXPECT_EQ(child<QLabel>("Label7")->text(), QStringLiteral("PT0324A10002"));
 }
 
 TEST_F(HtpembelianScreen, MoveToTheShopWindowAsksAtAShortLineAndNoStopsThere) {

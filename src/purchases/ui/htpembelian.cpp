@@ -15,6 +15,7 @@
 #include "platform/ui/window_host.h"
 #include "purchases/purchase_list.h"
 
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,6 +108,13 @@ Htpembelian::Htpembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(
 }
 
 Htpembelian::~Htpembelian() = default;
+
+void Htpembelian::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // A closed list only waits for its deletion: the next opening must build
+    // a new one, not show the one about to go.
+    if (event->isAccepted() && loadedList() == this) loadedList().clear();
+}
 
 Htpembelian* Htpembelian::loaded(Database& db) {
     QPointer<Htpembelian>& list = loadedList();

@@ -81,6 +81,9 @@ public:
     void onShelfLabels();
     void onReprint();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildUi();
     void hideList();
