@@ -159,7 +159,7 @@ QSqlDatabase Database::handle() const { return QSqlDatabase::database(m_connecti
 
 QSqlQuery Database::exec(const QString& sql, const QVariantList& params) {
     QSqlQuery q(handle());
-    q.setForwardOnly(true);
+    q.setForwardOnly(forwardOnly());
     if (params.isEmpty()) {
         if (!q.exec(sql)) fail(QStringLiteral("Perintah database gagal."), q.lastError());
         return q;
@@ -170,25 +170,37 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params) {
     return q;
 }
 
-QSqlQuery& Database::prepared(const QString& sql, const QVariantList& params) {
+// PostgreSQL's driver reads a forward-only result row by row from the server,
+// and any other statement on the connection drops the rows not yet read: a
+// row loop whose callback reads more would end early without a word. There
+// the whole result is fetched at once; SQLite keeps several statements open.
+bool Database::forwardOnly() const { return m_engine != Engine::Postgres; }
+
+std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, const QVariantList& params) {
+    const auto fresh = [&] {
+        auto q = std::make_shared<QSqlQuery>(handle());
+        q->setForwardOnly(forwardOnly());
+        if (!q->prepare(sql)) fail(QStringLiteral("Perintah database gagal."), q->lastError());
+        return q;
+    };
     auto it = m_statements.find(sql);
-    if (it == m_statements.end()) {
-        QSqlQuery q(handle());
-        q.setForwardOnly(true);
-        if (!q.prepare(sql)) fail(QStringLiteral("Perintah database gagal."), q.lastError());
-        it = m_statements.insert(sql, q);
-    }
-    QSqlQuery& q = *it;
-    for (qsizetype i = 0; i < params.size(); ++i) q.bindValue(int(i), cleanValue(params[i]));
-    if (!q.exec()) {
-        const QSqlError error = q.lastError();
-        q.finish();
+    std::shared_ptr<QSqlQuery> q;
+    if (it == m_statements.end())
+        q = *m_statements.insert(sql, fresh());
+    else if ((*it)->isActive())
+        q = fresh();  // the cached one is being read by a caller's row loop: leave it be
+    else
+        q = *it;
+    for (qsizetype i = 0; i < params.size(); ++i) q->bindValue(int(i), cleanValue(params[i]));
+    if (!q->exec()) {
+        const QSqlError error = q->lastError();
+        q->finish();
         fail(QStringLiteral("Perintah database gagal."), error);
     }
     return q;
 }
 
-void Database::run(const QString& sql, const QVariantList& params) { prepared(sql, params).finish(); }
+void Database::run(const QString& sql, const QVariantList& params) { prepared(sql, params)->finish(); }
 
 void Database::control(const QString& sql) {
     // Transaction statements: prepared once on SQLite; PostgreSQL takes them as
@@ -200,41 +212,41 @@ void Database::control(const QString& sql) {
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) {
-    QSqlQuery& q = prepared(sql, params);
-    QVariant value = q.next() ? q.value(0) : QVariant();
+    const std::shared_ptr<QSqlQuery> q = prepared(sql, params);
+    QVariant value = q->next() ? q->value(0) : QVariant();
     // A statement left open would keep this connection's view of the data old.
-    q.finish();
+    q->finish();
     return value;
 }
 
 QVariantList Database::firstRow(const QString& sql, const QVariantList& params) {
-    QSqlQuery& q = prepared(sql, params);
+    const std::shared_ptr<QSqlQuery> q = prepared(sql, params);
     QVariantList row;
-    if (q.next()) {
-        const int columns = q.record().count();
+    if (q->next()) {
+        const int columns = q->record().count();
         row.reserve(columns);
-        for (int i = 0; i < columns; ++i) row << q.value(i);
+        for (int i = 0; i < columns; ++i) row << q->value(i);
     }
-    q.finish();
+    q->finish();
     return row;
 }
 
 void Database::eachRow(const QString& sql, const QVariantList& params,
                        const std::function<void(const QSqlQuery&)>& row) {
-    QSqlQuery& q = prepared(sql, params);
+    const std::shared_ptr<QSqlQuery> q = prepared(sql, params);
     try {
-        while (q.next()) row(q);
+        while (q->next()) row(*q);
     } catch (...) {
-        q.finish();
+        q->finish();
         throw;
     }
-    q.finish();
+    q->finish();
 }
 
 int Database::execAffected(const QString& sql, const QVariantList& params) {
-    QSqlQuery& q = prepared(sql, params);
-    const int changed = q.numRowsAffected();
-    q.finish();
+    const std::shared_ptr<QSqlQuery> q = prepared(sql, params);
+    const int changed = q->numRowsAffected();
+    q->finish();
     return changed;
 }
 

@@ -106,7 +106,8 @@ public:
 
 private:
     Database(Engine engine, QString location, QString connectionName);
-    QSqlQuery& prepared(const QString& sql, const QVariantList& params);
+    std::shared_ptr<QSqlQuery> prepared(const QString& sql, const QVariantList& params);
+    bool forwardOnly() const;
     void setBusyTimeout(int ms);
     void control(const QString& sql);
     [[noreturn]] void fail(const QString& what, const class QSqlError& error) const;
@@ -123,7 +124,9 @@ private:
         bool rollbackOnly;
     };
     std::vector<Savepoint> m_savepoints;
-    QHash<QString, QSqlQuery> m_statements;
+    // Held by pointer: a row callback may prepare other statements while the
+    // table grows, and the statement it iterates must stay where it is.
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
 };
 
 // Splits a script into statements at ";" outside quotes, dropping "--"

@@ -92,3 +92,25 @@ TEST(SqlScript, SplitsAtSemicolonsOutsideQuotesAndDropsComments) {
     EXPECT_EQ(parts[0], QStringLiteral("INSERT INTO t VALUES ('a;b', 'it''s')"));
     EXPECT_EQ(parts[1], QStringLiteral("SELECT 1"));
 }
+
+class StatementCacheTest : public DbTest {};
+
+// A row loop whose callback runs other statements (many new ones, so the
+// cache of prepared statements grows meanwhile, and the loop's own text)
+// still reads every row exactly once.
+TEST_F(StatementCacheTest, ARowLoopSurvivesTheStatementsItsCallbackRuns) {
+    db().exec(QStringLiteral("CREATE TABLE cache_rows (n INTEGER)"));
+    for (int n = 1; n <= 40; ++n) db().exec(QStringLiteral("INSERT INTO cache_rows (n) VALUES (?)"), {n});
+    int seen = 0;
+    long sum = 0;
+    db().eachRow(QStringLiteral("SELECT n FROM cache_rows ORDER BY n"), {}, [&](const QSqlQuery& q) {
+        const int n = q.value(0).toInt();
+        ++seen;
+        sum += n;
+        for (int k = 0; k < 25; ++k)
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 + ?").arg(n * 100 + k), {n}).toInt(), n * 101 + k);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT n FROM cache_rows ORDER BY n")).toInt(), 1);
+    });
+    EXPECT_EQ(seen, 40);
+    EXPECT_EQ(sum, 40 * 41 / 2);
+}
