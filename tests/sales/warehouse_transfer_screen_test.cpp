@@ -129,6 +129,10 @@ TEST_F(TransferScreens, TransferModeListsTakenRowsInRedAndPilihTakesTheSelectedO
     EXPECT_EQ(child<QLabel>(list, "Label7")->text(), "Daftar Transaksi Mutasi Gudang");
     EXPECT_TRUE(child<QLabel>(list, "Label12")->isVisible());
     EXPECT_FALSE(child(list, "Command2")->isEnabled());
+    list->offerDeliveryNote();  // as the menu opens it
+    list->offerTransferMode(nullptr);
+    EXPECT_FALSE(child(list, "Command4")->isVisible());  // no sale print of a transfer's number
+    EXPECT_FALSE(child(list, "cmd_cetak")->isVisible());
     child<QDateEdit>(list, "DTPicker1")->setDate(QDate(2026, 12, 1));
     child(list, "Command1")->click();  // Tampilkan
     EXPECT_TRUE(child(list, "Command2")->isEnabled());

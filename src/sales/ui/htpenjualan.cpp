@@ -231,6 +231,10 @@ void Htpenjualan::offerTransferMode(QObject* receiver) {
     m_redSquare->setVisible(true);
     m_takenLabel->setVisible(true);
     m_title->setText(QStringLiteral("Daftar Transaksi Mutasi Gudang"));
+    // A transfer is not a sale of this database: its number may name another
+    // sale here, so the sale prints stay away.
+    m_cetak->setVisible(false);
+    m_suratJalan->setVisible(false);
 }
 
 void Htpenjualan::isi_data() {
