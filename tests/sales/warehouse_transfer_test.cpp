@@ -243,6 +243,18 @@ TEST_F(WarehouseFetch, FailureMidwayLeavesBothDatabasesAsBefore) {
     EXPECT_EQ(fetchTransfers(receiver(), there()).copied.size(), 2);
 }
 
+TEST_F(WarehouseFetch, BetweenTwoFilesAFailedDeleteThereUndoesTheCopyHere) {
+    if (here().engine() != Engine::Sqlite) GTEST_SKIP() << "two database files";
+    there().exec(
+        "CREATE TRIGGER refuse_delete BEFORE DELETE ON dpenjualan2 WHEN OLD.nomor = 'JL2' "
+        "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END");
+    EXPECT_THROW(fetchTransfers(receiver(), there()), StorageError);
+    for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"}) EXPECT_EQ(rowCount(receiver(), table), 0);
+    EXPECT_EQ(rowCount(there(), "hpenjualan2"), 2);
+    EXPECT_EQ(rowCount(there(), "dpenjualan2"), 3);
+    EXPECT_EQ(rowCount(there(), "barangmulti"), 3);
+}
+
 TEST_F(WarehouseTransfer, PriceSyncChangesOnlyNameBarcodeAndPricesInactiveItemsIncluded) {
     addSaleItem(here(), item("C", "Kopi lama", 9000, "Tidak Aktif"));
     there().exec(
