@@ -662,7 +662,14 @@ void TPembelian::buildPurchaseFrame() {
     connect(m_adjustPick, &QPushButton::clicked, this, [this] { pickAdjustment(); });
     connect(list, &QPushButton::clicked, this, [this] { showPurchaseList(m_db); });
     connect(more, &QPushButton::clicked, this, [this] { mergeLines(); });
-    connect(fromWarehouse, &QPushButton::clicked, this, [this] { openList(QStringLiteral("Htpenjualan")); });
+    connect(fromWarehouse, &QPushButton::clicked, this, [this] {
+        // The sales list in its transfer mode, handing the taken-over lines back here.
+        if (!screenRegistered(QStringLiteral("Htpenjualan"))) return;
+        QPointer<TPembelian> self(this);
+        openScreen(QStringLiteral("Htpenjualan"), [self](QWidget* w) {
+            if (self) QMetaObject::invokeMethod(w, "offerTransferMode", Q_ARG(QObject*, self.data()));
+        });
+    });
     connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
     fromWarehouse->setEnabled(screenRegistered(QStringLiteral("Htpenjualan")));
 
@@ -1621,6 +1628,22 @@ void TPembelian::refundEntered() {
     f.rest->setText(formatStandard(t.rest));
     m_cutPayable->setEnabled(!moneyIsZero(t.rest));
     tabOn(f.paid);
+}
+
+void TPembelian::takeTransferLines(const QVariantList& lines) {
+    std::vector<PurchaseEntryLine> taken;
+    for (const QVariant& v : lines) {
+        const QVariantMap m = v.toMap();
+        PurchaseEntryLine l;
+        l.kode = m.value(QStringLiteral("kode")).toString();
+        l.nama = m.value(QStringLiteral("nama")).toString();
+        l.jumlah = m.value(QStringLiteral("jumlah")).toDouble();
+        l.satuan = m.value(QStringLiteral("satuan")).toString();
+        l.harga = m.value(QStringLiteral("harga")).toDouble();
+        l.total = m.value(QStringLiteral("total")).toDouble();
+        taken.push_back(l);
+    }
+    takeTransfer(taken);
 }
 
 void TPembelian::takeTransfer(const std::vector<PurchaseEntryLine>& lines) {

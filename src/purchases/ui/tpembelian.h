@@ -110,6 +110,9 @@ public:
     // columns 1 to 6, "Transfer" is ticked (no item prices while it is) and
     // the totals follow; the editors stand on the line after them.
     void takeTransfer(const std::vector<PurchaseEntryLine>& lines);
+    // The hand-back of the sales list's transfer mode: one QVariantMap per
+    // line (kode, nama, jumlah, satuan, harga, total).
+    Q_INVOKABLE void takeTransferLines(const QVariantList& lines);
 
     // Purchase orders (tpembelian_order.cpp): the order frame as its save
     // reads it, and an order of the order list loaded for editing ("Edit").

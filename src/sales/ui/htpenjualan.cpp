@@ -1,6 +1,7 @@
 #include "sales/ui/htpenjualan.h"
 
 #include "core/login_state.h"
+#include "core/ui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -8,6 +9,11 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "sales/ui/pilihdata.h"
+#include "sales/warehouse_transfer.h"
+
+#include <QCheckBox>
+#include <QPointer>
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -145,9 +151,28 @@ Htpenjualan::Htpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_pilih = button(this, "cmdpilih", QStringLiteral("Pilih"));
     m_pilih2 = button(this, "cmdpilih2", QStringLiteral("Pilih"));
     auto* keluar = button(this, "cmdkeluar", QStringLiteral("Keluar"));
-    for (QPushButton* b : {m_suratJalan, m_pilih, m_pilih2}) b->setVisible(false);
+    m_pilihTransfer = button(this, "Command2", QStringLiteral("Pilih"));
+    m_ambilData = button(this, "Command3", QStringLiteral("Ambil Data"));
+    m_check1 = new QCheckBox(this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setVisible(false);
+    m_redSquare = new QWidget(this);
+    m_redSquare->setObjectName(QStringLiteral("Frame4"));
+    m_redSquare->setFixedSize(14, 14);
+    m_redSquare->setAutoFillBackground(true);
+    QPalette red = m_redSquare->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    m_redSquare->setPalette(red);
+    m_takenLabel = new QLabel(QStringLiteral("= Sudah pernah diproses"), this);
+    m_takenLabel->setObjectName(QStringLiteral("Label12"));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_suratJalan, m_pilih, m_pilih2, m_pilihTransfer, m_ambilData,
+                                                      m_redSquare, m_takenLabel})
+        w->setVisible(false);
+    buttons->addWidget(m_redSquare);
+    buttons->addWidget(m_takenLabel);
     buttons->addStretch(1);
-    for (QPushButton* b : {m_cetak, m_suratJalan, m_pilih, m_pilih2, keluar}) buttons->addWidget(b);
+    for (QPushButton* b : {m_cetak, m_suratJalan, m_pilih, m_pilih2, m_ambilData, m_pilihTransfer, keluar})
+        buttons->addWidget(b);
     money->addLayout(buttons, 4, 0, 1, 3);
     layout->addLayout(money);
 
@@ -160,7 +185,9 @@ Htpenjualan::Htpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         // Enter on a sale picks it when the list was opened for a pick.
         if (!item) return;
-        if (m_pilih->isVisible())
+        if (transferMode())
+            onPilihTransfer();
+        else if (m_pilih->isVisible())
             onPilih();
         else if (m_pilih2->isVisible())
             onPilih2();
@@ -169,6 +196,8 @@ Htpenjualan::Htpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(m_suratJalan, &QPushButton::clicked, this, &Htpenjualan::onSuratJalan);
     connect(m_pilih, &QPushButton::clicked, this, &Htpenjualan::onPilih);
     connect(m_pilih2, &QPushButton::clicked, this, &Htpenjualan::onPilih2);
+    connect(m_pilihTransfer, &QPushButton::clicked, this, &Htpenjualan::onPilihTransfer);
+    connect(m_ambilData, &QPushButton::clicked, this, &Htpenjualan::onAmbilData);
     connect(keluar, &QPushButton::clicked, this, [this] { close(); });
 
     setTabOrder(m_from, m_to);
@@ -191,7 +220,57 @@ void Htpenjualan::offerAdjustmentPick(AdjustmentHandBack handBack) {
     m_pilih2->setVisible(true);
 }
 
+bool Htpenjualan::transferMode() const { return m_check1->isChecked(); }
+
+void Htpenjualan::offerTransferMode(QObject* receiver) {
+    m_receiver = receiver;
+    m_check1->setChecked(true);
+    m_pilihTransfer->setVisible(true);
+    m_pilihTransfer->setEnabled(false);
+    m_ambilData->setVisible(true);
+    m_redSquare->setVisible(true);
+    m_takenLabel->setVisible(true);
+    m_title->setText(QStringLiteral("Daftar Transaksi Mutasi Gudang"));
+    // A transfer is not a sale of this database: its number may name another
+    // sale here, so the sale prints stay away.
+    m_cetak->setVisible(false);
+    m_suratJalan->setVisible(false);
+}
+
 void Htpenjualan::isi_data() {
+    if (transferMode()) {
+        std::vector<TransferListRow> rows;
+        if (!guarded([&] {
+                rows = listTransfers(m_db, m_from->date().toString(Qt::ISODate), m_to->date().toString(Qt::ISODate));
+            }))
+            return;
+        m_pilihTransfer->setEnabled(true);
+        m_ambilData->setEnabled(true);
+        m_list->clear();
+        for (const TransferListRow& r : rows) {
+            auto* item = new QTreeWidgetItem(m_list);
+            const QDate tanggal = QDate::fromString(r.tanggal.left(10), Qt::ISODate);
+            const QString cells[] = {r.nomor,
+                                     tanggal.isValid() ? showDate(tanggal) : r.tanggal,
+                                     r.noSo,
+                                     r.kodePelanggan,
+                                     r.pelanggan,
+                                     r.keterangan,
+                                     r.caraBayar,
+                                     formatStandard(r.total),
+                                     r.taken ? QStringLiteral("Y") : QStringLiteral("N")};
+            for (int c = 0; c < 9; ++c) {
+                item->setText(c, cells[c]);
+                if (r.taken) item->setForeground(c, Qt::red);
+            }
+            if (r.taken) item->setCheckState(0, Qt::Checked);
+        }
+        if (m_list->topLevelItemCount() > 0) {
+            m_list->setFocus();
+            m_list->setCurrentItem(m_list->topLevelItem(0));
+        }
+        return;
+    }
     std::vector<SaleListRow> rows;
     if (!guarded([&] { rows = listSales(m_db, m_from->date(), m_to->date()); })) return;
     m_list->clear();
@@ -214,7 +293,7 @@ void Htpenjualan::isi_data() {
 
 void Htpenjualan::showSale(const QString& nomor) {
     std::optional<SaleDetail> d;
-    if (!guarded([&] { d = saleDetail(m_db, nomor); }) || !d) return;
+    if (!guarded([&] { d = transferMode() ? transferDetail(m_db, nomor) : saleDetail(m_db, nomor); }) || !d) return;
     m_text3->setText(d->nomor);
     m_total->setText(formatStandard(d->total));
     m_biaya->setText(formatStandard(d->biayaKirim));
@@ -265,6 +344,41 @@ void Htpenjualan::onPilih2() {
     if (!guarded([&] { pick = saleAdjustmentPick(m_db, nomor); }) || !pick) return;
     m_adjustmentHandBack(*pick);
     closeAfterPick();
+}
+
+void Htpenjualan::onPilihTransfer() {
+    // The selected transfer with its own lines, whatever row was clicked last.
+    const QString nomor = selectedSale();
+    if (nomor.isEmpty()) return;
+    QStringList newItems;
+    TakeOverResult taken;
+    if (!guarded([&] {
+            taken = takeOverTransfer(m_db, nomor, [&](const QString& kode, const QString& nama) {
+                newItems << QStringLiteral("Kode Barang baru  : '%1' : '%2' \r\nakan ditambahkan di data barang...")
+                                .arg(kode, nama);
+            });
+        }))
+        return;
+    for (const QString& text : newItems) showMessage(text);
+    showMessage(QStringLiteral(" data barang lengkap, siap untuk Proses Transfer"));
+    QVariantList lines;
+    for (const TransferLine& l : taken.lines)
+        lines << QVariantMap{{QStringLiteral("kode"), l.kode},     {QStringLiteral("nama"), l.nama},
+                             {QStringLiteral("jumlah"), l.jumlah}, {QStringLiteral("satuan"), l.satuan},
+                             {QStringLiteral("harga"), l.harga},   {QStringLiteral("total"), l.total}};
+    if (m_receiver) QMetaObject::invokeMethod(m_receiver, "takeTransferLines", Q_ARG(QVariantList, lines));
+    closeAfterPick();
+}
+
+void Htpenjualan::onAmbilData() {
+    if (!screenRegistered(QStringLiteral("pilihdata"))) return;
+    QPointer<Htpenjualan> self(this);
+    openScreen(QStringLiteral("pilihdata"), [self](QWidget* w) {
+        if (auto* chooser = qobject_cast<Pilihdata*>(w))
+            chooser->offerAmbil([self] {
+                if (self) self->isi_data();
+            });
+    });
 }
 
 void Htpenjualan::closeAfterPick() {

@@ -6,11 +6,18 @@
 // (`cmdpilih2`). A caller that opens the list for a pick hands its own
 // hand-back with the request; the list closes after a pick, as "Keluar"
 // closes it, and the buttons an opener showed go with it.
+//
+// Transfer mode (`Check1`, opened by the purchase screen's "Ambil dari gudang
+// lain"): the list shows the transfers fetched from other warehouses
+// ("Daftar Transaksi Mutasi Gudang", taken ones red and ticked), "Ambil Data"
+// fetches more through `pilihdata`, and "Pilih" takes the selected transfer
+// over and hands its lines to the purchase screen that asked.
 #include "sales/sales_list.h"
 
 #include <QWidget>
 #include <functional>
 
+class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -34,6 +41,11 @@ public:
     void offerDeliveryNote();                               // `Command4` "Srt Jalan"
     void offerReturnPick(ReturnHandBack handBack);          // `cmdpilih`
     void offerAdjustmentPick(AdjustmentHandBack handBack);  // `cmdpilih2`
+    // Transfer mode for the purchase screen `receiver`, which takes the lines
+    // through its invokable takeTransferLines(QVariantList) (one QVariantMap
+    // per line: kode, nama, jumlah, satuan, harga, total).
+    Q_INVOKABLE void offerTransferMode(QObject* receiver);
+    bool transferMode() const;
 
     // "Tampilkan": the sales of the date range.
     void isi_data();
@@ -46,6 +58,8 @@ public:
     void onPilih2();      // the adjustment pick
     void onCetakUlang();  // "Cetak Ulang"
     void onSuratJalan();  // "Srt Jalan"
+    void onPilihTransfer();  // `Command2` "Pilih" of the transfer mode
+    void onAmbilData();      // `Command3` "Ambil Data"
 
     QTreeWidget* list() const { return m_list; }
 
@@ -74,6 +88,12 @@ private:
     QPushButton* m_suratJalan;  // Command4
     QPushButton* m_pilih;       // cmdpilih
     QPushButton* m_pilih2;      // cmdpilih2
+    QCheckBox* m_check1;        // Check1: transfer mode
+    QPushButton* m_pilihTransfer;  // Command2
+    QPushButton* m_ambilData;      // Command3
+    QWidget* m_redSquare;          // Frame4
+    QLabel* m_takenLabel;          // Label12
+    QObject* m_receiver = nullptr;
 };
 
 }  // namespace bx

@@ -2,8 +2,9 @@
 
 #include "core/ui/screen_registry.h"
 #include "sales/ui/below_cost_windows.h"
-#include "sales/ui/htpenjualan.h"
 #include "sales/ui/hopenjualan.h"
+#include "sales/ui/htpenjualan.h"
+#include "sales/ui/pilihdata.h"
 #include "sales/ui/postingppnkeluaran.h"
 #include "sales/ui/tpenjualan.h"
 
@@ -17,6 +18,7 @@ void registerSalesScreens(Database& db) {
         list->offerDeliveryNote();  // the menu's list offers the delivery note
         return list;
     });
+    registerScreen(QStringLiteral("pilihdata"), [&db] { return new Pilihdata(db); });
     registerScreen(QStringLiteral("Hopenjualan"), [&db] { return new Hopenjualan(db); });
     registerScreen(
         QStringLiteral("cekhpp"), [&db] { return new Cekhpp(db); }, ScreenKind::OwnWindow);

@@ -1,5 +1,7 @@
 #include "sales/ui/tpenjualan.h"
 
+#include "sales/ui/pilihdata.h"
+
 #include "cashbank/ui/bg_dialog.h"
 #include "cashbank/ui/dbank.h"
 #include "core/database.h"
@@ -1458,8 +1460,7 @@ void Tpenjualan::onSimpan() {
         ask(QStringLiteral(" Transfer ke database lain ?"), QStringLiteral("Konfirmasi")) == Answer::Yes &&
         screenRegistered(QStringLiteral("pilihdata"))) {
         openScreen(QStringLiteral("pilihdata"), [nomor = saved.nomor](QWidget* w) {
-            if (auto* b = w->findChild<QWidget*>(QStringLiteral("Command1"))) b->setVisible(true);
-            if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("tnomor"))) box->setText(nomor);
+            if (auto* chooser = qobject_cast<Pilihdata*>(w)) chooser->offerTransfer(nomor);
         });
     }
 }

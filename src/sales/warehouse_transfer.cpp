@@ -1,0 +1,405 @@
+#include "sales/warehouse_transfer.h"
+
+#include "core/database.h"
+#include "core/migrations.h"
+#include "core/unit_of_work.h"
+#include "platform/errors.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlRecord>
+
+namespace bx {
+namespace {
+
+// The first migration that holds the transfer tables.
+constexpr int kTransferTablesVersion = 21;
+
+const QStringList& headerColumns() {
+    static const QStringList c{"nomor", "tanggal",   "keterangan", "kode_pelanggan", "pelanggan",  "biaya_kirim", "ppn",
+                               "total", "uang_muka", "tipe",       "no_ref",         "cara_bayar", "piutang"};
+    return c;
+}
+
+const QStringList& lineColumns() {
+    static const QStringList c{"nomor", "kode",  "nama", "jumlah",  "satuan",
+                               "harga", "total", "sisa", "satuan2", "satuan3"};
+    return c;
+}
+
+// The item columns the sender's item record keeps, as named in `barang`.
+const QStringList& itemColumns() {
+    static const QStringList c{"kode",
+                               "nama",
+                               "BARCODE",
+                               "nunit",
+                               "bunit",
+                               "konversi",
+                               "harga_beli",
+                               "harga_jual",
+                               "harga_jual1",
+                               "harga_jual2",
+                               "hpp",
+                               "stok_min",
+                               "jumlah_awal",
+                               "jumlah_akhir",
+                               "jumlah_beli",
+                               "total_beli",
+                               "tgl_beli",
+                               "Status",
+                               "KD_GROUP",
+                               "kd_dept",
+                               "perkiraan_barang",
+                               "deskripsi_barang",
+                               "perkiraan_pendapatan",
+                               "deskripsi_pendapatan",
+                               "perkiraan_hpp",
+                               "deskripsi_hpp",
+                               "keterangan1",
+                               "keterangan2",
+                               "keterangan3"};
+    return c;
+}
+
+QString placeholders(int n) {
+    QStringList q;
+    for (int i = 0; i < n; ++i) q << QStringLiteral("?");
+    return q.join(QStringLiteral(", "));
+}
+
+// Every row of a statement, read to the end so the statement is closed.
+std::vector<QVariantList> allRows(Database& db, const QString& sql, const QVariantList& params = {}) {
+    std::vector<QVariantList> rows;
+    QSqlQuery q = db.exec(sql, params);
+    while (q.next()) {
+        QVariantList row;
+        const int n = q.record().count();
+        for (int i = 0; i < n; ++i) row << q.value(i);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QString sameDatabaseText() {
+    return QStringLiteral("Database pilihan tidak boleh sama dengan database yang sedang dipakai !");
+}
+
+QString notTransferDatabaseText(const QString& where) {
+    return QStringLiteral("Database '%1' tidak dapat dibuka atau bukan database transfer program ini !").arg(where);
+}
+
+// Where the other database's tables are read and written: its own connection,
+// or this connection with the other file attached as "gudang".
+struct Side {
+    Database& db;
+    QString prefix;
+    QString table(const char* name) const { return prefix + QLatin1String(name); }
+};
+
+void copyRows(const Side& from, const Side& to, const char* table, const QStringList& columns, const QString& nomor,
+              const QString& extraColumns = {}, const QString& extraValues = {}) {
+    const QString list = columns.join(QStringLiteral(", "));
+    const auto rows =
+        allRows(from.db, QStringLiteral("SELECT %1 FROM %2 WHERE nomor = ?").arg(list, from.table(table)), {nomor});
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2%3) VALUES (%4%5)")
+            .arg(to.table(table), list, extraColumns, placeholders(int(columns.size())), extraValues);
+    for (const QVariantList& row : rows) to.db.exec(insert, row);
+}
+
+}  // namespace
+
+std::unique_ptr<Database> openTransferDatabase(Database& here, const QString& location) {
+    const QString where = location.trimmed();
+    if (where.isEmpty()) throw ValidationError(QStringLiteral("Database harus di pilih!"), QStringLiteral("Pesan"));
+    const bool server = Database::isPostgresUri(where);
+    if (!server) {
+        const QFileInfo file(where);
+        if (!file.isFile()) throw RuleError(notTransferDatabaseText(where));
+        if (here.engine() == Engine::Sqlite &&
+            file.canonicalFilePath() == QFileInfo(here.location()).canonicalFilePath())
+            throw ValidationError(sameDatabaseText());
+    } else if (here.engine() == Engine::Postgres && where == here.location()) {
+        throw ValidationError(sameDatabaseText());
+    }
+    std::unique_ptr<Database> there;
+    try {
+        there = Database::open(where);
+        if (!whyNotCompanyDatabase(*there).isEmpty() || schemaVersion(*there) < kTransferTablesVersion)
+            throw RuleError(QString());
+    } catch (const AppError&) {
+        throw RuleError(notTransferDatabaseText(where));
+    }
+    return there;
+}
+
+void transferSale(Database& here, Database& there, const QString& nomor,
+                  const std::function<void(int, int)>& progress) {
+    if (&here == &there) throw ValidationError(sameDatabaseText());
+    const QVariantList header = here.firstRow(
+        QStringLiteral("SELECT %1 FROM hpenjualan WHERE nomor = ?").arg(headerColumns().join(QStringLiteral(", "))),
+        {nomor});
+    if (header.isEmpty())
+        throw RuleError(QStringLiteral("Penjualan nomor '%1' tidak ditemukan, transfer dibatalkan !").arg(nomor));
+
+    QStringList saleLineColumns = lineColumns();
+    saleLineColumns.removeFirst();  // the number is the sale's
+    const auto lines = allRows(here,
+                               QStringLiteral("SELECT %1 FROM dpenjualan WHERE nomor = ? ORDER BY ID")
+                                   .arg(saleLineColumns.join(QStringLiteral(", "))),
+                               {nomor});
+    // Every line's item must be here (active or not) before anything is written.
+    const QString items = itemColumns().join(QStringLiteral(", "));
+    std::vector<QVariantList> records;
+    for (const QVariantList& line : lines) {
+        const QString kode = line.at(0).toString();
+        QVariantList record = here.firstRow(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(items), {kode});
+        if (record.isEmpty())
+            throw RuleError(
+                QStringLiteral("Kode barang '%1' pada penjualan '%2' tidak ditemukan, transfer dibatalkan !")
+                    .arg(kode, nomor));
+        records.push_back(record);
+    }
+    const auto prices = allRows(here, QStringLiteral("SELECT kode, nama, BARCODE, harga_jual, harga_jual1, harga_jual2 "
+                                                     "FROM barang WHERE Status = 'Aktif' ORDER BY kode"));
+
+    UnitOfWork work(there);
+    QVariantList headerValues = header;
+    headerValues[headerColumns().indexOf(QStringLiteral("tipe"))] = QStringLiteral("jl");  // whatever the sale's kind
+    there.exec(QStringLiteral("INSERT INTO hpenjualan2 (%1) VALUES (%2)")
+                   .arg(headerColumns().join(QStringLiteral(", ")), placeholders(int(headerColumns().size()))),
+               headerValues);
+    const QString lineInsert =
+        QStringLiteral("INSERT INTO dpenjualan2 (%1, jml_kembali) VALUES (%2, 0)")
+            .arg(lineColumns().join(QStringLiteral(", ")), placeholders(int(lineColumns().size())));
+    const QString recordInsert = QStringLiteral("INSERT INTO barangmulti (nomor, %1) VALUES (?, %2)")
+                                     .arg(items, placeholders(int(itemColumns().size())));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        there.exec(lineInsert, QVariantList{nomor} + lines[i]);
+        there.exec(recordInsert, QVariantList{nomor} + records[i]);
+    }
+    there.exec(QStringLiteral("DELETE FROM barangsync"));
+    const int total = int(prices.size());
+    if (progress) progress(0, total);
+    int done = 0;
+    for (const QVariantList& p : prices) {
+        there.exec(QStringLiteral("INSERT INTO barangsync (kode, nama, BARCODE, harga_jual, harga_jual1, harga_jual2) "
+                                  "VALUES (?, ?, ?, ?, ?, ?)"),
+                   p);
+        if (progress) progress(++done, total);
+    }
+    work.commit();
+}
+
+int waitingTransfers(Database& there) {
+    return there.scalar(QStringLiteral("SELECT count(*) FROM hpenjualan2")).toInt();
+}
+
+FetchResult fetchTransfers(Database& here, Database& there, const std::function<void()>& beforeDelete) {
+    if (&here == &there) throw ValidationError(sameDatabaseText());
+    FetchResult result;
+    // Two SQLite files: the other one attached to this connection, so that
+    // copy and delete commit together.
+    const bool attach = here.engine() == Engine::Sqlite && there.engine() == Engine::Sqlite;
+    if (attach) here.exec(QStringLiteral("ATTACH DATABASE ? AS gudang"), {there.location()});
+    struct Detach {
+        Database& db;
+        bool on;
+        ~Detach() {
+            if (!on) return;
+            try {
+                db.exec(QStringLiteral("DETACH DATABASE gudang"));
+            } catch (...) {
+            }
+        }
+    } detach{here, attach};
+
+    const Side mine{here, attach ? QStringLiteral("main.") : QString()};
+    const Side theirs{attach ? here : there, attach ? QStringLiteral("gudang.") : QString()};
+
+    std::unique_ptr<UnitOfWork> thereWork;
+    if (!attach) thereWork = std::make_unique<UnitOfWork>(there);
+    UnitOfWork work(here);
+    QStringList waiting;
+    for (const QVariantList& row :
+         allRows(theirs.db,
+                 QStringLiteral("SELECT DISTINCT nomor FROM %1 ORDER BY nomor").arg(theirs.table("hpenjualan2"))))
+        waiting << row.at(0).toString();
+    for (const QString& nomor : waiting) {
+        if (!allRows(mine.db, QStringLiteral("SELECT nomor FROM %1 WHERE nomor = ?").arg(mine.table("hpenjualan2")),
+                     {nomor})
+                 .empty()) {
+            result.skipped << nomor;
+            continue;
+        }
+        QStringList header = headerColumns();
+        header.removeAll(QStringLiteral("tipe"));
+        copyRows(theirs, mine, "hpenjualan2", header, nomor, QStringLiteral(", tipe, cek"),
+                 QStringLiteral(", 'jl', 'N'"));
+        copyRows(theirs, mine, "dpenjualan2", lineColumns(), nomor, QStringLiteral(", jml_kembali"),
+                 QStringLiteral(", 0"));
+        copyRows(theirs, mine, "barangmulti", QStringList{QStringLiteral("nomor")} + itemColumns(), nomor);
+        result.copied << nomor;
+    }
+    if (beforeDelete) beforeDelete();
+    if (!attach) work.commit();  // the copy is safe here before anything goes there
+    for (const QString& nomor : result.copied) {
+        for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"})
+            theirs.db.exec(QStringLiteral("DELETE FROM %1 WHERE nomor = ?").arg(theirs.table(table)), {nomor});
+    }
+    if (attach)
+        work.commit();
+    else
+        thereWork->commit();
+    return result;
+}
+
+PriceSyncResult syncSellingPrices(Database& here, Database& there) {
+    PriceSyncResult result;
+    const auto prices = allRows(
+        there, QStringLiteral("SELECT kode, nama, BARCODE, harga_jual, harga_jual1, harga_jual2 FROM barangsync "
+                              "ORDER BY kode"));
+    for (const QVariantList& p : prices) {
+        try {
+            UnitOfWork work(here);
+            const int changed = here.execAffected(
+                QStringLiteral("UPDATE barang SET nama = ?, BARCODE = ?, harga_jual = ?, harga_jual1 = ?, "
+                               "harga_jual2 = ? WHERE kode = ?"),
+                {p.at(1).isNull() ? QVariant(QString()) : p.at(1), p.at(2), p.at(3), p.at(4), p.at(5), p.at(0)});
+            work.commit();
+            if (changed > 0) ++result.updated;
+        } catch (const AppError&) {
+            ++result.failed;
+        }
+    }
+    return result;
+}
+
+std::vector<TransferListRow> listTransfers(Database& db, const QString& from, const QString& to) {
+    std::vector<TransferListRow> rows;
+    for (const QVariantList& r :
+         allRows(db,
+                 QStringLiteral("SELECT nomor, tanggal, no_so, kode_pelanggan, pelanggan, keterangan, cara_bayar, "
+                                "total, cek FROM hpenjualan2 WHERE tanggal BETWEEN ? AND ? ORDER BY tanggal, nomor"),
+                 {from, to}))
+        rows.push_back({r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString(),
+                        r.at(4).toString(), r.at(5).toString(), r.at(6).toString(), r.at(7).toDouble(),
+                        r.at(8).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0});
+    return rows;
+}
+
+std::optional<SaleDetail> transferDetail(Database& db, const QString& nomor) {
+    const QVariantList h = db.firstRow(
+        QStringLiteral("SELECT nomor, total, biaya_kirim, ppn, totals, uang_muka FROM hpenjualan2 WHERE nomor = ?"),
+        {nomor});
+    if (h.isEmpty()) return std::nullopt;
+    SaleDetail d;
+    d.nomor = h.at(0).toString();
+    d.total = h.at(1).toDouble();
+    d.biayaKirim = h.at(2).toDouble();
+    d.ppn = h.at(3).toDouble();
+    d.totals = h.at(4).toDouble();
+    d.uangMuka = h.at(5).toDouble();
+    d.sisa = d.totals - d.uangMuka;
+    for (const TransferLine& l : transferLines(db, nomor))
+        d.lines.push_back({l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.total});
+    return d;
+}
+
+std::vector<TransferLine> transferLines(Database& db, const QString& nomor) {
+    std::vector<TransferLine> lines;
+    for (const QVariantList& r : allRows(db,
+                                         QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM "
+                                                        "dpenjualan2 WHERE nomor = ?"),
+                                         {nomor}))
+        lines.push_back({r.at(0).toString(), r.at(1).toString(), r.at(2).toDouble(), r.at(3).toString(),
+                         r.at(4).toDouble(), r.at(5).toDouble()});
+    return lines;
+}
+
+TakeOverResult takeOverTransfer(Database& db, const QString& nomor,
+                                const std::function<void(const QString&, const QString&)>& newItem) {
+    const QString takenText = QStringLiteral(" Transaksi ini sudah pernah di proses...");
+    const auto headers = allRows(db, QStringLiteral("SELECT cek FROM hpenjualan2 WHERE nomor = ?"), {nomor});
+    if (headers.empty()) throw RuleError(QStringLiteral("Transfer nomor '%1' tidak ditemukan !").arg(nomor), QString());
+    for (const QVariantList& h : headers)
+        if (h.at(0).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0)
+            throw RuleError(takenText, QString());
+
+    TakeOverResult result;
+    result.nomor = nomor;
+    result.lines = transferLines(db, nomor);
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM barang")).toInt() == 0)
+        throw RuleError(QStringLiteral(" daftar barang Anda kosong, isi data Anda, minimal 1 jenis barang.. "),
+                        QString());
+
+    // Every line checked before anything is written.
+    const QString items = itemColumns().join(QStringLiteral(", "));
+    std::vector<QVariantList> toCreate;
+    QSet<QString> creating;
+    for (const TransferLine& line : result.lines) {
+        const QVariantList units =
+            db.firstRow(QStringLiteral("SELECT nunit, bunit FROM barang WHERE kode = ?"), {line.kode});
+        QString nunit, bunit;
+        if (!units.isEmpty()) {
+            nunit = units.at(0).toString();
+            bunit = units.at(1).toString();
+        } else {
+            // The sender's item record of this transfer first, then of any
+            // waiting transfer.
+            QVariantList record = db.firstRow(
+                QStringLiteral(
+                    "SELECT %1 FROM barangmulti WHERE kode = ? ORDER BY CASE WHEN nomor = ? THEN 0 ELSE 1 END")
+                    .arg(items),
+                {line.kode, nomor});
+            if (record.isEmpty())
+                throw RuleError(QStringLiteral("Kode Barang '%1' : '%2' tidak ada di data barang dan tidak ada data "
+                                               "barang pengirimnya, transaksi tidak dapat diproses.")
+                                    .arg(line.kode, line.nama),
+                                QString());
+            nunit = record.at(itemColumns().indexOf(QStringLiteral("nunit"))).toString();
+            bunit = record.at(itemColumns().indexOf(QStringLiteral("bunit"))).toString();
+            const QString key = line.kode.toLower();
+            if (!creating.contains(key)) {
+                creating.insert(key);
+                toCreate.push_back(record);
+            }
+        }
+        if (line.satuan.compare(nunit, Qt::CaseInsensitive) != 0 &&
+            line.satuan.compare(bunit, Qt::CaseInsensitive) != 0)
+            throw RuleError(QStringLiteral("Satuan Salah, Kode : '%1'").arg(line.kode), QString());
+    }
+
+    UnitOfWork work(db);
+    // The mark first, only where it is not yet "Y": of two workstations
+    // taking the same transfer over, one finds it taken.
+    if (db.execAffected(QStringLiteral("UPDATE hpenjualan2 SET cek = 'Y' WHERE nomor = ? AND cek <> 'Y'"), {nomor}) < 1)
+        throw RuleError(takenText, QString());
+    QStringList columns = itemColumns();
+    for (const char* zero : {"hpp", "jumlah_awal", "jumlah_akhir", "jumlah_beli", "total_beli"})
+        columns.removeAll(QLatin1String(zero));
+    for (const QVariantList& record : toCreate) {
+        QVariantList values;
+        for (const QString& c : columns) {
+            QVariant v = record.at(itemColumns().indexOf(c));
+            if (v.isNull() && (c == QLatin1String("nama") || c == QLatin1String("konversi") ||
+                               c == QLatin1String("stok_min") || c.startsWith(QLatin1String("harga"))))
+                v = c == QLatin1String("nama") ? QVariant(QString()) : QVariant(0.0);
+            values << v;
+        }
+        const QString kode = values.at(columns.indexOf(QStringLiteral("kode"))).toString();
+        const QString nama = values.at(columns.indexOf(QStringLiteral("nama"))).toString();
+        if (newItem) newItem(kode, nama);
+        db.exec(QStringLiteral("INSERT INTO barang (%1, hpp, jumlah_awal, jumlah_akhir, jumlah_beli, total_beli) "
+                               "VALUES (%2, 0, 0, 0, 0, 0)")
+                    .arg(columns.join(QStringLiteral(", ")), placeholders(int(columns.size()))),
+                values);
+        result.createdItems << kode;
+    }
+    db.exec(QStringLiteral("DELETE FROM barangmulti WHERE nomor = ?"), {nomor});
+    work.commit();
+    for (const TransferLine& line : result.lines) result.total += line.total;
+    return result;
+}
+
+}  // namespace bx
