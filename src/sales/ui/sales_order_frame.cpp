@@ -178,7 +178,8 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     using C = LineGrid::Column;
     m_grid = new LineGrid(QStringLiteral("FlexGrid1"),
                           {C::shown(QStringLiteral("No."), 500 / 15),
-                           C::picker(QStringLiteral("Kode"), QStringLiteral("tkode1"), 900 / 15),
+                           C::picker(QStringLiteral("Kode"), QStringLiteral("tkode1"), 900 / 15, {},
+                                    QStringLiteral("8991234567890")),
                            C::shown(QStringLiteral("Nama Barang"), 3500 / 15, 3),
                            C::text(QStringLiteral("Jumlah"), QStringLiteral("txtjumlah1"), 900 / 15),
                            C::text(QStringLiteral("Satuan"), QStringLiteral("Text11"), 1200 / 15, 0,

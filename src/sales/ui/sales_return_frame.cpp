@@ -140,7 +140,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     using C = LineGrid::Column;
     m_grid = new LineGrid(
         QStringLiteral("flexgridR"),
-        {C::shown(QStringLiteral("No."), 40), C::picker(QStringLiteral("Kode"), QStringLiteral("tkodeR"), 110),
+        {C::shown(QStringLiteral("No."), 40), C::picker(QStringLiteral("Kode"), QStringLiteral("tkodeR"), 110, {}, QStringLiteral("8991234567890")),
          C::shown(QStringLiteral("Nama Barang"), 260, 1),
          C::amount(QStringLiteral("Jumlah"), QStringLiteral("txtjumlahR"), 80),
          C::text(QStringLiteral("Satuan"), QStringLiteral("Text1R"), 80),
