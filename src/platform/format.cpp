@@ -71,14 +71,60 @@ QString formatQuantity(double value) {
     return text;
 }
 
+namespace {
+
+// The shape of a number: sign, whole part grouped by threes or not at all,
+// decimals. Written out by hand so that nothing but ASCII digits counts.
+bool wellFormed(const QString& t, int* decimals) {
+    int i = 0;
+    const int n = t.size();
+    auto digit = [&](int at) { return at < n && t[at] >= QLatin1Char('0') && t[at] <= QLatin1Char('9'); };
+    if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
+    int whole = 0;
+    int group = 0;  // digits since the last ","
+    bool grouped = false;
+    for (; i < n; ++i) {
+        if (digit(i)) {
+            ++whole;
+            ++group;
+        } else if (t[i] == QLatin1Char(',')) {
+            if (group == 0 || (grouped && group != 3) || (!grouped && group > 3)) return false;
+            grouped = true;
+            group = 0;
+        } else {
+            break;
+        }
+    }
+    if (grouped && group != 3) return false;
+    int frac = 0;
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        for (; digit(i); ++i) ++frac;
+        if (frac == 0) return false;
+    }
+    if (i != n || whole + frac == 0) return false;
+    *decimals = frac;
+    return true;
+}
+
+}  // namespace
+
 std::optional<double> parseStandard(const QString& text) {
     QString t = text.trimmed();
+    int decimals = 0;
+    if (!wellFormed(t, &decimals)) return std::nullopt;
     t.remove(QLatin1Char(','));
-    if (t.isEmpty()) return std::nullopt;
     bool ok = false;
     double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+std::optional<double> parseAmount(const QString& text) {
+    QString t = text.trimmed();
+    int decimals = 0;
+    if (!wellFormed(t, &decimals) || decimals > 2) return std::nullopt;
+    return parseStandard(t);
 }
 
 double parseStandardOr(const QString& text, double fallback) {

@@ -16,8 +16,12 @@ QString formatWhole(double value);
 // neighbour, no thousands separators, no trailing zeros: 12.5, 3, 0.33, 1234.5.
 QString formatQuantity(double value);
 // Reads what formatStandard writes, and plain numbers ("1234.5", "-7", " 12 ").
-// Empty or not a number: nullopt.
+// The whole text must be one number in the program's format: "," groups
+// thousands (groups of three, or none at all), "." marks the decimals. Empty,
+// "1.234,50", "1,23", "12a", "1e5", "5 000": nullopt; a prefix is never read.
 std::optional<double> parseStandard(const QString& text);
+// An amount of money: parseStandard with at most two decimals ("1.005": nullopt).
+std::optional<double> parseAmount(const QString& text);
 double parseStandardOr(const QString& text, double fallback);
 
 // Rounds to whole sen (two decimals), half away from zero.

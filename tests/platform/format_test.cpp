@@ -1,5 +1,7 @@
 #include "platform/format.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace bx;
@@ -54,6 +56,34 @@ TEST(StandardFormat, ParsesWhatItWritesAndRefusesText) {
     EXPECT_FALSE(parseStandard(QStringLiteral("12a")).has_value());
     EXPECT_DOUBLE_EQ(parseStandardOr(QStringLiteral("x"), 0), 0.0);
     EXPECT_EQ(formatWhole(1234567.5), QStringLiteral("1,234,568"));
+}
+
+// Only a whole number in the program's format is read: a misread separator
+// would store an amount a thousand times too small or too large.
+TEST(StandardFormat, ReadsOnlyWholeNumbersInTheProgramsFormat) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"1,234,567.50", 1234567.5}, {"1234567.5", 1234567.5}, {"-1,000", -1000.0}, {"+7", 7.0},
+        {"0.5", 0.5},                {".5", 0.5},              {"999,999,999,999.99", 999999999999.99},
+        {"1.234,50", std::nullopt},  {"1,23", std::nullopt},   {"1234,567", std::nullopt},
+        {"1,2345", std::nullopt},    {",123", std::nullopt},   {"1,,234", std::nullopt},
+        {"5 000", std::nullopt},     {"5000x", std::nullopt},  {"1e5", std::nullopt},
+        {"1.", std::nullopt},        {"-", std::nullopt},      {".", std::nullopt},
+        {"1.2.3", std::nullopt},     {"١٢٣", std::nullopt},    {"inf", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto got = parseStandard(QString::fromUtf8(c.text));
+        ASSERT_EQ(got.has_value(), c.value.has_value()) << c.text;
+        if (c.value) {
+            EXPECT_DOUBLE_EQ(*got, *c.value) << c.text;
+        }
+    }
+    EXPECT_DOUBLE_EQ(*parseAmount(QStringLiteral("1,234.56")), 1234.56);
+    EXPECT_FALSE(parseAmount(QStringLiteral("1.005")).has_value());
+    EXPECT_FALSE(parseAmount(QStringLiteral("1.234,50")).has_value());
 }
 
 TEST(Money, DifferencesBelowHalfASenCountAsEqual) {

@@ -1,0 +1,59 @@
+#include "core/document_checks.h"
+
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace bx {
+
+bool hasAtMostDecimals(double value, int decimals) {
+    if (!std::isfinite(value)) return false;
+    const double scaled = value * std::pow(10.0, decimals);
+    // The product of a typed decimal lands within a few ulps of a whole number.
+    const double slack = std::max(1e-6, std::fabs(scaled) * 8 * DBL_EPSILON);
+    return std::fabs(scaled - std::round(scaled)) <= slack;
+}
+
+QString lineLabel(int line) { return QStringLiteral("baris %1").arg(line); }
+
+void checkAmount(double value, const QString& what, bool mayBeNegative) {
+    if (!std::isfinite(value) || std::fabs(value) > kMaxAmount + 0.001)
+        throw ValidationError(QStringLiteral("%1 terlalu besar, paling banyak 999,999,999,999.99 !").arg(what));
+    if (!mayBeNegative && value < 0 && !moneyIsZero(value))
+        throw ValidationError(QStringLiteral("%1 tidak boleh negatif !").arg(what));
+    if (!hasAtMostDecimals(value, kAmountDecimals))
+        throw ValidationError(QStringLiteral("%1 paling banyak dua angka di belakang titik !").arg(what));
+}
+
+void checkQuantity(double value, const QString& what) {
+    if (!std::isfinite(value) || value > kMaxQuantity + 1e-6)
+        throw ValidationError(QStringLiteral("%1 terlalu besar, paling banyak 999,999,999 !").arg(what));
+    if (value <= 0) throw ValidationError(QStringLiteral("%1 harus lebih dari 0 !").arg(what));
+    if (!hasAtMostDecimals(value, kQuantityDecimals))
+        throw ValidationError(QStringLiteral("%1 paling banyak empat angka di belakang titik !").arg(what));
+}
+
+void checkLineTotal(double quantity, double price, double total, int line) {
+    if (!moneyEquals(total, roundMoney(quantity * price)))
+        throw ValidationError(QStringLiteral("Total pada baris %1 (%2) tidak sama dengan jumlah x harga (%3) !")
+                                  .arg(line)
+                                  .arg(formatStandard(total), formatStandard(quantity * price)));
+}
+
+void checkSum(double shown, double computed, const QString& what) {
+    if (!moneyEquals(shown, computed))
+        throw ValidationError(QStringLiteral("%1 (%2) tidak sama dengan jumlah baris-barisnya (%3) !")
+                                  .arg(what, formatStandard(shown), formatStandard(computed)));
+}
+
+void checkDocumentDates(const QDate& date, const QDate& due, bool dueNeeded) {
+    if (!date.isValid()) throw ValidationError(QStringLiteral("Tanggal transaksi tidak valid !"));
+    if (dueNeeded && !due.isValid()) throw ValidationError(QStringLiteral("Tanggal jatuh tempo tidak valid !"));
+    if (due.isValid() && due < date)
+        throw ValidationError(QStringLiteral("Tanggal jatuh tempo tidak boleh sebelum tanggal transaksi !"));
+}
+
+}  // namespace bx

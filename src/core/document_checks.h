@@ -1,0 +1,47 @@
+#pragma once
+// The checks every document save runs on what it is given, before the save
+// lock, as if no screen had checked anything: amounts and quantities the books
+// hold exactly, line totals that are quantity x price, real dates. Each check
+// throws ValidationError with a message naming the line or the box; nothing
+// has been written then.
+//
+//   checkQuantity(line.jumlah, lineLabel(3));          // "Jumlah pada baris 3 ..."
+//   checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
+//   checkLineTotal(line.jumlah, line.harga, line.total, 3);
+//   checkDocumentDates(doc.tanggal, doc.jatuhTempo, rest > 0);
+#include <QDate>
+#include <QString>
+
+namespace bx {
+
+// The largest amount the books hold to the sen, and the largest quantity.
+inline constexpr double kMaxAmount = 999999999999.99;
+inline constexpr double kMaxQuantity = 999999999.0;
+inline constexpr int kAmountDecimals = 2;
+inline constexpr int kQuantityDecimals = 4;
+
+// True when `value` has at most `decimals` decimals (a float's last bits aside).
+bool hasAtMostDecimals(double value, int decimals);
+
+// "baris 3": how a message names a line.
+QString lineLabel(int line);
+
+// An amount (price, total, freight, VAT, payment): finite, not negative unless
+// `mayBeNegative`, at most 999,999,999,999.99, at most two decimals.
+// `what` names it at the start of the message ("Harga pada baris 2", "PPN").
+void checkAmount(double value, const QString& what, bool mayBeNegative = false);
+
+// A line's quantity: above 0, at most 999,999,999, at most four decimals.
+void checkQuantity(double value, const QString& what);
+
+// A line total against quantity x unit price (after discounts), to the sen.
+void checkLineTotal(double quantity, double price, double total, int line);
+
+// A header total against the sum the save computed from the lines, to the sen.
+void checkSum(double shown, double computed, const QString& what);
+
+// The document date must be a real date; a due date is required (and real)
+// when `dueNeeded`, and never before the document date when given.
+void checkDocumentDates(const QDate& date, const QDate& due, bool dueNeeded);
+
+}  // namespace bx
