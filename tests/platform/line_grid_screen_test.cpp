@@ -3,6 +3,8 @@
 // widening columns, removal with line keys, and the Tab chain.
 #include "platform/ui/line_grid.h"
 
+#include "platform/messages.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -319,4 +321,83 @@ TEST(LineGrid, TabLeavesTheEditorsForTheScreensNextControl) {
     EXPECT_EQ(QApplication::focusWidget(), s.remove);
     QTest::keyClick(s.remove, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), s.after);
+}
+
+TEST(LineGrid, ACellLeftWithoutEnterIsCommittedOnceAndAnUnknownCodeRefusesTheSave) {
+    MessageRecorder messages;
+    GridScreen s;
+    std::vector<std::pair<int, int>> commits;
+    s.grid->setCellCommit([&](int line, int column) {
+        commits.emplace_back(line, column);
+        if (column != ColCode) return true;
+        if (s.editor(ColCode)->text() == QLatin1String("??")) return false;
+        s.grid->setCell(line, ColName, QStringLiteral("Barang ") + s.editor(ColCode)->text());
+        return true;
+    });
+    int enters = 0;
+    s.grid->setEnterHandler([&](int) {
+        ++enters;
+        return LineGrid::Next::NextEditor;
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    auto typeAndTab = [&](int column, const QString& text) {
+        s.editor(column)->setFocus();
+        s.editor(column)->selectAll();
+        QTest::keyClicks(s.editor(column), text);
+        QTest::keyClick(s.editor(column), Qt::Key_Tab);
+    };
+
+    // A code left by Tab is committed once; Tab through a cell left as it
+    // was commits nothing; an amount left stands formatted.
+    typeAndTab(ColCode, QStringLiteral("A-1"));
+    EXPECT_EQ(commits, (std::vector<std::pair<int, int>>{{1, ColCode}}));
+    EXPECT_EQ(s.grid->cell(1, ColName), QStringLiteral("Barang A-1"));
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColDebit));
+    QTest::keyClick(s.editor(ColDebit), Qt::Key_Tab);
+    EXPECT_EQ(commits.size(), 1u);
+    typeAndTab(ColDebit, QStringLiteral("1500"));
+    EXPECT_EQ(commits.back(), std::make_pair(1, static_cast<int>(ColDebit)));
+    EXPECT_EQ(s.grid->cell(1, ColDebit), QStringLiteral("1,500.00"));
+    EXPECT_EQ(commits.size(), 2u);
+
+    // The typed line after the last one is not counted yet, but "X" can
+    // remove it; the save counts it.
+    EXPECT_EQ(s.grid->count(), 0);
+    EXPECT_EQ(s.grid->lastLine(), 1);
+    EXPECT_TRUE(s.remove->isEnabled());
+    s.changes = 0;
+    EXPECT_TRUE(s.grid->commitPending());
+    EXPECT_EQ(s.grid->count(), 1);
+    EXPECT_EQ(s.changes, 1);
+
+    // Enter on the unchanged code goes on without the screen's look-up.
+    s.editor(ColCode)->setFocus();
+    QTest::keyClick(s.editor(ColCode), Qt::Key_Return);
+    EXPECT_EQ(enters, 0);
+    EXPECT_EQ(commits.size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColDebit));
+
+    // A code the screen does not know marks its line, and the save is
+    // refused naming it, until the screen writes a code it knows.
+    s.grid->setRow(2);
+    typeAndTab(ColCode, QStringLiteral("??"));
+    EXPECT_EQ(s.grid->markedLine(), 2);
+    EXPECT_FALSE(s.grid->commitPending());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Kode pada baris 2 salah !"));
+    EXPECT_EQ(s.grid->count(), 2);
+    s.editor(ColCode)->setText(QStringLiteral("B-2"));  // as a picker writes it
+    EXPECT_EQ(s.grid->markedLine(), 0);
+    EXPECT_TRUE(s.grid->commitPending());
+
+    // Ctrl+Delete removes the current line; a typed line after the last one
+    // moves up with the others and counts as a line.
+    s.grid->setRow(3);
+    typeAndTab(ColCode, QStringLiteral("C-3"));
+    EXPECT_EQ(s.grid->lastLine(), 3);
+    s.grid->setRow(1);
+    QTest::keyClick(s.editor(ColCode), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(s.grid->count(), 2);
+    EXPECT_EQ(s.grid->cell(1, ColCode), QStringLiteral("B-2"));
+    EXPECT_EQ(s.grid->cell(2, ColCode), QStringLiteral("C-3"));
+    EXPECT_EQ(s.grid->cell(3, ColCode), QString());
 }

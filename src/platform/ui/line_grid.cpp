@@ -1,8 +1,11 @@
 #include "platform/ui/line_grid.h"
 
 #include "platform/format.h"
+#include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +17,12 @@
 #include <algorithm>
 
 namespace bx {
+namespace {
+
+// The background of a cell the screen could not use (an unknown code).
+const QColor kRefused(255, 205, 205);
+
+}  // namespace
 
 LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidget* parent)
     : QTableWidget(parent), m_columns(std::move(columns)) {
@@ -41,6 +50,7 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
     horizontalHeader()->setHighlightSections(false);
 
     m_editors.assign(m_columns.size(), nullptr);
+    m_base.assign(m_columns.size(), QString());
     const QFontMetrics cellMetrics(font());
     const QFontMetrics headingMetrics(horizontalHeader()->font());
     int rowHeight = verticalHeader()->defaultSectionSize();
@@ -63,8 +73,16 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
         edit->setProperty("bxOwnEnter", true);
         edit->installEventFilter(this);
         rowHeight = std::max(rowHeight, edit->sizeHint().height());
-        connect(edit, &QLineEdit::textChanged, this, [this, c](const QString& text) {
-            if (!m_loading) setCell(m_row, c, text);
+        connect(edit, &QLineEdit::textChanged, this, [this, c, edit](const QString& text) {
+            if (m_loading) return;
+            writeCell(m_row, c, text);
+            // A code the screen writes is a code it looked up: the cell is
+            // committed as it stands, and no longer refused.
+            if (!edit->isModified() && m_columns[static_cast<size_t>(c)].kind == Kind::Picker) {
+                m_base[static_cast<size_t>(c)] = text;
+                setMark(m_row, c, false);
+            }
+            updateRemove();
         });
         m_editors[static_cast<size_t>(c)] = edit;
     }
@@ -112,6 +130,13 @@ QString LineGrid::cell(int line, int column) const {
 }
 
 void LineGrid::setCell(int line, int column, const QString& text) {
+    writeCell(line, column, text);
+    // A code the screen writes is a code it looked up.
+    if (column >= 0 && column < columnCount() && m_columns[static_cast<size_t>(column)].kind == Kind::Picker)
+        setMark(line, column, false);
+}
+
+void LineGrid::writeCell(int line, int column, const QString& text) {
     if (line < 1 || column < 0 || column >= columnCount()) return;
     if (line > rowCount()) {
         setRowCount(line);
@@ -188,8 +213,138 @@ void LineGrid::loadEditors() {
     for (int c = 0; c < static_cast<int>(m_editors.size()); ++c)
         if (QLineEdit* e = m_editors[static_cast<size_t>(c)]) e->setText(cell(m_row, c));
     m_loading = false;
-    // "X" removes a filled line only, never the line after the last one.
-    if (m_remove) m_remove->setEnabled(m_row <= m_count);
+    settle();
+    showMarks();
+    updateRemove();
+}
+
+void LineGrid::updateRemove() {
+    // "X" removes a filled line, or the line after the last once typed into.
+    if (m_remove) m_remove->setEnabled(m_row <= lastLine());
+}
+
+bool LineGrid::lineFilled(int line) const {
+    if (line < 1) return false;
+    for (int c = 0; c < static_cast<int>(m_editors.size()); ++c)
+        if (m_editors[static_cast<size_t>(c)] && !cell(line, c).trimmed().isEmpty()) return true;
+    return false;
+}
+
+int LineGrid::lastLine() const { return !m_fixed && lineFilled(m_count + 1) ? m_count + 1 : m_count; }
+
+bool LineGrid::edited(int column) const {
+    const QLineEdit* e = editor(column);
+    if (!e || e->text() == m_base[static_cast<size_t>(column)]) return false;
+    // A code counts as changed only when typed; an amount, unit or name
+    // changed by the screen (a discount, a unit list) is recomputed too.
+    return m_columns[static_cast<size_t>(column)].kind != Kind::Picker || e->isModified();
+}
+
+void LineGrid::settle() {
+    for (size_t c = 0; c < m_editors.size(); ++c)
+        if (QLineEdit* e = m_editors[c]) {
+            m_base[c] = e->text();
+            e->setModified(false);
+        }
+}
+
+void LineGrid::commitEdited(int preferred) {
+    if (!m_commit || m_committing || m_loading) return;
+    if (preferred < 0) {
+        const auto it = std::find(m_editors.begin(), m_editors.end(), QApplication::focusWidget());
+        if (it != m_editors.end()) preferred = static_cast<int>(it - m_editors.begin());
+    }
+    // The cell being left first, else the cell the user typed into, else a
+    // cell the screen changed without recomputing the line.
+    int column = preferred >= 0 && edited(preferred) ? preferred : -1;
+    for (int c = 0; column < 0 && c < static_cast<int>(m_editors.size()); ++c)
+        if (m_editors[static_cast<size_t>(c)] && m_editors[static_cast<size_t>(c)]->isModified() && edited(c))
+            column = c;
+    for (int c = 0; column < 0 && c < static_cast<int>(m_editors.size()); ++c)
+        if (edited(c)) column = c;
+    if (column < 0) return;
+    const int line = m_row;
+    m_committing = true;
+    const bool usable = m_commit(line, column);
+    m_committing = false;
+    if (line != m_row) return;
+    setMark(line, column, !usable);
+    // An amount left stands as a committed one does.
+    if (QLineEdit* e = editor(column); e && m_columns[static_cast<size_t>(column)].kind == Kind::Amount)
+        e->setText(amountText(e->text()));
+    // The line is as the screen made it: nothing of it is edited any more.
+    settle();
+    updateRemove();
+}
+
+void LineGrid::setMark(int line, int column, bool marked) {
+    if (!marked && m_marks.empty()) return;
+    if (line < 1) return;
+    const std::pair<quint64, int> mark{lineKey(line), column};
+    const auto it = std::find(m_marks.begin(), m_marks.end(), mark);
+    if (marked == (it != m_marks.end())) return;
+    if (marked)
+        m_marks.push_back(mark);
+    else
+        m_marks.erase(it);
+    showMarks();
+}
+
+void LineGrid::showMarks() {
+    for (const auto& [r, c] : m_painted)
+        if (QTableWidgetItem* it = item(r, c)) it->setBackground(QBrush());
+    m_painted.clear();
+    std::vector<bool> current(m_editors.size(), false);
+    for (const auto& [key, c] : m_marks) {
+        const int line = lineOf(key);
+        if (line == 0) continue;
+        if (!item(line - 1, c)) writeCell(line, c, QString());
+        if (QTableWidgetItem* it = item(line - 1, c)) {
+            it->setBackground(kRefused);
+            m_painted.emplace_back(line - 1, c);
+        }
+        if (line == m_row && static_cast<size_t>(c) < current.size()) current[static_cast<size_t>(c)] = true;
+    }
+    for (size_t c = 0; c < m_editors.size(); ++c) {
+        QLineEdit* e = m_editors[c];
+        if (!e || e->property("bxRefused").toBool() == current[c]) continue;
+        e->setProperty("bxRefused", static_cast<bool>(current[c]));
+        if (current[c]) {
+            QPalette p = viewport()->palette();
+            p.setColor(QPalette::Base, kRefused);
+            e->setPalette(p);
+        } else {
+            e->setPalette(QPalette());
+        }
+    }
+}
+
+int LineGrid::markedLine() const {
+    int first = 0;
+    for (const auto& [key, c] : m_marks) {
+        const int line = lineOf(key);
+        if (line > 0 && line <= lastLine() && (first == 0 || line < first)) first = line;
+    }
+    return first;
+}
+
+bool LineGrid::commitPending() {
+    commitEdited(-1);
+    // A line typed or picked after the last one is a line of the document.
+    if (!m_fixed && lineFilled(m_count + 1)) {
+        ++m_count;
+        ensureRows();
+        updateRemove();
+        if (m_changed) m_changed();
+    }
+    const int line = markedLine();
+    if (line == 0) return true;
+    QString heading;
+    for (const auto& [key, c] : m_marks)
+        if (lineOf(key) == line) heading = m_columns[static_cast<size_t>(c)].heading;
+    showMessage(QStringLiteral("%1 pada baris %2 salah !").arg(heading.trimmed(), QString::number(line)),
+                QStringLiteral("Pesan"));
+    return false;
 }
 
 void LineGrid::placeEditors() {
@@ -222,8 +377,17 @@ void LineGrid::setRow(int line) {
 }
 
 void LineGrid::onClicked(int tableRow) {
+    // The line left is committed first; a line typed after the last one
+    // stays a line of the document when the editors leave it.
+    commitEdited(-1);
+    bool counted = false;
+    if (m_commit && !m_fixed && tableRow + 1 != m_count + 1 && lineFilled(m_count + 1)) {
+        ++m_count;
+        counted = true;
+    }
     // Below the lines the editors go to the line after the last one.
     setRow(tableRow + 1);
+    if (counted && m_changed) m_changed();
     focusFirstEditor();
 }
 
@@ -241,7 +405,24 @@ void LineGrid::onEnter(int column) {
         return;
     }
     const int next = nextEditorColumn(column);
+    // An unchanged code of a filled line is not looked up again: what was
+    // typed on the line (a quantity, a price agreed) stays.
+    if (m_commit && m_columns[static_cast<size_t>(column)].kind == Kind::Picker && !edited(column) &&
+        m_row <= lastLine() &&
+        std::find(m_marks.begin(), m_marks.end(), std::make_pair(lineKey(m_row), column)) == m_marks.end()) {
+        if (next < 0)
+            commitLine();
+        else
+            focusEditor(next);
+        return;
+    }
+    const int line = m_row;
     const Next step = m_enter ? m_enter(column) : (next < 0 ? Next::NextLine : Next::NextEditor);
+    // The screen's Enter committed the cell: leaving it does not again.
+    if (step != Next::Stay && line == m_row && m_commit) {
+        setMark(line, column, false);
+        settle();
+    }
     if (step == Next::NextLine || (step == Next::NextEditor && next < 0)) commitLine();
     else if (step == Next::NextEditor) focusEditor(next);
 }
@@ -253,7 +434,7 @@ void LineGrid::commitLine() {
         QLineEdit* e = m_editors[static_cast<size_t>(c)];
         if (!e) continue;
         const bool amount = m_columns[static_cast<size_t>(c)].kind == Kind::Amount;
-        setCell(line, c, amount ? amountText(e->text()) : e->text());
+        writeCell(line, c, amount ? amountText(e->text()) : e->text());
     }
     m_loading = false;
     if (m_count < line && !m_fixed) m_count = line;
@@ -269,12 +450,21 @@ void LineGrid::commitLine() {
 
 void LineGrid::removeLine() {
     const int r = m_row;
-    if (m_fixed || r < 1 || r > m_count) return;
-    for (int line = r; line < m_count; ++line)
-        for (int c = 0; c < columnCount(); ++c) setCell(line, c, cell(line + 1, c));
-    for (int c = 0; c < columnCount(); ++c) setCell(m_count, c, QString());
-    if (static_cast<size_t>(r) <= m_keys.size()) m_keys.erase(m_keys.begin() + (r - 1));
-    --m_count;
+    const int last = lastLine();
+    if (m_fixed || r < 1 || r > last) return;
+    for (int line = r; line < last; ++line)
+        for (int c = 0; c < columnCount(); ++c) writeCell(line, c, cell(line + 1, c));
+    for (int c = 0; c < columnCount(); ++c) writeCell(last, c, QString());
+    if (static_cast<size_t>(r) <= m_keys.size()) {
+        const quint64 gone = m_keys[static_cast<size_t>(r - 1)];
+        m_marks.erase(std::remove_if(m_marks.begin(), m_marks.end(),
+                                     [gone](const std::pair<quint64, int>& m) { return m.first == gone; }),
+                      m_marks.end());
+        m_keys.erase(m_keys.begin() + (r - 1));
+    }
+    // The lines below moved up; a line typed after the last one moved with
+    // them and is a line of the document now, inside the totals.
+    if (r <= m_count) m_count = last - 1;
     // The editors stay on line r: the line that moved up, or the empty line
     // after the last one when r was the last.
     loadEditors();
@@ -289,6 +479,8 @@ void LineGrid::clearLines() {
     m_count = 0;
     m_row = 1;
     m_keys.clear();
+    m_marks.clear();
+    m_painted.clear();
     ensureRows();
     scrollToLine(1);
     loadEditors();
@@ -390,7 +582,17 @@ bool LineGrid::eventFilter(QObject* watched, QEvent* event) {
             onEnter(column);
             return true;
         }
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            // Ctrl+Delete removes the line, as "X" does.
+            if (!m_remove || m_remove->isEnabled()) removeLine();
+            return true;
+        }
         if (m_columns[static_cast<size_t>(column)].kind == Kind::Amount && !numericKeyAllowed(key)) return true;
+    } else if (event->type() == QEvent::FocusOut) {
+        // Leaving an edited cell commits it; a window or menu taking the
+        // focus for a while (a message, a picker) does not leave it.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) commitEdited(column);
     } else if (event->type() == QEvent::FocusIn) {
         // Entering a box selects its whole text.
         QTimer::singleShot(0, *it, &QLineEdit::selectAll);

@@ -10,6 +10,20 @@
 // next editor, or commit the line and move to the next one). Tab and
 // Shift+Tab move through the editors and on to the screen's other controls.
 //
+// Leaving an edited cell commits it as Enter does: when the editor loses the
+// focus (Tab, Shift+Tab, a click elsewhere), when the editors go to another
+// line, and when the screen saves (commitPending()), the screen's cell
+// commit runs the line's look-up and recomputation for that column. A code
+// column is edited only when the user typed another code into it (a code the
+// screen writes is a code it looked up), so Enter on an unchanged code goes
+// on to the next editor without looking the item up again. A code the
+// screen's cell commit refuses leaves the line marked until the code is
+// changed, and commitPending() refuses the save naming the line.
+//
+// Every filled line can be removed, the line after the last one too once
+// something is typed or picked into it: by "X" (in the Tab chain) or by
+// Ctrl+Delete in an editor.
+//
 // Following the current line: the editors move down one line until the
 // current line is the top visible line + 7; from there the grid scrolls one
 // line per committed line, so the line being typed is always in view. A
@@ -27,6 +41,7 @@
 //   grid->setPickHandler([this](int line) { ... open the picker for `line` ... });
 //   grid->setEnterHandler([this](int column) { ... return LineGrid::Next::NextLine; });
 //   grid->setLinesChanged([this] { recomputeTotals(); });
+//   grid->setCellCommit([this](int line, int column) { ... look up / recompute; return known; });
 #include <QTableWidget>
 #include <functional>
 #include <vector>
@@ -86,6 +101,7 @@ public:
     using EnterHandler = std::function<Next(int column)>;
     using PickHandler = std::function<void(int line)>;
     using LinesChanged = std::function<void()>;
+    using CellCommit = std::function<bool(int line, int column)>;
 
     // Lines a committed line moves the editors down before the grid scrolls.
     static constexpr int kFollowRows = 7;
@@ -104,10 +120,19 @@ public:
     void setPickHandler(PickHandler handler) { m_pick = std::move(handler); }
     // A line was committed or removed: the screen recomputes its totals.
     void setLinesChanged(LinesChanged handler) { m_changed = std::move(handler); }
+    // An edited cell of the current line `line` was left: the screen's look-up
+    // and recomputation for `column`, as its Enter does them but without
+    // pickers or messages. False: the cell names nothing the screen can use
+    // (an unknown code); the line is marked. Without this hand-back a cell
+    // left without Enter stays as typed (screens whose Enter only moves on).
+    void setCellCommit(CellCommit handler) { m_commit = std::move(handler); }
 
     // The cursor.
     int row() const { return m_row; }
     int count() const { return m_count; }
+    // The last line holding anything: count(), or the line after it once
+    // something was typed or picked into it.
+    int lastLine() const;
     // Moves the editors to `line` (at most the line after the last), shows them.
     void setRow(int line);
     // The first line visible at the top of the grid.
@@ -125,8 +150,19 @@ public:
     // What Next::NextLine does: the editors' texts into the current line
     // (amounts formatted), the line counted when new, the editors to the next line.
     void commitLine();
-    // Removes the current line; the lines below move up.
+    // Removes the current line (a filled one, or the line after the last
+    // once typed into); the lines below move up, a typed line after the last
+    // with them, which then counts as a line.
     void removeLine();
+    // Whether the user changed the cell `column` of the current line since
+    // the line was last committed (a code: typed, not written by the screen).
+    bool edited(int column) const;
+    // Before a save reads the lines: the edited cell of the current line is
+    // committed, a line typed or picked after the last one counts as a line,
+    // and a marked line refuses the save with a message naming it (false).
+    bool commitPending();
+    // The first line a cell commit refused (0: none).
+    int markedLine() const;
     // Fixed lines (correcting a stored document): the editors never go past
     // the last line, a committed line adds none, and the remove button is
     // hidden. Fill the lines first, then fix them.
@@ -161,6 +197,13 @@ protected:
 
 private:
     void hideEditorsForScroll();
+    void writeCell(int line, int column, const QString& text);
+    bool lineFilled(int line) const;
+    void commitEdited(int preferred);
+    void settle();
+    void setMark(int line, int column, bool marked);
+    void showMarks();
+    void updateRemove();
     void onEnter(int column);
     void onClicked(int tableRow);
     void loadEditors();
@@ -183,6 +226,11 @@ private:
     EnterHandler m_enter;
     PickHandler m_pick;
     LinesChanged m_changed;
+    CellCommit m_commit;
+    std::vector<QString> m_base;                   // by column: the current line's texts as last committed
+    std::vector<std::pair<quint64, int>> m_marks;  // refused cells: line key, column
+    std::vector<std::pair<int, int>> m_painted;    // table cells shown as refused: row, column
+    bool m_committing = false;
     int m_row = 1;
     int m_count = 0;
     quint64 m_nextKey = 1;

@@ -275,6 +275,7 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     const int index = static_cast<int>(&f - m_f);
     f.grid->setEnterHandler([this, index](int column) { return onEnter(m_f[index], column); });
     f.grid->setPickHandler([this, index](int line) { pickItem(m_f[index], line); });
+    f.grid->setCellCommit([this, index](int, int column) { return commitCell(m_f[index], column); });
     f.grid->setLinesChanged([this, index] {
         // A stored or removed line ends the discount chain shown for it.
         if (index == 0) {
@@ -1289,6 +1290,37 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
     }
 }
 
+// A cell left without Enter (Tab, a click, the save): the line is looked up
+// and recomputed as Enter does, without the picker and the order check.
+bool TPembelian::commitCell(PurchaseFrameState& f, int column) {
+    LineGrid* g = f.grid;
+    switch (column) {
+        case ColKode: {
+            const int threshold = f.which == PurchaseFrame::Purchase ? m_settings.barcodeThreshold : 13;
+            std::optional<PurchaseItem> item;
+            if (!guarded([&] { item = findPurchaseItem(m_db, g->editor(ColKode)->text(), threshold); })) return false;
+            if (!item || (!item->active && f.which != PurchaseFrame::Return)) return false;
+            fillFromItem(f, g->row(), *item, true);
+            totalsOf(f);
+            return true;
+        }
+        case ColJumlah:
+        case ColSatuan:
+            hitungbaris(f);
+            totalsOf(f);
+            return true;
+        case ColHarga: {
+            const double value = roundMoney(amountOf(g->editor(ColHarga)));
+            const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+            g->setCell(g->row(), ColTotal, formatStandard(lineTotal(qty, value)));
+            splitLine(f, g->row());
+            totalsOf(f);
+            return true;
+        }
+        default: return true;
+    }
+}
+
 bool TPembelian::acceptCode(PurchaseFrameState& f) {
     LineGrid* g = f.grid;
     const QString typed = g->editor(ColKode)->text();
@@ -1842,6 +1874,9 @@ PurchaseDocument TPembelian::purchaseDocument() const {
 void TPembelian::onSimpan() {
     PurchaseFrameState& f = m_f[0];
     if (&visible() != &f) return;
+    // The line being typed is committed as Enter would: the save stores the
+    // lines as the screen shows them.
+    if (!f.grid->commitPending()) return;
     const PurchaseDocument doc = purchaseDocument();
     SavedPurchase saved;
     if (!guarded([&] { saved = savePurchase(m_db, doc); })) return;
@@ -1861,6 +1896,7 @@ void TPembelian::onCetak() {
 }
 
 void TPembelian::onPreview() {
+    if (!m_f[0].grid->commitPending()) return;
     PurchasePreviewHooks hooks;
     hooks.document = [this] { return purchaseDocument(); };
     // ambil_preview: the last preview's lines from the first line on, each

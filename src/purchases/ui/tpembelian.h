@@ -167,6 +167,7 @@ private:
     // Line entry.
     LineGrid::Next onEnter(PurchaseFrameState& f, int column);
     bool acceptCode(PurchaseFrameState& f);
+    bool commitCell(PurchaseFrameState& f, int column);
     void fillFromItem(PurchaseFrameState& f, int line, const PurchaseItem& item, bool editorsToo);
     void hitungbaris(PurchaseFrameState& f);
     void splitLine(PurchaseFrameState& f, int line);

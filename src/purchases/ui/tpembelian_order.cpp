@@ -116,6 +116,7 @@ PurchaseOrderDocument TPembelian::orderDocument() const {
 void TPembelian::saveOrder() {
     PurchaseFrameState& f = m_f[1];
     if (m_editingOrder) return;  // an order loaded for editing is written by "Update"
+    if (!f.grid->commitPending()) return;
     const PurchaseOrderDocument doc = orderDocument();
     SavedPurchaseOrder saved;
     if (!guarded([&] { saved = savePurchaseOrder(m_db, doc); })) return;
@@ -173,6 +174,7 @@ void TPembelian::editOrder(const StoredPurchaseOrder& order) {
 void TPembelian::updateOrder() {
     PurchaseFrameState& f = m_f[1];
     if (!m_editingOrder) return;
+    if (!f.grid->commitPending()) return;
     const PurchaseOrderDocument doc = orderDocument();
     SavedPurchaseOrder saved;
     if (!guarded([&] { saved = updatePurchaseOrder(m_db, doc); })) return;

@@ -82,6 +82,7 @@ PurchaseReturnDocument TPembelian::returnDocument() const {
 
 void TPembelian::saveReturn() {
     PurchaseFrameState& f = m_f[2];
+    if (!f.grid->commitPending()) return;
     PurchaseReturnDocument doc = returnDocument();
     bool asks = false;
     if (!guarded([&] { asks = purchaseReturnAsks(m_db, doc); })) return;

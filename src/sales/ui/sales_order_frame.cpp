@@ -282,6 +282,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setLinesChanged([this] { htotalo(); });
+    m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_unitList),
                        static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_biaya),
                        static_cast<QWidget*>(m_uangMuka), static_cast<QWidget*>(m_kirim)})
@@ -499,6 +500,33 @@ LineGrid::Next SalesOrderFrame::onEnter(int column) {
             return LineGrid::Next::NextLine;  // committed; the totals follow
         }
         default: return LineGrid::Next::NextEditor;
+    }
+}
+
+// A cell left without Enter (Tab, a click, the save): the line is looked up
+// and recomputed as Enter does, without the picker.
+bool SalesOrderFrame::commitCell(int column) {
+    switch (column) {
+        case ColKode: {
+            std::optional<SaleItem> item;
+            if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return false;
+            if (!item || !item->active()) return false;
+            fillLine(m_grid->row(), *item);
+            return true;
+        }
+        case ColJumlah:
+        case ColSatuan:
+            tunito();
+            htotalo();
+            return true;
+        case ColHarga: {
+            const std::optional<double> qty = parseStandard(m_jumlah->text());
+            const std::optional<double> price = parseStandard(m_jual->text());
+            if (qty && price) m_grid->setCell(m_grid->row(), ColTotal, formatStandard(roundMoney(*qty * *price)));
+            htotalo();
+            return true;
+        }
+        default: return true;
     }
 }
 
@@ -745,7 +773,7 @@ SalesOrderCorrection SalesOrderFrame::correction() const {
 
 void SalesOrderFrame::onSimpan() {
     // A line typed but not yet committed with Enter is saved as shown.
-    if (m_grid->row() > m_grid->count() && !m_tkode->text().trimmed().isEmpty()) m_grid->commitLine();
+    if (!m_grid->commitPending()) return;
     refreshLineTotals();
     const SalesOrderDocument d = orderDocument();
     SavedSalesOrder saved;
@@ -770,7 +798,7 @@ void SalesOrderFrame::onUpdateUM() {
 }
 
 void SalesOrderFrame::onUpdate() {
-    if (m_grid->row() > m_grid->count() && !m_tkode->text().trimmed().isEmpty()) m_grid->commitLine();
+    if (!m_grid->commitPending()) return;
     refreshLineTotals();
     const SalesOrderCorrection k = correction();
     if (!guarded([&] { updateSalesOrder(m_db, k); })) return;

@@ -88,6 +88,7 @@ private:
     void openBgDialog();
     void fillLine(int line, const SaleItem& item);
     LineGrid::Next onEnter(int column);
+    bool commitCell(int column);
     void showUnitList();
     void chooseUnit(bool viaEnter);
     void lockForDownPayment(bool locked);

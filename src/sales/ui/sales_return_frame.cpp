@@ -151,6 +151,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setLinesChanged([this] { htotalr(); });
+    m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     layout->addWidget(m_grid, 1);
     m_unitList = new QListWidget(this);
     m_unitList->setObjectName(QStringLiteral("List1R"));
@@ -339,7 +340,7 @@ double SalesReturnFrame::cellNumber(int line, int column) const {
 
 void SalesReturnFrame::htotalr() {
     double total = 0;
-    for (int line = 1; line <= m_grid->count(); ++line) total += cellNumber(line, ColTotal);
+    for (int line = 1; line <= m_grid->lastLine(); ++line) total += cellNumber(line, ColTotal);
     total = roundMoney(total);
     m_total->setText(formatStandard(total));
     const double totals = roundMoney(total + number(m_biaya) + number(m_ppn));
@@ -485,6 +486,31 @@ LineGrid::Next SalesReturnFrame::onEnter(int column) {
             return LineGrid::Next::NextLine;
         }
         default: return LineGrid::Next::NextEditor;
+    }
+}
+
+// A cell left without Enter (Tab, a click, the save): the line is looked up
+// and recomputed as Enter does, without the picker.
+bool SalesReturnFrame::commitCell(int column) {
+    const int line = m_grid->row();
+    switch (column) {
+        case ColKode: {
+            const QString typed = m_grid->cell(line, ColKode).trimmed();
+            std::optional<SaleItem> item;
+            if (typed.isEmpty() || !guarded([&] { item = lookUpSaleItem(m_db, typed, kBarcodeLength); }) || !item)
+                return false;
+            fillLine(line, *item);
+            return true;
+        }
+        case ColJumlah:
+        case ColHarga:
+            m_grid->setCell(line, ColTotal,
+                            formatStandard(roundMoney(cellNumber(line, ColJumlah) * cellNumber(line, ColHarga))));
+            if (column == ColJumlah) m_grid->setProperty("bxPriorUnit", m_grid->cell(line, ColSatuan).trimmed());
+            htotalr();
+            return true;
+        case ColSatuan: tunitr(); return true;
+        default: return true;
     }
 }
 
@@ -725,6 +751,9 @@ SalesReturnDocument SalesReturnFrame::document() const {
 }
 
 void SalesReturnFrame::onSimpan() {
+    // The line being typed is committed as Enter would: the save stores the
+    // lines as the screen shows them.
+    if (!m_grid->commitPending()) return;
     htotalr();
     if (m_kode->text().trimmed().isEmpty() || m_nama->text().trimmed().isEmpty() || m_ket->text().isEmpty() ||
         moneyIsZero(number(m_total))) {

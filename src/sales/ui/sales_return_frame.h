@@ -71,6 +71,7 @@ private:
     void fillLine(int line, const SaleItem& item);
     LineGrid::Next onEnter(int column);
     LineGrid::Next enterCode();
+    bool commitCell(int column);
     void tunitr();
     void tunitr2();
     void pickItemFor(int line);

@@ -547,6 +547,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setLinesChanged([this] { htotal(); });
+    m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     for (QWidget* w :
          {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
           static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_diskon), static_cast<QWidget*>(m_unitList),
@@ -823,6 +824,40 @@ LineGrid::Next Tpenjualan::onEnter(int column) {
     }
 }
 
+// A cell left without Enter (Tab, a click, the save): the line is looked up
+// and recomputed as Enter does, without the picker, the stock or order checks
+// and the below-cost request, which belong to Enter and to the save.
+bool Tpenjualan::commitCell(int column) {
+    switch (column) {
+        case ColKode: {
+            std::optional<SaleItem> item;
+            if (!guarded([&] { item = lookUpSaleItem(m_db, m_tkode->text(), m_barcode); })) return false;
+            if (!item || !item->active()) return false;
+            fillLine(m_grid->row(), *item);
+            return true;
+        }
+        case ColJumlah:
+        case ColSatuan:
+            tunit();
+            htotal();
+            return true;
+        case ColHarga:
+            if (m_diskon->isVisible()) {
+                // The discount is being worked out: the total follows the
+                // price shown, the chain stays open.
+                const int line = m_grid->row();
+                m_grid->setCell(
+                    line, ColTotal,
+                    formatStandard(parseStandardOr(m_jumlah->text(), 0) * parseStandardOr(m_jual->text(), 0)));
+            } else {
+                commitCurrentLine();
+            }
+            htotal();
+            return true;
+        default: return true;
+    }
+}
+
 LineGrid::Next Tpenjualan::enterCode() {
     std::optional<SaleItem> item;
     if (!guarded([&] { item = lookUpSaleItem(m_db, m_tkode->text(), m_barcode); })) return LineGrid::Next::Stay;
@@ -1015,7 +1050,7 @@ void Tpenjualan::lockEditors(bool locked) {
                        static_cast<QWidget*>(m_unitList)})
         w->setEnabled(!locked);
     if (auto* remove = m_grid->findChild<QPushButton*>(QStringLiteral("tombol")))
-        remove->setEnabled(!locked && m_grid->row() <= m_grid->count());
+        remove->setEnabled(!locked && m_grid->row() <= m_grid->lastLine());
     m_grid->viewport()->setEnabled(!locked);
     m_merge->setEnabled(!locked);
 }
@@ -1436,6 +1471,9 @@ void Tpenjualan::closeEvent(QCloseEvent* event) {
 
 void Tpenjualan::onSimpan() {
     if (m_request != 0) return;  // a line waits for its approval
+    // The line being typed is committed as Enter would: the save stores the
+    // lines as the screen shows them.
+    if (!m_grid->commitPending()) return;
     const SaleDocument doc = saleDocument();
     // Every refusal comes before anything on the screen changes.
     if (!guarded([&] { checkSale(m_db, doc); })) return;
@@ -1467,6 +1505,7 @@ void Tpenjualan::onSimpan() {
 
 void Tpenjualan::onPreview() {
     if (m_request != 0) return;
+    if (!m_grid->commitPending()) return;
     const SaleDocument doc = saleDocument();
     if (!guarded([&] { checkSalePreview(doc); })) return;
     if (doc.lines.empty()) {

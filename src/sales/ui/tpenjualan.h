@@ -136,6 +136,7 @@ private:
     LineGrid::Next enterCode();
     LineGrid::Next enterUnit();
     LineGrid::Next enterPrice();
+    bool commitCell(int column);
     bool cekstok();
     void refillUnitList();
     void showUnitList();
