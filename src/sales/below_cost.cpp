@@ -6,6 +6,8 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 
+#include <cmath>
+
 namespace bx {
 namespace {
 
@@ -120,9 +122,10 @@ int clearBelowCostRequests(Database& db, const QString& flag) {
     return removed;
 }
 
-bool LineApproval::covers(const QString& k, const QString& s, double h) const {
+bool LineApproval::covers(const QString& k, const QString& s, double h, double q) const {
     return requestId != 0 && kode.trimmed().compare(k.trimmed(), Qt::CaseInsensitive) == 0 &&
-           satuan.trimmed().compare(s.trimmed(), Qt::CaseInsensitive) == 0 && moneyEquals(harga, h);
+           satuan.trimmed().compare(s.trimmed(), Qt::CaseInsensitive) == 0 && moneyEquals(harga, h) &&
+           std::fabs(jumlah - q) < 0.00005;
 }
 
 }  // namespace bx

@@ -70,14 +70,15 @@ bool withdrawBelowCostRequest(Database& db, qint64 id);
 int clearBelowCostRequests(Database& db, const QString& flag);
 
 // What the approval of a line covers: the save checks that a price below the
-// cost was approved for exactly this item, unit and price.
+// cost was approved for exactly this item, unit, price and quantity.
 struct LineApproval {
     qint64 requestId = 0;
     QString kode;
     QString satuan;
     double harga = 0;
     QString approvedBy;
-    bool covers(const QString& kode, const QString& satuan, double harga) const;
+    double jumlah = 0;  // in `satuan`
+    bool covers(const QString& kode, const QString& satuan, double harga, double jumlah) const;
 };
 
 }  // namespace bx

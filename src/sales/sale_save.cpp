@@ -3,6 +3,7 @@
 #include "cashbank/bg_register.h"
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/document_checks.h"
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -18,6 +19,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace bx {
@@ -103,7 +105,8 @@ std::optional<Item> readItem(Database& db, const QString& kode) {
     Item item;
     item.kode = r[0].toString();
     item.nama = r[1].toString();
-    item.active = sameText(r[2].toString(), QStringLiteral("Aktif"));
+    // As on the screen: only "Tidak Aktif" stops a sale (a blank status sells).
+    item.active = !sameText(r[2].toString(), QStringLiteral("Tidak Aktif"));
     item.nunit = r[3].toString();
     item.bunit = r[4].toString();
     item.konversi = r[5].toDouble();
@@ -123,6 +126,33 @@ QString userFlag(Database& db, const QString& userId) {
     return flag.isValid() ? flag.toString() : loginState().flag;
 }
 
+// What the document says of itself, before anything is read: real dates,
+// amounts and quantities the books hold exactly, line totals that are
+// quantity x price, and totals (the lines' sums, as the save computes them)
+// the books hold. A line without quantity may stand (a line of an order not
+// delivered now), but then without an amount.
+void checkGiven(const SaleDocument& doc, double total, double totals, double rest) {
+    const bool owed = rest > 0 && !moneyIsZero(rest);
+    checkDocumentDates(doc.tanggal, owed ? doc.jatuhTempo : QDate(), owed);
+    int row = 0;
+    for (const SaleLine& line : doc.lines) {
+        ++row;
+        const QString at = QStringLiteral(" pada ") + lineLabel(row);
+        if (line.jumlah < 0) refuse(QStringLiteral("Jumlah") + at + QStringLiteral(" tidak boleh negatif !"));
+        if (line.jumlah != 0 || !moneyIsZero(line.total)) checkQuantity(line.jumlah, QStringLiteral("Jumlah") + at);
+        checkAmount(line.harga, QStringLiteral("Harga") + at);
+        checkAmount(line.hargaasli, QStringLiteral("Harga awal") + at);
+        checkAmount(line.total, QStringLiteral("Total") + at);
+        checkLineTotal(line.jumlah, line.harga, line.total, row);
+    }
+    checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
+    checkAmount(doc.ppn, QStringLiteral("PPN"));
+    checkAmount(doc.uangMuka, QStringLiteral("Uang muka"));
+    checkAmount(doc.tjumlah, QStringLiteral("Jumlah bayar"));
+    checkAmount(total, QStringLiteral("Total"));
+    checkAmount(totals, QStringLiteral("Total seluruhnya"));
+}
+
 CheckedSale check(Database& db, const SaleDocument& doc) {
     CheckedSale c;
     c.userId = doc.userId.isEmpty() ? loginState().userId : doc.userId;
@@ -139,9 +169,9 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
                               : doc.type == SaleType::FromOrder ? doc.noSo
                                                                 : doc.noRef;
     if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() || doc.keterangan.isEmpty() ||
-        doc.noRef.isEmpty() || reference.trimmed().isEmpty() || !doc.tanggal.isValid() || doc.lines.empty() ||
-        moneyIsZero(c.total))
+        doc.noRef.isEmpty() || reference.trimmed().isEmpty() || doc.lines.empty() || moneyIsZero(c.total))
         refuse(sale_message::Incomplete);
+    checkGiven(doc, c.total, c.totals, c.sisa);
     // "Dari Order": the order and the payment; the rest is what the chain's
     // advance does not cover.
     if (doc.type == SaleType::FromOrder) {
@@ -203,16 +233,13 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
             refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !")
                        .arg(line.satuan.trimmed(), rowText, item.nama, item.nunit, item.bunit));
         }
-        if (!std::isfinite(line.jumlah) || line.jumlah < 0)
-            refuse(QStringLiteral("Jumlah pada baris %1 tidak boleh negatif !").arg(rowText));
-        if (!std::isfinite(line.harga) || !std::isfinite(line.total) || line.harga < 0 || line.total < 0)
-            refuse(QStringLiteral("Harga dan total pada baris %1 tidak boleh negatif !").arg(rowText));
         if (costCheck) {
             const double cost = item.hpp * checked.factor;
             if (line.harga < cost && !moneyEquals(line.harga, cost)) {
                 const bool approved = line.approval && sameText(line.approval->kode, item.kode) &&
                                       sameText(line.approval->satuan, line.satuan) &&
-                                      moneyEquals(line.approval->harga, line.harga);
+                                      moneyEquals(line.approval->harga, line.harga) &&
+                                      std::fabs(line.approval->jumlah - line.jumlah) < 0.00005;
                 if (!approved)
                     refuse(QStringLiteral("Harga %1 per %2 untuk %3 pada baris %4 dibawah harga rata-rata (%5).\n"
                                           "Konfirmasikan terlebih dahulu !!")
@@ -432,22 +459,30 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
         lineCost.push_back(cost);
         costTotal += cost;
     }
-    JournalHeader costHeader = header;
-    costHeader.jumlah = costTotal;
-    costHeader.kode = journal_kind::CostOfSales;
-    JournalWriter cost(db, costHeader, LineMerge::ByAccount);
-    saved.costJournalNomor = cost.nomor();
+    saved.hpp = costTotal;
     Merged costs, stocks;
     for (size_t i = 0; i < c.lines.size(); ++i) {
         const Item& item = c.items[same(c.lines[i].kode)];
         costs.add(item.cost, item.costName, lineCost[i]);
         stocks.add(item.stock, item.stockName, lineCost[i]);
     }
+    // Goods that cost nothing make no cost-of-sales journal (a header without
+    // lines would be all it could hold).
+    const auto nothing = [](const Merged::Entry& e) { return moneyIsZero(e.amount); };
+    if (std::all_of(costs.entries.begin(), costs.entries.end(), nothing) &&
+        std::all_of(stocks.entries.begin(), stocks.entries.end(), nothing)) {
+        db.run(QStringLiteral("UPDATE hpenjualan SET hpp = ? WHERE nomor = ?"), {costTotal, saved.nomor});
+        return saved;
+    }
+    JournalHeader costHeader = header;
+    costHeader.jumlah = costTotal;
+    costHeader.kode = journal_kind::CostOfSales;
+    JournalWriter cost(db, costHeader, LineMerge::ByAccount);
+    saved.costJournalNomor = cost.nomor();
     for (const Merged::Entry& e : costs.entries) cost.add({e.perkiraan, e.deskripsi, e.amount, 0});
     db.run(QStringLiteral("UPDATE hpenjualan SET hpp = ? WHERE nomor = ?"), {costTotal, saved.nomor});
     for (const Merged::Entry& e : stocks.entries) cost.add({e.perkiraan, e.deskripsi, 0, e.amount});
     cost.finish();
-    saved.hpp = costTotal;
     return saved;
 }
 

@@ -13,7 +13,12 @@
 //   - the cost-of-sales journal "hpp" at each item's average cost, merged per
 //     account, its total stored as the invoice's cost.
 // Every amount is recomputed from the lines; the screen's totals are only
-// compared. A refusal or failure throws (ValidationError / RuleError /
+// compared. Before anything is read the save
+// checks what it is given: real dates (a due date, not before the sale date,
+// when a rest is owed), amounts of at most 999,999,999,999.99 with two
+// decimals and never negative, quantities above 0 (a line of nothing may
+// stand only without an amount), and each line total quantity x price to the
+// sen. A refusal or failure throws (ValidationError / RuleError /
 // StorageError) with the message the screen shows; the database, the counters and
 // the lock are then exactly as before.
 #include "cashbank/banks.h"
@@ -40,13 +45,15 @@ enum class SaleType {
 enum class SalePayment { None, Cash, Bank, Bg };
 
 // A below-cost approval granted for one line (the request travels through
-// `cekhpp`). It holds for exactly this item, unit and price after discounts
-// (column 5): a line changed after the approval is no longer approved.
+// `cekhpp`). It holds for exactly this item, unit, price after discounts
+// (column 5) and quantity: a line changed after the approval is no longer
+// approved.
 struct PriceApproval {
     QString kode;
     QString satuan;
     double harga = 0;
     QString approvedBy;  // the approving user's name, as logged
+    double jumlah = 0;   // the quantity approved, in `satuan`
 };
 
 // One grid row, columns 1 to 8.

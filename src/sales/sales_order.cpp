@@ -3,6 +3,7 @@
 #include "cashbank/bg_register.h"
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/document_checks.h"
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -40,8 +41,6 @@ QString userFlag(Database& db, const QString& userId) {
     const QVariant flag = db.scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
     return flag.isValid() ? flag.toString() : loginState().flag;
 }
-
-bool finiteNotNegative(double value) { return std::isfinite(value) && value >= 0; }
 
 // The way a down payment is paid, checked for this document.
 struct CheckedPayment {
@@ -87,8 +86,10 @@ void checkCustomer(Database& db, const QString& kode) {
         refuse(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(kode.trimmed()));
 }
 
-// Every line names an active item in one of its two units, with a quantity
-// and prices that are numbers and not negative. Returns the goods total.
+// Every line names an active item (a blank status is active, as on the
+// screen) in one of its two units, with a quantity above 0 (a line of nothing
+// only without an amount), a price and a total the books hold, and the total
+// quantity x price to the sen. Returns the goods total.
 double checkLines(Database& db, const std::vector<SalesOrderLine>& lines) {
     double total = 0;
     int row = 0;
@@ -103,19 +104,22 @@ double checkLines(Database& db, const std::vector<SalesOrderLine>& lines) {
                                                                          "FROM barang WHERE kode = ?"),
                                                           {line.kode.trimmed()}));
         const QVariantList& item = items[key];
-        if (item.isEmpty() || !sameText(item[2].toString(), QStringLiteral("Aktif")))
+        if (item.isEmpty() || sameText(item[2].toString(), QStringLiteral("Tidak Aktif")))
             refuse(QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !")
                        .arg(line.kode.trimmed(), rowText));
         if (!sameText(line.satuan, item[3].toString()) && !sameText(line.satuan, item[4].toString()))
             refuse(
                 QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !")
                     .arg(line.satuan.trimmed(), rowText, item[1].toString(), item[3].toString(), item[4].toString()));
-        if (!finiteNotNegative(line.jumlah))
-            refuse(QStringLiteral("Jumlah pada baris %1 tidak boleh negatif !").arg(rowText));
-        if (!finiteNotNegative(line.harga) || !finiteNotNegative(line.total))
-            refuse(QStringLiteral("Harga dan total pada baris %1 tidak boleh negatif !").arg(rowText));
+        const QString at = QStringLiteral(" pada ") + lineLabel(row);
+        if (line.jumlah < 0) refuse(QStringLiteral("Jumlah") + at + QStringLiteral(" tidak boleh negatif !"));
+        if (line.jumlah != 0 || !moneyIsZero(line.total)) checkQuantity(line.jumlah, QStringLiteral("Jumlah") + at);
+        checkAmount(line.harga, QStringLiteral("Harga") + at);
+        checkAmount(line.total, QStringLiteral("Total") + at);
+        checkLineTotal(line.jumlah, line.harga, line.total, row);
         total += line.total;
     }
+    checkAmount(total, QStringLiteral("Total"));
     return total;
 }
 
@@ -138,17 +142,20 @@ CheckedOrder checkOrder(Database& db, const SalesOrderDocument& doc) {
     for (const SalesOrderLine& line : doc.lines) shown += line.total;
     // 1. Completeness.
     if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() || doc.keterangan.isEmpty() ||
-        doc.noRef.isEmpty() || !doc.masa || !doc.tanggal.isValid() || doc.lines.empty() || moneyIsZero(shown))
+        doc.noRef.isEmpty() || !doc.masa || doc.lines.empty() || moneyIsZero(shown))
         refuse(order_message::Incomplete);
+    checkDocumentDates(doc.tanggal, QDate(), false);
     // 2. The way the down payment is paid.
     if (!moneyIsZero(doc.uangMuka) && doc.payment == OrderPayment::None)
         throw ValidationError(order_message::NoPaymentWay, QString());
     checkMasa(doc.masa);
     if (!doc.tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim belum diisi !"));
-    if (!finiteNotNegative(doc.biayaKirim)) refuse(QStringLiteral("Biaya kirim tidak boleh negatif !"));
+    checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
+    checkAmount(doc.uangMuka, QStringLiteral("Uang muka"));
     checkCustomer(db, doc.kodePelanggan);
     c.total = checkLines(db, doc.lines);
     c.totals = c.total + doc.biayaKirim;
+    checkAmount(c.totals, QStringLiteral("Total seluruhnya"));
     c.payment = checkPayment(db, doc.uangMuka, doc.payment, doc.bank, doc.bg);
     checkRight(db, c.userId);
     return c;
@@ -329,9 +336,10 @@ SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
 
 SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payment) {
     auto check = [&payment](Database& d) {
-        if (payment.chosenNoSo.trimmed().isEmpty() || payment.keterangan.isEmpty() || !payment.tanggal.isValid() ||
-            moneyIsZero(payment.uangMuka))
+        if (payment.chosenNoSo.trimmed().isEmpty() || payment.keterangan.isEmpty() || moneyIsZero(payment.uangMuka))
             refuse(order_message::Incomplete);
+        checkDocumentDates(payment.tanggal, QDate(), false);
+        checkAmount(payment.uangMuka, QStringLiteral("Uang muka"));
         if (payment.payment == OrderPayment::None) throw ValidationError(order_message::NoPaymentWay, QString());
         const SalesOrderHeader chosen = openVersion(d, payment.chosenNoSo);
         if (moneyIsZero(chosen.total)) refuse(order_message::Incomplete);
@@ -408,12 +416,19 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
         double shown = 0;
         for (const SalesOrderLine& line : k.lines) shown += line.total;
         if (k.kodePelanggan.trimmed().isEmpty() || k.namaPelanggan.trimmed().isEmpty() || k.keterangan.isEmpty() ||
-            k.noRef.isEmpty() || !k.masa || !k.tanggal.isValid() || k.lines.empty() || moneyIsZero(shown))
+            k.noRef.isEmpty() || !k.masa || k.lines.empty() || moneyIsZero(shown))
             refuse(order_message::Incomplete);
+        checkDocumentDates(k.tanggal, QDate(), false);
         checkMasa(k.masa);
         if (!k.tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim belum diisi !"));
-        if (!finiteNotNegative(k.biayaKirim)) refuse(QStringLiteral("Biaya kirim tidak boleh negatif !"));
+        checkAmount(k.biayaKirim, QStringLiteral("Biaya kirim"));
         openVersion(d, k.noSo);
+        // Money paid on the order is the customer's: the order keeps him.
+        const double paid = chainDownPayment(d, h->kdOrder.isEmpty() ? h->noSo : h->kdOrder);
+        if (!moneyIsZero(paid) && !sameText(h->kodePelanggan, k.kodePelanggan))
+            refuse(QStringLiteral("Pelanggan order %1 tidak dapat diganti: uang muka sudah dibayar oleh "
+                                  "pelanggan %2 !")
+                       .arg(h->noSo, h->kodePelanggan));
         const double delivered =
             d.scalar(QStringLiteral("SELECT COALESCE(sum(jumlah_kirim), 0) FROM dorjual WHERE no_so = ?"), {h->noSo})
                 .toDouble();
@@ -421,6 +436,7 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
             refuse(QStringLiteral("Order %1 sudah ada yang dikirim, tidak dapat dikoreksi !").arg(h->noSo));
         checkCustomer(d, k.kodePelanggan);
         const double total = checkLines(d, k.lines);
+        checkAmount(total + k.biayaKirim, QStringLiteral("Total seluruhnya"));
         checkRight(d, loginState().userId);
         return std::make_pair(*h, total);
     };

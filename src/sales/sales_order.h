@@ -15,9 +15,14 @@
 // payment, sisa = debet - kredit).
 //
 // Every save below checks the whole document before it takes the save lock,
-// then writes everything in one transaction under it: a refusal or failure
-// throws (ValidationError / RuleError / StorageError) with the message the
-// screen shows, and the database, the counters and the lock are as before.
+// then writes everything in one transaction under it. The checks take nothing
+// the frame says on trust: real dates, amounts of at most 999,999,999,999.99
+// with two decimals and never negative, quantities above 0, each line total
+// quantity x price to the sen, and totals (the lines' sums, as the save
+// computes them, never the frame's figures) within the same bounds. A
+// refusal or failure throws (ValidationError / RuleError / StorageError) with
+// the message the screen shows, and the database, the counters and the lock
+// are as before.
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"
 
@@ -96,7 +101,8 @@ struct OrderDownPayment {
 
 // A correction of an open order of which nothing is delivered ("Update"
 // `cmdupdate` after the list's "Edit"): the header is rewritten and the lines
-// replaced; number, chain and down payment stay, no journal is written.
+// replaced; number, chain and down payment stay, no journal is written. Once
+// a down payment is paid on the order's chain its customer cannot change.
 struct SalesOrderCorrection {
     QString noSo;  // `txtnomor1`
     QDate tanggal;

@@ -116,13 +116,14 @@ TEST_F(BelowCost, ClearingAnotherClerksRequestNeedsTheApprovalRight) {
     EXPECT_FALSE(belowCostSlotTaken(db()));
 }
 
-TEST(BelowCostApproval, CoversOnlyTheApprovedItemUnitAndPrice) {
-    const LineApproval a{7, QStringLiteral("SBN01"), QStringLiteral("DUS"), 28000, QStringLiteral("Budi")};
-    EXPECT_TRUE(a.covers(QStringLiteral("sbn01"), QStringLiteral("DUS"), 28000));
-    EXPECT_FALSE(a.covers(QStringLiteral("SBN01"), QStringLiteral("DUS"), 27000));
-    EXPECT_FALSE(a.covers(QStringLiteral("SBN01"), QStringLiteral("PCS"), 28000));
-    EXPECT_FALSE(a.covers(QStringLiteral("SBN02"), QStringLiteral("DUS"), 28000));
-    EXPECT_FALSE(LineApproval{}.covers({}, {}, 0));
+TEST(BelowCostApproval, CoversOnlyTheApprovedItemUnitPriceAndQuantity) {
+    const LineApproval a{7, QStringLiteral("SBN01"), QStringLiteral("DUS"), 28000, QStringLiteral("Budi"), 2};
+    EXPECT_TRUE(a.covers(QStringLiteral("sbn01"), QStringLiteral("DUS"), 28000, 2));
+    EXPECT_FALSE(a.covers(QStringLiteral("SBN01"), QStringLiteral("DUS"), 27000, 2));
+    EXPECT_FALSE(a.covers(QStringLiteral("SBN01"), QStringLiteral("PCS"), 28000, 2));
+    EXPECT_FALSE(a.covers(QStringLiteral("SBN02"), QStringLiteral("DUS"), 28000, 2));
+    EXPECT_FALSE(a.covers(QStringLiteral("SBN01"), QStringLiteral("DUS"), 28000, 3));  // another quantity
+    EXPECT_FALSE(LineApproval{}.covers({}, {}, 0, 0));
 }
 
 TEST(BelowCostApproval, LossIsExactForLargeAmounts) {

@@ -111,6 +111,49 @@ TEST_F(DeliveryScreen, ThePickFillsTheFrameWithTheRemaindersAndTheUnusedAdvance)
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
+TEST_F(DeliveryScreen, JualLangsungAfterAPickLeavesTheOrderBehind) {
+    // 5 pieces at 100.00 and 2 boxes at 1,200.00, freight 50.00, 300.00 paid
+    // down on the order.
+    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 5, PCS, 100}, {QStringLiteral("B01"), 2, DUS, 1200}}, 300, 50), SO1);
+    open();
+    pick(SO1);
+    ASSERT_EQ(text("txtuangmuka"), QStringLiteral("300.00"));
+    QTest::mouseClick(child<QRadioButton>("Optjual"), Qt::LeftButton);
+    ASSERT_TRUE(child<QRadioButton>("Optjual")->isChecked());
+    // The order's number, down payment and line links are gone; the lines stay.
+    EXPECT_EQ(text("Text5"), QString());
+    EXPECT_EQ(text("txtuangmuka"), QStringLiteral("0.00"));
+    EXPECT_EQ(m_screen->orderLineIdOf(1), 0);
+    EXPECT_EQ(m_screen->orderLineIdOf(2), 0);
+    EXPECT_EQ(m_screen->grid()->count(), 2);
+    // Goods 500.00 + 2,400.00 = 2,900.00, freight 50.00, VAT 10 % 290.00:
+    // 3,240.00, all of it owed.
+    EXPECT_EQ(text("totals"), QStringLiteral("3,240.00"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("3,240.00"));
+
+    // A direct sale, balanced; the order and its down payment are untouched.
+    click("cmdSimpanPenj");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    const QVariantList sale =
+        db().firstRow(QStringLiteral("SELECT tipe, no_so, totals, uang_muka2, piutang FROM hpenjualan"));
+    ASSERT_FALSE(sale.isEmpty());
+    EXPECT_EQ(sale[0].toString(), QStringLiteral("jl"));
+    EXPECT_TRUE(sale[1].toString().isEmpty());
+    EXPECT_DOUBLE_EQ(sale[2].toDouble(), 3240);
+    EXPECT_DOUBLE_EQ(sale[3].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(sale[4].toDouble(), 3240);
+    EXPECT_DOUBLE_EQ(openReceivables(), 3240);
+    EXPECT_EQ(orderHeader(SO1)[2].toString(), QStringLiteral("b"));
+    EXPECT_DOUBLE_EQ(orderLine(lineId(SO1, 0))[0].toDouble(), 0);
+    EXPECT_NEAR(umjBalance(), 300, 1e-9);
+    db().eachRow(QStringLiteral("SELECT nomor, (SELECT sum(debet) - sum(kredit) FROM djurnal d "
+                                "WHERE d.nomor = h.nomor) FROM hjurnal h"),
+                 {}, [](const QSqlQuery& q) {
+                     EXPECT_NEAR(q.value(1).toDouble(), 0, 0.005) << q.value(0).toString().toStdString();
+                 });
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
 TEST_F(DeliveryScreen, AnAdvanceAboveTheTotalShowsNoRest) {
     ASSERT_EQ(addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 1500), SO1);
     writeSetting(db(), QStringLiteral("p8"), QStringLiteral("0"));

@@ -276,7 +276,7 @@ TEST_F(SaleSave, SellingBeyondTheWarehouseWhereAllowedTakesItBelowZero) {
 TEST_F(SaleSave, ApprovedBelowCostPriceIsSavedForExactlyThatLine) {
     writeSetting(db(), QStringLiteral("cekharga"), QStringLiteral("y"));
     SaleLine cheap = line(QStringLiteral("B01"), 4, QStringLiteral("PCS"), 1200);
-    cheap.approval = PriceApproval{QStringLiteral("b01"), QStringLiteral("pcs"), 1200, QStringLiteral("Sari")};
+    cheap.approval = PriceApproval{QStringLiteral("b01"), QStringLiteral("pcs"), 1200, QStringLiteral("Sari"), 4};
     // A big-unit price is compared with the big unit's cost (12 x 1,500 = 18,000).
     SaleDocument d = sale({cheap, line(QStringLiteral("B01"), 1, QStringLiteral("DUS"), 18000)});
     EXPECT_NO_THROW(saveSale(db(), d));
@@ -381,7 +381,8 @@ TEST_F(SaleSave, RefusalsAndFailuresLeaveDatabaseCountersAndLockAsBefore) {
              writeSetting(db, QStringLiteral("cekharga"), QStringLiteral("y"));
              SaleLine cheap = line(QStringLiteral("B01"), 4, QStringLiteral("PCS"), 1000);
              // approved at another price: not this line
-             cheap.approval = PriceApproval{QStringLiteral("B01"), QStringLiteral("PCS"), 1200, QStringLiteral("Sari")};
+             cheap.approval =
+                 PriceApproval{QStringLiteral("B01"), QStringLiteral("PCS"), 1200, QStringLiteral("Sari"), 4};
              d.lines.push_back(cheap);
          },
          QStringLiteral("dibawah harga rata-rata")},

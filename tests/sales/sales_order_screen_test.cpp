@@ -202,6 +202,7 @@ TEST_F(OrderScreen, LineAndPaymentRefusals) {
     child(s, "txtjumlah1")->setText(QStringLiteral("-"));
     enter(s, "txtjumlah1");
     EXPECT_EQ(messages.lastText(), QStringLiteral(" -7- Ada kesalahan proses, silahkan ulangi..."));
+    type(s, "txtjumlah1", QStringLiteral("2"));  // a quantity the save takes
     // BG before a down payment: refused, back to "Kas".
     auto* combo = child<QComboBox>(s, "Combo2");
     combo->setCurrentText(QStringLiteral("BG"));
@@ -368,6 +369,20 @@ TEST_F(OrderScreen, EditIsOffOnceAnythingWasDeliveredAndUpdateRewritesTheOrder) 
     EXPECT_DOUBLE_EQ(readSalesOrder(db(), undelivered)->total, 288000.0);
     EXPECT_TRUE(saveLockFree(db()));
     expectOrderBooksAgree(db());
+}
+
+TEST_F(OrderScreen, ACorrectionKeepsTheCustomerOfAnOrderPaidOn) {
+    const QString paid = storedOrder(QDate(2024, 3, 20), 50000);
+    const QString unpaid = storedOrder(QDate(2024, 3, 20));
+    Tpenjualan* s = openOrderFrame();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->orderFrame()->loadForCorrection(paid));
+    EXPECT_FALSE(child<QPushButton>(s, "Command41")->isEnabled());
+    ASSERT_TRUE(s->orderFrame()->loadForCorrection(unpaid));
+    EXPECT_TRUE(child<QPushButton>(s, "Command41")->isEnabled());
+    ASSERT_TRUE(s->orderFrame()->loadForCorrection(paid));
+    child<QPushButton>(s, "cmdbaru1")->click();  // "Transaksi Baru": a new order picks any customer
+    EXPECT_TRUE(child<QPushButton>(s, "Command41")->isEnabled());
 }
 
 TEST_F(OrderScreen, AFurtherDownPaymentFromTheList) {

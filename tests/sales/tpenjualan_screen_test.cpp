@@ -439,7 +439,7 @@ TEST_F(SalesScreen, BelowCostLineWaitsAndCommitsExactlyWhatWasAllowed) {
     EXPECT_EQ(g->cell(1, 5), QStringLiteral("28,000.00"));
     EXPECT_EQ(g->cell(1, 6), QStringLiteral("56,000.00"));
     EXPECT_EQ(g->cell(1, 8), QStringLiteral("28,000.00"));
-    EXPECT_TRUE(s->approvalOf(1).covers(QStringLiteral("SBN01"), QStringLiteral("DUS"), 28000));
+    EXPECT_TRUE(s->approvalOf(1).covers(QStringLiteral("SBN01"), QStringLiteral("DUS"), 28000, 2));
     EXPECT_EQ(rowCount(db(), QStringLiteral("cekhpp")), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT penyetuju FROM jualrugi")).toString(), QStringLiteral("Andi"));
     EXPECT_TRUE(child(s, "jual")->isEnabled());

@@ -855,6 +855,10 @@ bool SalesOrderFrame::loadForCorrection(const QString& noSo) {
     m_biaya->setText(formatStandard(h->biayaKirim));
     m_uangMuka->setText(formatStandard(h->uangMuka));
     m_uangMuka->setReadOnly(true);  // the down payment is not changed here
+    // Money paid on the order is its customer's: he stays (the save refuses too).
+    double paid = 0;
+    guarded([&] { paid = chainDownPayment(m_db, h->kdOrder.isEmpty() ? h->noSo : h->kdOrder); });
+    m_pickCustomer->setEnabled(moneyIsZero(paid));
     m_masa->setText(QString::number(h->masa));
     m_ref->setText(h->noRef);
     m_ket->setText(h->keterangan);

@@ -648,13 +648,13 @@ void Tpenjualan::clear() {
     m_bg = {};
     m_bankName->clear();
     m_bgRest->clear();
+    resetDelivery();
     selectSaleType(SaleType::Direct, false);
     m_grid->setRow(1);
     m_simpan->setEnabled(true);
     m_preview->setEnabled(true);
     m_cetak->setEnabled(false);
     m_cekJumlah->setVisible(false);
-    resetDelivery();
     if (m_frame14->isVisible()) {
         m_frame14->setEnabled(true);
         const QSignalBlocker quiet(m_check3);
@@ -669,6 +669,17 @@ void Tpenjualan::nomorjual() {
 }
 
 void Tpenjualan::selectSaleType(SaleType type, bool openList) {
+    if (type != SaleType::FromOrder &&
+        (!m_orderNo->text().isEmpty() || !m_orderLines.isEmpty() || !moneyIsZero(m_totals.uangMuka))) {
+        // The order number, its down payment and the rows' links to its lines
+        // belong to "Dari Order" only; the lines typed stay.
+        m_orderNo->clear();
+        m_orderLines.clear();
+        m_shortageAccepted = false;
+        m_cekJumlah->setVisible(false);
+        m_totals.uangMuka = 0;
+        htotal();
+    }
     m_optJual->setChecked(type == SaleType::Direct);
     m_optOrder->setChecked(type == SaleType::FromOrder);
     m_optAdjust->setChecked(type == SaleType::Adjustment);
@@ -1104,8 +1115,8 @@ void Tpenjualan::approvalAnswered() {
     m_jual->setText(formatStandard(answer->hargaJual));
     m_jumlah->setText(formatQuantity(answer->jumlah));
     m_unit->setText(answer->satuan);
-    m_approvals.insert(m_requestLine,
-                       LineApproval{id, answer->kode, answer->satuan, answer->hargaJual, answer->penyetuju});
+    m_approvals.insert(m_requestLine, LineApproval{id, answer->kode, answer->satuan, answer->hargaJual,
+                                                   answer->penyetuju, answer->jumlah});
     commitCurrentLine();
     m_grid->commitLine();
 }
@@ -1320,7 +1331,7 @@ void Tpenjualan::mergeLines() {
         m_unit->setText(l.satuan);
         m_jual->setText(formatStandard(l.harga));
         for (const LineApproval& a : approvals)
-            if (a.covers(l.kode, l.satuan, l.harga)) m_approvals.insert(m_grid->lineKey(line), a);
+            if (a.covers(l.kode, l.satuan, l.harga, l.jumlah)) m_approvals.insert(m_grid->lineKey(line), a);
         m_grid->commitLine();
     }
     for (int line = 1; line <= m_grid->rowCount(); ++line) m_grid->setCell(line, ColNo, QString::number(line));
@@ -1353,7 +1364,7 @@ SaleDocument Tpenjualan::saleDocument() const {
         line.disc = g.disc;
         line.hargaasli = g.hargaAsli;
         const LineApproval a = approvalOf(i + 1);
-        if (a.requestId != 0) line.approval = PriceApproval{a.kode, a.satuan, a.harga, a.approvedBy};
+        if (a.requestId != 0) line.approval = PriceApproval{a.kode, a.satuan, a.harga, a.approvedBy, a.jumlah};
         line.orderLineId = orderLineIdOf(i + 1);
         doc.lines.push_back(line);
     }

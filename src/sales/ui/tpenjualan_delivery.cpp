@@ -53,7 +53,9 @@ bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     // Each line offers what is still to deliver, in the unit of that rest.
     for (const OrderLine& l : order.lines) {
         const int line = m_grid->row();
-        m_grid->setCell(line, ColTotal, formatStandard(l.harga * l.sisa));
+        // The total of the price as shown (an order price kept per small unit
+        // may carry more than two decimals).
+        m_grid->setCell(line, ColTotal, formatStandard(l.sisa * roundMoney(l.harga)));
         m_grid->setCell(line, ColAsli, formatStandard(l.harga));
         m_tkode->setText(l.kode);
         m_tnama->setText(l.nama);
