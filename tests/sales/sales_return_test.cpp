@@ -5,8 +5,10 @@
 #include "sales/ppn_export.h"
 #include "sales_return_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 
 using namespace bx;
 using namespace bx::test;
@@ -886,7 +888,7 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
     std::mt19937 random(20240320);
     auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     std::vector<QString> sales;
-    int returned = 0, refused = 0;
+    int returned = 0, refused = 0, returnedInSmall = 0;
     for (int i = 0; i < 60; ++i) {
         const QString customer = pick(2) == 0 ? QStringLiteral("C001") : QStringLiteral("C002");
         if (sales.empty() || pick(3) == 0) {
@@ -914,13 +916,25 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
         // A return: of a named sale (part of what is left, sometimes more
         // than is left) or free, refunded in one of the ways.
         SalesReturnDocument r;
+        std::set<qint64> inSmall;  // sale lines that come back in the small unit
         if (pick(3) != 0) {
             const QString from = sales[static_cast<size_t>(pick(static_cast<int>(sales.size())))];
             r = namedReturn(from);
             if (r.lines.empty()) continue;
+            std::map<qint64, double> smallPrice;  // the price as sold per small unit
+            const std::optional<SaleReturnPick> offered = saleReturnPick(db(), from);
+            for (const SaleReturnPickLine& l : offered->lines) smallPrice[l.saleLineId] = l.hargaSmall;
             for (SalesReturnLine& l : r.lines) {
                 const int way = pick(4);
                 l.jumlah = way == 0 ? l.jumlah + 1 : way == 1 ? l.jumlah : std::max(1.0, std::floor(l.jumlah / 2));
+                // Sometimes a line left in the big unit comes back in the small one.
+                const bool b01 = l.kode == QLatin1String("B01");
+                if (way != 0 && pick(2) == 0 && l.satuan == (b01 ? QLatin1String("DUS") : QLatin1String("KTN"))) {
+                    l.jumlah *= b01 ? 12 : 24;
+                    l.satuan = b01 ? QStringLiteral("PCS") : QStringLiteral("BKS");
+                    l.harga = smallPrice[l.saleLineId];
+                    inSmall.insert(l.saleLineId);
+                }
                 l.total = roundMoney(l.jumlah * l.harga);
             }
             if (pick(2) == 0) r.lines.pop_back();
@@ -972,12 +986,16 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
         try {
             saveSalesReturn(db(), r);
             ++returned;
+            if (std::any_of(r.lines.begin(), r.lines.end(),
+                            [&inSmall](const SalesReturnLine& l) { return inSmall.count(l.saleLineId) > 0; }))
+                ++returnedInSmall;
         } catch (const ValidationError&) {
             ++refused;  // more than is left on a sale line
         }
     }
     ASSERT_GT(returned, 10);
     ASSERT_GT(refused, 0);
+    ASSERT_GT(returnedInSmall, 0);
 
     expectSalesBooksAgree(db(), opening);
     // Each return's totals are the sums of its lines, and its value is paid
@@ -1003,6 +1021,21 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
                      EXPECT_NEAR(small(0, 1), small(2, 3) + small(4, 5), 1e-9);
                      EXPECT_GE(q.value(4).toDouble(), -1e-9);
                  });
+    // Every sale line still reads as sold: quantity x price = total.
+    db().eachRow(QStringLiteral("SELECT nomor, jumlah, harga, total FROM dpenjualan"), {}, [](const QSqlQuery& q) {
+        EXPECT_NEAR(roundMoney(q.value(1).toDouble() * q.value(2).toDouble()), q.value(3).toDouble(), 0.005)
+            << q.value(0).toString().toStdString();
+    });
+    // Freight and VAT of each sale come back at most once.
+    db().eachRow(
+        QStringLiteral("SELECT h.nomor, h.biaya_kirim, h.ppn, "
+                       "(SELECT COALESCE(sum(r.biaya_kirim), 0) FROM hrjual r WHERE r.no_trans = h.nomor), "
+                       "(SELECT COALESCE(sum(r.ppn), 0) FROM hrjual r WHERE r.no_trans = h.nomor) "
+                       "FROM hpenjualan h"),
+        {}, [](const QSqlQuery& q) {
+            EXPECT_LE(q.value(3).toDouble(), q.value(1).toDouble() + 0.005) << q.value(0).toString().toStdString();
+            EXPECT_LE(q.value(4).toDouble(), q.value(2).toDouble() + 0.005) << q.value(0).toString().toStdString();
+        });
     // Each item's quantity in is its card's.
     for (const auto& [kode, before] : opening)
         EXPECT_NEAR(
