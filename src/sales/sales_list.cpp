@@ -2,6 +2,9 @@
 
 #include "core/database.h"
 #include "platform/format.h"
+#include "sales/sales_return.h"
+
+#include <algorithm>
 
 namespace bx {
 
@@ -55,25 +58,23 @@ std::optional<SaleDetail> saleDetail(Database& db, const QString& nomor) {
 
 std::optional<SaleReturnPick> saleReturnPick(Database& db, const QString& nomor) {
     const QVariantList h = db.firstRow(
-        QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan, biaya_kirim, ppn FROM hpenjualan WHERE nomor = ?"),
+        QStringLiteral(
+            "SELECT nomor, kode_pelanggan, pelanggan, total, biaya_kirim, ppn FROM hpenjualan WHERE nomor = ?"),
         {nomor.trimmed()});
     if (h.isEmpty()) return std::nullopt;
     SaleReturnPick p;
     p.nomor = h[0].toString();
     p.kodePelanggan = text(h[1]);
     p.pelanggan = text(h[2]);
-    // What earlier returns of this sale already took back, summed one return
-    // at a time so both engines give the same figure.
-    double freightBack = 0, vatBack = 0;
-    db.eachRow(QStringLiteral("SELECT biaya_kirim, ppn FROM hrjual WHERE no_trans = ?"), {p.nomor},
-               [&](const QSqlQuery& q) {
-                   freightBack += q.value(0).toDouble();
-                   vatBack += q.value(1).toDouble();
-               });
-    p.biayaKirim = std::max(0.0, roundMoney(h[3].toDouble() - freightBack));
-    p.ppn = std::max(0.0, roundMoney(h[4].toDouble() - vatBack));
-    db.eachRow(QStringLiteral("SELECT ID, kode, nama, sisa, satuan3, satuan, harga FROM dpenjualan WHERE nomor = ? "
-                              "ORDER BY ID"),
+    p.saleTotal = h[3].toDouble();
+    p.saleBiayaKirim = h[4].toDouble();
+    p.salePpn = h[5].toDouble();
+    const ReturnChargesLeft left = returnChargesLeft(db, p.nomor);
+    p.biayaKirimLeft = left.biayaKirim;
+    p.ppnLeft = left.ppn;
+    db.eachRow(QStringLiteral("SELECT d.ID, d.kode, d.nama, d.sisa, d.satuan3, d.satuan, d.harga, b.nunit, b.bunit, "
+                              "b.konversi FROM dpenjualan d LEFT JOIN barang b ON b.kode = d.kode "
+                              "WHERE d.nomor = ? ORDER BY d.ID"),
                {p.nomor}, [&p](const QSqlQuery& q) {
                    const double sisa = q.value(3).toDouble();
                    if (sisa <= 0 || moneyIsZero(sisa)) return;  // nothing left to return
@@ -82,15 +83,41 @@ std::optional<SaleReturnPick> saleReturnPick(Database& db, const QString& nomor)
                    l.kode = text(q.value(1));
                    l.nama = text(q.value(2));
                    l.jumlah = sisa;
-                   l.satuan = text(q.value(4)).isEmpty() ? text(q.value(5)) : text(q.value(4));
-                   l.harga = q.value(6).toDouble();
+                   const QString sold = text(q.value(5));
+                   l.satuan = text(q.value(4)).isEmpty() ? sold : text(q.value(4));
+                   // The price is kept per unit as sold; the remainder may be
+                   // counted in the item's small unit.
+                   const QString nunit = text(q.value(7)).trimmed(), bunit = text(q.value(8)).trimmed();
+                   const auto big = [&](const QString& unit) {
+                       return unit.trimmed().compare(bunit, Qt::CaseInsensitive) == 0 &&
+                              unit.trimmed().compare(nunit, Qt::CaseInsensitive) != 0;
+                   };
+                   SaleLineReturn line;
+                   line.soldBig = big(sold);
+                   line.harga = q.value(6).toDouble();
+                   const double konversi = q.value(9).toDouble();
+                   l.hargaSmall = roundMoney(salePriceIn(line, false, konversi));
+                   l.hargaBig = roundMoney(salePriceIn(line, true, konversi));
+                   l.harga = big(l.satuan) ? l.hargaBig : l.hargaSmall;
                    l.total = roundMoney(l.harga * sisa);
                    p.total += l.total;
                    p.lines.push_back(l);
                });
     p.total = roundMoney(p.total);
+    const ReturnCharges charges = proposedReturnCharges(p, p.total);
+    p.biayaKirim = charges.biayaKirim;
+    p.ppn = charges.ppn;
     p.totals = roundMoney(p.total + p.biayaKirim + p.ppn);
     return p;
+}
+
+ReturnCharges proposedReturnCharges(const SaleReturnPick& pick, double value) {
+    ReturnCharges c;
+    if (pick.saleTotal <= 0 || value <= 0) return c;
+    const double share = std::min(1.0, value / pick.saleTotal);
+    c.biayaKirim = std::min(pick.biayaKirimLeft, roundMoney(pick.saleBiayaKirim * share));
+    c.ppn = std::min(pick.ppnLeft, roundMoney(pick.salePpn * share));
+    return c;
 }
 
 std::optional<SaleAdjustmentPick> saleAdjustmentPick(Database& db, const QString& nomor) {

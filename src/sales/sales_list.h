@@ -54,7 +54,8 @@ struct SaleDetail {
 std::optional<SaleDetail> saleDetail(Database& db, const QString& nomor);
 
 // One line offered by the return pick: what is still returnable of a sale
-// line, in the unit its remainder is counted in, at that unit's price.
+// line, in the unit its remainder is counted in, at the price it was sold at
+// converted to that unit (to the sen).
 struct SaleReturnPickLine {
     qint64 saleLineId = 0;  // `dpenjualan.ID`
     QString kode;
@@ -63,13 +64,24 @@ struct SaleReturnPickLine {
     QString satuan;     // `satuan3`
     double harga = 0;   // per `satuan3`
     double total = 0;   // harga x jumlah
+    // The price as sold per small and per big unit, to the sen: the most a
+    // return of the line may be priced at in that unit.
+    double hargaSmall = 0;
+    double hargaBig = 0;
 };
 
 struct SaleReturnPick {
     QString nomor;
     QString kodePelanggan;
     QString pelanggan;
-    // Freight and VAT of the sale less what earlier returns of it took back.
+    double saleTotal = 0;  // the sale's goods total (`hpenjualan.total`)
+    double salePpn = 0;    // the sale's own VAT and freight
+    double saleBiayaKirim = 0;
+    // Freight and VAT of the sale less what earlier returns of it took back:
+    // no return of the sale may take more.
+    double biayaKirimLeft = 0;
+    double ppnLeft = 0;
+    // Freight and VAT proposed for the lines offered (proposedReturnCharges).
     double biayaKirim = 0;
     double ppn = 0;
     double total = 0;                   // sum of the lines offered
@@ -79,6 +91,15 @@ struct SaleReturnPick {
 
 // The return pick of a sale; nullopt when the sale is not stored.
 std::optional<SaleReturnPick> saleReturnPick(Database& db, const QString& nomor);
+
+// Freight and VAT proposed for a return of `value` (the goods returned) from
+// the picked sale: the sale's freight and VAT in proportion to `value`
+// against the sale's goods total, to the sen, never above what is left.
+struct ReturnCharges {
+    double biayaKirim = 0;
+    double ppn = 0;
+};
+ReturnCharges proposedReturnCharges(const SaleReturnPick& pick, double value);
 
 struct SaleAdjustmentPick {
     QString nomor;

@@ -4,6 +4,7 @@
 #include "cashbank/voucher.h"
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/document_checks.h"
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -146,16 +147,30 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
     c.totals = returnGrandTotal(doc);
     c.sisa = returnRest(doc);
 
-    // 1. Completeness.
+    // 1. Completeness, and a real date.
     if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() || doc.keterangan.isEmpty() ||
-        !doc.tanggal.isValid() || doc.lines.empty() || moneyIsZero(c.total) ||
-        (doc.namedSale && doc.noTrans.trimmed().isEmpty()))
+        doc.lines.empty() || (doc.namedSale && doc.noTrans.trimmed().isEmpty()))
         refuse(return_message::Incomplete);
+    checkDocumentDates(doc.tanggal, QDate(), false);
 
-    // 2. The refund and the rest.
-    if (!std::isfinite(doc.tjumlah) || !std::isfinite(doc.biayaKirim) || !std::isfinite(doc.ppn) ||
-        (doc.tjumlah < 0 && !moneyIsZero(doc.tjumlah)))
-        refuse(QStringLiteral("Jumlah pembayaran tidak valid !"));
+    // 2. Every line as given: a quantity above 0 and a price and total
+    //    the books hold exactly, the total being quantity x price.
+    int at = 0;
+    for (const SalesReturnLine& line : doc.lines) {
+        ++at;
+        checkQuantity(line.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(at));
+        checkAmount(line.harga, QStringLiteral("Harga pada ") + lineLabel(at));
+        checkAmount(line.total, QStringLiteral("Total pada ") + lineLabel(at));
+        checkLineTotal(line.jumlah, line.harga, line.total, at);
+    }
+    if (moneyIsZero(c.total)) refuse(return_message::Incomplete);
+
+    // 3. Freight, VAT, the refund and the totals.
+    checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
+    checkAmount(doc.ppn, QStringLiteral("PPN"));
+    checkAmount(doc.tjumlah, QStringLiteral("Jumlah pembayaran"));
+    checkAmount(roundMoney(c.total), QStringLiteral("Total"));
+    checkAmount(roundMoney(c.totals), QStringLiteral("Total seluruhnya"));
     if (c.sisa < 0) refuse(return_message::NegativeRest);
     if (c.sisa != 0 && doc.rest == ReturnRest::Undecided) refuse(return_message::RestQuestion);
 
@@ -164,20 +179,30 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
     if (customer.isEmpty())
         refuse(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(doc.kodePelanggan.trimmed()));
 
-    // 3. The returned sale.
+    // 4. The returned sale: freight and VAT never above what earlier
+    //    returns of it left.
     if (doc.namedSale) {
         const QVariantList sale =
             db.firstRow(QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor = ?"), {doc.noTrans.trimmed()});
         if (sale.isEmpty())
             refuse(QStringLiteral("Transaksi penjualan %1 tidak ditemukan !").arg(doc.noTrans.trimmed()));
+        const ReturnChargesLeft left = returnChargesLeft(db, sale[0].toString());
+        const auto atMost = [&](double asked, double leftOver, const QString& what) {
+            if (asked > leftOver && !moneyEquals(asked, leftOver))
+                refuse(QStringLiteral("%1 retur (%2) melebihi %3 penjualan %4 yang belum diretur (%5) !")
+                           .arg(what, formatStandard(asked), what, sale[0].toString(), formatStandard(leftOver)));
+        };
+        atMost(doc.biayaKirim, left.biayaKirim, QStringLiteral("Biaya kirim"));
+        atMost(doc.ppn, left.ppn, QStringLiteral("PPN"));
     }
 
-    // 4. Every line: an item on file, one of its two units, a quantity and
-    //    price that are numbers and not negative; for a named sale, a line of
-    //    that sale of the same item with enough left to take back (two rows
-    //    on one sale line count together).
+    // 5. Every line: an item on file, one of its two units; for a named
+    //    sale, a line of that sale of the same item with enough left to take
+    //    back (two rows on one sale line count together), at no more than
+    //    the price it was sold at, in the unit it comes back in.
     QHash<qint64, double> taken;  // small units per sale line
     int row = 0;
+    const auto unitName = [](const Item& item, bool big) { return big ? item.bunit : item.nunit; };
     for (const SalesReturnLine& line : doc.lines) {
         ++row;
         const QString rowText = QString::number(row);
@@ -202,11 +227,6 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
             refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !")
                        .arg(line.satuan.trimmed(), rowText, item.nama, item.nunit, item.bunit));
         }
-        if (!std::isfinite(line.jumlah) || line.jumlah <= 0)
-            refuse(QStringLiteral("Jumlah pada baris %1 harus lebih dari 0 !").arg(rowText));
-        if (!std::isfinite(line.harga) || !std::isfinite(line.total) || line.harga < 0 || line.total < 0)
-            refuse(QStringLiteral("Harga dan total pada baris %1 tidak boleh negatif !").arg(rowText));
-
         if (doc.namedSale) {
             QVariantList r;
             if (line.saleLineId > 0)
@@ -226,11 +246,17 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
             if (taken[saleLine.id] > left + 1e-9)
                 refuse(QStringLiteral("Jumlah retur %1 pada baris %2 melebihi sisa yang bisa diretur (%3 %4) !")
                            .arg(item.nama, rowText, formatQuantity(std::max(0.0, left)), item.nunit));
+            // To the sen: the pick offers the price so rounded.
+            const double sold = roundMoney(salePriceIn(saleLine.state, checked.big, item.konversi));
+            if (line.harga > sold && !moneyEquals(line.harga, sold))
+                refuse(QStringLiteral("Harga pada baris %1 (%2) melebihi harga jual %3 pada transaksi %4 (%5 per %6) !")
+                           .arg(rowText, formatStandard(line.harga), item.nama, doc.noTrans.trimmed(),
+                                formatStandard(sold), unitName(item, checked.big)));
         }
         c.lines.push_back(checked);
     }
 
-    // 5. The refund of this document: its own bank, its own confirmed BG.
+    // 6. The refund of this document: its own bank, its own confirmed BG.
     const bool refunded = !moneyIsZero(doc.tjumlah);
     if (refunded && doc.refund == SalesReturnRefund::Bank) {
         if (doc.bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
@@ -259,7 +285,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
         c.refundAccount = requireLinkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
     }
 
-    // 6. The customer's account takes the rest, and the voucher's contra line.
+    // 7. The customer's account takes the rest, and the voucher's contra line.
     if (c.sisa > 0 || (refunded && doc.refund != SalesReturnRefund::Bg)) {
         const QString account = customer[1].toString().trimmed();
         if (account.isEmpty())
@@ -267,7 +293,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
         c.customer = requireDetailAccount(db, account, QStringLiteral("piutang pelanggan ") + customer[0].toString());
     }
 
-    // 7. The receivable to cut: still open, the customer's own, and not
+    // 8. The receivable to cut: still open, the customer's own, and not
     //    smaller than the rest.
     if (c.sisa > 0 && doc.rest == ReturnRest::Cut) {
         const QVariantList p = db.firstRow(
@@ -298,7 +324,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
             }
     }
 
-    // 8. The right to make sales returns, as stored now.
+    // 9. The right to make sales returns, as stored now.
     if (rightDenied(userFlag(db, c.userId), kRightSalesReturn))
         refuse(QStringLiteral("Anda tidak mempunyai hak akses untuk membuat retur penjualan !"));
 
@@ -308,11 +334,10 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
 
 void writeSaleLine(Database& db, const SaleLineRow& row, const Item& item) {
     const auto unit = [&item, &row](bool big) { return big ? item.bunit : item.nunit; };
-    db.run(QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, satuan2 = ?, sisa = ?, satuan3 = ?, harga = ? "
-                          "WHERE ID = ?"),
+    // The line's unit, quantity and price stay as sold.
+    db.run(QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, satuan2 = ?, sisa = ?, satuan3 = ? WHERE ID = ?"),
            {row.state.jmlKembali, row.state.kembaliBig == row.state.soldBig ? row.satuan : unit(row.state.kembaliBig),
-            row.state.sisa, row.state.sisaBig == row.state.soldBig ? row.satuan : unit(row.state.sisaBig),
-            row.state.harga, row.id});
+            row.state.sisa, row.state.sisaBig == row.state.soldBig ? row.satuan : unit(row.state.sisaBig), row.id});
 }
 
 SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedReturn& c) {
@@ -542,12 +567,12 @@ SaleLineReturn applyReturn(const SaleLineReturn& line, bool big, double q, doubl
         return out;
     }
     if (!big && line.kembaliBig) {
-        // The first return in the small unit moves the line to small units;
-        // what was returned in big units so far is converted.
+        // The first return in the small unit moves the counts to small
+        // units; what was returned in big units so far is converted. The
+        // price stays per big unit, as sold.
         out.jmlKembali = line.jmlKembali * k + q;
         out.kembaliBig = false;
         out.sisa = out.jumlah * k - out.jmlKembali;
-        if (line.sisaBig) out.harga = line.harga / k;
         out.sisaBig = false;
         return out;
     }
@@ -564,6 +589,29 @@ SaleLineReturn applyReturn(const SaleLineReturn& line, bool big, double q, doubl
 
 double remainingSmall(const SaleLineReturn& line, double konversi) {
     return line.sisaBig ? line.sisa * (konversi > 0 ? konversi : 1.0) : line.sisa;
+}
+
+double salePriceIn(const SaleLineReturn& line, bool big, double konversi) {
+    const double k = konversi > 0 ? konversi : 1.0;
+    if (line.soldBig == big) return line.harga;
+    return line.soldBig ? line.harga / k : line.harga * k;
+}
+
+ReturnChargesLeft returnChargesLeft(Database& db, const QString& noTrans) {
+    ReturnChargesLeft left;
+    const QVariantList h =
+        db.firstRow(QStringLiteral("SELECT biaya_kirim, ppn FROM hpenjualan WHERE nomor = ?"), {noTrans.trimmed()});
+    if (h.isEmpty()) return left;
+    // Summed one return at a time so both engines give the same figure.
+    double freightBack = 0, vatBack = 0;
+    db.eachRow(QStringLiteral("SELECT biaya_kirim, ppn FROM hrjual WHERE no_trans = ?"), {noTrans.trimmed()},
+               [&](const QSqlQuery& q) {
+                   freightBack += q.value(0).toDouble();
+                   vatBack += q.value(1).toDouble();
+               });
+    left.biayaKirim = std::max(0.0, roundMoney(h[0].toDouble() - freightBack));
+    left.ppn = std::max(0.0, roundMoney(h[1].toDouble() - vatBack));
+    return left;
 }
 
 void checkSalesReturn(Database& db, const SalesReturnDocument& doc) { check(db, doc); }

@@ -123,9 +123,11 @@ bool returnNeedsRestQuestion(const SalesReturnDocument& doc);
 QString returnCaraBayar(SalesReturnRefund refund, double tjumlah);
 
 // The returned quantity and what is left of one sale line, in the units the
-// line counts them in. `satuan` and `jumlah` never change; once a line sold
-// in big units is returned in small units, its returned and remaining
-// quantities and its price are counted in small units from then on.
+// line counts them in. The line stays as it was sold: `jumlah`, `satuan` and
+// the price `harga` (per `satuan`) never change, so every print of the sale
+// still shows quantity x price = total. Once a line sold in big units is
+// returned in small units, its returned and remaining quantities are counted
+// in small units from then on.
 struct SaleLineReturn {
     double jumlah = 0;      // quantity sold, in the sale's unit
     bool soldBig = false;   // `satuan` is the big unit
@@ -133,13 +135,24 @@ struct SaleLineReturn {
     bool kembaliBig = false;
     double sisa = 0;  // not yet returned, in `satuan3`
     bool sisaBig = false;
-    double harga = 0;  // per `satuan3`
+    double harga = 0;  // per `satuan`, as sold
 };
 // The line after returning `q` in the big (`big`) or small unit of an item
 // of `konversi` small units per big unit.
 SaleLineReturn applyReturn(const SaleLineReturn& line, bool big, double q, double konversi);
 // What is left of the line in small units.
 double remainingSmall(const SaleLineReturn& line, double konversi);
+// The line's price per big (`big`) or small unit, unrounded: the price as
+// sold, converted by `konversi` when the unit differs from the sale's.
+double salePriceIn(const SaleLineReturn& line, bool big, double konversi);
+
+// Freight and VAT of a sale that its returns have not taken back yet: the
+// sale's own less what every stored return of it took (never below 0).
+struct ReturnChargesLeft {
+    double biayaKirim = 0;
+    double ppn = 0;
+};
+ReturnChargesLeft returnChargesLeft(Database& db, const QString& noTrans);
 
 // Checks the document (nothing written). Throws ValidationError or RuleError
 // with the refusal's message.

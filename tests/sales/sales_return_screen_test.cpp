@@ -154,12 +154,15 @@ TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     EXPECT_EQ(text(s, "totalsR"), QStringLiteral("104,000.00"));
     EXPECT_TRUE(child<QPushButton>(s, "Command7")->isVisible());
 
-    // Only one DUS comes back: 24,000.00 + 30,000.00 + 2,000.00.
+    // Only one DUS comes back: 24,000.00 + 30,000.00 = 54,000.00 of the
+    // sale's 102,000.00, so the freight proposed is 2,000.00 x 54 / 102 =
+    // 1,058.82, and the value 55,058.82.
     frame->grid()->setRow(1);
     type(s, "txtjumlahR", QStringLiteral("1"));
     enter(s, "Text1R");
     enter(s, "jualR");
-    EXPECT_EQ(text(s, "totalsR"), QStringLiteral("56,000.00"));
+    EXPECT_EQ(text(s, "txtbiayaR"), QStringLiteral("1,058.82"));
+    EXPECT_EQ(text(s, "totalsR"), QStringLiteral("55,058.82"));
     ASSERT_EQ(frame->document().lines.size(), 2u);
     EXPECT_GT(frame->document().lines[0].saleLineId, 0);
 
@@ -180,7 +183,7 @@ TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     messages.answerNext(Answer::Yes);
     child<QPushButton>(s, "cmdsimpanR")->click();
     EXPECT_EQ(messages.lastText(), return_message::Saved);
-    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT sisa FROM piutang WHERE no_ref = 'SR0324A10001'")), -56000);
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT sisa FROM piutang WHERE no_ref = 'SR0324A10001'")), -55058.82);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT cara_bayar FROM hrjual")).toString(),
               QStringLiteral("Potong Piutang"));
     EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT sisa FROM dpenjualan WHERE kode = 'B01'")), 2);

@@ -1,10 +1,14 @@
+#include "core/migrations.h"
 #include "core/save_lock.h"
 #include "ledger/journal.h"
 #include "platform/format.h"
+#include "sales/ppn_export.h"
 #include "sales_return_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 
 using namespace bx;
 using namespace bx::test;
@@ -106,7 +110,9 @@ TEST_F(SalesReturnSave, FreeReturnOfBigUnitsGoesBackIntoTheWarehouseAndIsRefunde
 }
 
 TEST_F(SalesReturnSave, ReturnedQuantityOnTheSaleLineFollowsTheUnitsItIsCountedIn) {
-    // konversi 12 throughout; hand-computed from the sale line's rules.
+    // konversi 12 throughout; hand-computed from the sale line's rules. The
+    // price stays per unit as sold (24,000.00 a DUS, 2,000.00 a PCS) whatever
+    // unit the returns are counted in.
     struct Case {
         const char* name;
         SaleLineReturn before;
@@ -124,17 +130,17 @@ TEST_F(SalesReturnSave, ReturnedQuantityOnTheSaleLineFollowsTheUnitsItIsCountedI
          {10, true, 0, true, 10, true, 24000},
          false,
          5,
-         {10, true, 5, false, 115, false, 2000}},
+         {10, true, 5, false, 115, false, 24000}},
         {"sold big, returns already in small",
-         {10, true, 5, false, 115, false, 2000},
+         {10, true, 5, false, 115, false, 24000},
          false,
          7,
-         {10, true, 12, false, 108, false, 2000}},
+         {10, true, 12, false, 108, false, 24000}},
         {"sold big, returns so far in big, now small",
          {10, true, 2, true, 8, true, 24000},
          false,
          6,
-         {10, true, 30, false, 90, false, 2000}},
+         {10, true, 30, false, 90, false, 24000}},
         {"sold big, first return big",
          {10, true, 0, true, 10, true, 24000},
          true,
@@ -142,10 +148,10 @@ TEST_F(SalesReturnSave, ReturnedQuantityOnTheSaleLineFollowsTheUnitsItIsCountedI
          {10, true, 3, true, 7, true, 24000}},
         {"sold big, returns in big", {10, true, 3, true, 7, true, 24000}, true, 2, {10, true, 5, true, 5, true, 24000}},
         {"sold big, returns in small, now big",
-         {10, true, 30, false, 90, false, 2000},
+         {10, true, 30, false, 90, false, 24000},
          true,
          2,
-         {10, true, 54, false, 66, false, 2000}},
+         {10, true, 54, false, 66, false, 24000}},
         {"sold small, returned big",
          {100, false, 4, false, 96, false, 2000},
          true,
@@ -163,12 +169,16 @@ TEST_F(SalesReturnSave, ReturnedQuantityOnTheSaleLineFollowsTheUnitsItIsCountedI
         EXPECT_EQ(got.sisaBig, c.after.sisaBig);
         EXPECT_DOUBLE_EQ(got.harga, c.after.harga);
     }
-    // A line moved to small units is divided by konversi once only.
+    // A line whose counts moved to small units keeps its price as sold; in
+    // the small unit it is 24,000.00 / 12 = 2,000.00.
     SaleLineReturn line{10, true, 0, true, 10, true, 24000};
     line = applyReturn(line, false, 1, 12);
     line = applyReturn(line, false, 1, 12);
-    EXPECT_DOUBLE_EQ(line.harga, 2000);
+    EXPECT_DOUBLE_EQ(line.harga, 24000);
     EXPECT_DOUBLE_EQ(line.sisa, 118);
+    EXPECT_DOUBLE_EQ(salePriceIn(line, false, 12), 2000);
+    EXPECT_DOUBLE_EQ(salePriceIn(line, true, 12), 24000);
+    EXPECT_DOUBLE_EQ(salePriceIn({100, false, 0, false, 100, false, 2000}, true, 12), 24000);
     EXPECT_DOUBLE_EQ(remainingSmall({10, true, 3, true, 7, true, 24000}, 12), 84);
 }
 
@@ -265,10 +275,11 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
     EXPECT_EQ(after[0].satuan2, QStringLiteral("PCS"));
     EXPECT_DOUBLE_EQ(after[0].sisa, 84);
     EXPECT_EQ(after[0].satuan3, QStringLiteral("PCS"));
-    EXPECT_DOUBLE_EQ(after[0].harga, 2000);
+    EXPECT_DOUBLE_EQ(after[0].harga, 24000);  // as sold, per DUS
     const std::optional<SaleReturnPick> third = saleReturnPick(db(), sale1);
     EXPECT_DOUBLE_EQ(third->lines[0].jumlah, 84);
     EXPECT_EQ(third->lines[0].satuan, QStringLiteral("PCS"));
+    EXPECT_DOUBLE_EQ(third->lines[0].harga, 2000);  // 24,000.00 / 12
     EXPECT_DOUBLE_EQ(third->lines[0].total, 168000);
 
     // The warehouse got back 24 + 1 + 12 PCS of B01.
@@ -560,6 +571,24 @@ void failOnReturnCard(Database& db) {
 
 class ReturnRefusal : public SalesReturnSave, public ::testing::WithParamInterface<int> {
 public:
+    // Makes `d` the return of 1 DUS of B01 at 24,000.00 from a sale of 10
+    // DUS at 24,000.00 (240,000.00) with freight 5,000.00 and VAT 26,400.00,
+    // refunded in cash; `adjust` changes the return before its refund is set.
+    static void fromSale(Database& db, SalesReturnDocument& d, const std::function<void(SalesReturnLine&)>& adjust) {
+        SaleDocument s = sale({line(QStringLiteral("B01"), 10, QStringLiteral("DUS"), 24000)});
+        s.biayaKirim = 5000;
+        s.ppn = 26400;
+        s.totals = s.total + s.biayaKirim + s.ppn;
+        s.sisa = s.totals;
+        const QString nomor = saveSale(db, s).nomor;
+        d.namedSale = true;
+        d.noTrans = nomor;
+        d.lines = {
+            returnLine(QStringLiteral("B01"), 1, QStringLiteral("DUS"), 24000,
+                       db.scalar(QStringLiteral("SELECT ID FROM dpenjualan WHERE nomor = ?"), {nomor}).toLongLong())};
+        adjust(d.lines[0]);
+        d.tjumlah = returnGrandTotal(d);
+    }
     struct Refusal {
         const char* name;
         std::function<void(Database&, SalesReturnDocument&, const QString& receivable)> prepare;
@@ -642,6 +671,132 @@ public:
                  db.exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'A1'"), {flag});
              },
              QStringLiteral("hak akses")},
+            // What the save is given is checked as if no screen had.
+            {"quantity 0 with an amount",
+             [](Database&, SalesReturnDocument& d, const QString&) { d.lines[0].jumlah = 0; },
+             QStringLiteral("Jumlah pada baris 1 harus lebih dari 0 !")},
+            {"quantity -1",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.lines[0].jumlah = -1;
+                 d.lines[0].total = -6000;
+                 d.tjumlah = -6000;
+             },
+             QStringLiteral("Jumlah pada baris 1 harus lebih dari 0 !")},
+            {"negative price",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.lines[0].harga = -6000;
+                 d.lines[0].total = -12000;
+                 d.tjumlah = 0;
+             },
+             QStringLiteral("Harga pada baris 1 tidak boleh negatif !")},
+            {"line total not quantity x price",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.lines[0].total = 1;  // 2 x 6,000.00 = 12,000.00
+                 d.tjumlah = 1;
+             },
+             QStringLiteral("Total pada baris 1 (1.00) tidak sama dengan jumlah x harga (12,000.00) !")},
+            {"second line's total a sen off",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.lines.push_back(returnLine(QStringLiteral("B01"), 3, QStringLiteral("PCS"), 2000));
+                 d.lines[1].total = 5999.99;
+                 d.tjumlah = 17999.99;
+             },
+             QStringLiteral("Total pada baris 2")},
+            {"negative freight",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.biayaKirim = -1000;
+                 d.tjumlah = 11000;
+             },
+             QStringLiteral("Biaya kirim tidak boleh negatif !")},
+            {"negative VAT",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.ppn = -1320;
+                 d.tjumlah = 10680;
+             },
+             QStringLiteral("PPN tidak boleh negatif !")},
+            {"negative refund",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.tjumlah = -100;
+                 d.rest = ReturnRest::Negative;
+             },
+             QStringLiteral("Jumlah pembayaran tidak boleh negatif !")},
+            {"price beyond what the books hold",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.lines[0] = returnLine(QStringLiteral("B02"), 1, QStringLiteral("BKS"), 1000000000000.0);
+                 d.tjumlah = 0;
+                 d.rest = ReturnRest::Negative;
+             },
+             QStringLiteral("Harga pada baris 1 terlalu besar, paling banyak 999,999,999,999.99 !")},
+            {"price with three decimals",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.lines[0].harga = 6000.005;
+                 d.lines[0].total = 12000.01;
+                 d.tjumlah = 12000.01;
+             },
+             QStringLiteral("Harga pada baris 1 paling banyak dua angka di belakang titik !")},
+            {"lines together beyond what the books hold",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.lines = {returnLine(QStringLiteral("B02"), 1, QStringLiteral("BKS"), 999999999999.99),
+                            returnLine(QStringLiteral("B02"), 1, QStringLiteral("BKS"), 1)};
+                 d.tjumlah = 0;
+                 d.rest = ReturnRest::Negative;
+             },
+             QStringLiteral("Total terlalu besar")},
+            {"quantity beyond 999,999,999",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.lines[0] = returnLine(QStringLiteral("B02"), 1000000000, QStringLiteral("BKS"), 0.01);
+                 d.tjumlah = 10000000;
+             },
+             QStringLiteral("Jumlah pada baris 1 terlalu besar, paling banyak 999,999,999 !")},
+            {"quantity with five decimals",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.lines[0] = returnLine(QStringLiteral("B02"), 1.00001, QStringLiteral("BKS"), 6000);
+                 d.lines[0].total = 6000.06;
+                 d.tjumlah = 6000.06;
+             },
+             QStringLiteral("Jumlah pada baris 1 paling banyak empat angka di belakang titik !")},
+            {"impossible date",
+             [](Database&, SalesReturnDocument& d, const QString&) { d.tanggal = QDate(2024, 2, 31); },
+             QStringLiteral("Tanggal transaksi tidak valid !")},
+            // A return of a named sale: never above the price sold, in the
+            // return's unit, nor above the freight and VAT left.
+            {"named sale: a DUS above the price it was sold at",
+             [](Database& db, SalesReturnDocument& d, const QString&) {
+                 fromSale(db, d, [](SalesReturnLine& l) {
+                     l.harga = 24000.01;
+                     l.total = 24000.01;
+                 });
+             },
+             QStringLiteral("Harga pada baris 1 (24,000.01) melebihi harga jual Sabun Mandi")},
+            {"named sale: a PCS above 24,000.00 / 12",
+             [](Database& db, SalesReturnDocument& d, const QString&) {
+                 fromSale(db, d, [](SalesReturnLine& l) {
+                     l.satuan = QStringLiteral("PCS");
+                     l.harga = 2000.01;
+                     l.total = 2000.01;
+                 });
+             },
+             QStringLiteral("(2,000.00 per PCS)")},
+            {"named sale: a return at any price",
+             [](Database& db, SalesReturnDocument& d, const QString&) {
+                 fromSale(db, d, [](SalesReturnLine& l) {
+                     l.harga = 999999999999.99;
+                     l.total = 999999999999.99;
+                 });
+             },
+             QStringLiteral("melebihi harga jual")},
+            {"named sale: VAT above the sale's",
+             [](Database& db, SalesReturnDocument& d, const QString&) {
+                 d.ppn = 26400.01;
+                 fromSale(db, d, [](SalesReturnLine&) {});
+             },
+             QStringLiteral("PPN retur (26,400.01) melebihi PPN penjualan")},
+            {"named sale: freight above the sale's",
+             [](Database& db, SalesReturnDocument& d, const QString&) {
+                 d.biayaKirim = 5000.01;
+                 fromSale(db, d, [](SalesReturnLine&) {});
+             },
+             QStringLiteral("Biaya kirim retur (5,000.01) melebihi Biaya kirim penjualan")},
             {"failure injected mid-save",
              [](Database& db, SalesReturnDocument& d, const QString& receivable) {
                  failOnReturnCard(db);
@@ -733,7 +888,7 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
     std::mt19937 random(20240320);
     auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     std::vector<QString> sales;
-    int returned = 0, refused = 0;
+    int returned = 0, refused = 0, returnedInSmall = 0;
     for (int i = 0; i < 60; ++i) {
         const QString customer = pick(2) == 0 ? QStringLiteral("C001") : QStringLiteral("C002");
         if (sales.empty() || pick(3) == 0) {
@@ -761,13 +916,25 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
         // A return: of a named sale (part of what is left, sometimes more
         // than is left) or free, refunded in one of the ways.
         SalesReturnDocument r;
+        std::set<qint64> inSmall;  // sale lines that come back in the small unit
         if (pick(3) != 0) {
             const QString from = sales[static_cast<size_t>(pick(static_cast<int>(sales.size())))];
             r = namedReturn(from);
             if (r.lines.empty()) continue;
+            std::map<qint64, double> smallPrice;  // the price as sold per small unit
+            const std::optional<SaleReturnPick> offered = saleReturnPick(db(), from);
+            for (const SaleReturnPickLine& l : offered->lines) smallPrice[l.saleLineId] = l.hargaSmall;
             for (SalesReturnLine& l : r.lines) {
                 const int way = pick(4);
                 l.jumlah = way == 0 ? l.jumlah + 1 : way == 1 ? l.jumlah : std::max(1.0, std::floor(l.jumlah / 2));
+                // Sometimes a line left in the big unit comes back in the small one.
+                const bool b01 = l.kode == QLatin1String("B01");
+                if (way != 0 && pick(2) == 0 && l.satuan == (b01 ? QLatin1String("DUS") : QLatin1String("KTN"))) {
+                    l.jumlah *= b01 ? 12 : 24;
+                    l.satuan = b01 ? QStringLiteral("PCS") : QStringLiteral("BKS");
+                    l.harga = smallPrice[l.saleLineId];
+                    inSmall.insert(l.saleLineId);
+                }
                 l.total = roundMoney(l.jumlah * l.harga);
             }
             if (pick(2) == 0) r.lines.pop_back();
@@ -819,12 +986,16 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
         try {
             saveSalesReturn(db(), r);
             ++returned;
+            if (std::any_of(r.lines.begin(), r.lines.end(),
+                            [&inSmall](const SalesReturnLine& l) { return inSmall.count(l.saleLineId) > 0; }))
+                ++returnedInSmall;
         } catch (const ValidationError&) {
             ++refused;  // more than is left on a sale line
         }
     }
     ASSERT_GT(returned, 10);
     ASSERT_GT(refused, 0);
+    ASSERT_GT(returnedInSmall, 0);
 
     expectSalesBooksAgree(db(), opening);
     // Each return's totals are the sums of its lines, and its value is paid
@@ -850,6 +1021,21 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
                      EXPECT_NEAR(small(0, 1), small(2, 3) + small(4, 5), 1e-9);
                      EXPECT_GE(q.value(4).toDouble(), -1e-9);
                  });
+    // Every sale line still reads as sold: quantity x price = total.
+    db().eachRow(QStringLiteral("SELECT nomor, jumlah, harga, total FROM dpenjualan"), {}, [](const QSqlQuery& q) {
+        EXPECT_NEAR(roundMoney(q.value(1).toDouble() * q.value(2).toDouble()), q.value(3).toDouble(), 0.005)
+            << q.value(0).toString().toStdString();
+    });
+    // Freight and VAT of each sale come back at most once.
+    db().eachRow(
+        QStringLiteral("SELECT h.nomor, h.biaya_kirim, h.ppn, "
+                       "(SELECT COALESCE(sum(r.biaya_kirim), 0) FROM hrjual r WHERE r.no_trans = h.nomor), "
+                       "(SELECT COALESCE(sum(r.ppn), 0) FROM hrjual r WHERE r.no_trans = h.nomor) "
+                       "FROM hpenjualan h"),
+        {}, [](const QSqlQuery& q) {
+            EXPECT_LE(q.value(3).toDouble(), q.value(1).toDouble() + 0.005) << q.value(0).toString().toStdString();
+            EXPECT_LE(q.value(4).toDouble(), q.value(2).toDouble() + 0.005) << q.value(0).toString().toStdString();
+        });
     // Each item's quantity in is its card's.
     for (const auto& [kode, before] : opening)
         EXPECT_NEAR(
@@ -867,6 +1053,241 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
                      EXPECT_NEAR(linesOf(journal)[q.value(3).toString()].second, q.value(2).toDouble(), 1e-6);
                  });
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+TEST_F(SalesReturnSave, APartOfASaleProposesFreightAndVatForWhatComesBack) {
+    // 12 PCS of B01 at 19,000.00 = 228,000.00 with VAT 25,080.00 (11 %),
+    // paid in cash. 3 PCS come back: 57,000.00, VAT 25,080.00 x 57,000 /
+    // 228,000 = 6,270.00, together 63,270.00 (not 57,000.00 + 25,080.00).
+    const std::map<QString, double> opening = stockOf(db());
+    SaleDocument s = sale({line(QStringLiteral("B01"), 12, QStringLiteral("PCS"), 19000)});
+    s.ppn = 25080;
+    s.totals = s.total + s.ppn;
+    pay(s, s.totals);
+    const QString sold = saveSale(db(), s).nomor;
+
+    std::optional<SaleReturnPick> pick = saleReturnPick(db(), sold);
+    ASSERT_TRUE(pick);
+    EXPECT_DOUBLE_EQ(pick->ppn, 25080);  // the whole sale: all of it
+    EXPECT_DOUBLE_EQ(pick->totals, 253080);
+    ReturnCharges charges = proposedReturnCharges(*pick, 57000);
+    EXPECT_DOUBLE_EQ(charges.ppn, 6270);
+    EXPECT_DOUBLE_EQ(charges.biayaKirim, 0);
+
+    SalesReturnDocument r = namedReturn(sold);
+    r.lines[0].jumlah = 3;
+    r.lines[0].total = 57000;
+    r.ppn = charges.ppn;
+    refundCash(r, returnGrandTotal(r));
+    EXPECT_DOUBLE_EQ(r.tjumlah, 63270);
+    SavedSalesReturn saved = saveSalesReturn(db(), r);
+    using Side = std::pair<double, double>;
+    EXPECT_EQ(linesOf(saved.journalNomor),
+              (std::map<QString, Side>{{kPenjualan, {57000, 0}}, {kPpnKeluaran, {6270, 0}}, {kKas, {0, 63270}}}));
+    // 3 x 1,500.00 back into stock: 1,000 - 12 + 3 = 991 PCS.
+    EXPECT_EQ(linesOf(saved.costJournalNomor), (std::map<QString, Side>{{kPersediaan, {4500, 0}}, {kHpp, {0, 4500}}}));
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_akhir")), 991);
+
+    // A second partial return: 4 PCS = 76,000.00 propose 25,080.00 x 76 / 228
+    // = 8,360.00; of the 18,810.00 left.
+    pick = saleReturnPick(db(), sold);
+    EXPECT_DOUBLE_EQ(pick->ppnLeft, 18810);
+    EXPECT_DOUBLE_EQ(pick->ppn, 18810);  // 9 PCS: 25,080.00 x 171 / 228
+    EXPECT_DOUBLE_EQ(proposedReturnCharges(*pick, 76000).ppn, 8360);
+    r = namedReturn(sold);
+    r.lines[0].jumlah = 4;
+    r.lines[0].total = 76000;
+    r.ppn = 8360;
+    refundCash(r, returnGrandTotal(r));
+    saveSalesReturn(db(), r);
+
+    // The last 5 PCS: 95,000.00 propose 10,450.00, exactly what is left;
+    // a sen more is refused and writes nothing.
+    pick = saleReturnPick(db(), sold);
+    EXPECT_DOUBLE_EQ(pick->ppnLeft, 10450);
+    EXPECT_DOUBLE_EQ(pick->ppn, 10450);
+    r = namedReturn(sold);
+    r.ppn = 10450.01;
+    refundCash(r, returnGrandTotal(r));
+    const int returns = rowCount(db(), QStringLiteral("hrjual"));
+    try {
+        saveSalesReturn(db(), r);
+        ADD_FAILURE() << "saved";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("PPN retur (10,450.01) melebihi PPN penjualan")))
+            << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("(10,450.00)"))) << e.text().toStdString();
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hrjual")), returns);
+    r.ppn = 10450;
+    refundCash(r, returnGrandTotal(r));
+    saveSalesReturn(db(), r);
+    // 6,270.00 + 8,360.00 + 10,450.00 = 25,080.00: the sale's VAT, once.
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT sum(ppn) FROM hrjual WHERE no_trans = ?"), {sold}), 25080);
+    pick = saleReturnPick(db(), sold);
+    EXPECT_TRUE(pick->lines.empty());
+    EXPECT_DOUBLE_EQ(pick->ppnLeft, 0);
+    EXPECT_DOUBLE_EQ(proposedReturnCharges(*pick, 19000).ppn, 0);
+    expectSalesBooksAgree(db(), opening);
+}
+
+TEST_F(SalesReturnSave, ReturnsInSmallAndBigUnitsBookWhatComesBackAndLeaveTheSaleLineAsSold) {
+    // 3 DUS of B01 (12 PCS each, cost 1,500.00 a PCS) at 24,000.00 =
+    // 72,000.00, freight 3,600.00, VAT 7,920.00 (11 %), on credit: the
+    // receivable is 83,520.00.
+    const std::map<QString, double> opening = stockOf(db());
+    SaleDocument s = sale({line(QStringLiteral("B01"), 3, QStringLiteral("DUS"), 24000)});
+    s.biayaKirim = 3600;
+    s.ppn = 7920;
+    s.totals = s.total + s.biayaKirim + s.ppn;
+    s.sisa = s.totals;
+    const SavedSale savedSale = saveSale(db(), s);
+    const QString sold = savedSale.nomor;
+    const QString receivable = savedSale.piutangNomor;
+    ASSERT_FALSE(receivable.isEmpty());
+    const qint64 lineId = saleLines(sold)[0].id;
+    using Side = std::pair<double, double>;
+    auto receivableLeft = [&] {
+        return sumOf(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ?"), {receivable});
+    };
+    auto cutReceivable = [&](SalesReturnDocument& d, double refund) {
+        refundCash(d, refund);
+        d.rest = ReturnRest::Cut;
+        d.piutangNomor = receivable;
+    };
+
+    // 1. 5 PCS at 24,000.00 / 12 = 2,000.00 = 10,000.00; freight 3,600.00 x
+    //    10 / 72 = 500.00, VAT 7,920.00 x 10 / 72 = 1,100.00: 11,600.00 cut
+    //    from the receivable, 83,520.00 - 11,600.00 = 71,920.00.
+    std::optional<SaleReturnPick> pick = saleReturnPick(db(), sold);
+    ReturnCharges charges = proposedReturnCharges(*pick, 10000);
+    EXPECT_DOUBLE_EQ(charges.biayaKirim, 500);
+    EXPECT_DOUBLE_EQ(charges.ppn, 1100);
+    SalesReturnDocument r = namedReturn(sold);
+    r.lines = {returnLine(QStringLiteral("B01"), 5, QStringLiteral("PCS"), 2000, lineId)};
+    r.biayaKirim = charges.biayaKirim;
+    r.ppn = charges.ppn;
+    cutReceivable(r, 0);
+    SavedSalesReturn saved = saveSalesReturn(db(), r);
+    EXPECT_EQ(
+        linesOf(saved.journalNomor),
+        (std::map<QString, Side>{
+            {kPenjualan, {10000, 0}}, {kBiayaKirim, {500, 0}}, {kPpnKeluaran, {1100, 0}}, {kPiutang, {0, 11600}}}));
+    // 5 x 1,500.00 = 7,500.00 back at cost; 1,000 - 36 + 5 = 969 PCS.
+    EXPECT_EQ(linesOf(saved.costJournalNomor), (std::map<QString, Side>{{kPersediaan, {7500, 0}}, {kHpp, {0, 7500}}}));
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_akhir")), 969);
+    EXPECT_DOUBLE_EQ(card(saved.nomor, QStringLiteral("B01"))[0].toDouble(), 5);
+    EXPECT_DOUBLE_EQ(card(saved.nomor, QStringLiteral("B01"))[2].toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(receivableLeft(), 71920);
+
+    // The sale line as sold: 3 DUS at 24,000.00 = 72,000.00; what is left
+    // to return, 36 - 5 = 31, counted in PCS.
+    const QVariantList line1 = db().firstRow(
+        QStringLiteral("SELECT jumlah, satuan, harga, total, jml_kembali, satuan2, sisa, satuan3 FROM dpenjualan "
+                       "WHERE ID = ?"),
+        {lineId});
+    EXPECT_DOUBLE_EQ(line1[0].toDouble(), 3);
+    EXPECT_EQ(line1[1].toString(), QStringLiteral("DUS"));
+    EXPECT_DOUBLE_EQ(line1[2].toDouble(), 24000);
+    EXPECT_DOUBLE_EQ(line1[3].toDouble(), 72000);
+    EXPECT_DOUBLE_EQ(line1[4].toDouble(), 5);
+    EXPECT_EQ(line1[5].toString(), QStringLiteral("PCS"));
+    EXPECT_DOUBLE_EQ(line1[6].toDouble(), 31);
+    EXPECT_EQ(line1[7].toString(), QStringLiteral("PCS"));
+    // The reprint, the delivery note and the e-invoice show it so.
+    for (const SaleInvoicePrint& print :
+         {saleReprint(db(), sold, QStringLiteral("Andi")), saleDeliveryNote(db(), sold, QStringLiteral("Andi"))}) {
+        ASSERT_EQ(print.rows.size(), 1);
+        EXPECT_DOUBLE_EQ(print.rows.value(0, QStringLiteral("jumlah")).toDouble(), 3);
+        EXPECT_EQ(print.rows.value(0, QStringLiteral("satuan")).toString(), QStringLiteral("DUS"));
+        EXPECT_DOUBLE_EQ(print.rows.value(0, QStringLiteral("hargaasli")).toDouble(), 24000);
+        EXPECT_DOUBLE_EQ(print.rows.value(0, QStringLiteral("total")).toDouble(), 72000);
+    }
+    const std::optional<PpnSale> invoice = readPpnSale(db(), sold);
+    ASSERT_TRUE(invoice && invoice->lines.size() == 1);
+    EXPECT_DOUBLE_EQ(invoice->lines[0].jumlah, 3);
+    EXPECT_DOUBLE_EQ(invoice->lines[0].harga, 24000);
+    EXPECT_DOUBLE_EQ(invoice->lines[0].total, 72000);
+    const PpnExport rows = buildPpnExport(1, {{sold, true, invoice}});
+    const PpnRow& of = rows.rows.back();
+    EXPECT_EQ(of[0], QStringLiteral("OF"));
+    EXPECT_EQ(of[3], QStringLiteral("24000"));
+    EXPECT_EQ(of[4], QStringLiteral("3"));
+
+    // 2. 2 DUS at 24,000.00 = 48,000.00 on the line now counted in PCS:
+    //    freight 2,400.00, VAT 5,280.00, value 55,680.00; 20,000.00 paid
+    //    back in cash and 35,680.00 cut: 71,920.00 - 35,680.00 = 36,240.00.
+    pick = saleReturnPick(db(), sold);
+    ASSERT_EQ(pick->lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(pick->lines[0].jumlah, 31);
+    EXPECT_EQ(pick->lines[0].satuan, QStringLiteral("PCS"));
+    EXPECT_DOUBLE_EQ(pick->lines[0].harga, 2000);
+    EXPECT_DOUBLE_EQ(pick->lines[0].total, 62000);
+    charges = proposedReturnCharges(*pick, 48000);
+    EXPECT_DOUBLE_EQ(charges.biayaKirim, 2400);
+    EXPECT_DOUBLE_EQ(charges.ppn, 5280);
+    r = namedReturn(sold);
+    r.lines = {returnLine(QStringLiteral("B01"), 2, QStringLiteral("DUS"), 24000, lineId)};
+    r.biayaKirim = charges.biayaKirim;
+    r.ppn = charges.ppn;
+    cutReceivable(r, 20000);
+    saved = saveSalesReturn(db(), r);
+    EXPECT_EQ(linesOf(saved.journalNomor), (std::map<QString, Side>{{kPenjualan, {48000, 0}},
+                                                                    {kBiayaKirim, {2400, 0}},
+                                                                    {kPpnKeluaran, {5280, 0}},
+                                                                    {kKas, {0, 20000}},
+                                                                    {kPiutang, {0, 35680}}}));
+    // 24 x 1,500.00 = 36,000.00; 969 + 24 = 993 PCS.
+    EXPECT_EQ(linesOf(saved.costJournalNomor),
+              (std::map<QString, Side>{{kPersediaan, {36000, 0}}, {kHpp, {0, 36000}}}));
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_akhir")), 993);
+    EXPECT_DOUBLE_EQ(receivableLeft(), 36240);
+
+    // 3. The rest, 36 - 29 = 7 PCS = 14,000.00, as the pick offers it:
+    //    freight 700.00 and VAT 1,540.00, exactly what is left; 16,240.00 cut:
+    //    36,240.00 - 16,240.00 = 20,000.00, the cash paid back in 2.
+    pick = saleReturnPick(db(), sold);
+    EXPECT_DOUBLE_EQ(pick->total, 14000);
+    EXPECT_DOUBLE_EQ(pick->biayaKirim, 700);
+    EXPECT_DOUBLE_EQ(pick->ppn, 1540);
+    EXPECT_DOUBLE_EQ(pick->totals, 16240);
+    r = namedReturn(sold);
+    cutReceivable(r, 0);
+    saved = saveSalesReturn(db(), r);
+    EXPECT_EQ(
+        linesOf(saved.journalNomor),
+        (std::map<QString, Side>{
+            {kPenjualan, {14000, 0}}, {kBiayaKirim, {700, 0}}, {kPpnKeluaran, {1540, 0}}, {kPiutang, {0, 16240}}}));
+    EXPECT_DOUBLE_EQ(saved.hpp, 10500);  // 7 x 1,500.00
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_akhir")), 1000);
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("hpp")), 1500);
+    EXPECT_DOUBLE_EQ(receivableLeft(), 20000);
+    const std::vector<SaleLineState> after = saleLines(sold);
+    EXPECT_DOUBLE_EQ(after[0].jmlKembali, 36);
+    EXPECT_DOUBLE_EQ(after[0].sisa, 0);
+    EXPECT_DOUBLE_EQ(after[0].harga, 24000);
+    EXPECT_TRUE(saleReturnPick(db(), sold)->lines.empty());
+    expectSalesBooksAgree(db(), opening);
+}
+
+TEST(SaleLinesAsSold, AnOlderDatabaseGetsBackThePriceAReturnRestatedPerSmallUnit) {
+    // Before migration 22 a return in PCS of a line sold in DUS (12 PCS)
+    // restated the line's price per PCS: 24,000.00 became 2,000.00.
+    TestDb t(21);
+    Database& db = t.db();
+    db.exec(
+        QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi) VALUES "
+                       "('B01', 'Sabun Mandi', 'PCS', 'DUS', 12), ('B03', 'Teh', 'PCS', 'PCS', 1)"));
+    db.exec(QStringLiteral(
+        "INSERT INTO dpenjualan (nomor, kode, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, sisa) "
+        "VALUES ('S1', 'B01', 3, 'DUS', 'PCS', 'PCS', 2000, 72000, 5, 31), "
+        "('S1', 'B01', 3, 'DUS', 'DUS', 'DUS', 24000, 72000, 1, 2), "
+        "('S1', 'B01', 10, 'PCS', 'PCS', 'PCS', 2000, 20000, 3, 7), "
+        "('S1', 'B03', 4, 'PCS', 'PCS', 'PCS', 900, 3600, 0, 4)"));
+    migrate(db);
+    EXPECT_EQ(queryLines(db, QStringLiteral("SELECT satuan, satuan3, harga FROM dpenjualan ORDER BY ID")),
+              (std::vector<QString>{QStringLiteral("DUS|PCS|24000.000000"), QStringLiteral("DUS|DUS|24000.000000"),
+                                    QStringLiteral("PCS|PCS|2000.000000"), QStringLiteral("PCS|PCS|900.000000")}));
 }
 
 }  // namespace

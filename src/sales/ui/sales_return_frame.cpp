@@ -150,7 +150,10 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     m_grid->addRemoveButton(QStringLiteral("tombolR"), QStringLiteral("X"), ColNo);
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
-    m_grid->setLinesChanged([this] { htotalr(); });
+    m_grid->setLinesChanged([this] {
+        proposeCharges();
+        htotalr();
+    });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     layout->addWidget(m_grid, 1);
     m_unitList = new QListWidget(this);
@@ -297,6 +300,7 @@ void SalesReturnFrame::nomorretur() {
 }
 
 void SalesReturnFrame::clearR() {
+    m_pick.reset();
     m_grid->clearLines();
     m_saleLineOf.clear();
     m_itemOf.clear();
@@ -348,6 +352,15 @@ void SalesReturnFrame::htotalr() {
     const double rest = roundMoney(totals - number(m_jumlah));
     m_sisa->setText(formatStandard(rest));
     m_potong->setEnabled(!moneyIsZero(rest));
+}
+
+void SalesReturnFrame::proposeCharges() {
+    if (!m_pick || !m_check1->isChecked()) return;
+    double total = 0;
+    for (int line = 1; line <= m_grid->lastLine(); ++line) total += cellNumber(line, ColTotal);
+    const ReturnCharges charges = proposedReturnCharges(*m_pick, roundMoney(total));
+    m_biaya->setText(formatStandard(charges.biayaKirim));
+    m_ppn->setText(formatStandard(charges.ppn));
 }
 
 // --- Line entry -------------------------------------------------------------
@@ -445,8 +458,19 @@ void SalesReturnFrame::tunitr() {
         const QString priorUnit = m_grid->property("bxPriorUnit").toString();
         if (m_saleLineOf.contains(key)) {
             const double k = item.konversi > 0 ? item.konversi : 1.0;
-            if (big && priorUnit.compare(item.nunit, Qt::CaseInsensitive) == 0) price = roundMoney(price * k);
-            if (small && priorUnit.compare(item.bunit, Qt::CaseInsensitive) == 0) price = roundMoney(price / k);
+            // The sale's own price in the new unit while the line still shows
+            // it in the old one (not a rounded price converted back).
+            const SaleReturnPickLine* sold = nullptr;
+            if (m_pick)
+                for (const SaleReturnPickLine& l : m_pick->lines)
+                    if (l.saleLineId == m_saleLineOf.value(key)) sold = &l;
+            const bool wasBig = priorUnit.compare(item.bunit, Qt::CaseInsensitive) == 0 &&
+                                priorUnit.compare(item.nunit, Qt::CaseInsensitive) != 0;
+            const bool changed = big ? priorUnit.compare(item.nunit, Qt::CaseInsensitive) == 0 : wasBig;
+            if (changed && sold && moneyEquals(price, wasBig ? sold->hargaBig : sold->hargaSmall))
+                price = big ? sold->hargaBig : sold->hargaSmall;
+            else if (changed)
+                price = roundMoney(big ? price * k : price / k);
         } else {
             price = big ? item.harga_jualBig : item.harga_jual;
         }
@@ -507,6 +531,7 @@ bool SalesReturnFrame::commitCell(int column) {
             m_grid->setCell(line, ColTotal,
                             formatStandard(roundMoney(cellNumber(line, ColJumlah) * cellNumber(line, ColHarga))));
             if (column == ColJumlah) m_grid->setProperty("bxPriorUnit", m_grid->cell(line, ColSatuan).trimmed());
+            proposeCharges();
             htotalr();
             return true;
         case ColSatuan: tunitr(); return true;
@@ -544,6 +569,7 @@ void SalesReturnFrame::openSalesList() {
 }
 
 void SalesReturnFrame::takeSale(const SaleReturnPick& pick) {
+    m_pick = pick;
     m_grid->clearLines();
     m_saleLineOf.clear();
     m_itemOf.clear();

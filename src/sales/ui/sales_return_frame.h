@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -44,6 +45,8 @@ public:
     void clearR();
     // Totals from the grid; the rest follows.
     void htotalr();
+    // A return of a picked sale: freight and VAT follow the goods returned.
+    void proposeCharges();
     // The refund way chosen in "Cara Bayar".
     void chooseRefund(SalesReturnRefund way);
     // The sale picked in the sales list, with what is left of it.
@@ -89,8 +92,9 @@ private:
     ChosenBank m_bank;
     BgDraft m_bg;
     QPointer<QWidget> m_bgDialog;
-    QHash<quint64, qint64> m_saleLineOf;  // grid line key -> `dpenjualan.ID`
-    QHash<quint64, SaleItem> m_itemOf;    // grid line key -> the item as it was entered
+    QHash<quint64, qint64> m_saleLineOf;   // grid line key -> `dpenjualan.ID`
+    std::optional<SaleReturnPick> m_pick;  // the sale being returned, as picked
+    QHash<quint64, SaleItem> m_itemOf;     // grid line key -> the item as it was entered
 
     QLineEdit* m_nomor;           // txtnomorR
     QDateEdit* m_date;            // DTPicker1R
