@@ -110,6 +110,17 @@ PurchaseTotals recomputePurchaseTotals(const std::vector<PurchaseEntryLine>& lin
     return retotal(t);
 }
 
+PurchaseTotals recomputeOrderPurchaseTotals(const std::vector<PurchaseEntryLine>& lines, double freight,
+                                            const PurchaseTotals& shown) {
+    PurchaseTotals t = shown;
+    double subtotal = 0;
+    for (const PurchaseEntryLine& line : lines) subtotal += line.dpp;
+    t.subtotal = roundMoney(subtotal);
+    t.freight = roundMoney(freight);
+    t.vat = roundMoney(shown.vat);
+    return retotal(t);
+}
+
 PurchaseTotals retotal(PurchaseTotals t) {
     t.totals = roundMoney(t.subtotal + t.freight + t.vat);
     t.rest = roundMoney(t.totals - t.advance - t.paid);

@@ -111,6 +111,12 @@ struct PurchaseTotals {
 // the VAT is then the sum of the lines' VAT. Grand total and rest follow.
 PurchaseTotals recomputePurchaseTotals(const std::vector<PurchaseEntryLine>& lines, bool inclusive, double freightRate,
                                        double vatRate, const PurchaseTotals& shown);
+// The totals of a purchase taking an order's goods: the subtotal is the sum
+// of the lines' tax bases, the freight is `freight` (the order's, for what
+// the lines receive) and the VAT stays what its box holds; grand total and
+// rest follow.
+PurchaseTotals recomputeOrderPurchaseTotals(const std::vector<PurchaseEntryLine>& lines, double freight,
+                                            const PurchaseTotals& shown);
 // A typed freight, VAT or amount paid: grand total and rest from the boxes.
 PurchaseTotals retotal(PurchaseTotals shown);
 

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/document_checks.h"
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -109,6 +110,10 @@ CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpo
     c.userId = doc.userId.trimmed().isEmpty() ? loginState().userId : doc.userId.trimmed();
     checkRight(db, c.userId);
 
+    // The dates first, each named: an impossible one is no missing one.
+    checkDocumentDates(doc.tanggal, QDate(), false);
+    if (!doc.tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim tidak valid !"));
+
     bool masaOk = false;
     c.masa = doc.masa.trimmed().toInt(&masaOk);
     const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
@@ -126,10 +131,15 @@ CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpo
                                                             {&doc.sisa, "Sisa"}};
     for (const auto& [box, caption] : boxes)
         if (!amountOf(*box)) refuse(QStringLiteral("Nilai %1 bukan angka !").arg(QLatin1String(caption)));
+    // Amounts the books hold exactly; only the rest may fall below 0 (a
+    // down payment above the order).
+    for (const auto& [box, caption] : boxes)
+        if (box != &doc.uangMuka) checkAmount(*amountOf(*box), QLatin1String(caption), box == &doc.sisa);
     c.biayaKirim = cleanMoney(*amountOf(doc.biayaKirim));
     if (purpose == Purpose::Save) {
         c.uangMuka = cleanMoney(roundMoney(*amountOf(doc.uangMuka)));
         if (c.uangMuka < 0) refuse(QStringLiteral("Uang muka tidak boleh kurang dari 0 !"));
+        checkAmount(*amountOf(doc.uangMuka), QStringLiteral("Bayar di Muka"));
         if (c.uangMuka != 0 && doc.payment == PurchasePayment::None)
             throw ValidationError(QStringLiteral("Pilih Cara Pembayaran"), QString());
         if (c.uangMuka != 0 && doc.payment == PurchasePayment::Bank && doc.bank.empty())
@@ -147,7 +157,11 @@ CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpo
         const std::optional<double> total = amountOf(line.total);
         if (line.jumlah.trimmed().isEmpty() || !jumlah || !harga || !total)
             refuse(QStringLiteral("Jumlah, harga atau total pada baris %1 bukan angka !").arg(row));
-        if (*jumlah <= 0) refuse(QStringLiteral("Jumlah pada baris %1 harus lebih dari 0 !").arg(row));
+        const QString at = QStringLiteral(" pada ") + lineLabel(row);
+        checkQuantity(*jumlah, QStringLiteral("Jumlah") + at);
+        checkAmount(*harga, QStringLiteral("Harga") + at);
+        checkAmount(*total, QStringLiteral("Total") + at);
+        checkLineTotal(*jumlah, *harga, *total, row);
         l.jumlah = *jumlah;
         l.harga = *harga;
         l.total = *total;
@@ -169,6 +183,8 @@ CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpo
     }
     c.total = cleanMoney(c.total);
     c.totals = cleanMoney(c.total + c.biayaKirim);
+    checkAmount(roundMoney(c.total), QStringLiteral("Sub Total"));
+    checkAmount(roundMoney(c.totals), QStringLiteral("Total Seluruhnya"));
 
     // The boxes the frame computed must tell the same story as the lines.
     const auto differs = [](const QString& shown, double computed) {

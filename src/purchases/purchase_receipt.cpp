@@ -224,10 +224,53 @@ OrderPick readOrderForPurchase(Database& db, const QString& noPo) {
     db.eachRow(QStringLiteral("SELECT ID, kode_barang, nama_barang, sisa, satuan3, harga FROM dorbeli "
                               "WHERE no_po = ? ORDER BY ID"),
                {order.noPo}, [&](const QSqlQuery& q) {
+                   if (q.value(3).toDouble() <= 0 || moneyIsZero(q.value(3).toDouble())) return;
                    pick.lines.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
                                          q.value(3).toDouble(), q.value(4).toString(), q.value(5).toDouble()});
                });
     return pick;
+}
+
+double orderFreightFor(Database& db, const QString& noPo, const std::vector<OrderReceiptLine>& rows) {
+    const QVariantList header =
+        db.firstRow(QStringLiteral("SELECT no_po, total, biaya_kirim FROM horbeli WHERE no_po = ?"), {noPo.trimmed()});
+    if (header.isEmpty()) return 0;
+    const QString order = header[0].toString();
+    const double goods = header[1].toDouble();
+    const double freight = header[2].toDouble();
+    const double taken =
+        db.scalar(
+              QStringLiteral("SELECT COALESCE(sum(biaya_kirim), 0) FROM hpembelian WHERE no_po = ? AND tipe = 'do'"),
+              {order})
+            .toDouble();
+    const double left = roundMoney(std::max(0.0, freight - taken));
+    if (moneyIsZero(left)) return 0;
+
+    // What the rows take off each line, in small units, and their value at
+    // the order's price.
+    std::map<qint64, double> takenSmall;
+    double value = 0;
+    for (const OrderReceiptLine& row : rows) {
+        if (row.jumlah <= 0) continue;
+        const std::optional<OrderLineRow> line = ownLine(db, order, row.orderLineId, row.kode);
+        if (!line) continue;
+        const std::optional<OrderItemUnits> units = readUnits(db, line->kode);
+        if (!units || !isUnitOf(row.satuan, *units)) continue;
+        const double small = smallOf(row.jumlah, row.satuan, *units);
+        takenSmall[line->id] += small;
+        value += small * line->state.harga / smallOf(1, line->state.satuan3, *units);
+    }
+    bool completes = true;
+    for (const OrderLineRow& line : readOrderLines(db, order)) {
+        const std::optional<OrderItemUnits> units = readUnits(db, line.kode);
+        if (!units) continue;
+        const double rest = orderLineRestSmall(line.state, *units);
+        const auto it = takenSmall.find(line.id);
+        if (rest - (it == takenSmall.end() ? 0.0 : it->second) > 1e-9) completes = false;
+    }
+    if (completes) return left;
+    if (goods <= 0) return 0;
+    return std::min(left, roundMoney(freight * value / goods));
 }
 
 // ---------------------------------------------------------------- the quantity check

@@ -50,8 +50,9 @@ struct OrderPick {
     std::vector<OrderPickLine> lines;  // in entry order (`ID`)
 };
 
-// The open order `noPo` as a purchase takes it. An order that is gone or no
-// longer open: ValidationError.
+// The open order `noPo` as a purchase takes it: a line with nothing left to
+// receive is left out. An order that is gone or no longer open:
+// ValidationError.
 OrderPick readOrderForPurchase(Database& db, const QString& noPo);
 
 // ---------------------------------------------------------------- the quantity check
@@ -124,6 +125,14 @@ struct OrderReceipt {
     double uangMuka = 0;     // `txtuangmuka`: the down payment the frame showed
     std::vector<OrderReceiptLine> lines;
 };
+
+// The part of the order's freight that a purchase receiving `rows` carries.
+// Earlier purchases from the order have taken some of the freight already;
+// of what is left, a receipt that leaves nothing on the order takes all, any
+// other receipt the freight's share of the goods it receives (valued at the
+// order's prices against the order's goods total), never more than is left.
+// Rows that are not on a line of the order count for nothing.
+double orderFreightFor(Database& db, const QString& noPo, const std::vector<OrderReceiptLine>& rows);
 
 // The refusals of a purchase "Dari Order" (ValidationError): an order that is
 // gone or no longer open, of another supplier, whose held down payment is no

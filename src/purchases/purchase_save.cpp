@@ -3,6 +3,7 @@
 #include "cashbank/bg_register.h"
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/document_checks.h"
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -121,6 +122,7 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     c.doc = &doc;
     c.userId = userIdOf(doc);
     checkRight(db, c.userId);
+    checkDocumentDates(doc.tanggal, QDate(), false);
 
     // A purchase taken from an order needs the order; a down payment or an
     // order number belongs to "Dari Order" only.
@@ -146,13 +148,24 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     if (paid && !moneyIsZero(*paid) && doc.payment == PurchasePayment::BG && !doc.bg.confirmed)
         refuse(QStringLiteral("Data BG belum diisi !"));
 
-    // Every amount a number.
-    const std::pair<const QString*, const char*> boxes[] = {
-        {&doc.subtotal, "Total"},          {&doc.biayaKirim, "Biaya Kirim"}, {&doc.ppn, "PPN"},
-        {&doc.totals, "Total Seluruhnya"}, {&doc.jumlahBayar, "Jumlah"},     {&doc.sisa, "Sisa"}};
-    for (const auto& [box, caption] : boxes)
-        if (!amountOf(*box)) refuse(QStringLiteral("Nilai %1 bukan angka !").arg(QLatin1String(caption)));
+    // Every amount a number the books hold exactly. Only an adjustment may
+    // carry negative lines, and with them a negative freight, VAT and total;
+    // the rest is negative only for an overpayment.
+    const bool adjustment = doc.kind == PurchaseKind::Adjustment;
+    const struct {
+        const QString* box;
+        const char* caption;
+        bool mayBeNegative;
+    } boxes[] = {{&doc.subtotal, "Total", adjustment}, {&doc.biayaKirim, "Biaya Kirim", adjustment},
+                 {&doc.ppn, "PPN", adjustment},        {&doc.totals, "Total Seluruhnya", adjustment},
+                 {&doc.jumlahBayar, "Jumlah", false},  {&doc.sisa, "Sisa", true}};
+    for (const auto& b : boxes) {
+        const std::optional<double> value = amountOf(*b.box);
+        if (!value) refuse(QStringLiteral("Nilai %1 bukan angka !").arg(QLatin1String(b.caption)));
+        checkAmount(*value, QLatin1String(b.caption), b.mayBeNegative);
+    }
     if (fromOrder && !uangMuka) refuse(QStringLiteral("Nilai Uang Muka bukan angka !"));
+    if (uangMuka) checkAmount(*uangMuka, QStringLiteral("Uang Muka"));
     if (fromOrder) c.uangMuka = cleanMoney(*uangMuka);
     c.biayaKirim = *amountOf(doc.biayaKirim);
     c.ppn = *amountOf(doc.ppn);
@@ -166,8 +179,27 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
         const std::optional<double> harga = amountOf(line.harga);
         const std::optional<double> total = amountOf(line.total);
         const std::optional<double> dpp = line.dpp.trimmed().isEmpty() ? total : amountOf(line.dpp);
-        if (line.jumlah.trimmed().isEmpty() || !jumlah || !harga || !total || !dpp)
+        const std::optional<double> ppn = amountOf(line.ppn);
+        if (line.jumlah.trimmed().isEmpty() || !jumlah || !harga || !total || !dpp || !ppn)
             refuse(QStringLiteral("Jumlah, harga atau total pada baris %1 bukan angka !").arg(row));
+        const QString at = QStringLiteral(" pada ") + lineLabel(row);
+        // A negative quantity takes goods out: an adjustment's, never a purchase's.
+        if (adjustment && *jumlah < 0)
+            checkQuantity(-*jumlah, QStringLiteral("Jumlah") + at);
+        else
+            checkQuantity(*jumlah, QStringLiteral("Jumlah") + at);
+        checkAmount(*harga, QStringLiteral("Harga") + at);
+        checkAmount(*total, QStringLiteral("Total") + at, adjustment);
+        checkAmount(*dpp, QStringLiteral("DPP") + at, adjustment);
+        checkLineTotal(*jumlah, *harga, *total, row);
+        // A line's tax base is its total or, with the VAT inside the price,
+        // the total less that VAT: never more than the total nor of the other
+        // sign, and with the line's VAT it makes up the total.
+        const bool withinTotal = *total >= 0 ? *dpp >= 0 && *dpp <= *total : *dpp <= 0 && *dpp >= *total;
+        const bool vatMatches = line.ppn.trimmed().isEmpty() || moneyEquals(*ppn, *total - *dpp);
+        if ((!withinTotal && !moneyEquals(*dpp, *total)) || !vatMatches)
+            refuse(QStringLiteral("DPP dan PPN pada baris %1 (%2 + %3) tidak sesuai dengan total baris (%4) !")
+                       .arg(QString::number(row), formatStandard(*dpp), formatStandard(*ppn), formatStandard(*total)));
         l.jumlah = *jumlah;
         l.harga = *harga;
         l.total = *total;
@@ -199,6 +231,10 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     c.subtotal = cleanMoney(c.subtotal);
     c.totals = cleanMoney(c.subtotal + c.biayaKirim + c.ppn);
     c.sisa = cleanMoney(c.totals - c.uangMuka - c.jumlahBayar);
+    // Sums of amounts the books hold must fit the books too.
+    checkAmount(roundMoney(c.subtotal), QStringLiteral("Total"), adjustment);
+    checkAmount(roundMoney(c.totals), QStringLiteral("Total Seluruhnya"), adjustment);
+    checkAmount(roundMoney(c.sisa), QStringLiteral("Sisa"), true);
     // Paid to within half a sen: paid in full, and the journal balances to the sen.
     if (c.sisa == 0 && c.jumlahBayar != 0) c.jumlahBayar = c.totals - c.uangMuka;
 
@@ -211,6 +247,8 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
             QStringLiteral("Total pembelian tidak sama dengan jumlah baris, biaya kirim dan PPN. "
                            "Periksa kembali transaksi Anda !"));
     if (moneyIsZero(c.subtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    // A rest owed becomes a payable, which needs a real due date.
+    checkDocumentDates(doc.tanggal, doc.jatuhTempo, c.sisa > 0);
 
     const QVariantList supplier =
         db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});

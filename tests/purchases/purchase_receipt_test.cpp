@@ -547,7 +547,7 @@ TEST_F(PurchaseReceiptTest, RefusalsWriteNothing) {
              p.subtotal = p.totals = QStringLiteral("23,000.00");
              p.sisa = QStringLiteral("18,000.00");
          },
-         QStringLiteral("Jumlah barang B02 pada baris 1 tidak boleh kurang dari 0 !")},
+         QStringLiteral("Jumlah pada baris 1 harus lebih dari 0 !")},
         {"the down-payment account missing",
          [](PurchaseDocument&, Database& d) { d.exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'umb'")); },
          QStringLiteral("Perkiraan penghubung Uang Muka Pembelian (umb) belum diisi !")},

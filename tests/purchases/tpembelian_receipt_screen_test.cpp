@@ -204,6 +204,83 @@ TEST_F(TPembelianReceipt, UnitEnterChecksTheLineAgainstItsOrderLine) {
     EXPECT_TRUE(messages.messages().back().title.isEmpty());
 }
 
+// The order's freight goes with the goods received and its VAT with the VAT
+// box, whatever line is changed. An order of 10 boxes of tea at 24,000.00
+// (240,000.00) with 50,000.00 freight, no down payment, header VAT rate 10:
+// - 4 boxes: freight 50,000 x 96,000 / 240,000 = 20,000.00, VAT 0.00,
+//   payable 96,000 + 20,000 = 116,000.00;
+// - 5 boxes, a VAT of 14,400 typed in its box: freight 50,000 x 120,000 /
+//   240,000 = 25,000.00, VAT 14,400.00 kept, payable 159,400.00;
+// - the last box: the rest of the freight, 50,000 - 45,000 = 5,000.00.
+TEST_F(TPembelianReceipt, ChangedQuantitiesKeepTheOrdersFreightAndVat) {
+    db().exec(QStringLiteral("UPDATE barang SET harga_beli = 2000 WHERE kode = 'B02'"));  // a box is 24,000.00
+    addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 10, "DUS", 24000}}, 50000);
+    const auto line = [](const QString& perkiraan, double debet, double kredit) {
+        return QStringLiteral("%1|%2|%3").arg(perkiraan, formatStandard(debet), formatStandard(kredit));
+    };
+    const auto journalOf = [&](const QString& nomor) {
+        std::vector<QString> out;
+        db().eachRow(QStringLiteral("SELECT d.perkiraan, d.debet, d.kredit FROM djurnal d "
+                                    "JOIN hjurnal h ON h.nomor = d.nomor WHERE h.no_ref = ? ORDER BY d.id"),
+                     {nomor}, [&](const QSqlQuery& q) {
+                         out.push_back(line(q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()));
+                     });
+        return out;
+    };
+    const auto receive = [&](const QString& jumlah) {
+        type("txtjumlah", jumlah);
+        child("Text1")->setText(QStringLiteral("DUS"));
+        QTest::keyClick(child("Text1"), Qt::Key_Return);  // checked against the order line
+        QTest::keyClick(child("beli"), Qt::Key_Return);
+    };
+
+    ASSERT_TRUE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("240,000.00"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("50,000.00"));
+    EXPECT_EQ(text("txtppn"), QStringLiteral("0.00"));
+    receive(QStringLiteral("4"));
+    EXPECT_EQ(cell(1, 6), QStringLiteral("96,000.00"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("96,000.00"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("20,000.00"));
+    EXPECT_EQ(text("txtppn"), QStringLiteral("0.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("116,000.00"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("116,000.00"));
+    child<QPushButton>("cmdsimpan")->click();
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    const QString first = text("txtnomor");
+    EXPECT_EQ(journalOf(first), (std::vector<QString>{line(kPersediaan, 96000, 0), line(kBiayaKirimBeli, 20000, 0),
+                                                      line(kHutang, 0, 116000)}));
+
+    ASSERT_TRUE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("144,000.00"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("30,000.00"));  // what is left of it
+    type("txtppn", QStringLiteral("14400"));
+    receive(QStringLiteral("5"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("120,000.00"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("25,000.00"));
+    EXPECT_EQ(text("txtppn"), QStringLiteral("14,400.00"));
+    EXPECT_EQ(text("totals"), QStringLiteral("159,400.00"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("159,400.00"));
+    child<QPushButton>("cmdsimpan")->click();
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    const QString second = text("txtnomor");
+    EXPECT_EQ(journalOf(second), (std::vector<QString>{line(kPersediaan, 120000, 0), line(kBiayaKirimBeli, 25000, 0),
+                                                       line(kPpnMasukan, 14400, 0), line(kHutang, 0, 159400)}));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT h.kredit FROM hutang h ORDER BY h.nomor")),
+              (std::vector<QString>{QStringLiteral("116000.000000"), QStringLiteral("159400.000000")}));
+
+    ASSERT_TRUE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("5,000.00"));
+    child<QPushButton>("cmdsimpan")->click();
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(order(QStringLiteral("PO0324A10001"))[2].toString(), QStringLiteral("s"));
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT sum(biaya_kirim) FROM hpembelian WHERE no_po = 'PO0324A10001'")).toDouble(),
+        50000);
+    expectOrderInvariants(db());
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
 // "Pilih" of the order list opens the purchase screen with the chosen open
 // order and closes the list; after the goods are received in full a list
 // open elsewhere moves the order to "Sudah Dikirim" by itself.

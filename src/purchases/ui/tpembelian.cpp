@@ -1188,6 +1188,8 @@ void TPembelian::setKind(PurchaseKind kind) {
         m_orderNo->clear();
         m_advance->setText(QStringLiteral("0"));
         m_orderLines.clear();
+        // The lines are split again by the purchase's own VAT rule.
+        for (int line = 1; line <= m_f[0].grid->count(); ++line) splitLine(m_f[0], line);
         htotal();
     }
     (kind == PurchaseKind::Direct      ? m_optBeli
@@ -1397,6 +1399,12 @@ void TPembelian::splitLine(PurchaseFrameState& f, int line) {
     LineGrid* g = f.grid;
     const QString code = g->cell(line, ColKode);
     if (code.trimmed().isEmpty()) return;
+    if (receivingOrder()) {
+        // An order's prices carry no VAT: its goods are never split.
+        g->setCell(line, ColDpp, g->cell(line, ColTotal));
+        g->setCell(line, ColPpn, formatStandard(0));
+        return;
+    }
     // The VAT mode and rate are read afresh for every line.
     bool inclusive = false;
     double rate = 0;
@@ -1597,8 +1605,11 @@ void TPembelian::htotal() {
     PurchaseFrameState& f = m_f[0];
     bool inclusive = m_settings.inclusiveVat;
     guarded([&] { inclusive = readPurchaseSettings(m_db).inclusiveVat; });
+    // Goods of an order keep the order's freight for what they receive and
+    // the VAT the box holds; the rates play no part.
     const PurchaseTotals t =
-        recomputePurchaseTotals(purchaseLines(), inclusive, m_freightRate, m_vatRate, shownTotals());
+        receivingOrder() ? recomputeOrderPurchaseTotals(purchaseLines(), orderFreight(), shownTotals())
+                         : recomputePurchaseTotals(purchaseLines(), inclusive, m_freightRate, m_vatRate, shownTotals());
     f.subtotal->setText(formatStandard(t.subtotal));
     f.freight->setText(formatStandard(t.freight));
     f.vat->setText(formatStandard(t.vat));

@@ -207,6 +207,8 @@ private:
 
     // Receiving a purchase order (tpembelian_receipt.cpp).
     LineGrid::Next cekorder(PurchaseFrameState& f);
+    bool receivingOrder() const;             // "Dari Order" with its order taken
+    double orderFreight() const;             // the order's freight for the rows as they stand
     std::map<quint64, qint64> m_orderLines;  // purchase grid line key -> `dorbeli.ID`
 
     Database& m_db;

@@ -26,6 +26,24 @@ enum Column { ColKode = 1, ColNama, ColJumlah, ColSatuan, ColHarga, ColTotal, Co
 
 }  // namespace
 
+bool TPembelian::receivingOrder() const {
+    return m_kind == PurchaseKind::FromOrder && !m_orderNo->text().trimmed().isEmpty();
+}
+
+double TPembelian::orderFreight() const {
+    const PurchaseFrameState& f = m_f[0];
+    std::vector<OrderReceiptLine> rows;
+    int row = 0;
+    for (const PurchaseEntryLine& l : purchaseLines()) {
+        ++row;
+        rows.push_back({row, orderLineOf(row), l.kode.trimmed(), l.jumlah, l.satuan.trimmed()});
+    }
+    // The freight shown stays when the order cannot be read.
+    double freight = parseStandardOr(f.freight->text(), 0);
+    guarded([&] { freight = orderFreightFor(m_db, m_orderNo->text(), rows); });
+    return freight;
+}
+
 qint64 TPembelian::orderLineOf(int line) const {
     const LineGrid* g = m_f[0].grid;
     for (const auto& [key, id] : m_orderLines)
@@ -75,27 +93,25 @@ bool TPembelian::takePurchaseOrder(const QString& noPo) {
     m_orderLines.clear();
     f.units->clear();
     f.units->hide();
-    double subtotal = 0;
     for (const OrderPickLine& l : order.lines) {
         g->setRow(g->count() + 1);
         const int line = g->row();
-        const double total = lineTotal(l.sisa, l.harga);
+        // The price as shown is the price the line is worked with.
+        const double price = roundMoney(l.harga);
+        const double total = lineTotal(l.sisa, price);
         g->editor(ColKode)->setText(l.kode);
         g->editor(ColNama)->setText(l.nama);
         g->editor(ColJumlah)->setText(formatQuantity(l.sisa));
         g->editor(ColSatuan)->setText(l.satuan3);
-        g->editor(ColHarga)->setText(formatStandard(l.harga));
+        g->editor(ColHarga)->setText(formatStandard(price));
         g->setCell(line, ColTotal, formatStandard(total));
         g->setCell(line, ColDpp, formatStandard(total));
         g->setCell(line, ColPpn, formatStandard(0));
         m_orderLines[g->lineKey(line)] = l.id;
         g->commitLine();
-        subtotal += total;
     }
-    // The totals as the order gives them: its freight kept, no VAT; lines
-    // changed later recompute them as any purchase does.
-    f.subtotal->setText(formatStandard(subtotal));
-    f.freight->setText(formatStandard(order.biayaKirim));
+    // The totals as the order gives them: no VAT, and the order's freight
+    // for what the rows receive; a changed line keeps both rules (htotal).
     f.vat->setText(formatStandard(0));
     htotal();
     // The editors stand on the first line, so the keyboard reaches the
