@@ -9,6 +9,7 @@
 #include "core/unit_of_work.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "purchases/purchase_return.h"
 #include "reports/report_frame.h"
 #include "reports/scratch.h"
 
@@ -151,9 +152,9 @@ std::optional<ReturnPick> returnPick(Database& db, const QString& nomor) {
     p.nomor = d->nomor;
     p.kodePemasok = d->kodePemasok;
     p.namaPemasok = d->pemasok;
-    p.biayaKirim = roundMoney(d->biayaKirim);
-    p.ppn = roundMoney(d->ppn);
     p.purchaseTotals = roundMoney(d->totals);
+    const std::optional<PurchaseReturnBasis> basis = readPurchaseReturnBasis(db, d->nomor);
+    if (!basis) return std::nullopt;
     for (const PurchaseDetailLine& l : d->lines) {
         ReturnPickLine r;
         r.lineId = l.id;
@@ -161,12 +162,17 @@ std::optional<ReturnPick> returnPick(Database& db, const QString& nomor) {
         r.nama = l.nama;
         r.jumlah = l.sisa;
         r.satuan = l.satuan3;
-        r.harga = roundMoney(l.harga);
+        // The goods at the value the purchase gave them (net of the VAT
+        // inside VAT-inclusive prices).
+        r.harga = roundMoney(l.harga * basis->goodsShare(l.id));
         r.total = lineTotal(r.jumlah, r.harga);
         p.subtotal += r.total;
         p.lines.push_back(r);
     }
     p.subtotal = roundMoney(p.subtotal);
+    const ReturnCharges charges = proposeReturnCharges(*basis, p.subtotal);
+    p.biayaKirim = charges.biayaKirim;
+    p.ppn = charges.ppn;
     p.totals = roundMoney(p.subtotal + p.biayaKirim + p.ppn);
     return p;
 }

@@ -96,9 +96,13 @@ std::optional<AdjustmentPick> adjustmentPick(Database& db, const QString& nomor)
 
 // `cmdpilih`: the return of a whole purchase. One line per purchase line,
 // carrying its `dpembelian` id: what is not yet returned (`sisa`) in the
-// line's unit `satuan3` at the line's price. The grand total is the sum of
-// these lines plus the purchase's freight and VAT, so a purchase already
-// partly returned is not refunded twice.
+// line's unit `satuan3` at the line's price, net of the VAT inside it when
+// the purchase was entered at VAT-inclusive prices (the value its goods were
+// booked at). Freight and VAT are proposed in proportion to the value
+// returned against the purchase's goods total, never above what remains of
+// them after earlier returns (`proposeReturnCharges`). The grand total is the
+// lines plus that freight and VAT, so a purchase already partly returned is
+// not refunded twice.
 struct ReturnPickLine {
     qint64 lineId = 0;  // dpembelian.id
     QString kode;
@@ -113,8 +117,8 @@ struct ReturnPick {
     QString kodePemasok;
     QString namaPemasok;
     QString keterangan = QStringLiteral("Pengembalian barang");
-    double biayaKirim = 0;              // `txtbiaya1`
-    double ppn = 0;                     // `txtppn1`
+    double biayaKirim = 0;              // `txtbiaya1`: proposed for what is returned
+    double ppn = 0;                     // `txtppn1`: proposed for what is returned
     double subtotal = 0;                // `txttotal1`: the sum of the lines' totals
     double totals = 0;                  // `totals1` and `txtsisaR`: subtotal + freight + VAT
     double purchaseTotals = 0;          // the purchase's own grand total, for reference

@@ -3,6 +3,7 @@
 #include "cashbank/voucher.h"
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/document_checks.h"
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -12,6 +13,7 @@
 #include "platform/format.h"
 #include "receivables/open_items.h"
 
+#include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -160,8 +162,8 @@ double restInSmallUnits(const ReturnTracking& t, const QString& nunit, double ko
 void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::vector<CheckedLine>& lines,
                           bool inside) {
     const QString noPembelian = doc.noPembelian.trimmed();
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE nomor = ?"), {noPembelian}).toInt() < 1)
-        refuse(QStringLiteral("Pembelian %1 tidak ditemukan !").arg(noPembelian));
+    const std::optional<PurchaseReturnBasis> basis = readPurchaseReturnBasis(db, noPembelian);
+    if (!basis) refuse(QStringLiteral("Pembelian %1 tidak ditemukan !").arg(noPembelian));
     std::map<qint64, double> taken;
     int row = 0;
     for (CheckedLine& line : lines) {
@@ -172,7 +174,22 @@ void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::
                        .arg(line.kode, QString::number(row), noPembelian));
         line.purchaseLine = source->id;
         const QVariantList item = db.firstRow(QStringLiteral("SELECT nunit FROM barang WHERE kode = ?"), {line.kode});
-        const double rest = restInSmallUnits(source->tracking, item.value(0).toString(), line.konversi);
+        const QString nunit = item.value(0).toString();
+        // Never above the price the purchase put on the goods (net of the
+        // VAT inside VAT-inclusive prices), in the row's unit.
+        const bool restSmall = sameText(source->tracking.satuan3, nunit);
+        double highest = source->tracking.harga * basis->goodsShare(source->id);
+        if (line.bigUnit && restSmall) highest *= line.konversi;
+        if (!line.bigUnit && !restSmall) highest /= line.konversi;
+        if (line.harga > highest + 0.005 + 1e-9) {
+            const QString text =
+                QStringLiteral("Harga retur %1 pada baris %2 (%3) melebihi harga pembelian %4 (%5 per %6) !")
+                    .arg(line.kode, QString::number(row), formatStandard(line.harga), noPembelian,
+                         formatStandard(highest), line.satuan);
+            if (inside) throw RuleError(text, QStringLiteral("Pesan"));
+            refuse(text);
+        }
+        const double rest = restInSmallUnits(source->tracking, nunit, line.konversi);
         taken[source->id] += line.base;
         if (taken[source->id] > rest + 1e-9) {
             const QString text = QStringLiteral("Jumlah retur %1 pada baris %2 melebihi sisa pembelian %3 (%4 %5) !")
@@ -189,6 +206,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
     c.doc = &doc;
     c.userId = userIdOf(doc);
     checkHead(db, doc);
+    checkDocumentDates(doc.tanggal, QDate(), false);
 
     const std::pair<const QString*, const char*> boxes[] = {
         {&doc.subtotal, "Total"},          {&doc.biayaKirim, "Biaya Kirim"}, {&doc.ppn, "PPN"},
@@ -199,6 +217,9 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
     c.ppn = *amountOf(doc.ppn);
     c.jumlahBayar = cleanMoney(*amountOf(doc.jumlahBayar));
     if (c.jumlahBayar < 0) refuse(QStringLiteral("Jumlah pengembalian tidak boleh negatif !"));
+    checkAmount(c.biayaKirim, QStringLiteral("Biaya Kirim"));
+    checkAmount(c.ppn, QStringLiteral("PPN"));
+    checkAmount(c.jumlahBayar, QStringLiteral("Jumlah"));
 
     int row = 0;
     for (const PurchaseReturnLine& line : doc.lines) {
@@ -213,6 +234,17 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         l.jumlah = *jumlah;
         l.harga = *harga;
         l.total = *total;
+        // What the books hold exactly, and a total that is quantity x price.
+        // A row of 0 (a line returned in full earlier) carries no amount.
+        const QString where = lineLabel(row);
+        checkAmount(l.harga, QStringLiteral("Harga pada ") + where);
+        checkAmount(l.total, QStringLiteral("Total pada ") + where);
+        if (isZeroQuantity(l.jumlah)) {
+            if (!moneyIsZero(l.total)) refuse(QStringLiteral("Jumlah pada %1 harus lebih dari 0 !").arg(where));
+        } else {
+            checkQuantity(l.jumlah, QStringLiteral("Jumlah pada ") + where);
+        }
+        checkLineTotal(l.jumlah, l.harga, l.total, row);
         l.purchaseLine = line.purchaseLine;
 
         const QVariantList item = db.firstRow(
@@ -249,14 +281,19 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
     c.sisa = cleanMoney(c.totals - c.jumlahBayar);
     if (c.sisa == 0 && c.jumlahBayar != 0) c.jumlahBayar = c.totals;
     if (moneyIsZero(c.subtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    checkAmount(c.subtotal, QStringLiteral("Total"));
+    checkAmount(c.totals, QStringLiteral("Total Seluruhnya"));
     if (c.sisa < 0) refuse(QStringLiteral("Sisa tidak boleh negatif !"), QStringLiteral("PESAN"));
-    const auto differs = [](const QString& shown, double computed) {
-        return !shown.trimmed().isEmpty() && !moneyEquals(*amountOf(shown), computed);
-    };
-    if (differs(doc.subtotal, c.subtotal) || differs(doc.totals, c.totals) || differs(doc.sisa, c.sisa))
-        refuse(
-            QStringLiteral("Total retur tidak sama dengan jumlah baris, biaya kirim dan PPN. "
-                           "Periksa kembali transaksi Anda !"));
+    // The boxes as shown (an empty box is 0) against the lines' sums.
+    checkSum(*amountOf(doc.subtotal), c.subtotal, QStringLiteral("Total"));
+    const std::pair<const QString*, std::pair<const char*, double>> sums[] = {
+        {&doc.totals, {"Total Seluruhnya", c.totals}}, {&doc.sisa, {"Sisa", c.sisa}}};
+    for (const auto& [box, expected] : sums)
+        if (!moneyEquals(*amountOf(*box), expected.second))
+            refuse(QStringLiteral("Total retur tidak sama dengan jumlah baris, biaya kirim dan PPN: %1 %2, "
+                                  "seharusnya %3. Periksa kembali transaksi Anda !")
+                       .arg(QLatin1String(expected.first), formatStandard(*amountOf(*box)),
+                            formatStandard(expected.second)));
     if (c.sisa != 0 && choseNoPayable(doc)) refuse(purchaseReturnQuestion(), QStringLiteral("PESAN"));
 
     // The refund's way.
@@ -620,6 +657,70 @@ bool trackReturn(ReturnTracking& t, double q, bool returnedBig, const QString& n
         return false;
     }
     return true;
+}
+
+double PurchaseReturnBasis::goodsShare(qint64 lineId) const {
+    if (vatInside <= 0 || taxedLines <= 0) return 1.0;
+    if (std::find(taxed.begin(), taxed.end(), lineId) == taxed.end()) return 1.0;
+    return 1.0 - vatInside / taxedLines;
+}
+
+std::optional<PurchaseReturnBasis> readPurchaseReturnBasis(Database& db, const QString& nomor) {
+    const QVariantList h = db.firstRow(
+        QStringLiteral("SELECT nomor, total, biaya_kirim, ppn FROM hpembelian WHERE nomor = ?"), {nomor.trimmed()});
+    if (h.isEmpty()) return std::nullopt;
+    PurchaseReturnBasis b;
+    b.nomor = h[0].toString();
+    b.goodsTotal = h[1].toDouble();
+    b.biayaKirim = h[2].toDouble();
+    b.ppn = h[3].toDouble();
+    const QVariantList returned = db.firstRow(
+        QStringLiteral("SELECT COALESCE(sum(biaya_kirim), 0), COALESCE(sum(ppn), 0) FROM hrbeli WHERE no_trans = ?"),
+        {b.nomor});
+    b.freightReturned = returned.value(0).toDouble();
+    b.vatReturned = returned.value(1).toDouble();
+
+    double lines = 0;
+    std::vector<std::pair<qint64, double>> all;
+    db.eachRow(QStringLiteral("SELECT d.id, d.total, b.ppn FROM dpembelian d LEFT JOIN barang b ON b.kode = d.kode "
+                              "WHERE d.nomor = ? ORDER BY d.id"),
+               {b.nomor}, [&](const QSqlQuery& q) {
+                   const double total = q.value(1).toDouble();
+                   lines += total;
+                   all.push_back({q.value(0).toLongLong(), total});
+                   if (q.value(2).toString().trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0) {
+                       b.taxed.push_back(q.value(0).toLongLong());
+                       b.taxedLines += total;
+                   }
+               });
+    // Lines that add up to more than the goods total hold VAT in their prices.
+    const double inside = roundMoney(lines - b.goodsTotal);
+    if (inside > 0 && !moneyIsZero(inside)) {
+        b.vatInside = inside;
+        if (b.taxedLines <= inside) {  // no taxable item any more: every line carried it
+            b.taxed.clear();
+            b.taxedLines = 0;
+            for (const auto& [id, total] : all) {
+                b.taxed.push_back(id);
+                b.taxedLines += total;
+            }
+        }
+    }
+    return b;
+}
+
+ReturnCharges proposeReturnCharges(const PurchaseReturnBasis& basis, double returnedValue) {
+    ReturnCharges r;
+    if (basis.goodsTotal <= 0 || returnedValue <= 0) return r;
+    const double part = std::min(1.0, returnedValue / basis.goodsTotal);
+    const auto share = [part](double charge, double taken) {
+        const double left = roundMoney(charge - taken);
+        if (left <= 0) return 0.0;
+        return std::min(left, roundMoney(charge * part));
+    };
+    r.biayaKirim = share(basis.biayaKirim, basis.freightReturned);
+    r.ppn = share(basis.ppn, basis.vatReturned);
+    return r;
 }
 
 double costAfterReturn(double hpp, double stockAfter, double base, double total) {

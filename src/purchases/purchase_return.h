@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace bx {
@@ -108,6 +109,38 @@ void checkPurchaseReturn(Database& db, const PurchaseReturnDocument& doc);
 // the lock and is thrown as RuleError with the save's failure text and its
 // cause.
 SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocument& doc);
+
+// How a purchase valued its goods, for the returns of it. A purchase entered
+// at VAT-inclusive prices keeps those prices on its lines while its goods
+// total (`hpembelian.total`) and the books hold the goods net of the VAT: the
+// VAT inside the lines is their totals less the goods total, carried by the
+// lines of taxable items (all lines when no item is marked taxable any more).
+// A return values the goods as the purchase did: a line's price times
+// `goodsShare`.
+struct PurchaseReturnBasis {
+    QString nomor;
+    double goodsTotal = 0;       // `hpembelian.total`
+    double biayaKirim = 0;       // the purchase's freight
+    double ppn = 0;              // the purchase's VAT
+    double freightReturned = 0;  // freight taken back by earlier returns of it
+    double vatReturned = 0;      // VAT taken back by earlier returns of it
+    double vatInside = 0;        // VAT inside the lines' prices (0: prices without VAT)
+    double taxedLines = 0;       // the totals of the lines that carry it
+    std::vector<qint64> taxed;   // those lines (`dpembelian.id`)
+    // The part of line `lineId`'s price that is the goods' value: 1, or
+    // 1 - vatInside / taxedLines for a line that carries VAT.
+    double goodsShare(qint64 lineId) const;
+};
+std::optional<PurchaseReturnBasis> readPurchaseReturnBasis(Database& db, const QString& nomor);
+
+// The freight and VAT proposed for returning goods worth `returnedValue` of
+// the purchase: each in proportion to that value against the purchase's goods
+// total, never above what remains of it after earlier returns of the purchase.
+struct ReturnCharges {
+    double biayaKirim = 0;
+    double ppn = 0;
+};
+ReturnCharges proposeReturnCharges(const PurchaseReturnBasis& basis, double returnedValue);
 
 // What one purchase line records of its returns (`dpembelian`): bought
 // `jumlah` in `satuan`, returned so far `jmlKembali` in `satuan2`, still

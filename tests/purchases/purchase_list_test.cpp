@@ -158,11 +158,14 @@ TEST_F(PurchaseList, ReturnPickOfAPartlyReturnedPurchaseRefundsOnlyWhatIsLeft) {
         EXPECT_DOUBLE_EQ(pick->lines[i].total, expected[i].total);
     }
     EXPECT_DOUBLE_EQ(pick->subtotal, 30000);
-    EXPECT_DOUBLE_EQ(pick->biayaKirim, 5000);
-    EXPECT_DOUBLE_EQ(pick->ppn, 3000);
-    // The grand total refunded is the rest plus freight and VAT, not the
-    // purchase's own 43,500.
-    EXPECT_DOUBLE_EQ(pick->totals, 38000);
+    // Freight and VAT for what is returned: 30,000 of the goods' 35,500, so
+    // 5,000 x 30,000 / 35,500 = 4,225.35 and 3,000 x 30,000 / 35,500 =
+    // 2,535.21 (no earlier return took any of them).
+    EXPECT_DOUBLE_EQ(pick->biayaKirim, 4225.35);
+    EXPECT_DOUBLE_EQ(pick->ppn, 2535.21);
+    // The grand total refunded is the rest plus that freight and VAT,
+    // 36,760.56, not the purchase's own 43,500.
+    EXPECT_DOUBLE_EQ(pick->totals, 36760.56);
     EXPECT_DOUBLE_EQ(pick->purchaseTotals, 43500);
     EXPECT_EQ(pick->keterangan, QStringLiteral("Pengembalian barang"));
 }

@@ -1,16 +1,22 @@
-// A random series of purchases and returns. Returns are typed freely or take
-// part of what is left of an earlier purchase (its lines' rests, in either
-// unit), are refunded in cash, by bank or not at all, and leave their rest on
-// a payable they cut or on a new negative payable. After each document: the
-// purchase invariants (stock equals the stock card, journals balance and the
-// running totals equal their lines), each item's cost equals the average
-// worked out here from the card rows (a return keeps the cost when nothing
-// is left or the result would fall below 0), each payable's rest is what was
-// owed less what the returns cut, and each purchase line's rest and returned
-// quantity add up to what was bought.
+// A random series of purchases (at prices with or without VAT inside, with
+// or without freight and VAT), purchase orders with down payments, and
+// returns. Returns are typed freely or take part of what is left of an
+// earlier purchase (its lines' rests at the value the purchase gave them, in
+// either unit, with the freight and VAT proposed for that part), are
+// refunded in cash, by bank or not at all, and leave their rest on a payable
+// they cut or on a new negative payable. After each document: the purchase
+// invariants (`expectPurchaseBooksAgree`: stock equals the stock card,
+// journals balance and the running totals equal their lines, payables and
+// orders agree with their documents), each item's cost equals the average
+// worked out here from the card rows and the goods' values (a return keeps
+// the cost when nothing is left or the result would fall below 0), each
+// payable's rest is what was owed less what the returns cut, and each
+// purchase line's rest and returned quantity add up to what was bought.
+#include "purchase_order_fixture.h"
 #include "purchase_return_fixture.h"
 
 #include "platform/errors.h"
+#include "purchases/purchase_list.h"
 
 #include <map>
 #include <random>
@@ -26,8 +32,12 @@ struct Model {
 };
 
 // The cost after each card row of the documents `nomor`, in card order:
-// purchases by the purchase save's rule, returns by the return's.
-void followCard(Database& db, const QString& nomor, std::map<QString, Model>& model) {
+// purchases by the purchase save's rule, taking each line's goods value from
+// `values` (its tax base: the price on the card may hold VAT), returns by the
+// return's.
+void followCard(Database& db, const QString& nomor, std::map<QString, Model>& model,
+                const std::vector<double>& values = {}) {
+    size_t nextValue = 0;
     db.eachRow(QStringLiteral("SELECT inv_code, masuk, keluar, harga, sisa FROM keluar_masuk2 WHERE no_ref = ? "
                               "ORDER BY id"),
                {nomor}, [&](const QSqlQuery& q) {
@@ -39,7 +49,7 @@ void followCard(Database& db, const QString& nomor, std::map<QString, Model>& mo
                    m.stock += in - out;
                    EXPECT_NEAR(q.value(4).toDouble(), m.stock, 1e-6) << q.value(0).toString().toStdString();
                    if (in > 0) {
-                       const double base = in * price;
+                       const double base = nextValue < values.size() ? values[nextValue++] : in * price;
                        if (on <= 0)
                            m.hpp = base / in;
                        else if (m.stock > 0 && (m.hpp * on + base) / m.stock >= 0)
@@ -113,7 +123,15 @@ void expectReturnBooksAgree(Database& db, const std::map<QString, double>& stock
                });
 }
 
-class PurchaseReturnSeries : public PurchaseReturnTest {};
+class PurchaseReturnSeries : public PurchaseReturnTest {
+protected:
+    void SetUp() override {
+        PurchaseReturnTest::SetUp();
+        addPurchaseOrderSetup(db());
+        // Coffee and tea are taxable: their VAT-inclusive prices hold 11 % VAT.
+        db().exec(QStringLiteral("UPDATE barang SET ppn = 'y' WHERE kode IN ('K12', 'B02')"));
+    }
+};
 
 }  // namespace
 
@@ -130,51 +148,81 @@ TEST_F(PurchaseReturnSeries, RandomPurchasesAndReturnsKeepTheBooksStockCostAndPa
     std::mt19937 random(20240316);
     const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     std::vector<QString> purchases;
-    int returns = 0;
+    int returns = 0, inclusive = 0, orders = 0;
     for (int i = 0; i < 40; ++i) {
         SCOPED_TRACE(i);
         QString nomor;
+        std::vector<double> values;  // the purchase lines' goods values
+        if (pick(6) == 0) {
+            // A purchase order with a down payment in cash: no goods move.
+            const QString kode = codes[static_cast<size_t>(pick(4))];
+            PurchaseOrderDocument order = orderOf(
+                {orderLine(kode, kode, 1 + pick(20), units.at(kode).first, prices[pick(5)])}, pick(2) ? 2500 : 0, 0);
+            const double down = roundMoney(*parseStandard(order.totals) * pick(3) / 4.0);
+            fillOrderTotals(order, *parseStandard(order.biayaKirim), down);
+            if (down == 0) order.payment = PurchasePayment::None;
+            savePurchaseOrder(db(), order);
+            ++orders;
+            expectPurchaseBooksAgree(db(), stockBefore);
+            continue;
+        }
         if (purchases.empty() || pick(5) < 2) {
+            // Prices with 11 % VAT inside (split on the taxable items' lines),
+            // or without VAT and now and then VAT on top.
+            const bool vatInside = pick(2) == 1;
+            inclusive += vatInside ? 1 : 0;
             std::vector<PurchaseLine> lines;
+            double vat = 0;
             for (int k = 0, n = 1 + pick(3); k < n; ++k) {
                 const QString kode = codes[static_cast<size_t>(pick(4))];
-                lines.push_back(purchaseLine(kode, kode, 1 + pick(12),
-                                             pick(2) ? units.at(kode).second : units.at(kode).first, prices[pick(5)]));
+                const double jumlah = 1 + pick(12);
+                const double harga = prices[pick(5)];
+                const double total = roundMoney(jumlah * harga);
+                const bool taxable = kode == QLatin1String("K12") || kode == QLatin1String("B02");
+                const double dpp = vatInside && taxable ? roundMoney(total * 100 / 111) : total;
+                vat += total - dpp;
+                values.push_back(dpp);
+                lines.push_back(purchaseLine(kode, kode, jumlah, pick(2) ? units.at(kode).second : units.at(kode).first,
+                                             harga, total, dpp));
             }
             PurchaseDocument doc = purchaseOf(lines, pick(3) == 0 ? 5000 : 0, 0, 0);
+            if (!vatInside && pick(2) == 0) vat = roundMoney(*parseStandard(doc.subtotal) * 0.11);
+            fillTotals(doc, *parseStandard(doc.biayaKirim), roundMoney(vat), 0);
             const double totals = *parseStandard(doc.totals);
-            fillTotals(doc, *parseStandard(doc.biayaKirim), 0, roundMoney(totals * pick(3) / 4.0));
+            fillTotals(doc, *parseStandard(doc.biayaKirim), roundMoney(vat), roundMoney(totals * pick(3) / 4.0));
             nomor = savePurchase(db(), doc).nomor;
             purchases.push_back(nomor);
         } else {
             PurchaseReturnDocument doc;
             if (pick(2)) {
-                // Part of what is left of an earlier purchase.
+                // Part of what is left of an earlier purchase, at the value
+                // the purchase gave the goods, with the freight and VAT
+                // proposed for that part.
                 const QString purchase = purchases[static_cast<size_t>(pick(int(purchases.size())))];
+                const std::optional<ReturnPick> left = returnPick(db(), purchase);
+                ASSERT_TRUE(left);
                 std::vector<PurchaseReturnLine> lines;
-                db().eachRow(QStringLiteral("SELECT id, kode, sisa, satuan3, harga FROM dpembelian WHERE nomor = ? "
-                                            "ORDER BY id"),
-                             {purchase}, [&](const QSqlQuery& q) {
-                                 const double rest = q.value(2).toDouble();
-                                 const double take = std::floor(rest * pick(3) / 2.0);
-                                 lines.push_back(returnLine(q.value(1).toString(), q.value(1).toString(), take,
-                                                            q.value(3).toString(), q.value(4).toDouble(),
-                                                            q.value(0).toLongLong()));
-                             });
+                for (const ReturnPickLine& l : left->lines) {
+                    const double take = std::floor(l.jumlah * pick(3) / 2.0);
+                    lines.push_back(returnLine(l.kode, l.kode, take, l.satuan, l.harga, l.lineId));
+                }
                 doc = returnOf(lines, 0);
                 doc.wholePurchase = true;
                 doc.noPembelian = purchase;
-                if (moneyIsZero(*parseStandard(doc.subtotal))) continue;  // nothing left to return
+                const double subtotal = *parseStandard(doc.subtotal);
+                if (moneyIsZero(subtotal)) continue;  // nothing left to return
+                const ReturnCharges charges = proposeReturnCharges(*readPurchaseReturnBasis(db(), purchase), subtotal);
+                fillReturnTotals(doc, charges.biayaKirim, charges.ppn, 0);
             } else {
                 const QString kode = codes[static_cast<size_t>(pick(4))];
                 doc = returnOf({returnLine(kode, kode, 1 + pick(6),
                                            pick(2) ? units.at(kode).second : units.at(kode).first, prices[pick(5)])},
                                0);
+                fillReturnTotals(doc, pick(4) == 0 ? 1500 : 0, 0, 0);
             }
-            const double freight = pick(4) == 0 ? 1500 : 0;
-            const double totals = *parseStandard(doc.subtotal) + freight;
+            const double totals = *parseStandard(doc.totals);
             const double refund = roundMoney(totals * pick(3) / 2.0);
-            fillReturnTotals(doc, freight, 0, refund);
+            fillReturnTotals(doc, *parseStandard(doc.biayaKirim), *parseStandard(doc.ppn), refund);
             doc.refund = pick(2) ? ReturnRefund::Kas : ReturnRefund::Bank;
             doc.caraBayar = doc.refund == ReturnRefund::Kas ? QStringLiteral("Kas") : QStringLiteral("Bank");
             if (doc.refund == ReturnRefund::Bank)
@@ -195,8 +243,12 @@ TEST_F(PurchaseReturnSeries, RandomPurchasesAndReturnsKeepTheBooksStockCostAndPa
             nomor = savePurchaseReturn(db(), doc).nomor;
             ++returns;
         }
-        followCard(db(), nomor, model);
+        followCard(db(), nomor, model, values);
         expectReturnBooksAgree(db(), stockBefore, model);
+        expectPurchaseBooksAgree(db(), stockBefore);
+        if (HasFailure()) break;
     }
     EXPECT_GT(returns, 10);
+    EXPECT_GT(inclusive, 3);
+    EXPECT_GT(orders, 2);
 }

@@ -6,6 +6,8 @@
 // worked out by hand in the comments.
 #include "purchase_return_fixture.h"
 
+#include "purchases/purchase_list.h"
+
 #include "core/doc_number.h"
 #include "ledger/journal.h"
 #include "platform/errors.h"
@@ -96,7 +98,7 @@ void expectBooksAgree(Database& db, const Books& before) {
 struct Snapshot {
     std::map<QString, int> rows;
     int pr = 0, gl = 0, pn = 0, py = 0, km = 0, gm = 0;
-    double stock = 0, hpp = 0, coa = 0, payables = 0, returned = 0;
+    double stock = 0, hpp = 0, coa = 0, payables = 0, returned = 0, prices = 0;
     QString supplier;
     bool operator==(const Snapshot&) const = default;
 };
@@ -117,6 +119,7 @@ Snapshot snapshot(Database& db) {
     s.coa = db.scalar(QStringLiteral("SELECT sum(abs(saldo1) + debet1 + kredit1) FROM coa")).toDouble();
     s.payables = db.scalar(QStringLiteral("SELECT sum(sisa + debet) FROM hutang")).toDouble();
     s.returned = db.scalar(QStringLiteral("SELECT sum(jml_kembali + sisa) FROM dpembelian")).toDouble();
+    s.prices = db.scalar(QStringLiteral("SELECT sum(harga) FROM dpembelian")).toDouble();
     s.supplier = db.scalar(QStringLiteral("SELECT Status FROM pemasok WHERE kode = 'S01'")).toString();
     return s;
 }
@@ -724,4 +727,365 @@ TEST_F(PurchaseReturnTest, APayableSettledDuringTheSaveRollsItBack) {
     EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = 'PN0324A10001'")),
               (QVariantList{1000000.0, "b"}));
     EXPECT_EQ(lockStatus(db()), "y");
+}
+
+// ------------------------------------------------------------ what the save is given
+
+// Every save checks what it is given as if no screen had checked it: each
+// bad input is refused before the lock with a message naming the line or the
+// box, and writes nothing (rows, counters, stock, cost, ledger, payables and
+// the lock as they were).
+TEST_F(PurchaseReturnTest, BadInputsAreRefusedBeforeTheLock) {
+    // 500 pieces at 1,000 = 500,000, 200,000 refunded, the rest a new payable.
+    const auto good = [] { return returnOf({returnLine("R01", "Rokok Filter", 500, "PCS", 1000)}, 200000); };
+    const auto withLine = [](QString jumlah, QString harga, QString total) {
+        PurchaseReturnDocument d = returnOf({returnLine("R01", "Rokok Filter", 1, "PCS", 1000)}, 0);
+        d.lines[0].jumlah = jumlah;
+        d.lines[0].harga = harga;
+        d.lines[0].total = total;
+        const std::optional<double> t = parseStandard(total);
+        fillReturnTotals(d, 0, 0, 0);
+        if (!t) d.subtotal = d.totals = d.sisa = QStringLiteral("1,000.00");
+        return d;
+    };
+    struct Case {
+        const char* what;
+        std::function<PurchaseReturnDocument()> doc;
+        QString text;
+    };
+    const Case cases[] = {
+        // 2 x 3,000.00 with a total of 1.00
+        {"a total that is not quantity x price", [&] { return withLine("2", "3,000.00", "1.00"); },
+         "Total pada baris 1 (1.00) tidak sama dengan jumlah x harga (6,000.00) !"},
+        {"a subtotal that is not the lines' sum",
+         [&] {
+             PurchaseReturnDocument d = good();
+             d.subtotal = "400,000.00";
+             return d;
+         },
+         "Total (400,000.00) tidak sama dengan jumlah baris-barisnya (500,000.00) !"},
+        {"a rest that is not the total less the refund",
+         [&] {
+             PurchaseReturnDocument d = good();
+             d.sisa = "250,000.00";
+             return d;
+         },
+         "Total retur tidak sama"},
+        {"a quantity of 0 with an amount", [&] { return withLine("0", "1,000.00", "1,000.00"); },
+         "Jumlah pada baris 1 harus lebih dari 0 !"},
+        {"a negative price", [&] { return withLine("1", "-1,000.00", "-1,000.00"); },
+         "Harga pada baris 1 tidak boleh negatif !"},
+        {"a negative total", [&] { return withLine("1", "1,000.00", "-1,000.00"); },
+         "Total pada baris 1 tidak boleh negatif !"},
+        {"negative freight",
+         [&] {
+             PurchaseReturnDocument d = good();
+             fillReturnTotals(d, -5000, 0, 200000);
+             return d;
+         },
+         "Biaya Kirim tidak boleh negatif !"},
+        {"negative VAT",
+         [&] {
+             PurchaseReturnDocument d = good();
+             fillReturnTotals(d, 0, -5000, 200000);
+             return d;
+         },
+         "PPN tidak boleh negatif !"},
+        {"a negative refund",
+         [&] {
+             PurchaseReturnDocument d = good();
+             fillReturnTotals(d, 0, 0, -100);
+             return d;
+         },
+         "tidak boleh negatif !"},
+        {"a price beyond the books", [&] { return withLine("1", "1,000,000,000,000.00", "1,000,000,000,000.00"); },
+         "Harga pada baris 1 terlalu besar"},
+        {"a grand total beyond the books",
+         [&] {
+             PurchaseReturnDocument d =
+                 returnOf({returnLine("R01", "Rokok Filter", 1, "PCS", 999999999999.99)}, 0, "t", 0, 0.02);
+             return d;
+         },
+         "Total Seluruhnya terlalu besar"},
+        {"a price of three decimals", [&] { return withLine("2", "1,000.005", "2,000.01"); },
+         "Harga pada baris 1 paling banyak dua angka"},
+        {"a quantity beyond the books", [&] { return withLine("1000000000", "0.01", "10,000,000.00"); },
+         "Jumlah pada baris 1 terlalu besar"},
+        {"a quantity of five decimals", [&] { return withLine("1.00001", "1,000.00", "1,000.01"); },
+         "Jumlah pada baris 1 paling banyak empat angka"},
+        // Numbers read whole or not at all: never 1.2345, never a prefix.
+        {"a quantity written the other way", [&] { return withLine("1.234,50", "1,000.00", "1,234,500.00"); },
+         "bukan angka"},
+        {"a price with letters", [&] { return withLine("1", "1000a", "1,000.00"); }, "bukan angka"},
+        {"freight with a space",
+         [&] {
+             PurchaseReturnDocument d = good();
+             d.biayaKirim = "5 000";
+             return d;
+         },
+         "Nilai Biaya Kirim bukan angka !"},
+        {"a refund with letters",
+         [&] {
+             PurchaseReturnDocument d = good();
+             d.jumlahBayar = "12a";
+             return d;
+         },
+         "Nilai Jumlah bukan angka !"},
+        {"an impossible date",
+         [&] {
+             PurchaseReturnDocument d = good();
+             d.tanggal = QDate(2024, 2, 31);
+             return d;
+         },
+         "Tanggal transaksi tidak valid !"},
+    };
+    const Snapshot s = snapshot(db());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            savePurchaseReturn(db(), c.doc());
+            ADD_FAILURE() << "saved";
+        } catch (const ValidationError& e) {
+            EXPECT_TRUE(e.text().contains(c.text)) << e.text().toStdString();
+        }
+        EXPECT_EQ(snapshot(db()), s);
+        EXPECT_EQ(lockStatus(db()), "y");
+    }
+    // The same document, well formed, is saved.
+    savePurchaseReturn(db(), good());
+}
+
+// A return of a named purchase is never above the price of the line it
+// returns, in the return's unit: tea was bought at 24,000 a box, 2,000 a
+// piece; sugar at 500,000 a sack of 50 KG, 10,000 a KG.
+TEST_F(WholePurchaseReturnTest, NoRowAboveThePriceOfItsLine) {
+    struct Case {
+        const char* what;
+        PurchaseReturnLine line;
+    };
+    const Case cases[] = {
+        {"a box at 24,000.01", returnLine("B02", "Teh Celup", 1, "DUS", 24000.01, ids[0])},
+        {"a piece at 2,000.01", returnLine("B02", "Teh Celup", 3, "PCS", 2000.01, ids[0])},
+        {"a KG at 10,000.01", returnLine("B01", "Gula Pasir", 1, "KG", 10000.01, ids[1])},
+        {"a unit at any price", returnLine("B02", "Teh Celup", 1, "PCS", 999999999999.99, ids[0])},
+    };
+    const Snapshot s = snapshot(db());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            savePurchaseReturn(db(), whole({c.line}, 0));
+            ADD_FAILURE() << "saved";
+        } catch (const ValidationError& e) {
+            EXPECT_TRUE(e.text().contains("melebihi harga pembelian")) << e.text().toStdString();
+        }
+        EXPECT_EQ(snapshot(db()), s);
+    }
+    // At or below the line's price is fine: a KG at 10,000, a piece at 1,500.
+    savePurchaseReturn(db(), whole({returnLine("B01", "Gula Pasir", 1, "KG", 10000, ids[1]),
+                                    returnLine("B02", "Teh Celup", 2, "PCS", 1500, ids[0])},
+                                   13000));
+    // A free return keeps any price.
+    savePurchaseReturn(db(), returnOf({returnLine("B02", "Teh Celup", 1, "PCS", 3000)}, 3000));
+}
+
+// ------------------------------------------------------------ returns valued as bought
+
+class ReturnValueTest : public PurchaseReturnTest {
+protected:
+    void SetUp() override {
+        PurchaseReturnTest::SetUp();
+        // Coffee (100 in the warehouse, 20 in the window, cost 1,000) is taxable.
+        db().exec(QStringLiteral("UPDATE barang SET ppn = 'y' WHERE kode = 'K12'"));
+    }
+    // A purchase of coffee boxes on credit; `inclusive`: the price holds 11 % VAT.
+    QString buy(double boxes, double price, double freight, bool inclusive) {
+        const double total = boxes * price;
+        const double dpp = inclusive ? roundMoney(total * 100 / 111) : total;
+        const double vat = inclusive ? total - dpp : roundMoney(dpp * 0.11);
+        return savePurchase(db(), purchaseOf({purchaseLine("K12", "Kopi Sachet", boxes, "DUS", price, total, dpp)},
+                                             freight, vat, 0))
+            .nomor;
+    }
+    qint64 lineOf(const QString& purchase) {
+        return db().scalar(QStringLiteral("SELECT min(id) FROM dpembelian WHERE nomor = ?"), {purchase}).toLongLong();
+    }
+    QString payableOf(const QString& purchase) {
+        return db().scalar(QStringLiteral("SELECT nomor FROM hutang WHERE no_ref = ?"), {purchase}).toString();
+    }
+    // The return the frame makes of the pick, the rest cutting the purchase's payable.
+    PurchaseReturnDocument fromPick(const QString& purchase) {
+        const std::optional<ReturnPick> pick = returnPick(db(), purchase);
+        EXPECT_TRUE(pick);
+        std::vector<PurchaseReturnLine> lines;
+        for (const ReturnPickLine& l : pick->lines)
+            lines.push_back(returnLine(l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.lineId));
+        PurchaseReturnDocument doc = returnOf(lines, 0, payableOf(purchase), pick->biayaKirim, pick->ppn);
+        doc.wholePurchase = true;
+        doc.noPembelian = purchase;
+        return doc;
+    }
+    PurchaseReturnDocument part(const QString& purchase, double jumlah, const QString& satuan, double harga,
+                                double refund, const QString& hutang) {
+        const double value = roundMoney(jumlah * harga);
+        const ReturnCharges charges = proposeReturnCharges(*readPurchaseReturnBasis(db(), purchase), value);
+        PurchaseReturnDocument doc =
+            returnOf({returnLine("K12", "Kopi Sachet", jumlah, satuan, harga, lineOf(purchase))}, refund, hutang,
+                     charges.biayaKirim, charges.ppn);
+        doc.wholePurchase = true;
+        doc.noPembelian = purchase;
+        return doc;
+    }
+    double hpp() { return itemValue(QStringLiteral("K12"), QStringLiteral("hpp")); }
+    double stock() { return itemValue(QStringLiteral("K12"), QStringLiteral("jumlah_akhir + jumlah_etalase")); }
+};
+
+// 5 boxes at 22,200 with the VAT inside: 111,000 = 100,000 + 11,000, on
+// credit. Stock 120 + 60 = 180, cost (120 x 1,000 + 100,000) / 180.
+// Returned whole: the pick takes the boxes at 22,200 x 100 / 111 = 20,000
+// (not 22,200) and VAT 11,000 x 100,000 / 100,000 = 11,000: 111,000, not
+// 122,000. The journal debits the supplier 111,000 and credits inventory
+// 100,000 (what the purchase debited) and VAT 11,000; the payable of
+// 111,000 is cut to 0; the cost goes back to ((120 + 60) x cost - 100,000) /
+// 120 = (220,000 - 100,000) / 120 = 1,000 and the stock to 120.
+TEST_F(ReturnValueTest, AVatInclusivePurchaseReturnedWholeInBoxes) {
+    const QString purchase = buy(5, 22200, 0, true);
+    EXPECT_NEAR(hpp(), 220000.0 / 180, 1e-9);
+    const std::optional<ReturnPick> pick = returnPick(db(), purchase);
+    ASSERT_TRUE(pick);
+    ASSERT_EQ(pick->lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(pick->lines[0].harga, 20000);
+    EXPECT_DOUBLE_EQ(pick->lines[0].total, 100000);
+    EXPECT_DOUBLE_EQ(pick->subtotal, 100000);
+    EXPECT_DOUBLE_EQ(pick->ppn, 11000);
+    EXPECT_DOUBLE_EQ(pick->biayaKirim, 0);
+    EXPECT_DOUBLE_EQ(pick->totals, 111000);
+
+    const Running before = running(db());
+    const SavedPurchaseReturn saved = savePurchaseReturn(db(), fromPick(purchase));
+    expectJournal(db(), saved.journal, {{kHutang, 111000, 0}, {kPersediaan, 0, 100000}, {kPpnMasukan, 0, 11000}});
+    EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE no_ref = ?"), {purchase}),
+              (QVariantList{0.0, "l"}));
+    EXPECT_DOUBLE_EQ(stock(), 120);
+    EXPECT_NEAR(hpp(), 1000, 1e-9);
+    EXPECT_DOUBLE_EQ(row(QStringLiteral("SELECT sisa FROM dpembelian WHERE id = ?"), {lineOf(purchase)})[0].toDouble(),
+                     0);
+    expectBooksAgree(db(), before);
+    expectPurchaseBooksAgree(db(), {{"K12", 120}}, {{"K12", 1000}});
+}
+
+// 5 boxes at 26,640 with the VAT inside: 133,200 = 120,000 + 13,200 (24,000
+// a box, 2,000 a piece net), on credit. Stock 180, cost (120,000 + 120,000) /
+// 180 = 1,333.33.
+// First 18 pieces: at the gross 2,220 refused; at 2,000 = 36,000 with VAT
+// 13,200 x 36,000 / 120,000 = 3,960, all of it cut from the payable (133,200
+// -> 93,240). Cost ((162 + 18) x 1,333.33 - 36,000) / 162 = 204,000 / 162.
+// Then the rest by the pick: 60 - 18 = 42 pieces at 2,220 x 100 / 111 =
+// 2,000 = 84,000, VAT min(13,200 - 3,960, 13,200 x 84,000 / 120,000) =
+// 9,240: 93,240, which closes the payable. Cost (204,000 - 84,000) / 120 =
+// 1,000, stock 120, and the VAT account back where it was.
+TEST_F(ReturnValueTest, AVatInclusivePurchaseReturnedInPiecesThenTheRest) {
+    const QString purchase = buy(5, 26640, 0, true);
+    const QString payable = payableOf(purchase);
+    const Totals vatBefore = totalsOf(db(), kPpnMasukan);
+    const Running before = running(db());
+    EXPECT_NEAR(hpp(), 240000.0 / 180, 1e-9);
+
+    const Snapshot s = snapshot(db());
+    try {
+        savePurchaseReturn(db(), part(purchase, 18, "PCS", 2220, 0, payable));
+        ADD_FAILURE() << "a return at the VAT-inclusive price was saved";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains("melebihi harga pembelian")) << e.text().toStdString();
+    }
+    EXPECT_EQ(snapshot(db()), s);
+
+    const SavedPurchaseReturn first = savePurchaseReturn(db(), part(purchase, 18, "PCS", 2000, 0, payable));
+    EXPECT_DOUBLE_EQ(first.ppn, 3960);
+    EXPECT_DOUBLE_EQ(first.totals, 39960);
+    expectJournal(db(), first.journal, {{kHutang, 39960, 0}, {kPersediaan, 0, 36000}, {kPpnMasukan, 0, 3960}});
+    EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = ?"), {payable}),
+              (QVariantList{93240.0, "b"}));
+    EXPECT_DOUBLE_EQ(stock(), 162);
+    EXPECT_NEAR(hpp(), 204000.0 / 162, 1e-9);
+    // The line now counts pieces: 42 left at 26,640 / 12 = 2,220 as bought.
+    EXPECT_EQ(row(QStringLiteral("SELECT jml_kembali, sisa, satuan3, harga FROM dpembelian WHERE id = ?"),
+                  {lineOf(purchase)}),
+              (QVariantList{18.0, 42.0, "PCS", 2220.0}));
+
+    const std::optional<ReturnPick> pick = returnPick(db(), purchase);
+    ASSERT_TRUE(pick);
+    EXPECT_DOUBLE_EQ(pick->lines[0].jumlah, 42);
+    EXPECT_DOUBLE_EQ(pick->lines[0].harga, 2000);
+    EXPECT_DOUBLE_EQ(pick->ppn, 9240);
+    EXPECT_DOUBLE_EQ(pick->totals, 93240);
+    const SavedPurchaseReturn rest = savePurchaseReturn(db(), fromPick(purchase));
+    expectJournal(db(), rest.journal, {{kHutang, 93240, 0}, {kPersediaan, 0, 84000}, {kPpnMasukan, 0, 9240}});
+    EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = ?"), {payable}),
+              (QVariantList{0.0, "l"}));
+    EXPECT_DOUBLE_EQ(stock(), 120);
+    EXPECT_NEAR(hpp(), 1000, 1e-9);
+    // The purchase debited 13,200 VAT; the two returns credited 3,960 + 9,240 = 13,200.
+    EXPECT_NEAR(totalsOf(db(), kPpnMasukan).saldo1, vatBefore.saldo1 - 13200, 0.005);
+    expectBooksAgree(db(), before);
+    expectPurchaseBooksAgree(db(), {{"K12", 120}}, {{"K12", 1000}});
+}
+
+// 5 boxes at 24,000 without VAT inside: 120,000, freight 6,000, VAT 13,200,
+// on credit: a payable of 139,200. Stock 180, cost 240,000 / 180.
+// First 1 box (24,000): freight 6,000 x 24,000 / 120,000 = 1,200 and VAT
+// 13,200 x 24,000 / 120,000 = 2,640: 27,840 cut (139,200 -> 111,360); cost
+// (240,000 - 24,000) / 168. Then the pick: 4 boxes = 96,000, freight
+// min(6,000 - 1,200, 4,800) = 4,800, VAT min(13,200 - 2,640, 10,560) =
+// 10,560: 111,360, which closes the payable; cost (216,000 - 96,000) / 120
+// = 1,000.
+TEST_F(ReturnValueTest, AVatExclusivePurchaseWithFreightReturnedInTwoParts) {
+    const QString purchase = buy(5, 24000, 6000, false);
+    const QString payable = payableOf(purchase);
+    const Running before = running(db());
+    EXPECT_DOUBLE_EQ(row(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = ?"), {payable})[0].toDouble(), 139200);
+
+    const SavedPurchaseReturn first = savePurchaseReturn(db(), part(purchase, 1, "DUS", 24000, 0, payable));
+    expectJournal(db(), first.journal,
+                  {{kHutang, 27840, 0}, {kPersediaan, 0, 24000}, {kBiayaKirimBeli, 0, 1200}, {kPpnMasukan, 0, 2640}});
+    EXPECT_DOUBLE_EQ(row(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = ?"), {payable})[0].toDouble(), 111360);
+    EXPECT_NEAR(hpp(), 216000.0 / 168, 1e-9);
+
+    const std::optional<ReturnPick> pick = returnPick(db(), purchase);
+    ASSERT_TRUE(pick);
+    EXPECT_DOUBLE_EQ(pick->subtotal, 96000);
+    EXPECT_DOUBLE_EQ(pick->biayaKirim, 4800);
+    EXPECT_DOUBLE_EQ(pick->ppn, 10560);
+    const SavedPurchaseReturn rest = savePurchaseReturn(db(), fromPick(purchase));
+    expectJournal(db(), rest.journal,
+                  {{kHutang, 111360, 0}, {kPersediaan, 0, 96000}, {kBiayaKirimBeli, 0, 4800}, {kPpnMasukan, 0, 10560}});
+    EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = ?"), {payable}),
+              (QVariantList{0.0, "l"}));
+    EXPECT_DOUBLE_EQ(stock(), 120);
+    EXPECT_NEAR(hpp(), 1000, 1e-9);
+    // Nothing of the freight or VAT is left to propose.
+    const ReturnCharges none = proposeReturnCharges(*readPurchaseReturnBasis(db(), purchase), 24000);
+    EXPECT_DOUBLE_EQ(none.biayaKirim, 0);
+    EXPECT_DOUBLE_EQ(none.ppn, 0);
+    expectBooksAgree(db(), before);
+    expectPurchaseBooksAgree(db(), {{"K12", 120}}, {{"K12", 1000}});
+}
+
+// In a purchase of taxed and untaxed goods at VAT-inclusive prices only the
+// taxed lines hold VAT: coffee 2 boxes at 22,200 = 44,400 (40,000 + 4,400)
+// and cigarettes (untaxed) 10 pieces at 1,500 = 15,000. The pick values
+// coffee at 20,000 a box and cigarettes at 1,500.
+TEST_F(ReturnValueTest, OnlyTheTaxedLinesOfAnInclusivePurchaseLoseTheirVat) {
+    const QString purchase =
+        savePurchase(db(), purchaseOf({purchaseLine("K12", "Kopi Sachet", 2, "DUS", 22200, 44400, 40000),
+                                       purchaseLine("R01", "Rokok Filter", 10, "PCS", 1500)},
+                                      0, 4400, 0))
+            .nomor;
+    const std::optional<ReturnPick> pick = returnPick(db(), purchase);
+    ASSERT_TRUE(pick);
+    ASSERT_EQ(pick->lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(pick->lines[0].harga, 20000);
+    EXPECT_DOUBLE_EQ(pick->lines[1].harga, 1500);
+    EXPECT_DOUBLE_EQ(pick->subtotal, 55000);
+    EXPECT_DOUBLE_EQ(pick->ppn, 4400);
+    EXPECT_DOUBLE_EQ(pick->totals, 59400);
 }

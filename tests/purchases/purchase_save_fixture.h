@@ -96,9 +96,12 @@ inline PurchaseDocument purchaseOf(std::vector<PurchaseLine> lines, double biaya
 // - each item's stock equals its stock before the series (`stockBefore`)
 //   plus its stock-card movements; each item named in `expectedHpp` has that
 //   cost;
-// - each payable is its purchase's unpaid part, and only purchases with an
-//   unpaid part have one (purchases from an order: see the receipt tests'
-//   expectOrderInvariants, their payables follow the order's down payment);
+// - each payable is its purchase's unpaid part less what returns and
+//   payments cut from it, and only purchases with an unpaid part have one
+//   (purchases from an order: see the receipt tests' expectOrderInvariants,
+//   their payables follow the order's down payment); a return's rest kept as
+//   a negative payable is never more than the return, and each return's
+//   journal carries its grand total on both sides;
 // - each order's header agrees with its lines (`total` their sum, `totals`
 //   with the freight, `sisa2` = `totals` - `uang_muka2`), its down payment
 //   is the debit side of its own journal, and every advance row keeps
@@ -120,16 +123,50 @@ inline void expectPurchaseBooksAgree(Database& db, const std::map<QString, doubl
                     1e-6 * std::max(1.0, hpp))
             << kode.toStdString();
 
-    db.eachRow(QStringLiteral("SELECT h.sisa, p.totals - p.uang_muka, p.hutang FROM hutang h "
-                              "JOIN hpembelian p ON p.nomor = h.no_ref WHERE p.tipe <> 'do'"),
+    // A purchase's payable: what it left unpaid, less what was cut from it
+    // since (a return's rest, a payment), each cut a payment line on it.
+    db.eachRow(QStringLiteral("SELECT h.nomor, h.kredit, h.debet, h.sisa, p.totals - p.uang_muka, p.hutang, "
+                              "(SELECT COALESCE(sum(d.jumlah), 0) FROM dbhutang d WHERE d.no_ref = h.no_ref) "
+                              "FROM hutang h JOIN hpembelian p ON p.nomor = h.no_ref WHERE p.tipe <> 'do'"),
                {}, [](const QSqlQuery& q) {
-                   EXPECT_NEAR(q.value(0).toDouble(), q.value(1).toDouble(), 0.005);
-                   EXPECT_NEAR(q.value(0).toDouble(), q.value(2).toDouble(), 1e-9);
+                   const std::string n = q.value(0).toString().toStdString();
+                   EXPECT_NEAR(q.value(1).toDouble(), q.value(4).toDouble(), 0.005) << n;
+                   EXPECT_NEAR(q.value(1).toDouble(), q.value(5).toDouble(), 1e-9) << n;
+                   EXPECT_NEAR(q.value(2).toDouble(), q.value(6).toDouble(), 0.005) << n;
+                   EXPECT_NEAR(q.value(3).toDouble(), q.value(1).toDouble() - q.value(2).toDouble(), 0.005) << n;
+                   EXPECT_GE(q.value(3).toDouble(), -0.005) << n;
                });
+    // A return's rest kept as a negative payable: never more than the return.
+    db.eachRow(QStringLiteral("SELECT h.nomor, h.kredit, h.debet, h.sisa, r.totals FROM hutang h "
+                              "JOIN hrbeli r ON r.nomor = h.no_ref"),
+               {}, [](const QSqlQuery& q) {
+                   const std::string n = q.value(0).toString().toStdString();
+                   EXPECT_LT(q.value(1).toDouble(), 0) << n;
+                   EXPECT_NEAR(q.value(3).toDouble(), q.value(1).toDouble() - q.value(2).toDouble(), 0.005) << n;
+                   EXPECT_LE(-q.value(1).toDouble(), q.value(4).toDouble() + 0.005) << n;
+               });
+    // Payables come only from purchases with an unpaid part, order receipts
+    // and returns' rests.
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM hutang h WHERE NOT EXISTS (SELECT 1 FROM hpembelian p "
-                                       "WHERE p.nomor = h.no_ref AND p.tipe = 'do')"))
+                                       "WHERE p.nomor = h.no_ref AND p.tipe = 'do') AND NOT EXISTS (SELECT 1 FROM "
+                                       "hrbeli r WHERE r.nomor = h.no_ref)"))
                   .toInt(),
               db.scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE hutang <> 0 AND tipe <> 'do'")).toInt());
+    // Every return carries its grand total on both sides of its journal, and
+    // its goods are its lines.
+    db.eachRow(QStringLiteral("SELECT r.nomor, r.totals, r.total + r.biaya_kirim + r.ppn, r.total, "
+                              "(SELECT COALESCE(sum(d.total), 0) FROM drbeli d WHERE d.nomor = r.nomor), "
+                              "(SELECT COALESCE(sum(j.debet), 0) FROM djurnal j JOIN hjurnal hj ON hj.nomor = j.nomor "
+                              " WHERE hj.no_ref = r.nomor), "
+                              "(SELECT COALESCE(sum(j.kredit), 0) FROM djurnal j JOIN hjurnal hj ON hj.nomor = j.nomor "
+                              " WHERE hj.no_ref = r.nomor) FROM hrbeli r"),
+               {}, [](const QSqlQuery& q) {
+                   const std::string n = q.value(0).toString().toStdString();
+                   EXPECT_NEAR(q.value(1).toDouble(), q.value(2).toDouble(), 0.005) << n;
+                   EXPECT_NEAR(q.value(3).toDouble(), q.value(4).toDouble(), 0.005) << n;
+                   EXPECT_NEAR(q.value(5).toDouble(), q.value(1).toDouble(), 0.005) << n;
+                   EXPECT_NEAR(q.value(6).toDouble(), q.value(1).toDouble(), 0.005) << n;
+               });
 
     db.eachRow(QStringLiteral("SELECT h.no_po, h.total, h.biaya_kirim, h.totals, h.uang_muka2, h.sisa2, "
                               "(SELECT COALESCE(sum(d.total), 0) FROM dorbeli d WHERE d.no_po = h.no_po), "

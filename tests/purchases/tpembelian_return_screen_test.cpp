@@ -75,11 +75,13 @@ protected:
     TPembelian* screen = nullptr;
 };
 
-// A purchase of 10 boxes of tea (24,000 a box) and 12 coffee (1,000), freight
-// 2,000 and VAT 5,100, of which 1 box was returned before: taken back whole,
-// the frame shows what is left, 9 boxes and 12 coffee = 228,000, and a grand
-// total of 228,000 + 2,000 + 5,100 = 235,100 (not the purchase's 259,100).
-// 35,100 refunded in cash, 200,000 cut from payable PN-A (rest 250,000).
+// A purchase of 10 boxes of tea (24,000 a box) and 12 coffee (1,000), goods
+// 252,000, freight 2,000 and VAT 5,100, of which 1 box was returned before:
+// taken back whole, the frame shows what is left, 9 boxes and 12 coffee =
+// 228,000, with freight and VAT for that part of the goods: 2,000 x 228,000 /
+// 252,000 = 1,809.52 and 5,100 x 228,000 / 252,000 = 4,614.29, a grand total
+// of 234,423.81 (not the purchase's 259,100). 34,423.81 refunded in cash,
+// 200,000 cut from payable PN-B (rest 250,000).
 TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
     const QString purchase = savePurchase(db(), purchaseOf({purchaseLine("B02", "Teh Celup", 10, "DUS", 24000),
                                                             purchaseLine("K12", "Kopi Sachet", 12, "PCS", 1000)},
@@ -101,11 +103,11 @@ TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
     EXPECT_EQ(text("txtkode1"), QStringLiteral("S01"));
     EXPECT_EQ(text("txtket1"), QStringLiteral("Pengembalian barang"));
     EXPECT_EQ(text("txttotal1"), QStringLiteral("228,000.00"));
-    EXPECT_EQ(text("totals1"), QStringLiteral("235,100.00"));
-    EXPECT_EQ(text("txtsisaR"), QStringLiteral("235,100.00"));
+    EXPECT_EQ(text("totals1"), QStringLiteral("234,423.81"));
+    EXPECT_EQ(text("txtsisaR"), QStringLiteral("234,423.81"));
     EXPECT_FALSE(child("tkode1")->isEnabled());  // the lines are the purchase's
 
-    type("tjumlahR", QStringLiteral("35100"));
+    type("tjumlahR", QStringLiteral("34423.81"));
     EXPECT_EQ(text("txtsisaR"), QStringLiteral("200,000.00"));
     ASSERT_TRUE(child<QPushButton>("cmdhutangR")->isEnabled());
     click("cmdhutangR");
@@ -129,7 +131,7 @@ TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
     EXPECT_TRUE(messages.questions().empty());
     const QString nomor = text("txtnomor1");
     EXPECT_EQ(db().firstRow(QStringLiteral("SELECT no_trans, totals FROM hrbeli WHERE nomor = ?"), {nomor}),
-              (QVariantList{purchase, 235100.0}));
+              (QVariantList{purchase, 234423.81}));
     EXPECT_EQ(db().firstRow(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = 'PN-B'")),
               (QVariantList{50000.0, "b"}));
     // The whole purchase's tea line: 1 + 9 boxes returned, nothing left.
@@ -144,7 +146,7 @@ TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
 
     // "Transaksi Baru": the frame ready for a free return again.
     click("cmdbaru1");
-    EXPECT_EQ(text("txtppn1"), QStringLiteral("0.00"));  // not the last return's 5,100
+    EXPECT_EQ(text("txtppn1"), QStringLiteral("0.00"));  // not the last return's 4,614.29
     EXPECT_EQ(text("totals1"), QStringLiteral("0"));
     EXPECT_FALSE(child<QCheckBox>("Check1")->isChecked());
     EXPECT_TRUE(child("tkode1")->isEnabled());
