@@ -441,9 +441,11 @@ void saveShopWindowNew(Database& db, const ShopWindowData& d) {
 }
 
 void updateShopWindow(Database& db, const ShopWindowData& d, double loadedEtalase, const QString& userName) {
-    const std::pair<const std::optional<double>*, const char*> numbers[] = {
-        {&d.harga_jual1, "Harga Jual 1"},     {&d.harga_jual2, "Harga Jual 2"}, {&d.harga_jualBig2, "Harga Jual Big 1"},
-        {&d.harga_jualBig3, "Harga Jual Big 2"}, {&d.discount, "Diskon"}};
+    const std::pair<const std::optional<double>*, const char*> numbers[] = {{&d.harga_jual1, "Harga Jual 1"},
+                                                                            {&d.harga_jual2, "Harga Jual 2"},
+                                                                            {&d.harga_jualBig2, "Harga Jual Big 1"},
+                                                                            {&d.harga_jualBig3, "Harga Jual Big 2"},
+                                                                            {&d.discount, "Diskon"}};
     for (const auto& [value, caption] : numbers)
         if (!*value || !std::isfinite(**value))
             throw ValidationError(QStringLiteral("%1 harus diisi dengan angka !").arg(QString::fromLatin1(caption)));

@@ -38,18 +38,18 @@ struct Line {
 
 inline std::map<QString, std::vector<double>> runningTotals(Database& db) {
     std::map<QString, std::vector<double>> totals;
-    db.eachRow(QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa WHERE tingkat = 'D'"), {},
-               [&](const QSqlQuery& q) {
-                   totals[q.value(0).toString()] = {q.value(1).toDouble(), q.value(2).toDouble(),
-                                                    q.value(3).toDouble()};
-               });
+    db.eachRow(
+        QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa WHERE tingkat = 'D'"), {},
+        [&](const QSqlQuery& q) {
+            totals[q.value(0).toString()] = {q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+        });
     return totals;
 }
 
 // `balanceOnly`: for `profitAccount` only saldo1 is compared (the
 // recomputation splits its result into debet1 and kredit1).
-inline void expectTotalsUnchanged(Database& db, const std::map<QString, std::vector<double>>& before,
-                                  const char* after, const QString& balanceOnly = {}) {
+inline void expectTotalsUnchanged(Database& db, const std::map<QString, std::vector<double>>& before, const char* after,
+                                  const QString& balanceOnly = {}) {
     for (const auto& [perkiraan, now] : runningTotals(db)) {
         const auto it = before.find(perkiraan);
         ASSERT_NE(it, before.end()) << perkiraan.toStdString();
@@ -110,8 +110,7 @@ inline void expectBooksAreTheirLines(Database& db) {
                 const books::Line& l = lines[next];
                 const AccountGroup* group = findAccountGroup(groupOf[l.perkiraan]);
                 if (!group) continue;
-                balance[l.perkiraan] +=
-                    group->side == NormalSide::Debit ? l.debet - l.kredit : l.kredit - l.debet;
+                balance[l.perkiraan] += group->side == NormalSide::Debit ? l.debet - l.kredit : l.kredit - l.debet;
             }
             for (const BalanceRow& row : balancesAtMonthEnd(db, month.month(), month.year())) {
                 if (row.perkiraan.compare(rl, Qt::CaseInsensitive) == 0) continue;
@@ -145,10 +144,10 @@ inline void expectDocumentNumbersSound(Database& db) {
     // The tables where a document's number is given (a sale's number also
     // stands in its receivable: each table is checked on its own).
     static const char* const headers[][2] = {
-        {"hjurnal", "nomor"},    {"hkasbank", "nomor"},   {"hbank", "nomor"},      {"bg", "nomor"},
-        {"piutang", "nomor"},    {"hutang", "nomor"},     {"hpenjualan", "nomor"}, {"hpembelian", "nomor"},
-        {"horjual", "no_so"},    {"horbeli", "no_po"},    {"hrjual", "nomor"},     {"hrbeli", "nomor"},
-        {"bpiutang", "nomor"},   {"bhutang", "nomor"},    {"hmutasi", "nomor"},    {"hpenjualan2", "nomor"}};
+        {"hjurnal", "nomor"},  {"hkasbank", "nomor"}, {"hbank", "nomor"},      {"bg", "nomor"},
+        {"piutang", "nomor"},  {"hutang", "nomor"},   {"hpenjualan", "nomor"}, {"hpembelian", "nomor"},
+        {"horjual", "no_so"},  {"horbeli", "no_po"},  {"hrjual", "nomor"},     {"hrbeli", "nomor"},
+        {"bpiutang", "nomor"}, {"bhutang", "nomor"},  {"hmutasi", "nomor"},    {"hpenjualan2", "nomor"}};
     std::set<QString> documents;
     std::vector<QString> used;
     for (const auto& [table, column] : headers) {

@@ -354,8 +354,9 @@ TEST_F(ItemScreens, ShopWindowNewItemAfterAnEditStartsClean) {
     loginState().userName = QStringLiteral("Sari");
     writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("n"));
     db().run(QStringLiteral("INSERT INTO TBL_GROUP (KD_GROUP, NM_GROUP) VALUES ('G1', 'Sembako'), ('G2', 'Minuman')"));
-    db().run(QStringLiteral("INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES "
-                            "('D1', 'G1', 'Beras'), ('D2', 'G2', 'Teh')"));
+    db().run(
+        QStringLiteral("INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES "
+                       "('D1', 'G1', 'Beras'), ('D2', 'G2', 'Teh')"));
     addItem(db(), {.kode = QStringLiteral("TEH-001"), .nama = QStringLiteral("Teh Celup"), .jumlah_akhir = 4});
     db().run(QStringLiteral("UPDATE barang SET KD_GROUP = '999', kd_dept = '999' WHERE kode = 'TEH-001'"));
     addItem(db(), {.kode = QStringLiteral("NEW-01"), .nama = QStringLiteral("Kopi Sachet")});

@@ -281,26 +281,30 @@ TEST_F(ItemUpkeepTest, ACorrectionMovesOnlyWhatWasTyped) {
 // "Cek HPP": a cost box left as shown keeps the stored cost to its last
 // decimal; a box the user changed is written.
 TEST_F(ItemUpkeepTest, TheCostOverrideKeepsABoxLeftAsShown) {
-    addItem(db(), {.kode = QStringLiteral("HP-1"), .nama = QStringLiteral("Kopi"), .hpp = 12809.5238095,
+    addItem(db(), {.kode = QStringLiteral("HP-1"),
+                   .nama = QStringLiteral("Kopi"),
+                   .hpp = 12809.5238095,
                    .harga_beli = 12500.125});
     const QString hppShown = formatStandard(12809.5238095);
     ASSERT_EQ(hppShown, QStringLiteral("12,809.52"));
-    overrideCost(db(), QStringLiteral("HP-1"), QStringLiteral("Kopi Robusta"), {QStringLiteral("12,500.13"),
-                 QStringLiteral("13,000.00")}, {hppShown, hppShown}, kUser);
+    overrideCost(db(), QStringLiteral("HP-1"), QStringLiteral("Kopi Robusta"),
+                 {QStringLiteral("12,500.13"), QStringLiteral("13,000.00")}, {hppShown, hppShown}, kUser);
     ItemRecord r = load(QStringLiteral("HP-1"));
     EXPECT_EQ(r.nama, QStringLiteral("Kopi Robusta"));
     EXPECT_DOUBLE_EQ(r.harga_beli, 13000);
     EXPECT_DOUBLE_EQ(r.hpp, 12809.5238095);
     // Both left as shown: the name alone changes.
-    overrideCost(db(), QStringLiteral("HP-1"), QStringLiteral("Kopi Arabika"), {QStringLiteral("13,000.00"),
-                 QStringLiteral("13,000.00")}, {hppShown, QStringLiteral(" 12,809.52 ")}, kUser);
+    overrideCost(db(), QStringLiteral("HP-1"), QStringLiteral("Kopi Arabika"),
+                 {QStringLiteral("13,000.00"), QStringLiteral("13,000.00")}, {hppShown, QStringLiteral(" 12,809.52 ")},
+                 kUser);
     r = load(QStringLiteral("HP-1"));
     EXPECT_EQ(r.nama, QStringLiteral("Kopi Arabika"));
     EXPECT_DOUBLE_EQ(r.hpp, 12809.5238095);
     // A changed box that holds no number is refused by its name, nothing written.
     try {
-        overrideCost(db(), QStringLiteral("HP-1"), QStringLiteral("X"), {QStringLiteral("13,000.00"),
-                     QStringLiteral("13,000.00")}, {hppShown, QStringLiteral("12.809,52")}, kUser);
+        overrideCost(db(), QStringLiteral("HP-1"), QStringLiteral("X"),
+                     {QStringLiteral("13,000.00"), QStringLiteral("13,000.00")},
+                     {hppShown, QStringLiteral("12.809,52")}, kUser);
         ADD_FAILURE() << "saved";
     } catch (const ValidationError& e) {
         EXPECT_EQ(e.text(), QStringLiteral("HPP harus diisi dengan angka !"));
@@ -320,7 +324,8 @@ TEST_F(ItemUpkeepTest, AnItemMadeInactiveWithTheQuantityRaisedIsRefused) {
         correctItem(db(), k, kUser);
         ADD_FAILURE() << "an inactive item got stock";
     } catch (const RuleError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Tidak bisa dinon-aktifkan. Persediaan barang di gudang / etalase masih ada !"));
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("Tidak bisa dinon-aktifkan. Persediaan barang di gudang / etalase masih ada !"));
     }
     const ItemRecord r = load(QStringLiteral("IN-1"));
     EXPECT_TRUE(r.active());
@@ -831,7 +836,8 @@ TEST_F(ItemUpkeepTest, CostOverrideChangesOnlyNamePriceAndCostAndLogsIt) {
                    .hpp = 10000,
                    .harga_beli = 9500,
                    .harga_jual = 15000});
-    overrideCost(db(), QStringLiteral(" OV-1 "), QStringLiteral("Oli Mesin"), {QStringLiteral("9,500.00"), QStringLiteral("11000")},
+    overrideCost(db(), QStringLiteral(" OV-1 "), QStringLiteral("Oli Mesin"),
+                 {QStringLiteral("9,500.00"), QStringLiteral("11000")},
                  {QStringLiteral("10,000.00"), QStringLiteral("12,000.00")}, kUser);
     const ItemRecord r = load(QStringLiteral("OV-1"));
     EXPECT_EQ(r.nama, QStringLiteral("Oli Mesin"));

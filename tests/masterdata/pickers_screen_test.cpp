@@ -205,9 +205,9 @@ TEST_F(PickerScreen, PickButtonsStartHiddenAndOnlyTheBoundOneIsShown) {
 TEST_F(PickerScreen, IsiBaruOpensTheEntryScreenForANewRecord) {
     addCustomer(db(), QStringLiteral("P-01"), QStringLiteral("Toko Sinar"));
     registerScreen(QStringLiteral("Isipelanggan"), [this] { return new PartyEntryScreen(db(), PartyKind::Customer); });
-    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(
-        QStringLiteral("Isipelanggan"),
-        [](QWidget* w) { static_cast<PartyEntryScreen*>(w)->startCorrection(QStringLiteral("P-01")); }));
+    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan"), [](QWidget* w) {
+        static_cast<PartyEntryScreen*>(w)->startCorrection(QStringLiteral("P-01"));
+    }));
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->correcting());
     QPointer<Dpelanggan2> picker =
