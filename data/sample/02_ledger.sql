@@ -145,16 +145,17 @@ INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
     ('GL0126AD0003', '2026-01-31', '06.1102', 'Biaya Listrik, Air dan Telepon', 1250000, 0, 'Belum'),
     ('GL0126AD0003', '2026-01-31', '01.1104', 'Bank BCA', 0, 1250000, 'Belum');
 
--- Running totals of the journals above.
-UPDATE coa SET debet1 = 30550000, kredit1 = 0, saldo1 = 30550000 WHERE perkiraan = '01.1101';
-UPDATE coa SET debet1 = 150000000, kredit1 = 1250000, saldo1 = 148750000 WHERE perkiraan = '01.1104';
-UPDATE coa SET debet1 = 75000000, kredit1 = 0, saldo1 = 75000000 WHERE perkiraan = '01.1105';
-UPDATE coa SET debet1 = 120000000, kredit1 = 0, saldo1 = 120000000 WHERE perkiraan = '01.1301';
-UPDATE coa SET debet1 = 35000000, kredit1 = 0, saldo1 = 35000000 WHERE perkiraan = '01.2101';
-UPDATE coa SET debet1 = 0, kredit1 = 45000000, saldo1 = 45000000 WHERE perkiraan = '02.1101';
-UPDATE coa SET debet1 = 0, kredit1 = 360000000, saldo1 = 360000000 WHERE perkiraan = '03.1101';
-UPDATE coa SET debet1 = 0, kredit1 = 5000000, saldo1 = 5000000 WHERE perkiraan = '04.1101';
-UPDATE coa SET debet1 = 0, kredit1 = 550000, saldo1 = 550000 WHERE perkiraan = '02.1201';
-UPDATE coa SET debet1 = 1250000, kredit1 = 0, saldo1 = 1250000 WHERE perkiraan = '06.1102';
-UPDATE coa SET debet1 = 0, kredit1 = 3750000, saldo1 = 3750000 WHERE perkiraan = '03.1202';
+-- Running totals of the journals above, moved as posting moves them: each
+-- account by its lines, the current-year profit account by the result lines.
+UPDATE coa SET debet1 = debet1 + 30550000, saldo1 = saldo1 + 30550000 WHERE perkiraan = '01.1101';
+UPDATE coa SET debet1 = debet1 + 150000000, kredit1 = kredit1 + 1250000, saldo1 = saldo1 + 148750000 WHERE perkiraan = '01.1104';
+UPDATE coa SET debet1 = debet1 + 75000000, saldo1 = saldo1 + 75000000 WHERE perkiraan = '01.1105';
+UPDATE coa SET debet1 = debet1 + 120000000, saldo1 = saldo1 + 120000000 WHERE perkiraan = '01.1301';
+UPDATE coa SET debet1 = debet1 + 35000000, saldo1 = saldo1 + 35000000 WHERE perkiraan = '01.2101';
+UPDATE coa SET kredit1 = kredit1 + 45000000, saldo1 = saldo1 + 45000000 WHERE perkiraan = '02.1101';
+UPDATE coa SET kredit1 = kredit1 + 360000000, saldo1 = saldo1 + 360000000 WHERE perkiraan = '03.1101';
+UPDATE coa SET kredit1 = kredit1 + 5000000, saldo1 = saldo1 + 5000000 WHERE perkiraan = '04.1101';
+UPDATE coa SET kredit1 = kredit1 + 550000, saldo1 = saldo1 + 550000 WHERE perkiraan = '02.1201';
+UPDATE coa SET debet1 = debet1 + 1250000, saldo1 = saldo1 + 1250000 WHERE perkiraan = '06.1102';
+UPDATE coa SET saldo1 = saldo1 + 3750000, kredit1 = saldo1 + 3750000 WHERE perkiraan = '03.1202';
 UPDATE hitung SET GL = 3 WHERE user_id = 'AD';

@@ -44,3 +44,6 @@ INSERT INTO horbeli (no_po, tanggal, kode_pemasok, nama_pemasok, no_ref, keteran
                      tgl_kirim, masa, kadaluwarsa, uang_muka, uang_muka2, sisa2, sisa, Status)
 VALUES ('PO0226AD0002', '2026-02-10', 'S002', 'CV Sentosa Plastik', '-', 'Kemasan untuk kuartal II',
         6250000, 300000, 6550000, '2027-01-20', 400, '2027-03-17', 1500000, 1500000, 5050000, 0, 'b');
+-- The counters above every order number used (Sari's orders of December
+-- raise hers in 08_salesorder.sql).
+UPDATE hitung SET SO = 2, PO = 2 WHERE user_id = 'AD';

@@ -5,7 +5,7 @@
 -- credit limits, suppliers, and open and settled receivables and payables.
 -- The open payables are the 45,000,000.00 of Hutang Dagang in the opening
 -- journal; the open receivables are the delivery charges billed in January,
--- posted by journal GL0126AD0004 below. The settled items are of 2025,
+-- posted by journal GL0126AD0201 below. The settled items are of 2025,
 -- before the opening balances.
 
 INSERT INTO TBL_GROUP (KD_GROUP, NM_GROUP, JUMLAH_DEPT, JUMLAH_BARANG) VALUES
@@ -169,12 +169,14 @@ INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterang
      7500000, '2026-01-17', 'b');
 UPDATE hitung SET RN = 4, PN = 4 WHERE user_id = 'AD';
 
--- The delivery charges billed in January, and the running totals they move.
-INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL0126AD0004', '2026-01-25', 'OK-0126', 'Tagihan ongkos kirim Januari 2026', 1850000, 'um', 'e');
+-- The delivery charges billed in January, and the running totals they move
+-- (added to what the journals before them moved).
+INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL0126AD0201', '2026-01-25', 'OK-0126', 'Tagihan ongkos kirim Januari 2026', 1850000, 'um', 'e');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
-    ('GL0126AD0004', '2026-01-25', '01.1201', 'Piutang Dagang', 1850000, 0, 'Belum'),
-    ('GL0126AD0004', '2026-01-25', '04.1201', 'Pendapatan Ongkos Kirim', 0, 1850000, 'Belum');
-UPDATE coa SET debet1 = 1850000, kredit1 = 0, saldo1 = 1850000 WHERE perkiraan = '01.1201';
-UPDATE coa SET debet1 = 0, kredit1 = 1850000, saldo1 = 1850000 WHERE perkiraan = '04.1201';
-UPDATE coa SET kredit1 = 5600000, saldo1 = 5600000 WHERE perkiraan = '03.1202';
-UPDATE hitung SET GL = 4 WHERE user_id = 'AD';
+    ('GL0126AD0201', '2026-01-25', '01.1201', 'Piutang Dagang', 1850000, 0, 'Belum'),
+    ('GL0126AD0201', '2026-01-25', '04.1201', 'Pendapatan Ongkos Kirim', 0, 1850000, 'Belum');
+UPDATE coa SET debet1 = debet1 + 1850000, saldo1 = saldo1 + 1850000 WHERE perkiraan = '01.1201';
+UPDATE coa SET kredit1 = kredit1 + 1850000, saldo1 = saldo1 + 1850000 WHERE perkiraan = '04.1201';
+UPDATE coa SET saldo1 = saldo1 + 1850000, kredit1 = saldo1 + 1850000 WHERE perkiraan = '03.1202';
+-- The journal's number comes after the ledger history's GL...AD0200.
+UPDATE hitung SET GL = 201 WHERE user_id = 'AD';

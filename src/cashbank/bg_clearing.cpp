@@ -41,7 +41,13 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
     if (clearing.nomor.trimmed().isEmpty()) return {};
     if (clearing.toBank && (clearing.kodeBank.trimmed().isEmpty() || clearing.namaBank.trimmed().isEmpty()))
         throw ValidationError(QStringLiteral("Data harus dilengkapi !"));
-    const double charge = roundMoney(parseStandardOr(clearing.biaya, 0.0));
+    // An empty charge box is no charge; anything else must read as an amount
+    // ("5 000" or "5000x" would otherwise clear the BG without its charge).
+    std::optional<double> typedCharge = 0.0;
+    if (!clearing.biaya.trimmed().isEmpty()) typedCharge = parseAmount(clearing.biaya);
+    if (!typedCharge || !std::isfinite(*typedCharge))
+        throw ValidationError(QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
+    const double charge = roundMoney(*typedCharge);
 
     LockedSave save(db);
     Database& w = save.db();

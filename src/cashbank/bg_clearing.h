@@ -19,7 +19,7 @@ class Database;
 struct IncomingBgClearing {
     QString nomor;  // the register number of the BG
     QDate tanggal;  // the clearing date (the day the dialog opened)
-    QString biaya;  // the bank charge as typed; no number counts as 0
+    QString biaya;  // the bank charge as typed; empty counts as 0
     bool toBank = false;
     QString kodeBank;  // "Bank": the chosen bank's code
     QString namaBank;  // "Bank": the chosen bank's name as shown
@@ -36,7 +36,8 @@ struct ClearedBg {
 // Incoming "Cairkan". The amount to clear is the BG amount as stored less the
 // charge, whether or not the charge was confirmed with Enter; "bg" is
 // credited with the BG amount. Refusals (ValidationError / RuleError):
-// "Data harus dilengkapi !" for "Bank" without a bank, the save lock's
+// "Data harus dilengkapi !" for "Bank" without a bank, a charge that is not
+// an amount ("Biaya Administrasi harus diisi dengan angka !"), the save lock's
 // warning, and a BG that is not an uncleared received BG any more.
 ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing);
 

@@ -54,9 +54,24 @@ void refuseWhileNeeded(Database& db, const QString& kode, double gudang, double 
         throw RuleError(head + QStringLiteral("Masih ada transaksi barang yang belum di-Import !"), QString());
 }
 
-bool anyEmpty(const ShopWindowData& d) {
-    return d.barcode.trimmed().isEmpty() || d.groupCode.trimmed().isEmpty() || d.deptCode.trimmed().isEmpty() ||
-           !d.harga_jual1 || !d.harga_jual2 || !d.jumlah_etalase || !d.discount;
+// The number a changed box holds; ValidationError naming the box when it holds none.
+double typedNumber(const TypedBox& box, const QString& caption) {
+    const auto v = parseStandard(box.typed);
+    if (!v || !std::isfinite(*v)) throw ValidationError(QStringLiteral("%1 harus diisi dengan angka !").arg(caption));
+    return *v;
+}
+
+// The boxes the save after a new item needs, by their captions.
+QStringList emptyShopWindowBoxes(const ShopWindowData& d) {
+    QStringList missing;
+    if (d.barcode.trimmed().isEmpty()) missing << QStringLiteral("Barcode");
+    if (d.groupCode.trimmed().isEmpty()) missing << QStringLiteral("Nama Group");
+    if (d.deptCode.trimmed().isEmpty()) missing << QStringLiteral("Nama Departemen");
+    if (!d.harga_jual1) missing << QStringLiteral("Harga Jual 1");
+    if (!d.harga_jual2) missing << QStringLiteral("Harga Jual 2");
+    if (d.jumlah.typed.trimmed().isEmpty()) missing << QStringLiteral("Jumlah di etalase");
+    if (!d.discount) missing << QStringLiteral("Diskon");
+    return missing;
 }
 
 void writeShopWindowFields(Database& db, const ShopWindowData& d, bool withQuantity) {
@@ -64,9 +79,12 @@ void writeShopWindowFields(Database& db, const ShopWindowData& d, bool withQuant
         "UPDATE barang SET BARCODE = ?, KD_GROUP = ?, kd_dept = ?, harga_jual1 = ?, harga_jual2 = ?, "
         "harga_jualBig2 = ?, harga_jualBig3 = ?, discount = ?, keterangan1 = ?, keterangan2 = ?, keterangan3 = ?, "
         "ppn = ?");
+    const auto codeOrNone = [](const QString& code) {
+        return code.trimmed().isEmpty() ? QString::fromLatin1(kNoGroupCode) : code.trimmed();
+    };
     QVariantList params{d.barcode,
-                        d.groupCode.trimmed(),
-                        d.deptCode.trimmed(),
+                        codeOrNone(d.groupCode),
+                        codeOrNone(d.deptCode),
                         d.harga_jual1.value_or(0),
                         d.harga_jual2.value_or(0),
                         d.harga_jualBig2.value_or(0),
@@ -78,7 +96,7 @@ void writeShopWindowFields(Database& db, const ShopWindowData& d, bool withQuant
                         d.bkp ? QStringLiteral("y") : QStringLiteral("n")};
     if (withQuantity) {
         sql += QStringLiteral(", jumlah_etalase = ?");
-        params << d.jumlah_etalase.value_or(0);
+        params << typedNumber(d.jumlah, QStringLiteral("Jumlah di etalase"));
     }
     sql += QStringLiteral(" WHERE kode = ?");
     params << d.kode.trimmed();
@@ -382,15 +400,22 @@ void saveNewItem(Database& db, const NewItem& item) {
 
 void correctItem(Database& db, const ItemCorrection& c, const QString& userName) {
     checkUnits(c.konversi, c.nunit, c.bunit);
-    if (!std::isfinite(c.jumlah) || !std::isfinite(c.jumlahLoaded) || !std::isfinite(c.harga_jual) ||
-        !std::isfinite(c.harga_jualBig) || !std::isfinite(c.stok_min))
+    if (!std::isfinite(c.jumlahLoaded) || !std::isfinite(c.harga_jual) || !std::isfinite(c.harga_jualBig) ||
+        !std::isfinite(c.stok_min))
         throw ValidationError(kIncomplete);
+    // Only a quantity the user typed moves stock: the box shows the stock
+    // rounded, and re-reading that text would move the stock by the rounding.
+    const double change = c.jumlah.changed() ? typedNumber(c.jumlah, QStringLiteral("Jumlah")) - c.jumlahLoaded : 0.0;
     LockedSave save(db);
     const auto stored = readItemRecord(db, c.kode);
     if (!stored) throw RuleError(kSaveFailed);
-    if (c.inactive)
-        refuseWhileNeeded(db, stored->kode, stored->jumlah_akhir, stored->jumlah_etalase,
-                          QStringLiteral("dinon-aktifkan"));
+    if (c.inactive) {
+        // The stock as stored and as it is after this correction: an item
+        // made inactive holds none (it leaves the list and the pickers).
+        const double gudangAfter = stored->jumlah_akhir + change;
+        refuseWhileNeeded(db, stored->kode, stored->jumlah_akhir != 0.0 ? stored->jumlah_akhir : gudangAfter,
+                          stored->jumlah_etalase, QStringLiteral("dinon-aktifkan"));
+    }
     db.run(QStringLiteral("UPDATE barang SET nama = ?, harga_jual = ?, harga_jualBig = ?, perkiraan_barang = ?, "
                           "deskripsi_barang = ?, perkiraan_pendapatan = ?, deskripsi_pendapatan = ?, "
                           "perkiraan_hpp = ?, deskripsi_hpp = ?, manual = 0, Status = ?, nunit = ?, bunit = ?, "
@@ -399,35 +424,54 @@ void correctItem(Database& db, const ItemCorrection& c, const QString& userName)
             c.deskripsi_pendapatan, c.perkiraan_hpp, c.deskripsi_hpp, c.inactive ? kInactive : kActive, c.nunit,
             c.bunit, *c.konversi, c.stok_min, stored->kode});
     // The change typed, applied to the quantity as stored now.
-    correctStock(db, stored->kode, StockPlace::Warehouse, c.jumlah - c.jumlahLoaded, userName);
+    correctStock(db, stored->kode, StockPlace::Warehouse, change, userName);
     save.commit();
 }
 
 // ---------------------------------------------------------- shop window
 
 void saveShopWindowNew(Database& db, const ShopWindowData& d) {
-    if (anyEmpty(d)) throw ValidationError(kIncomplete);
+    const QStringList missing = emptyShopWindowBoxes(d);
+    if (!missing.isEmpty())
+        throw ValidationError(kIncomplete + QStringLiteral("\n") + missing.join(QStringLiteral(", ")) +
+                              QStringLiteral(" belum diisi."));
     UnitOfWork work(db);
     writeShopWindowFields(db, d, true);
     work.commit();
 }
 
 void updateShopWindow(Database& db, const ShopWindowData& d, double loadedEtalase, const QString& userName) {
-    if (anyEmpty(d) || !std::isfinite(*d.jumlah_etalase)) throw ValidationError(kSaveFailed);
+    const std::pair<const std::optional<double>*, const char*> numbers[] = {{&d.harga_jual1, "Harga Jual 1"},
+                                                                            {&d.harga_jual2, "Harga Jual 2"},
+                                                                            {&d.harga_jualBig2, "Harga Jual Big 1"},
+                                                                            {&d.harga_jualBig3, "Harga Jual Big 2"},
+                                                                            {&d.discount, "Diskon"}};
+    for (const auto& [value, caption] : numbers)
+        if (!*value || !std::isfinite(**value))
+            throw ValidationError(QStringLiteral("%1 harus diisi dengan angka !").arg(QString::fromLatin1(caption)));
+    if (!std::isfinite(loadedEtalase)) throw ValidationError(kSaveFailed);
+    const double change =
+        d.jumlah.changed() ? typedNumber(d.jumlah, QStringLiteral("Jumlah di etalase")) - loadedEtalase : 0.0;
     LockedSave save(db);
     writeShopWindowFields(db, d, false);
-    correctStock(db, d.kode, StockPlace::ShopWindow, *d.jumlah_etalase - loadedEtalase, userName);
+    correctStock(db, d.kode, StockPlace::ShopWindow, change, userName);
     save.commit();
 }
 
 // ---------------------------------------------------------- cost override
 
-void overrideCost(Database& db, const QString& kode, const QString& nama, double hargaBeli, double hpp,
-                  const QString& userName) {
-    if (!std::isfinite(hargaBeli) || !std::isfinite(hpp)) throw ValidationError(kIncomplete);
+void overrideCost(Database& db, const QString& kode, const QString& nama, const TypedBox& hargaBeliBox,
+                  const TypedBox& hppBox, const QString& userName) {
+    const std::optional<double> typedBeli =
+        hargaBeliBox.changed() ? std::optional(typedNumber(hargaBeliBox, QStringLiteral("Harga Beli"))) : std::nullopt;
+    const std::optional<double> typedHpp =
+        hppBox.changed() ? std::optional(typedNumber(hppBox, QStringLiteral("HPP"))) : std::nullopt;
     LockedSave save(db);
     const auto stored = readItemRecord(db, kode);
     if (!stored) throw RuleError(kSaveFailed);
+    // An unchanged box keeps the stored value, not its two-decimal text.
+    const double hargaBeli = typedBeli.value_or(stored->harga_beli);
+    const double hpp = typedHpp.value_or(stored->hpp);
     db.run(QStringLiteral("UPDATE barang SET nama = ?, harga_beli = ?, hpp = ? WHERE kode = ?"),
            {nama, hargaBeli, hpp, stored->kode});
     db.run(QStringLiteral("INSERT INTO hpp_override_log (waktu, user_name, kode, harga_beli_lama, harga_beli_baru, "

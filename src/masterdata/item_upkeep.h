@@ -67,6 +67,9 @@ QStringList itemAccountNames(Database& db);
 // The values remark 1, 2 or 3 holds over all items, each once, in order.
 QStringList itemRemarkValues(Database& db, int remark);
 
+// The group and department code of an item without a group or department.
+inline constexpr char kNoGroupCode[] = "999";
+
 struct ItemGroup {
     QString code;
     QString name;
@@ -146,6 +149,15 @@ void saveNewItem(Database& db, const NewItem& item);
 
 // ----------------------------------------------------------- correction
 
+// A number box as the screen showed it and as the user left it. The box was
+// changed only when its text differs from the text shown: the stored value
+// behind a rounded text (10.125 shown as "10.13") stays exactly as stored.
+struct TypedBox {
+    QString shown;
+    QString typed;
+    bool changed() const { return typed.trimmed() != shown.trimmed(); }
+};
+
 struct ItemCorrection {
     QString kode;
     QString nama;
@@ -155,16 +167,18 @@ struct ItemCorrection {
     std::optional<double> konversi = 1.0;
     double stok_min = 0;
     double jumlahLoaded = 0;  // the warehouse quantity when the screen opened
-    double jumlah = 0;        // as typed
+    TypedBox jumlah;          // the quantity box
     QString perkiraan_barang, deskripsi_barang;
     QString perkiraan_pendapatan, deskripsi_pendapatan;
     QString perkiraan_hpp, deskripsi_hpp;
     bool inactive = false;
 };
-// Under the save lock: rewrites the item, `manual` := 0; deactivation only
-// when the stored stock is 0 and no cashier line or waiting sale names it;
-// a changed warehouse quantity moves the stored one by (typed - loaded) with
-// its "Edit (Gd) by: " row. Nothing is written on a refusal or failure.
+// Under the save lock: rewrites the item, `manual` := 0; a quantity box the
+// user changed moves the stored quantity by (typed - loaded) with its
+// "Edit (Gd) by: " row, an unchanged one moves nothing. Deactivation only
+// when the stock is 0 both as stored and after the correction, and no
+// cashier line or waiting sale names the item. Nothing is written on a
+// refusal or failure.
 void correctItem(Database& db, const ItemCorrection& c, const QString& userName);
 
 // ---------------------------------------------------------- shop window
@@ -176,25 +190,30 @@ struct ShopWindowData {
     QString deptCode;
     std::optional<double> harga_jual1, harga_jual2;  // nullopt: box empty or no number
     std::optional<double> harga_jualBig2, harga_jualBig3;
-    std::optional<double> jumlah_etalase;
+    TypedBox jumlah;  // the shop-window quantity box
     std::optional<double> discount;
     QString keterangan1, keterangan2, keterangan3;
     bool bkp = false;
 };
-// After a new item: "Data harus dilengkapi !" when a required box is empty;
-// writes the data and the shop-window quantity as typed (the item is new).
+// After a new item: "Data harus dilengkapi !" naming the boxes left empty
+// (barcode, group, department, the two small-unit prices, quantity,
+// discount); writes the data and the shop-window quantity as typed (the item
+// is new).
 void saveShopWindowNew(Database& db, const ShopWindowData& d);
-// From the list, under the save lock: writes the data; a changed shop-window
-// quantity moves the stored one by (typed - loaded) with its "Edit (Et) by: "
-// row. A failure writes nothing and says "Proses penyimpanan gagal!".
+// From the list, under the save lock: writes the data (an empty barcode is
+// stored empty, no group or department as "999"); a shop-window quantity box
+// the user changed moves the stored quantity by (typed - loaded) with its
+// "Edit (Et) by: " row. A box that holds no number is refused by its name;
+// a failure writes nothing and says "Proses penyimpanan gagal!".
 void updateShopWindow(Database& db, const ShopWindowData& d, double loadedEtalase, const QString& userName);
 
 // ---------------------------------------------------------- cost override
 
-// Under the save lock: `nama`, `harga_beli` and `hpp` of the item, and one
-// row of `hpp_override_log`. Posts nothing.
-void overrideCost(Database& db, const QString& kode, const QString& nama, double hargaBeli, double hpp,
-                  const QString& userName);
+// Under the save lock: `nama`, and `harga_beli` and `hpp` where their box was
+// changed (an unchanged box keeps the stored value to the last decimal), and
+// one row of `hpp_override_log`. Posts nothing.
+void overrideCost(Database& db, const QString& kode, const QString& nama, const TypedBox& hargaBeli,
+                  const TypedBox& hpp, const QString& userName);
 
 // ------------------------------------------------------- inactive items
 

@@ -75,7 +75,7 @@ class BgCharge : public BgClearing, public ::testing::WithParamInterface<ChargeC
 INSTANTIATE_TEST_SUITE_P(Charges, BgCharge,
                          ::testing::Values(ChargeCase{"5,000.00", 995000, 5000}, ChargeCase{"5000", 995000, 5000},
                                            ChargeCase{"0", 1000000, 0}, ChargeCase{"", 1000000, 0},
-                                           ChargeCase{".", 1000000, 0}));
+                                           ChargeCase{" 5000 ", 995000, 5000}));
 
 TEST_P(BgCharge, IncomingIntoCashDebitsTheAmountLessTheChargeAndCreditsTheWholeBg) {
     const ChargeCase c = GetParam();
@@ -164,6 +164,22 @@ TEST_F(BgClearing, RefusalsCarryTheirOwnTexts) {
     }
     EXPECT_THROW(clearIncomingBg(db(), toCash(QStringLiteral("1,000,000.00"))), ValidationError);
     expectNothingPosted();
+}
+
+// A charge that does not read as an amount is refused whole: read as a prefix
+// or as 0 it would clear the BG without its charge line.
+TEST_F(BgClearing, AChargeThatIsNoAmountIsRefusedAndNothingIsWritten) {
+    for (const char* biaya : {"5 000", "5000x", "1.234,50", "5,00", "12.345", ".", "-", "Rp 5000"}) {
+        SCOPED_TRACE(biaya);
+        try {
+            clearIncomingBg(db(), toCash(QString::fromLatin1(biaya)));
+            ADD_FAILURE() << "cleared with the charge " << biaya;
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
+        }
+        expectNothingPosted();
+        EXPECT_EQ(status(QStringLiteral("GM0324A10001")), QStringLiteral("mb"));
+    }
 }
 
 TEST_F(BgClearing, NothingSelectedOrRefusedBeforeAnythingIsWritten) {

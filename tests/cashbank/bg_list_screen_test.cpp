@@ -188,6 +188,48 @@ TEST_F(BgListScreen, SettingTheBankOfAnIssuedBgByDoubleClick) {
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
+// A BG entered by hand gets its bank only here: Enter on its row asks as the
+// double click does, so it can be cleared by keyboard alone.
+TEST_F(BgListScreen, EnterOnAnIssuedBgOpensItsBankChoice) {
+    QTreeWidget* kb = screen->grid(BgList::KeluarBelumCair);
+    kb->setFocus();
+    kb->setCurrentItem(kb->topLevelItem(1), 1);
+    messages.answerNext(Answer::Yes);
+    QTest::keyClick(kb, Qt::Key_Return);
+    ASSERT_FALSE(messages.questions().empty());
+    EXPECT_EQ(messages.questions().back().text, QStringLiteral("BG No : CK-2 Isi / Edit Nama Bank nya?"));
+    Dbank* picker = openBankPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->findChild<QPushButton*>(QStringLiteral("Command7"))->isHidden());
+    highlightBank(picker, QStringLiteral("BCA"));
+    picker->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT perkiraan FROM bg WHERE nomor = 'GK02'")).toString(),
+              QStringLiteral("01.1104"));
+}
+
+// The charge box takes digits, ".", "-" and Backspace only; a charge pasted
+// in that reads as no amount is refused at Enter and at "Cairkan".
+TEST_F(BgListScreen, TheChargeBoxTakesOnlyAnAmount) {
+    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    Bgcair* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Bgcair*>(w)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    auto* charge = dialog->findChild<QLineEdit*>(QStringLiteral("Text5"));
+    charge->clear();
+    QTest::keyClicks(charge, QStringLiteral("5 000x,-.1"));
+    EXPECT_EQ(charge->text(), QStringLiteral("5000-.1"));
+    charge->setText(QStringLiteral("5 000"));
+    QTest::keyClick(charge, Qt::Key_Return);
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
+    dialog->cairkan();
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM bg WHERE nomor = 'GM01'")).toString(),
+              QStringLiteral("mb"));
+}
+
 TEST_F(BgListScreen, TheBankOfABgGoneMeanwhileIsNotWritten) {
     QTreeWidget* kb = screen->grid(BgList::KeluarBelumCair);
     messages.answerNext(Answer::Yes);

@@ -212,6 +212,11 @@ TEST_F(UserScreens, CustomerCashierPassword) {
 
     // No password yet: no old-password row, "Simpan" enabled.
     open("P1");
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Password Pelanggan"));
+    QStringList captions;
+    for (QLabel* label : screen->findChildren<QLabel*>()) captions << label->text();
+    for (const char* caption : {"Kode   :", "Nama  :", "Password Lama :", "Password Baru  :"})
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
     EXPECT_FALSE(edit("Text1")->isVisible());
     EXPECT_EQ(edit("Text2")->maxLength(), 15);
     ASSERT_TRUE(button("Command1")->isEnabled());

@@ -436,3 +436,27 @@ TEST_F(LedgerViewsScreen, ExportsWhatTheListsShow) {
     EXPECT_TRUE(launched.opened()[1].contains(QStringLiteral("buku_bantu")));
     QFile::remove(launched.opened()[1]);
 }
+
+// The tabs of the journal list chosen by keyboard fill their lists as a click
+// does: Ctrl+Tab on the screen, the arrow keys on the tab bar.
+TEST_F(LedgerViewsScreen, JournalListTabsChosenByKeyboardAreFilled) {
+    const QString kas =
+        post(db(), QDate(2024, 3, 4), {{kKas, {}, 10, 0}, {kModal, {}, 0, 10}}, QStringLiteral("kas"), QString());
+    const QString pb =
+        post(db(), QDate(2024, 3, 5), {{kKas, {}, 20, 0}, {kModal, {}, 0, 20}}, QStringLiteral("pb"), QString());
+    auto* screen = open<Hjurnal>("Hjurnal");
+    auto* tabs = child<QTabWidget>(screen, "SSTab1");
+    ASSERT_EQ(screen->list(1)->topLevelItemCount(), 0);  // filled when chosen
+    ASSERT_EQ(screen->list(2)->topLevelItemCount(), 0);
+
+    tabs->tabBar()->setFocus();
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Right);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    ASSERT_EQ(screen->list(1)->topLevelItemCount(), 1);
+    EXPECT_EQ(screen->list(1)->topLevelItem(0)->text(0), kas);
+
+    QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(tabs->currentIndex(), 2);
+    ASSERT_EQ(screen->list(2)->topLevelItemCount(), 1);
+    EXPECT_EQ(screen->list(2)->topLevelItem(0)->text(0), pb);
+}

@@ -1,6 +1,7 @@
 // The sample company's chart, linking accounts and journals hang together.
 #include "core/doc_number.h"
 #include "ledger/balance_replay.h"
+#include "books_check.h"
 #include "ledger/journal.h"
 #include "ledger_fixture.h"
 
@@ -132,5 +133,23 @@ TEST(SampleBooks, TwoYearsOfJournalsWhoseRunningTotalsEqualAReplay) {
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(after.value(i + 1).toDouble(), before[after.value(0).toString()][static_cast<size_t>(i)], 1e-4)
                 << after.value(0).toString().toStdString() << " column " << i;
+    resetLoginState();
+}
+
+// The whole sample, every script in the order the sample database is built
+// in: its running totals are its lines for every account and month, and the
+// numbers the counters give next are free.
+TEST(SampleBooks, TheWholeSampleKeepsBooksThatAreItsLines) {
+    TestDb sample;
+    MessageRecorder messages;
+    runEverySampleScript(sample.db());
+    Database& db = sample.db();
+    expectDocumentNumbersSound(db);
+    // The next journal of the sample's main user follows the ledger history
+    // (GL...AD0001 to 0201 are in use).
+    EXPECT_EQ(readCounter(db, Counter::GL, QStringLiteral("AD")), 201);
+    resetLoginState();
+    loginState().userId = QStringLiteral("AD");
+    expectBooksAreTheirLines(db);
     resetLoginState();
 }

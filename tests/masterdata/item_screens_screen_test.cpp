@@ -318,7 +318,7 @@ TEST_F(ItemScreens, ShopWindowDataNewAndEdited) {
         child(&fresh, "txtjumlah")->setText(QStringLiteral("5"));
         child(&fresh, "txtbarcode")->clear();
         fresh.simpan();
-        EXPECT_EQ(messages.lastText(), QStringLiteral("Data harus dilengkapi !"));
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Data harus dilengkapi !\nBarcode belum diisi."));
         child(&fresh, "txtbarcode")->setText(QStringLiteral("8990000000017"));
         auto* groups = child<QComboBox>(&fresh, "namagrup");
         groups->setCurrentIndex(groups->findText(QStringLiteral("Minuman")));
@@ -345,6 +345,83 @@ TEST_F(ItemScreens, ShopWindowDataNewAndEdited) {
     EXPECT_DOUBLE_EQ(rows[0].sisa, 18);
     EXPECT_EQ(rows[0].namaP, QStringLiteral("Edit (Et) by: Sari"));
     EXPECT_DOUBLE_EQ(stockOf(db(), QStringLiteral("ET-1")).etalase, 8);
+}
+
+// "Isi Baru" while "Edit Etalase" is open on another item: the new item gets
+// the start texts, none of the edited item's data; the group stored is the
+// group shown, and "no group" ("999") shows as the empty choice.
+TEST_F(ItemScreens, ShopWindowNewItemAfterAnEditStartsClean) {
+    loginState().userName = QStringLiteral("Sari");
+    writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("n"));
+    db().run(QStringLiteral("INSERT INTO TBL_GROUP (KD_GROUP, NM_GROUP) VALUES ('G1', 'Sembako'), ('G2', 'Minuman')"));
+    db().run(
+        QStringLiteral("INSERT INTO TBL_DEPT (CODE_DEPT, CODE_GROUP, NAMA_DEPT) VALUES "
+                       "('D1', 'G1', 'Beras'), ('D2', 'G2', 'Teh')"));
+    addItem(db(), {.kode = QStringLiteral("TEH-001"), .nama = QStringLiteral("Teh Celup"), .jumlah_akhir = 4});
+    db().run(QStringLiteral("UPDATE barang SET KD_GROUP = '999', kd_dept = '999' WHERE kode = 'TEH-001'"));
+    addItem(db(), {.kode = QStringLiteral("NEW-01"), .nama = QStringLiteral("Kopi Sachet")});
+
+    Isibarang2 screen(db());
+    ASSERT_TRUE(screen.loadItem(QStringLiteral("TEH-001")));
+    auto* groups = child<QComboBox>(&screen, "namagrup");
+    EXPECT_TRUE(groups->currentText().isEmpty());  // "999": no group shown
+    EXPECT_EQ(child(&screen, "txtgrup")->text(), QStringLiteral("999"));
+    // Updated with nothing typed: stored as shown, no barcode asked for.
+    EXPECT_TRUE(child(&screen, "txtbarcode")->text().isEmpty());
+    child<QPushButton>(&screen, "Command1")->click();
+    auto teh = readItemRecord(db(), QStringLiteral("TEH-001"));
+    ASSERT_TRUE(teh.has_value());
+    EXPECT_EQ(teh->kd_group, QStringLiteral("999"));
+    EXPECT_EQ(teh->kd_dept, QStringLiteral("999"));
+    EXPECT_TRUE(readStockCard(db(), QStringLiteral("TEH-001"), QDate(2000, 1, 1), QDate(2100, 1, 1)).rows.empty());
+
+    ASSERT_TRUE(screen.loadItem(QStringLiteral("TEH-001")));
+    child(&screen, "txtbarcode")->setText(QStringLiteral("8991111111111"));
+    groups->setCurrentIndex(groups->findText(QStringLiteral("Minuman")));
+    child(&screen, "txtjual1")->setText(QStringLiteral("3,500.00"));
+    child(&screen, "txtdiskon")->setText(QStringLiteral("5"));
+    child<QComboBox>(&screen, "Combo2")->setEditText(QStringLiteral("PT Teh Wangi"));
+    child<QRadioButton>(&screen, "OptionBKP")->setChecked(true);
+    child<QPushButton>(&screen, "Command1")->click();
+    teh = readItemRecord(db(), QStringLiteral("TEH-001"));
+    EXPECT_EQ(teh->kd_group, QStringLiteral("G2"));
+    EXPECT_EQ(teh->kd_dept, QStringLiteral("D2"));
+
+    // The window reused for a new item.
+    ASSERT_TRUE(screen.loadItem(QStringLiteral("TEH-001")));
+    ASSERT_TRUE(screen.startNewItem(QStringLiteral("NEW-01")));
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("Isi Barang untuk Etalase"));
+    EXPECT_FALSE(child<QPushButton>(&screen, "cmdsimpan")->isHidden());
+    EXPECT_TRUE(child<QPushButton>(&screen, "Command1")->isHidden());
+    EXPECT_EQ(child(&screen, "txtbarcode")->text(), QStringLiteral("-"));
+    EXPECT_EQ(child(&screen, "txtjual1")->text(), QStringLiteral("0.00"));
+    messages.answerNext(Answer::No);
+    screen.simpan();
+    const auto fresh = readItemRecord(db(), QStringLiteral("NEW-01"));
+    ASSERT_TRUE(fresh.has_value());
+    EXPECT_EQ(fresh->barcode, QStringLiteral("-"));
+    EXPECT_EQ(fresh->kd_group, QStringLiteral("G1"));  // the first group, as a new item starts
+    EXPECT_EQ(fresh->kd_dept, QStringLiteral("D1"));
+    EXPECT_DOUBLE_EQ(fresh->harga_jual1, 0);
+    EXPECT_DOUBLE_EQ(fresh->discount, 0);
+    EXPECT_TRUE(fresh->keterangan1.isEmpty());
+    EXPECT_EQ(fresh->ppn, QStringLiteral("n"));
+    EXPECT_DOUBLE_EQ(fresh->jumlah_etalase, 0);
+}
+
+// "Koreksi Data Barang" with the name alone changed: the stock shown rounded
+// (10.125 as "10.12") is not moved by its rounding.
+TEST_F(ItemScreens, CorrectingTheNameAloneMovesNoStock) {
+    writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("n"));
+    addItem(db(), {.kode = QStringLiteral("BR-1"), .nama = QStringLiteral("Beras"), .jumlah_akhir = 10.125});
+    Kbarang screen(db());
+    ASSERT_TRUE(screen.loadItem(QStringLiteral("BR-1")));
+    EXPECT_EQ(child(&screen, "txtjumlah")->text(), QStringLiteral("10.12"));
+    child(&screen, "txtnama")->setText(QStringLiteral("Beras Pandan Wangi"));
+    child<QPushButton>(&screen, "cmdupdate")->click();
+    EXPECT_EQ(readItemRecord(db(), QStringLiteral("BR-1"))->nama, QStringLiteral("Beras Pandan Wangi"));
+    EXPECT_DOUBLE_EQ(stockOf(db(), QStringLiteral("BR-1")).gudang, 10.125);
+    EXPECT_TRUE(readStockCard(db(), QStringLiteral("BR-1"), QDate(2000, 1, 1), QDate(2100, 1, 1)).rows.empty());
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ ItemCorrection correctionOf(const ItemRecord& r) {
     c.konversi = r.konversi;
     c.stok_min = r.stok_min;
     c.jumlahLoaded = r.jumlah_akhir;
-    c.jumlah = r.jumlah_akhir;
+    c.jumlah = {formatQuantity(r.jumlah_akhir), formatQuantity(r.jumlah_akhir)};  // shown, left alone
     c.inactive = !r.active();
     return c;
 }
@@ -64,7 +64,7 @@ ShopWindowData shopWindowOf(const ItemRecord& r) {
     d.harga_jual2 = r.harga_jual2;
     d.harga_jualBig2 = r.harga_jualBig2;
     d.harga_jualBig3 = r.harga_jualBig3;
-    d.jumlah_etalase = r.jumlah_etalase;
+    d.jumlah = {formatQuantity(r.jumlah_etalase), formatQuantity(r.jumlah_etalase)};
     d.discount = r.discount;
     return d;
 }
@@ -121,12 +121,12 @@ TEST_F(ItemUpkeepTest, ASaleSavedAfterTheCorrectionOpenedIsKept) {
         if (warehouse) {
             ItemCorrection k = correctionOf(loaded);
             k.nama = QStringLiteral("Sabun Mandi Wangi");
-            k.jumlah = c.typed;
+            k.jumlah.typed = QString::number(c.typed);
             correctItem(db(), k, kUser);
             EXPECT_DOUBLE_EQ(stockOf(db(), kode).gudang, c.stored);
         } else {
             ShopWindowData d = shopWindowOf(loaded);
-            d.jumlah_etalase = c.typed;
+            d.jumlah.typed = QString::number(c.typed);
             updateShopWindow(db(), d, loaded.jumlah_etalase, kUser);
             EXPECT_DOUBLE_EQ(stockOf(db(), kode).etalase, c.stored);
         }
@@ -168,11 +168,11 @@ TEST_F(ItemUpkeepTest, CorrectionsWriteOneRowOfTheChangeWithTheTotalStockAfterIt
         const ItemRecord loaded = load(kode);
         if (c.place == StockPlace::Warehouse) {
             ItemCorrection k = correctionOf(loaded);
-            k.jumlah = c.typed;
+            k.jumlah.typed = QString::number(c.typed);
             correctItem(db(), k, kUser);
         } else {
             ShopWindowData d = shopWindowOf(loaded);
-            d.jumlah_etalase = c.typed;
+            d.jumlah.typed = QString::number(c.typed);
             updateShopWindow(db(), d, loaded.jumlah_etalase, kUser);
         }
         const auto rows = cardOf(db(), kode);
@@ -212,6 +212,157 @@ TEST_F(ItemUpkeepTest, CorrectionRewritesTheRecordAndResetsTheCount) {
     EXPECT_EQ(r.deskripsi_barang, QStringLiteral("Persediaan Barang"));
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT manual FROM barang WHERE kode = 'GL-01'")).toDouble(), 0);
     EXPECT_TRUE(cardOf(db(), QStringLiteral("GL-01")).empty());
+}
+
+// A correction moves only what was typed. The boxes show the stock rounded to
+// two decimals; a box whose text the user left as shown moves nothing, so
+// the stored value stays to its last decimal.
+TEST_F(ItemUpkeepTest, ACorrectionMovesOnlyWhatWasTyped) {
+    const double sum = 0.1 + 0.2;  // 0.30000000000000004, shown "0.3"
+    struct Case {
+        const char* name;
+        double gudang, etalase;  // stored
+        StockPlace place;        // the box at hand
+        const char* typed;       // nullptr: left as shown
+        double masuk, keluar;    // the stock-card row; both 0: no row
+        double gudangAfter, etalaseAfter;
+    };
+    const Case cases[] = {
+        // Name only, stock 10.125 shown "10.12": no row, the stock kept whole.
+        {"name only", 10.125, 0, StockPlace::Warehouse, nullptr, 0, 0, 10.125, 0},
+        // 12 typed over "10.12": in 12 - 10.125 = 1.875, stock 12.
+        {"quantity typed", 10.125, 0, StockPlace::Warehouse, "12", 1.875, 0, 12, 0},
+        // 10.1 typed over "10.12": out 10.125 - 10.1 = 0.025; the card ends at
+        // 10.1 + 4 in the shop window = 14.1.
+        {"three decimals typed down", 10.125, 4, StockPlace::Warehouse, "10.1", 0, 0.025, 10.1, 4},
+        // The box locked by "ubahharga" keeps its text: nothing moves.
+        {"box locked", sum, 0, StockPlace::Warehouse, nullptr, 0, 0, sum, 0},
+        // The shop window left as shown ("2.12" for 2.125) on an update.
+        {"shop window unchanged", 3, 2.125, StockPlace::ShopWindow, nullptr, 0, 0, 3, 2.125},
+        // 5 typed over "2.12": in 5 - 2.125 = 2.875, the card ends at 3 + 5 = 8.
+        {"shop window typed", 3, 2.125, StockPlace::ShopWindow, "5", 2.875, 0, 3, 5},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString kode = QStringLiteral("TK-%1").arg(++n);
+        addItem(db(), {.kode = kode,
+                       .nama = QStringLiteral("Terigu"),
+                       .jumlah_akhir = c.gudang,
+                       .jumlah_etalase = c.etalase,
+                       .hpp = 9000});
+        const ItemRecord loaded = load(kode);
+        if (c.place == StockPlace::Warehouse) {
+            ItemCorrection k = correctionOf(loaded);
+            k.nama = QStringLiteral("Terigu Protein Tinggi");
+            if (c.typed) k.jumlah.typed = QString::fromLatin1(c.typed);
+            correctItem(db(), k, kUser);
+            EXPECT_EQ(load(kode).nama, QStringLiteral("Terigu Protein Tinggi"));
+        } else {
+            ShopWindowData d = shopWindowOf(loaded);
+            if (c.typed) d.jumlah.typed = QString::fromLatin1(c.typed);
+            updateShopWindow(db(), d, loaded.jumlah_etalase, kUser);
+        }
+        const auto rows = cardOf(db(), kode);
+        if (c.masuk == 0 && c.keluar == 0) {
+            EXPECT_TRUE(rows.empty());
+        } else {
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_NEAR(rows[0].masuk, c.masuk, 1e-9);
+            EXPECT_NEAR(rows[0].keluar, c.keluar, 1e-9);
+            EXPECT_NEAR(rows[0].sisa, c.gudangAfter + c.etalaseAfter, 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(stockOf(db(), kode).gudang, c.gudangAfter);
+        EXPECT_DOUBLE_EQ(stockOf(db(), kode).etalase, c.etalaseAfter);
+        EXPECT_TRUE(saveLockFree(db()));
+    }
+}
+
+// "Cek HPP": a cost box left as shown keeps the stored cost to its last
+// decimal; a box the user changed is written.
+TEST_F(ItemUpkeepTest, TheCostOverrideKeepsABoxLeftAsShown) {
+    addItem(db(), {.kode = QStringLiteral("HP-1"),
+                   .nama = QStringLiteral("Kopi"),
+                   .hpp = 12809.5238095,
+                   .harga_beli = 12500.125});
+    const QString hppShown = formatStandard(12809.5238095);
+    ASSERT_EQ(hppShown, QStringLiteral("12,809.52"));
+    overrideCost(db(), QStringLiteral("HP-1"), QStringLiteral("Kopi Robusta"),
+                 {QStringLiteral("12,500.13"), QStringLiteral("13,000.00")}, {hppShown, hppShown}, kUser);
+    ItemRecord r = load(QStringLiteral("HP-1"));
+    EXPECT_EQ(r.nama, QStringLiteral("Kopi Robusta"));
+    EXPECT_DOUBLE_EQ(r.harga_beli, 13000);
+    EXPECT_DOUBLE_EQ(r.hpp, 12809.5238095);
+    // Both left as shown: the name alone changes.
+    overrideCost(db(), QStringLiteral("HP-1"), QStringLiteral("Kopi Arabika"),
+                 {QStringLiteral("13,000.00"), QStringLiteral("13,000.00")}, {hppShown, QStringLiteral(" 12,809.52 ")},
+                 kUser);
+    r = load(QStringLiteral("HP-1"));
+    EXPECT_EQ(r.nama, QStringLiteral("Kopi Arabika"));
+    EXPECT_DOUBLE_EQ(r.hpp, 12809.5238095);
+    // A changed box that holds no number is refused by its name, nothing written.
+    try {
+        overrideCost(db(), QStringLiteral("HP-1"), QStringLiteral("X"),
+                     {QStringLiteral("13,000.00"), QStringLiteral("13,000.00")},
+                     {hppShown, QStringLiteral("12.809,52")}, kUser);
+        ADD_FAILURE() << "saved";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("HPP harus diisi dengan angka !"));
+    }
+    EXPECT_EQ(load(QStringLiteral("HP-1")).nama, QStringLiteral("Kopi Arabika"));
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+// An item made inactive holds no stock: the stock after the correction counts,
+// not only the stock stored before it.
+TEST_F(ItemUpkeepTest, AnItemMadeInactiveWithTheQuantityRaisedIsRefused) {
+    addItem(db(), {.kode = QStringLiteral("IN-1"), .nama = QStringLiteral("Sirup")});
+    ItemCorrection k = correctionOf(load(QStringLiteral("IN-1")));
+    k.inactive = true;
+    k.jumlah.typed = QStringLiteral("5");
+    try {
+        correctItem(db(), k, kUser);
+        ADD_FAILURE() << "an inactive item got stock";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("Tidak bisa dinon-aktifkan. Persediaan barang di gudang / etalase masih ada !"));
+    }
+    const ItemRecord r = load(QStringLiteral("IN-1"));
+    EXPECT_TRUE(r.active());
+    EXPECT_DOUBLE_EQ(r.jumlah_akhir, 0);
+    EXPECT_TRUE(cardOf(db(), QStringLiteral("IN-1")).empty());
+    EXPECT_TRUE(saveLockFree(db()));
+    // Without stock, before and after, it goes inactive.
+    k.jumlah.typed = k.jumlah.shown;
+    correctItem(db(), k, kUser);
+    EXPECT_FALSE(load(QStringLiteral("IN-1")).active());
+}
+
+// The update from the list takes an item that never had shop-window data:
+// no barcode, no group, no department.
+TEST_F(ItemUpkeepTest, TheShopWindowUpdateTakesEmptyBarcodeAndDepartment) {
+    addItem(db(), {.kode = QStringLiteral("EM-1"), .nama = QStringLiteral("Garam"), .jumlah_akhir = 2});
+    ShopWindowData d = shopWindowOf(load(QStringLiteral("EM-1")));
+    d.barcode.clear();
+    d.groupCode = QStringLiteral("999");
+    d.deptCode.clear();
+    d.harga_jual1 = 2500;
+    updateShopWindow(db(), d, 0, kUser);
+    const ItemRecord r = load(QStringLiteral("EM-1"));
+    EXPECT_TRUE(r.barcode.isEmpty());
+    EXPECT_EQ(r.kd_group, QStringLiteral("999"));
+    EXPECT_EQ(r.kd_dept, QStringLiteral("999"));
+    EXPECT_DOUBLE_EQ(r.harga_jual1, 2500);
+    EXPECT_TRUE(cardOf(db(), QStringLiteral("EM-1")).empty());
+    // A price box that holds no number is named.
+    d.harga_jual2 = std::nullopt;
+    try {
+        updateShopWindow(db(), d, 0, kUser);
+        ADD_FAILURE() << "saved";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Harga Jual 2 harus diisi dengan angka !"));
+    }
+    EXPECT_TRUE(saveLockFree(db()));
 }
 
 // ----------------------------------------------------------------- guards
@@ -258,7 +409,7 @@ TEST_F(ItemUpkeepTest, GuardsRefuseDeletionAndDeactivationWithoutWritingAnything
         ItemCorrection k = correctionOf(before);
         k.inactive = true;
         k.nama = QStringLiteral("Teh Celup Baru");
-        k.jumlah = c.typed;
+        k.jumlah.typed = QString::number(c.typed);
         try {
             correctItem(db(), k, kUser);
             ADD_FAILURE() << "deactivated";
@@ -289,17 +440,21 @@ TEST_F(ItemUpkeepTest, LockTakenElsewhereRefusesTheLockingSavesWithoutWriting) {
         {"correction",
          [&] {
              ItemCorrection k = correctionOf(loaded);
-             k.jumlah = 3;
+             k.jumlah.typed = QStringLiteral("3");
              k.nama = QStringLiteral("X");
              correctItem(db(), k, kUser);
          }},
         {"shop window",
          [&] {
              ShopWindowData d = shopWindowOf(loaded);
-             d.jumlah_etalase = 1;
+             d.jumlah.typed = QStringLiteral("1");
              updateShopWindow(db(), d, 5, kUser);
          }},
-        {"cost override", [&] { overrideCost(db(), QStringLiteral("LK-1"), QStringLiteral("X"), 1, 2, kUser); }},
+        {"cost override",
+         [&] {
+             overrideCost(db(), QStringLiteral("LK-1"), QStringLiteral("X"), {{}, QStringLiteral("1")},
+                          {{}, QStringLiteral("2")}, kUser);
+         }},
     };
     for (const auto& [name, save] : saves) {
         SCOPED_TRACE(name);
@@ -324,10 +479,12 @@ TEST_F(ItemUpkeepTest, AnItemGoneMeanwhileFailsTheSaveAndFreesTheLock) {
     ghost.kode = QStringLiteral("HILANG");
     ghost.nunit = ghost.bunit = QStringLiteral("PCS");
     ItemCorrection k = correctionOf(ghost);
-    k.jumlah = 4;
+    k.jumlah.typed = QStringLiteral("4");
     EXPECT_THROW(correctItem(db(), k, kUser), RuleError);
     EXPECT_THROW(updateShopWindow(db(), shopWindowOf(ghost), 1, kUser), RuleError);
-    EXPECT_THROW(overrideCost(db(), QStringLiteral("HILANG"), QStringLiteral("X"), 1, 1, kUser), RuleError);
+    EXPECT_THROW(overrideCost(db(), QStringLiteral("HILANG"), QStringLiteral("X"), {{}, QStringLiteral("1")},
+                              {{}, QStringLiteral("1")}, kUser),
+                 RuleError);
     EXPECT_TRUE(saveLockFree(db()));
     EXPECT_EQ(rowCount(db(), QStringLiteral("keluar_masuk2")), 0);
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpp_override_log")), 0);
@@ -465,13 +622,13 @@ TEST_F(ItemUpkeepTest, ShopWindowDataAfterANewItem) {
         saveShopWindowNew(db(), d);
         ADD_FAILURE() << "saved";
     } catch (const ValidationError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Data harus dilengkapi !"));
+        EXPECT_EQ(e.text(), QStringLiteral("Data harus dilengkapi !\nBarcode belum diisi."));
     }
     d.barcode = QStringLiteral("8990000000017");
     d.groupCode = QStringLiteral("G1");
     d.deptCode = QStringLiteral("D1");
     d.harga_jual1 = 1100;
-    d.jumlah_etalase = 4;
+    d.jumlah.typed = QStringLiteral("4");
     d.keterangan1 = QStringLiteral("PT Manis");
     d.bkp = true;
     saveShopWindowNew(db(), d);
@@ -679,7 +836,9 @@ TEST_F(ItemUpkeepTest, CostOverrideChangesOnlyNamePriceAndCostAndLogsIt) {
                    .hpp = 10000,
                    .harga_beli = 9500,
                    .harga_jual = 15000});
-    overrideCost(db(), QStringLiteral(" OV-1 "), QStringLiteral("Oli Mesin"), 11000, 12000, kUser);
+    overrideCost(db(), QStringLiteral(" OV-1 "), QStringLiteral("Oli Mesin"),
+                 {QStringLiteral("9,500.00"), QStringLiteral("11000")},
+                 {QStringLiteral("10,000.00"), QStringLiteral("12,000.00")}, kUser);
     const ItemRecord r = load(QStringLiteral("OV-1"));
     EXPECT_EQ(r.nama, QStringLiteral("Oli Mesin"));
     EXPECT_DOUBLE_EQ(r.harga_beli, 11000);

@@ -3,11 +3,13 @@
 // serves its own caller only.
 #include "core/login_state.h"
 #include "core/ui/screen_registry.h"
+#include "masterdata/ui/party_entry.h"
 #include "masterdata_fixture.h"
 #include "picker_callers.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -196,6 +198,29 @@ TEST_F(PickerScreen, PickButtonsStartHiddenAndOnlyTheBoundOneIsShown) {
     EXPECT_TRUE(purchase->isVisible());  // the picker stays open
     if (QWidget* screen = openInstance(QStringLiteral("Isibarang"))) screen->close();
     unregisterScreen(QStringLiteral("Isibarang"));
+}
+
+// "Isi baru" of a picker asks for a new record even when the entry screen is
+// open on a record being corrected.
+TEST_F(PickerScreen, IsiBaruOpensTheEntryScreenForANewRecord) {
+    addCustomer(db(), QStringLiteral("P-01"), QStringLiteral("Toko Sinar"));
+    registerScreen(QStringLiteral("Isipelanggan"), [this] { return new PartyEntryScreen(db(), PartyKind::Customer); });
+    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan"), [](QWidget* w) {
+        static_cast<PartyEntryScreen*>(w)->startCorrection(QStringLiteral("P-01"));
+    }));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->correcting());
+    QPointer<Dpelanggan2> picker =
+        showCustomerPicker(db(), QStringLiteral("cmdpilih"), [](const PickedParty&) { return Pick::Done; });
+    auto* isiBaru = child<QPushButton>(picker, "Command9");
+    ASSERT_TRUE(isiBaru->isEnabled());
+    isiBaru->click();
+    EXPECT_EQ(openInstance(QStringLiteral("Isipelanggan")), entry);
+    EXPECT_FALSE(entry->correcting());
+    EXPECT_FALSE(child<QPushButton>(entry, "cmdsimpan")->isHidden());
+    if (picker) picker->close();
+    entry->close();
+    unregisterScreen(QStringLiteral("Isipelanggan"));
 }
 
 TEST_F(PickerScreen, ASearchWithoutMatchKeepsTheListAndTheChoice) {

@@ -87,6 +87,12 @@ void runSampleScriptsBefore(Database& db, const QString& name) {
     }
 }
 
+void runEverySampleScript(Database& db) {
+    const QDir dir(QStringLiteral(BX_SOURCE_DIR "/data/sample"));
+    for (const QString& script : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        runSampleScript(db, script);
+}
+
 std::vector<QStringList> queryRows(Database& db, const QString& sql) {
     std::vector<QStringList> out;
     db.eachRow(sql, {}, [&out](const QSqlQuery& q) {

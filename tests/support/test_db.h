@@ -51,6 +51,8 @@ int rowCount(Database& db, const QString& table);
 // built in), so a test of one script starts where that script starts.
 void runSampleScript(Database& db, const QString& name);
 void runSampleScriptsBefore(Database& db, const QString& name);
+// Every sample script, in name order: the whole sample company.
+void runEverySampleScript(Database& db);
 
 // The rows of a query as text, numbers to the millionth, for comparing what
 // two databases hold: each row as its cells, or joined by "|".

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -158,6 +159,8 @@ BG::BG(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_listDate(cl
         ->insertWidget(3, new QLabel(QStringLiteral("Klik 2 X di data BG untuk merubah nama Bank nya"), pages[2]));
     connect(m_grids[2], &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { setBank(m_grids[2]->indexOfTopLevelItem(item)); });
+    // A BG entered by hand gets its bank here only, so the keyboard must reach it too.
+    m_grids[2]->installEventFilter(this);
     masuk->addTab(pages[0], QStringLiteral("BG Masuk - Belum Cair"));
     masuk->addTab(pages[1], QStringLiteral("BG Masuk - Sudah Cair"));
     keluar->addTab(pages[2], QStringLiteral("BG Keluar - Belum Cair"));
@@ -325,6 +328,17 @@ void BG::setBank(int row) {
     });
 }
 
+bool BG::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grids[2] && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_grids[2]->currentItem()) {
+            setBank(m_grids[2]->indexOfTopLevelItem(m_grids[2]->currentItem()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* parent)
     : QWidget(parent),
       m_db(db),
@@ -416,13 +430,32 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
     keepRoom.setRetainSizeWhenHidden(true);
     m_frame3->setSizePolicy(keepRoom);
     m_frame3->setVisible(false);
+    m_charge->installEventFilter(this);
     m_charge->setFocus();
 }
 
+bool Bgcair::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_charge) {
+        if (event->type() == QEvent::KeyPress) return !numericKeyAllowed(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, m_charge, [charge = QPointer<QLineEdit>(m_charge)] {
+                if (charge) charge->selectAll();
+            });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Bgcair::chargeEntered() {
-    const double charge = parseStandardOr(m_charge->text(), 0.0);
-    m_charge->setText(formatStandard(charge));
-    m_text2->setText(formatStandard(m_amount - charge));
+    const QString text = m_charge->text().trimmed();
+    const std::optional<double> charge = text.isEmpty() ? std::optional(0.0) : parseAmount(text);
+    if (!charge) {
+        showMessage(QStringLiteral("Biaya Administrasi harus diisi dengan angka !"), QStringLiteral("Pesan"),
+                    MessageIcon::Information);
+        m_charge->selectAll();
+        return;
+    }
+    m_charge->setText(formatStandard(*charge));
+    m_text2->setText(formatStandard(m_amount - *charge));
 }
 
 void Bgcair::cairkan() {

@@ -34,6 +34,10 @@ public:
     // Wide enough for the issued BGs' columns.
     QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(900, 480)); }
 
+protected:
+    // Enter on an issued BG does what a double click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The row under an uncleared list: "Cairkan" and the search.
     void addClearingRow(QWidget* page, bool incoming);
@@ -62,6 +66,10 @@ public:
     Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* parent = nullptr);
 
     void cairkan();  // Command2
+
+protected:
+    // The charge box takes digits, ".", "-" and Backspace, and selects its text on entry.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void chargeEntered();

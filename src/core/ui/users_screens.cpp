@@ -380,7 +380,7 @@ void RightsEditor::onSave() {
 
 CashierPasswordScreen::CashierPasswordScreen(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("PasKasir"));
-    setWindowTitle(QStringLiteral("Password Kasir"));
+    setWindowTitle(QStringLiteral("Password Pelanggan"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QGridLayout;
@@ -391,13 +391,13 @@ CashierPasswordScreen::CashierPasswordScreen(Database& db, QWidget* parent) : QW
     m_old = lineEdit(this, "Text1", kCashierPasswordMax, true);
     m_new = lineEdit(this, "Text2", kCashierPasswordMax, true);
     m_oldLabel = new QLabel(QStringLiteral("Password Lama :"), this);
-    form->addWidget(new QLabel(QStringLiteral("Kode :"), this), 0, 0);
+    form->addWidget(new QLabel(QStringLiteral("Kode   :"), this), 0, 0);
     form->addWidget(m_code, 0, 1);
-    form->addWidget(new QLabel(QStringLiteral("Nama :"), this), 1, 0);
+    form->addWidget(new QLabel(QStringLiteral("Nama  :"), this), 1, 0);
     form->addWidget(m_nameBox, 1, 1);
     form->addWidget(m_oldLabel, 2, 0);
     form->addWidget(m_old, 2, 1);
-    form->addWidget(new QLabel(QStringLiteral("Password Baru :"), this), 3, 0);
+    form->addWidget(new QLabel(QStringLiteral("Password Baru  :"), this), 3, 0);
     form->addWidget(m_new, 3, 1);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;

@@ -194,8 +194,13 @@ Hjurnal::Hjurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
 
     connect(m_month, &QComboBox::activated, this, [this] { fillAll(); });
     connect(m_year, &QComboBox::activated, this, [this] { fillAll(); });
-    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int tab) {
+    // Every change of tab fills its list, by mouse or by keyboard (Ctrl+Tab,
+    // the arrows on the tab bar); a click on the tab in front fills it again.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab >= 0) tabChosen(tab);
+    });
+    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int tab) {
+        if (tab >= 0 && tab == m_tabs->currentIndex()) tabChosen(tab);
     });
     connect(m_search, &QLineEdit::returnPressed, this, [this] { search(); });
     connect(entry, &QPushButton::clicked, this, [] { openScreen(QStringLiteral("Isijurnal")); });

@@ -47,7 +47,7 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
         grid->addWidget(edit, row++, 1, 1, edit == m_nama ? 3 : 1);
     }
-    m_accounts = addItemAccountRows(this, m_db, grid, row, {"Command8", "Command9", "Command10"});
+    m_accounts = addItemAccountRows(this, m_db, grid, row, {"Command8", "Command9", "Command10"}, m_beli);
     layout->addLayout(grid);
 
     m_units = addItemUnitBoxes(this, layout, QStringLiteral("Unit (Satuan)"), false);

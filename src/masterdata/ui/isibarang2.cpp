@@ -138,6 +138,7 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     connect(m_update, &QPushButton::clicked, this, &Isibarang2::updateItem);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     formatAmountsWhenLeft({m_jual1, m_jual2, m_jualBig2, m_jualBig3});
+    selectAllOnEntry({m_barcode, m_diskon, m_jual1, m_jual2, m_jualBig2, m_jualBig3});
     connect(m_group, &QComboBox::currentIndexChanged, this, [this] { fillDepartments(); });
     connect(m_dept, &QComboBox::currentIndexChanged, this,
             [this] { m_deptCode->setText(m_dept->currentData().toString()); });
@@ -161,17 +162,50 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
             m_ket[i]->addItems(itemRemarkValues(m_db, i + 1));
         }
         // Groups and departments carry their codes, so a department name used
-        // in two groups resolves within the group chosen.
+        // in two groups resolves within the group chosen. The empty choice
+        // first is "no group" ("999"), what a new item is stored with.
+        m_group->addItem(QString(), QString::fromLatin1(kNoGroupCode));
         for (const ItemGroup& g : itemGroups(m_db)) m_group->addItem(g.name, g.code);
     });
-    fillDepartments();
+    resetBoxes();
     installEnterAsTab(this);
+}
+
+void Isibarang2::resetBoxes() {
+    setWindowTitle(QStringLiteral("Isi Barang untuk Etalase"));
+    m_frame->setTitle(QString());
+    m_simpan->show();
+    m_update->hide();
+    m_editing = false;
+    m_kode->clear();
+    m_nama->clear();
+    m_barcode->setText(QStringLiteral("-"));
+    // A new item starts in the first group, as the list has always offered it.
+    m_group->setCurrentIndex(m_group->count() > 1 ? 1 : 0);
+    fillDepartments();
+    for (QLineEdit* price : {m_jual1, m_jual2, m_jualBig2, m_jualBig3}) price->setText(QStringLiteral("0.00"));
+    m_diskon->setText(QStringLiteral("0"));
+    m_jumlah->setText(QStringLiteral("0"));
+    // The remarks start empty; their lists offer the values in use.
+    for (QComboBox* remark : m_ket) {
+        remark->setCurrentIndex(-1);
+        remark->setEditText(QString());
+    }
+    m_nonBkp->setChecked(true);
+    m_konversi->clear();
+    m_nunit->clear();
+    m_loadedEtalase = 0;
+    m_shownEtalase = m_jumlah->text();
 }
 
 void Isibarang2::fillDepartments() {
     m_groupCode->setText(m_group->currentData().toString());
     m_dept->clear();
     m_deptCode->clear();  // a group without departments leaves the item incomplete
+    if (m_groupCode->text() == QLatin1String(kNoGroupCode)) {
+        m_deptCode->setText(QString::fromLatin1(kNoGroupCode));  // no group, no department
+        return;
+    }
     if (m_groupCode->text().isEmpty()) return;
     guarded([this] {
         for (const ItemGroup& d : groupDepartments(m_db, m_groupCode->text())) m_dept->addItem(d.name, d.code);
@@ -182,6 +216,9 @@ void Isibarang2::fillDepartments() {
 bool Isibarang2::startNewItem(const QString& kode) {
     std::optional<ItemRecord> item;
     if (!guarded([&] { item = readItemRecord(m_db, kode); }) || !item) return false;
+    // Whatever the window showed before (another item's edit), a new item
+    // starts from the boxes' start texts.
+    resetBoxes();
     m_kode->setText(item->kode);
     m_nama->setText(item->nama);
     m_konversi->setText(formatQuantity(item->konversi));
@@ -193,20 +230,25 @@ bool Isibarang2::startNewItem(const QString& kode) {
 bool Isibarang2::loadItem(const QString& kode) {
     std::optional<ItemRecord> item;
     if (!guarded([&] { item = readItemRecord(m_db, kode); }) || !item) return false;
+    resetBoxes();
     setWindowTitle(QStringLiteral("Edit Barang untuk Etalase"));
     m_frame->setTitle(QStringLiteral("Edit Data Barang"));
     m_update->show();
     m_simpan->hide();
+    m_editing = true;
     m_kode->setText(item->kode);
     m_nama->setText(item->nama);
     (item->ppn.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0 ? m_nonBkp : m_bkp)->setChecked(true);
     m_barcode->setText(item->barcode);
-    const int g = m_group->findData(item->kd_group);
-    if (g >= 0) m_group->setCurrentIndex(g);
-    m_groupCode->setText(item->kd_group);
-    const int d = m_dept->findData(item->kd_dept);
+    // The group shown is the group stored: "999" (or a group no longer in
+    // the table) shows the empty choice, and that is what is stored back.
+    const int g = m_group->findData(item->kd_group.trimmed());
+    m_group->setCurrentIndex(g >= 0 ? g : 0);
+    fillDepartments();
+    const int d = m_dept->findData(item->kd_dept.trimmed());
     if (d >= 0) m_dept->setCurrentIndex(d);
-    m_deptCode->setText(item->kd_dept);
+    m_deptCode->setText(m_dept->currentData().toString());
+    if (m_group->currentIndex() == 0) m_deptCode->setText(QString::fromLatin1(kNoGroupCode));
     m_jual1->setText(formatStandard(item->harga_jual1));
     m_jual2->setText(formatStandard(item->harga_jual2));
     m_jualBig2->setText(formatStandard(item->harga_jualBig2));
@@ -219,6 +261,7 @@ bool Isibarang2::loadItem(const QString& kode) {
     m_ket[1]->setEditText(item->keterangan2);
     m_ket[2]->setEditText(item->keterangan3);
     m_loadedEtalase = item->jumlah_etalase;
+    m_shownEtalase = m_jumlah->text();
     return true;
 }
 
@@ -227,22 +270,39 @@ bool Isibarang2::readBoxes(ShopWindowData& d) const {
     d.barcode = m_barcode->text();
     d.groupCode = m_groupCode->text();
     d.deptCode = m_deptCode->text();
-    d.harga_jual1 = parseStandard(m_jual1->text());
-    d.harga_jual2 = parseStandard(m_jual2->text());
-    d.harga_jualBig2 = m_jualBig2->text().trimmed().isEmpty() ? 0.0 : parseStandard(m_jualBig2->text());
-    d.harga_jualBig3 = m_jualBig3->text().trimmed().isEmpty() ? 0.0 : parseStandard(m_jualBig3->text());
-    d.jumlah_etalase = parseStandard(m_jumlah->text());
-    d.discount = parseStandard(m_diskon->text());
+    // A box that holds text but no number is named; an empty one is left to
+    // the save (the update takes it as 0, the save after a new item asks for
+    // it, except the big-unit prices).
+    const std::pair<QLineEdit*, const char*> numbers[] = {
+        {m_jual1, "Harga Jual 1"},        {m_jual2, "Harga Jual 2"}, {m_jualBig2, "Harga Jual Big 1"},
+        {m_jualBig3, "Harga Jual Big 2"}, {m_diskon, "Diskon"},      {m_jumlah, "Jumlah di etalase"}};
+    for (const auto& [box, caption] : numbers)
+        if (!box->text().trimmed().isEmpty() && !parseStandard(box->text())) {
+            showMessage(QStringLiteral("%1 harus diisi dengan angka !").arg(QString::fromLatin1(caption)),
+                        QStringLiteral("Pesan"), MessageIcon::Information);
+            box->setFocus();
+            return false;
+        }
+    const auto number = [this](QLineEdit* box, bool emptyIsZero) -> std::optional<double> {
+        if (box->text().trimmed().isEmpty()) return emptyIsZero ? std::optional(0.0) : std::nullopt;
+        return parseStandard(box->text());
+    };
+    d.harga_jual1 = number(m_jual1, m_editing);
+    d.harga_jual2 = number(m_jual2, m_editing);
+    d.harga_jualBig2 = number(m_jualBig2, true);
+    d.harga_jualBig3 = number(m_jualBig3, true);
+    d.discount = number(m_diskon, m_editing);
+    d.jumlah = {m_shownEtalase, m_jumlah->text()};
     d.keterangan1 = m_ket[0]->currentText();
     d.keterangan2 = m_ket[1]->currentText();
     d.keterangan3 = m_ket[2]->currentText();
     d.bkp = m_bkp->isChecked();
-    return d.harga_jualBig2 && d.harga_jualBig3;
+    return true;
 }
 
 void Isibarang2::simpan() {
     ShopWindowData d;
-    readBoxes(d);
+    if (!readBoxes(d)) return;
     if (!guarded([&] { saveShopWindowNew(m_db, d); })) return;
     auto* entry = qobject_cast<Isibarang*>(openInstance(QStringLiteral("Isibarang")));
     const bool next = askYesNo(QStringLiteral("Data barang untuk etalase sudah disimpan.\r\n"
@@ -260,10 +320,7 @@ void Isibarang2::simpan() {
 
 void Isibarang2::updateItem() {
     ShopWindowData d;
-    if (!readBoxes(d)) {
-        showMessage(QStringLiteral("Proses penyimpanan gagal!"), QStringLiteral("Pesan"));
-        return;
-    }
+    if (!readBoxes(d)) return;
     if (!guarded([&] { updateShopWindow(m_db, d, m_loadedEtalase, loginState().userName); })) return;
     close();
 }

@@ -28,11 +28,16 @@ public:
     void updateItem();
 
 private:
+    // False (with the message shown) when a number box holds no number.
     bool readBoxes(ShopWindowData& d) const;
     void fillDepartments();
+    // Every box back to its start text, in the new-item layout.
+    void resetBoxes();
 
     Database& m_db;
+    bool m_editing = false;
     double m_loadedEtalase = 0;
+    QString m_shownEtalase;  // the quantity box's text as loaded
     QGroupBox* m_frame;
     QLineEdit* m_kode;
     QLineEdit* m_nama;

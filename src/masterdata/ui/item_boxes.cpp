@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/ui/message_box.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace bx {
 
@@ -31,37 +33,63 @@ void formatAmountsWhenLeft(std::initializer_list<QLineEdit*> boxes) {
         });
 }
 
+namespace {
+
+class SelectOnEntry : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                // After the focus change is done, or a mouse click would undo it.
+                QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        return false;
+    }
+};
+
+}  // namespace
+
+void selectAllOnEntry(std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* box : boxes) box->installEventFilter(new SelectOnEntry(box));
+}
+
 ItemAccountBoxes addItemAccountRows(QWidget* screen, Database& db, QGridLayout* grid, int& row,
-                                    const char* const (&pickButtons)[3]) {
+                                    const char* const (&pickButtons)[3], QWidget* after) {
     static const char* const captions[] = {"Persediaan", "Pendapatan", "HPP"};
     static const char* const numbers[] = {"pbarang", "ppendapatan", "phpp"};
     static const char* const names[] = {"pb", "pp", "ph"};
     static const char* const buttons[] = {"Command2", "Command3", "Command4"};
     static const AccountFilter filters[] = {AccountFilter::Aktiva, AccountFilter::Pendapatan, AccountFilter::Hpp};
     ItemAccountBoxes boxes;
+    QPushButton* q[3]{};
+    for (int i = 0; i < 3; ++i) {
+        q[i] = new QPushButton(QStringLiteral("q"), screen);
+        q[i]->setObjectName(QString::fromLatin1(buttons[i]));
+        q[i]->setMaximumWidth(28);
+    }
     for (int i = 0; i < 3; ++i) {
         boxes.number[i] = itemBox(screen, QString::fromLatin1(numbers[i]), true);
         boxes.name[i] = itemBox(screen, QString::fromLatin1(names[i]), true);
-        auto* q = new QPushButton(QStringLiteral("q"), screen);
-        q->setObjectName(QString::fromLatin1(buttons[i]));
-        q->setMaximumWidth(28);
+        // The keyboard goes on from the next button (the last one hands on to
+        // `after`), not back to the button that asked.
+        QWidget* next = i < 2 ? static_cast<QWidget*>(q[i + 1]) : after;
         QObject::connect(
-            q, &QPushButton::clicked, screen,
+            q[i], &QPushButton::clicked, screen,
             [&db, number = QPointer<QLineEdit>(boxes.number[i]), name = QPointer<QLineEdit>(boxes.name[i]),
-             back = QPointer<QPushButton>(q), filter = filters[i], button = QString::fromLatin1(pickButtons[i])] {
-                showAccountPicker(db, filter, button, [number, name, back](const PickAccount& a) {
-                    if (!number || !name || !back) return;  // the screen closed meanwhile
+             next = QPointer<QWidget>(next), filter = filters[i], button = QString::fromLatin1(pickButtons[i])] {
+                showAccountPicker(db, filter, button, [number, name, next](const PickAccount& a) {
+                    if (!number || !name) return;  // the screen closed meanwhile
                     number->setText(a.perkiraan);
                     name->setText(a.deskripsi);
-                    // The keyboard goes on from the button that asked.
-                    back->activateWindow();
-                    back->setFocus();
+                    if (!next) return;
+                    next->activateWindow();
+                    next->setFocus();
                 });
             });
         grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), screen), row, 0);
         grid->addWidget(boxes.number[i], row, 1);
         grid->addWidget(boxes.name[i], row, 2);
-        grid->addWidget(q, row++, 3);
+        grid->addWidget(q[i], row++, 3);
     }
     return boxes;
 }

@@ -21,9 +21,13 @@ QLineEdit* itemBox(QWidget* parent, const QString& name, bool readOnly = false);
 // Each box, when left holding a number, shows it in the standard format.
 void formatAmountsWhenLeft(std::initializer_list<QLineEdit*> boxes);
 
+// Each box selects its whole text when it gets the focus, so typing replaces it.
+void selectAllOnEntry(std::initializer_list<QLineEdit*> boxes);
+
 // The rows "Persediaan", "Pendapatan" and "HPP": the account's number and name
 // (shown only) and a "q" button (Command2, Command3, Command4) that opens the
-// account picker with the pick button `pickButtons[i]`.
+// account picker with the pick button `pickButtons[i]`. After a pick the
+// focus goes on to the next button, and from the last one to `after`.
 struct ItemAccountBoxes {
     QLineEdit* number[3]{};
     QLineEdit* name[3]{};
@@ -33,7 +37,7 @@ struct ItemAccountBoxes {
     void copyTo(Item& item) const;
 };
 ItemAccountBoxes addItemAccountRows(QWidget* screen, Database& db, QGridLayout* grid, int& row,
-                                    const char* const (&pickButtons)[3]);
+                                    const char* const (&pickButtons)[3], QWidget* after);
 
 // "Normal Unit" and "Big Unit" in a frame titled `title`, and the conversion
 // "1 <big> = <konversi> <normal>" beside it. The small unit is shown only

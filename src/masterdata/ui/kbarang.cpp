@@ -60,7 +60,7 @@ Kbarang::Kbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     grid->addWidget(m_jualBig, row++, 1);
     grid->addWidget(new QLabel(QStringLiteral("Minimum Level "), this), row, 0);
     grid->addWidget(m_stok, row++, 1);
-    m_accounts = addItemAccountRows(this, m_db, grid, row, {"Command81", "Command91", "Command101"});
+    m_accounts = addItemAccountRows(this, m_db, grid, row, {"Command81", "Command91", "Command101"}, m_jual);
     m_inactive = new QCheckBox(QStringLiteral("Barang ini sudah tidak aktif "), this);
     m_inactive->setObjectName(QStringLiteral("Check1"));
     grid->addWidget(m_inactive, row++, 1, 1, 3);
@@ -86,6 +86,7 @@ Kbarang::Kbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         close();
     });
     formatAmountsWhenLeft({m_jual, m_jualBig});
+    selectAllOnEntry({m_jual, m_jualBig});
     m_jumlah->installEventFilter(this);
     m_nama->installEventFilter(this);
 
@@ -121,6 +122,7 @@ bool Kbarang::loadItem(const QString& kode) {
     m_stok->setText(formatQuantity(item->stok_min));
     m_jumlah->setText(formatQuantity(item->jumlah_akhir));
     m_loadedQuantity = item->jumlah_akhir;
+    m_shownQuantity = m_jumlah->text();
     m_nama->setFocus();
     return true;
 }
@@ -132,12 +134,11 @@ void Kbarang::update() {
     const auto jual = parseStandard(m_jual->text());
     const auto jualBig = parseStandard(m_jualBig->text());
     const auto stok = parseStandard(m_stok->text());
-    const auto jumlah = parseStandard(m_jumlah->text());
     c.konversi = parseStandard(m_units.konversi->text());
     c.nunit = m_units.normal1->text();
     c.bunit = m_units.big1->text();
     if (!m_units.accepted(c.konversi)) return;
-    if (!jual || !jualBig || !stok || !jumlah) {
+    if (!jual || !jualBig || !stok) {
         showMessage(QStringLiteral("Harga, jumlah dan minimum level harus diisi dengan angka !"),
                     QStringLiteral("Pesan"), MessageIcon::Information);
         return;
@@ -146,7 +147,7 @@ void Kbarang::update() {
     c.harga_jualBig = *jualBig;
     c.stok_min = *stok;
     c.jumlahLoaded = m_loadedQuantity;
-    c.jumlah = *jumlah;
+    c.jumlah = {m_shownQuantity, m_jumlah->text()};
     m_accounts.copyTo(c);
     c.inactive = m_inactive->isChecked();
     if (!guarded([&] { correctItem(m_db, c, loginState().userName); })) return;

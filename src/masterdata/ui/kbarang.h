@@ -29,6 +29,7 @@ protected:
 private:
     Database& m_db;
     double m_loadedQuantity = 0;
+    QString m_shownQuantity;  // the quantity box's text as loaded
     QLineEdit* m_kode;
     QLineEdit* m_nama;
     QLineEdit* m_jumlah;

@@ -59,6 +59,8 @@ bool Kbarang2::load(const QString& kode) {
     m_nama->setText(item->nama);
     m_beli->setText(formatStandard(item->harga_beli));
     m_hpp->setText(formatStandard(item->hpp));
+    m_shownBeli = m_beli->text();
+    m_shownHpp = m_hpp->text();
     m_nama->setFocus();
     return true;
 }
@@ -72,7 +74,10 @@ void Kbarang2::update() {
         (beli ? m_hpp : m_beli)->setFocus();
         return;
     }
-    if (!guarded([&] { overrideCost(m_db, m_kode->text(), m_nama->text(), *beli, *hpp, loginState().userName); }))
+    if (!guarded([&] {
+            overrideCost(m_db, m_kode->text(), m_nama->text(), {m_shownBeli, m_beli->text()},
+                         {m_shownHpp, m_hpp->text()}, loginState().userName);
+        }))
         return;
     emit saved();
     close();

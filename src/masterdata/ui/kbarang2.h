@@ -26,6 +26,9 @@ private:
     QLineEdit* m_nama;
     QLineEdit* m_beli;
     QLineEdit* m_hpp;
+    // The texts shown at loading: a box left as shown keeps the stored value.
+    QString m_shownBeli;
+    QString m_shownHpp;
 };
 
 }  // namespace bx

@@ -96,7 +96,13 @@ MasterPicker::MasterPicker(Database& db, Spec spec, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_new, &QPushButton::clicked, this, [this] { openScreen(m_spec.newScreen); });
+    // The entry screen may be open on a record being corrected: "Isi Baru"
+    // asks it for a new record all the same.
+    connect(m_new, &QPushButton::clicked, this, [this] {
+        openScreen(m_spec.newScreen, [](QWidget* entry) {
+            if (entry->metaObject()->indexOfMethod("startNew()") >= 0) QMetaObject::invokeMethod(entry, "startNew");
+        });
+    });
     connect(m_search, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_start->setEnabled(!text.isEmpty()); });
     connect(m_start, &QPushButton::clicked, this, &MasterPicker::search);

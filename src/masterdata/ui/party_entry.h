@@ -25,7 +25,7 @@ public:
     PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent = nullptr);
 
     // New-record mode: "Simpan" shown, "Update" and the status frame hidden.
-    void startNew();
+    Q_INVOKABLE void startNew();
     // Correction mode for the record of `code`: every box filled from it.
     void startCorrection(const QString& code);
 
