@@ -160,10 +160,21 @@ double restInSmallUnits(const ReturnTracking& t, const QString& nunit, double ko
 // not above that line's rest (rows of one line added up). Run before the lock
 // and again inside the transaction, where the rest is read anew.
 void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::vector<CheckedLine>& lines,
-                          bool inside) {
+                          double biayaKirim, double ppn, bool inside) {
     const QString noPembelian = doc.noPembelian.trimmed();
     const std::optional<PurchaseReturnBasis> basis = readPurchaseReturnBasis(db, noPembelian);
     if (!basis) refuse(QStringLiteral("Pembelian %1 tidak ditemukan !").arg(noPembelian));
+    // Freight and VAT never above what earlier returns of the purchase left.
+    const auto atMost = [&](double asked, double charge, double taken, const QString& what) {
+        const double left = std::max(0.0, roundMoney(charge - taken));
+        if (asked <= left || moneyEquals(asked, left)) return;
+        const QString text = QStringLiteral("%1 retur (%2) melebihi %1 pembelian %3 yang belum diretur (%4) !")
+                                 .arg(what, formatStandard(asked), noPembelian, formatStandard(left));
+        if (inside) throw RuleError(text, QStringLiteral("Pesan"));
+        refuse(text);
+    };
+    atMost(biayaKirim, basis->biayaKirim, basis->freightReturned, QStringLiteral("Biaya kirim"));
+    atMost(ppn, basis->ppn, basis->vatReturned, QStringLiteral("PPN"));
     std::map<qint64, double> taken;
     int row = 0;
     for (CheckedLine& line : lines) {
@@ -272,7 +283,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         c.subtotal += l.total;
         c.lines.push_back(l);
     }
-    if (doc.wholePurchase) checkAgainstPurchase(db, doc, c.lines, false);
+    if (doc.wholePurchase) checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, false);
 
     // The totals worked out of the lines: the journal's debits (refund and
     // rest) then equal its credits (goods, freight, VAT).
@@ -451,7 +462,7 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
         1)
         throw RuleError(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
     // The purchase lines' rests as they stand now.
-    if (doc.wholePurchase) checkAgainstPurchase(db, doc, c.lines, true);
+    if (doc.wholePurchase) checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, true);
 
     JournalHeader header;
     header.tanggal = doc.tanggal;

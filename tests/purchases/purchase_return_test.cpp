@@ -1070,6 +1070,43 @@ TEST_F(ReturnValueTest, AVatExclusivePurchaseWithFreightReturnedInTwoParts) {
     expectPurchaseBooksAgree(db(), {{"K12", 120}}, {{"K12", 1000}});
 }
 
+// The same purchase (freight 6,000, VAT 13,200): after the first box took
+// freight 1,200 and VAT 2,640, 4,800 and 10,560 are left. A return of the
+// other 4 boxes asking 4,800.01 of freight or 10,560.01 of VAT is refused,
+// writing nothing; asking exactly what is left is saved.
+TEST_F(ReturnValueTest, ANamedReturnTakesNoMoreFreightOrVatThanIsLeft) {
+    const QString purchase = buy(5, 24000, 6000, false);
+    const QString payable = payableOf(purchase);
+    savePurchaseReturn(db(), part(purchase, 1, "DUS", 24000, 0, payable));
+    const auto rest = [&](double freight, double vat) {
+        PurchaseReturnDocument doc =
+            returnOf({returnLine("K12", "Kopi Sachet", 4, "DUS", 24000, lineOf(purchase))}, 0, payable, freight, vat);
+        doc.wholePurchase = true;
+        doc.noPembelian = purchase;
+        return doc;
+    };
+    const struct {
+        double freight, vat;
+        const char* message;
+    } cases[] = {
+        {4800.01, 10560,
+         "Biaya kirim retur (4,800.01) melebihi Biaya kirim pembelian %1 yang belum diretur (4,800.00) !"},
+        {4800, 10560.01, "PPN retur (10,560.01) melebihi PPN pembelian %1 yang belum diretur (10,560.00) !"},
+    };
+    const Snapshot s = snapshot(db());
+    for (const auto& c : cases) {
+        try {
+            savePurchaseReturn(db(), rest(c.freight, c.vat));
+            ADD_FAILURE() << "saved " << c.message;
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), QString::fromUtf8(c.message).arg(purchase));
+        }
+        EXPECT_EQ(snapshot(db()), s);
+    }
+    savePurchaseReturn(db(), rest(4800, 10560));
+    EXPECT_EQ(row(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = ?"), {payable})[0].toDouble(), 0.0);
+}
+
 // In a purchase of taxed and untaxed goods at VAT-inclusive prices only the
 // taxed lines hold VAT: coffee 2 boxes at 22,200 = 44,400 (40,000 + 4,400)
 // and cigarettes (untaxed) 10 pieces at 1,500 = 15,000. The pick values
