@@ -3,9 +3,11 @@
 #include "core/database.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
@@ -117,10 +119,10 @@ bool needsQuotes(const QString& field) {
 std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& from, const std::optional<QDate>& to) {
     QString sql = QStringLiteral(
         "SELECT tanggal, nomor, kode_pelanggan, pelanggan, totals, piutang, ppn, cara_bayar, keterangan "
-        "FROM hpenjualan");
+        "FROM hpenjualan WHERE (ppn >= 0.005 OR ppn <= -0.005)");
     QVariantList params;
     if (from && to) {
-        sql += QStringLiteral(" WHERE tanggal >= ? AND tanggal <= ?");
+        sql += QStringLiteral(" AND tanggal >= ? AND tanggal <= ?");
         params << isoDate(*from) << isoDate(*to);
     }
     sql += QStringLiteral(" ORDER BY tanggal, nomor");
@@ -203,7 +205,33 @@ QString ppnDateText(const QDate& date) {
     const QLatin1Char zero('0');
     return QStringLiteral("%1/%2/%3")
         .arg(QStringLiteral("%1").arg(date.day(), 2, 10, zero), QStringLiteral("%1").arg(date.month(), 2, 10, zero),
-             QStringLiteral("%1").arg(date.year() % 100, 2, 10, zero));
+             QStringLiteral("%1").arg(date.year(), 4, 10, zero));
+}
+
+qint64 ppnCents(double x) { return std::isfinite(x) ? std::llround(x * 100.0) : 0; }
+
+QString ppnCentsText(qint64 cents) {
+    const qint64 whole = (cents < 0 ? -cents : cents) / 100;
+    const qint64 sen = (cents < 0 ? -cents : cents) % 100;
+    QString out = (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(whole);
+    if (sen == 0) return out;
+    out += QLatin1Char('.') + QStringLiteral("%1").arg(sen, 2, 10, QLatin1Char('0'));
+    if (out.endsWith(QLatin1Char('0'))) out.chop(1);
+    return out;
+}
+
+std::optional<QString> ppnNpwp(const QString& stored) {
+    const QString t = stored.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-")) return kNoNpwp;
+    QString digits;
+    for (QChar c : t) {
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+        else if (c != u'.' && c != u'-' && c != u' ')
+            return std::nullopt;
+    }
+    if (digits.size() != kNoNpwp.size()) return std::nullopt;
+    return digits;
 }
 
 std::vector<qint64> apportionPpn(const std::vector<double>& lineTotals, double ppn) {
@@ -259,6 +287,21 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
                 .arg(QString::number(startSerial), QString::number(lastTicked - 1), QString::number(kSerialDigits)));
     out.serialsUsed = lastTicked;
 
+    // A tax number the import would refuse stops the whole file: every such
+    // customer is named at once.
+    QStringList badNpwp;
+    for (const PpnListEntry& entry : list) {
+        if (!entry.ticked || !entry.sale || !entry.sale->customerFound || ppnNpwp(entry.sale->npwp)) continue;
+        const QString line = QStringLiteral("- %1 %2: NPWP \"%3\"")
+                                 .arg(entry.sale->kodePelanggan, entry.sale->pelanggan, entry.sale->npwp);
+        if (!badNpwp.contains(line)) badNpwp << line;
+    }
+    if (!badNpwp.isEmpty())
+        throw ValidationError(QStringLiteral("NPWP pelanggan berikut tidak berisi 15 angka:\n%1\n"
+                                             "Perbaiki NPWP pelanggan tersebut (kosongkan atau isi \"-\" bila tidak "
+                                             "ada). File tidak dibuat.")
+                                  .arg(badNpwp.join(QLatin1Char('\n'))));
+
     const QString zero = QStringLiteral("0");
     for (size_t i = 0; i < list.size(); ++i) {
         const PpnListEntry& entry = list[i];
@@ -277,6 +320,16 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
             continue;
         }
         const qint64 serial = startSerial + qint64(i);
+        // The FK row's amounts are the sums of its OF rows as written.
+        qint64 dppCents = 0;
+        qint64 vatSum = 0;
+        std::vector<double> totals;
+        for (const PpnSaleLine& line : s.lines) {
+            totals.push_back(line.total);
+            dppCents += ppnCents(line.total);
+        }
+        const std::vector<qint64> vat = apportionPpn(totals, s.ppn);
+        for (qint64 v : vat) vatSum += v;
         PpnRow fk{
             QStringLiteral("FK"),
             QStringLiteral("01"),
@@ -285,11 +338,11 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
             s.tanggal.isValid() ? QStringLiteral("%1").arg(s.tanggal.month(), 2, 10, QLatin1Char('0')) : QString(),
             s.tanggal.isValid() ? QStringLiteral("%1").arg(s.tanggal.year(), 2, 10, QLatin1Char('0')) : QString(),
             ppnDateText(s.tanggal),
-            s.npwp,
+            *ppnNpwp(s.npwp),
             s.pelanggan,
             s.alamat,
-            ppnWhole(s.total),
-            ppnWhole(s.ppn),
+            ppnCentsText(dppCents),
+            QString::number(vatSum),
             zero,
             QString(),
             zero,
@@ -299,22 +352,31 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
             QString()};
         clip(fk, fkHeader(), QStringLiteral("Faktur %1").arg(s.nomor), out.notes);
         out.rows.push_back(std::move(fk));
+        out.issued.push_back({ppnSerialText(serial), s.nomor});
 
-        std::vector<double> totals;
-        for (const PpnSaleLine& line : s.lines) totals.push_back(line.total);
-        const std::vector<qint64> vat = apportionPpn(totals, s.ppn);
         for (size_t l = 0; l < s.lines.size(); ++l) {
             const PpnSaleLine& line = s.lines[l];
             QString nama = line.nama;
             nama.replace(QStringLiteral(" & "), QStringLiteral("&"));
+            // Price and quantity to the sen, as the import checks them:
+            // HARGA_TOTAL = HARGA_SATUAN x JUMLAH_BARANG and DPP = HARGA_TOTAL.
+            // A line whose price and quantity so written do not give its total
+            // (a quantity of more than two decimals) goes as one lot of its total.
+            const qint64 total = ppnCents(line.total);
+            qint64 price = ppnCents(line.harga);
+            qint64 quantity = ppnCents(line.jumlah);
+            if (quantity <= 0 || (total * 100) % quantity != 0 || (total * 100) / quantity != price) {
+                price = total;
+                quantity = 100;
+            }
             PpnRow of{QStringLiteral("OF"),
                       line.kode,
                       nama,
-                      ppnWhole(line.harga),
-                      ppnWhole(line.jumlah),
-                      ppnWhole(line.total),
+                      ppnCentsText(price),
+                      ppnCentsText(quantity),
+                      ppnCentsText(total),
                       zero,
-                      ppnPlain(line.total),
+                      ppnCentsText(total),
                       QString::number(vat[l]),
                       zero,
                       zero};
@@ -325,10 +387,40 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
     return out;
 }
 
+namespace {
+
+// Refuses serials recorded for another sale; notes the sales that were given
+// another serial before.
+void checkRecordedSerials(Database& db, PpnExport& out) {
+    QStringList taken;
+    for (const PpnIssued& issued : out.issued) {
+        const QVariant owner =
+            db.scalar(QStringLiteral("SELECT nomor FROM faktur_pajak WHERE nomor_faktur = ?"), {issued.serial});
+        if (owner.isValid() && !owner.isNull() && owner.toString().compare(issued.nomor, Qt::CaseInsensitive) != 0)
+            taken << QStringLiteral("- %1 sudah dipakai faktur %2").arg(issued.serial, owner.toString());
+    }
+    if (!taken.isEmpty())
+        throw ValidationError(QStringLiteral("Nomor Seri Faktur Pajak berikut sudah pernah diberikan:\n%1\n"
+                                             "Ganti Nomor Seri Faktur Pajak. File tidak dibuat.")
+                                  .arg(taken.join(QLatin1Char('\n'))));
+    for (const PpnIssued& issued : out.issued) {
+        QSqlQuery q = db.exec(QStringLiteral("SELECT nomor_faktur FROM faktur_pajak WHERE nomor = ? AND "
+                                             "nomor_faktur <> ? ORDER BY id"),
+                              {issued.nomor, issued.serial});
+        while (q.next())
+            out.notes << QStringLiteral("Faktur %1 sudah pernah diekspor dengan nomor seri %2.")
+                             .arg(issued.nomor, q.value(0).toString());
+    }
+}
+
+}  // namespace
+
 PpnExport buildPpnExport(Database& db, qint64 startSerial, std::vector<PpnListEntry> list) {
     for (PpnListEntry& entry : list)
         if (entry.ticked) entry.sale = readPpnSale(db, entry.nomor);
-    return buildPpnExport(startSerial, list);
+    PpnExport out = buildPpnExport(startSerial, list);
+    checkRecordedSerials(db, out);
+    return out;
 }
 
 // ---- The file -----------------------------------------------------------------------
@@ -381,18 +473,48 @@ void savePpnSerials(Database& db, const QString& next, const QString& left) {
     const auto count = parseSerialNumber(left);
     if (!count) throw ValidationError(QStringLiteral("Jml NSFP harus bilangan bulat, paling banyak 13 angka."));
     UnitOfWork work(db);
-    writeSetting(db, QStringLiteral("nonsfp"), QString::number(*start));
+    // The serial as typed: its leading zeros are part of how the user keeps it.
+    writeSetting(db, QStringLiteral("nonsfp"), next.trimmed());
     writeSetting(db, QStringLiteral("jmlnsfp"), QString::number(*count));
     work.commit();
 }
 
-PpnSerials advancePpnSerials(Database& db, qint64 startSerial, qint64 left, int serialsUsed) {
-    const PpnSerials now{QString::number(startSerial + serialsUsed),
+PpnSerials advancePpnSerials(Database& db, const QString& startSerial, qint64 left, int serialsUsed) {
+    const auto start = parseSerialNumber(startSerial);
+    if (!start)
+        throw ValidationError(QStringLiteral("Nomor Seri Faktur Pajak harus bilangan bulat, paling banyak 13 angka."));
+    const int width = int(startSerial.trimmed().size());
+    const PpnSerials now{QStringLiteral("%1").arg(*start + serialsUsed, width, 10, QLatin1Char('0')),
                          QString::number(std::max<qint64>(0, left - serialsUsed))};
     UnitOfWork work(db);
     writeSetting(db, QStringLiteral("nonsfp"), now.next);
     writeSetting(db, QStringLiteral("jmlnsfp"), now.left);
     work.commit();
+    return now;
+}
+
+PpnSerials issuePpnExport(Database& db, const PpnExport& rows, const QString& startSerial, qint64 left,
+                          const QString& path) {
+    UnitOfWork work(db);
+    PpnExport checked;
+    checked.issued = rows.issued;
+    checkRecordedSerials(db, checked);  // again, inside the transaction: another workstation may have exported
+    const QString today = isoDate(clock::today());
+    for (const PpnIssued& issued : rows.issued) {
+        if (db.scalar(QStringLiteral("SELECT 1 FROM faktur_pajak WHERE nomor_faktur = ?"), {issued.serial}).isValid())
+            continue;  // the same sale, written again
+        db.exec(QStringLiteral("INSERT INTO faktur_pajak (nomor_faktur, nomor, tanggal) VALUES (?, ?, ?)"),
+                {issued.serial, issued.nomor, today});
+    }
+    const PpnSerials now =
+        rows.serialsUsed > 0 ? advancePpnSerials(db, startSerial, left, rows.serialsUsed) : readPpnSerials(db);
+    writePpnFile(path, rows.rows);
+    try {
+        work.commit();
+    } catch (...) {
+        QFile::remove(path);  // a file whose serials are not recorded is not handed out
+        throw;
+    }
     return now;
 }
 

@@ -7,7 +7,9 @@
 //
 // Every invoice gets its serial from its position in the screen's list: the
 // row at position k (1 for the top row, unticked rows counted too) carries
-// start + k - 1, so an unticked row uses up its serial.
+// start + k - 1, so an unticked row uses up its serial. A serial written into
+// a file is recorded with its sale (`faktur_pajak`) and is never given to
+// another sale.
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -35,8 +37,8 @@ struct PpnListRow {
     QString keterangan;
 };
 
-// Every sale (no range), or those dated from `from` to `to`, both ends
-// included; in date order, then by number.
+// Every sale carrying VAT (a sale without VAT has no tax invoice), or those
+// dated from `from` to `to`, both ends included; in date order, then by number.
 std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& from = std::nullopt,
                                      const std::optional<QDate>& to = std::nullopt);
 
@@ -79,11 +81,24 @@ QString ppnWhole(double x);
 QString ppnPlain(double x);
 // The serial as thirteen digits, zero-padded: 100 -> "0000000000100".
 QString ppnSerialText(qint64 serial);
-// "dd/mm/yy" with a fixed "/".
+// "dd/mm/yyyy" with a fixed "/".
 QString ppnDateText(const QDate& date);
 // The invoice VAT `ppn` over the lines in proportion to their totals, each
 // rounded to whole rupiah so that they add up to ppnRound(ppn).
 std::vector<qint64> apportionPpn(const std::vector<double>& lineTotals, double ppn);
+
+// An amount in sen as the file writes it: no separators, a "." decimal
+// point, no trailing zeros (125050 -> "1250.5", 3900 -> "39").
+QString ppnCentsText(qint64 cents);
+// A stored amount or quantity to the sen (half away from zero).
+qint64 ppnCents(double x);
+
+// The customer's tax number as the import takes it: fifteen digits without
+// punctuation ("02.345.678.9-617.000" -> "023456789617000"), fifteen zeros
+// for a customer without one (empty or "-"); nullopt when the stored text does
+// not give fifteen digits.
+inline const QString kNoNpwp = QStringLiteral("000000000000000");
+std::optional<QString> ppnNpwp(const QString& stored);
 
 // A serial count or start as typed: a whole number of at most 13 digits.
 inline constexpr int kSerialDigits = 13;
@@ -104,8 +119,15 @@ struct PpnListEntry {
     std::optional<PpnSale> sale;
 };
 
+// A serial given to a sale in the file.
+struct PpnIssued {
+    QString serial;  // thirteen digits
+    QString nomor;   // the sale
+};
+
 struct PpnExport {
     std::vector<PpnRow> rows;
+    std::vector<PpnIssued> issued;
     // What the user must hear before the file is written: values cut to 40
     // characters and ticked sales left out (customer or sale missing).
     QStringList notes;
@@ -113,10 +135,14 @@ struct PpnExport {
     int serialsUsed = 0;
 };
 
-// The three header rows and the rows of every ticked sale. A start that would
-// carry a serial beyond 13 digits is refused (ValidationError).
+// The three header rows and the rows of every ticked sale. Refused
+// (ValidationError): a start that would carry a serial beyond 13 digits, and
+// a ticked sale whose customer's tax number does not give fifteen digits (the
+// message names every such customer).
 PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& list);
-// The same, reading each ticked sale from the database.
+// The same, reading each ticked sale from the database; also refused when a
+// serial is already recorded for another sale, and noted when a sale was
+// given another serial before.
 PpnExport buildPpnExport(Database& db, qint64 startSerial, std::vector<PpnListEntry> list);
 
 // ---- The file ---------------------------------------------------------------
@@ -142,8 +168,18 @@ PpnSerials readPpnSerials(Database& db);
 // "Simpan": both must be whole numbers of at most 13 digits (ValidationError
 // otherwise, nothing written); both rows written in one transaction.
 void savePpnSerials(Database& db, const QString& next, const QString& left);
-// After a file is written: the next serial follows the serials used and the
-// count left falls by them (never below 0). Returns what was stored.
-PpnSerials advancePpnSerials(Database& db, qint64 startSerial, qint64 left, int serialsUsed);
+// After a file is written: the next serial follows the serials used, as wide
+// as the start was typed (leading zeros kept: "0000000000041" and 3 used give
+// "0000000000044"), and the count left falls by them (never below 0). Returns
+// what was stored.
+PpnSerials advancePpnSerials(Database& db, const QString& startSerial, qint64 left, int serialsUsed);
+
+// Writes the file and, in one transaction with it, records the serials given
+// (refusing, as buildPpnExport does, one already recorded for another sale)
+// and moves the serial settings on when serials were used. A refusal or a
+// failed write changes nothing and leaves no file. Returns the settings now
+// stored.
+PpnSerials issuePpnExport(Database& db, const PpnExport& rows, const QString& startSerial, qint64 left,
+                          const QString& path);
 
 }  // namespace bx

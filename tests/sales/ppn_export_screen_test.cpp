@@ -221,8 +221,9 @@ TEST_F(PpnScreen, ProsesWritesTheFileAndMovesTheSerialsOn) {
     const QByteArray file = readFile(path);
     EXPECT_TRUE(file.startsWith("FK,KD_JENIS_TRANSAKSI,"));
     EXPECT_EQ(fkSerials(file), QStringList({"0000000000042", "0000000000043", "0000000000045"}));
-    EXPECT_TRUE(file.contains("FK,01,0,0000000000045,03,2023,14/03/23,,Budi Caf\xE9,Jl. Sudirman 5,1251,138,"));
-    EXPECT_TRUE(file.contains("OF,B001,Sabun&Sampo,333,1,333,0,333.33,33,0,0,,,,,,,,\r\n"));
+    EXPECT_TRUE(
+        file.contains("FK,01,0,0000000000045,03,2023,14/03/2023,000000000000000,Budi Caf\xE9,Jl. Sudirman 5,1250.5,138,"));
+    EXPECT_TRUE(file.contains("OF,B001,Sabun&Sampo,333.33,1,333.33,0,333.33,33,0,0,,,,,,,,\r\n"));
     // Five list positions used: the next export starts at 46, five fewer left.
     EXPECT_EQ(child("txtNoSeri")->text(), "46");
     EXPECT_EQ(child("txt_jml")->text(), "5");
@@ -231,6 +232,18 @@ TEST_F(PpnScreen, ProsesWritesTheFileAndMovesTheSerialsOn) {
     screen.reset();
     open();
     EXPECT_EQ(child("txtNoSeri")->text(), "46");
+
+    // Serial 41 went to ST0223A0001: a start of 40 would give it to
+    // ST0323A0001 in the second row. Refused before the file is asked for.
+    click("Command6");
+    tick(0, false);
+    tick(3, false);
+    child("txtNoSeri")->setText("40");
+    click("Command9");
+    EXPECT_TRUE(messages.lastText().contains("0000000000041") && messages.lastText().contains("ST0223A0001"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(messages.saveFileRequests().size(), 1u);
+    EXPECT_EQ(readPpnSerials(db()).next, "46");
 }
 
 TEST_F(PpnScreen, NothingIsWrittenOrAdvancedUnlessTheUserGoesOn) {

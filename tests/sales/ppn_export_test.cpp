@@ -1,9 +1,11 @@
 // The output-VAT export's rows and file, built from sales given as plain
 // values: serials by list position, the number and date texts, the line VAT
-// adding up to the invoice's VAT, the texts (ampersands, quoting, cut values,
-// missing customers), the file byte for byte, and the serial settings.
-#include "sales/ppn_export.h"
+// adding up to the invoice's VAT, the tax numbers, the texts (ampersands,
+// quoting, cut values, missing customers), the file byte for byte, the serial
+// settings and the serials recorded per sale.
 #include "platform/errors.h"
+#include "ppn_fixture.h"
+#include "sales/ppn_export.h"
 #include "support/test_db.h"
 
 #include <QDir>
@@ -112,36 +114,56 @@ TEST(PpnSerials, TypedNumbersMustBeWholeOfAtMostThirteenDigits) {
     }
 }
 
+// Sen from a field of the file ("1250.5" -> 125050), by hand, not by the code under test.
+qint64 sen(const QString& field) {
+    const QStringList parts = field.split('.');
+    const qint64 whole = parts[0].toLongLong() * 100;
+    if (parts.size() == 1) return whole;
+    return whole + (parts[1] + "0").left(2).toLongLong();
+}
+
 TEST(PpnValues, DatesAmountsAndRoundingAsTheImportReadsThem) {
     LocaleGuard guard;
-    const PpnSaleLine lines[] = {{"B1", "Barang", 19.5, 2, 39},
-                                 {"B2", "Barang", 39.5, 1, 39.5},
-                                 {"B3", "Barang", 1250.5, 1, 1250.5},
-                                 {"B4", "Barang", 1250.50, 1, 1250.50}};
+    const PpnSaleLine lines[] = {{"B1", "Barang", 19.5, 2, 39},        {"B2", "Barang", 39.5, 1, 39.5},
+                                 {"B3", "Barang", 1250.5, 1, 1250.5},  {"B4", "Barang", 166.67, 2, 333.34},
+                                 {"B5", "Barang", 100, 2.5, 250},      {"B6", "Barang", 111.11, 0.25, 27.78},
+                                 {"B7", "Barang", 100, 2.125, 212.5},  {"B8", "Barang", 0.01, 12345.67, 123.46}};
     struct Expect {
         const char *harga, *jumlah, *hargaTotal, *dpp;
     };
-    const Expect expected[] = {{"20", "2", "39", "39"},
-                               {"40", "1", "40", "39.5"},
-                               {"1251", "1", "1251", "1250.5"},
-                               {"1251", "1", "1251", "1250.5"}};
+    const Expect expected[] = {
+        {"19.5", "2", "39", "39"},              // 19.50 x 2 = 39.00
+        {"39.5", "1", "39.5", "39.5"},          // 39.50 x 1
+        {"1250.5", "1", "1250.5", "1250.5"},    // 1250.50 x 1
+        {"166.67", "2", "333.34", "333.34"},    // 166.67 x 2 = 333.34 (rounding the price gave 167 x 2 = 333)
+        {"100", "2.5", "250", "250"},           // 100 x 2.50 = 250 (rounding the quantity gave 100 x 3)
+        {"27.78", "1", "27.78", "27.78"},       // 111.11 x 0.25 = 27.7775, not the total 27.78: one lot of 27.78
+        {"212.5", "1", "212.5", "212.5"},       // 2.125 has three decimals: 100 x 2.13 = 213 <> 212.50, one lot
+        {"123.46", "1", "123.46", "123.46"},    // 0.01 x 12345.67 = 123.4567, not 123.46: one lot
+    };
+    constexpr size_t kLines = sizeof lines / sizeof lines[0];
     for (const char* locale : {"id_ID", "en_US", "de_DE"}) {
         SCOPED_TRACE(locale);
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-        const PpnExport e = buildPpnExport(1, {ticked(sale("S1", {lines[0], lines[1], lines[2], lines[3]}, 0))});
+        const PpnExport e =
+            buildPpnExport(1, {ticked(sale("S1", std::vector<PpnSaleLine>(lines, lines + kLines), 0))});
         const PpnRow fk = fkRows(e).at(0);
         EXPECT_EQ(fk[kMonth], "03");
         EXPECT_EQ(fk[kYear], "2023");
-        EXPECT_EQ(fk[kDate], "05/03/23");
+        EXPECT_EQ(fk[kDate], "05/03/2023");
         const auto of = ofRows(e);
-        ASSERT_EQ(of.size(), 4u);
+        ASSERT_EQ(of.size(), kLines);
         for (size_t i = 0; i < of.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(of[i][kHarga], expected[i].harga);
             EXPECT_EQ(of[i][kJumlah], expected[i].jumlah);
             EXPECT_EQ(of[i][kHargaTotal], expected[i].hargaTotal);
             EXPECT_EQ(of[i][kLineDpp], expected[i].dpp);
+            // What the importer checks: total = price x quantity to the sen, as written.
+            EXPECT_EQ(sen(of[i][kHarga]) * sen(of[i][kJumlah]), sen(of[i][kHargaTotal]) * 100);
         }
+        // 39 + 39.5 + 1250.5 + 333.34 + 250 + 27.78 + 212.5 + 123.46 = 2276.08
+        EXPECT_EQ(fk[kDpp], "2276.08");
     }
     // Halves go up, also below zero; quantities are rounded to whole units.
     const std::pair<double, const char*> rounding[] = {
@@ -164,9 +186,9 @@ TEST(PpnValues, DatesAmountsAndRoundingAsTheImportReadsThem) {
         SCOPED_TRACE(value);
         EXPECT_EQ(ppnPlain(value), text);
     }
-    // Day and month keep two digits, the year its last two.
-    EXPECT_EQ(ppnDateText(QDate(2009, 12, 31)), "31/12/09");
-    EXPECT_EQ(ppnDateText(QDate(2030, 1, 1)), "01/01/30");
+    // Day and month keep two digits, the year all four.
+    EXPECT_EQ(ppnDateText(QDate(2009, 12, 31)), "31/12/2009");
+    EXPECT_EQ(ppnDateText(QDate(2030, 1, 1)), "01/01/2030");
 }
 
 TEST(PpnLineVat, LineVatAddsUpToTheInvoiceVatAndTheTaxBaseToTheLines) {
@@ -252,7 +274,8 @@ TEST(PpnTexts, NamesQuotingCutValuesAndMissingCustomers) {
 
     EXPECT_EQ(fk[0][kAlamat], "Jl. Pahlawan Revolusi No. 123 Blok C-17,");
     EXPECT_EQ(fk[0][kAlamat].size(), 40);
-    EXPECT_EQ(fk[1][kNpwp], "");
+    EXPECT_EQ(fk[0][kNpwp], "012345678901000");
+    EXPECT_EQ(fk[1][kNpwp], "000000000000000");
 
     // Told before the file is written: the cut address, the two invoices left out.
     ASSERT_EQ(e.notes.size(), 3) << e.notes.join('\n').toStdString();
@@ -263,10 +286,55 @@ TEST(PpnTexts, NamesQuotingCutValuesAndMissingCustomers) {
     // In the file the comma and the quotes stay inside their fields.
     const QList<QByteArray> lines = ppnCsv(e.rows).split('\n');
     EXPECT_EQ(lines[3],
-              "FK,01,0,0000000000041,03,2023,05/03/23,01.234.567.8-901.000,\"Toko Maju, CV\","
+              "FK,01,0,0000000000041,03,2023,05/03/2023,012345678901000,\"Toko Maju, CV\","
               "\"Jl. Pahlawan Revolusi No. 123 Blok C-17,\",40,3,0,,0,0,0,0,\r");
-    EXPECT_TRUE(lines[8].startsWith("FK,01,0,0000000000042,03,2023,05/03/23,,\"Toko \"\"Abadi\"\"\",Jl. Merdeka 10,"))
+    EXPECT_TRUE(lines[8].startsWith("FK,01,0,0000000000042,03,2023,05/03/2023,000000000000000,\"Toko \"\"Abadi\"\"\",Jl. Merdeka 10,"))
         << lines[8].toStdString();
+}
+
+TEST(PpnNpwp, FifteenDigitsOrFifteenZerosOrTheFileIsRefusedNamingTheCustomer) {
+    const std::pair<const char*, std::optional<QString>> forms[] = {
+        {"02.345.678.9-617.000", "023456789617000"},
+        {"023456789617000", "023456789617000"},
+        {" 02 345 678 9 617 000 ", "023456789617000"},
+        {"", "000000000000000"},
+        {"-", "000000000000000"},
+        {" - ", "000000000000000"},
+        {"00.000.000.0-000.000", "000000000000000"},
+        {"02.345.678.9-617", std::nullopt},         // twelve digits
+        {"02.345.678.9-617.0001", std::nullopt},    // sixteen
+        {"02.345.678.9/617.000", std::nullopt},     // a slash is no punctuation of a tax number
+        {"O2.345.678.9-617.000", std::nullopt},     // a letter O for the zero
+        {"--", std::nullopt},
+        {"belum ada", std::nullopt},
+    };
+    for (const auto& [stored, expected] : forms) {
+        SCOPED_TRACE(stored);
+        EXPECT_EQ(ppnNpwp(QString::fromUtf8(stored)), expected);
+    }
+
+    PpnSale good = sale("S1");
+    PpnSale bad = sale("S2");
+    bad.kodePelanggan = "C07";
+    bad.pelanggan = "Toko Sinar";
+    bad.npwp = "12.345.678";
+    PpnSale badAgain = bad;
+    badAgain.nomor = "S3";
+    PpnSale otherBad = sale("S4");
+    otherBad.kodePelanggan = "C08";
+    otherBad.pelanggan = "Toko Terang";
+    otherBad.npwp = "NPWP 1";
+    try {
+        buildPpnExport(41, {ticked(good), ticked(bad), ticked(badAgain), ticked(otherBad)});
+        FAIL() << "a tax number the import refuses was written";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains("C07 Toko Sinar") && e.text().contains("12.345.678")) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains("C08 Toko Terang")) << e.text().toStdString();
+        EXPECT_EQ(e.text().count("C07"), 1) << e.text().toStdString();  // named once for its two sales
+        EXPECT_TRUE(e.text().contains("File tidak dibuat")) << e.text().toStdString();
+    }
+    // An unticked sale's customer is not the file's business.
+    EXPECT_NO_THROW(buildPpnExport(41, {ticked(good), {bad.nomor, false, bad}}));
 }
 
 TEST(PpnFile, CharactersOutsideWindows1252BecomeQuestionMarksAndLineBreaksAreQuoted) {
@@ -342,14 +410,79 @@ TEST_F(PpnSettings, SimpanKeepsThirteenDigitsAndRefusesWhatIsNotAWholeNumber) {
 
 TEST_F(PpnSettings, AWrittenFileAdvancesTheNextSerialAndLowersTheCount) {
     EXPECT_EQ(readPpnSerials(db()).next, "0");
-    PpnSerials s = advancePpnSerials(db(), 41, 10, 3);
+    PpnSerials s = advancePpnSerials(db(), "41", 10, 3);
     EXPECT_EQ(s.next, "44");
     EXPECT_EQ(s.left, "7");
     EXPECT_EQ(readPpnSerials(db()).next, "44");
     EXPECT_EQ(readPpnSerials(db()).left, "7");
-    s = advancePpnSerials(db(), 9999999999990LL, 2, 5);
+    s = advancePpnSerials(db(), "9999999999990", 2, 5);
     EXPECT_EQ(readPpnSerials(db()).next, "9999999999995");
     EXPECT_EQ(readPpnSerials(db()).left, "0");  // never below nothing left
+    // The leading zeros of the typed serial stay: 0000000000041 + 3 = 0000000000044, 0099 + 1 = 0100.
+    EXPECT_EQ(advancePpnSerials(db(), "0000000000041", 10, 3).next, "0000000000044");
+    EXPECT_EQ(readPpnSerials(db()).next, "0000000000044");
+    EXPECT_EQ(advancePpnSerials(db(), "0099", 10, 1).next, "0100");
+    savePpnSerials(db(), " 0000000000120 ", "5");
+    EXPECT_EQ(readPpnSerials(db()).next, "0000000000120");
+}
+
+TEST_F(PpnSettings, ASerialGivenToOneSaleIsNeverGivenToAnother) {
+    addPpnSales(db());
+    auto stored = [&](const char* nomor, bool on = true) {
+        return PpnListEntry{nomor, on, on ? readPpnSale(db(), nomor) : std::nullopt};
+    };
+    auto listed = [](std::initializer_list<std::pair<const char*, bool>> rows) {
+        std::vector<PpnListEntry> out;
+        for (const auto& [nomor, on] : rows) out.push_back({nomor, on, std::nullopt});
+        return out;
+    };
+    QTemporaryDir dir;
+    const QString first = dir.filePath("pertama.csv");
+    const auto firstList = listed({{"ST0223A0001", true}, {"ST0323A0001", false}, {"ST0323A0002", true}});
+    const PpnExport e = buildPpnExport(db(), 41, firstList);
+    ASSERT_TRUE(e.notes.isEmpty()) << e.notes.join('\n').toStdString();
+    PpnSerials now = issuePpnExport(db(), e, "0000000000041", 10, first);
+    EXPECT_EQ(now.next, "0000000000044");  // three positions used
+    EXPECT_EQ(now.left, "7");
+    EXPECT_EQ(queryLines(db(), "SELECT nomor_faktur, nomor FROM faktur_pajak ORDER BY nomor_faktur"),
+              (std::vector<QString>{"0000000000041|ST0223A0001", "0000000000043|ST0323A0002"}));
+
+    // The same sales with the same serials: the file again, nothing new recorded.
+    const QString again = dir.filePath("lagi.csv");
+    issuePpnExport(db(), buildPpnExport(db(), 41, firstList), "0000000000041", 10, again);
+    QFile a(first), b(again);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+    EXPECT_EQ(rowCount(db(), "faktur_pajak"), 2);
+
+    // Start 40 would give 41 to ST0323A0003: refused before the file, and by the write itself.
+    try {
+        buildPpnExport(db(), 40, listed({{"ST0323A0001", true}, {"ST0323A0003", true}}));
+        FAIL() << "a serial of ST0223A0001 was given to another sale";
+    } catch (const ValidationError& err) {
+        EXPECT_TRUE(err.text().contains("0000000000041") && err.text().contains("ST0223A0001"))
+            << err.text().toStdString();
+    }
+    const PpnExport stale = buildPpnExport(40, {stored("ST0323A0001"), stored("ST0323A0003")});
+    const QString refused = dir.filePath("ditolak.csv");
+    EXPECT_THROW(issuePpnExport(db(), stale, "40", 7, refused), ValidationError);
+    EXPECT_FALSE(QFile::exists(refused));
+    EXPECT_EQ(rowCount(db(), "faktur_pajak"), 2);
+    EXPECT_EQ(readPpnSerials(db()).next, "0000000000044");
+    EXPECT_EQ(readPpnSerials(db()).left, "7");
+
+    // A sale given another serial before is pointed out, not refused.
+    const PpnExport renumbered = buildPpnExport(db(), 50, listed({{"ST0223A0001", true}}));
+    ASSERT_EQ(renumbered.notes.size(), 1);
+    EXPECT_TRUE(renumbered.notes[0].contains("ST0223A0001") && renumbered.notes[0].contains("0000000000041"))
+        << renumbered.notes[0].toStdString();
+
+    // A file that cannot be written records nothing and moves nothing on.
+    EXPECT_THROW(issuePpnExport(db(), buildPpnExport(db(), 60, listed({{"ST0323A0003", true}})), "60", 7,
+                                dir.filePath("tidak-ada/x.csv")),
+                 RuleError);
+    EXPECT_EQ(rowCount(db(), "faktur_pajak"), 2);
+    EXPECT_EQ(readPpnSerials(db()).next, "0000000000044");
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ TEST_F(PpnSales, TheListHoldsEverySaleOrThoseOfTheRangeInDateOrder) {
     EXPECT_EQ(numbers(listPpnSales(db(), QDate(2023, 3, 5), QDate(2023, 3, 12))),
               QStringList({"ST0323A0001", "ST0323A0002", "ST0323A0004"}));
     EXPECT_TRUE(listPpnSales(db(), QDate(2023, 3, 15), QDate(2023, 3, 1)).empty());
+
+    // A sale without VAT has no tax invoice: it is not listed, so it takes no serial.
+    addPpnSale(db(), "ST0323A0005", "2023-03-11", "C03", "Sari Abadi", 400, 0, 0, "Kas");
+    addPpnLine(db(), "ST0323A0005", "B005", "Beras 5 kg", 100, 4, 400);
+    EXPECT_EQ(numbers(listPpnSales(db())),
+              QStringList({"ST0223A0001", "ST0323A0001", "ST0323A0002", "ST0323A0004", "ST0323A0003"}));
+    EXPECT_EQ(numbers(listPpnSales(db(), QDate(2023, 3, 10), QDate(2023, 3, 11))), QStringList({"ST0323A0002"}));
 }
 
 TEST_F(PpnSales, ASaleIsReadWithItsCustomerAndItsLinesInEntryOrder) {
@@ -75,12 +82,17 @@ TEST_F(PpnSales, AnExportOfStoredSalesMatchesTheirBooks) {
     EXPECT_EQ(e.serialsUsed, 5);
     ASSERT_EQ(e.notes.size(), 1);
     EXPECT_TRUE(e.notes[0].contains("ST0323A0004") && e.notes[0].contains("C99"));
-    // Per invoice: the OF rows' DPP add up to the FK's JUMLAH_DPP and their
-    // VAT to its JUMLAH_PPN, which are the stored total and VAT rounded.
+    // Per invoice: the OF rows' DPP add up, to the sen, to the FK's JUMLAH_DPP
+    // (the stored total) and their VAT to its JUMLAH_PPN (the stored VAT rounded).
     struct Invoice {
         QString serial, dpp, ppn;
-        double dppSum = 0;
+        qint64 dppSen = 0;
         qint64 ppnSum = 0;
+    };
+    // "1250.5" -> 125050, by hand.
+    auto sen = [](const QString& field) {
+        const QStringList parts = field.split('.');
+        return parts[0].toLongLong() * 100 + (parts.size() > 1 ? (parts[1] + "0").left(2).toLongLong() : 0);
     };
     std::vector<Invoice> invoices;
     for (size_t i = 3; i < e.rows.size(); ++i) {
@@ -89,19 +101,19 @@ TEST_F(PpnSales, AnExportOfStoredSalesMatchesTheirBooks) {
             invoices.push_back({r[3], r[10], r[11]});
         } else {
             ASSERT_EQ(r[0], "OF");
-            invoices.back().dppSum += r[7].toDouble();
+            invoices.back().dppSen += sen(r[7]);
             invoices.back().ppnSum += r[8].toLongLong();
         }
     }
     ASSERT_EQ(invoices.size(), 3u);
     const char* expected[][3] = {
-        {"0000000000042", "1000", "100"}, {"0000000000043", "500", "50"}, {"0000000000045", "1251", "138"}};
+        {"0000000000042", "1000", "100"}, {"0000000000043", "500", "50"}, {"0000000000045", "1250.5", "138"}};
     for (size_t i = 0; i < invoices.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(invoices[i].serial, expected[i][0]);
         EXPECT_EQ(invoices[i].dpp, expected[i][1]);
         EXPECT_EQ(invoices[i].ppn, expected[i][2]);
-        EXPECT_EQ(QString::number(qint64(std::floor(invoices[i].dppSum + 0.5))), invoices[i].dpp);
+        EXPECT_EQ(invoices[i].dppSen, sen(invoices[i].dpp));
         EXPECT_EQ(QString::number(invoices[i].ppnSum), invoices[i].ppn);
     }
 }

@@ -322,7 +322,7 @@ void Postingppnkeluaran::simpan() {
         showMessage(QStringLiteral("Update data tidak berhasil!"), QStringLiteral("Pesan"), MessageIcon::Warning);
         return;
     }
-    m_serial->setText(QString::number(*parseSerialNumber(m_serial->text())));
+    m_serial->setText(m_serial->text().trimmed());
     m_left->setText(QString::number(*parseSerialNumber(m_left->text())));
     showMessage(QStringLiteral(" Berhasil di simpan ... "));
 }
@@ -370,17 +370,12 @@ void Postingppnkeluaran::proses() {
     const QString path = askSaveFile(QStringLiteral("Simpan File PPN Keluaran"), QString(),
                                      QStringLiteral("CSV Files (*.csv);;All Files (*)"), QDir::homePath());
     if (path.isEmpty()) return;
-    if (!guarded([&] { writePpnFile(path, rowsOut.rows); })) return;
-    if (rowsOut.serialsUsed == 0) return;
-    try {
-        const PpnSerials now = advancePpnSerials(m_db, *start, *left, rowsOut.serialsUsed);
-        m_serial->setText(now.next);
-        m_left->setText(now.left);
-    } catch (const AppError& e) {
-        showMessage(QStringLiteral("File %1 sudah dibuat, tetapi nomor seri berikutnya tidak dapat disimpan:\n%2")
-                        .arg(path, e.text()),
-                    QStringLiteral("Pesan"), MessageIcon::Warning);
-    }
+    // The file, the serials it gives and the next start are one step: a file
+    // is never left without its serials recorded, nor serials moved on without it.
+    PpnSerials now;
+    if (!guarded([&] { now = issuePpnExport(m_db, rowsOut, m_serial->text().trimmed(), *left, path); })) return;
+    m_serial->setText(now.next);
+    m_left->setText(now.left);
 }
 
 }  // namespace bx
