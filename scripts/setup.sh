@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev zlib1g-dev poppler-utils unzip
   postgresql postgresql-contrib
+  # pg_dump and psql: the backup of a company kept on a PostgreSQL server
+  postgresql-client
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QUuid>
 #include <filesystem>
 #include <memory>
@@ -44,7 +46,23 @@ struct PartialFile {
     }
 };
 
-void placeCopy(PartialFile& partial, const QString& target) {
+// SQLite applies a -wal or hot -journal lying beside a file to whatever file
+// then bears the name: a copy renamed over an old database would open with
+// the old database's pages laid over it. They go before the rename.
+bool removeJournals(const QString& target, QString& why) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        QFile journal(target + QLatin1String(suffix));
+        if (journal.exists() && !journal.remove()) {
+            why = QStringLiteral("File %1 tidak bisa dihapus (%2)").arg(journal.fileName(), journal.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+void placeCopy(PartialFile& partial, const QString& target, bool sqliteFile) {
+    QString why;
+    if (sqliteFile && !removeJournals(target, why)) throw RuleError(backupFailedText(why));
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(partial.path.toStdString()),
                             std::filesystem::path(target.toStdString()), error);
@@ -54,6 +72,8 @@ void placeCopy(PartialFile& partial, const QString& target) {
     partial.keep = true;
 }
 
+// Throws RuleError with the reason unless the copy at `copyPath` opens, passes
+// the integrity check and holds what the database holds.
 void checkSqliteCopy(Database& source, const QString& copyPath) {
     std::unique_ptr<Database> copy;
     try {
@@ -98,7 +118,15 @@ BackupOutcome backupSqlite(Database& db, const QString& target, const BackupOpti
     }
     if (options.afterCopy) options.afterCopy(partial.path);
     checkSqliteCopy(db, partial.path);
-    placeCopy(partial, target);
+    placeCopy(partial, target, true);
+    // The file under the chosen name is what the user will open: it is checked
+    // again there, and one that fails is not left looking like a backup.
+    try {
+        checkSqliteCopy(db, target);
+    } catch (const RuleError&) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(target + QLatin1String(suffix));
+        throw;
+    }
     lock.release();
     return BackupOutcome::Done;
 }
@@ -109,9 +137,10 @@ BackupOutcome backupPostgres(Database& db, const QString& target, const BackupOp
     if (found.isEmpty() || !QFileInfo(found).isExecutable()) return BackupOutcome::NotAvailable;
 
     PartialFile partial{partialName(target)};
+    const PgDumpCall call = pgDumpCall(db.location(), partial.path);
     QProcess dump;
-    dump.start(found, {QStringLiteral("--format=custom"), QStringLiteral("--file=") + partial.path,
-                       QStringLiteral("--dbname=") + db.location()});
+    dump.setProcessEnvironment(call.environment);
+    dump.start(found, call.arguments);
     if (!dump.waitForStarted() || !dump.waitForFinished(-1))
         throw RuleError(backupFailedText(QStringLiteral("pg_dump tidak bisa dijalankan (%1)").arg(dump.errorString())));
     if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
@@ -123,11 +152,32 @@ BackupOutcome backupPostgres(Database& db, const QString& target, const BackupOp
     if (!written.open(QIODevice::ReadOnly) || written.read(5) != "PGDMP")
         throw RuleError(backupFailedText(QStringLiteral("File hasil pg_dump tidak lengkap")));
     written.close();
-    placeCopy(partial, target);
+    placeCopy(partial, target, false);
     return BackupOutcome::Done;
 }
 
 }  // namespace
+
+PgDumpCall pgDumpCall(const QString& location, const QString& outputFile, const QProcessEnvironment& base) {
+    PgDumpCall call;
+    // Nothing of the connection on the command line, which every user of the
+    // machine can read in the process list; it goes to the dump by libpq's
+    // own variables, the password (PGPASSWORD or ~/.pgpass) as the program's
+    // own connection found it.
+    call.arguments = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
+                      QStringLiteral("--file=") + outputFile};
+    call.environment = base;
+    const QUrl url(location);
+    const QUrlQuery query(url);
+    const QString host =
+        query.hasQueryItem(QStringLiteral("host")) ? query.queryItemValue(QStringLiteral("host")) : url.host();
+    if (!host.isEmpty()) call.environment.insert(QStringLiteral("PGHOST"), host);
+    if (url.port() > 0) call.environment.insert(QStringLiteral("PGPORT"), QString::number(url.port()));
+    if (!url.userName().isEmpty()) call.environment.insert(QStringLiteral("PGUSER"), url.userName());
+    const QString database = url.path().mid(1);
+    if (!database.isEmpty()) call.environment.insert(QStringLiteral("PGDATABASE"), database);
+    return call;
+}
 
 QString backupFileName(const QString& name) {
     return name.endsWith(QLatin1String(".db")) ? name : name + QStringLiteral(".db");
@@ -149,8 +199,10 @@ QString backupFailedText(const QString& reason) {
 
 QString backupNotAvailableText() {
     return QStringLiteral(
-        "Database ini ada di server PostgreSQL dan program pg_dump tidak ditemukan di komputer ini. "
-        "BackUp database server dilakukan oleh administrator server.");
+        "Database ini ada di server PostgreSQL, tetapi program pg_dump tidak ditemukan di komputer ini, "
+        "sehingga BackUp belum dibuat.\r\n"
+        "Pasang paket postgresql-client (berisi pg_dump) di komputer ini, lalu ulangi BackUp; "
+        "atau mintalah administrator server membuat BackUp database server.");
 }
 
 BackupOutcome backupDatabase(Database& db, const QString& target, const BackupOptions& options) {

@@ -9,11 +9,19 @@
 // into place; a failed one is removed and the reason given (RuleError).
 // The database in use is never the target.
 //
+// After the rename the file under the chosen name is opened and checked
+// again; the target's old -wal, -shm and -journal files are removed before
+// the rename, or SQLite would lay them over the new copy.
+//
 // PostgreSQL: the program does not copy the server's files. When `pg_dump` is
 // installed it writes a dump to the chosen file (exit status and file checked
-// the same way: a failed dump leaves nothing); otherwise the server's
-// administrator keeps the backups (BackupOutcome::NotAvailable).
+// the same way: a failed dump leaves nothing); otherwise the message names the
+// missing program and its package (BackupOutcome::NotAvailable). The dump
+// finds the server through libpq's environment variables, never through its
+// command line, so no address or password shows in the process list.
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace bx {
@@ -42,6 +50,16 @@ struct BackupOptions {
 // the reason when the copy cannot be made or fails its check; the save lock is
 // free again afterwards either way.
 BackupOutcome backupDatabase(Database& db, const QString& target, const BackupOptions& options = {});
+
+// How pg_dump is started for the database at `location` (a postgresql://
+// address) writing `outputFile`: its arguments and its environment (`base`
+// with PGHOST, PGPORT, PGUSER and PGDATABASE set from the address).
+struct PgDumpCall {
+    QStringList arguments;
+    QProcessEnvironment environment;
+};
+PgDumpCall pgDumpCall(const QString& location, const QString& outputFile,
+                      const QProcessEnvironment& base = QProcessEnvironment::systemEnvironment());
 
 // Whether `target` names the database file `db` works on (never a backup's target).
 bool isDatabaseInUse(Database& db, const QString& target);

@@ -124,6 +124,14 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
         buildFromTemplate(current, *fresh, request.businessType, request.userId, options);
         checkNewDatabase(*fresh, request.businessType, request.userId);
     }  // closed before it is renamed
+    // An old database's -wal or hot -journal left beside the target would be
+    // laid over the new file when it is opened: they go first.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        QFile journal(request.target + QLatin1String(suffix));
+        if (journal.exists() && !journal.remove())
+            throw RuleError(failedText(
+                QStringLiteral("File %1 tidak bisa dihapus (%2)").arg(journal.fileName(), journal.errorString())));
+    }
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(partial.path.toStdString()),
                             std::filesystem::path(request.target.toStdString()), error);
@@ -131,8 +139,18 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
         throw RuleError(failedText(QStringLiteral("File database baru tidak bisa diberi nama %1 (%2)")
                                        .arg(request.target, QString::fromLocal8Bit(error.message()))));
     partial.keep = true;
-    auto opened = Database::open(request.target);
+    // The file under its own name is what the program goes on with: checked
+    // there, and removed when it does not pass.
+    PartialFile placed{request.target};
+    std::unique_ptr<Database> opened;
+    try {
+        opened = Database::open(request.target);
+    } catch (const StorageError& e) {
+        throw RuleError(failedText(e.sqlError().isEmpty() ? e.text() : e.sqlError()));
+    }
+    checkNewDatabase(*opened, request.businessType, request.userId);
     opened->chooseJournalMode();
+    placed.keep = true;
     return opened;
 }
 

@@ -5,11 +5,13 @@
 #include "core/migrations.h"
 #include "core/save_lock.h"
 #include "support/test_db.h"
+#include "wal_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace bx;
 using namespace bx::test;
@@ -121,6 +123,53 @@ TEST_F(Backup, RefusedTargetsLeaveEverythingAsItWas) {
     EXPECT_TRUE(saveLockFree(db()));
 }
 
+TEST_F(Backup, WrittenOverAnOldDatabaseWithItsWalTheCopyOpensWhole) {
+    if (!sqlite()) GTEST_SKIP() << "the file copy is SQLite's";
+    const QString path = target(QStringLiteral("lama.db"));
+    makeDatabaseWithWal(path);
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-wal")));
+    BackupOptions overwrite;
+    overwrite.overwrite = true;
+    ASSERT_EQ(backupDatabase(db(), path, overwrite), BackupOutcome::Done);
+    auto copy = Database::open(path);
+    EXPECT_EQ(copy->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(rowCount(*copy, QStringLiteral("hjurnal")), 2);
+    EXPECT_EQ(rowCount(*copy, QStringLiteral("djurnal")), 2);
+    EXPECT_FALSE(copy->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'lama'")).isValid());
+}
+
+TEST(PgDump, NeitherTheAddressNorAPasswordIsOnTheCommandLine) {
+    QProcessEnvironment base;
+    base.insert(QStringLiteral("PGPASSWORD"), QStringLiteral("dari-lingkungan"));
+    base.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin"));
+    const struct {
+        const char* location;
+        const char *host, *port, *user, *database;
+    } cases[] = {
+        {"postgresql://toko:rahasia@server:5433/brantolex", "server", "5433", "toko", "brantolex"},
+        {"postgresql://toko@server/brantolex", "server", nullptr, "toko", "brantolex"},
+        {"postgres://kasir@/toko?host=/run/postgresql", "/run/postgresql", nullptr, "kasir", "toko"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
+        const PgDumpCall mine = pgDumpCall(QString::fromLatin1(c.location), QStringLiteral("/tmp/x.tmp"), base);
+        EXPECT_EQ(mine.arguments, QStringList({QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
+                                               QStringLiteral("--file=/tmp/x.tmp")}));
+        const QProcessEnvironment& env = mine.environment;
+        EXPECT_EQ(env.value(QStringLiteral("PGHOST")), QString::fromLatin1(c.host));
+        EXPECT_EQ(env.contains(QStringLiteral("PGPORT")), c.port != nullptr);
+        if (c.port) {
+            EXPECT_EQ(env.value(QStringLiteral("PGPORT")), QString::fromLatin1(c.port));
+        }
+        EXPECT_EQ(env.value(QStringLiteral("PGUSER")), QString::fromLatin1(c.user));
+        EXPECT_EQ(env.value(QStringLiteral("PGDATABASE")), QString::fromLatin1(c.database));
+        // The password is the one the program's own connection uses, never the address's.
+        EXPECT_EQ(env.value(QStringLiteral("PGPASSWORD")), QStringLiteral("dari-lingkungan"));
+        EXPECT_EQ(env.value(QStringLiteral("PATH")), QStringLiteral("/usr/bin"));
+        EXPECT_FALSE(mine.arguments.join(' ').contains(QStringLiteral("rahasia")));
+    }
+}
+
 TEST_F(Backup, OnPostgresqlTheDumpIsCheckedOrTheAdministratorKeepsBackups) {
     if (sqlite()) GTEST_SKIP() << "pg_dump is PostgreSQL's";
     BackupOptions missing;
@@ -130,6 +179,28 @@ TEST_F(Backup, OnPostgresqlTheDumpIsCheckedOrTheAdministratorKeepsBackups) {
     failing.pgDump = QStringLiteral("/bin/false");
     EXPECT_THROW(backupDatabase(db(), target(QStringLiteral("server.db")), failing), RuleError);
     EXPECT_TRUE(leftOver().isEmpty());
+    // What the dump program is given: no address on its command line, the
+    // database in its environment.
+    QFile recorder(target(QStringLiteral("pg_dump_recorder.sh")));
+    ASSERT_TRUE(recorder.open(QIODevice::WriteOnly));
+    recorder.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\necho \"$PGDATABASE\" >> '%1'\n"
+                                  "for a in \"$@\"; do case $a in --file=*) printf PGDMP > \"${a#--file=}\";; esac; done\n")
+                       .arg(target(QStringLiteral("argumen.txt")))
+                       .toUtf8());
+    recorder.close();
+    recorder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    BackupOptions recorded;
+    recorded.pgDump = recorder.fileName();
+    ASSERT_EQ(backupDatabase(db(), target(QStringLiteral("rekam.db")), recorded), BackupOutcome::Done);
+    QFile said(target(QStringLiteral("argumen.txt")));
+    ASSERT_TRUE(said.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = said.readAll().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_FALSE(lines[0].contains("postgres")) << lines[0].toStdString();
+    EXPECT_FALSE(lines[0].contains("dbname")) << lines[0].toStdString();
+    EXPECT_EQ(QString::fromUtf8(lines[1]), QUrl(db().location()).path().mid(1));
+    for (const char* name : {"rekam.db", "argumen.txt", "pg_dump_recorder.sh"})
+        QFile::remove(target(QString::fromLatin1(name)));
     const QString pgDump = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
     if (pgDump.isEmpty()) return;
     // The tests share one server database, each in a schema of its own that

@@ -5,6 +5,7 @@
 #include "core/login.h"
 #include "core/migrations.h"
 #include "support/test_db.h"
+#include "wal_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -260,6 +261,20 @@ TEST_F(NewDatabaseFile, AnExistingFileIsReplacedOnlyWhenAsked) {
     auto made = createDatabaseFromTemplate(db(), {target, kDefaultBusinessType, QStringLiteral("A1"), true});
     ASSERT_TRUE(made);
     EXPECT_GT(rowCount(*made, QStringLiteral("coa")), 0);
+}
+
+TEST_F(NewDatabaseFile, WrittenOverAnOldDatabaseWithItsWalTheNewFileOpensWhole) {
+    const QString target = folder.filePath(QStringLiteral("lama.db"));
+    makeDatabaseWithWal(target);
+    ASSERT_TRUE(QFile::exists(target + QStringLiteral("-wal")));
+    auto made = createDatabaseFromTemplate(db(), {target, kDefaultBusinessType, QStringLiteral("A1"), true});
+    ASSERT_TRUE(made);
+    made.reset();
+    auto reopened = Database::open(target);
+    EXPECT_EQ(text(*reopened, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_GT(rowCount(*reopened, QStringLiteral("coa")), 0);
+    EXPECT_EQ(checkLogin(*reopened, QStringLiteral("Andi"), QStringLiteral("rahasia")).outcome, LoginOutcome::Ok);
+    EXPECT_FALSE(reopened->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'lama'")).isValid());
 }
 
 }  // namespace
