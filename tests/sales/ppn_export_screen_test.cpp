@@ -112,8 +112,9 @@ TEST_F(PpnScreen, TampilkanListsTicksAndTotalsTheSales) {
 }
 
 TEST_F(PpnScreen, LongNamesAndAmountsShowWhole) {
-    addPpnSale(db(), "ST0323A0009", "2023-03-15", "C03", "Koperasi Karyawan Sejahtera Bersama Makmur", 123456789012.5,
-               0, 0, "Kas");
+    // Only sales with VAT are listed: 123,456,789,001.50 + VAT 11 = 123,456,789,012.50.
+    addPpnSale(db(), "ST0323A0009", "2023-03-15", "C03", "Koperasi Karyawan Sejahtera Bersama Makmur", 123456789001.5,
+               11, 0, "Kas");
     click("Command6");
     const QFontMetrics metrics = list()->fontMetrics();
     EXPECT_GT(list()->columnWidth(4), metrics.horizontalAdvance("Koperasi Karyawan Sejahtera Bersama Makmur"));
@@ -233,14 +234,15 @@ TEST_F(PpnScreen, ProsesWritesTheFileAndMovesTheSerialsOn) {
     open();
     EXPECT_EQ(child("txtNoSeri")->text(), "46");
 
-    // Serial 41 went to ST0223A0001: a start of 40 would give it to
-    // ST0323A0001 in the second row. Refused before the file is asked for.
+    // Serial 42 went to ST0323A0001 (the first row was unticked): a start of
+    // 40 would give it to ST0323A0002 in the third row. Refused before the
+    // file is asked for.
     click("Command6");
     tick(0, false);
     tick(3, false);
     child("txtNoSeri")->setText("40");
     click("Command9");
-    EXPECT_TRUE(messages.lastText().contains("0000000000041") && messages.lastText().contains("ST0223A0001"))
+    EXPECT_TRUE(messages.lastText().contains("0000000000042") && messages.lastText().contains("ST0323A0001"))
         << messages.lastText().toStdString();
     EXPECT_EQ(messages.saveFileRequests().size(), 1u);
     EXPECT_EQ(readPpnSerials(db()).next, "46");
