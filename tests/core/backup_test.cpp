@@ -183,10 +183,11 @@ TEST_F(Backup, OnPostgresqlTheDumpIsCheckedOrTheAdministratorKeepsBackups) {
     // database in its environment.
     QFile recorder(target(QStringLiteral("pg_dump_recorder.sh")));
     ASSERT_TRUE(recorder.open(QIODevice::WriteOnly));
-    recorder.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\necho \"$PGDATABASE\" >> '%1'\n"
-                                  "for a in \"$@\"; do case $a in --file=*) printf PGDMP > \"${a#--file=}\";; esac; done\n")
-                       .arg(target(QStringLiteral("argumen.txt")))
-                       .toUtf8());
+    recorder.write(
+        QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\necho \"$PGDATABASE\" >> '%1'\n"
+                       "for a in \"$@\"; do case $a in --file=*) printf PGDMP > \"${a#--file=}\";; esac; done\n")
+            .arg(target(QStringLiteral("argumen.txt")))
+            .toUtf8());
     recorder.close();
     recorder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     BackupOptions recorded;

@@ -222,8 +222,8 @@ TEST_F(PpnScreen, ProsesWritesTheFileAndMovesTheSerialsOn) {
     const QByteArray file = readFile(path);
     EXPECT_TRUE(file.startsWith("FK,KD_JENIS_TRANSAKSI,"));
     EXPECT_EQ(fkSerials(file), QStringList({"0000000000042", "0000000000043", "0000000000045"}));
-    EXPECT_TRUE(
-        file.contains("FK,01,0,0000000000045,03,2023,14/03/2023,000000000000000,Budi Caf\xE9,Jl. Sudirman 5,1250.5,138,"));
+    EXPECT_TRUE(file.contains(
+        "FK,01,0,0000000000045,03,2023,14/03/2023,000000000000000,Budi Caf\xE9,Jl. Sudirman 5,1250.5,138,"));
     EXPECT_TRUE(file.contains("OF,B001,Sabun&Sampo,333.33,1,333.33,0,333.33,33,0,0,,,,,,,,\r\n"));
     // Five list positions used: the next export starts at 46, five fewer left.
     EXPECT_EQ(child("txtNoSeri")->text(), "46");

@@ -3,9 +3,9 @@
 // adding up to the invoice's VAT, the tax numbers, the texts (ampersands,
 // quoting, cut values, missing customers), the file byte for byte, the serial
 // settings and the serials recorded per sale.
+#include "sales/ppn_export.h"
 #include "platform/errors.h"
 #include "ppn_fixture.h"
-#include "sales/ppn_export.h"
 #include "support/test_db.h"
 
 #include <QDir>
@@ -124,29 +124,28 @@ qint64 sen(const QString& field) {
 
 TEST(PpnValues, DatesAmountsAndRoundingAsTheImportReadsThem) {
     LocaleGuard guard;
-    const PpnSaleLine lines[] = {{"B1", "Barang", 19.5, 2, 39},        {"B2", "Barang", 39.5, 1, 39.5},
-                                 {"B3", "Barang", 1250.5, 1, 1250.5},  {"B4", "Barang", 166.67, 2, 333.34},
-                                 {"B5", "Barang", 100, 2.5, 250},      {"B6", "Barang", 111.11, 0.25, 27.78},
-                                 {"B7", "Barang", 100, 2.125, 212.5},  {"B8", "Barang", 0.01, 12345.67, 123.46}};
+    const PpnSaleLine lines[] = {{"B1", "Barang", 19.5, 2, 39},       {"B2", "Barang", 39.5, 1, 39.5},
+                                 {"B3", "Barang", 1250.5, 1, 1250.5}, {"B4", "Barang", 166.67, 2, 333.34},
+                                 {"B5", "Barang", 100, 2.5, 250},     {"B6", "Barang", 111.11, 0.25, 27.78},
+                                 {"B7", "Barang", 100, 2.125, 212.5}, {"B8", "Barang", 0.01, 12345.67, 123.46}};
     struct Expect {
         const char *harga, *jumlah, *hargaTotal, *dpp;
     };
     const Expect expected[] = {
-        {"19.5", "2", "39", "39"},              // 19.50 x 2 = 39.00
-        {"39.5", "1", "39.5", "39.5"},          // 39.50 x 1
-        {"1250.5", "1", "1250.5", "1250.5"},    // 1250.50 x 1
-        {"166.67", "2", "333.34", "333.34"},    // 166.67 x 2 = 333.34 (rounding the price gave 167 x 2 = 333)
-        {"100", "2.5", "250", "250"},           // 100 x 2.50 = 250 (rounding the quantity gave 100 x 3)
-        {"27.78", "1", "27.78", "27.78"},       // 111.11 x 0.25 = 27.7775, not the total 27.78: one lot of 27.78
-        {"212.5", "1", "212.5", "212.5"},       // 2.125 has three decimals: 100 x 2.13 = 213 <> 212.50, one lot
-        {"123.46", "1", "123.46", "123.46"},    // 0.01 x 12345.67 = 123.4567, not 123.46: one lot
+        {"19.5", "2", "39", "39"},            // 19.50 x 2 = 39.00
+        {"39.5", "1", "39.5", "39.5"},        // 39.50 x 1
+        {"1250.5", "1", "1250.5", "1250.5"},  // 1250.50 x 1
+        {"166.67", "2", "333.34", "333.34"},  // 166.67 x 2 = 333.34 (rounding the price gave 167 x 2 = 333)
+        {"100", "2.5", "250", "250"},         // 100 x 2.50 = 250 (rounding the quantity gave 100 x 3)
+        {"27.78", "1", "27.78", "27.78"},     // 111.11 x 0.25 = 27.7775, not the total 27.78: one lot of 27.78
+        {"212.5", "1", "212.5", "212.5"},     // 2.125 has three decimals: 100 x 2.13 = 213 <> 212.50, one lot
+        {"123.46", "1", "123.46", "123.46"},  // 0.01 x 12345.67 = 123.4567, not 123.46: one lot
     };
     constexpr size_t kLines = sizeof lines / sizeof lines[0];
     for (const char* locale : {"id_ID", "en_US", "de_DE"}) {
         SCOPED_TRACE(locale);
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-        const PpnExport e =
-            buildPpnExport(1, {ticked(sale("S1", std::vector<PpnSaleLine>(lines, lines + kLines), 0))});
+        const PpnExport e = buildPpnExport(1, {ticked(sale("S1", std::vector<PpnSaleLine>(lines, lines + kLines), 0))});
         const PpnRow fk = fkRows(e).at(0);
         EXPECT_EQ(fk[kMonth], "03");
         EXPECT_EQ(fk[kYear], "2023");
@@ -288,7 +287,8 @@ TEST(PpnTexts, NamesQuotingCutValuesAndMissingCustomers) {
     EXPECT_EQ(lines[3],
               "FK,01,0,0000000000041,03,2023,05/03/2023,012345678901000,\"Toko Maju, CV\","
               "\"Jl. Pahlawan Revolusi No. 123 Blok C-17,\",40,3,0,,0,0,0,0,\r");
-    EXPECT_TRUE(lines[8].startsWith("FK,01,0,0000000000042,03,2023,05/03/2023,000000000000000,\"Toko \"\"Abadi\"\"\",Jl. Merdeka 10,"))
+    EXPECT_TRUE(lines[8].startsWith(
+        "FK,01,0,0000000000042,03,2023,05/03/2023,000000000000000,\"Toko \"\"Abadi\"\"\",Jl. Merdeka 10,"))
         << lines[8].toStdString();
 }
 
@@ -301,10 +301,10 @@ TEST(PpnNpwp, FifteenDigitsOrFifteenZerosOrTheFileIsRefusedNamingTheCustomer) {
         {"-", "000000000000000"},
         {" - ", "000000000000000"},
         {"00.000.000.0-000.000", "000000000000000"},
-        {"02.345.678.9-617", std::nullopt},         // twelve digits
-        {"02.345.678.9-617.0001", std::nullopt},    // sixteen
-        {"02.345.678.9/617.000", std::nullopt},     // a slash is no punctuation of a tax number
-        {"O2.345.678.9-617.000", std::nullopt},     // a letter O for the zero
+        {"02.345.678.9-617", std::nullopt},       // twelve digits
+        {"02.345.678.9-617.0001", std::nullopt},  // sixteen
+        {"02.345.678.9/617.000", std::nullopt},   // a slash is no punctuation of a tax number
+        {"O2.345.678.9-617.000", std::nullopt},   // a letter O for the zero
         {"--", std::nullopt},
         {"belum ada", std::nullopt},
     };
