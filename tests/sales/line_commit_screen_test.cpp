@@ -372,7 +372,8 @@ TEST_P(LineCommitScreen, AnAmountThatIsNoWholeNumberIsRefusedWhereItIsTyped) {
     open();
     enterLine(QStringLiteral("B01"), QStringLiteral("2"));
     // "1.500.000" in the price of line 2: refused when left, the focus stays,
-    // nothing of it reaches the line or the totals (2 x 2,000.00 = 4,000.00).
+    // nothing of it reaches the line or the totals: line 1, 2 x 2,000.00, and
+    // line 2 as looked up, 1 x 2,000.00: 6,000.00.
     typeInto(f.code, QStringLiteral("B01"), Qt::Key_Return);
     if (*f.itemName) enter(f.itemName);
     enter(f.qty);
@@ -388,7 +389,7 @@ TEST_P(LineCommitScreen, AnAmountThatIsNoWholeNumberIsRefusedWhereItIsTyped) {
     enter(f.price);
     EXPECT_FALSE(messages.lastText().isEmpty());
     EXPECT_EQ(m_grid->count(), 1);
-    EXPECT_EQ(subtotal(), QStringLiteral("4,000.00"));
+    EXPECT_EQ(subtotal(), QStringLiteral("6,000.00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, LineCommitScreen, ::testing::Values(kSale, kOrder, kReturn),

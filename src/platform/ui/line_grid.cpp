@@ -429,11 +429,15 @@ void LineGrid::onEnter(int column) {
         return;
     }
     const int next = nextEditorColumn(column);
-    // An unchanged cell of a filled line is not looked up or recomputed
-    // again: what was typed on the line (a quantity, a unit, a price agreed)
-    // stays. A code counts so also on a line typed after the last one.
+    // A filled line is not looked up or recomputed again where nothing was
+    // changed: what was typed on it (a quantity, a unit, a price agreed)
+    // stays. An unchanged code moves on (also on a line typed after the last
+    // one); another cell only while no cell of the line is changed.
     const bool code = m_columns[static_cast<size_t>(column)].kind == Kind::Picker;
-    if (m_commit && !edited(column) && m_row <= (code ? lastLine() : m_count) &&
+    bool unchanged = !edited(column);
+    for (int c = 0; unchanged && !code && c < static_cast<int>(m_editors.size()); ++c)
+        if (m_editors[static_cast<size_t>(c)] && edited(c)) unchanged = false;
+    if (m_commit && unchanged && m_row <= (code ? lastLine() : m_count) &&
         std::find(m_marks.begin(), m_marks.end(), std::make_pair(lineKey(m_row), column)) == m_marks.end()) {
         if (next < 0)
             commitLine();
