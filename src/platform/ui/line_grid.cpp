@@ -73,7 +73,7 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
         // Enter belongs to the grid's flow, not to a screen's Enter-as-Tab.
         edit->setProperty("bxOwnEnter", true);
         edit->installEventFilter(this);
-        // An amount or quantity left is a whole number, or it is refused there.
+        // An amount left is one whole amount in sen, or it is refused there.
         if (column.kind == Kind::Amount) makeNumberBox(edit, NumberKind::LineAmount);
         rowHeight = std::max(rowHeight, edit->sizeHint().height());
         connect(edit, &QLineEdit::textEdited, this, [this] { m_saved = false; });
