@@ -1,6 +1,7 @@
 #include "masterdata/party_records.h"
 
 #include "core/database.h"
+#include "core/document_checks.h"
 #include "core/settings.h"
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
@@ -70,6 +71,7 @@ std::vector<PartyRow> partyRows(Database& db, PartyKind kind, const QString& sta
 double creditLimit(const QString& text) {
     const auto value = parseStandard(text.trimmed());
     if (!value) throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), kPesan);
+    checkAmount(*value, QStringLiteral("Batas Kredit"));
     return *value;
 }
 
@@ -196,6 +198,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
             QString());
     const auto limit = parseStandard(entry.batasKreditText.trimmed());
     if (!limit) throw RuleError(kUpdateFailed, kPesan);
+    checkAmount(*limit, QStringLiteral("Batas Kredit"));
     const QVariant date = r.tgl_registrasi.isValid() ? QVariant(isoDate(r.tgl_registrasi)) : QVariant();
     QVariantList params{
         r.nama, date,       r.perkiraan,  r.deskripsi, r.alamat,

@@ -4,6 +4,7 @@
 #include "bg_fixture.h"
 #include "cashbank/ui/bg_list.h"
 #include "cashbank/ui/dbank.h"
+#include "platform/ui/number_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -220,9 +221,19 @@ TEST_F(BgListScreen, TheChargeBoxTakesOnlyAnAmount) {
     charge->clear();
     QTest::keyClicks(charge, QStringLiteral("5 000x,-.1"));
     EXPECT_EQ(charge->text(), QStringLiteral("5000-.1"));
+    // "5.000" is 5.00, shown so as soon as the box is left.
+    charge->setText(QStringLiteral("5.000"));
+    QApplication::setActiveWindow(dialog);
+    charge->setFocus();
+    QTest::keyClick(charge, Qt::Key_Tab);
+    EXPECT_EQ(charge->text(), QStringLiteral("5.00"));
+    // "5 000" is no amount: the box refuses it at Enter with the form expected,
+    // and the clearing refuses it too.
     charge->setText(QStringLiteral("5 000"));
     QTest::keyClick(charge, Qt::Key_Return);
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
+    QApplication::processEvents();
+    EXPECT_EQ(messages.messages().back().text, numberRefusal(QStringLiteral("5 000"), NumberKind::Amount));
+    EXPECT_TRUE(messages.messages().back().text.contains(QStringLiteral("1,234,567.50")));
     dialog->cairkan();
     EXPECT_EQ(messages.messages().back().text, QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);

@@ -6,6 +6,7 @@
 #include "cashbank/ui/tkas.h"
 #include "cashbank_fixture.h"
 #include "ledger/picker_support.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
 
 #include <QApplication>
@@ -308,4 +309,31 @@ TEST_F(TkasScreen, KeluarClosesTheScreenNotTheWindowAroundIt) {
     child<QPushButton>("cmdkeluar", s)->click();
     EXPECT_FALSE(s->isVisible());
     EXPECT_TRUE(mainWindow.isVisible());
+}
+
+TEST_F(TkasScreen, AVoucherWithUnsavedLinesAsksBeforeItIsClosedAndRefusesAnAmountNotWhole) {
+    type("txtket", QStringLiteral("Setoran toko"));
+    type("tkode", kPenjualan);
+    // "1.500.000" is no amount: refused where it is typed, no line made of it.
+    type("txtjumlah", QStringLiteral("1.500.000"));
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("1,234,567.50")));
+    EXPECT_EQ(screen->cashFrame()->grid()->count(), 0);
+    type("txtjumlah", QStringLiteral("1500000"));
+    ASSERT_EQ(screen->cashFrame()->grid()->count(), 1);
+    EXPECT_EQ(text("txttotal"), QStringLiteral("1,500,000.00"));
+
+    // "Keluar" with the line unsaved asks; "Tidak" keeps the screen and its line.
+    child<QPushButton>("cmdkeluar")->click();
+    ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->cashFrame()->grid()->count(), 1);
+
+    // Saved, it closes without a question.
+    child<QPushButton>("cmdsimpan")->click();
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
+    child<QPushButton>("cmdkeluar")->click();
+    EXPECT_EQ(messages.questions().size(), 1U);
+    EXPECT_FALSE(screen->isVisible());
 }

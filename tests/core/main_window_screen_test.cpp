@@ -10,6 +10,8 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/launch.h"
+#include "platform/ui/close_guard.h"
+#include "platform/ui/window_host.h"
 #include "support/test_db.h"
 
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 
 using namespace bx;
 
@@ -731,4 +734,39 @@ TEST_F(MainWindowScreen, CtrlF4ClosesTheActiveChildWindow) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(!window || !window->isVisible()) << screen;
     }
+}
+
+TEST_F(MainWindowScreen, UnsavedLinesAskBeforeCtrlF4OrKeluarOfTheMenuDropsThem) {
+    registerScreens(true);
+    logIn();
+    QApplication::setActiveWindow(main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // A document screen holding lines not saved yet.
+    auto unsaved = std::make_shared<bool>(true);
+    QPointer<QWidget> document = new QWidget;
+    document->setObjectName(QStringLiteral("document"));
+    auto* box = new QLineEdit(document);
+    guardUnsavedLines(document, [unsaved] { return *unsaved; });
+    showChildWindow(document);
+    ASSERT_NE(subWindowOf(QStringLiteral("document")), nullptr);
+    box->setFocus();
+
+    // "Tidak" (the recorder's answer) keeps everything open: Ctrl+F4, then
+    // "Keluar" of the menu, each asking once.
+    QTest::keyClick(box, Qt::Key_F4, Qt::ControlModifier);
+    main->menuItem(QStringLiteral("mkel"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(messages.questions().size(), 2U);
+    EXPECT_EQ(messages.questions()[0].text, unsavedLinesQuestion());
+    EXPECT_EQ(messages.questions()[1].text, unsavedLinesQuestion());
+    EXPECT_TRUE(document && document->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(programEnds, 0);
+
+    // "Ya" on "Keluar": the program ends, asking once.
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    main->menuItem(QStringLiteral("mkel"))->trigger();
+    EXPECT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(programEnds, 1);
 }

@@ -5,6 +5,7 @@
 #include "ledger/ui/isijurnal.h"
 #include "ledger_fixture.h"
 #include "picker_support.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
 
 #include <QApplication>
@@ -449,4 +450,35 @@ TEST_F(IsijurnalScreen, TheDeleteKeyStillEditsTheAmountBoxes) {
         QTest::keyClicks(box, QStringLiteral("x"));  // a letter is still dropped
         EXPECT_EQ(box->text().toStdString(), "500");
     }
+}
+
+TEST_F(IsijurnalScreen, UnsavedLinesAskBeforeClosingAndASavedJournalTakesNoNewLineByEnter) {
+    // 1,000.00 cash against 1,000.00 revenue, not saved.
+    enterLine(kKas, "debet", "1000");
+    enterLine(kPenjualan, "kredit", "1000");
+    // "Keluar", then Escape: each asks; "Tidak" keeps the journal as typed.
+    child<QPushButton>("cmdkeluar")->click();
+    QTest::keyClick(child("txtref"), Qt::Key_Escape);
+    ASSERT_EQ(messages.questions().size(), 2U);
+    EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->gridRowCount(), 2);
+    // "Ya" drops it: closed, nothing posted.
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>("cmdkeluar")->click();
+    EXPECT_EQ(messages.questions().size(), 3U);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+
+    // Saved, Enter on the empty line opens no picker and closing asks nothing.
+    Isijurnal* second = open();
+    enterLine(kKas, "debet", "1000", second);
+    enterLine(kPenjualan, "kredit", "1000", second);
+    child<QPushButton>("cmdsimpan", second)->click();
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    QTest::keyClick(child("tkode", second), Qt::Key_Return);
+    EXPECT_TRUE(openPickers().empty());
+    messages.clear();
+    EXPECT_TRUE(second->close());
+    EXPECT_TRUE(messages.questions().empty());
 }

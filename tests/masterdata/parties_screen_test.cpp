@@ -263,6 +263,37 @@ TEST_F(PartyScreens, CreditLimitTakesDigitsOnlyAndShowsTheStandardFormatWhenLeft
     EXPECT_EQ(limit->text(), QStringLiteral("125.00"));
 }
 
+TEST_F(PartyScreens, ACreditLimitAboveTheLargestAmountIsRefusedWhereItIsTyped) {
+    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
+    ASSERT_NE(entry, nullptr);
+    QApplication::setActiveWindow(entry);
+    QLineEdit* limit = child(entry, "txtbataskredit");
+    // 1234567890123.50 typed: the box takes digits only, 123456789012350 is
+    // left, above 999,999,999,999.99: refused, the focus stays.
+    limit->clear();
+    limit->setFocus();
+    QTest::keyClicks(limit, QStringLiteral("1234567890123.50"));
+    ASSERT_EQ(limit->text(), QStringLiteral("123456789012350"));
+    messages.clear();
+    QTest::keyClick(limit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("terlalu besar"))) << messages.lastText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), limit);
+    EXPECT_EQ(limit->text(), QStringLiteral("123456789012350"));
+
+    // The largest whole amount, left again and again, stays what it is.
+    limit->selectAll();
+    QTest::keyClicks(limit, QStringLiteral("999999999999"));
+    messages.clear();
+    for (int leave = 0; leave < 3; ++leave) {
+        limit->setFocus();
+        QTest::keyClick(limit, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(limit->text(), QStringLiteral("999,999,999,999.00"));
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_F(PartyScreens, SavedCustomerClearsTheScreenForTheNextAndListsIt) {
     auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));
     ASSERT_NE(list, nullptr);

@@ -93,6 +93,25 @@ TEST_F(PartyRecords, CustomerSaveRefusesInTheOrderOfItsMessagesAndWritesNothing)
     EXPECT_FALSE(setupStepDone(db(), QStringLiteral("pelanggan")));
 }
 
+TEST_F(PartyRecords, ACreditLimitAboveTheLargestAmountIsRefusedByTheSaveAndTheUpdate) {
+    const QString tooLarge = QStringLiteral("Batas Kredit terlalu besar, paling banyak 999,999,999,999.99 !");
+    // The largest amount is kept to the sen.
+    PartyEntry e = filledEntry(QStringLiteral("C001"));
+    e.batasKreditText = QStringLiteral("999,999,999,999.99");
+    EXPECT_EQ(refusal([&] { saveNewParty(db(), PartyKind::Customer, e); }), QString());
+    EXPECT_EQ(loadParty(db(), PartyKind::Customer, QStringLiteral("C001"))->batas_kredit, 999999999999.99);
+
+    // 1234567890123.50 typed into a box that takes digits only: 123,456,789,012,350.
+    PartyEntry big = filledEntry(QStringLiteral("C002"));
+    big.batasKreditText = QStringLiteral("123456789012350");
+    EXPECT_EQ(refusal([&] { saveNewParty(db(), PartyKind::Customer, big); }), tooLarge);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 1);
+
+    e.batasKreditText = QStringLiteral("1,000,000,000,000.00");
+    EXPECT_EQ(refusal([&] { updateParty(db(), PartyKind::Customer, e); }), tooLarge);
+    EXPECT_EQ(loadParty(db(), PartyKind::Customer, QStringLiteral("C001"))->batas_kredit, 999999999999.99);
+}
+
 TEST_F(PartyRecords, TakenCodeIsRefusedInsideTheSave) {
     addCustomer(db(), QStringLiteral("C001"), QStringLiteral("Aktif"));
     addCustomer(db(), QStringLiteral("T9"), QStringLiteral("Tidak aktif"), {}, 0, QStringLiteral("ta"));

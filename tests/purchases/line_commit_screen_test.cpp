@@ -1,12 +1,16 @@
 // The line grid of the purchase, purchase order and purchase return frames
 // as a user leaves it: a code, a quantity and a price changed and left by Tab
 // are what the save stores (lines, stock card, journals, totals); Enter on an
-// unchanged code keeps the line's quantity and price; a line typed after the
-// last one is removed by "X" and stays removed; Ctrl+Delete removes a line,
-// and a typed line below moves up inside the totals; an unknown code left by
-// Tab is refused by the save, naming its line.
+// unchanged code keeps the line's quantity and price, and so does Enter
+// through every box of an earlier line; a line typed after the last one is
+// removed by "X" and stays removed; Ctrl+Delete removes a line, and a typed
+// line below moves up inside the totals; an unknown code left by Tab is
+// refused by the save, naming its line; closing with unsaved lines asks
+// first, and after a save Enter on the empty line opens no item picker.
 #include "core/login_state.h"
+#include "masterdata/ui/dbarang3.h"
 #include "platform/format.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/line_grid.h"
 #include "purchase_fixture.h"
 #include "purchase_order_fixture.h"
@@ -308,6 +312,61 @@ TEST_P(PurchaseLineCommit, AnUnknownCodeLeftByTabIsRefusedByTheSaveNamingItsLine
     save(58000);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_DOUBLE_EQ(sum(f.header), 58000.0);
+}
+
+TEST_P(PurchaseLineCommit, EnterThroughEveryBoxOfAnEarlierLineKeepsWhatWasTyped) {
+    const PurchaseFrameNames& f = frame();
+    open();
+    // Line 1: 10 PCS of SBN01 at the agreed 1,400.00 (list 1,500.00) = 14,000.00.
+    typeInto(f.code, QStringLiteral("SBN01"), Qt::Key_Tab);
+    typeInto(f.qty, QStringLiteral("10"), Qt::Key_Tab);
+    typeInto(f.price, QStringLiteral("1400"), Qt::Key_Tab);
+    clickLine(8);
+    // Line 2 by Enter: 1 BTL of MNY01 at 55,000.00; 14,000 + 55,000 = 69,000.00.
+    enterLine(QStringLiteral("MNY01"), QStringLiteral("1"));
+    ASSERT_EQ(subtotal(), QStringLiteral("69,000.00"));
+
+    // Line 1 clicked, then Enter in each of its boxes: nothing of it changes.
+    clickLine(1);
+    enter(f.code);
+    if (*f.itemName) enter(f.itemName);
+    enter(f.qty);
+    enter(f.unit);
+    enter(f.price);
+    EXPECT_EQ(qty(1), 10.0);
+    EXPECT_EQ(m_grid->cell(1, 4), QStringLiteral("PCS"));
+    EXPECT_EQ(m_grid->cell(1, 5), QStringLiteral("1,400.00"));
+    EXPECT_EQ(m_grid->cell(1, 6), QStringLiteral("14,000.00"));
+    EXPECT_EQ(m_grid->count(), 2);
+    EXPECT_EQ(m_grid->row(), 2);
+    EXPECT_EQ(subtotal(), QStringLiteral("69,000.00"));
+}
+
+TEST_P(PurchaseLineCommit, ClosingWithUnsavedLinesAsksAndASavedDocumentTakesNoNewLineByEnter) {
+    const PurchaseFrameNames& f = frame();
+    open();
+    EXPECT_TRUE(mayDropUnsaved(m_screen));
+    EXPECT_TRUE(messages.questions().empty());
+
+    // 2 PCS of SBN01 at 1,500.00 = 3,000.00, not saved: "Tidak" keeps them,
+    // by the close button as by Escape.
+    enterLine(QStringLiteral("SBN01"), QStringLiteral("2"));
+    EXPECT_FALSE(m_screen->close());
+    ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
+    QTest::keyClick(box(f.supplierName), Qt::Key_Escape);
+    EXPECT_EQ(messages.questions().size(), 2U);
+    EXPECT_TRUE(m_screen->isVisible());
+    EXPECT_EQ(m_grid->count(), 1);
+    EXPECT_EQ(subtotal(), QStringLiteral("3,000.00"));
+
+    save(3000);
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    box(f.code)->setFocus();
+    enter(f.code);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<Dbarang3*>(w) && w->isVisible());
+    EXPECT_TRUE(m_screen->close());
+    EXPECT_TRUE(messages.questions().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, PurchaseLineCommit, ::testing::Values(kPurchase, kOrder, kReturn),

@@ -1,14 +1,18 @@
 // The line grid of the sale, order and return frames of the sales screen as
 // a user leaves it: a code, a quantity and a price changed and left by Tab
 // are what the save stores (lines, stock card, journals, totals); Enter on an
-// unchanged code keeps the line's quantity and price; a line typed after the
-// last one is removed by "X" and stays removed; Ctrl+Delete removes a line,
-// and a typed line below moves up inside the totals; an unknown code left by
-// Tab is refused by the save, naming its line.
+// unchanged code keeps the line's quantity and price, and so does Enter
+// through every box of an earlier line; a line typed after the last one is
+// removed by "X" and stays removed; Ctrl+Delete removes a line, and a typed
+// line below moves up inside the totals; an unknown code left by Tab is
+// refused by the save, naming its line; closing with unsaved lines asks
+// first, and after a save Enter on the empty line opens no item picker.
 #include "core/login_state.h"
 #include "core/save_lock.h"
+#include "masterdata/ui/dbarang3.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/line_grid.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_order_fixture.h"
@@ -300,6 +304,92 @@ TEST_P(LineCommitScreen, AnUnknownCodeLeftByTabIsRefusedByTheSaveNamingItsLine) 
     button(f.save)->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_DOUBLE_EQ(sum(f.header), 10000.0);
+}
+
+TEST_P(LineCommitScreen, EnterThroughEveryBoxOfAnEarlierLineKeepsWhatWasTyped) {
+    const SalesFrame& f = frame();
+    open();
+    // Line 1: 10 PCS of B01 at the agreed 1,800.00 (list price 2,000.00) = 18,000.00.
+    typeInto(f.code, QStringLiteral("B01"), Qt::Key_Tab);
+    typeInto(f.qty, QStringLiteral("10"), Qt::Key_Tab);
+    typeInto(f.price, QStringLiteral("1800"), Qt::Key_Tab);
+    clickLine(8);
+    // Line 2 by Enter: 1 BKS of B02 at 6,000.00; 18,000 + 6,000 = 24,000.00.
+    enterLine(QStringLiteral("B02"), QStringLiteral("1"));
+    ASSERT_EQ(subtotal(), QStringLiteral("24,000.00"));
+
+    // Line 1 clicked, then Enter in each of its boxes, as a user reading it
+    // through does: nothing of it changes, the editors go on to line 2.
+    clickLine(1);
+    enter(f.code);
+    if (*f.itemName) enter(f.itemName);
+    enter(f.qty);
+    enter(f.unit);
+    enter(f.price);
+    EXPECT_EQ(qty(1), 10.0);
+    EXPECT_EQ(m_grid->cell(1, 4), QStringLiteral("PCS"));
+    EXPECT_EQ(m_grid->cell(1, 5), QStringLiteral("1,800.00"));
+    EXPECT_EQ(m_grid->cell(1, 6), QStringLiteral("18,000.00"));
+    EXPECT_EQ(m_grid->count(), 2);
+    EXPECT_EQ(m_grid->row(), 2);
+    EXPECT_EQ(subtotal(), QStringLiteral("24,000.00"));
+}
+
+TEST_P(LineCommitScreen, ClosingWithUnsavedLinesAsksAndASavedDocumentTakesNoNewLineByEnter) {
+    const SalesFrame& f = frame();
+    open();
+    // Nothing typed yet: closing asks nothing.
+    EXPECT_TRUE(mayDropUnsaved(m_screen));
+    EXPECT_TRUE(messages.questions().empty());
+
+    // 2 PCS of B01 at 2,000.00 = 4,000.00, not saved. Closing asks; "Tidak"
+    // keeps the screen and its line, by the close button as by Escape.
+    enterLine(QStringLiteral("B01"), QStringLiteral("2"));
+    EXPECT_FALSE(m_screen->close());
+    ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
+    QTest::keyClick(box(f.customerName), Qt::Key_Escape);
+    EXPECT_EQ(messages.questions().size(), 2U);
+    EXPECT_TRUE(m_screen->isVisible());
+    EXPECT_EQ(m_grid->count(), 1);
+    EXPECT_EQ(subtotal(), QStringLiteral("4,000.00"));
+
+    if (*f.refund) typeInto(f.refund, QStringLiteral("4000"), Qt::Key_Return);
+    messages.clear();
+    button(f.save)->click();
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    // Enter on the empty line after the save opens no item picker.
+    box(f.code)->setFocus();
+    enter(f.code);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<Dbarang3*>(w) && w->isVisible());
+    // Saved: closing asks nothing.
+    EXPECT_TRUE(m_screen->close());
+    EXPECT_TRUE(messages.questions().empty());
+}
+
+TEST_P(LineCommitScreen, AnAmountThatIsNoWholeNumberIsRefusedWhereItIsTyped) {
+    const SalesFrame& f = frame();
+    open();
+    enterLine(QStringLiteral("B01"), QStringLiteral("2"));
+    // "1.500.000" in the price of line 2: refused when left, the focus stays,
+    // nothing of it reaches the line or the totals: line 1, 2 x 2,000.00, and
+    // line 2 as looked up, 1 x 2,000.00: 6,000.00.
+    typeInto(f.code, QStringLiteral("B01"), Qt::Key_Return);
+    if (*f.itemName) enter(f.itemName);
+    enter(f.qty);
+    enter(f.unit);
+    messages.clear();
+    typeInto(f.price, QStringLiteral("1.500.000"), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("1,234,567.50"))) << messages.lastText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), box(f.price));
+    EXPECT_EQ(m_grid->cell(2, 6), QStringLiteral("2,000.00"));
+    // Enter on it is refused as well and commits nothing.
+    messages.clear();
+    enter(f.price);
+    EXPECT_FALSE(messages.lastText().isEmpty());
+    EXPECT_EQ(m_grid->count(), 1);
+    EXPECT_EQ(subtotal(), QStringLiteral("6,000.00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, LineCommitScreen, ::testing::Values(kSale, kOrder, kReturn),

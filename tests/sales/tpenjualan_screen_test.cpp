@@ -558,7 +558,10 @@ TEST_F(SalesScreen, ClosingTheScreenWithdrawsItsWaitingRequest) {
     sell(s, QStringLiteral("SBN01"), QStringLiteral("1"), {}, QStringLiteral("2000"));
     ASSERT_NE(s->pendingRequest(), 0);
     ASSERT_EQ(rowCount(db(), QStringLiteral("cekhpp")), 1);
+    // The line typed is asked for before it is dropped.
+    messages.answerNext(Answer::Yes);
     s->close();
+    EXPECT_EQ(messages.questions().size(), 1U);
     EXPECT_EQ(rowCount(db(), QStringLiteral("cekhpp")), 0);  // the slot is free for the next clerk
 }
 

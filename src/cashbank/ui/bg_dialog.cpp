@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/window_host.h"
 
 #include <QCloseEvent>
@@ -301,6 +302,8 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     m_nilai->installEventFilter(this);
     m_jumlah->installEventFilter(this);
     m_cairPicker->installEventFilter(this);
+    makeNumberBox(m_nilai);
+    makeNumberBox(m_jumlah);
 
     // The amount to pay first, then the BG's value: "Sisa Bayar" and the
     // caller's mirror follow the value.

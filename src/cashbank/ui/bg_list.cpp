@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/window_host.h"
 
 #include <QFormLayout>
@@ -431,6 +432,7 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
     m_frame3->setSizePolicy(keepRoom);
     m_frame3->setVisible(false);
     m_charge->installEventFilter(this);
+    makeNumberBox(m_charge);
     m_charge->setFocus();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -503,6 +504,7 @@ void VoucherFrame::save() {
     if (!guarded([&] { saved = saveVoucher(m_db, voucher()); })) return;
     m_saved = saved.nomor;
     m_nomor->setText(saved.nomor);
+    m_grid->markSaved();
     if (!saved.jobCostNomor.isEmpty()) m_jobNumber->setText(saved.jobCostNomor);
     // The total stored is the sum of the lines as saved.
     m_total->setText(formatStandard(saved.total));
@@ -559,6 +561,8 @@ Tkas::Tkas(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     for (VoucherFrame* frame : {m_cash, m_bank}) connect(frame, &VoucherFrame::quitRequested, this, &QWidget::close);
     connect(m_combo, &QComboBox::activated, this, [this] { switchFrame(m_combo->currentText()); });
     installEnterAsTab(this);
+    // Lines typed in either book are not dropped without a word.
+    guardUnsavedLines(this, [this] { return m_cash->grid()->hasUnsavedLines() || m_bank->grid()->hasUnsavedLines(); });
     // Only the fields and buttons move on with Enter: an Enter that a box
     // keeps for itself (the remark, the bank code) and passes on to its frame
     // must not move the focus a second time.

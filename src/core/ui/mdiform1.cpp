@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/launch.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
@@ -387,6 +388,14 @@ void MDIForm1::changeEvent(QEvent* event) {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
+    // A document screen holding unsaved lines asks first; "Tidak" on any of
+    // them keeps the program open with every screen as it was.
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (!mayDropUnsaved(sub->widget())) {
+            m_mdi->setActiveSubWindow(sub);
+            event->ignore();
+            return;
+        }
     // Closing the main window closes the dashboard, which ends the program.
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) m_dashboard->close();

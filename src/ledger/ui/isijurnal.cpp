@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 
@@ -186,6 +187,8 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     });
     connect(printButton, &QPushButton::clicked, this, &Isijurnal::print);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    // Lines typed are not dropped without a word (a re-entry asks its own question).
+    guardUnsavedLines(this, [this] { return !m_reentryOpen && m_grid->hasUnsavedLines(); });
 
     m_date->setDate(clock::today());
     m_dateText->setText(showDate(m_date->date()));
@@ -376,6 +379,7 @@ void Isijurnal::save() {
     PostedJournal posted;
     if (!guarded([&] { posted = saveManualJournal(m_db, *journal); })) return;
     m_nomor->setText(posted.nomor);
+    m_grid->markSaved();
     // A disabled button keeps no focus: the keyboard goes on at "Transaksi
     // Baru". Done before the message, so the focus comes back there after it.
     if (focusWidget() == m_save) m_new->setFocus();
@@ -437,6 +441,8 @@ bool Isijurnal::startCorrection(const JournalToCorrect& journal) {
     }
     recomputeTotals();
     m_grid->setRow(1);
+    // The journal as stored: only a change of it is unsaved.
+    m_grid->markUnchanged();
     setMode(Mode::Correction);
     if (m_grid->count() > 0)
         m_grid->focusEditor(ColDebit);
@@ -468,6 +474,7 @@ void Isijurnal::saveCorrection() {
             {m_lineIds[static_cast<size_t>(line - 1)], cell(line, ColDebit), cell(line, ColCredit)});
     recomputeTotals();
     if (!guarded([&] { saveJournalCorrection(m_db, correction); })) return;
+    m_grid->markSaved();
     close();
 }
 
@@ -477,6 +484,7 @@ void Isijurnal::saveReentry() {
     if (!journal) return;
     if (!guarded([&] { saveJournalReentry(m_db, *journal); })) return;
     m_reentryOpen = false;
+    m_grid->markSaved();
     if (focusWidget() == m_save2) m_new->setFocus();
     m_save2->setEnabled(false);
     m_save->setEnabled(false);

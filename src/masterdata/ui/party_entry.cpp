@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -211,6 +212,8 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         e->installEventFilter(this);
     }
     installEnterAsTab(this);
+    // The credit limit left is a whole amount the books hold, shown as it is used.
+    makeNumberBox(m_limit);
 
     m_picker->setDate(clock::today());
     m_tanggal->setText(showDate(m_picker->date()));

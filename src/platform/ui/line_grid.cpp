@@ -3,6 +3,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/number_box.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -72,7 +73,10 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
         // Enter belongs to the grid's flow, not to a screen's Enter-as-Tab.
         edit->setProperty("bxOwnEnter", true);
         edit->installEventFilter(this);
+        // An amount left is one whole amount in sen, or it is refused there.
+        if (column.kind == Kind::Amount) makeNumberBox(edit, NumberKind::LineAmount);
         rowHeight = std::max(rowHeight, edit->sizeHint().height());
+        connect(edit, &QLineEdit::textEdited, this, [this] { m_saved = false; });
         connect(edit, &QLineEdit::textChanged, this, [this, c, edit](const QString& text) {
             if (m_loading) return;
             writeCell(m_row, c, text);
@@ -150,6 +154,7 @@ void LineGrid::writeCell(int line, int column, const QString& text) {
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setItem(line - 1, column, it);
     }
+    if (it->text() != text) m_unsaved = true;
     it->setText(text);
 }
 
@@ -329,6 +334,8 @@ int LineGrid::markedLine() const {
 }
 
 bool LineGrid::commitPending() {
+    for (QLineEdit* e : m_editors)
+        if (e && e->isVisible() && !numberBoxAccepts(e)) return false;
     commitEdited(-1);
     // A line typed or picked after the last one is a line of the document.
     if (!m_fixed && lineFilled(m_count + 1)) {
@@ -337,6 +344,18 @@ bool LineGrid::commitPending() {
         updateRemove();
         if (m_changed) m_changed();
     }
+    // An amount kept as typed (a line left by a click on another one) is
+    // read by nobody: the save names it.
+    for (int line = 1; line <= m_count; ++line)
+        for (int c = 0; c < static_cast<int>(m_editors.size()); ++c) {
+            if (!m_editors[static_cast<size_t>(c)] || m_columns[static_cast<size_t>(c)].kind != Kind::Amount) continue;
+            const QString why = numberRefusal(cell(line, c), NumberKind::LineAmount);
+            if (why.isEmpty()) continue;
+            showMessage(QStringLiteral("%1 pada baris %2 salah !\r\n%3")
+                            .arg(m_columns[static_cast<size_t>(c)].heading.trimmed(), QString::number(line), why),
+                        QStringLiteral("Pesan"));
+            return false;
+        }
     const int line = markedLine();
     if (line == 0) return true;
     QString heading;
@@ -377,6 +396,9 @@ void LineGrid::setRow(int line) {
 }
 
 void LineGrid::onClicked(int tableRow) {
+    // A refused amount keeps the editors on its line.
+    for (QLineEdit* e : m_editors)
+        if (e && m_shown && !numberBoxAccepts(e)) return;
     // The line left is committed first; a line typed after the last one
     // stays a line of the document when the editors leave it.
     commitEdited(-1);
@@ -401,14 +423,21 @@ void LineGrid::onEnter(int column) {
     if (!m_shown) return;
     QLineEdit* e = editor(column);
     if (m_columns[static_cast<size_t>(column)].kind == Kind::Picker && e->text().trimmed().isEmpty() && m_pick) {
+        // The document was just saved: Enter there starts no new line.
+        if (m_saved && m_row > m_count) return;
         m_pick(m_row);
         return;
     }
     const int next = nextEditorColumn(column);
-    // An unchanged code of a filled line is not looked up again: what was
-    // typed on the line (a quantity, a price agreed) stays.
-    if (m_commit && m_columns[static_cast<size_t>(column)].kind == Kind::Picker && !edited(column) &&
-        m_row <= lastLine() &&
+    // A filled line is not looked up or recomputed again where nothing was
+    // changed: what was typed on it (a quantity, a unit, a price agreed)
+    // stays. An unchanged code moves on (also on a line typed after the last
+    // one); another cell only while no cell of the line is changed.
+    const bool code = m_columns[static_cast<size_t>(column)].kind == Kind::Picker;
+    bool unchanged = !edited(column);
+    for (int c = 0; unchanged && !code && c < static_cast<int>(m_editors.size()); ++c)
+        if (m_editors[static_cast<size_t>(c)] && edited(c)) unchanged = false;
+    if (m_commit && unchanged && m_row <= (code ? lastLine() : m_count) &&
         std::find(m_marks.begin(), m_marks.end(), std::make_pair(lineKey(m_row), column)) == m_marks.end()) {
         if (next < 0)
             commitLine();
@@ -485,6 +514,13 @@ void LineGrid::clearLines() {
     scrollToLine(1);
     loadEditors();
     showEditors();
+    m_unsaved = false;
+    m_saved = false;
+}
+
+void LineGrid::markSaved() {
+    m_unsaved = false;
+    m_saved = true;
 }
 
 quint64 LineGrid::lineKey(int line) {
@@ -559,6 +595,16 @@ void LineGrid::wheelEvent(QWheelEvent* event) {
     const int before = verticalScrollBar()->value();
     QTableWidget::wheelEvent(event);
     if (verticalScrollBar()->value() != before) hideEditorsForScroll();
+}
+
+void LineGrid::keyPressEvent(QKeyEvent* event) {
+    // The table takes no keys of its own (no search by typing): Escape an
+    // editor left unused goes on to the screen (which closes on it).
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void LineGrid::hideEditorsForScroll() {

@@ -170,6 +170,14 @@ public:
     bool fixedLines() const { return m_fixed; }
     // Empties every line; the editors stand on line 1.
     void clearLines();
+    // The lines as they stand were just saved: nothing is unsaved until a
+    // line changes again, and Enter on the empty line after them asks for no
+    // pick until something is typed there (the document is done).
+    void markSaved();
+    // The lines are a stored document just loaded: only a change is unsaved.
+    void markUnchanged() { m_unsaved = false; }
+    // Whether the grid holds lines changed since they were cleared or saved.
+    bool hasUnsavedLines() const { return m_unsaved && lastLine() > 0; }
 
     // A key for a line that follows it when lines above are removed, for a
     // hand-back that answers later (a picker). lineOf() gives its line now, or
@@ -181,7 +189,8 @@ public:
     void chainTabOrder(QWidget* before, QWidget* after);
 
     // An amount as a committed cell shows it: zero as "0", else "standard";
-    // a text that is not a number stays as typed.
+    // a text that is not a number stays as typed (an amount editor refuses
+    // such a text when left, and commitPending() refuses the save).
     static QString amountText(const QString& typed);
     // Pixels a box or column needs to show `text` whole.
     static int widthFor(const QFontMetrics& metrics, const QString& text);
@@ -193,6 +202,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -237,6 +247,8 @@ private:
     bool m_loading = false;
     bool m_shown = true;
     bool m_fixed = false;
+    bool m_unsaved = false;
+    bool m_saved = false;  // markSaved() and nothing typed since
 };
 
 // Makes a total or amount box wide enough for the widest amount, right-aligned.

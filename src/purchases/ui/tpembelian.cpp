@@ -11,8 +11,10 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "purchases/ui/htpembelian.h"
 #include "purchases/ui/purchase_print_flow.h"
 
@@ -34,6 +36,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 namespace bx {
@@ -174,6 +177,18 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     clear1();
     clear();
     installEnterAsTab(this);
+    // The amounts of the three frames: a text that is no whole amount is
+    // refused where it is typed, never read as another.
+    for (PurchaseFrameState& f : m_f)
+        for (QLineEdit* amount : {f.freight, f.vat, f.paid})
+            if (amount) makeNumberBox(amount);
+    makeNumberBox(m_typedTotal);
+    makeNumberBox(m_discount, NumberKind::Number);
+    // Lines typed in any of the three frames are not dropped without a word.
+    guardUnsavedLines(this, [this] {
+        return std::any_of(std::begin(m_f), std::end(m_f),
+                           [](const PurchaseFrameState& f) { return f.grid && f.grid->hasUnsavedLines(); });
+    });
     resize(sizeHint());
     m_f[0].kode->setFocus();
 }
@@ -1892,6 +1907,7 @@ void TPembelian::onSimpan() {
     SavedPurchase saved;
     if (!guarded([&] { saved = savePurchase(m_db, doc); })) return;
     f.nomor->setText(saved.nomor);  // the number stored, also when another save took the one shown
+    f.grid->markSaved();
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     f.save->setEnabled(false);
     f.print->setEnabled(true);

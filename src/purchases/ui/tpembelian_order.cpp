@@ -121,6 +121,7 @@ void TPembelian::saveOrder() {
     SavedPurchaseOrder saved;
     if (!guarded([&] { saved = savePurchaseOrder(m_db, doc); })) return;
     f.nomor->setText(saved.nomor);  // the number stored, also when another save took the one shown
+    f.grid->markSaved();
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     f.save->setEnabled(false);
     f.print->setEnabled(true);
@@ -160,6 +161,8 @@ void TPembelian::editOrder(const StoredPurchaseOrder& order) {
     f.paid->setFocusPolicy(Qt::ClickFocus);
     htotal0();
     totalsOf(f);
+    // The order as stored: only a change of it is unsaved.
+    g->markUnchanged();
 
     m_editingOrder = true;
     f.save->setEnabled(false);
@@ -178,6 +181,7 @@ void TPembelian::updateOrder() {
     const PurchaseOrderDocument doc = orderDocument();
     SavedPurchaseOrder saved;
     if (!guarded([&] { saved = updatePurchaseOrder(m_db, doc); })) return;
+    f.grid->markSaved();
     showMessage(QStringLiteral("Perubahan order %1 sudah disimpan !").arg(saved.nomor), QStringLiteral("Pesan"));
     f.rest->setText(formatStandard(saved.sisa2));
     updateButton(f)->setEnabled(false);

@@ -94,6 +94,7 @@ void TPembelian::saveReturn() {
     SavedPurchaseReturn saved;
     if (!guarded([&] { saved = savePurchaseReturn(m_db, doc); })) return;
     f.nomor->setText(saved.nomor);  // the number stored, also when another save took the one shown
+    f.grid->markSaved();
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     f.save->setEnabled(false);
     f.print->setEnabled(true);

@@ -779,6 +779,7 @@ void SalesOrderFrame::onSimpan() {
     SavedSalesOrder saved;
     if (!guarded([&] { saved = saveSalesOrder(m_db, d); })) return;
     m_nomor->setText(saved.nomor);
+    m_grid->markSaved();
     showMessage(order_message::Saved, pesan());
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);
@@ -802,6 +803,7 @@ void SalesOrderFrame::onUpdate() {
     refreshLineTotals();
     const SalesOrderCorrection k = correction();
     if (!guarded([&] { updateSalesOrder(m_db, k); })) return;
+    m_grid->markSaved();
     emit closeRequested();
 }
 
@@ -878,6 +880,8 @@ bool SalesOrderFrame::loadForCorrection(const QString& noSo) {
         m_grid->commitLine();
     }
     m_grid->setRow(1);
+    // The order as stored: only a change of it is unsaved.
+    m_grid->markUnchanged();
     htotalo();
     m_sisa->setText(formatStandard(h->totals - h->uangMuka));
     m_simpan->setEnabled(false);
@@ -920,6 +924,7 @@ bool SalesOrderFrame::loadForDownPayment(const QString& noSo) {
     }
     m_grid->setRow(1);
     m_grid->setFixedLines(true);
+    m_grid->markUnchanged();
     m_total->setText(formatStandard(h->total));
     m_totals->setText(formatStandard(h->totals));
     m_sisa->setText(formatStandard(h->sisa2));

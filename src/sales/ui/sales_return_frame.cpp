@@ -794,6 +794,7 @@ void SalesReturnFrame::onSimpan() {
     SavedSalesReturn saved;
     if (!guarded([&] { saved = saveSalesReturn(m_db, doc); })) return;
     m_nomor->setText(saved.nomor);
+    m_grid->markSaved();
     m_nomorBp->setText(saved.receiptNomor);
     showMessage(return_message::Saved, QStringLiteral("Pesan"));
     m_simpan->setEnabled(false);

@@ -18,8 +18,10 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
@@ -201,6 +203,16 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     });
 
     installEnterAsTab(this);
+    // The amounts of the three frames: a text that is no whole amount is
+    // refused where it is typed, never read as another.
+    makeNumberBoxes(this, {"txtbiaya", "TxtPPn", "tjumlah", "txtuangmuka", "txtuangmuka1", "txtbiaya1", "txtbiayaR",
+                           "txtppnR", "tjumlahR"});
+    makeNumberBoxes(this, {"diskon"}, NumberKind::Number);
+    // Lines typed in any of the three frames are not dropped without a word.
+    guardUnsavedLines(this, [this] {
+        return m_grid->hasUnsavedLines() || m_orderFrame->grid()->hasUnsavedLines() ||
+               m_returnFrame->grid()->hasUnsavedLines();
+    });
     clear();
     resize(sizeHint());
     m_pickCustomer->setFocus();  // a sale starts with its customer
@@ -1500,6 +1512,7 @@ void Tpenjualan::onSimpan() {
     // The number stored, formed by the save (another workstation may have
     // taken the one shown).
     m_nomor->setText(saved.nomor);
+    m_grid->markSaved();
     showMessage(sale_message::Saved, QStringLiteral("Pesan"));
     m_simpan->setEnabled(false);
     m_preview->setEnabled(false);

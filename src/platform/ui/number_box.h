@@ -1,0 +1,52 @@
+#pragma once
+// The one number box of every screen: a box whose text the screen reads as a
+// number. When the box is left (Tab, a click elsewhere, Enter) its text must
+// be one whole number in the program's format ("1,234,567.50": "," groups
+// thousands, "." marks the decimals); anything else ("14.700,50",
+// "1.500.000", "12a", an amount above 999,999,999,999.99) is refused there
+// and then, with a message showing the form expected, and the box keeps the
+// focus with its text selected, so a wrong text is never read as another
+// number. An amount is in whole sen: "14.70050" is refused, "5.000" is 5.00.
+// An amount box then shows the amount it will use in the "standard" format at
+// once ("5.000" shows 5.00); an empty box stays empty.
+//
+// The box's key rule (which keys are typed) stays the screen's; the box only
+// judges the text it ends up with. A window taking the focus for a while (a
+// message, a picker) does not leave the box.
+//
+//   makeNumberBox(m_biaya);                        // an amount
+//   makeNumberBox(m_diskon, NumberKind::Number);   // a rate or a quantity
+#include <QString>
+#include <initializer_list>
+
+class QLineEdit;
+class QWidget;
+
+namespace bx {
+
+enum class NumberKind {
+    Amount,  // money: at most two decimals, shown formatted when left
+    Number,  // a quantity or a rate: any decimals, left as typed
+    // An amount in a line grid's editor: judged as Amount, left as typed
+    // (the grid formats it when the line is committed).
+    LineAmount,
+};
+
+// Why the text of a box of `kind` is refused, or an empty text when the box
+// takes it (an empty text is the screen's to judge).
+QString numberRefusal(const QString& text, NumberKind kind);
+
+// Makes `box` a number box. Install it after the screen's own filters on the
+// box, so that a refused text never reaches the screen's Enter.
+void makeNumberBox(QLineEdit* box, NumberKind kind = NumberKind::Amount);
+
+// The boxes of `screen` named in `names` (objectName) become number boxes of
+// `kind`. Called once the screen has installed its own filters.
+void makeNumberBoxes(QWidget* screen, std::initializer_list<const char*> names, NumberKind kind = NumberKind::Amount);
+
+// Whether `box` holds a text it takes; a refused one shows the message and
+// takes the focus back. For a save that reads boxes the user may not have
+// left (a click on "Simpan" with the mouse).
+bool numberBoxAccepts(QLineEdit* box);
+
+}  // namespace bx

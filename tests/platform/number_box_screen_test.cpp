@@ -1,0 +1,198 @@
+// The one number box: each text either read exactly (an amount shown as it
+// will be used) or refused where it is typed, with the form expected, the
+// focus kept and the screen's own Enter never reached; the line grid's
+// amount editors refuse the same way, and a save does not read a refused one.
+#include "platform/ui/number_box.h"
+
+#include "platform/messages.h"
+#include "platform/ui/close_guard.h"
+#include "platform/ui/line_grid.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+using namespace bx;
+
+namespace {
+
+// A screen with a number box (its own Enter counted, as a screen's filter
+// would read the box) and a box after it.
+struct BoxScreen : QObject {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QLineEdit* box = nullptr;
+    QLineEdit* next = nullptr;
+    std::vector<QString> enters;  // the texts the screen's Enter read
+
+    explicit BoxScreen(NumberKind kind) {
+        auto* layout = new QVBoxLayout(window.get());
+        box = new QLineEdit(window.get());
+        next = new QLineEdit(window.get());
+        layout->addWidget(box);
+        layout->addWidget(next);
+        box->installEventFilter(this);
+        makeNumberBox(box, kind);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+            enters.push_back(box->text());
+        return false;
+    }
+    void type(const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+};
+
+struct Case {
+    const char* typed;
+    const char* shown;    // the text after leaving the box; null: refused
+    const char* message;  // a part of the refusal's message
+};
+
+// Amounts: the program's form is "1,234,567.50".
+const Case kAmounts[] = {
+    {"1,234,567.50", "1,234,567.50", nullptr},
+    {"1234567.5", "1,234,567.50", nullptr},
+    {"5000", "5,000.00", nullptr},
+    {"-250", "-250.00", nullptr},
+    {"", "", nullptr},
+    {"999,999,999,999.99", "999,999,999,999.99", nullptr},
+    // Indonesian-style: 14,700.50 typed with "." for thousands and "," for decimals.
+    {"14.700,50", nullptr, "1,234,567.50"},
+    // What a key rule without "," leaves of it: five decimals, not 14.70.
+    {"14.70050", nullptr, "1,234,567.50"},
+    {"1.234.567.890,50", nullptr, "1,234,567.50"},
+    {"1.500.000", nullptr, "1,234,567.50"},  // two points
+    {"5.000", "5.00", nullptr},              // decimals beyond two only as zeros: 5 shown as it is used
+    {"12a", nullptr, "1,234,567.50"},
+    {"Rp 5000", nullptr, "1,234,567.50"},
+    {"1e5", nullptr, "1,234,567.50"},
+    {"1,000,000,000,000.00", nullptr, "terlalu besar"},
+    // 1234567890123.50 typed into a box that takes digits only.
+    {"123456789012350", nullptr, "terlalu besar"},
+};
+
+TEST(NumberBox, EachAmountIsReadExactlyOrRefusedWhereItIsTypedWithTheFormExpected) {
+    for (const Case& c : kAmounts) {
+        SCOPED_TRACE(c.typed);
+        MessageRecorder messages;
+        BoxScreen screen(NumberKind::Amount);
+        const QString typed = QString::fromLatin1(c.typed);
+
+        // Left by Tab.
+        screen.type(typed);
+        QTest::keyClick(screen.box, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (c.shown) {
+            EXPECT_TRUE(messages.messages().empty());
+            EXPECT_EQ(screen.box->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(QApplication::focusWidget(), screen.next);
+        } else {
+            ASSERT_EQ(messages.messages().size(), 1U);
+            EXPECT_TRUE(messages.lastText().contains(QString::fromLatin1(c.message)))
+                << messages.lastText().toStdString();
+            EXPECT_TRUE(messages.lastText().contains(typed));
+            // The text stays as typed, to be put right, and the focus with it.
+            EXPECT_EQ(screen.box->text(), typed);
+            EXPECT_EQ(QApplication::focusWidget(), screen.box);
+            EXPECT_EQ(numberRefusal(typed, NumberKind::Amount), messages.lastText());
+        }
+
+        // Enter: the screen reads the amount formatted, or nothing at all.
+        messages.clear();
+        screen.type(typed);
+        QTest::keyClick(screen.box, Qt::Key_Return);
+        QApplication::processEvents();
+        if (c.shown) {
+            EXPECT_EQ(screen.enters, std::vector<QString>{QString::fromLatin1(c.shown)});
+            EXPECT_TRUE(messages.messages().empty());
+        } else {
+            EXPECT_TRUE(screen.enters.empty());
+            EXPECT_EQ(messages.messages().size(), 1U);
+        }
+    }
+}
+
+TEST(NumberBox, AQuantityOrRateKeepsItsDecimalsAndRefusesTheSameForms) {
+    const Case kNumbers[] = {
+        {"1.5", "1.5", nullptr},           {"0.1234", "0.1234", nullptr},     {"2,500", "2,500", nullptr},
+        {"1.500.000", nullptr, "1,234.5"}, {"14.700,50", nullptr, "1,234.5"}, {"3x", nullptr, "1,234.5"},
+    };
+    for (const Case& c : kNumbers) {
+        SCOPED_TRACE(c.typed);
+        MessageRecorder messages;
+        BoxScreen screen(NumberKind::Number);
+        screen.type(QString::fromLatin1(c.typed));
+        QTest::keyClick(screen.box, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (c.shown) {
+            EXPECT_TRUE(messages.messages().empty());
+            EXPECT_EQ(screen.box->text(), QString::fromLatin1(c.shown));
+        } else {
+            EXPECT_TRUE(messages.lastText().contains(QString::fromLatin1(c.message)));
+            EXPECT_EQ(QApplication::focusWidget(), screen.box);
+        }
+    }
+}
+
+TEST(NumberBox, TheGridsAmountEditorRefusesAndASaveReadsNoRefusedAmount) {
+    MessageRecorder messages;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    using Col = LineGrid::Column;
+    auto* grid = new LineGrid(QStringLiteral("grid"),
+                              {Col::picker(QStringLiteral("Kode"), QStringLiteral("code"), 80),
+                               Col::amount(QStringLiteral("Debet"), QStringLiteral("debit"), 60, 1)},
+                              &window);
+    layout->addWidget(grid);
+    auto* after = new QPushButton(QStringLiteral("Simpan"), &window);
+    layout->addWidget(after);
+    grid->chainTabOrder(nullptr, after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+
+    // Line 1: 1,500,000.00.
+    grid->editor(0)->setText(QStringLiteral("A1"));
+    QTest::keyClicks(grid->editor(1), QStringLiteral("1500000"));
+    QTest::keyClick(grid->editor(1), Qt::Key_Return);
+    ASSERT_EQ(grid->count(), 1);
+    EXPECT_EQ(grid->cell(1, 1), QStringLiteral("1,500,000.00"));
+    EXPECT_TRUE(grid->hasUnsavedLines());
+
+    // Line 2: "1.500.000" refused by Enter and by Tab; not a line.
+    grid->editor(0)->setText(QStringLiteral("A2"));
+    grid->focusEditor(1);
+    QTest::keyClicks(grid->editor(1), QStringLiteral("1.500.000"));
+    QTest::keyClick(grid->editor(1), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->count(), 1);
+    EXPECT_EQ(messages.messages().size(), 1U);
+    QTest::keyClick(grid->editor(1), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.messages().size(), 2U);
+    EXPECT_EQ(QApplication::focusWidget(), grid->editor(1));
+    // The save's commit refuses it too, and counts no line of it.
+    EXPECT_FALSE(grid->commitPending());
+    QApplication::processEvents();
+    EXPECT_EQ(grid->count(), 1);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("1,234")));
+
+    // Put right: the line counts. Saved: nothing unsaved.
+    grid->editor(1)->setText(QStringLiteral("250"));
+    EXPECT_TRUE(grid->commitPending());
+    EXPECT_EQ(grid->count(), 2);
+    grid->markSaved();
+    EXPECT_FALSE(grid->hasUnsavedLines());
+    EXPECT_TRUE(mayDropUnsaved(&window));  // not guarded: never asks
+    EXPECT_TRUE(messages.questions().empty());
+}
+
+}  // namespace
