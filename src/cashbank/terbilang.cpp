@@ -43,10 +43,14 @@ QString terbilang_ratusan(const QString& digits, int position) {
 
 QString terbilang(double amount) {
     if (!std::isfinite(amount)) return QStringLiteral("Melebihi batas maksimum !RUPIAH");
-    // The limit is tested on the whole rupiah that are spelled, so an amount
-    // with cents just below a thousand billion is still spelled.
+    // The limit is tested on the amount itself, not on the length of its
+    // text, so an amount with cents below a thousand billion is still spelled.
+    if (std::fabs(amount) >= 1e12) return QStringLiteral("Melebihi batas maksimum !RUPIAH");
     const double whole = std::round(std::fabs(amount));
-    if (whole >= 1e12) return QStringLiteral("Melebihi batas maksimum !RUPIAH");
+    // 999,999,999,999.50 up to the largest amount the books hold round to one
+    // thousand billion.
+    if (whole >= 1e12)
+        return (amount < 0 ? QStringLiteral("MINUS ") : QString()) + QStringLiteral("SATU TRILIUN RUPIAH");
     const QString twelve = QString::number(static_cast<qint64>(whole)).rightJustified(12, QLatin1Char('0'));
     static const char* const kGroupWords[] = {"MILYAR ", "JUTA ", "RIBU ", ""};
     QString out = amount < 0 && whole > 0 ? QStringLiteral("MINUS ") : QString();

@@ -11,7 +11,8 @@ namespace bx {
 QString terbilang_ratusan(const QString& digits, int position);
 
 // The amount rounded to whole rupiah (a half away from zero), spelled in groups
-// of billions, millions, thousands and units, then "RUPIAH". Amounts of one
+// of billions, millions, thousands and units, then "RUPIAH"; from
+// 999,999,999,999.50 it rounds to "SATU TRILIUN RUPIAH". Amounts of one
 // thousand billion and more give "Melebihi batas maksimum !RUPIAH"; a negative
 // amount is spelled "MINUS " and the words of its size.
 QString terbilang(double amount);

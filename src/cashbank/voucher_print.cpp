@@ -13,7 +13,7 @@ using report::Col;
 
 // The validation strip: the voucher in one line, its lines, the total.
 report::Layout validationLayout(const QString& name, const QString& headerLabel, const QString& amountColumn) {
-    const Col akun{0, 30}, nama{32, 110}, jumlah{145, 40, Align::Right};
+    const Col akun{0, 30}, nama{32, 110}, jumlah = report::amountColEndingAt(185, true);
     report::LayoutBuilder b(name);
     b.documentField(QStringLiteral("nomor"))
         .paper(report::Paper::a4())
@@ -40,7 +40,7 @@ report::Layout validationLayout(const QString& name, const QString& headerLabel,
 // The receipt: company, the voucher's data, its lines, total and words, signatures.
 report::Layout receiptLayout(const QString& name, bool bank) {
     const Col caption{0, 30}, colon{30, 3}, value{33, 100};
-    const Col akun{0, 30}, nama{32, 100}, rp{140, 8}, nilai{148, 37, Align::Right};
+    const Col akun{0, 30}, nama{32, 100}, nilai = report::amountColEndingAt(185, true), rp{nilai.x - 6, 6};
     const double third = 185.0 / 3;
     report::LayoutBuilder b(name);
     b.documentField(QStringLiteral("nomor"))
@@ -106,6 +106,7 @@ report::Layout receiptLayout(const QString& name, bool bank) {
         .row()
         .text(QStringLiteral("Terbilang "), {0, 20})
         .label(QStringLiteral("Label29"), QString(), {20, 0})
+        .wrap()
         .gap(6)
         .row()
         .text(QStringLiteral("Mengetahui,"), {0, third, Align::Center})

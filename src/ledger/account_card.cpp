@@ -68,8 +68,11 @@ report::Layout rdbbantu() {
     using report::Align;
     using report::Col;
     const Col caption{0, 32}, value{33, 120};
-    const Col tanggal{0, 20}, nomor{21, 28}, ref{50, 28}, ket{79, 78}, kode{158, 12}, debet{171, 34, Align::Right},
-        kredit{206, 34, Align::Right}, saldo{241, 36, Align::Right};
+    // Tanggal, Nomor Jurnal, No. Referensi, Keterangan (the rest of the width), Kode, Debet, Kredit, Saldo.
+    const std::vector<Col> cols = report::columnsAcross(
+        277, {{0, 20}, {0, 28}, {0, 28}, {}, {0, 12}, report::amountCol(), report::amountCol(), report::amountCol()});
+    const Col tanggal = cols[0], nomor = cols[1], ref = cols[2], ket = cols[3], kode = cols[4], debet = cols[5],
+              kredit = cols[6], saldo = cols[7];
     const double third = 277.0 / 3;
     report::LayoutBuilder b(QStringLiteral("rdbbantu"));
     b.paper(report::Paper::a4())
@@ -108,7 +111,7 @@ report::Layout rdbbantu() {
         .row(3)
         .line()
         .row()
-        .text(QStringLiteral("Saldo Awal :"), {171, 34, Align::Right})
+        .text(QStringLiteral("Saldo Awal :"), debet)
         .label(QStringLiteral("Label32"), QString(), saldo)
         .detail()
         .row()
@@ -132,7 +135,7 @@ report::Layout rdbbantu() {
         .text(QStringLiteral("Mutasi  :"), {130, 30})
         .sum(QStringLiteral("mutasi"), debet)
         .row()
-        .text(QStringLiteral("Saldo Akhir :"), {171, 34, Align::Right})
+        .text(QStringLiteral("Saldo Akhir :"), debet)
         .label(QStringLiteral("Label9"), QString(), saldo)
         .gap(8)
         .row();

@@ -117,7 +117,9 @@ report::Layout isijurnalr() {
     using report::Align;
     using report::Col;
     const Col caption{0, 30}, colon{30, 3}, value{33, 90};
-    const Col akun{0, 30}, nama{32, 90}, debet{124, 33, Align::Right}, kredit{157, 33, Align::Right};
+    // The totals under Debet and Kredit are bold, so both columns hold the widest amount in bold.
+    const Col kredit = report::amountColEndingAt(190, true), debet = report::amountColEndingAt(kredit.x - 1, true);
+    const Col akun{0, 30}, nama{32, debet.x - 34};
     const double third = 190.0 / 3;
     report::LayoutBuilder b(QStringLiteral("isijurnalr"));
     b.documentField(QStringLiteral("nomor"))
@@ -168,7 +170,7 @@ report::Layout isijurnalr() {
         .row(3)
         .line()
         .row()
-        .text(QStringLiteral("Total"), {100, 22})
+        .text(QStringLiteral("Total"), {debet.x - 24, 22})
         .sum(QStringLiteral("debet"), debet)
         .bold()
         .sum(QStringLiteral("kredit"), kredit)

@@ -2,8 +2,73 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace bx::report {
+
+namespace {
+
+// Advance widths of the printable ASCII characters (blank to '~') in
+// DejaVu Sans, in 1/2048 of the em, plain and bold.
+// clang-format off
+constexpr int kPlainAdvance[95] = {
+    651, 821, 942, 1716, 1303, 1946, 1597, 563, 799, 799, 1024, 1716, 651, 739, 651, 690,
+    1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690, 690, 1716, 1716, 1716, 1087,
+    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604, 604, 1343, 1141, 1767, 1532, 1612,
+    1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799, 690, 799, 1716, 1024,
+    1024, 1255, 1300, 1126, 1300, 1260, 721, 1300, 1298, 569, 569, 1186, 569, 1995, 1298, 1253,
+    1300, 1300, 842, 1067, 803, 1298, 1212, 1675, 1212, 1212, 1075, 1303, 690, 1303, 1716,
+};
+constexpr int kBoldAdvance[95] = {
+    713, 934, 1067, 1716, 1425, 2052, 1786, 627, 936, 936, 1071, 1716, 778, 850, 778, 748,
+    1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 819, 819, 1716, 1716, 1716, 1188,
+    2048, 1585, 1561, 1503, 1700, 1399, 1399, 1681, 1714, 762, 762, 1587, 1305, 2038, 1714, 1741,
+    1501, 1741, 1577, 1475, 1397, 1663, 1585, 2259, 1579, 1483, 1485, 936, 748, 936, 1716, 1024,
+    1024, 1382, 1466, 1214, 1466, 1389, 891, 1466, 1458, 702, 702, 1362, 702, 2134, 1458, 1407,
+    1466, 1466, 1010, 1219, 979, 1458, 1335, 1892, 1321, 1335, 1192, 1458, 748, 1458, 1716,
+};
+// clang-format on
+constexpr int kWidestAdvance = 2259;  // bold 'W', for anything else
+
+}  // namespace
+
+double textWidth(const QString& text, const Font& font) {
+    const int* advance = font.bold ? kBoldAdvance : kPlainAdvance;
+    double units = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        units += (u >= 32 && u < 127) ? advance[u - 32] : kWidestAdvance;
+    }
+    // Italic and underline keep the advances; points to mm: 1 pt = 25.4 / 72 mm.
+    return units / 2048.0 * font.points * 25.4 / 72.0;
+}
+
+double amountWidth(const Font& font) { return std::ceil(textWidth(QString::fromLatin1(kWidestAmount), font)) + 1; }
+
+Col amountCol(double x, bool bold) {
+    Font font;
+    font.bold = bold;
+    return {x, amountWidth(font), Align::Right};
+}
+
+Col amountColEndingAt(double right, bool bold) {
+    Col c = amountCol(0, bold);
+    c.x = right - c.w;
+    return c;
+}
+
+std::vector<Col> columnsAcross(double printWidth, std::vector<Col> columns, double gap) {
+    double fixed = 0;
+    for (const Col& c : columns) fixed += c.w;
+    const double rest = printWidth - fixed - gap * (columns.empty() ? 0 : columns.size() - 1);
+    double x = 0;
+    for (Col& c : columns) {
+        if (c.w <= 0) c.w = std::max(0.0, rest);
+        c.x = x;
+        x += c.w + gap;
+    }
+    return columns;
+}
 
 ReportError::ReportError(const QString& reason)
     : AppError(QStringLiteral("Laporan tidak bisa ditampilkan") +
@@ -262,6 +327,11 @@ LayoutBuilder& LayoutBuilder::bold() {
 
 LayoutBuilder& LayoutBuilder::font(Font f) {
     last().font = std::move(f);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::wrap() {
+    last().wrap = true;
     return *this;
 }
 

@@ -73,6 +73,10 @@ struct Item {
     Align align = Align::Left;
     Font font;
     bool visible = true;
+    // Labels and text fields: a text wider than the item goes on over as many
+    // lines of the item's height as it needs, broken between words; the band
+    // grows by the added lines and what lies below the item moves down.
+    bool wrap = false;
     double x = 0, y = 0, w = 0, h = 0;  // mm, y from the top of the band
 };
 
@@ -95,6 +99,30 @@ struct Group {
     Band footer;
     bool newPageBefore = false;  // every group of this level starts on a fresh page
 };
+
+// Width in mm of `text` printed in `font` by the renderer's default face
+// (DejaVu Sans, what "Sans Serif" is here), from the face's own advance widths;
+// a character outside plain ASCII counts as the widest letter.
+double textWidth(const QString& text, const Font& font = {});
+
+// The widest amount a document holds, with its sign: every document save
+// refuses amounts beyond it.
+inline constexpr const char* kWidestAmount = "-999,999,999,999.99";
+
+// The width of an amount column: the widest amount in `font` (9 pt plain by
+// default), rounded up to whole mm with 1 mm to spare, so that a print never
+// cuts the digits of an amount the books can hold.
+double amountWidth(const Font& font = {});
+
+// A right-aligned amount column at `x` (amountWidth() wide); `bold` for totals.
+Col amountCol(double x = 0, bool bold = false);
+// The same, ending at `right` mm from the left margin.
+Col amountColEndingAt(double right, bool bold = false);
+
+// Places columns side by side from the left margin, `gap` mm apart. Each entry
+// gives its width and alignment (x is ignored); the one entry of width 0 takes
+// what the others leave of `printWidth`.
+std::vector<Col> columnsAcross(double printWidth, std::vector<Col> columns, double gap = 1);
 
 // Paper sizes in mm (portrait). Folio is the Indonesian F4 sheet.
 struct Paper {
@@ -194,6 +222,8 @@ public:
     LayoutBuilder& bold();
     LayoutBuilder& font(Font f);
     LayoutBuilder& align(Align a);
+    // The text goes on over further lines when it is wider than the item.
+    LayoutBuilder& wrap();
 
     // Hands the builder to a shared piece (the reports' common frame, say).
     template <typename Piece>

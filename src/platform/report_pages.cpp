@@ -37,6 +37,41 @@ QString formatValue(const QVariant& value, Format format) {
     return value.toString();
 }
 
+QStringList wrapText(const QString& text, double width, const Font& font) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && textWidth(longer, font) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+namespace {
+
+// Blanks at the end of a caption print nothing.
+QString trailingBlanksCut(QString text) {
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return text;
+}
+
+}  // namespace
+
+std::vector<QString> overflowingTexts(const PageModel& model) {
+    std::vector<QString> out;
+    for (const Page& page : model.pages)
+        for (const PageItem& it : page.items)
+            if (it.kind == PageItem::Kind::Text && textWidth(trailingBlanksCut(it.text), it.font) > it.w + 0.01)
+                out.push_back(it.text);
+    return out;
+}
+
 namespace {
 
 constexpr double kEpsilon = 0.001;
@@ -137,48 +172,87 @@ private:
     // mm of what must follow it) does not fit.
     void put(const Band& band, const Scope& scope, double keepWith = 0) {
         if (!band.visible || band.height <= 0) return;
-        if (m_bodyUsed && m_y + band.height + keepWith > m_bodyBottom + kEpsilon) breakPage(scope);
+        const double height = band.height + growth(band, scope).total;
+        if (m_bodyUsed && m_y + height + keepWith > m_bodyBottom + kEpsilon) breakPage(scope);
         place(band, scope);
         m_bodyUsed = true;
         if (scope.row >= 0) m_lastRow = scope.row;
+    }
+
+    // The text an item prints for `scope`.
+    QString textOf(const Item& it, const Scope& scope) const {
+        switch (it.kind) {
+            case ItemKind::Label: return expandCodes(it.caption);
+            case ItemKind::Field:
+                return scope.row >= 0 ? formatValue(m_rows.value(scope.row, it.column), it.format) : QString();
+            case ItemKind::Sum: return formatValue(sum(it.column, scope), it.format);
+            case ItemKind::Count: return formatValue(scope.end - scope.begin, it.format);
+            case ItemKind::Line:
+            case ItemKind::Box: break;
+        }
+        return {};
+    }
+
+    static bool wraps(const Item& it) {
+        return it.visible && it.wrap && (it.kind == ItemKind::Label || it.kind == ItemKind::Field);
+    }
+
+    // How far a band grows for its wrapped texts: the lines each wrapped item
+    // adds, and below which top edge (the item's bottom) they push the rest.
+    struct Growth {
+        std::map<long, double> below;  // bottom edge in 1/1000 mm -> mm added there
+        double total = 0;
+        double shiftAt(double y) const {
+            double shift = 0;
+            for (const auto& [bottom, added] : below)
+                if (std::lround(y * 1000) >= bottom) shift += added;
+            return shift;
+        }
+    };
+
+    Growth growth(const Band& band, const Scope& scope) const {
+        Growth g;
+        for (const Item& it : band.items) {
+            if (!wraps(it)) continue;
+            const auto lines = wrapText(textOf(it, scope), it.w, it.font);
+            const double added = static_cast<double>(lines.size() - 1) * it.h;
+            double& at = g.below[std::lround((it.y + it.h) * 1000)];
+            at = std::max(at, added);
+        }
+        for (const auto& [bottom, added] : g.below) g.total += added;
+        return g;
     }
 
     void place(const Band& band, const Scope& scope) {
         if (!band.visible) return;
         Page& page = m_model.pages.back();
         const double left = m_layout.margins.left;
+        const Growth g = growth(band, scope);
         for (const Item& it : band.items) {
             if (!it.visible) continue;
             PageItem out;
             out.x = left + it.x;
-            out.y = m_y + it.y;
+            out.y = m_y + it.y + g.shiftAt(it.y);
             out.w = it.w;
             out.h = it.h;
             out.align = it.align;
             out.font = it.font;
-            switch (it.kind) {
-            case ItemKind::Label:
-                out.text = expandCodes(it.caption);
-                break;
-            case ItemKind::Field:
-                out.text = scope.row >= 0 ? formatValue(m_rows.value(scope.row, it.column), it.format) : QString();
-                break;
-            case ItemKind::Sum:
-                out.text = formatValue(sum(it.column, scope), it.format);
-                break;
-            case ItemKind::Count:
-                out.text = formatValue(scope.end - scope.begin, it.format);
-                break;
-            case ItemKind::Line:
-                out.kind = PageItem::Kind::Line;
-                break;
-            case ItemKind::Box:
-                out.kind = PageItem::Kind::Box;
-                break;
+            if (it.kind == ItemKind::Line) out.kind = PageItem::Kind::Line;
+            if (it.kind == ItemKind::Box) out.kind = PageItem::Kind::Box;
+            out.text = textOf(it, scope);
+            if (wraps(it)) {
+                const QStringList lines = wrapText(out.text, it.w, it.font);
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    PageItem line = out;
+                    line.y = out.y + static_cast<double>(i) * it.h;
+                    line.text = lines[i];
+                    page.items.push_back(std::move(line));
+                }
+                continue;
             }
             page.items.push_back(std::move(out));
         }
-        m_y += band.height;
+        m_y += band.height + g.total;
     }
 
     double sum(const QString& column, const Scope& scope) const {

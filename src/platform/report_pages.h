@@ -43,6 +43,16 @@ PageModel paginate(const Layout& layout, RowSet rows);
 // How a value prints in `format` (empty for null).
 QString formatValue(const QVariant& value, Format format);
 
+// `text` broken between words into lines no wider than `width` mm in `font`
+// (textWidth); a word wider than that stands alone on its line. At least one
+// line, empty for an empty text.
+QStringList wrapText(const QString& text, double width, const Font& font);
+
+// The texts of the pages wider than the place they print in (textWidth; blanks
+// at the end do not count), so that a test can tell a print that would cut an
+// amount or a word.
+std::vector<QString> overflowingTexts(const PageModel& model);
+
 // Page by page, one text line per printed row: texts placed on a grid of 2 mm
 // per character (right-aligned texts end at their right edge), lines drawn
 // with "-". Trailing blanks are cut.

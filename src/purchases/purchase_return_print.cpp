@@ -15,10 +15,12 @@ using report::Col;
 }  // namespace
 
 report::Layout rbelireport() {
-    const Col kode{0, 28}, nama{29, 62}, jumlah{92, 18, Align::Right}, satuan{112, 18}, harga{131, 26, Align::Right},
-        total{158, 27, Align::Right};
+    // Kode Barang, Nama Barang (the rest of the width), Jumlah, Satuan, Hrg Satuan, Total.
+    const std::vector<Col> cols = report::columnsAcross(
+        185, {{0, 28}, {}, {0, 18, Align::Right}, {0, 18}, report::amountCol(), report::amountCol()});
+    const Col kode = cols[0], nama = cols[1], jumlah = cols[2], satuan = cols[3], harga = cols[4], total = cols[5];
     const Col leftCaption{0, 34}, leftValue{34, 56}, rightCaption{95, 34}, rightValue{129, 0};
-    const Col footCaption{110, 40}, footValue{150, 35, Align::Right};
+    const Col footCaption{105, 40}, footValue = report::amountColEndingAt(185, true);
     const double third = 185.0 / 3;
     report::LayoutBuilder b(QStringLiteral("rbelireport"));
     b.documentField(QStringLiteral("nomor"))

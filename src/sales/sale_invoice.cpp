@@ -14,10 +14,13 @@ namespace {
 using report::Align;
 using report::Col;
 
-const Col kKode{0, 25}, kNama{26, 60}, kJumlah{87, 18, Align::Right}, kSatuan{107, 15}, kHarga{123, 25, Align::Right},
-    kDisc{150, 13}, kTotal{164, 26, Align::Right};
+// Kode Barang, Nama Barang (the rest of the width), Jumlah, Satuan, Hrg Satuan, Disc, Total.
+const std::vector<Col> kInvoiceLine = report::columnsAcross(
+    190, {{0, 22}, {}, {0, 18, Align::Right}, {0, 15}, report::amountCol(), {0, 13}, report::amountCol()});
+const Col kKode = kInvoiceLine[0], kNama = kInvoiceLine[1], kJumlah = kInvoiceLine[2], kSatuan = kInvoiceLine[3],
+          kHarga = kInvoiceLine[4], kDisc = kInvoiceLine[5], kTotal = kInvoiceLine[6];
 const Col kCaption{0, 30}, kValue{32, 70}, kCaption2{110, 30}, kValue2{140, 50};
-const Col kFootCaption{110, 40}, kFootValue{150, 40, Align::Right};
+const Col kFootCaption{110, 40}, kFootValue = report::amountColEndingAt(190, true);
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 

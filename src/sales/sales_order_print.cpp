@@ -12,10 +12,13 @@ namespace {
 using report::Align;
 using report::Col;
 
-const Col kKode{0, 25}, kNama{26, 70}, kJumlah{97, 18, Align::Right}, kSatuan{117, 20}, kHarga{138, 25, Align::Right},
-    kTotal{164, 26, Align::Right};
+// Kode Barang, Nama Barang (the rest of the width), Jumlah, Satuan, Hrg Satuan, Total.
+const std::vector<Col> kOrderLine =
+    report::columnsAcross(190, {{0, 22}, {}, {0, 18, Align::Right}, {0, 18}, report::amountCol(), report::amountCol()});
+const Col kKode = kOrderLine[0], kNama = kOrderLine[1], kJumlah = kOrderLine[2], kSatuan = kOrderLine[3],
+          kHarga = kOrderLine[4], kTotal = kOrderLine[5];
 const Col kCaption{0, 30}, kValue{32, 70}, kCaption2{110, 30}, kValue2{140, 50};
-const Col kFootCaption{110, 40}, kFootValue{150, 40, Align::Right};
+const Col kFootCaption{110, 40}, kFootValue = report::amountColEndingAt(190, true);
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -173,7 +176,10 @@ OrderPrint salesOrderPrint(Database& db, const QString& noSo, const OrderPrintOp
 }
 
 report::Layout orderHistoryReport() {
-    const Col nomor{0, 35}, tanggal{37, 25}, ket{64, 66}, debet{132, 28, Align::Right}, sisa{162, 28, Align::Right};
+    // Nomor, Tanggal, Keterangan (the rest), Dibayar, Sisa (its total in bold).
+    const std::vector<Col> cols =
+        report::columnsAcross(190, {{0, 35}, {0, 25}, {}, report::amountCol(), report::amountCol(0, true)}, 2);
+    const Col nomor = cols[0], tanggal = cols[1], ket = cols[2], debet = cols[3], sisa = cols[4];
     report::LayoutBuilder b(QStringLiteral("ohistory"));
     b.paper(report::Paper::a4())
         .pageHeader()

@@ -12,10 +12,13 @@ namespace {
 using report::Align;
 using report::Col;
 
-const Col kKode{0, 25}, kNama{26, 70}, kJumlah{97, 18, Align::Right}, kSatuan{117, 18}, kHarga{136, 26, Align::Right},
-    kTotal{164, 26, Align::Right};
+// Kode Barang, Nama Barang (the rest of the width), Jumlah, Satuan, Hrg Satuan, Total.
+const std::vector<Col> kReturnLine =
+    report::columnsAcross(190, {{0, 22}, {}, {0, 18, Align::Right}, {0, 18}, report::amountCol(), report::amountCol()});
+const Col kKode = kReturnLine[0], kNama = kReturnLine[1], kJumlah = kReturnLine[2], kSatuan = kReturnLine[3],
+          kHarga = kReturnLine[4], kTotal = kReturnLine[5];
 const Col kCaption{0, 30}, kValue{32, 70}, kCaption2{110, 30}, kValue2{140, 50};
-const Col kFootCaption{110, 40}, kFootValue{150, 40, Align::Right};
+const Col kFootCaption{110, 40}, kFootValue = report::amountColEndingAt(190, true);
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 

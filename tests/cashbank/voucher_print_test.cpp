@@ -54,6 +54,52 @@ TEST_F(VoucherPrints, CashReceiptOfMoneyInIsSignedByTheDepositor) {
     expectGolden(p, QStringLiteral("SlipTransKas.txt"));
 }
 
+// The largest amounts print whole and their words wrap over as many lines as
+// they need: 123,456,789,012.34 + 876,543,210,987.65 = 999,999,999,999.99,
+// which rounds to a thousand billion; 999,999,999,999.49 rounds down and is
+// the longest text there is (four groups of SEMBILAN RATUS SEMBILAN PULUH
+// SEMBILAN).
+TEST_F(VoucherPrints, CashReceiptsOfTheLargestAmountsPrintEveryDigitAndEveryWord) {
+    const struct {
+        std::vector<const char*> amounts;
+        const char* total;
+        const char* words;
+        const char* golden;
+    } cases[] = {
+        {{"123,456,789,012.34", "876,543,210,987.65"},
+         "999,999,999,999.99",
+         "# SATU TRILIUN RUPIAH #",
+         "SlipTransKas_besar.txt"},
+        {{"999,999,999,999.49"},
+         "999,999,999,999.49",
+         "# SEMBILAN RATUS SEMBILAN PULUH SEMBILAN MILYAR SEMBILAN RATUS SEMBILAN PULUH SEMBILAN JUTA SEMBILAN "
+         "RATUS SEMBILAN PULUH SEMBILAN RIBU SEMBILAN RATUS SEMBILAN PULUH SEMBILAN RUPIAH #",
+         "SlipTransKas_terbilang.txt"},
+    };
+    for (const auto& c : cases) {
+        Voucher v = cashIn();
+        v.lines.clear();
+        for (const char* amount : c.amounts)
+            v.lines.push_back({kPenjualan, QStringLiteral("Penjualan"), QString::fromLatin1(amount)});
+        const SavedVoucher saved = saveVoucher(db(), v);
+        const VoucherPrint p = voucherPrint(db(), saved.nomor, VoucherPrintKind::Receipt, QStringLiteral("Andi"));
+        EXPECT_EQ(caption(p, "Label22"), QString::fromLatin1(c.total)) << c.golden;
+        EXPECT_EQ(caption(p, "Label29"), QString::fromLatin1(c.words)) << c.golden;
+        const report::PageModel pages = report::paginate(p.layout, p.rows);
+        EXPECT_EQ(report::overflowingTexts(pages), std::vector<QString>{}) << c.golden;
+        // The words on the page, line after line, are the words whole.
+        QStringList printed;
+        bool inWords = false;
+        for (const report::PageItem& it : pages.pages[0].items) {
+            if (it.text.startsWith(QLatin1String("# "))) inWords = true;
+            if (inWords && it.x >= 30) printed << it.text;
+            if (inWords && it.text.endsWith(QLatin1String(" #"))) break;
+        }
+        EXPECT_EQ(printed.join(QLatin1Char(' ')), QString::fromLatin1(c.words)) << c.golden;
+        expectGolden(p, QString::fromLatin1(c.golden));
+    }
+}
+
 TEST_F(VoucherPrints, BankReceiptOfAPaymentNamesTheBankAndKeepsTheLayoutsSignature) {
     const SavedVoucher saved = saveVoucher(db(), bankOut());
     const VoucherPrint p = voucherPrint(db(), saved.nomor, VoucherPrintKind::Receipt, QStringLiteral("Andi"));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace bx;
 using namespace bx::report;
 
@@ -210,4 +212,84 @@ TEST(ReportPages, NewPagePerGroupAndLandscapePaper) {
     EXPECT_EQ(pages.pageCount(), 3);
     EXPECT_DOUBLE_EQ(pages.width, 297);
     EXPECT_DOUBLE_EQ(pages.height, 210);
+}
+
+// A wrapped text takes as many lines as it needs and pushes what lies below
+// it down; a band that then no longer fits moves to the next page whole.
+// "WWWW" is 4 x 2025 = 8100 units of 2048 per em; at 9 pt (3.175 mm per em)
+// two words and a blank (2 x 8100 + 651 = 16851 units) are 26.1 mm, three
+// (3 x 8100 + 2 x 651 = 25602 units) 39.7 mm: 30 mm holds two per line.
+TEST(ReportPages, WrappedTextGoesOnOverLinesAndPushesTheRestDown) {
+    const auto layout = [](double paperHeight) {
+        return LayoutBuilder("bungkus")
+            .paper(Paper::custom(100, paperHeight))
+            .margins({5, 5, 5, 5})
+            .reportHeader()
+            .row(10)
+            .text("Awal", {0, 20})
+            .detail()
+            .row()
+            .field("n", {0, 20})
+            .reportFooter()
+            .row()
+            .text("Terbilang", {0, 20})
+            .label("Kata", "WWWW WWWW WWWW WWWW WWWW", {20, 30})
+            .wrap()
+            .text("Kanan", {60, 20})
+            .row()
+            .text("Bawah", {0, 20})
+            .build();
+    };
+    const PageModel pages = paginate(layout(100), rowsOf({"n"}, {{"1"}}));
+    ASSERT_EQ(pages.pageCount(), 1);
+    EXPECT_EQ(texts(pages.pages[0]),
+              QStringList({"Awal", "1", "Terbilang", "WWWW WWWW", "Kanan", "WWWW WWWW", "WWWW", "Bawah"}));
+    std::map<QString, double> y;
+    for (const PageItem& it : pages.pages[0].items) y[it.text] = it.y;
+    // Header 5..15, detail 15..20, footer from 20: the words' lines 5 mm
+    // apart, "Bawah" below the third (20 + 5 + 2 x 5), "Kanan" on the first row.
+    EXPECT_DOUBLE_EQ(y["Terbilang"], 20);
+    EXPECT_DOUBLE_EQ(y["WWWW"], 30);
+    EXPECT_DOUBLE_EQ(y["Kanan"], 20);
+    EXPECT_DOUBLE_EQ(y["Bawah"], 35);
+    EXPECT_TRUE(overflowingTexts(pages).empty());
+
+    // 40 mm of paper leaves 15 mm under the detail: the footer, 10 mm as
+    // designed but 20 mm with its words, starts the second page.
+    const PageModel two = paginate(layout(40), rowsOf({"n"}, {{"1"}}));
+    ASSERT_EQ(two.pageCount(), 2);
+    EXPECT_EQ(texts(two.pages[1]), QStringList({"Terbilang", "WWWW WWWW", "Kanan", "WWWW WWWW", "WWWW", "Bawah"}));
+}
+
+TEST(ReportPages, WrapKeepsAWordWiderThanTheLineWholeAndOverflowIsFound) {
+    EXPECT_EQ(wrapText("WWWWWWWWWW A", 10, {}), QStringList({"WWWWWWWWWW", "A"}));
+    EXPECT_EQ(wrapText(QString(), 10, {}), QStringList({""}));
+    Layout l = LayoutBuilder("sempit").detail().row().money("n", {0, 10, Align::Right}).build();
+    const PageModel pages = paginate(l, rowsOf({"n"}, {{1.5}, {999999999999.99}}));
+    EXPECT_EQ(overflowingTexts(pages), std::vector<QString>{"999,999,999,999.99"});
+}
+
+// Advances of DejaVu Sans (units of 2048 per em; 9 pt is 3.175 mm per em):
+// plain '-' 739, digit 1303, ',' and '.' 651: 739 + 14 x 1303 + 4 x 651 =
+// 21585 units = 33.46 mm, so 34 + 1 mm to spare. Bold '-' 850, digit 1425,
+// ',' '.' 778: 23912 units = 37.07 mm, so 38 + 1.
+TEST(ReportLayout, AmountColumnsHoldTheLargestAmountAndShareTheRow) {
+    EXPECT_DOUBLE_EQ(amountWidth(), 35);
+    Font bold;
+    bold.bold = true;
+    EXPECT_DOUBLE_EQ(amountWidth(bold), 39);
+    EXPECT_NEAR(textWidth(QString::fromLatin1(kWidestAmount)), 33.46, 0.01);
+    EXPECT_DOUBLE_EQ(amountColEndingAt(190, true).x, 151);
+
+    // 190 mm: 22 + 18 + 15 + 35 + 13 + 35 = 138 fixed, six 1 mm gaps, 46 left.
+    const std::vector<Col> cols =
+        columnsAcross(190, {{0, 22}, {}, {0, 18, Align::Right}, {0, 15}, amountCol(), {0, 13}, amountCol()});
+    const double x[] = {0, 23, 70, 89, 105, 141, 155};
+    const double w[] = {22, 46, 18, 15, 35, 13, 35};
+    ASSERT_EQ(cols.size(), 7u);
+    for (size_t i = 0; i < cols.size(); ++i) {
+        EXPECT_DOUBLE_EQ(cols[i].x, x[i]) << i;
+        EXPECT_DOUBLE_EQ(cols[i].w, w[i]) << i;
+    }
+    EXPECT_EQ(cols[6].align, Align::Right);
 }

@@ -2,6 +2,7 @@
 #include "purchase_order_fixture.h"
 
 #include "platform/errors.h"
+#include "platform/format.h"
 #include "platform/report_pages.h"
 
 #include <QDir>
@@ -67,6 +68,25 @@ TEST_F(PurchaseOrderPrints, OrderWithDownPayment) {
     EXPECT_EQ(print.rows.value(0, QStringLiteral("kode")).toString(), QStringLiteral("B03"));
     EXPECT_EQ(print.rows.value(2, QStringLiteral("kode")).toString(), QStringLiteral("B02"));
     expectGolden(print, QStringLiteral("obelireport_uang_muka.txt"));
+}
+
+// 1,234,567,890.50 + 998,765,432,109.49 = 999,999,999,999.99 ordered,
+// 500,000,000,000.00 paid down, 499,999,999,999.99 left.
+TEST_F(PurchaseOrderPrints, OrderOfTheLargestAmountsPrintsEveryDigit) {
+    const SavedPurchaseOrder saved =
+        savePurchaseOrder(db(), orderOf({orderLine("B01", "Gula Pasir", 1, "KARUNG", 1234567890.50),
+                                         orderLine("B02", "Teh Celup", 1, "DUS", 998765432109.49)},
+                                        0, 500000000000.00));
+    const PurchaseOrderPrint print = purchaseOrderPrint(db(), saved.nomor, QStringLiteral("Ongkos Angkut"));
+    EXPECT_EQ(caption(print, "Label25"), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(caption(print, "Label29"), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(caption(print, "Label32"), QStringLiteral("500,000,000,000.00"));
+    EXPECT_EQ(caption(print, "Label34"), QStringLiteral("499,999,999,999.99"));
+    // No amount is wider than its column (the caption "Tanggal Kirim" with its
+    // blanks is, and the renderer sets it smaller).
+    for (const QString& wide : report::overflowingTexts(report::paginate(print.layout, print.rows)))
+        EXPECT_FALSE(parseStandard(wide).has_value()) << wide.toStdString();
+    expectGolden(print, QStringLiteral("obelireport_besar.txt"));
 }
 
 // Without a down payment "Uang Muka" prints 0.00 and "Sisa" the whole order.

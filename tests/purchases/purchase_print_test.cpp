@@ -70,6 +70,21 @@ TEST_F(PurchasePrints, NoteOfTheSavedPurchaseShowsTheCompanyAndTheStoredFigures)
     expectGolden(note, QStringLiteral("DataReport3.txt"));
 }
 
+// 1,234,567,890.50 + 998,765,432,109.49 = 999,999,999,999.99 bought on
+// credit: every digit of the prices, the totals and the rest prints.
+TEST_F(PurchasePrints, NoteOfTheLargestAmountsPrintsEveryDigit) {
+    const SavedPurchase saved =
+        savePurchase(db(), purchaseOf({purchaseLine("B01", "Gula Pasir", 1, "KARUNG", 1234567890.50),
+                                       purchaseLine("B02", "Teh Celup", 1, "DUS", 998765432109.49)}));
+    const PurchaseNote note =
+        purchaseNote(db(), saved.nomor, {QStringLiteral("Ongkos Angkut"), QStringLiteral("PPN"), {}});
+    EXPECT_EQ(caption(note, "Label17"), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(caption(note, "Label27"), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(caption(note, "Label32"), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(report::overflowingTexts(report::paginate(note.layout, note.rows)), std::vector<QString>{});
+    expectGolden(note, QStringLiteral("DataReport3_besar.txt"));
+}
+
 // A purchase taken from an order (an older file) prints the order number and
 // counts the order's down payment into "Jumlah Bayar".
 TEST_F(PurchasePrints, NoteOfAnOrderPurchaseAddsTheDownPaymentAndShowsTheOrder) {

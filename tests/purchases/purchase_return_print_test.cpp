@@ -70,6 +70,28 @@ TEST_F(PurchaseReturnPrints, AWholePurchaseReturn) {
     expectGolden(print, QStringLiteral("rbelireport.txt"));
 }
 
+// The 998,765,432,109.49 line of a 999,999,999,999.99 purchase returned and
+// refunded in cash.
+TEST_F(PurchaseReturnPrints, ReturnOfTheLargestAmountsPrintsEveryDigit) {
+    const QString purchase =
+        savePurchase(db(), purchaseOf({purchaseLine("B01", "Gula Pasir", 1, "KARUNG", 1234567890.50),
+                                       purchaseLine("B02", "Teh Celup", 1, "DUS", 998765432109.49)}))
+            .nomor;
+    std::vector<qint64> ids;
+    db().eachRow(QStringLiteral("SELECT id FROM dpembelian WHERE nomor = ? ORDER BY id"), {purchase},
+                 [&ids](const QSqlQuery& q) { ids.push_back(q.value(0).toLongLong()); });
+    ASSERT_EQ(ids.size(), 2u);
+    PurchaseReturnDocument doc =
+        returnOf({returnLine("B02", "Teh Celup", 1, "DUS", 998765432109.49, ids[1])}, 998765432109.49);
+    doc.noPembelian = purchase;
+    const PurchaseReturnPrint print = purchaseReturnPrint(db(), savePurchaseReturn(db(), doc).nomor,
+                                                          QStringLiteral("Ongkos Angkut"), QStringLiteral("PPN"));
+    EXPECT_EQ(caption(print, "Label17"), QStringLiteral("998,765,432,109.49"));
+    EXPECT_EQ(caption(print, "Label14"), QStringLiteral("998,765,432,109.49"));
+    EXPECT_EQ(report::overflowingTexts(report::paginate(print.layout, print.rows)), std::vector<QString>{});
+    expectGolden(print, QStringLiteral("rbelireport_besar.txt"));
+}
+
 TEST_F(PurchaseReturnPrints, AFreeReturnShowsADashAsItsReference) {
     const SavedPurchaseReturn saved =
         savePurchaseReturn(db(), returnOf({returnLine("R01", "Rokok Filter", 5, "PCS", 1000)}, 5000));

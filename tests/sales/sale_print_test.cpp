@@ -77,6 +77,25 @@ TEST_F(SalePrint, InvoiceOfAStoredSale) {
     expectGolden(p, QStringLiteral("DataReport1.txt"));
 }
 
+// The largest amounts the books hold print whole: a unit price of
+// 1,234,567,890.50 and a line of 998,765,432,109.49 make
+// 1,234,567,890.50 + 998,765,432,109.49 = 999,999,999,999.99, paid in cash.
+TEST_F(SalePrint, InvoiceOfTheLargestAmountsPrintsEveryDigit) {
+    SaleDocument d =
+        sale({line(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 1234567890.50, QStringLiteral("Sabun")),
+              line(QStringLiteral("B02"), 1, QStringLiteral("KTN"), 998765432109.49, QStringLiteral("Kopi Bubuk"))});
+    pay(d, d.totals);
+    const SavedSale saved = saveSale(db(), d);
+    const SaleInvoicePrint p = saleInvoicePrint(db(), saved.nomor, {false, QStringLiteral("Andi"), {}, {}});
+    EXPECT_EQ(caption(p, "Label17"), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(caption(p, "Label27"), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(caption(p, "Label30"), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(caption(p, "Label32"), QStringLiteral("0.00"));
+    const report::PageModel pages = report::paginate(p.layout, p.rows);
+    EXPECT_EQ(report::overflowingTexts(pages), std::vector<QString>{});
+    expectGolden(p, QStringLiteral("DataReport1_besar.txt"));
+}
+
 TEST_F(SalePrint, InvoiceWithoutPricesToAnotherWarehouse) {
     writeSetting(db(), QStringLiteral("cetakharga"), QStringLiteral("N"));
     SaleDocument d = invoiceSale();

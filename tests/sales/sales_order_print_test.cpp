@@ -71,6 +71,21 @@ TEST_F(OrderPrintTest, PrintedOrder) {
     expectGolden(p.layout, p.rows, QStringLiteral("ojualreport.txt"));
 }
 
+// 1,234,567,890.50 + 998,765,432,109.49 = 999,999,999,999.99 ordered,
+// 500,000,000,000.00 paid down, 499,999,999,999.99 left: every digit prints.
+TEST_F(OrderPrintTest, OrderOfTheLargestAmountsPrintsEveryDigit) {
+    SalesOrderDocument d = order({orderLine(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 1234567890.50),
+                                  orderLine(QStringLiteral("B02"), 1, QStringLiteral("KTN"), 998765432109.49)});
+    d.uangMuka = 500000000000.00;
+    const OrderPrint p = salesOrderPrint(db(), saveSalesOrder(db(), d).nomor, {});
+    EXPECT_EQ(caption(p.layout, "Label5"), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(caption(p.layout, "Label20"), QStringLiteral("999,999,999,999.99"));
+    EXPECT_EQ(caption(p.layout, "Label23"), QStringLiteral("500,000,000,000.00"));
+    EXPECT_EQ(caption(p.layout, "Label25"), QStringLiteral("499,999,999,999.99"));
+    EXPECT_EQ(report::overflowingTexts(report::paginate(p.layout, p.rows)), std::vector<QString>{});
+    expectGolden(p.layout, p.rows, QStringLiteral("ojualreport_besar.txt"));
+}
+
 TEST_F(OrderPrintTest, DownPaymentPrintoutShowsEveryPaymentSoFar) {
     const SavedSalesOrder v1 = stored();
     const SavedSalesOrder v2 = saveOrderDownPayment(db(), further(v1.nomor, 150000));

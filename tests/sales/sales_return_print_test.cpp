@@ -75,6 +75,27 @@ TEST_F(SalesReturnPrintTest, ReturnPrintoutShowsTheReturnItsSaleAndTheCustomer) 
     EXPECT_THROW(salesReturnPrint(db(), QStringLiteral("SR0324A19999")), report::ReportError);
 }
 
+// A sale of 1,234,567,890.50 + 998,765,432,109.49 = 999,999,999,999.99 paid
+// in cash; its second line returned whole and refunded: 998,765,432,109.49.
+TEST_F(SalesReturnPrintTest, ReturnOfTheLargestAmountsPrintsEveryDigit) {
+    SaleDocument s =
+        sale({line(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 1234567890.50, QStringLiteral("Sabun")),
+              line(QStringLiteral("B02"), 1, QStringLiteral("KTN"), 998765432109.49, QStringLiteral("Kopi Bubuk"))});
+    pay(s, s.totals);
+    const QString sold = saveSale(db(), s).nomor;
+    SalesReturnDocument d = namedReturn(sold);
+    d.lines = {returnLine(QStringLiteral("B02"), 1, QStringLiteral("KTN"), 998765432109.49, d.lines[1].saleLineId)};
+    d.biayaKirim = 0;
+    d.ppn = 0;
+    d.totals = returnGrandTotal(d);
+    d.tjumlah = 998765432109.49;
+    const SalesReturnPrint p = salesReturnPrint(db(), saveSalesReturn(db(), d).nomor);
+    EXPECT_EQ(p.layout.item(QStringLiteral("Label17")).caption, QStringLiteral("998,765,432,109.49"));
+    EXPECT_EQ(p.layout.item(QStringLiteral("Label14")).caption, QStringLiteral("998,765,432,109.49"));
+    EXPECT_EQ(report::overflowingTexts(report::paginate(p.layout, p.rows)), std::vector<QString>{});
+    expectGolden(p.layout, p.rows, QStringLiteral("rjualreport_besar.txt"));
+}
+
 TEST_F(SalesReturnPrintTest, ReprintAndDeliveryNoteOfAStoredSale) {
     const QString sold = storedSale();
     const SaleInvoicePrint again = saleReprint(db(), sold, QStringLiteral("Andi"));

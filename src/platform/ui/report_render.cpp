@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -74,6 +75,12 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerMm) {
             font.setBold(it.font.bold);
             font.setItalic(it.font.italic);
             font.setUnderline(it.font.underline);
+            // The layouts size their columns for what they print; should a face
+            // here still run wider, the text is set smaller rather than cut, so
+            // that no digit of an amount is lost.
+            const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(it.text);
+            if (wide > rect.width() && rect.width() > 0)
+                font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * rect.width() / wide)));
             painter.setFont(font);
             painter.drawText(rect, static_cast<int>(toQt(it.align)) | Qt::TextSingleLine, it.text);
             break;
