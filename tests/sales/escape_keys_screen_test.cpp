@@ -7,14 +7,21 @@
 #include "masterdata/ui/party_pickers.h"
 #include "masterdata/ui/salesmen_screens.h"
 #include "platform/ui/date_box.h"
+#include "platform/ui/window_host.h"
 #include "receivables/ui/open_item_picker.h"
 #include "sales/ui/hopenjualan.h"
 #include "sales/ui/htpenjualan.h"
 #include "support/test_db.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 
 using namespace bx;
@@ -79,6 +86,79 @@ TEST_F(EscapeKeys, EscapeClosesEachPickerAndList) {
         if (window) window->deleteLater();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// In the main window's area: a picker left by Escape gives the keys back to
+// the box that asked for it, not to the button its frame last held.
+TEST_F(EscapeKeys, APickerLeftByEscapeGivesTheKeysBackToTheBoxThatAsked) {
+    QMdiArea area;
+    area.resize(1366, 768);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    setWindowHost([&area](QWidget* w) { area.addSubWindow(w)->show(); });
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) {
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+        }
+    };
+    // The caller: a button it used before and the box that asks now.
+    auto* caller = new QWidget;
+    auto* layout = new QVBoxLayout(caller);
+    auto* before = new QPushButton(QStringLiteral("q"), caller);
+    auto* box = new QLineEdit(caller);
+    layout->addWidget(before);
+    layout->addWidget(box);
+    QMdiSubWindow* frame = area.addSubWindow(caller);
+    frame->show();
+    area.setActiveSubWindow(frame);
+    Database& d = db();
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+    } cases[] = {
+        {"Dbarang3", [&] { return showItemPicker(d, QStringLiteral("tjual"), {}); }},
+        {"Dperkiraan_sok",
+         [&] { return showAccountPicker(d, AccountFilter::AllButProfit, QStringLiteral("Command1"), {}); }},
+    };
+    // First the button asks for a customer; the pick moves the keys on to the box.
+    db().exec(
+        QStringLiteral("INSERT INTO pelanggan (kode, nama, Status, status2) VALUES ('C001', 'Toko A', 'b', 'a')"));
+    before->setFocus();
+    QPointer<QWidget> customers = showCustomerPicker(d, QStringLiteral("Command1"), [box](const PickedParty&) {
+        box->setFocus();
+        return Pick::Done;
+    });
+    ASSERT_TRUE(customers);
+    settle();
+    auto* list = customers->findChild<QAbstractItemView*>();
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setFocus();
+        QPointer<QWidget> picker = c.open();
+        ASSERT_TRUE(picker);
+        settle();
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !picker->isAncestorOf(focus)) {
+            picker->setFocus();
+            focus = QApplication::focusWidget();
+        }
+        ASSERT_TRUE(focus && picker->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        settle();
+        EXPECT_TRUE(picker.isNull() || !picker->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+    setWindowHost(nullptr);
+    for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
+    settle();
 }
 
 TEST_F(EscapeKeys, AnOpenCalendarTakesItsOwnEscapeAndTheListStays) {

@@ -1,5 +1,6 @@
 #pragma once
-// Escape on a picker or a list window does what its "Keluar" does.
+// Escape on a picker or a list window does what its "Keluar" does, and the
+// keys go back to the box or button that opened it.
 class QAbstractButton;
 class QWidget;
 
