@@ -15,6 +15,7 @@
 #include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/program_icon.h"
+#include "platform/ui/program_style.h"
 #include "reports/scratch.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(bx::programIcon());
     if (!bx::installIndonesianQt())
         std::fputs("The Indonesian translation of Qt's dialogs could not be loaded.\n", stderr);
+    bx::installProgramStyle();
     bx::installEnterOnButtons();
     bx::QtMessageHandler messages;
     bx::setMessageHandler(&messages);

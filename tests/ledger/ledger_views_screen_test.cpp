@@ -202,6 +202,26 @@ TEST_F(LedgerViewsScreen, JournalListSearchMonthsAndHiddenCommands) {
     screen->showJournal(pct);
     EXPECT_TRUE(child<QPushButton>(screen, "cmdedit")->isEnabled());
 
+    // A number nobody has: the list and the shown journal's lines, sums and
+    // commands are emptied, and the screen says so.
+    auto* grid = child<QTableWidget>(screen, "flexgrid");
+    ASSERT_NE(grid->item(0, 3), nullptr);
+    messages.clear();
+    search->setText(QStringLiteral("GL9999Z99999"));
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(screen->list(0)->topLevelItemCount(), 0);
+    EXPECT_EQ(grid->item(0, 3), nullptr);
+    EXPECT_TRUE(child<QLineEdit>(screen, "txtdebet")->text().isEmpty());
+    EXPECT_FALSE(child<QPushButton>(screen, "cmdedit")->isEnabled());
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data tidak ditemukan"));
+    // Found again: the list holds it and no journal is shown until one is chosen.
+    search->setText(QStringLiteral("ma'ruf"));
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(screen->list(0)->topLevelItemCount(), 1);
+    EXPECT_EQ(messages.messages().size(), 1u);
+    screen->showJournal(pct);
+
     // Another month chosen from the list: every tab refilled.
     auto* year = child<QComboBox>(screen, "Combo3");
     auto* month = child<QComboBox>(screen, "Combo2");

@@ -166,6 +166,39 @@ TEST_F(HtpembelianScreen, RefillsFromTheDatesThenAClickedRowShowsAndPicks) {
     EXPECT_EQ(taken, QStringList{QStringLiteral("PT0324A10001")});
 }
 
+// Enter on a row picks it with the button shown, as in the sales list; the
+// list opened as a browser picks nothing on Enter. Escape closes the list.
+TEST_F(HtpembelianScreen, EnterOnARowPicksWithTheShownButtonAndEscapeCloses) {
+    const struct {
+        const char* name;
+        PurchasePickButton button;
+    } cases[] = {{"return", PurchasePickButton::Return},
+                 {"adjustment", PurchasePickButton::Adjustment},
+                 {"costing", PurchasePickButton::Costing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList taken;
+        showPurchasePicker(db(), c.button, [&](const QString& n) { taken << n; });
+        clickRow(QStringLiteral("PT0324A10002"));
+        rows()->setFocus();
+        QTest::keyClick(rows(), Qt::Key_Return);
+        EXPECT_EQ(taken, QStringList{QStringLiteral("PT0324A10002")});
+    }
+    QPointer<Htpembelian> browser = showPurchaseList(db());
+    clickRow(QStringLiteral("PT0324A10002"));
+    rows()->setFocus();
+    QTest::keyClick(rows(), Qt::Key_Return);
+    ASSERT_TRUE(browser);
+    EXPECT_TRUE(browser->isVisible());
+
+    browser->activateWindow();
+    QApplication::setActiveWindow(browser);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
+    rows()->setFocus();
+    QTest::keyClick(rows(), Qt::Key_Escape);
+    EXPECT_TRUE(browser.isNull() || !browser->isVisible());
+}
+
 TEST_F(HtpembelianScreen, APickGoesOnlyToTheCallerThatOpenedIt) {
     QStringList adjustment, costing;
     showPurchasePicker(db(), PurchasePickButton::Adjustment, [&](const QString& n) { adjustment << n; });

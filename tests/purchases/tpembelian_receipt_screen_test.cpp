@@ -327,7 +327,8 @@ TEST_F(OrderListPick, PilihTakesTheOrderIntoThePurchaseScreen) {
     EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("txtuangmuka"))->text(), QStringLiteral("2,000.00"));
     EXPECT_EQ(s->orderLineOf(1), ids[0]);
     QCoreApplication::processEvents();
-    EXPECT_EQ(s->focusWidget(), s->findChild<QPushButton*>(QStringLiteral("Command4")));
+    // The keys are on line 1's quantity, where the received count is typed.
+    EXPECT_EQ(s->focusWidget(), s->findChild<QLineEdit*>(QStringLiteral("txtjumlah")));
     s->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
 
@@ -341,6 +342,17 @@ TEST_F(OrderListPick, PilihTakesTheOrderIntoThePurchaseScreen) {
 // By keyboard: Down in the reference box chooses "Dari Order" and opens the
 // order list, which keeps the focus to choose from (the purchase screen does
 // not take it back).
+TEST_F(OrderListPick, EscapeClosesTheOrderList) {
+    QPointer<Hopembelian> list = new Hopembelian(db());
+    list->show();
+    QApplication::setActiveWindow(list);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+    list->list(0)->setFocus();
+    QTest::keyClick(list->list(0), Qt::Key_Escape);
+    EXPECT_TRUE(list.isNull() || !list->isVisible());
+    delete list.data();
+}
+
 TEST_F(OrderListPick, DownInTheReferenceOpensTheOrderListInFront) {
     addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 3, "PCS", 2000}});
     db().exec(QStringLiteral("UPDATE horbeli SET tgl_kirim = '2024-03-15'"));

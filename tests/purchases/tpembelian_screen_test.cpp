@@ -6,6 +6,7 @@
 #include "core/login_state.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
+#include "platform/ui/window_host.h"
 #include "purchase_fixture.h"
 #include "purchases/ui/tpembelian.h"
 
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -506,3 +509,131 @@ TEST_F(TPembelianScreen, ATypedFreightLastsUntilTheSubtotalChanges) {
 }
 
 }  // namespace
+
+// A step of the line entry that fails (here: the item table cannot be read)
+// says which step it was, in the frame's own words; the return frame's line
+// routine passes the failure over in silence.
+TEST_F(TPembelianScreen, AFailingLineStepSaysWhichStepFailed) {
+    // VAT inside the price: storing a price reads the item's tax class.
+    writeSetting(db(), QStringLiteral("includeppnbeli"), QStringLiteral("y"));
+    const auto breakItems = [this] { db().exec(QStringLiteral("ALTER TABLE barang RENAME TO barang_away")); };
+    const auto mendItems = [this] { db().exec(QStringLiteral("ALTER TABLE barang_away RENAME TO barang")); };
+    const struct {
+        const char* name;
+        const char* frame;
+        const char* code;  // the line's code box, the line accepted before the table goes
+        const char* step;  // the box Enter is pressed in while the table is gone
+        QString said;      // empty: nothing is said
+    } cases[] = {
+        {"code entry", "Transaksi Pembelian", nullptr, "tkode",
+         QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi ")},
+        {"purchase quantity", "Transaksi Pembelian", "tkode", "txtjumlah",
+         QStringLiteral(" -2- Ada kesalahan proses, silahkan ulangi ...")},
+        {"purchase price", "Transaksi Pembelian", "tkode", "beli",
+         QStringLiteral(" -1- Ada kesalahan Proses, silahkan ulangi...")},
+        {"order quantity", "Order Pembelian", "tkode0", "txtjumlah0",
+         QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... ")},
+        {"return quantity", "Retur Pembelian", "tkode1", "txtjumlah1", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->chooseFrame(QLatin1String(c.frame));
+        if (c.code) type(c.code, QStringLiteral("SBN01"));
+        messages.clear();
+        breakItems();
+        QLineEdit* box = child(c.step);
+        if (!c.code) {
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("SBN01"));
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        mendItems();
+        if (c.said.isEmpty()) {
+            EXPECT_TRUE(messages.messages().empty());
+        } else {
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_EQ(messages.messages()[0].text, c.said);
+            EXPECT_TRUE(messages.messages()[0].title.isEmpty());
+        }
+    }
+}
+
+// The unit list of a row whose code is no item: the purchase frame says the
+// code is wrong and empties it; the order frame gives its own step text.
+TEST_F(TPembelianScreen, UnitsOfARowWhoseCodeIsNoItem) {
+    const struct {
+        const char* frame;
+        const char* code;
+        const char* unit;
+        QString said;
+        QString codeAfter;
+    } cases[] = {
+        {"Transaksi Pembelian", "tkode", "Text1", QStringLiteral(" kode barang salah ..."), QString()},
+        {"Order Pembelian", "tkode0", "Text10", QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... "),
+         QStringLiteral("ZZZ99")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        screen->chooseFrame(QLatin1String(c.frame));
+        child(c.code)->setText(QStringLiteral("ZZZ99"));
+        messages.clear();
+        QTest::keyClick(child(c.unit), Qt::Key_Down);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, c.said);
+        EXPECT_EQ(text(c.code), c.codeAfter);
+    }
+}
+
+// In the main window's area, the supplier picked by keyboard on each frame
+// hands the keys on to the box the frame types next: the remark, the order's
+// reference, the return's remark; not back to the picker's button.
+TEST_F(TPembelianScreen, ASupplierPickedByKeyboardMovesOnToTheNextBox) {
+    QMdiArea area;
+    area.resize(1366, 768);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    setWindowHost([&area](QWidget* w) { area.addSubWindow(w)->show(); });
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    };
+    area.addSubWindow(screen)->show();
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(screen->parentWidget()));
+    const struct {
+        const char* frame;
+        const char* button;
+        const char* kode;
+        const char* next;
+    } cases[] = {
+        {"Transaksi Pembelian", "Command4", "txtkode", "txtket"},
+        {"Order Pembelian", "Command40", "txtkode0", "txtref0"},
+        {"Retur Pembelian", "Command41", "txtkode1", "txtket1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        screen->chooseFrame(QLatin1String(c.frame));
+        settle();
+        auto* asked = child<QPushButton>(c.button);
+        asked->setFocus();
+        QTest::keyClick(asked, Qt::Key_Return);
+        settle();
+        DPemasok2* picker = nullptr;
+        for (QMdiSubWindow* sub : area.subWindowList())
+            if (auto* p = qobject_cast<DPemasok2*>(sub->widget())) picker = p;
+        ASSERT_NE(picker, nullptr);
+        picker->list()->setFocus();
+        picker->list()->setCurrentIndex(picker->list()->model()->index(0, 0));
+        QTest::keyClick(picker->list(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(text(c.kode), QStringLiteral("SUP01"));
+        EXPECT_EQ(QApplication::focusWidget(), child(c.next));
+    }
+    setWindowHost(nullptr);
+    area.removeSubWindow(screen);
+    screen->setParent(nullptr);
+    for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
+    settle();
+}

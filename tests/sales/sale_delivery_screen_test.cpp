@@ -256,6 +256,8 @@ TEST_F(DeliveryScreen, CekJmlhStokSumsEachItemAndSaysEnoughOnlyWithoutShortage) 
         EXPECT_EQ(texts(), c.said);
         EXPECT_EQ(messages.questions().size(), c.answers.size());
         EXPECT_EQ(child<QPushButton>("cekjumlah")->isVisible(), c.buttonStays);
+        // The keys stay on the screen: on the check while it stays, else on "Simpan".
+        EXPECT_EQ(m_screen->focusWidget(), child<QPushButton>(c.buttonStays ? "cekjumlah" : "cmdSimpanPenj"));
         EXPECT_EQ(QString::number(rowCount(db(), QStringLiteral("hjurnal"))), before);
         delete m_screen;
         m_screen = nullptr;

@@ -4,10 +4,13 @@
 #include "cashbank/ui/dbank.h"
 #include "core/login_state.h"
 #include "core/settings.h"
+#include "core/ui/screen_registry.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
 #include "sales/ui/below_cost_windows.h"
+#include "sales/ui/htpenjualan.h"
+#include "sales/ui/sales_screens.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_fixture.h"
 
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -498,6 +502,56 @@ TEST_F(SalesScreen, BusyNoticeWhileAnotherRequestWaitsThenRetry) {
     auto waits = openWindows<Konfirmasi>();
     ASSERT_EQ(waits.size(), 1u);
     EXPECT_FALSE(waits[0]->findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());  // the compact form
+}
+
+TEST_F(SalesScreen, TheWaitingWindowSaysWhatItWaitsForAndEscapeWithdrawsTheRequest) {
+    writeSetting(db(), QStringLiteral("cekharga"), QStringLiteral("y"));
+    Tpenjualan* s = open();
+    sell(s, QStringLiteral("SBN01"), QStringLiteral("1"), {}, QStringLiteral("2000"));  // below 2,500.00
+    auto waits = openWindows<Konfirmasi>();
+    ASSERT_EQ(waits.size(), 1u);
+    QPointer<Konfirmasi> wait(waits[0]);
+    auto* says = wait->findChild<QLabel*>(QStringLiteral("lblTunggu"));
+    ASSERT_NE(says, nullptr);
+    EXPECT_TRUE(says->isVisible());
+    EXPECT_TRUE(says->text().contains(QStringLiteral("\"Konfirmasi Harga\"")));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("cekhpp")), 1);
+
+    wait->activateWindow();
+    QApplication::setActiveWindow(wait);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wait));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && wait->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Left as closing it leaves it: withdrawn, the price back to the list price.
+    EXPECT_TRUE(wait.isNull() || !wait->isVisible());
+    EXPECT_EQ(s->pendingRequest(), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("cekhpp")), 0);
+    EXPECT_EQ(text(s, "jual"), QStringLiteral("3,500.00"));
+    EXPECT_EQ(s->grid()->count(), 0);
+}
+
+TEST_F(SalesScreen, TheListOpenedByAnAdjustmentOffersNoDeliveryNote) {
+    const char* names[] = {"postingppnkeluaran", "Tpenjualan", "Htpenjualan", "pilihdata", "Hopenjualan", "cekhpp"};
+    for (const char* name : names) unregisterScreen(QLatin1String(name));  // no list left open by another test
+    registerSalesScreens(db());
+    // From the menu the list offers "Srt Jalan".
+    auto* list = qobject_cast<Htpenjualan*>(openScreen(QStringLiteral("Htpenjualan")));
+    ASSERT_NE(list, nullptr);
+    QPointer<Htpenjualan> guard(list);
+    const auto offered = [list](const char* button) {
+        return list->findChild<QPushButton*>(QLatin1String(button))->isVisibleTo(list);
+    };
+    EXPECT_TRUE(offered("Command4"));
+    // "Penyesuaian" opens it (the same list, still open) for its pick.
+    Tpenjualan* s = open();
+    child<QRadioButton>(s, "Option1")->click();
+    ASSERT_TRUE(guard);
+    EXPECT_TRUE(offered("cmdpilih2"));
+    EXPECT_FALSE(offered("Command4"));
+    delete list;
+    for (const char* name : names) unregisterScreen(QLatin1String(name));
 }
 
 TEST_F(SalesScreen, StockLimitEmptyQuantityAndTheWarehouseTransferTick) {

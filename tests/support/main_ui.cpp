@@ -1,5 +1,6 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/indonesian.h"
+#include "platform/ui/program_style.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Screens are tested as the program shows them: Qt's own texts in Indonesian.
     bx::installIndonesianQt();
+    bx::installProgramStyle();
     bx::installEnterOnButtons();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

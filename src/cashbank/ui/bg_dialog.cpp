@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -216,7 +217,7 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     grid->addWidget(m_deskripsi, row++, 3);
 
     const QDate today = clock::today();
-    m_cairPicker = new QDateEdit(today, this);
+    m_cairPicker = new DateBox(today, this);
     m_cairPicker->setObjectName(QStringLiteral("DTPicker2"));
     m_cairPicker->setCalendarPopup(true);
     m_cairPicker->setDisplayFormat(kDateFormat);

@@ -1,6 +1,7 @@
 #include "cashbank/ui/dbank.h"
 
 #include "platform/messages.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
@@ -56,6 +57,7 @@ Dbank::Dbank(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto* quit = new QPushButton(QStringLiteral("Keluar"), this);
     quit->setObjectName(QStringLiteral("cmdkeluar"));
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    escapeClicks(this, quit);
     buttons->addStretch(1);
     buttons->addWidget(quit);
     layout->addLayout(buttons);

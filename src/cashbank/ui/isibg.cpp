@@ -5,6 +5,7 @@
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
@@ -83,13 +84,13 @@ Isibg::Isibg(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     form->addRow(QStringLiteral("Nilai BG"), m_jumlah);
     const QDate today = clock::today();
     m_terima = box(frame, "Text1");
-    m_terimaPicker = new QDateEdit(today, frame);
+    m_terimaPicker = new DateBox(today, frame);
     m_terimaPicker->setObjectName(QStringLiteral("DTPicker1"));
     m_terimaPicker->setCalendarPopup(true);
     m_terimaPicker->setDisplayFormat(kDateFormat);
     m_terimaPicker->setFocusPolicy(Qt::ClickFocus);
     m_cair = box(frame, "text2");
-    m_cairPicker = new QDateEdit(today, frame);
+    m_cairPicker = new DateBox(today, frame);
     m_cairPicker->setObjectName(QStringLiteral("DTPicker2"));
     m_cairPicker->setCalendarPopup(true);
     m_cairPicker->setDisplayFormat(kDateFormat);

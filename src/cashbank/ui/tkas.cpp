@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -149,7 +150,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
 
     auto* head = new QGridLayout;
     m_nomor = box(this, n.nomor, true);
-    m_date = new QDateEdit(this);
+    m_date = new DateBox(this);
     m_date->setObjectName(QLatin1String(n.date));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

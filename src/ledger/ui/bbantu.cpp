@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -64,10 +65,10 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     top->addWidget(m_nama, 0, 3, 1, 3);
     top->addWidget(new QLabel(QStringLiteral("Pilih Kisaran Tanggal:  Dari"), this), 1, 0);
     m_fromText = readOnlyBox(this, "Text6", false);
-    m_from = new QDateEdit(this);
+    m_from = new DateBox(this);
     m_from->setObjectName(QStringLiteral("DTPicker2"));
     m_toText = readOnlyBox(this, "Text7", false);
-    m_to = new QDateEdit(this);
+    m_to = new DateBox(this);
     m_to->setObjectName(QStringLiteral("DTPicker1"));
     for (QDateEdit* picker : {m_from, m_to}) {
         picker->setCalendarPopup(true);

@@ -1,5 +1,6 @@
 #include "ledger/ui/dperkiraan_sok.h"
 
+#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
@@ -133,6 +134,7 @@ Dperkiraan_sok::Dperkiraan_sok(Database& db, QWidget* parent) : QWidget(parent),
     layout->addLayout(buttons);
 
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    escapeClicks(this, quit);
     connect(m_search, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_start->setEnabled(!text.isEmpty()); });
     connect(m_start, &QPushButton::clicked, this, &Dperkiraan_sok::search);

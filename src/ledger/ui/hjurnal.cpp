@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 
 #include <QComboBox>
@@ -183,6 +184,7 @@ Hjurnal::Hjurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_import->setObjectName(QStringLiteral("Command4"));
     auto* quit = new QPushButton(QStringLiteral("Keluar"), this);
     quit->setObjectName(QStringLiteral("cmdkeluar"));
+    escapeClicks(this, quit);
     for (QPushButton* b : {entry, m_edit, m_delete, m_deleteAll, m_import}) buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(quit);
@@ -240,7 +242,11 @@ void Hjurnal::fillAll() {
 
 void Hjurnal::tabChosen(int tab) {
     guarded([this, tab] { fill(tab); });
-    readyGrid(m_lists[static_cast<size_t>(tab)]->topLevelItemCount());
+    clearDetail(m_lists[static_cast<size_t>(tab)]->topLevelItemCount());
+}
+
+void Hjurnal::clearDetail(int listed) {
+    readyGrid(listed);
     m_debit->clear();
     m_credit->clear();
     // The lines are gone from the screen: the commands have no journal to act on.
@@ -251,15 +257,22 @@ void Hjurnal::tabChosen(int tab) {
 }
 
 void Hjurnal::search() {
-    guarded([this] {
+    std::optional<int> found;
+    guarded([this, &found] {
         const std::vector<JournalListRow> rows = searchJournals(m_db, m_search->text());
         QTreeWidget* list = m_lists[0];
         listRows(list, rows, true);
         // The search keeps its own order (oldest first) until a heading is clicked.
         list->header()->setSortIndicator(-1, Qt::AscendingOrder);
         list->setSortingEnabled(true);
+        found = static_cast<int>(rows.size());
     });
     m_search->clear();
+    if (!found) return;
+    // The list is new: no journal of it is chosen yet, so the lines of the
+    // one shown before leave the screen.
+    clearDetail(*found);
+    if (*found == 0) showMessage(QStringLiteral("Data tidak ditemukan"), QStringLiteral("Pesan"));
 }
 
 void Hjurnal::readyGrid(int rows) {

@@ -57,6 +57,8 @@ private:
     bool deleteShown();
 
     void readyGrid(int rows);
+    // Empties the shown journal (lines, sums, its commands); `listed` rows in the list.
+    void clearDetail(int listed);
     void tabChosen(int tab);
     void picked(QTreeWidgetItem* item);
     void revealDeleteAll();

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 
@@ -57,7 +58,7 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     auto* head = new QGridLayout(frame);
     m_nomor = box(frame, "txtnomor", true);
     m_dateText = box(frame, "Text2", true);
-    m_date = new QDateEdit(frame);
+    m_date = new DateBox(frame);
     m_date->setObjectName(QStringLiteral("DTPicker1"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -47,7 +48,7 @@ JurnalSalah::JurnalSalah(Database& db, QWidget* parent) : QWidget(parent), m_db(
         text->setObjectName(QLatin1String(textName));
         text->setReadOnly(true);
         text->setFocusPolicy(Qt::ClickFocus);
-        picker = new QDateEdit(range);
+        picker = new DateBox(range);
         picker->setObjectName(QLatin1String(pickerName));
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

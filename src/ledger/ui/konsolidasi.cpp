@@ -4,6 +4,7 @@
 #include "ledger/consolidation.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
@@ -62,7 +63,7 @@ Konsolidasi::Konsolidasi(Database& db, QWidget* parent) : QWidget(parent), m_db(
     auto* step1 = new QGroupBox(QStringLiteral("Langkah 1. Menentukan tanggal dan judul (header) jurnal"), this);
     auto* grid1 = new QGridLayout(step1);
     grid1->addWidget(new QLabel(QStringLiteral("Tanggal"), step1), 0, 0);
-    m_date = new QDateEdit(clock::today(), step1);
+    m_date = new DateBox(clock::today(), step1);
     m_date->setObjectName(QStringLiteral("DTPicker1"));
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_date->setCalendarPopup(true);

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
@@ -191,7 +192,7 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_cutOffFrame = new QGroupBox(QStringLiteral("Kondisi Fiskal"), this);
     auto* frame = new QHBoxLayout(m_cutOffFrame);
     frame->addWidget(new QLabel(QStringLiteral("s/d Tanggal"), m_cutOffFrame));
-    m_cutOff = new QDateEdit(clock::today(), m_cutOffFrame);
+    m_cutOff = new DateBox(clock::today(), m_cutOffFrame);
     m_cutOff->setObjectName(QStringLiteral("DTPicker1"));
     m_cutOff->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_cutOff->setCalendarPopup(true);

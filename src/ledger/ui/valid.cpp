@@ -3,6 +3,7 @@
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
@@ -44,7 +45,7 @@ Valid::Valid(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         text->setObjectName(QLatin1String(textName));
         text->setReadOnly(true);
         text->setFocusPolicy(Qt::ClickFocus);
-        picker = new QDateEdit(this);
+        picker = new DateBox(this);
         picker->setObjectName(QLatin1String(pickerName));
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "platform/messages.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
@@ -96,6 +97,7 @@ MasterPicker::MasterPicker(Database& db, Spec spec, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    escapeClicks(this, quit);
     // The entry screen may be open on a record being corrected: "Isi Baru"
     // asks it for a new record all the same.
     connect(m_new, &QPushButton::clicked, this, [this] {

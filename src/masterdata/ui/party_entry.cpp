@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -59,7 +60,7 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     // The box mirrors the date picker; the keyboard goes to the picker.
     m_tanggal->setReadOnly(true);
     m_tanggal->setFocusPolicy(Qt::NoFocus);
-    m_picker = new QDateEdit(this);
+    m_picker = new DateBox(this);
     m_picker->setObjectName(QStringLiteral("DTPicker1"));
     m_picker->setCalendarPopup(true);
     m_picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

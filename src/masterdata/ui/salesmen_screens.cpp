@@ -5,6 +5,7 @@
 #include "masterdata/ui/master_events.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
@@ -92,6 +93,7 @@ Dsales::Dsales(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_new, &QPushButton::clicked, this, [] { openScreen(QStringLiteral("Isisales")); });
     connect(m_delete, &QPushButton::clicked, this, &Dsales::remove);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    escapeClicks(this, m_close);
     connect(m_continue, &QPushButton::clicked, this, &QWidget::close);
     connect(&MasterEvents::instance(), &MasterEvents::salesmanSaved, this, [this] {
         isi_data();

@@ -4,6 +4,8 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/date_box.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "purchases/purchase_entry.h"
@@ -62,7 +64,7 @@ QLineEdit* amountBox(QWidget* parent, const char* name) {
 }
 
 QDateEdit* datePicker(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(clock::today(), parent);
+    auto* d = new DateBox(clock::today(), parent);
     d->setObjectName(QLatin1String(name));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -175,6 +177,7 @@ Hopembelian::Hopembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(m_cetak, &QPushButton::clicked, this, &Hopembelian::onCetakUlang);
     connect(m_hapus, &QPushButton::clicked, this, &Hopembelian::onHapus);
     connect(m_keluar, &QPushButton::clicked, this, &QWidget::close);
+    escapeClicks(this, m_keluar);
     connect(&purchaseOrderNotifier(), &PurchaseOrderNotifier::purchaseOrdersChanged, this, [this] { refreshAll(); });
 
     // The open orders to be delivered today; the other lists wait for their

@@ -9,7 +9,9 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/window_host.h"
@@ -128,9 +130,9 @@ void Htpembelian::buildUi() {
     auto* range = new QGroupBox(QStringLiteral("Kisaran Tanggal"), this);
     range->setObjectName(QStringLiteral("Frame2"));
     auto* rangeLayout = new QHBoxLayout(range);
-    m_from = new QDateEdit(range);
+    m_from = new DateBox(range);
     m_from->setObjectName(QStringLiteral("DTPicker1"));
-    m_to = new QDateEdit(range);
+    m_to = new DateBox(range);
     m_to->setObjectName(QStringLiteral("DTPicker2"));
     for (QDateEdit* d : {m_from, m_to}) {
         d->setCalendarPopup(true);
@@ -260,6 +262,16 @@ void Htpembelian::buildUi() {
     });
     connect(m_list, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { showDetail(m_list->indexOfTopLevelItem(item)); });
+    // Enter on a purchase picks it when the list was opened for a pick, as
+    // its shown "Pilih" would.
+    connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (!item) return;
+        for (QPushButton* pick : {m_pickReturn, m_pickAdjustment, m_pickCosting})
+            if (pick->isVisibleTo(this) && pick->isEnabled()) {
+                pick->click();
+                return;
+            }
+    });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { onEditPrice(r + 1); });
     new GridKeys(m_grid, [this](int line) { onEditPrice(line); });
     connect(m_pickReturn, &QPushButton::clicked, this, [this] { onPick(PurchasePickButton::Return); });
@@ -271,11 +283,13 @@ void Htpembelian::buildUi() {
     connect(m_labels, &QPushButton::clicked, this, &Htpembelian::onShelfLabels);
     connect(m_reprint, &QPushButton::clicked, this, &Htpembelian::onReprint);
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
+    escapeClicks(this, m_quit);
 
     setTabOrder(m_from, m_to);
     setTabOrder(m_to, m_list);
     setTabOrder(m_list, m_grid);
     installEnterAsTab(this);
+    m_list->setProperty("bxOwnEnter", true);
     // Wide enough for the list's eight columns.
     setMinimumSize(1100, 680);
 }

@@ -12,6 +12,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -89,7 +90,7 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption) 
 }
 
 QDateEdit* datePicker(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(clock::today(), parent);
+    auto* d = new DateBox(clock::today(), parent);
     d->setObjectName(QLatin1String(name));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -109,6 +110,34 @@ QGroupBox* group(QWidget* parent, const char* name, const QString& caption) {
 }
 
 double amountOf(const QLineEdit* edit) { return parseStandardOr(edit->text(), 0); }
+
+// A step of the line entry: a failure says which step failed, in the
+// program's words and without a title, and leaves the line as far as it was
+// written. An empty text passes the failure over in silence.
+bool entryStep(const QString& failure, const std::function<void()>& step, MessageIcon icon = MessageIcon::Information) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        if (!failure.isEmpty()) showMessage(failure, QString(), icon);
+        return false;
+    }
+}
+
+const QString kCodeFailure = QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi ");
+
+// The failure texts of a frame's steps, by frame (purchase, order, return).
+const QString& lineFailure(PurchaseFrame frame) {
+    static const QString texts[3] = {QStringLiteral(" -2- Ada kesalahan proses, silahkan ulangi ..."),
+                                     QStringLiteral(" -5- Ada kesalahan proses, silahkan ulangi ... "), QString()};
+    return texts[static_cast<int>(frame)];
+}
+const QString& priceFailure(PurchaseFrame frame) {
+    static const QString texts[3] = {QStringLiteral(" -1- Ada kesalahan Proses, silahkan ulangi..."),
+                                     QStringLiteral(" -4- Ada kesalahan proses, silahkan ulangi..."),
+                                     QStringLiteral(" -6- Ada kesalahan proses, silahkan ulangi ... ")};
+    return texts[static_cast<int>(frame)];
+}
 
 // Keys of the amount boxes: digits, Backspace, "-" and, where allowed, ".".
 bool amountKey(const QKeyEvent* key, bool point) {
@@ -1294,12 +1323,15 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
                 g->focusEditor(ColKode);
                 return LineGrid::Next::Stay;
             }
-            QLineEdit* price = g->editor(ColHarga);
-            const double value = roundMoney(amountOf(price));
-            price->setText(formatStandard(value));
-            const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
-            g->setCell(g->row(), ColTotal, formatStandard(lineTotal(qty, value)));
-            splitLine(f, g->row());
+            const bool done = entryStep(priceFailure(f.which), [&] {
+                QLineEdit* price = g->editor(ColHarga);
+                const double value = roundMoney(amountOf(price));
+                price->setText(formatStandard(value));
+                const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+                g->setCell(g->row(), ColTotal, formatStandard(lineTotal(qty, value)));
+                splitLineOf(f, g->row());
+            });
+            if (!done) return LineGrid::Next::Stay;
             f.units->clear();
             return LineGrid::Next::NextLine;  // the line is stored, the totals follow
         }
@@ -1344,7 +1376,9 @@ bool TPembelian::acceptCode(PurchaseFrameState& f) {
     // The order and return frames take 13 characters and more as a barcode.
     const int threshold = f.which == PurchaseFrame::Purchase ? m_settings.barcodeThreshold : 13;
     std::optional<PurchaseItem> item;
-    if (!guarded([&] { item = findPurchaseItem(m_db, typed, threshold); })) return false;
+    if (!entryStep(
+            kCodeFailure, [&] { item = findPurchaseItem(m_db, typed, threshold); }, MessageIcon::Critical))
+        return false;
     if (!item) {
         pickItem(f, g->row());
         return false;
@@ -1388,28 +1422,33 @@ void TPembelian::fillFromItem(PurchaseFrameState& f, int line, const PurchaseIte
 }
 
 void TPembelian::hitungbaris(PurchaseFrameState& f) {
-    LineGrid* g = f.grid;
-    const int line = g->row();
-    QLineEdit* price = g->editor(ColHarga);
-    double value = roundMoney(amountOf(price));
-    const bool transfer = f.which == PurchaseFrame::Purchase && m_transfer->isChecked();
-    if (!transfer) {
-        std::optional<PurchaseItem> item;
-        guarded([&] { item = readPurchaseItem(m_db, g->editor(ColKode)->text()); });
-        if (item) {
-            const double priced = unitPrice(*item, g->editor(ColSatuan)->text(), value);
-            if (!moneyEquals(priced, value) || price->text().trimmed().isEmpty()) {
-                value = priced;
-                price->setText(formatStandard(value));
+    entryStep(lineFailure(f.which), [&] {
+        LineGrid* g = f.grid;
+        const int line = g->row();
+        QLineEdit* price = g->editor(ColHarga);
+        double value = roundMoney(amountOf(price));
+        const bool transfer = f.which == PurchaseFrame::Purchase && m_transfer->isChecked();
+        if (!transfer) {
+            const std::optional<PurchaseItem> item = readPurchaseItem(m_db, g->editor(ColKode)->text());
+            if (item) {
+                const double priced = unitPrice(*item, g->editor(ColSatuan)->text(), value);
+                if (!moneyEquals(priced, value) || price->text().trimmed().isEmpty()) {
+                    value = priced;
+                    price->setText(formatStandard(value));
+                }
             }
         }
-    }
-    const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
-    g->setCell(line, ColTotal, formatStandard(lineTotal(qty, value)));
-    splitLine(f, line);
+        const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+        g->setCell(line, ColTotal, formatStandard(lineTotal(qty, value)));
+        splitLineOf(f, line);
+    });
 }
 
 void TPembelian::splitLine(PurchaseFrameState& f, int line) {
+    guarded([&] { splitLineOf(f, line); });
+}
+
+void TPembelian::splitLineOf(PurchaseFrameState& f, int line) {
     if (f.which != PurchaseFrame::Purchase) return;
     LineGrid* g = f.grid;
     const QString code = g->cell(line, ColKode);
@@ -1421,20 +1460,16 @@ void TPembelian::splitLine(PurchaseFrameState& f, int line) {
         return;
     }
     // The VAT mode and rate are read afresh for every line.
-    bool inclusive = false;
-    double rate = 0;
     bool taxable = false;
-    guarded([&] {
-        const PurchaseSettings now = readPurchaseSettings(m_db);
-        inclusive = now.inclusiveVat;
-        rate = now.lineVatRate;
-        m_settings.inclusiveVat = inclusive;
-        m_settings.lineVatRate = rate;
-        if (inclusive) {
-            const auto item = readPurchaseItem(m_db, code);
-            taxable = item && item->taxable;
-        }
-    });
+    const PurchaseSettings now = readPurchaseSettings(m_db);
+    const bool inclusive = now.inclusiveVat;
+    const double rate = now.lineVatRate;
+    m_settings.inclusiveVat = inclusive;
+    m_settings.lineVatRate = rate;
+    if (inclusive) {
+        const auto item = readPurchaseItem(m_db, code);
+        taxable = item && item->taxable;
+    }
     const PurchaseLineSplit s =
         splitPurchaseLine(parseStandardOr(g->cell(line, ColTotal), 0), inclusive, taxable, rate);
     g->setCell(line, ColDpp, formatStandard(s.dpp));
@@ -1493,12 +1528,20 @@ void TPembelian::refillUnits(PurchaseFrameState& f) {
     f.units->clear();
     const QString code = f.grid->editor(ColKode)->text();
     if (code.trimmed().isEmpty()) return;
+    // The order frame's own text for a row whose code is no item.
+    const QString orderFailure = QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... ");
     std::optional<PurchaseItem> item;
-    if (!guarded([&] { item = readPurchaseItem(m_db, code); })) return;
-    if (!item) {
-        showMessage(QStringLiteral(" kode barang salah ..."));
-        f.grid->editor(ColKode)->clear();
-        return;
+    if (f.which == PurchaseFrame::Order) {
+        if (!entryStep(orderFailure, [&] { item = readPurchaseItem(m_db, code); })) return;
+        if (!item) showMessage(orderFailure);
+        if (!item) return;
+    } else {
+        if (!guarded([&] { item = readPurchaseItem(m_db, code); })) return;
+        if (!item) {
+            showMessage(QStringLiteral(" kode barang salah ..."));
+            f.grid->editor(ColKode)->clear();
+            return;
+        }
     }
     f.units->addItem(item->nunit);
     if (item->bunit != item->nunit) f.units->addItem(item->bunit);

@@ -170,7 +170,9 @@ private:
     bool commitCell(PurchaseFrameState& f, int column);
     void fillFromItem(PurchaseFrameState& f, int line, const PurchaseItem& item, bool editorsToo);
     void hitungbaris(PurchaseFrameState& f);
+    // A line's tax base and VAT; a failure is shown by splitLine and thrown by splitLineOf.
     void splitLine(PurchaseFrameState& f, int line);
+    void splitLineOf(PurchaseFrameState& f, int line);
     void pickItem(PurchaseFrameState& f, int line);
     void showUnits(PurchaseFrameState& f);
     void takeUnit(PurchaseFrameState& f);

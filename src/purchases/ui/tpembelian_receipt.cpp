@@ -114,14 +114,19 @@ bool TPembelian::takePurchaseOrder(const QString& noPo) {
     // for what the rows receive; a changed line keeps both rules (htotal).
     f.vat->setText(formatStandard(0));
     htotal();
-    // The editors stand on the first line, so the keyboard reaches the
-    // quantities; the focus goes to the supplier button.
+    // The editors stand on the first line and the focus on its quantity,
+    // where the received count is typed next (not on the supplier button,
+    // where any key opens the supplier picker).
     g->setRow(1);
-    f.supplierPick->setFocus();
+    const auto toQuantity = [g] {
+        g->focusEditor(ColJumlah);
+        if (QLineEdit* qty = g->editor(ColJumlah)) qty->selectAll();
+    };
+    toQuantity();
     // Once more when the order list has closed: the window coming back to
     // the front would give the focus to the code box of line 1, where Enter
     // takes the item afresh.
-    QTimer::singleShot(0, f.supplierPick, [button = f.supplierPick] { button->setFocus(); });
+    QTimer::singleShot(0, g, toQuantity);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
@@ -83,6 +84,7 @@ OpenItemPicker::OpenItemPicker(Database& db, OpenItemSide side, const QString& p
     layout->addLayout(buttons);
     connect(pick, &QPushButton::clicked, this, &OpenItemPicker::choose);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    escapeClicks(this, quit);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { choose(); });
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { chooseRow(row + 1); });
 

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/message_box.h"
 #include "sales/ui/tpenjualan.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -46,12 +48,28 @@ Konfirmasi::Konfirmasi(Tpenjualan* screen, bool compact) : QWidget(screen, kOnTo
     text->setWordWrap(true);
     text->setVisible(!compact);
     layout->addWidget(text);
+    // What the window waits for, also in its compact form: a clerk left
+    // with a lone button does not know whom to ask or how to get out.
+    auto* waiting = new QLabel(QStringLiteral("Menunggu jawaban atasan lewat menu \"Konfirmasi Harga\" "
+                                              "(di komputer mana saja).\n"
+                                              "Sesudah dijawab, tekan \"OK, sudah di konfirmasi\".\n"
+                                              "Esc: batalkan permintaan, harga kembali ke harga jual."),
+                               this);
+    waiting->setObjectName(QStringLiteral("lblTunggu"));
+    waiting->setWordWrap(true);
+    layout->addWidget(waiting);
     auto* ok = new QPushButton(QStringLiteral("OK, sudah di konfirmasi"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (m_screen) m_screen->approvalAnswered();
     });
+    // Escape leaves it as closing it does: the request is withdrawn.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    ok->setDefault(true);
+    setFocusProxy(ok);
 }
 
 void Konfirmasi::finish() {
@@ -199,7 +217,7 @@ Cekhpp::Cekhpp(Database& db, QWidget* parent) : QWidget(parent, kOnTop), m_db(db
 
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(new QLabel(QStringLiteral("Tanggal"), this));
-    m_date = new QDateEdit(clock::today(), this);
+    m_date = new DateBox(clock::today(), this);
     m_date->setObjectName(QStringLiteral("DTPicker1"));
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_date->setCalendarPopup(true);

@@ -6,6 +6,8 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/date_box.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "sales/sales_order.h"
@@ -71,9 +73,9 @@ Hopenjualan::Hopenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
 
     auto* range = new QGroupBox(QStringLiteral("Kisaran Tanggal Kirim"), this);
     auto* rl = new QHBoxLayout(range);
-    m_from = new QDateEdit(range);
+    m_from = new DateBox(range);
     m_from->setObjectName(QStringLiteral("DTPicker1"));
-    m_to = new QDateEdit(range);
+    m_to = new DateBox(range);
     m_to->setObjectName(QStringLiteral("DTPicker2"));
     for (QDateEdit* d : {m_from, m_to}) {
         d->setCalendarPopup(true);
@@ -165,6 +167,7 @@ Hopenjualan::Hopenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(m_hapus, &QPushButton::clicked, this, &Hopenjualan::onHapus);
     connect(m_cetak, &QPushButton::clicked, this, &Hopenjualan::onCetakUlang);
     connect(keluar, &QPushButton::clicked, this, [this] { close(); });
+    escapeClicks(this, keluar);
     connect(m_tabs, &QTabWidget::currentChanged, this, &Hopenjualan::tabChanged);
 
     // Load: today to today, the open orders, the headings; "Hapus" off.

@@ -6,7 +6,9 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "sales/ui/pilihdata.h"
@@ -69,9 +71,9 @@ Htpenjualan::Htpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
 
     auto* range = new QGroupBox(QStringLiteral("Kisaran Tanggal"), this);
     auto* rangeLayout = new QHBoxLayout(range);
-    m_from = new QDateEdit(range);
+    m_from = new DateBox(range);
     m_from->setObjectName(QStringLiteral("DTPicker1"));
-    m_to = new QDateEdit(range);
+    m_to = new DateBox(range);
     m_to->setObjectName(QStringLiteral("DTPicker2"));
     for (QDateEdit* d : {m_from, m_to}) {
         d->setCalendarPopup(true);
@@ -199,6 +201,7 @@ Htpenjualan::Htpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(m_pilihTransfer, &QPushButton::clicked, this, &Htpenjualan::onPilihTransfer);
     connect(m_ambilData, &QPushButton::clicked, this, &Htpenjualan::onAmbilData);
     connect(keluar, &QPushButton::clicked, this, [this] { close(); });
+    escapeClicks(this, keluar);
 
     setTabOrder(m_from, m_to);
     setTabOrder(m_to, tampilkan);
@@ -218,6 +221,9 @@ void Htpenjualan::offerReturnPick(ReturnHandBack handBack) {
 void Htpenjualan::offerAdjustmentPick(AdjustmentHandBack handBack) {
     m_adjustmentHandBack = std::move(handBack);
     m_pilih2->setVisible(true);
+    // Opened to choose the sale an adjustment corrects: no delivery note
+    // from here (the list of the menu may be the one reused).
+    m_suratJalan->setVisible(false);
 }
 
 bool Htpenjualan::transferMode() const { return m_check1->isChecked(); }

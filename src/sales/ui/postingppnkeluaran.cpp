@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "sales/ppn_export.h"
@@ -61,7 +62,7 @@ QLineEdit* box(QWidget* parent, const char* name, const QString& text = {}) {
 }
 
 QDateEdit* datePicker(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(clock::today(), parent);
+    auto* d = new DateBox(clock::today(), parent);
     d->setObjectName(QLatin1String(name));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "sales/sale_lines.h"
@@ -112,7 +113,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     // Header.
     auto* head = new QGridLayout;
     m_nomor = box(this, "txtnomor1", true);
-    m_date = new QDateEdit(this);
+    m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("DTPicker11"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -128,7 +129,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_masa = box(this, "Text61");
     m_masa->setMaximumWidth(50);
     m_masa->setValidator(new QIntValidator(0, 36500, m_masa));
-    m_kirim = new QDateEdit(this);
+    m_kirim = new DateBox(this);
     m_kirim->setObjectName(QStringLiteral("DTPicker21"));
     m_kirim->setCalendarPopup(true);
     m_kirim->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "receivables/ui/open_item_picker.h"
@@ -95,7 +96,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     // Header.
     auto* head = new QGridLayout;
     m_nomor = box(this, "txtnomorR", true);
-    m_date = new QDateEdit(this);
+    m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("DTPicker1R"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

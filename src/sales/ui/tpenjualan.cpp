@@ -19,6 +19,7 @@
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -258,7 +259,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     auto* top = new QHBoxLayout;
     auto* head = new QGridLayout;
     m_nomor = box(m_saleBody, "txtnomor", true);
-    m_date = new QDateEdit(m_saleBody);
+    m_date = new DateBox(m_saleBody);
     m_date->setObjectName(QStringLiteral("DTPicker1"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -318,7 +319,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     auto* right = new QVBoxLayout;
     auto* dueFrame = new QGroupBox(QStringLiteral("Piutang Jatuh Tempo"), m_saleBody);
     auto* dl = new QHBoxLayout(dueFrame);
-    m_due = new QDateEdit(dueFrame);
+    m_due = new DateBox(dueFrame);
     m_due->setObjectName(QStringLiteral("DTPicker2"));
     m_due->setCalendarPopup(true);
     m_due->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

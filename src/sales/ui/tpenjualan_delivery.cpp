@@ -135,6 +135,16 @@ bool Tpenjualan::cekorder() {
 }
 
 void Tpenjualan::cekJumlahStok() {
+    // Whatever the check said, the keys come back to this screen after its
+    // messages: to the button while it stays, to "Simpan" once it has gone
+    // (a hidden button would hand the focus on to the main toolbar).
+    struct BackToScreen {
+        Tpenjualan* screen;
+        ~BackToScreen() {
+            QWidget* next = screen->m_cekJumlah->isVisibleTo(screen) ? screen->m_cekJumlah : screen->m_simpan;
+            next->setFocus(Qt::OtherFocusReason);
+        }
+    } back{this};
     std::vector<StockLine> stock;
     for (const SaleGridLine& l : lines()) stock.push_back({l.kode, l.nama, l.jumlah, l.satuan});
     std::vector<StockNeed> needs;

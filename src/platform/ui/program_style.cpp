@@ -1,0 +1,65 @@
+#include "platform/ui/program_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace bx {
+namespace {
+
+constexpr int kFrameWidth = 2;
+
+void drawFocusFrame(QPainter* painter, QRect around) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(focusFrameColor(), kFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    // The pen is centred on the path: keep all of it inside `around`.
+    painter->drawRect(
+        QRectF(around).adjusted(kFrameWidth / 2.0, kFrameWidth / 2.0, -kFrameWidth / 2.0, -kFrameWidth / 2.0));
+    painter->restore();
+}
+
+class ProgramStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    // Check boxes and options ask for this around their caption; the base
+    // style's own frame is a faint dotted line.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect) {
+            drawFocusFrame(painter, option->rect);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // A push button draws its focus as a tint of its outline: ring it.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus)) drawFocusFrame(painter, option->rect);
+    }
+
+    // A toolbar button draws no focus at all.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ToolButton && (option->state & State_HasFocus)) drawFocusFrame(painter, option->rect);
+    }
+};
+
+}  // namespace
+
+QColor focusFrameColor() { return QColor(0, 84, 204); }
+
+void installProgramStyle() {
+    // The proxy wraps the style the desktop chose and owns it from here on.
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+}
+
+}  // namespace bx

@@ -1,0 +1,17 @@
+#pragma once
+// The program's look, set once on the application: the widget style of the
+// desktop with a focus frame that can be seen. The control that takes the
+// keys (a button, an option, a check box, a toolbar button) is ringed in a
+// strong colour, so a bookkeeper working by keyboard always sees where the
+// next key goes.
+#include <QColor>
+
+namespace bx {
+
+// The colour of the focus frame.
+QColor focusFrameColor();
+
+// Installs the style on the running application (after QApplication exists).
+void installProgramStyle();
+
+}  // namespace bx
