@@ -4,7 +4,16 @@
 // later, as the user would. Reports the journals per second of all four,
 // the longest single attempt (done or refused), the longest time one journal
 // took from its first attempt to its save, the saves refused and the saves
-// that failed with a storage error (there must be none).
+// that failed with a storage error (there must be none), and per workstation
+// when it finished (seconds from the start) and how many of its saves were
+// refused with the warning.
+//
+// The "one killed" cases kill the first workstation (SIGKILL) a second into
+// its saves, as a crash or a power cut would; about half of the time it dies
+// holding the lock. The others must go on: `locks_freed` counts the locks of
+// the dead workstation that the next taker freed (its reset-log rows), and a
+// workstation whose journal stays refused for 30 s gives up and is counted
+// in `stuck`.
 //
 //   build/bin/concurrent_save_bench
 //   BX_BENCH_PG=postgresql://...  runs the same on PostgreSQL as well.
@@ -14,12 +23,14 @@
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QUuid>
 #include <cstdio>
+#include <string>
 
 using namespace bx;
 using namespace bx::bench;
@@ -27,6 +38,8 @@ using namespace bx::bench;
 namespace {
 
 constexpr int kWorkstations = 4;
+constexpr int kKillAfterMs = 1000;
+constexpr qint64 kStuckMs = 30000;
 
 int journalsPerWorkstation() {
     return qEnvironmentVariableIntValue("BX_BENCH_JOURNALS") > 0 ? qEnvironmentVariableIntValue("BX_BENCH_JOURNALS")
@@ -39,16 +52,21 @@ std::unique_ptr<Database> connect(const QString& location, const QString& schema
     return db;
 }
 
-// One workstation: prints "attemptMaxUs journalMaxUs refused errors".
+// One workstation: prints "attemptMaxUs journalMaxUs refused errors
+// finishedAtMs stuck" (finishedAtMs: milliseconds since the epoch).
 int worker(const QString& location, const QString& schema, const QString& user, int count) {
     auto db = connect(location, schema);
     const JournalHeader h = header(user);
     qint64 attemptMax = 0, journalMax = 0;
-    int refused = 0, errors = 0;
+    int refused = 0, errors = 0, stuck = 0;
     QElapsedTimer attempt, journal;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && stuck == 0; ++i) {
         journal.start();
         for (;;) {
+            if (journal.elapsed() > kStuckMs) {
+                stuck = 1;
+                break;
+            }
             attempt.start();
             try {
                 LockedSave save(*db);
@@ -68,16 +86,19 @@ int worker(const QString& location, const QString& schema, const QString& user, 
         }
         journalMax = std::max(journalMax, journal.nsecsElapsed() / 1000);
     }
-    std::printf("%lld %lld %d %d\n", static_cast<long long>(attemptMax), static_cast<long long>(journalMax), refused,
-                errors);
+    std::printf("%lld %lld %d %d %lld %d\n", static_cast<long long>(attemptMax), static_cast<long long>(journalMax),
+                refused, errors, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()), stuck);
     return 0;
 }
 
-void runWorkstations(benchmark::State& state, const QString& location, const QString& schema) {
+// `killFirstAfterMs` > 0: the first workstation is killed that long after the start.
+void runWorkstations(benchmark::State& state, const QString& location, const QString& schema,
+                     int killFirstAfterMs = 0) {
     const int count = journalsPerWorkstation();
     for (auto _ : state) {
         QElapsedTimer all;
         all.start();
+        const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
         std::vector<std::unique_ptr<QProcess>> procs;
         for (int w = 0; w < kWorkstations; ++w) {
             auto p = std::make_unique<QProcess>();
@@ -87,19 +108,32 @@ void runWorkstations(benchmark::State& state, const QString& location, const QSt
                       QString::number(count)});
             procs.push_back(std::move(p));
         }
+        if (killFirstAfterMs > 0) {
+            procs[0]->waitForFinished(killFirstAfterMs);
+            procs[0]->kill();
+        }
         qint64 attemptMax = 0, journalMax = 0;
-        int refused = 0, errors = 0;
-        for (auto& p : procs) {
+        int refused = 0, errors = 0, stuck = 0;
+        for (size_t w = 0; w < procs.size(); ++w) {
+            auto& p = procs[w];
             p->waitForFinished(-1);
+            const std::string name = QStringLiteral("W%1").arg(w + 1).toStdString();
+            if (killFirstAfterMs > 0 && w == 0) {
+                state.counters[name + "_killed_at_s"] = killFirstAfterMs / 1000.0;
+                continue;
+            }
             const QStringList f = QString::fromLatin1(p->readAllStandardOutput()).split(QLatin1Char(' '));
-            if (f.size() != 4) {
+            if (f.size() != 6) {
                 state.SkipWithError("a workstation did not report");
                 return;
             }
             attemptMax = std::max(attemptMax, f[0].toLongLong());
             journalMax = std::max(journalMax, f[1].toLongLong());
             refused += f[2].toInt();
-            errors += f[3].trimmed().toInt();
+            errors += f[3].toInt();
+            stuck += f[5].trimmed().toInt();
+            state.counters[name + "_finished_s"] = (f[4].toLongLong() - startedAt) / 1000.0;
+            state.counters[name + "_refused"] = f[2].toInt();
         }
         const double seconds = all.nsecsElapsed() / 1e9;
         auto db = connect(location, schema);
@@ -110,6 +144,8 @@ void runWorkstations(benchmark::State& state, const QString& location, const QSt
         state.counters["longest_journal_ms"] = journalMax / 1000.0;
         state.counters["refused"] = refused;
         state.counters["storage_errors"] = errors;
+        state.counters["stuck"] = stuck;
+        state.counters["locks_freed"] = db->scalar(QStringLiteral("SELECT count(*) FROM reset_log")).toInt();
         state.counters["lock_free_at_end"] = saveLockFree(*db) ? 1 : 0;
     }
 }
@@ -122,9 +158,16 @@ void BM_FourWorkstationsSqlite(benchmark::State& state) {
         fillLedger(*db, {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
         db->chooseJournalMode();
     }
-    runWorkstations(state, path, {});
+    runWorkstations(state, path, {}, int(state.range(0)));
 }
-BENCHMARK(BM_FourWorkstationsSqlite)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FourWorkstationsSqlite)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FourWorkstationsSqlite)
+    ->Name("BM_FourWorkstationsSqlite_OneKilled")
+    ->Arg(kKillAfterMs)
+    ->Repetitions(5)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 void BM_FourWorkstationsPostgres(benchmark::State& state) {
     const QString uri = qEnvironmentVariable("BX_BENCH_PG");
@@ -141,11 +184,18 @@ void BM_FourWorkstationsPostgres(benchmark::State& state) {
         db->exec(QStringLiteral("SET search_path TO %1, public").arg(schema));
         fillLedger(*db, {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
     }
-    runWorkstations(state, uri, schema);
+    runWorkstations(state, uri, schema, int(state.range(0)));
     auto db = Database::open(uri);
     db->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schema));
 }
-BENCHMARK(BM_FourWorkstationsPostgres)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FourWorkstationsPostgres)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FourWorkstationsPostgres)
+    ->Name("BM_FourWorkstationsPostgres_OneKilled")
+    ->Arg(kKillAfterMs)
+    ->Repetitions(5)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -1,9 +1,12 @@
-// The item list on 100,000 items: the list opened and filled with every
-// active item, a department filter, and the searches by code, barcode and
-// name, on an SQLite file in write-ahead mode.
+// The item list on 100,000 items: the list opened (its combo boxes, its count
+// and its first page; the median of repeated opens is the figure to watch),
+// the first page and count alone, every active item read at once (what print
+// and export read), a department filter, and the searches by code, barcode
+// and name, on an SQLite file in write-ahead mode.
 //
-//   build/bin/item_list_bench [--benchmark_filter=...]
-//   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
+//   build-rel/bin/item_list_bench [--benchmark_filter=...]
+//   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
+//   the current folder; never a temporary folder that may be in memory).
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
@@ -23,7 +26,7 @@ namespace {
 constexpr int kItems = 100000;
 
 struct Items {
-    Items() : dir(qEnvironmentVariable("BX_BENCH_DIR", QDir::tempPath()) + QStringLiteral("/bx-list-bench-XXXXXX")) {
+    Items() : dir(qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath()) + QStringLiteral("/bx-list-bench-XXXXXX")) {
         db = Database::open(dir.filePath(QStringLiteral("items.db")), true);
         migrate(*db);
         db->chooseJournalMode();
@@ -39,12 +42,14 @@ struct Items {
         }
         for (int i = 0; i < kItems; ++i)
             db->run(QStringLiteral("INSERT INTO barang (kode, nama, BARCODE, Status, KD_GROUP, kd_dept, jumlah_akhir, "
-                                   "harga_jual) VALUES (?, ?, ?, 'Aktif', ?, ?, ?, ?)"),
+                                   "harga_jual, deskripsi_barang, keterangan1) "
+                                   "VALUES (?, ?, ?, 'Aktif', ?, ?, ?, ?, ?, ?)"),
                     {QStringLiteral("BRG%1").arg(i, 6, 10, QLatin1Char('0')),
                      QStringLiteral("%1 no. %2").arg(QLatin1String(kinds[i % 7]), QString::number(i)),
                      QStringLiteral("899%1").arg(i, 10, 10, QLatin1Char('0')), QStringLiteral("G%1").arg(i % 10),
                      QStringLiteral("D%1%2").arg(QString::number(i % 10), QString::number((i / 10) % 10)), i % 500,
-                     1200 + i % 8000});
+                     1200 + i % 8000, QStringLiteral("Persediaan %1").arg(i % 5),
+                     QStringLiteral("Pemasok %1").arg(i % 40)});
         work.commit();
         db->exec(QStringLiteral("ANALYZE"));
     }
@@ -57,14 +62,39 @@ Items& items() {
     return all;
 }
 
+// One open per repetition, so the median is that of single opens.
 void BM_ListOpensFilled(benchmark::State& state) {
     Database& db = *items().db;
     for (auto _ : state) {
         Dbarang list(db);
-        benchmark::DoNotOptimize(list.model()->rowCount());
+        benchmark::DoNotOptimize(list.model()->data(list.model()->index(0, 1), Qt::DisplayRole));
+        state.counters["rows"] = list.model()->rowCount();
     }
 }
-BENCHMARK(BM_ListOpensFilled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListOpensFilled)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
+
+void BM_FirstPageAndCount(benchmark::State& state) {
+    Database& db = *items().db;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(countItems(db, {}));
+        benchmark::DoNotOptimize(itemListPage(db, {}, std::nullopt, 0, ItemListModel::kPage).size());
+    }
+}
+BENCHMARK(BM_FirstPageAndCount)->Unit(benchmark::kMillisecond);
+
+// The boxes the list fills when it opens: account names and the first remark's values.
+void BM_FilterBoxes(benchmark::State& state) {
+    Database& db = *items().db;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(itemAccountNames(db).size());
+        benchmark::DoNotOptimize(itemRemarkValues(db, 1).size());
+    }
+}
+BENCHMARK(BM_FilterBoxes)->Unit(benchmark::kMillisecond);
 
 void BM_FillAll(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(listItems(*items().db, {}).size());

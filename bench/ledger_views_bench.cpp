@@ -4,6 +4,11 @@
 // quarter of the lines. Both views are one grouped sum (and, for the card,
 // one indexed range read) on the `djurnal` indexes.
 //
+// Each case also reports the peak memory of the process while it ran
+// (`peak_MB`, Linux: the high-water mark of resident memory, reset before
+// the case) and how far that peak rose above the memory held when the case
+// began (`peak_rise_MB`).
+//
 //   build-release/bin/ledger_views_bench
 //   BX_BENCH_DIR=/some/disk  picks the folder of the database file (built
 //   once, about a minute, and reused while the folder stays).
@@ -74,6 +79,36 @@ void build(const QString& path) {
     db->exec(QStringLiteral("ANALYZE"));
 }
 
+// A value of /proc/self/status in MB ("VmHWM", "VmRSS"); 0 where there is none.
+double procStatusMb(const char* key) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Measures the peak memory of one case: the high-water mark is reset when it
+// starts (writing 5 to clear_refs) and read when it ends.
+class PeakMemory {
+public:
+    explicit PeakMemory(benchmark::State& state) : m_state(state) {
+        QFile f(QStringLiteral("/proc/self/clear_refs"));
+        if (f.open(QIODevice::WriteOnly)) f.write("5");
+        m_start = procStatusMb("VmRSS");
+    }
+    ~PeakMemory() {
+        const double peak = procStatusMb("VmHWM");
+        m_state.counters["peak_MB"] = peak;
+        m_state.counters["peak_rise_MB"] = peak - m_start;
+    }
+
+private:
+    benchmark::State& m_state;
+    double m_start = 0;
+};
+
 Database& books() {
     static std::unique_ptr<Database> db = [] {
         const QString path = benchFile();
@@ -90,6 +125,7 @@ Database& books() {
 
 void BM_BalanceListPastMonth(benchmark::State& state) {
     Database& db = books();
+    PeakMemory peak(state);
     for (auto _ : state) {
         std::vector<BalanceRow> rows = balancesAtMonthEnd(db, 6, 2024);
         benchmark::DoNotOptimize(rows.data());
@@ -99,6 +135,7 @@ BENCHMARK(BM_BalanceListPastMonth)->Unit(benchmark::kMillisecond);
 
 void BM_BalanceListCurrentMonth(benchmark::State& state) {
     Database& db = books();
+    PeakMemory peak(state);
     for (auto _ : state) {
         std::vector<BalanceRow> rows = currentBalances(db);
         benchmark::DoNotOptimize(rows.data());
@@ -112,6 +149,7 @@ BENCHMARK(BM_BalanceListCurrentMonth)->Unit(benchmark::kMillisecond);
 // in all).
 void BM_AccountCardMonth(benchmark::State& state) {
     Database& db = books();
+    PeakMemory peak(state);
     const QString account = accountNumber(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         AccountCard card = accountCard(db, account, QDate(2024, 6, 1), QDate(2024, 6, 30));
@@ -122,6 +160,7 @@ BENCHMARK(BM_AccountCardMonth)->Arg(0)->Arg(37)->Unit(benchmark::kMillisecond);
 
 void BM_JournalListMonth(benchmark::State& state) {
     Database& db = books();
+    PeakMemory peak(state);
     for (auto _ : state) {
         std::vector<JournalListRow> rows = journalsOfMonth(db, 6, 2024);
         benchmark::DoNotOptimize(rows.data());

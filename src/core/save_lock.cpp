@@ -1,13 +1,24 @@
 #include "core/save_lock.h"
 
 #include "core/database.h"
+#include "core/login_state.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QSysInfo>
 #include <QThread>
 #include <algorithm>
 #include <stdexcept>
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <cerrno>
+#endif
 
 namespace bx {
 
@@ -59,27 +70,134 @@ QString takeStatement(Database& db) {
         "transaksi = 'simpan' AND Status = 'y'");
 }
 
+// Whether a process of this machine still runs. Where that cannot be told,
+// it counts as running.
+bool processRunning(qint64 pid) {
+#ifdef Q_OS_UNIX
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+#else
+    Q_UNUSED(pid);
+    return true;
+#endif
+}
+
+// A crashed workstation cannot free its lock. The holder each take records
+// tells the next taker whether it is gone: "host:process:connection" (the
+// connection's Database::connectionId()), and on PostgreSQL ":" and the
+// server connection behind it, "backend pid@start" (the start, so that a
+// reused pid is not taken for the holder).
+const QString kBackendToken = QStringLiteral(
+    "CAST(pid AS text) || '@' || CAST(CAST(extract(epoch FROM backend_start) * 1000000 AS bigint) AS text)");
+
+// What the lock row records for this connection. PostgreSQL's server
+// connection is asked once per connection.
+QString holderOf(Database& db) {
+    if (db.engine() != Engine::Postgres) return db.connectionId();
+    static QMutex mutex;
+    static QHash<QString, QString> known;
+    QMutexLocker lock(&mutex);
+    auto it = known.find(db.connectionId());
+    if (it == known.end()) {
+        const QString server = db.scalar(QStringLiteral("SELECT ") + kBackendToken +
+                                         QStringLiteral(" FROM pg_stat_activity WHERE pid = pg_backend_pid()"))
+                                   .toString();
+        it = known.insert(db.connectionId(), db.connectionId() + QLatin1Char(':') + server);
+    }
+    return *it;
+}
+
+bool serverConnectionOpen(Database& db, const QString& token) {
+    bool ok = false;
+    const int pid = token.section(QLatin1Char('@'), 0, 0).toInt(&ok);
+    if (!ok) return false;
+    return db.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ? AND ") + kBackendToken +
+                         QStringLiteral(" = ?"),
+                     {pid, token})
+               .toInt() > 0;
+}
+
+// Whether the connection named by a lock row's `holder` is certainly gone:
+// on PostgreSQL its server connection has ended; otherwise it was a run of
+// this program on this machine that has ended, or a connection of this very
+// run that was closed. A holder on another machine sharing an SQLite file,
+// or one this program did not write, is never taken for gone.
+bool holderGone(Database& db, const QString& holder) {
+    const QStringList parts = holder.split(QLatin1Char(':'));
+    if (parts.size() < 3) return false;
+    if (db.engine() == Engine::Postgres && parts.size() >= 4 && !parts[3].isEmpty())
+        return !serverConnectionOpen(db, parts[3]);
+    const QString here = QSysInfo::machineHostName();
+    if (here.isEmpty() || parts[0] != here) return false;
+    bool ok = false;
+    const qint64 pid = parts[1].toLongLong(&ok);
+    if (!ok || pid <= 0) return false;
+    // A connection of this run is registered with Qt until it is closed.
+    if (pid == QCoreApplication::applicationPid()) return !QSqlDatabase::contains(parts[2]);
+    return !processRunning(pid);
+}
+
+// The login name the reset log gives for this workstation's user.
+QString resettingUser(Database& db) {
+    const LoginState& login = loginState();
+    QString name;
+    if (!login.userId.isEmpty())
+        name = db.scalar(QStringLiteral("SELECT \"User\" FROM user1 WHERE user_id = ?"), {login.userId}).toString();
+    if (name.isEmpty()) name = login.userName.trimmed();
+    return name.left(20);
+}
+
+// Frees the lock its dead `holder` left, with a row in the reset log, unless
+// another workstation freed it first. One transaction.
+void freeDeadHoldersLock(Database& db, const QString& holder) {
+    UnitOfWork work(db);
+    const int freed = db.execAffected(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL WHERE "
+                                                     "transaksi = 'simpan' AND holder = ?"),
+                                      {holder});
+    if (freed == 1)
+        db.run(QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) VALUES (?, ?, ?, 'ACC')"),
+               {clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), resettingUser(db),
+                QStringLiteral("Dilepas otomatis oleh %1: pemegang kunci simpan (%2) sudah tidak berjalan lagi.")
+                    .arg(QSysInfo::machineHostName(), holder)});
+    work.commit();
+}
+
 }  // namespace
 
 SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
     if (db.inTransaction()) throw std::logic_error("the save lock must be taken before the save's transaction begins");
     QElapsedTimer waited;
     waited.start();
+    int deadHoldersFreed = 0;
+    const QString me = holderOf(db);
     for (;;) {
         // A plain read first: it never waits for a running save, and a lock
-        // held by another workstation is refused at once.
-        const QVariant state = db.scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"));
-        if (state.isValid() && !readsFree(state)) refuse(warning);
+        // held by another workstation is refused at once, unless its holder
+        // is known to be gone (a workstation that crashed mid-save): then
+        // the lock is freed, logged as a reset, and taken as usual.
+        const QVariantList row =
+            db.firstRow(QStringLiteral("SELECT Status, holder FROM status WHERE transaksi = 'simpan'"));
+        const QVariant state = row.isEmpty() ? QVariant() : row[0];
+        if (!row.isEmpty() && !readsFree(state)) {
+            const QString holder = row[1].toString();
+            if (holder.isEmpty() || deadHoldersFreed > 2 || !holderGone(db, holder)) refuse(warning);
+            try {
+                freeDeadHoldersLock(db, holder);
+            } catch (const BusyError&) {
+                if (waited.elapsed() >= kTakeWaitMs) refuse(warning);
+            }
+            ++deadHoldersFreed;
+            continue;
+        }
         try {
             // Then one statement: of two workstations reading "y" at the same
             // moment only one changes the row. Losing this commit in a power
             // cut is harmless: the save it guards had not committed either.
-            const int changed = db.execAffectedUnsynced(takeStatement(db), {db.connectionId()}, kBusyStepMs);
+            const int changed = db.execAffectedUnsynced(takeStatement(db), {me}, kBusyStepMs);
             if (changed == 1) {
                 m_held = true;
                 return;
             }
-            if (state.isValid()) {
+            if (!row.isEmpty()) {
                 // PostgreSQL skipped a row another workstation is writing just
                 // now: look again, as SQLite does when it is busy.
                 if (db.engine() == Engine::Postgres && saveLockFree(db)) throw BusyError(QString());
@@ -90,7 +208,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             try {
                 db.execAffectedUnsynced(QStringLiteral("INSERT INTO status (transaksi, Status, holder) "
                                                        "VALUES ('simpan', 'n', ?)"),
-                                        {db.connectionId()}, kBusyStepMs);
+                                        {me}, kBusyStepMs);
                 m_held = true;
                 return;
             } catch (const BusyError&) {
@@ -116,7 +234,7 @@ void SaveLock::release() noexcept {
     // hold it, and its save must not be undone by this one's end.
     for (int attempt = 0; attempt < 3; ++attempt) {
         try {
-            m_db.execAffected(freeStatement(), {m_db.connectionId()});
+            m_db.execAffected(freeStatement(), {holderOf(m_db)});
             return;
         } catch (const BusyError&) {
             // Busy for a moment: try again.
@@ -129,7 +247,7 @@ void SaveLock::release() noexcept {
 void SaveLock::releaseInTransaction() {
     if (!m_held) return;
     if (!m_db.inTransaction()) throw std::logic_error("the save's transaction is not running");
-    m_db.run(freeStatement(), {m_db.connectionId()});
+    m_db.run(freeStatement(), {holderOf(m_db)});
 }
 
 LockedSave::LockedSave(Database& db, LockWarning warning) : m_lock(db, warning) {

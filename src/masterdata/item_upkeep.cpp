@@ -107,38 +107,91 @@ void writeShopWindowFields(Database& db, const ShopWindowData& d, bool withQuant
 
 // ---------------------------------------------------------------- the list
 
-std::vector<ItemListRow> listItems(Database& db, const ItemFilter& filter) {
-    QString where = QStringLiteral("WHERE Status = ?");
-    QVariantList params{kActive};
+namespace {
+
+// The condition of a listing, starting "WHERE Status = ?", and its values.
+void listingWhere(const ItemListing& listing, QString& sql, QVariantList& params) {
+    sql += QStringLiteral("WHERE Status = ?");
+    params << kActive;
+    if (listing.search) {
+        const QString s = listing.text.trimmed();
+        QString column = QStringLiteral("nama");
+        if (*listing.search == ItemSearchBy::Code)
+            column = s.size() >= kBarcodeSearchLength ? QStringLiteral("BARCODE") : QStringLiteral("kode");
+        addContainsFilter(sql, params, column, s);
+        return;
+    }
+    const ItemFilter& filter = listing.filter;
     switch (filter.kind) {
         case ItemFilter::Kind::All: break;
         case ItemFilter::Kind::Account:
-            where += QStringLiteral(" AND deskripsi_barang = ?");
+            sql += QStringLiteral(" AND deskripsi_barang = ?");
             params << filter.value;
             break;
         case ItemFilter::Kind::Remark: {
             const int n = filter.remark >= 1 && filter.remark <= 3 ? filter.remark : 3;
-            where += QStringLiteral(" AND keterangan%1 = ?").arg(n);
+            sql += QStringLiteral(" AND keterangan%1 = ?").arg(n);
             params << filter.value;
             break;
         }
         case ItemFilter::Kind::Department:
-            where += QStringLiteral(" AND kd_dept = ?");
+            sql += QStringLiteral(" AND kd_dept = ?");
             params << filter.deptCode;
             break;
     }
-    return readList(db, kListColumns + where + QStringLiteral(" ORDER BY kode"), params);
+}
+
+// The values one column holds over all items, each once, in order, NULL left
+// out: one index look-up per value instead of a read of every item.
+QStringList distinctValues(Database& db, const QString& column) {
+    QStringList values;
+    db.eachRow(QStringLiteral("WITH RECURSIVE v(x) AS (SELECT min(%1) FROM barang UNION ALL "
+                              "SELECT (SELECT min(%1) FROM barang WHERE %1 > v.x) FROM v WHERE v.x IS NOT NULL) "
+                              "SELECT x FROM v WHERE x IS NOT NULL")
+                   .arg(column),
+               {}, [&values](const QSqlQuery& q) { values << q.value(0).toString(); });
+    return values;
+}
+
+}  // namespace
+
+std::vector<ItemListRow> listItems(Database& db, const ItemFilter& filter) {
+    QString sql = kListColumns;
+    QVariantList params;
+    listingWhere({filter, std::nullopt, {}}, sql, params);
+    return readList(db, sql + QStringLiteral(" ORDER BY kode"), params);
 }
 
 std::vector<ItemListRow> searchItems(Database& db, ItemSearchBy by, const QString& text) {
-    const QString s = text.trimmed();
-    QString column = QStringLiteral("nama");
-    if (by == ItemSearchBy::Code)
-        column = s.size() >= kBarcodeSearchLength ? QStringLiteral("BARCODE") : QStringLiteral("kode");
-    QString sql = kListColumns + QStringLiteral("WHERE Status = ?");
-    QVariantList params{kActive};
-    addContainsFilter(sql, params, column, s);
+    QString sql = kListColumns;
+    QVariantList params;
+    listingWhere({{}, by, text}, sql, params);
     return readList(db, sql + QStringLiteral(" ORDER BY kode"), params);
+}
+
+int countItems(Database& db, const ItemListing& listing) {
+    QString sql = QStringLiteral("SELECT count(*) FROM barang ");
+    QVariantList params;
+    listingWhere(listing, sql, params);
+    return db.scalar(sql, params).toInt();
+}
+
+std::vector<ItemListRow> itemListPage(Database& db, const ItemListing& listing, const std::optional<QString>& afterKode,
+                                      int offset, int limit) {
+    QString sql = kListColumns;
+    QVariantList params;
+    listingWhere(listing, sql, params);
+    if (afterKode) {
+        sql += QStringLiteral(" AND kode > ?");
+        params << *afterKode;
+    }
+    sql += QStringLiteral(" ORDER BY kode LIMIT ?");
+    params << qMax(0, limit);
+    if (!afterKode && offset > 0) {
+        sql += QStringLiteral(" OFFSET ?");
+        params << offset;
+    }
+    return readList(db, sql, params);
 }
 
 std::vector<int> shadedRows(int rowCount) {
@@ -161,22 +214,11 @@ QStringList repeatedItemCodes(Database& db) {
     return repeated;
 }
 
-QStringList itemAccountNames(Database& db) {
-    QStringList names;
-    db.eachRow(QStringLiteral("SELECT DISTINCT deskripsi_barang FROM barang WHERE deskripsi_barang IS NOT NULL "
-                              "ORDER BY deskripsi_barang"),
-               {}, [&names](const QSqlQuery& q) { names << q.value(0).toString(); });
-    return names;
-}
+QStringList itemAccountNames(Database& db) { return distinctValues(db, QStringLiteral("deskripsi_barang")); }
 
 QStringList itemRemarkValues(Database& db, int remark) {
     const int n = remark >= 1 && remark <= 3 ? remark : 3;
-    QStringList values;
-    db.eachRow(QStringLiteral("SELECT DISTINCT keterangan%1 FROM barang WHERE keterangan%1 IS NOT NULL "
-                              "ORDER BY keterangan%1")
-                   .arg(n),
-               {}, [&values](const QSqlQuery& q) { values << q.value(0).toString(); });
-    return values;
+    return distinctValues(db, QStringLiteral("keterangan%1").arg(n));
 }
 
 std::vector<ItemGroup> itemGroups(Database& db) {

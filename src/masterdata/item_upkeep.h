@@ -51,6 +51,20 @@ std::vector<ItemListRow> listItems(Database& db, const ItemFilter& filter);
 // in the field, literally, without regard to case.
 enum class ItemSearchBy { Code, Name };
 std::vector<ItemListRow> searchItems(Database& db, ItemSearchBy by, const QString& text);
+
+// What the list shows: the rows of a filter, or those of a search.
+struct ItemListing {
+    ItemFilter filter;
+    std::optional<ItemSearchBy> search;  // set: the search for `text`, the filter aside
+    QString text;
+};
+// How many rows the listing has (the count box).
+int countItems(Database& db, const ItemListing& listing);
+// Up to `limit` rows of the listing in code order: those after the code
+// `afterKode` when it is given (read on from the last row shown, a range read
+// in the index), else from the row at `offset` (0-based).
+std::vector<ItemListRow> itemListPage(Database& db, const ItemListing& listing, const std::optional<QString>& afterKode,
+                                      int offset, int limit);
 // The length from which the code search looks at barcodes.
 constexpr int kBarcodeSearchLength = 13;
 

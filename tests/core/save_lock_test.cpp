@@ -1,7 +1,13 @@
 #include "core/save_lock.h"
+#include "core/login_state.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "support/test_db.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSysInfo>
+#include <QThread>
 
 using namespace bx;
 
@@ -213,4 +219,125 @@ TEST_F(SaveLockTest, AFailedCommitKeepsNothingAndFreesTheLock) {
     }
     EXPECT_TRUE(saveLockFree(db()));
     EXPECT_EQ(test::rowCount(db(), QStringLiteral("tambahan")), 0);
+}
+
+namespace {
+
+// What a workstation that died mid-save leaves: the lock taken in its name.
+void leaveLockTakenBy(Database& db, const QString& holder) {
+    db.exec(QStringLiteral("UPDATE status SET Status = 'n', holder = ? WHERE transaksi = 'simpan'"), {holder});
+}
+
+// The holder a take of `db` records.
+QString holderRecordedBy(Database& db) {
+    SaveLock lock(db);
+    return db.scalar(QStringLiteral("SELECT holder FROM status WHERE transaksi = 'simpan'")).toString();
+}
+
+// Closes a connection; on PostgreSQL also waits until the server has ended
+// its side, which it does a moment after the client leaves.
+void closeConnection(Database& db, std::unique_ptr<Database> gone) {
+    const int pid =
+        gone->engine() == Engine::Postgres ? gone->scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt() : 0;
+    gone.reset();
+    if (pid == 0) return;
+    for (int i = 0; i < 500; ++i) {
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pid}).toInt() == 0)
+            return;
+        QThread::msleep(20);
+    }
+    FAIL() << "the server kept the closed connection";
+}
+
+}  // namespace
+
+TEST_F(SaveLockTest, ALockWhoseHolderIsGoneIsFreedByTheNextTakerWithItsLogRow) {
+    m_db.addUser(QStringLiteral("AD"), QStringLiteral("Admin"), QStringLiteral("x"));
+    loginState().userId = QStringLiteral("AD");
+    clock::FixedClock at(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 0)));
+    auto crashed = m_db.openSecond();
+    const QString holder = holderRecordedBy(*crashed);
+    ASSERT_TRUE(holder.startsWith(crashed->connectionId())) << holder.toStdString();
+    leaveLockTakenBy(db(), holder);  // its save never ended
+    closeConnection(db(), std::move(crashed));
+
+    {
+        LockedSave save(db());
+        addNote(save.db(), QStringLiteral("sesudah crash"));
+        save.commit();
+    }
+    EXPECT_TRUE(saveLockFree(db()));
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("tambahan")), 1);
+    QSqlQuery q = db().exec(QStringLiteral("SELECT tanggal, oleh, alasan, modul FROM reset_log"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("2024-03-15 09:30:00"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Admin"));
+    EXPECT_TRUE(q.value(2).toString().contains(holder)) << q.value(2).toString().toStdString();
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("ACC"));
+    EXPECT_FALSE(q.next()) << "one log row for one freed lock";
+    resetLoginState();
+}
+
+TEST_F(SaveLockTest, ALockHeldByALiveConnectionKeepsTheWarning) {
+    auto working = m_db.openSecond();
+    SaveLock held(*working);  // a save running on another workstation
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            LockedSave refused(db());
+            ADD_FAILURE() << "the live holder's lock was taken";
+        } catch (const RuleError& e) {
+            EXPECT_EQ(e.text(), saveLockWarningText());
+        }
+    }
+    EXPECT_EQ(lockState(), QStringLiteral("n"));
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("reset_log")), 0);
+    held.release();
+    LockedSave afterwards(db());
+    afterwards.commit();
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("reset_log")), 0);
+}
+
+TEST_F(SaveLockTest, WhoseHolderCountsAsGone) {
+    const bool pg = m_db.engine() == Engine::Postgres;
+    // A run of the program on this machine that has ended.
+    QProcess ended;
+    ended.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
+    ended.kill();
+    ended.waitForFinished();
+    const QString here = QSysInfo::machineHostName();
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    struct Case {
+        const char* what;
+        QString holder;
+        bool freed;
+    };
+    const Case cases[] = {
+        // On SQLite the processes of another machine sharing the file cannot
+        // be seen: its lock waits for the reset as before.
+        {"another machine", QStringLiteral("kasir-2:4242:bx-1"), false},
+        {"ended run on this machine", QStringLiteral("%1:%2:bx-1").arg(here).arg(endedPid), true},
+        {"closed connection of this run", QStringLiteral("%1:%2:bx-999999").arg(here, self), true},
+        {"not written by this program", QStringLiteral("kasir"), false},
+        // PostgreSQL asks the server about a holder's server connection,
+        // whatever machine it ran on; SQLite has none to ask about.
+        {"gone server connection", QStringLiteral("kasir-2:4242:bx-1:999999@0"), pg},
+    };
+    int logRows = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        leaveLockTakenBy(db(), c.holder);
+        bool taken = false;
+        try {
+            SaveLock lock(db());
+            taken = true;
+        } catch (const RuleError&) {
+        }
+        EXPECT_EQ(taken, c.freed);
+        if (c.freed) ++logRows;
+        EXPECT_EQ(test::rowCount(db(), QStringLiteral("reset_log")), logRows);
+        EXPECT_EQ(lockState(), c.freed ? QStringLiteral("y") : QStringLiteral("n"));
+        db().exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL"));
+    }
 }

@@ -83,6 +83,32 @@ TEST_F(ItemScreens, ListLayoutsShadingAndRights) {
     }
 }
 
+TEST_F(ItemScreens, AListLongerThanAPageIsReadAsItIsShownAndRefilledAfterASave) {
+    for (int i = 1; i <= 450; ++i)
+        addItem(db(),
+                {.kode = QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')), .nama = QStringLiteral("Barang")});
+    Dbarang list(db());
+    ItemListModel* m = list.model();
+    EXPECT_EQ(child(&list, "Text2")->text(), QStringLiteral("450"));
+    ASSERT_EQ(m->rowCount(), 450);
+    // A jump to the end before the rows between are read, then every row in order.
+    EXPECT_EQ(m->data(m->index(449, 1), Qt::DisplayRole).toString(), QStringLiteral("K0450"));
+    const QStringList all = listed(&list);
+    ASSERT_EQ(all.size(), 450);
+    for (int i = 0; i < 450; ++i) ASSERT_EQ(all[i], QStringLiteral("K%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+    auto* grid = child<QTableView>(&list, "flexgrid");
+    grid->setCurrentIndex(m->index(300, 1));
+    EXPECT_EQ(list.currentCode(), QStringLiteral("K0301"));
+
+    // An item screen's save refills the list with every active item.
+    addItem(db(), {.kode = QStringLiteral("K0451"), .nama = QStringLiteral("Baru")});
+    db().run(QStringLiteral("UPDATE barang SET Status = 'Tidak Aktif' WHERE kode = 'K0001'"));
+    list.isi_data();
+    EXPECT_EQ(child(&list, "Text2")->text(), QStringLiteral("450"));  // 450 + 1 - 1
+    EXPECT_EQ(m->data(m->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("K0002"));
+    EXPECT_EQ(m->data(m->index(449, 1), Qt::DisplayRole).toString(), QStringLiteral("K0451"));
+}
+
 TEST_F(ItemScreens, SearchRefreshAndDeletion) {
     addItem(db(), {.kode = QStringLiteral("BR-01"), .nama = QStringLiteral("Beras Pak'De")});
     addItem(db(), {.kode = QStringLiteral("BR-02"), .nama = QStringLiteral("Diskon 50% Sabun")});

@@ -658,6 +658,65 @@ TEST_F(ItemUpkeepTest, ShadingOfTheList) {
     EXPECT_EQ(formatQuantity(2.375), QStringLiteral("2.38"));
 }
 
+TEST_F(ItemUpkeepTest, ListPagesAndCountsAgreeWithTheWholeListing) {
+    // Codes in mixed case: the list orders them without regard to case, and
+    // reading on from the last code shown must follow the same order.
+    const char* codes[] = {"a4", "C3", "A2", "b1", "B5", "c6", "A7"};
+    for (const char* kode : codes) {
+        const QString k = QString::fromLatin1(kode);
+        addItem(db(), {.kode = k, .nama = (k == "A2" || k == "B5" || k == "c6" ? "Kopi " : "Teh ") + k});
+    }
+    addItem(
+        db(),
+        {.kode = QStringLiteral("B0"), .nama = QStringLiteral("Kopi lama"), .status = QStringLiteral("Tidak Aktif")});
+    db().run(QStringLiteral("UPDATE barang SET kd_dept = 'D1' WHERE kode IN ('a4', 'b1', 'c6', 'B0')"));
+
+    ItemFilter dept;
+    dept.kind = ItemFilter::Kind::Department;
+    dept.deptCode = QStringLiteral("D1");
+    struct Case {
+        const char* what;
+        ItemListing listing;
+        QStringList expected;  // the active items of the listing, "a" < "B" < "c" whatever the case
+    };
+    const Case cases[] = {
+        {"all", {}, {"A2", "a4", "A7", "b1", "B5", "C3", "c6"}},
+        {"department", {dept, std::nullopt, {}}, {"a4", "b1", "c6"}},
+        {"name search", {{}, ItemSearchBy::Name, QStringLiteral(" kopi ")}, {"A2", "B5", "c6"}},
+        {"code search", {{}, ItemSearchBy::Code, QStringLiteral("B")}, {"b1", "B5"}},
+        {"nothing found", {{}, ItemSearchBy::Name, QStringLiteral("susu")}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(countItems(db(), c.listing), c.expected.size());
+        // Pages of two, read on from the last code, and read by offset.
+        QStringList onward, byOffset;
+        std::optional<QString> after;
+        for (int page = 0; page < 5; ++page) {
+            for (const ItemListRow& r : itemListPage(db(), c.listing, after, 0, 2)) onward << r.kode;
+            if (!onward.isEmpty()) after = onward.last();
+            for (const ItemListRow& r : itemListPage(db(), c.listing, std::nullopt, page * 2, 2)) byOffset << r.kode;
+        }
+        EXPECT_EQ(onward, c.expected);
+        EXPECT_EQ(byOffset, c.expected);
+    }
+}
+
+TEST_F(ItemUpkeepTest, FilterBoxesOfferEachValueOnceInOrder) {
+    const char* accounts[] = {"Persediaan", "Barang Dagang", "Persediaan", "", nullptr};
+    for (int i = 0; i < 5; ++i) {
+        addItem(db(), {.kode = QStringLiteral("K%1").arg(i), .nama = QStringLiteral("Barang")});
+        db().run(QStringLiteral("UPDATE barang SET deskripsi_barang = ?, keterangan2 = ? WHERE kode = ?"),
+                 {accounts[i] ? QVariant(QString::fromLatin1(accounts[i])) : QVariant(QMetaType(QMetaType::QString)),
+                  QStringLiteral("Rak %1").arg(2 - i / 2), QStringLiteral("K%1").arg(i)});
+    }
+    // An empty value is offered, an item without any value is not.
+    EXPECT_EQ(itemAccountNames(db()), (QStringList{"", "Barang Dagang", "Persediaan"}));
+    // Rak 2 (K0, K1), Rak 1 (K2, K3), Rak 0 (K4).
+    EXPECT_EQ(itemRemarkValues(db(), 2), (QStringList{"Rak 0", "Rak 1", "Rak 2"}));
+    EXPECT_EQ(itemRemarkValues(db(), 1), QStringList{});
+}
+
 TEST_F(ItemUpkeepTest, ListFiltersShowActiveItemsInCodeOrder) {
     db().run(QStringLiteral("INSERT INTO TBL_GROUP (KD_GROUP, NM_GROUP) VALUES ('G1', 'Makanan'), ('G2', 'Minuman')"));
     // One department name in two groups: the filter goes by the code chosen.

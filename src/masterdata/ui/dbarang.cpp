@@ -37,19 +37,58 @@ namespace bx {
 ItemListModel::ItemListModel(bool shopWindow, QObject* parent)
     : QAbstractTableModel(parent), m_shopWindow(shopWindow) {}
 
-void ItemListModel::setRows(std::vector<ItemListRow> rows) {
+void ItemListModel::setList(int count, PageReader reader, std::vector<ItemListRow> firstPage) {
     beginResetModel();
-    m_rows = std::move(rows);
-    const auto shaded = shadedRows(int(m_rows.size()));
+    m_count = qMax(0, count);
+    m_reader = std::move(reader);
+    m_pages.clear();
+    m_pages.emplace(0, std::move(firstPage));
+    const auto shaded = shadedRows(m_count);
     m_shadeBelow = shaded.empty() ? 0 : shaded.back() + 1;
     endResetModel();
 }
 
-int ItemListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+const std::vector<ItemListRow>& ItemListModel::page(int n) const {
+    auto it = m_pages.find(n);
+    if (it != m_pages.end()) return it->second;
+    std::vector<ItemListRow> rows;
+    if (m_reader) {
+        try {
+            const auto before = m_pages.find(n - 1);
+            if (before != m_pages.end() && int(before->second.size()) == kPage)
+                rows = m_reader(before->second.back().kode, 0, kPage);
+            else
+                rows = m_reader(std::nullopt, n * kPage, kPage);
+        } catch (...) {
+            // A page that cannot be read shows empty rows; "Refresh" reads again.
+        }
+    }
+    return m_pages.emplace(n, std::move(rows)).first->second;
+}
+
+const ItemListRow* ItemListModel::rowAt(int row) const {
+    if (row < 0 || row >= m_count) return nullptr;
+    const auto& part = page(row / kPage);
+    const size_t i = size_t(row % kPage);
+    return i < part.size() ? &part[i] : nullptr;
+}
+
+std::vector<ItemListRow> ItemListModel::rows() const {
+    std::vector<ItemListRow> all;
+    all.reserve(size_t(m_count));
+    for (int n = 0; n * kPage < m_count; ++n) {
+        const auto& part = page(n);
+        const size_t take = size_t(qMin(int(part.size()), m_count - n * kPage));
+        all.insert(all.end(), part.begin(), part.begin() + qsizetype(take));
+    }
+    return all;
+}
+
+int ItemListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
 int ItemListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 7; }
 
 QVariant ItemListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(m_rows.size())) return {};
+    if (!index.isValid() || index.row() >= m_count) return {};
     const int gridRow = index.row() + 1;  // rows counted from 1 under the heading
     if (role == Qt::BackgroundRole) {
         if (index.column() > 0 && gridRow % 2 == 0 && gridRow < m_shadeBelow)
@@ -63,7 +102,9 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const {
             Qt::Alignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
     }
     if (role != Qt::DisplayRole) return {};
-    const ItemListRow& r = m_rows[size_t(index.row())];
+    const ItemListRow* row = rowAt(index.row());
+    if (!row) return {};
+    const ItemListRow& r = *row;
     switch (index.column()) {
         case 1: return r.kode;
         case 2: return r.nama;
@@ -312,8 +353,15 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     m_grid->setFocus();
 }
 
-void Dbarang::fill(std::vector<ItemListRow> rows) {
-    m_model->setRows(std::move(rows));
+void Dbarang::showListing(const ItemListing& listing) { showListing(listing, countItems(m_db, listing)); }
+
+void Dbarang::showListing(const ItemListing& listing, int count) {
+    Database* db = &m_db;
+    ItemListModel::PageReader reader = [db, listing](const std::optional<QString>& after, int offset, int limit) {
+        return itemListPage(*db, listing, after, offset, limit);
+    };
+    std::vector<ItemListRow> first = reader(std::nullopt, 0, ItemListModel::kPage);
+    m_model->setList(count, std::move(reader), std::move(first));
     m_count->setText(QString::number(m_model->rowCount()));
     if (m_model->rowCount() > 0) m_grid->setCurrentIndex(m_model->index(0, 1));
 }
@@ -343,7 +391,7 @@ void Dbarang::closeEvent(QCloseEvent* event) {
 }
 
 void Dbarang::isi_data() {
-    guarded([this] { fill(listItems(m_db, {})); });
+    guarded([this] { showListing({}); });
 }
 
 void Dbarang::fillRemarkValues() {
@@ -381,20 +429,21 @@ void Dbarang::applyFilter() {
     } else {
         m_text->clear();
     }
-    guarded([&] { fill(listItems(m_db, f)); });
+    guarded([&] { showListing({f, std::nullopt, {}}); });
 }
 
 void Dbarang::cari() {
     guarded([this] {
-        auto rows = searchItems(m_db, m_byCode->isChecked() ? ItemSearchBy::Code : ItemSearchBy::Name, m_text->text());
-        if (rows.empty()) {
+        const ItemListing search{{}, m_byCode->isChecked() ? ItemSearchBy::Code : ItemSearchBy::Name, m_text->text()};
+        const int found = countItems(m_db, search);
+        if (found == 0) {
             m_count->setText(QStringLiteral("0"));
             showMessage(QStringLiteral("Data Tidak Ditemukan!"));
             m_text->setFocus();
             m_text->selectAll();
             return;
         }
-        fill(std::move(rows));
+        showListing(search, found);
         m_grid->setFocus();
     });
 }
@@ -410,8 +459,8 @@ void Dbarang::refresh() {
 
 QString Dbarang::currentCode() const {
     const QModelIndex i = m_grid->currentIndex();
-    if (!i.isValid() || i.row() >= int(m_model->rows().size())) return {};
-    return m_model->rows()[size_t(i.row())].kode;
+    const ItemListRow* row = i.isValid() ? m_model->rowAt(i.row()) : nullptr;
+    return row ? row->kode : QString();
 }
 
 void Dbarang::openOnCurrent(const QString& screen) {

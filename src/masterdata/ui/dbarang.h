@@ -8,6 +8,9 @@
 
 #include <QAbstractTableModel>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QComboBox;
@@ -22,14 +25,27 @@ namespace bx {
 
 class Database;
 
-// The list's rows, read once per fill and shown on demand; every second row
-// below the last (up to row 498) is shaded.
+// The list's rows, read page by page as they are shown: a list of 100,000
+// items opens as fast as one of ten. The row count is the listing's count,
+// so the scroll bar and the count box agree from the start; a page is read
+// on from the page before it (a range read in code order) or, after a jump,
+// from its offset. Every second row below the last (up to row 498) is shaded.
 class ItemListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // Reads up to `limit` rows after the code `afterKode` (when given) or from
+    // row `offset`.
+    using PageReader =
+        std::function<std::vector<ItemListRow>(const std::optional<QString>& afterKode, int offset, int limit)>;
+    static constexpr int kPage = 200;
+
     explicit ItemListModel(bool shopWindow, QObject* parent = nullptr);
-    void setRows(std::vector<ItemListRow> rows);
-    const std::vector<ItemListRow>& rows() const { return m_rows; }
+    // Shows a listing of `count` rows whose first page is `firstPage`.
+    void setList(int count, PageReader reader, std::vector<ItemListRow> firstPage);
+    // The row at `row` (0-based); nullptr beyond the rows the database still has.
+    const ItemListRow* rowAt(int row) const;
+    // Every row of the listing (the pages not read yet are read now): print and export.
+    std::vector<ItemListRow> rows() const;
     bool shopWindow() const { return m_shopWindow; }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,8 +53,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    const std::vector<ItemListRow>& page(int n) const;
+
     bool m_shopWindow;
-    std::vector<ItemListRow> m_rows;
+    int m_count = 0;
+    PageReader m_reader;
+    mutable std::unordered_map<int, std::vector<ItemListRow>> m_pages;
     int m_shadeBelow = 0;
 };
 
@@ -69,7 +89,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void fill(std::vector<ItemListRow> rows);
+    // Shows the rows of `listing` (count and first page read at once).
+    void showListing(const ItemListing& listing);
+    void showListing(const ItemListing& listing, int count);
     void applyFilter();
     void fillRemarkValues();
     void fillDepartments();
