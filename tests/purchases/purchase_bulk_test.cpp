@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BulkPurchaseCase{"skipped", BulkSave::OnFailure::SkipFailed, 500, true, true},
                       BulkPurchaseCase{"batchRolledBack", BulkSave::OnFailure::RollBackBatch, 500, false, false},
                       BulkPurchaseCase{"earlierBatchKept", BulkSave::OnFailure::RollBackBatch, 1, true, false}),
-    [](const ::testing::TestParamInfo<BulkPurchaseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BulkPurchaseCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace bx::test

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BulkSaleCase{"skipped", BulkSave::OnFailure::SkipFailed, 500, true, true},
                       BulkSaleCase{"batchRolledBack", BulkSave::OnFailure::RollBackBatch, 500, false, false},
                       BulkSaleCase{"earlierBatchKept", BulkSave::OnFailure::RollBackBatch, 1, true, false}),
-    [](const ::testing::TestParamInfo<BulkSaleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BulkSaleCase>& param) { return std::string(param.param.name); });
 
 // The sale of the sales screen with its receivable, the overdue check on and
 // five lines of two items: every check, the lock, both journals, the invoice
