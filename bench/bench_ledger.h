@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -107,6 +108,58 @@ private:
     }
     Database& m_db;
     QSqlQuery m_counter, m_header, m_line, m_total, m_profit;
+};
+
+// The history of a company some years old, on the ledger's accounts:
+// `journals` journals of five lines (200,000 make 1,000,000 lines) over the
+// two years before the benchmarks' day, and `receivables` open receivables
+// of `customer` due after that day (so they are open but not overdue). The
+// rows are written by SQLite's own loop, not through the saves; the running
+// totals are left alone, as no benchmark reads them.
+inline void fillHistory(Database& db, int journals, const QString& customer, int receivables) {
+    db.begin();
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
+                           "SELECT 'H' || i, date('2022-03-15', '+' || (i % 730) || ' days'), '', '', 1750000, "
+                           "'um', 'e' FROM n"),
+            {journals});
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+                           "SELECT 'H' || (i / 5 + 1), date('2022-03-15', '+' || ((i / 5 + 1) % 730) || ' days'), "
+                           "CASE i % 5 WHEN 0 THEN '01.1101' WHEN 1 THEN '05.1101' WHEN 2 THEN '04.1101' "
+                           "WHEN 3 THEN '02.1101' ELSE '06.1101' END, '', "
+                           "CASE i % 5 WHEN 0 THEN 1100000 WHEN 1 THEN 650000 ELSE 0 END, "
+                           "CASE i % 5 WHEN 2 THEN 1000000 WHEN 3 THEN 650000 WHEN 4 THEN 100000 ELSE 0 END, "
+                           "'Belum' FROM n"),
+            {journals * 5 - 1});
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, "
+                           "debet, kredit, sisa, jatuh_tempo, Status) "
+                           "SELECT 'RNOLD' || i, '2024-03-01', ?, 'Pelanggan lama', 'OLD' || i, '-', 1000, 0, 1000, "
+                           "'2024-06-30', 'b' FROM n"),
+            {receivables, customer});
+    db.commit();
+}
+
+// Plain prepared statements, each prepared once: the raw baselines write the
+// rows a save writes with these, without a check, a read or a lock.
+class RawStatements {
+public:
+    explicit RawStatements(Database& db) : m_db(db) {}
+    void run(const char* sql, const QVariantList& values) {
+        std::unique_ptr<QSqlQuery>& q = m_queries[sql];
+        if (!q) {
+            q = std::make_unique<QSqlQuery>(m_db.handle());
+            if (!q->prepare(QString::fromLatin1(sql))) qFatal("prepare failed: %s", sql);
+        }
+        for (qsizetype i = 0; i < values.size(); ++i) q->bindValue(int(i), values[i]);
+        if (!q->exec()) qFatal("raw statement failed: %s", sql);
+        q->finish();
+    }
+
+private:
+    Database& m_db;
+    std::map<const char*, std::unique_ptr<QSqlQuery>> m_queries;
 };
 
 }  // namespace bx::bench

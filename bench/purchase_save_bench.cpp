@@ -1,12 +1,19 @@
 // Complete purchases of five lines (checks, lock, journal with freight, VAT,
 // cash and payable, the payable, the document, five stock-card rows, five
-// items' quantities and average cost: one transaction, one commit) saved into
-// an SQLite file on disk.
+// items' quantities and average cost: one transaction, one commit) against
+// the same rows written as raw prepared inserts and updates in one
+// transaction; on an empty database and on one with 1,000,000 journal lines;
+// and on the bulk path (batches of 500 under one lock) against the same rows
+// raw in the same batches. Every case saves the same fixed number of
+// purchases, so runs of different versions compare, and reports the
+// statements one purchase runs.
 //
-//   build/bin/purchase_save_bench
-//   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
+//   build-rel/bin/purchase_save_bench [--benchmark_filter=...]
+//   BX_BENCH_DIR=/some/disk  picks the folder for the database file (the
+//   current folder by default: never a temporary folder held in memory).
 #include "bench_ledger.h"
 #include "core/login_state.h"
+#include "core/save_lock.h"
 #include "platform/format.h"
 #include "purchases/purchase_save.h"
 
@@ -67,20 +74,179 @@ PurchaseDocument purchase(const QString& userId) {
     return doc;
 }
 
-void BM_SavePurchase(benchmark::State& state) {
-    QTemporaryDir dir(benchFolderTemplate());
-    auto db = Database::open(dir.filePath(QStringLiteral("bench.db")), true);
-    const QStringList users = benchUsers();
-    fillLedger(*db, users);
-    fillPurchases(*db);
-    db->chooseJournalMode();
+constexpr int kPurchases = 2000;  // per case
+constexpr int kBatch = 500;
+enum History { Empty = 0, Large = 1 };
+
+const char* historyName(int history) { return history == Large ? "1,000,000 lines" : "empty"; }
+
+struct Store {
+    explicit Store(History history) : dir(benchFolderTemplate()) {
+        db = Database::open(dir.filePath(QStringLiteral("bench.db")), true);
+        fillLedger(*db, benchUsers());
+        fillPurchases(*db);
+        if (history == Large) fillHistory(*db, 200000, QStringLiteral("C000"), 1000);
+        db->chooseJournalMode();
+        for (int n = 0; n < kPurchases; ++n) docs.push_back(purchase(benchUsers()[n % 100]));
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
     std::vector<PurchaseDocument> docs;
-    for (const QString& u : users) docs.push_back(purchase(u));
+};
+
+// The rows purchase n writes, raw: the counters, the supplier's mark, the
+// journal with its lines and running totals, the payable and its line, the
+// document and its lines, the items (quantity, purchase figures, average
+// cost) and their card rows.
+void writeRawPurchase(RawStatements& raw, int n) {
+    const QString user = benchUsers()[n % 100];
+    const QString nomor = QStringLiteral("PT%1").arg(n, 8, 10, QLatin1Char('0'));
+    const QString gl = QStringLiteral("GL%1").arg(n, 8, 10, QLatin1Char('0'));
+    const QString pn = QStringLiteral("PN%1").arg(n, 8, 10, QLatin1Char('0'));
+    const QString day = QStringLiteral("2024-03-15");
+    double subtotal = 0;
+    for (int i = 1; i <= 5; ++i) subtotal += i * (1000.0 * i + 0.25);
+    const double freight = 5000, vat = subtotal / 10, paid = 10000;
+    const double totals = subtotal + freight + vat, rest = totals - paid;
+    raw.run("UPDATE hitung SET PT = PT + 1 WHERE user_id = ?", {user});
+    raw.run("UPDATE pemasok SET Status = 'p' WHERE kode = ?", {QStringLiteral("S01")});
+    raw.run("UPDATE hitung SET GL = GL + 1 WHERE user_id = ?", {user});
+    raw.run(
+        "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
+        "VALUES (?, ?, ?, 'Belanja', ?, 'pb', NULL)",
+        {gl, day, nomor, totals});
+    raw.run("UPDATE hitung SET PN = PN + 1 WHERE user_id = ?", {user});
+    raw.run(
+        "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, debet, sisa, "
+        "jatuh_tempo, Status) VALUES (?, ?, 'S01', 'PT Sumber', ?, 'Belanja', ?, 0, ?, '2024-04-15', 'b')",
+        {pn, day, nomor, rest, rest});
+    raw.run(
+        "INSERT INTO dtrhutang (nomor, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, tanggal) "
+        "VALUES (?, 'S01', 'PT Sumber', '-', ?, ?, ?)",
+        {pn, nomor, rest, day});
+    const struct {
+        const char* perkiraan;
+        double debet, kredit;
+        bool creditSide, result;
+    } lines[] = {{"01.1401", subtotal, 0, false, false},
+                 {"06.1301", freight, 0, false, true},
+                 {"01.1501", vat, 0, false, false},
+                 {"01.1101", 0, paid, false, false},
+                 {"02.1101", 0, rest, true, false}};
+    for (const auto& j : lines) {
+        const QString perkiraan = QString::fromLatin1(j.perkiraan);
+        raw.run(
+            "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+            "VALUES (?, ?, ?, '', ?, ?, 'Belum')",
+            {gl, day, perkiraan, j.debet, j.kredit});
+        raw.run("UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? WHERE perkiraan = ?",
+                {j.debet, j.kredit, j.creditSide ? j.kredit - j.debet : j.debet - j.kredit, perkiraan});
+        if (j.result)
+            raw.run("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = '03.1202'",
+                    {j.kredit - j.debet, j.kredit - j.debet});
+    }
+    raw.run(
+        "INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, biaya_kirim, ppn, "
+        "totals, uang_muka, uang_muka2, hutang, tipe, no_ref, no_po, cara_bayar, Status) "
+        "VALUES (?, ?, 'Belanja', 'S01', 'PT Sumber', ?, ?, ?, ?, ?, 0, ?, 'bl', '-', NULL, 'Kas', 'g')",
+        {nomor, day, subtotal, freight, vat, totals, paid, rest});
+    for (int i = 1; i <= 5; ++i) {
+        const QString kode = QStringLiteral("B%1").arg(i);
+        const bool big = i == 3;
+        const double harga = 1000.0 * i + 0.25, factor = big ? 12 : 1, q = i * factor;
+        const QString satuan = big ? QStringLiteral("DUS") : QStringLiteral("PCS");
+        raw.run(
+            "INSERT INTO dpembelian (nomor, kode, nama, jumlah, satuan, harga, total, jml_kembali, sisa, satuan2, "
+            "satuan3) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)",
+            {nomor, kode, kode, double(i), satuan, harga, i * harga, double(i), satuan, satuan});
+        raw.run(
+            "UPDATE barang SET jumlah_akhir = jumlah_akhir + ?, masuk = masuk + ?, jumlah_beli = jumlah_beli + ?, "
+            "total_beli = total_beli + ?, harga_beli = ?, tgl_beli = ?, hpp = ? WHERE kode = ?",
+            {q, q, q, i * harga, harga / factor, day, harga / factor, kode});
+        raw.run(
+            "INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, "
+            "harga, sisa, total, nomor) VALUES (?, ?, '10:00:00', ?, ?, 'PT Sumber', ?, ?, 0, ?, ?, 0, NULL)",
+            {kode, day, nomor, kode, satuan, q, harga / factor, q * (n + 1)});
+    }
+}
+
+void BM_SavePurchase(benchmark::State& state) {
+    Store store(History(state.range(0)));
+    state.SetLabel(historyName(int(state.range(0))));
     size_t next = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(savePurchase(*db, docs[next++ % docs.size()]));
+    const quint64 before = store.db->statementsRun();
+    for (auto _ : state) benchmark::DoNotOptimize(savePurchase(*store.db, store.docs[next++ % store.docs.size()]));
+    state.counters["purchases/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["statements/purchase"] = double(store.db->statementsRun() - before) / double(state.iterations());
+}
+BENCHMARK(BM_SavePurchase)
+    ->Arg(Empty)
+    ->Arg(Large)
+    ->Iterations(kPurchases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_PurchaseRawBaseline(benchmark::State& state) {
+    Store store(History(state.range(0)));
+    state.SetLabel(historyName(int(state.range(0))));
+    RawStatements raw(*store.db);
+    int n = 0;
+    for (auto _ : state) {
+        store.db->begin();
+        writeRawPurchase(raw, n++);
+        store.db->commit();
+    }
     state.counters["purchases/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SavePurchase)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PurchaseRawBaseline)
+    ->Arg(Empty)
+    ->Arg(Large)
+    ->Iterations(kPurchases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// One iteration: one batch of kBatch purchases under one lock and one commit.
+void BM_PurchaseBulk(benchmark::State& state) {
+    Store store(History(state.range(0)));
+    state.SetLabel(historyName(int(state.range(0))));
+    size_t next = 0;
+    const quint64 before = store.db->statementsRun();
+    for (auto _ : state) {
+        BulkSave bulk(*store.db, kBatch, BulkSave::OnFailure::RollBackBatch);
+        for (int i = 0; i < kBatch; ++i)
+            benchmark::DoNotOptimize(savePurchase(bulk, store.docs[next++ % store.docs.size()]));
+        bulk.finish();
+    }
+    const double purchases = double(state.iterations()) * kBatch;
+    state.counters["purchases/s"] = benchmark::Counter(purchases, benchmark::Counter::kIsRate);
+    state.counters["statements/purchase"] = double(store.db->statementsRun() - before) / purchases;
+}
+BENCHMARK(BM_PurchaseBulk)
+    ->Arg(Empty)
+    ->Arg(Large)
+    ->Iterations(kPurchases / kBatch)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_PurchaseBulkRawBaseline(benchmark::State& state) {
+    Store store(History(state.range(0)));
+    state.SetLabel(historyName(int(state.range(0))));
+    RawStatements raw(*store.db);
+    int n = 0;
+    for (auto _ : state) {
+        store.db->begin();
+        for (int i = 0; i < kBatch; ++i) writeRawPurchase(raw, n++);
+        store.db->commit();
+    }
+    state.counters["purchases/s"] =
+        benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PurchaseBulkRawBaseline)
+    ->Arg(Empty)
+    ->Arg(Large)
+    ->Iterations(kPurchases / kBatch)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -1,12 +1,21 @@
-// Complete sales of five lines saved one by one, as "Simpan" saves them: the
-// checks, the save lock, the sales journal, the receivable of the rest, the
-// invoice, five stock-card rows and items, the cost-of-sales journal, one
-// transaction and one commit each, into one SQLite file.
+// Complete sales of five lines, as "Simpan" saves them (the checks, the save
+// lock, the sales journal, the receivable of the rest, the invoice, five
+// stock-card rows and items, the cost-of-sales journal: one transaction and
+// one commit each), against the same rows written as raw prepared inserts
+// and updates in one transaction; on an empty database and on one with
+// 1,000,000 journal lines whose customer holds 1,000 open receivables; and
+// on the bulk path (batches of 500 under one lock) against the same rows
+// raw in the same batches. Every case saves the same fixed number of sales,
+// so runs of different versions compare, and reports the statements one
+// sale runs.
 //
-//   build/bin/sale_save_bench [--benchmark_filter=...]
-//   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
+//   build-rel/bin/sale_save_bench [--benchmark_filter=...]
+//   BX_BENCH_DIR=/some/disk  picks the folder for the database file (the
+//   current folder by default: never a temporary folder held in memory).
 #include "bench_ledger.h"
-#include "core/login_state.h"
+#include "core/doc_number.h"
+#include "core/save_lock.h"
+#include "core/settings.h"
 #include "platform/clock.h"
 #include "sales/sale_save.h"
 
@@ -18,6 +27,10 @@ using namespace bx::bench;
 
 namespace {
 
+constexpr int kSales = 2000;  // per case
+constexpr int kBatch = 500;
+enum History { Empty = 0, Large = 1 };
+
 // A user's numbers run out at 9,999 a month: the sales go round many users.
 QStringList users() {
     QStringList u;
@@ -25,8 +38,10 @@ QStringList users() {
     return u;
 }
 
+const QString kCustomer = QStringLiteral("C000");
+
 struct Shop {
-    Shop() : dir(benchFolderTemplate()) {
+    explicit Shop(History history) : dir(benchFolderTemplate()) {
         db = Database::open(dir.filePath(QStringLiteral("bench.db")), true);
         fillLedger(*db, users());
         db->exec(
@@ -43,19 +58,24 @@ struct Shop {
                                     "jumlah_akhir, perkiraan_pendapatan, perkiraan_hpp, perkiraan_barang) VALUES "
                                     "(?, ?, 'Aktif', 'PCS', 'DUS', 12, 1500, 1e12, '04.1101', '05.1101', '01.1401')"),
                      {QStringLiteral("B%1").arg(i), QStringLiteral("Barang %1").arg(i)});
+        // The overdue check runs on every sale.
+        writeSetting(*db, QStringLiteral("jatuhtempo"), QStringLiteral("y"));
+        if (history == Large) fillHistory(*db, 200000, kCustomer, 1000);
         db->chooseJournalMode();
     }
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
 };
 
+// Sale n: five lines (the last in the big unit), 20,000 paid in cash, the
+// rest a receivable of the customer holding the history's receivables.
 SaleDocument saleOf(int n) {
     SaleDocument d;
     d.type = SaleType::Direct;
     d.tanggal = QDate(2024, 3, 15);
     d.jatuhTempo = QDate(2024, 4, 14);
-    d.kodePelanggan = QStringLiteral("C%1").arg(n % 50, 3, 10, QLatin1Char('0'));
-    d.namaPelanggan = QStringLiteral("Pelanggan %1").arg(n % 50);
+    d.kodePelanggan = kCustomer;
+    d.namaPelanggan = QStringLiteral("Pelanggan 0");
     d.keterangan = QStringLiteral("Penjualan");
     d.noRef = QStringLiteral("-");
     for (int i = 0; i < 5; ++i) {
@@ -72,22 +92,162 @@ SaleDocument saleOf(int n) {
     }
     d.totals = d.total;
     d.payment = SalePayment::Cash;
-    d.tjumlah = 20000;  // part paid: the rest becomes a receivable
+    d.tjumlah = 20000;
     d.sisa = d.totals - d.tjumlah;
     d.userId = users()[n % 100];
     return d;
 }
 
+// The rows sale n writes, raw: the counters, the customer's mark, the two
+// journal headers with their lines and running totals, the receivable and
+// its line, the invoice and its lines, the items and their card rows.
+void writeRawSale(RawStatements& raw, int n) {
+    const SaleDocument d = saleOf(n);
+    const QString nomor = QStringLiteral("ST%1").arg(n, 8, 10, QLatin1Char('0'));
+    const QString gl1 = QStringLiteral("GLA%1").arg(n, 8, 10, QLatin1Char('0'));
+    const QString gl2 = QStringLiteral("GLB%1").arg(n, 8, 10, QLatin1Char('0'));
+    const QString rn = QStringLiteral("RN%1").arg(n, 8, 10, QLatin1Char('0'));
+    const QString day = QStringLiteral("2024-03-15");
+    const double cost = (1 + 2 + 3 + 4 + 5 * 12) * 1500.0;
+    raw.run("UPDATE pelanggan SET Status = 'p' WHERE kode = ?", {d.kodePelanggan});
+    raw.run("UPDATE hitung SET ST = ST + 1 WHERE user_id = ?", {d.userId});
+    raw.run("UPDATE hitung SET GL = GL + 1 WHERE user_id = ?", {d.userId});
+    raw.run("UPDATE hitung SET RN = RN + 1 WHERE user_id = ?", {d.userId});
+    raw.run("UPDATE hitung SET GL = GL + 1 WHERE user_id = ?", {d.userId});
+    const char* header =
+        "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES (?, ?, ?, ?, ?, ?, "
+        "NULL)";
+    raw.run(header, {gl1, day, nomor, d.keterangan, d.totals, QStringLiteral("pj")});
+    raw.run(header, {gl2, day, nomor, d.keterangan, cost, QStringLiteral("hpp")});
+    raw.run(
+        "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, kredit, "
+        "sisa, jatuh_tempo, Status, sales) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b', ?)",
+        {rn, day, d.kodePelanggan, d.namaPelanggan, nomor, d.keterangan, d.sisa, d.sisa, QStringLiteral("2024-04-14"),
+         QString()});
+    raw.run(
+        "INSERT INTO dtrpiutang (nomor, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, tanggal) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {rn, d.kodePelanggan, d.namaPelanggan, d.noRef, nomor, d.sisa, day});
+    raw.run(
+        "INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, sales, total, "
+        "biaya_kirim, ppn, totals, uang_muka, uang_muka2, piutang, tipe, no_ref, no_so, cara_bayar, hpp) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, 0, ?, 'jl', ?, NULL, 'Kas', ?)",
+        {nomor, day, d.keterangan, d.kodePelanggan, d.namaPelanggan, QString(), d.total, d.totals, d.tjumlah, d.sisa,
+         d.noRef, cost});
+    double rest = 1e12;
+    for (const SaleLine& l : d.lines) {
+        const double factor = l.satuan == QLatin1String("DUS") ? 12 : 1;
+        raw.run(
+            "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, hargaasli, Disc, "
+            "total, jml_kembali, sisa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, 0, ?)",
+            {nomor, l.kode, l.nama, l.jumlah, l.satuan, l.satuan, l.satuan, l.harga, l.hargaasli, l.total, l.jumlah});
+        raw.run("UPDATE barang SET jumlah_akhir = jumlah_akhir - ?, keluar = keluar + ? WHERE kode = ?",
+                {l.jumlah * factor, l.jumlah * factor, l.kode});
+        rest -= l.jumlah * factor;
+        raw.run(
+            "INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, "
+            "harga, sisa, total, nomor) VALUES (?, ?, '10:00:00', ?, ?, ?, ?, 0, ?, ?, ?, 0, NULL)",
+            {l.kode, day, nomor, l.nama, d.namaPelanggan, l.satuan, l.jumlah * factor, l.harga / factor, rest});
+    }
+    const char* line =
+        "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES (?, ?, ?, ?, ?, ?, "
+        "'Belum')";
+    const char* total =
+        "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? WHERE perkiraan = ?";
+    const char* profit = "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?";
+    const QString rl = QStringLiteral("03.1202");
+    const struct {
+        const QString* nomor;
+        const char* perkiraan;
+        double debet, kredit;
+    } lines[] = {{&gl1, "01.1101", d.tjumlah, 0},
+                 {&gl1, "01.1201", d.sisa, 0},
+                 {&gl1, "04.1101", 0, d.total},
+                 {&gl2, "05.1101", cost, 0},
+                 {&gl2, "01.1401", 0, cost}};
+    for (const auto& j : lines) {
+        const QString perkiraan = QString::fromLatin1(j.perkiraan);
+        raw.run(line, {*j.nomor, day, perkiraan, QString(), j.debet, j.kredit});
+        const bool credit = perkiraan.startsWith(QLatin1String("04"));
+        raw.run(total, {j.debet, j.kredit, credit ? j.kredit - j.debet : j.debet - j.kredit, perkiraan});
+        if (perkiraan.startsWith(QLatin1String("04")) || perkiraan.startsWith(QLatin1String("05")))
+            raw.run(profit, {j.kredit - j.debet, j.kredit - j.debet, rl});
+    }
+}
+
+const char* historyName(int history) { return history == Large ? "1,000,000 lines, 1,000 receivables" : "empty"; }
+
 void BM_SaleSave(benchmark::State& state) {
-    Shop shop;
+    Shop shop(History(state.range(0)));
+    state.SetLabel(historyName(int(state.range(0))));
     clock::FixedClock day(QDate(2024, 3, 15));
     std::vector<SaleDocument> docs;
-    for (int n = 0; n < 1000; ++n) docs.push_back(saleOf(n));
+    for (int n = 0; n < kSales; ++n) docs.push_back(saleOf(n));
     size_t next = 0;
+    const quint64 before = shop.db->statementsRun();
     for (auto _ : state) benchmark::DoNotOptimize(saveSale(*shop.db, docs[next++ % docs.size()]));
     state.counters["sales/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["statements/sale"] = double(shop.db->statementsRun() - before) / double(state.iterations());
 }
-BENCHMARK(BM_SaleSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaleSave)->Arg(Empty)->Arg(Large)->Iterations(kSales)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaleRawBaseline(benchmark::State& state) {
+    Shop shop(History(state.range(0)));
+    state.SetLabel(historyName(int(state.range(0))));
+    RawStatements raw(*shop.db);
+    int n = 0;
+    for (auto _ : state) {
+        shop.db->begin();
+        writeRawSale(raw, n++);
+        shop.db->commit();
+    }
+    state.counters["sales/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SaleRawBaseline)->Arg(Empty)->Arg(Large)->Iterations(kSales)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One iteration: one batch of kBatch sales under one lock and one commit.
+void BM_SaleBulk(benchmark::State& state) {
+    Shop shop(History(state.range(0)));
+    state.SetLabel(historyName(int(state.range(0))));
+    clock::FixedClock day(QDate(2024, 3, 15));
+    std::vector<SaleDocument> docs;
+    for (int n = 0; n < kSales; ++n) docs.push_back(saleOf(n));
+    size_t next = 0;
+    const quint64 before = shop.db->statementsRun();
+    for (auto _ : state) {
+        BulkSave bulk(*shop.db, kBatch, BulkSave::OnFailure::RollBackBatch);
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(saveSale(bulk, docs[next++ % docs.size()]));
+        bulk.finish();
+    }
+    const double sales = double(state.iterations()) * kBatch;
+    state.counters["sales/s"] = benchmark::Counter(sales, benchmark::Counter::kIsRate);
+    state.counters["statements/sale"] = double(shop.db->statementsRun() - before) / sales;
+}
+BENCHMARK(BM_SaleBulk)
+    ->Arg(Empty)
+    ->Arg(Large)
+    ->Iterations(kSales / kBatch)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_SaleBulkRawBaseline(benchmark::State& state) {
+    Shop shop(History(state.range(0)));
+    state.SetLabel(historyName(int(state.range(0))));
+    RawStatements raw(*shop.db);
+    int n = 0;
+    for (auto _ : state) {
+        shop.db->begin();
+        for (int i = 0; i < kBatch; ++i) writeRawSale(raw, n++);
+        shop.db->commit();
+    }
+    state.counters["sales/s"] = benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SaleBulkRawBaseline)
+    ->Arg(Empty)
+    ->Arg(Large)
+    ->Iterations(kSales / kBatch)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

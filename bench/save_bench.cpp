@@ -1,5 +1,7 @@
-// One interactive save (lock, journal of five lines, free) against the same
-// rows written raw in one transaction, on an SQLite file in both journal
+// The journal entry screen's own save (saveManualJournal: the checks of the
+// typed lines, the lock, the journal of five lines, the free), one
+// interactive save of the same journal without the screen's checks, and the
+// same rows written raw in one transaction, on an SQLite file in both journal
 // modes; and the bulk path (many journals under one lock, one transaction per
 // batch) against raw writes of the same rows in the same batches.
 //
@@ -7,8 +9,11 @@
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database files.
 #include "bench_ledger.h"
 #include "core/doc_number.h"
+#include "core/login_state.h"
 #include "core/save_lock.h"
+#include "ledger/journal_entry.h"
 #include "platform/clock.h"
+#include "platform/format.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -63,6 +68,33 @@ struct Ledger {
 };
 
 const char* modeName(int mode) { return mode == Wal ? "wal" : "rollback"; }
+
+// The five lines as the entry grid holds them (texts in the standard format).
+ManualJournal manualJournal() {
+    ManualJournal j;
+    j.tanggal = QDate(2024, 3, 15);
+    j.keterangan = QStringLiteral("Jurnal umum");
+    for (const JournalLine& l : fiveLines())
+        j.lines.push_back({l.perkiraan, QString(), l.debet != 0 ? formatStandard(l.debet) : QString(),
+                           l.kredit != 0 ? formatStandard(l.kredit) : QString()});
+    return j;
+}
+
+void BM_ManualJournalSave(benchmark::State& state) {
+    Ledger l(Mode(state.range(0)));
+    state.SetLabel(modeName(int(state.range(0))));
+    const ManualJournal journal = manualJournal();
+    const quint64 before = l.db->statementsRun();
+    int n = 0;
+    for (auto _ : state) {
+        // A user's numbers run out at 9,999 a month: go round the users.
+        loginState().userId = users()[n++ % users().size()];
+        benchmark::DoNotOptimize(saveManualJournal(*l.db, journal));
+    }
+    state.counters["journals/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["statements/journal"] = double(l.db->statementsRun() - before) / double(state.iterations());
+}
+BENCHMARK(BM_ManualJournalSave)->Arg(Wal)->Arg(Rollback)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_InteractiveSave(benchmark::State& state) {
     Ledger l(Mode(state.range(0)));

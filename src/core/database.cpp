@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -158,6 +159,7 @@ void Database::takeOver(std::unique_ptr<Database> other) {
 QSqlDatabase Database::handle() const { return QSqlDatabase::database(m_connectionName, false); }
 
 QSqlQuery Database::exec(const QString& sql, const QVariantList& params) {
+    ++m_statementsRun;
     QSqlQuery q(handle());
     q.setForwardOnly(forwardOnly());
     if (params.isEmpty()) {
@@ -192,6 +194,7 @@ std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, const QVariant
     else
         q = *it;
     for (qsizetype i = 0; i < params.size(); ++i) q->bindValue(int(i), cleanValue(params[i]));
+    ++m_statementsRun;
     if (!q->exec()) {
         const QSqlError error = q->lastError();
         q->finish();
@@ -254,6 +257,32 @@ void Database::execScript(const QString& script) {
     for (const QString& statement : splitSqlScript(script)) exec(dialect(statement));
 }
 
+void Database::insertRows(const QString& table, const QString& columns, const std::vector<QVariantList>& rows) {
+    if (rows.empty()) return;
+    const qsizetype width = rows.front().size();
+    QString one = QStringLiteral("(?");
+    for (qsizetype i = 1; i < width; ++i) one += QStringLiteral(", ?");
+    one += QLatin1Char(')');
+    for (size_t from = 0; from < rows.size(); from += kRowsPerInsert) {
+        const size_t count = std::min(rows.size() - from, size_t(kRowsPerInsert));
+        QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns);
+        QVariantList values;
+        values.reserve(qsizetype(count) * width);
+        for (size_t r = 0; r < count; ++r) {
+            const QVariantList& row = rows[from + r];
+            if (row.size() != width) throw std::logic_error("every inserted row needs one value per column");
+            if (r > 0) sql += QStringLiteral(", ");
+            sql += one;
+            values += row;
+        }
+        run(sql, values);
+    }
+}
+
+QString Database::lockRowsClause() const {
+    return m_engine == Engine::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 QString Database::dialect(const QString& sql) const {
     QString out = sql;
     if (m_engine == Engine::Postgres) {
@@ -284,6 +313,7 @@ void Database::commit() {
     if (--m_depth > 0) return;
     m_savepoints.clear();
     if (m_rollbackOnly) {
+        ++m_statementsRun;
         QSqlQuery(handle()).exec(QStringLiteral("ROLLBACK"));
         throw StorageError(QStringLiteral("Penyimpanan dibatalkan."), {});
     }
@@ -304,6 +334,7 @@ void Database::rollback() {
         return;
     }
     m_savepoints.clear();
+    ++m_statementsRun;
     QSqlQuery q(handle());
     q.exec(QStringLiteral("ROLLBACK"));
 }

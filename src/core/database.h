@@ -61,6 +61,23 @@ public:
     // Runs a script of statements separated by ";" (comments and quoted text
     // respected).
     void execScript(const QString& script);
+    // Inserts `rows` (each one value per column, in the order of `columns`)
+    // into `table` with as few statements as the engine allows: up to
+    // kRowsPerInsert rows per statement, each statement prepared once per
+    // connection and reused. Table and column names are the caller's own
+    // constants, never typed text.
+    void insertRows(const QString& table, const QString& columns, const std::vector<QVariantList>& rows);
+    static constexpr int kRowsPerInsert = 16;
+
+    // Appended to a SELECT inside a transaction: on PostgreSQL the rows read
+    // stay this transaction's until it ends (FOR UPDATE), so what the save
+    // read is what it writes on; SQLite's write lock already keeps every
+    // other writer out.
+    QString lockRowsClause() const;
+
+    // Statements run on this connection since it was opened (transaction
+    // control included): saves and benchmarks count what a save costs.
+    quint64 statementsRun() const { return m_statementsRun; }
 
     // Turns the engine-neutral tokens of a migration into this engine's SQL:
     // {{CI}} a text column compared without regard to case, {{ID}} an
@@ -117,6 +134,7 @@ private:
     QString m_location;
     Engine m_engine;
     int m_depth = 0;
+    quint64 m_statementsRun = 0;
     bool m_rollbackOnly = false;
     bool m_wal = false;
     struct Savepoint {

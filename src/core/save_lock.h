@@ -107,6 +107,8 @@ public:
 
     int saved() const { return m_saved; }
     const std::vector<Failure>& failures() const { return m_failures; }
+    // The connection the documents are written on.
+    Database& db() { return m_db; }
 
 private:
     Database& m_db;

@@ -5,6 +5,8 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 
+#include <stdexcept>
+
 namespace bx {
 namespace {
 
@@ -69,16 +71,48 @@ QString yn(bool on) { return on ? QStringLiteral("y") : QStringLiteral("n"); }
 
 }  // namespace
 
+// The readers below run on statements prepared once per connection: saves
+// read settings on every save.
 std::optional<QString> settingFlag(Database& db, const QString& key) {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Status FROM tambahan WHERE aplikasi = ? ORDER BY id"), {key});
-    if (!q.next()) return std::nullopt;
-    return q.value(0).toString();
+    const QVariant value =
+        db.scalar(QStringLiteral("SELECT Status FROM tambahan WHERE aplikasi = ? ORDER BY id LIMIT 1"), {key});
+    if (!value.isValid()) return std::nullopt;
+    return value.toString();
 }
 
 std::optional<QString> settingText(Database& db, const QString& code) {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = ? ORDER BY id"), {code});
-    if (!q.next()) return std::nullopt;
-    return q.value(0).toString();
+    const QVariant value =
+        db.scalar(QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = ? ORDER BY id LIMIT 1"), {code});
+    if (!value.isValid()) return std::nullopt;
+    return value.toString();
+}
+
+SaveSettings::SaveSettings(Database& db, std::initializer_list<const char*> flags) {
+    static constexpr qsizetype kKeys = 4;
+    if (flags.size() == 0 || qsizetype(flags.size()) > kKeys)
+        throw std::logic_error("a save reads between one and four settings flags at once");
+    QVariantList keys;
+    for (const char* key : flags) {
+        known(QString::fromLatin1(key));
+        keys << QString::fromLatin1(key);
+        m_flags.push_back({QString::fromLatin1(key), std::nullopt});
+    }
+    while (keys.size() < kKeys) keys << keys.front();
+    // The first row of each key, as settingFlag reads it.
+    db.eachRow(QStringLiteral("SELECT aplikasi, Status FROM tambahan WHERE aplikasi IN (?, ?, ?, ?) ORDER BY id"), keys,
+               [this](const QSqlQuery& q) {
+                   const QString key = q.value(0).toString();
+                   for (auto& [name, value] : m_flags)
+                       if (!value && name.compare(key, Qt::CaseInsensitive) == 0) value = q.value(1).toString();
+               });
+    m_jumlahAkhir = bx::jumlahAkhir(db);
+}
+
+bool SaveSettings::on(const char* key) const {
+    for (const auto& [name, value] : m_flags)
+        if (name == QLatin1String(key))
+            return value.value_or(QString::fromUtf8(known(name).defaultValue)) == QLatin1String("y");
+    throw std::logic_error("a settings flag the save did not read");
 }
 
 QString companyName(Database& db) {
@@ -100,16 +134,14 @@ QString settingValue(Database& db, const QString& key) {
     return stored.value_or(str(def.defaultValue));
 }
 
-bool settingOn(Database& db, const QString& key) {
-    return settingValue(db, key) == QLatin1String("y");
-}
+bool settingOn(Database& db, const QString& key) { return settingValue(db, key) == QLatin1String("y"); }
 
 void writeSetting(Database& db, const QString& key, const QString& value) {
     const SettingDef& def = known(key);
     const bool flag = def.kind == SettingKind::Flag;
     const QString keyColumn = flag ? QStringLiteral("aplikasi") : QStringLiteral("Status");
-    const QVariant id = db.scalar(QStringLiteral("SELECT min(id) FROM tambahan WHERE ") + keyColumn + QStringLiteral(" = ?"),
-                                  {key});
+    const QVariant id =
+        db.scalar(QStringLiteral("SELECT min(id) FROM tambahan WHERE ") + keyColumn + QStringLiteral(" = ?"), {key});
     if (!id.isNull()) {
         db.exec(flag ? QStringLiteral("UPDATE tambahan SET Status = ? WHERE id = ?")
                      : QStringLiteral("UPDATE tambahan SET aplikasi = ? WHERE id = ?"),
@@ -130,9 +162,9 @@ bool ensureSetting(Database& db, const QString& key, const QString& value) {
 }
 
 std::optional<QString> jumlahAkhir(Database& db) {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Status FROM jumlahakhir"));
-    if (!q.next()) return std::nullopt;
-    return q.value(0).toString();
+    const QVariant value = db.scalar(QStringLiteral("SELECT Status FROM jumlahakhir"));
+    if (!value.isValid()) return std::nullopt;
+    return value.toString();
 }
 
 void writeJumlahAkhir(Database& db, const QString& value) {
@@ -146,8 +178,8 @@ RetailSettings openRetailSettings(Database& db) {
     // lacks one gets it with the value this program assumes for it.
     for (const char* key : {"cekharga", "persenjual", "nilaipersenjual", "cetakharga", "jobcosting", "hidehpp"})
         ensureSetting(db, str(key), str(known(str(key)).defaultValue));
-    for (const char* key : {"ubahharga", "gudang", "notakecil", "jatuhtempo", "pascas", "h1", "h2", "h3", "k1",
-                            "k2", "k3", "mvt", "c1", "c2"})
+    for (const char* key : {"ubahharga", "gudang", "notakecil", "jatuhtempo", "pascas", "h1", "h2", "h3", "k1", "k2",
+                            "k3", "mvt", "c1", "c2"})
         ensureSetting(db, str(key), str(known(str(key)).defaultValue));
     if (!jumlahAkhir(db)) writeJumlahAkhir(db, QStringLiteral("n"));
 

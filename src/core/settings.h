@@ -8,8 +8,11 @@
 // only (no index can say it): writers update the first row of a key and add one
 // only when none exists, readers take the first row.
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace bx {
 
@@ -53,6 +56,22 @@ bool ensureSetting(Database& db, const QString& key, const QString& value);
 // nullopt when the row is missing.
 std::optional<QString> jumlahAkhir(Database& db);
 void writeJumlahAkhir(Database& db, const QString& value);
+
+// The settings one save runs by, read once at its start: up to four flag rows
+// (one statement) and the `jumlahakhir` row. The values are those of
+// settingOn and jumlahAkhir at the moment of the read.
+class SaveSettings {
+public:
+    SaveSettings(Database& db, std::initializer_list<const char*> flags);
+    // A flag named at construction is on (exactly "y", its default when the
+    // row is missing).
+    bool on(const char* key) const;
+    const std::optional<QString>& jumlahAkhir() const { return m_jumlahAkhir; }
+
+private:
+    std::vector<std::pair<QString, std::optional<QString>>> m_flags;
+    std::optional<QString> m_jumlahAkhir;
+};
 
 // What the settings screen `Retail` shows and saves. `retail` (Check1) is the
 // cashier flag of the login state, which the screen shows instead of the row.

@@ -6,6 +6,8 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 
+#include <algorithm>
+
 namespace bx {
 namespace {
 
@@ -31,7 +33,17 @@ QString requireProfitAccount(Database& db) {
     return rl;
 }
 
-// The posting rule for one line whose account and group are known.
+// The current-year profit moves by `profit` (credit minus debit of result
+// lines); both right-hand sides read the row as it was, so kredit1 ends equal
+// to the new saldo1.
+void moveProfit(Database& db, const QString& profitAccount, double profit) {
+    db.run(QStringLiteral("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = "
+                          "saldo1 + ? WHERE perkiraan = ?"),
+           {profit, profit, profitAccount});
+}
+
+// The posting rule for one line whose account and group are known (the
+// profit account is given for a line on a result account, else empty).
 void moveTotals(Database& db, const QString& perkiraan, const QString& grup, double debet, double kredit,
                 const QString& profitAccount) {
     const AccountGroup* group = findAccountGroup(grup);
@@ -42,14 +54,7 @@ void moveTotals(Database& db, const QString& perkiraan, const QString& grup, dou
                           "+ ?, saldo1 = saldo1 + ? "
                           "WHERE perkiraan = ?"),
            {debet, kredit, saldo, perkiraan});
-    if (group && group->result) {
-        // Both right-hand sides read the row as it was: kredit1 ends equal to the
-        // new saldo1.
-        const double profit = kredit - debet;
-        db.run(QStringLiteral("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = "
-                              "saldo1 + ? WHERE perkiraan = ?"),
-               {profit, profit, profitAccount});
-    }
+    if (group && group->result && !profitAccount.isEmpty()) moveProfit(db, profitAccount, kredit - debet);
 }
 
 }  // namespace
@@ -114,7 +119,8 @@ void JournalWriter::readAccountsOf(const std::vector<JournalLine>& lines) {
 
 JournalWriter::Account JournalWriter::readAccount(const QString& perkiraan) {
     Account a;
-    const auto known = m_accounts.constFind(perkiraan.trimmed().toLower());
+    const QString key = perkiraan.trimmed().toLower();
+    const auto known = m_accounts.constFind(key);
     if (known != m_accounts.constEnd()) {
         a = *known;
     } else {
@@ -123,10 +129,17 @@ JournalWriter::Account JournalWriter::readAccount(const QString& perkiraan) {
                                                {perkiraan.trimmed()});
         if (row.isEmpty()) refuseLine(QStringLiteral("Nomor perkiraan %1 tidak ditemukan !").arg(perkiraan.trimmed()));
         a = Account{row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString()};
+        m_accounts.insert(key, a);
     }
     if (a.tingkat.trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
         refuseLine(QStringLiteral("Perkiraan %1 bukan perkiraan detail, tidak bisa dijurnal !").arg(a.perkiraan));
     return a;
+}
+
+void JournalWriter::takeAccountsFrom(const JournalWriter& other) {
+    for (auto it = other.m_accounts.cbegin(); it != other.m_accounts.cend(); ++it)
+        if (!m_accounts.contains(it.key())) m_accounts.insert(it.key(), it.value());
+    if (!m_profitAccount && other.m_profitAccount) m_profitAccount = other.m_profitAccount;
 }
 
 const QString& JournalWriter::profitAccount() {
@@ -148,38 +161,76 @@ void JournalWriter::add(const JournalLine& line) {
     }
     const Account account = readAccount(line.perkiraan);
     const AccountGroup* group = findAccountGroup(account.grup);
-    const QString rl = group && group->result ? profitAccount() : QString();
+    const bool result = group && group->result;
+    if (result) profitAccount();  // refused now when "rl" is missing
 
-    QVariant mergeInto;
+    Row* mergeInto = nullptr;
     if (m_merge != LineMerge::Never) {
-        const QString debitOnly =
-            m_merge == LineMerge::ByAccountDebitRow ? QStringLiteral(" AND debet <> 0") : QString();
-        mergeInto = m_db.scalar(QStringLiteral("SELECT id FROM djurnal WHERE nomor = ? AND perkiraan = ?%1 "
-                                               "ORDER BY id LIMIT 1")
-                                    .arg(debitOnly),
-                                {m_result.nomor, account.perkiraan});
+        for (Row& row : m_rows)
+            if (row.perkiraan == account.perkiraan && (m_merge != LineMerge::ByAccountDebitRow || row.debet != 0)) {
+                mergeInto = &row;
+                break;
+            }
     }
-    moveTotals(m_db, account.perkiraan, account.grup, line.debet, line.kredit, rl);
-    if (mergeInto.isValid() && !mergeInto.isNull()) {
-        m_db.run(QStringLiteral("UPDATE djurnal SET debet = debet + ?, kredit = "
-                                "kredit + ?, valid = ? WHERE id = ?"),
-                 {line.debet, line.kredit, reconcile_mark::Open, mergeInto});
+    if (mergeInto) {
+        mergeInto->debet += line.debet;
+        mergeInto->kredit += line.kredit;
     } else {
-        const QString name = line.deskripsi.isEmpty() ? account.deskripsi : line.deskripsi;
-        m_db.run(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, "
-                                "deskripsi, debet, kredit, valid) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {m_result.nomor, isoDate(m_header.tanggal), account.perkiraan, name, line.debet, line.kredit,
-                  reconcile_mark::Open});
+        m_rows.push_back({account.perkiraan, line.deskripsi.isEmpty() ? account.deskripsi : line.deskripsi, line.debet,
+                          line.kredit});
     }
+    m_moves.push_back({account.perkiraan, account.grup, line.debet, line.kredit, result});
     m_result.debit += line.debet;
     m_result.credit += line.kredit;
+}
+
+// The lines in one go, then the running totals: one update per account and
+// one of the current-year profit, which ends as if each line had moved them
+// in turn (the moves are sums). A journal that posts to the profit account
+// itself moves the totals line by line, as the order matters there.
+void JournalWriter::writeLines() {
+    std::vector<QVariantList> rows;
+    rows.reserve(m_rows.size());
+    const QString day = isoDate(m_header.tanggal);
+    for (const Row& r : m_rows)
+        rows.push_back({m_result.nomor, day, r.perkiraan, r.deskripsi, r.debet, r.kredit, reconcile_mark::Open});
+    m_db.insertRows(QStringLiteral("djurnal"),
+                    QStringLiteral("nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid"), rows);
+
+    bool anyResult = false;
+    bool postsToProfit = false;
+    for (const Move& m : m_moves) {
+        anyResult = anyResult || m.result;
+        if (m_profitAccount && m.perkiraan.compare(*m_profitAccount, Qt::CaseInsensitive) == 0) postsToProfit = true;
+    }
+    if (postsToProfit) {
+        for (const Move& m : m_moves)
+            moveTotals(m_db, m.perkiraan, m.grup, m.debet, m.kredit, m.result ? *m_profitAccount : QString());
+        return;
+    }
+    std::vector<Move> merged;
+    double profit = 0;
+    for (const Move& m : m_moves) {
+        if (m.result) profit += m.kredit - m.debet;
+        auto it = std::find_if(merged.begin(), merged.end(),
+                               [&m](const Move& other) { return other.perkiraan == m.perkiraan; });
+        if (it == merged.end()) {
+            merged.push_back(m);
+            merged.back().result = false;
+        } else {
+            it->debet += m.debet;
+            it->kredit += m.kredit;
+        }
+    }
+    for (const Move& m : merged) moveTotals(m_db, m.perkiraan, m.grup, m.debet, m.kredit, QString());
+    if (anyResult) moveProfit(m_db, *m_profitAccount, profit);
 }
 
 PostedJournal JournalWriter::finish() {
     if (m_finished) throw std::logic_error("journal already finished");
     if (!moneyEquals(m_result.debit, m_result.credit))
         throw RuleError(QStringLiteral("Jumlah debet dan kredit harus sama !"), QStringLiteral("Pesan"));
+    writeLines();
     if (!m_header.jumlah)
         m_db.run(QStringLiteral("UPDATE hjurnal SET jumlah = ? WHERE nomor = ?"), {m_result.debit, m_result.nomor});
     m_work.commit();

@@ -82,9 +82,11 @@ struct PostedJournal {
 };
 
 // Writes one journal line by line, for saves that add lines as they go.
-// Construction allocates the number and writes the header; add() checks and
-// posts one line; finish() checks the balance and commits. A writer dropped
-// without finish() rolls back (and makes an enclosing unit of work fail).
+// Construction allocates the number and writes the header; add() checks one
+// line (its account is read once per writer) and keeps it; finish() checks
+// the balance, writes the lines and moves the running totals (one update per
+// account) and commits. A writer dropped without finish() rolls back (and
+// makes an enclosing unit of work fail).
 class JournalWriter {
 public:
     JournalWriter(Database& db, const JournalHeader& header, LineMerge merge = LineMerge::Never);
@@ -95,6 +97,9 @@ public:
     // Reads the accounts of lines to come in one go (add() reads the rest
     // itself).
     void readAccountsOf(const std::vector<JournalLine>& lines);
+    // Takes the accounts `other` has read in this transaction (a save posting
+    // two journals on the same accounts reads them once).
+    void takeAccountsFrom(const JournalWriter& other);
     // Throws ValidationError (bad line) or RuleError (no "rl" account); the
     // enclosing save must then be abandoned.
     void add(const JournalLine& line);
@@ -110,6 +115,23 @@ private:
     };
     Account readAccount(const QString& perkiraan);
     const QString& profitAccount();
+    void writeLines();
+
+    // A line as it will be written (merged lines added up).
+    struct Row {
+        QString perkiraan;
+        QString deskripsi;
+        double debet = 0;
+        double kredit = 0;
+    };
+    // A line's move of the running totals, in the order added.
+    struct Move {
+        QString perkiraan;
+        QString grup;
+        double debet = 0;
+        double kredit = 0;
+        bool result = false;
+    };
 
     Database& m_db;
     UnitOfWork m_work;
@@ -118,6 +140,8 @@ private:
     PostedJournal m_result;
     std::optional<QString> m_profitAccount;
     QHash<QString, Account> m_accounts;  // read in this save's transaction, by lower-case number
+    std::vector<Row> m_rows;
+    std::vector<Move> m_moves;
     bool m_finished = false;
 };
 

@@ -20,9 +20,7 @@ double amountOf(const QString& text, int row) {
 
 }  // namespace
 
-QString manualJournalFailureText() {
-    return QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!");
-}
+QString manualJournalFailureText() { return QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!"); }
 
 std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& journal) {
     std::vector<JournalLine> out;
@@ -33,12 +31,14 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
         ++row;
         const QString account = line.perkiraan.trimmed();
         if (account.isEmpty()) refuse(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
-        QSqlQuery q = db.exec(QStringLiteral("SELECT perkiraan, tingkat FROM coa WHERE perkiraan = ?"), {account});
-        if (!q.next())
+        // One statement, prepared once and reused for every line.
+        const QVariantList found =
+            db.firstRow(QStringLiteral("SELECT perkiraan, tingkat FROM coa WHERE perkiraan = ?"), {account});
+        if (found.isEmpty())
             refuse(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !")
                        .arg(account, QString::number(row)));
-        const QString stored = q.value(0).toString();
-        if (q.value(1).toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+        const QString stored = found[0].toString();
+        if (found[1].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
             refuse(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail, tidak bisa dijurnal !")
                        .arg(stored, QString::number(row)));
         const double d = amountOf(line.debet, row);

@@ -111,6 +111,28 @@ const QString kRowColumns = QStringLiteral(
 
 QString stockCardTime() { return clock::now().time().toString(QStringLiteral("HH:mm:ss")); }
 
+StockCardRow stockCardRow(const StockMovement& movement, const CardItem& item, double stockAfter) {
+    checkMovement(movement);
+    StoredItem stored;
+    stored.nama = item.nama;
+    stored.nunit = item.nunit;
+    stored.bunit = item.bunit;
+    stored.konversi = item.konversi;
+    return rowFor(movement, item.kode, stored, stockAfter);
+}
+
+void insertStockCardRows(Database& db, const std::vector<StockCardRow>& rows) {
+    std::vector<QVariantList> values;
+    values.reserve(rows.size());
+    for (const StockCardRow& row : rows)
+        values.push_back({row.inv_code, isoDate(row.tanggal), row.waktu, row.no_ref, row.nama, row.namaP, row.satuan,
+                          row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor)});
+    db.insertRows(QStringLiteral("keluar_masuk2"),
+                  QStringLiteral("inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, "
+                                 "total, nomor"),
+                  values);
+}
+
 StockCardRow writeStockCard(Database& db, const StockMovement& movement) {
     checkMovement(movement);
     const QString kode = movement.kode.trimmed();

@@ -36,8 +36,8 @@ struct StockMovement {
     bool bigUnit = false;  // entered in the big unit: quantity x konversi, price / konversi
     double price = 0;      // per unit entered
     StockDirection direction = StockDirection::Out;
-    double total = 0;             // the movement's value, where the document states one (else 0)
-    QString jobCode;              // `nomor`, the job a finished item belongs to
+    double total = 0;  // the movement's value, where the document states one (else 0)
+    QString jobCode;   // `nomor`, the job a finished item belongs to
 };
 
 struct StockCardRow {
@@ -66,6 +66,21 @@ QString stockCardTime();
 // the running unit of work (or runs in one of its own). RuleError when the
 // item does not exist.
 StockCardRow writeStockCard(Database& db, const StockMovement& movement);
+
+// For saves that read their items once in their transaction and move them
+// in their own update of the item (with the document's own columns): the
+// item as the save read it, the row of one movement given the item's total
+// stock after it, and the rows written in as few statements as the engine
+// allows (their ids are not read back).
+struct CardItem {
+    QString kode;
+    QString nama;
+    QString nunit;
+    QString bunit;
+    double konversi = 1;
+};
+StockCardRow stockCardRow(const StockMovement& movement, const CardItem& item, double stockAfter);
+void insertStockCardRows(Database& db, const std::vector<StockCardRow>& rows);
 
 // Writes the row and moves the item's quantity at `place` by the same small
 // units, in one unit of work: the card and the item never disagree.

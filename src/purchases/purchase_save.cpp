@@ -59,23 +59,80 @@ struct Account {
     QString deskripsi;
 };
 
-// A detail account of the chart, or nullopt.
-std::optional<Account> detailAccount(Database& db, const QString& perkiraan) {
-    if (perkiraan.trimmed().isEmpty()) return std::nullopt;
-    const QVariantList row = db.firstRow(
-        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
-    if (row.isEmpty() || row[2].toString().trimmed().compare(QLatin1String("d"), Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return Account{row[0].toString(), row[1].toString()};
-}
+// The accounts one save names, each read once: the linking roles and the
+// accounts known in advance in one statement each, any other when asked.
+class Accounts {
+public:
+    explicit Accounts(Database& db) : m_db(db) {}
 
-// The detail account a linking role names, or a refusal naming the role.
-Account linkedDetail(Database& db, const QString& kode, const QString& name) {
-    const QVariant perkiraan = db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode});
-    const std::optional<Account> account = detailAccount(db, perkiraan.toString());
-    if (!account) refuse(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
-    return *account;
-}
+    void prefetch(const QStringList& roles, const QStringList& accounts) {
+        if (!roles.isEmpty()) {
+            QVariantList keys;
+            for (const QString& role : roles) {
+                keys << role;
+                m_roles.insert(role.toLower(), QString());
+            }
+            while (keys.size() < 4) keys << keys.front();
+            m_db.eachRow(QStringLiteral("SELECT kode, perkiraan FROM penghubung WHERE kode IN (?, ?, ?, ?)"), keys,
+                         [this](const QSqlQuery& q) {
+                             QString& perkiraan = m_roles[q.value(0).toString().toLower()];
+                             if (perkiraan.isEmpty()) perkiraan = q.value(1).toString();
+                         });
+        }
+        QStringList wanted;
+        for (const QString& a : accounts)
+            if (!a.trimmed().isEmpty() && !m_coa.contains(a.trimmed().toLower()) && !wanted.contains(a.trimmed()))
+                wanted << a.trimmed();
+        constexpr int kChunk = 8;
+        for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
+            QVariantList values;
+            for (qsizetype i = from; i < from + kChunk; ++i) {
+                values << (i < wanted.size() ? wanted[i] : wanted[from]);
+                if (i < wanted.size()) m_coa.insert(wanted[i].toLower(), std::nullopt);
+            }
+            m_db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa "
+                                        "WHERE perkiraan IN (?, ?, ?, ?, ?, ?, ?, ?)"),
+                         values, [this](const QSqlQuery& q) {
+                             m_coa.insert(q.value(0).toString().trimmed().toLower(),
+                                          QVariantList{q.value(0), q.value(1), q.value(2)});
+                         });
+        }
+    }
+
+    // A detail account of the chart, or nullopt.
+    std::optional<Account> detail(const QString& perkiraan) {
+        if (perkiraan.trimmed().isEmpty()) return std::nullopt;
+        const QString key = perkiraan.trimmed().toLower();
+        auto it = m_coa.find(key);
+        if (it == m_coa.end()) {
+            const QVariantList row =
+                m_db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"),
+                              {perkiraan.trimmed()});
+            it = m_coa.insert(key, row.isEmpty() ? std::nullopt : std::optional<QVariantList>(row));
+        }
+        const std::optional<QVariantList>& row = *it;
+        if (!row || (*row)[2].toString().trimmed().compare(QLatin1String("d"), Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        return Account{(*row)[0].toString(), (*row)[1].toString()};
+    }
+
+    // The detail account a linking role names, or a refusal naming the role.
+    Account linked(const QString& kode, const QString& name) {
+        auto it = m_roles.find(kode.toLower());
+        if (it == m_roles.end())
+            it = m_roles.insert(
+                kode.toLower(),
+                m_db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode}).toString());
+        const std::optional<Account> account = detail(*it);
+        if (!account) refuse(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
+        return *account;
+    }
+
+private:
+    Database& m_db;
+    QHash<QString, QString> m_roles;                    // by lower-case role; empty when missing
+    QHash<QString, std::optional<QVariantList>> m_coa;  // by lower-case number; nullopt when missing
+};
 
 QString userIdOf(const PurchaseDocument& doc) {
     return doc.userId.trimmed().isEmpty() ? loginState().userId : doc.userId.trimmed();
@@ -108,6 +165,8 @@ struct CheckedPurchase {
     std::vector<CheckedLine> lines;
     std::optional<Account> supplier;  // read when a rest is owed
     std::optional<Account> payment;   // cash or bank account
+    std::optional<Account> freight;   // "bkb", with freight
+    std::optional<Account> vat;       // "pb", with VAT
 };
 
 void checkRight(Database& db, const QString& userId) {
@@ -171,6 +230,37 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     c.ppn = *amountOf(doc.ppn);
     c.jumlahBayar = cleanMoney(*paid);
 
+    // What the checks below read, read in a few statements: the items of the
+    // lines, the supplier, the linking roles and every account named.
+    QHash<QString, QVariantList> items;  // by lower-case code
+    {
+        QStringList codes;
+        for (const PurchaseLine& line : doc.lines)
+            if (!line.kode.trimmed().isEmpty() && !codes.contains(line.kode.trimmed(), Qt::CaseInsensitive))
+                codes << line.kode.trimmed();
+        constexpr int kChunk = 8;
+        for (qsizetype from = 0; from < codes.size(); from += kChunk) {
+            QVariantList values;
+            for (qsizetype i = from; i < from + kChunk; ++i) values << (i < codes.size() ? codes[i] : codes[from]);
+            db.eachRow(QStringLiteral("SELECT kode, nunit, bunit, perkiraan_barang FROM barang "
+                                      "WHERE kode IN (?, ?, ?, ?, ?, ?, ?, ?)"),
+                       values, [&items](const QSqlQuery& q) {
+                           items.insert(q.value(0).toString().trimmed().toLower(),
+                                        {q.value(0), q.value(1), q.value(2), q.value(3)});
+                       });
+        }
+    }
+    const QVariantList supplier =
+        db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
+    Accounts accounts(db);
+    {
+        QStringList named;
+        for (const QVariantList& item : items) named << item[3].toString();
+        if (!supplier.isEmpty()) named << supplier[1].toString();
+        if (doc.payment == PurchasePayment::Bank) named << doc.bank.perkiraan;
+        accounts.prefetch({QStringLiteral("kas"), QStringLiteral("bkb"), QStringLiteral("pb")}, named);
+    }
+
     int row = 0;
     for (const PurchaseLine& line : doc.lines) {
         ++row;
@@ -205,9 +295,7 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
         l.total = *total;
         l.dpp = *dpp;
 
-        const QVariantList item =
-            db.firstRow(QStringLiteral("SELECT kode, nunit, bunit, perkiraan_barang FROM barang WHERE kode = ?"),
-                        {line.kode.trimmed()});
+        const QVariantList item = items.value(line.kode.trimmed().toLower());
         if (line.kode.trimmed().isEmpty() || item.isEmpty())
             refuse(QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !")
                        .arg(line.kode.trimmed(), QString::number(row)));
@@ -220,7 +308,7 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
             refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 / %5) !")
                        .arg(l.satuan, QString::number(row), l.kode, nunit, bunit));
         l.bigUnit = !sameText(l.satuan, nunit);
-        const std::optional<Account> inventory = detailAccount(db, item[3].toString());
+        const std::optional<Account> inventory = accounts.detail(item[3].toString());
         if (!inventory)
             refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")
                        .arg(l.kode, item[3].toString()));
@@ -250,15 +338,13 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     // A rest owed becomes a payable, which needs a real due date.
     checkDocumentDates(doc.tanggal, doc.jatuhTempo, c.sisa > 0);
 
-    const QVariantList supplier =
-        db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
     if (supplier.isEmpty())
         refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
     // "Dari Order": the order's receipt says when the supplier's account is
     // needed (a payable now or an uncovered part), see checkOrderReceipt.
-    if (fromOrder) c.supplier = detailAccount(db, supplier[1].toString());
+    if (fromOrder) c.supplier = accounts.detail(supplier[1].toString());
     if (c.sisa != 0 && !fromOrder) {
-        c.supplier = detailAccount(db, supplier[1].toString());
+        c.supplier = accounts.detail(supplier[1].toString());
         if (!c.supplier)
             refuse(QStringLiteral("Perkiraan hutang pemasok %1 (%2) tidak ada atau bukan perkiraan detail !")
                        .arg(supplier[0].toString(), supplier[1].toString()));
@@ -266,11 +352,9 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
 
     if (c.jumlahBayar != 0) {
         switch (doc.payment) {
-            case PurchasePayment::Kas:
-                c.payment = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
-                break;
+            case PurchasePayment::Kas: c.payment = accounts.linked(QStringLiteral("kas"), QStringLiteral("Kas")); break;
             case PurchasePayment::Bank:
-                c.payment = detailAccount(db, doc.bank.perkiraan);
+                c.payment = accounts.detail(doc.bank.perkiraan);
                 if (!c.payment)
                     refuse(QStringLiteral("Perkiraan bank %1 (%2) tidak ada atau bukan perkiraan detail !")
                                .arg(doc.bank.kode, doc.bank.perkiraan));
@@ -284,8 +368,8 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
             case PurchasePayment::None: break;
         }
     }
-    if (c.biayaKirim != 0) linkedDetail(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
-    if (c.ppn != 0) linkedDetail(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    if (c.biayaKirim != 0) c.freight = accounts.linked(QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
+    if (c.ppn != 0) c.vat = accounts.linked(QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
     c.prefix = doc.kind == PurchaseKind::Adjustment ? QStringLiteral("PA") : QStringLiteral("PT");
     return c;
 }
@@ -329,17 +413,40 @@ void addDebit(JournalWriter& journal, const Account& account, double amount) {
 
 void addCredit(JournalWriter& journal, const Account& account, double amount) { addDebit(journal, account, -amount); }
 
+// The items of the lines as this transaction holds them (read once, in one
+// statement per eight codes; on PostgreSQL held until the save ends), by
+// lower-case code.
 struct ItemNow {
-    double konversi = 1;
+    CardItem card;
     double hpp = 0;
     double stock = 0;  // warehouse plus shop window
 };
 
-ItemNow readItemNow(Database& db, const QString& kode) {
-    const QVariantList row = db.firstRow(
-        QStringLiteral("SELECT konversi, hpp, jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ?"), {kode});
-    if (row.isEmpty()) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(kode));
-    return {row[0].toDouble(), row[1].toDouble(), row[2].toDouble() + row[3].toDouble()};
+QHash<QString, ItemNow> readItemsNow(Database& db, const std::vector<CheckedLine>& lines) {
+    QStringList codes;
+    for (const CheckedLine& line : lines)
+        if (!codes.contains(line.kode, Qt::CaseInsensitive)) codes << line.kode;
+    QHash<QString, ItemNow> items;
+    constexpr int kChunk = 8;
+    for (qsizetype from = 0; from < codes.size(); from += kChunk) {
+        QVariantList values;
+        for (qsizetype i = from; i < from + kChunk; ++i) values << (i < codes.size() ? codes[i] : codes[from]);
+        db.eachRow(QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, jumlah_akhir, jumlah_etalase "
+                                  "FROM barang WHERE kode IN (?, ?, ?, ?, ?, ?, ?, ?) ORDER BY kode") +
+                       db.lockRowsClause(),
+                   values, [&items](const QSqlQuery& q) {
+                       ItemNow item;
+                       item.card = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                    q.value(3).toString(), q.value(4).toDouble()};
+                       item.hpp = q.value(5).toDouble();
+                       item.stock = q.value(6).toDouble() + q.value(7).toDouble();
+                       items.insert(item.card.kode.trimmed().toLower(), item);
+                   });
+    }
+    for (const QString& code : codes)
+        if (!items.contains(code.trimmed().toLower()))
+            throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(code));
+    return items;
 }
 
 // The payable for the rest, with its line.
@@ -415,6 +522,14 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
     header.userId = c.userId;
     JournalWriter journal(db, header, LineMerge::Never);
     saved.journal = journal.nomor();
+    {
+        // Every account the journal may post to, read in one go.
+        std::vector<JournalLine> named;
+        for (const CheckedLine& line : c.lines) named.push_back({line.inventory.perkiraan, {}, 0, 0});
+        for (const std::optional<Account>* a : {&c.freight, &c.vat, &c.payment, &c.supplier})
+            if (*a) named.push_back({(*a)->perkiraan, {}, 0, 0});
+        journal.readAccountsOf(named);
+    }
 
     std::vector<std::pair<Account, double>> goods;
     for (const CheckedLine& line : c.lines) {
@@ -427,10 +542,8 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
             it->second += line.dpp;
     }
     for (const auto& [account, amount] : goods) addDebit(journal, account, amount);
-    if (c.biayaKirim != 0)
-        addDebit(journal, linkedDetail(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian")),
-                 c.biayaKirim);
-    if (c.ppn != 0) addDebit(journal, linkedDetail(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian")), c.ppn);
+    if (c.biayaKirim != 0) addDebit(journal, *c.freight, c.biayaKirim);
+    if (c.ppn != 0) addDebit(journal, *c.vat, c.ppn);
 
     const auto payNow = [&] {
         if (c.jumlahBayar == 0) return;
@@ -489,11 +602,30 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
             c.ppn, c.totals, c.jumlahBayar, c.uangMuka, c.sisa, tipe, textOrNull(noRef),
             textOrNull(fromOrder ? doc.noOrder.trimmed() : QString()), textOrNull(caraBayar)});
 
+    // The lines, their stock-card rows and the items: each item's quantity,
+    // purchase figures and moving-average cost move line by line in memory
+    // from the item as this transaction holds it, and are written once per
+    // item.
+    QHash<QString, ItemNow> items = readItemsNow(db, c.lines);
+    struct ItemMove {
+        QString key;
+        double q = 0;      // small units in (out when negative)
+        double total = 0;  // the lines' totals
+        double price = 0;  // the last line's price per small unit
+    };
+    std::vector<ItemMove> moves;
+    std::vector<QVariantList> documentLines;
+    std::vector<StockCardRow> cardRows;
     for (const CheckedLine& line : c.lines) {
-        db.run(QStringLiteral("INSERT INTO dpembelian (nomor, kode, nama, jumlah, satuan, harga, total, jml_kembali, "
-                              "sisa, satuan2, satuan3) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
-               {saved.nomor, line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total, line.jumlah,
-                line.satuan, line.satuan});
+        documentLines.push_back({saved.nomor, line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total, 0,
+                                 line.jumlah, line.satuan, line.satuan});
+        const QString key = line.kode.trimmed().toLower();
+        ItemNow& item = items[key];
+        const double factor = line.bigUnit && item.card.konversi > 0 ? item.card.konversi : 1.0;
+        const double q = line.jumlah * factor;
+        const double stockAfter = item.stock + q;
+        item.hpp = averageCost(item.hpp, stockAfter, q, line.dpp);
+        item.stock = stockAfter;
 
         StockMovement movement;
         movement.kode = line.kode;
@@ -504,18 +636,26 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
         movement.bigUnit = line.bigUnit;
         movement.price = line.harga;
         movement.direction = line.jumlah < 0 ? StockDirection::Out : StockDirection::In;
-        moveStock(db, movement, StockPlace::Warehouse);
+        cardRows.push_back(stockCardRow(movement, item.card, stockAfter));
 
-        // The item as this transaction now holds it (the stock row above
-        // keeps it for this save on PostgreSQL).
-        const ItemNow item = readItemNow(db, line.kode);
-        const double factor = line.bigUnit && item.konversi > 0 ? item.konversi : 1.0;
-        const double q = line.jumlah * factor;
-        const double price = line.harga / factor;
-        db.run(QStringLiteral("UPDATE barang SET masuk = masuk + ?, jumlah_beli = jumlah_beli + ?, "
-                              "total_beli = total_beli + ?, harga_beli = ?, tgl_beli = ?, hpp = ? WHERE kode = ?"),
-               {q, q, line.total, price, day, averageCost(item.hpp, item.stock, q, line.dpp), line.kode});
+        auto move = std::find_if(moves.begin(), moves.end(), [&key](const ItemMove& m) { return m.key == key; });
+        if (move == moves.end()) move = moves.insert(moves.end(), ItemMove{key});
+        move->q += q;
+        move->total += line.total;
+        move->price = line.harga / factor;
     }
+    db.insertRows(
+        QStringLiteral("dpembelian"),
+        QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total, jml_kembali, sisa, satuan2, satuan3"),
+        documentLines);
+    for (const ItemMove& m : moves) {
+        const ItemNow& item = items[m.key];
+        db.run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir + ?, masuk = masuk + ?, "
+                              "jumlah_beli = jumlah_beli + ?, total_beli = total_beli + ?, harga_beli = ?, "
+                              "tgl_beli = ?, hpp = ? WHERE kode = ?"),
+               {m.q, m.q, m.q, m.total, m.price, day, item.hpp, item.card.kode});
+    }
+    insertStockCardRows(db, cardRows);
     if (fromOrder) {
         const OrderReceiptResult received = receiveOrder(db, receipt);
         saved.orderStatus = received.status;
@@ -550,6 +690,27 @@ SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
     } catch (const StorageError& e) {
         throw StorageError(failureText(), e.sqlError());
     }
+}
+
+std::optional<SavedPurchase> savePurchase(BulkSave& bulk, const PurchaseDocument& doc) {
+    Database& db = bulk.db();
+    std::optional<SavedPurchase> saved;
+    const bool added = bulk.add([&] {
+        // The checks inside the bulk save's transaction, under its lock; a
+        // refusal with its own message, a failure of the writes as a single
+        // save reports it.
+        const CheckedPurchase checked = check(db, doc, true);
+        try {
+            saved = write(db, checked);
+        } catch (const StorageError& e) {
+            throw StorageError(failureText(), e.sqlError());
+        } catch (const AppError& e) {
+            throw RuleError(failureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
+        }
+    });
+    if (!added) return std::nullopt;
+    if (doc.kind == PurchaseKind::FromOrder) notifyPurchaseOrdersChanged();
+    return saved;
 }
 
 }  // namespace bx

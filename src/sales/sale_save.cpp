@@ -37,9 +37,10 @@ struct Item {
     double konversi = 1;
     double hpp = 0;
     double jumlahAkhir = 0;
+    double stock = 0;  // warehouse plus shop window
     QString revenue, revenueName;
     QString cost, costName;
-    QString stock, stockName;
+    QString inventory, inventoryName;
 };
 
 struct Line {
@@ -63,7 +64,10 @@ struct CheckedSale {
     QHash<QString, Item> items;  // by lower-case code
     LinkedAccount payment;       // cash or bank account (payment by cash or bank)
     QString kodeBank;
+    QString customerAccount;  // as the customer row names it
+    QString customerCode;
     LinkedAccount customer;  // the customer's receivable account
+    LinkedAccount freight, vat;
     std::optional<DeliveryPlan> delivery;  // "Dari Order" (sale_delivery.h)
 };
 
@@ -95,31 +99,110 @@ QVariant textOrNull(const QString& text) {
 
 [[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
 
-std::optional<Item> readItem(Database& db, const QString& kode) {
-    const QVariantList r = db.firstRow(
-        QStringLiteral("SELECT kode, nama, Status, nunit, bunit, konversi, hpp, jumlah_akhir, perkiraan_pendapatan, "
-                       "deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang "
-                       "FROM barang WHERE kode = ?"),
-        {kode});
-    if (r.isEmpty()) return std::nullopt;
-    Item item;
-    item.kode = r[0].toString();
-    item.nama = r[1].toString();
-    // As on the screen: only "Tidak Aktif" stops a sale (a blank status sells).
-    item.active = !sameText(r[2].toString(), QStringLiteral("Tidak Aktif"));
-    item.nunit = r[3].toString();
-    item.bunit = r[4].toString();
-    item.konversi = r[5].toDouble();
-    item.hpp = r[6].toDouble();
-    item.jumlahAkhir = r[7].toDouble();
-    item.revenue = r[8].toString();
-    item.revenueName = r[9].toString();
-    item.cost = r[10].toString();
-    item.costName = r[11].toString();
-    item.stock = r[12].toString();
-    item.stockName = r[13].toString();
-    return item;
+// The items of the lines, read in one statement per eight codes (the
+// statements stay few and are reused), by lower-case code. Inside the save's
+// transaction `lockRows` keeps them this save's on PostgreSQL until it ends.
+QHash<QString, Item> readItems(Database& db, const std::vector<SaleLine>& lines, bool lockRows) {
+    QStringList codes;
+    for (const SaleLine& line : lines) {
+        const QString code = line.kode.trimmed();
+        if (!code.isEmpty() && !codes.contains(code, Qt::CaseInsensitive)) codes << code;
+    }
+    QHash<QString, Item> items;
+    constexpr int kChunk = 8;
+    const QString sql =
+        QStringLiteral(
+            "SELECT kode, nama, Status, nunit, bunit, konversi, hpp, jumlah_akhir, jumlah_etalase, "
+            "perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, "
+            "deskripsi_barang FROM barang WHERE kode IN (?, ?, ?, ?, ?, ?, ?, ?) ORDER BY kode") +
+        (lockRows ? db.lockRowsClause() : QString());
+    for (qsizetype from = 0; from < codes.size(); from += kChunk) {
+        QVariantList values;
+        for (qsizetype i = from; i < from + kChunk; ++i) values << (i < codes.size() ? codes[i] : codes[from]);
+        db.eachRow(sql, values, [&items](const QSqlQuery& q) {
+            Item item;
+            item.kode = q.value(0).toString();
+            item.nama = q.value(1).toString();
+            // As on the screen: only "Tidak Aktif" stops a sale (a blank status sells).
+            item.active = !sameText(q.value(2).toString(), QStringLiteral("Tidak Aktif"));
+            item.nunit = q.value(3).toString();
+            item.bunit = q.value(4).toString();
+            item.konversi = q.value(5).toDouble();
+            item.hpp = q.value(6).toDouble();
+            item.jumlahAkhir = q.value(7).toDouble();
+            item.stock = item.jumlahAkhir + q.value(8).toDouble();
+            item.revenue = q.value(9).toString();
+            item.revenueName = q.value(10).toString();
+            item.cost = q.value(11).toString();
+            item.costName = q.value(12).toString();
+            item.inventory = q.value(13).toString();
+            item.inventoryName = q.value(14).toString();
+            items.insert(same(item.kode), item);
+        });
+    }
+    return items;
 }
+
+// The accounts a check names, read in two statements: the linking roles
+// with their accounts, and the accounts named directly. The refusals are
+// those of linkedAccount, requireLinkedDetail and requireDetailAccount.
+class AccountLookup {
+public:
+    AccountLookup(Database& db, const QStringList& roles, const QStringList& accounts) {
+        QVariantList keys;
+        for (const QString& role : roles) keys << role;
+        if (!keys.isEmpty()) {
+            while (keys.size() < 4) keys << keys.front();
+            db.eachRow(QStringLiteral("SELECT p.kode, c.perkiraan, c.deskripsi, c.tingkat FROM penghubung p "
+                                      "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode IN (?, ?, ?, ?)"),
+                       keys, [this](const QSqlQuery& q) {
+                           const Row row{q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+                           m_roles.insert(q.value(0).toString().toLower(), row);
+                           m_accounts.insert(same(row.perkiraan), row);
+                       });
+        }
+        QStringList wanted;
+        for (const QString& a : accounts)
+            if (!a.trimmed().isEmpty() && !m_accounts.contains(same(a)) && !wanted.contains(a.trimmed()))
+                wanted << a.trimmed();
+        constexpr int kChunk = 8;
+        for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
+            QVariantList values;
+            for (qsizetype i = from; i < from + kChunk; ++i) values << (i < wanted.size() ? wanted[i] : wanted[from]);
+            db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa "
+                                      "WHERE perkiraan IN (?, ?, ?, ?, ?, ?, ?, ?)"),
+                       values, [this](const QSqlQuery& q) {
+                           const Row row{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+                           m_accounts.insert(same(row.perkiraan), row);
+                       });
+        }
+    }
+    LinkedAccount linked(const QString& kode, const QString& name) const {
+        const auto it = m_roles.constFind(kode.toLower());
+        if (it == m_roles.constEnd())
+            throw RuleError(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
+        return detail(it->perkiraan, name);
+    }
+    LinkedAccount detail(const QString& perkiraan, const QString& what) const {
+        const auto it = m_accounts.constFind(same(perkiraan));
+        if (perkiraan.trimmed().isEmpty() || it == m_accounts.constEnd())
+            throw ValidationError(QStringLiteral("Perkiraan %1 (%2) tidak ditemukan !").arg(what, perkiraan.trimmed()),
+                                  QStringLiteral("Pesan"));
+        if (it->tingkat.trimmed().compare(QStringLiteral("D"), Qt::CaseInsensitive) != 0)
+            throw ValidationError(QStringLiteral("Perkiraan %1 (%2) bukan perkiraan detail !").arg(what, it->perkiraan),
+                                  QStringLiteral("Pesan"));
+        return {it->perkiraan, it->deskripsi};
+    }
+
+private:
+    struct Row {
+        QString perkiraan;
+        QString deskripsi;
+        QString tingkat;
+    };
+    QHash<QString, Row> m_roles;     // by lower-case role
+    QHash<QString, Row> m_accounts;  // by lower-case number
+};
 
 QString userFlag(Database& db, const QString& userId) {
     const QVariant flag = db.scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
@@ -153,74 +236,40 @@ void checkGiven(const SaleDocument& doc, double total, double totals, double res
     checkAmount(totals, QStringLiteral("Total seluruhnya"));
 }
 
-CheckedSale check(Database& db, const SaleDocument& doc) {
-    CheckedSale c;
-    c.userId = doc.userId.isEmpty() ? loginState().userId : doc.userId;
+// 3. Overdue receivables of the customer, summed now (the screen's figure
+//    may be from when the customer was picked).
+void checkOverdue(Database& db, const SaleDocument& doc, const CheckedSale& c, const SaveSettings& settings) {
+    if (!settings.on("jatuhtempo") || c.sisa <= 0) return;
+    // Summed here one rest at a time, as the credit view does, so both
+    // engines give the same figure (the index piutang_due answers it).
+    double overdue = 0;
+    db.eachRow(QStringLiteral("SELECT sisa FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' "
+                              "AND jatuh_tempo IS NOT NULL AND jatuh_tempo <> '' AND jatuh_tempo <= ?"),
+               {doc.kodePelanggan.trimmed(), isoDate(clock::today())},
+               [&overdue](const QSqlQuery& q) { overdue += q.value(0).toDouble(); });
+    if (overdue > 0 && !moneyIsZero(overdue)) refuse(sale_message::Overdue);
+}
 
-    // The goods total and everything after it come from the lines, never from
-    // what the screen last computed.
-    for (const SaleLine& line : doc.lines) c.total += line.total;
-    c.totals = c.total + doc.biayaKirim + doc.ppn;
-    c.sisa = c.totals - doc.uangMuka - doc.tjumlah;
-    if (moneyIsZero(c.sisa)) c.sisa = 0;
-
-    // 1. Completeness.
-    const QString reference = doc.type == SaleType::Adjustment  ? doc.adjustedSale
-                              : doc.type == SaleType::FromOrder ? doc.noSo
-                                                                : doc.noRef;
-    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() || doc.keterangan.isEmpty() ||
-        doc.noRef.isEmpty() || reference.trimmed().isEmpty() || doc.lines.empty() || moneyIsZero(c.total))
-        refuse(sale_message::Incomplete);
-    checkGiven(doc, c.total, c.totals, c.sisa);
-    // "Dari Order": the order and the payment; the rest is what the chain's
-    // advance does not cover.
-    if (doc.type == SaleType::FromOrder) {
-        c.delivery = checkDeliveryOrder(db, doc, c.totals);
-        c.sisa = c.delivery->rest;
-    }
-
-    // 2. The way the amount paid now is paid.
-    if (!moneyIsZero(doc.tjumlah) && doc.payment == SalePayment::None) refuse(sale_message::NoPaymentWay);
-
-    // 3. Overdue receivables of the customer, summed now (the screen's figure
-    //    may be from when the customer was picked).
-    if (settingOn(db, QStringLiteral("jatuhtempo")) && c.sisa > 0) {
-        // Summed here one rest at a time, as the credit view does, so both
-        // engines give the same figure.
-        double overdue = 0;
-        db.eachRow(QStringLiteral("SELECT sisa FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' "
-                                  "AND jatuh_tempo IS NOT NULL AND jatuh_tempo <> '' AND jatuh_tempo <= ?"),
-                   {doc.kodePelanggan.trimmed(), isoDate(clock::today())},
-                   [&overdue](const QSqlQuery& q) { overdue += q.value(0).toDouble(); });
-        if (overdue > 0 && !moneyIsZero(overdue)) refuse(sale_message::Overdue);
-    }
-
-    // The customer.
-    const QVariantList customer = db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pelanggan WHERE kode = ?"),
-                                              {doc.kodePelanggan.trimmed()});
-    if (customer.isEmpty())
-        refuse(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(doc.kodePelanggan.trimmed()));
-
-    // 4. Every line: an active item, one of its two units, a quantity, a price
-    //    not below cost unless approved, and, where selling beyond the stock is
-    //    not allowed, the warehouse stock for all lines of the item together.
-    const bool costCheck = settingOn(db, QStringLiteral("cekharga"));
-    const std::optional<QString> stockRule = jumlahAkhir(db);
-    const bool stockLimit = stockRule && sameText(*stockRule, QStringLiteral("n"));
+// 4. Every line: an active item, one of its two units, a quantity, a price
+//    not below cost unless approved, and, where selling beyond the stock is
+//    not allowed, the warehouse stock for all lines of the item together.
+//    The items are read here (once per save, and again under the lock).
+void checkLines(Database& db, const SaleDocument& doc, CheckedSale& c, const SaveSettings& settings, bool lockRows) {
+    c.items = readItems(db, doc.lines, lockRows);
+    c.lines.clear();
+    const bool costCheck = settings.on("cekharga");
+    const bool stockLimit = settings.jumlahAkhir() && sameText(*settings.jumlahAkhir(), QStringLiteral("n"));
     QHash<QString, double> wanted;  // small units per item
     int row = 0;
     for (const SaleLine& line : doc.lines) {
         ++row;
         const QString rowText = QString::number(row);
         const QString key = same(line.kode);
-        if (!c.items.contains(key)) {
-            const std::optional<Item> item = key.isEmpty() ? std::nullopt : readItem(db, line.kode.trimmed());
-            if (!item || !item->active)
-                refuse(QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !")
-                           .arg(line.kode.trimmed(), rowText));
-            c.items.insert(key, *item);
-        }
-        const Item& item = c.items[key];
+        const auto found = key.isEmpty() ? c.items.constEnd() : c.items.constFind(key);
+        if (found == c.items.constEnd() || !found->active)
+            refuse(QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !")
+                       .arg(line.kode.trimmed(), rowText));
+        const Item& item = *found;
         Line checked;
         checked.source = &line;
         checked.kode = item.kode;
@@ -267,16 +316,80 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
         }
         checkDeliveryLines(db, doc, units, *c.delivery);
     }
+}
+
+// The customer's receivable account, once a rest is owed.
+void checkCustomerAccount(const CheckedSale& c, const AccountLookup& accounts, LinkedAccount& out) {
+    if (c.customerAccount.trimmed().isEmpty())
+        refuse(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(c.customerCode));
+    out = accounts.detail(c.customerAccount.trimmed(), QStringLiteral("piutang pelanggan ") + c.customerCode);
+}
+
+// Every check, as if no screen had checked anything. `lockRows`: run inside
+// the save's transaction (the bulk path), the items are held until it ends.
+CheckedSale check(Database& db, const SaleDocument& doc, const SaveSettings& settings, bool lockRows) {
+    CheckedSale c;
+    c.userId = doc.userId.isEmpty() ? loginState().userId : doc.userId;
+
+    // The goods total and everything after it come from the lines, never from
+    // what the screen last computed.
+    for (const SaleLine& line : doc.lines) c.total += line.total;
+    c.totals = c.total + doc.biayaKirim + doc.ppn;
+    c.sisa = c.totals - doc.uangMuka - doc.tjumlah;
+    if (moneyIsZero(c.sisa)) c.sisa = 0;
+
+    // 1. Completeness.
+    const QString reference = doc.type == SaleType::Adjustment  ? doc.adjustedSale
+                              : doc.type == SaleType::FromOrder ? doc.noSo
+                                                                : doc.noRef;
+    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() || doc.keterangan.isEmpty() ||
+        doc.noRef.isEmpty() || reference.trimmed().isEmpty() || doc.lines.empty() || moneyIsZero(c.total))
+        refuse(sale_message::Incomplete);
+    checkGiven(doc, c.total, c.totals, c.sisa);
+    // "Dari Order": the order and the payment; the rest is what the chain's
+    // advance does not cover.
+    if (doc.type == SaleType::FromOrder) {
+        c.delivery = checkDeliveryOrder(db, doc, c.totals);
+        c.sisa = c.delivery->rest;
+    }
+
+    // 2. The way the amount paid now is paid.
+    if (!moneyIsZero(doc.tjumlah) && doc.payment == SalePayment::None) refuse(sale_message::NoPaymentWay);
+
+    checkOverdue(db, doc, c, settings);
+
+    // The customer.
+    const QVariantList customer = db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pelanggan WHERE kode = ?"),
+                                              {doc.kodePelanggan.trimmed()});
+    if (customer.isEmpty())
+        refuse(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(doc.kodePelanggan.trimmed()));
+    c.customerCode = customer[0].toString();
+    c.customerAccount = customer[1].toString();
+
+    checkLines(db, doc, c, settings, lockRows);
 
     // 5. The payment of this document: its own bank, its own confirmed BG.
+    //    The accounts every later check names are read here in one go.
     const bool paid = !moneyIsZero(doc.tjumlah);
+    QVariantList bank;
+    if (paid && doc.payment == SalePayment::Bank && !doc.bank.empty())
+        bank =
+            db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM bank WHERE kode = ?"), {doc.bank.kode.trimmed()});
+    QStringList roles;
+    if (paid && doc.payment == SalePayment::Cash) roles << QStringLiteral("kas");
+    if (!moneyIsZero(doc.biayaKirim)) roles << QStringLiteral("bkj");
+    if (!moneyIsZero(doc.ppn)) roles << QStringLiteral("pj");
+    QStringList named;
+    if (!bank.isEmpty()) named << bank[1].toString();
+    named << c.customerAccount.trimmed();
+    for (const Item& item : c.items) named << item.revenue << item.cost << item.inventory;
+    const AccountLookup accounts(db, roles, named);
+
     if (paid && doc.payment == SalePayment::Bank) {
         if (doc.bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
-        const QVariantList bank =
-            db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM bank WHERE kode = ?"), {doc.bank.kode.trimmed()});
         if (bank.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(doc.bank.kode.trimmed()));
         c.kodeBank = bank[0].toString();
-        c.payment = requireDetailAccount(db, bank[1].toString(), QStringLiteral("bank ") + c.kodeBank);
+        c.payment = accounts.detail(bank[1].toString(), QStringLiteral("bank ") + c.kodeBank);
     } else if (paid && doc.payment == SalePayment::Bg) {
         if (!doc.bg.confirmed) refuse(QStringLiteral("Data BG belum diisi !"));
         if (!moneyEquals(doc.bg.jumlahBayar, doc.tjumlah))
@@ -284,28 +397,23 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
                                   "Isi ulang data BG !")
                        .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(doc.tjumlah)));
     } else if (paid) {
-        c.payment = requireLinkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+        c.payment = accounts.linked(QStringLiteral("kas"), QStringLiteral("Kas"));
     }
 
     // 6. The rest: never negative (an overpayment is refused, so no negative
     //    receivable arises).
     if (c.sisa < 0) refuse(QStringLiteral("Sisa tidak boleh negatif !"));
-    if (c.sisa > 0) {
-        const QString account = customer[1].toString().trimmed();
-        if (account.isEmpty())
-            refuse(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(customer[0].toString()));
-        c.customer = requireDetailAccount(db, account, QStringLiteral("piutang pelanggan ") + customer[0].toString());
-    }
-    if (!moneyIsZero(doc.biayaKirim)) requireLinkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
-    if (!moneyIsZero(doc.ppn)) requireLinkedDetail(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
+    if (c.sisa > 0) checkCustomerAccount(c, accounts, c.customer);
+    if (!moneyIsZero(doc.biayaKirim)) c.freight = accounts.linked(QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
+    if (!moneyIsZero(doc.ppn)) c.vat = accounts.linked(QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
     QSet<QString> checkedAccounts;  // items mostly share their accounts
     for (const Item& item : c.items) {
-        const std::pair<QString, QString> accounts[] = {{item.revenue, QStringLiteral("pendapatan barang ")},
-                                                        {item.cost, QStringLiteral("HPP barang ")},
-                                                        {item.stock, QStringLiteral("persediaan barang ")}};
-        for (const auto& [account, what] : accounts)
+        const std::pair<QString, QString> itemAccounts[] = {{item.revenue, QStringLiteral("pendapatan barang ")},
+                                                            {item.cost, QStringLiteral("HPP barang ")},
+                                                            {item.inventory, QStringLiteral("persediaan barang ")}};
+        for (const auto& [account, what] : itemAccounts)
             if (!checkedAccounts.contains(same(account))) {
-                requireDetailAccount(db, account, what + item.kode);
+                accounts.detail(account, what + item.kode);
                 checkedAccounts.insert(same(account));
             }
     }
@@ -327,6 +435,27 @@ CheckedSale check(Database& db, const SaleDocument& doc) {
     return c;
 }
 
+// The check again inside the save's transaction, under the lock, of what
+// another workstation may have changed since the check before the lock: the
+// order a delivery draws on, the customer's overdue receivables, and the
+// items (status, units, cost, stock), which are read once more and held for
+// the save. The settings, the document's own figures and the accounts stand
+// as checked a moment before (the journals read their accounts again inside
+// the transaction and refuse one that is gone or no detail account).
+void recheck(Database& db, const SaleDocument& doc, CheckedSale& c, const SaveSettings& settings) {
+    if (c.delivery) {
+        c.delivery = checkDeliveryOrder(db, doc, c.totals);
+        c.sisa = c.delivery->rest;
+        if (c.sisa < 0) refuse(QStringLiteral("Sisa tidak boleh negatif !"));
+        if (c.sisa > 0 && c.customer.perkiraan.isEmpty()) {
+            const AccountLookup accounts(db, {}, {c.customerAccount.trimmed()});
+            checkCustomerAccount(c, accounts, c.customer);
+        }
+    }
+    checkOverdue(db, doc, c, settings);
+    checkLines(db, doc, c, settings, true);
+}
+
 // Everything the save writes, inside the caller's transaction.
 SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     SavedSale saved;
@@ -346,7 +475,8 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
         c.userId);
     saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
 
-    // The sales journal: the debit side first.
+    // The sales journal: the debit side first. The accounts of both journals
+    // are read in one go, in this transaction.
     JournalHeader header;
     header.tanggal = doc.tanggal;
     header.noRef = saved.nomor;
@@ -356,6 +486,14 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     header.userId = c.userId;
     JournalWriter sales(db, header, LineMerge::ByAccount);
     saved.journalNomor = sales.nomor();
+    {
+        std::vector<JournalLine> accounts;
+        for (const LinkedAccount* a : {&c.payment, &c.customer, &c.freight, &c.vat})
+            if (!a->perkiraan.isEmpty()) accounts.push_back({a->perkiraan, {}, 0, 0});
+        for (const Item& item : c.items)
+            for (const QString* a : {&item.revenue, &item.cost, &item.inventory}) accounts.push_back({*a, {}, 0, 0});
+        sales.readAccountsOf(accounts);
+    }
 
     const bool paid = !moneyIsZero(doc.tjumlah);
     auto paymentLine = [&] {
@@ -394,41 +532,51 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
         paymentLine();
         sales.add({c.customer.perkiraan, c.customer.deskripsi, c.sisa, 0});
     }
-    if (!moneyIsZero(doc.biayaKirim)) {
-        const LinkedAccount freight = linkedAccount(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
-        sales.add({freight.perkiraan, freight.deskripsi, 0, doc.biayaKirim});
+    if (!moneyIsZero(doc.biayaKirim)) sales.add({c.freight.perkiraan, c.freight.deskripsi, 0, doc.biayaKirim});
+    if (!moneyIsZero(doc.ppn)) sales.add({c.vat.perkiraan, c.vat.deskripsi, 0, doc.ppn});
+
+    // The cost of the goods at each item's average cost as it stands (read
+    // under the lock; a sale does not change it).
+    double costTotal = 0;
+    std::vector<double> lineCost;
+    for (const Line& line : c.lines) {
+        const double cost = line.source->jumlah * line.factor * c.items[same(line.kode)].hpp;
+        lineCost.push_back(cost);
+        costTotal += cost;
     }
-    if (!moneyIsZero(doc.ppn)) {
-        const LinkedAccount vat = linkedAccount(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
-        sales.add({vat.perkiraan, vat.deskripsi, 0, doc.ppn});
-    }
+    saved.hpp = costTotal;
 
     // The invoice.
-    db.run(
-        QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, sales, total, "
-                       "biaya_kirim, ppn, totals, uang_muka, uang_muka2, piutang, tipe, no_ref, no_so, cara_bayar) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {saved.nomor, isoDate(doc.tanggal), doc.keterangan, kodePelanggan, doc.namaPelanggan, doc.sales, c.total,
-         doc.biayaKirim, doc.ppn, c.totals, doc.tjumlah, c.delivery ? c.delivery->applied : 0.0, c.sisa, c.tipe,
-         doc.type == SaleType::Adjustment  ? textOrNull(doc.adjustedSale)
-         : doc.type == SaleType::FromOrder ? textOrNull(QString())
-                                           : textOrNull(doc.noRef),
-         doc.type == SaleType::FromOrder ? textOrNull(doc.noSo) : textOrNull(QString()), textOrNull(c.caraBayar)});
+    db.run(QStringLiteral(
+               "INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, sales, total, "
+               "biaya_kirim, ppn, totals, uang_muka, uang_muka2, piutang, tipe, no_ref, no_so, cara_bayar, hpp) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {saved.nomor, isoDate(doc.tanggal), doc.keterangan, kodePelanggan, doc.namaPelanggan, doc.sales, c.total,
+            doc.biayaKirim, doc.ppn, c.totals, doc.tjumlah, c.delivery ? c.delivery->applied : 0.0, c.sisa, c.tipe,
+            doc.type == SaleType::Adjustment  ? textOrNull(doc.adjustedSale)
+            : doc.type == SaleType::FromOrder ? textOrNull(QString())
+                                              : textOrNull(doc.noRef),
+            doc.type == SaleType::FromOrder ? textOrNull(doc.noSo) : textOrNull(QString()), textOrNull(c.caraBayar),
+            costTotal});
 
-    // Per line: invoice line, stock card and stock, revenue. The revenue of
-    // lines on one account is one journal line (added to the payment, freight
-    // or VAT line when that is on the same account).
+    // Per line: invoice line, stock card, revenue. The revenue of lines on
+    // one account is one journal line (added to the payment, freight or VAT
+    // line when that is on the same account). Each item moves once by all its
+    // lines, its quantity out with it; the card rows carry the stock after
+    // each line, from the stock read under the lock.
     Merged revenue;
+    std::vector<QVariantList> invoiceLines;
+    std::vector<StockCardRow> cardRows;
+    QHash<QString, double> stockAfter;  // by lower-case code
+    std::vector<QString> moved;         // items in the order first sold
     for (size_t row = 0; row < c.lines.size(); ++row) {
         const Line& line = c.lines[row];
         const SaleLine& l = *line.source;
-        const Item& item = c.items[same(line.kode)];
+        const QString key = same(line.kode);
+        const Item& item = c.items[key];
         if (c.delivery) deliverRow(db, *c.delivery, row, {item.nunit, item.bunit, item.konversi}, l.jumlah, l.satuan);
-        db.run(
-            QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, "
-                           "hargaasli, Disc, total, jml_kembali, sisa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
-            {saved.nomor, item.kode, l.nama, l.jumlah, l.satuan, l.satuan, l.satuan, l.harga, l.hargaasli,
-             textOrNull(l.disc), l.total, l.jumlah});
+        invoiceLines.push_back({saved.nomor, item.kode, l.nama, l.jumlah, l.satuan, l.satuan, l.satuan, l.harga,
+                                l.hargaasli, textOrNull(l.disc), l.total, 0, l.jumlah});
         StockMovement movement;
         movement.kode = item.kode;
         movement.tanggal = doc.tanggal;
@@ -438,69 +586,62 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
         movement.bigUnit = line.big;
         movement.price = l.harga;
         movement.direction = StockDirection::Out;
-        const StockCardRow card = moveStock(db, movement, StockPlace::Warehouse);
-        db.run(QStringLiteral("UPDATE barang SET keluar = keluar + ? WHERE kode = ?"), {card.keluar, item.kode});
+        if (!stockAfter.contains(key)) {
+            stockAfter.insert(key, item.stock);
+            moved.push_back(key);
+        }
+        double& after = stockAfter[key];
+        after -= l.jumlah * line.factor;
+        cardRows.push_back(
+            stockCardRow(movement, {item.kode, item.nama, item.nunit, item.bunit, item.konversi}, after));
         revenue.add(item.revenue, item.revenueName, l.total);
     }
+    db.insertRows(QStringLiteral("dpenjualan"),
+                  QStringLiteral("nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, hargaasli, Disc, total, "
+                                 "jml_kembali, sisa"),
+                  invoiceLines);
+    for (const QString& key : moved) {
+        const Item& item = c.items[key];
+        const double out = item.stock - stockAfter[key];
+        db.run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - ?, keluar = keluar + ? WHERE kode = ?"),
+               {out, out, item.kode});
+    }
+    insertStockCardRows(db, cardRows);
     for (const Merged::Entry& e : revenue.entries) sales.add({e.perkiraan, e.deskripsi, 0, e.amount});
     sales.finish();
     if (c.delivery) saved.piutangNomor = finishDelivery(db, doc, *c.delivery, saved.nomor, c.userId);
 
-    // The cost of the goods at each item's average cost as it stands now.
-    QHash<QString, double> costOf;  // per small unit, by item
-    double costTotal = 0;
-    std::vector<double> lineCost;
-    for (const Line& line : c.lines) {
-        const QString key = same(line.kode);
-        if (!costOf.contains(key))
-            costOf.insert(key,
-                          db.scalar(QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"), {line.kode}).toDouble());
-        const double cost = line.source->jumlah * line.factor * costOf[key];
-        lineCost.push_back(cost);
-        costTotal += cost;
-    }
-    saved.hpp = costTotal;
     Merged costs, stocks;
     for (size_t i = 0; i < c.lines.size(); ++i) {
         const Item& item = c.items[same(c.lines[i].kode)];
         costs.add(item.cost, item.costName, lineCost[i]);
-        stocks.add(item.stock, item.stockName, lineCost[i]);
+        stocks.add(item.inventory, item.inventoryName, lineCost[i]);
     }
     // Goods that cost nothing make no cost-of-sales journal (a header without
     // lines would be all it could hold).
     const auto nothing = [](const Merged::Entry& e) { return moneyIsZero(e.amount); };
     if (std::all_of(costs.entries.begin(), costs.entries.end(), nothing) &&
-        std::all_of(stocks.entries.begin(), stocks.entries.end(), nothing)) {
-        db.run(QStringLiteral("UPDATE hpenjualan SET hpp = ? WHERE nomor = ?"), {costTotal, saved.nomor});
+        std::all_of(stocks.entries.begin(), stocks.entries.end(), nothing))
         return saved;
-    }
     JournalHeader costHeader = header;
     costHeader.jumlah = costTotal;
     costHeader.kode = journal_kind::CostOfSales;
     JournalWriter cost(db, costHeader, LineMerge::ByAccount);
+    cost.takeAccountsFrom(sales);
     saved.costJournalNomor = cost.nomor();
     for (const Merged::Entry& e : costs.entries) cost.add({e.perkiraan, e.deskripsi, e.amount, 0});
-    db.run(QStringLiteral("UPDATE hpenjualan SET hpp = ? WHERE nomor = ?"), {costTotal, saved.nomor});
     for (const Merged::Entry& e : stocks.entries) cost.add({e.perkiraan, e.deskripsi, 0, e.amount});
     cost.finish();
     return saved;
 }
 
-}  // namespace
+SaveSettings saleSettings(Database& db) { return SaveSettings(db, {"jatuhtempo", "cekharga"}); }
 
-void checkSale(Database& db, const SaleDocument& doc) { check(db, doc); }
-
-SavedSale saveSale(Database& db, const SaleDocument& doc) {
-    check(db, doc);  // every refusal before the lock: nothing written
-    LockedSave save(db);
-    SavedSale saved;
+// A failure inside the save (a check repeated there, a broken rule, the
+// database) as the screen shows it; a refusal of the checks as it is.
+[[noreturn]] void rethrowAsSaleFailure() {
     try {
-        // Checked again inside the transaction: another workstation may have
-        // sold the same goods or changed an item while this one waited.
-        const CheckedSale checked = check(save.db(), doc);
-        saved = write(save.db(), doc, checked);
-        save.commit();
-        if (checked.delivery) notifySalesOrdersChanged();  // the open-order list shows what is left
+        throw;
     } catch (const ValidationError&) {
         throw;
     } catch (const StorageError& e) {
@@ -509,6 +650,42 @@ SavedSale saveSale(Database& db, const SaleDocument& doc) {
     } catch (const AppError& e) {
         throw RuleError(e.text(), sale_message::FailureTitle, MessageIcon::Warning);
     }
+}
+
+}  // namespace
+
+void checkSale(Database& db, const SaleDocument& doc) { check(db, doc, saleSettings(db), false); }
+
+SavedSale saveSale(Database& db, const SaleDocument& doc) {
+    const SaveSettings settings = saleSettings(db);
+    CheckedSale checked = check(db, doc, settings, false);  // every refusal before the lock: nothing written
+    LockedSave save(db);
+    SavedSale saved;
+    try {
+        recheck(save.db(), doc, checked, settings);
+        saved = write(save.db(), doc, checked);
+        save.commit();
+    } catch (...) {
+        rethrowAsSaleFailure();
+    }
+    if (checked.delivery) notifySalesOrdersChanged();  // the open-order list shows what is left
+    return saved;
+}
+
+std::optional<SavedSale> saveSale(BulkSave& bulk, const SaleDocument& doc) {
+    Database& db = bulk.db();
+    std::optional<SavedSale> saved;
+    const bool added = bulk.add([&] {
+        try {
+            const SaveSettings settings = saleSettings(db);
+            const CheckedSale checked = check(db, doc, settings, true);
+            saved = write(db, doc, checked);
+        } catch (...) {
+            rethrowAsSaleFailure();
+        }
+    });
+    if (!added) return std::nullopt;
+    if (doc.type == SaleType::FromOrder) notifySalesOrdersChanged();
     return saved;
 }
 
