@@ -1,6 +1,7 @@
 #include "core/lokasi.h"
 
 #include "core/database.h"
+#include "core/database_identity.h"
 #include "core/migrations.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -60,6 +61,13 @@ Attempt tryOpen(const QString& location) {
     try {
         migrate(*db);
         db->chooseJournalMode();
+        // A database opened for the first time gets its identity. A file that
+        // cannot be written still opens; its identity is written by the
+        // first warehouse transfer that needs it.
+        try {
+            databaseIdentity(*db);
+        } catch (const AppError&) {
+        }
     } catch (const AppError& e) {
         a.problem = e.text();
         a.migrationFailed = true;

@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "purchases/purchase_order.h"
 #include "purchases/purchase_receipt.h"
+#include "sales/warehouse_transfer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -671,11 +672,14 @@ void checkPurchaseDocument(Database& db, const PurchaseDocument& doc) { check(db
 
 SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
     const CheckedPurchase checked = check(db, doc, true);
+    const TransferKey transfer{doc.transferAsal, doc.transferNomor};
+    if (!transfer.nomor.isEmpty()) checkTransferWaiting(db, transfer);
     try {
         LockedSave save(db);  // held elsewhere: its own warning, nothing written
         SavedPurchase saved;
         try {
             saved = write(save.db(), checked);
+            if (!transfer.nomor.isEmpty()) markTransferTaken(save.db(), transfer);
         } catch (const StorageError&) {
             throw;
         } catch (const AppError& e) {

@@ -7,7 +7,8 @@
 // the supplier used, posts the purchase journal "pb" (goods per inventory
 // account, freight, VAT; the payment, the payable and the supplier), writes
 // the BG step, the payable, the document, the stock-card rows and each
-// item's quantities, last price and moving-average cost.
+// item's quantities, last price and moving-average cost; a purchase of goods
+// from another warehouse marks that transfer taken in the same transaction.
 //
 //   PurchaseDocument doc = frame.purchaseDocument();
 //   SavedPurchase saved = savePurchase(db, doc);   // throws AppError subclasses
@@ -74,6 +75,11 @@ struct PurchaseDocument {
     BgDraft bg;       // the frame's own BG dialog data (`optbg`)
 
     std::vector<PurchaseLine> lines;  // grid rows 1..n in order, filled rows only
+
+    // Goods of another warehouse: the fetched transfer whose lines these are,
+    // marked taken by this save (empty `transferNomor`: none).
+    QString transferAsal;
+    QString transferNomor;
 
     QString userId;  // whose counters number it; empty: the logged-in user
 };

@@ -1,6 +1,7 @@
 #include "sales/warehouse_transfer.h"
 
 #include "core/database.h"
+#include "core/database_identity.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
 #include "platform/errors.h"
@@ -11,9 +12,6 @@
 
 namespace bx {
 namespace {
-
-// The first migration that holds the transfer tables.
-constexpr int kTransferTablesVersion = 21;
 
 const QStringList& headerColumns() {
     static const QStringList c{"nomor", "tanggal",   "keterangan", "kode_pelanggan", "pelanggan",  "biaya_kirim", "ppn",
@@ -88,23 +86,27 @@ QString notTransferDatabaseText(const QString& where) {
     return QStringLiteral("Database '%1' tidak dapat dibuka atau bukan database transfer program ini !").arg(where);
 }
 
-// Where the other database's tables are read and written: its own connection,
-// or this connection with the other file attached as "gudang".
-struct Side {
-    Database& db;
-    QString prefix;
-    QString table(const char* name) const { return prefix + QLatin1String(name); }
-};
+QString takenText() { return QStringLiteral(" Transaksi ini sudah pernah di proses..."); }
 
-void copyRows(const Side& from, const Side& to, const char* table, const QStringList& columns, const QString& nomor,
+QVariantList keyParams(const TransferKey& key) { return {key.asal, key.nomor}; }
+
+// Copies the rows of one transfer from `from` into `to`, with `extraColumns`
+// set to `extraValues` (SQL literals) in every copied row.
+void copyRows(Database& from, Database& to, const char* table, const QStringList& columns, const TransferKey& key,
               const QString& extraColumns = {}, const QString& extraValues = {}) {
     const QString list = columns.join(QStringLiteral(", "));
     const auto rows =
-        allRows(from.db, QStringLiteral("SELECT %1 FROM %2 WHERE nomor = ?").arg(list, from.table(table)), {nomor});
+        allRows(from, QStringLiteral("SELECT %1 FROM %2 WHERE asal = ? AND nomor = ?").arg(list, QLatin1String(table)),
+                keyParams(key));
     const QString insert =
         QStringLiteral("INSERT INTO %1 (%2%3) VALUES (%4%5)")
-            .arg(to.table(table), list, extraColumns, placeholders(int(columns.size())), extraValues);
-    for (const QVariantList& row : rows) to.db.exec(insert, row);
+            .arg(QLatin1String(table), list, extraColumns, placeholders(int(columns.size())), extraValues);
+    for (const QVariantList& row : rows) to.exec(insert, row);
+}
+
+bool holds(Database& db, const TransferKey& key) {
+    return !allRows(db, QStringLiteral("SELECT cek FROM hpenjualan2 WHERE asal = ? AND nomor = ?"), keyParams(key))
+                .empty();
 }
 
 }  // namespace
@@ -125,8 +127,10 @@ std::unique_ptr<Database> openTransferDatabase(Database& here, const QString& lo
     std::unique_ptr<Database> there;
     try {
         there = Database::open(where);
-        if (!whyNotCompanyDatabase(*there).isEmpty() || schemaVersion(*there) < kTransferTablesVersion)
-            throw RuleError(QString());
+        if (!whyNotCompanyDatabase(*there).isEmpty()) throw RuleError(QString());
+        // An older database of this program is brought up to date, as
+        // opening it as the company's database would.
+        migrate(*there);
     } catch (const AppError&) {
         throw RuleError(notTransferDatabaseText(where));
     }
@@ -162,21 +166,26 @@ void transferSale(Database& here, Database& there, const QString& nomor,
     }
     const auto prices = allRows(here, QStringLiteral("SELECT kode, nama, BARCODE, harga_jual, harga_jual1, harga_jual2 "
                                                      "FROM barang WHERE Status = 'Aktif' ORDER BY kode"));
+    const TransferKey key{databaseIdentity(here), nomor};
 
     UnitOfWork work(there);
+    if (holds(there, key))
+        throw RuleError(
+            QStringLiteral("Penjualan nomor '%1' sudah pernah ditransfer ke database pilihan, transfer dibatalkan !")
+                .arg(nomor));
     QVariantList headerValues = header;
     headerValues[headerColumns().indexOf(QStringLiteral("tipe"))] = QStringLiteral("jl");  // whatever the sale's kind
-    there.exec(QStringLiteral("INSERT INTO hpenjualan2 (%1) VALUES (%2)")
+    there.exec(QStringLiteral("INSERT INTO hpenjualan2 (asal, %1) VALUES (?, %2)")
                    .arg(headerColumns().join(QStringLiteral(", ")), placeholders(int(headerColumns().size()))),
-               headerValues);
+               QVariantList{key.asal} + headerValues);
     const QString lineInsert =
-        QStringLiteral("INSERT INTO dpenjualan2 (%1, jml_kembali) VALUES (%2, 0)")
+        QStringLiteral("INSERT INTO dpenjualan2 (asal, %1, jml_kembali) VALUES (?, %2, 0)")
             .arg(lineColumns().join(QStringLiteral(", ")), placeholders(int(lineColumns().size())));
-    const QString recordInsert = QStringLiteral("INSERT INTO barangmulti (nomor, %1) VALUES (?, %2)")
+    const QString recordInsert = QStringLiteral("INSERT INTO barangmulti (asal, nomor, %1) VALUES (?, ?, %2)")
                                      .arg(items, placeholders(int(itemColumns().size())));
     for (size_t i = 0; i < lines.size(); ++i) {
-        there.exec(lineInsert, QVariantList{nomor} + lines[i]);
-        there.exec(recordInsert, QVariantList{nomor} + records[i]);
+        there.exec(lineInsert, QVariantList{key.asal, nomor} + lines[i]);
+        there.exec(recordInsert, QVariantList{key.asal, nomor} + records[i]);
     }
     there.exec(QStringLiteral("DELETE FROM barangsync"));
     const int total = int(prices.size());
@@ -192,65 +201,63 @@ void transferSale(Database& here, Database& there, const QString& nomor,
 }
 
 int waitingTransfers(Database& there) {
-    return there.scalar(QStringLiteral("SELECT count(*) FROM hpenjualan2")).toInt();
+    return there.scalar(QStringLiteral("SELECT count(*) FROM hpenjualan2 WHERE cek <> 'Y'")).toInt();
 }
 
-FetchResult fetchTransfers(Database& here, Database& there, const std::function<void()>& beforeDelete) {
+FetchResult fetchTransfers(Database& here, Database& there, const std::function<void(FetchStep)>& step) {
     if (&here == &there) throw ValidationError(sameDatabaseText());
     FetchResult result;
-    // Two SQLite files: the other one attached to this connection, so that
-    // copy and delete commit together.
-    const bool attach = here.engine() == Engine::Sqlite && there.engine() == Engine::Sqlite;
-    if (attach) here.exec(QStringLiteral("ATTACH DATABASE ? AS gudang"), {there.location()});
-    struct Detach {
-        Database& db;
-        bool on;
-        ~Detach() {
-            if (!on) return;
-            try {
-                db.exec(QStringLiteral("DETACH DATABASE gudang"));
-            } catch (...) {
-            }
-        }
-    } detach{here, attach};
+    // Taken over there: that warehouse's own record, never fetched.
+    std::vector<TransferKey> waiting;
+    for (const QVariantList& row : allRows(there, QStringLiteral("SELECT DISTINCT asal, nomor FROM hpenjualan2 "
+                                                                 "WHERE cek <> 'Y' ORDER BY nomor, asal")))
+        waiting.push_back({row.at(0).toString(), row.at(1).toString()});
 
-    const Side mine{here, attach ? QStringLiteral("main.") : QString()};
-    const Side theirs{attach ? here : there, attach ? QStringLiteral("gudang.") : QString()};
-
-    std::unique_ptr<UnitOfWork> thereWork;
-    if (!attach) thereWork = std::make_unique<UnitOfWork>(there);
-    UnitOfWork work(here);
-    QStringList waiting;
-    for (const QVariantList& row :
-         allRows(theirs.db,
-                 QStringLiteral("SELECT DISTINCT nomor FROM %1 ORDER BY nomor").arg(theirs.table("hpenjualan2"))))
-        waiting << row.at(0).toString();
-    for (const QString& nomor : waiting) {
-        if (!allRows(mine.db, QStringLiteral("SELECT nomor FROM %1 WHERE nomor = ?").arg(mine.table("hpenjualan2")),
-                     {nomor})
-                 .empty()) {
-            result.skipped << nomor;
-            continue;
-        }
+    // 1. Copy and commit here.
+    std::vector<TransferKey> arrived;  // here now, so to go there
+    {
+        UnitOfWork work(here);
         QStringList header = headerColumns();
         header.removeAll(QStringLiteral("tipe"));
-        copyRows(theirs, mine, "hpenjualan2", header, nomor, QStringLiteral(", tipe, cek"),
-                 QStringLiteral(", 'jl', 'N'"));
-        copyRows(theirs, mine, "dpenjualan2", lineColumns(), nomor, QStringLiteral(", jml_kembali"),
-                 QStringLiteral(", 0"));
-        copyRows(theirs, mine, "barangmulti", QStringList{QStringLiteral("nomor")} + itemColumns(), nomor);
-        result.copied << nomor;
-    }
-    if (beforeDelete) beforeDelete();
-    if (!attach) work.commit();  // the copy is safe here before anything goes there
-    for (const QString& nomor : result.copied) {
-        for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"})
-            theirs.db.exec(QStringLiteral("DELETE FROM %1 WHERE nomor = ?").arg(theirs.table(table)), {nomor});
-    }
-    if (attach)
+        header.prepend(QStringLiteral("asal"));
+        QStringList lines = lineColumns();
+        lines.prepend(QStringLiteral("asal"));
+        const QStringList records = QStringList{QStringLiteral("asal"), QStringLiteral("nomor")} + itemColumns();
+        for (const TransferKey& key : waiting) {
+            if (holds(here, key)) {
+                if (key.asal.isEmpty()) {
+                    // No sender known: the same number may be another
+                    // warehouse's transfer, so it stays there.
+                    result.skipped << key.nomor;
+                } else {
+                    // Copied by a run that stopped before its delete.
+                    result.alreadyHere << key.nomor;
+                    arrived.push_back(key);
+                }
+                continue;
+            }
+            copyRows(there, here, "hpenjualan2", header, key, QStringLiteral(", tipe, cek"),
+                     QStringLiteral(", 'jl', 'N'"));
+            copyRows(there, here, "dpenjualan2", lines, key, QStringLiteral(", jml_kembali"), QStringLiteral(", 0"));
+            copyRows(there, here, "barangmulti", records, key);
+            result.copied << key.nomor;
+            arrived.push_back(key);
+        }
+        if (step) step(FetchStep::Copied);
         work.commit();
-    else
-        thereWork->commit();
+    }
+    if (step) step(FetchStep::Committed);
+
+    // 2. Delete there exactly what has arrived here, where it still waits.
+    UnitOfWork work(there);
+    for (const TransferKey& key : arrived) {
+        if (there.execAffected(QStringLiteral("DELETE FROM hpenjualan2 WHERE asal = ? AND nomor = ? AND cek <> 'Y'"),
+                               keyParams(key)) == 0)
+            continue;  // taken over there meanwhile: its record stays
+        there.exec(QStringLiteral("DELETE FROM dpenjualan2 WHERE asal = ? AND nomor = ?"), keyParams(key));
+        there.exec(QStringLiteral("DELETE FROM barangmulti WHERE asal = ? AND nomor = ?"), keyParams(key));
+    }
+    work.commit();
     return result;
 }
 
@@ -279,19 +286,20 @@ std::vector<TransferListRow> listTransfers(Database& db, const QString& from, co
     std::vector<TransferListRow> rows;
     for (const QVariantList& r :
          allRows(db,
-                 QStringLiteral("SELECT nomor, tanggal, no_so, kode_pelanggan, pelanggan, keterangan, cara_bayar, "
-                                "total, cek FROM hpenjualan2 WHERE tanggal BETWEEN ? AND ? ORDER BY tanggal, nomor"),
+                 QStringLiteral("SELECT asal, nomor, tanggal, no_so, kode_pelanggan, pelanggan, keterangan, "
+                                "cara_bayar, total, cek FROM hpenjualan2 WHERE tanggal BETWEEN ? AND ? "
+                                "ORDER BY tanggal, nomor, asal"),
                  {from, to}))
         rows.push_back({r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString(),
-                        r.at(4).toString(), r.at(5).toString(), r.at(6).toString(), r.at(7).toDouble(),
-                        r.at(8).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0});
+                        r.at(4).toString(), r.at(5).toString(), r.at(6).toString(), r.at(7).toString(),
+                        r.at(8).toDouble(), r.at(9).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0});
     return rows;
 }
 
-std::optional<SaleDetail> transferDetail(Database& db, const QString& nomor) {
-    const QVariantList h = db.firstRow(
-        QStringLiteral("SELECT nomor, total, biaya_kirim, ppn, totals, uang_muka FROM hpenjualan2 WHERE nomor = ?"),
-        {nomor});
+std::optional<SaleDetail> transferDetail(Database& db, const TransferKey& key) {
+    const QVariantList h = db.firstRow(QStringLiteral("SELECT nomor, total, biaya_kirim, ppn, totals, uang_muka FROM "
+                                                      "hpenjualan2 WHERE asal = ? AND nomor = ?"),
+                                       keyParams(key));
     if (h.isEmpty()) return std::nullopt;
     SaleDetail d;
     d.nomor = h.at(0).toString();
@@ -301,34 +309,29 @@ std::optional<SaleDetail> transferDetail(Database& db, const QString& nomor) {
     d.totals = h.at(4).toDouble();
     d.uangMuka = h.at(5).toDouble();
     d.sisa = d.totals - d.uangMuka;
-    for (const TransferLine& l : transferLines(db, nomor))
+    for (const TransferLine& l : transferLines(db, key))
         d.lines.push_back({l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.total});
     return d;
 }
 
-std::vector<TransferLine> transferLines(Database& db, const QString& nomor) {
+std::vector<TransferLine> transferLines(Database& db, const TransferKey& key) {
     std::vector<TransferLine> lines;
     for (const QVariantList& r : allRows(db,
                                          QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM "
-                                                        "dpenjualan2 WHERE nomor = ?"),
-                                         {nomor}))
+                                                        "dpenjualan2 WHERE asal = ? AND nomor = ?"),
+                                         keyParams(key)))
         lines.push_back({r.at(0).toString(), r.at(1).toString(), r.at(2).toDouble(), r.at(3).toString(),
                          r.at(4).toDouble(), r.at(5).toDouble()});
     return lines;
 }
 
-TakeOverResult takeOverTransfer(Database& db, const QString& nomor,
+TakeOverResult takeOverTransfer(Database& db, const TransferKey& key,
                                 const std::function<void(const QString&, const QString&)>& newItem) {
-    const QString takenText = QStringLiteral(" Transaksi ini sudah pernah di proses...");
-    const auto headers = allRows(db, QStringLiteral("SELECT cek FROM hpenjualan2 WHERE nomor = ?"), {nomor});
-    if (headers.empty()) throw RuleError(QStringLiteral("Transfer nomor '%1' tidak ditemukan !").arg(nomor), QString());
-    for (const QVariantList& h : headers)
-        if (h.at(0).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0)
-            throw RuleError(takenText, QString());
+    checkTransferWaiting(db, key);
 
     TakeOverResult result;
-    result.nomor = nomor;
-    result.lines = transferLines(db, nomor);
+    result.key = key;
+    result.lines = transferLines(db, key);
     if (db.scalar(QStringLiteral("SELECT count(*) FROM barang")).toInt() == 0)
         throw RuleError(QStringLiteral(" daftar barang Anda kosong, isi data Anda, minimal 1 jenis barang.. "),
                         QString());
@@ -347,11 +350,11 @@ TakeOverResult takeOverTransfer(Database& db, const QString& nomor,
         } else {
             // The sender's item record of this transfer first, then of any
             // waiting transfer.
-            QVariantList record = db.firstRow(
-                QStringLiteral(
-                    "SELECT %1 FROM barangmulti WHERE kode = ? ORDER BY CASE WHEN nomor = ? THEN 0 ELSE 1 END")
-                    .arg(items),
-                {line.kode, nomor});
+            QVariantList record =
+                db.firstRow(QStringLiteral("SELECT %1 FROM barangmulti WHERE kode = ? "
+                                           "ORDER BY CASE WHEN asal = ? AND nomor = ? THEN 0 ELSE 1 END")
+                                .arg(items),
+                            {line.kode, key.asal, key.nomor});
             if (record.isEmpty())
                 throw RuleError(QStringLiteral("Kode Barang '%1' : '%2' tidak ada di data barang dan tidak ada data "
                                                "barang pengirimnya, transaksi tidak dapat diproses.")
@@ -359,9 +362,9 @@ TakeOverResult takeOverTransfer(Database& db, const QString& nomor,
                                 QString());
             nunit = record.at(itemColumns().indexOf(QStringLiteral("nunit"))).toString();
             bunit = record.at(itemColumns().indexOf(QStringLiteral("bunit"))).toString();
-            const QString key = line.kode.toLower();
-            if (!creating.contains(key)) {
-                creating.insert(key);
+            const QString code = line.kode.toLower();
+            if (!creating.contains(code)) {
+                creating.insert(code);
                 toCreate.push_back(record);
             }
         }
@@ -371,10 +374,6 @@ TakeOverResult takeOverTransfer(Database& db, const QString& nomor,
     }
 
     UnitOfWork work(db);
-    // The mark first, only where it is not yet "Y": of two workstations
-    // taking the same transfer over, one finds it taken.
-    if (db.execAffected(QStringLiteral("UPDATE hpenjualan2 SET cek = 'Y' WHERE nomor = ? AND cek <> 'Y'"), {nomor}) < 1)
-        throw RuleError(takenText, QString());
     QStringList columns = itemColumns();
     for (const char* zero : {"hpp", "jumlah_awal", "jumlah_akhir", "jumlah_beli", "total_beli"})
         columns.removeAll(QLatin1String(zero));
@@ -396,10 +395,28 @@ TakeOverResult takeOverTransfer(Database& db, const QString& nomor,
                 values);
         result.createdItems << kode;
     }
-    db.exec(QStringLiteral("DELETE FROM barangmulti WHERE nomor = ?"), {nomor});
     work.commit();
     for (const TransferLine& line : result.lines) result.total += line.total;
     return result;
+}
+
+void checkTransferWaiting(Database& db, const TransferKey& key) {
+    const auto headers =
+        allRows(db, QStringLiteral("SELECT cek FROM hpenjualan2 WHERE asal = ? AND nomor = ?"), keyParams(key));
+    if (headers.empty())
+        throw RuleError(QStringLiteral("Transfer nomor '%1' tidak ditemukan !").arg(key.nomor), QString());
+    for (const QVariantList& h : headers)
+        if (h.at(0).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0)
+            throw RuleError(takenText(), QString());
+}
+
+void markTransferTaken(Database& db, const TransferKey& key) {
+    // Only where it is not yet "Y": of two purchases of one transfer, the
+    // second finds it taken and rolls back.
+    if (db.execAffected(QStringLiteral("UPDATE hpenjualan2 SET cek = 'Y' WHERE asal = ? AND nomor = ? AND cek <> 'Y'"),
+                        keyParams(key)) < 1)
+        throw RuleError(takenText(), QString());
+    db.exec(QStringLiteral("DELETE FROM barangmulti WHERE asal = ? AND nomor = ?"), keyParams(key));
 }
 
 }  // namespace bx

@@ -4,18 +4,22 @@
 // The sending warehouse saves a sale and "Transfer" writes it into the
 // transfer tables of the other database (`hpenjualan2`, `dpenjualan2`, one
 // `barangmulti` item record per line), replacing that database's price list
-// `barangsync` with this database's active items. "Ambil" moves the waiting
-// transfers of another database into this one and deletes there exactly the
-// transfers it copied; a number already present here is skipped and stays
-// there, so a repeat never duplicates. The take-over marks a fetched transfer
-// taken ("Y", only where it is not yet) and creates the items this database
-// lacks from their item records, in one transaction, and hands its lines to
-// the purchase screen.
+// `barangsync` with this database's active items. Every warehouse numbers its
+// sales alike, so a transfer is known by the identity of the database that
+// sent it (`asal`, core/database_identity.h) together with the sale number.
 //
-// Every action checks first and writes nothing when a check fails. Between
-// two SQLite files "Ambil" attaches the other file, so the copy and the
-// delete are one transaction; otherwise the copy is committed first and the
-// copied keys are deleted after it.
+// "Ambil" moves the transfers still waiting in another database (not taken
+// there) into this one: it copies and commits here, then deletes there only
+// what has arrived here. Two databases share no transaction that survives a
+// crash, so the move is made safe to repeat instead: a transfer already here
+// under the same key is not copied again, only removed there.
+//
+// The take-over checks a fetched transfer, creates the items this database
+// lacks and hands its lines to the purchase screen; the transfer is marked
+// taken ("Y") by the purchase save, in the purchase's own transaction, so a
+// purchase never saved leaves the transfer waiting.
+//
+// Every action checks first and writes nothing when a check fails.
 #include "sales/sales_list.h"
 
 #include <QString>
@@ -28,29 +32,45 @@ namespace bx {
 
 class Database;
 
+// A transfer as an inbox knows it: the identity of the sending database and
+// the sender's sale number. Rows that arrived before identities were kept
+// have an empty `asal`.
+struct TransferKey {
+    QString asal;
+    QString nomor;
+    bool operator==(const TransferKey&) const = default;
+};
+
 // Opens the database named by a file path or a "postgresql://" address on a
 // connection of its own. Refuses an empty choice ("Database harus di pilih!"),
 // the database in use, and one that cannot be opened, is not a database of
-// this program or lacks the transfer tables. Writes nothing.
+// this program. Brings an older database of this program up to date.
 std::unique_ptr<Database> openTransferDatabase(Database& here, const QString& location);
 
-// Writes the sale `nomor` of `here` into the transfer tables of `there` and
-// replaces there's price list. `progress(done, total)` follows the price list.
-// Throws RuleError when the sale or an item of its lines is not found here;
-// nothing is written then.
+// Writes the sale `nomor` of `here` into the transfer tables of `there`, keyed
+// by here's identity, and replaces there's price list. `progress(done, total)`
+// follows the price list. Throws RuleError when the sale or an item of its
+// lines is not found here, or there holds this sale already; nothing is
+// written then.
 void transferSale(Database& here, Database& there, const QString& nomor,
                   const std::function<void(int done, int total)>& progress = {});
 
-// Number of transfers waiting in `there`.
+// Number of transfers waiting in `there` (not taken over there).
 int waitingTransfers(Database& there);
 
 struct FetchResult {
-    QStringList copied;   // numbers moved into this database
-    QStringList skipped;  // numbers this database already holds: left there
+    QStringList copied;       // numbers moved into this database
+    QStringList alreadyHere;  // arrived by an earlier, interrupted run: only removed there
+    QStringList skipped;      // of no known sender and a number this database holds: left there
 };
-// Moves the waiting transfers of `there` into `here` (`cek` "N").
-// `beforeDelete` runs after the copy, before the delete (a test seam).
-FetchResult fetchTransfers(Database& here, Database& there, const std::function<void()>& beforeDelete = {});
+// The points of a fetch at which `step` is called (a test seam for failures).
+enum class FetchStep {
+    Copied,     // the copy written here, not yet committed
+    Committed,  // the copy committed here, nothing deleted there yet
+};
+// Moves the transfers waiting in `there` into `here` (`cek` "N"), leaving
+// those taken over there where they are.
+FetchResult fetchTransfers(Database& here, Database& there, const std::function<void(FetchStep)>& step = {});
 
 struct PriceSyncResult {
     int updated = 0;
@@ -72,7 +92,7 @@ struct TransferLine {
 };
 
 struct TakeOverResult {
-    QString nomor;
+    TransferKey key;
     std::vector<TransferLine> lines;
     QStringList createdItems;  // codes added to `barang`
     double total = 0;
@@ -80,6 +100,7 @@ struct TakeOverResult {
 
 // One row of the transfer inbox as the sales list shows it in transfer mode.
 struct TransferListRow {
+    QString asal;
     QString nomor;
     QString tanggal;  // as stored (ISO date)
     QString noSo;
@@ -96,18 +117,29 @@ std::vector<TransferListRow> listTransfers(Database& db, const QString& from, co
 
 // The money and lines of one fetched transfer (`totals` as stored: empty
 // transfers show 0); nullopt when it is not here.
-std::optional<SaleDetail> transferDetail(Database& db, const QString& nomor);
+std::optional<SaleDetail> transferDetail(Database& db, const TransferKey& key);
 
 // The lines of one fetched transfer, in entry order.
-std::vector<TransferLine> transferLines(Database& db, const QString& nomor);
+std::vector<TransferLine> transferLines(Database& db, const TransferKey& key);
 
-// Takes the fetched transfer `nomor` over: refuses one already taken
-// (" Transaksi ini sudah pernah di proses..."), checks every line (item
+// Takes the fetched transfer `key` over for a purchase: refuses one already
+// taken (" Transaksi ini sudah pernah di proses..."), checks every line (item
 // table not empty, unit of the item, item record of a missing item) before
 // writing, then in one transaction creates the missing items with cost and
-// quantities 0, marks the transfer "Y" and deletes its item records.
-// `newItem(kode, nama)` is told of each item it is about to create.
-TakeOverResult takeOverTransfer(Database& db, const QString& nomor,
+// quantities 0. The transfer itself stays waiting until the purchase is
+// saved (markTransferTaken). `newItem(kode, nama)` is told of each item it is
+// about to create.
+TakeOverResult takeOverTransfer(Database& db, const TransferKey& key,
                                 const std::function<void(const QString& kode, const QString& nama)>& newItem = {});
+
+// Refuses (RuleError " Transaksi ini sudah pernah di proses...") a transfer
+// that is no longer waiting here: taken over, or gone.
+void checkTransferWaiting(Database& db, const TransferKey& key);
+
+// Within the purchase save's transaction: marks the transfer taken ("Y",
+// only where it is not yet, so of two purchases one wins) and deletes its
+// item records. Throws RuleError " Transaksi ini sudah pernah di proses..."
+// when it is not waiting any more.
+void markTransferTaken(Database& db, const TransferKey& key);
 
 }  // namespace bx

@@ -463,6 +463,38 @@ TEST_F(TPembelianScreen, GoodsFromAnotherWarehouseKeepTheirPrices) {
     EXPECT_EQ(grid()->count(), 0);
 }
 
+TEST_F(TPembelianScreen, TakingATransferOverAsksBeforeReplacingAPurchaseBeingTyped) {
+    const QVariantList sent{QVariantMap{{"kode", "MNY01"},
+                                        {"nama", "Minyak Goreng 1L"},
+                                        {"jumlah", 2.0},
+                                        {"satuan", "DUS"},
+                                        {"harga", 150000.0},
+                                        {"total", 300000.0}}};
+    // Nothing typed: nothing to ask.
+    EXPECT_TRUE(screen->mayReplacePurchase());
+    EXPECT_TRUE(messages.questions().empty());
+    screen->takeTransferLines("GUDANG2", "ST1226AD0001", sent);
+    PurchaseDocument doc = screen->purchaseDocument();
+    EXPECT_EQ(doc.transferAsal, "GUDANG2");
+    EXPECT_EQ(doc.transferNomor, "ST1226AD0001");
+
+    // Lines on the screen, not saved: asked; "Tidak" keeps them.
+    messages.answerNext(Answer::No);
+    EXPECT_FALSE(screen->mayReplacePurchase());
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions()[0].title, "Konfirmasi");
+    EXPECT_EQ(grid()->count(), 1);
+    EXPECT_EQ(grid()->cell(1, 1), "MNY01");
+    messages.answerNext(Answer::Yes);
+    EXPECT_TRUE(screen->mayReplacePurchase());
+
+    // A new purchase is no longer the transfer's.
+    child<QPushButton>("cmdbaru")->click();
+    doc = screen->purchaseDocument();
+    EXPECT_TRUE(doc.transferAsal.isEmpty());
+    EXPECT_TRUE(doc.transferNomor.isEmpty());
+}
+
 }  // namespace
 
 namespace {

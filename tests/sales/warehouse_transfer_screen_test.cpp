@@ -150,7 +150,9 @@ TEST_F(TransferScreens, TransferModeListsTakenRowsInRedAndPilihTakesTheSelectedO
     list->onPilihTransfer();
     EXPECT_EQ(messages.lastText(), " data barang lengkap, siap untuk Proses Transfer");
     EXPECT_TRUE(messages.messages()[messages.messages().size() - 2].text.startsWith("Kode Barang baru  : 'B'"));
-    EXPECT_EQ(db().scalar("SELECT cek FROM hpenjualan2 WHERE nomor = 'T2'").toString(), "Y");
+    // Marked by the purchase save only: a purchase not saved leaves it waiting.
+    EXPECT_EQ(db().scalar("SELECT cek FROM hpenjualan2 WHERE nomor = 'T2'").toString(), "N");
+    EXPECT_EQ(rowCount(db(), "barangmulti"), 1);
     EXPECT_EQ(db().scalar("SELECT count(*) FROM barang WHERE kode = 'B' AND hpp = 0 AND jumlah_akhir = 0").toInt(), 1);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(list);  // the list closes after the take-over

@@ -3,6 +3,8 @@
 // two databases of its own (two SQLite files, or two PostgreSQL schemas).
 #include "sales/warehouse_transfer.h"
 #include "core/database.h"
+#include "core/database_identity.h"
+#include "core/unit_of_work.h"
 #include "platform/errors.h"
 #include "sales_fixture.h"
 #include "support/test_db.h"
@@ -94,6 +96,12 @@ TEST_F(WarehouseTransfer, SaleWithRepeatedItemGivesOneHeaderAndARowPerLineWhatev
         EXPECT_DOUBLE_EQ(there().scalar("SELECT sum(total) FROM dpenjualan2 WHERE nomor = ?", {nomor}).toDouble(),
                          h[2].toDouble());
         EXPECT_EQ(count(there(), "SELECT count(*) FROM dpenjualan2 WHERE nomor = ? AND jml_kembali <> 0", {nomor}), 0);
+        // Every row carries the sending database's identity.
+        for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"})
+            EXPECT_EQ(count(there(), QString("SELECT count(*) FROM %1 WHERE nomor = ? AND asal <> ?").arg(table),
+                            {nomor, databaseIdentity(here())}),
+                      0)
+                << table;
     }
     const QVariantList record =
         there().firstRow("SELECT nama, BARCODE, harga_jual, hpp, jumlah_akhir FROM barangmulti WHERE kode = 'B'");
@@ -147,6 +155,15 @@ TEST_F(WarehouseTransfer, RefusalsWriteNothingThere) {
     EXPECT_EQ(rowCount(there(), "barangsync"), 1);
 }
 
+TEST_F(WarehouseTransfer, TheSameSaleIsNotSentTwiceIntoOneDatabase) {
+    addSale(here(), "JL1", "jl", {{"A", 1, "PCS", 70000}});
+    transferSale(here(), there(), "JL1");
+    EXPECT_THROW(transferSale(here(), there(), "JL1"), RuleError);
+    EXPECT_EQ(rowCount(there(), "hpenjualan2"), 1);
+    EXPECT_EQ(rowCount(there(), "dpenjualan2"), 1);
+    EXPECT_EQ(rowCount(there(), "barangmulti"), 1);
+}
+
 TEST_F(WarehouseTransfer, ChoiceOfTheOtherDatabaseIsChecked) {
     if (here().engine() != Engine::Sqlite) GTEST_SKIP() << "database files";
     const QString notOurs = m_db.folder() + "/catatan.db";
@@ -191,7 +208,6 @@ protected:
         addSale(here(), "JL2", "jl", {{"B", 4, "PCS", 15000}});
         transferSale(here(), there(), "JL1");
         transferSale(here(), there(), "JL2");
-        there().exec("UPDATE hpenjualan2 SET cek = 'Y' WHERE nomor = 'JL2'");  // arrives as waiting all the same
     }
     Database& receiver() { return m_receiver.db(); }
     TestDb m_receiver;
@@ -217,21 +233,96 @@ TEST_F(WarehouseFetch, MovesTheWaitingTransfersAndASecondFetchFindsNothing) {
     EXPECT_EQ(rowCount(receiver(), "hpenjualan2"), 2);
 }
 
-TEST_F(WarehouseFetch, NumberAlreadyHereIsSkippedAndStaysThere) {
-    receiver().exec("INSERT INTO hpenjualan2 (nomor, tipe, cek) VALUES ('JL1', 'jl', 'Y')");
+TEST_F(WarehouseFetch, ATransferTakenOverThereStaysThereAndIsNotFetched) {
+    // JL2 was taken in as a purchase by the warehouse whose file this is.
+    there().exec("UPDATE hpenjualan2 SET cek = 'Y' WHERE nomor = 'JL2'");
+    ASSERT_EQ(waitingTransfers(there()), 1);
     const FetchResult r = fetchTransfers(receiver(), there());
-    EXPECT_EQ(r.copied, QStringList({"JL2"}));
-    EXPECT_EQ(r.skipped, QStringList({"JL1"}));
-    EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL1'"), 1);
-    EXPECT_EQ(count(receiver(), "SELECT count(*) FROM dpenjualan2 WHERE nomor = 'JL1'"), 0);
-    EXPECT_EQ(count(there(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL1'"), 1);
-    EXPECT_EQ(count(there(), "SELECT count(*) FROM dpenjualan2 WHERE nomor = 'JL1'"), 2);
-    EXPECT_EQ(count(there(), "SELECT count(*) FROM barangmulti WHERE nomor = 'JL1'"), 2);
-    EXPECT_EQ(count(there(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL2'"), 0);
+    EXPECT_EQ(r.copied, QStringList({"JL1"}));
+    EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL2'"), 0);
+    EXPECT_EQ(count(receiver(), "SELECT count(*) FROM dpenjualan2 WHERE nomor = 'JL2'"), 0);
+    // Its record stays whole there; JL1 is gone from there.
+    EXPECT_EQ(count(there(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL2' AND cek = 'Y'"), 1);
+    EXPECT_EQ(count(there(), "SELECT count(*) FROM dpenjualan2 WHERE nomor = 'JL2'"), 1);
+    EXPECT_EQ(count(there(), "SELECT count(*) FROM barangmulti WHERE nomor = 'JL2'"), 1);
+    EXPECT_EQ(count(there(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL1'"), 0);
+    EXPECT_EQ(count(there(), "SELECT count(*) FROM dpenjualan2 WHERE nomor = 'JL1'"), 0);
+    EXPECT_TRUE(fetchTransfers(receiver(), there()).copied.isEmpty());
+    EXPECT_EQ(rowCount(receiver(), "hpenjualan2"), 1);
+}
+
+TEST_F(WarehouseFetch, SameNumberFromAnotherWarehouseIsFetchedAndTakenOverOnItsOwn) {
+    // A third warehouse numbers its sales alike: its JL1 (one line of 4 B)
+    // waits in the same file beside ours (2 A + 1 B).
+    TestDb third;
+    addSaleItem(third.db(), item("B", "Gula 1kg", 15000));
+    addSale(third.db(), "JL1", "jl", {{"B", 4, "PCS", 16000}});
+    transferSale(third.db(), there(), "JL1");
+    addSaleItem(receiver(), item("A", "Beras 5kg", 70000));
+    addSaleItem(receiver(), item("B", "Gula 1kg", 15000));
+    const QString ours = databaseIdentity(here()), theirs = databaseIdentity(third.db());
+    ASSERT_NE(ours, theirs);
+    ASSERT_EQ(waitingTransfers(there()), 3);
+
+    const FetchResult r = fetchTransfers(receiver(), there());
+    EXPECT_EQ(r.copied, QStringList({"JL1", "JL1", "JL2"}));
+    for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"}) EXPECT_EQ(rowCount(there(), table), 0);
+    EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL1'"), 2);
+
+    // Each loads its own lines: 2 x 70,000 + 15,000 = 155,000 and 4 x 16,000 = 64,000.
+    struct Case {
+        QString asal;
+        size_t lines;
+        double total;
+    } cases[] = {{ours, 2, 155000}, {theirs, 1, 64000}};
+    for (const Case& c : cases) {
+        const TakeOverResult t = takeOverTransfer(receiver(), {c.asal, "JL1"});
+        EXPECT_EQ(t.lines.size(), c.lines);
+        EXPECT_DOUBLE_EQ(t.total, c.total);
+        EXPECT_DOUBLE_EQ(transferDetail(receiver(), {c.asal, "JL1"})->total, c.total);
+    }
+    // Taking one over marks that one only.
+    {
+        UnitOfWork work(receiver());
+        markTransferTaken(receiver(), {theirs, "JL1"});
+        work.commit();
+    }
+    EXPECT_EQ(receiver().scalar("SELECT cek FROM hpenjualan2 WHERE asal = ? AND nomor = 'JL1'", {theirs}).toString(),
+              "Y");
+    EXPECT_EQ(receiver().scalar("SELECT cek FROM hpenjualan2 WHERE asal = ? AND nomor = 'JL1'", {ours}).toString(),
+              "N");
+    EXPECT_EQ(count(receiver(), "SELECT count(*) FROM barangmulti WHERE asal = ?", {theirs}), 0);
+    EXPECT_EQ(count(receiver(), "SELECT count(*) FROM barangmulti WHERE asal = ? AND nomor = 'JL1'", {ours}), 2);
+    // A same-number transfer arriving after one was taken is fetched all the same.
+    TestDb fourth;
+    addSaleItem(fourth.db(), item("A", "Beras 5kg", 70000));
+    addSale(fourth.db(), "JL1", "jl", {{"A", 1, "PCS", 70000}});
+    transferSale(fourth.db(), there(), "JL1");
+    EXPECT_EQ(fetchTransfers(receiver(), there()).copied, QStringList({"JL1"}));
+    EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL1'"), 3);
+}
+
+TEST_F(WarehouseFetch, ANumberOfNoKnownSenderAlreadyHereIsSkippedAndStaysThere) {
+    // Rows that arrived before senders were recorded: the number alone
+    // cannot tell them apart, so nothing is taken from there.
+    there().exec("INSERT INTO hpenjualan2 (nomor, tanggal, tipe) VALUES ('LAMA1', '2026-11-01', 'jl')");
+    there().exec("INSERT INTO dpenjualan2 (nomor, kode, jumlah, satuan) VALUES ('LAMA1', 'A', 1, 'PCS')");
+    receiver().exec("INSERT INTO hpenjualan2 (nomor, tanggal, tipe, cek) VALUES ('LAMA1', '2026-10-01', 'jl', 'Y')");
+    const FetchResult r = fetchTransfers(receiver(), there());
+    EXPECT_EQ(r.copied, QStringList({"JL1", "JL2"}));
+    EXPECT_EQ(r.skipped, QStringList({"LAMA1"}));
+    EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'LAMA1'"), 1);
+    EXPECT_EQ(count(receiver(), "SELECT count(*) FROM dpenjualan2 WHERE nomor = 'LAMA1'"), 0);
+    EXPECT_EQ(count(there(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'LAMA1'"), 1);
+    EXPECT_EQ(count(there(), "SELECT count(*) FROM dpenjualan2 WHERE nomor = 'LAMA1'"), 1);
 }
 
 TEST_F(WarehouseFetch, FailureMidwayLeavesBothDatabasesAsBefore) {
-    EXPECT_THROW(fetchTransfers(receiver(), there(), [] { throw StorageError("gangguan jaringan", "disk I/O error"); }),
+    EXPECT_THROW(fetchTransfers(receiver(), there(),
+                                [](FetchStep step) {
+                                    if (step == FetchStep::Copied)
+                                        throw StorageError("gangguan jaringan", "disk I/O error");
+                                }),
                  StorageError);
     for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"}) {
         EXPECT_EQ(rowCount(receiver(), table), 0) << table;
@@ -243,16 +334,54 @@ TEST_F(WarehouseFetch, FailureMidwayLeavesBothDatabasesAsBefore) {
     EXPECT_EQ(fetchTransfers(receiver(), there()).copied.size(), 2);
 }
 
-TEST_F(WarehouseFetch, BetweenTwoFilesAFailedDeleteThereUndoesTheCopyHere) {
-    if (here().engine() != Engine::Sqlite) GTEST_SKIP() << "two database files";
-    there().exec(
-        "CREATE TRIGGER refuse_delete BEFORE DELETE ON dpenjualan2 WHEN OLD.nomor = 'JL2' "
-        "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END");
-    EXPECT_THROW(fetchTransfers(receiver(), there()), StorageError);
-    for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"}) EXPECT_EQ(rowCount(receiver(), table), 0);
-    EXPECT_EQ(rowCount(there(), "hpenjualan2"), 2);
-    EXPECT_EQ(rowCount(there(), "dpenjualan2"), 3);
-    EXPECT_EQ(rowCount(there(), "barangmulti"), 3);
+TEST_F(WarehouseFetch, AStopBetweenCopyAndDeleteIsMadeGoodByTheNextRunWithOneCopy) {
+    struct Case {
+        const char* name;
+        bool sqliteOnly;
+        std::function<void(Database& there)> arrange;
+        std::function<void(FetchStep)> step;
+        std::function<void(Database& there)> repair;
+    } cases[] = {
+        {"the program stopped after the copy was committed", false, [](Database&) {},
+         [](FetchStep step) {
+             if (step == FetchStep::Committed) throw StorageError("program berhenti", "killed");
+         },
+         [](Database&) {}},
+        {"the delete there failed",
+         true,
+         [](Database& d) {
+             d.exec(
+                 "CREATE TRIGGER refuse_delete BEFORE DELETE ON dpenjualan2 WHEN OLD.nomor = 'JL2' "
+                 "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END");
+         },
+         {},
+         [](Database& d) { d.exec("DROP TRIGGER refuse_delete"); }},
+    };
+    for (const Case& c : cases) {
+        if (c.sqliteOnly && here().engine() != Engine::Sqlite) continue;
+        SCOPED_TRACE(c.name);
+        for (Database* d : {&receiver(), &there()})
+            for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"})
+                d->exec(QString("DELETE FROM %1").arg(table));
+        transferSale(here(), there(), "JL1");
+        transferSale(here(), there(), "JL2");
+        c.arrange(there());
+        EXPECT_THROW(fetchTransfers(receiver(), there(), c.step), StorageError);
+        // Both arrived here and were kept.
+        EXPECT_EQ(rowCount(receiver(), "hpenjualan2"), 2);
+        c.repair(there());
+
+        const FetchResult again = fetchTransfers(receiver(), there());
+        EXPECT_TRUE(again.copied.isEmpty());
+        EXPECT_EQ(again.alreadyHere, QStringList({"JL1", "JL2"}));  // only removed there
+        // Exactly one copy here: JL1 2 lines + JL2 1 line; nothing left there.
+        EXPECT_EQ(rowCount(receiver(), "hpenjualan2"), 2);
+        EXPECT_EQ(rowCount(receiver(), "dpenjualan2"), 3);
+        EXPECT_EQ(rowCount(receiver(), "barangmulti"), 3);
+        for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"}) EXPECT_EQ(rowCount(there(), table), 0);
+        EXPECT_DOUBLE_EQ(receiver().scalar("SELECT sum(total) FROM dpenjualan2").toDouble(),
+                         2 * 70000 + 15000 + 4 * 15000);
+    }
 }
 
 TEST_F(WarehouseTransfer, PriceSyncChangesOnlyNameBarcodeAndPricesInactiveItemsIncluded) {
@@ -321,9 +450,9 @@ protected:
     int count(const QString& sql, const QVariantList& p = {}) { return db().scalar(sql, p).toInt(); }
 };
 
-TEST_F(TakeOver, CreatesTheMissingItemWithNothingInStockAndMarksTheTransfer) {
+TEST_F(TakeOver, CreatesTheMissingItemWithNothingInStockAndLeavesTheMarkToThePurchase) {
     QStringList told;
-    const TakeOverResult r = takeOverTransfer(db(), "JL1", [&](const QString& k, const QString&) { told << k; });
+    const TakeOverResult r = takeOverTransfer(db(), {"", "JL1"}, [&](const QString& k, const QString&) { told << k; });
     EXPECT_EQ(r.createdItems, QStringList({"N"}));
     EXPECT_EQ(told, QStringList({"N"}));
     ASSERT_EQ(r.lines.size(), 3u);
@@ -343,13 +472,22 @@ TEST_F(TakeOver, CreatesTheMissingItemWithNothingInStockAndMarksTheTransfer) {
     EXPECT_DOUBLE_EQ(n[9].toDouble(), 12);
     EXPECT_EQ(n[10].toString(), "1-1400");
     EXPECT_EQ(n[11].toString(), "5-1000");
+    // No purchase saved yet (the take-over cancelled): the transfer is as it was.
+    EXPECT_EQ(db().scalar("SELECT cek FROM hpenjualan2 WHERE nomor = 'JL1'").toString(), "N");
+    EXPECT_EQ(rowCount(db(), "barangmulti"), 3);
+    // The purchase save marks it and removes its item records.
+    {
+        UnitOfWork work(db());
+        markTransferTaken(db(), {"", "JL1"});
+        work.commit();
+    }
     EXPECT_EQ(db().scalar("SELECT cek FROM hpenjualan2 WHERE nomor = 'JL1'").toString(), "Y");
     EXPECT_EQ(rowCount(db(), "barangmulti"), 0);
     EXPECT_EQ(rowCount(db(), "dpenjualan2"), 3);  // the lines stay listed
 
     // A second transfer with the same item finds it.
     waiting("JL2", {{"N", 5, "PCS", 2100}});
-    const TakeOverResult second = takeOverTransfer(db(), "JL2");
+    const TakeOverResult second = takeOverTransfer(db(), {"", "JL2"});
     EXPECT_TRUE(second.createdItems.isEmpty());
     EXPECT_EQ(count("SELECT count(*) FROM barang WHERE kode = 'N'"), 1);
 }
@@ -381,7 +519,7 @@ TEST_F(TakeOver, RefusalsCreateNothingAndKeepTheTransferWaiting) {
         const QString cekBefore = db().scalar("SELECT cek FROM hpenjualan2 WHERE nomor = 'JL1'").toString();
         const int items = rowCount(db(), "barang"), records = rowCount(db(), "barangmulti");
         try {
-            takeOverTransfer(db(), "JL1");
+            takeOverTransfer(db(), {"", "JL1"});
             ADD_FAILURE() << "taken over";
         } catch (const RuleError& e) {
             if (!c.message.isEmpty())
@@ -397,15 +535,27 @@ TEST_F(TakeOver, RefusalsCreateNothingAndKeepTheTransferWaiting) {
 
 TEST_F(TakeOver, OfTwoWorkstationsTakingTheSameTransferOneSucceeds) {
     auto second = m_db.openSecond();
-    const TakeOverResult first = takeOverTransfer(db(), "JL1");
+    // Both take it over on their purchase screens; both may.
+    const TakeOverResult first = takeOverTransfer(db(), {"", "JL1"});
     EXPECT_EQ(first.createdItems.size(), 1);
+    EXPECT_TRUE(takeOverTransfer(*second, {"", "JL1"}).createdItems.isEmpty());
+    EXPECT_EQ(count("SELECT count(*) FROM barang WHERE kode = 'N'"), 1);
+    // The first purchase saved marks it; the second save is refused.
+    {
+        UnitOfWork work(db());
+        markTransferTaken(db(), {"", "JL1"});
+        work.commit();
+    }
     try {
-        takeOverTransfer(*second, "JL1");
+        UnitOfWork work(*second);
+        markTransferTaken(*second, {"", "JL1"});
+        work.commit();
         ADD_FAILURE() << "taken over twice";
     } catch (const RuleError& e) {
         EXPECT_EQ(e.text(), " Transaksi ini sudah pernah di proses...");
     }
-    EXPECT_EQ(count("SELECT count(*) FROM barang WHERE kode = 'N'"), 1);
+    EXPECT_THROW(checkTransferWaiting(*second, {"", "JL1"}), RuleError);
+    EXPECT_THROW(checkTransferWaiting(db(), {"", "TIDAKADA"}), RuleError);
 }
 
 }  // namespace

@@ -1181,6 +1181,8 @@ void TPembelian::clear() {
     m_advance->setText(QStringLiteral("0"));
     f.vat->setText(QStringLiteral("0.00"));
     m_transfer->setChecked(false);
+    m_transferAsal.clear();
+    m_transferNomor.clear();
     m_check3->setChecked(true);
     m_discount->setText(QStringLiteral("0"));
     m_discountChain->clear();
@@ -1731,7 +1733,7 @@ void TPembelian::refundEntered() {
     tabOn(f.paid);
 }
 
-void TPembelian::takeTransferLines(const QVariantList& lines) {
+void TPembelian::takeTransferLines(const QString& asal, const QString& nomor, const QVariantList& lines) {
     std::vector<PurchaseEntryLine> taken;
     for (const QVariant& v : lines) {
         const QVariantMap m = v.toMap();
@@ -1744,13 +1746,24 @@ void TPembelian::takeTransferLines(const QVariantList& lines) {
         l.total = m.value(QStringLiteral("total")).toDouble();
         taken.push_back(l);
     }
-    takeTransfer(taken);
+    takeTransfer(taken, asal, nomor);
 }
 
-void TPembelian::takeTransfer(const std::vector<PurchaseEntryLine>& lines) {
+bool TPembelian::mayReplacePurchase() {
+    const PurchaseFrameState& f = m_f[0];
+    // Nothing typed, or what was typed is saved already.
+    if (!f.save->isEnabled() || (f.grid->count() == 0 && !lineHasItem(f, f.grid->count() + 1))) return true;
+    return askYesNo(QStringLiteral("Pembelian yang sedang diisi belum disimpan dan akan diganti dengan barang "
+                                   "transfer ini. Lanjutkan ?"),
+                    QStringLiteral("Konfirmasi"));
+}
+
+void TPembelian::takeTransfer(const std::vector<PurchaseEntryLine>& lines, const QString& asal, const QString& nomor) {
     PurchaseFrameState& f = m_f[0];
     clear();
     m_transfer->setChecked(true);
+    m_transferAsal = asal;
+    m_transferNomor = nomor;
     LineGrid* g = f.grid;
     for (const PurchaseEntryLine& l : lines) {
         const int line = g->row();
@@ -1932,6 +1945,10 @@ PurchaseDocument TPembelian::purchaseDocument() const {
         doc.lines.push_back({f.grid->cell(line, ColKode), f.grid->cell(line, ColNama), f.grid->cell(line, ColJumlah),
                              f.grid->cell(line, ColSatuan), f.grid->cell(line, ColHarga), f.grid->cell(line, ColTotal),
                              f.grid->cell(line, ColDpp), f.grid->cell(line, ColPpn), orderLineOf(line)});
+    if (m_kind == PurchaseKind::Direct && m_transfer->isChecked()) {
+        doc.transferAsal = m_transferAsal;
+        doc.transferNomor = m_transferNomor;
+    }
     return doc;
 }
 

@@ -109,10 +109,15 @@ public:
     // The hand-back of the goods of another warehouse: the lines go into
     // columns 1 to 6, "Transfer" is ticked (no item prices while it is) and
     // the totals follow; the editors stand on the line after them.
-    void takeTransfer(const std::vector<PurchaseEntryLine>& lines);
-    // The hand-back of the sales list's transfer mode: one QVariantMap per
-    // line (kode, nama, jumlah, satuan, harga, total).
-    Q_INVOKABLE void takeTransferLines(const QVariantList& lines);
+    // `asal`/`nomor` name the fetched transfer, which the save marks taken.
+    void takeTransfer(const std::vector<PurchaseEntryLine>& lines, const QString& asal = {}, const QString& nomor = {});
+    // The hand-back of the sales list's transfer mode: the transfer's sender
+    // and number, one QVariantMap per line (kode, nama, jumlah, satuan,
+    // harga, total).
+    Q_INVOKABLE void takeTransferLines(const QString& asal, const QString& nomor, const QVariantList& lines);
+    // Asked before a transfer is taken over: a purchase being typed would be
+    // replaced, so the user is asked first; true when it may be.
+    Q_INVOKABLE bool mayReplacePurchase();
 
     // Purchase orders (tpembelian_order.cpp): the order frame as its save
     // reads it, and an order of the order list loaded for editing ("Edit").
@@ -230,10 +235,12 @@ private:
     QLineEdit* m_bgRest;       // Text13
     QLabel* m_clock;           // Label48
     QTimer* m_timer;
-    QCheckBox* m_optbaru;   // hidden: the visible frame's BG is passed on
-    QLineEdit* m_bgKey;     // Text7, hidden
-    QCheckBox* m_transfer;  // Check2, hidden
-    QCheckBox* m_check3;    // hidden, ticked by each clear
+    QCheckBox* m_optbaru;     // hidden: the visible frame's BG is passed on
+    QLineEdit* m_bgKey;       // Text7, hidden
+    QCheckBox* m_transfer;    // Check2, hidden
+    QString m_transferAsal;   // the transfer taken over (sender, number);
+    QString m_transferNomor;  // empty when the purchase is not one
+    QCheckBox* m_check3;      // hidden, ticked by each clear
 
     // Purchase frame.
     QRadioButton* m_optBeli;

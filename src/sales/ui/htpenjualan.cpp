@@ -270,6 +270,7 @@ void Htpenjualan::isi_data() {
                 if (r.taken) item->setForeground(c, Qt::red);
             }
             if (r.taken) item->setCheckState(0, Qt::Checked);
+            item->setData(0, Qt::UserRole, r.asal);
         }
         if (m_list->topLevelItemCount() > 0) {
             m_list->setFocus();
@@ -299,7 +300,11 @@ void Htpenjualan::isi_data() {
 
 void Htpenjualan::showSale(const QString& nomor) {
     std::optional<SaleDetail> d;
-    if (!guarded([&] { d = transferMode() ? transferDetail(m_db, nomor) : saleDetail(m_db, nomor); }) || !d) return;
+    if (!guarded([&] {
+            d = transferMode() ? transferDetail(m_db, {selectedTransfer().asal, nomor}) : saleDetail(m_db, nomor);
+        }) ||
+        !d)
+        return;
     m_text3->setText(d->nomor);
     m_total->setText(formatStandard(d->total));
     m_biaya->setText(formatStandard(d->biayaKirim));
@@ -334,6 +339,12 @@ QString Htpenjualan::selectedSale() const {
     return item ? item->text(0) : QString();
 }
 
+TransferKey Htpenjualan::selectedTransfer() const {
+    const QTreeWidgetItem* item = m_list->currentItem();
+    if (!item) return {};
+    return {item->data(0, Qt::UserRole).toString(), item->text(0)};
+}
+
 void Htpenjualan::onPilih() {
     const QString nomor = selectedSale();
     if (nomor.isEmpty() || !m_returnHandBack) return;  // nothing chosen: nothing to hand back
@@ -354,12 +365,17 @@ void Htpenjualan::onPilih2() {
 
 void Htpenjualan::onPilihTransfer() {
     // The selected transfer with its own lines, whatever row was clicked last.
-    const QString nomor = selectedSale();
-    if (nomor.isEmpty()) return;
+    const TransferKey key = selectedTransfer();
+    if (key.nomor.isEmpty()) return;
+    bool mayReplace = true;
+    if (m_receiver)
+        QMetaObject::invokeMethod(m_receiver, "mayReplacePurchase", Qt::DirectConnection,
+                                  Q_RETURN_ARG(bool, mayReplace));
+    if (!mayReplace) return;
     QStringList newItems;
     TakeOverResult taken;
     if (!guarded([&] {
-            taken = takeOverTransfer(m_db, nomor, [&](const QString& kode, const QString& nama) {
+            taken = takeOverTransfer(m_db, key, [&](const QString& kode, const QString& nama) {
                 newItems << QStringLiteral("Kode Barang baru  : '%1' : '%2' \r\nakan ditambahkan di data barang...")
                                 .arg(kode, nama);
             });
@@ -372,7 +388,9 @@ void Htpenjualan::onPilihTransfer() {
         lines << QVariantMap{{QStringLiteral("kode"), l.kode},     {QStringLiteral("nama"), l.nama},
                              {QStringLiteral("jumlah"), l.jumlah}, {QStringLiteral("satuan"), l.satuan},
                              {QStringLiteral("harga"), l.harga},   {QStringLiteral("total"), l.total}};
-    if (m_receiver) QMetaObject::invokeMethod(m_receiver, "takeTransferLines", Q_ARG(QVariantList, lines));
+    if (m_receiver)
+        QMetaObject::invokeMethod(m_receiver, "takeTransferLines", Q_ARG(QString, key.asal), Q_ARG(QString, key.nomor),
+                                  Q_ARG(QVariantList, lines));
     closeAfterPick();
 }
 

@@ -13,6 +13,7 @@
 // fetches more through `pilihdata`, and "Pilih" takes the selected transfer
 // over and hands its lines to the purchase screen that asked.
 #include "sales/sales_list.h"
+#include "sales/warehouse_transfer.h"
 
 #include <QWidget>
 #include <functional>
@@ -41,9 +42,11 @@ public:
     void offerDeliveryNote();                               // `Command4` "Srt Jalan"
     void offerReturnPick(ReturnHandBack handBack);          // `cmdpilih`
     void offerAdjustmentPick(AdjustmentHandBack handBack);  // `cmdpilih2`
-    // Transfer mode for the purchase screen `receiver`, which takes the lines
-    // through its invokable takeTransferLines(QVariantList) (one QVariantMap
-    // per line: kode, nama, jumlah, satuan, harga, total).
+    // Transfer mode for the purchase screen `receiver`. Before a take-over
+    // its invokable bool mayReplacePurchase() is asked (a purchase being
+    // typed is not discarded unasked); the transfer then goes to its
+    // invokable takeTransferLines(QString asal, QString nomor, QVariantList)
+    // (one QVariantMap per line: kode, nama, jumlah, satuan, harga, total).
     Q_INVOKABLE void offerTransferMode(QObject* receiver);
     bool transferMode() const;
 
@@ -65,6 +68,8 @@ public:
 
 private:
     QString selectedSale() const;
+    // Transfer mode: the key of the selected transfer (sender and number).
+    TransferKey selectedTransfer() const;
     void closeAfterPick();
 
     Database& m_db;
