@@ -704,8 +704,11 @@ std::optional<SavedPurchase> savePurchase(BulkSave& bulk, const PurchaseDocument
         // refusal with its own message, a failure of the writes as a single
         // save reports it.
         const CheckedPurchase checked = check(db, doc, true);
+        const TransferKey transfer{doc.transferAsal, doc.transferNomor};
+        if (!transfer.nomor.isEmpty()) checkTransferWaiting(db, transfer);
         try {
             saved = write(db, checked);
+            if (!transfer.nomor.isEmpty()) markTransferTaken(db, transfer);
         } catch (const StorageError& e) {
             throw StorageError(failureText(), e.sqlError());
         } catch (const AppError& e) {
