@@ -297,7 +297,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_salesList = button(types, "Command1", QStringLiteral("q"));
     for (QPushButton* b : {m_orderList, m_salesList}) b->setMaximumWidth(28);
     // Wide enough for a whole document number ("SO0126AD0001").
-    for (QLineEdit* e : {m_orderNo, m_sourceNo})
+    for (QLineEdit* e : {m_nomor, m_orderNo, m_sourceNo})
         e->setMinimumWidth(LineGrid::widthFor(e->fontMetrics(), QStringLiteral("SO0000WW0000")));
     tl->addWidget(m_optJual, 0, 0);
     tl->addWidget(m_optOrder, 1, 0);
