@@ -220,7 +220,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_jobList = new QComboBox(m_jobFrame);
     m_jobList->setObjectName(QLatin1String(n.jobList));
     m_jobList->addItems(jobCodes);
-    m_jobPick = button(m_jobFrame, n.jobPick, QStringLiteral("Pilih"));
+    m_jobPick = button(m_jobFrame, n.jobPick, QStringLiteral("&Pilih"));
     m_jobPick->setEnabled(false);  // the job picker comes with production
     m_jobCode = box(m_jobFrame, n.jobCode, true);
     m_jobName = box(m_jobFrame, n.jobName, true);
@@ -245,8 +245,8 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_receipt->setChecked(true);
     m_receipt->setProperty("bxOwnEnter", true);
     m_validation->setProperty("bxOwnEnter", true);
-    m_printGo = button(m_printFrame, n.printGo, QStringLiteral("Cetak"));
-    auto* printCancel = button(m_printFrame, n.printCancel, QStringLiteral("Batal"));
+    m_printGo = button(m_printFrame, n.printGo, QStringLiteral("C&etak"));
+    auto* printCancel = button(m_printFrame, n.printCancel, QStringLiteral("B&atal"));
     for (QWidget* w : {static_cast<QWidget*>(m_receipt), static_cast<QWidget*>(m_validation),
                        static_cast<QWidget*>(m_printGo), static_cast<QWidget*>(printCancel)})
         printRow->addWidget(w);
@@ -257,10 +257,10 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     totalRow->insertWidget(0, m_printFrame);  // beside the total: no room taken from the grid
 
     auto* buttons = new QHBoxLayout;
-    m_save = button(this, n.save, QStringLiteral("Simpan"));
-    m_new = button(this, n.fresh, QStringLiteral("Transaksi Baru"));
-    m_printOpen = button(this, n.print, QStringLiteral("Cetak"));
-    auto* quit = button(this, n.quit, QStringLiteral("Keluar"));
+    m_save = button(this, n.save, QStringLiteral("&Simpan"));
+    m_new = button(this, n.fresh, QStringLiteral("Transaksi &Baru"));
+    m_printOpen = button(this, n.print, QStringLiteral("&Cetak"));
+    auto* quit = button(this, n.quit, QStringLiteral("&Keluar"));
     for (QPushButton* b : {m_save, m_new, m_printOpen, quit}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
@@ -547,8 +547,10 @@ Tkas::Tkas(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Jenis Transaksi"), this));
+    auto* kindCaption = new QLabel(QStringLiteral("Jenis &Transaksi"), this);
+    top->addWidget(kindCaption);
     m_combo = new QComboBox(this);
+    kindCaption->setBuddy(m_combo);  // Alt+T
     m_combo->setObjectName(QStringLiteral("Combo1"));
     m_combo->addItems({QStringLiteral("Transaksi Kas"), QStringLiteral("Transaksi Bank")});
     top->addWidget(m_combo);

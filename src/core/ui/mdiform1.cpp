@@ -8,6 +8,7 @@
 #include "core/ui/dashboard.h"
 #include "core/ui/main_menu.h"
 #include "core/ui/pictograms.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/launch.h"
@@ -226,6 +227,9 @@ void MDIForm1::hostChild(QWidget* window) {
     window->show();
     sub->adjustSize();
     sub->show();
+    // At 1366x768 the document screens are taller than the room: every child
+    // window fits, scrolling where its screen cannot shrink.
+    if (m_mdi->isVisible()) fitChildWindow(sub, window, m_mdi->viewport()->size());
     m_mdi->setActiveSubWindow(sub);
 }
 

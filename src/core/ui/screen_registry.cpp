@@ -42,6 +42,14 @@ void unregisterScreen(const QString& name) { registry().remove(name); }
 
 bool screenRegistered(const QString& name) { return registry().contains(name); }
 
+QStringList registeredScreens() {
+    QStringList names = registry().keys();
+    names.sort();
+    return names;
+}
+
+ScreenKind screenKind(const QString& name) { return registry().value(name).kind; }
+
 QWidget* openInstance(const QString& name) {
     auto it = registry().find(name);
     if (it == registry().end() || !stillOpen(it->open)) return nullptr;

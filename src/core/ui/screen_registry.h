@@ -5,6 +5,7 @@
 // a subsystem makes its screens reachable by registering them, never by editing
 // the menu.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -23,6 +24,9 @@ using ScreenFactory = std::function<QWidget*()>;
 void registerScreen(const QString& name, ScreenFactory factory, ScreenKind kind = ScreenKind::Child);
 void unregisterScreen(const QString& name);
 bool screenRegistered(const QString& name);
+// The names of every registered screen, sorted, and how each one opens.
+QStringList registeredScreens();
+ScreenKind screenKind(const QString& name);
 
 // Opens the screen: a screen of that name already open is brought to the front
 // (one instance per screen, as each screen keeps its own working state);

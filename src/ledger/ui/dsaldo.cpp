@@ -102,15 +102,15 @@ DSaldo::DSaldo(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addLayout(progressRow);
 
     auto* buttons = new QHBoxLayout;
-    m_recompute = new QPushButton(QStringLiteral("Hitung Ulang"), this);
+    m_recompute = new QPushButton(QStringLiteral("&Hitung Ulang"), this);
     m_recompute->setObjectName(QStringLiteral("Command3"));
     m_budget = new QPushButton(QStringLiteral("Anggaran"), this);
     m_budget->setObjectName(QStringLiteral("Command4"));
-    m_card = new QPushButton(QStringLiteral("Buku Bantu"), this);
+    m_card = new QPushButton(QStringLiteral("&Buku Bantu"), this);
     m_card->setObjectName(QStringLiteral("Command5"));
-    m_export = new QPushButton(QStringLiteral("Export Ke Excel"), this);
+    m_export = new QPushButton(QStringLiteral("&Export Ke Excel"), this);
     m_export->setObjectName(QStringLiteral("Command9"));
-    m_quit = new QPushButton(QStringLiteral("Keluar"), this);
+    m_quit = new QPushButton(QStringLiteral("&Keluar"), this);
     m_quit->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* b : {m_recompute, m_budget, m_card, m_export}) buttons->addWidget(b);
     buttons->addStretch(1);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -28,6 +30,18 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 QString titleOf(const Message& m) {
     // A message without a title of its own carries the program's name.
     return m.title.isEmpty() ? QStringLiteral("Brantolex Accounting") : m.title;
+}
+
+// A message box is as wide as its text, and the window's frame cuts a title
+// longer than that ("Konfirmasi Penyimpan..."): the box is widened to show its
+// title whole beside the frame's icon and buttons (title bars are bold).
+void fitTitle(QMessageBox& box) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 140;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 // The folder of the last file saved in this run.
@@ -70,6 +84,7 @@ QString QtMessageHandler::askSaveFile(const SaveFileRequest& request) {
 void QtMessageHandler::show(const Message& message) {
     QMessageBox box(toQt(message.icon), titleOf(message), message.text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    fitTitle(box);
     box.exec();
 }
 
@@ -82,6 +97,7 @@ Answer QtMessageHandler::ask(const Message& message, AskButtons buttons) {
     }
     QMessageBox box(toQt(message.icon), titleOf(message), message.text, qb,
                     QApplication::activeWindow());
+    fitTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::Ok: return Answer::Ok;

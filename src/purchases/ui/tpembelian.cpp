@@ -234,14 +234,18 @@ TPembelian::~TPembelian() {
 void TPembelian::buildPanel() {
     auto* panel = group(this, "Frame4", QString());
     auto* row = new QHBoxLayout(panel);
-    row->addWidget(label(panel, nullptr, QStringLiteral("Jenis Transaksi")));
+    QLabel* kindCaption = label(panel, nullptr, QStringLiteral("Jenis &Transaksi"));
+    row->addWidget(kindCaption);
     m_combo1 = new QComboBox(panel);
+    kindCaption->setBuddy(m_combo1);  // Alt+T
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItems(
         {QStringLiteral("Transaksi Pembelian"), QStringLiteral("Order Pembelian"), QStringLiteral("Retur Pembelian")});
     row->addWidget(m_combo1);
-    row->addWidget(label(panel, nullptr, QStringLiteral("Cara Bayar")));
+    QLabel* payCaption = label(panel, nullptr, QStringLiteral("Cara Ba&yar"));
+    row->addWidget(payCaption);
     m_combo2 = new QComboBox(panel);
+    payCaption->setBuddy(m_combo2);  // Alt+Y
     m_combo2->setObjectName(QStringLiteral("Combo2"));
     m_combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
     row->addWidget(m_combo2);
@@ -498,9 +502,9 @@ void TPembelian::buildPurchaseFrame() {
 
     auto* kinds = group(f.body, "Frame2", QStringLiteral("Tipe Transaksi"));
     auto* kindsLayout = new QVBoxLayout(kinds);
-    m_optBeli = option(kinds, "Optbeli", QStringLiteral("Beli Langsung"));
-    m_optOrder = option(kinds, "Optorder", QStringLiteral("Dari Order"));
-    m_optAdjust = option(kinds, "Option1", QStringLiteral("Penyesuaian"));
+    m_optBeli = option(kinds, "Optbeli", QStringLiteral("Beli &Langsung"));
+    m_optOrder = option(kinds, "Optorder", QStringLiteral("Dari &Order"));
+    m_optAdjust = option(kinds, "Option1", QStringLiteral("Pe&nyesuaian"));
     for (QRadioButton* r : {m_optBeli, m_optOrder, m_optAdjust}) kindsLayout->addWidget(r);
     top->addWidget(kinds);
 
@@ -665,14 +669,14 @@ void TPembelian::buildPurchaseFrame() {
 
     auto* bottom = new QHBoxLayout;
     auto* actions = new QGridLayout;
-    f.save = button(f.body, "cmdsimpan", QStringLiteral("Simpan"));
-    f.print = button(f.body, "cmdcetak", QStringLiteral("Cetak"));
-    m_preview = button(f.body, "Command7", QStringLiteral("Preview"));
+    f.save = button(f.body, "cmdsimpan", QStringLiteral("&Simpan"));
+    f.print = button(f.body, "cmdcetak", QStringLiteral("&Cetak"));
+    m_preview = button(f.body, "Command7", QStringLiteral("&Preview"));
     auto* more = button(f.body, "Command8", QStringLiteral("..."));
-    f.fresh = button(f.body, "cmdbaru", QStringLiteral("Transaksi Baru"));
-    f.quit = button(f.body, "cmdkeluar", QStringLiteral("Keluar"));
-    auto* list = button(f.body, "cmdDaftarTran", QStringLiteral("Daftar Transaksi"));
-    m_stockCheck = button(f.body, "cekjumlah", QStringLiteral("Cek Jmlh Stok"));
+    f.fresh = button(f.body, "cmdbaru", QStringLiteral("Transaksi &Baru"));
+    f.quit = button(f.body, "cmdkeluar", QStringLiteral("&Keluar"));
+    auto* list = button(f.body, "cmdDaftarTran", QStringLiteral("&Daftar Transaksi"));
+    m_stockCheck = button(f.body, "cekjumlah", QStringLiteral("Cek &Jmlh Stok"));
     actions->addWidget(f.save, 0, 0);
     actions->addWidget(f.print, 0, 1);
     actions->addWidget(m_preview, 0, 2);
@@ -683,7 +687,7 @@ void TPembelian::buildPurchaseFrame() {
     actions->addWidget(f.quit, 1, 3);
     m_warehouse = group(f.body, "Frame14", QStringLiteral("Multi Gudang"));
     auto* warehouseLayout = new QHBoxLayout(m_warehouse);
-    auto* fromWarehouse = button(m_warehouse, "Command5", QStringLiteral("Ambil dari gudang lain"));
+    auto* fromWarehouse = button(m_warehouse, "Command5", QStringLiteral("&Ambil dari gudang lain"));
     warehouseLayout->addWidget(fromWarehouse);
     m_warehouse->setVisible(m_settings.multiWarehouse);
     bottom->addLayout(actions);
@@ -858,11 +862,11 @@ void TPembelian::buildOrderFrame() {
 
     auto* bottom = new QHBoxLayout;
     auto* actions = new QGridLayout;
-    f.save = button(f.body, "cmdsimpan0", QStringLiteral("Simpan"));
-    auto* update = button(f.body, "cmdupdate", QStringLiteral("Update"));
-    f.print = button(f.body, "cmdcetak0", QStringLiteral("Cetak"));
-    f.fresh = button(f.body, "cmdbaru0", QStringLiteral("Transaksi Baru"));
-    f.quit = button(f.body, "cmdkeluar0", QStringLiteral("Keluar"));
+    f.save = button(f.body, "cmdsimpan0", QStringLiteral("&Simpan"));
+    auto* update = button(f.body, "cmdupdate", QStringLiteral("&Update"));
+    f.print = button(f.body, "cmdcetak0", QStringLiteral("&Cetak"));
+    f.fresh = button(f.body, "cmdbaru0", QStringLiteral("Transaksi &Baru"));
+    f.quit = button(f.body, "cmdkeluar0", QStringLiteral("&Keluar"));
     actions->addWidget(f.save, 0, 0);
     actions->addWidget(update, 0, 1);
     actions->addWidget(f.print, 0, 2);
@@ -1010,13 +1014,13 @@ void TPembelian::buildReturnFrame() {
 
     auto* bottom = new QHBoxLayout;
     auto* actions = new QGridLayout;
-    f.save = button(f.body, "cmdsimpan1", QStringLiteral("Simpan"));
-    f.print = button(f.body, "cmdcetak1", QStringLiteral("Cetak"));
-    f.fresh = button(f.body, "cmdbaru1", QStringLiteral("Transaksi Baru"));
-    f.quit = button(f.body, "cmdkeluar1", QStringLiteral("Keluar"));
-    m_stockCheck2 = button(f.body, "Cekjumlah2", QStringLiteral("Cek Jmlh Stok"));
-    m_cutPayable = button(f.body, "cmdhutangR", QStringLiteral("Potong Hutang"));
-    m_cutAsk = button(f.body, "Command6", QStringLiteral(" Potong Hutang?"));
+    f.save = button(f.body, "cmdsimpan1", QStringLiteral("&Simpan"));
+    f.print = button(f.body, "cmdcetak1", QStringLiteral("&Cetak"));
+    f.fresh = button(f.body, "cmdbaru1", QStringLiteral("Transaksi &Baru"));
+    f.quit = button(f.body, "cmdkeluar1", QStringLiteral("&Keluar"));
+    m_stockCheck2 = button(f.body, "Cekjumlah2", QStringLiteral("Cek &Jmlh Stok"));
+    m_cutPayable = button(f.body, "cmdhutangR", QStringLiteral("Potong &Hutang"));
+    m_cutAsk = button(f.body, "Command6", QStringLiteral(" P&otong Hutang?"));
     m_payableNo = box(f.body, "txthutangR");
     m_payableNo->setVisible(false);
     for (const char* hidden : {"hSisa", "hNoref", "TxtNomorBh"}) box(f.body, hidden)->setVisible(false);
@@ -1114,7 +1118,7 @@ void TPembelian::applyRights() {
         if (!f.allowed && !f.cover->layout()) {
             auto* row = new QHBoxLayout(f.cover);
             row->addStretch(1);
-            auto* out = new QPushButton(QStringLiteral("Keluar"), f.cover);
+            auto* out = new QPushButton(QStringLiteral("&Keluar"), f.cover);
             row->addWidget(out);
             connect(out, &QPushButton::clicked, this, &QWidget::close);
         }

@@ -12,8 +12,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bx {
 namespace {
@@ -114,7 +116,12 @@ OpenItemPicker::OpenItemPicker(Database& db, OpenItemSide side, const QString& p
         m_grid->setCurrentCell(0, ColNomor);
         chooseRow(1);
     }
-    resize(payable ? 420 : 340, 260);
+    // The window shows every column whole: numbers, amounts and the note.
+    int wanted = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        if (!m_grid->isColumnHidden(c)) wanted += m_grid->columnWidth(c);
+    const QMargins margins = layout->contentsMargins();
+    resize(std::max(payable ? 420 : 340, wanted + margins.left() + margins.right()), 260);
 }
 
 void OpenItemPicker::chooseRow(int row) {

@@ -303,6 +303,13 @@ void Hopenjualan::rowClicked(int tab) {
         for (int c = 0; c < 11; ++c) m_detail->setItem(i, c, new QTableWidgetItem(cells[c]));
         delivered += l.jumlahKirim;
     }
+    // Codes, names and quantities are shown whole: a column grows to its
+    // longest text, never narrower than its own width.
+    for (int c = 0; c < 11; ++c) {
+        if (kDetail[c].twips == 0) continue;
+        m_detail->resizeColumnToContents(c);
+        if (m_detail->columnWidth(c) < kDetail[c].twips / 15) m_detail->setColumnWidth(c, kDetail[c].twips / 15);
+    }
     // An order of which anything was delivered is not corrected.
     if (tab == 0) m_koreksi->setEnabled(delivered == 0);
 }

@@ -252,13 +252,13 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
 
     // Buttons.
     auto* buttons = new QHBoxLayout;
-    m_simpan = button(this, "cmdsimpan1", QStringLiteral("Simpan"));
-    m_update = button(this, "cmdupdate", QStringLiteral("Update"));
-    m_updateUM = button(this, "cmdUpdateUM", QStringLiteral("Update"));
-    m_cetak = button(this, "cmdcetak1", QStringLiteral("Cetak"));
-    m_history = button(this, "cmdDaftarTransaksi", QStringLiteral(" History Bayar"));
-    auto* baru = button(this, "cmdbaru1", QStringLiteral("Transaksi Baru"));
-    auto* keluar = button(this, "cmdkeluar1", QStringLiteral("Keluar"));
+    m_simpan = button(this, "cmdsimpan1", QStringLiteral("&Simpan"));
+    m_update = button(this, "cmdupdate", QStringLiteral("&Update"));
+    m_updateUM = button(this, "cmdUpdateUM", QStringLiteral("U&pdate"));
+    m_cetak = button(this, "cmdcetak1", QStringLiteral("&Cetak"));
+    m_history = button(this, "cmdDaftarTransaksi", QStringLiteral(" &History Bayar"));
+    auto* baru = button(this, "cmdbaru1", QStringLiteral("Transaksi &Baru"));
+    auto* keluar = button(this, "cmdkeluar1", QStringLiteral("&Keluar"));
     for (QPushButton* b : {m_simpan, m_update, m_updateUM, m_cetak, m_history, baru, keluar}) buttons->addWidget(b);
     m_update->setVisible(false);
     layout->addLayout(buttons);

@@ -188,8 +188,8 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     auto* payLayout = new QGridLayout(pay);
     m_jumlah = amountBox(pay, "tjumlahR", false);
     m_sisa = amountBox(pay, "txtsisaR", true);
-    m_potong = button(pay, "cmdpiutangR", QStringLiteral(" Potong Piutang?"));
-    m_potong2 = button(pay, "Command6", QStringLiteral(" Potong piutang"));
+    m_potong = button(pay, "cmdpiutangR", QStringLiteral(" P&otong Piutang?"));
+    m_potong2 = button(pay, "Command6", QStringLiteral(" Potong p&iutang"));
     m_wayInfo = new QLabel(pay);
     m_wayInfo->setObjectName(QStringLiteral("LabelCaraR"));
     payLayout->addWidget(new QLabel(QStringLiteral("Jumlah"), pay), 0, 0);
@@ -221,11 +221,11 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     m_nomorBp = holder(this, "TxtNomorBp");
 
     auto* buttons = new QHBoxLayout;
-    m_cekBarang = button(this, "Command7", QStringLiteral("Cek Barang"));
-    m_simpan = button(this, "cmdsimpanR", QStringLiteral("Simpan"));
-    m_cetak = button(this, "cmdcetakR", QStringLiteral("Cetak"));
-    auto* baru = button(this, "cmdbaruR", QStringLiteral("Transaksi Baru"));
-    auto* keluar = button(this, "cmdkeluarR", QStringLiteral("Keluar"));
+    m_cekBarang = button(this, "Command7", QStringLiteral("Cek Bara&ng"));
+    m_simpan = button(this, "cmdsimpanR", QStringLiteral("&Simpan"));
+    m_cetak = button(this, "cmdcetakR", QStringLiteral("&Cetak"));
+    auto* baru = button(this, "cmdbaruR", QStringLiteral("Transaksi &Baru"));
+    auto* keluar = button(this, "cmdkeluarR", QStringLiteral("&Keluar"));
     buttons->addWidget(m_cekBarang);
     buttons->addStretch(1);
     for (QPushButton* b : {m_simpan, m_cetak, baru, keluar}) buttons->addWidget(b);

@@ -132,14 +132,18 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Jenis Transaksi"), this));
+    auto* kindCaption = new QLabel(QStringLiteral("Jenis &Transaksi"), this);
+    top->addWidget(kindCaption);
     m_combo1 = new QComboBox(this);
+    kindCaption->setBuddy(m_combo1);  // Alt+T
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItems(
         {QStringLiteral("Transaksi Penjualan"), QStringLiteral("Order Penjualan"), QStringLiteral("Retur Penjualan")});
     top->addWidget(m_combo1);
-    top->addWidget(new QLabel(QStringLiteral("Cara Bayar"), this));
+    auto* payCaption = new QLabel(QStringLiteral("Cara Ba&yar"), this);
+    top->addWidget(payCaption);
     m_combo2 = new QComboBox(this);
+    payCaption->setBuddy(m_combo2);  // Alt+Y
     m_combo2->setObjectName(QStringLiteral("Combo2"));
     m_combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
     top->addWidget(m_combo2);
@@ -296,15 +300,18 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
 
     auto* types = new QGroupBox(QStringLiteral("Tipe Transaksi"), m_saleBody);
     auto* tl = new QGridLayout(types);
-    m_optJual = option(types, "Optjual", QStringLiteral("Jual Langsung"));
-    m_optOrder = option(types, "Optorder", QStringLiteral("Dari Order"));
-    m_optAdjust = option(types, "Option1", QStringLiteral("Penyesuaian"));
+    m_optJual = option(types, "Optjual", QStringLiteral("Jual &Langsung"));
+    m_optOrder = option(types, "Optorder", QStringLiteral("Dari &Order"));
+    m_optAdjust = option(types, "Option1", QStringLiteral("Pe&nyesuaian"));
     m_orderNo = box(types, "Text5");
     m_orderNo->setProperty("bxOwnEnter", true);  // Enter goes to the customer code
     m_orderList = button(types, "Command2", QStringLiteral("q"));
     m_sourceNo = box(types, "Text4", true);
     m_salesList = button(types, "Command1", QStringLiteral("q"));
     for (QPushButton* b : {m_orderList, m_salesList}) b->setMaximumWidth(28);
+    // Wide enough for a whole document number ("SO0126AD0001").
+    for (QLineEdit* e : {m_nomor, m_orderNo, m_sourceNo})
+        e->setMinimumWidth(LineGrid::widthFor(e->fontMetrics(), QStringLiteral("SO0000WW0000")));
     tl->addWidget(m_optJual, 0, 0);
     tl->addWidget(m_optOrder, 1, 0);
     tl->addWidget(new QLabel(QStringLiteral("Nomor Order"), types), 1, 1);
@@ -399,7 +406,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_merge = button(m_saleBody, "Command8", QStringLiteral("..."));
     m_merge->setToolTip(QStringLiteral(" Menggabungkan barang yang sama "));
     m_merge->setMaximumWidth(40);
-    m_cekJumlah = button(m_saleBody, "cekjumlah", QStringLiteral("Cek Jmlh Stok"));
+    m_cekJumlah = button(m_saleBody, "cekjumlah", QStringLiteral("Cek &Jmlh Stok"));
     m_cekJumlah->setToolTip(QStringLiteral(" Cek jumlah stock apakah cukup untuk melakukan retur "));
     m_cekJumlah->setVisible(false);
     discountRow->addWidget(m_cekJumlah);
@@ -518,14 +525,14 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
 
     // Buttons.
     auto* buttons = new QHBoxLayout;
-    m_simpan = button(m_saleBody, "cmdSimpanPenj", QStringLiteral("Simpan"));
-    m_preview = button(m_saleBody, "Command5", QStringLiteral("Preview"));
-    m_cetak = button(m_saleBody, "cmdcetak", QStringLiteral("Cetak"));
+    m_simpan = button(m_saleBody, "cmdSimpanPenj", QStringLiteral("&Simpan"));
+    m_preview = button(m_saleBody, "Command5", QStringLiteral("&Preview"));
+    m_cetak = button(m_saleBody, "cmdcetak", QStringLiteral("&Cetak"));
     m_cetak->setToolTip(QStringLiteral(" Cetak Invoice (tagihan) "));
-    m_restore = button(m_saleBody, "cmdambilpreview", QStringLiteral("Preview Terakhir"));
-    auto* baru = button(m_saleBody, "cmdbaru", QStringLiteral("Transaksi Baru"));
-    auto* daftar = button(m_saleBody, "cmdDaftarTran", QStringLiteral("Daftar Transaksi"));
-    auto* keluar = button(m_saleBody, "cmdkeluar", QStringLiteral("Keluar"));
+    m_restore = button(m_saleBody, "cmdambilpreview", QStringLiteral("Preview T&erakhir"));
+    auto* baru = button(m_saleBody, "cmdbaru", QStringLiteral("Transaksi &Baru"));
+    auto* daftar = button(m_saleBody, "cmdDaftarTran", QStringLiteral("&Daftar Transaksi"));
+    auto* keluar = button(m_saleBody, "cmdkeluar", QStringLiteral("&Keluar"));
     for (QPushButton* b : {m_simpan, m_preview, m_cetak, m_restore, baru, daftar, keluar}) buttons->addWidget(b);
     layout->addLayout(buttons);
     daftar->setEnabled(screenRegistered(QStringLiteral("Htpenjualan")));

@@ -1,0 +1,275 @@
+// Every registered screen opened by the main window at the most common screen
+// size of the shops, 1366x768: every button that can be used is on the screen
+// or can be scrolled onto it.
+#include "cashbank/ui/cashbank_screens.h"
+#include "core/login.h"
+#include "core/login_state.h"
+#include "core/ui/core_screens.h"
+#include "core/ui/mdiform1.h"
+#include "core/ui/screen_registry.h"
+#include "ledger/ui/ledger_screens.h"
+#include "masterdata/ui/masterdata_screens.h"
+#include "platform/clock.h"
+#include "purchases/ui/purchases_screens.h"
+#include "sales/ui/sales_screens.h"
+#include "support/test_db.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+// A main window maximised on a 1366x768 desktop, less its title bar and the
+// desktop's panel.
+const QSize kMainWindow(1366, 768 - 60);
+const QSize kDesktop(1366, 768);
+
+QString describe(const QAbstractButton* b) { return QStringLiteral("%1 \"%2\"").arg(b->objectName(), b->text()); }
+
+// Empty when `b` lies inside `room` or inside content that scrolls there;
+// otherwise where it sticks out. Content of a scroll area is reached by
+// scrolling: from its viewport on, the viewport is what has to fit.
+QString whereUnreachable(QAbstractButton* b, QWidget* room) {
+    QRect r = b->rect();
+    QWidget* w = b;
+    while (w != room) {
+        QWidget* p = w->parentWidget();
+        if (!p) return QStringLiteral("not inside the main window");
+        r.translate(w->pos());
+        if (p == room) {
+            if (!room->rect().contains(r))
+                return QStringLiteral("at %1,%2 %3x%4, past the main window's %5x%6")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(room->width())
+                    .arg(room->height());
+            return {};
+        }
+        auto* scroller = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+        if (scroller && scroller->viewport() == p) {
+            if (r.height() > p->height() && r.width() > p->width())
+                return QStringLiteral("larger than the scrolling part of %1").arg(scroller->objectName());
+            r = p->rect();
+        } else if (!p->rect().contains(r)) {
+            return QStringLiteral("cut off by %1 (%2)")
+                .arg(p->objectName(), QString::fromLatin1(p->metaObject()->className()));
+        }
+        w = p;
+    }
+    return {};
+}
+
+class ScreensFit : public DbTest {
+protected:
+    void SetUp() override {
+        runEverySampleScript(db());
+        // The sample company's own administrator.
+        LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
+        startSession(db(), attempt, QStringLiteral("Admin"));
+        registerCoreScreens(db());
+        registerLedgerScreens(db());
+        registerMasterdataScreens(db());
+        registerCashbankScreens(db());
+        registerSalesScreens(db());
+        registerPurchasesScreens(db());
+        main = new MDIForm1(db(), QStringLiteral("Admin"), false);
+        main->applyLogin(loginState());
+        main->resize(kMainWindow);
+        main->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        delete main;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QString& name : registeredScreens()) unregisterScreen(name);
+        resetLoginState();
+    }
+
+    // The buttons of the open screen that cannot be reached, one line each.
+    QStringList unreachableButtons(const QString& name, QWidget* screen) {
+        QStringList out;
+        QWidget* room = main->mdiArea()->viewport();
+        for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+            if (!b->isEnabled() || !b->isVisibleTo(screen) || b->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QString why = whereUnreachable(b, room);
+            if (!why.isEmpty()) out << QStringLiteral("%1: %2 %3").arg(name, describe(b), why);
+        }
+        return out;
+    }
+
+    void closeScreen(QWidget* screen) {
+        screen->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    clock::FixedClock fixed{QDate(2026, 3, 16)};
+    MDIForm1* main = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScreensFit, EveryEnabledButtonOfEveryScreenCanBeReachedAt1366x768) {
+    const QStringList names = registeredScreens();
+    ASSERT_TRUE(names.contains(QStringLiteral("Tpenjualan")));
+    ASSERT_TRUE(names.contains(QStringLiteral("TPembelian")));
+    ASSERT_TRUE(names.contains(QStringLiteral("Tkas")));
+    QStringList faults;
+    for (const QString& name : names) {
+        QWidget* screen = openScreen(name);
+        if (!screen) continue;
+        QApplication::processEvents();
+        if (screenKind(name) == ScreenKind::OwnWindow) {
+            const QSize size = screen->frameGeometry().size();
+            if (size.width() > kDesktop.width() || size.height() > kDesktop.height())
+                faults << QStringLiteral("%1: %2x%3, larger than the desktop")
+                              .arg(name)
+                              .arg(size.width())
+                              .arg(size.height());
+        } else {
+            faults << unreachableButtons(name, screen);
+            // The entry screens hold three frames, chosen by "Jenis Transaksi".
+            if (auto* kind = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+                kind && (name == QLatin1String("Tpenjualan") || name == QLatin1String("TPembelian"))) {
+                for (int i = 1; i < kind->count(); ++i) {
+                    kind->setCurrentIndex(i);
+                    emit kind->activated(i);
+                    QApplication::processEvents();
+                    faults << unreachableButtons(name + QLatin1Char('/') + kind->currentText(), screen);
+                }
+            }
+        }
+        closeScreen(screen);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A screen taller than the room scrolls, and the focus brings the button it
+// reaches into view: wholly inside every widget around it, up to the room.
+TEST_F(ScreensFit, TheFocusScrollsTheSaleScreenToItsLastButton) {
+    QWidget* screen = openScreen(QStringLiteral("Tpenjualan"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    auto* keluar = screen->findChild<QAbstractButton*>(QStringLiteral("cmdkeluar"));
+    ASSERT_NE(keluar, nullptr);
+    keluar->setFocus();
+    QApplication::processEvents();
+    QWidget* room = main->mdiArea()->viewport();
+    QRect r = keluar->rect();
+    for (QWidget* w = keluar; w != room; w = w->parentWidget()) {
+        r.translate(w->pos());
+        EXPECT_TRUE(w->parentWidget()->rect().contains(r))
+            << "hidden by " << w->parentWidget()->objectName().toStdString();
+    }
+    closeScreen(screen);
+}
+
+// The buttons of the document screens are reached by Alt and a letter shown
+// in their caption: every button with a word for a caption has one, and no
+// letter opens two things on the frame in use (Qt would then only move the
+// focus between them).
+TEST_F(ScreensFit, DocumentButtonsHaveTheirOwnAccessKeys) {
+    struct Case {
+        const char* screen;
+        int frame;  // the entry of "Jenis Transaksi", -1: none
+    };
+    const Case cases[] = {{"Tpenjualan", 0}, {"Tpenjualan", 1}, {"Tpenjualan", 2}, {"TPembelian", 0},
+                          {"TPembelian", 1}, {"TPembelian", 2}, {"Tkas", -1}};
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.screen);
+        QWidget* screen = openScreen(name);
+        ASSERT_NE(screen, nullptr) << c.screen;
+        if (c.frame >= 0) {
+            auto* kind = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            ASSERT_NE(kind, nullptr) << c.screen;
+            kind->setCurrentIndex(c.frame);
+            emit kind->activated(c.frame);
+        }
+        QApplication::processEvents();
+        const QString where = QStringLiteral("%1 frame %2: ").arg(name).arg(c.frame);
+        QHash<int, QString> taken;
+        auto take = [&](const QString& text, const QString& owner) {
+            const int key = QKeySequence::mnemonic(text)[0].toCombined();
+            if (key == 0) return;
+            EXPECT_FALSE(taken.contains(key))
+                << (where + owner + QStringLiteral(" and ") + taken.value(key) + QStringLiteral(" share a key"))
+                       .toStdString();
+            taken.insert(key, owner);
+        };
+        for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(screen) || b->objectName().startsWith(QLatin1String("qt_"))) continue;
+            QString letters = b->text();
+            letters.remove(QLatin1Char('&'));
+            letters.remove(QRegularExpression(QStringLiteral("[^A-Za-z]")));
+            if (qobject_cast<QPushButton*>(b) && letters.size() >= 2) {
+                EXPECT_TRUE(b->text().contains(QLatin1Char('&')))
+                    << (where + b->objectName() + QStringLiteral(" \"") + b->text() +
+                        QStringLiteral("\" has no access key"))
+                           .toStdString();
+            }
+            take(b->text(), b->objectName() + QStringLiteral(" \"") + b->text() + QLatin1Char('"'));
+        }
+        for (QLabel* l : screen->findChildren<QLabel*>())
+            if (l->isVisibleTo(screen) && l->buddy())
+                take(l->text(), QStringLiteral("\"") + l->text() + QLatin1Char('"'));
+        closeScreen(screen);
+    }
+}
+
+// Tab goes through every frame of the document screens without stopping on
+// anything the user cannot see: each stop lies wholly inside every widget
+// around it up to the main window (the scroll area follows the focus).
+TEST_F(ScreensFit, EveryTabStopOfTheDocumentScreensIsInView) {
+    struct Case {
+        const char* screen;
+        int frame;  // the entry of "Jenis Transaksi", -1: none
+    };
+    const Case cases[] = {{"Tpenjualan", 0}, {"Tpenjualan", 1}, {"Tpenjualan", 2}, {"TPembelian", 0},
+                          {"TPembelian", 1}, {"TPembelian", 2}, {"Tkas", -1}};
+    QWidget* room = main->mdiArea()->viewport();
+    for (const Case& c : cases) {
+        QWidget* screen = openScreen(QString::fromLatin1(c.screen));
+        ASSERT_NE(screen, nullptr) << c.screen;
+        auto* kind = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        ASSERT_NE(kind, nullptr) << c.screen;
+        if (c.frame >= 0) {
+            kind->setCurrentIndex(c.frame);
+            emit kind->activated(c.frame);
+        }
+        kind->setFocus();
+        QApplication::processEvents();
+        // Once round the chain (the date boxes take a Tab per part of the date).
+        for (int press = 0; press < 120; ++press) {
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr) << c.screen;
+            QRect r = f->rect();
+            for (QWidget* w = f; w != room && w->parentWidget(); w = w->parentWidget()) {
+                r.translate(w->pos());
+                EXPECT_TRUE(w->parentWidget()->rect().contains(r))
+                    << c.screen << " frame " << c.frame << ": " << f->objectName().toStdString() << " ("
+                    << f->metaObject()->className() << ") hidden by " << w->parentWidget()->objectName().toStdString()
+                    << " at " << r.y() << "+" << r.height() << " of " << w->parentWidget()->height();
+            }
+            QTest::keyClick(f, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (press > 0 && QApplication::focusWidget() == kind) break;
+        }
+        closeScreen(screen);
+    }
+}
