@@ -273,3 +273,16 @@ TEST_F(ScreensFit, EveryTabStopOfTheDocumentScreensIsInView) {
         closeScreen(screen);
     }
 }
+
+// A screen moved into its scroll area keeps the box it starts in: the sale
+// starts with its customer.
+TEST_F(ScreensFit, AScrollingScreenStartsWhereOneTypes) {
+    QWidget* screen = openScreen(QStringLiteral("Tpenjualan"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(screen->findChild<QWidget*>(QStringLiteral("bxScreenScroll")), nullptr);
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->objectName(), QStringLiteral("Command4"));
+    closeScreen(screen);
+}

@@ -34,6 +34,9 @@ void makeScrollable(QWidget* screen) {
     if (screen->findChild<QScrollArea*>(QString::fromLatin1(kScrollName), Qt::FindDirectChildrenOnly)) return;
     const QSize least = leastSize(screen);
     const QRect childArea = screen->childrenRect();
+    // Moving a widget to another parent takes its focus away: the box the
+    // screen starts in gets it back once everything has moved.
+    const QPointer<QWidget> startsIn = screen->focusWidget();
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("bxScreenBody"));
     // The screen's layout moves over with every widget in it; children placed
@@ -82,6 +85,7 @@ void makeScrollable(QWidget* screen) {
         });
     });
     area->show();
+    if (startsIn && body->isAncestorOf(startsIn)) startsIn->setFocus();
 }
 
 void fitChildWindow(QMdiSubWindow* frame, QWidget* screen, const QSize& room) {
