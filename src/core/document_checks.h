@@ -9,13 +9,14 @@
 //   checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
 //   checkLineTotal(line.jumlah, line.harga, line.total, 3);
 //   checkDocumentDates(doc.tanggal, doc.jatuhTempo, rest > 0);
+#include "platform/format.h"
+
 #include <QDate>
 #include <QString>
 
 namespace bx {
 
-// The largest amount the books hold to the sen, and the largest quantity.
-inline constexpr double kMaxAmount = 999999999999.99;
+// The largest quantity (the largest amount, kMaxAmount, is in platform/format.h).
 inline constexpr double kMaxQuantity = 999999999.0;
 inline constexpr int kAmountDecimals = 2;
 inline constexpr int kQuantityDecimals = 4;

@@ -20,6 +20,9 @@ QString formatQuantity(double value);
 // thousands (groups of three, or none at all), "." marks the decimals. Empty,
 // "1.234,50", "1,23", "12a", "1e5", "5 000": nullopt; a prefix is never read.
 std::optional<double> parseStandard(const QString& text);
+// The largest amount the books hold to the sen: the number boxes and every
+// document save refuse more.
+inline constexpr double kMaxAmount = 999999999999.99;
 // An amount of money: parseStandard with at most two decimals ("1.005": nullopt).
 std::optional<double> parseAmount(const QString& text);
 double parseStandardOr(const QString& text, double fallback);

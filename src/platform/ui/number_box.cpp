@@ -14,15 +14,11 @@
 namespace bx {
 namespace {
 
-// The largest amount the books hold to the sen (the document saves check the
-// same bound).
-constexpr double kLargestBoxAmount = 999999999999.99;
-
 // The box whose refusal is being shown: until the focus is back in it, no
 // box is judged again (the focus passes through others on its way back).
 QPointer<QLineEdit> g_refusing;
 
-bool tooLarge(double value) { return std::fabs(value) > kLargestBoxAmount + 0.001; }
+bool tooLarge(double value) { return std::fabs(value) > kMaxAmount + 0.001; }
 
 QString badForm(const QString& text, NumberKind kind) {
     return kind != NumberKind::Number
