@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev zlib1g-dev poppler-utils unzip
+  nlohmann-json3-dev
   postgresql postgresql-contrib
   # pg_dump and psql: the backup of a company kept on a PostgreSQL server
   postgresql-client

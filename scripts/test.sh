@@ -13,3 +13,4 @@ BX_TEST_PG=$(bash scripts/pg-cluster.sh start "$pgdir")
 export BX_TEST_PG
 
 ctest --test-dir "$BUILD_DIR" -j "$(nproc)" --output-on-failure --timeout 300
+bash scripts/test-json-sanitizers.sh
