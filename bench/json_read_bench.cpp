@@ -19,8 +19,8 @@ const QByteArray& answer() {
         QByteArray t = "{\"status\":200,\"data\":[";
         for (int i = 0; i < kRows; ++i) {
             if (i) t += ',';
-            t += "{\"Id\":\"" + QByteArray::number(1000000000000000LL + i) + "\",\"tanggal\":\"2026-12-14\",";
-            t += "\"akun\":\"1101\",\"ket\":\"Penjualan \\/ " + QByteArray::number(i) + "\",";
+            t += "{\"Id\":\"" + QByteArray::number(1000000000000000LL + i) + "\",\"tgl\":\"2026-12-14\",";
+            t += "\"akun\":\"1101\",\"ket\":\"Jual " + QByteArray::number(i) + "\",";
             t += "\"debet\":" + QByteArray::number(125000.5 + i, 'f', 2) + ",\"kredit\":0}";
         }
         t += "]}";

@@ -63,8 +63,14 @@ private:
     void writeString(const QString& text) {
         static const char hex[] = "0123456789ABCDEF";
         m_out += QLatin1Char('"');
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
+        const QChar* data = text.constData();
+        const qsizetype size = text.size();
+        qsizetype plain = 0;  // start of the run of characters written as they are
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t u = data[i].unicode();
+            if (u >= 0x20 && u != '"' && u != '\\' && (u < 0x7F || u > 0x9F)) continue;
+            m_out += QStringView(data + plain, i - plain);
+            plain = i + 1;
             switch (u) {
                 case '\\': m_out += QLatin1String("\\\\"); break;
                 case '"': m_out += QLatin1String("\\\""); break;
@@ -73,15 +79,13 @@ private:
                 case '\t': m_out += QLatin1String("\\t"); break;
                 case '\b': m_out += QLatin1String("\\b"); break;
                 case '\f': m_out += QLatin1String("\\f"); break;
-                default:
-                    if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
-                        const char escaped[] = {'\\', 'u', '0', '0', hex[(u >> 4) & 0xF], hex[u & 0xF]};
-                        m_out += QLatin1String(escaped, 6);
-                    } else {
-                        m_out += c;
-                    }
+                default: {
+                    const char escaped[] = {'\\', 'u', '0', '0', hex[(u >> 4) & 0xF], hex[u & 0xF]};
+                    m_out += QLatin1String(escaped, 6);
+                }
             }
         }
+        m_out += QStringView(data + plain, size - plain);
         m_out += QLatin1Char('"');
     }
 

@@ -21,6 +21,10 @@ struct JsonValue::Children {
         return -1;
     }
     void addKey(const QString& key) {
+        if (keys.empty()) {  // most objects of an answer are rows of a handful of members
+            keys.reserve(8);
+            items.reserve(8);
+        }
         keys.push_back(key);
         if (index) {
             index->insert(key, qsizetype(keys.size()) - 1);
