@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -137,7 +138,12 @@ private:
         const char* last = m_data + m_cursor;
         double value = 0;
         auto [end, error] = std::from_chars(first, last, value);
-        if (error == std::errc::result_out_of_range) value = static_cast<double>(wide);
+        if (error == std::errc::result_out_of_range) {  // beyond a double: infinite; below its least: as small
+            const long double largest = std::numeric_limits<double>::max();
+            value = wide > largest    ? std::numeric_limits<double>::infinity()
+                    : wide < -largest ? -std::numeric_limits<double>::infinity()
+                                      : static_cast<double>(wide);
+        }
         (void)end;
         return add(JsonValue::number(value, QString::fromLatin1(first, last - first)));
     }
