@@ -4,6 +4,7 @@
 #include "core/company.h"
 #include "core/database.h"
 #include "platform/format.h"
+#include "platform/report_blocks.h"
 
 namespace bx {
 namespace {
@@ -40,65 +41,32 @@ report::Layout validationLayout(const QString& name, const QString& headerLabel,
 // The receipt: company, the voucher's data, its lines, total and words, signatures.
 report::Layout receiptLayout(const QString& name, bool bank) {
     const Col caption{0, 30}, colon{30, 3}, value{33, 100};
-    const Col akun{0, 30}, nama{32, 100}, nilai = report::amountColEndingAt(185, true), rp{nilai.x - 6, 6};
-    const double third = 185.0 / 3;
+    const Col nilai = report::amountColEndingAt(185, true), rp{nilai.x - 6, 6};
+    const auto entry = [&](const QString& text, const QString& label, Col col) -> std::vector<report::Cell> {
+        return {{text, caption}, {QStringLiteral(":"), colon}, {{}, col, label}};
+    };
     report::LayoutBuilder b(name);
-    b.documentField(QStringLiteral("nomor"))
-        .paper(report::Paper::a4())
-        .pageHeader()
-        .row(6)
-        .label(QStringLiteral("Label2"), QString(), {0, 0})
-        .bold()
-        .row()
-        .label(QStringLiteral("Label3"), QString(), {0, 0})
-        .row()
-        .text(QStringLiteral("Phone / Fax :"), {0, 26})
-        .label(QStringLiteral("Label4"), QString(), {26, 0})
-        .row(4)
-        .row()
-        .text(QStringLiteral("Jenis Transaksi"), caption)
-        .text(QStringLiteral(":"), colon)
-        .label(QStringLiteral("Label17"), QString(), value)
-        .bold();
-    if (bank)
-        b.row()
-            .text(QStringLiteral("Nama Bank"), caption)
-            .text(QStringLiteral(":"), colon)
-            .label(QStringLiteral("Label37"), QString(), value);
+    b.documentField(QStringLiteral("nomor")).paper(report::Paper::a4()).pageHeader();
+    report::companyHeader(b, {.nameLabel = QStringLiteral("Label2"),
+                              .addressLabel = QStringLiteral("Label3"),
+                              .titleAt = report::TitleAt::None});
+    report::cellRows(b, {{{QStringLiteral("Phone / Fax :"), {0, 26}}, {{}, {26, 0}, QStringLiteral("Label4")}}});
+    b.row(4);
+    std::vector<std::vector<report::Cell>> rows{
+        entry(QStringLiteral("Jenis Transaksi"), QStringLiteral("Label17"), value)};
+    rows.back().back().bold = true;
+    if (bank) rows.push_back(entry(QStringLiteral("Nama Bank"), QStringLiteral("Label37"), value));
+    rows.push_back(entry(QStringLiteral("Tanggal"), QStringLiteral("Label16"), value));
+    rows.push_back(entry(QStringLiteral("No.Transaksi"), QStringLiteral("Label15"), value));
+    rows.push_back(entry(QStringLiteral("No Reff"), QStringLiteral("Label25"), value));
+    rows.push_back(entry(QStringLiteral("Keterangan"), QStringLiteral("Label18"), {33, 0}));
+    report::cellRows(b, rows);
+    b.row(3).line();
+    report::lineTable(b, {{QStringLiteral("No. Perkiraan"), QStringLiteral("perkiraan"), {0, 30}},
+                          {QStringLiteral("Nama Perkiraan"), QStringLiteral("deskripsi"), {32, 100}},
+                          {.heading = {}, .column = {}, .col = rp, .fixed = QStringLiteral("Rp.")},
+                          {QStringLiteral("Jumlah"), QStringLiteral("nilai"), nilai, report::Format::Standard}});
     b.row()
-        .text(QStringLiteral("Tanggal"), caption)
-        .text(QStringLiteral(":"), colon)
-        .label(QStringLiteral("Label16"), QString(), value)
-        .row()
-        .text(QStringLiteral("No.Transaksi"), caption)
-        .text(QStringLiteral(":"), colon)
-        .label(QStringLiteral("Label15"), QString(), value)
-        .row()
-        .text(QStringLiteral("No Reff"), caption)
-        .text(QStringLiteral(":"), colon)
-        .label(QStringLiteral("Label25"), QString(), value)
-        .row()
-        .text(QStringLiteral("Keterangan"), caption)
-        .text(QStringLiteral(":"), colon)
-        .label(QStringLiteral("Label18"), QString(), {33, 0})
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("No. Perkiraan"), akun)
-        .text(QStringLiteral("Nama Perkiraan"), nama)
-        .text(QStringLiteral("Jumlah"), nilai)
-        .row(3)
-        .line()
-        .detail()
-        .row()
-        .field(QStringLiteral("perkiraan"), akun)
-        .field(QStringLiteral("deskripsi"), nama)
-        .text(QStringLiteral("Rp."), rp)
-        .money(QStringLiteral("nilai"), nilai)
-        .reportFooter()
-        .row(3)
-        .line()
-        .row()
         .text(QStringLiteral("Total"), {110, 20})
         .text(QStringLiteral("Rp."), rp)
         .label(QStringLiteral("Label22"), QString(), nilai)
@@ -106,17 +74,14 @@ report::Layout receiptLayout(const QString& name, bool bank) {
         .row()
         .text(QStringLiteral("Terbilang "), {0, 20})
         .label(QStringLiteral("Label29"), QString(), {20, 0})
-        .wrap()
-        .gap(6)
-        .row()
-        .text(QStringLiteral("Mengetahui,"), {0, third, Align::Center})
-        .label(QStringLiteral("Label32"), QStringLiteral("Penerima,"), {third, third, Align::Center})
-        .text(QStringLiteral("Kasir,"), {2 * third, third, Align::Center})
-        .gap(15)
-        .row()
-        .text(QStringLiteral("(                              )"), {0, third, Align::Center})
-        .text(QStringLiteral("(                              )"), {third, third, Align::Center})
-        .label(QStringLiteral("Label34"), QString(), {2 * third, third, Align::Center});
+        .wrap();
+    report::signatureRow(
+        b, {.signatures = {{QStringLiteral("Mengetahui,")},
+                           {.caption = QStringLiteral("Penerima,"), .captionLabel = QStringLiteral("Label32")},
+                           {.caption = QStringLiteral("Kasir,"), .blankLabel = QStringLiteral("Label34")}},
+            .gapBefore = 6,
+            .gapBetween = 15,
+            .width = 185});
     return b.build();
 }
 

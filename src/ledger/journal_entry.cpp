@@ -4,17 +4,18 @@
 #include "core/save_lock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/report_blocks.h"
 
 namespace bx {
 namespace {
 
-[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
+[[noreturn]] void refuseEntry(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
 
 // An empty amount box counts as 0; anything else must read as a number.
-double amountOf(const QString& text, int row) {
+double entryAmountOf(const QString& text, int row) {
     if (text.trimmed().isEmpty()) return 0;
     const std::optional<double> value = parseStandard(text);
-    if (!value) refuse(QStringLiteral("Nilai debet / kredit pada baris %1 bukan angka !").arg(row));
+    if (!value) refuseEntry(QStringLiteral("Nilai debet / kredit pada baris %1 bukan angka !").arg(row));
     return *value;
 }
 
@@ -30,23 +31,23 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
     for (const EntryLine& line : journal.lines) {
         ++row;
         const QString account = line.perkiraan.trimmed();
-        if (account.isEmpty()) refuse(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
+        if (account.isEmpty()) refuseEntry(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
         // One statement, prepared once and reused for every line.
         const QVariantList found =
             db.firstRow(QStringLiteral("SELECT perkiraan, tingkat FROM coa WHERE perkiraan = ?"), {account});
         if (found.isEmpty())
-            refuse(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !")
-                       .arg(account, QString::number(row)));
+            refuseEntry(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !")
+                            .arg(account, QString::number(row)));
         const QString stored = found[0].toString();
         if (found[1].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
-            refuse(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail, tidak bisa dijurnal !")
-                       .arg(stored, QString::number(row)));
-        const double d = amountOf(line.debet, row);
-        const double k = amountOf(line.kredit, row);
+            refuseEntry(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail, tidak bisa dijurnal !")
+                            .arg(stored, QString::number(row)));
+        const double d = entryAmountOf(line.debet, row);
+        const double k = entryAmountOf(line.kredit, row);
         if (moneyIsZero(d) && moneyIsZero(k))
-            refuse(QStringLiteral("Debet dan kredit pada baris %1 tidak boleh sama-sama 0 !").arg(row));
+            refuseEntry(QStringLiteral("Debet dan kredit pada baris %1 tidak boleh sama-sama 0 !").arg(row));
         if (!moneyIsZero(d) && !moneyIsZero(k))
-            refuse(QStringLiteral("Baris %1 tidak boleh berisi debet dan kredit sekaligus !").arg(row));
+            refuseEntry(QStringLiteral("Baris %1 tidak boleh berisi debet dan kredit sekaligus !").arg(row));
         out.push_back({stored, line.deskripsi.trimmed(), d, k});
         debit += d;
         credit += k;
@@ -114,76 +115,50 @@ report::RowSet journalSlipRows(Database& db, const QString& nomor) {
 }
 
 report::Layout isijurnalr() {
-    using report::Align;
     using report::Col;
     const Col caption{0, 30}, colon{30, 3}, value{33, 90};
     // The totals under Debet and Kredit are bold, so both columns hold the widest amount in bold.
     const Col kredit = report::amountColEndingAt(190, true), debet = report::amountColEndingAt(kredit.x - 1, true);
-    const Col akun{0, 30}, nama{32, debet.x - 34};
-    const double third = 190.0 / 3;
     report::LayoutBuilder b(QStringLiteral("isijurnalr"));
-    b.documentField(QStringLiteral("nomor"))
-        .paper(report::Paper::a4())
-        .pageHeader()
-        .row(6)
-        .field(QStringLiteral("nama"), {0, 0})
-        .bold()
-        .row()
-        .field(QStringLiteral("alamat"), {0, 0})
-        .row(4)
-        .row()
-        .text(QStringLiteral("Nomor Trans."), caption)
-        .text(QStringLiteral(":"), colon)
-        .field(QStringLiteral("nomor"), value)
-        .row()
-        .text(QStringLiteral("Tanggal"), caption)
-        .text(QStringLiteral(":"), colon)
-        .date(QStringLiteral("tanggal"), value)
-        .row()
-        .text(QStringLiteral("Referensi"), caption)
-        .text(QStringLiteral(":"), colon)
-        .field(QStringLiteral("no_ref"), value)
-        .row()
-        .text(QStringLiteral("Jenis Transaksi"), caption)
-        .text(QStringLiteral(":"), colon)
-        .label(QStringLiteral("JenisTransaksi"), QStringLiteral("Jurnal Memorial"), value)
-        .row()
+    b.documentField(QStringLiteral("nomor")).paper(report::Paper::a4()).pageHeader();
+    // The company's name and address come with the rows.
+    report::companyHeader(b, {.nameLabel = QStringLiteral("nama"),
+                              .addressLabel = QStringLiteral("alamat"),
+                              .titleAt = report::TitleAt::None,
+                              .fromRows = true});
+    b.row(4);
+    const auto fieldRow = [&](const QString& text, const QString& column, report::Format format) {
+        b.row().text(text, caption).text(QStringLiteral(":"), colon).field(column, value, format);
+    };
+    fieldRow(QStringLiteral("Nomor Trans."), QStringLiteral("nomor"), report::Format::Text);
+    fieldRow(QStringLiteral("Tanggal"), QStringLiteral("tanggal"), report::Format::Date);
+    fieldRow(QStringLiteral("Referensi"), QStringLiteral("no_ref"), report::Format::Text);
+    report::cellRows(b, {{{QStringLiteral("Jenis Transaksi"), caption},
+                          {QStringLiteral(":"), colon},
+                          {QStringLiteral("Jurnal Memorial"), value, QStringLiteral("JenisTransaksi")}}});
+    b.row()
         .text(QStringLiteral("Keterangan"), caption)
         .text(QStringLiteral(":"), colon)
         .field(QStringLiteral("keterangan"), {33, 0})
         .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("No. Perkiraan"), akun)
-        .text(QStringLiteral("Nama Perkiraan"), nama)
-        .text(QStringLiteral("Debet"), debet)
-        .text(QStringLiteral("Kredit"), kredit)
-        .row(3)
-        .line()
-        .detail()
-        .row()
-        .field(QStringLiteral("perkiraan"), akun)
-        .field(QStringLiteral("deskripsi"), nama)
-        .money(QStringLiteral("debet"), debet)
-        .money(QStringLiteral("kredit"), kredit)
-        .reportFooter()
-        .row(3)
-        .line()
-        .row()
+        .line();
+    report::lineTable(b, {{QStringLiteral("No. Perkiraan"), QStringLiteral("perkiraan"), {0, 30}},
+                          {QStringLiteral("Nama Perkiraan"), QStringLiteral("deskripsi"), {32, debet.x - 34}},
+                          {QStringLiteral("Debet"), QStringLiteral("debet"), debet, report::Format::Standard},
+                          {QStringLiteral("Kredit"), QStringLiteral("kredit"), kredit, report::Format::Standard}});
+    b.row()
         .text(QStringLiteral("Total"), {debet.x - 24, 22})
         .sum(QStringLiteral("debet"), debet)
         .bold()
         .sum(QStringLiteral("kredit"), kredit)
-        .bold()
-        .gap(8)
-        .row();
-    const QString signs[] = {QStringLiteral("Disiapkan,"), QStringLiteral("Disetujui,"), QStringLiteral("Diperiksa,")};
-    for (int i = 0; i < 3; ++i)
-        b.label(QStringLiteral("Ttd%1").arg(i + 1), signs[i], {third * i, third, Align::Center});
-    b.gap(15).row();
-    for (int i = 0; i < 3; ++i)
-        b.label(QStringLiteral("Kurung%1").arg(i + 1), QStringLiteral("(                                      )"),
-                {third * i, third, Align::Center});
+        .bold();
+    report::signatureRow(
+        b,
+        {.signatures = {{QStringLiteral("Disiapkan,")}, {QStringLiteral("Disetujui,")}, {QStringLiteral("Diperiksa,")}},
+         .gapBefore = 8,
+         .gapBetween = 15,
+         .blank = QStringLiteral("(                                      )"),
+         .numbered = true});
     return b.build();
 }
 

@@ -4,8 +4,7 @@
 // a stored order, its lines in entry order, with the company, the supplier's
 // address, telephone and fax, the freight caption of the screen and the down
 // payment under "Uang Muka" with the rest under "Sisa".
-#include "platform/report_data.h"
-#include "platform/report_layout.h"
+#include "platform/report_blocks.h"
 
 namespace bx {
 
@@ -14,11 +13,9 @@ class Database;
 // The layout with its design captions.
 report::Layout obelireport();
 
-struct PurchaseOrderPrint {
-    report::Layout layout;  // labels set for this order
-    report::RowSet rows;    // one row per line: kode, nama, jumlah, satuan, harga, total
-    QString caption = QStringLiteral("Slip Order Pembelian");
-};
+// The layout with this document's captions, one row per line (kode, nama,
+// jumlah, satuan, harga, total), the preview titled "Slip Order Pembelian".
+using PurchaseOrderPrint = report::DocumentPrint;
 
 // The print of the stored order `noPo`; `biayaKirimCaption` is the order
 // frame's freight caption (setting "p1"). An order that is no longer stored

@@ -3,8 +3,11 @@
 #include "core/company.h"
 #include "core/database.h"
 #include "core/unit_of_work.h"
+#include "masterdata/party_contact.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/report_blocks.h"
+#include "purchases/purchase_print_style.h"
 
 #include <cmath>
 
@@ -14,12 +17,12 @@ namespace {
 using report::Align;
 using report::Col;
 
-QVariant textOrNull(const QString& text) {
+QVariant noteTextOrNull(const QString& text) {
     return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
 }
 
 // An amount box or cell: empty counts as 0; anything else must be a number.
-double amountOf(const QString& text, const QString& what) {
+double noteAmountOf(const QString& text, const QString& what) {
     if (text.trimmed().isEmpty()) return 0;
     const std::optional<double> value = parseStandard(text);
     if (!value || !std::isfinite(*value))
@@ -65,14 +68,7 @@ struct NoteHead {
 PurchaseNote buildNote(Database& db, const NoteHead& head, report::RowSet rows, const QString& companyTitle,
                        const PurchaseNoteCaptions& captions) {
     const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
-    QString alamat, telepon, fax;
-    const QVariantList supplier =
-        db.firstRow(QStringLiteral("SELECT alamat, telepon, fax FROM pemasok WHERE kode = ?"), {head.kodePemasok});
-    if (!supplier.isEmpty()) {
-        alamat = supplier[0].toString();
-        telepon = supplier[1].toString();
-        fax = supplier[2].toString();
-    }
+    const PartyContact supplier = partyContact(db, PartyKind::Supplier, head.kodePemasok);
     PurchaseNote note;
     note.layout = DataReport3();
     report::Layout& l = note.layout;
@@ -80,10 +76,10 @@ PurchaseNote buildNote(Database& db, const NoteHead& head, report::RowSet rows, 
     l.setCaption(QStringLiteral("Label4"), showDate(fromIsoDate(head.tanggal)));
     l.setCaption(QStringLiteral("Label6"), head.pemasok);
     l.setCaption(QStringLiteral("Label20"), companyTitle.isNull() ? company.nama : companyTitle);
-    l.setCaption(QStringLiteral("Label10"), telepon);
-    l.setCaption(QStringLiteral("Label19"), fax);
+    l.setCaption(QStringLiteral("Label10"), supplier.telepon);
+    l.setCaption(QStringLiteral("Label19"), supplier.fax);
     l.setCaption(QStringLiteral("Label21"), company.alamat);
-    l.setCaption(QStringLiteral("Label23"), alamat);
+    l.setCaption(QStringLiteral("Label23"), supplier.alamat);
     l.setCaption(QStringLiteral("Label36"), head.keterangan);
     l.setCaption(QStringLiteral("Label17"), formatStandard(head.total));
     l.setCaption(QStringLiteral("Label25"), captions.biayaKirim);
@@ -115,108 +111,37 @@ double amount(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 }  // namespace
 
 report::Layout DataReport3() {
-    // Kode Barang, Nama Barang (the rest of the width), Jumlah, Satuan, Hrg Satuan, Total.
-    const std::vector<Col> cols = report::columnsAcross(
-        185, {{0, 28}, {}, {0, 18, Align::Right}, {0, 18}, report::amountCol(), report::amountCol()});
-    const Col kode = cols[0], nama = cols[1], jumlah = cols[2], satuan = cols[3], harga = cols[4], total = cols[5];
-    const Col leftCaption{0, 34}, leftValue{34, 56}, rightCaption{95, 34}, rightValue{129, 0};
-    const Col footCaption{105, 40}, footValue = report::amountColEndingAt(185, true);
-    const double third = 185.0 / 3;
-    report::LayoutBuilder b(QStringLiteral("DataReport3"));
-    b.documentField(QStringLiteral("nomor"))
-        .paper(report::Paper::a4())
-        .pageHeader()
-        .row(6)
-        .label(QStringLiteral("Label20"), QString(), {0, 0})
-        .bold()
-        .row()
-        .label(QStringLiteral("Label21"), QString(), {0, 0})
-        .row(7)
-        .label(QStringLiteral("Label9"), QStringLiteral("Faktur Pembelian"), {0, 0, Align::Center})
-        .bold()
-        .row()
-        .text(QStringLiteral("Nomor Trans.      :"), leftCaption)
-        .label(QStringLiteral("Label2"), QString(), leftValue)
-        .text(QStringLiteral("Nama Pemasok     :"), rightCaption)
-        .label(QStringLiteral("Label6"), QString(), rightValue)
-        .row()
-        .text(QStringLiteral("Tanggal               :"), leftCaption)
-        .label(QStringLiteral("Label4"), QString(), leftValue)
-        .text(QStringLiteral("Telepon / Fax        :"), rightCaption)
-        .label(QStringLiteral("Label10"), QString(), {129, 26})
-        .text(QStringLiteral("/"), {155, 3})
-        .label(QStringLiteral("Label19"), QString(), {158, 0})
-        .row()
-        .text(QStringLiteral("Diterima Oleh       :"), leftCaption)
-        .text(QStringLiteral("Alamat                   :"), rightCaption)
-        .label(QStringLiteral("Label23"), QString(), rightValue)
-        .row()
-        .text(QStringLiteral("Keterangan         :"), leftCaption)
-        .label(QStringLiteral("Label36"), QString(), {34, 0})
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Kode Barang"), kode)
-        .text(QStringLiteral("Nama Barang"), nama)
-        .text(QStringLiteral("Jumlah"), jumlah)
-        .text(QStringLiteral("Satuan"), satuan)
-        .text(QStringLiteral("Hrg Satuan"), harga)
-        .text(QStringLiteral("Total"), total)
-        .row(3)
-        .line()
-        .detail()
-        .row()
-        .field(QStringLiteral("kode"), kode)
-        .named(QStringLiteral("Text1"))
-        .field(QStringLiteral("nama"), nama)
-        .named(QStringLiteral("Text2"))
-        .field(QStringLiteral("jumlah"), jumlah)
-        .named(QStringLiteral("Text3"))
-        .field(QStringLiteral("satuan"), satuan)
-        .named(QStringLiteral("Text4"))
-        .money(QStringLiteral("harga"), harga)
-        .named(QStringLiteral("Text5"))
-        .money(QStringLiteral("total"), total)
-        .named(QStringLiteral("Text6"))
-        .reportFooter()
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Total :"), {0, 12})
-        .label(QStringLiteral("Label46"), QString(), {12, 10, Align::Right})
-        .text(QStringLiteral("baris"), {23, 12})
-        .text(QStringLiteral("Total"), footCaption)
-        .label(QStringLiteral("Label17"), QString(), footValue)
-        .row()
-        .label(QStringLiteral("Label25"), QStringLiteral("Biaya Kirim"), footCaption)
-        .label(QStringLiteral("Label26"), QString(), footValue)
-        .row()
-        .label(QStringLiteral("Label33"), QStringLiteral("PPN"), footCaption)
-        .label(QStringLiteral("Label34"), QString(), footValue)
-        .row()
-        .label(QStringLiteral("Label43"), QStringLiteral("Nomor Order  :"), {0, 30})
-        .hidden()
-        .label(QStringLiteral("Label44"), QString(), {30, 40})
-        .hidden()
-        .text(QStringLiteral("Total Seluruhnya"), footCaption)
-        .label(QStringLiteral("Label27"), QString(), footValue)
-        .bold()
-        .row()
-        .text(QStringLiteral("Jumlah Bayar"), footCaption)
-        .label(QStringLiteral("Label30"), QString(), footValue)
-        .row()
-        .text(QStringLiteral("Sisa"), footCaption)
-        .label(QStringLiteral("Label32"), QString(), footValue)
-        .gap(6)
-        .row()
-        .text(QStringLiteral("Diterima Oleh,"), {0, third, Align::Center})
-        .text(QStringLiteral("Diperiksa Oleh,"), {third, third, Align::Center})
-        .text(QStringLiteral("Mengetahui,"), {2 * third, third, Align::Center})
-        .gap(15)
-        .row()
-        .text(QStringLiteral("(                              )"), {0, third, Align::Center})
-        .text(QStringLiteral("(                              )"), {third, third, Align::Center})
-        .text(QStringLiteral("(                              )"), {2 * third, third, Align::Center});
+    using namespace purchase_print;
+    report::LayoutBuilder b =
+        layoutWithHeader(QStringLiteral("DataReport3"), QStringLiteral("nomor"), QStringLiteral("Label20"),
+                         QStringLiteral("Label21"), QStringLiteral("Faktur Pembelian"), QStringLiteral("Label9"));
+    report::cellRows(
+        b, {entryRow(QStringLiteral("Nomor Trans.      :"), QStringLiteral("Label2"),
+                     QStringLiteral("Nama Pemasok     :"), QStringLiteral("Label6")),
+            withPhoneAndFax(entryRow(QStringLiteral("Tanggal               :"), QStringLiteral("Label4")),
+                            QStringLiteral("Label10"), QStringLiteral("Label19")),
+            entryRow(QStringLiteral("Diterima Oleh       :"), {}, QStringLiteral("Alamat                   :"),
+                     QStringLiteral("Label23")),
+            {{QStringLiteral("Keterangan         :"), kCaption}, {{}, {34, 0}, QStringLiteral("Label36")}}});
+    goodsAndTotals(b,
+                   {{.caption = QStringLiteral("Total"),
+                     .value = QStringLiteral("Label17"),
+                     .before = {{QStringLiteral("Total :"), {0, 12}},
+                                {{}, {12, 10, Align::Right}, QStringLiteral("Label46")},
+                                {QStringLiteral("baris"), {23, 12}}}},
+                    {QStringLiteral("Biaya Kirim"), QStringLiteral("Label26"), QStringLiteral("Label25")},
+                    {QStringLiteral("PPN"), QStringLiteral("Label34"), QStringLiteral("Label33")},
+                    {.caption = QStringLiteral("Total Seluruhnya"),
+                     .value = QStringLiteral("Label27"),
+                     .bold = true,
+                     .before = {{.caption = QStringLiteral("Nomor Order  :"),
+                                 .col = {0, 30},
+                                 .label = QStringLiteral("Label43"),
+                                 .hidden = true},
+                                {.caption = {}, .col = {30, 40}, .label = QStringLiteral("Label44"), .hidden = true}}},
+                    {QStringLiteral("Jumlah Bayar"), QStringLiteral("Label30")},
+                    {QStringLiteral("Sisa"), QStringLiteral("Label32")}});
+    signatures(b, QStringLiteral("Diterima Oleh,"), QStringLiteral("Diperiksa Oleh,"), QStringLiteral("Mengetahui,"));
     return b.build();
 }
 
@@ -261,13 +186,14 @@ PurchaseNote storeAndPreviewPurchase(Database& db, const PurchaseDocument& doc, 
     head.pemasok = doc.namaPemasok;
     head.kodePemasok = doc.kodePemasok.trimmed();
     head.keterangan = doc.keterangan;
-    head.total = amountOf(doc.subtotal, QStringLiteral("Total"));
-    head.biayaKirim = amountOf(doc.biayaKirim, QStringLiteral("Biaya Kirim"));
-    head.ppn = amountOf(doc.ppn, QStringLiteral("PPN"));
-    head.totals = amountOf(doc.totals, QStringLiteral("Total Seluruhnya"));
-    head.uangMuka = amountOf(doc.jumlahBayar, QStringLiteral("Jumlah"));
-    head.uangMuka2 = doc.kind == PurchaseKind::FromOrder ? amountOf(doc.uangMuka, QStringLiteral("Uang Muka")) : 0.0;
-    head.hutang = amountOf(doc.sisa, QStringLiteral("Sisa"));
+    head.total = noteAmountOf(doc.subtotal, QStringLiteral("Total"));
+    head.biayaKirim = noteAmountOf(doc.biayaKirim, QStringLiteral("Biaya Kirim"));
+    head.ppn = noteAmountOf(doc.ppn, QStringLiteral("PPN"));
+    head.totals = noteAmountOf(doc.totals, QStringLiteral("Total Seluruhnya"));
+    head.uangMuka = noteAmountOf(doc.jumlahBayar, QStringLiteral("Jumlah"));
+    head.uangMuka2 =
+        doc.kind == PurchaseKind::FromOrder ? noteAmountOf(doc.uangMuka, QStringLiteral("Uang Muka")) : 0.0;
+    head.hutang = noteAmountOf(doc.sisa, QStringLiteral("Sisa"));
     struct Row {
         QString kode, nama, satuan;
         double jumlah, harga, total;
@@ -277,8 +203,8 @@ PurchaseNote storeAndPreviewPurchase(Database& db, const PurchaseDocument& doc, 
     for (const PurchaseLine& line : doc.lines) {
         ++n;
         const QString where = QStringLiteral("baris %1").arg(n);
-        lines.push_back({line.kode.trimmed(), line.nama, line.satuan.trimmed(), amountOf(line.jumlah, where),
-                         amountOf(line.harga, where), amountOf(line.total, where)});
+        lines.push_back({line.kode.trimmed(), line.nama, line.satuan.trimmed(), noteAmountOf(line.jumlah, where),
+                         noteAmountOf(line.harga, where), noteAmountOf(line.total, where)});
     }
     const QString reference = doc.kind == PurchaseKind::Direct       ? doc.referensi
                               : doc.kind == PurchaseKind::Adjustment ? doc.noPembelian.trimmed()
@@ -288,14 +214,14 @@ PurchaseNote storeAndPreviewPurchase(Database& db, const PurchaseDocument& doc, 
         UnitOfWork work(db);
         db.run(QStringLiteral("DELETE FROM hpembelian1 WHERE user_id = ?"), {userId});
         db.run(QStringLiteral("DELETE FROM dpembelian1 WHERE user_id = ?"), {userId});
-        db.run(
-            QStringLiteral("INSERT INTO hpembelian1 (user_id, nomor, tanggal, keterangan, kode_pemasok, pemasok, "
-                           "biaya_kirim, ppn, totals, total, uang_muka, uang_muka2, tipe, no_ref, no_po, "
-                           "cara_bayar, hutang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {userId, head.nomor, head.tanggal, head.keterangan, head.kodePemasok, head.pemasok, head.biayaKirim,
-             head.ppn, head.totals, head.total, head.uangMuka, head.uangMuka2, tipeOf(doc.kind), textOrNull(reference),
-             textOrNull(doc.kind == PurchaseKind::FromOrder ? doc.noOrder.trimmed() : QString()),
-             textOrNull(caraBayarOf(doc.payment)), head.hutang});
+        db.run(QStringLiteral("INSERT INTO hpembelian1 (user_id, nomor, tanggal, keterangan, kode_pemasok, pemasok, "
+                              "biaya_kirim, ppn, totals, total, uang_muka, uang_muka2, tipe, no_ref, no_po, "
+                              "cara_bayar, hutang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {userId, head.nomor, head.tanggal, head.keterangan, head.kodePemasok, head.pemasok, head.biayaKirim,
+                head.ppn, head.totals, head.total, head.uangMuka, head.uangMuka2, tipeOf(doc.kind),
+                noteTextOrNull(reference),
+                noteTextOrNull(doc.kind == PurchaseKind::FromOrder ? doc.noOrder.trimmed() : QString()),
+                noteTextOrNull(caraBayarOf(doc.payment)), head.hutang});
         for (const Row& r : lines)
             db.run(QStringLiteral("INSERT INTO dpembelian1 (user_id, nomor, kode, nama, jumlah, satuan, satuan2, "
                                   "satuan3, harga, total, jml_kembali, sisa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, "

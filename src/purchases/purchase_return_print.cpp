@@ -2,109 +2,32 @@
 
 #include "core/company.h"
 #include "core/database.h"
+#include "masterdata/party_contact.h"
 #include "platform/format.h"
+#include "platform/report_blocks.h"
+#include "purchases/purchase_print_style.h"
 
 #include <QSqlQuery>
 
 namespace bx {
-namespace {
-
-using report::Align;
-using report::Col;
-
-}  // namespace
-
 report::Layout rbelireport() {
-    // Kode Barang, Nama Barang (the rest of the width), Jumlah, Satuan, Hrg Satuan, Total.
-    const std::vector<Col> cols = report::columnsAcross(
-        185, {{0, 28}, {}, {0, 18, Align::Right}, {0, 18}, report::amountCol(), report::amountCol()});
-    const Col kode = cols[0], nama = cols[1], jumlah = cols[2], satuan = cols[3], harga = cols[4], total = cols[5];
-    const Col leftCaption{0, 34}, leftValue{34, 56}, rightCaption{95, 34}, rightValue{129, 0};
-    const Col footCaption{105, 40}, footValue = report::amountColEndingAt(185, true);
-    const double third = 185.0 / 3;
-    report::LayoutBuilder b(QStringLiteral("rbelireport"));
-    b.documentField(QStringLiteral("nomor"))
-        .paper(report::Paper::a4())
-        .pageHeader()
-        .row(6)
-        .label(QStringLiteral("Label26"), QString(), {0, 0})
-        .bold()
-        .row()
-        .label(QStringLiteral("Label27"), QString(), {0, 0})
-        .row(7)
-        .text(QStringLiteral("Retur Pembelian"), {0, 0, Align::Center})
-        .bold()
-        .row()
-        .text(QStringLiteral("Nomor Ref.            :     "), leftCaption)
-        .label(QStringLiteral("Label6"), QString(), leftValue)
-        .text(QStringLiteral("Nama Pemasok     :"), rightCaption)
-        .label(QStringLiteral("Label8"), QString(), rightValue)
-        .row()
-        .text(QStringLiteral("Nomor Trans.      :"), leftCaption)
-        .label(QStringLiteral("Label2"), QString(), leftValue)
-        .text(QStringLiteral("Telepon / Fax        :"), rightCaption)
-        .label(QStringLiteral("Label10"), QString(), {129, 26})
-        .text(QStringLiteral("/"), {155, 3})
-        .label(QStringLiteral("Label25"), QString(), {158, 0})
-        .row()
-        .text(QStringLiteral("Tanggal               :"), leftCaption)
-        .label(QStringLiteral("Label4"), QString(), leftValue)
-        .text(QStringLiteral("Alamat                   :"), rightCaption)
-        .label(QStringLiteral("Label31"), QString(), rightValue)
-        .row()
-        .text(QStringLiteral("Keterangan           :"), leftCaption)
-        .label(QStringLiteral("Label34"), QString(), {34, 0})
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Kode Barang"), kode)
-        .text(QStringLiteral("Nama Barang"), nama)
-        .text(QStringLiteral("Jumlah"), jumlah)
-        .text(QStringLiteral("Satuan"), satuan)
-        .text(QStringLiteral("Hrg Satuan"), harga)
-        .text(QStringLiteral("Total"), total)
-        .row(3)
-        .line()
-        .detail()
-        .row()
-        .field(QStringLiteral("kode"), kode)
-        .named(QStringLiteral("Text1"))
-        .field(QStringLiteral("nama"), nama)
-        .named(QStringLiteral("Text2"))
-        .field(QStringLiteral("jumlah"), jumlah)
-        .named(QStringLiteral("Text3"))
-        .field(QStringLiteral("satuan"), satuan)
-        .named(QStringLiteral("Text4"))
-        .money(QStringLiteral("harga"), harga)
-        .named(QStringLiteral("Text5"))
-        .money(QStringLiteral("total"), total)
-        .named(QStringLiteral("Text6"))
-        .reportFooter()
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Total"), footCaption)
-        .label(QStringLiteral("Label17"), QString(), footValue)
-        .row()
-        .label(QStringLiteral("Label12"), QStringLiteral("Biaya Kirim"), footCaption)
-        .label(QStringLiteral("Label13"), QString(), footValue)
-        .row()
-        .label(QStringLiteral("Label16"), QStringLiteral("PPN"), footCaption)
-        .label(QStringLiteral("Label32"), QString(), footValue)
-        .row()
-        .text(QStringLiteral("Total Seluruhnya"), footCaption)
-        .label(QStringLiteral("Label14"), QString(), footValue)
-        .bold()
-        .gap(6)
-        .row()
-        .text(QStringLiteral("Disiapkan,"), {0, third, Align::Center})
-        .text(QStringLiteral("Disetujui,"), {third, third, Align::Center})
-        .text(QStringLiteral("Diperiksa,"), {2 * third, third, Align::Center})
-        .gap(15)
-        .row()
-        .text(QStringLiteral("(                              )"), {0, third, Align::Center})
-        .text(QStringLiteral("(                              )"), {third, third, Align::Center})
-        .text(QStringLiteral("(                              )"), {2 * third, third, Align::Center});
+    using namespace purchase_print;
+    report::LayoutBuilder b =
+        layoutWithHeader(QStringLiteral("rbelireport"), QStringLiteral("nomor"), QStringLiteral("Label26"),
+                         QStringLiteral("Label27"), QStringLiteral("Retur Pembelian"));
+    report::cellRows(
+        b, {entryRow(QStringLiteral("Nomor Ref.            :     "), QStringLiteral("Label6"),
+                     QStringLiteral("Nama Pemasok     :"), QStringLiteral("Label8")),
+            withPhoneAndFax(entryRow(QStringLiteral("Nomor Trans.      :"), QStringLiteral("Label2")),
+                            QStringLiteral("Label10"), QStringLiteral("Label25")),
+            entryRow(QStringLiteral("Tanggal               :"), QStringLiteral("Label4"),
+                     QStringLiteral("Alamat                   :"), QStringLiteral("Label31")),
+            {{QStringLiteral("Keterangan           :"), kCaption}, {{}, {34, 0}, QStringLiteral("Label34")}}});
+    goodsAndTotals(b, {{QStringLiteral("Total"), QStringLiteral("Label17")},
+                       {QStringLiteral("Biaya Kirim"), QStringLiteral("Label13"), QStringLiteral("Label12")},
+                       {QStringLiteral("PPN"), QStringLiteral("Label32"), QStringLiteral("Label16")},
+                       {QStringLiteral("Total Seluruhnya"), QStringLiteral("Label14"), {}, true}});
+    signatures(b, QStringLiteral("Disiapkan,"), QStringLiteral("Disetujui,"), QStringLiteral("Diperiksa,"));
     return b.build();
 }
 
@@ -120,18 +43,12 @@ PurchaseReturnPrint purchaseReturnPrint(Database& db, const QString& nomor, cons
                 .arg(nomor.trimmed()));
     // A return whose supplier was removed since still prints, without the
     // supplier's address, telephone and fax.
-    QString alamat, telepon, fax;
-    const QVariantList supplier =
-        db.firstRow(QStringLiteral("SELECT alamat, telepon, fax FROM pemasok WHERE kode = ?"), {head[4]});
-    if (!supplier.isEmpty()) {
-        alamat = supplier[0].toString();
-        telepon = supplier[1].toString();
-        fax = supplier[2].toString();
-    }
+    const PartyContact supplier = partyContact(db, PartyKind::Supplier, head[4].toString());
     const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
     const QString stored = head[0].toString();
 
     PurchaseReturnPrint print;
+    print.caption = QStringLiteral("Slip Retur Pembelian");
     print.layout = rbelireport();
     report::Layout& l = print.layout;
     l.setCaption(QStringLiteral("Label26"), company.nama);
@@ -140,9 +57,9 @@ PurchaseReturnPrint purchaseReturnPrint(Database& db, const QString& nomor, cons
     l.setCaption(QStringLiteral("Label4"), showDate(QDate::fromString(head[1].toString(), Qt::ISODate)));
     l.setCaption(QStringLiteral("Label6"), head[2].toString());
     l.setCaption(QStringLiteral("Label8"), head[5].toString());
-    l.setCaption(QStringLiteral("Label31"), alamat);
-    l.setCaption(QStringLiteral("Label10"), telepon);
-    l.setCaption(QStringLiteral("Label25"), fax);
+    l.setCaption(QStringLiteral("Label31"), supplier.alamat);
+    l.setCaption(QStringLiteral("Label10"), supplier.telepon);
+    l.setCaption(QStringLiteral("Label25"), supplier.fax);
     l.setCaption(QStringLiteral("Label34"), head[3].toString());
     l.setCaption(QStringLiteral("Label17"), formatStandard(head[6].toDouble()));
     l.setCaption(QStringLiteral("Label12"), biayaKirimCaption);

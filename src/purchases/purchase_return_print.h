@@ -4,8 +4,7 @@
 // entry order, with the purchase it returns under "Nomor Ref.", the company,
 // the supplier's address, telephone and fax, and the frame's freight and VAT
 // captions.
-#include "platform/report_data.h"
-#include "platform/report_layout.h"
+#include "platform/report_blocks.h"
 
 namespace bx {
 
@@ -14,11 +13,9 @@ class Database;
 // The layout with its design captions.
 report::Layout rbelireport();
 
-struct PurchaseReturnPrint {
-    report::Layout layout;  // labels set for this return
-    report::RowSet rows;    // one row per line: kode, nama, jumlah, satuan, harga, total
-    QString caption = QStringLiteral("Slip Retur Pembelian");
-};
+// The layout with this document's captions, one row per line (kode, nama,
+// jumlah, satuan, harga, total), the preview titled "Slip Retur Pembelian".
+using PurchaseReturnPrint = report::DocumentPrint;
 
 // The print of the stored return `nomor`, with the return frame's freight
 // and VAT captions (settings "p1" and "p5"). A return that is no longer

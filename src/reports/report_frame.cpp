@@ -1,6 +1,7 @@
 #include "reports/report_frame.h"
 
 #include "core/settings.h"
+#include "platform/report_blocks.h"
 
 namespace bx::reports {
 
@@ -35,16 +36,13 @@ LayoutBuilder reportLayout(const QString& name, const FrameOptions& options) {
 }
 
 void signatures(LayoutBuilder& b) {
-    const double third = b.layout().printWidth() / 3;
-    const QString blank = QStringLiteral("(                                      )");
-    b.reportFooter().gap(8).row();
-    const QString captions[] = {QStringLiteral("Disiapkan,"), QStringLiteral("Diperiksa,"),
-                                QStringLiteral("Disetujui,")};
-    for (int i = 0; i < 3; ++i)
-        b.label(QStringLiteral("Ttd%1").arg(i + 1), captions[i], {third * i, third, Align::Center});
-    b.gap(15).row();
-    for (int i = 0; i < 3; ++i)
-        b.label(QStringLiteral("Kurung%1").arg(i + 1), blank, {third * i, third, Align::Center});
+    report::signatureRow(
+        b,
+        {.signatures = {{QStringLiteral("Disiapkan,")}, {QStringLiteral("Diperiksa,")}, {QStringLiteral("Disetujui,")}},
+         .gapBefore = 8,
+         .gapBetween = 15,
+         .blank = QStringLiteral("(                                      )"),
+         .numbered = true});
 }
 
 void setFrameCaptions(Layout& layout, Database& db, const QString& fromText, const QString& toText) {

@@ -4,7 +4,9 @@
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/settings.h"
+#include "masterdata/party_contact.h"
 #include "platform/format.h"
+#include "platform/report_blocks.h"
 #include "sales/sale_preview.h"
 
 namespace bx {
@@ -13,23 +15,6 @@ namespace {
 
 using report::Align;
 using report::Col;
-
-// Kode Barang, Nama Barang (the rest of the width), Jumlah, Satuan, Hrg Satuan, Disc, Total.
-const std::vector<Col> kInvoiceLine = report::columnsAcross(
-    190, {{0, 22}, {}, {0, 18, Align::Right}, {0, 15}, report::amountCol(), {0, 13}, report::amountCol()});
-const Col kKode = kInvoiceLine[0], kNama = kInvoiceLine[1], kJumlah = kInvoiceLine[2], kSatuan = kInvoiceLine[3],
-          kHarga = kInvoiceLine[4], kDisc = kInvoiceLine[5], kTotal = kInvoiceLine[6];
-const Col kCaption{0, 30}, kValue{32, 70}, kCaption2{110, 30}, kValue2{140, 50};
-const Col kFootCaption{110, 40}, kFootValue = report::amountColEndingAt(190, true);
-
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-double number(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
-
-QString dateText(const QVariant& v) {
-    const QDate d = fromIsoDate(text(v));
-    return d.isValid() ? showDate(d) : text(v);
-}
 
 // The header columns both prints read, in this order.
 enum HeaderColumn {
@@ -45,10 +30,7 @@ enum HeaderColumn {
     HUangMuka2,
     HPiutang,
     HPelanggan,
-    HAlamat,
-    HTelepon,
-    HKota,
-    HFax
+    HKodePelanggan
 };
 
 report::RowSet lineRows(Database& db, const QString& nomor, const QString& sql, const QVariantList& params) {
@@ -70,24 +52,25 @@ void fill(report::Layout& l, Database& db, const QVariantList& h, int lineCount,
     l.setCaption(QStringLiteral("Label20"), company.nama);
     l.setCaption(QStringLiteral("Label21"), company.alamat);
     l.setCaption(QStringLiteral("Label56"), company.telepon);
-    l.setCaption(QStringLiteral("Label2"), text(h[HNomor]));
-    l.setCaption(QStringLiteral("Label4"), dateText(h[HTanggal]));
-    l.setCaption(QStringLiteral("Label6"), text(h[HPelanggan]));
-    l.setCaption(QStringLiteral("Label23"), text(h[HAlamat]));
-    l.setCaption(QStringLiteral("Label36"), text(h[HKota]));
-    l.setCaption(QStringLiteral("Label10"), text(h[HTelepon]));
-    l.setCaption(QStringLiteral("Label19"), text(h[HFax]));
-    l.setCaption(QStringLiteral("Label48"), text(h[HKeterangan]));
-    l.setCaption(QStringLiteral("Label17"), formatStandard(number(h[HTotal])));
+    l.setCaption(QStringLiteral("Label2"), report::captionOf(h[HNomor]));
+    l.setCaption(QStringLiteral("Label4"), report::dateCaption(h[HTanggal]));
+    l.setCaption(QStringLiteral("Label6"), report::captionOf(h[HPelanggan]));
+    const PartyContact customer = partyContact(db, PartyKind::Customer, report::captionOf(h[HKodePelanggan]));
+    l.setCaption(QStringLiteral("Label23"), customer.alamat);
+    l.setCaption(QStringLiteral("Label36"), customer.kota);
+    l.setCaption(QStringLiteral("Label10"), customer.telepon);
+    l.setCaption(QStringLiteral("Label19"), customer.fax);
+    l.setCaption(QStringLiteral("Label48"), report::captionOf(h[HKeterangan]));
+    l.setCaption(QStringLiteral("Label17"), report::amountCaption(h[HTotal]));
     l.setCaption(QStringLiteral("Label25"), settingValue(db, QStringLiteral("p3")));
-    l.setCaption(QStringLiteral("Label26"), formatStandard(number(h[HBiaya])));
+    l.setCaption(QStringLiteral("Label26"), report::amountCaption(h[HBiaya]));
     l.setCaption(QStringLiteral("Label63"), settingValue(db, QStringLiteral("p7")));
     l.setCaption(QStringLiteral("Label65"), vatText);
-    l.setCaption(QStringLiteral("Label27"), formatStandard(number(h[HTotals])));
+    l.setCaption(QStringLiteral("Label27"), report::amountCaption(h[HTotals]));
     // Paid: the order's down payment carried into the sale plus the amount paid
     // now; a down payment not written counts as 0.
-    l.setCaption(QStringLiteral("Label30"), formatStandard(number(h[HUangMuka2]) + number(h[HUangMuka])));
-    l.setCaption(QStringLiteral("Label32"), formatStandard(number(h[HPiutang])));
+    l.setCaption(QStringLiteral("Label30"), formatStandard(h[HUangMuka2].toDouble() + h[HUangMuka].toDouble()));
+    l.setCaption(QStringLiteral("Label32"), report::amountCaption(h[HPiutang]));
     l.setCaption(QStringLiteral("Label62"), dueDate);
     l.setCaption(QStringLiteral("Label69"), options.userName);
     l.setCaption(QStringLiteral("Label71"), QString::number(lineCount));
@@ -99,113 +82,62 @@ void fill(report::Layout& l, Database& db, const QVariantList& h, int lineCount,
 }  // namespace
 
 report::Layout DataReport1() {
-    const double third = 190.0 / 3;
+    const Col kCaption{0, 30}, kValue{32, 70}, kCaption2{110, 30}, kValue2{140, 50};
+    const Col kFootCaption{110, 40}, kFootValue = report::amountColEndingAt(190, true);
     report::LayoutBuilder b(QStringLiteral("DataReport1"));
-    b.documentField(QStringLiteral("nomor"))
-        .paper(report::Paper::a4())
-        .pageHeader()
-        .row(6)
-        .label(QStringLiteral("Label20"), QString(), {0, 120})
-        .bold()
-        .label(QStringLiteral("Label7"), QStringLiteral("Faktur Penjualan"), {120, 70, Align::Right})
-        .bold()
-        .row()
-        .label(QStringLiteral("Label21"), QString(), {0, 120})
-        .text(QStringLiteral("Halaman : %p dari %P"), {120, 70, Align::Right})
-        .row()
-        .label(QStringLiteral("Label56"), QString(), {0, 120})
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Nomor Trans."), kCaption)
-        .label(QStringLiteral("Label2"), QString(), kValue)
-        .text(QStringLiteral("Tanggal "), kCaption2)
-        .label(QStringLiteral("Label4"), QString(), kValue2)
-        .row()
-        .text(QStringLiteral("Nama Pelanggan"), kCaption)
-        .label(QStringLiteral("Label6"), QString(), kValue)
-        .text(QStringLiteral("Keterangan"), kCaption2)
-        .label(QStringLiteral("Label48"), QString(), kValue2)
-        .row()
-        .text(QStringLiteral("Alamat    "), kCaption)
-        .label(QStringLiteral("Label23"), QString(), {32, 158})
-        .row()
-        .text(QStringLiteral("Kota / Telp"), kCaption)
-        .label(QStringLiteral("Label36"), QString(), {32, 40})
-        .label(QStringLiteral("Label10"), QString(), {74, 40})
-        .label(QStringLiteral("Label19"), QString(), {116, 40})
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Kode Barang"), kKode)
-        .text(QStringLiteral("Nama Barang"), kNama)
-        .text(QStringLiteral("Jumlah"), kJumlah)
-        .text(QStringLiteral("Satuan"), kSatuan)
-        .label(QStringLiteral("Label15"), QStringLiteral("Hrg Satuan"), kHarga)
-        .label(QStringLiteral("Label16"), QStringLiteral("Total"), kTotal)
-        .row(3)
-        .line()
-        .detail()
-        .row()
-        .field(QStringLiteral("kode"), kKode)
-        .named(QStringLiteral("Text1"))
-        .field(QStringLiteral("nama"), kNama)
-        .named(QStringLiteral("Text2"))
-        .field(QStringLiteral("jumlah"), kJumlah)
-        .named(QStringLiteral("Text3"))
-        .field(QStringLiteral("satuan"), kSatuan)
-        .named(QStringLiteral("Text4"))
-        .money(QStringLiteral("hargaasli"), kHarga)
-        .named(QStringLiteral("Text5"))
-        .field(QStringLiteral("disc"), kDisc)
-        .named(QStringLiteral("Text7"))
-        .money(QStringLiteral("total"), kTotal)
-        .named(QStringLiteral("Text6"))
-        .reportFooter()
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Total :"), {0, 14})
-        .label(QStringLiteral("Label71"), QString(), {14, 10, Align::Right})
-        .text(QStringLiteral("baris"), {26, 12})
-        .text(QStringLiteral("Total"), kFootCaption)
-        .named(QStringLiteral("Label24"))
-        .label(QStringLiteral("Label17"), QString(), kFootValue)
-        .row()
-        .text(QStringLiteral("Jatuh Tempo"), {0, 24})
-        .named(QStringLiteral("Label60"))
-        .label(QStringLiteral("Label62"), QString(), {24, 40})
-        .label(QStringLiteral("Label25"), QString(), kFootCaption)
-        .label(QStringLiteral("Label26"), QString(), kFootValue)
-        .row()
-        .label(QStringLiteral("Label63"), QString(), kFootCaption)
-        .label(QStringLiteral("Label65"), QString(), kFootValue)
-        .row()
-        .text(QStringLiteral("Total Seluruhnya"), kFootCaption)
-        .named(QStringLiteral("Label28"))
-        .label(QStringLiteral("Label27"), QString(), kFootValue)
-        .bold()
-        .row()
-        .text(QStringLiteral("Jumlah Bayar"), kFootCaption)
-        .named(QStringLiteral("Label29"))
-        .label(QStringLiteral("Label30"), QString(), kFootValue)
-        .row()
-        .text(QStringLiteral("Sisa"), kFootCaption)
-        .named(QStringLiteral("Label31"))
-        .label(QStringLiteral("Label32"), QString(), kFootValue)
-        .gap(4)
-        .row()
-        .text(QStringLiteral("Penerima,"), {0, third, Align::Center})
-        .text(QStringLiteral("Hormat kami,"), {third, third, Align::Center})
-        .text(QStringLiteral("Disiapkan oleh"), {2 * third, third, Align::Center})
-        .gap(12)
-        .row()
-        .text(QStringLiteral("(                              )"), {0, third, Align::Center})
-        .text(QStringLiteral("(                              )"), {third, third, Align::Center})
-        .text(QStringLiteral("Oleh : "), {2 * third, 12})
-        .label(QStringLiteral("Label69"), QString(), {2 * third + 12, third - 12})
-        .row()
-        .text(QStringLiteral("di cetak jam : %T"), {0, 60});
+    b.documentField(QStringLiteral("nomor")).paper(report::Paper::a4()).pageHeader();
+    report::companyHeader(b, {.nameLabel = QStringLiteral("Label20"),
+                              .addressLabel = QStringLiteral("Label21"),
+                              .title = QStringLiteral("Faktur Penjualan"),
+                              .titleLabel = QStringLiteral("Label7"),
+                              .phoneLabel = QStringLiteral("Label56")});
+    report::cellRows(b, {{{QStringLiteral("Nomor Trans."), kCaption},
+                          {{}, kValue, QStringLiteral("Label2")},
+                          {QStringLiteral("Tanggal "), kCaption2},
+                          {{}, kValue2, QStringLiteral("Label4")}},
+                         {{QStringLiteral("Nama Pelanggan"), kCaption},
+                          {{}, kValue, QStringLiteral("Label6")},
+                          {QStringLiteral("Keterangan"), kCaption2},
+                          {{}, kValue2, QStringLiteral("Label48")}},
+                         {{QStringLiteral("Alamat    "), kCaption}, {{}, {32, 158}, QStringLiteral("Label23")}},
+                         {{QStringLiteral("Kota / Telp"), kCaption},
+                          {{}, {32, 40}, QStringLiteral("Label36")},
+                          {{}, {74, 40}, QStringLiteral("Label10")},
+                          {{}, {116, 40}, QStringLiteral("Label19")}}});
+    b.row(3).line();
+    report::lineTable(b, report::goodsColumns({.width = 190,
+                                               .kodeWidth = 22,
+                                               .satuanWidth = 15,
+                                               .priceLabel = QStringLiteral("Label15"),
+                                               .totalLabel = QStringLiteral("Label16"),
+                                               .priceColumn = QStringLiteral("hargaasli"),
+                                               .discountWidth = 13}));
+    report::totalsFooter(
+        b, kFootCaption, kFootValue,
+        {{.caption = QStringLiteral("Total"),
+          .value = QStringLiteral("Label17"),
+          .captionLabel = QStringLiteral("Label24"),
+          .before = {{QStringLiteral("Total :"), {0, 14}},
+                     {{}, {14, 10, Align::Right}, QStringLiteral("Label71")},
+                     {QStringLiteral("baris"), {26, 12}}}},
+         {.caption = {},
+          .value = QStringLiteral("Label26"),
+          .captionLabel = QStringLiteral("Label25"),
+          .before = {{QStringLiteral("Jatuh Tempo"), {0, 24}, QStringLiteral("Label60")},
+                     {{}, {24, 40}, QStringLiteral("Label62")}}},
+         {{}, QStringLiteral("Label65"), QStringLiteral("Label63")},
+         {QStringLiteral("Total Seluruhnya"), QStringLiteral("Label27"), QStringLiteral("Label28"), true},
+         {QStringLiteral("Jumlah Bayar"), QStringLiteral("Label30"), QStringLiteral("Label29")},
+         {QStringLiteral("Sisa"), QStringLiteral("Label32"), QStringLiteral("Label31")}});
+    // The third signature is the user who prints the invoice.
+    const auto printedBy = [](report::LayoutBuilder& builder, Col col) {
+        builder.text(QStringLiteral("Oleh : "), {col.x, 12})
+            .label(QStringLiteral("Label69"), QString(), {col.x + 12, col.w - 12});
+    };
+    report::signatureRow(b, {.signatures = {{QStringLiteral("Penerima,")},
+                                            {QStringLiteral("Hormat kami,")},
+                                            {.caption = QStringLiteral("Disiapkan oleh"), .under = printedBy}}});
+    b.row().text(QStringLiteral("di cetak jam : %T"), {0, 60});
     return b.build();
 }
 
@@ -213,22 +145,22 @@ SaleInvoicePrint saleInvoicePrint(Database& db, const QString& nomor, const Sale
     const QString wanted = nomor.trimmed();
     const QVariantList h = db.firstRow(
         QStringLiteral("SELECT h.nomor, h.tanggal, h.keterangan, h.no_so, h.total, h.biaya_kirim, h.ppn, h.totals, "
-                       "h.uang_muka, h.uang_muka2, h.piutang, h.pelanggan, p.alamat, p.telepon, p.kota, p.fax "
-                       "FROM hpenjualan h LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.nomor = ?"),
+                       "h.uang_muka, h.uang_muka2, h.piutang, h.pelanggan, h.kode_pelanggan FROM hpenjualan h "
+                       "WHERE h.nomor = ?"),
         {wanted});
     if (h.isEmpty()) throw report::ReportError(QStringLiteral("Transaksi %1 belum disimpan").arg(wanted));
     SaleInvoicePrint out;
     out.layout = DataReport1();
     out.rows =
-        lineRows(db, text(h[HNomor]),
+        lineRows(db, report::captionOf(h[HNomor]),
                  QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, Disc, hargaasli, total FROM dpenjualan "
                                 "WHERE nomor = ? ORDER BY ID"),
                  {h[HNomor]});
     // The due date is the receivable's: a sale paid in full has none.
     const QVariant due =
         db.scalar(QStringLiteral("SELECT jatuh_tempo FROM piutang WHERE no_ref = ? ORDER BY id LIMIT 1"), {h[HNomor]});
-    fill(out.layout, db, h, out.rows.size(), due.isValid() ? dateText(due) : QString(), formatStandard(number(h[HPpn])),
-         options);
+    fill(out.layout, db, h, out.rows.size(), due.isValid() ? report::dateCaption(due) : QString(),
+         report::amountCaption(h[HPpn]), options);
     return out;
 }
 
@@ -236,20 +168,20 @@ SaleInvoicePrint salePreviewPrint(Database& db, const SaleInvoiceOptions& option
     const QString user = userId.isEmpty() ? loginState().userId : userId;
     const QVariantList h = db.firstRow(
         QStringLiteral("SELECT h.nomor, h.tanggal, h.keterangan, h.no_so, h.total, h.biaya_kirim, h.ppn, h.totals, "
-                       "h.uang_muka, h.uang_muka2, h.piutang, h.pelanggan, p.alamat, p.telepon, p.kota, p.fax "
-                       "FROM hpenjualan1 h LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.user_id = ? "
+                       "h.uang_muka, h.uang_muka2, h.piutang, h.pelanggan, h.kode_pelanggan FROM hpenjualan1 h "
+                       "WHERE h.user_id = ? "
                        "ORDER BY h.id DESC LIMIT 1"),
         {user});
     if (h.isEmpty()) throw report::ReportError(sale_preview_message::NothingStored.trimmed());
     SaleInvoicePrint out;
     out.layout = DataReport1();
     out.rows =
-        lineRows(db, text(h[HNomor]),
+        lineRows(db, report::captionOf(h[HNomor]),
                  QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, Disc, hargaasli, total FROM dpenjualan1 "
                                 "WHERE user_id = ? ORDER BY ID"),
                  {user});
     fill(out.layout, db, h, out.rows.size(), options.dueDateText,
-         options.vatText.isEmpty() ? formatStandard(number(h[HPpn])) : options.vatText, options);
+         options.vatText.isEmpty() ? report::amountCaption(h[HPpn]) : options.vatText, options);
     out.layout.setCaption(QStringLiteral("Label2"), QStringLiteral("XXXXXXX"));
     out.layout.setCaption(QStringLiteral("Label20"), QStringLiteral("PREVIEW"));
     return out;

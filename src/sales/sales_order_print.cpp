@@ -3,7 +3,9 @@
 #include "core/company.h"
 #include "core/database.h"
 #include "core/settings.h"
+#include "masterdata/party_contact.h"
 #include "platform/format.h"
+#include "platform/report_blocks.h"
 
 namespace bx {
 
@@ -12,124 +14,51 @@ namespace {
 using report::Align;
 using report::Col;
 
-// Kode Barang, Nama Barang (the rest of the width), Jumlah, Satuan, Hrg Satuan, Total.
-const std::vector<Col> kOrderLine =
-    report::columnsAcross(190, {{0, 22}, {}, {0, 18, Align::Right}, {0, 18}, report::amountCol(), report::amountCol()});
-const Col kKode = kOrderLine[0], kNama = kOrderLine[1], kJumlah = kOrderLine[2], kSatuan = kOrderLine[3],
-          kHarga = kOrderLine[4], kTotal = kOrderLine[5];
-const Col kCaption{0, 30}, kValue{32, 70}, kCaption2{110, 30}, kValue2{140, 50};
-const Col kFootCaption{110, 40}, kFootValue = report::amountColEndingAt(190, true);
-
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-double number(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
-
-QString dateText(const QVariant& v) {
-    const QDate d = fromIsoDate(text(v));
-    return d.isValid() ? showDate(d) : text(v);
-}
-
 }  // namespace
 
 report::Layout ojualreport() {
-    const double half = 95;
+    const Col caption{0, 30}, value{32, 70}, caption2{110, 30}, value2{140, 50};
     report::LayoutBuilder b(QStringLiteral("ojualreport"));
-    b.documentField(QStringLiteral("no_so"))
-        .paper(report::Paper::a4())
-        .pageHeader()
-        .row(6)
-        .label(QStringLiteral("Label35"), QString(), {0, 120})
-        .bold()
-        .label(QStringLiteral("Label38"), QStringLiteral("Order Penjualan"), {120, 70, Align::Right})
-        .bold()
-        .row()
-        .label(QStringLiteral("Label36"), QString(), {0, 120})
-        .text(QStringLiteral("Halaman : %p dari %P"), {120, 70, Align::Right})
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Nomor Trans."), kCaption)
-        .label(QStringLiteral("Label26"), QString(), kValue)
-        .text(QStringLiteral("Tanggal"), kCaption2)
-        .label(QStringLiteral("Label28"), QString(), kValue2)
-        .row()
-        .text(QStringLiteral("Nama Pelanggan"), kCaption)
-        .label(QStringLiteral("Label30"), QString(), kValue)
-        .text(QStringLiteral("Tanggal Kirim"), kCaption2)
-        .label(QStringLiteral("Label10"), QString(), kValue2)
-        .row()
-        .text(QStringLiteral("Alamat"), kCaption)
-        .label(QStringLiteral("Label40"), QString(), {32, 158})
-        .row()
-        .text(QStringLiteral("Telepon / Fax"), kCaption)
-        .label(QStringLiteral("Label32"), QString(), {32, 40})
-        .label(QStringLiteral("Label34"), QString(), {74, 40})
-        .row()
-        .text(QStringLiteral("Keterangan"), kCaption)
-        .label(QStringLiteral("Label2"), QString(), {32, 158})
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Kode Barang"), kKode)
-        .text(QStringLiteral("Nama Barang"), kNama)
-        .text(QStringLiteral("Jumlah"), kJumlah)
-        .text(QStringLiteral("Satuan"), kSatuan)
-        .label(QStringLiteral("Label15"), QStringLiteral("Hrg Satuan"), kHarga)
-        .label(QStringLiteral("Label16"), QStringLiteral("Total"), kTotal)
-        .row(3)
-        .line()
-        .detail()
-        .row()
-        .field(QStringLiteral("kode"), kKode)
-        .named(QStringLiteral("Text1"))
-        .field(QStringLiteral("nama"), kNama)
-        .named(QStringLiteral("Text2"))
-        .field(QStringLiteral("jumlah"), kJumlah)
-        .named(QStringLiteral("Text3"))
-        .field(QStringLiteral("satuan"), kSatuan)
-        .named(QStringLiteral("Text4"))
-        .money(QStringLiteral("harga"), kHarga)
-        .named(QStringLiteral("Text5"))
-        .money(QStringLiteral("total"), kTotal)
-        .named(QStringLiteral("Text6"))
-        .reportFooter()
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Total"), kFootCaption)
-        .label(QStringLiteral("Label5"), QString(), kFootValue)
-        .row()
-        .label(QStringLiteral("Label17"), QStringLiteral("Biaya Kirim"), kFootCaption)
-        .label(QStringLiteral("Label19"), QString(), kFootValue)
-        .row()
-        .text(QStringLiteral("Total Seluruhnya"), kFootCaption)
-        .label(QStringLiteral("Label20"), QString(), kFootValue)
-        .bold()
-        .row()
-        .text(QStringLiteral("Bayar Uang Muka"), kFootCaption)
-        .label(QStringLiteral("Label23"), QString(), kFootValue)
-        .row()
-        .text(QStringLiteral("Uang Muka Terbayar"), kFootCaption)
-        .label(QStringLiteral("Label44"), QString(), kFootValue)
-        .row()
-        .text(QStringLiteral("Sisa"), kFootCaption)
-        .label(QStringLiteral("Label25"), QString(), kFootValue)
-        .gap(4)
-        .row()
-        .text(QStringLiteral("Hormat Kami,"), {0, half, Align::Center})
-        .text(QStringLiteral("Penerima,"), {half, half, Align::Center})
-        .gap(12)
-        .row()
-        .text(QStringLiteral("(                              )"), {0, half, Align::Center})
-        .text(QStringLiteral("(                              )"), {half, half, Align::Center});
+    b.documentField(QStringLiteral("no_so")).paper(report::Paper::a4()).pageHeader();
+    report::companyHeader(b, {.nameLabel = QStringLiteral("Label35"),
+                              .addressLabel = QStringLiteral("Label36"),
+                              .title = QStringLiteral("Order Penjualan"),
+                              .titleLabel = QStringLiteral("Label38")});
+    report::cellRows(b, {{{QStringLiteral("Nomor Trans."), caption},
+                          {{}, value, QStringLiteral("Label26")},
+                          {QStringLiteral("Tanggal"), caption2},
+                          {{}, value2, QStringLiteral("Label28")}},
+                         {{QStringLiteral("Nama Pelanggan"), caption},
+                          {{}, value, QStringLiteral("Label30")},
+                          {QStringLiteral("Tanggal Kirim"), caption2},
+                          {{}, value2, QStringLiteral("Label10")}},
+                         {{QStringLiteral("Alamat"), caption}, {{}, {32, 158}, QStringLiteral("Label40")}},
+                         {{QStringLiteral("Telepon / Fax"), caption},
+                          {{}, {32, 40}, QStringLiteral("Label32")},
+                          {{}, {74, 40}, QStringLiteral("Label34")}},
+                         {{QStringLiteral("Keterangan"), caption}, {{}, {32, 158}, QStringLiteral("Label2")}}});
+    b.row(3).line();
+    report::lineTable(b, report::goodsColumns({.width = 190,
+                                               .kodeWidth = 22,
+                                               .satuanWidth = 18,
+                                               .priceLabel = QStringLiteral("Label15"),
+                                               .totalLabel = QStringLiteral("Label16")}));
+    report::totalsFooter(b, {110, 40}, report::amountColEndingAt(190, true),
+                         {{QStringLiteral("Total"), QStringLiteral("Label5")},
+                          {QStringLiteral("Biaya Kirim"), QStringLiteral("Label19"), QStringLiteral("Label17")},
+                          {QStringLiteral("Total Seluruhnya"), QStringLiteral("Label20"), {}, true},
+                          {QStringLiteral("Bayar Uang Muka"), QStringLiteral("Label23")},
+                          {QStringLiteral("Uang Muka Terbayar"), QStringLiteral("Label44")},
+                          {QStringLiteral("Sisa"), QStringLiteral("Label25")}});
+    report::signatureRow(b, {.signatures = {{QStringLiteral("Hormat Kami,")}, {QStringLiteral("Penerima,")}}});
     return b.build();
 }
 
 OrderPrint salesOrderPrint(Database& db, const QString& noSo, const OrderPrintOptions& options) {
     const QVariantList h = db.firstRow(
-        QStringLiteral("SELECT h.no_so, h.tanggal, h.nama_pelanggan, h.tgl_kirim, h.keterangan, h.total, "
-                       "h.biaya_kirim, h.totals, h.uang_muka2, h.sisa2, p.alamat, p.telepon, p.fax "
-                       "FROM horjual h LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan WHERE h.no_so = ?"),
+        QStringLiteral(
+            "SELECT h.no_so, h.tanggal, h.nama_pelanggan, h.tgl_kirim, h.keterangan, h.total, "
+            "h.biaya_kirim, h.totals, h.uang_muka2, h.sisa2, h.kode_pelanggan FROM horjual h WHERE h.no_so = ?"),
         {noSo.trimmed()});
     if (h.isEmpty())
         throw report::ReportError(
@@ -148,23 +77,24 @@ OrderPrint salesOrderPrint(Database& db, const QString& noSo, const OrderPrintOp
 
     report::Layout& l = print.layout;
     const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
-    const double totals = number(h[7]);
-    const double sisa2 = number(h[9]);
+    const double totals = h[7].toDouble();
+    const double sisa2 = h[9].toDouble();
     l.setCaption(QStringLiteral("Label35"), company.nama);
     l.setCaption(QStringLiteral("Label36"), company.alamat);
-    l.setCaption(QStringLiteral("Label26"), text(h[0]));
-    l.setCaption(QStringLiteral("Label28"), dateText(h[1]));
-    l.setCaption(QStringLiteral("Label30"), text(h[2]));
-    l.setCaption(QStringLiteral("Label10"), dateText(h[3]));
-    l.setCaption(QStringLiteral("Label2"), text(h[4]));
-    l.setCaption(QStringLiteral("Label40"), text(h[10]));
-    l.setCaption(QStringLiteral("Label32"), text(h[11]));
-    l.setCaption(QStringLiteral("Label34"), text(h[12]));
+    l.setCaption(QStringLiteral("Label26"), report::captionOf(h[0]));
+    l.setCaption(QStringLiteral("Label28"), report::dateCaption(h[1]));
+    l.setCaption(QStringLiteral("Label30"), report::captionOf(h[2]));
+    l.setCaption(QStringLiteral("Label10"), report::dateCaption(h[3]));
+    l.setCaption(QStringLiteral("Label2"), report::captionOf(h[4]));
+    const PartyContact customer = partyContact(db, PartyKind::Customer, report::captionOf(h[10]));
+    l.setCaption(QStringLiteral("Label40"), customer.alamat);
+    l.setCaption(QStringLiteral("Label32"), customer.telepon);
+    l.setCaption(QStringLiteral("Label34"), customer.fax);
     l.setCaption(QStringLiteral("Label17"), settingValue(db, QStringLiteral("p3")));
-    l.setCaption(QStringLiteral("Label5"), formatStandard(number(h[5])));
-    l.setCaption(QStringLiteral("Label19"), formatStandard(number(h[6])));
+    l.setCaption(QStringLiteral("Label5"), report::amountCaption(h[5]));
+    l.setCaption(QStringLiteral("Label19"), report::amountCaption(h[6]));
     l.setCaption(QStringLiteral("Label20"), formatStandard(totals));
-    l.setCaption(QStringLiteral("Label23"), formatStandard(options.reprint ? 0.0 : number(h[8])));
+    l.setCaption(QStringLiteral("Label23"), formatStandard(options.reprint ? 0.0 : h[8].toDouble()));
     l.setCaption(QStringLiteral("Label25"), formatStandard(sisa2));
     // What the customer has paid on the order so far.
     l.setCaption(QStringLiteral("Label44"), formatStandard(options.downPayment ? options.paidTotal : totals - sisa2));
