@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/document_checks.h"
 #include "platform/errors.h"
 #include "platform/values.h"
 
@@ -14,6 +15,14 @@ QString withLead(const SaveFailure& how, const QString& cause) {
 }
 
 }  // namespace
+
+void checkGivenLine(double jumlah, double harga, double total, int row) {
+    const QString at = QStringLiteral(" pada ") + lineLabel(row);
+    checkQuantity(jumlah, QStringLiteral("Jumlah") + at);
+    checkAmount(harga, QStringLiteral("Harga") + at);
+    checkAmount(total, QStringLiteral("Total") + at);
+    checkLineTotal(jumlah, harga, total, row);
+}
 
 DocumentNumber numberDocument(Database& db, const QString& prefix, const QString& table, const QString& column,
                               const QString& shown, const QString& userId) {

@@ -32,6 +32,11 @@ inline SaveFailure leadBeforeEveryCause(const QString& lead, bool rulesPass = fa
     return {QStringLiteral("Pesan"), lead, false, true, rulesPass};
 }
 
+// The checks of a document line as given (core/document_checks.h), each
+// refusal naming the line: a quantity above 0 the books hold, a price and a
+// total the books hold, the total being quantity x price.
+void checkGivenLine(double jumlah, double harga, double total, int row);
+
 // The number of a document being saved: the next one of the user's counter
 // for `prefix`, skipping a number `table`.`column` already holds (table and
 // column are the program's own names); `renumbered` when it differs from the

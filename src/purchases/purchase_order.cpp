@@ -45,13 +45,13 @@ Account advanceAccount(Database& db) {
     return linkedDetailOrRefuse(db, QStringLiteral("umb"), QStringLiteral("Uang Muka Pembelian"));
 }
 
+// One grid line read and checked: the item's code as the item table writes
+// it, the unit as typed (trimmed), the line's numbers.
 struct CheckedLine {
     QString kode;
     QString nama;
-    double jumlah = 0;
     QString satuan;
-    double harga = 0;
-    double total = 0;
+    LineAmounts amounts;
 };
 
 struct CheckedOrder {
@@ -121,20 +121,14 @@ CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpo
         ++row;
         CheckedLine l;
         const LineAmounts amounts = readLineAmounts(line.jumlah, line.harga, line.total, row);
-        const QString at = QStringLiteral(" pada ") + lineLabel(row);
-        checkQuantity(amounts.jumlah, QStringLiteral("Jumlah") + at);
-        checkAmount(amounts.harga, QStringLiteral("Harga") + at);
-        checkAmount(amounts.total, QStringLiteral("Total") + at);
-        checkLineTotal(amounts.jumlah, amounts.harga, amounts.total, row);
-        l.jumlah = amounts.jumlah;
-        l.harga = amounts.harga;
-        l.total = amounts.total;
+        checkGivenLine(amounts.jumlah, amounts.harga, amounts.total, row);
+        l.amounts = amounts;
         const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
         l.kode = item.kode;
         l.nama = line.nama;
         l.satuan = line.satuan.trimmed();
         requireLineUnit(item, l.satuan, row, purchaseUnitRefusal());
-        c.total += l.total;
+        c.total += amounts.total;
         c.lines.push_back(l);
     }
     c.total = cleanMoney(c.total);
@@ -186,8 +180,8 @@ void insertLines(Database& db, const QString& noPo, const std::vector<CheckedLin
         db.run(QStringLiteral("INSERT INTO dorbeli (no_po, kode_barang, nama_barang, jumlah_order, satuan1, "
                               "jumlah_terima, satuan2, sisa, satuan3, harga, total) "
                               "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)"),
-               {noPo, line.kode, line.nama, line.jumlah, line.satuan, line.satuan, line.jumlah, line.satuan, line.harga,
-                line.total});
+               {noPo, line.kode, line.nama, line.amounts.jumlah, line.satuan, line.satuan, line.amounts.jumlah,
+                line.satuan, line.amounts.harga, line.amounts.total});
 }
 
 SavedPurchaseOrder savedOf(const CheckedOrder& c) {

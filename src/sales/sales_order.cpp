@@ -264,16 +264,8 @@ SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
         saved.sisa2 = c.totals - saved.uangMuka;
         saved.kadaluwarsa = doc.tanggal.addDays(*doc.masa);
 
-        DownPaymentPosting p;
-        p.noSo = saved.nomor;
-        p.tanggal = doc.tanggal;
-        p.keterangan = doc.keterangan;
-        p.kodePelanggan = doc.kodePelanggan;
-        p.namaPelanggan = doc.namaPelanggan;
-        p.amount = saved.uangMuka;
-        p.payment = doc.payment;
-        p.bg = &doc.bg;
-        p.userId = c.userId;
+        const DownPaymentPosting p{saved.nomor,    doc.tanggal, doc.keterangan, doc.kodePelanggan, doc.namaPelanggan,
+                                   saved.uangMuka, doc.payment, &doc.bg,        c.userId};
         postDownPayment(work, p, c.payment, saved);
 
         work.run(QStringLiteral("INSERT INTO horjual (no_so, tanggal, nama_pelanggan, kode_pelanggan, no_ref, "
@@ -322,16 +314,9 @@ SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payme
         const QString chain = chosen.kdOrder.isEmpty() ? chosen.noSo : chosen.kdOrder;
         saved.kadaluwarsa = first.addDays(chosen.masa);
 
-        DownPaymentPosting p;
-        p.noSo = saved.nomor;
-        p.tanggal = payment.tanggal;
-        p.keterangan = payment.keterangan;
-        p.kodePelanggan = chosen.kodePelanggan;
-        p.namaPelanggan = chosen.namaPelanggan;
-        p.amount = payment.uangMuka;
-        p.payment = payment.payment;
-        p.bg = &payment.bg;
-        p.userId = userId;
+        const DownPaymentPosting p{saved.nomor,          payment.tanggal,      payment.keterangan,
+                                   chosen.kodePelanggan, chosen.namaPelanggan, payment.uangMuka,
+                                   payment.payment,      &payment.bg,          userId};
         postDownPayment(work, p, accounts, saved);
 
         work.run(QStringLiteral("INSERT INTO horjual (no_so, tanggal, nama_pelanggan, kode_pelanggan, no_ref, "

@@ -101,10 +101,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
     int at = 0;
     for (const SalesReturnLine& line : doc.lines) {
         ++at;
-        checkQuantity(line.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(at));
-        checkAmount(line.harga, QStringLiteral("Harga pada ") + lineLabel(at));
-        checkAmount(line.total, QStringLiteral("Total pada ") + lineLabel(at));
-        checkLineTotal(line.jumlah, line.harga, line.total, at);
+        checkGivenLine(line.jumlah, line.harga, line.total, at);
     }
     if (moneyIsZero(c.total)) refuse(return_message::Incomplete);
 
