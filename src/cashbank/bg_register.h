@@ -3,6 +3,8 @@
 // the BG list with their searches, and setting the own bank of an issued BG;
 // with the numbering of register rows and the linking accounts that every BG
 // save (the BG step, the clearings) posts to.
+#include "ledger/linking.h"
+
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -69,19 +71,8 @@ std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, cons
 // the save's transaction.
 QString allocateBgNumber(Database& db, const QString& prefix, const QString& userId);
 
-// The account the linking role `kode` ("bg", "hg", "ag", "kas") names, with
-// its name from the chart. RuleError "Perkiraan penghubung <name> (<kode>)
-// belum diisi !" when the role or its account is missing.
-struct LinkedAccount {
-    QString perkiraan;
-    QString deskripsi;
-};
-LinkedAccount linkedAccount(Database& db, const QString& kode, const QString& name);
-// The chart's detail account `perkiraan`; a ValidationError ("Pesan") naming
-// what it is for (`what`) when it is missing or a heading.
-LinkedAccount requireDetailAccount(Database& db, const QString& perkiraan, const QString& what);
-// The account of linking role `kode`, which must be a detail account.
-LinkedAccount requireLinkedDetail(Database& db, const QString& kode, const QString& name);
+// LinkedAccount, linkedAccount, requireDetailAccount and requireLinkedDetail
+// live with the linking roles (ledger/linking.h).
 
 // Sets the own bank of the issued BG `nomor` (still "kb") from the bank
 // master: code, name, account and account name; nothing else changes.

@@ -69,6 +69,26 @@ struct BgStep {
     QString userId;  // empty: the logged-in user
 };
 
+// The step of a document paid by BG, naming the document's party (code,
+// name) in the customer pair, and with `bothPairs` in the supplier pair too
+// (a supplier's document, or a customer paid back by BG).
+inline BgStep documentBgStep(BgDirection direction, double amount, const QDate& tanggal, const QString& noRef,
+                             const QString& kode, const QString& nama, bool bothPairs, const QString& userId) {
+    BgStep step;
+    step.direction = direction;
+    step.amount = amount;
+    step.tanggal = tanggal;
+    step.noRef = noRef;
+    step.kodePelanggan = kode;
+    step.pelanggan = nama;
+    if (bothPairs) {
+        step.kodePemasok = kode;
+        step.pemasok = nama;
+    }
+    step.userId = userId;
+    return step;
+}
+
 struct PostedBgStep {
     QString nomor;  // the register row added ("GM"/"GK") or the one passed on
     double nilaiBg = 0;

@@ -1,8 +1,8 @@
 #include "core/doc_number.h"
 
 #include "core/database.h"
-#include "core/login_state.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 
@@ -10,8 +10,6 @@
 
 namespace bx {
 namespace {
-
-QString effectiveUser(const QString& userId) { return userId.isEmpty() ? loginState().userId : userId; }
 
 QString column(Counter counter) { return QString::fromLatin1(counterColumn(counter)); }
 

@@ -50,6 +50,49 @@ QString messageFor(const QString& kode) {
 
 }  // namespace
 
+LinkedAccount linkedAccount(Database& db, const QString& kode, const QString& name) {
+    const QVariantList row = db.firstRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi FROM penghubung p "
+                                                        "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode = ?"),
+                                         {kode});
+    if (row.isEmpty()) throw RuleError(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
+    return {row[0].toString(), row[1].toString()};
+}
+
+LinkedAccount requireDetailAccount(Database& db, const QString& perkiraan, const QString& what) {
+    const QVariantList r = db.firstRow(
+        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
+    if (perkiraan.trimmed().isEmpty() || r.isEmpty())
+        throw ValidationError(QStringLiteral("Perkiraan %1 (%2) tidak ditemukan !").arg(what, perkiraan.trimmed()),
+                              QStringLiteral("Pesan"));
+    if (r[2].toString().trimmed().compare(QStringLiteral("D"), Qt::CaseInsensitive) != 0)
+        throw ValidationError(QStringLiteral("Perkiraan %1 (%2) bukan perkiraan detail !").arg(what, r[0].toString()),
+                              QStringLiteral("Pesan"));
+    return {r[0].toString(), r[1].toString()};
+}
+
+LinkedAccount requireLinkedDetail(Database& db, const QString& kode, const QString& name) {
+    const LinkedAccount linked = linkedAccount(db, kode, name);  // RuleError when the role is missing
+    return requireDetailAccount(db, linked.perkiraan, name);
+}
+
+std::optional<LinkedAccount> detailAccountOf(Database& db, const QString& perkiraan) {
+    if (perkiraan.trimmed().isEmpty()) return std::nullopt;
+    const QVariantList row = db.firstRow(
+        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
+    if (row.isEmpty() || row[2].toString().trimmed().compare(QLatin1String("d"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return LinkedAccount{row[0].toString(), row[1].toString()};
+}
+
+LinkedAccount linkedDetailOrRefuse(Database& db, const QString& kode, const QString& name) {
+    const QVariant perkiraan = db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode});
+    const std::optional<LinkedAccount> account = detailAccountOf(db, perkiraan.toString());
+    if (!account)
+        throw ValidationError(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode),
+                              QStringLiteral("Pesan"));
+    return *account;
+}
+
 std::vector<QString> linkKeys(LinkTab tab) {
     switch (tab) {
     case LinkTab::BiayaKirim: return {QStringLiteral("bkb"), QStringLiteral("bkj")};

@@ -60,6 +60,29 @@ struct LinkCheck {
 };
 LinkCheck checkLinks(Database& db);
 
+// The account a save posts to: its number and name as the chart holds them.
+struct LinkedAccount {
+    QString perkiraan;
+    QString deskripsi;
+};
+
+// The account the linking role `kode` ("bg", "hg", "ag", "kas") names, with
+// its name from the chart. RuleError "Perkiraan penghubung <name> (<kode>)
+// belum diisi !" when the role or its account is missing.
+LinkedAccount linkedAccount(Database& db, const QString& kode, const QString& name);
+// The chart's detail account `perkiraan`; a ValidationError ("Pesan") naming
+// what it is for (`what`) when it is missing or a heading.
+LinkedAccount requireDetailAccount(Database& db, const QString& perkiraan, const QString& what);
+// The account of linking role `kode`, which must be a detail account.
+LinkedAccount requireLinkedDetail(Database& db, const QString& kode, const QString& name);
+// The chart's detail account `perkiraan` (trimmed); nullopt when it is empty,
+// missing or a heading. For the saves whose refusal names the document's box.
+std::optional<LinkedAccount> detailAccountOf(Database& db, const QString& perkiraan);
+// The detail account of linking role `kode`; one refusal (ValidationError)
+// "Perkiraan penghubung <name> (<kode>) belum diisi !" for a missing role, a
+// missing account and a heading alike.
+LinkedAccount linkedDetailOrRefuse(Database& db, const QString& kode, const QString& name);
+
 // The repair of journal lines without a date: each takes its header's date.
 // Lines whose header is missing stay as they are. Returns the lines repaired.
 int repairJournalLineDates(Database& db);

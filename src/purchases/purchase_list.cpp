@@ -7,8 +7,10 @@
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "purchases/purchase_return.h"
 #include "reports/report_frame.h"
 #include "reports/scratch.h"
@@ -27,13 +29,7 @@ using report::Format;
 // Quantities within this of each other are the same quantity.
 constexpr double kQuantityEpsilon = 1e-9;
 
-bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
 double number(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
-
-QString effectiveUser(const QString& userId) {
-    return userId.trimmed().isEmpty() ? loginState().userId : userId.trimmed();
-}
 
 // What the move to the shop window needs of an item.
 struct StockItem {

@@ -1,14 +1,19 @@
 #include "purchases/purchase_order.h"
 
+#include "cashbank/bg_step.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
-#include "core/login_state.h"
-#include "core/rights.h"
-#include "core/save_lock.h"
+#include "core/save_runner.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "ledger/linking.h"
+#include "ledger/posting.h"
+#include "masterdata/posting_items.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
+#include "purchases/purchase_steps.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -24,62 +29,29 @@ constexpr int kRightPurchaseOrders = 55;
 // A validity beyond a hundred years is a typing slip, not an order.
 constexpr int kLongestValidity = 36500;
 
-QString failureText() {
-    return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!");
+// Under the lock a broken rule keeps its own text; anything else that goes
+// wrong gets the save's failure text with its cause (a storage failure keeps
+// its SQL error). Either way everything is rolled back and the lock freed.
+SaveFailure orderFailure() {
+    return leadBeforeEveryCause(
+        QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!"), true);
 }
 
 QString missingText() { return QStringLiteral("Masih ada data yang belum diisi!"); }
 
-[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
-
-QVariant dateOrNull(const QDate& date) {
-    return date.isValid() ? QVariant(isoDate(date)) : QVariant(QMetaType(QMetaType::QString));
-}
-
-bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
-// An amount box: empty counts as 0, anything else must read as a number.
-std::optional<double> amountOf(const QString& text) {
-    if (text.trimmed().isEmpty()) return 0.0;
-    const std::optional<double> value = parseStandard(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
-}
-
-double cleanMoney(double value) { return moneyIsZero(value) ? 0.0 : value; }
-
-struct Account {
-    QString perkiraan;
-    QString deskripsi;
-};
-
-std::optional<Account> detailAccount(Database& db, const QString& perkiraan) {
-    if (perkiraan.trimmed().isEmpty()) return std::nullopt;
-    const QVariantList row = db.firstRow(
-        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
-    if (row.isEmpty() || row[2].toString().trimmed().compare(QLatin1String("d"), Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return Account{row[0].toString(), row[1].toString()};
-}
-
-Account linkedDetail(Database& db, const QString& kode, const QString& name) {
-    const QVariant perkiraan = db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode});
-    const std::optional<Account> account = detailAccount(db, perkiraan.toString());
-    if (!account) refuse(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
-    return *account;
-}
+using Account = LinkedAccount;
 
 Account advanceAccount(Database& db) {
-    return linkedDetail(db, QStringLiteral("umb"), QStringLiteral("Uang Muka Pembelian"));
+    return linkedDetailOrRefuse(db, QStringLiteral("umb"), QStringLiteral("Uang Muka Pembelian"));
 }
 
+// One grid line read and checked: the item's code as the item table writes
+// it, the unit as typed (trimmed), the line's numbers.
 struct CheckedLine {
     QString kode;
     QString nama;
-    double jumlah = 0;
     QString satuan;
-    double harga = 0;
-    double total = 0;
+    LineAmounts amounts;
 };
 
 struct CheckedOrder {
@@ -97,18 +69,11 @@ struct CheckedOrder {
 
 enum class Purpose { Save, Update };
 
-void checkRight(Database& db, const QString& userId) {
-    QString flag = loginState().flag;
-    const QVariantList row = db.firstRow(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
-    if (!row.isEmpty()) flag = row[0].toString();
-    if (rightDenied(flag, kRightPurchaseOrders)) refuse(QStringLiteral("Pembatasan hak akses"));
-}
-
 CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpose) {
     CheckedOrder c;
     c.doc = &doc;
-    c.userId = doc.userId.trimmed().isEmpty() ? loginState().userId : doc.userId.trimmed();
-    checkRight(db, c.userId);
+    c.userId = effectiveUser(doc.userId);
+    requireRight(db, c.userId, kRightPurchaseOrders, QStringLiteral("Pembatasan hak akses"));
 
     // The dates first, each named: an impossible one is no missing one.
     checkDocumentDates(doc.tanggal, QDate(), false);
@@ -148,37 +113,22 @@ CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpo
             refuse(QStringLiteral("Data BG belum diisi !"));
     }
 
+    QStringList codes;
+    for (const PurchaseOrderLine& line : doc.lines) codes << line.kode;
+    const PostingItems items(db, codes, false);
     int row = 0;
     for (const PurchaseOrderLine& line : doc.lines) {
         ++row;
         CheckedLine l;
-        const std::optional<double> jumlah = amountOf(line.jumlah);
-        const std::optional<double> harga = amountOf(line.harga);
-        const std::optional<double> total = amountOf(line.total);
-        if (line.jumlah.trimmed().isEmpty() || !jumlah || !harga || !total)
-            refuse(QStringLiteral("Jumlah, harga atau total pada baris %1 bukan angka !").arg(row));
-        const QString at = QStringLiteral(" pada ") + lineLabel(row);
-        checkQuantity(*jumlah, QStringLiteral("Jumlah") + at);
-        checkAmount(*harga, QStringLiteral("Harga") + at);
-        checkAmount(*total, QStringLiteral("Total") + at);
-        checkLineTotal(*jumlah, *harga, *total, row);
-        l.jumlah = *jumlah;
-        l.harga = *harga;
-        l.total = *total;
-        const QVariantList item =
-            db.firstRow(QStringLiteral("SELECT kode, nunit, bunit FROM barang WHERE kode = ?"), {line.kode.trimmed()});
-        if (line.kode.trimmed().isEmpty() || item.isEmpty())
-            refuse(QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !")
-                       .arg(line.kode.trimmed(), QString::number(row)));
-        l.kode = item[0].toString();
+        const LineAmounts amounts = readLineAmounts(line.jumlah, line.harga, line.total, row);
+        checkGivenLine(amounts.jumlah, amounts.harga, amounts.total, row);
+        l.amounts = amounts;
+        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
+        l.kode = item.kode;
         l.nama = line.nama;
         l.satuan = line.satuan.trimmed();
-        const QString nunit = item[1].toString();
-        const QString bunit = item[2].toString();
-        if (!sameText(l.satuan, nunit) && !sameText(l.satuan, bunit))
-            refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 / %5) !")
-                       .arg(l.satuan, QString::number(row), l.kode, nunit, bunit));
-        c.total += l.total;
+        requireLineUnit(item, l.satuan, row, purchaseUnitRefusal());
+        c.total += amounts.total;
         c.lines.push_back(l);
     }
     c.total = cleanMoney(c.total);
@@ -204,10 +154,10 @@ CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpo
         advanceAccount(db);
         switch (doc.payment) {
             case PurchasePayment::Kas:
-                c.payment = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+                c.payment = linkedDetailOrRefuse(db, QStringLiteral("kas"), QStringLiteral("Kas"));
                 break;
             case PurchasePayment::Bank:
-                c.payment = detailAccount(db, doc.bank.perkiraan);
+                c.payment = detailAccountOf(db, doc.bank.perkiraan);
                 if (!c.payment)
                     refuse(QStringLiteral("Perkiraan bank %1 (%2) tidak ada atau bukan perkiraan detail !")
                                .arg(doc.bank.kode, doc.bank.perkiraan));
@@ -230,8 +180,8 @@ void insertLines(Database& db, const QString& noPo, const std::vector<CheckedLin
         db.run(QStringLiteral("INSERT INTO dorbeli (no_po, kode_barang, nama_barang, jumlah_order, satuan1, "
                               "jumlah_terima, satuan2, sisa, satuan3, harga, total) "
                               "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)"),
-               {noPo, line.kode, line.nama, line.jumlah, line.satuan, line.satuan, line.jumlah, line.satuan, line.harga,
-                line.total});
+               {noPo, line.kode, line.nama, line.amounts.jumlah, line.satuan, line.satuan, line.amounts.jumlah,
+                line.satuan, line.amounts.harga, line.amounts.total});
 }
 
 SavedPurchaseOrder savedOf(const CheckedOrder& c) {
@@ -248,43 +198,27 @@ SavedPurchaseOrder savedOf(const CheckedOrder& c) {
 SavedPurchaseOrder write(Database& db, const CheckedOrder& c) {
     const PurchaseOrderDocument& doc = *c.doc;
     SavedPurchaseOrder saved = savedOf(c);
-    saved.nomor = allocateDocNumber(
-        db, QStringLiteral("PO"),
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM horbeli WHERE no_po = ?"), {n}).toInt() > 0;
-        },
-        c.userId);
-    saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
+    const DocumentNumber number = numberDocument(db, QStringLiteral("PO"), QStringLiteral("horbeli"),
+                                                 QStringLiteral("no_po"), doc.nomor, c.userId);
+    saved.nomor = number.nomor;
+    saved.renumbered = number.renumbered;
 
     const QString kodePemasok = doc.kodePemasok.trimmed();
-    if (db.execAffected(QStringLiteral("UPDATE pemasok SET Status = 'p' WHERE kode = ?"), {kodePemasok}) < 1)
-        throw RuleError(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(kodePemasok));
+    markPartyUsed(db, DocumentParty::Supplier, kodePemasok);
 
     if (c.uangMuka != 0) {
         // The down payment: "umb" against cash, the bank or the BG; the
         // header carries the down payment, the sum of its debits.
-        JournalHeader header;
-        header.tanggal = doc.tanggal;
-        header.noRef = saved.nomor;
-        header.keterangan = doc.keterangan;
-        header.jumlah = c.uangMuka;
-        header.userId = c.userId;
-        JournalWriter journal(db, header, LineMerge::Never);
+        JournalWriter journal(
+            db, documentJournal(doc.tanggal, saved.nomor, doc.keterangan, c.uangMuka, QString(), c.userId),
+            LineMerge::Never);
         saved.journal = journal.nomor();
         const Account umb = advanceAccount(db);
         journal.add({umb.perkiraan, umb.deskripsi, c.uangMuka, 0});
         if (doc.payment == PurchasePayment::BG) {
-            BgStep step;
-            step.direction = BgDirection::Pay;
-            step.amount = c.uangMuka;
-            step.tanggal = doc.tanggal;
-            step.noRef = saved.nomor;
             // An own BG given to a supplier names it in both party pairs.
-            step.kodePelanggan = kodePemasok;
-            step.pelanggan = doc.namaPemasok;
-            step.kodePemasok = kodePemasok;
-            step.pemasok = doc.namaPemasok;
-            step.userId = c.userId;
+            const BgStep step = documentBgStep(BgDirection::Pay, c.uangMuka, doc.tanggal, saved.nomor, kodePemasok,
+                                               doc.namaPemasok, true, c.userId);
             saved.bg = postBgStep(db, journal, doc.bg, step).nomor;
         } else {
             journal.add({c.payment->perkiraan, c.payment->deskripsi, 0, c.uangMuka});
@@ -356,24 +290,10 @@ SavedPurchaseOrder rewrite(Database& db, const CheckedOrder& c) {
 // with its cause. Either way everything is rolled back and the lock freed.
 template <typename Fn>
 SavedPurchaseOrder lockedWrite(Database& db, Fn fn) {
-    try {
-        LockedSave save(db);
-        SavedPurchaseOrder saved;
-        try {
-            saved = fn(save.db());
-        } catch (const StorageError&) {
-            throw;
-        } catch (const RuleError&) {
-            throw;
-        } catch (const AppError& e) {
-            throw RuleError(failureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
-        }
-        save.commit();
-        notifyPurchaseOrdersChanged();
-        return saved;
-    } catch (const StorageError& e) {
-        throw StorageError(failureText(), e.sqlError());
-    }
+    SavedPurchaseOrder saved;
+    runLockedSave(db, orderFailure(), [&](Database& work) { saved = fn(work); });
+    notifyPurchaseOrdersChanged();
+    return saved;
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "ledger/journal.h"
+#include "ledger/linking.h"
+#include "ledger/posting.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 #include <algorithm>
 #include <map>
@@ -12,13 +15,6 @@
 
 namespace bx {
 namespace {
-
-[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
-
-bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
-// A quantity or amount within half a sen of 0 is 0.
-double clean(double value) { return moneyIsZero(value) ? 0.0 : value; }
 
 struct OrderHeader {
     QString noPo;
@@ -151,7 +147,7 @@ CreditPlan planCredit(Database& db, const OrderReceipt& r) {
     if (p.withDownPayment) {
         // The down payment covers the purchase as far as it goes; what is
         // paid now lowers what it has to cover.
-        p.umbCredit = clean(T - P);
+        p.umbCredit = cleanMoney(T - P);
         p.after.kredit += p.umbCredit;
     } else if (moneyIsZero(P)) {
         // Nothing paid and no down payment: the whole purchase is a payable
@@ -160,30 +156,19 @@ CreditPlan planCredit(Database& db, const OrderReceipt& r) {
         p.after.kredit += T;
         p.after.debet += T;
     } else {
-        p.umbCredit = clean(T - P);
+        p.umbCredit = cleanMoney(T - P);
         p.after.kredit += p.umbCredit;
     }
-    const double uncovered = clean(p.after.kredit - p.after.debet);
+    const double uncovered = cleanMoney(p.after.kredit - p.after.debet);
     p.conversion = uncovered > 0 ? uncovered : 0;
     return p;
 }
 
-struct AccountRef {
-    QString perkiraan;
-    QString deskripsi;
-};
-
-std::optional<AccountRef> detailAccount(Database& db, const QString& perkiraan) {
-    if (perkiraan.trimmed().isEmpty()) return std::nullopt;
-    const QVariantList row = db.firstRow(
-        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
-    if (row.isEmpty() || !sameText(row[2].toString(), QStringLiteral("d"))) return std::nullopt;
-    return AccountRef{row[0].toString(), row[1].toString()};
-}
+using AccountRef = LinkedAccount;
 
 std::optional<AccountRef> downPaymentAccount(Database& db) {
-    return detailAccount(db,
-                         db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'umb'")).toString());
+    return detailAccountOf(db,
+                           db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'umb'")).toString());
 }
 
 QString noDownPaymentAccount() {
@@ -192,20 +177,12 @@ QString noDownPaymentAccount() {
 }
 
 std::optional<AccountRef> supplierAccount(Database& db, const QString& kode) {
-    return detailAccount(
+    return detailAccountOf(
         db, db.scalar(QStringLiteral("SELECT perkiraan FROM pemasok WHERE kode = ?"), {kode.trimmed()}).toString());
 }
 
 QString noSupplierAccount(const QString& kode) {
     return QStringLiteral("Perkiraan hutang pemasok %1 tidak ada atau bukan perkiraan detail !").arg(kode.trimmed());
-}
-
-void addSigned(JournalWriter& journal, const AccountRef& account, double debit) {
-    if (moneyIsZero(debit)) return;
-    if (debit > 0)
-        journal.add({account.perkiraan, account.deskripsi, debit, 0});
-    else
-        journal.add({account.perkiraan, account.deskripsi, 0, -debit});
 }
 
 }  // namespace
@@ -453,14 +430,14 @@ OrderReceiptResult receiveOrder(Database& db, const OrderReceipt& r) {
         rest += small;
         if (!moneyIsZero(small) && small > 0) done = false;
     }
-    result.sisa = clean(rest);
+    result.sisa = cleanMoney(rest);
     result.status = done ? QStringLiteral("s") : QStringLiteral("b");
-    result.uangMuka = std::max(0.0, clean(order.uangMuka + r.jumlahBayar - r.totals));
+    result.uangMuka = std::max(0.0, cleanMoney(order.uangMuka + r.jumlahBayar - r.totals));
 
     // The part of the order's purchases that its down payment does not
     // cover becomes a payable now, once.
     const Advance advance = readAdvance(db, noPo);
-    const double uncovered = advance.exists ? clean(advance.kredit - advance.debet) : 0;
+    const double uncovered = advance.exists ? cleanMoney(advance.kredit - advance.debet) : 0;
     if (uncovered > 0) {
         const std::optional<AccountRef> umb = downPaymentAccount(db);
         if (!umb) throw RuleError(noDownPaymentAccount());
@@ -482,13 +459,9 @@ OrderReceiptResult receiveOrder(Database& db, const OrderReceipt& r) {
                               "tanggal) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                {result.hutang, r.kodePemasok.trimmed(), r.namaPemasok, noPo, r.nomor, uncovered, day});
 
-        JournalHeader header;
-        header.tanggal = r.tanggal;
-        header.noRef = noPo;
-        header.keterangan = QStringLiteral("Hutang dari Order");
-        header.jumlah = uncovered;
-        header.userId = r.userId;
-        JournalWriter journal(db, header, LineMerge::Never);
+        JournalWriter journal(
+            db, documentJournal(r.tanggal, noPo, QStringLiteral("Hutang dari Order"), uncovered, QString(), r.userId),
+            LineMerge::Never);
         result.journal = journal.nomor();
         journal.add({umb->perkiraan, umb->deskripsi, uncovered, 0});
         journal.add({supplier->perkiraan, supplier->deskripsi, 0, uncovered});

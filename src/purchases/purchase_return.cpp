@@ -1,16 +1,21 @@
 #include "purchases/purchase_return.h"
 
+#include "cashbank/bg_step.h"
 #include "cashbank/voucher.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
-#include "core/login_state.h"
-#include "core/rights.h"
-#include "core/save_lock.h"
+#include "core/save_runner.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "ledger/linking.h"
+#include "ledger/posting.h"
+#include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
+#include "purchases/purchase_steps.h"
 #include "receivables/open_items.h"
 
 #include <QSqlQuery>
@@ -25,52 +30,14 @@ namespace {
 // Position of "Membuat Retur Pembelian" in the rights string.
 constexpr int kRightReturns = 56;
 
-QString failureText() {
-    return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda !!");
-}
-
-[[noreturn]] void refuse(const QString& text, const QString& title = QStringLiteral("Pesan")) {
-    throw ValidationError(text, title);
-}
-
-bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+// A failure after the checks: the save's own text (with a blank before the
+// marks) and the cause. Everything is rolled back.
+const QString kReturnFailure =
+    QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda !!");
 
 bool isZeroQuantity(double q) { return std::abs(q) < 1e-9; }
 
-// An amount box: empty counts as 0, anything else must read as a number.
-std::optional<double> amountOf(const QString& text) {
-    if (text.trimmed().isEmpty()) return 0.0;
-    const std::optional<double> value = parseStandard(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
-}
-
-double cleanMoney(double value) { return moneyIsZero(value) ? 0.0 : value; }
-
-struct Account {
-    QString perkiraan;
-    QString deskripsi;
-};
-
-std::optional<Account> detailAccount(Database& db, const QString& perkiraan) {
-    if (perkiraan.trimmed().isEmpty()) return std::nullopt;
-    const QVariantList row = db.firstRow(
-        QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
-    if (row.isEmpty() || row[2].toString().trimmed().compare(QLatin1String("d"), Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return Account{row[0].toString(), row[1].toString()};
-}
-
-Account linkedDetail(Database& db, const QString& kode, const QString& name) {
-    const QVariant perkiraan = db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode});
-    const std::optional<Account> account = detailAccount(db, perkiraan.toString());
-    if (!account) refuse(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
-    return *account;
-}
-
-QString userIdOf(const PurchaseReturnDocument& doc) {
-    return doc.userId.trimmed().isEmpty() ? loginState().userId : doc.userId.trimmed();
-}
+using Account = LinkedAccount;
 
 bool choseNoPayable(const PurchaseReturnDocument& doc) { return doc.hutang.trimmed().isEmpty(); }
 bool newNegativePayable(const PurchaseReturnDocument& doc) { return sameText(doc.hutang, QStringLiteral("t")); }
@@ -104,17 +71,10 @@ struct CheckedReturn {
     QString caraBayar;              // "Kas", "Bank", "BG" or empty
 };
 
-void checkRight(Database& db, const QString& userId) {
-    QString flag = loginState().flag;
-    const QVariantList row = db.firstRow(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
-    if (!row.isEmpty()) flag = row[0].toString();
-    if (rightDenied(flag, kRightReturns)) refuse(QStringLiteral("Pembatasan hak akses"));
-}
-
 // The right and the data the frame must hold; then the first reading of the
 // amounts.
 void checkHead(Database& db, const PurchaseReturnDocument& doc) {
-    checkRight(db, userIdOf(doc));
+    requireRight(db, effectiveUser(doc.userId), kRightReturns, QStringLiteral("Pembatasan hak akses"));
     const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
     if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty() ||
         doc.keterangan.trimmed().isEmpty() || doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
@@ -215,7 +175,7 @@ void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::
 CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
     CheckedReturn c;
     c.doc = &doc;
-    c.userId = userIdOf(doc);
+    c.userId = effectiveUser(doc.userId);
     checkHead(db, doc);
     checkDocumentDates(doc.tanggal, QDate(), false);
 
@@ -232,19 +192,18 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
     checkAmount(c.ppn, QStringLiteral("PPN"));
     checkAmount(c.jumlahBayar, QStringLiteral("Jumlah"));
 
+    QStringList codes;
+    for (const PurchaseReturnLine& line : doc.lines) codes << line.kode;
+    const PostingItems items(db, codes, false);
     int row = 0;
     for (const PurchaseReturnLine& line : doc.lines) {
         ++row;
         CheckedLine l;
-        const std::optional<double> jumlah = amountOf(line.jumlah);
-        const std::optional<double> harga = amountOf(line.harga);
-        const std::optional<double> total = amountOf(line.total);
-        if (line.jumlah.trimmed().isEmpty() || !jumlah || !harga || !total)
-            refuse(QStringLiteral("Jumlah, harga atau total pada baris %1 bukan angka !").arg(row));
-        if (*jumlah < 0) refuse(QStringLiteral("Jumlah retur pada baris %1 tidak boleh negatif !").arg(row));
-        l.jumlah = *jumlah;
-        l.harga = *harga;
-        l.total = *total;
+        const LineAmounts amounts = readLineAmounts(line.jumlah, line.harga, line.total, row);
+        if (amounts.jumlah < 0) refuse(QStringLiteral("Jumlah retur pada baris %1 tidak boleh negatif !").arg(row));
+        l.jumlah = amounts.jumlah;
+        l.harga = amounts.harga;
+        l.total = amounts.total;
         // What the books hold exactly, and a total that is quantity x price.
         // A row of 0 (a line returned in full earlier) carries no amount.
         const QString where = lineLabel(row);
@@ -258,27 +217,18 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         checkLineTotal(l.jumlah, l.harga, l.total, row);
         l.purchaseLine = line.purchaseLine;
 
-        const QVariantList item = db.firstRow(
-            QStringLiteral("SELECT kode, nunit, bunit, konversi, perkiraan_barang FROM barang WHERE kode = ?"),
-            {line.kode.trimmed()});
-        if (line.kode.trimmed().isEmpty() || item.isEmpty())
-            refuse(QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !")
-                       .arg(line.kode.trimmed(), QString::number(row)));
-        l.kode = item[0].toString();
+        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
+        l.kode = item.kode;
         l.nama = line.nama;
         l.satuan = line.satuan.trimmed();
-        const QString nunit = item[1].toString();
-        const QString bunit = item[2].toString();
-        if (!sameText(l.satuan, nunit) && !sameText(l.satuan, bunit))
-            refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 / %5) !")
-                       .arg(l.satuan, QString::number(row), l.kode, nunit, bunit));
-        l.bigUnit = !sameText(l.satuan, nunit);
-        l.konversi = item[3].toDouble() > 0 ? item[3].toDouble() : 1.0;
+        const LineUnit unit = requireLineUnit(item, l.satuan, row, purchaseUnitRefusal());
+        l.bigUnit = unit.big;
+        l.konversi = item.konversi > 0 ? item.konversi : 1.0;
         l.base = l.bigUnit ? l.jumlah * l.konversi : l.jumlah;
-        const std::optional<Account> inventory = detailAccount(db, item[4].toString());
+        const std::optional<Account> inventory = detailAccountOf(db, item.inventory.perkiraan);
         if (!inventory)
             refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")
-                       .arg(l.kode, item[4].toString()));
+                       .arg(l.kode, item.inventory.perkiraan));
         l.inventory = *inventory;
         c.subtotal += l.total;
         c.lines.push_back(l);
@@ -314,10 +264,12 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
     if (c.jumlahBayar != 0) {
         switch (doc.refund) {
             case ReturnRefund::None: throw ValidationError(QStringLiteral("Pilih Cara Pembayaran"), QString());
-            case ReturnRefund::Kas: c.refund = linkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas")); break;
+            case ReturnRefund::Kas:
+                c.refund = linkedDetailOrRefuse(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+                break;
             case ReturnRefund::Bank:
                 if (doc.bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
-                c.refund = detailAccount(db, doc.bank.perkiraan);
+                c.refund = detailAccountOf(db, doc.bank.perkiraan);
                 if (!c.refund)
                     refuse(QStringLiteral("Perkiraan bank %1 (%2) tidak ada atau bukan perkiraan detail !")
                                .arg(doc.bank.kode, doc.bank.perkiraan));
@@ -328,7 +280,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
                     refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pengembalian (%2).\n"
                                           "Isi ulang data BG !")
                                .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(c.jumlahBayar)));
-                linkedDetail(db, QStringLiteral("bg"), QStringLiteral("BG Masuk"));
+                linkedDetailOrRefuse(db, QStringLiteral("bg"), QStringLiteral("BG Masuk"));
                 break;
         }
     }
@@ -337,7 +289,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
     if (supplier.isEmpty())
         refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
-    const std::optional<Account> supplierAccount = detailAccount(db, supplier[1].toString());
+    const std::optional<Account> supplierAccount = detailAccountOf(db, supplier[1].toString());
     if (!supplierAccount && (c.sisa != 0 || doc.refund == ReturnRefund::Kas || doc.refund == ReturnRefund::Bank))
         refuse(QStringLiteral("Perkiraan hutang pemasok %1 (%2) tidak ada atau bukan perkiraan detail !")
                    .arg(supplier[0].toString(), supplier[1].toString()));
@@ -353,8 +305,8 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         const QString refusal = openItemRefusal(OpenItemSide::Payable, payable->item.sisa, c.sisa);
         if (!refusal.isEmpty()) refuse(refusal, QString());
     }
-    if (c.biayaKirim != 0) linkedDetail(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
-    if (c.ppn != 0) linkedDetail(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    if (c.biayaKirim != 0) linkedDetailOrRefuse(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
+    if (c.ppn != 0) linkedDetailOrRefuse(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
     return c;
 }
 
@@ -427,68 +379,36 @@ QString cutPayable(Database& db, const CheckedReturn& c, const QString& nomor, c
 // The rest as a new negative payable: no due date and no history line.
 QString writeNegativePayable(Database& db, const CheckedReturn& c, const QString& nomor) {
     const PurchaseReturnDocument& doc = *c.doc;
-    const QString pn = allocateDocNumber(
-        db, QStringLiteral("PN"),
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM hutang WHERE nomor = ?"), {n}).toInt() > 0;
-        },
-        c.userId);
-    db.run(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
-                          "kredit, debet, sisa, jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, NULL, 'b')"),
-           {pn, isoDate(doc.tanggal), doc.kodePemasok.trimmed(), doc.namaPemasok, nomor, doc.keterangan, -c.sisa,
-            -c.sisa});
-    return pn;
+    return writeSupplierPayable(db, {doc.kodePemasok.trimmed(), doc.namaPemasok, nomor, doc.keterangan, doc.tanggal,
+                                     QDate(), -c.sisa, c.userId});
 }
 
 SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
     const PurchaseReturnDocument& doc = *c.doc;
     SavedPurchaseReturn saved;
-    saved.subtotal = c.subtotal;
-    saved.biayaKirim = c.biayaKirim;
-    saved.ppn = c.ppn;
-    saved.totals = c.totals;
-    saved.jumlahBayar = c.jumlahBayar;
-    saved.sisa = c.sisa;
+    reportFigures(saved, c);
 
-    saved.nomor = allocateDocNumber(
-        db, QStringLiteral("PR"),
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM hrbeli WHERE nomor = ?"), {n}).toInt() > 0;
-        },
-        c.userId);
-    saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
+    const DocumentNumber number = numberDocument(db, QStringLiteral("PR"), QStringLiteral("hrbeli"),
+                                                 QStringLiteral("nomor"), doc.nomor, c.userId);
+    saved.nomor = number.nomor;
+    saved.renumbered = number.renumbered;
 
-    if (db.execAffected(QStringLiteral("UPDATE pemasok SET Status = 'p' WHERE kode = ?"), {doc.kodePemasok.trimmed()}) <
-        1)
-        throw RuleError(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
+    markPartyUsed(db, DocumentParty::Supplier, doc.kodePemasok);
     // The purchase lines' rests as they stand now.
     if (doc.wholePurchase) checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, true);
 
-    JournalHeader header;
-    header.tanggal = doc.tanggal;
-    header.noRef = saved.nomor;
-    header.keterangan = doc.keterangan;
-    header.jumlah = c.totals;
-    header.kode = journal_kind::Purchase;
-    header.userId = c.userId;
-    JournalWriter journal(db, header, LineMerge::Never);
+    JournalWriter journal(
+        db, documentJournal(doc.tanggal, saved.nomor, doc.keterangan, c.totals, journal_kind::Purchase, c.userId),
+        LineMerge::Never);
     saved.journal = journal.nomor();
 
     // The refund.
     QString bgNo;
     if (c.jumlahBayar != 0) {
         if (doc.refund == ReturnRefund::BG) {
-            BgStep step;
-            step.direction = BgDirection::Receive;
-            step.amount = c.jumlahBayar;
-            step.tanggal = doc.tanggal;
-            step.noRef = saved.nomor;
             // A BG from a supplier names it in both party pairs.
-            step.kodePelanggan = doc.kodePemasok.trimmed();
-            step.pelanggan = doc.namaPemasok;
-            step.kodePemasok = doc.kodePemasok.trimmed();
-            step.pemasok = doc.namaPemasok;
-            step.userId = c.userId;
+            const BgStep step = documentBgStep(BgDirection::Receive, c.jumlahBayar, doc.tanggal, saved.nomor,
+                                               doc.kodePemasok.trimmed(), doc.namaPemasok, true, c.userId);
             saved.bg = postBgStep(db, journal, doc.bg, step).nomor;
             bgNo = doc.bg.noBg;
         } else {
@@ -507,28 +427,15 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
         }
     }
     // The goods per inventory account, in the order the accounts first come.
-    std::vector<std::pair<Account, double>> goods;
-    for (const CheckedLine& line : c.lines) {
-        auto it = std::find_if(goods.begin(), goods.end(), [&line](const auto& g) {
-            return sameText(g.first.perkiraan, line.inventory.perkiraan);
-        });
-        if (it == goods.end())
-            goods.push_back({line.inventory, line.total});
-        else
-            it->second += line.total;
-    }
-    for (const auto& [account, amount] : goods) {
-        if (amount < 0)
-            addLine(journal, account, -amount, 0);
-        else
-            addLine(journal, account, 0, amount);
-    }
+    // The goods go out: the credit side, per inventory account.
+    AccountSums goods;
+    for (const CheckedLine& line : c.lines) goods.add(line.inventory.perkiraan, line.inventory.deskripsi, line.total);
+    for (const AccountSums::Entry& e : goods.entries()) addSigned(journal, {e.perkiraan, e.deskripsi}, -e.amount);
     if (c.biayaKirim != 0)
-        addLine(journal, linkedDetail(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian")),
-                c.biayaKirim < 0 ? -c.biayaKirim : 0, c.biayaKirim > 0 ? c.biayaKirim : 0);
+        addSigned(journal, linkedDetailOrRefuse(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian")),
+                  -c.biayaKirim);
     if (c.ppn != 0)
-        addLine(journal, linkedDetail(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian")),
-                c.ppn < 0 ? -c.ppn : 0, c.ppn > 0 ? c.ppn : 0);
+        addSigned(journal, linkedDetailOrRefuse(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian")), -c.ppn);
     journal.finish();
 
     // The document.
@@ -560,15 +467,8 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
                        {t.jmlKembali, t.satuan2, t.sisa, t.satuan3, t.harga, source->id});
         }
 
-        StockMovement movement;
-        movement.kode = line.kode;
-        movement.tanggal = doc.tanggal;
-        movement.noRef = saved.nomor;
-        movement.party = doc.namaPemasok;
-        movement.quantity = line.jumlah;
-        movement.bigUnit = line.bigUnit;
-        movement.price = line.harga;
-        movement.direction = StockDirection::Out;
+        const StockMovement movement = documentMovement(line.kode, doc.tanggal, saved.nomor, doc.namaPemasok,
+                                                        line.jumlah, line.bigUnit, line.harga, StockDirection::Out);
         moveStock(db, movement, StockPlace::Warehouse);
 
         // The item as this transaction holds it after the movement.
@@ -602,21 +502,9 @@ void checkPurchaseReturn(Database& db, const PurchaseReturnDocument& doc) { chec
 
 SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocument& doc) {
     CheckedReturn checked = check(db, doc);
-    try {
-        LockedSave save(db);  // held elsewhere: its own warning, nothing written
-        SavedPurchaseReturn saved;
-        try {
-            saved = write(save.db(), checked);
-        } catch (const StorageError&) {
-            throw;
-        } catch (const AppError& e) {
-            throw RuleError(failureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
-        }
-        save.commit();
-        return saved;
-    } catch (const StorageError& e) {
-        throw StorageError(failureText(), e.sqlError());
-    }
+    SavedPurchaseReturn saved;
+    runLockedSave(db, leadBeforeEveryCause(kReturnFailure), [&](Database& work) { saved = write(work, checked); });
+    return saved;
 }
 
 bool trackReturn(ReturnTracking& t, double q, bool returnedBig, const QString& nunit, const QString& bunit,

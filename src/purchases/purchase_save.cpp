@@ -1,18 +1,22 @@
 #include "purchases/purchase_save.h"
 
 #include "cashbank/bg_register.h"
+#include "cashbank/bg_step.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
-#include "core/login_state.h"
-#include "core/rights.h"
-#include "core/save_lock.h"
+#include "core/save_runner.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "ledger/posting.h"
+#include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "purchases/purchase_order.h"
 #include "purchases/purchase_receipt.h"
+#include "purchases/purchase_steps.h"
 #include "sales/warehouse_transfer.h"
 
 #include <algorithm>
@@ -25,40 +29,15 @@ namespace {
 // Position of "Membuat Transaksi Pembelian" in the rights string.
 constexpr int kRightPurchases = 54;
 
-QString failureText() {
-    return QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!");
+// Something changed since the checks (an item, an account or a linking row
+// deleted, a BG passed on elsewhere): the save's own text with the cause;
+// everything is rolled back.
+SaveFailure purchaseFailure() {
+    return leadBeforeEveryCause(
+        QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!"));
 }
 
-[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
-
-QVariant textOrNull(const QString& text) {
-    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
-}
-
-QVariant dateOrNull(const QDate& date) {
-    return date.isValid() ? QVariant(isoDate(date)) : QVariant(QMetaType(QMetaType::QString));
-}
-
-bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
-// An amount box: empty counts as 0 (a box the frame cleared), anything else
-// must read as a number.
-std::optional<double> amountOf(const QString& text) {
-    if (text.trimmed().isEmpty()) return 0.0;
-    const std::optional<double> value = parseStandard(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
-}
-
-// A rest within half a sen of 0 is 0.
-double cleanMoney(double value) { return moneyIsZero(value) ? 0.0 : value; }
-
-// The account of a journal line after the checks: number and name as the
-// chart holds them.
-struct Account {
-    QString perkiraan;
-    QString deskripsi;
-};
+using Account = LinkedAccount;
 
 // The accounts one save names, each read once: the linking roles and the
 // accounts known in advance in one statement each, any other when asked.
@@ -135,10 +114,6 @@ private:
     QHash<QString, std::optional<QVariantList>> m_coa;  // by lower-case number; nullopt when missing
 };
 
-QString userIdOf(const PurchaseDocument& doc) {
-    return doc.userId.trimmed().isEmpty() ? loginState().userId : doc.userId.trimmed();
-}
-
 // One grid row read and checked.
 struct CheckedLine {
     QString kode;  // as the item table writes it
@@ -170,18 +145,11 @@ struct CheckedPurchase {
     std::optional<Account> vat;       // "pb", with VAT
 };
 
-void checkRight(Database& db, const QString& userId) {
-    QString flag = loginState().flag;
-    const QVariantList row = db.firstRow(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
-    if (!row.isEmpty()) flag = row[0].toString();
-    if (rightDenied(flag, kRightPurchases)) refuse(QStringLiteral("Pembatasan hak akses"));
-}
-
 CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     CheckedPurchase c;
     c.doc = &doc;
-    c.userId = userIdOf(doc);
-    checkRight(db, c.userId);
+    c.userId = effectiveUser(doc.userId);
+    requireRight(db, c.userId, kRightPurchases, QStringLiteral("Pembatasan hak akses"));
     checkDocumentDates(doc.tanggal, QDate(), false);
 
     // A purchase taken from an order needs the order; a down payment or an
@@ -233,30 +201,15 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
 
     // What the checks below read, read in a few statements: the items of the
     // lines, the supplier, the linking roles and every account named.
-    QHash<QString, QVariantList> items;  // by lower-case code
-    {
-        QStringList codes;
-        for (const PurchaseLine& line : doc.lines)
-            if (!line.kode.trimmed().isEmpty() && !codes.contains(line.kode.trimmed(), Qt::CaseInsensitive))
-                codes << line.kode.trimmed();
-        constexpr int kChunk = 8;
-        for (qsizetype from = 0; from < codes.size(); from += kChunk) {
-            QVariantList values;
-            for (qsizetype i = from; i < from + kChunk; ++i) values << (i < codes.size() ? codes[i] : codes[from]);
-            db.eachRow(QStringLiteral("SELECT kode, nunit, bunit, perkiraan_barang FROM barang "
-                                      "WHERE kode IN (?, ?, ?, ?, ?, ?, ?, ?)"),
-                       values, [&items](const QSqlQuery& q) {
-                           items.insert(q.value(0).toString().trimmed().toLower(),
-                                        {q.value(0), q.value(1), q.value(2), q.value(3)});
-                       });
-        }
-    }
+    QStringList codes;
+    for (const PurchaseLine& line : doc.lines) codes << line.kode;
+    const PostingItems items(db, codes, false);
     const QVariantList supplier =
         db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
     Accounts accounts(db);
     {
         QStringList named;
-        for (const QVariantList& item : items) named << item[3].toString();
+        for (const PostingItem& item : items.all()) named << item.inventory.perkiraan;
         if (!supplier.isEmpty()) named << supplier[1].toString();
         if (doc.payment == PurchasePayment::Bank) named << doc.bank.perkiraan;
         accounts.prefetch({QStringLiteral("kas"), QStringLiteral("bkb"), QStringLiteral("pb")}, named);
@@ -266,53 +219,45 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     for (const PurchaseLine& line : doc.lines) {
         ++row;
         CheckedLine l;
-        const std::optional<double> jumlah = amountOf(line.jumlah);
-        const std::optional<double> harga = amountOf(line.harga);
-        const std::optional<double> total = amountOf(line.total);
-        const std::optional<double> dpp = line.dpp.trimmed().isEmpty() ? total : amountOf(line.dpp);
+        const LineAmounts amounts = readLineAmounts(line.jumlah, line.harga, line.total, row);
+        const std::optional<double> dpp =
+            line.dpp.trimmed().isEmpty() ? std::optional<double>(amounts.total) : amountOf(line.dpp);
         const std::optional<double> ppn = amountOf(line.ppn);
-        if (line.jumlah.trimmed().isEmpty() || !jumlah || !harga || !total || !dpp || !ppn)
-            refuse(QStringLiteral("Jumlah, harga atau total pada baris %1 bukan angka !").arg(row));
+        if (!dpp || !ppn) refuseLineAmounts(row);
         const QString at = QStringLiteral(" pada ") + lineLabel(row);
         // A negative quantity takes goods out: an adjustment's, never a purchase's.
-        if (adjustment && *jumlah < 0)
-            checkQuantity(-*jumlah, QStringLiteral("Jumlah") + at);
+        if (adjustment && amounts.jumlah < 0)
+            checkQuantity(-amounts.jumlah, QStringLiteral("Jumlah") + at);
         else
-            checkQuantity(*jumlah, QStringLiteral("Jumlah") + at);
-        checkAmount(*harga, QStringLiteral("Harga") + at);
-        checkAmount(*total, QStringLiteral("Total") + at, adjustment);
+            checkQuantity(amounts.jumlah, QStringLiteral("Jumlah") + at);
+        checkAmount(amounts.harga, QStringLiteral("Harga") + at);
+        checkAmount(amounts.total, QStringLiteral("Total") + at, adjustment);
         checkAmount(*dpp, QStringLiteral("DPP") + at, adjustment);
-        checkLineTotal(*jumlah, *harga, *total, row);
+        checkLineTotal(amounts.jumlah, amounts.harga, amounts.total, row);
         // A line's tax base is its total or, with the VAT inside the price,
         // the total less that VAT: never more than the total nor of the other
         // sign, and with the line's VAT it makes up the total.
-        const bool withinTotal = *total >= 0 ? *dpp >= 0 && *dpp <= *total : *dpp <= 0 && *dpp >= *total;
-        const bool vatMatches = line.ppn.trimmed().isEmpty() || moneyEquals(*ppn, *total - *dpp);
-        if ((!withinTotal && !moneyEquals(*dpp, *total)) || !vatMatches)
+        const bool withinTotal =
+            amounts.total >= 0 ? *dpp >= 0 && *dpp <= amounts.total : *dpp <= 0 && *dpp >= amounts.total;
+        const bool vatMatches = line.ppn.trimmed().isEmpty() || moneyEquals(*ppn, amounts.total - *dpp);
+        if ((!withinTotal && !moneyEquals(*dpp, amounts.total)) || !vatMatches)
             refuse(QStringLiteral("DPP dan PPN pada baris %1 (%2 + %3) tidak sesuai dengan total baris (%4) !")
-                       .arg(QString::number(row), formatStandard(*dpp), formatStandard(*ppn), formatStandard(*total)));
-        l.jumlah = *jumlah;
-        l.harga = *harga;
-        l.total = *total;
+                       .arg(QString::number(row), formatStandard(*dpp), formatStandard(*ppn),
+                            formatStandard(amounts.total)));
+        l.jumlah = amounts.jumlah;
+        l.harga = amounts.harga;
+        l.total = amounts.total;
         l.dpp = *dpp;
 
-        const QVariantList item = items.value(line.kode.trimmed().toLower());
-        if (line.kode.trimmed().isEmpty() || item.isEmpty())
-            refuse(QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !")
-                       .arg(line.kode.trimmed(), QString::number(row)));
-        l.kode = item[0].toString();
+        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
+        l.kode = item.kode;
         l.nama = line.nama;
         l.satuan = line.satuan.trimmed();
-        const QString nunit = item[1].toString();
-        const QString bunit = item[2].toString();
-        if (!sameText(l.satuan, nunit) && !sameText(l.satuan, bunit))
-            refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 / %5) !")
-                       .arg(l.satuan, QString::number(row), l.kode, nunit, bunit));
-        l.bigUnit = !sameText(l.satuan, nunit);
-        const std::optional<Account> inventory = accounts.detail(item[3].toString());
+        l.bigUnit = requireLineUnit(item, l.satuan, row, purchaseUnitRefusal()).big;
+        const std::optional<Account> inventory = accounts.detail(item.inventory.perkiraan);
         if (!inventory)
             refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")
-                       .arg(l.kode, item[3].toString()));
+                       .arg(l.kode, item.inventory.perkiraan));
         l.inventory = *inventory;
         c.subtotal += l.dpp;
         c.lines.push_back(l);
@@ -402,18 +347,6 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc, bool withOrder)
     return c;
 }
 
-// A line of `amount` on the debit side (or its size on the credit side when
-// negative); nothing for 0.
-void addDebit(JournalWriter& journal, const Account& account, double amount) {
-    if (moneyIsZero(amount)) return;
-    if (amount > 0)
-        journal.add({account.perkiraan, account.deskripsi, amount, 0});
-    else
-        journal.add({account.perkiraan, account.deskripsi, 0, -amount});
-}
-
-void addCredit(JournalWriter& journal, const Account& account, double amount) { addDebit(journal, account, -amount); }
-
 // The items of the lines as this transaction holds them (read once, in one
 // statement per eight codes; on PostgreSQL held until the save ends), by
 // lower-case code.
@@ -425,45 +358,24 @@ struct ItemNow {
 
 QHash<QString, ItemNow> readItemsNow(Database& db, const std::vector<CheckedLine>& lines) {
     QStringList codes;
-    for (const CheckedLine& line : lines)
-        if (!codes.contains(line.kode, Qt::CaseInsensitive)) codes << line.kode;
+    for (const CheckedLine& line : lines) codes << line.kode;
+    const PostingItems read(db, codes, true);
     QHash<QString, ItemNow> items;
-    constexpr int kChunk = 8;
-    for (qsizetype from = 0; from < codes.size(); from += kChunk) {
-        QVariantList values;
-        for (qsizetype i = from; i < from + kChunk; ++i) values << (i < codes.size() ? codes[i] : codes[from]);
-        db.eachRow(QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, jumlah_akhir, jumlah_etalase "
-                                  "FROM barang WHERE kode IN (?, ?, ?, ?, ?, ?, ?, ?) ORDER BY kode") +
-                       db.lockRowsClause(),
-                   values, [&items](const QSqlQuery& q) {
-                       ItemNow item;
-                       item.card = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                    q.value(3).toString(), q.value(4).toDouble()};
-                       item.hpp = q.value(5).toDouble();
-                       item.stock = q.value(6).toDouble() + q.value(7).toDouble();
-                       items.insert(item.card.kode.trimmed().toLower(), item);
-                   });
+    for (const CheckedLine& line : lines) {
+        const PostingItem* item = read.find(line.kode);
+        if (!item) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(line.kode));
+        items.insert(textKey(item->kode),
+                     {{item->kode, item->nama, item->nunit, item->bunit, item->konversi}, item->hpp, item->stock});
     }
-    for (const QString& code : codes)
-        if (!items.contains(code.trimmed().toLower()))
-            throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(code));
     return items;
 }
 
 // The payable for the rest, with its line.
 QString writePayable(Database& db, const CheckedPurchase& c, const QString& nomor) {
     const PurchaseDocument& doc = *c.doc;
-    const QString hutang = allocateDocNumber(
-        db, QStringLiteral("PN"),
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM hutang WHERE nomor = ?"), {n}).toInt() > 0;
-        },
-        c.userId);
+    const QString hutang = writeSupplierPayable(db, {doc.kodePemasok.trimmed(), doc.namaPemasok, nomor, doc.keterangan,
+                                                     doc.tanggal, doc.jatuhTempo, c.sisa, c.userId});
     const QString day = isoDate(doc.tanggal);
-    db.run(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
-                          "kredit, debet, sisa, jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b')"),
-           {hutang, day, doc.kodePemasok.trimmed(), doc.namaPemasok, nomor, doc.keterangan, c.sisa, c.sisa,
-            dateOrNull(doc.jatuhTempo)});
     const QString reference = doc.kind == PurchaseKind::Adjustment  ? doc.noPembelian.trimmed()
                               : doc.kind == PurchaseKind::FromOrder ? doc.noOrder.trimmed()
                                                                     : doc.referensi;
@@ -489,39 +401,24 @@ double averageCost(double hpp, double stockAfter, double q, double base) {
 SavedPurchase write(Database& db, const CheckedPurchase& c) {
     const PurchaseDocument& doc = *c.doc;
     SavedPurchase saved;
-    saved.subtotal = c.subtotal;
-    saved.biayaKirim = c.biayaKirim;
-    saved.ppn = c.ppn;
-    saved.totals = c.totals;
-    saved.jumlahBayar = c.jumlahBayar;
-    saved.sisa = c.sisa;
+    reportFigures(saved, c);
     const bool fromOrder = doc.kind == PurchaseKind::FromOrder;
     // The order as it stands now, under the lock: still open, the same down
     // payment, every row within its line's rest.
     if (fromOrder) checkOrderReceipt(db, receiptOf(c, QString()));
 
-    saved.nomor = allocateDocNumber(
-        db, c.prefix,
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE nomor = ?"), {n}).toInt() > 0;
-        },
-        c.userId);
-    saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
+    const DocumentNumber number =
+        numberDocument(db, c.prefix, QStringLiteral("hpembelian"), QStringLiteral("nomor"), doc.nomor, c.userId);
+    saved.nomor = number.nomor;
+    saved.renumbered = number.renumbered;
 
-    if (db.execAffected(QStringLiteral("UPDATE pemasok SET Status = 'p' WHERE kode = ?"), {doc.kodePemasok.trimmed()}) <
-        1)
-        throw RuleError(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
+    markPartyUsed(db, DocumentParty::Supplier, doc.kodePemasok);
 
     // The journal: goods per inventory account in the order the accounts
     // first appear, freight, VAT; then the payment, the payable's supplier line.
-    JournalHeader header;
-    header.tanggal = doc.tanggal;
-    header.noRef = saved.nomor;
-    header.keterangan = doc.keterangan;
-    header.jumlah = c.totals;
-    header.kode = journal_kind::Purchase;
-    header.userId = c.userId;
-    JournalWriter journal(db, header, LineMerge::Never);
+    JournalWriter journal(
+        db, documentJournal(doc.tanggal, saved.nomor, doc.keterangan, c.totals, journal_kind::Purchase, c.userId),
+        LineMerge::Never);
     saved.journal = journal.nomor();
     {
         // Every account the journal may post to, read in one go.
@@ -532,37 +429,21 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
         journal.readAccountsOf(named);
     }
 
-    std::vector<std::pair<Account, double>> goods;
-    for (const CheckedLine& line : c.lines) {
-        auto it = std::find_if(goods.begin(), goods.end(), [&line](const auto& g) {
-            return sameText(g.first.perkiraan, line.inventory.perkiraan);
-        });
-        if (it == goods.end())
-            goods.push_back({line.inventory, line.dpp});
-        else
-            it->second += line.dpp;
-    }
-    for (const auto& [account, amount] : goods) addDebit(journal, account, amount);
-    if (c.biayaKirim != 0) addDebit(journal, *c.freight, c.biayaKirim);
-    if (c.ppn != 0) addDebit(journal, *c.vat, c.ppn);
+    AccountSums goods;
+    for (const CheckedLine& line : c.lines) goods.add(line.inventory.perkiraan, line.inventory.deskripsi, line.dpp);
+    for (const AccountSums::Entry& e : goods.entries()) addSigned(journal, {e.perkiraan, e.deskripsi}, e.amount);
+    if (c.biayaKirim != 0) addSigned(journal, *c.freight, c.biayaKirim);
+    if (c.ppn != 0) addSigned(journal, *c.vat, c.ppn);
 
     const auto payNow = [&] {
         if (c.jumlahBayar == 0) return;
         if (doc.payment == PurchasePayment::BG) {
-            BgStep step;
-            step.direction = BgDirection::Pay;
-            step.amount = c.jumlahBayar;
-            step.tanggal = doc.tanggal;
-            step.noRef = saved.nomor;
             // An own BG given to a supplier names it in both party pairs.
-            step.kodePelanggan = doc.kodePemasok.trimmed();
-            step.pelanggan = doc.namaPemasok;
-            step.kodePemasok = doc.kodePemasok.trimmed();
-            step.pemasok = doc.namaPemasok;
-            step.userId = c.userId;
+            const BgStep step = documentBgStep(BgDirection::Pay, c.jumlahBayar, doc.tanggal, saved.nomor,
+                                               doc.kodePemasok.trimmed(), doc.namaPemasok, true, c.userId);
             saved.bg = postBgStep(db, journal, doc.bg, step).nomor;
         } else {
-            addCredit(journal, *c.payment, c.jumlahBayar);
+            addSigned(journal, *c.payment, -c.jumlahBayar);
         }
     };
     const OrderReceipt receipt = fromOrder ? receiptOf(c, saved.nomor) : OrderReceipt{};
@@ -574,13 +455,13 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
             if (!c.supplier)
                 throw RuleError(QStringLiteral("Perkiraan hutang pemasok %1 tidak ada atau bukan perkiraan detail !")
                                     .arg(doc.kodePemasok.trimmed()));
-            addCredit(journal, *c.supplier, amount);
+            addSigned(journal, *c.supplier, -amount);
         };
         saved.hutang = postOrderCreditSide(db, journal, receipt, hooks);
     } else {
         if (c.sisa != 0) saved.hutang = writePayable(db, c, saved.nomor);
         payNow();
-        if (c.sisa != 0) addCredit(journal, *c.supplier, c.sisa);
+        if (c.sisa != 0) addSigned(journal, *c.supplier, -c.sisa);
     }
     journal.finish();
 
@@ -628,15 +509,10 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
         item.hpp = averageCost(item.hpp, stockAfter, q, line.dpp);
         item.stock = stockAfter;
 
-        StockMovement movement;
-        movement.kode = line.kode;
-        movement.tanggal = doc.tanggal;
-        movement.noRef = saved.nomor;
-        movement.party = doc.namaPemasok;
-        movement.quantity = std::abs(line.jumlah);
-        movement.bigUnit = line.bigUnit;
-        movement.price = line.harga;
-        movement.direction = line.jumlah < 0 ? StockDirection::Out : StockDirection::In;
+        // A negative line of an adjustment takes goods out.
+        const StockMovement movement =
+            documentMovement(line.kode, doc.tanggal, saved.nomor, doc.namaPemasok, std::abs(line.jumlah), line.bigUnit,
+                             line.harga, line.jumlah < 0 ? StockDirection::Out : StockDirection::In);
         cardRows.push_back(stockCardRow(movement, item.card, stockAfter));
 
         auto move = std::find_if(moves.begin(), moves.end(), [&key](const ItemMove& m) { return m.key == key; });
@@ -674,26 +550,13 @@ SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
     const CheckedPurchase checked = check(db, doc, true);
     const TransferKey transfer{doc.transferAsal, doc.transferNomor};
     if (!transfer.nomor.isEmpty()) checkTransferWaiting(db, transfer);
-    try {
-        LockedSave save(db);  // held elsewhere: its own warning, nothing written
-        SavedPurchase saved;
-        try {
-            saved = write(save.db(), checked);
-            if (!transfer.nomor.isEmpty()) markTransferTaken(save.db(), transfer);
-        } catch (const StorageError&) {
-            throw;
-        } catch (const AppError& e) {
-            // Something changed since the checks (an item, an account or a
-            // linking row deleted, a BG passed on elsewhere): the save's own
-            // text with the cause; everything is rolled back.
-            throw RuleError(failureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
-        }
-        save.commit();
-        if (checked.doc->kind == PurchaseKind::FromOrder) notifyPurchaseOrdersChanged();
-        return saved;
-    } catch (const StorageError& e) {
-        throw StorageError(failureText(), e.sqlError());
-    }
+    SavedPurchase saved;
+    runLockedSave(db, purchaseFailure(), [&](Database& work) {
+        saved = write(work, checked);
+        if (!transfer.nomor.isEmpty()) markTransferTaken(work, transfer);
+    });
+    if (checked.doc->kind == PurchaseKind::FromOrder) notifyPurchaseOrdersChanged();
+    return saved;
 }
 
 std::optional<SavedPurchase> savePurchase(BulkSave& bulk, const PurchaseDocument& doc) {
@@ -709,10 +572,8 @@ std::optional<SavedPurchase> savePurchase(BulkSave& bulk, const PurchaseDocument
         try {
             saved = write(db, checked);
             if (!transfer.nomor.isEmpty()) markTransferTaken(db, transfer);
-        } catch (const StorageError& e) {
-            throw StorageError(failureText(), e.sqlError());
-        } catch (const AppError& e) {
-            throw RuleError(failureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
+        } catch (...) {
+            rethrowSaveFailure(purchaseFailure());
         }
     });
     if (!added) return std::nullopt;

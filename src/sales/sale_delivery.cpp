@@ -5,6 +5,7 @@
 #include "ledger/journal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "sales/sale_receivable.h"
 #include "sales/sale_save.h"
 
@@ -15,11 +16,6 @@
 namespace bx {
 
 namespace {
-
-bool sameUnit(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-QString key(const QString& kode) { return kode.trimmed().toLower(); }
-
-[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
 
 // The unit table of a delivery. Each row: the unit delivered, the unit
 // ordered, whether anything was delivered before and in which unit; and what
@@ -57,8 +53,8 @@ constexpr UnitCase kUnitCases[] = {
 bool unitIs(Unit want, const QString& unit, const ItemUnits& item) {
     switch (want) {
         case Unit::Any: return true;
-        case Unit::Small: return sameUnit(unit, item.nunit);
-        case Unit::Big: return sameUnit(unit, item.bunit);
+        case Unit::Small: return sameText(unit, item.nunit);
+        case Unit::Big: return sameText(unit, item.bunit);
     }
     return false;
 }
@@ -96,7 +92,7 @@ std::optional<OrderLine> lineById(Database& db, qint64 id) {
 std::optional<OrderLine> firstLineOf(Database& db, const QString& noSo, const QString& kode) {
     std::optional<OrderLine> found;
     db.eachRow(kLineColumns + QStringLiteral("WHERE no_so = ? ORDER BY ID"), {noSo}, [&](const QSqlQuery& q) {
-        if (!found && key(q.value(2).toString()) == key(kode)) found = lineFrom(q);
+        if (!found && textKey(q.value(2).toString()) == textKey(kode)) found = lineFrom(q);
     });
     return found;
 }
@@ -187,7 +183,7 @@ bool deliverOnLine(OrderLine& line, const ItemUnits& item, double q, const QStri
 }
 
 double remainderInSmallUnits(const OrderLine& line, const ItemUnits& item) {
-    const bool big = sameUnit(line.satuan3, item.bunit) && !sameUnit(line.satuan3, item.nunit);
+    const bool big = sameText(line.satuan3, item.bunit) && !sameText(line.satuan3, item.nunit);
     return big ? line.sisa * (item.konversi > 0 ? item.konversi : 1.0) : line.sisa;
 }
 
@@ -230,7 +226,7 @@ SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo,
     std::optional<OrderLine> line;
     if (lineId != 0) {
         line = lineById(db, lineId);
-        if (line && (key(line->noSo) != key(noSo) || key(line->kode) != key(kode))) line.reset();
+        if (line && (textKey(line->noSo) != textKey(noSo) || textKey(line->kode) != textKey(kode))) line.reset();
     }
     if (!line && lineId == 0) line = firstLineOf(db, noSo.trimmed(), kode);
     const std::optional<ItemUnits> units = unitsOf(db, kode);
@@ -240,16 +236,16 @@ SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo,
     result.sisa = line->sisa;
     result.satuan3 = line->satuan3;
     result.harga = line->harga;
-    const bool orderedBig = sameUnit(line->satuan3, units->bunit) && !sameUnit(line->satuan3, units->nunit);
+    const bool orderedBig = sameText(line->satuan3, units->bunit) && !sameText(line->satuan3, units->nunit);
     const double perSmall = orderedBig ? line->harga / units->konversi : line->harga;
-    if (sameUnit(unit, line->satuan3))
+    if (sameText(unit, line->satuan3))
         result.hargaAsked = line->harga;
-    else if (sameUnit(unit, units->nunit))
+    else if (sameText(unit, units->nunit))
         result.hargaAsked = perSmall;
-    else if (sameUnit(unit, units->bunit))
+    else if (sameText(unit, units->bunit))
         result.hargaAsked = perSmall * units->konversi;
     const double asked =
-        sameUnit(unit, units->bunit) && !sameUnit(unit, units->nunit) ? quantity * units->konversi : quantity;
+        sameText(unit, units->bunit) && !sameText(unit, units->nunit) ? quantity * units->konversi : quantity;
     const double left = remainderInSmallUnits(*line, *units);
     result.exceeded = asked > left && !moneyEquals(asked, left);
     return result;
@@ -266,13 +262,13 @@ std::vector<StockNeed> stockNeeds(Database& db, const std::vector<StockLine>& li
                         {line.kode.trimmed()});
         if (r.isEmpty()) continue;
         double factor = 0;
-        if (sameUnit(line.satuan, r[1].toString()))
+        if (sameText(line.satuan, r[1].toString()))
             factor = 1;
-        else if (sameUnit(line.satuan, r[2].toString()))
+        else if (sameText(line.satuan, r[2].toString()))
             factor = r[3].toDouble() > 0 ? r[3].toDouble() : 1.0;
         else
             continue;  // a unit the item does not have is not compared
-        const QString k = key(line.kode);
+        const QString k = textKey(line.kode);
         if (!at.contains(k)) {
             at.insert(k, needs.size());
             needs.push_back({r[0].toString(), line.nama, 0, r[4].toDouble()});
@@ -293,12 +289,12 @@ DeliveryPlan checkDeliveryOrder(Database& db, const SaleDocument& doc, double to
     plan.noSo = doc.noSo.trimmed();
     const QVariantList order =
         db.firstRow(QStringLiteral("SELECT no_so, Status, kode_pelanggan FROM horjual WHERE no_so = ?"), {plan.noSo});
-    if (order.isEmpty() || !sameUnit(order[1].toString(), QStringLiteral("b")))
+    if (order.isEmpty() || !sameText(order[1].toString(), QStringLiteral("b")))
         refuse(QStringLiteral("Order %1 tidak ada lagi dalam daftar order yang belum dikirim !\n"
                               "Pilih ulang order dari daftar order.")
                    .arg(plan.noSo));
     plan.noSo = order[0].toString();
-    if (key(order[2].toString()) != key(doc.kodePelanggan))
+    if (textKey(order[2].toString()) != textKey(doc.kodePelanggan))
         refuse(QStringLiteral("Pelanggan %1 bukan pelanggan order %2 (%3) !")
                    .arg(doc.kodePelanggan.trimmed(), plan.noSo, order[2].toString()));
     plan.kdOrder = chainOf(db, plan.noSo);
@@ -337,7 +333,8 @@ void checkDeliveryLines(Database& db, const SaleDocument& doc, const std::vector
         std::optional<OrderLine> line;
         if (row.orderLineId != 0) {
             line = lineById(db, row.orderLineId);
-            if (line && (key(line->noSo) != key(plan.noSo) || key(line->kode) != key(row.kode))) line.reset();
+            if (line && (textKey(line->noSo) != textKey(plan.noSo) || textKey(line->kode) != textKey(row.kode)))
+                line.reset();
         } else {
             line = firstLineOf(db, plan.noSo, row.kode);
         }

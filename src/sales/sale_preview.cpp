@@ -1,20 +1,15 @@
 #include "sales/sale_preview.h"
 
 #include "core/database.h"
-#include "core/login_state.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 namespace bx {
 
 namespace {
-
-QString userOf(const QString& userId) { return userId.isEmpty() ? loginState().userId : userId; }
-
-QVariant textOrNull(const QString& text) {
-    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
-}
 
 void insertLines(Database& db, const QString& user, const QString& nomor, const std::vector<SaleLine>& lines) {
     for (const SaleLine& l : lines)
@@ -37,7 +32,7 @@ void checkSalePreview(const SaleDocument& doc) {
 
 void storeSalePreview(Database& db, const SaleDocument& doc, const QString& userId) {
     checkSalePreview(doc);
-    const QString user = userOf(userId);
+    const QString user = effectiveUser(userId);
     double total = 0;
     for (const SaleLine& line : doc.lines) total += line.total;
     const double totals = total + doc.biayaKirim + doc.ppn;
@@ -84,7 +79,7 @@ void storeSalePreview(Database& db, const SaleDocument& doc, const QString& user
 
 void storeUnmergedSaleLines(Database& db, const QString& nomor, const std::vector<SaleLine>& lines,
                             const QString& userId) {
-    const QString user = userOf(userId);
+    const QString user = effectiveUser(userId);
     UnitOfWork work(db);
     db.run(QStringLiteral("DELETE FROM dpenjualan1 WHERE user_id = ?"), {user});
     insertLines(db, user, nomor, lines);
@@ -95,7 +90,7 @@ std::vector<SaleLine> lastPreviewLines(Database& db, const QString& userId) {
     std::vector<SaleLine> lines;
     db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, Disc, hargaasli FROM dpenjualan1 "
                               "WHERE user_id = ? ORDER BY ID"),
-               {userOf(userId)}, [&lines](const QSqlQuery& q) {
+               {effectiveUser(userId)}, [&lines](const QSqlQuery& q) {
                    SaleLine l;
                    l.kode = q.value(0).toString();
                    l.nama = q.value(1).toString();

@@ -4,16 +4,9 @@
 #include "core/doc_number.h"
 #include "core/unit_of_work.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 namespace bx {
-
-namespace {
-
-QVariant dateOrNull(const QDate& date) {
-    return date.isValid() ? QVariant(isoDate(date)) : QVariant(QMetaType(QMetaType::QString));
-}
-
-}  // namespace
 
 QString simpanpiutang(Database& db, const SaleReceivable& r) {
     UnitOfWork work(db);

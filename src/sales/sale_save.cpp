@@ -1,18 +1,21 @@
 #include "sales/sale_save.h"
 
 #include "cashbank/bg_register.h"
+#include "cashbank/bg_step.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
-#include "core/login_state.h"
-#include "core/rights.h"
-#include "core/save_lock.h"
+#include "core/save_runner.h"
 #include "core/settings.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "ledger/posting.h"
+#include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "sales/sale_delivery.h"
 #include "sales/sale_receivable.h"
 #include "sales/sales_order.h"
@@ -27,21 +30,6 @@ namespace bx {
 namespace {
 
 constexpr int kRightSales = 51;  // "Membuat Transaksi Penjualan"
-
-struct Item {
-    QString kode;
-    QString nama;
-    bool active = false;
-    QString nunit;
-    QString bunit;
-    double konversi = 1;
-    double hpp = 0;
-    double jumlahAkhir = 0;
-    double stock = 0;  // warehouse plus shop window
-    QString revenue, revenueName;
-    QString cost, costName;
-    QString inventory, inventoryName;
-};
 
 struct Line {
     const SaleLine* source = nullptr;
@@ -61,7 +49,7 @@ struct CheckedSale {
     double sisa = 0;
     QString caraBayar;
     std::vector<Line> lines;
-    QHash<QString, Item> items;  // by lower-case code
+    PostingItems items;
     LinkedAccount payment;       // cash or bank account (payment by cash or bank)
     QString kodeBank;
     QString customerAccount;  // as the customer row names it
@@ -70,78 +58,6 @@ struct CheckedSale {
     LinkedAccount freight, vat;
     std::optional<DeliveryPlan> delivery;  // "Dari Order" (sale_delivery.h)
 };
-
-QString same(const QString& text) { return text.trimmed().toLower(); }
-
-// Amounts per account in the order the accounts first appear.
-struct Merged {
-    struct Entry {
-        QString perkiraan;
-        QString deskripsi;
-        double amount = 0;
-    };
-    std::vector<Entry> entries;
-    void add(const QString& perkiraan, const QString& deskripsi, double amount) {
-        for (Entry& e : entries)
-            if (same(e.perkiraan) == same(perkiraan)) {
-                e.amount += amount;
-                return;
-            }
-        entries.push_back({perkiraan, deskripsi, amount});
-    }
-};
-
-bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
-QVariant textOrNull(const QString& text) {
-    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
-}
-
-[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
-
-// The items of the lines, read in one statement per eight codes (the
-// statements stay few and are reused), by lower-case code. Inside the save's
-// transaction `lockRows` keeps them this save's on PostgreSQL until it ends.
-QHash<QString, Item> readItems(Database& db, const std::vector<SaleLine>& lines, bool lockRows) {
-    QStringList codes;
-    for (const SaleLine& line : lines) {
-        const QString code = line.kode.trimmed();
-        if (!code.isEmpty() && !codes.contains(code, Qt::CaseInsensitive)) codes << code;
-    }
-    QHash<QString, Item> items;
-    constexpr int kChunk = 8;
-    const QString sql =
-        QStringLiteral(
-            "SELECT kode, nama, Status, nunit, bunit, konversi, hpp, jumlah_akhir, jumlah_etalase, "
-            "perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, "
-            "deskripsi_barang FROM barang WHERE kode IN (?, ?, ?, ?, ?, ?, ?, ?) ORDER BY kode") +
-        (lockRows ? db.lockRowsClause() : QString());
-    for (qsizetype from = 0; from < codes.size(); from += kChunk) {
-        QVariantList values;
-        for (qsizetype i = from; i < from + kChunk; ++i) values << (i < codes.size() ? codes[i] : codes[from]);
-        db.eachRow(sql, values, [&items](const QSqlQuery& q) {
-            Item item;
-            item.kode = q.value(0).toString();
-            item.nama = q.value(1).toString();
-            // As on the screen: only "Tidak Aktif" stops a sale (a blank status sells).
-            item.active = !sameText(q.value(2).toString(), QStringLiteral("Tidak Aktif"));
-            item.nunit = q.value(3).toString();
-            item.bunit = q.value(4).toString();
-            item.konversi = q.value(5).toDouble();
-            item.hpp = q.value(6).toDouble();
-            item.jumlahAkhir = q.value(7).toDouble();
-            item.stock = item.jumlahAkhir + q.value(8).toDouble();
-            item.revenue = q.value(9).toString();
-            item.revenueName = q.value(10).toString();
-            item.cost = q.value(11).toString();
-            item.costName = q.value(12).toString();
-            item.inventory = q.value(13).toString();
-            item.inventoryName = q.value(14).toString();
-            items.insert(same(item.kode), item);
-        });
-    }
-    return items;
-}
 
 // The accounts a check names, read in two statements: the linking roles
 // with their accounts, and the accounts named directly. The refusals are
@@ -158,12 +74,12 @@ public:
                        keys, [this](const QSqlQuery& q) {
                            const Row row{q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
                            m_roles.insert(q.value(0).toString().toLower(), row);
-                           m_accounts.insert(same(row.perkiraan), row);
+                           m_accounts.insert(textKey(row.perkiraan), row);
                        });
         }
         QStringList wanted;
         for (const QString& a : accounts)
-            if (!a.trimmed().isEmpty() && !m_accounts.contains(same(a)) && !wanted.contains(a.trimmed()))
+            if (!a.trimmed().isEmpty() && !m_accounts.contains(textKey(a)) && !wanted.contains(a.trimmed()))
                 wanted << a.trimmed();
         constexpr int kChunk = 8;
         for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
@@ -173,7 +89,7 @@ public:
                                       "WHERE perkiraan IN (?, ?, ?, ?, ?, ?, ?, ?)"),
                        values, [this](const QSqlQuery& q) {
                            const Row row{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
-                           m_accounts.insert(same(row.perkiraan), row);
+                           m_accounts.insert(textKey(row.perkiraan), row);
                        });
         }
     }
@@ -184,7 +100,7 @@ public:
         return detail(it->perkiraan, name);
     }
     LinkedAccount detail(const QString& perkiraan, const QString& what) const {
-        const auto it = m_accounts.constFind(same(perkiraan));
+        const auto it = m_accounts.constFind(textKey(perkiraan));
         if (perkiraan.trimmed().isEmpty() || it == m_accounts.constEnd())
             throw ValidationError(QStringLiteral("Perkiraan %1 (%2) tidak ditemukan !").arg(what, perkiraan.trimmed()),
                                   QStringLiteral("Pesan"));
@@ -203,11 +119,6 @@ private:
     QHash<QString, Row> m_roles;     // by lower-case role
     QHash<QString, Row> m_accounts;  // by lower-case number
 };
-
-QString userFlag(Database& db, const QString& userId) {
-    const QVariant flag = db.scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
-    return flag.isValid() ? flag.toString() : loginState().flag;
-}
 
 // What the document says of itself, before anything is read: real dates,
 // amounts and quantities the books hold exactly, line totals that are
@@ -255,7 +166,9 @@ void checkOverdue(Database& db, const SaleDocument& doc, const CheckedSale& c, c
 //    not allowed, the warehouse stock for all lines of the item together.
 //    The items are read here (once per save, and again under the lock).
 void checkLines(Database& db, const SaleDocument& doc, CheckedSale& c, const SaveSettings& settings, bool lockRows) {
-    c.items = readItems(db, doc.lines, lockRows);
+    QStringList codes;
+    for (const SaleLine& line : doc.lines) codes << line.kode;
+    c.items = PostingItems(db, codes, lockRows);
     c.lines.clear();
     const bool costCheck = settings.on("cekharga");
     const bool stockLimit = settings.jumlahAkhir() && sameText(*settings.jumlahAkhir(), QStringLiteral("n"));
@@ -264,24 +177,12 @@ void checkLines(Database& db, const SaleDocument& doc, CheckedSale& c, const Sav
     for (const SaleLine& line : doc.lines) {
         ++row;
         const QString rowText = QString::number(row);
-        const QString key = same(line.kode);
-        const auto found = key.isEmpty() ? c.items.constEnd() : c.items.constFind(key);
-        if (found == c.items.constEnd() || !found->active)
-            refuse(QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !")
-                       .arg(line.kode.trimmed(), rowText));
-        const Item& item = *found;
-        Line checked;
-        checked.source = &line;
-        checked.kode = item.kode;
-        if (sameText(line.satuan, item.nunit)) {
-            checked.big = false;
-        } else if (sameText(line.satuan, item.bunit)) {
-            checked.big = true;
-            checked.factor = item.konversi > 0 ? item.konversi : 1.0;
-        } else {
-            refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !")
-                       .arg(line.satuan.trimmed(), rowText, item.nama, item.nunit, item.bunit));
-        }
+        const QString key = textKey(line.kode);
+        const PostingItem& item = requireItem(
+            c.items, line.kode, row,
+            QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !"), true);
+        const LineUnit unit = requireLineUnit(item, line.satuan, row, salesUnitRefusal());
+        Line checked{&line, item.kode, unit.big, unit.factor};
         if (costCheck) {
             const double cost = item.hpp * checked.factor;
             if (line.harga < cost && !moneyEquals(line.harga, cost)) {
@@ -301,7 +202,7 @@ void checkLines(Database& db, const SaleDocument& doc, CheckedSale& c, const Sav
     }
     if (stockLimit) {
         for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-            const Item& item = c.items[it.key()];
+            const PostingItem& item = *c.items.find(it.key());
             if (it.value() > item.jumlahAkhir + 1e-9)
                 refuse(QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!\n"
                                       "%1: diminta %2 %3, stok gudang %4 %3.")
@@ -311,7 +212,7 @@ void checkLines(Database& db, const SaleDocument& doc, CheckedSale& c, const Sav
     if (c.delivery) {
         std::vector<ItemUnits> units;
         for (const Line& line : c.lines) {
-            const Item& item = c.items[same(line.kode)];
+            const PostingItem& item = *c.items.find(line.kode);
             units.push_back({item.nunit, item.bunit, item.konversi});
         }
         checkDeliveryLines(db, doc, units, *c.delivery);
@@ -329,7 +230,7 @@ void checkCustomerAccount(const CheckedSale& c, const AccountLookup& accounts, L
 // the save's transaction (the bulk path), the items are held until it ends.
 CheckedSale check(Database& db, const SaleDocument& doc, const SaveSettings& settings, bool lockRows) {
     CheckedSale c;
-    c.userId = doc.userId.isEmpty() ? loginState().userId : doc.userId;
+    c.userId = effectiveUser(doc.userId);
 
     // The goods total and everything after it come from the lines, never from
     // what the screen last computed.
@@ -382,7 +283,8 @@ CheckedSale check(Database& db, const SaleDocument& doc, const SaveSettings& set
     QStringList named;
     if (!bank.isEmpty()) named << bank[1].toString();
     named << c.customerAccount.trimmed();
-    for (const Item& item : c.items) named << item.revenue << item.cost << item.inventory;
+    for (const PostingItem& item : c.items.all())
+        named << item.revenue.perkiraan << item.cost.perkiraan << item.inventory.perkiraan;
     const AccountLookup accounts(db, roles, named);
 
     if (paid && doc.payment == SalePayment::Bank) {
@@ -407,20 +309,21 @@ CheckedSale check(Database& db, const SaleDocument& doc, const SaveSettings& set
     if (!moneyIsZero(doc.biayaKirim)) c.freight = accounts.linked(QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
     if (!moneyIsZero(doc.ppn)) c.vat = accounts.linked(QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
     QSet<QString> checkedAccounts;  // items mostly share their accounts
-    for (const Item& item : c.items) {
-        const std::pair<QString, QString> itemAccounts[] = {{item.revenue, QStringLiteral("pendapatan barang ")},
-                                                            {item.cost, QStringLiteral("HPP barang ")},
-                                                            {item.inventory, QStringLiteral("persediaan barang ")}};
+    for (const PostingItem& item : c.items.all()) {
+        const std::pair<QString, QString> itemAccounts[] = {
+            {item.revenue.perkiraan, QStringLiteral("pendapatan barang ")},
+            {item.cost.perkiraan, QStringLiteral("HPP barang ")},
+            {item.inventory.perkiraan, QStringLiteral("persediaan barang ")}};
         for (const auto& [account, what] : itemAccounts)
-            if (!checkedAccounts.contains(same(account))) {
+            if (!checkedAccounts.contains(textKey(account))) {
                 accounts.detail(account, what + item.kode);
-                checkedAccounts.insert(same(account));
+                checkedAccounts.insert(textKey(account));
             }
     }
 
     // 7. The right to make sales, as stored now.
-    if (rightDenied(userFlag(db, c.userId), kRightSales))
-        refuse(QStringLiteral("Anda tidak mempunyai hak akses untuk membuat transaksi penjualan !"));
+    requireRight(db, c.userId, kRightSales,
+                 QStringLiteral("Anda tidak mempunyai hak akses untuk membuat transaksi penjualan !"));
 
     c.prefix = doc.type == SaleType::Adjustment ? QStringLiteral("SA") : QStringLiteral("ST");
     c.tipe = doc.type == SaleType::Adjustment  ? QStringLiteral("p")
@@ -464,34 +367,26 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     saved.caraBayar = c.caraBayar;
     const QString kodePelanggan = doc.kodePelanggan.trimmed();
 
-    if (db.execAffected(QStringLiteral("UPDATE pelanggan SET Status = 'p' WHERE kode = ?"), {kodePelanggan}) < 1)
-        throw RuleError(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(kodePelanggan));
+    markPartyUsed(db, DocumentParty::Customer, kodePelanggan);
 
-    saved.nomor = allocateDocNumber(
-        db, c.prefix,
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM hpenjualan WHERE nomor = ?"), {n}).toInt() > 0;
-        },
-        c.userId);
-    saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
+    const DocumentNumber number =
+        numberDocument(db, c.prefix, QStringLiteral("hpenjualan"), QStringLiteral("nomor"), doc.nomor, c.userId);
+    saved.nomor = number.nomor;
+    saved.renumbered = number.renumbered;
 
     // The sales journal: the debit side first. The accounts of both journals
     // are read in one go, in this transaction.
-    JournalHeader header;
-    header.tanggal = doc.tanggal;
-    header.noRef = saved.nomor;
-    header.keterangan = doc.keterangan;
-    header.jumlah = c.totals;
-    header.kode = journal_kind::Sales;
-    header.userId = c.userId;
+    const JournalHeader header =
+        documentJournal(doc.tanggal, saved.nomor, doc.keterangan, c.totals, journal_kind::Sales, c.userId);
     JournalWriter sales(db, header, LineMerge::ByAccount);
     saved.journalNomor = sales.nomor();
     {
         std::vector<JournalLine> accounts;
         for (const LinkedAccount* a : {&c.payment, &c.customer, &c.freight, &c.vat})
             if (!a->perkiraan.isEmpty()) accounts.push_back({a->perkiraan, {}, 0, 0});
-        for (const Item& item : c.items)
-            for (const QString* a : {&item.revenue, &item.cost, &item.inventory}) accounts.push_back({*a, {}, 0, 0});
+        for (const PostingItem& item : c.items.all())
+            for (const LinkedAccount* a : {&item.revenue, &item.cost, &item.inventory})
+                accounts.push_back({a->perkiraan, {}, 0, 0});
         sales.readAccountsOf(accounts);
     }
 
@@ -499,14 +394,8 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     auto paymentLine = [&] {
         if (!paid) return;
         if (doc.payment == SalePayment::Bg) {
-            BgStep step;
-            step.direction = BgDirection::Receive;
-            step.amount = doc.tjumlah;
-            step.tanggal = doc.tanggal;
-            step.noRef = saved.nomor;
-            step.kodePelanggan = kodePelanggan;
-            step.pelanggan = doc.namaPelanggan;
-            step.userId = c.userId;
+            const BgStep step = documentBgStep(BgDirection::Receive, doc.tjumlah, doc.tanggal, saved.nomor,
+                                               kodePelanggan, doc.namaPelanggan, false, c.userId);
             saved.bgNomor = postBgStep(db, sales, doc.bg, step).nomor;
         } else {
             sales.add({c.payment.perkiraan, c.payment.deskripsi, doc.tjumlah, 0});
@@ -540,7 +429,7 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     double costTotal = 0;
     std::vector<double> lineCost;
     for (const Line& line : c.lines) {
-        const double cost = line.source->jumlah * line.factor * c.items[same(line.kode)].hpp;
+        const double cost = line.source->jumlah * line.factor * c.items.find(line.kode)->hpp;
         lineCost.push_back(cost);
         costTotal += cost;
     }
@@ -564,7 +453,7 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     // line when that is on the same account). Each item moves once by all its
     // lines, its quantity out with it; the card rows carry the stock after
     // each line, from the stock read under the lock.
-    Merged revenue;
+    AccountSums revenue;
     std::vector<QVariantList> invoiceLines;
     std::vector<StockCardRow> cardRows;
     QHash<QString, double> stockAfter;  // by lower-case code
@@ -572,20 +461,13 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     for (size_t row = 0; row < c.lines.size(); ++row) {
         const Line& line = c.lines[row];
         const SaleLine& l = *line.source;
-        const QString key = same(line.kode);
-        const Item& item = c.items[key];
+        const QString key = textKey(line.kode);
+        const PostingItem& item = *c.items.find(key);
         if (c.delivery) deliverRow(db, *c.delivery, row, {item.nunit, item.bunit, item.konversi}, l.jumlah, l.satuan);
         invoiceLines.push_back({saved.nomor, item.kode, l.nama, l.jumlah, l.satuan, l.satuan, l.satuan, l.harga,
                                 l.hargaasli, textOrNull(l.disc), l.total, 0, l.jumlah});
-        StockMovement movement;
-        movement.kode = item.kode;
-        movement.tanggal = doc.tanggal;
-        movement.noRef = saved.nomor;
-        movement.party = doc.namaPelanggan;
-        movement.quantity = l.jumlah;
-        movement.bigUnit = line.big;
-        movement.price = l.harga;
-        movement.direction = StockDirection::Out;
+        const StockMovement movement = documentMovement(item.kode, doc.tanggal, saved.nomor, doc.namaPelanggan,
+                                                        l.jumlah, line.big, l.harga, StockDirection::Out);
         if (!stockAfter.contains(key)) {
             stockAfter.insert(key, item.stock);
             moved.push_back(key);
@@ -594,44 +476,32 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
         after -= l.jumlah * line.factor;
         cardRows.push_back(
             stockCardRow(movement, {item.kode, item.nama, item.nunit, item.bunit, item.konversi}, after));
-        revenue.add(item.revenue, item.revenueName, l.total);
+        revenue.add(item.revenue.perkiraan, item.revenue.deskripsi, l.total);
     }
     db.insertRows(QStringLiteral("dpenjualan"),
                   QStringLiteral("nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, hargaasli, Disc, total, "
                                  "jml_kembali, sisa"),
                   invoiceLines);
     for (const QString& key : moved) {
-        const Item& item = c.items[key];
+        const PostingItem& item = *c.items.find(key);
         const double out = item.stock - stockAfter[key];
         db.run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - ?, keluar = keluar + ? WHERE kode = ?"),
                {out, out, item.kode});
     }
     insertStockCardRows(db, cardRows);
-    for (const Merged::Entry& e : revenue.entries) sales.add({e.perkiraan, e.deskripsi, 0, e.amount});
+    for (const AccountSums::Entry& e : revenue.entries()) sales.add({e.perkiraan, e.deskripsi, 0, e.amount});
     sales.finish();
     if (c.delivery) saved.piutangNomor = finishDelivery(db, doc, *c.delivery, saved.nomor, c.userId);
 
-    Merged costs, stocks;
+    // The goods out at their average cost, merged per account; goods that
+    // cost nothing make no journal (a header without lines would be all it
+    // could hold).
+    std::vector<GoodsCost> goods;
     for (size_t i = 0; i < c.lines.size(); ++i) {
-        const Item& item = c.items[same(c.lines[i].kode)];
-        costs.add(item.cost, item.costName, lineCost[i]);
-        stocks.add(item.inventory, item.inventoryName, lineCost[i]);
+        const PostingItem& item = *c.items.find(c.lines[i].kode);
+        goods.push_back({item.cost, item.inventory, lineCost[i]});
     }
-    // Goods that cost nothing make no cost-of-sales journal (a header without
-    // lines would be all it could hold).
-    const auto nothing = [](const Merged::Entry& e) { return moneyIsZero(e.amount); };
-    if (std::all_of(costs.entries.begin(), costs.entries.end(), nothing) &&
-        std::all_of(stocks.entries.begin(), stocks.entries.end(), nothing))
-        return saved;
-    JournalHeader costHeader = header;
-    costHeader.jumlah = costTotal;
-    costHeader.kode = journal_kind::CostOfSales;
-    JournalWriter cost(db, costHeader, LineMerge::ByAccount);
-    cost.takeAccountsFrom(sales);
-    saved.costJournalNomor = cost.nomor();
-    for (const Merged::Entry& e : costs.entries) cost.add({e.perkiraan, e.deskripsi, e.amount, 0});
-    for (const Merged::Entry& e : stocks.entries) cost.add({e.perkiraan, e.deskripsi, 0, e.amount});
-    cost.finish();
+    saved.costJournalNomor = postGoodsCost(db, header, goods, {GoodsSide::Out, LineMerge::ByAccount, true, &sales});
     return saved;
 }
 
@@ -639,18 +509,7 @@ SaveSettings saleSettings(Database& db) { return SaveSettings(db, {"jatuhtempo",
 
 // A failure inside the save (a check repeated there, a broken rule, the
 // database) as the screen shows it; a refusal of the checks as it is.
-[[noreturn]] void rethrowAsSaleFailure() {
-    try {
-        throw;
-    } catch (const ValidationError&) {
-        throw;
-    } catch (const StorageError& e) {
-        throw RuleError(e.sqlError().isEmpty() ? e.text() : e.text() + QLatin1Char('\n') + e.sqlError(),
-                        sale_message::FailureTitle, MessageIcon::Warning);
-    } catch (const AppError& e) {
-        throw RuleError(e.text(), sale_message::FailureTitle, MessageIcon::Warning);
-    }
-}
+SaveFailure saleFailure() { return refusalsPassFailure(sale_message::FailureTitle, QString()); }
 
 }  // namespace
 
@@ -659,15 +518,11 @@ void checkSale(Database& db, const SaleDocument& doc) { check(db, doc, saleSetti
 SavedSale saveSale(Database& db, const SaleDocument& doc) {
     const SaveSettings settings = saleSettings(db);
     CheckedSale checked = check(db, doc, settings, false);  // every refusal before the lock: nothing written
-    LockedSave save(db);
     SavedSale saved;
-    try {
-        recheck(save.db(), doc, checked, settings);
-        saved = write(save.db(), doc, checked);
-        save.commit();
-    } catch (...) {
-        rethrowAsSaleFailure();
-    }
+    runLockedSave(db, saleFailure(), [&](Database& work) {
+        recheck(work, doc, checked, settings);
+        saved = write(work, doc, checked);
+    });
     if (checked.delivery) notifySalesOrdersChanged();  // the open-order list shows what is left
     return saved;
 }
@@ -681,7 +536,7 @@ std::optional<SavedSale> saveSale(BulkSave& bulk, const SaleDocument& doc) {
             const CheckedSale checked = check(db, doc, settings, true);
             saved = write(db, doc, checked);
         } catch (...) {
-            rethrowAsSaleFailure();
+            rethrowSaveFailure(saleFailure());
         }
     });
     if (!added) return std::nullopt;

@@ -1,15 +1,19 @@
 #include "sales/sales_order.h"
 
 #include "cashbank/bg_register.h"
+#include "cashbank/bg_step.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
 #include "core/login_state.h"
-#include "core/rights.h"
-#include "core/save_lock.h"
+#include "core/save_runner.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "ledger/posting.h"
+#include "masterdata/posting_items.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 #include <QHash>
 #include <cmath>
@@ -21,26 +25,7 @@ namespace {
 
 constexpr int kRightOrders = 52;  // "Membuat Order Penjualan"
 
-bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
-[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
-
-QVariant textOrNull(const QString& text) {
-    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
-}
-
-QVariant dateOrNull(const QDate& date) {
-    return date.isValid() ? QVariant(isoDate(date)) : QVariant(QMetaType(QMetaType::QString));
-}
-
 QDate dateOf(const QVariant& value) { return QDate::fromString(value.toString().left(10), Qt::ISODate); }
-
-QString userOf(const QString& userId) { return userId.isEmpty() ? loginState().userId : userId; }
-
-QString userFlag(Database& db, const QString& userId) {
-    const QVariant flag = db.scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
-    return flag.isValid() ? flag.toString() : loginState().flag;
-}
 
 // The way a down payment is paid, checked for this document.
 struct CheckedPayment {
@@ -77,8 +62,8 @@ CheckedPayment checkPayment(Database& db, double amount, OrderPayment payment, c
 }
 
 void checkRight(Database& db, const QString& userId) {
-    if (rightDenied(userFlag(db, userId), kRightOrders))
-        refuse(QStringLiteral("Anda tidak mempunyai hak akses untuk membuat order penjualan !"));
+    requireRight(db, userId, kRightOrders,
+                 QStringLiteral("Anda tidak mempunyai hak akses untuk membuat order penjualan !"));
 }
 
 void checkCustomer(Database& db, const QString& kode) {
@@ -137,7 +122,7 @@ struct CheckedOrder {
 
 CheckedOrder checkOrder(Database& db, const SalesOrderDocument& doc) {
     CheckedOrder c;
-    c.userId = userOf(doc.userId);
+    c.userId = effectiveUser(doc.userId);
     double shown = 0;
     for (const SalesOrderLine& line : doc.lines) shown += line.total;
     // 1. Completeness.
@@ -170,11 +155,6 @@ QString allocateOrderNumber(Database& db, const QString& userId) {
         userId);
 }
 
-void markCustomerUsed(Database& db, const QString& kode) {
-    if (db.execAffected(QStringLiteral("UPDATE pelanggan SET Status = 'p' WHERE kode = ?"), {kode.trimmed()}) < 1)
-        throw RuleError(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(kode.trimmed()));
-}
-
 struct DownPaymentPosting {
     QString noSo;
     QDate tanggal;
@@ -192,23 +172,12 @@ struct DownPaymentPosting {
 void postDownPayment(Database& db, const DownPaymentPosting& p, const CheckedPayment& accounts,
                      SavedSalesOrder& saved) {
     if (moneyIsZero(p.amount)) return;
-    JournalHeader header;
-    header.tanggal = p.tanggal;
-    header.noRef = p.noSo;
-    header.keterangan = p.keterangan;
-    header.jumlah = p.amount;
-    header.userId = p.userId;
+    const JournalHeader header = documentJournal(p.tanggal, p.noSo, p.keterangan, p.amount, QString(), p.userId);
     JournalWriter journal(db, header, LineMerge::Never);
     saved.journalNomor = journal.nomor();
     if (p.payment == OrderPayment::Bg) {
-        BgStep step;
-        step.direction = BgDirection::Receive;
-        step.amount = p.amount;
-        step.tanggal = p.tanggal;
-        step.noRef = p.noSo;
-        step.kodePelanggan = p.kodePelanggan.trimmed();
-        step.pelanggan = p.namaPelanggan;
-        step.userId = p.userId;
+        const BgStep step = documentBgStep(BgDirection::Receive, p.amount, p.tanggal, p.noSo, p.kodePelanggan.trimmed(),
+                                           p.namaPelanggan, false, p.userId);
         saved.bgNomor = postBgStep(db, journal, *p.bg, step).nomor;
     } else {
         journal.add({accounts.debit.perkiraan, accounts.debit.deskripsi, p.amount, 0});
@@ -230,20 +199,7 @@ void insertLine(Database& db, const QString& noSo, const SalesOrderLine& line) {
 // refusal become the order saves' failure message.
 template <typename Body>
 void lockedOrderSave(Database& db, Body body) {
-    LockedSave save(db);
-    try {
-        body(save.db());
-        save.commit();
-    } catch (const ValidationError&) {
-        throw;
-    } catch (const StorageError& e) {
-        throw RuleError(order_message::Failure + QLatin1Char('\n') +
-                            (e.sqlError().isEmpty() ? e.text() : e.text() + QLatin1Char('\n') + e.sqlError()),
-                        QStringLiteral("Pesan"), MessageIcon::Warning);
-    } catch (const AppError& e) {
-        throw RuleError(order_message::Failure + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"),
-                        MessageIcon::Warning);
-    }
+    runLockedSave(db, refusalsPassFailure(QStringLiteral("Pesan"), order_message::Failure), body);
 }
 
 SalesOrderHeader headerOf(const QVariantList& r) {
@@ -299,7 +255,7 @@ SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
     lockedOrderSave(db, [&](Database& work) {
         const CheckedOrder c = checkOrder(work, doc);  // again, inside the transaction
         saved = SavedSalesOrder{};
-        markCustomerUsed(work, doc.kodePelanggan);
+        markPartyUsed(work, DocumentParty::Customer, doc.kodePelanggan);
         saved.nomor = allocateOrderNumber(work, c.userId);
         saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
         saved.total = c.total;
@@ -308,16 +264,8 @@ SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
         saved.sisa2 = c.totals - saved.uangMuka;
         saved.kadaluwarsa = doc.tanggal.addDays(*doc.masa);
 
-        DownPaymentPosting p;
-        p.noSo = saved.nomor;
-        p.tanggal = doc.tanggal;
-        p.keterangan = doc.keterangan;
-        p.kodePelanggan = doc.kodePelanggan;
-        p.namaPelanggan = doc.namaPelanggan;
-        p.amount = saved.uangMuka;
-        p.payment = doc.payment;
-        p.bg = &doc.bg;
-        p.userId = c.userId;
+        const DownPaymentPosting p{saved.nomor,    doc.tanggal, doc.keterangan, doc.kodePelanggan, doc.namaPelanggan,
+                                   saved.uangMuka, doc.payment, &doc.bg,        c.userId};
         postDownPayment(work, p, c.payment, saved);
 
         work.run(QStringLiteral("INSERT INTO horjual (no_so, tanggal, nama_pelanggan, kode_pelanggan, no_ref, "
@@ -344,7 +292,7 @@ SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payme
         const SalesOrderHeader chosen = openVersion(d, payment.chosenNoSo);
         if (moneyIsZero(chosen.total)) refuse(order_message::Incomplete);
         const CheckedPayment accounts = checkPayment(d, payment.uangMuka, payment.payment, payment.bank, payment.bg);
-        checkRight(d, userOf(payment.userId));
+        checkRight(d, effectiveUser(payment.userId));
         return std::make_pair(chosen, accounts);
     };
     check(db);
@@ -353,9 +301,9 @@ SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payme
         // The chosen version as it stands now, under the lock: still open, or
         // another workstation delivered or replaced it meanwhile.
         const auto [chosen, accounts] = check(work);
-        const QString userId = userOf(payment.userId);
+        const QString userId = effectiveUser(payment.userId);
         saved = SavedSalesOrder{};
-        markCustomerUsed(work, chosen.kodePelanggan);
+        markPartyUsed(work, DocumentParty::Customer, chosen.kodePelanggan);
         saved.nomor = allocateOrderNumber(work, userId);
         saved.renumbered = !payment.nomor.trimmed().isEmpty() && !sameText(payment.nomor, saved.nomor);
         saved.total = chosen.total;
@@ -366,16 +314,9 @@ SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payme
         const QString chain = chosen.kdOrder.isEmpty() ? chosen.noSo : chosen.kdOrder;
         saved.kadaluwarsa = first.addDays(chosen.masa);
 
-        DownPaymentPosting p;
-        p.noSo = saved.nomor;
-        p.tanggal = payment.tanggal;
-        p.keterangan = payment.keterangan;
-        p.kodePelanggan = chosen.kodePelanggan;
-        p.namaPelanggan = chosen.namaPelanggan;
-        p.amount = payment.uangMuka;
-        p.payment = payment.payment;
-        p.bg = &payment.bg;
-        p.userId = userId;
+        const DownPaymentPosting p{saved.nomor,          payment.tanggal,      payment.keterangan,
+                                   chosen.kodePelanggan, chosen.namaPelanggan, payment.uangMuka,
+                                   payment.payment,      &payment.bg,          userId};
         postDownPayment(work, p, accounts, saved);
 
         work.run(QStringLiteral("INSERT INTO horjual (no_so, tanggal, nama_pelanggan, kode_pelanggan, no_ref, "

@@ -1,17 +1,20 @@
 #include "sales/sales_return.h"
 
 #include "cashbank/bg_register.h"
+#include "cashbank/bg_step.h"
 #include "cashbank/voucher.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
-#include "core/login_state.h"
-#include "core/rights.h"
-#include "core/save_lock.h"
+#include "core/save_runner.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "ledger/posting.h"
+#include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "receivables/open_items.h"
 
 #include <QHash>
@@ -22,17 +25,6 @@ namespace bx {
 namespace {
 
 constexpr int kRightSalesReturn = 53;  // "Membuat Retur Penjualan"
-
-struct Item {
-    QString kode;
-    QString nama;
-    QString nunit;
-    QString bunit;
-    double konversi = 1;
-    QString revenue, revenueName;
-    QString cost, costName;
-    QString stock, stockName;
-};
 
 // The sale line a row of a named-sale return goes back to.
 struct SaleLineRow {
@@ -54,13 +46,13 @@ struct Line {
 
 struct CheckedReturn {
     QString userId;
+    std::vector<Line> lines;
+    PostingItems items;
+    QHash<qint64, SaleLineRow> saleLines;
     double total = 0;
     double totals = 0;
     double sisa = 0;
     QString caraBayar;
-    std::vector<Line> lines;
-    QHash<QString, Item> items;  // by lower-case code
-    QHash<qint64, SaleLineRow> saleLines;
     LinkedAccount refundAccount;  // cash or bank (refund by cash or bank)
     QString kodeBank, namaBank;
     LinkedAccount customer;  // the customer's receivable account
@@ -70,56 +62,7 @@ struct CheckedReturn {
     double piutangSisa = 0;
 };
 
-QString same(const QString& text) { return text.trimmed().toLower(); }
-bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
-// Amounts per account in the order the accounts first appear.
-struct Merged {
-    struct Entry {
-        QString perkiraan;
-        QString deskripsi;
-        double amount = 0;
-    };
-    std::vector<Entry> entries;
-    void add(const QString& perkiraan, const QString& deskripsi, double amount) {
-        for (Entry& e : entries)
-            if (same(e.perkiraan) == same(perkiraan)) {
-                e.amount += amount;
-                return;
-            }
-        entries.push_back({perkiraan, deskripsi, amount});
-    }
-};
-
-[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
-
-std::optional<Item> readItem(Database& db, const QString& kode) {
-    const QVariantList r = db.firstRow(
-        QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, perkiraan_pendapatan, deskripsi_pendapatan, "
-                       "perkiraan_hpp, deskripsi_hpp, perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"),
-        {kode});
-    if (r.isEmpty()) return std::nullopt;
-    Item item;
-    item.kode = r[0].toString();
-    item.nama = r[1].toString();
-    item.nunit = r[2].toString();
-    item.bunit = r[3].toString();
-    item.konversi = r[4].toDouble() > 0 ? r[4].toDouble() : 1.0;
-    item.revenue = r[5].toString();
-    item.revenueName = r[6].toString();
-    item.cost = r[7].toString();
-    item.costName = r[8].toString();
-    item.stock = r[9].toString();
-    item.stockName = r[10].toString();
-    return item;
-}
-
-QString userFlag(Database& db, const QString& userId) {
-    const QVariant flag = db.scalar(QStringLiteral("SELECT Flag FROM user1 WHERE user_id = ?"), {userId});
-    return flag.isValid() ? flag.toString() : loginState().flag;
-}
-
-SaleLineRow saleLineFrom(const QVariantList& r, const Item& item) {
+SaleLineRow saleLineFrom(const QVariantList& r, const PostingItem& item) {
     SaleLineRow row;
     row.id = r[0].toLongLong();
     row.kode = r[1].toString();
@@ -142,7 +85,7 @@ const QString kSaleLineColumns =
 
 CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
     CheckedReturn c;
-    c.userId = doc.userId.isEmpty() ? loginState().userId : doc.userId;
+    c.userId = effectiveUser(doc.userId);
     for (const SalesReturnLine& line : doc.lines) c.total += line.total;
     c.totals = returnGrandTotal(doc);
     c.sisa = returnRest(doc);
@@ -158,10 +101,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
     int at = 0;
     for (const SalesReturnLine& line : doc.lines) {
         ++at;
-        checkQuantity(line.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(at));
-        checkAmount(line.harga, QStringLiteral("Harga pada ") + lineLabel(at));
-        checkAmount(line.total, QStringLiteral("Total pada ") + lineLabel(at));
-        checkLineTotal(line.jumlah, line.harga, line.total, at);
+        checkGivenLine(line.jumlah, line.harga, line.total, at);
     }
     if (moneyIsZero(c.total)) refuse(return_message::Incomplete);
 
@@ -202,31 +142,17 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
     //    the price it was sold at, in the unit it comes back in.
     QHash<qint64, double> taken;  // small units per sale line
     int row = 0;
-    const auto unitName = [](const Item& item, bool big) { return big ? item.bunit : item.nunit; };
+    const auto unitName = [](const PostingItem& item, bool big) { return big ? item.bunit : item.nunit; };
+    QStringList codes;
+    for (const SalesReturnLine& line : doc.lines) codes << line.kode;
+    c.items = PostingItems(db, codes, false);
     for (const SalesReturnLine& line : doc.lines) {
         ++row;
         const QString rowText = QString::number(row);
-        const QString key = same(line.kode);
-        if (!c.items.contains(key)) {
-            const std::optional<Item> item = key.isEmpty() ? std::nullopt : readItem(db, line.kode.trimmed());
-            if (!item)
-                refuse(QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan !")
-                           .arg(line.kode.trimmed(), rowText));
-            c.items.insert(key, *item);
-        }
-        const Item& item = c.items[key];
-        Line checked;
-        checked.source = &line;
-        checked.kode = item.kode;
-        if (sameText(line.satuan, item.nunit)) {
-            checked.big = false;
-        } else if (sameText(line.satuan, item.bunit)) {
-            checked.big = true;
-            checked.factor = item.konversi;
-        } else {
-            refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !")
-                       .arg(line.satuan.trimmed(), rowText, item.nama, item.nunit, item.bunit));
-        }
+        const PostingItem& item = requireItem(c.items, line.kode, row,
+                                              QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan !"));
+        const LineUnit unit = requireLineUnit(item, line.satuan, row, salesUnitRefusal());
+        Line checked{&line, item.kode, unit.big, unit.factor, 0};
         if (doc.namedSale) {
             QVariantList r;
             if (line.saleLineId > 0)
@@ -313,26 +239,27 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
     if (!moneyIsZero(doc.biayaKirim)) requireLinkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
     if (!moneyIsZero(doc.ppn)) requireLinkedDetail(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
     QHash<QString, bool> checkedAccounts;
-    for (const Item& item : c.items) {
-        const std::pair<QString, QString> accounts[] = {{item.revenue, QStringLiteral("pendapatan barang ")},
-                                                        {item.cost, QStringLiteral("HPP barang ")},
-                                                        {item.stock, QStringLiteral("persediaan barang ")}};
+    for (const PostingItem& item : c.items.all()) {
+        const std::pair<QString, QString> accounts[] = {
+            {item.revenue.perkiraan, QStringLiteral("pendapatan barang ")},
+            {item.cost.perkiraan, QStringLiteral("HPP barang ")},
+            {item.inventory.perkiraan, QStringLiteral("persediaan barang ")}};
         for (const auto& [account, what] : accounts)
-            if (!checkedAccounts.contains(same(account))) {
+            if (!checkedAccounts.contains(textKey(account))) {
                 requireDetailAccount(db, account, what + item.kode);
-                checkedAccounts.insert(same(account), true);
+                checkedAccounts.insert(textKey(account), true);
             }
     }
 
     // 9. The right to make sales returns, as stored now.
-    if (rightDenied(userFlag(db, c.userId), kRightSalesReturn))
-        refuse(QStringLiteral("Anda tidak mempunyai hak akses untuk membuat retur penjualan !"));
+    requireRight(db, c.userId, kRightSalesReturn,
+                 QStringLiteral("Anda tidak mempunyai hak akses untuk membuat retur penjualan !"));
 
     c.caraBayar = returnCaraBayar(doc.refund, doc.tjumlah);
     return c;
 }
 
-void writeSaleLine(Database& db, const SaleLineRow& row, const Item& item) {
+void writeSaleLine(Database& db, const SaleLineRow& row, const PostingItem& item) {
     const auto unit = [&item, &row](bool big) { return big ? item.bunit : item.nunit; };
     // The line's unit, quantity and price stay as sold.
     db.run(QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, satuan2 = ?, sisa = ?, satuan3 = ? WHERE ID = ?"),
@@ -349,38 +276,29 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
     const QString kodePelanggan = doc.kodePelanggan.trimmed();
     const QString noTrans = doc.namedSale ? doc.noTrans.trimmed() : QStringLiteral("-");
 
-    if (db.execAffected(QStringLiteral("UPDATE pelanggan SET Status = 'p' WHERE kode = ?"), {kodePelanggan}) < 1)
-        throw RuleError(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(kodePelanggan));
+    markPartyUsed(db, DocumentParty::Customer, kodePelanggan);
 
-    saved.nomor = allocateDocNumber(
-        db, QStringLiteral("SR"),
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM hrjual WHERE nomor = ?"), {n}).toInt() > 0;
-        },
-        c.userId);
-    saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
+    const DocumentNumber number = numberDocument(db, QStringLiteral("SR"), QStringLiteral("hrjual"),
+                                                 QStringLiteral("nomor"), doc.nomor, c.userId);
+    saved.nomor = number.nomor;
+    saved.renumbered = number.renumbered;
 
     db.run(QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans, keterangan, kode_pelanggan, pelanggan, "
                           "cara_bayar, total, biaya_kirim, ppn, totals) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
            {saved.nomor, isoDate(doc.tanggal), noTrans, doc.keterangan, kodePelanggan, doc.namaPelanggan, c.caraBayar,
             c.total, doc.biayaKirim, doc.ppn, c.totals});
 
-    JournalHeader header;
-    header.tanggal = doc.tanggal;
-    header.noRef = saved.nomor;
-    header.keterangan = doc.keterangan;
-    header.jumlah = c.totals;
-    header.kode = journal_kind::Sales;
-    header.userId = c.userId;
+    const JournalHeader header =
+        documentJournal(doc.tanggal, saved.nomor, doc.keterangan, c.totals, journal_kind::Sales, c.userId);
     // Only the revenue lines merge (here, per account); freight, VAT, the
     // refund and the rest are lines of their own.
     JournalWriter sales(db, header, LineMerge::Never);
     saved.journalNomor = sales.nomor();
 
-    Merged revenue;
+    AccountSums revenue;
     for (const Line& line : c.lines) {
         const SalesReturnLine& l = *line.source;
-        Item& item = c.items[same(line.kode)];
+        const PostingItem& item = *c.items.find(line.kode);
         db.run(QStringLiteral("INSERT INTO drjual (nomor, kode, nama, jumlah, satuan, harga, total) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                {saved.nomor, item.kode, l.nama, l.jumlah, l.satuan, l.harga, l.total});
@@ -390,20 +308,13 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
             saleLine.state = applyReturn(saleLine.state, line.big, l.jumlah, item.konversi);
             writeSaleLine(db, saleLine, item);
         }
-        StockMovement movement;
-        movement.kode = item.kode;
-        movement.tanggal = doc.tanggal;
-        movement.noRef = saved.nomor;
-        movement.party = doc.namaPelanggan;
-        movement.quantity = l.jumlah;
-        movement.bigUnit = line.big;
-        movement.price = l.harga;
-        movement.direction = StockDirection::In;
+        const StockMovement movement = documentMovement(item.kode, doc.tanggal, saved.nomor, doc.namaPelanggan,
+                                                        l.jumlah, line.big, l.harga, StockDirection::In);
         const StockCardRow card = moveStock(db, movement, StockPlace::Warehouse);
         db.run(QStringLiteral("UPDATE barang SET masuk = masuk + ? WHERE kode = ?"), {card.masuk, item.kode});
-        revenue.add(item.revenue, item.revenueName, l.total);
+        revenue.add(item.revenue.perkiraan, item.revenue.deskripsi, l.total);
     }
-    for (const Merged::Entry& e : revenue.entries)
+    for (const AccountSums::Entry& e : revenue.entries())
         if (!moneyIsZero(e.amount)) sales.add({e.perkiraan, e.deskripsi, e.amount, 0});
     if (!moneyIsZero(doc.biayaKirim)) {
         const LinkedAccount freight = linkedAccount(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
@@ -418,16 +329,8 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
     // the book shows the amount actually paid out.
     if (!moneyIsZero(doc.tjumlah)) {
         if (doc.refund == SalesReturnRefund::Bg) {
-            BgStep step;
-            step.direction = BgDirection::Pay;
-            step.amount = doc.tjumlah;
-            step.tanggal = doc.tanggal;
-            step.noRef = saved.nomor;
-            step.kodePelanggan = kodePelanggan;
-            step.pelanggan = doc.namaPelanggan;
-            step.kodePemasok = kodePelanggan;
-            step.pemasok = doc.namaPelanggan;
-            step.userId = c.userId;
+            const BgStep step = documentBgStep(BgDirection::Pay, doc.tjumlah, doc.tanggal, saved.nomor, kodePelanggan,
+                                               doc.namaPelanggan, true, c.userId);
             saved.bgNomor = postBgStep(db, sales, doc.bg, step).nomor;
         } else {
             VoucherEntry voucher;
@@ -503,7 +406,7 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
     std::vector<double> lineCost;
     double costTotal = 0;
     for (const Line& line : c.lines) {
-        const QString key = same(line.kode);
+        const QString key = textKey(line.kode);
         if (!costOf.contains(key))
             costOf.insert(key,
                           db.scalar(QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"), {line.kode}).toDouble());
@@ -511,22 +414,13 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
         lineCost.push_back(cost);
         costTotal += cost;
     }
-    JournalHeader costHeader = header;
-    costHeader.jumlah = costTotal;
-    costHeader.kode = journal_kind::CostOfSales;
-    JournalWriter cost(db, costHeader, LineMerge::Never);
-    saved.costJournalNomor = cost.nomor();
-    Merged stocks, costs;
+    // Line by line in the journal, each side summed per account.
+    std::vector<GoodsCost> goods;
     for (size_t i = 0; i < c.lines.size(); ++i) {
-        const Item& item = c.items[same(c.lines[i].kode)];
-        stocks.add(item.stock, item.stockName, lineCost[i]);
-        costs.add(item.cost, item.costName, lineCost[i]);
+        const PostingItem& item = *c.items.find(c.lines[i].kode);
+        goods.push_back({item.cost, item.inventory, lineCost[i]});
     }
-    for (const Merged::Entry& e : stocks.entries)
-        if (!moneyIsZero(e.amount)) cost.add({e.perkiraan, e.deskripsi, e.amount, 0});
-    for (const Merged::Entry& e : costs.entries)
-        if (!moneyIsZero(e.amount)) cost.add({e.perkiraan, e.deskripsi, 0, e.amount});
-    cost.finish();
+    saved.costJournalNomor = postGoodsCost(db, header, goods, {GoodsSide::Back, LineMerge::Never, false, nullptr});
     saved.hpp = costTotal;
     return saved;
 }
@@ -618,24 +512,13 @@ void checkSalesReturn(Database& db, const SalesReturnDocument& doc) { check(db, 
 
 SavedSalesReturn saveSalesReturn(Database& db, const SalesReturnDocument& doc) {
     check(db, doc);  // every refusal before the lock: nothing written
-    LockedSave save(db);
     SavedSalesReturn saved;
-    try {
+    runLockedSave(db, refusalsPassFailure(QStringLiteral("Pesan"), return_message::Failure), [&](Database& work) {
         // Checked again inside the transaction: another workstation may have
         // returned from the same sale or cut the same receivable meanwhile.
-        CheckedReturn checked = check(save.db(), doc);
-        saved = write(save.db(), doc, checked);
-        save.commit();
-    } catch (const ValidationError&) {
-        throw;
-    } catch (const StorageError& e) {
-        throw RuleError(return_message::Failure + QLatin1Char('\n') + e.text() +
-                            (e.sqlError().isEmpty() ? QString() : QLatin1Char('\n') + e.sqlError()),
-                        QStringLiteral("Pesan"), MessageIcon::Warning);
-    } catch (const AppError& e) {
-        throw RuleError(return_message::Failure + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"),
-                        MessageIcon::Warning);
-    }
+        CheckedReturn checked = check(work, doc);
+        saved = write(work, doc, checked);
+    });
     return saved;
 }
 

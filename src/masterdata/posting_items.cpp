@@ -1,0 +1,119 @@
+#include "masterdata/posting_items.h"
+
+#include "core/database.h"
+#include "ledger/posting.h"
+#include "platform/values.h"
+
+#include <QSqlQuery>
+
+namespace bx {
+
+PostingItems::PostingItems(Database& db, const QStringList& codes, bool lockRows) {
+    QStringList wanted;
+    for (const QString& code : codes) {
+        const QString c = code.trimmed();
+        if (!c.isEmpty() && !wanted.contains(c, Qt::CaseInsensitive)) wanted << c;
+    }
+    constexpr int kChunk = 8;
+    const QString sql =
+        QStringLiteral(
+            "SELECT kode, nama, Status, nunit, bunit, konversi, hpp, jumlah_akhir, jumlah_etalase, "
+            "perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, perkiraan_barang, "
+            "deskripsi_barang FROM barang WHERE kode IN (?, ?, ?, ?, ?, ?, ?, ?) ORDER BY kode") +
+        (lockRows ? db.lockRowsClause() : QString());
+    for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
+        QVariantList values;
+        for (qsizetype i = from; i < from + kChunk; ++i) values << (i < wanted.size() ? wanted[i] : wanted[from]);
+        db.eachRow(sql, values, [this](const QSqlQuery& q) {
+            PostingItem item;
+            item.kode = q.value(0).toString();
+            item.nama = q.value(1).toString();
+            item.status = q.value(2).toString();
+            item.nunit = q.value(3).toString();
+            item.bunit = q.value(4).toString();
+            item.konversi = q.value(5).toDouble();
+            item.hpp = q.value(6).toDouble();
+            item.jumlahAkhir = q.value(7).toDouble();
+            item.stock = item.jumlahAkhir + q.value(8).toDouble();
+            item.revenue = {q.value(9).toString(), q.value(10).toString()};
+            item.cost = {q.value(11).toString(), q.value(12).toString()};
+            item.inventory = {q.value(13).toString(), q.value(14).toString()};
+            m_items.insert(textKey(item.kode), item);
+        });
+    }
+}
+
+const PostingItem* PostingItems::find(const QString& kode) const {
+    const QString key = textKey(kode);
+    if (key.isEmpty()) return nullptr;
+    const auto it = m_items.constFind(key);
+    return it == m_items.constEnd() ? nullptr : &*it;
+}
+
+const PostingItem& requireItem(const PostingItems& items, const QString& kode, int row, const QString& missing,
+                               bool activeOnly) {
+    const PostingItem* item = items.find(kode);
+    if (!item || (activeOnly && sameText(item->status, QStringLiteral("Tidak Aktif"))))
+        refuse(missing.arg(kode.trimmed(), QString::number(row)));
+    return *item;
+}
+
+std::optional<LineUnit> lineUnit(const PostingItem& item, const QString& satuan) {
+    if (sameText(satuan, item.nunit)) return LineUnit{false, 1.0};
+    if (sameText(satuan, item.bunit)) return LineUnit{true, item.konversi > 0 ? item.konversi : 1.0};
+    return std::nullopt;
+}
+
+UnitRefusal salesUnitRefusal() {
+    return {QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !"), false};
+}
+
+UnitRefusal purchaseUnitRefusal() {
+    return {QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 / %5) !"), true};
+}
+
+LineUnit requireLineUnit(const PostingItem& item, const QString& satuan, int row, const UnitRefusal& refusal) {
+    const std::optional<LineUnit> unit = lineUnit(item, satuan);
+    if (!unit)
+        refuse(refusal.text.arg(satuan.trimmed(), QString::number(row), refusal.namesByCode ? item.kode : item.nama,
+                                item.nunit, item.bunit));
+    return *unit;
+}
+
+void markPartyUsed(Database& db, DocumentParty party, const QString& kode) {
+    const bool customer = party == DocumentParty::Customer;
+    const QString sql = customer ? QStringLiteral("UPDATE pelanggan SET Status = 'p' WHERE kode = ?")
+                                 : QStringLiteral("UPDATE pemasok SET Status = 'p' WHERE kode = ?");
+    if (db.execAffected(sql, {kode.trimmed()}) < 1)
+        throw RuleError((customer ? QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !")
+                                  : QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !"))
+                            .arg(kode.trimmed()));
+}
+
+QString postGoodsCost(Database& db, const JournalHeader& header, const std::vector<GoodsCost>& lines,
+                      const GoodsCostPosting& how) {
+    AccountSums costs, stocks;
+    double total = 0;
+    for (const GoodsCost& line : lines) {
+        costs.add(line.cost.perkiraan, line.cost.deskripsi, line.amount);
+        stocks.add(line.inventory.perkiraan, line.inventory.deskripsi, line.amount);
+        total += line.amount;
+    }
+    if (how.skipWhenNothing && costs.nothing() && stocks.nothing()) return {};
+    JournalHeader costHeader = header;
+    costHeader.jumlah = total;
+    costHeader.kode = journal_kind::CostOfSales;
+    JournalWriter journal(db, costHeader, how.merge);
+    if (how.accountsFrom) journal.takeAccountsFrom(*how.accountsFrom);
+    const QString nomor = journal.nomor();
+    const AccountSums& debit = how.side == GoodsSide::Out ? costs : stocks;
+    const AccountSums& credit = how.side == GoodsSide::Out ? stocks : costs;
+    for (const AccountSums::Entry& e : debit.entries())
+        if (!moneyIsZero(e.amount)) journal.add({e.perkiraan, e.deskripsi, e.amount, 0});
+    for (const AccountSums::Entry& e : credit.entries())
+        if (!moneyIsZero(e.amount)) journal.add({e.perkiraan, e.deskripsi, 0, e.amount});
+    journal.finish();
+    return nomor;
+}
+
+}  // namespace bx

@@ -1,0 +1,51 @@
+#pragma once
+// The small value steps every document save takes: comparing codes and units
+// as a user types them, the values a column stores as NULL when empty, the
+// reading of an amount box, and the refusal of a check.
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <cmath>
+#include <optional>
+
+namespace bx {
+
+// Two codes or units as the same one: blanks around them and case aside.
+inline bool sameText(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The key of a code in a lookup: trimmed, lower case (sameText as equality).
+inline QString textKey(const QString& text) { return text.trimmed().toLower(); }
+
+// A text column: NULL for an empty text.
+inline QVariant textOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
+// A date column: the ISO date, NULL for no date.
+inline QVariant dateOrNull(const QDate& date) {
+    return date.isValid() ? QVariant(isoDate(date)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+// An amount box: empty counts as 0 (a box the frame cleared), anything else
+// must read as a number; nullopt when it does not.
+inline std::optional<double> amountOf(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0.0;
+    const std::optional<double> value = parseStandard(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+// A sum within half a sen of 0 is 0.
+inline double cleanMoney(double value) { return moneyIsZero(value) ? 0.0 : value; }
+
+// A check's refusal: the message as the screen shows it, nothing written.
+[[noreturn]] inline void refuse(const QString& text, const QString& title = QStringLiteral("Pesan")) {
+    throw ValidationError(text, title);
+}
+
+}  // namespace bx

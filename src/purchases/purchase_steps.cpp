@@ -1,0 +1,35 @@
+#include "purchases/purchase_steps.h"
+
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "platform/values.h"
+
+namespace bx {
+
+void refuseLineAmounts(int row) {
+    refuse(QStringLiteral("Jumlah, harga atau total pada baris %1 bukan angka !").arg(row));
+}
+
+LineAmounts readLineAmounts(const QString& jumlah, const QString& harga, const QString& total, int row) {
+    const std::optional<double> q = amountOf(jumlah);
+    const std::optional<double> price = amountOf(harga);
+    const std::optional<double> sum = amountOf(total);
+    if (jumlah.trimmed().isEmpty() || !q || !price || !sum) refuseLineAmounts(row);
+    return {*q, *price, *sum};
+}
+
+QString writeSupplierPayable(Database& db, const SupplierPayable& p) {
+    const QString nomor = allocateDocNumber(
+        db, QStringLiteral("PN"),
+        [&db](const QString& n) {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM hutang WHERE nomor = ?"), {n}).toInt() > 0;
+        },
+        p.userId);
+    db.run(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
+                          "kredit, debet, sisa, jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b')"),
+           {nomor, isoDate(p.tanggal), p.kodePemasok, p.namaPemasok, p.noRef, p.keterangan, p.amount, p.amount,
+            dateOrNull(p.jatuhTempo)});
+    return nomor;
+}
+
+}  // namespace bx

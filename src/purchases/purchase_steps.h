@@ -1,0 +1,52 @@
+#pragma once
+// Steps the purchase documents (purchase, order, return) share: the numbers of
+// a grid line read from its boxes, and a supplier's payable.
+#include <QDate>
+#include <QString>
+
+namespace bx {
+
+class Database;
+
+// Quantity, price and total of grid line `row`, read from the boxes as typed.
+// The quantity must be given; an empty price or total is 0. A box that is no
+// number: ValidationError "Jumlah, harga atau total pada baris <row> bukan
+// angka !".
+struct LineAmounts {
+    double jumlah = 0;
+    double harga = 0;
+    double total = 0;
+};
+LineAmounts readLineAmounts(const QString& jumlah, const QString& harga, const QString& total, int row);
+// The refusal readLineAmounts gives, for a further box of the same line.
+[[noreturn]] void refuseLineAmounts(int row);
+
+// The figures a saved purchase document reports back, as the checks computed
+// them.
+template <class Saved, class Checked>
+void reportFigures(Saved& saved, const Checked& c) {
+    saved.subtotal = c.subtotal;
+    saved.biayaKirim = c.biayaKirim;
+    saved.ppn = c.ppn;
+    saved.totals = c.totals;
+    saved.jumlahBayar = c.jumlahBayar;
+    saved.sisa = c.sisa;
+}
+
+// A payable of `amount` to the supplier (negative: what the supplier owes
+// back), numbered "PN..." from the user's counter, open ("b") with nothing
+// paid; an invalid due date is stored as none. Inside the caller's
+// transaction. Returns the number.
+struct SupplierPayable {
+    QString kodePemasok;
+    QString namaPemasok;
+    QString noRef;
+    QString keterangan;
+    QDate tanggal;
+    QDate jatuhTempo;
+    double amount = 0;
+    QString userId;
+};
+QString writeSupplierPayable(Database& db, const SupplierPayable& payable);
+
+}  // namespace bx
