@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 
+#include <QHash>
 #include <cmath>
 #include <stdexcept>
 
@@ -131,6 +132,24 @@ void insertStockCardRows(Database& db, const std::vector<StockCardRow>& rows) {
                   QStringLiteral("inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, "
                                  "total, nomor"),
                   values);
+}
+
+std::vector<StockCardRow> writeStockCard(Database& db, const std::vector<DeliveredLine>& lines) {
+    std::vector<StockCardRow> rows;
+    rows.reserve(lines.size());
+    QHash<QString, double> stock;  // by lower-case code: after the lines so far
+    for (const DeliveredLine& line : lines) {
+        checkMovement(line.movement);
+        const QString key = line.item.kode.trimmed().toLower();
+        auto at = stock.find(key);
+        if (at == stock.end()) at = stock.insert(key, line.stockBefore);
+        const double konversi = line.movement.bigUnit && line.item.konversi > 0 ? line.item.konversi : 1.0;
+        const double small = line.movement.quantity * konversi;
+        *at += line.movement.direction == StockDirection::In ? small : -small;
+        rows.push_back(stockCardRow(line.movement, line.item, *at));
+    }
+    insertStockCardRows(db, rows);
+    return rows;
 }
 
 StockCardRow writeStockCard(Database& db, const StockMovement& movement) {

@@ -82,6 +82,19 @@ struct CardItem {
 StockCardRow stockCardRow(const StockMovement& movement, const CardItem& item, double stockAfter);
 void insertStockCardRows(Database& db, const std::vector<StockCardRow>& rows);
 
+// The lines of a document as delivered, in the order given: each with its
+// item as the save read it and that item's total stock before the document.
+// One card row per line; an item's `sisa` runs from its stock before by the
+// lines above it (the stock before of its first line counts), so an item on
+// three lines shows three steps. The rows are written in as few statements
+// as the engine allows and returned; the items' quantities are left alone.
+struct DeliveredLine {
+    StockMovement movement;
+    CardItem item;
+    double stockBefore = 0;
+};
+std::vector<StockCardRow> writeStockCard(Database& db, const std::vector<DeliveredLine>& lines);
+
 // Writes the row and moves the item's quantity at `place` by the same small
 // units, in one unit of work: the card and the item never disagree.
 StockCardRow moveStock(Database& db, const StockMovement& movement, StockPlace place);

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/login_state.h"
+#include "core/report_scratch.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
@@ -13,7 +14,6 @@
 #include "platform/values.h"
 #include "purchases/purchase_return.h"
 #include "reports/report_frame.h"
-#include "reports/scratch.h"
 
 #include <QHash>
 #include <algorithm>

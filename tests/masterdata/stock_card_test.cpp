@@ -247,3 +247,49 @@ TEST_F(StockCardTest, TheCardOfARangeStartsFromTheStockBeforeIt) {
         }
     }
 }
+
+TEST_F(StockCardTest, DeliveredLinesRunEachItemsBalanceFromItsStockBefore) {
+    at(QTime(9, 0, 0));
+    const CardItem water{QStringLiteral("AMN-001"), QStringLiteral("Air Mineral 600 ml"), QStringLiteral("BTL"),
+                         QStringLiteral("DUS"), 24};
+    const CardItem sugar{QStringLiteral("GUL-01"), QStringLiteral("Gula Pasir 1 kg"), QStringLiteral("PCS"),
+                         QStringLiteral("BAL"), 10};
+    struct Case {
+        CardItem item;
+        double stockBefore;  // counts only on the item's first line
+        double qty;
+        bool big;
+        StockDirection direction;
+        double keluar, masuk, sisa;
+    };
+    const Case cases[] = {
+        {water, 120, 2, true, StockDirection::Out, 48, 0, 72},  // 2 DUS x 24 = 48; 120 - 48 = 72
+        {sugar, 10, 3, false, StockDirection::Out, 3, 0, 7},    // 10 - 3 = 7
+        {water, 999, 5, false, StockDirection::In, 0, 5, 77},   // 72 + 5 = 77, not 999 + 5
+        {sugar, 0, 7, false, StockDirection::Out, 7, 0, 0},     // 7 - 7 = 0
+    };
+    std::vector<DeliveredLine> lines;
+    for (const Case& c : cases) {
+        DeliveredLine l{movement(c.item.kode, c.qty, c.direction, c.big, 4800), c.item, c.stockBefore};
+        lines.push_back(l);
+    }
+    lines[2].item.kode = QStringLiteral("amn-001");  // the same item, whatever the case
+    const std::vector<StockCardRow> written = writeStockCard(db(), lines);
+    ASSERT_EQ(written.size(), std::size(cases));
+    for (size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(written[i].keluar, cases[i].keluar);
+        EXPECT_DOUBLE_EQ(written[i].masuk, cases[i].masuk);
+        EXPECT_DOUBLE_EQ(written[i].sisa, cases[i].sisa);
+    }
+    EXPECT_DOUBLE_EQ(written[0].harga, 200);  // 4,800 a DUS / 24 = 200 a BTL
+    // As stored, in card order: the water's two rows, then the sugar's.
+    const std::vector<StockCardRow> waterCard = allRows(db(), QStringLiteral("AMN-001"));
+    ASSERT_EQ(waterCard.size(), 2u);
+    EXPECT_DOUBLE_EQ(waterCard[0].sisa, 72);
+    EXPECT_DOUBLE_EQ(waterCard[1].sisa, 77);
+    EXPECT_EQ(waterCard[0].satuan, QStringLiteral("DUS"));
+    const std::vector<StockCardRow> sugarCard = allRows(db(), QStringLiteral("GUL-01"));
+    ASSERT_EQ(sugarCard.size(), 2u);
+    EXPECT_DOUBLE_EQ(sugarCard[1].sisa, 0);
+}

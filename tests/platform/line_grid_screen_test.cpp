@@ -401,3 +401,32 @@ TEST(LineGrid, ACellLeftWithoutEnterIsCommittedOnceAndAnUnknownCodeRefusesTheSav
     EXPECT_EQ(s.grid->cell(2, ColCode), QStringLiteral("C-3"));
     EXPECT_EQ(s.grid->cell(3, ColCode), QString());
 }
+
+TEST(LineGrid, RowShadingFollowsTheLinesWhenOneIsRemoved) {
+    GridScreen s;
+    const QColor settled(220, 255, 220);
+    // Lines whose code starts with "S" (a settled item) are shaded.
+    s.grid->setRowShading(
+        [&](int line) { return s.grid->cell(line, ColCode).startsWith(QLatin1Char('S')) ? settled : QColor(); });
+    s.enterLine(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("0"));
+    s.enterLine(QStringLiteral("S1"), QStringLiteral("2"), QStringLiteral("0"));
+    s.enterLine(QStringLiteral("B"), QStringLiteral("3"), QStringLiteral("0"));
+    s.grid->shadeLines();  // the codes the shading reads were written after the cells
+    auto shadedLines = [&] {
+        std::vector<bool> shaded;
+        for (int line = 1; line <= s.grid->count(); ++line) {
+            bool all = true;
+            for (int c : {ColCode, ColDebit, ColCredit})
+                all = all && s.grid->item(line - 1, c)->background().color() == settled &&
+                      s.grid->item(line - 1, c)->background().style() != Qt::NoBrush;
+            shaded.push_back(all);
+        }
+        return shaded;
+    };
+    EXPECT_EQ(shadedLines(), (std::vector<bool>{false, true, false}));
+
+    // "A" goes: "S1" is line 1 now and keeps its shade; "B" loses none.
+    s.grid->setRow(1);
+    s.remove->click();
+    EXPECT_EQ(shadedLines(), (std::vector<bool>{true, false}));
+}

@@ -10,6 +10,7 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
+#include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
 #include <QCloseEvent>
@@ -40,24 +41,12 @@ bool isEnter(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-QLineEdit* box(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* edit = new QLineEdit(text, parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
 // A box the dialog fills itself: shown, never typed into.
 QLineEdit* shownBox(QWidget* parent, const char* name, const QString& text = {}) {
     QLineEdit* edit = box(parent, name, text);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
 }
 
 // One request of one frame, passed from the chooser to the picker and the

@@ -8,6 +8,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -24,12 +25,6 @@
 
 namespace bx {
 namespace {
-
-QLineEdit* box(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
 
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 

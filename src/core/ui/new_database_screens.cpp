@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
 #include <QApplication>
@@ -30,12 +31,6 @@
 namespace bx {
 
 namespace {
-
-QPushButton* button(QWidget* parent, const QString& caption, const char* name) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 QLineEdit* shownOnly(QWidget* parent, const char* name, const QString& text) {
     auto* box = new QLineEdit(text, parent);
@@ -70,8 +65,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* row = new QHBoxLayout;
-    auto* yes = button(this, QStringLiteral("Ya"), "Command1");
-    auto* no = button(this, QStringLiteral("Tidak "), "Command2");
+    auto* yes = button(this, "Command1", QStringLiteral("Ya"));
+    auto* no = button(this, "Command2", QStringLiteral("Tidak "));
     row->addStretch();
     row->addWidget(yes);
     row->addWidget(no);
@@ -110,7 +105,7 @@ DatabaseBaru::DatabaseBaru(Database& db, QString programDir, std::function<void(
     m_typeCode->setMaximumWidth(70);
     typeRow->addWidget(m_typeName, 1);
     typeRow->addWidget(m_typeCode);
-    auto* pickButton = button(type, QStringLiteral("Pilih"), "Command1");
+    auto* pickButton = button(type, "Command1", QStringLiteral("Pilih"));
     typeRow->addWidget(pickButton);
     layout->addWidget(type);
 
@@ -133,7 +128,7 @@ DatabaseBaru::DatabaseBaru(Database& db, QString programDir, std::function<void(
     m_folder = new QLineEdit(QDir::toNativeSeparators(startFolder), place);
     m_folder->setObjectName(QStringLiteral("Dir1"));
     folderRow->addWidget(m_folder, 1);
-    auto* browse = button(place, QStringLiteral("..."), "cmdfolder");
+    auto* browse = button(place, "cmdfolder", QStringLiteral("..."));
     folderRow->addWidget(browse);
     placeLayout->addLayout(folderRow);
     placeLayout->addWidget(new QLabel(QStringLiteral("File-file yang ada"), place));
@@ -145,8 +140,8 @@ DatabaseBaru::DatabaseBaru(Database& db, QString programDir, std::function<void(
     layout->addWidget(place);
 
     auto* buttons = new QHBoxLayout;
-    auto* saveButton = button(this, QStringLiteral("Simpan"), "cmdsimpan");
-    auto* cancel = button(this, QStringLiteral("Batal"), "Command3");
+    auto* saveButton = button(this, "cmdsimpan", QStringLiteral("Simpan"));
+    auto* cancel = button(this, "Command3", QStringLiteral("Batal"));
     buttons->addStretch();
     buttons->addWidget(saveButton);
     buttons->addWidget(cancel);
@@ -274,8 +269,8 @@ JenisUsaha::JenisUsaha(Database& db, HandBack handBack, QWidget* parent)
     chosenRow->addWidget(m_kode);
     layout->addWidget(chosen);
     auto* buttons = new QHBoxLayout;
-    auto* choose = button(this, QStringLiteral("Pilih"), "Command1");
-    auto* quit = button(this, QStringLiteral("Keluar"), "Command2");
+    auto* choose = button(this, "Command1", QStringLiteral("Pilih"));
+    auto* quit = button(this, "Command2", QStringLiteral("Keluar"));
     buttons->addStretch();
     buttons->addWidget(choose);
     buttons->addWidget(quit);

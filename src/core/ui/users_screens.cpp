@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,12 +36,6 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength, bool maske
     e->setMaxLength(maxLength);
     if (masked) e->setEchoMode(QLineEdit::Password);
     return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 const char* const kTabs[] = {"File",    "Jurnal",      "Penjualan",  "Pembelian", "Hutang",

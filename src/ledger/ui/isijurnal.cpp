@@ -13,6 +13,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -31,20 +32,6 @@ namespace {
 
 QString pesan() { return QStringLiteral("Pesan"); }
 
-QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    return edit;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = {}) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
-}
-
 }  // namespace
 
 Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
@@ -56,8 +43,10 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     auto* frame = new QGroupBox(QStringLiteral("Isi Transaksi Jurnal"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* head = new QGridLayout(frame);
-    m_nomor = box(frame, "txtnomor", true);
-    m_dateText = box(frame, "Text2", true);
+    m_nomor = box(frame, "txtnomor");
+    m_nomor->setReadOnly(true);
+    m_dateText = box(frame, "Text2");
+    m_dateText->setReadOnly(true);
     m_date = new DateBox(frame);
     m_date->setObjectName(QStringLiteral("DTPicker1"));
     m_date->setCalendarPopup(true);
@@ -103,9 +92,12 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_remove = m_grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), ColNo);
 
     auto* totals = new QHBoxLayout;
-    m_totalDebit = box(this, "tdebet", true);
-    m_totalCredit = box(this, "tkredit", true);
-    m_difference = box(this, "selisih", true);
+    m_totalDebit = box(this, "tdebet");
+    m_totalDebit->setReadOnly(true);
+    m_totalCredit = box(this, "tkredit");
+    m_totalCredit->setReadOnly(true);
+    m_difference = box(this, "selisih");
+    m_difference->setReadOnly(true);
     m_difference->setToolTip(QStringLiteral("Sebelum disimpan , selisih harus = 0"));
     for (QLineEdit* t : {m_totalDebit, m_totalCredit, m_difference}) {
         fitAmountBox(t);

@@ -16,6 +16,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,12 +38,6 @@ namespace {
 
 // Right 35 "File": deleting every journal needs it.
 constexpr int kRightFile = 35;
-
-QPushButton* button(QWidget* parent, const QString& caption, const char* name) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 struct BusyCursor {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -72,8 +67,8 @@ HapusJurnal::HapusJurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(
     row->addWidget(m_text, 1);
     layout->addLayout(row);
     auto* buttons = new QHBoxLayout;
-    m_backup = button(this, QStringLiteral("BackUp Data"), "Command1");
-    m_delete = button(this, QStringLiteral("Hapus Jurnal"), "Command2");
+    m_backup = button(this, "Command1", QStringLiteral("BackUp Data"));
+    m_delete = button(this, "Command2", QStringLiteral("Hapus Jurnal"));
     m_backup->setEnabled(false);
     m_delete->setEnabled(false);
     buttons->addWidget(m_backup);
@@ -228,7 +223,7 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     }
     for (int i = 0; i < 15; ++i) {
         const StepButton& b = kStepButtons[i];
-        m_steps[i] = button(this, QString::fromLatin1(b.caption), b.name);
+        m_steps[i] = button(this, b.name, QString::fromLatin1(b.caption));
         groupLayouts[b.group]->addWidget(m_steps[i]);
         const int number = i + 1;
         connect(m_steps[i], &QPushButton::clicked, this, [this, number] { runFrom(number); });
@@ -272,15 +267,15 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_lineBar->hide();
     layout->addWidget(m_lineBar);
     // Stops a chained run before its next step.
-    m_cancel = button(this, QStringLiteral("Batal"), "cmdbatal");
+    m_cancel = button(this, "cmdbatal", QStringLiteral("Batal"));
     m_cancel->hide();
     layout->addWidget(m_cancel, 0, Qt::AlignRight);
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelRequested = true; });
 
     auto* tools = new QHBoxLayout;
-    auto* recompute = button(this, QStringLiteral("Hitung Ulang Saldo"), "Command18");
-    auto* search = button(this, QStringLiteral("Cari Jurnal tidak balance "), "Command17");
-    m_quit = button(this, QStringLiteral("Keluar"), "Command14");
+    auto* recompute = button(this, "Command18", QStringLiteral("Hitung Ulang Saldo"));
+    auto* search = button(this, "Command17", QStringLiteral("Cari Jurnal tidak balance "));
+    m_quit = button(this, "Command14", QStringLiteral("Keluar"));
     tools->addWidget(recompute);
     tools->addWidget(search);
     tools->addStretch();
@@ -445,8 +440,8 @@ Pembetulan::Pembetulan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumWidth(320);  // room for the caption
     auto* layout = new QHBoxLayout(this);
-    auto* first = button(this, QStringLiteral("PROSES 1"), "Command1");
-    auto* second = button(this, QStringLiteral("PROSES 2"), "Command2");
+    auto* first = button(this, "Command1", QStringLiteral("PROSES 1"));
+    auto* second = button(this, "Command2", QStringLiteral("PROSES 2"));
     layout->addWidget(first);
     layout->addWidget(second);
     auto run = [this](BankRepairResult (*step)(Database&)) {

@@ -12,6 +12,7 @@
 #include "platform/report_pages.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
 #include "platform/xlsx_export.h"
 
 #include <QApplication>
@@ -128,12 +129,6 @@ QVariant ItemListModel::headerData(int section, Qt::Orientation orientation, int
 // ----------------------------------------------------------------- screen
 
 namespace {
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QComboBox* combo(QWidget* parent, const QString& name) {
     auto* c = new QComboBox(parent);

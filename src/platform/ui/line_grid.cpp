@@ -152,6 +152,7 @@ void LineGrid::writeCell(int line, int column, const QString& text) {
         it->setFlags(Qt::ItemIsEnabled);
         if (m_columns[static_cast<size_t>(column)].kind == Kind::Amount)
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (m_shade) it->setBackground(shadeOf(line));
         setItem(line - 1, column, it);
     }
     if (it->text() != text) m_unsaved = true;
@@ -295,9 +296,32 @@ void LineGrid::setMark(int line, int column, bool marked) {
     showMarks();
 }
 
+QBrush LineGrid::shadeOf(int line) const {
+    if (!m_shade) return QBrush();
+    const QColor color = m_shade(line);
+    return color.isValid() ? QBrush(color) : QBrush();
+}
+
+void LineGrid::setRowShading(RowShade shade) {
+    m_shade = std::move(shade);
+    shadeLines();
+}
+
+void LineGrid::shadeLines() {
+    for (int r = 0; r < rowCount(); ++r) {
+        const QBrush brush = shadeOf(r + 1);
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = item(r, c);
+            if (!it || std::find(m_painted.begin(), m_painted.end(), std::pair<int, int>(r, c)) != m_painted.end())
+                continue;
+            it->setBackground(brush);
+        }
+    }
+}
+
 void LineGrid::showMarks() {
     for (const auto& [r, c] : m_painted)
-        if (QTableWidgetItem* it = item(r, c)) it->setBackground(QBrush());
+        if (QTableWidgetItem* it = item(r, c)) it->setBackground(shadeOf(r + 1));
     m_painted.clear();
     std::vector<bool> current(m_editors.size(), false);
     for (const auto& [key, c] : m_marks) {
@@ -499,6 +523,7 @@ void LineGrid::removeLine() {
     loadEditors();
     showEditors();
     if (m_changed) m_changed();
+    shadeLines();  // the lines below moved up with their shading's reasons
     focusFirstEditor();
 }
 

@@ -42,6 +42,8 @@
 //   grid->setEnterHandler([this](int column) { ... return LineGrid::Next::NextLine; });
 //   grid->setLinesChanged([this] { recomputeTotals(); });
 //   grid->setCellCommit([this](int line, int column) { ... look up / recompute; return known; });
+#include <QBrush>
+#include <QColor>
 #include <QTableWidget>
 #include <functional>
 #include <vector>
@@ -102,6 +104,7 @@ public:
     using PickHandler = std::function<void(int line)>;
     using LinesChanged = std::function<void()>;
     using CellCommit = std::function<bool(int line, int column)>;
+    using RowShade = std::function<QColor(int line)>;
 
     // Lines a committed line moves the editors down before the grid scrolls.
     static constexpr int kFollowRows = 7;
@@ -126,6 +129,13 @@ public:
     // (an unknown code); the line is marked. Without this hand-back a cell
     // left without Enter stays as typed (screens whose Enter only moves on).
     void setCellCommit(CellCommit handler) { m_commit = std::move(handler); }
+    // A line's background by what the screen knows of it (a settled item, a
+    // line taken over): the color for `line`, or an invalid QColor for none.
+    // A refused cell stays red over it. The grid shades again when lines
+    // move (a line removed, the lines cleared); the screen calls shadeLines()
+    // when what the shading reads has changed.
+    void setRowShading(RowShade shade);
+    void shadeLines();
 
     // The cursor.
     int row() const { return m_row; }
@@ -212,6 +222,7 @@ private:
     void commitEdited(int preferred);
     void settle();
     void setMark(int line, int column, bool marked);
+    QBrush shadeOf(int line) const;
     void showMarks();
     void updateRemove();
     void onEnter(int column);
@@ -237,6 +248,7 @@ private:
     PickHandler m_pick;
     LinesChanged m_changed;
     CellCommit m_commit;
+    RowShade m_shade;
     std::vector<QString> m_base;                   // by column: the current line's texts as last committed
     std::vector<std::pair<quint64, int>> m_marks;  // refused cells: line key, column
     std::vector<std::pair<int, int>> m_painted;    // table cells shown as refused: row, column

@@ -4,6 +4,7 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_render.h"
+#include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
 #include <QComboBox>
@@ -32,13 +33,6 @@ QHash<QString, QPointer<ReportPreview>>& openPreviews() {
     return previews;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 ReportPreview::ReportPreview() {
@@ -57,6 +51,8 @@ ReportPreview::ReportPreview() {
     for (int z : {50, 75, 100, 125, 150, 200}) m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
     m_zoomBox->setCurrentIndex(2);
     auto* keluar = button(this, QStringLiteral("cmdKeluar"), QStringLiteral("Keluar"));
+    // None of the preview's buttons is a default button.
+    for (QPushButton* b : {print, pdf, m_first, m_prev, m_next, m_last, keluar}) b->setAutoDefault(false);
     for (QWidget* w : std::initializer_list<QWidget*>{print, pdf, m_first, m_prev, m_pageText, m_next, m_last, m_zoomBox})
         bar->addWidget(w);
     bar->addStretch();

@@ -9,11 +9,12 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
-#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/escape_key.h"
+#include "platform/ui/list_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 #include "purchases/purchase_list.h"
 
@@ -43,21 +44,6 @@ const QString kScreen = QStringLiteral("Htpembelian");
 QPointer<Htpembelian>& loadedList() {
     static QPointer<Htpembelian> list;
     return list;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLineEdit* amountBox(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
 }
 
 // Enter and a double click on the detail grid both open the price editor.
@@ -95,13 +81,8 @@ Htpembelian::Htpembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     setWindowTitle(QStringLiteral("Transaksi Pembelian"));
     buildUi();
 
-    // Load: both dates today; the update follows its setting, the labels the
-    // cashier mode.
-    const QDate today = clock::today();
-    m_from->setDate(today);
-    m_to->setDate(today);
-    m_fromText->setText(showDate(today));
-    m_toText->setText(showDate(today));
+    // Load: both dates today (as the range starts); the update follows its
+    // setting, the labels the cashier mode.
     bool persen = false;
     guarded([&] { persen = settingOn(m_db, QStringLiteral("persenjual")); });
     m_updatePrices->setEnabled(persen);
@@ -127,29 +108,13 @@ Htpembelian* Htpembelian::loaded(Database& db) {
 void Htpembelian::buildUi() {
     auto* layout = new QVBoxLayout(this);
 
-    auto* range = new QGroupBox(QStringLiteral("Kisaran Tanggal"), this);
-    range->setObjectName(QStringLiteral("Frame2"));
-    auto* rangeLayout = new QHBoxLayout(range);
-    m_from = new DateBox(range);
-    m_from->setObjectName(QStringLiteral("DTPicker1"));
-    m_to = new DateBox(range);
-    m_to->setObjectName(QStringLiteral("DTPicker2"));
-    for (QDateEdit* d : {m_from, m_to}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
-    m_fromText = new QLineEdit(range);
-    m_fromText->setObjectName(QStringLiteral("Text1"));
-    m_toText = new QLineEdit(range);
-    m_toText->setObjectName(QStringLiteral("Text2"));
-    m_fromText->setVisible(false);
-    m_toText->setVisible(false);
-    rangeLayout->addWidget(new QLabel(QStringLiteral("Dari"), range));
-    rangeLayout->addWidget(m_from);
-    rangeLayout->addWidget(new QLabel(QStringLiteral("Sampai"), range));
-    rangeLayout->addWidget(m_to);
-    rangeLayout->addStretch(1);
-    layout->addWidget(range);
+    const DateRangeBlock range = makeDateRange(this, QStringLiteral("Kisaran Tanggal"));
+    range.group->setObjectName(QStringLiteral("Frame2"));
+    m_from = range.from;
+    m_to = range.to;
+    m_fromText = range.fromText;
+    m_toText = range.toText;
+    layout->addWidget(range.group);
 
     auto* heading = new QLabel(QStringLiteral("Daftar Transaksi Pembelian"), this);
     heading->setObjectName(QStringLiteral("Label10"));
@@ -217,29 +182,15 @@ void Htpembelian::buildUi() {
     bottom->addLayout(actions);
     bottom->addStretch(1);
 
-    auto* amounts = new QGridLayout;
-    m_total = amountBox(this, "txttotal");
-    m_freight = amountBox(this, "txtbiaya");
-    m_vat = amountBox(this, "tPPn");
-    m_totals = amountBox(this, "totals");
-    const std::pair<const char*, QLineEdit*> left[] = {
-        {"Total ", m_total}, {"Biaya Kirim", m_freight}, {"PPN", m_vat}, {"Total", m_totals}};
-    int row = 0;
-    for (const auto& [caption, box] : left) {
-        amounts->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
-        amounts->addWidget(box, row++, 1);
-    }
-    auto* payment = new QGroupBox(QStringLiteral("Pembayaran"), this);
-    payment->setObjectName(QStringLiteral("Frame3"));
-    auto* paymentLayout = new QGridLayout(payment);
-    m_paid = amountBox(payment, "txtuangmuka");
-    m_rest = amountBox(payment, "txtsisa");
-    paymentLayout->addWidget(new QLabel(QStringLiteral("Jumlah"), payment), 0, 0);
-    paymentLayout->addWidget(m_paid, 0, 1);
-    paymentLayout->addWidget(new QLabel(QStringLiteral("Sisa"), payment), 1, 0);
-    paymentLayout->addWidget(m_rest, 1, 1);
-    amounts->addWidget(payment, 0, 2, 4, 1);
-    bottom->addLayout(amounts);
+    const AmountPanel amounts = makeAmountPanel(this,
+                                                {{"Total ", "txttotal", &m_total},
+                                                 {"Biaya Kirim", "txtbiaya", &m_freight},
+                                                 {"PPN", "tPPn", &m_vat},
+                                                 {"Total", "totals", &m_totals}},
+                                                QStringLiteral("Pembayaran"),
+                                                {{"Jumlah", "txtuangmuka", &m_paid}, {"Sisa", "txtsisa", &m_rest}});
+    amounts.payment->setObjectName(QStringLiteral("Frame3"));
+    bottom->addLayout(amounts.layout);
     layout->addLayout(bottom);
 
     // Hidden and disabled as the screen loads.
@@ -248,14 +199,8 @@ void Htpembelian::buildUi() {
     m_labels->setEnabled(false);
     m_reprint->setEnabled(false);
 
-    connect(m_from, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        m_fromText->setText(showDate(d));
-        isi_data();
-    });
-    connect(m_to, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        m_toText->setText(showDate(d));
-        isi_data();
-    });
+    connect(m_from, &QDateEdit::dateChanged, this, [this] { isi_data(); });
+    connect(m_to, &QDateEdit::dateChanged, this, [this] { isi_data(); });
     // A row chosen by mouse or by the arrow keys shows its purchase.
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) showDetail(m_list->indexOfTopLevelItem(item));
@@ -328,14 +273,10 @@ bool Htpembelian::showDetail(int row) {
     m_grid->setRowCount(m_lineCount);
     for (int i = 0; i < m_lineCount; ++i) {
         const PurchaseDetailLine& l = detail->lines[static_cast<size_t>(i)];
-        const QString cells[] = {QString::number(l.id),    l.kode,   l.nama,
-                                 formatQuantity(l.jumlah), l.satuan, formatStandard(l.harga),
-                                 formatStandard(l.total)};
-        for (int c = 0; c < 7; ++c) {
-            auto* cell = new QTableWidgetItem(cells[c]);
-            if (c == 3 || c >= 5) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_grid->setItem(i, c, cell);
-        }
+        const QStringList cells = {QString::number(l.id),    l.kode,   l.nama,
+                                   formatQuantity(l.jumlah), l.satuan, formatStandard(l.harga),
+                                   formatStandard(l.total)};
+        setGridRow(m_grid, i, cells, {3, 5, 6});
     }
     m_reprint->setEnabled(m_lineCount > 0);
     m_etalase->setEnabled(!movedStatus(detail->status));

@@ -7,39 +7,24 @@
 // expired order, "Cetak Ulang" prints an open one again. A pick hides the
 // list (it keeps its range, tab and rows for the next showing); "Keluar"
 // closes it. Orders due for delivery today are banded light green.
-#include <QString>
-#include <QWidget>
+#include "platform/ui/order_list.h"
 
-class QDateEdit;
-class QLineEdit;
+#include <QString>
+
 class QPushButton;
-class QTableWidget;
-class QTabWidget;
-class QTreeWidget;
 
 namespace bx {
 
 class Database;
 
-class Hopenjualan : public QWidget {
+class Hopenjualan : public OrderListBase {
     Q_OBJECT
 public:
     explicit Hopenjualan(Database& db, QWidget* parent = nullptr);
     ~Hopenjualan() override;
 
-    // Fill the open, delivered and expired lists.
-    void isi_data();
-    void isi_data2();
-    void isi_data3();
-
     // The order of the selected row of the open list (empty: none).
     QString selectedOpenOrder() const;
-    QTreeWidget* list(int tab) const;
-
-    // The band of the orders due today.
-    static QColor todayBand();
-
-    QSize sizeHint() const override;
 
 public slots:
     // "Pilih" (`cmdpilih`): the selected open order into the sale frame for
@@ -52,29 +37,17 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::vector<OrderListRow> rows(int tab, QDate from, QDate to) override;
+    std::optional<OrderDetail> detail(int tab, const QString& number) override;
+    void setButtons(int tab, bool rows) override;
+    void detailShown(int tab, const OrderDetail& detail) override;
 
 private:
-    void fill(int tab);
-    void tabChanged(int tab);
-    void rangeChanged();
-    void rowClicked(int tab);
-    void clearDetail();
     void hideList();
 
     Database& m_db;
     int m_listener = 0;
-    QDateEdit* m_from;        // DTPicker1
-    QDateEdit* m_to;          // DTPicker2
-    QLineEdit* m_fromText;    // Text1
-    QLineEdit* m_toText;      // Text2
-    QTabWidget* m_tabs;       // SSTab1
-    QTreeWidget* m_lists[3];  // ListView1..3
-    QTableWidget* m_detail;   // flexgrid
-    QLineEdit* m_total;
-    QLineEdit* m_biaya;
-    QLineEdit* m_totals;
-    QLineEdit* m_uangMuka;
-    QLineEdit* m_sisa;
+    double m_delivered = 0;     // of the order shown
     QPushButton* m_pilih;       // cmdpilih
     QPushButton* m_pilihOrder;  // cmdPilihOrder
     QPushButton* m_koreksi;     // cmdkoreksi

@@ -6,11 +6,12 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
-#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/escape_key.h"
+#include "platform/ui/list_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
 #include "sales/ui/pilihdata.h"
 #include "sales/warehouse_transfer.h"
 
@@ -34,21 +35,6 @@ namespace bx {
 
 namespace {
 
-QLineEdit* moneyBox(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFocusPolicy(Qt::ClickFocus);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 const QStringList kGridHeadings = {QStringLiteral("No."),    QStringLiteral("Kode"),   QStringLiteral("Nama Barang"),
                                    QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("Harga Satuan"),
                                    QStringLiteral("Total")};
@@ -69,33 +55,13 @@ Htpenjualan::Htpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_title->setFont(big);
     layout->addWidget(m_title);
 
-    auto* range = new QGroupBox(QStringLiteral("Kisaran Tanggal"), this);
-    auto* rangeLayout = new QHBoxLayout(range);
-    m_from = new DateBox(range);
-    m_from->setObjectName(QStringLiteral("DTPicker1"));
-    m_to = new DateBox(range);
-    m_to->setObjectName(QStringLiteral("DTPicker2"));
-    for (QDateEdit* d : {m_from, m_to}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setDate(clock::today());
-    }
-    m_text1 = new QLineEdit(range);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text2 = new QLineEdit(range);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text1->setVisible(false);
-    m_text2->setVisible(false);
-    m_text1->setText(showDate(m_from->date()));
-    m_text2->setText(showDate(m_to->date()));
-    auto* tampilkan = button(range, "Command1", QStringLiteral("Tampilkan"));
-    rangeLayout->addWidget(new QLabel(QStringLiteral("Dari"), range));
-    rangeLayout->addWidget(m_from);
-    rangeLayout->addWidget(new QLabel(QStringLiteral("Sampai"), range));
-    rangeLayout->addWidget(m_to);
-    rangeLayout->addWidget(tampilkan);
-    rangeLayout->addStretch(1);
-    layout->addWidget(range);
+    auto* tampilkan = button(this, "Command1", QStringLiteral("Tampilkan"));
+    const DateRangeBlock range = makeDateRange(this, QStringLiteral("Kisaran Tanggal"), tampilkan);
+    m_from = range.from;
+    m_to = range.to;
+    m_text1 = range.fromText;
+    m_text2 = range.toText;
+    layout->addWidget(range.group);
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
@@ -121,28 +87,14 @@ Htpenjualan::Htpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     for (int c = 0; c < 7; ++c) m_grid->setColumnWidth(c, widths[c]);
     layout->addWidget(m_grid, 2);
 
-    auto* money = new QGridLayout;
-    m_total = moneyBox(this, "txttotal");
-    m_biaya = moneyBox(this, "txtbiaya");
-    m_ppn = moneyBox(this, "TxtPPn");
-    m_totals = moneyBox(this, "totals");
-    m_uangMuka = moneyBox(this, "txtuangmuka");
-    m_sisa = moneyBox(this, "txtsisa");
-    money->addWidget(new QLabel(QStringLiteral("Total "), this), 0, 0);
-    money->addWidget(m_total, 0, 1);
-    money->addWidget(new QLabel(QStringLiteral("Biaya Kirim"), this), 1, 0);
-    money->addWidget(m_biaya, 1, 1);
-    money->addWidget(new QLabel(QStringLiteral("Pajak"), this), 2, 0);
-    money->addWidget(m_ppn, 2, 1);
-    money->addWidget(new QLabel(QStringLiteral("Total "), this), 3, 0);
-    money->addWidget(m_totals, 3, 1);
-    auto* pay = new QGroupBox(QStringLiteral("Pembayaran"), this);
-    auto* payLayout = new QGridLayout(pay);
-    payLayout->addWidget(new QLabel(QStringLiteral("Jumlah"), pay), 0, 0);
-    payLayout->addWidget(m_uangMuka, 0, 1);
-    payLayout->addWidget(new QLabel(QStringLiteral("Sisa"), pay), 1, 0);
-    payLayout->addWidget(m_sisa, 1, 1);
-    money->addWidget(pay, 0, 2, 4, 1);
+    QGridLayout* money = makeAmountPanel(this,
+                                         {{"Total ", "txttotal", &m_total},
+                                          {"Biaya Kirim", "txtbiaya", &m_biaya},
+                                          {"Pajak", "TxtPPn", &m_ppn},
+                                          {"Total ", "totals", &m_totals}},
+                                         QStringLiteral("Pembayaran"),
+                                         {{"Jumlah", "txtuangmuka", &m_uangMuka}, {"Sisa", "txtsisa", &m_sisa}})
+                             .layout;
     m_text3 = new QLineEdit(this);
     m_text3->setObjectName(QStringLiteral("Text3"));
     m_text3->setVisible(false);
@@ -178,8 +130,6 @@ Htpenjualan::Htpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     money->addLayout(buttons, 4, 0, 1, 3);
     layout->addLayout(money);
 
-    connect(m_from, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_text1->setText(showDate(d)); });
-    connect(m_to, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_text2->setText(showDate(d)); });
     connect(tampilkan, &QPushButton::clicked, this, &Htpenjualan::isi_data);
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) showSale(item->text(0));
@@ -256,15 +206,15 @@ void Htpenjualan::isi_data() {
         for (const TransferListRow& r : rows) {
             auto* item = new QTreeWidgetItem(m_list);
             const QDate tanggal = QDate::fromString(r.tanggal.left(10), Qt::ISODate);
-            const QString cells[] = {r.nomor,
-                                     tanggal.isValid() ? showDate(tanggal) : r.tanggal,
-                                     r.noSo,
-                                     r.kodePelanggan,
-                                     r.pelanggan,
-                                     r.keterangan,
-                                     r.caraBayar,
-                                     formatStandard(r.total),
-                                     r.taken ? QStringLiteral("Y") : QStringLiteral("N")};
+            const QStringList cells = {r.nomor,
+                                       tanggal.isValid() ? showDate(tanggal) : r.tanggal,
+                                       r.noSo,
+                                       r.kodePelanggan,
+                                       r.pelanggan,
+                                       r.keterangan,
+                                       r.caraBayar,
+                                       formatStandard(r.total),
+                                       r.taken ? QStringLiteral("Y") : QStringLiteral("N")};
             for (int c = 0; c < 9; ++c) {
                 item->setText(c, cells[c]);
                 if (r.taken) item->setForeground(c, Qt::red);
@@ -315,19 +265,14 @@ void Htpenjualan::showSale(const QString& nomor) {
     m_grid->clearContents();
     int row = 0;
     for (const SaleDetailLine& l : d->lines) {
-        if (row >= m_grid->rowCount()) m_grid->setRowCount(row + 1);
-        const QString cells[] = {QString(),
-                                 l.kode,
-                                 l.nama,
-                                 formatQuantity(l.jumlah),
-                                 l.satuan,
-                                 formatStandard(l.harga),
-                                 formatStandard(l.total)};
-        for (int c = 0; c < 7; ++c) {
-            auto* cell = new QTableWidgetItem(cells[c]);
-            if (c == 3 || c >= 5) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_grid->setItem(row, c, cell);
-        }
+        const QStringList cells = {QString(),
+                                   l.kode,
+                                   l.nama,
+                                   formatQuantity(l.jumlah),
+                                   l.satuan,
+                                   formatStandard(l.harga),
+                                   formatStandard(l.total)};
+        setGridRow(m_grid, row, cells, {3, 5, 6});
         ++row;
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 #include "sales/ppn_export.h"
 
 #include <QCheckBox>
@@ -48,26 +49,6 @@ public:
         return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
     }
 };
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-QDateEdit* datePicker(QWidget* parent, const char* name) {
-    auto* d = new DateBox(clock::today(), parent);
-    d->setObjectName(QLatin1String(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
 
 const QString kSerialRefused = QStringLiteral("Nomor Seri Faktur Pajak harus bilangan bulat, paling banyak 13 angka.");
 const QString kCountRefused = QStringLiteral("Jml NSFP harus bilangan bulat, paling banyak 13 angka.");

@@ -1,10 +1,9 @@
-#include "reports/scratch.h"
+#include "core/report_scratch.h"
 
 #include "core/database.h"
 #include "core/unit_of_work.h"
 #include "platform/clock.h"
 #include "platform/report_layout.h"
-#include "reports/report_query.h"
 
 #include <QUuid>
 
@@ -119,10 +118,14 @@ report::RowSet ScratchTable::select(const QStringList& orderBy) const {
     QStringList order;
     for (const QString& o : orderBy) order << column(o);
     if (order.isEmpty()) order << QStringLiteral("id");
-    return queryRows(*m_db,
-                     QStringLiteral("SELECT id, %1 FROM %2 WHERE user_id = ? AND sesi = ? ORDER BY %3")
-                         .arg(m_columns.join(QStringLiteral(", ")), m_table, order.join(QStringLiteral(", "))),
-                     {m_userId, m_session});
+    const QString sql = QStringLiteral("SELECT id, %1 FROM %2 WHERE user_id = ? AND sesi = ? ORDER BY %3")
+                            .arg(m_columns.join(QStringLiteral(", ")), m_table, order.join(QStringLiteral(", ")));
+    try {
+        QSqlQuery rows = m_db->exec(sql, {m_userId, m_session});
+        return report::RowSet::fromQuery(rows);
+    } catch (const StorageError& e) {  // a report stops with the database's reason
+        throw report::ReportError(e.sqlError().isEmpty() ? e.text() : e.sqlError());
+    }
 }
 
 int ScratchTable::count() const {
