@@ -15,12 +15,6 @@
 
 namespace bx {
 
-namespace {
-
-QString pesan() { return QStringLiteral("Pesan"); }
-
-}  // namespace
-
 void Tpenjualan::resetDelivery() {
     m_orderLines.clear();
     m_shortageAccepted = false;
@@ -94,7 +88,7 @@ bool Tpenjualan::cekorder() {
     SaleOrderQuantityCheck check;
     try {
         check = checkSaleOrderQuantity(m_db, m_orderNo->text(), orderLineIdOf(line), m_tkode->text(),
-                                   parseStandardOr(m_jumlah->text(), 0), m_unit->text());
+                                       parseStandardOr(m_jumlah->text(), 0), m_unit->text());
     } catch (const std::exception&) {
         showMessage(delivery_message::CheckFailed);
         return false;
