@@ -157,7 +157,7 @@ Hopenjualan::Hopenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_koreksi = button(this, "cmdkoreksi", QStringLiteral("Edit"));
     m_hapus = button(this, "cmdhapus", QStringLiteral("Hapus"));
     m_cetak = button(this, "cmd_cetak", QStringLiteral("Cetak Ulang"));
-    auto* keluar = button(this, "Command1", QStringLiteral("Keluar"));
+    auto* keluar = button(this, "Command1", QStringLiteral("&Keluar"));
     for (QPushButton* b : {m_pilih, m_pilihOrder, m_koreksi, m_hapus, m_cetak, keluar}) buttons->addWidget(b);
     layout->addLayout(buttons);
 

@@ -270,6 +270,7 @@ void Tpenjualan::switchFrame(const QString& text) {
 void Tpenjualan::clear() {
     if (m_request != 0) return;  // a line waits for its approval
     m_grid->clearLines();
+    m_saved.clear();
     m_approvals.clear();
     for (int line = 1; line <= m_grid->rowCount(); ++line) m_grid->setCell(line, ColNo, QString::number(line));
     for (QLineEdit* e : {m_kode, m_nama, m_tkode, m_tnama, m_jumlah, m_sales, m_jual, m_unit, m_orderNo}) e->clear();
@@ -405,6 +406,7 @@ void Tpenjualan::pickCustomer() {
         self->m_limit->setText(formatStandard(p.batas_kredit));
         self->m_open->setText(formatStandard(credit.open));
         self->m_overdue->setText(formatStandard(credit.overdue));
+        for (QLineEdit* e : {self->m_nama, self->m_sales}) e->setCursorPosition(0);  // their start shows
         self->m_ket->setFocus();
         self->m_ket->selectAll();
         return Pick::Done;
@@ -414,7 +416,9 @@ void Tpenjualan::pickCustomer() {
 void Tpenjualan::pickSalesman() {
     QPointer<Tpenjualan> self(this);
     showSalesmanPicker(m_db, QStringLiteral("Command4"), [self](const Salesman& s) {
-        if (self) self->m_sales->setText(s.namas);
+        if (!self) return;
+        self->m_sales->setText(s.namas);
+        self->m_sales->setCursorPosition(0);
     });
 }
 

@@ -187,6 +187,7 @@ private:
     QString m_prefix = QStringLiteral("ST");
 
     SaleTotals m_totals;
+    QString m_saved;  // the number of the sale on screen once it is saved
     ChosenBank m_bank;
     BgDraft m_bg;
     QPointer<QWidget> m_bgDialog;

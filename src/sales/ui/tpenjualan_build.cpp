@@ -407,6 +407,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(m_cetak, &QPushButton::clicked, this, &Tpenjualan::onCetak);
     connect(m_restore, &QPushButton::clicked, this, &Tpenjualan::onRestorePreview);
     connect(baru, &QPushButton::clicked, this, [this] {
+        if (!mayDropLines(m_grid->hasUnsavedLines())) return;
         clear();
         m_ref->setFocus();
         m_ref->selectAll();

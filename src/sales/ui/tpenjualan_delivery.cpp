@@ -31,6 +31,7 @@ bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     // A delivery is a sale of its own: the sale frame, type "Dari Order".
     if (!m_frame1->isVisible() || m_combo1->currentText() != QLatin1String("Transaksi Penjualan"))
         switchFrame(QStringLiteral("Transaksi Penjualan"));
+    if (!m_saved.isEmpty()) clear();  // the sale saved last stays behind: a new number, "Simpan" again
     if (saleType() != SaleType::FromOrder) selectSaleType(SaleType::FromOrder, false);
 
     // The lines of an order picked before go with its boxes.

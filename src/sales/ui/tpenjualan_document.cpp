@@ -122,7 +122,14 @@ void Tpenjualan::onSimpan() {
     // The number stored, formed by the save (another workstation may have
     // taken the one shown).
     m_nomor->setText(saved.nomor);
+    m_saved = saved.nomor;
     m_grid->markSaved();
+    // The customer's receivables now hold this sale.
+    guarded([&] {
+        const CreditView credit = creditView(m_db, doc.kodePelanggan, clock::today());
+        m_open->setText(formatStandard(credit.open));
+        m_overdue->setText(formatStandard(credit.overdue));
+    });
     showMessage(sale_message::Saved, QStringLiteral("Pesan"));
     m_simpan->setEnabled(false);
     m_preview->setEnabled(false);
@@ -139,6 +146,10 @@ void Tpenjualan::onSimpan() {
 
 void Tpenjualan::onPreview() {
     if (m_request != 0) return;
+    if (!m_saved.isEmpty()) {  // a saved sale is shown as it is stored, with its number
+        onCetak();
+        return;
+    }
     if (!m_grid->commitPending()) return;
     const SaleDocument doc = saleDocument();
     if (!guarded([&] { checkSalePreview(doc); })) return;
@@ -180,6 +191,10 @@ void Tpenjualan::onCetak() {
 
 void Tpenjualan::onRestorePreview() {
     if (m_request != 0) return;
+    if (!m_saved.isEmpty()) {
+        onCetak();
+        return;
+    }
     std::vector<SaleLine> back;
     if (!guarded([&] { back = lastPreviewLines(m_db); })) return;
     if (back.empty()) {

@@ -161,7 +161,11 @@ LineGrid::Next Tpenjualan::enterCode() {
         return LineGrid::Next::Stay;
     }
     fillLine(m_grid->row(), *item);
-    return LineGrid::Next::NextEditor;
+    // The quantity comes next, as on the order and return frames (the name
+    // is the item's).
+    m_grid->focusEditor(ColJumlah);
+    m_jumlah->selectAll();
+    return LineGrid::Next::Stay;
 }
 
 void Tpenjualan::tunit() {
@@ -181,6 +185,16 @@ void Tpenjualan::tunit() {
 
 LineGrid::Next Tpenjualan::enterUnit() {
     m_unitList->setVisible(false);
+    // Only one of the item's two units.
+    std::optional<SaleItem> item;
+    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return LineGrid::Next::Stay;
+    if (item) {
+        if (const QString refusal = unitRefusal(*item, m_unit->text(), m_grid->row()); !refusal.isEmpty()) {
+            showMessage(refusal, pesan());
+            m_unit->selectAll();
+            return LineGrid::Next::Stay;
+        }
+    }
     if (saleType() != SaleType::FromOrder && m_stockLimited)
         return cekstok() ? LineGrid::Next::NextEditor : LineGrid::Next::Stay;
     if (saleType() == SaleType::FromOrder) return cekorder() ? LineGrid::Next::NextEditor : LineGrid::Next::Stay;
