@@ -153,12 +153,22 @@ void checkOverdue(Database& db, const SaleDocument& doc, const CheckedSale& c, c
     if (!settings.on("jatuhtempo") || c.sisa <= 0) return;
     // Summed here one rest at a time, as the credit view does, so both
     // engines give the same figure (the index piutang_due answers it).
+    // The refusal names the oldest overdue invoice still owed.
     double overdue = 0;
-    db.eachRow(QStringLiteral("SELECT sisa FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' "
-                              "AND jatuh_tempo IS NOT NULL AND jatuh_tempo <> '' AND jatuh_tempo <= ?"),
-               {doc.kodePelanggan.trimmed(), isoDate(clock::today())},
-               [&overdue](const QSqlQuery& q) { overdue += q.value(0).toDouble(); });
-    if (overdue > 0 && !moneyIsZero(overdue)) refuse(sale_message::Overdue);
+    QString oldest;
+    QDate oldestDue;
+    db.eachRow(QStringLiteral("SELECT sisa, jatuh_tempo, no_ref, nomor FROM piutang WHERE kode_pelanggan = ? AND "
+                              "Status = 'b' AND jatuh_tempo IS NOT NULL AND jatuh_tempo <> '' AND jatuh_tempo <= ? "
+                              "ORDER BY jatuh_tempo, nomor"),
+               {doc.kodePelanggan.trimmed(), isoDate(clock::today())}, [&](const QSqlQuery& q) {
+                   const double rest = q.value(0).toDouble();
+                   overdue += rest;
+                   if (!oldest.isEmpty() || rest <= 0) return;
+                   const QString ref = q.value(2).toString().trimmed();
+                   oldest = ref.isEmpty() || ref == QLatin1String("-") ? q.value(3).toString() : ref;
+                   oldestDue = q.value(1).toDate();
+               });
+    if (overdue > 0 && !moneyIsZero(overdue)) refuse(sale_message::Overdue.arg(oldest, showDate(oldestDue)));
 }
 
 // 4. Every line: an active item, one of its two units, a quantity, a price

@@ -120,8 +120,9 @@ struct SavedSale {
 namespace sale_message {
 inline const QString Incomplete = QStringLiteral("Masih ada data yang belum diisi!");
 inline const QString NoPaymentWay = QStringLiteral("Pilih Cara Pembayaran");
-inline const QString Overdue =
-    QStringLiteral("Maaf penyimpanan gagal , Pelanggan tersebut masih memiliki piutang yang sudah jatuh tempo, !");
+// %1 the oldest overdue invoice, %2 its due date.
+inline const QString Overdue = QStringLiteral(
+    "Maaf penyimpanan gagal , Pelanggan tersebut masih memiliki piutang yang sudah jatuh tempo, faktur %1 tgl %2 !");
 inline const QString Saved = QStringLiteral("Data sudah disimpan !");
 inline const QString FailureTitle = QStringLiteral("Tulis pesan dibawah ini !!kemudian periksa transaksi Anda");
 }  // namespace sale_message

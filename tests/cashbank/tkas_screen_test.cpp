@@ -155,6 +155,25 @@ TEST_F(TkasScreen, AnAmountEditedWithoutEnterStillSavesHeaderEqualToLines) {
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
+TEST_F(TkasScreen, AnAmountLeftByTabCountsInTheTotalAndInTheSave) {
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    type("txtket", QStringLiteral("Setoran toko"));
+    type("tkode", kPenjualan);
+    QLineEdit* amount = child("txtjumlah");
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("1234567890"));
+    QTest::keyClick(amount, Qt::Key_Tab);  // not Enter: the line is not committed
+    EXPECT_EQ(text("txttotal"), QStringLiteral("1,234,567,890.00"));
+    child<QPushButton>("cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 1234567890);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT sum(kredit) FROM dkasbank")).toDouble(), 1234567890);
+    EXPECT_EQ(text("txttotal"), QStringLiteral("1,234,567,890.00"));
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
 TEST_F(TkasScreen, ABankPaymentTakesItsBankByCodeOrFromThePicker) {
     screen->switchFrame(QStringLiteral("Transaksi Bank"));
     EXPECT_TRUE(child<QWidget>("Frame1b")->isVisible());

@@ -119,4 +119,15 @@ TEST_F(DateBoxKeys, PlainDownStillStepsThePartAndOpensNothing) {
     EXPECT_EQ(box->date(), QDate(2026, 12, 12));
 }
 
+TEST_F(DateBoxKeys, ShiftTabIntoTheBoxAlsoLandsOnTheDay) {
+    // Back from the box after it: Down steps the day, not the year.
+    box->setDate(QDate(2026, 12, 13));
+    after->setFocus();
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->currentSection(), QDateTimeEdit::DaySection);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->date(), QDate(2026, 12, 12));
+}
+
 }  // namespace

@@ -294,6 +294,23 @@ TEST_F(SaleSave, OverdueCustomerMayStillBuyWhenPayingInFull) {
     EXPECT_NO_THROW(saveSale(db(), sale({line(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 2000)})));
 }
 
+TEST_F(SaleSave, OverdueRefusalNamesTheOldestInvoiceStillOwed) {
+    // Due before today: a return's credit (negative rest), a later sale and
+    // the oldest sale; one not due yet does not count.
+    db().exec(QStringLiteral(
+        "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, no_ref, debet, sisa, jatuh_tempo, Status) VALUES "
+        "('RN0124A10003', '2024-01-05', 'C001', '-', -1000, -1000, '2024-01-20', 'b'), "
+        "('RN0124A10002', '2024-02-01', 'C001', 'ST0224A10007', 30000, 30000, '2024-03-10', 'b'), "
+        "('RN0124A10001', '2024-01-10', 'C001', 'ST0124A10003', 50000, 50000, '2024-02-09', 'b'), "
+        "('RN0324A10004', '2024-03-01', 'C001', 'ST0324A10009', 9000, 9000, '2099-12-31', 'b')"));
+    try {
+        saveSale(db(), sale({line(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 2000)}));
+        ADD_FAILURE() << "saved";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.text(), sale_message::Overdue.arg(QStringLiteral("ST0124A10003"), QStringLiteral("09/02/2024")));
+    }
+}
+
 // Everything a refused or failed save must leave as it was.
 QString snapshot(Database& db) {
     QStringList parts;
@@ -366,7 +383,8 @@ TEST_F(SaleSave, RefusalsAndFailuresLeaveDatabaseCountersAndLockAsBefore) {
                                 "Status) VALUES ('RN0124A10001', '2024-01-10', 'C001', 50000, 50000, "
                                 "'2024-03-15', 'b')"));
          },
-         sale_message::Overdue},
+         // The receivable has no invoice reference: it is named by its own number.
+         sale_message::Overdue.arg(QStringLiteral("RN0124A10001"), QStringLiteral("15/03/2024"))},
         {"inactive item",
          [](Database&, SaleDocument& d) {
              d.lines.push_back(line(QStringLiteral("B03"), 1, QStringLiteral("PCS"), 900));

@@ -8,6 +8,7 @@
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
+#include "platform/ui/close_guard.h"
 #include "sales/ui/below_cost_windows.h"
 #include "sales/ui/htpenjualan.h"
 #include "sales/ui/sales_screens.h"
@@ -148,8 +149,7 @@ TEST_F(SalesScreen, OneLineWithADiscountChainThroughTheEditors) {
     EXPECT_EQ(text(s, "tnama"), QStringLiteral("Kemeja Batik"));
     EXPECT_EQ(text(s, "Text1"), QStringLiteral("PCS"));
     EXPECT_EQ(text(s, "jual"), QStringLiteral("100,000.00"));
-    EXPECT_EQ(s->focusWidget(), child(s, "tnama"));
-    enter(s, "tnama");
+    EXPECT_EQ(s->focusWidget(), child(s, "txtjumlah"));  // the quantity comes next, not the name
     type(s, "txtjumlah", QStringLiteral("2"));
     enter(s, "Text1");
     ASSERT_EQ(s->focusWidget(), child(s, "jual"));
@@ -325,8 +325,12 @@ TEST_F(SalesScreen, BgPaymentKeepsTheConfirmedChequeOfThisSale) {
     EXPECT_DOUBLE_EQ(doc.bg.jumlahBayar, 110000);
     EXPECT_DOUBLE_EQ(doc.tjumlah, 110000);
     EXPECT_DOUBLE_EQ(doc.sisa, 0);
-    // A new sale starts without the cheque.
+    // A new sale starts without the cheque (the unsaved line goes on "Ya").
+    messages.clear();
+    messages.answerNext(Answer::Yes);
     child<QPushButton>(s, "cmdbaru")->click();
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions().back().text, newDocumentQuestion());
     EXPECT_FALSE(s->bgDraft().confirmed);
 }
 

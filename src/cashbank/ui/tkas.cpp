@@ -278,6 +278,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setPickHandler([this](int line) { pickAccountFor(line); });
     m_grid->setLinesChanged([this] { recomputeTotal(); });
+    connect(m_amount, &QLineEdit::editingFinished, this, [this] { recomputeTotal(); });
     connect(m_jobCheck, &QCheckBox::toggled, this, [this] { updateJobControls(); });
     connect(m_jobList, &QComboBox::currentTextChanged, this, &VoucherFrame::showJob);
     if (bank) {
@@ -438,6 +439,10 @@ void VoucherFrame::recomputeTotal() {
         m_grid->setCell(line, ColNo, QString::number(line));  // the lines are numbered 1..count
         total += parseStandardOr(m_grid->cell(line, ColAmount), 0);
     }
+    // The line being typed counts once it has its amount (the save takes it).
+    const int typed = m_grid->count() + 1;
+    if (!m_grid->cell(typed, ColAccount).trimmed().isEmpty())
+        total += parseStandardOr(m_grid->cell(typed, ColAmount), 0);
     m_total->setText(formatStandard(total));
 }
 
@@ -488,6 +493,8 @@ Voucher VoucherFrame::voucher() const {
 }
 
 void VoucherFrame::save() {
+    // A line typed and left by Tab, not Enter, is a line of the voucher too.
+    if (!m_grid->commitPending()) return;
     SavedVoucher saved;
     if (!guarded([&] { saved = saveVoucher(m_db, voucher()); })) return;
     m_saved = saved.nomor;

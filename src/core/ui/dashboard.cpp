@@ -6,6 +6,7 @@
 #include "core/ui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/program_style.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -87,9 +88,12 @@ Dashboard::Dashboard(Database& db, QWidget* parent) : QWidget(parent) {
     m_delivery = new QPushButton(QStringLiteral("Hari ini ada barang harus dikirim..."), this);
     m_delivery->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* b : {m_arrival, m_delivery}) {
+        // A style sheet hides the program's focus frame: these ring their own.
         b->setStyleSheet(QStringLiteral("QPushButton { background: #fff3c4; border: 1px solid #c9a227; "
                                         "padding: 6px 14px; font-weight: bold; color: #7a4b00; }"
-                                        "QPushButton:disabled { color: #b49a6a; }"));
+                                        "QPushButton:disabled { color: #b49a6a; }"
+                                        "QPushButton:focus { border: 2px solid %1; }")
+                             .arg(focusFrameColor().name()));
         b->hide();
         reminders->addWidget(b);
     }

@@ -18,7 +18,7 @@ public:
 
     bool mayDrop() {
         if (m_screen->property(kAgreed).toBool() || !m_unsaved || !m_unsaved()) return true;
-        if (ask(unsavedLinesQuestion(), QStringLiteral("Konfirmasi")) != Answer::Yes) return false;
+        if (!mayDropLines(true, unsavedLinesQuestion())) return false;
         m_screen->setProperty(kAgreed, true);
         return true;
     }
@@ -62,6 +62,12 @@ CloseGuard* guardOf(QWidget* screen) {
 
 QString unsavedLinesQuestion() {
     return QStringLiteral("Transaksi ini belum disimpan, baris yang sudah diisi akan hilang.\r\nTetap keluar ?");
+}
+
+QString newDocumentQuestion() { return QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"); }
+
+bool mayDropLines(bool unsaved, const QString& question) {
+    return !unsaved || ask(question, QStringLiteral("Konfirmasi")) == Answer::Yes;
 }
 
 void guardUnsavedLines(QWidget* screen, std::function<bool()> unsaved) {

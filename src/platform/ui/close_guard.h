@@ -14,8 +14,13 @@ class QWidget;
 
 namespace bx {
 
-// The question asked.
+// The question asked before a screen with unsaved lines closes.
 QString unsavedLinesQuestion();
+// The question asked before "Transaksi Baru" drops unsaved lines.
+QString newDocumentQuestion();
+
+// Asks `question` ("Ya"/"Tidak") when `unsaved`; true when the lines may go.
+bool mayDropLines(bool unsaved, const QString& question = newDocumentQuestion());
 
 // Guards `screen`; `unsaved` answers whether it holds unsaved lines now.
 // Escape that reaches the screen itself closes it (asking as above).

@@ -1,6 +1,7 @@
 #include "platform/ui/date_box.h"
 
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +13,13 @@ namespace bx {
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent) { setUp(); }
 
 DateBox::DateBox(QDate date, QWidget* parent) : QDateEdit(date, parent) { setUp(); }
+
+void DateBox::focusInEvent(QFocusEvent* event) {
+    QDateEdit::focusInEvent(event);
+    // Shift+Tab would land on the year, where Down changes it unseen.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        setSelectedSection(sectionAt(0));
+}
 
 void DateBox::setUp() {
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

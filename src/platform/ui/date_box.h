@@ -7,7 +7,8 @@
 // part that filled itself is passed over). With the whole text selected the
 // first digit starts again at the day. F4 or Alt+Down opens the calendar; in
 // it the arrows move the day, Enter takes it and Escape closes it without a
-// change. Enter in the box itself moves on as in every field.
+// change. Enter in the box itself moves on as in every field. Entered by Tab
+// or Shift+Tab the box selects its day, so the arrows change the day.
 #include <QDate>
 #include <QDateEdit>
 
@@ -24,6 +25,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -131,7 +131,7 @@ void OrderListBase::start() {
     int next = 0;
     for (int c = 0; c < m_actions->columnCount(); ++c)
         if (m_actions->itemAtPosition(lastRow, c)) next = c + 1;
-    QPushButton* keluar = addAction(button(this, "Command1", QStringLiteral("Keluar")), lastRow, next);
+    QPushButton* keluar = addAction(button(this, "Command1", QStringLiteral("&Keluar")), lastRow, next);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     escapeClicks(this, keluar);
 

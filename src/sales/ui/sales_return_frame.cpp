@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -141,7 +142,8 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     using C = LineGrid::Column;
     m_grid = new LineGrid(
         QStringLiteral("flexgridR"),
-        {C::shown(QStringLiteral("No."), 40), C::picker(QStringLiteral("Kode"), QStringLiteral("tkodeR"), 110, {}, QStringLiteral("8991234567890")),
+        {C::shown(QStringLiteral("No."), 40),
+         C::picker(QStringLiteral("Kode"), QStringLiteral("tkodeR"), 110, {}, QStringLiteral("8991234567890")),
          C::shown(QStringLiteral("Nama Barang"), 260, 1),
          C::amount(QStringLiteral("Jumlah"), QStringLiteral("txtjumlahR"), 80),
          C::text(QStringLiteral("Satuan"), QStringLiteral("Text1R"), 80),
@@ -264,6 +266,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     connect(m_simpan, &QPushButton::clicked, this, &SalesReturnFrame::onSimpan);
     connect(m_cetak, &QPushButton::clicked, this, &SalesReturnFrame::onCetak);
     connect(baru, &QPushButton::clicked, this, [this] {
+        if (!mayDropLines(m_grid->hasUnsavedLines())) return;
         clearR();
         m_pickCustomer->setFocus();
     });
@@ -500,6 +503,17 @@ LineGrid::Next SalesReturnFrame::onEnter(int column) {
             return LineGrid::Next::NextEditor;
         }
         case ColSatuan: {
+            // Only one of the item's two units.
+            std::optional<SaleItem> item;
+            if (!guarded([&] { item = readSaleItem(m_db, m_grid->cell(line, ColKode)); })) return LineGrid::Next::Stay;
+            if (item) {
+                if (const QString refusal = unitRefusal(*item, m_grid->cell(line, ColSatuan), line);
+                    !refusal.isEmpty()) {
+                    showMessage(refusal, pesan());
+                    if (QLineEdit* unit = m_grid->editor(ColSatuan)) unit->selectAll();
+                    return LineGrid::Next::Stay;
+                }
+            }
             tunitr();
             return LineGrid::Next::NextEditor;
         }
@@ -649,7 +663,7 @@ void SalesReturnFrame::chooseRefund(SalesReturnRefund way) {
     if (m_settingWay) return;
     const QString text = way == SalesReturnRefund::Bank ? QStringLiteral("Bank")
                          : way == SalesReturnRefund::Bg ? QStringLiteral("BG")
-                                                   : QStringLiteral("Kas");
+                                                        : QStringLiteral("Kas");
     if (m_cashWay && m_cashWay->currentText() != text) {
         m_settingWay = true;
         m_cashWay->setCurrentText(text);

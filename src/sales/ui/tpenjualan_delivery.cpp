@@ -15,12 +15,6 @@
 
 namespace bx {
 
-namespace {
-
-QString pesan() { return QStringLiteral("Pesan"); }
-
-}  // namespace
-
 void Tpenjualan::resetDelivery() {
     m_orderLines.clear();
     m_shortageAccepted = false;
@@ -37,6 +31,7 @@ bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     // A delivery is a sale of its own: the sale frame, type "Dari Order".
     if (!m_frame1->isVisible() || m_combo1->currentText() != QLatin1String("Transaksi Penjualan"))
         switchFrame(QStringLiteral("Transaksi Penjualan"));
+    if (!m_saved.isEmpty()) clear();  // the sale saved last stays behind: a new number, "Simpan" again
     if (saleType() != SaleType::FromOrder) selectSaleType(SaleType::FromOrder, false);
 
     // The lines of an order picked before go with its boxes.
@@ -94,7 +89,7 @@ bool Tpenjualan::cekorder() {
     SaleOrderQuantityCheck check;
     try {
         check = checkSaleOrderQuantity(m_db, m_orderNo->text(), orderLineIdOf(line), m_tkode->text(),
-                                   parseStandardOr(m_jumlah->text(), 0), m_unit->text());
+                                       parseStandardOr(m_jumlah->text(), 0), m_unit->text());
     } catch (const std::exception&) {
         showMessage(delivery_message::CheckFailed);
         return false;

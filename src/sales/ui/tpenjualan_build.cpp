@@ -1,0 +1,430 @@
+// The sale frame's widgets: header, line grid and editors, totals, payment,
+// the customer's credit view and the buttons, with their wiring.
+#include "sales/ui/tpenjualan.h"
+
+#include "sales/ui/pilihdata.h"
+
+#include "cashbank/ui/bg_dialog.h"
+#include "cashbank/ui/dbank.h"
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/login_state.h"
+#include "core/rights.h"
+#include "core/settings.h"
+#include "core/ui/screen_registry.h"
+#include "masterdata/parties.h"
+#include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/party_pickers.h"
+#include "masterdata/ui/salesmen_screens.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
+#include "platform/ui/date_box.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
+#include "platform/ui/report_preview.h"
+#include "sales/sale_invoice.h"
+#include "sales/sale_preview.h"
+#include "sales/ui/below_cost_windows.h"
+#include "sales/ui/htpenjualan.h"
+#include "sales/ui/sales_order_frame.h"
+#include "sales/ui/sales_return_frame.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace bx {
+
+void Tpenjualan::buildSaleFrame(QWidget* frame) {
+    auto* outer = new QVBoxLayout(frame);
+    m_frame17 = new QGroupBox(QStringLiteral("Pembatasan hak akses"), frame);
+    m_frame17->setObjectName(QStringLiteral("Frame17"));
+    auto* coverLayout = new QVBoxLayout(m_frame17);
+    coverLayout->addWidget(new QLabel(QStringLiteral("Anda tidak berhak membuat transaksi penjualan."), m_frame17));
+    m_frame17->setVisible(false);
+    outer->addWidget(m_frame17);
+    m_saleBody = new QWidget(frame);
+    outer->addWidget(m_saleBody, 1);
+    auto* layout = new QVBoxLayout(m_saleBody);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    // Header.
+    auto* top = new QHBoxLayout;
+    auto* head = new QGridLayout;
+    m_nomor = box(m_saleBody, "txtnomor", true);
+    m_date = new DateBox(m_saleBody);
+    m_date->setObjectName(QStringLiteral("DTPicker1"));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_dateText = box(m_saleBody, "Text2", true);
+    m_kode = box(m_saleBody, "txtkode", true);
+    m_nama = box(m_saleBody, "txtnama", true);
+    m_pickCustomer = button(m_saleBody, "Command4", QStringLiteral("q"));
+    m_pickCustomer->setMaximumWidth(28);
+    m_sales = box(m_saleBody, "TxtSales", true);
+    m_sales->setToolTip(QStringLiteral("Klik dua kali untuk memilih salesman"));
+    m_ket = box(m_saleBody, "txtket");
+    m_ref = box(m_saleBody, "txtref");
+    int r = 0;
+    head->addWidget(new QLabel(QStringLiteral("No. Transaksi"), m_saleBody), r, 0);
+    head->addWidget(m_nomor, r, 1);
+    head->addWidget(new QLabel(QStringLiteral("Tanggal"), m_saleBody), r, 2);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(m_dateText);
+    dateRow->addWidget(m_date);
+    head->addLayout(dateRow, r++, 3);
+    head->addWidget(new QLabel(QStringLiteral("Pelanggan/Sales"), m_saleBody), r, 0);
+    auto* customerRow = new QHBoxLayout;
+    m_kode->setMaximumWidth(90);
+    customerRow->addWidget(m_kode);
+    customerRow->addWidget(m_pickCustomer);
+    customerRow->addWidget(m_nama, 2);
+    customerRow->addWidget(m_sales, 1);
+    head->addLayout(customerRow, r++, 1, 1, 3);
+    head->addWidget(new QLabel(QStringLiteral("Keterangan"), m_saleBody), r, 0);
+    head->addWidget(m_ket, r, 1);
+    head->addWidget(new QLabel(QStringLiteral("No. Reff"), m_saleBody), r, 2);
+    head->addWidget(m_ref, r++, 3);
+    top->addLayout(head, 3);
+
+    auto* types = new QGroupBox(QStringLiteral("Tipe Transaksi"), m_saleBody);
+    auto* tl = new QGridLayout(types);
+    m_optJual = option(types, "Optjual", QStringLiteral("Jual &Langsung"));
+    m_optOrder = option(types, "Optorder", QStringLiteral("Dari &Order"));
+    m_optAdjust = option(types, "Option1", QStringLiteral("Pe&nyesuaian"));
+    m_orderNo = box(types, "Text5");
+    m_orderNo->setProperty("bxOwnEnter", true);  // Enter goes to the customer code
+    m_orderList = button(types, "Command2", QStringLiteral("q"));
+    m_sourceNo = box(types, "Text4", true);
+    m_salesList = button(types, "Command1", QStringLiteral("q"));
+    for (QPushButton* b : {m_orderList, m_salesList}) b->setMaximumWidth(28);
+    // Wide enough for a whole document number ("SO0126AD0001").
+    for (QLineEdit* e : {m_nomor, m_orderNo, m_sourceNo})
+        e->setMinimumWidth(LineGrid::widthFor(e->fontMetrics(), QStringLiteral("SO0000WW0000")));
+    tl->addWidget(m_optJual, 0, 0);
+    tl->addWidget(m_optOrder, 1, 0);
+    tl->addWidget(new QLabel(QStringLiteral("Nomor Order"), types), 1, 1);
+    tl->addWidget(m_orderNo, 1, 2);
+    tl->addWidget(m_orderList, 1, 3);
+    tl->addWidget(m_optAdjust, 2, 0);
+    tl->addWidget(new QLabel(QStringLiteral("Dari  No. Transaksi"), types), 2, 1);
+    tl->addWidget(m_sourceNo, 2, 2);
+    tl->addWidget(m_salesList, 2, 3);
+    top->addWidget(types, 2);
+
+    auto* right = new QVBoxLayout;
+    auto* dueFrame = new QGroupBox(QStringLiteral("Piutang Jatuh Tempo"), m_saleBody);
+    auto* dl = new QHBoxLayout(dueFrame);
+    m_due = new DateBox(dueFrame);
+    m_due->setObjectName(QStringLiteral("DTPicker2"));
+    m_due->setCalendarPopup(true);
+    m_due->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_dueText = box(dueFrame, "Text3", true);
+    dl->addWidget(m_dueText);
+    dl->addWidget(m_due);
+    right->addWidget(dueFrame);
+    m_frame14 = new QGroupBox(QStringLiteral("Multi Gudang"), m_saleBody);
+    m_frame14->setObjectName(QStringLiteral("Frame14"));
+    auto* ml = new QGridLayout(m_frame14);
+    QString captions[3] = {QStringLiteral("Hrg Cover"), QStringLiteral("H1"), QStringLiteral("H2")};
+    guarded([&] {
+        captions[0] = settingValue(m_db, QStringLiteral("h1"));
+        captions[1] = settingValue(m_db, QStringLiteral("h2"));
+        captions[2] = settingValue(m_db, QStringLiteral("h3"));
+    });
+    m_levels[0] = option(m_frame14, "Option2", QStringLiteral("HPP"));
+    m_levels[1] = option(m_frame14, "Option3", captions[0]);
+    m_levels[2] = option(m_frame14, "Option4", captions[1]);
+    m_levels[3] = option(m_frame14, "Option5", captions[2]);
+    for (int i = 0; i < 4; ++i) ml->addWidget(m_levels[i], i / 2, i % 2);
+    m_levels[1]->setChecked(true);
+    m_check3 = new QCheckBox(QStringLiteral("Pengiriman ke gudang lain"), m_frame14);
+    m_check3->setObjectName(QStringLiteral("Check3"));
+    ml->addWidget(m_check3, 2, 0, 1, 2);
+    m_frame14->setVisible(m_multiGudang);
+    right->addWidget(m_frame14);
+    top->addLayout(right, 2);
+    layout->addLayout(top);
+
+    // Lines.
+    using C = LineGrid::Column;
+    m_grid = new LineGrid(
+        QStringLiteral("flexgrid"),
+        {C::shown(QStringLiteral("No."), 500 / 15),
+         C::picker(QStringLiteral("Kode"), QStringLiteral("tkode"), 900 / 15, {}, QStringLiteral("8991234567890")),
+         C::text(QStringLiteral("Nama Barang"), QStringLiteral("tnama"), 3500 / 15, 3),
+         C::text(QStringLiteral("Jumlah"), QStringLiteral("txtjumlah"), 900 / 15),
+         C::text(QStringLiteral("Satuan"), QStringLiteral("Text1"), 1200 / 15, 0,
+                 QStringLiteral("Jika ingin pindah ke satuan  Big Unit tekan tombol panah kebawah ")),
+         C::amount(QStringLiteral("Harga Satuan"), QStringLiteral("jual"), 1200 / 15, 1,
+                   QStringLiteral(" Anda dapat mengganti harga jual dengan mengeditnya di sini ")),
+         C::shownAmount(QStringLiteral("Total"), 1700 / 15, 1), C::shown(QStringLiteral("%"), 700 / 15),
+         C::shownAmount(QStringLiteral("Harga Awal"), 1200 / 15)},
+        m_saleBody);
+    m_tkode = m_grid->editor(ColKode);
+    m_tnama = m_grid->editor(ColNama);
+    m_jumlah = m_grid->editor(ColJumlah);
+    m_unit = m_grid->editor(ColSatuan);
+    m_jual = m_grid->editor(ColHarga);
+    QPushButton* remove = m_grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), ColNo);
+    remove->setToolTip(QStringLiteral(" Tombol untuk menghapus satu baris "));
+    layout->addWidget(m_grid, 1);
+    m_unitList = new QListWidget(m_grid->viewport());
+    m_unitList->setObjectName(QStringLiteral("List1"));
+    m_unitList->setVisible(false);
+
+    auto* discountRow = new QHBoxLayout;
+    m_label49 = new QLabel(QStringLiteral("diskon :"), m_saleBody);
+    m_label49->setObjectName(QStringLiteral("Label49"));
+    m_diskon = box(m_saleBody, "diskon");
+    m_diskon->setMaximumWidth(70);
+    m_diskon->setToolTip(
+        QStringLiteral("Tekan ENTER untuk mengkalkulasi, dan tekan ESC atau huruf \"d\" untuk mengakhiri"));
+    m_diskon->setProperty("bxOwnEnter", true);
+    m_label50 = new QLabel(QStringLiteral("%"), m_saleBody);
+    m_label50->setObjectName(QStringLiteral("Label50"));
+    m_chain = new QLabel(m_saleBody);
+    m_chain->setObjectName(QStringLiteral("Label51"));
+    for (QWidget* w : {static_cast<QWidget*>(m_label49), static_cast<QWidget*>(m_diskon),
+                       static_cast<QWidget*>(m_label50), static_cast<QWidget*>(m_chain)}) {
+        discountRow->addWidget(w);
+        w->setVisible(false);
+    }
+    discountRow->addStretch(1);
+    m_merge = button(m_saleBody, "Command8", QStringLiteral("..."));
+    m_merge->setToolTip(QStringLiteral(" Menggabungkan barang yang sama "));
+    m_merge->setMaximumWidth(40);
+    m_cekJumlah = button(m_saleBody, "cekjumlah", QStringLiteral("Cek &Jmlh Stok"));
+    m_cekJumlah->setToolTip(QStringLiteral(" Cek jumlah stock apakah cukup untuk melakukan retur "));
+    m_cekJumlah->setVisible(false);
+    discountRow->addWidget(m_cekJumlah);
+    discountRow->addWidget(m_merge);
+    layout->addLayout(discountRow);
+
+    // Totals, payment, credit view.
+    auto* bottom = new QHBoxLayout;
+    auto* credit = new QGroupBox(QStringLiteral("Piutang"), m_saleBody);
+    credit->setObjectName(QStringLiteral("Frame16"));
+    auto* cl = new QGridLayout(credit);
+    m_limit = amountBox(credit, "Bkredit", true);
+    m_limit->setToolTip(QStringLiteral("Batas kredit pelanggan diatas "));
+    m_open = amountBox(credit, "TPiutang", true);
+    m_open->setToolTip(QStringLiteral("Piutang yang menggantung dari pelanggan diatas "));
+    m_overdue = amountBox(credit, "TPiutangJT", true);
+    m_overdue->setToolTip(QStringLiteral(" Piutang yang sudah jatuh tempo (harus diabayar) "));
+    cl->addWidget(new QLabel(QStringLiteral("Limit"), credit), 0, 0);
+    cl->addWidget(m_limit, 0, 1);
+    cl->addWidget(new QLabel(QStringLiteral("Total"), credit), 1, 0);
+    cl->addWidget(m_open, 1, 1);
+    cl->addWidget(new QLabel(QStringLiteral("Jt Tempo"), credit), 2, 0);
+    cl->addWidget(m_overdue, 2, 1);
+    bottom->addWidget(credit);
+
+    auto* pay = new QGroupBox(QStringLiteral("Pembayaran"), m_saleBody);
+    auto* pl = new QGridLayout(pay);
+    m_bayar = amountBox(pay, "tjumlah", false);
+    m_bayar->setToolTip(QStringLiteral(" Tulis Jumlah Bayar di sini "));
+    m_bayar->setProperty("bxOwnEnter", true);
+    m_optKas = option(pay, "optkas", QStringLiteral("Kas"));
+    m_optBank = option(pay, "optbank", QStringLiteral("Bank"));
+    m_optBg = option(pay, "optbg", QStringLiteral("BG"));
+    pl->addWidget(new QLabel(QStringLiteral("Jumlah"), pay), 0, 0);
+    pl->addWidget(m_bayar, 0, 1, 1, 3);
+    pl->addWidget(m_optKas, 1, 1);
+    pl->addWidget(m_optBank, 1, 2);
+    pl->addWidget(m_optBg, 1, 3);
+    m_frame12 = new QGroupBox(pay);
+    m_frame12->setObjectName(QStringLiteral("Frame12"));
+    auto* bl = new QHBoxLayout(m_frame12);
+    bl->addWidget(new QLabel(QStringLiteral("Nama"), m_frame12));
+    m_bankName = box(m_frame12, "Text6", true);
+    m_pickBankAgain = button(m_frame12, "Command3", QStringLiteral("q"));
+    m_pickBankAgain->setMaximumWidth(28);
+    bl->addWidget(m_bankName, 1);
+    bl->addWidget(m_pickBankAgain);
+    m_frame12->setVisible(false);
+    pl->addWidget(m_frame12, 2, 0, 1, 4);
+    m_frame20 = new QGroupBox(pay);
+    m_frame20->setObjectName(QStringLiteral("Frame20"));
+    auto* gl = new QHBoxLayout(m_frame20);
+    gl->addWidget(new QLabel(QStringLiteral("Sisa"), m_frame20));
+    m_bgRest = box(m_frame20, "Text9", true);
+    gl->addWidget(m_bgRest, 1);
+    m_frame20->setVisible(false);
+    pl->addWidget(m_frame20, 3, 0, 1, 4);
+    bottom->addWidget(pay);
+
+    auto* sums = new QGridLayout;
+    m_total = amountBox(m_saleBody, "txttotal", true);
+    m_freightCaption = new QLabel(QStringLiteral("Biaya Kirim"), m_saleBody);
+    m_freightCaption->setObjectName(QStringLiteral("Label7"));
+    m_biaya = amountBox(m_saleBody, "txtbiaya", false);
+    m_biaya->setProperty("bxOwnEnter", true);
+    m_biayaPct = box(m_saleBody, "tBiaya", true);
+    m_biayaPct->setMaximumWidth(40);
+    m_label52 = new QLabel(QStringLiteral("%"), m_saleBody);
+    m_label52->setObjectName(QStringLiteral("Label52"));
+    m_vatCaption = new QLabel(QStringLiteral("PPN"), m_saleBody);
+    m_vatCaption->setObjectName(QStringLiteral("Label37"));
+    m_ppn = amountBox(m_saleBody, "TxtPPn", false);
+    m_ppn->setProperty("bxOwnEnter", true);
+    m_ppnPct = box(m_saleBody, "tPPn", true);
+    m_ppnPct->setMaximumWidth(40);
+    m_label53 = new QLabel(QStringLiteral("%"), m_saleBody);
+    m_label53->setObjectName(QStringLiteral("Label53"));
+    m_grandTotal = amountBox(m_saleBody, "totals", true);
+    m_uangMuka = amountBox(m_saleBody, "txtuangmuka", true);
+    m_sisa = amountBox(m_saleBody, "txtsisa", true);
+    int s = 0;
+    sums->addWidget(new QLabel(QStringLiteral("Total "), m_saleBody), s, 0);
+    sums->addWidget(m_total, s++, 1);
+    sums->addWidget(m_freightCaption, s, 0);
+    sums->addWidget(m_biaya, s, 1);
+    sums->addWidget(m_biayaPct, s, 2);
+    sums->addWidget(m_label52, s++, 3);
+    sums->addWidget(m_vatCaption, s, 0);
+    sums->addWidget(m_ppn, s, 1);
+    sums->addWidget(m_ppnPct, s, 2);
+    sums->addWidget(m_label53, s++, 3);
+    sums->addWidget(new QLabel(QStringLiteral("Total Seluruhnya"), m_saleBody), s, 0);
+    sums->addWidget(m_grandTotal, s++, 1);
+    sums->addWidget(new QLabel(QStringLiteral("Terima Uang Muka"), m_saleBody), s, 0);
+    sums->addWidget(m_uangMuka, s++, 1);
+    sums->addWidget(new QLabel(QStringLiteral("Piutang"), m_saleBody), s, 0);
+    sums->addWidget(m_sisa, s++, 1);
+    bottom->addLayout(sums);
+    layout->addLayout(bottom);
+
+    // Freight and VAT captions and percentages.
+    guarded([&] {
+        m_freightCaption->setText(settingValue(m_db, QStringLiteral("p3")));
+        m_vatCaption->setText(settingValue(m_db, QStringLiteral("p7")));
+        const QString freight = settingValue(m_db, QStringLiteral("p4")).trimmed();
+        const QString vat = settingValue(m_db, QStringLiteral("p8")).trimmed();
+        m_biayaPct->setText(freight);
+        m_ppnPct->setText(vat);
+        m_freightPercent = parseStandard(freight);
+        m_vatPercent = parseStandard(vat);
+        m_biayaPct->setVisible(freight != QLatin1String("0"));
+        m_label52->setVisible(freight != QLatin1String("0"));
+        m_ppnPct->setVisible(vat != QLatin1String("0"));
+        m_label53->setVisible(vat != QLatin1String("0"));
+    });
+
+    // Buttons.
+    auto* buttons = new QHBoxLayout;
+    m_simpan = button(m_saleBody, "cmdSimpanPenj", QStringLiteral("&Simpan"));
+    m_preview = button(m_saleBody, "Command5", QStringLiteral("&Preview"));
+    m_cetak = button(m_saleBody, "cmdcetak", QStringLiteral("&Cetak"));
+    m_cetak->setToolTip(QStringLiteral(" Cetak Invoice (tagihan) "));
+    m_restore = button(m_saleBody, "cmdambilpreview", QStringLiteral("Preview T&erakhir"));
+    auto* baru = button(m_saleBody, "cmdbaru", QStringLiteral("Transaksi &Baru"));
+    auto* daftar = button(m_saleBody, "cmdDaftarTran", QStringLiteral("&Daftar Transaksi"));
+    auto* keluar = button(m_saleBody, "cmdkeluar", QStringLiteral("&Keluar"));
+    for (QPushButton* b : {m_simpan, m_preview, m_cetak, m_restore, baru, daftar, keluar}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+    daftar->setEnabled(screenRegistered(QStringLiteral("Htpenjualan")));
+
+    // Keyboard order: header, the line editors, payment, then the buttons.
+    setTabOrder(m_date, m_pickCustomer);
+    setTabOrder(m_pickCustomer, m_sales);
+    setTabOrder(m_sales, m_ket);
+    setTabOrder(m_ket, m_ref);
+    // The price level (Tab from the reference; Enter goes straight to the
+    // lines), the lines, the merge button, then the payment.
+    setTabOrder(m_ref, m_levels[0]);
+    for (int i = 0; i < 3; ++i) setTabOrder(m_levels[i], m_levels[i + 1]);
+    setTabOrder(m_levels[3], m_check3);
+    m_grid->chainTabOrder(m_check3, m_merge);
+    setTabOrder(m_merge, m_bayar);
+    setTabOrder(m_bayar, m_optKas);
+    setTabOrder(m_optKas, m_optBank);
+    setTabOrder(m_optBank, m_optBg);
+    setTabOrder(m_optBg, m_biaya);
+    setTabOrder(m_biaya, m_ppn);
+    setTabOrder(m_ppn, m_simpan);
+    setTabOrder(m_simpan, m_preview);
+    setTabOrder(m_preview, m_cetak);
+    setTabOrder(m_cetak, m_restore);
+    setTabOrder(m_restore, baru);
+    setTabOrder(baru, daftar);
+    setTabOrder(daftar, keluar);
+    m_ref->setProperty("bxOwnEnter", true);  // Enter goes on into the line grid
+
+    // Hand-backs and keys.
+    m_grid->setEnterHandler([this](int column) { return onEnter(column); });
+    m_grid->setPickHandler([this](int line) { pickItemFor(line); });
+    m_grid->setLinesChanged([this] { htotal(); });
+    m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
+          static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_diskon), static_cast<QWidget*>(m_unitList),
+          static_cast<QWidget*>(m_biaya), static_cast<QWidget*>(m_ppn), static_cast<QWidget*>(m_bayar),
+          static_cast<QWidget*>(m_sales), static_cast<QWidget*>(m_orderNo)})
+        w->installEventFilter(this);
+    connect(m_ref, &QLineEdit::returnPressed, this, [this] {
+        m_grid->showEditors();
+        m_grid->focusEditor(ColKode);
+    });
+    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
+    connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
+    connect(m_pickCustomer, &QPushButton::clicked, this, &Tpenjualan::pickCustomer);
+    connect(m_optJual, &QRadioButton::clicked, this, [this] { selectSaleType(SaleType::Direct, true); });
+    connect(m_optOrder, &QRadioButton::clicked, this, [this] { selectSaleType(SaleType::FromOrder, true); });
+    connect(m_optAdjust, &QRadioButton::clicked, this, [this] { selectSaleType(SaleType::Adjustment, true); });
+    connect(m_orderList, &QPushButton::clicked, this, &Tpenjualan::openOrderList);
+    connect(m_salesList, &QPushButton::clicked, this, &Tpenjualan::openSalesList);
+    connect(m_check3, &QCheckBox::toggled, this, &Tpenjualan::check3Toggled);
+    connect(m_optKas, &QRadioButton::clicked, this, [this] { choosePayment(SalePayment::Cash); });
+    connect(m_optBank, &QRadioButton::clicked, this, [this] { choosePayment(SalePayment::Bank); });
+    connect(m_optBg, &QRadioButton::clicked, this, [this] { choosePayment(SalePayment::Bg); });
+    connect(m_pickBankAgain, &QPushButton::clicked, this, &Tpenjualan::pickBank);
+    connect(m_unitList, &QListWidget::itemClicked, this, [this] { chooseUnit(false); });
+    connect(m_merge, &QPushButton::clicked, this, &Tpenjualan::mergeLines);
+    connect(m_cekJumlah, &QPushButton::clicked, this, &Tpenjualan::cekJumlahStok);  // delivery of an order
+    connect(m_simpan, &QPushButton::clicked, this, &Tpenjualan::onSimpan);
+    connect(m_preview, &QPushButton::clicked, this, &Tpenjualan::onPreview);
+    connect(m_cetak, &QPushButton::clicked, this, &Tpenjualan::onCetak);
+    connect(m_restore, &QPushButton::clicked, this, &Tpenjualan::onRestorePreview);
+    connect(baru, &QPushButton::clicked, this, [this] {
+        if (!mayDropLines(m_grid->hasUnsavedLines())) return;
+        clear();
+        m_ref->setFocus();
+        m_ref->selectAll();
+    });
+    connect(daftar, &QPushButton::clicked, this, [] {
+        openScreen(QStringLiteral("Htpenjualan"), [](QWidget* w) {
+            if (auto* list = qobject_cast<Htpenjualan*>(w)) list->offerDeliveryNote();
+        });
+    });
+    connect(keluar, &QPushButton::clicked, this, [this] { close(); });
+
+    m_date->setDate(clock::today());
+    m_due->setDate(clock::today());
+    m_dateText->setText(showDate(m_date->date()));
+    m_dueText->setText(showDate(m_due->date()));
+    m_ket->setText(QStringLiteral("-"));
+    m_ref->setText(QStringLiteral("-"));
+}
+
+}  // namespace bx

@@ -1,0 +1,154 @@
+// The three document frames of the sales screen by keyboard: Enter after a
+// code goes to the quantity, the unit box takes only the item's units,
+// "Transaksi Baru" asks before typed lines go; after a save the customer's
+// receivables hold the sale and its previews show its number.
+#include "core/login_state.h"
+#include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
+#include "platform/ui/report_preview.h"
+#include "sale_save_fixture.h"
+#include "sales/ui/sales_order_frame.h"
+#include "sales/ui/tpenjualan.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class SaleFramesKeys : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        loginState().userName = QStringLiteral("Andi");
+        db().exec(QStringLiteral("UPDATE barang SET harga_jual = 2000, harga_jualBig = 24000 WHERE kode = 'B01'"));
+        writeSetting(db(), QStringLiteral("p8"), QStringLiteral("0"));
+        writeSetting(db(), QStringLiteral("p4"), QStringLiteral("0"));
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<report::ReportPreview*>(w)) w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_screen;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SaleTest::TearDown();
+    }
+    Tpenjualan* open(const QString& frame = QStringLiteral("Transaksi Penjualan")) {
+        delete m_screen;
+        m_screen = new Tpenjualan(db());
+        m_screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_screen->show();
+        m_screen->switchFrame(frame);
+        return m_screen;
+    }
+    template <typename W = QLineEdit>
+    W* child(const char* name) {
+        W* w = m_screen->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void type(const char* box, const QString& text) {
+        QLineEdit* edit = child(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QWidget* focused() const { return m_screen->focusWidget(); }
+
+    Tpenjualan* m_screen = nullptr;
+};
+
+struct Frame {
+    const char* name;
+    const char* code;
+    const char* quantity;
+    const char* unit;
+    const char* price;
+    const char* fresh;  // "Transaksi Baru"
+    std::function<LineGrid*(Tpenjualan*)> grid;
+};
+
+TEST_F(SaleFramesKeys, EveryFrameTakesCodeQuantityAndOnlyTheItemsUnitsThenAsksBeforeANewDocument) {
+    const std::vector<Frame> frames = {
+        {"Transaksi Penjualan", "tkode", "txtjumlah", "Text1", "jual", "cmdbaru",
+         [](Tpenjualan* s) { return s->grid(); }},
+        {"Order Penjualan", "tkode1", "txtjumlah1", "Text11", "jual0", "cmdbaru1",
+         [](Tpenjualan* s) { return s->orderFrame()->grid(); }},
+        {"Retur Penjualan", "tkodeR", "txtjumlahR", "Text1R", "jualR", "cmdbaruR",
+         [](Tpenjualan* s) { return s->findChild<LineGrid*>(QStringLiteral("flexgridR")); }},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.name);
+        Tpenjualan* s = open(QLatin1String(f.name));
+        LineGrid* grid = f.grid(s);
+        ASSERT_NE(grid, nullptr);
+        messages.clear();
+
+        type(f.code, QStringLiteral("B01"));
+        EXPECT_EQ(focused(), child(f.quantity));  // not the name: the quantity is typed next
+        type(f.quantity, QStringLiteral("2"));
+        EXPECT_EQ(focused(), child(f.unit));
+        // A text that is no unit of the item stays in the box, refused.
+        type(f.unit, QStringLiteral("KTN"));
+        EXPECT_EQ(messages.lastText(),
+                  QStringLiteral("Satuan KTN pada baris 1 bukan satuan barang Sabun Mandi (PCS atau DUS) !"));
+        EXPECT_EQ(focused(), child(f.unit));
+        type(f.unit, QStringLiteral("dus"));
+        EXPECT_EQ(focused(), child(f.price));
+        QTest::keyClick(child(f.price), Qt::Key_Return);
+        ASSERT_EQ(grid->count(), 1);
+
+        // "Tidak" (the recorder's default) keeps the line.
+        child<QPushButton>(f.fresh)->click();
+        ASSERT_EQ(messages.questions().size(), 1u);
+        EXPECT_EQ(messages.questions().back().text, newDocumentQuestion());
+        EXPECT_EQ(messages.questions().back().text,
+                  QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"));
+        EXPECT_EQ(grid->count(), 1);
+        messages.answerNext(Answer::Yes);
+        child<QPushButton>(f.fresh)->click();
+        EXPECT_EQ(grid->count(), 0);
+        // Nothing typed: nothing asked.
+        child<QPushButton>(f.fresh)->click();
+        EXPECT_EQ(messages.questions().size(), 2u);
+    }
+}
+
+TEST_F(SaleFramesKeys, AfterASaveTheReceivablesHoldTheSaleAndItsPreviewShowsItsNumber) {
+    open();
+    child("txtkode")->setText(QStringLiteral("C001"));
+    child("txtnama")->setText(QStringLiteral("Toko Makmur"));
+    type("tkode", QStringLiteral("B01"));
+    type("txtjumlah", QStringLiteral("750"));
+    QTest::keyClick(child("Text1"), Qt::Key_Return);
+    QTest::keyClick(child("jual"), Qt::Key_Return);
+    type("tjumlah", QStringLiteral("500000"));
+    EXPECT_EQ(child("TPiutang")->text(), QStringLiteral("0"));
+    child<QPushButton>("cmdSimpanPenj")->click();
+    ASSERT_EQ(messages.lastText(), sale_message::Saved);
+    // 750 x 2,000.00 = 1,500,000.00, 500,000.00 paid: 1,000,000.00 owed.
+    EXPECT_EQ(child("TPiutang")->text(), QStringLiteral("1,000,000.00"));
+
+    // The last preview of a saved sale is the sale as stored.
+    child<QPushButton>("cmdambilpreview")->click();
+    report::ReportPreview* p = report::ReportPreview::find(QStringLiteral("DataReport1"));
+    ASSERT_NE(p, nullptr);
+    const QString dump = report::dumpText(p->model());
+    EXPECT_TRUE(dump.contains(QStringLiteral("ST0324A10001"))) << dump.toStdString();
+    EXPECT_FALSE(dump.contains(QStringLiteral("XXXXXXX")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("PREVIEW")));
+
+    // The saved lines go without a question.
+    messages.clear();
+    child<QPushButton>("cmdbaru")->click();
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_EQ(m_screen->grid()->count(), 0);
+}
+
+}  // namespace
