@@ -78,8 +78,4 @@ private:
     QPushButton* m_keluar;    // Command1
 };
 
-// The order print of `noPo` in its preview window; an order gone meanwhile
-// is said so. Returns true when the print was shown.
-bool showPurchaseOrderPrint(Database& db, const QString& noPo, const QString& biayaKirimCaption);
-
 }  // namespace bx

@@ -72,6 +72,10 @@ struct PurchaseFrameState {
 class TPembelian : public QWidget {
     Q_OBJECT
 public:
+    // The columns of the three frames' grids (the order and return grids end
+    // at the line total).
+    enum Col { ColNo = 0, ColKode, ColNama, ColJumlah, ColSatuan, ColHarga, ColTotal, ColDpp, ColPpn };
+
     explicit TPembelian(Database& db, QWidget* parent = nullptr);
     ~TPembelian() override;
 

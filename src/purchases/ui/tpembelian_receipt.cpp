@@ -19,12 +19,6 @@
 #include <QTimer>
 
 namespace bx {
-namespace {
-
-// The purchase grid's columns, as the screen lays them out.
-enum Column { ColKode = 1, ColNama, ColJumlah, ColSatuan, ColHarga, ColTotal, ColDpp, ColPpn };
-
-}  // namespace
 
 bool TPembelian::receivingOrder() const {
     return m_kind == PurchaseKind::FromOrder && !m_orderNo->text().trimmed().isEmpty();
