@@ -176,6 +176,26 @@ void TPembelian::wireCommon(PurchaseFrameState& f, const QString& pickButton) {
     connect(f.date, &QDateEdit::dateChanged, this,
             [this, index](const QDate& d) { m_f[index].dateText->setText(showDate(d)); });
     f.dateText->setText(showDate(f.date->date()));
+    // A code typed into the supplier box is looked up on Enter or Tab; an
+    // empty box moves on to the picker button.
+    f.kode->setProperty("bxOwnEnter", true);
+    new tpb::Hook(f.kode, [this, index, next](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        PurchaseFrameState& fr = m_f[index];
+        const bool enter = tpb::isEnter(key);
+        if (!enter && (key->key() != Qt::Key_Tab || key->modifiers() != Qt::NoModifier)) return false;
+        if (fr.kode->text().trimmed().isEmpty()) {
+            if (!enter) return false;
+            fr.supplierPick->setFocus();
+            return true;
+        }
+        takeTypedSupplier(fr, next);
+        return true;
+    });
+    // The means of payment are chosen in "Cara Bayar" of the panel above; the
+    // frame's own options only hold that choice.
+    f.optKas->parentWidget()->setVisible(false);
     connect(f.optKas, &QRadioButton::clicked, this, [this, index] { paymentChosen(m_f[index], 0); });
     connect(f.optBank, &QRadioButton::clicked, this, [this, index] { paymentChosen(m_f[index], 1); });
     connect(f.optBg, &QRadioButton::clicked, this, [this, index] { paymentChosen(m_f[index], 2); });
@@ -250,7 +270,7 @@ void TPembelian::clearFrame(PurchaseFrameState& f) {
     f.units->hide();
     f.kode->clear();
     f.nama->clear();
-    for (QLineEdit* amount : {f.subtotal, f.freight, f.totals, f.paid, f.rest}) amount->setText(QStringLiteral("0"));
+    for (QLineEdit* amount : {f.subtotal, f.freight, f.totals, f.paid, f.rest}) amount->setText(formatStandard(0));
     f.optKas->setChecked(true);
     f.bg = {};
     f.bgNilai.clear();
@@ -273,8 +293,8 @@ void TPembelian::clear() {
     f.ket->setText(QStringLiteral("-"));
     m_orderNo->clear();
     m_adjustNo->clear();
-    m_advance->setText(QStringLiteral("0"));
-    f.vat->setText(QStringLiteral("0.00"));
+    m_advance->setText(formatStandard(0));
+    f.vat->setText(formatStandard(0));
     m_transfer->setChecked(false);
     m_transferAsal.clear();
     m_transferNomor.clear();
@@ -307,7 +327,7 @@ void TPembelian::clear1() {
     f.ket->clear();
     m_payableNo->clear();
     // A new return starts without the last one's VAT, as with the purchase frame.
-    f.vat->setText(QStringLiteral("0.00"));
+    f.vat->setText(formatStandard(0));
     clearWholeReturn();
     m_cutAsk->setVisible(true);
     m_cutPayable->setEnabled(false);
@@ -327,7 +347,7 @@ void TPembelian::setKind(PurchaseKind kind) {
         // The order number, its down payment and the rows' links to its lines
         // belong to "Dari Order" only; the lines typed stay.
         m_orderNo->clear();
-        m_advance->setText(QStringLiteral("0"));
+        m_advance->setText(formatStandard(0));
         m_orderLines.clear();
         // The lines are split again by the purchase's own VAT rule.
         for (int line = 1; line <= m_f[0].grid->count(); ++line) splitLine(m_f[0], line);

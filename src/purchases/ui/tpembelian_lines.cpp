@@ -224,6 +224,7 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
             return LineGrid::Next::NextEditor;
         }
         case ColSatuan:
+            if (!unitOfItem(f, true)) return LineGrid::Next::Stay;
             if (purchase && m_kind == PurchaseKind::FromOrder) return cekorder(f);  // against the order line
             hitungbaris(f);
             totalsOf(f);
@@ -263,8 +264,12 @@ bool TPembelian::commitCell(PurchaseFrameState& f, int column) {
             totalsOf(f);
             return true;
         }
-        case ColJumlah:
         case ColSatuan:
+            if (!unitOfItem(f, false)) return false;
+            hitungbaris(f);
+            totalsOf(f);
+            return true;
+        case ColJumlah:
             hitungbaris(f);
             totalsOf(f);
             return true;
@@ -300,8 +305,31 @@ bool TPembelian::acceptCode(PurchaseFrameState& f) {
     }
     fillFromItem(f, g->row(), *item, true);
     totalsOf(f);
-    g->focusEditor(f.which == PurchaseFrame::Purchase ? ColNama : ColJumlah);
+    g->focusEditor(ColJumlah);
     return true;
+}
+
+bool TPembelian::unitOfItem(PurchaseFrameState& f, bool stay) {
+    LineGrid* g = f.grid;
+    QLineEdit* unit = g->editor(ColSatuan);
+    const QString typed = unit->text().trimmed();
+    std::optional<PurchaseItem> item;
+    if (!guarded([&] { item = readPurchaseItem(m_db, g->editor(ColKode)->text()); })) return false;
+    // A code that is no item yet is the code's business, not the unit's.
+    if (!item) return true;
+    for (const QString& own : {item->nunit, item->bunit})
+        if (!own.isEmpty() && typed.compare(own.trimmed(), Qt::CaseInsensitive) == 0) {
+            unit->setText(own);
+            return true;
+        }
+    showMessage(
+        QStringLiteral("Satuan %1 bukan satuan barang %2 (%3 / %4) !").arg(typed, item->kode, item->nunit, item->bunit),
+        tpb::pesan());
+    if (stay) {
+        g->focusEditor(ColSatuan);
+        unit->selectAll();
+    }
+    return false;
 }
 
 void TPembelian::fillFromItem(PurchaseFrameState& f, int line, const PurchaseItem& item, bool editorsToo) {

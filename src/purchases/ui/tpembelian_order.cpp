@@ -313,7 +313,9 @@ void TPembelian::buildOrderFrame() {
     layout->addLayout(bottom);
 
     wireCommon(f, QStringLiteral("Command1"));
-    connect(f.fresh, &QPushButton::clicked, this, [this] { clear0(); });
+    connect(f.fresh, &QPushButton::clicked, this, [this] {
+        if (tpb::mayDropTypedLines(m_f[1])) clear0();
+    });
     connect(m_delivery, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { m_deliveryText->setText(showDate(d)); });
     new tpb::Hook(m_validity, [](QEvent* e) {

@@ -9,6 +9,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "purchases/purchase_entry.h"
+#include "purchases/ui/tpembelian.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -156,6 +157,13 @@ inline void selectOnFocus(QLineEdit* edit) {
         if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
         return false;
     });
+}
+
+// "Transaksi Baru" on a frame with lines not saved yet asks first; true when
+// the frame may be cleared.
+inline bool mayDropTypedLines(const PurchaseFrameState& f) {
+    if (!f.grid || !f.grid->hasUnsavedLines()) return true;
+    return askYesNo(QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"), pesan());
 }
 
 }  // namespace bx::tpb

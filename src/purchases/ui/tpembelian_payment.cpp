@@ -8,6 +8,7 @@
 #include "core/doc_number.h"
 #include "core/login_state.h"
 #include "core/ui/screen_registry.h"
+#include "masterdata/parties.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
@@ -62,6 +63,25 @@ void TPembelian::pickSupplier(PurchaseFrameState& f, const QString& button, QLin
         }
         return Pick::Done;
     });
+}
+
+bool TPembelian::takeTypedSupplier(PurchaseFrameState& f, QLineEdit* next) {
+    std::optional<PickedParty> party;
+    if (!guarded([&] { party = readActiveParty(m_db, PartyKind::Supplier, f.kode->text()); })) return false;
+    if (!party) {
+        showMessage(QStringLiteral("Kode pemasok %1 tidak ditemukan !").arg(f.kode->text().trimmed()), tpb::pesan());
+        f.nama->clear();
+        f.kode->setFocus();
+        f.kode->selectAll();
+        return false;
+    }
+    f.kode->setText(party->kode);
+    f.nama->setText(party->nama);
+    if (next) {
+        next->setFocus();
+        next->selectAll();
+    }
+    return true;
 }
 
 void TPembelian::choosePayment(const QString& text) {

@@ -287,7 +287,9 @@ void TPembelian::buildPurchaseFrame() {
     connect(f.save, &QPushButton::clicked, this, &TPembelian::onSimpan);
     connect(f.print, &QPushButton::clicked, this, &TPembelian::onCetak);
     connect(m_preview, &QPushButton::clicked, this, &TPembelian::onPreview);
-    connect(f.fresh, &QPushButton::clicked, this, [this] { clear(); });
+    connect(f.fresh, &QPushButton::clicked, this, [this] {
+        if (tpb::mayDropTypedLines(m_f[0])) clear();
+    });
     connect(m_optBeli, &QRadioButton::clicked, this, [this] { setKind(PurchaseKind::Direct); });
     connect(m_optOrder, &QRadioButton::clicked, this, [this] { setKind(PurchaseKind::FromOrder); });
     connect(m_optAdjust, &QRadioButton::clicked, this, [this] {

@@ -77,7 +77,7 @@ bool TPembelian::takePurchaseOrder(const QString& noPo) {
     f.kode->setText(order.kodePemasok);
     f.nama->setText(order.namaPemasok);
     f.ket->setText(order.keterangan);
-    f.paid->setText(QStringLiteral("0"));
+    f.paid->setText(formatStandard(0));
     m_advance->setText(formatStandard(order.uangMuka));
 
     // One line per order line: its rest in its rest unit at its price. The

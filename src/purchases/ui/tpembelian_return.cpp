@@ -38,6 +38,16 @@ namespace {
 
 double boxAmount(const QLineEdit* edit) { return parseStandardOr(edit->text(), 0); }
 
+// The question before a rest is kept as a new negative payable, with what
+// each answer does spelled out under it.
+QString restQuestion(const PurchaseFrameState& f) {
+    return purchaseReturnQuestion() +
+           QStringLiteral(
+               "\n\nYa : sisa %1 dicatat sebagai hutang negatif pada pemasok %2, lalu retur disimpan."
+               "\nTidak : retur belum disimpan; pilih hutang yang dipotong dengan \"Potong Hutang\".")
+               .arg(f.rest->text(), f.nama->text().trimmed());
+}
+
 }  // namespace
 
 void TPembelian::wireReturns() {
@@ -94,7 +104,7 @@ void TPembelian::saveReturn() {
     bool asks = false;
     if (!guarded([&] { asks = purchaseReturnAsks(m_db, doc); })) return;
     if (asks) {
-        if (!askYesNo(purchaseReturnQuestion(), QStringLiteral("PESAN"))) return;
+        if (!askYesNo(restQuestion(f), QStringLiteral("PESAN"))) return;
         m_payableNo->setText(QStringLiteral("t"));
         doc.hutang = m_payableNo->text();
     }
@@ -364,6 +374,7 @@ void TPembelian::buildReturnFrame() {
 
     wireCommon(f, QStringLiteral("Command4"));
     connect(f.fresh, &QPushButton::clicked, this, [this] {
+        if (!tpb::mayDropTypedLines(m_f[2])) return;
         clear1();
         m_stockCheck2->setVisible(true);
     });

@@ -138,7 +138,7 @@ void TPembelian::refundEntered() {
                                                          tpb::amountOf(f.vat), tpb::amountOf(f.paid));
     if (refundRefused(t)) {
         showMessage(QStringLiteral("Sisa tidak boleh negatif !"), QStringLiteral("PESAN"));
-        f.paid->setText(QStringLiteral("0"));
+        f.paid->setText(formatStandard(0));
         f.rest->setText(f.totals->text());
         f.paid->setFocus();
         f.paid->selectAll();
