@@ -327,7 +327,7 @@ TEST_F(PurchaseOrderScreens, LeavingAnEditedOrderReadiesANewOrder) {
         EXPECT_FALSE(childOf<QPushButton>(s, "cmdupdate")->isVisibleTo(s));
         EXPECT_TRUE(childOf<QPushButton>(s, "cmdsimpan0")->isEnabled());
         EXPECT_FALSE(childOf(s, "txtuangmuka0")->isReadOnly());
-        EXPECT_EQ(childOf(s, "txtuangmuka0")->text(), QStringLiteral("0"));
+        EXPECT_EQ(childOf(s, "txtuangmuka0")->text(), QStringLiteral("0.00"));
         EXPECT_NE(childOf(s, "txtnomor0")->text(), nomor);
         EXPECT_EQ(childOf<LineGrid>(s, "flexgrid0")->count(), 0);
         // The old order was not touched by leaving it.

@@ -147,7 +147,7 @@ TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
     // "Transaksi Baru": the frame ready for a free return again.
     click("cmdbaru1");
     EXPECT_EQ(text("txtppn1"), QStringLiteral("0.00"));  // not the last return's 4,614.29
-    EXPECT_EQ(text("totals1"), QStringLiteral("0"));
+    EXPECT_EQ(text("totals1"), QStringLiteral("0.00"));
     EXPECT_FALSE(child<QCheckBox>("Check1")->isChecked());
     EXPECT_TRUE(child("tkode1")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("Command6")->isVisible());
@@ -172,7 +172,14 @@ TEST_F(TPembelianReturn, TheQuestionAboutTheRest) {
     messages.answerNext(Answer::No);
     click("cmdsimpan1");
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].text, purchaseReturnQuestion());
+    // The question, then what each answer does with the rest of 5,000.00.
+    const QString asked = messages.questions()[0].text;
+    EXPECT_TRUE(asked.startsWith(purchaseReturnQuestion())) << asked.toStdString();
+    EXPECT_TRUE(
+        asked.contains(QStringLiteral("Ya : sisa 5,000.00 dicatat sebagai hutang negatif pada pemasok "
+                                      "PT Sumber Makmur")))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("Tidak : retur belum disimpan"))) << asked.toStdString();
     EXPECT_EQ(messages.questions()[0].title, QStringLiteral("PESAN"));
     EXPECT_EQ(rowCount(db(), "hrbeli"), 0);
     EXPECT_TRUE(text("txthutangR").isEmpty());
@@ -182,6 +189,29 @@ TEST_F(TPembelianReturn, TheQuestionAboutTheRest) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(db().firstRow(QStringLiteral("SELECT sisa, no_ref FROM hutang")),
               (QVariantList{-5000.0, text("txtnomor1")}));
+}
+
+// A return typed freely, of no named purchase, carries the VAT typed in its
+// box: 5 x 1,000 = 5,000 goods + 500 VAT = 5,500, refunded in cash. The
+// journal debits cash 5,500 and credits goods 5,000 and input VAT 500.
+TEST_F(TPembelianReturn, AFreeReturnCarriesTheVatTypedIntoItsBox) {
+    db().exec(QStringLiteral("UPDATE barang SET harga_beli = 1000 WHERE kode = 'R01'"));
+    supplier();
+    line(QStringLiteral("R01"), QStringLiteral("5"));
+    type("txtppn1", QStringLiteral("500"));
+    EXPECT_EQ(text("txtppn1"), QStringLiteral("500.00"));
+    EXPECT_EQ(text("totals1"), QStringLiteral("5,500.00"));
+    type("tjumlahR", QStringLiteral("5500"));
+    EXPECT_EQ(text("txtsisaR"), QStringLiteral("0.00"));
+    click("cmdsimpan1");
+    EXPECT_TRUE(messages.questions().empty());
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT no_trans, total, ppn, totals FROM hrbeli")),
+              (QVariantList{QStringLiteral("-"), 5000.0, 500.0, 5500.0}));
+    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal")),
+              (QVariantList{5500.0, 5500.0}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT kredit FROM djurnal WHERE perkiraan = ?"), {kPpnMasukan}).toDouble(),
+              500.0);
 }
 
 TEST_F(TPembelianReturn, PotongHutangRefusals) {
@@ -220,6 +250,7 @@ TEST_F(TPembelianReturn, TheStockCheckAddsUpAnItemsLines) {
     EXPECT_TRUE(child<QPushButton>("Cekjumlah2")->isVisible());
 
     db().exec(QStringLiteral("UPDATE barang SET jumlah_akhir = 26 WHERE kode = 'R01'"));
+    messages.answerNext(Answer::Yes);  // the lines typed may go
     click("cmdbaru1");
     supplier();
     line(QStringLiteral("R01"), QStringLiteral("16"));

@@ -120,12 +120,14 @@ TEST_F(TPembelianSave, PreviewAndTakingTheLinesBack) {
     ASSERT_NE(report::ReportPreview::find(QStringLiteral("DataReport3")), nullptr);
     EXPECT_EQ(rowCount(db(), "dpembelian1"), 1);
 
+    messages.answerNext(Answer::Yes);  // the previewed lines are not saved: they may go
     child<QPushButton>("cmdbaru")->click();  // a new purchase: nothing in the grid
     supplier();
     ASSERT_EQ(screen->purchaseFrame().grid->count(), 0);
+    ASSERT_EQ(messages.questions().size(), 1u);
     messages.answerNext(Answer::Yes);
     child<QPushButton>("Command7")->click();
-    EXPECT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions().size(), 2u);
     ASSERT_EQ(screen->purchaseFrame().grid->count(), 1);
     EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 1), QStringLiteral("SBN01"));
     EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 6), QStringLiteral("6,000.00"));

@@ -131,6 +131,12 @@ TEST_F(TPembelianScreen, OpensOnThePurchaseFrameWithItsDefaults) {
     EXPECT_EQ(text("txtref"), QStringLiteral("-"));
     EXPECT_TRUE(child<QRadioButton>("Optbeli")->isChecked());
     EXPECT_TRUE(child<QRadioButton>("optkas")->isChecked());
+    // One "Cara Bayar": the panel's; the frames' options only hold its choice.
+    EXPECT_TRUE(child<QWidget>("Combo2")->isVisible());
+    for (const char* options : {"Frame10", "Frame9", "Frame31"}) EXPECT_FALSE(child<QWidget>(options)->isVisible());
+    // Every amount below the grid in one format.
+    for (const char* amount : {"txttotal", "txtbiaya", "txtppn", "totals", "txtuangmuka", "tjumlah", "txtsisa"})
+        EXPECT_EQ(text(amount), QStringLiteral("0.00")) << amount;
     // Freight rate "0": its box is hidden; VAT rate 10 is shown.
     EXPECT_FALSE(child<QWidget>("tBiaya")->isVisible());
     EXPECT_TRUE(child<QWidget>("tPPn")->isVisible());
@@ -341,7 +347,7 @@ TEST_F(TPembelianScreen, AnItemPickLandsInTheFrameThatAskedForIt) {
     EXPECT_EQ(grid(0)->cell(1, 1), QStringLiteral("SBN01"));
     EXPECT_EQ(screen->purchaseFrame().subtotal->text(), QStringLiteral("1,500.00"));
     EXPECT_EQ(grid(1)->cell(1, 1), QString());
-    EXPECT_EQ(text("txttotal0"), QStringLiteral("0"));
+    EXPECT_EQ(text("txttotal0"), QStringLiteral("0.00"));
 
     // Asked from the order frame, answered while the purchase frame is shown.
     QTest::keyClick(child("tkode0"), Qt::Key_Return);
@@ -352,7 +358,7 @@ TEST_F(TPembelianScreen, AnItemPickLandsInTheFrameThatAskedForIt) {
     EXPECT_EQ(grid(1)->cell(1, 6), QStringLiteral("55,000.00"));
     EXPECT_EQ(text("txttotal0"), QStringLiteral("55,000.00"));
     EXPECT_EQ(grid(0)->cell(1, 1), QString());
-    EXPECT_EQ(text("txttotal"), QStringLiteral("0"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("0.00"));
 }
 
 TEST_F(TPembelianScreen, OrderAndReturnFrames) {
@@ -395,7 +401,7 @@ TEST_F(TPembelianScreen, OrderAndReturnFrames) {
     EXPECT_EQ(text("totals1"), QStringLiteral("500,000.00"));
     type("tjumlahR", QStringLiteral("600000"));
     EXPECT_EQ(lastMessages().back(), QStringLiteral("Sisa tidak boleh negatif !"));
-    EXPECT_EQ(text("tjumlahR"), QStringLiteral("0"));
+    EXPECT_EQ(text("tjumlahR"), QStringLiteral("0.00"));
     EXPECT_EQ(text("txtsisaR"), QStringLiteral("500,000.00"));
     type("tjumlahR", QStringLiteral("400000"));
     EXPECT_EQ(text("txtsisaR"), QStringLiteral("100,000.00"));
@@ -458,6 +464,7 @@ TEST_F(TPembelianScreen, GoodsFromAnotherWarehouseKeepTheirPrices) {
     EXPECT_EQ(grid()->cell(252, 1), QStringLiteral("SBN01"));
     EXPECT_EQ(text("beli"), QString());
     // A new purchase unticks it.
+    messages.answerNext(Answer::Yes);
     child<QPushButton>("cmdbaru")->click();
     EXPECT_FALSE(child<QCheckBox>("Check2")->isChecked());
     EXPECT_EQ(grid()->count(), 0);
@@ -489,6 +496,7 @@ TEST_F(TPembelianScreen, TakingATransferOverAsksBeforeReplacingAPurchaseBeingTyp
     EXPECT_TRUE(screen->mayReplacePurchase());
 
     // A new purchase is no longer the transfer's.
+    messages.answerNext(Answer::Yes);
     child<QPushButton>("cmdbaru")->click();
     doc = screen->purchaseDocument();
     EXPECT_TRUE(doc.transferAsal.isEmpty());
@@ -668,4 +676,116 @@ TEST_F(TPembelianScreen, ASupplierPickedByKeyboardMovesOnToTheNextBox) {
     screen->setParent(nullptr);
     for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
     settle();
+}
+
+// "Transaksi Baru" on a frame holding a typed line asks first: "Tidak" keeps
+// the line, "Ya" clears the frame; an empty frame is cleared without a word.
+TEST_F(TPembelianScreen, TransaksiBaruAsksBeforeDroppingTypedLines) {
+    const QString question = QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?");
+    const struct {
+        const char* frame;
+        int index;
+        const char* code;
+        const char* fresh;
+    } cases[] = {
+        {"Transaksi Pembelian", 0, "tkode", "cmdbaru"},
+        {"Order Pembelian", 1, "tkode0", "cmdbaru0"},
+        {"Retur Pembelian", 2, "tkode1", "cmdbaru1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        screen->chooseFrame(QLatin1String(c.frame));
+        messages.clear();
+        child<QPushButton>(c.fresh)->click();
+        EXPECT_TRUE(messages.questions().empty());
+        type(c.code, QStringLiteral("SBN01"));
+        ASSERT_EQ(grid(c.index)->cell(1, 1), QStringLiteral("SBN01"));
+        messages.answerNext(Answer::No);
+        child<QPushButton>(c.fresh)->click();
+        ASSERT_EQ(messages.questions().size(), 1u);
+        EXPECT_EQ(messages.questions()[0].text, question);
+        EXPECT_EQ(grid(c.index)->cell(1, 1), QStringLiteral("SBN01"));
+        messages.answerNext(Answer::Yes);
+        child<QPushButton>(c.fresh)->click();
+        EXPECT_EQ(messages.questions().size(), 2u);
+        EXPECT_EQ(grid(c.index)->cell(1, 1), QString());
+    }
+}
+
+// A supplier code typed into the box is looked up on Enter (or Tab): the name
+// follows and the keys go on to the frame's next box, no picker opened; an
+// unknown code is said so and the box keeps the focus.
+TEST_F(TPembelianScreen, ASupplierCodeTypedByHandIsLookedUp) {
+    const struct {
+        const char* frame;
+        const char* kode;
+        const char* nama;
+        const char* next;
+        Qt::Key key;
+    } cases[] = {
+        {"Transaksi Pembelian", "txtkode", "txtnama", "txtket", Qt::Key_Return},
+        {"Order Pembelian", "txtkode0", "txtnama0", "txtref0", Qt::Key_Tab},
+        {"Retur Pembelian", "txtkode1", "txtnama1", "txtket1", Qt::Key_Return},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        screen->chooseFrame(QLatin1String(c.frame));
+        messages.clear();
+        QLineEdit* kode = child(c.kode);
+        kode->setFocus();
+        QTest::keyClicks(kode, QStringLiteral(" SUP01"));
+        QTest::keyClick(kode, c.key);
+        EXPECT_EQ(text(c.kode), QStringLiteral("SUP01"));
+        EXPECT_EQ(text(c.nama), QStringLiteral("CV Sumber Rejeki"));
+        EXPECT_EQ(screen->focusWidget(), child(c.next));
+        EXPECT_EQ(openPicker<DPemasok2>(), nullptr);
+        EXPECT_TRUE(messages.messages().empty());
+
+        kode->setFocus();
+        kode->selectAll();
+        QTest::keyClicks(kode, QStringLiteral("XX9"));
+        QTest::keyClick(kode, c.key);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Kode pemasok XX9 tidak ditemukan !"));
+        EXPECT_EQ(text(c.nama), QString());
+        EXPECT_EQ(screen->focusWidget(), kode);
+        EXPECT_EQ(openPicker<DPemasok2>(), nullptr);
+    }
+}
+
+// After a code Enter goes to the quantity on every frame; the unit box takes
+// only the item's own units (PCS, or LUSIN of 12 at 12 x 1,500 = 18,000.00).
+TEST_F(TPembelianScreen, EnterAfterACodeGoesToTheQuantityAndTheUnitIsTheItems) {
+    const struct {
+        const char* frame;
+        int index;
+        const char* code;
+        const char* qty;
+        const char* unit;
+        const char* price;
+    } cases[] = {
+        {"Transaksi Pembelian", 0, "tkode", "txtjumlah", "Text1", "beli"},
+        {"Order Pembelian", 1, "tkode0", "txtjumlah0", "Text10", "beli0"},
+        {"Retur Pembelian", 2, "tkode1", "txtjumlah1", "Text11", "beli1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        screen->chooseFrame(QLatin1String(c.frame));
+        messages.clear();
+        QLineEdit* code = child(c.code);
+        code->setFocus();
+        type(c.code, QStringLiteral("SBN01"));
+        EXPECT_EQ(screen->focusWidget(), child(c.qty));
+        type(c.qty, QStringLiteral("2"));
+        type(c.unit, QStringLiteral("DUS"));
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Satuan DUS bukan satuan barang SBN01 (PCS / LUSIN) !"));
+        EXPECT_EQ(screen->focusWidget(), child(c.unit));
+        EXPECT_EQ(grid(c.index)->cell(1, 5), QStringLiteral("1,500.00"));
+        type(c.unit, QStringLiteral("lusin"));
+        EXPECT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(text(c.unit), QStringLiteral("LUSIN"));
+        EXPECT_EQ(text(c.price), QStringLiteral("18,000.00"));
+        EXPECT_EQ(grid(c.index)->cell(1, 6), QStringLiteral("36,000.00"));  // 2 x 18,000
+    }
 }

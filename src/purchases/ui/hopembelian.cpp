@@ -10,6 +10,7 @@
 #include "purchases/purchase_entry.h"
 #include "purchases/purchase_order.h"
 #include "purchases/purchase_order_print.h"
+#include "purchases/ui/purchase_print_flow.h"
 #include "purchases/ui/tpembelian.h"
 
 #include <QPushButton>
@@ -137,13 +138,6 @@ void Hopembelian::onHapus() {
     list(tab)->setCurrentItem(nullptr);
     clearDetail();
     fill(tab);
-}
-
-bool showPurchaseOrderPrint(Database& db, const QString& noPo, const QString& biayaKirimCaption) {
-    return guarded([&] {
-        PurchaseOrderPrint print = purchaseOrderPrint(db, noPo, biayaKirimCaption);
-        report::ReportPreview::show(report::paginate(print.layout, std::move(print.rows)), print.caption);
-    });
 }
 
 }  // namespace bx

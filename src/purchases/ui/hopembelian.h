@@ -49,8 +49,4 @@ private:
     QPushButton* m_hapus;   // cmdhapus
 };
 
-// The order print of `noPo` in its preview window; an order gone meanwhile
-// is said so. Returns true when the print was shown.
-bool showPurchaseOrderPrint(Database& db, const QString& noPo, const QString& biayaKirimCaption);
-
 }  // namespace bx

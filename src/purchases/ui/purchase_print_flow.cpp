@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "purchases/purchase_order_print.h"
 
 namespace bx {
 namespace {
@@ -48,6 +49,13 @@ bool previewPurchase(Database& db, const PurchasePreviewHooks& hooks) {
 
 bool printPurchase(Database& db, const QString& nomor, const PurchaseNoteCaptions& captions) {
     return guarded([&] { showNote(purchaseNote(db, nomor, captions)); });
+}
+
+bool showPurchaseOrderPrint(Database& db, const QString& noPo, const QString& biayaKirimCaption) {
+    return guarded([&] {
+        PurchaseOrderPrint print = purchaseOrderPrint(db, noPo, biayaKirimCaption);
+        report::ReportPreview::show(report::paginate(print.layout, std::move(print.rows)), print.caption);
+    });
 }
 
 }  // namespace bx

@@ -30,4 +30,8 @@ bool previewPurchase(Database& db, const PurchasePreviewHooks& hooks);
 // said so. Returns true when a note was shown.
 bool printPurchase(Database& db, const QString& nomor, const PurchaseNoteCaptions& captions);
 
+// The order print of `noPo` in its preview window; an order gone meanwhile
+// is said so. Returns true when the print was shown.
+bool showPurchaseOrderPrint(Database& db, const QString& noPo, const QString& biayaKirimCaption);
+
 }  // namespace bx

@@ -72,6 +72,10 @@ struct PurchaseFrameState {
 class TPembelian : public QWidget {
     Q_OBJECT
 public:
+    // The columns of the three frames' grids (the order and return grids end
+    // at the line total).
+    enum Col { ColNo = 0, ColKode, ColNama, ColJumlah, ColSatuan, ColHarga, ColTotal, ColDpp, ColPpn };
+
     explicit TPembelian(Database& db, QWidget* parent = nullptr);
     ~TPembelian() override;
 
@@ -172,6 +176,13 @@ private:
     // Line entry.
     LineGrid::Next onEnter(PurchaseFrameState& f, int column);
     bool acceptCode(PurchaseFrameState& f);
+    // The unit box holds one of the item's two units (written as the item
+    // has it); another unit is refused with a message, the focus staying in
+    // the box when `stay`.
+    bool unitOfItem(PurchaseFrameState& f, bool stay);
+    // The supplier code typed into the frame's box, looked up: the name
+    // follows and the focus goes on; an unknown code is said so.
+    bool takeTypedSupplier(PurchaseFrameState& f, QLineEdit* next);
     bool commitCell(PurchaseFrameState& f, int column);
     void fillFromItem(PurchaseFrameState& f, int line, const PurchaseItem& item, bool editorsToo);
     void hitungbaris(PurchaseFrameState& f);

@@ -13,12 +13,7 @@
 #include <QPointer>
 
 namespace bx {
-namespace {
-
-// The purchase grid's columns as the frame numbers them.
-constexpr int kKode = 1, kNama = 2, kJumlah = 3, kSatuan = 4, kHarga = 5, kTotal = 6, kDpp = 7, kPpn = 8;
-
-}  // namespace
+namespace {}  // namespace
 
 void TPembelian::pickAdjustment() {
     QPointer<TPembelian> self(this);
@@ -54,14 +49,14 @@ void TPembelian::mergeLines() {
     g->clearLines();
     for (const PurchaseEntryLine& l : mergePurchaseLines(lines)) {
         const int line = g->row();
-        g->editor(kKode)->setText(l.kode);
-        g->editor(kNama)->setText(l.nama);
-        g->editor(kJumlah)->setText(formatQuantity(l.jumlah));
-        g->editor(kSatuan)->setText(l.satuan);
-        g->editor(kHarga)->setText(formatStandard(l.harga));
-        g->setCell(line, kTotal, formatStandard(l.total));
-        g->setCell(line, kDpp, formatStandard(l.dpp));
-        g->setCell(line, kPpn, formatStandard(l.ppn));
+        g->editor(ColKode)->setText(l.kode);
+        g->editor(ColNama)->setText(l.nama);
+        g->editor(ColJumlah)->setText(formatQuantity(l.jumlah));
+        g->editor(ColSatuan)->setText(l.satuan);
+        g->editor(ColHarga)->setText(formatStandard(l.harga));
+        g->setCell(line, ColTotal, formatStandard(l.total));
+        g->setCell(line, ColDpp, formatStandard(l.dpp));
+        g->setCell(line, ColPpn, formatStandard(l.ppn));
         g->commitLine();
     }
     htotal();

@@ -1,25 +1,34 @@
 // The order frame of the purchase screen: the save of a new order
 // (`cmdsimpan0`), the update of an order loaded from the order list
 // (`cmdupdate`, shown only then) and the order print (`cmdcetak0`).
+#include "core/ui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
-#include "purchases/ui/hopembelian.h"
+#include "purchases/ui/purchase_print_flow.h"
 #include "purchases/ui/tpembelian.h"
+#include "purchases/ui/tpembelian_parts.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace bx {
 namespace {
-
-// Columns of the order frame's grid.
-enum OrderColumn { OrderKode = 1, OrderNama, OrderJumlah, OrderSatuan, OrderHarga, OrderTotal };
 
 QPushButton* updateButton(const PurchaseFrameState& f) {
     return f.body->findChild<QPushButton*>(QStringLiteral("cmdupdate"));
@@ -59,7 +68,7 @@ void TPembelian::wireOrderFrame() {
     setTabOrder(update, f.print);
     new ValidityEnter(m_validity, [this] {
         m_f[1].grid->showEditors();
-        m_f[1].grid->focusEditor(OrderKode);
+        m_f[1].grid->focusEditor(ColKode);
     });
 }
 
@@ -107,9 +116,9 @@ PurchaseOrderDocument TPembelian::orderDocument() const {
     }
     const int last = lineHasItem(f, f.grid->count() + 1) ? f.grid->count() + 1 : f.grid->count();
     for (int line = 1; line <= last; ++line)
-        doc.lines.push_back({f.grid->cell(line, OrderKode), f.grid->cell(line, OrderNama),
-                             f.grid->cell(line, OrderJumlah), f.grid->cell(line, OrderSatuan),
-                             f.grid->cell(line, OrderHarga), f.grid->cell(line, OrderTotal)});
+        doc.lines.push_back({f.grid->cell(line, ColKode), f.grid->cell(line, ColNama), f.grid->cell(line, ColJumlah),
+                             f.grid->cell(line, ColSatuan), f.grid->cell(line, ColHarga),
+                             f.grid->cell(line, ColTotal)});
     return doc;
 }
 
@@ -146,12 +155,12 @@ void TPembelian::editOrder(const StoredPurchaseOrder& order) {
     g->setRow(1);
     for (const StoredPurchaseOrderLine& l : order.lines) {
         const int line = g->row();
-        g->editor(OrderKode)->setText(l.kodeBarang);
-        g->setCell(line, OrderNama, l.namaBarang);
-        g->editor(OrderJumlah)->setText(formatQuantity(l.sisa));
-        g->editor(OrderSatuan)->setText(l.satuan3);
-        g->editor(OrderHarga)->setText(formatStandard(l.harga));
-        g->setCell(line, OrderTotal, formatStandard(l.total));
+        g->editor(ColKode)->setText(l.kodeBarang);
+        g->setCell(line, ColNama, l.namaBarang);
+        g->editor(ColJumlah)->setText(formatQuantity(l.sisa));
+        g->editor(ColSatuan)->setText(l.satuan3);
+        g->editor(ColHarga)->setText(formatStandard(l.harga));
+        g->setCell(line, ColTotal, formatStandard(l.total));
         g->commitLine();
     }
     f.freight->setText(formatStandard(order.biayaKirim));
@@ -171,7 +180,7 @@ void TPembelian::editOrder(const StoredPurchaseOrder& order) {
     update->setVisible(true);
     update->setEnabled(true);
     g->setRow(1);
-    g->focusEditor(OrderJumlah);
+    g->focusEditor(ColJumlah);
 }
 
 void TPembelian::updateOrder() {
@@ -192,6 +201,163 @@ void TPembelian::updateOrder() {
 void TPembelian::printOrder() {
     const PurchaseFrameState& f = m_f[1];
     showPurchaseOrderPrint(m_db, f.nomor->text().trimmed(), m_settings.freightCaption);
+}
+
+// ---------------------------------------------------------------- building
+
+void TPembelian::buildOrderFrame() {
+    PurchaseFrameState& f = m_f[1];
+    f.frame = tpb::group(this, "Frame11", QStringLiteral("Isi Data Order Pembelian"));
+    auto* outer = new QVBoxLayout(f.frame);
+    f.cover = tpb::group(f.frame, "Frame17", QStringLiteral("Pembatasan hak akses"));
+    outer->addWidget(f.cover);
+    f.body = new QWidget(f.frame);
+    outer->addWidget(f.body, 1);
+    auto* layout = new QVBoxLayout(f.body);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* top = new QHBoxLayout;
+    auto* head = new QGridLayout;
+    f.nomor = tpb::box(f.body, "txtnomor0");
+    f.date = tpb::datePicker(f.body, "DTPicker10");
+    f.dateText = tpb::box(f.body, "Text20");
+    f.dateText->setReadOnly(true);
+    f.kode = tpb::box(f.body, "txtkode0");
+    f.nama = tpb::box(f.body, "txtnama0");
+    f.nama->setReadOnly(true);
+    f.nama->setFocusPolicy(Qt::ClickFocus);
+    f.supplierPick = tpb::button(f.body, "Command40", QStringLiteral("..."));
+    f.supplierPick->setMaximumWidth(32);
+    f.ket = tpb::box(f.body, "txtket0", QStringLiteral("-"));
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Nomor")), 0, 0);
+    head->addWidget(f.nomor, 0, 1);
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Tanggal")), 0, 2);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(f.dateText);
+    dateRow->addWidget(f.date);
+    head->addLayout(dateRow, 0, 3);
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Pemasok")), 1, 0);
+    auto* supplierRow = new QHBoxLayout;
+    supplierRow->addWidget(f.kode);
+    supplierRow->addWidget(f.supplierPick);
+    supplierRow->addWidget(f.nama, 1);
+    head->addLayout(supplierRow, 1, 1, 1, 3);
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Keterangan")), 2, 0);
+    head->addWidget(f.ket, 2, 1, 1, 3);
+    top->addLayout(head, 2);
+    auto* notes = tpb::group(f.body, "Frame15", QStringLiteral("Keterangan"));
+    auto* n = new QGridLayout(notes);
+    m_ref0 = tpb::box(notes, "txtref0", QStringLiteral("-"));
+    tpb::selectOnFocus(m_ref0);
+    m_delivery = tpb::datePicker(notes, "DTPicker20");
+    m_deliveryText = tpb::box(notes, "txtkirim0", showDate(m_delivery->date()));
+    m_validity = tpb::box(notes, "Text60", QStringLiteral("1"));
+    m_validity->setMaximumWidth(60);
+    n->addWidget(tpb::label(notes, nullptr, QStringLiteral("No.Reff")), 0, 0);
+    n->addWidget(m_ref0, 0, 1, 1, 2);
+    n->addWidget(tpb::label(notes, nullptr, QStringLiteral("Tanggal Kirim")), 1, 0);
+    n->addWidget(m_deliveryText, 1, 1);
+    n->addWidget(m_delivery, 1, 2);
+    n->addWidget(tpb::label(notes, nullptr, QStringLiteral("Masa Berlaku")), 2, 0);
+    n->addWidget(m_validity, 2, 1);
+    n->addWidget(tpb::label(notes, nullptr, QStringLiteral("hari")), 2, 2);
+    top->addWidget(notes, 1);
+    auto* pay = tpb::group(f.body, "Frame9", QStringLiteral("Cara Bayar"));
+    auto* payLayout = new QVBoxLayout(pay);
+    f.optKas = tpb::option(pay, "optkas0", QStringLiteral("Kas"));
+    f.optBank = tpb::option(pay, "optbank0", QStringLiteral("Bank"));
+    f.optBg = tpb::option(pay, "optbg0", QStringLiteral("BG"));
+    for (QRadioButton* r : {f.optKas, f.optBank, f.optBg}) payLayout->addWidget(r);
+    top->addWidget(pay);
+    layout->addLayout(top);
+
+    buildGrid(f, QStringLiteral("flexgrid0"),
+              {QStringLiteral("tkode0"), QString(), QStringLiteral("txtjumlah0"), QStringLiteral("Text10"),
+               QStringLiteral("beli0")},
+              false);
+    layout->addWidget(f.grid, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* actions = new QGridLayout;
+    f.save = tpb::button(f.body, "cmdsimpan0", QStringLiteral("&Simpan"));
+    auto* update = tpb::button(f.body, "cmdupdate", QStringLiteral("&Update"));
+    f.print = tpb::button(f.body, "cmdcetak0", QStringLiteral("&Cetak"));
+    f.fresh = tpb::button(f.body, "cmdbaru0", QStringLiteral("Transaksi &Baru"));
+    f.quit = tpb::button(f.body, "cmdkeluar0", QStringLiteral("&Keluar"));
+    actions->addWidget(f.save, 0, 0);
+    actions->addWidget(update, 0, 1);
+    actions->addWidget(f.print, 0, 2);
+    actions->addWidget(f.fresh, 1, 0);
+    actions->addWidget(f.quit, 1, 1);
+    update->setEnabled(false);
+    auto* totalsFrame = tpb::group(f.body, "Frame13", QStringLiteral("Pembayaran"));
+    auto* t = new QGridLayout(totalsFrame);
+    f.subtotal = tpb::amountBox(totalsFrame, "txttotal0", true);
+    f.freight = tpb::amountBox(totalsFrame, "txtbiaya0", false);
+    f.totals = tpb::amountBox(totalsFrame, "totals0", true);
+    f.paid = tpb::amountBox(totalsFrame, "txtuangmuka0", false);
+    f.rest = tpb::amountBox(totalsFrame, "txtsisa0", true);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sub Total")), 0, 0);
+    t->addWidget(f.subtotal, 0, 1);
+    t->addWidget(tpb::label(totalsFrame, "Label38", m_settings.freightCaption), 1, 0);
+    t->addWidget(f.freight, 1, 1);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Total Seluruhnya")), 0, 2);
+    t->addWidget(f.totals, 0, 3);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Bayar di Muka")), 1, 2);
+    t->addWidget(f.paid, 1, 3);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sisa")), 2, 2);
+    t->addWidget(f.rest, 2, 3);
+    bottom->addLayout(actions);
+    bottom->addStretch(1);
+    bottom->addWidget(totalsFrame);
+    layout->addLayout(bottom);
+
+    wireCommon(f, QStringLiteral("Command1"));
+    connect(f.fresh, &QPushButton::clicked, this, [this] {
+        if (tpb::mayDropTypedLines(m_f[1])) clear0();
+    });
+    connect(m_delivery, &QDateEdit::dateChanged, this,
+            [this](const QDate& d) { m_deliveryText->setText(showDate(d)); });
+    new tpb::Hook(m_validity, [](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (tpb::isEnter(key) || key->text().isEmpty()) return false;
+        return !(key->text()[0].isDigit() || key->key() == Qt::Key_Backspace || key->text() == QLatin1String("-"));
+    });
+    for (QLineEdit* amount : {f.freight, f.paid}) {
+        amount->setProperty("bxOwnEnter", true);
+        const bool point = amount == f.paid;
+        new tpb::Hook(amount, [this, amount, point](QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (tpb::isEnter(key)) {
+                typedAmount(m_f[1], amount);
+                tpb::tabOn(amount);
+                return true;
+            }
+            return !tpb::amountKey(key, point);
+        });
+    }
+    setTabOrder(f.nomor, f.date);
+    setTabOrder(f.date, f.kode);
+    setTabOrder(f.kode, f.supplierPick);
+    setTabOrder(f.supplierPick, f.ket);
+    setTabOrder(f.ket, m_ref0);
+    setTabOrder(m_ref0, m_deliveryText);
+    setTabOrder(m_deliveryText, m_delivery);
+    setTabOrder(m_delivery, m_validity);
+    f.grid->chainTabOrder(m_validity, f.freight);
+    setTabOrder(f.freight, f.paid);
+    setTabOrder(f.paid, f.save);
+    setTabOrder(f.save, f.print);
+    setTabOrder(f.print, f.fresh);
+    setTabOrder(f.fresh, f.quit);
+    // Enter in the validity goes on into the lines.
+    m_validity->setProperty("bxOwnEnter", true);
+    connect(m_validity, &QLineEdit::returnPressed, this, [this] {
+        m_f[1].grid->showEditors();
+        m_f[1].grid->focusEditor(ColKode);
+    });
 }
 
 }  // namespace bx

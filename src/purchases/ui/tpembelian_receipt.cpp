@@ -19,12 +19,6 @@
 #include <QTimer>
 
 namespace bx {
-namespace {
-
-// The purchase grid's columns, as the screen lays them out.
-enum Column { ColKode = 1, ColNama, ColJumlah, ColSatuan, ColHarga, ColTotal, ColDpp, ColPpn };
-
-}  // namespace
 
 bool TPembelian::receivingOrder() const {
     return m_kind == PurchaseKind::FromOrder && !m_orderNo->text().trimmed().isEmpty();
@@ -83,7 +77,7 @@ bool TPembelian::takePurchaseOrder(const QString& noPo) {
     f.kode->setText(order.kodePemasok);
     f.nama->setText(order.namaPemasok);
     f.ket->setText(order.keterangan);
-    f.paid->setText(QStringLiteral("0"));
+    f.paid->setText(formatStandard(0));
     m_advance->setText(formatStandard(order.uangMuka));
 
     // One line per order line: its rest in its rest unit at its price. The

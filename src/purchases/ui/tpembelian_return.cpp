@@ -2,6 +2,7 @@
 // rest, "Cetak", "Potong Hutang" with the payable picker, the return of a
 // whole earlier purchase taken from the purchase list, and the warehouse
 // stock checks of the return and of an adjustment.
+#include "core/ui/screen_registry.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
@@ -12,24 +13,40 @@
 #include "purchases/purchase_return_print.h"
 #include "purchases/ui/htpembelian.h"
 #include "purchases/ui/tpembelian.h"
+#include "purchases/ui/tpembelian_parts.h"
 #include "receivables/ui/open_item_picker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
 
 namespace bx {
 namespace {
 
-// The return grid's columns as the frame numbers them.
-constexpr int kKode = 1, kNama = 2, kJumlah = 3, kSatuan = 4, kHarga = 5, kTotal = 6;
-
 double boxAmount(const QLineEdit* edit) { return parseStandardOr(edit->text(), 0); }
+
+// The question before a rest is kept as a new negative payable, with what
+// each answer does spelled out under it.
+QString restQuestion(const PurchaseFrameState& f) {
+    return purchaseReturnQuestion() +
+           QStringLiteral(
+               "\n\nYa : sisa %1 dicatat sebagai hutang negatif pada pemasok %2, lalu retur disimpan."
+               "\nTidak : retur belum disimpan; pilih hutang yang dipotong dengan \"Potong Hutang\".")
+               .arg(f.rest->text(), f.nama->text().trimmed());
+}
 
 }  // namespace
 
@@ -71,8 +88,8 @@ PurchaseReturnDocument TPembelian::returnDocument() const {
     }
     const int last = lineHasItem(f, f.grid->count() + 1) ? f.grid->count() + 1 : f.grid->count();
     for (int line = 1; line <= last; ++line) {
-        PurchaseReturnLine l{f.grid->cell(line, kKode),   f.grid->cell(line, kNama),  f.grid->cell(line, kJumlah),
-                             f.grid->cell(line, kSatuan), f.grid->cell(line, kHarga), f.grid->cell(line, kTotal)};
+        PurchaseReturnLine l{f.grid->cell(line, ColKode),   f.grid->cell(line, ColNama),  f.grid->cell(line, ColJumlah),
+                             f.grid->cell(line, ColSatuan), f.grid->cell(line, ColHarga), f.grid->cell(line, ColTotal)};
         if (doc.wholePurchase && line <= static_cast<int>(m_returnLines.size()))
             l.purchaseLine = m_returnLines[static_cast<size_t>(line - 1)];
         doc.lines.push_back(l);
@@ -87,7 +104,7 @@ void TPembelian::saveReturn() {
     bool asks = false;
     if (!guarded([&] { asks = purchaseReturnAsks(m_db, doc); })) return;
     if (asks) {
-        if (!askYesNo(purchaseReturnQuestion(), QStringLiteral("PESAN"))) return;
+        if (!askYesNo(restQuestion(f), QStringLiteral("PESAN"))) return;
         m_payableNo->setText(QStringLiteral("t"));
         doc.hutang = m_payableNo->text();
     }
@@ -166,19 +183,19 @@ void TPembelian::takeWholeReturn(const QString& nomor) {
     m_wholeReturn->setChecked(true);
     for (const ReturnPickLine& l : pick->lines) {
         const int line = g->row();
-        g->editor(kKode)->setText(l.kode);
-        g->editor(kJumlah)->setText(formatQuantity(l.jumlah));
-        g->editor(kSatuan)->setText(l.satuan);
-        g->editor(kHarga)->setText(formatStandard(l.harga));
-        g->setCell(line, kNama, l.nama);
-        g->setCell(line, kTotal, formatStandard(l.total));
+        g->editor(ColKode)->setText(l.kode);
+        g->editor(ColJumlah)->setText(formatQuantity(l.jumlah));
+        g->editor(ColSatuan)->setText(l.satuan);
+        g->editor(ColHarga)->setText(formatStandard(l.harga));
+        g->setCell(line, ColNama, l.nama);
+        g->setCell(line, ColTotal, formatStandard(l.total));
         g->commitLine();
         m_returnLines.push_back(l.lineId);
     }
     m_wholeCount->setText(QString::number(pick->lines.size()));
     // The goods of the purchase as they stand: the lines are not typed over.
     g->setFixedLines(true);
-    for (int column : {kKode, kJumlah, kSatuan, kHarga})
+    for (int column : {ColKode, ColJumlah, ColSatuan, ColHarga})
         if (QLineEdit* e = g->editor(column)) {
             e->setEnabled(false);
             e->setVisible(false);
@@ -193,7 +210,7 @@ void TPembelian::clearWholeReturn() {
     PurchaseFrameState& f = m_f[2];
     m_returnLines.clear();
     f.grid->setFixedLines(false);
-    for (int column : {kKode, kJumlah, kSatuan, kHarga})
+    for (int column : {ColKode, ColJumlah, ColSatuan, ColHarga})
         if (QLineEdit* e = f.grid->editor(column)) e->setEnabled(true);
     m_wholeReturn->setChecked(false);
     m_wholeNo->clear();
@@ -236,6 +253,174 @@ void TPembelian::checkStock(StockCheckKind kind) {
     }
     showMessage(QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"), QString());
     if (m_check3->isChecked()) button->setVisible(false);
+}
+
+// ---------------------------------------------------------------- building
+
+void TPembelian::buildReturnFrame() {
+    PurchaseFrameState& f = m_f[2];
+    f.frame = tpb::group(this, "Frame111", QStringLiteral("Isi Data Retur Pembelian"));
+    auto* outer = new QVBoxLayout(f.frame);
+    f.cover = tpb::group(f.frame, "Frame18", QStringLiteral("Pembatasan hak akses"));
+    outer->addWidget(f.cover);
+    f.body = new QWidget(f.frame);
+    outer->addWidget(f.body, 1);
+    auto* layout = new QVBoxLayout(f.body);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* top = new QHBoxLayout;
+    auto* head = new QGridLayout;
+    f.nomor = tpb::box(f.body, "txtnomor1");
+    f.date = tpb::datePicker(f.body, "DTPicker11");
+    f.dateText = tpb::box(f.body, "Text21");
+    f.dateText->setReadOnly(true);
+    f.kode = tpb::box(f.body, "txtkode1");
+    f.nama = tpb::box(f.body, "txtnama1");
+    f.nama->setReadOnly(true);
+    f.nama->setFocusPolicy(Qt::ClickFocus);
+    f.supplierPick = tpb::button(f.body, "Command41", QStringLiteral("..."));
+    f.supplierPick->setMaximumWidth(32);
+    f.ket = tpb::box(f.body, "txtket1");
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Nomor")), 0, 0);
+    head->addWidget(f.nomor, 0, 1);
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Tanggal")), 0, 2);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(f.dateText);
+    dateRow->addWidget(f.date);
+    head->addLayout(dateRow, 0, 3);
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Pemasok")), 1, 0);
+    auto* supplierRow = new QHBoxLayout;
+    supplierRow->addWidget(f.kode);
+    supplierRow->addWidget(f.supplierPick);
+    supplierRow->addWidget(f.nama, 1);
+    head->addLayout(supplierRow, 1, 1, 1, 3);
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Keterangan")), 2, 0);
+    head->addWidget(f.ket, 2, 1, 1, 3);
+    top->addLayout(head, 2);
+    auto* whole = new QGridLayout;
+    m_wholeReturn =
+        new QCheckBox(QStringLiteral("Retur semua barang dari sebuah transaksi pembelian yang lalu"), f.body);
+    m_wholeReturn->setObjectName(QStringLiteral("Check1"));
+    m_wholePick = tpb::button(f.body, "Command21", QStringLiteral("..."));
+    m_wholePick->setMaximumWidth(32);
+    m_wholeLabel = tpb::label(f.body, "Label44", QStringLiteral("Pilih transaksi pembeliannya"));
+    m_wholeNo = tpb::box(f.body, "Text51");
+    m_wholeNo->setReadOnly(true);
+    m_wholeCount = tpb::box(f.body, "Text8");
+    m_wholeCount->setVisible(false);
+    whole->addWidget(m_wholeReturn, 0, 0, 1, 3);
+    whole->addWidget(m_wholeLabel, 1, 0);
+    whole->addWidget(m_wholeNo, 1, 1);
+    whole->addWidget(m_wholePick, 1, 2);
+    top->addLayout(whole, 1);
+    auto* pay = tpb::group(f.body, "Frame31", QStringLiteral("Cara Pembayaran"));
+    auto* payLayout = new QVBoxLayout(pay);
+    f.optKas = tpb::option(pay, "optkas1", QStringLiteral("Kas"));
+    f.optBank = tpb::option(pay, "optbank1", QStringLiteral("Bank"));
+    f.optBg = tpb::option(pay, "Optbg1", QStringLiteral("BG"));
+    for (QRadioButton* r : {f.optKas, f.optBank, f.optBg}) payLayout->addWidget(r);
+    top->addWidget(pay);
+    layout->addLayout(top);
+
+    buildGrid(f, QStringLiteral("flexgrid1"),
+              {QStringLiteral("tkode1"), QString(), QStringLiteral("txtjumlah1"), QStringLiteral("Text11"),
+               QStringLiteral("beli1")},
+              false);
+    layout->addWidget(f.grid, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* actions = new QGridLayout;
+    f.save = tpb::button(f.body, "cmdsimpan1", QStringLiteral("&Simpan"));
+    f.print = tpb::button(f.body, "cmdcetak1", QStringLiteral("&Cetak"));
+    f.fresh = tpb::button(f.body, "cmdbaru1", QStringLiteral("Transaksi &Baru"));
+    f.quit = tpb::button(f.body, "cmdkeluar1", QStringLiteral("&Keluar"));
+    m_stockCheck2 = tpb::button(f.body, "Cekjumlah2", QStringLiteral("Cek &Jmlh Stok"));
+    m_cutPayable = tpb::button(f.body, "cmdhutangR", QStringLiteral("Potong &Hutang"));
+    m_cutAsk = tpb::button(f.body, "Command6", QStringLiteral(" P&otong Hutang?"));
+    m_payableNo = tpb::box(f.body, "txthutangR");
+    m_payableNo->setVisible(false);
+    for (const char* hidden : {"hSisa", "hNoref", "TxtNomorBh"}) tpb::box(f.body, hidden)->setVisible(false);
+    actions->addWidget(f.save, 0, 0);
+    actions->addWidget(f.print, 0, 1);
+    actions->addWidget(m_stockCheck2, 0, 2);
+    actions->addWidget(f.fresh, 1, 0);
+    actions->addWidget(f.quit, 1, 1);
+    actions->addWidget(m_cutAsk, 1, 2);
+    auto* totalsFrame = tpb::group(f.body, "Frame30", QStringLiteral("Pembayaran"));
+    auto* t = new QGridLayout(totalsFrame);
+    f.subtotal = tpb::amountBox(totalsFrame, "txttotal1", true);
+    f.freight = tpb::amountBox(totalsFrame, "txtbiaya1", false);
+    f.vat = tpb::amountBox(totalsFrame, "txtppn1", false);
+    f.totals = tpb::amountBox(totalsFrame, "totals1", true);
+    f.paid = tpb::amountBox(totalsFrame, "tjumlahR", false);
+    f.rest = tpb::amountBox(totalsFrame, "txtsisaR", true);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sub Total")), 0, 0);
+    t->addWidget(f.subtotal, 0, 1);
+    t->addWidget(tpb::label(totalsFrame, "Label39", m_settings.freightCaption), 1, 0);
+    t->addWidget(f.freight, 1, 1);
+    t->addWidget(tpb::label(totalsFrame, "Label40", m_settings.vatCaption), 2, 0);
+    t->addWidget(f.vat, 2, 1);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Total Seluruhnya")), 0, 2);
+    t->addWidget(f.totals, 0, 3);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Jumlah")), 1, 2);
+    t->addWidget(f.paid, 1, 3);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sisa")), 2, 2);
+    t->addWidget(f.rest, 2, 3);
+    t->addWidget(m_cutPayable, 3, 3);
+    bottom->addLayout(actions);
+    bottom->addStretch(1);
+    bottom->addWidget(totalsFrame);
+    layout->addLayout(bottom);
+
+    wireCommon(f, QStringLiteral("Command4"));
+    connect(f.fresh, &QPushButton::clicked, this, [this] {
+        if (!tpb::mayDropTypedLines(m_f[2])) return;
+        clear1();
+        m_stockCheck2->setVisible(true);
+    });
+    const bool listThere = screenRegistered(QStringLiteral("Htpembelian"));
+    m_wholeReturn->setEnabled(listThere);
+    auto wholeControls = [this](bool on) {
+        m_wholePick->setEnabled(on);
+        m_wholeLabel->setEnabled(on);
+        m_wholeNo->setEnabled(on);
+    };
+    wholeControls(false);
+    connect(m_wholeReturn, &QCheckBox::clicked, this, [this, wholeControls](bool on) {
+        wholeControls(on);
+        if (on) pickWholeReturn();
+    });
+    connect(m_wholePick, &QPushButton::clicked, this, [this] { pickWholeReturn(); });
+    m_cutPayable->setEnabled(false);
+    for (QLineEdit* amount : {f.freight, f.vat, f.paid}) {
+        amount->setProperty("bxOwnEnter", true);
+        const bool point = amount == f.paid;
+        new tpb::Hook(amount, [this, amount, point](QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (tpb::isEnter(key)) {
+                if (amount == m_f[2].paid) {
+                    refundEntered();
+                } else {
+                    typedAmount(m_f[2], amount);
+                    tpb::tabOn(amount);
+                }
+                return true;
+            }
+            return !tpb::amountKey(key, point);
+        });
+    }
+    setTabOrder(f.nomor, f.date);
+    setTabOrder(f.date, f.kode);
+    setTabOrder(f.kode, f.supplierPick);
+    setTabOrder(f.supplierPick, f.ket);
+    f.grid->chainTabOrder(f.ket, f.freight);
+    setTabOrder(f.freight, f.vat);
+    setTabOrder(f.vat, f.paid);
+    setTabOrder(f.paid, f.save);
+    setTabOrder(f.save, f.print);
+    setTabOrder(f.print, f.fresh);
+    setTabOrder(f.fresh, f.quit);
 }
 
 }  // namespace bx

@@ -1,0 +1,568 @@
+// The line entry of the three frames of the purchase screen: the grid and
+// its editors, Enter through a line, the item and unit pickers, the line
+// discount and the typed line total.
+#include "purchases/ui/tpembelian.h"
+
+#include "cashbank/ui/bg_dialog.h"
+#include "cashbank/ui/dbank.h"
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/login_state.h"
+#include "core/ui/screen_registry.h"
+#include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/party_pickers.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/ui/close_guard.h"
+#include "platform/ui/date_box.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
+#include "purchases/ui/htpembelian.h"
+#include "purchases/ui/purchase_print_flow.h"
+#include "purchases/ui/tpembelian_parts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+namespace bx {
+
+void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const QStringList& editors, bool purchase) {
+    using GridCol = LineGrid::Column;
+    std::vector<GridCol> columns{
+        GridCol::shown(QStringLiteral("No."), 500 / 15),
+        GridCol::picker(QStringLiteral("Kode"), editors[0], 900 / 15, {}, QStringLiteral("8991234567890"))};
+    if (purchase)
+        columns.push_back(GridCol::text(QStringLiteral("Nama Barang"), editors[1], 3500 / 15, 3));
+    else
+        columns.push_back(GridCol::shown(QStringLiteral("Nama Barang"), 3500 / 15, 3));
+    columns.push_back(GridCol::text(QStringLiteral("Jumlah"), editors[2], 900 / 15));
+    columns.push_back(GridCol::text(QStringLiteral("Satuan"), editors[3], 1200 / 15));
+    columns.push_back(GridCol::amount(QStringLiteral("Harga Satuan"), editors[4], 1200 / 15));
+    columns.push_back(GridCol::shownAmount(QStringLiteral("Total"), (purchase ? 1800 : 1700) / 15, 1));
+    if (purchase) {
+        columns.push_back(GridCol::shownAmount(QStringLiteral("DPP"), 1200 / 15, 1));
+        columns.push_back(GridCol::shownAmount(QStringLiteral("PPN"), 1200 / 15, 1));
+    }
+    f.grid = new LineGrid(gridName, std::move(columns), f.body);
+    const int index = static_cast<int>(&f - m_f);
+    f.grid->setEnterHandler([this, index](int column) { return onEnter(m_f[index], column); });
+    f.grid->setPickHandler([this, index](int line) { pickItem(m_f[index], line); });
+    f.grid->setCellCommit([this, index](int, int column) { return commitCell(m_f[index], column); });
+    f.grid->setLinesChanged([this, index] {
+        // A stored or removed line ends the discount chain shown for it.
+        if (index == 0) {
+            m_discountChain->clear();
+            m_discountRow->setVisible(false);
+        }
+        totalsOf(m_f[index]);
+    });
+    connect(f.grid, &QTableWidget::cellClicked, this, [this, index] { refillUnits(m_f[index]); });
+
+    // The unit list under the unit box.
+    f.units = new QListWidget(f.grid->viewport());
+    f.units->setObjectName(purchase ? QStringLiteral("List1")
+                                    : (index == 1 ? QStringLiteral("List10") : QStringLiteral("List11")));
+    f.units->setVisible(false);
+    connect(f.units, &QListWidget::currentTextChanged, this, [this, index, purchase](const QString& unit) {
+        // The purchase frame copies the unit at once; the other two on Enter or a click.
+        if (purchase && !unit.isEmpty() && m_f[index].units->isVisible())
+            m_f[index].grid->editor(ColSatuan)->setText(unit);
+    });
+    connect(f.units, &QListWidget::itemClicked, this, [this, index] { takeUnit(m_f[index]); });
+    QListWidget* units = f.units;
+    new tpb::Hook(units, [this, index, units](QEvent* e) {
+        PurchaseFrameState& fr = m_f[index];
+        if (e->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (tpb::isEnter(key)) {
+                takeUnit(fr);
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape) {
+                units->hide();
+                fr.grid->focusEditor(ColSatuan);
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            units->hide();
+        }
+        return false;
+    });
+
+    // The code box: "/" goes to the amount paid now (purchase frame).
+    QLineEdit* code = f.grid->editor(ColKode);
+    new tpb::Hook(code, [this, index, purchase](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (purchase && key->text() == QLatin1String("/")) {
+            m_f[index].paid->setFocus();
+            return true;
+        }
+        return false;
+    });
+    // The quantity: numbers only; never left empty while the line has a code.
+    QLineEdit* qty = f.grid->editor(ColJumlah);
+    new tpb::Hook(qty, [this, index, qty, purchase](QEvent* e) {
+        if (e->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (tpb::isEnter(key)) return false;
+            if (!numericKeyAllowed(key)) return true;
+            if (purchase && !key->text().isEmpty() && qty->text().isEmpty()) {
+                qty->setText(QStringLiteral("0"));
+                qty->selectAll();
+            }
+        } else if (e->type() == QEvent::FocusOut && purchase) {
+            PurchaseFrameState& fr = m_f[index];
+            if (qty->text().trimmed().isEmpty() && !fr.grid->editor(ColKode)->text().trimmed().isEmpty() &&
+                qty->isVisible()) {
+                showMessage(QStringLiteral("jumlah harus diisi ..."), tpb::pesan());
+                qty->setText(QStringLiteral("0"));
+                qty->selectAll();
+            }
+        }
+        return false;
+    });
+    // The unit box: the Down arrow opens the unit list.
+    QLineEdit* unit = f.grid->editor(ColSatuan);
+    new tpb::Hook(unit, [this, index](QEvent* e) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down) {
+            showUnits(m_f[index]);
+            return true;
+        }
+        return false;
+    });
+    // The price: on the purchase frame "D" opens the discount, "T" the line total.
+    QLineEdit* price = f.grid->editor(ColHarga);
+    if (purchase) {
+        new tpb::Hook(price, [this](QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            const QString t = static_cast<QKeyEvent*>(e)->text().toUpper();
+            if (t == QLatin1String("D")) {
+                toggleDiscount();
+                return true;
+            }
+            if (t == QLatin1String("T")) {
+                toggleLineTotal();
+                return true;
+            }
+            return false;
+        });
+    }
+    f.grid->addRemoveButton(
+        purchase ? QStringLiteral("tombol") : (index == 1 ? QStringLiteral("tombol0") : QStringLiteral("tombol1")),
+        QStringLiteral("X"), ColNo);
+}
+
+// ---------------------------------------------------------------- lines
+
+std::vector<PurchaseEntryLine> TPembelian::linesOf(const PurchaseFrameState& f) const {
+    std::vector<PurchaseEntryLine> lines;
+    const int last = lineHasItem(f, f.grid->count() + 1) ? f.grid->count() + 1 : f.grid->count();
+    for (int line = 1; line <= last; ++line) {
+        PurchaseEntryLine l;
+        l.kode = f.grid->cell(line, ColKode);
+        l.nama = f.grid->cell(line, ColNama);
+        l.jumlah = parseStandardOr(f.grid->cell(line, ColJumlah), 0);
+        l.satuan = f.grid->cell(line, ColSatuan);
+        l.harga = parseStandardOr(f.grid->cell(line, ColHarga), 0);
+        l.total = parseStandardOr(f.grid->cell(line, ColTotal), 0);
+        if (f.which == PurchaseFrame::Purchase) {
+            l.dpp = parseStandardOr(f.grid->cell(line, ColDpp), l.total);
+            l.ppn = parseStandardOr(f.grid->cell(line, ColPpn), 0);
+        } else {
+            l.dpp = l.total;
+        }
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+std::vector<PurchaseEntryLine> TPembelian::purchaseLines() const { return linesOf(m_f[0]); }
+
+bool TPembelian::lineHasItem(const PurchaseFrameState& f, int line) const {
+    // A line counts once its item was accepted: it has a code and a total.
+    if (line <= f.grid->count()) return true;
+    return !f.grid->cell(line, ColKode).trimmed().isEmpty() && !f.grid->cell(line, ColTotal).isEmpty();
+}
+
+LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
+    LineGrid* g = f.grid;
+    const bool purchase = f.which == PurchaseFrame::Purchase;
+    switch (column) {
+        case ColKode: acceptCode(f); return LineGrid::Next::Stay;
+        case ColNama: return LineGrid::Next::NextEditor;
+        case ColJumlah: {
+            QLineEdit* qty = g->editor(ColJumlah);
+            if (purchase && qty->text().trimmed().isEmpty() && !g->editor(ColKode)->text().trimmed().isEmpty()) {
+                showMessage(QStringLiteral("jumlah harus diisi ..."), tpb::pesan());
+                qty->setText(QStringLiteral("0"));
+                qty->selectAll();
+                return LineGrid::Next::Stay;
+            }
+            hitungbaris(f);
+            totalsOf(f);
+            return LineGrid::Next::NextEditor;
+        }
+        case ColSatuan:
+            if (!unitOfItem(f, true)) return LineGrid::Next::Stay;
+            if (purchase && m_kind == PurchaseKind::FromOrder) return cekorder(f);  // against the order line
+            hitungbaris(f);
+            totalsOf(f);
+            return LineGrid::Next::NextEditor;
+        case ColHarga: {
+            if (g->editor(ColKode)->text().trimmed().isEmpty() || !lineHasItem(f, g->row())) {
+                g->focusEditor(ColKode);
+                return LineGrid::Next::Stay;
+            }
+            const bool done = tpb::entryStep(tpb::priceFailure(f.which), [&] {
+                QLineEdit* price = g->editor(ColHarga);
+                const double value = roundMoney(tpb::amountOf(price));
+                price->setText(formatStandard(value));
+                const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+                g->setCell(g->row(), ColTotal, formatStandard(lineTotal(qty, value)));
+                splitLineOf(f, g->row());
+            });
+            if (!done) return LineGrid::Next::Stay;
+            f.units->clear();
+            return LineGrid::Next::NextLine;  // the line is stored, the totals follow
+        }
+        default: return LineGrid::Next::NextEditor;
+    }
+}
+
+// A cell left without Enter (Tab, a click, the save): the line is looked up
+// and recomputed as Enter does, without the picker and the order check.
+bool TPembelian::commitCell(PurchaseFrameState& f, int column) {
+    LineGrid* g = f.grid;
+    switch (column) {
+        case ColKode: {
+            const int threshold = f.which == PurchaseFrame::Purchase ? m_settings.barcodeThreshold : 13;
+            std::optional<PurchaseItem> item;
+            if (!guarded([&] { item = findPurchaseItem(m_db, g->editor(ColKode)->text(), threshold); })) return false;
+            if (!item || (!item->active && f.which != PurchaseFrame::Return)) return false;
+            fillFromItem(f, g->row(), *item, true);
+            totalsOf(f);
+            return true;
+        }
+        case ColSatuan:
+            if (!unitOfItem(f, false)) return false;
+            hitungbaris(f);
+            totalsOf(f);
+            return true;
+        case ColJumlah:
+            hitungbaris(f);
+            totalsOf(f);
+            return true;
+        case ColHarga: {
+            const double value = roundMoney(tpb::amountOf(g->editor(ColHarga)));
+            const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+            g->setCell(g->row(), ColTotal, formatStandard(lineTotal(qty, value)));
+            splitLine(f, g->row());
+            totalsOf(f);
+            return true;
+        }
+        default: return true;
+    }
+}
+
+bool TPembelian::acceptCode(PurchaseFrameState& f) {
+    LineGrid* g = f.grid;
+    const QString typed = g->editor(ColKode)->text();
+    // The order and return frames take 13 characters and more as a barcode.
+    const int threshold = f.which == PurchaseFrame::Purchase ? m_settings.barcodeThreshold : 13;
+    std::optional<PurchaseItem> item;
+    if (!tpb::entryStep(
+            tpb::kCodeFailure, [&] { item = findPurchaseItem(m_db, typed, threshold); }, MessageIcon::Critical))
+        return false;
+    if (!item) {
+        pickItem(f, g->row());
+        return false;
+    }
+    if (!item->active && f.which != PurchaseFrame::Return) {
+        showMessage(QStringLiteral("Status barang TIDAK AKTIF"), tpb::pesan());
+        g->focusEditor(ColKode);
+        return false;
+    }
+    fillFromItem(f, g->row(), *item, true);
+    totalsOf(f);
+    g->focusEditor(ColJumlah);
+    return true;
+}
+
+bool TPembelian::unitOfItem(PurchaseFrameState& f, bool stay) {
+    LineGrid* g = f.grid;
+    QLineEdit* unit = g->editor(ColSatuan);
+    const QString typed = unit->text().trimmed();
+    std::optional<PurchaseItem> item;
+    if (!guarded([&] { item = readPurchaseItem(m_db, g->editor(ColKode)->text()); })) return false;
+    // A code that is no item yet is the code's business, not the unit's.
+    if (!item) return true;
+    for (const QString& own : {item->nunit, item->bunit})
+        if (!own.isEmpty() && typed.compare(own.trimmed(), Qt::CaseInsensitive) == 0) {
+            unit->setText(own);
+            return true;
+        }
+    showMessage(
+        QStringLiteral("Satuan %1 bukan satuan barang %2 (%3 / %4) !").arg(typed, item->kode, item->nunit, item->bunit),
+        tpb::pesan());
+    if (stay) {
+        g->focusEditor(ColSatuan);
+        unit->selectAll();
+    }
+    return false;
+}
+
+void TPembelian::fillFromItem(PurchaseFrameState& f, int line, const PurchaseItem& item, bool editorsToo) {
+    LineGrid* g = f.grid;
+    const bool here = editorsToo && line == g->row();
+    auto put = [&](int column, const QString& text) {
+        if (here && g->editor(column))
+            g->editor(column)->setText(text);  // the editor writes its cell
+        else
+            g->setCell(line, column, text);
+    };
+    put(ColKode, item.kode);
+    put(ColNama, item.nama);
+    const bool transfer = f.which == PurchaseFrame::Purchase && m_transfer->isChecked();
+    if (!transfer) {
+        const QString price = formatStandard(item.harga_beli);
+        put(ColSatuan, item.nunit);
+        put(ColJumlah, QStringLiteral("1"));
+        put(ColHarga, price);
+        g->setCell(line, ColTotal, price);
+    }
+    if (here) {
+        f.units->clear();
+        f.units->addItem(item.nunit);
+        if (item.bunit != item.nunit) f.units->addItem(item.bunit);
+    }
+    splitLine(f, line);
+}
+
+void TPembelian::hitungbaris(PurchaseFrameState& f) {
+    tpb::entryStep(tpb::lineFailure(f.which), [&] {
+        LineGrid* g = f.grid;
+        const int line = g->row();
+        QLineEdit* price = g->editor(ColHarga);
+        double value = roundMoney(tpb::amountOf(price));
+        const bool transfer = f.which == PurchaseFrame::Purchase && m_transfer->isChecked();
+        if (!transfer) {
+            const std::optional<PurchaseItem> item = readPurchaseItem(m_db, g->editor(ColKode)->text());
+            if (item) {
+                const double priced = unitPrice(*item, g->editor(ColSatuan)->text(), value);
+                if (!moneyEquals(priced, value) || price->text().trimmed().isEmpty()) {
+                    value = priced;
+                    price->setText(formatStandard(value));
+                }
+            }
+        }
+        const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+        g->setCell(line, ColTotal, formatStandard(lineTotal(qty, value)));
+        splitLineOf(f, line);
+    });
+}
+
+void TPembelian::splitLine(PurchaseFrameState& f, int line) {
+    guarded([&] { splitLineOf(f, line); });
+}
+
+void TPembelian::splitLineOf(PurchaseFrameState& f, int line) {
+    if (f.which != PurchaseFrame::Purchase) return;
+    LineGrid* g = f.grid;
+    const QString code = g->cell(line, ColKode);
+    if (code.trimmed().isEmpty()) return;
+    if (receivingOrder()) {
+        // An order's prices carry no VAT: its goods are never split.
+        g->setCell(line, ColDpp, g->cell(line, ColTotal));
+        g->setCell(line, ColPpn, formatStandard(0));
+        return;
+    }
+    // The VAT mode and rate are read afresh for every line.
+    bool taxable = false;
+    const PurchaseSettings now = readPurchaseSettings(m_db);
+    const bool inclusive = now.inclusiveVat;
+    const double rate = now.lineVatRate;
+    m_settings.inclusiveVat = inclusive;
+    m_settings.lineVatRate = rate;
+    if (inclusive) {
+        const auto item = readPurchaseItem(m_db, code);
+        taxable = item && item->taxable;
+    }
+    const PurchaseLineSplit s =
+        splitPurchaseLine(parseStandardOr(g->cell(line, ColTotal), 0), inclusive, taxable, rate);
+    g->setCell(line, ColDpp, formatStandard(s.dpp));
+    g->setCell(line, ColPpn, formatStandard(s.ppn));
+}
+
+void TPembelian::pickItem(PurchaseFrameState& f, int line) {
+    const int index = static_cast<int>(&f - m_f);
+    const QString buttons[3] = {QStringLiteral("tbeli"), QStringLiteral("obeli"), QStringLiteral("rbeli")};
+    QPointer<TPembelian> self(this);
+    const quint64 key = f.grid->lineKey(line);
+    showItemPicker(
+        m_db, buttons[index],
+        [self, index, key](const PickedItem& picked) {
+            if (!self) return Pick::Done;
+            PurchaseFrameState& fr = self->m_f[index];
+            const int at = fr.grid->lineOf(key);
+            if (at == 0) return Pick::Done;  // the line was removed or the frame cleared meanwhile
+            std::optional<PurchaseItem> item;
+            guarded([&] { item = readPurchaseItem(self->m_db, picked.kode); });
+            if (!item) return Pick::Done;
+            self->fillFromItem(fr, at, *item, true);
+            self->totalsOf(fr);
+            if (at == fr.grid->row()) fr.grid->focusEditor(fr.which == PurchaseFrame::Purchase ? ColNama : ColJumlah);
+            return Pick::Done;
+        },
+        index == 0);
+}
+
+void TPembelian::showUnits(PurchaseFrameState& f) {
+    if (f.units->count() == 0) refillUnits(f);
+    if (f.units->count() == 0) return;
+    QLineEdit* unit = f.grid->editor(ColSatuan);
+    const QRect r = unit->geometry();
+    f.units->setGeometry(r.x(), r.bottom() + 1, std::max(r.width(), 90), unit->height() * 2 + 6);
+    f.units->show();
+    f.units->raise();
+    const auto found = f.units->findItems(unit->text(), Qt::MatchExactly);
+    f.units->setCurrentRow(found.isEmpty() ? 0 : f.units->row(found.first()));
+    f.units->setFocus();
+}
+
+void TPembelian::takeUnit(PurchaseFrameState& f) {
+    if (QListWidgetItem* current = f.units->currentItem()) f.grid->editor(ColSatuan)->setText(current->text());
+    f.units->hide();
+    if (f.which == PurchaseFrame::Purchase && m_kind == PurchaseKind::FromOrder) {
+        cekorder(f);  // against the order line
+        return;
+    }
+    hitungbaris(f);
+    totalsOf(f);
+    f.grid->focusEditor(ColHarga);
+}
+
+void TPembelian::refillUnits(PurchaseFrameState& f) {
+    f.units->clear();
+    const QString code = f.grid->editor(ColKode)->text();
+    if (code.trimmed().isEmpty()) return;
+    // The order frame's own text for a row whose code is no item.
+    const QString orderFailure = QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... ");
+    std::optional<PurchaseItem> item;
+    if (f.which == PurchaseFrame::Order) {
+        if (!tpb::entryStep(orderFailure, [&] { item = readPurchaseItem(m_db, code); })) return;
+        if (!item) showMessage(orderFailure);
+        if (!item) return;
+    } else {
+        if (!guarded([&] { item = readPurchaseItem(m_db, code); })) return;
+        if (!item) {
+            showMessage(QStringLiteral(" kode barang salah ..."));
+            f.grid->editor(ColKode)->clear();
+            return;
+        }
+    }
+    f.units->addItem(item->nunit);
+    if (item->bunit != item->nunit) f.units->addItem(item->bunit);
+}
+
+// ---------------------------------------------------------------- discount and typed total
+
+void TPembelian::toggleDiscount() {
+    if (m_discountRow->isVisible()) {
+        m_discount->setText(QStringLiteral("0"));
+        m_discountRow->setVisible(false);
+        m_f[0].grid->focusEditor(ColHarga);
+        return;
+    }
+    m_discount->setText(QStringLiteral("0"));
+    m_discountRow->setVisible(true);
+    m_discount->setFocus();
+    m_discount->selectAll();
+}
+
+void TPembelian::applyDiscount() {
+    QLineEdit* price = m_f[0].grid->editor(ColHarga);
+    const QString typed = m_discount->text().trimmed();
+    const double percent = parseStandardOr(typed, 0);
+    if (moneyIsZero(percent)) {
+        // No further discount: back to the price, the chain stays shown.
+        m_discountRow->setVisible(false);
+        m_f[0].grid->focusEditor(ColHarga);
+        return;
+    }
+    price->setText(formatStandard(discountedPrice(tpb::amountOf(price), percent)));
+    m_discountChain->setText(m_discountChain->text() + QStringLiteral(":") +
+                             (typed.isEmpty() ? QStringLiteral("0") : typed));
+    m_discount->setText(QStringLiteral("0"));
+    m_discount->selectAll();
+}
+
+void TPembelian::cancelDiscount() {
+    m_discount->setText(QStringLiteral("0"));
+    m_discountChain->clear();
+    m_discountRow->setVisible(false);
+    m_f[0].grid->focusEditor(ColHarga);
+}
+
+void TPembelian::toggleLineTotal() {
+    if (m_totalRow->isVisible()) {
+        cancelLineTotal();
+        return;
+    }
+    m_typedTotal->setText(QStringLiteral("0"));
+    m_totalRow->setVisible(true);
+    m_typedTotal->setFocus();
+    m_typedTotal->selectAll();
+}
+
+void TPembelian::applyLineTotal() {
+    PurchaseFrameState& f = m_f[0];
+    LineGrid* g = f.grid;
+    const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+    const std::optional<double> price = priceFromLineTotal(tpb::amountOf(m_typedTotal), qty);
+    if (!price) {
+        showMessage(QStringLiteral("Jumlah barang masih 0, total tidak dapat dibagi !"), tpb::pesan());
+        m_typedTotal->selectAll();
+        return;
+    }
+    if (g->editor(ColKode)->text().trimmed().isEmpty() || !lineHasItem(f, g->row())) {
+        cancelLineTotal();
+        g->focusEditor(ColKode);
+        return;
+    }
+    g->editor(ColHarga)->setText(formatStandard(*price));
+    g->setCell(g->row(), ColTotal, formatStandard(lineTotal(qty, *price)));
+    splitLine(f, g->row());
+    m_typedTotal->setText(QStringLiteral("0"));
+    m_totalRow->setVisible(false);
+    f.units->clear();
+    g->commitLine();  // stores the line, recomputes the totals, back to the code
+}
+
+void TPembelian::cancelLineTotal() {
+    m_typedTotal->setText(QStringLiteral("0"));
+    m_totalRow->setVisible(false);
+    m_f[0].grid->focusEditor(ColHarga);
+}
+
+}  // namespace bx

@@ -1,0 +1,528 @@
+// The purchase frame of the purchase screen: its widgets, the hand-back of
+// a warehouse transfer, the document as the save reads it, and "Simpan",
+// "Cetak" and "Preview".
+#include "purchases/ui/tpembelian.h"
+
+#include "cashbank/ui/bg_dialog.h"
+#include "cashbank/ui/dbank.h"
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/login_state.h"
+#include "core/ui/screen_registry.h"
+#include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/party_pickers.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/ui/close_guard.h"
+#include "platform/ui/date_box.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
+#include "purchases/ui/htpembelian.h"
+#include "purchases/ui/purchase_print_flow.h"
+#include "purchases/ui/tpembelian_parts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+namespace bx {
+
+void TPembelian::buildPurchaseFrame() {
+    PurchaseFrameState& f = m_f[0];
+    f.frame = tpb::group(this, "Frame1", QStringLiteral("Isi Data Transaksi Pembelian"));
+    auto* outer = new QVBoxLayout(f.frame);
+    f.cover = tpb::group(f.frame, "Frame16", QStringLiteral("Pembatasan hak akses"));
+    outer->addWidget(f.cover);
+    f.body = new QWidget(f.frame);
+    outer->addWidget(f.body, 1);
+    auto* layout = new QVBoxLayout(f.body);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* top = new QHBoxLayout;
+    auto* head = new QGridLayout;
+    f.nomor = tpb::box(f.body, "txtnomor");
+    f.date = tpb::datePicker(f.body, "DTPicker1");
+    f.dateText = tpb::box(f.body, "Text2");
+    f.dateText->setReadOnly(true);
+    f.kode = tpb::box(f.body, "txtkode");
+    f.nama = tpb::box(f.body, "txtnama");
+    f.nama->setReadOnly(true);
+    f.nama->setFocusPolicy(Qt::ClickFocus);
+    f.supplierPick = tpb::button(f.body, "Command4", QStringLiteral("..."));
+    f.supplierPick->setMaximumWidth(32);
+    f.ket = tpb::box(f.body, "txtket", QStringLiteral("-"));
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Nomor")), 0, 0);
+    head->addWidget(f.nomor, 0, 1);
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Tanggal")), 0, 2);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(f.dateText);
+    dateRow->addWidget(f.date);
+    head->addLayout(dateRow, 0, 3);
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Pemasok")), 1, 0);
+    auto* supplierRow = new QHBoxLayout;
+    supplierRow->addWidget(f.kode);
+    supplierRow->addWidget(f.supplierPick);
+    supplierRow->addWidget(f.nama, 1);
+    head->addLayout(supplierRow, 1, 1, 1, 3);
+    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Keterangan")), 2, 0);
+    head->addWidget(f.ket, 2, 1, 1, 3);
+    top->addLayout(head, 2);
+
+    auto* kinds = tpb::group(f.body, "Frame2", QStringLiteral("Tipe Transaksi"));
+    auto* kindsLayout = new QVBoxLayout(kinds);
+    m_optBeli = tpb::option(kinds, "Optbeli", QStringLiteral("Beli &Langsung"));
+    m_optOrder = tpb::option(kinds, "Optorder", QStringLiteral("Dari &Order"));
+    m_optAdjust = tpb::option(kinds, "Option1", QStringLiteral("Pe&nyesuaian"));
+    for (QRadioButton* r : {m_optBeli, m_optOrder, m_optAdjust}) kindsLayout->addWidget(r);
+    top->addWidget(kinds);
+
+    auto* refs = new QGridLayout;
+    auto* refFrame = tpb::group(f.body, "Frame5", QStringLiteral("Referensi Beli Langsung"));
+    auto* refLayout = new QHBoxLayout(refFrame);
+    m_ref = tpb::box(refFrame, "txtref", QStringLiteral("-"));
+    m_ref->setProperty("bxOwnEnter", true);
+    tpb::selectOnFocus(m_ref);
+    refLayout->addWidget(m_ref);
+    refs->addWidget(refFrame, 0, 0);
+    auto* orderFrame = tpb::group(f.body, "Frame6", QStringLiteral("Nomor Order"));
+    auto* orderLayout = new QHBoxLayout(orderFrame);
+    m_orderNo = tpb::box(orderFrame, "Text5");
+    m_orderNo->setReadOnly(true);
+    m_orderPick = tpb::button(orderFrame, "Command2", QStringLiteral("..."));
+    m_orderPick->setMaximumWidth(32);
+    orderLayout->addWidget(m_orderNo);
+    orderLayout->addWidget(m_orderPick);
+    refs->addWidget(orderFrame, 0, 1);
+    auto* adjustFrame = tpb::group(f.body, "Frame8", QStringLiteral("Dari  No. Transaksi"));
+    auto* adjustLayout = new QHBoxLayout(adjustFrame);
+    m_adjustNo = tpb::box(adjustFrame, "Text4");
+    m_adjustNo->setReadOnly(true);
+    m_adjustPick = tpb::button(adjustFrame, "Command1", QStringLiteral("..."));
+    m_adjustPick->setMaximumWidth(32);
+    adjustLayout->addWidget(m_adjustNo);
+    adjustLayout->addWidget(m_adjustPick);
+    refs->addWidget(adjustFrame, 1, 0);
+    auto* dueFrame = tpb::group(f.body, "Frame7", QStringLiteral("Hutang Jatuh Tempo"));
+    auto* dueLayout = new QHBoxLayout(dueFrame);
+    m_due = tpb::datePicker(dueFrame, "DTPicker2");
+    m_dueText = tpb::box(dueFrame, "Text3", showDate(m_due->date()));
+    m_dueText->setReadOnly(true);
+    dueLayout->addWidget(m_dueText);
+    dueLayout->addWidget(m_due);
+    refs->addWidget(dueFrame, 1, 1);
+    top->addLayout(refs, 2);
+    auto* pay = tpb::group(f.body, "Frame10", QStringLiteral("Cara Bayar"));
+    auto* payLayout = new QVBoxLayout(pay);
+    f.optKas = tpb::option(pay, "optkas", QStringLiteral("Kas"));
+    f.optBank = tpb::option(pay, "optbank", QStringLiteral("Bank"));
+    f.optBg = tpb::option(pay, "optbg", QStringLiteral("BG"));
+    for (QRadioButton* r : {f.optKas, f.optBank, f.optBg}) payLayout->addWidget(r);
+    top->addWidget(pay);
+    layout->addLayout(top);
+
+    buildGrid(f, QStringLiteral("flexgrid"),
+              {QStringLiteral("tkode"), QStringLiteral("tnama"), QStringLiteral("txtjumlah"), QStringLiteral("Text1"),
+               QStringLiteral("beli")},
+              true);
+    layout->addWidget(f.grid, 1);
+
+    // The pop-up boxes of the price: a cascading discount and a line total.
+    auto* popups = new QHBoxLayout;
+    m_discountRow = new QWidget(f.body);
+    auto* discountLayout = new QHBoxLayout(m_discountRow);
+    discountLayout->setContentsMargins(0, 0, 0, 0);
+    auto* discountCaption = tpb::label(m_discountRow, "Label46", QStringLiteral("diskon :"));
+    m_discount = tpb::box(m_discountRow, "diskon", QStringLiteral("0"));
+    m_discount->setProperty("bxOwnEnter", true);
+    m_discount->setMaximumWidth(70);
+    m_discount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tpb::selectOnFocus(m_discount);
+    auto* percent = tpb::label(m_discountRow, "Label45", QStringLiteral("%"));
+    m_discountChain = tpb::label(f.body, "Label47", QString());
+    discountLayout->addWidget(discountCaption);
+    discountLayout->addWidget(m_discount);
+    discountLayout->addWidget(percent);
+    popups->addWidget(m_discountRow);
+    popups->addWidget(m_discountChain);
+    m_totalRow = new QWidget(f.body);
+    auto* totalLayout = new QHBoxLayout(m_totalRow);
+    totalLayout->setContentsMargins(0, 0, 0, 0);
+    totalLayout->addWidget(tpb::label(m_totalRow, "Label51", QStringLiteral("Total :")));
+    m_typedTotal = tpb::box(m_totalRow, "txttotbeli", QStringLiteral("0"));
+    m_typedTotal->setProperty("bxOwnEnter", true);
+    fitAmountBox(m_typedTotal);
+    tpb::selectOnFocus(m_typedTotal);
+    totalLayout->addWidget(m_typedTotal);
+    popups->addWidget(m_totalRow);
+    popups->addStretch(1);
+    layout->addLayout(popups);
+    m_discountRow->setVisible(false);
+    m_totalRow->setVisible(false);
+    new tpb::Hook(m_discount, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (tpb::isEnter(key)) {
+            applyDiscount();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape || key->text().toUpper() == QLatin1String("D")) {
+            cancelDiscount();
+            return true;
+        }
+        return !numericKeyAllowed(key);
+    });
+    new tpb::Hook(m_typedTotal, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (tpb::isEnter(key)) {
+            applyLineTotal();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            cancelLineTotal();
+            return true;
+        }
+        return !numericKeyAllowed(key);
+    });
+
+    // Totals ("Pembayaran").
+    auto* totalsFrame = tpb::group(f.body, "Frame3", QStringLiteral("Pembayaran"));
+    auto* t = new QGridLayout(totalsFrame);
+    f.subtotal = tpb::amountBox(totalsFrame, "txttotal", true);
+    m_freightRateBox = tpb::box(totalsFrame, "tBiaya", m_settings.freightRate);
+    m_freightRateBox->setMaximumWidth(50);
+    m_freightRateBox->setReadOnly(true);
+    m_freightRateBox->setFocusPolicy(Qt::ClickFocus);
+    f.freight = tpb::amountBox(totalsFrame, "txtbiaya", false);
+    m_vatRateBox = tpb::box(totalsFrame, "tPPn", m_settings.vatRate);
+    m_vatRateBox->setMaximumWidth(50);
+    m_vatRateBox->setReadOnly(true);
+    m_vatRateBox->setFocusPolicy(Qt::ClickFocus);
+    f.vat = tpb::amountBox(totalsFrame, "txtppn", false);
+    f.totals = tpb::amountBox(totalsFrame, "totals", true);
+    m_advance = tpb::amountBox(totalsFrame, "txtuangmuka", true);
+    f.paid = tpb::amountBox(totalsFrame, "tjumlah", false);
+    f.rest = tpb::amountBox(totalsFrame, "txtsisa", true);
+    auto* freightPercent = tpb::label(totalsFrame, "Label13", QStringLiteral("%"));
+    auto* vatPercent = tpb::label(totalsFrame, "Label14", QStringLiteral("%"));
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sub Total")), 0, 0);
+    t->addWidget(f.subtotal, 0, 3);
+    t->addWidget(tpb::label(totalsFrame, "Label8", m_settings.freightCaption), 1, 0);
+    t->addWidget(m_freightRateBox, 1, 1);
+    t->addWidget(freightPercent, 1, 2);
+    t->addWidget(f.freight, 1, 3);
+    t->addWidget(tpb::label(totalsFrame, "Label9", m_settings.vatCaption), 2, 0);
+    t->addWidget(m_vatRateBox, 2, 1);
+    t->addWidget(vatPercent, 2, 2);
+    t->addWidget(f.vat, 2, 3);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Total Seluruhnya")), 0, 4);
+    t->addWidget(f.totals, 0, 5);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Bayar Uang Muka")), 1, 4);
+    t->addWidget(m_advance, 1, 5);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Jumlah")), 2, 4);
+    t->addWidget(f.paid, 2, 5);
+    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sisa")), 3, 4);
+    t->addWidget(f.rest, 3, 5);
+    // A rate of "0" hides its box and its "%".
+    if (m_settings.freightRate == QLatin1String("0")) {
+        m_freightRateBox->setVisible(false);
+        freightPercent->setVisible(false);
+    }
+    if (m_settings.vatRate == QLatin1String("0")) {
+        m_vatRateBox->setVisible(false);
+        vatPercent->setVisible(false);
+    }
+    m_freightRate = parseStandardOr(m_settings.freightRate, 0);
+    m_vatRate = parseStandardOr(m_settings.vatRate, 0);
+
+    auto* bottom = new QHBoxLayout;
+    auto* actions = new QGridLayout;
+    f.save = tpb::button(f.body, "cmdsimpan", QStringLiteral("&Simpan"));
+    f.print = tpb::button(f.body, "cmdcetak", QStringLiteral("&Cetak"));
+    m_preview = tpb::button(f.body, "Command7", QStringLiteral("&Preview"));
+    auto* more = tpb::button(f.body, "Command8", QStringLiteral("..."));
+    f.fresh = tpb::button(f.body, "cmdbaru", QStringLiteral("Transaksi &Baru"));
+    f.quit = tpb::button(f.body, "cmdkeluar", QStringLiteral("&Keluar"));
+    auto* list = tpb::button(f.body, "cmdDaftarTran", QStringLiteral("&Daftar Transaksi"));
+    m_stockCheck = tpb::button(f.body, "cekjumlah", QStringLiteral("Cek &Jmlh Stok"));
+    actions->addWidget(f.save, 0, 0);
+    actions->addWidget(f.print, 0, 1);
+    actions->addWidget(m_preview, 0, 2);
+    actions->addWidget(more, 0, 3);
+    actions->addWidget(f.fresh, 1, 0);
+    actions->addWidget(list, 1, 1);
+    actions->addWidget(m_stockCheck, 1, 2);
+    actions->addWidget(f.quit, 1, 3);
+    m_warehouse = tpb::group(f.body, "Frame14", QStringLiteral("Multi Gudang"));
+    auto* warehouseLayout = new QHBoxLayout(m_warehouse);
+    auto* fromWarehouse = tpb::button(m_warehouse, "Command5", QStringLiteral("&Ambil dari gudang lain"));
+    warehouseLayout->addWidget(fromWarehouse);
+    m_warehouse->setVisible(m_settings.multiWarehouse);
+    bottom->addLayout(actions);
+    bottom->addWidget(m_warehouse);
+    bottom->addStretch(1);
+    bottom->addWidget(totalsFrame);
+    layout->addLayout(bottom);
+
+    wireCommon(f, QStringLiteral("cmdpilih"));
+    connect(f.save, &QPushButton::clicked, this, &TPembelian::onSimpan);
+    connect(f.print, &QPushButton::clicked, this, &TPembelian::onCetak);
+    connect(m_preview, &QPushButton::clicked, this, &TPembelian::onPreview);
+    connect(f.fresh, &QPushButton::clicked, this, [this] {
+        if (tpb::mayDropTypedLines(m_f[0])) clear();
+    });
+    connect(m_optBeli, &QRadioButton::clicked, this, [this] { setKind(PurchaseKind::Direct); });
+    connect(m_optOrder, &QRadioButton::clicked, this, [this] { setKind(PurchaseKind::FromOrder); });
+    connect(m_optAdjust, &QRadioButton::clicked, this, [this] {
+        setKind(PurchaseKind::Adjustment);
+        pickAdjustment();
+    });
+    connect(m_orderPick, &QPushButton::clicked, this, [this] { fromOrder(); });
+    connect(m_adjustPick, &QPushButton::clicked, this, [this] { pickAdjustment(); });
+    connect(list, &QPushButton::clicked, this, [this] { showPurchaseList(m_db); });
+    connect(more, &QPushButton::clicked, this, [this] { mergeLines(); });
+    connect(fromWarehouse, &QPushButton::clicked, this, [this] {
+        // The sales list in its transfer mode, handing the taken-over lines back here.
+        if (!screenRegistered(QStringLiteral("Htpenjualan"))) return;
+        QPointer<TPembelian> self(this);
+        openScreen(QStringLiteral("Htpenjualan"), [self](QWidget* w) {
+            if (self) QMetaObject::invokeMethod(w, "offerTransferMode", Q_ARG(QObject*, self.data()));
+        });
+    });
+    connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
+    fromWarehouse->setEnabled(screenRegistered(QStringLiteral("Htpenjualan")));
+
+    // txtref: Enter to the supplier picker button, Down arrow to "Dari Order".
+    new tpb::Hook(m_ref, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (tpb::isEnter(key)) {
+            m_f[0].supplierPick->setFocus();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down) {
+            m_optOrder->click();
+            // The order list, once open, stays in front to choose from.
+            if (m_orderPick->isEnabled() && !openInstance(QStringLiteral("Hopembelian"))) m_orderPick->setFocus();
+            return true;
+        }
+        return false;
+    });
+    // The supplier picker button opens on any key but Tab.
+    new tpb::Hook(f.supplierPick, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt)
+            return false;
+        m_f[0].supplierPick->click();
+        return true;
+    });
+    // The amount boxes below the grid.
+    for (QLineEdit* amount : {f.freight, f.vat, f.paid}) {
+        amount->setProperty("bxOwnEnter", true);
+        const bool point = amount == f.paid;
+        new tpb::Hook(amount, [this, amount, point](QEvent* e) {
+            if (e->type() == QEvent::KeyPress) {
+                auto* key = static_cast<QKeyEvent*>(e);
+                if (tpb::isEnter(key)) {
+                    typedAmount(m_f[0], amount);
+                    tpb::tabOn(amount);
+                    return true;
+                }
+                return !tpb::amountKey(key, point);
+            }
+            if (e->type() == QEvent::FocusOut && amount == m_f[0].paid) typedAmount(m_f[0], amount);
+            return false;
+        });
+    }
+    // Keyboard order: header, lines, amounts, actions, then the kind and references.
+    setTabOrder(f.nomor, f.date);
+    setTabOrder(f.date, f.kode);
+    setTabOrder(f.kode, f.supplierPick);
+    setTabOrder(f.supplierPick, f.ket);
+    f.grid->chainTabOrder(f.ket, f.freight);
+    setTabOrder(f.freight, f.vat);
+    setTabOrder(f.vat, f.paid);
+    setTabOrder(f.paid, f.save);
+    setTabOrder(f.save, f.print);
+    setTabOrder(f.print, m_preview);
+    setTabOrder(m_preview, more);
+    setTabOrder(more, f.fresh);
+    setTabOrder(f.fresh, list);
+    setTabOrder(list, f.quit);
+    setTabOrder(f.quit, m_optBeli);
+    setTabOrder(m_optBeli, m_ref);
+    setTabOrder(m_ref, m_orderPick);
+    setTabOrder(m_orderPick, m_adjustPick);
+    setTabOrder(m_adjustPick, m_due);
+    setTabOrder(m_due, f.optKas);
+}
+
+void TPembelian::takeTransferLines(const QString& asal, const QString& nomor, const QVariantList& lines) {
+    std::vector<PurchaseEntryLine> taken;
+    for (const QVariant& v : lines) {
+        const QVariantMap m = v.toMap();
+        PurchaseEntryLine l;
+        l.kode = m.value(QStringLiteral("kode")).toString();
+        l.nama = m.value(QStringLiteral("nama")).toString();
+        l.jumlah = m.value(QStringLiteral("jumlah")).toDouble();
+        l.satuan = m.value(QStringLiteral("satuan")).toString();
+        l.harga = m.value(QStringLiteral("harga")).toDouble();
+        l.total = m.value(QStringLiteral("total")).toDouble();
+        taken.push_back(l);
+    }
+    takeTransfer(taken, asal, nomor);
+}
+
+bool TPembelian::mayReplacePurchase() {
+    const PurchaseFrameState& f = m_f[0];
+    // Nothing typed, or what was typed is saved already.
+    if (!f.save->isEnabled() || (f.grid->count() == 0 && !lineHasItem(f, f.grid->count() + 1))) return true;
+    return askYesNo(QStringLiteral("Pembelian yang sedang diisi belum disimpan dan akan diganti dengan barang "
+                                   "transfer ini. Lanjutkan ?"),
+                    QStringLiteral("Konfirmasi"));
+}
+
+void TPembelian::takeTransfer(const std::vector<PurchaseEntryLine>& lines, const QString& asal, const QString& nomor) {
+    PurchaseFrameState& f = m_f[0];
+    clear();
+    m_transfer->setChecked(true);
+    m_transferAsal = asal;
+    m_transferNomor = nomor;
+    LineGrid* g = f.grid;
+    for (const PurchaseEntryLine& l : lines) {
+        const int line = g->row();
+        g->editor(ColKode)->setText(l.kode);
+        g->editor(ColNama)->setText(l.nama);
+        g->editor(ColJumlah)->setText(formatQuantity(l.jumlah));
+        g->editor(ColSatuan)->setText(l.satuan);
+        g->editor(ColHarga)->setText(formatStandard(l.harga));
+        g->setCell(line, ColTotal, formatStandard(l.total));
+        splitLine(f, line);
+        g->commitLine();
+    }
+    htotal();
+}
+
+// ---------------------------------------------------------------- the document
+
+PurchaseDocument TPembelian::purchaseDocument() const {
+    const PurchaseFrameState& f = m_f[0];
+    PurchaseDocument doc;
+    doc.kind = m_kind;
+    doc.nomor = f.nomor->text();
+    doc.tanggal = f.date->date();
+    doc.jatuhTempo = m_due->date();
+    doc.kodePemasok = f.kode->text();
+    doc.namaPemasok = f.nama->text();
+    doc.keterangan = f.ket->text();
+    doc.referensi = m_ref->text();
+    doc.noPembelian = m_adjustNo->text();
+    doc.noOrder = m_orderNo->text();
+    doc.subtotal = f.subtotal->text();
+    doc.biayaKirim = f.freight->text();
+    doc.ppn = f.vat->text();
+    doc.totals = f.totals->text();
+    doc.uangMuka = m_advance->text();
+    doc.jumlahBayar = f.paid->text();
+    doc.sisa = f.rest->text();
+    if (f.optKas->isChecked()) doc.payment = PurchasePayment::Kas;
+    if (f.optBank->isChecked()) {
+        doc.payment = PurchasePayment::Bank;
+        doc.bank = f.bank;
+    }
+    if (f.optBg->isChecked()) {
+        doc.payment = PurchasePayment::BG;
+        doc.bg = f.bg;
+    }
+    const int last = lineHasItem(f, f.grid->count() + 1) ? f.grid->count() + 1 : f.grid->count();
+    for (int line = 1; line <= last; ++line)
+        doc.lines.push_back({f.grid->cell(line, ColKode), f.grid->cell(line, ColNama), f.grid->cell(line, ColJumlah),
+                             f.grid->cell(line, ColSatuan), f.grid->cell(line, ColHarga), f.grid->cell(line, ColTotal),
+                             f.grid->cell(line, ColDpp), f.grid->cell(line, ColPpn), orderLineOf(line)});
+    if (m_kind == PurchaseKind::Direct && m_transfer->isChecked()) {
+        doc.transferAsal = m_transferAsal;
+        doc.transferNomor = m_transferNomor;
+    }
+    return doc;
+}
+
+// ---------------------------------------------------------------- the saves' buttons
+
+// The order and return frames share these buttons' slots; their saves and
+// prints are not done here yet, so only the purchase frame acts.
+
+void TPembelian::onSimpan() {
+    PurchaseFrameState& f = m_f[0];
+    if (&visible() != &f) return;
+    // The line being typed is committed as Enter would: the save stores the
+    // lines as the screen shows them.
+    if (!f.grid->commitPending()) return;
+    const PurchaseDocument doc = purchaseDocument();
+    SavedPurchase saved;
+    if (!guarded([&] { saved = savePurchase(m_db, doc); })) return;
+    f.nomor->setText(saved.nomor);  // the number stored, also when another save took the one shown
+    f.grid->markSaved();
+    showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    f.save->setEnabled(false);
+    f.print->setEnabled(true);
+    f.print->setFocus();
+}
+
+void TPembelian::onCetak() {
+    PurchaseFrameState& f = m_f[0];
+    if (&visible() != &f) return;
+    PurchaseNoteCaptions captions{m_settings.freightCaption, m_settings.vatCaption, QString()};
+    if (m_kind == PurchaseKind::FromOrder) captions.noOrder = m_orderNo->text();
+    printPurchase(m_db, f.nomor->text(), captions);
+}
+
+void TPembelian::onPreview() {
+    if (!m_f[0].grid->commitPending()) return;
+    PurchasePreviewHooks hooks;
+    hooks.document = [this] { return purchaseDocument(); };
+    // ambil_preview: the last preview's lines from the first line on, each
+    // split and totalled as if typed; the header stays as it is.
+    hooks.restoreLines = [this](const std::vector<PurchaseLine>& lines) {
+        PurchaseFrameState& f = m_f[0];
+        LineGrid* g = f.grid;
+        g->clearLines();
+        g->setRow(1);
+        for (const PurchaseLine& l : lines) {
+            const int line = g->row();
+            g->editor(ColKode)->setText(l.kode);
+            g->editor(ColNama)->setText(l.nama);
+            g->editor(ColJumlah)->setText(formatQuantity(parseStandardOr(l.jumlah, 0)));
+            g->editor(ColSatuan)->setText(l.satuan);
+            g->editor(ColHarga)->setText(l.harga);
+            g->setCell(line, ColTotal, l.total);
+            splitLine(f, line);
+            g->commitLine();
+        }
+        htotal();
+    };
+    hooks.captions = {m_settings.freightCaption, m_settings.vatCaption,
+                      m_kind == PurchaseKind::FromOrder ? m_orderNo->text() : QString()};
+    previewPurchase(m_db, hooks);
+}
+
+}  // namespace bx

@@ -1,0 +1,153 @@
+// The totals of the three frames of the purchase screen, and the amounts
+// typed into them.
+#include "purchases/ui/tpembelian.h"
+
+#include "cashbank/ui/bg_dialog.h"
+#include "cashbank/ui/dbank.h"
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/login_state.h"
+#include "core/ui/screen_registry.h"
+#include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/party_pickers.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/ui/close_guard.h"
+#include "platform/ui/date_box.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
+#include "purchases/ui/htpembelian.h"
+#include "purchases/ui/purchase_print_flow.h"
+#include "purchases/ui/tpembelian_parts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+namespace bx {
+
+// ---------------------------------------------------------------- totals
+
+void TPembelian::totalsOf(PurchaseFrameState& f) {
+    // Row numbers of the lines and the line being typed; none below them
+    // (a removed line leaves no number behind).
+    for (int line = 1; line <= f.grid->count() + 1; ++line) f.grid->setCell(line, ColNo, QString::number(line));
+    for (int line = f.grid->count() + 2; line <= f.grid->rowCount(); ++line)
+        if (!f.grid->cell(line, ColNo).isEmpty()) f.grid->setCell(line, ColNo, QString());
+    // The amounts the grid computes stand right, as typed amounts do.
+    const int lastColumn = f.which == PurchaseFrame::Purchase ? ColPpn : ColTotal;
+    for (int line = 1; line <= f.grid->count() + 1; ++line)
+        for (int column = ColTotal; column <= lastColumn; ++column)
+            if (QTableWidgetItem* cell = f.grid->item(line - 1, column))
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (f.which == PurchaseFrame::Purchase) htotal();
+    if (f.which == PurchaseFrame::Order) htotal0();
+    if (f.which == PurchaseFrame::Return) htotal1();
+}
+
+PurchaseTotals TPembelian::shownTotals() const {
+    const PurchaseFrameState& f = m_f[0];
+    PurchaseTotals t;
+    t.subtotal = tpb::amountOf(f.subtotal);
+    t.freight = tpb::amountOf(f.freight);
+    t.vat = tpb::amountOf(f.vat);
+    t.totals = tpb::amountOf(f.totals);
+    t.advance = tpb::amountOf(m_advance);
+    t.paid = tpb::amountOf(f.paid);
+    t.rest = tpb::amountOf(f.rest);
+    return t;
+}
+
+void TPembelian::htotal() {
+    PurchaseFrameState& f = m_f[0];
+    bool inclusive = m_settings.inclusiveVat;
+    guarded([&] { inclusive = readPurchaseSettings(m_db).inclusiveVat; });
+    // Goods of an order keep the order's freight for what they receive and
+    // the VAT the box holds; the rates play no part.
+    const PurchaseTotals t =
+        receivingOrder() ? recomputeOrderPurchaseTotals(purchaseLines(), orderFreight(), shownTotals())
+                         : recomputePurchaseTotals(purchaseLines(), inclusive, m_freightRate, m_vatRate, shownTotals());
+    f.subtotal->setText(formatStandard(t.subtotal));
+    f.freight->setText(formatStandard(t.freight));
+    f.vat->setText(formatStandard(t.vat));
+    f.totals->setText(formatStandard(t.totals));
+    f.rest->setText(formatStandard(t.rest));
+}
+
+void TPembelian::htotal0() {
+    PurchaseFrameState& f = m_f[1];
+    const PurchaseOrderTotals t =
+        recomputeOrderTotals(sumOfLineTotals(linesOf(f)), tpb::amountOf(f.freight), tpb::amountOf(f.paid));
+    f.subtotal->setText(formatStandard(t.subtotal));
+    f.totals->setText(formatStandard(t.totals));
+    f.rest->setText(formatStandard(t.rest));
+}
+
+void TPembelian::htotal1() {
+    PurchaseFrameState& f = m_f[2];
+    const PurchaseReturnTotals t = recomputeReturnTotals(sumOfLineTotals(linesOf(f)), tpb::amountOf(f.freight),
+                                                         tpb::amountOf(f.vat), tpb::amountOf(f.paid));
+    f.subtotal->setText(formatStandard(t.subtotal));
+    f.totals->setText(formatStandard(t.totals));
+    f.rest->setText(formatStandard(t.rest));
+}
+
+void TPembelian::typedAmount(PurchaseFrameState& f, QLineEdit* edit) {
+    // An emptied box counts as 0.
+    edit->setText(formatStandard(roundMoney(tpb::amountOf(edit))));
+    if (f.which == PurchaseFrame::Purchase) {
+        PurchaseTotals t = retotal(shownTotals());
+        f.totals->setText(formatStandard(t.totals));
+        f.rest->setText(formatStandard(t.rest));
+    } else if (f.which == PurchaseFrame::Order) {
+        const PurchaseOrderTotals t =
+            recomputeOrderTotals(tpb::amountOf(f.subtotal), tpb::amountOf(f.freight), tpb::amountOf(f.paid));
+        f.totals->setText(formatStandard(t.totals));
+        f.rest->setText(formatStandard(t.rest));
+    } else {
+        const PurchaseReturnTotals t = recomputeReturnTotals(tpb::amountOf(f.subtotal), tpb::amountOf(f.freight),
+                                                             tpb::amountOf(f.vat), tpb::amountOf(f.paid));
+        f.totals->setText(formatStandard(t.totals));
+        f.rest->setText(formatStandard(t.rest));
+    }
+}
+
+void TPembelian::refundEntered() {
+    PurchaseFrameState& f = m_f[2];
+    f.paid->setText(formatStandard(roundMoney(tpb::amountOf(f.paid))));
+    const PurchaseReturnTotals t = recomputeReturnTotals(tpb::amountOf(f.subtotal), tpb::amountOf(f.freight),
+                                                         tpb::amountOf(f.vat), tpb::amountOf(f.paid));
+    if (refundRefused(t)) {
+        showMessage(QStringLiteral("Sisa tidak boleh negatif !"), QStringLiteral("PESAN"));
+        f.paid->setText(formatStandard(0));
+        f.rest->setText(f.totals->text());
+        f.paid->setFocus();
+        f.paid->selectAll();
+        return;
+    }
+    f.totals->setText(formatStandard(t.totals));
+    f.rest->setText(formatStandard(t.rest));
+    m_cutPayable->setEnabled(!moneyIsZero(t.rest));
+    tpb::tabOn(f.paid);
+}
+
+}  // namespace bx
