@@ -62,12 +62,12 @@ protected:
                 high = std::max(high, v);
             }
         if (high == low) high = low + 1;
-        const QRect area(90, 30, width() - 110, height() - 60);
+        const QRect area(125, 30, width() - 145, height() - 60);
         auto yOf = [&](double v) { return area.bottom() - (v - low) / (high - low) * area.height(); };
         p.setPen(Qt::black);
         p.drawLine(area.left(), static_cast<int>(yOf(0)), area.right(), static_cast<int>(yOf(0)));
-        p.drawText(QRect(0, area.top() - 8, 85, 16), Qt::AlignRight, formatStandard(high));
-        p.drawText(QRect(0, area.bottom() - 8, 85, 16), Qt::AlignRight, formatStandard(low));
+        p.drawText(QRect(0, area.top() - 8, 120, 16), Qt::AlignRight, formatStandard(high));
+        p.drawText(QRect(0, area.bottom() - 8, 120, 16), Qt::AlignRight, formatStandard(low));
         const int n = static_cast<int>(m_points.size());
         const double step = static_cast<double>(area.width()) / n;
         const QColor colours[] = {QColor(40, 90, 160), QColor(190, 80, 40), QColor(60, 140, 60)};
