@@ -14,7 +14,7 @@
 //   once, about a minute, and reused while the folder stays).
 #include "core/database.h"
 #include "core/migrations.h"
-#include "ledger/account_card.h"
+#include "reportdefs/account_card.h"
 #include "ledger/balances.h"
 #include "ledger/journal_list.h"
 #include "platform/format.h"

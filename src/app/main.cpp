@@ -8,6 +8,7 @@
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
 #include "purchases/ui/purchases_screens.h"
+#include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
 #include "platform/errors.h"
 #include "platform/ui/desktop_launch.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     bx::registerCashbankScreens(bx::sharedDatabase());
     bx::registerSalesScreens(bx::sharedDatabase());
     bx::registerPurchasesScreens(bx::sharedDatabase());
+    bx::registerReportScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();

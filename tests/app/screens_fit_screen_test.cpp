@@ -11,6 +11,7 @@
 #include "masterdata/ui/masterdata_screens.h"
 #include "platform/clock.h"
 #include "purchases/ui/purchases_screens.h"
+#include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
 #include "support/test_db.h"
 
@@ -86,6 +87,7 @@ protected:
         registerCashbankScreens(db());
         registerSalesScreens(db());
         registerPurchasesScreens(db());
+        registerReportScreens(db());
         main = new MDIForm1(db(), QStringLiteral("Admin"), false);
         main->applyLogin(loginState());
         main->resize(kMainWindow);

@@ -1,9 +1,9 @@
 // The two ledger spreadsheets, written and read back: every cell at its
 // place, amounts as numbers, the balance list's subtotal rows.
-#include "ledger/account_card.h"
 #include "ledger/balances.h"
 #include "ledger/journal.h"
 #include "ledger_fixture.h"
+#include "reportdefs/account_card.h"
 #include "support/xlsx_readback.h"
 
 #include <QMap>

@@ -3,13 +3,14 @@
 #include "core/save_lock.h"
 #include "core/ui/screen_registry.h"
 #include "ledger/journal.h"
-#include "ledger/ui/bbantu.h"
 #include "ledger/ui/dsaldo.h"
 #include "ledger/ui/hjurnal.h"
 #include "ledger/ui/ledger_screens.h"
 #include "ledger_fixture.h"
 #include "platform/launch.h"
 #include "platform/ui/report_preview.h"
+#include "reportdefs/ui/bbantu.h"
+#include "reportdefs/ui/report_screens.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -90,6 +91,7 @@ protected:
         LedgerTest::SetUp();
         loginState().flag = QString(59, QLatin1Char('1'));
         registerLedgerScreens(db());
+        registerReportScreens(db());
     }
     void TearDown() override {
         for (const char* name : {"Hjurnal", "DSaldo", "Bbantu", "HapusJurnal"})

@@ -1,13 +1,13 @@
 // The read-only views of the ledger: the balance list for a month, the
 // account card and its print and export, the journal list's queries and its
 // permission rule. None of them writes a thing.
-#include "ledger/account_card.h"
 #include "ledger/balances.h"
 #include "ledger/journal.h"
 #include "ledger/journal_list.h"
 #include "ledger_fixture.h"
 #include "platform/format.h"
 #include "platform/report_pages.h"
+#include "reportdefs/account_card.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,6 @@
 #include "core/login_state.h"
 #include "core/ui/screen_registry.h"
 #include "ledger/balance_replay.h"
-#include "ledger/ui/bbantu.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -186,8 +185,10 @@ void DSaldo::openCard() {
     QTreeWidgetItem* item = m_list->currentItem();
     if (!item || !m_card->isEnabled()) return;
     const QString perkiraan = item->text(0), deskripsi = item->text(1);
-    if (auto* card = qobject_cast<Bbantu*>(openScreen(QStringLiteral("Bbantu"))))
-        card->setAccount(perkiraan, deskripsi);
+    // The card is registered by the reports above the ledger; it takes the
+    // account by its invokable setAccount.
+    if (QWidget* card = openScreen(QStringLiteral("Bbantu")))
+        QMetaObject::invokeMethod(card, "setAccount", Q_ARG(QString, perkiraan), Q_ARG(QString, deskripsi));
 }
 
 void DSaldo::exportList() {

@@ -2,7 +2,6 @@
 
 #include "core/ui/screen_registry.h"
 #include "ledger/ui/anggaran.h"
-#include "ledger/ui/bbantu.h"
 #include "ledger/ui/dsaldo.h"
 #include "ledger/ui/hjurnal.h"
 #include "ledger/ui/hubung.h"
@@ -24,7 +23,6 @@ void registerLedgerScreens(Database& db) {
     registerScreen(QStringLiteral("Hubung"), [&db] { return new Hubung(db); });
     registerScreen(QStringLiteral("Hjurnal"), [&db] { return new Hjurnal(db); });
     registerScreen(QStringLiteral("DSaldo"), [&db] { return new DSaldo(db); });
-    registerScreen(QStringLiteral("Bbantu"), [&db] { return new Bbantu(db); });
     registerScreen(QStringLiteral("JurnalSalah"), [&db] { return new JurnalSalah(db); });
     registerScreen(QStringLiteral("valid"), [&db] { return new Valid(db); });
     registerScreen(QStringLiteral("sak"), [&db] { return new Sak(db); });

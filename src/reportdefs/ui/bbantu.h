@@ -5,7 +5,7 @@
 // whole journal. "Cetak" previews `rdbbantu` (with or without the balance
 // after each line, computed in memory), "Export Ke Excel" writes the sheet
 // "BUKU BANTU PERKIRAAN". Nothing on this screen writes to the ledger.
-#include "ledger/account_card.h"
+#include "reportdefs/account_card.h"
 
 #include <QWidget>
 
@@ -26,7 +26,7 @@ public:
     QSize sizeHint() const override;
 
     // The account handed over (balance list, picker): shown and refreshed.
-    void setAccount(const QString& perkiraan, const QString& deskripsi);
+    Q_INVOKABLE void setAccount(const QString& perkiraan, const QString& deskripsi);
     void setRange(const QDate& from, const QDate& to);
     // Refreshes the card ("Tampilkan").
     void isi_data();

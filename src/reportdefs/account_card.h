@@ -1,14 +1,11 @@
 #pragma once
-// The account card: one detail account's lines in a date range with the
-// balance before the range, the totals, the movement and the closing balance;
-// its print `rdbbantu` (with or without the balance after each line) and its
-// spreadsheet export "BUKU BANTU PERKIRAAN". The side of the account is taken
-// from the number's prefix ("01", "05", "06" debit-normal, any other
-// credit-normal). Everything is computed in memory: nothing here writes.
+// The account card as its screen and callers see it: one run of the
+// definition `rdbbantu` (reportdefs/ledger_reports.h) read back into the
+// account's figures and lines. The side of the account is taken from the
+// number's prefix ("01", "05", "06" debit-normal, any other credit-normal).
+// Everything is computed in memory: nothing here writes.
 #include "ledger/journal_list.h"  // journalLines: the lines of a clicked row
-#include "platform/report_data.h"
-#include "platform/report_layout.h"
-#include "platform/xlsx_export.h"
+#include "reportdefs/ledger_reports.h"
 
 #include <QDate>
 #include <QString>
@@ -40,6 +37,7 @@ struct AccountCard {
     double credit = 0;            // sum of the listed credits
     double movement = 0;          // by the account's side
     double closing = 0;           // opening + movement (the opening when nothing is listed)
+    reports::ReportRun run;       // the run behind it: rows with their balances, figures
 };
 
 // The card of `perkiraan` (empty: an empty card with every figure 0).
@@ -48,11 +46,10 @@ AccountCard accountCard(Database& db, const QString& perkiraan, const QDate& fro
 // Each listed line's balance after it: the opening balance moved line by line.
 std::vector<double> runningBalances(const AccountCard& card);
 
-// The print "Laporan Detail Buku Bantu": its layout and its rows (columns
-// nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo, mutasi,
-// keterangan, no_ref, kode; `saldo` the running balance when `withBalances`,
-// else empty).
-report::Layout rdbbantu();
+using reportdefs::rdbbantu;
+// The print's rows (columns nomor, tanggal, perkiraan, deskripsi, debet,
+// kredit, saldo, mutasi, keterangan, no_ref, kode; `saldo` the running
+// balance when `withBalances`, else empty).
 report::RowSet accountCardRows(const AccountCard& card, bool withBalances);
 // Sets the print's captions: company, period, account, opening and closing
 // balance, and shows the balance column only `withBalances`.
@@ -60,5 +57,9 @@ void setAccountCardCaptions(report::Layout& layout, const AccountCard& card, con
 
 // The spreadsheet "BUKU BANTU PERKIRAAN": the card's cells at their places.
 SheetExport accountCardSheet(const AccountCard& card, bool autoFormat);
+
+// The arguments of the card's run.
+reports::ReportArgs accountCardArgs(const QString& perkiraan, const QDate& from, const QDate& to,
+                                    bool withBalances = true);
 
 }  // namespace bx

@@ -1,16 +1,15 @@
-#include "ledger/ui/bbantu.h"
+#include "reportdefs/ui/bbantu.h"
 
-#include "core/settings.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
-#include "platform/report_pages.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/report_preview.h"
 #include "platform/xlsx_export.h"
+#include "reports/ui/report_params.h"
+#include "reports/ui/show_report.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -144,9 +143,11 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_print->setObjectName(QStringLiteral("CmdCetak"));
     m_export = new QPushButton(QStringLiteral("Export Ke Excel"), this);
     m_export->setObjectName(QStringLiteral("Command9"));
+    auto* chart = new QPushButton(QStringLiteral("Grafik"), this);
+    chart->setObjectName(QStringLiteral("cmdGrafik"));
     auto* quit = new QPushButton(QStringLiteral("Keluar"), this);
     quit->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* b : {refresh, m_print, m_export}) buttons->addWidget(b);
+    for (QPushButton* b : {refresh, m_print, m_export, chart}) buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(quit);
     layout->addLayout(buttons);
@@ -167,6 +168,8 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { journalClicked(); });
     connect(m_print, &QPushButton::clicked, this, [this] { print(); });
     connect(m_export, &QPushButton::clicked, this, [this] { exportCard(); });
+    // The balance after each line, drawn by date.
+    connect(chart, &QPushButton::clicked, this, [this] { reports::showReportChart(m_card.run); });
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
     // Enter walks from the account picker through the dates to the buttons.
@@ -256,18 +259,17 @@ void Bbantu::print() {
     guarded([this, withBalances] {
         // The card as it stands in the database now, balances in memory.
         m_card = accountCard(m_db, m_kode->text(), m_from->date(), m_to->date());
-        report::Layout layout = rdbbantu();
-        setAccountCardCaptions(layout, m_card, companyName(m_db), withBalances);
-        report::ReportPreview::show(report::paginate(layout, accountCardRows(m_card, withBalances)),
-                                    QStringLiteral("Laporan Detail Buku Bantu"));
+        reports::ReportRun run = m_card.run;
+        run.args[QStringLiteral("saldo_per_baris")] = withBalances;
+        reports::showReport(reports::reportLayoutFor(m_db, run), accountCardRows(m_card, withBalances));
     });
 }
 
 void Bbantu::exportCard() {
     const std::optional<bool> autoFormat = askSpreadsheetExport(static_cast<int>(m_card.lines.size()));
-    if (!autoFormat) return;
+    if (!autoFormat || !m_card.run.definition) return;
     guarded([this, &autoFormat] {
-        exportToSpreadsheet(accountCardSheet(m_card, *autoFormat), QStringLiteral("buku_bantu"));
+        exportToSpreadsheet(reports::reportSheet(m_card.run, *autoFormat), m_card.run.definition->sheetFile);
     });
 }
 

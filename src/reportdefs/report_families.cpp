@@ -1,0 +1,12 @@
+#include "reportdefs/report_families.h"
+
+#include "reportdefs/ledger_reports.h"
+
+namespace bx::reportdefs {
+
+void registerAllReports(reports::ReportRegistry& registry) {
+    registerLedgerReports(registry);
+    // Ageing, sales, purchases and stock follow, one file and one call each.
+}
+
+}  // namespace bx::reportdefs

@@ -1,0 +1,59 @@
+#pragma once
+// The one parameter screen of the report definitions: a box per parameter,
+// built from the definition (dates "dari"/"sampai", a picked code with its
+// name, a month, a year, a choice, a flag, a text), and the buttons
+// "Tampilkan" (the preview), "Export Ke Excel", "Grafik" (when the report has
+// a chart) and "Keluar". Each box is named after its parameter. A picker for
+// a kind of code (accounts, customers...) is handed in by the layer that owns
+// it (setParamPicker), so this screen needs nothing above core.
+#include "reports/report_definition.h"
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+class QPushButton;
+
+namespace bx {
+class Database;
+}
+
+namespace bx::reports {
+
+// A picker hands back the chosen code and its name.
+using PickedHandler = std::function<void(const QString& code, const QString& name)>;
+using ParamPicker = std::function<void(const PickedHandler&)>;
+void setParamPicker(ParamKind kind, ParamPicker picker);
+
+// The screen name of a report's parameter screen.
+QString paramScreenName(const QString& reportId);
+
+class ReportParamScreen : public QWidget {
+    Q_OBJECT
+public:
+    ReportParamScreen(Database& db, const ReportDefinition& definition, QWidget* parent = nullptr);
+
+    const ReportDefinition& definition() const { return m_def; }
+    // The values in the boxes (dates as QDate, a picked code's name as
+    // "<name>_nama").
+    ReportArgs args() const;
+    // Puts values in the boxes (a caller's party, presets).
+    void setArgs(const ReportArgs& args);
+
+    // "Tampilkan": refuses a required box left empty, else runs and previews.
+    void preview();
+    void exportSheet();
+    void showChart();
+
+private:
+    bool readyToRun(ReportArgs& args);
+
+    Database& m_db;
+    const ReportDefinition& m_def;
+    std::map<QString, QWidget*> m_boxes;  // by argument name
+};
+
+// The chart of a run in a window of its own ("Grafik"); returns the window.
+QWidget* showReportChart(const ReportRun& run);
+
+}  // namespace bx::reports

@@ -1,0 +1,73 @@
+// Every registered report, run with its sample values on the sample company:
+// its pages, its sheet and its chart against a golden text, on both engines.
+#include "core/database.h"
+#include "platform/format.h"
+#include "reportdefs/report_families.h"
+#include "support/test_db.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+void expectReportGolden(const QString& id, const QString& actual) {
+    QFile file(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/reportdefs/golden/%1.txt").arg(id)));
+    if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(actual.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    EXPECT_EQ(actual.toStdString(), QString::fromUtf8(file.readAll()).toStdString()) << id.toStdString();
+}
+
+class ReportGolden : public DbTest {
+protected:
+    void SetUp() override {
+        runEverySampleScript(db());
+        reportdefs::registerAllReports(registry);
+    }
+    reports::ReportRegistry registry;
+};
+
+}  // namespace
+
+// rdbbantu.txt, checked by hand against data/sample: the cash account 01.1101
+// before 10 January 2026 holds the 2025 debits 81,095,000 less the 2025
+// credits 14,752,003 plus 25,000,000 of 2 January: an opening of 91,342,997;
+// then +5,550,000 = 96,892,997; +6,930,000 = 103,822,997; -1,390,000 =
+// 102,432,997; +4,229,000 = 106,661,997; -1,360,000.50 = 105,301,996.50, the
+// closing.
+TEST_F(ReportGolden, EveryReportOnTheSampleMatchesItsGoldenText) {
+    ASSERT_FALSE(registry.all().empty());
+    ASSERT_NE(registry.find(QStringLiteral("rdbbantu")), nullptr);  // the account card is registered
+    for (const reports::ReportDefinition* def : registry.all()) {
+        SCOPED_TRACE(def->id.toStdString());
+        const reports::ReportRun run = reports::runReport(db(), *def, def->sample);
+        EXPECT_GT(run.rows.size(), 0) << "the sample values show rows";
+        expectReportGolden(def->id, reports::dumpRun(run, QStringLiteral("PT Sample")));
+    }
+}
+
+// What a run carries out is what the next run carries in: the balance after
+// the last day of one range is the opening of the range that follows.
+TEST_F(ReportGolden, ClosingBalanceIsTheNextRangesOpening) {
+    for (const reports::ReportDefinition* def : registry.all()) {
+        if (!def->balance) continue;
+        SCOPED_TRACE(def->id.toStdString());
+        const reports::ReportRun first = reports::runReport(db(), *def, def->sample);
+        reports::ReportArgs next = def->sample;
+        const QDate to = def->sample.value(QStringLiteral("sampai")).toDate();
+        next[QStringLiteral("dari")] = to.addDays(1);
+        next[QStringLiteral("sampai")] = to.addDays(40);
+        const reports::ReportRun second = reports::runReport(db(), *def, next);
+        EXPECT_EQ(formatStandard(first.amount(reports::kClosing)), formatStandard(second.amount(reports::kOpening)));
+        ASSERT_GT(first.rows.size(), 0);
+        EXPECT_EQ(formatStandard(first.rows.value(first.rows.size() - 1, QStringLiteral("saldo")).toDouble()),
+                  formatStandard(first.amount(reports::kClosing)));
+    }
+}
