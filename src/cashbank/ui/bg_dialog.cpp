@@ -40,7 +40,7 @@ bool isEnter(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-QLineEdit* box(QWidget* parent, const char* name, const QString& text = {}) {
+QLineEdit* bgDialogBox(QWidget* parent, const char* name, const QString& text = {}) {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QLatin1String(name));
     return edit;
@@ -48,13 +48,13 @@ QLineEdit* box(QWidget* parent, const char* name, const QString& text = {}) {
 
 // A box the dialog fills itself: shown, never typed into.
 QLineEdit* shownBox(QWidget* parent, const char* name, const QString& text = {}) {
-    QLineEdit* edit = box(parent, name, text);
+    QLineEdit* edit = bgDialogBox(parent, name, text);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+QPushButton* bgDialogButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
@@ -195,13 +195,13 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     int row = 0;
-    m_nomor = box(this, "txtnomor");
+    m_nomor = bgDialogBox(this, "txtnomor");
     grid->addWidget(new QLabel(QStringLiteral("No. BG"), this), row, 0);
     grid->addWidget(m_nomor, row++, 1, 1, 3);
 
-    m_bank = box(this, "txtbank");
+    m_bank = bgDialogBox(this, "txtbank");
     m_namaBank = shownBox(this, "txtnamabank", QStringLiteral("-"));
-    m_pickBank = button(this, "Command4", QStringLiteral("q"));
+    m_pickBank = bgDialogButton(this, "Command4", QStringLiteral("q"));
     m_pickBank->setMaximumWidth(28);
     grid->addWidget(new QLabel(QStringLiteral("Bank"), this), row, 0);
     grid->addWidget(m_bank, row, 1);
@@ -228,10 +228,10 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Tgl. Cair"), this), row, 0);
     grid->addWidget(m_cairPicker, row++, 1);
 
-    m_nilai = box(this, "Text1", kZero);
+    m_nilai = bgDialogBox(this, "Text1", kZero);
     m_nilai->setAlignment(Qt::AlignRight);
     m_nilai->setProperty("bxOwnEnter", true);  // Enter formats and stays
-    m_jumlah = box(this, "Text3", kZero);
+    m_jumlah = bgDialogBox(this, "Text3", kZero);
     m_jumlah->setAlignment(Qt::AlignRight);
     m_jumlah->setReadOnly(true);  // the caller's amount
     m_sisa = shownBox(this, "Text4", kZero);
@@ -249,7 +249,7 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     auto* restRow = new QHBoxLayout(frame3);
     m_restKode = shownBox(frame3, "txtkode");
     m_restNama = shownBox(frame3, "txtnama");
-    m_pickRest = button(frame3, "Command3", QStringLiteral("q"));
+    m_pickRest = bgDialogButton(frame3, "Command3", QStringLiteral("q"));
     m_pickRest->setMaximumWidth(28);
     m_pickRest->setEnabled(false);
     restRow->addWidget(m_restKode);
@@ -263,8 +263,8 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     layout->addWidget(m_mark);
 
     auto* buttons = new QHBoxLayout;
-    m_ok = button(this, "Command1", QStringLiteral("OK"));
-    auto* cancel = button(this, "Command2", QStringLiteral("Batal"));
+    m_ok = bgDialogButton(this, "Command1", QStringLiteral("OK"));
+    auto* cancel = bgDialogButton(this, "Command2", QStringLiteral("Batal"));
     buttons->addStretch(1);
     buttons->addWidget(m_ok);
     buttons->addWidget(cancel);
@@ -523,12 +523,12 @@ Dbg::Dbg(Request request, QWidget* parent) : QWidget(parent), m_request(std::mov
     auto* buttons = new QHBoxLayout;
     const QString visible = QLatin1String(buttonsOf(m_request->payer).pilih);
     for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
-        QPushButton* b = button(this, name, QStringLiteral("Pilih"));
+        QPushButton* b = bgDialogButton(this, name, QStringLiteral("Pilih"));
         b->setVisible(visible == QLatin1String(name));
         connect(b, &QPushButton::clicked, this, &Dbg::choose);
         buttons->addWidget(b);
     }
-    auto* cancel = button(this, "cmdbatal", QStringLiteral("Batal"));
+    auto* cancel = bgDialogButton(this, "cmdbatal", QStringLiteral("Batal"));
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     buttons->addStretch(1);
     buttons->addWidget(cancel);
@@ -619,19 +619,19 @@ Pbg::Pbg(Request request, QWidget* parent) : QWidget(parent), m_request(std::mov
 
     auto frame = [&](const char* name, const QString& caption, const QString& text, const QString& buttonCaption,
                      std::initializer_list<const char*> names, const char* visible, void (Pbg::*action)()) {
-        auto* box = new QGroupBox(caption, this);
-        box->setObjectName(QLatin1String(name));
-        auto* v = new QVBoxLayout(box);
-        auto* label = new QLabel(text, box);
+        auto* bgDialogBox = new QGroupBox(caption, this);
+        bgDialogBox->setObjectName(QLatin1String(name));
+        auto* v = new QVBoxLayout(bgDialogBox);
+        auto* label = new QLabel(text, bgDialogBox);
         label->setWordWrap(true);
         v->addWidget(label);
         for (const char* n : names) {
-            QPushButton* b = button(box, n, buttonCaption);
+            QPushButton* b = bgDialogButton(bgDialogBox, n, buttonCaption);
             b->setVisible(qstrcmp(n, visible) == 0);
             connect(b, &QPushButton::clicked, this, action);
             v->addWidget(b);
         }
-        layout->addWidget(box);
+        layout->addWidget(bgDialogBox);
     };
     frame("Frame1", QStringLiteral("Membuat BG baru"),
           QStringLiteral("Jika Anda ingin mengeluarkan / membuat BG Baru dari Bank Anda Sendiri, maka Buat BG Baru :"),

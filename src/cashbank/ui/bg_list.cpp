@@ -99,7 +99,7 @@ QLineEdit* totalBox(QWidget* parent, int index) {
     return e;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+QPushButton* bgListButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
@@ -188,7 +188,7 @@ void BG::addClearingRow(QWidget* page, bool incoming) {
     auto* pageLayout = static_cast<QVBoxLayout*>(page->layout());
     pageLayout->insertWidget(0, new QLabel(QString::fromLatin1(n.heading), page));
     auto* row = new QHBoxLayout;
-    QPushButton* cair = button(page, n.cair, QStringLiteral("Cairkan"));
+    QPushButton* cair = bgListButton(page, n.cair, QStringLiteral("Cairkan"));
     row->addWidget(cair);
     auto* frame = new QGroupBox(QStringLiteral("Pencarian"), page);
     auto* f = new QHBoxLayout(frame);
@@ -199,8 +199,8 @@ void BG::addClearingRow(QWidget* page, bool incoming) {
     byName->setObjectName(QLatin1String(n.byName));
     auto* text = new QLineEdit(QStringLiteral("-"), frame);
     text->setObjectName(QLatin1String(n.text));
-    auto* cari = button(frame, n.cari, QStringLiteral("Cari"));
-    auto* refresh = button(frame, n.refresh, QStringLiteral("Refresh"));
+    auto* cari = bgListButton(frame, n.cari, QStringLiteral("Cari"));
+    auto* refresh = bgListButton(frame, n.refresh, QStringLiteral("Refresh"));
     for (QWidget* w : std::initializer_list<QWidget*>{byNo, byName, text, cari, refresh}) f->addWidget(w);
     row->addWidget(frame, 1);
     pageLayout->addLayout(row);
@@ -391,7 +391,7 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
     }
-    auto* pick = button(m_frame3, "Command1", QStringLiteral("q"));
+    auto* pick = bgListButton(m_frame3, "Command1", QStringLiteral("q"));
     pick->setMaximumWidth(28);
     bankForm->addWidget(m_kode, 0, 0);
     bankForm->addWidget(pick, 0, 1);
@@ -400,8 +400,8 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
     bankForm->addWidget(m_deskripsi, 1, 2);
     layout->addWidget(m_frame3);
     auto* buttons = new QHBoxLayout;
-    auto* cair = button(this, "Command2", QStringLiteral("Cairkan"));
-    auto* batal = button(this, "Command3", QStringLiteral("Batal"));
+    auto* cair = bgListButton(this, "Command2", QStringLiteral("Cairkan"));
+    auto* batal = bgListButton(this, "Command3", QStringLiteral("Batal"));
     buttons->addWidget(cair);
     buttons->addWidget(batal);
     layout->addLayout(buttons);

@@ -25,13 +25,13 @@
 namespace bx {
 namespace {
 
-QLineEdit* box(QWidget* parent, const char* name) {
+QLineEdit* isibgBox(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     return edit;
 }
 
-const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+const QString kIsibgDateFormat = QStringLiteral("dd/MM/yyyy");
 
 }  // namespace
 
@@ -41,10 +41,10 @@ Isibg::Isibg(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto* layout = new QVBoxLayout(this);
     auto* frame = new QGroupBox(QStringLiteral("Isi BG"), this);
     auto* form = new QFormLayout(frame);
-    m_nomor = box(frame, "nomor");
+    m_nomor = isibgBox(frame, "nomor");
     m_nomor->setReadOnly(true);
     m_nomor->setFocusPolicy(Qt::NoFocus);
-    m_ref = box(frame, "txtref");
+    m_ref = isibgBox(frame, "txtref");
     form->addRow(QStringLiteral("Nomor"), m_nomor);
     form->addRow(QStringLiteral("No. Ref."), m_ref);
     auto* kind = new QGroupBox(QStringLiteral("Jenis BG"), frame);
@@ -56,9 +56,9 @@ Isibg::Isibg(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     kindRow->addWidget(m_masuk);
     kindRow->addWidget(m_keluar);
     form->addRow(kind);
-    m_kode = box(frame, "txtkode");
+    m_kode = isibgBox(frame, "txtkode");
     m_kode->setReadOnly(true);
-    m_nama = box(frame, "txtnama");
+    m_nama = isibgBox(frame, "txtnama");
     m_nama->setReadOnly(true);
     m_pickCustomer = new QPushButton(QString(), frame);
     m_pickCustomer->setObjectName(QStringLiteral("Command3"));
@@ -74,26 +74,26 @@ Isibg::Isibg(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_partyLabel = new QLabel(QStringLiteral("Pelanggan"), frame);
     m_partyLabel->setObjectName(QStringLiteral("Label7"));
     form->addRow(m_partyLabel, partyRow);
-    m_noBg = box(frame, "txtnomor");
-    m_bank = box(frame, "txtbank");
-    m_jumlah = box(frame, "txtjumlah");
+    m_noBg = isibgBox(frame, "txtnomor");
+    m_bank = isibgBox(frame, "txtbank");
+    m_jumlah = isibgBox(frame, "txtjumlah");
     m_jumlah->setText(QStringLiteral("0.00"));
     m_jumlah->setAlignment(Qt::AlignRight);
     form->addRow(QStringLiteral("No. BG"), m_noBg);
     form->addRow(QStringLiteral("Nama Bank"), m_bank);
     form->addRow(QStringLiteral("Nilai BG"), m_jumlah);
     const QDate today = clock::today();
-    m_terima = box(frame, "Text1");
+    m_terima = isibgBox(frame, "Text1");
     m_terimaPicker = new DateBox(today, frame);
     m_terimaPicker->setObjectName(QStringLiteral("DTPicker1"));
     m_terimaPicker->setCalendarPopup(true);
-    m_terimaPicker->setDisplayFormat(kDateFormat);
+    m_terimaPicker->setDisplayFormat(kIsibgDateFormat);
     m_terimaPicker->setFocusPolicy(Qt::ClickFocus);
-    m_cair = box(frame, "text2");
+    m_cair = isibgBox(frame, "text2");
     m_cairPicker = new DateBox(today, frame);
     m_cairPicker->setObjectName(QStringLiteral("DTPicker2"));
     m_cairPicker->setCalendarPopup(true);
-    m_cairPicker->setDisplayFormat(kDateFormat);
+    m_cairPicker->setDisplayFormat(kIsibgDateFormat);
     m_cairPicker->setFocusPolicy(Qt::ClickFocus);
     auto* terimaRow = new QHBoxLayout;
     terimaRow->addWidget(m_terima);
@@ -113,12 +113,12 @@ Isibg::Isibg(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     buttons->addWidget(quit);
     layout->addLayout(buttons);
 
-    m_terima->setText(today.toString(kDateFormat));
-    m_cair->setText(today.toString(kDateFormat));
+    m_terima->setText(today.toString(kIsibgDateFormat));
+    m_cair->setText(today.toString(kIsibgDateFormat));
     connect(m_terimaPicker, &QDateEdit::dateChanged, this,
-            [this](const QDate& d) { m_terima->setText(d.toString(kDateFormat)); });
+            [this](const QDate& d) { m_terima->setText(d.toString(kIsibgDateFormat)); });
     connect(m_cairPicker, &QDateEdit::dateChanged, this,
-            [this](const QDate& d) { m_cair->setText(d.toString(kDateFormat)); });
+            [this](const QDate& d) { m_cair->setText(d.toString(kIsibgDateFormat)); });
     connect(m_masuk, &QRadioButton::toggled, this, [this](bool on) {
         if (on) chooseKind();
     });

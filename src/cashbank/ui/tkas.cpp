@@ -33,7 +33,7 @@
 namespace bx {
 namespace {
 
-enum Column { ColNo = 0, ColAccount = 1, ColName = 2, ColAmount = 3 };
+enum TkasColumn { ColNo = 0, ColAccount = 1, ColName = 2, ColAmount = 3 };
 
 // The controls' names of the two frames.
 struct FrameNames {
@@ -80,7 +80,7 @@ const FrameNames kBank{"Frame1b",     "Isi Transaksi Bank",
                        "Option5",     "Command8",
                        "Command7",    "Command14"};
 
-QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false) {
+QLineEdit* tkasBox(QWidget* parent, const char* name, bool readOnly = false) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(readOnly);
@@ -88,7 +88,7 @@ QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false) {
     return edit;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+QPushButton* tkasButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
@@ -149,14 +149,14 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     top->addWidget(kinds);
 
     auto* head = new QGridLayout;
-    m_nomor = box(this, n.nomor, true);
+    m_nomor = tkasBox(this, n.nomor, true);
     m_date = new DateBox(this);
     m_date->setObjectName(QLatin1String(n.date));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_dateText = box(this, n.dateText, true);
-    m_ref = box(this, n.ref);
-    m_ket = box(this, n.ket);
+    m_dateText = tkasBox(this, n.dateText, true);
+    m_ref = tkasBox(this, n.ref);
+    m_ket = tkasBox(this, n.ket);
     m_ket->setProperty("bxOwnEnter", true);  // Enter goes on into the line grid
     int r = 0;
     head->addWidget(new QLabel(QStringLiteral("Nomor"), this), r, 0);
@@ -167,13 +167,13 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     dateRow->addWidget(m_date);
     head->addLayout(dateRow, r++, 3);
     if (bank) {
-        m_kodeBank = box(this, "txtkodeb");
+        m_kodeBank = tkasBox(this, "txtkodeb");
         m_kodeBank->setProperty("bxOwnEnter", true);
         m_kodeBank->setMaximumWidth(90);
-        m_pickBank = button(this, "Command3b", QStringLiteral("q"));
+        m_pickBank = tkasButton(this, "Command3b", QStringLiteral("q"));
         m_pickBank->setMaximumWidth(28);
-        m_namaBank = box(this, "txtnamab", true);
-        m_rekBank = box(this, "txtrekb", true);
+        m_namaBank = tkasBox(this, "txtnamab", true);
+        m_rekBank = tkasBox(this, "txtrekb", true);
         head->addWidget(new QLabel(QStringLiteral("Nama Bank"), this), r, 0);
         auto* bankRow = new QHBoxLayout;
         bankRow->addWidget(m_kodeBank);
@@ -205,7 +205,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     layout->addWidget(m_grid, 1);
 
     auto* totalRow = new QHBoxLayout;
-    m_total = box(this, n.total, true);
+    m_total = tkasBox(this, n.total, true);
     fitAmountBox(m_total);
     totalRow->addStretch(1);
     totalRow->addWidget(new QLabel(QStringLiteral("Total"), this));
@@ -220,12 +220,12 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_jobList = new QComboBox(m_jobFrame);
     m_jobList->setObjectName(QLatin1String(n.jobList));
     m_jobList->addItems(jobCodes);
-    m_jobPick = button(m_jobFrame, n.jobPick, QStringLiteral("&Pilih"));
+    m_jobPick = tkasButton(m_jobFrame, n.jobPick, QStringLiteral("&Pilih"));
     m_jobPick->setEnabled(false);  // the job picker comes with production
-    m_jobCode = box(m_jobFrame, n.jobCode, true);
-    m_jobName = box(m_jobFrame, n.jobName, true);
-    m_jobGroup = box(m_jobFrame, n.jobGroup, true);
-    m_jobNumber = box(m_jobFrame, n.jobNumber, true);
+    m_jobCode = tkasBox(m_jobFrame, n.jobCode, true);
+    m_jobName = tkasBox(m_jobFrame, n.jobName, true);
+    m_jobGroup = tkasBox(m_jobFrame, n.jobGroup, true);
+    m_jobNumber = tkasBox(m_jobFrame, n.jobNumber, true);
     job->addWidget(m_jobCheck, 0, 0, 1, 2);
     job->addWidget(m_jobNumber, 0, 2);
     job->addWidget(m_jobList, 1, 0);
@@ -245,8 +245,8 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_receipt->setChecked(true);
     m_receipt->setProperty("bxOwnEnter", true);
     m_validation->setProperty("bxOwnEnter", true);
-    m_printGo = button(m_printFrame, n.printGo, QStringLiteral("C&etak"));
-    auto* printCancel = button(m_printFrame, n.printCancel, QStringLiteral("B&atal"));
+    m_printGo = tkasButton(m_printFrame, n.printGo, QStringLiteral("C&etak"));
+    auto* printCancel = tkasButton(m_printFrame, n.printCancel, QStringLiteral("B&atal"));
     for (QWidget* w : {static_cast<QWidget*>(m_receipt), static_cast<QWidget*>(m_validation),
                        static_cast<QWidget*>(m_printGo), static_cast<QWidget*>(printCancel)})
         printRow->addWidget(w);
@@ -257,10 +257,10 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     totalRow->insertWidget(0, m_printFrame);  // beside the total: no room taken from the grid
 
     auto* buttons = new QHBoxLayout;
-    m_save = button(this, n.save, QStringLiteral("&Simpan"));
-    m_new = button(this, n.fresh, QStringLiteral("Transaksi &Baru"));
-    m_printOpen = button(this, n.print, QStringLiteral("&Cetak"));
-    auto* quit = button(this, n.quit, QStringLiteral("&Keluar"));
+    m_save = tkasButton(this, n.save, QStringLiteral("&Simpan"));
+    m_new = tkasButton(this, n.fresh, QStringLiteral("Transaksi &Baru"));
+    m_printOpen = tkasButton(this, n.print, QStringLiteral("&Cetak"));
+    auto* quit = tkasButton(this, n.quit, QStringLiteral("&Keluar"));
     for (QPushButton* b : {m_save, m_new, m_printOpen, quit}) buttons->addWidget(b);
     layout->addLayout(buttons);
 

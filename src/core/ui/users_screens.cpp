@@ -37,7 +37,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength, bool maske
     return e;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+QPushButton* usersScreensButton(QWidget* parent, const char* name, const QString& text) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
@@ -134,13 +134,14 @@ NewUserScreen::NewUserScreen(Database& db, UserGroup group, QWidget* parent)
     layout->addLayout(form);
     m_boxes = rightBoxes(this, layout, group, true, QStringLiteral("Hak Akses"));
     auto* buttons = new QHBoxLayout;
-    auto* save = button(this, "Command1", QStringLiteral("Simpan"));
-    m_all = button(this, "Command2", accounting ? QStringLiteral("Bisa Semua") : QStringLiteral("Cek Semua"));
-    auto* quit = button(this, "Command3", QStringLiteral("Keluar"));
+    auto* save = usersScreensButton(this, "Command1", QStringLiteral("Simpan"));
+    m_all =
+        usersScreensButton(this, "Command2", accounting ? QStringLiteral("Bisa Semua") : QStringLiteral("Cek Semua"));
+    auto* quit = usersScreensButton(this, "Command3", QStringLiteral("Keluar"));
     buttons->addWidget(save);
     buttons->addWidget(m_all);
     if (accounting) {
-        m_noneExtra = button(this, "Command4", QStringLiteral("Tidak bisa semua"));
+        m_noneExtra = usersScreensButton(this, "Command4", QStringLiteral("Tidak bisa semua"));
         m_noneExtra->hide();
         buttons->addWidget(m_noneExtra);
         connect(m_noneExtra, &QPushButton::clicked, this, [this] {
@@ -243,8 +244,8 @@ PasswordScreen::PasswordScreen(Database& db, QWidget* parent) : QWidget(parent),
     }
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    auto* save = button(this, "Command1", QStringLiteral("Simpan"));
-    auto* quit = button(this, "Command2", QStringLiteral("Keluar"));
+    auto* save = usersScreensButton(this, "Command1", QStringLiteral("Simpan"));
+    auto* quit = usersScreensButton(this, "Command2", QStringLiteral("Keluar"));
     buttons->addWidget(save);
     buttons->addWidget(quit);
     layout->addLayout(buttons);
@@ -311,8 +312,8 @@ RightsEditor::RightsEditor(Database& db, UserGroup group, QWidget* parent) : QWi
     right->addLayout(form);
     m_boxes = rightBoxes(this, right, group, false, QStringLiteral("Pembagian Hak Akses"));
     auto* buttons = new QHBoxLayout;
-    auto* save = button(this, "Command1", QStringLiteral("Simpan"));
-    auto* quit = button(this, "Command2", QStringLiteral("Keluar"));
+    auto* save = usersScreensButton(this, "Command1", QStringLiteral("Simpan"));
+    auto* quit = usersScreensButton(this, "Command2", QStringLiteral("Keluar"));
     buttons->addWidget(save);
     buttons->addWidget(quit);
     right->addLayout(buttons);
@@ -401,9 +402,9 @@ CashierPasswordScreen::CashierPasswordScreen(Database& db, QWidget* parent) : QW
     form->addWidget(m_new, 3, 1);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    m_save = button(this, "Command1", QStringLiteral("Simpan"));
+    m_save = usersScreensButton(this, "Command1", QStringLiteral("Simpan"));
     m_save->setEnabled(false);
-    auto* quit = button(this, "Command2", QStringLiteral("Keluar"));
+    auto* quit = usersScreensButton(this, "Command2", QStringLiteral("Keluar"));
     buttons->addWidget(m_save);
     buttons->addWidget(quit);
     layout->addLayout(buttons);
@@ -505,7 +506,7 @@ ReminderScreen::ReminderScreen(Database& db, QWidget* parent) : QWidget(parent),
         auto* text = new QLabel(QString::fromLatin1(p.text), box);
         text->setWordWrap(true);
         l->addWidget(text);
-        auto* b = button(box, p.name, QString::fromLatin1(p.caption));
+        auto* b = usersScreensButton(box, p.name, QString::fromLatin1(p.caption));
         l->addWidget(b);
         const bool receivables = p.receivables;
         connect(b, &QPushButton::clicked, this, [this, receivables] { openDue(receivables); });

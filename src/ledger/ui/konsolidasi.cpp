@@ -26,7 +26,7 @@ namespace bx {
 
 namespace {
 
-QPushButton* button(QWidget* parent, const QString& caption, const char* name) {
+QPushButton* konsolidasiButton(QWidget* parent, const QString& caption, const char* name) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
@@ -91,14 +91,14 @@ Konsolidasi::Konsolidasi(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_target->setObjectName(QStringLiteral("Text3"));
     m_target->setPlaceholderText(QStringLiteral("File database atau alamat postgresql://"));
     row2->addWidget(m_target, 1);
-    auto* choose = button(step2, QStringLiteral("Pilih Database"), "Command4");
+    auto* choose = konsolidasiButton(step2, QStringLiteral("Pilih Database"), "Command4");
     row2->addWidget(choose);
     layout->addWidget(step2);
 
     // Step 3: the month.
     auto* step3 = new QGroupBox(QStringLiteral("Langkah 3. Mempersiapkan data mutasi perkiraan"), this);
     auto* row3 = new QHBoxLayout(step3);
-    auto* compute = button(step3, QStringLiteral("Hitung Mutasi"), "Command3");
+    auto* compute = konsolidasiButton(step3, QStringLiteral("Hitung Mutasi"), "Command3");
     row3->addWidget(compute);
     m_readyLabels = new QWidget(step3);
     auto* ready = new QHBoxLayout(m_readyLabels);
@@ -135,7 +135,7 @@ Konsolidasi::Konsolidasi(Database& db, QWidget* parent) : QWidget(parent), m_db(
     const QDate today = clock::today();
     for (int y = 2005; y <= std::max(2005, today.year()); ++y) m_year->addItem(QString::number(y), y);
     period->addWidget(m_year, 0, 3);
-    auto* ok = button(m_periodFrame, QStringLiteral("OK"), "Command5");
+    auto* ok = konsolidasiButton(m_periodFrame, QStringLiteral("OK"), "Command5");
     period->addWidget(ok, 0, 4);
     m_bar = new QProgressBar(m_periodFrame);
     m_bar->setObjectName(QStringLiteral("P1"));
@@ -153,14 +153,14 @@ Konsolidasi::Konsolidasi(Database& db, QWidget* parent) : QWidget(parent), m_db(
     // Step 4 and 5.
     auto* step4 = new QGroupBox(QStringLiteral("Langkah 4.  Memastikan Link Perkiraan"), this);
     auto* row4 = new QHBoxLayout(step4);
-    auto* check = button(step4, QStringLiteral("Cek Link"), "Command2");
+    auto* check = konsolidasiButton(step4, QStringLiteral("Cek Link"), "Command2");
     m_check = check;
     row4->addWidget(check);
     row4->addStretch();
     layout->addWidget(step4);
     auto* step5 = new QGroupBox(QStringLiteral("Langkah 5. Lakukan Konsolidasi"), this);
     auto* row5 = new QHBoxLayout(step5);
-    m_send = button(step5, QStringLiteral("Konsolidasi"), "Command1");
+    m_send = konsolidasiButton(step5, QStringLiteral("Konsolidasi"), "Command1");
     m_send->setEnabled(false);
     row5->addWidget(m_send);
     row5->addStretch();

@@ -36,9 +36,9 @@ namespace bx {
 namespace {
 
 // Right 35 "File": deleting every journal needs it.
-constexpr int kRightFile = 35;
+constexpr int kMaintenanceScreensRightFile = 35;
 
-QPushButton* button(QWidget* parent, const QString& caption, const char* name) {
+QPushButton* maintenanceScreensButton(QWidget* parent, const QString& caption, const char* name) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
@@ -72,8 +72,8 @@ HapusJurnal::HapusJurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(
     row->addWidget(m_text, 1);
     layout->addLayout(row);
     auto* buttons = new QHBoxLayout;
-    m_backup = button(this, QStringLiteral("BackUp Data"), "Command1");
-    m_delete = button(this, QStringLiteral("Hapus Jurnal"), "Command2");
+    m_backup = maintenanceScreensButton(this, QStringLiteral("BackUp Data"), "Command1");
+    m_delete = maintenanceScreensButton(this, QStringLiteral("Hapus Jurnal"), "Command2");
     m_backup->setEnabled(false);
     m_delete->setEnabled(false);
     buttons->addWidget(m_backup);
@@ -92,7 +92,7 @@ HapusJurnal::HapusJurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(
 void HapusJurnal::checkText() {
     bool matches = false;
     if (!guarded([&] { matches = deleteAllJournalsTextMatches(m_db, m_text->text()); })) return;
-    if (matches && rightDenied(loginState().flag, kRightFile)) {
+    if (matches && rightDenied(loginState().flag, kMaintenanceScreensRightFile)) {
         showMessage(QStringLiteral("Anda tidak berhak menghapus seluruh jurnal !"), QStringLiteral("Pesan"));
         return;
     }
@@ -228,7 +228,7 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     }
     for (int i = 0; i < 15; ++i) {
         const StepButton& b = kStepButtons[i];
-        m_steps[i] = button(this, QString::fromLatin1(b.caption), b.name);
+        m_steps[i] = maintenanceScreensButton(this, QString::fromLatin1(b.caption), b.name);
         groupLayouts[b.group]->addWidget(m_steps[i]);
         const int number = i + 1;
         connect(m_steps[i], &QPushButton::clicked, this, [this, number] { runFrom(number); });
@@ -272,15 +272,15 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_lineBar->hide();
     layout->addWidget(m_lineBar);
     // Stops a chained run before its next step.
-    m_cancel = button(this, QStringLiteral("Batal"), "cmdbatal");
+    m_cancel = maintenanceScreensButton(this, QStringLiteral("Batal"), "cmdbatal");
     m_cancel->hide();
     layout->addWidget(m_cancel, 0, Qt::AlignRight);
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelRequested = true; });
 
     auto* tools = new QHBoxLayout;
-    auto* recompute = button(this, QStringLiteral("Hitung Ulang Saldo"), "Command18");
-    auto* search = button(this, QStringLiteral("Cari Jurnal tidak balance "), "Command17");
-    m_quit = button(this, QStringLiteral("Keluar"), "Command14");
+    auto* recompute = maintenanceScreensButton(this, QStringLiteral("Hitung Ulang Saldo"), "Command18");
+    auto* search = maintenanceScreensButton(this, QStringLiteral("Cari Jurnal tidak balance "), "Command17");
+    m_quit = maintenanceScreensButton(this, QStringLiteral("Keluar"), "Command14");
     tools->addWidget(recompute);
     tools->addWidget(search);
     tools->addStretch();
@@ -445,8 +445,8 @@ Pembetulan::Pembetulan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumWidth(320);  // room for the caption
     auto* layout = new QHBoxLayout(this);
-    auto* first = button(this, QStringLiteral("PROSES 1"), "Command1");
-    auto* second = button(this, QStringLiteral("PROSES 2"), "Command2");
+    auto* first = maintenanceScreensButton(this, QStringLiteral("PROSES 1"), "Command1");
+    auto* second = maintenanceScreensButton(this, QStringLiteral("PROSES 2"), "Command2");
     layout->addWidget(first);
     layout->addWidget(second);
     auto run = [this](BankRepairResult (*step)(Database&)) {
