@@ -3,11 +3,84 @@
 set(BX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wno-unused-parameter)
 
+# Unity builds: each target compiles its files in batches, one translation unit
+# per batch, so the standard library and Qt headers are parsed once per batch
+# instead of once per file. No two .cpp files of one target may therefore define
+# the same file-local name (anonymous namespace, static, macro).
+#
+# Files left out of the batches because a file-local name of theirs still
+# clashes with another file of the same library (the name in brackets). Rename
+# the clash (a name specific to the file, or a shared helper) and drop the file
+# from this list; the list is meant to become empty.
+set(BX_UNITY_EXCLUDED
+    # bx_sales: the saves' own value helpers (sameText, textOrNull, refuse,
+    # userFlag, check, write, Line, Item, Merged, same, checkLines, dateOrNull, dateOf)
+    src/sales/sale_save.cpp src/sales/sales_return.cpp src/sales/sales_order.cpp
+    # bx_sales: the prints' layout names (Col, Align, kCaption.., kValue.., text, number, dateText)
+    src/sales/sale_invoice.cpp src/sales/sales_order_print.cpp src/sales/sales_return_print.cpp
+    # bx_sales: sameUnit (sale_lines), text (sales_list)
+    src/sales/sale_delivery.cpp src/sales/sales_list.cpp
+    # bx_purchases: the saves' own helpers (Account, CheckedLine, amountOf, check,
+    # checkRight, cleanMoney, dateOrNull, detailAccount, failureText, linkedDetail,
+    # refuse, sameText, textOrNull, userIdOf, write)
+    src/purchases/purchase_save.cpp src/purchases/purchase_return.cpp src/purchases/purchase_order.cpp
+    # bx_purchases: the prints' layout names (Col, Align, amountOf, textOrNull)
+    src/purchases/purchase_print.cpp src/purchases/purchase_order_print.cpp src/purchases/purchase_return_print.cpp
+    # bx_purchases: Col, Align, sameText (purchase_list); detailAccount, refuse, sameText (purchase_receipt)
+    src/purchases/purchase_list.cpp
+    # bx_sales_ui: amountBox, box, button, bringToFront, isEnter, option, pesan, refusedKey
+    src/sales/ui/tpenjualan.cpp src/sales/ui/sales_order_frame.cpp src/sales/ui/sales_return_frame.cpp
+    # bx_sales_ui: button, moneyBox (the order and sales lists: hopenjualan against htpenjualan)
+    src/sales/ui/hopenjualan.cpp
+    # bx_sales_ui: SaleItem (a tree row class of its own against sales' SaleItem), box, button
+    src/sales/ui/postingppnkeluaran.cpp
+    # bx_purchases_ui: Column, amountBox, button, datePicker, pesan, kKode
+    src/purchases/ui/tpembelian.cpp src/purchases/ui/tpembelian_list.cpp
+    # bx_purchases_ui: amountBox, button (the order and sales lists)
+    src/purchases/ui/hopembelian.cpp)
+option(BX_UNITY_BUILD "Compile each target in batches (unity build)" ON)
+set(BX_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch")
+
+# The meta-object compiler runs only for targets with a file that declares a
+# QObject class (most have none, and an empty moc unit still costs a compile).
+function(bx_automoc target)
+  set(needed OFF)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(dir ${source} DIRECTORY)
+    get_filename_component(stem ${source} NAME_WE)
+    foreach(file ${source} ${dir}/${stem}.h)
+      if(EXISTS ${file})
+        file(STRINGS ${file} found REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+        if(found)
+          set(needed ON)
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${needed})
+endfunction()
+
+# Unity batches and the exclusion list for one target.
+function(bx_unity target)
+  if(NOT BX_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BX_UNITY_BATCH_SIZE})
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    if(relative IN_LIST BX_UNITY_EXCLUDED)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # bx_library(<name> [WIDGETS] SOURCES ... LINK ...)
 # A services library links QtCore and QtSql only; WIDGETS marks a screens library.
 function(bx_library name)
   cmake_parse_arguments(BX "WIDGETS" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} STATIC ${BX_SOURCES})
+  bx_automoc(${name} ${BX_SOURCES})
+  bx_unity(${name} ${BX_SOURCES})
   target_compile_options(${name} PRIVATE ${BX_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(BX_WIDGETS)
@@ -42,12 +115,23 @@ function(bx_precompile target kind header)
 endfunction()
 
 # bx_test(<name> [WIDGETS] SOURCES ... LINK ...)
-# Each test case becomes its own CTest entry so `ctest -j` spreads them over the cores.
-# (Discovery at test time keeps only one value per property: no lists there.)
+# One CTest entry per test binary (and per engine), so a binary starts and
+# migrates its template database once; `ctest -j` spreads the binaries over the
+# cores, the ones with the most cases first, and on a failure GoogleTest's
+# output names the failing cases. One case or a few:
+# GTEST_FILTER=<pattern> ctest -R <name>, or run tests/<name> with --gtest_filter.
+# A binary may run 300 s and 2 s more per case (PostgreSQL 4 s).
 function(bx_test name)
   cmake_parse_arguments(BX "WIDGETS" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${BX_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  bx_unity(${name} ${BX_SOURCES})
   target_compile_options(${name} PRIVATE ${BX_WARNINGS})
+  if(BX_UNITY_BUILD)
+    # A batch includes its .cpp files, so GCC takes a test fixture in an
+    # anonymous namespace, the base of its cases, for one defined in a header.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   if(BX_WIDGETS)
     target_link_libraries(${name} PRIVATE bx_testsupport_ui ${BX_LINK})
     bx_unset_testcase_dir(${name})
@@ -59,16 +143,24 @@ function(bx_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Golden files and other test data are read from the source tree.
   target_compile_definitions(${name} PRIVATE BX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=sqlite" LABELS "sqlite")
+  set(cases 0)
+  foreach(source IN LISTS BX_SOURCES)
+    file(STRINGS ${source} found REGEX "^(TEST|TEST_F|TEST_P)\\(")
+    list(LENGTH found n)
+    math(EXPR cases "${cases} + ${n}")
+  endforeach()
+  math(EXPR timeout "300 + 2 * ${cases}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=sqlite" LABELS "sqlite"
+                                          TIMEOUT ${timeout} COST ${cases})
   # Services tests run a second time on PostgreSQL when the build asks for it;
   # the test run then names the database in BX_TEST_PG (scripts/test.sh does).
   if(BX_TEST_POSTGRES AND NOT BX_WIDGETS)
-    gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
-      TEST_SUFFIX ".pg"
-      PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=postgres" LABELS "postgres")
+    math(EXPR timeout "300 + 4 * ${cases}")
+    math(EXPR cost "3 * ${cases}")
+    add_test(NAME ${name}.pg COMMAND ${name})
+    set_tests_properties(${name}.pg PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=postgres" LABELS "postgres"
+                                               TIMEOUT ${timeout} COST ${cost})
   endif()
 endfunction()
 

@@ -12,5 +12,6 @@ trap 'bash scripts/pg-cluster.sh stop "$pgdir"' EXIT
 BX_TEST_PG=$(bash scripts/pg-cluster.sh start "$pgdir")
 export BX_TEST_PG
 
-ctest --test-dir "$BUILD_DIR" -j "$(nproc)" --output-on-failure --timeout 300
+# One entry per test binary and engine; BX_JOBS caps the binaries run at once.
+ctest --test-dir "$BUILD_DIR" -j "${BX_JOBS:-$(nproc)}" --output-on-failure --timeout 300
 bash scripts/test-json-sanitizers.sh

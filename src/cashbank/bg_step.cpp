@@ -18,7 +18,7 @@ QString noLongerUnclearedText(const QString& noBg) {
         .arg(noBg);
 }
 
-QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+QVariant bgStepTextOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
 QVariant dateOrNull(const QDate& date) { return date.isValid() ? QVariant(isoDate(date)) : QVariant(); }
 
@@ -69,8 +69,8 @@ PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& dra
                               "kode_pelanggan, pelanggan, kode_pemasok, pemasok, Status) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'mb')"),
                {posted.nomor, draft.noBg, step.noRef, draft.bank, nilai, dateOrNull(step.tanggal),
-                dateOrNull(draft.tglCair), textOrNull(step.kodePelanggan), textOrNull(step.pelanggan),
-                textOrNull(step.kodePemasok), textOrNull(step.pemasok)});
+                dateOrNull(draft.tglCair), bgStepTextOrNull(step.kodePelanggan), bgStepTextOrNull(step.pelanggan),
+                bgStepTextOrNull(step.kodePemasok), bgStepTextOrNull(step.pemasok)});
         journal.add({bg.perkiraan, bg.deskripsi, nilai, 0});
         if (rest != 0) journal.add({draft.restPerkiraan, draft.restDeskripsi, rest, 0});
     } else if (draft.fromList) {
@@ -88,10 +88,10 @@ PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& dra
         db.run(QStringLiteral("INSERT INTO bg (nomor, no_bg, no_ref, bank, nama_bank, perkiraan, deskripsi, jumlah, "
                               "tgl_terima, tgl_cair, kode_pelanggan, pelanggan, kode_pemasok, pemasok, Status) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'kb')"),
-               {posted.nomor, draft.noBg, step.noRef, textOrNull(draft.bank), textOrNull(draft.namaBank),
-                textOrNull(draft.perkiraan), textOrNull(draft.deskripsi), nilai, dateOrNull(step.tanggal),
-                dateOrNull(draft.tglCair), textOrNull(step.kodePelanggan), textOrNull(step.pelanggan),
-                textOrNull(step.kodePemasok), textOrNull(step.pemasok)});
+               {posted.nomor, draft.noBg, step.noRef, bgStepTextOrNull(draft.bank), bgStepTextOrNull(draft.namaBank),
+                bgStepTextOrNull(draft.perkiraan), bgStepTextOrNull(draft.deskripsi), nilai, dateOrNull(step.tanggal),
+                dateOrNull(draft.tglCair), bgStepTextOrNull(step.kodePelanggan), bgStepTextOrNull(step.pelanggan),
+                bgStepTextOrNull(step.kodePemasok), bgStepTextOrNull(step.pemasok)});
         journal.add({hg.perkiraan, hg.deskripsi, 0, nilai});
         if (rest != 0) journal.add({draft.restPerkiraan, draft.restDeskripsi, 0, rest});
     }

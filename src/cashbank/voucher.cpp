@@ -10,7 +10,7 @@
 namespace bx {
 namespace {
 
-[[noreturn]] void refuse(const QString& cause) {
+[[noreturn]] void voucherRefuse(const QString& cause) {
     throw ValidationError(voucherFailureText() + QLatin1Char('\n') + cause, QStringLiteral("Pesan"));
 }
 
@@ -18,7 +18,7 @@ bool numberTaken(Database& db, const QString& table, const QString& nomor) {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE nomor = ?").arg(table), {nomor}).toInt() > 0;
 }
 
-QVariant textOrNull(const QString& text) {
+QVariant voucherTextOrNull(const QString& text) {
     return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
 }
 
@@ -47,42 +47,42 @@ VoucherEntry checkVoucher(Database& db, const Voucher& voucher) {
     entry.noRef = voucher.noRef;
     entry.keterangan = voucher.keterangan;
     entry.userId = voucher.userId;
-    if (!voucher.tanggal.isValid()) refuse(QStringLiteral("Tanggal transaksi belum diisi !"));
-    if (voucher.lines.empty()) refuse(QStringLiteral("Detail transaksi belum diisi !"));
+    if (!voucher.tanggal.isValid()) voucherRefuse(QStringLiteral("Tanggal transaksi belum diisi !"));
+    if (voucher.lines.empty()) voucherRefuse(QStringLiteral("Detail transaksi belum diisi !"));
 
     int row = 0;
     double total = 0;
     for (const VoucherLine& line : voucher.lines) {
         ++row;
         const QString account = line.perkiraan.trimmed();
-        if (account.isEmpty()) refuse(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
+        if (account.isEmpty()) voucherRefuse(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
         const QVariantList found =
             db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {account});
         if (found.isEmpty())
-            refuse(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !")
-                       .arg(account, QString::number(row)));
+            voucherRefuse(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !")
+                              .arg(account, QString::number(row)));
         if (found[2].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
-            refuse(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail !")
-                       .arg(found[0].toString(), QString::number(row)));
+            voucherRefuse(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail !")
+                              .arg(found[0].toString(), QString::number(row)));
         const std::optional<double> amount = parseStandard(line.jumlah);
-        if (!amount) refuse(QStringLiteral("Jumlah pada baris %1 bukan angka !").arg(row));
-        if (moneyIsZero(*amount)) refuse(QStringLiteral("Jumlah pada baris %1 tidak boleh 0 !").arg(row));
+        if (!amount) voucherRefuse(QStringLiteral("Jumlah pada baris %1 bukan angka !").arg(row));
+        if (moneyIsZero(*amount)) voucherRefuse(QStringLiteral("Jumlah pada baris %1 tidak boleh 0 !").arg(row));
         const QString name = line.deskripsi.trimmed().isEmpty() ? found[1].toString() : line.deskripsi.trimmed();
         entry.lines.push_back({found[0].toString(), name, *amount});
         total += *amount;
     }
-    if (moneyIsZero(total)) refuse(QStringLiteral("Total transaksi tidak boleh 0 !"));
+    if (moneyIsZero(total)) voucherRefuse(QStringLiteral("Total transaksi tidak boleh 0 !"));
 
     if (isBankVoucher(voucher.kind)) {
         const QString code = voucher.kodeBank.trimmed();
-        if (code.isEmpty()) refuse(QStringLiteral("Bank belum dipilih !"));
+        if (code.isEmpty()) voucherRefuse(QStringLiteral("Bank belum dipilih !"));
         const QVariantList bank =
             db.firstRow(QStringLiteral("SELECT b.kode, b.nama, c.perkiraan, c.deskripsi, c.tingkat FROM bank b "
                                        "LEFT JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),
                         {code});
-        if (bank.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(code));
+        if (bank.isEmpty()) voucherRefuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(code));
         if (bank[2].isNull() || bank[4].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
-            refuse(QStringLiteral("Perkiraan bank %1 bukan perkiraan detail !").arg(bank[0].toString()));
+            voucherRefuse(QStringLiteral("Perkiraan bank %1 bukan perkiraan detail !").arg(bank[0].toString()));
         entry.kodeBank = bank[0].toString();
         entry.namaBank = bank[1].toString();
         entry.perkiraan = bank[2].toString();
@@ -92,16 +92,16 @@ VoucherEntry checkVoucher(Database& db, const Voucher& voucher) {
             db.firstRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi, c.tingkat FROM penghubung p "
                                        "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode = 'kas'"));
         if (cash.isEmpty() || cash[2].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
-            refuse(QStringLiteral("Perkiraan penghubung Kas (kas) belum diisi !"));
+            voucherRefuse(QStringLiteral("Perkiraan penghubung Kas (kas) belum diisi !"));
         entry.perkiraan = cash[0].toString();
         entry.deskripsi = cash[1].toString();
     }
 
     if (voucher.chargeJob && isPayment(voucher.kind)) {
         const QString code = voucher.kodeJob.trimmed();
-        if (code.isEmpty()) refuse(QStringLiteral("Job belum dipilih !"));
+        if (code.isEmpty()) voucherRefuse(QStringLiteral("Job belum dipilih !"));
         const QVariantList job = db.firstRow(QStringLiteral("SELECT kode, grup FROM job WHERE kode = ?"), {code});
-        if (job.isEmpty()) refuse(QStringLiteral("Job %1 tidak ditemukan !").arg(code));
+        if (job.isEmpty()) voucherRefuse(QStringLiteral("Job %1 tidak ditemukan !").arg(code));
         entry.job = VoucherEntry::JobCharge{job[0].toString(), job[1].toString(), voucher.jobCostNomor.trimmed()};
     }
     return entry;
@@ -162,8 +162,8 @@ SavedVoucher writeVoucher(Database& db, const VoucherEntry& entry) {
             [&db](const QString& n) { return numberTaken(db, QStringLiteral("jobcosting"), n); }, entry.userId);
         db.run(QStringLiteral("INSERT INTO jobcosting (tanggal, nomor, jenis, kode, grup, noreff, keterangan, total) "
                               "VALUES (?, ?, 'BL', ?, ?, ?, ?, ?)"),
-               {day, saved.jobCostNomor, entry.job->kode, textOrNull(entry.job->grup), saved.nomor, entry.keterangan,
-                saved.total});
+               {day, saved.jobCostNomor, entry.job->kode, voucherTextOrNull(entry.job->grup), saved.nomor,
+                entry.keterangan, saved.total});
         if (db.execAffected(QStringLiteral("UPDATE job SET realbiaya = realbiaya + ? WHERE kode = ?"),
                             {saved.total, entry.job->kode}) != 1)
             throw RuleError(QStringLiteral("Job %1 tidak ditemukan !").arg(entry.job->kode), QStringLiteral("Pesan"));

@@ -88,10 +88,10 @@ void checkNewDatabase(Database& fresh, const QString& businessType, const QStrin
     if (!reason.isEmpty()) throw RuleError(failedText(reason));
 }
 
-struct PartialFile {
+struct NewDatabasePartialFile {
     QString path;
     bool keep = false;
-    ~PartialFile() {
+    ~NewDatabasePartialFile() {
         if (keep || path.isEmpty()) return;
         for (const char* suffix : {"", "-journal", "-wal", "-shm"}) QFile::remove(path + QLatin1String(suffix));
     }
@@ -112,7 +112,7 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
     if (info.exists() && !request.overwrite)
         throw ValidationError(QStringLiteral("File %1 sudah ada.").arg(request.target), QStringLiteral("Pesan"));
 
-    PartialFile partial{
+    NewDatabasePartialFile partial{
         QStringLiteral("%1.%2.tmp").arg(request.target, QUuid::createUuid().toString(QUuid::Id128).left(12))};
     {
         std::unique_ptr<Database> fresh;
@@ -141,7 +141,7 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
     partial.keep = true;
     // The file under its own name is what the program goes on with: checked
     // there, and removed when it does not pass.
-    PartialFile placed{request.target};
+    NewDatabasePartialFile placed{request.target};
     std::unique_ptr<Database> opened;
     try {
         opened = Database::open(request.target);

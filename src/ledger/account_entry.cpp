@@ -10,15 +10,15 @@ namespace {
 
 const QString kUnfilled = QStringLiteral("Masih ada data yang belum diisi!");
 
-[[noreturn]] void refuse(const QString& text, const QString& title = QStringLiteral("Pesan")) {
+[[noreturn]] void accountEntryRefuse(const QString& text, const QString& title = QStringLiteral("Pesan")) {
     throw ValidationError(text, title);
 }
 
 void requireFilled(const AccountEntry& e, const QString& number) {
-    if (number.isEmpty() || e.deskripsi.trimmed().isEmpty() || !e.group) refuse(kUnfilled);
-    if (e.level == AccountLevel::SubGroup && e.parent.trimmed().isEmpty()) refuse(kUnfilled);
+    if (number.isEmpty() || e.deskripsi.trimmed().isEmpty() || !e.group) accountEntryRefuse(kUnfilled);
+    if (e.level == AccountLevel::SubGroup && e.parent.trimmed().isEmpty()) accountEntryRefuse(kUnfilled);
     if (e.level == AccountLevel::Detail && (e.parent.trimmed().isEmpty() || e.subParent.trimmed().isEmpty()))
-        refuse(kUnfilled);
+        accountEntryRefuse(kUnfilled);
 }
 
 // The level columns the chosen level writes; the others keep their values.
@@ -61,12 +61,12 @@ QStringList headingNames(Database& db, const AccountGroup& group, const QString&
 }
 
 QString saveNewAccount(Database& db, const AccountEntry& e) {
-    if (e.number.trimmed().isEmpty()) refuse(kUnfilled);
+    if (e.number.trimmed().isEmpty()) accountEntryRefuse(kUnfilled);
     const QString perkiraan = newAccountNumber(e);
     requireFilled(e, perkiraan);
     try {
         UnitOfWork work(db);
-        if (accountNumberTaken(db, perkiraan)) refuse(accountNumberTakenText(), QStringLiteral("PESAN"));
+        if (accountNumberTaken(db, perkiraan)) accountEntryRefuse(accountNumberTakenText(), QStringLiteral("PESAN"));
         const QString link = e.link.trimmed();
         db.run(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, Link, grup, kode, kode2, sak) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -120,7 +120,7 @@ std::array<QString, 6> readGroupCaptions(Database& db) {
 
 void saveGroupCaptions(Database& db, const std::array<QString, 6>& captions) {
     for (const QString& caption : captions)
-        if (caption.isEmpty()) refuse(kUnfilled);
+        if (caption.isEmpty()) accountEntryRefuse(kUnfilled);
     try {
         UnitOfWork work(db);
         for (size_t i = 0; i < captions.size(); ++i) {

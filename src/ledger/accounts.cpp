@@ -70,7 +70,7 @@ const AccountReference kReferences[] = {
     {"bank", "perkiraan", "data bank"},
 };
 
-[[noreturn]] void refuse(const QString& why) {
+[[noreturn]] void accountsRefuse(const QString& why) {
     throw RuleError(QStringLiteral("Tidak bisa dihapus. ") + why, QStringLiteral("Pesan"));
 }
 
@@ -90,8 +90,8 @@ void deleteAccount(Database& db, const QString& perkiraan) {
     q.finish();
 
     if (db.scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = ?"), {perkiraan}).toInt() > 0)
-        refuse(QStringLiteral("Perkiraan ini sudah dipakai di jurnal !"));
-    if (hasTotals) refuse(QStringLiteral("Saldo perkiraan ini belum nol !"));
+        accountsRefuse(QStringLiteral("Perkiraan ini sudah dipakai di jurnal !"));
+    if (hasTotals) accountsRefuse(QStringLiteral("Saldo perkiraan ini belum nol !"));
     if (tingkat == QLatin1String("G") || tingkat == QLatin1String("SG")) {
         // Children name their parent: the "SG" and "D" accounts under a "G"
         // by grup2, the "D" accounts under an "SG" by grup3. Headings carry an
@@ -102,7 +102,7 @@ void deleteAccount(Database& db, const QString& perkiraan) {
                                   : QStringLiteral("SELECT count(*) FROM coa WHERE grup3 = ? AND grup = ? AND "
                                                    "perkiraan <> ? AND upper(tingkat) = 'D'");
         if (db.scalar(sql, {name, grup, perkiraan}).toInt() > 0)
-            refuse(QStringLiteral("Masih ada perkiraan di bawah perkiraan ini !"));
+            accountsRefuse(QStringLiteral("Masih ada perkiraan di bawah perkiraan ini !"));
     }
     for (const AccountReference& r : kReferences) {
         const QString table = QString::fromLatin1(r.table);
@@ -110,7 +110,7 @@ void deleteAccount(Database& db, const QString& perkiraan) {
         if (db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, QLatin1String(r.column)),
                       {perkiraan})
                 .toInt() > 0)
-            refuse(QStringLiteral("Perkiraan ini masih dipakai oleh %1 !").arg(QLatin1String(r.what)));
+            accountsRefuse(QStringLiteral("Perkiraan ini masih dipakai oleh %1 !").arg(QLatin1String(r.what)));
     }
     db.exec(QStringLiteral("DELETE FROM coa WHERE perkiraan = ?"), {perkiraan});
     work.commit();

@@ -9,12 +9,12 @@
 namespace bx {
 namespace {
 
-[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
+[[noreturn]] void journalCorrectionRefuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
 
-double amountOf(const QString& text, int row) {
+double journalCorrectionAmountOf(const QString& text, int row) {
     if (text.trimmed().isEmpty()) return 0;
     const std::optional<double> value = parseStandard(text);
-    if (!value) refuse(QStringLiteral("Nilai debet / kredit pada baris %1 bukan angka !").arg(row));
+    if (!value) journalCorrectionRefuse(QStringLiteral("Nilai debet / kredit pada baris %1 bukan angka !").arg(row));
     return *value;
 }
 
@@ -27,7 +27,7 @@ void rewriteHeader(Database& db, const QString& nomor, const QDate& tanggal, con
     const int changed = db.execAffected(QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, "
                                                        "jumlah = ? WHERE nomor = ?"),
                                         {isoDate(tanggal), noRef, keterangan, jumlah, nomor});
-    if (changed != 1) refuse(journalGoneText(nomor));
+    if (changed != 1) journalCorrectionRefuse(journalGoneText(nomor));
 }
 
 // Runs a locked save; a refusal by the posting rule or a storage failure
@@ -67,7 +67,7 @@ std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& no
 
 void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
     const QString nomor = correction.nomor.trimmed();
-    if (!correction.tanggal.isValid()) refuse(QStringLiteral("Tanggal jurnal belum diisi !"));
+    if (!correction.tanggal.isValid()) journalCorrectionRefuse(QStringLiteral("Tanggal jurnal belum diisi !"));
     struct Amounts {
         qint64 id;
         double debet;
@@ -79,12 +79,14 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
     int row = 0;
     for (const CorrectedLine& line : correction.lines) {
         ++row;
-        const double d = amountOf(line.debet, row);
-        const double k = amountOf(line.kredit, row);
+        const double d = journalCorrectionAmountOf(line.debet, row);
+        const double k = journalCorrectionAmountOf(line.kredit, row);
         if (moneyIsZero(d) && moneyIsZero(k))
-            refuse(QStringLiteral("Debet dan kredit pada baris %1 tidak boleh sama-sama 0 !").arg(row));
+            journalCorrectionRefuse(
+                QStringLiteral("Debet dan kredit pada baris %1 tidak boleh sama-sama 0 !").arg(row));
         if (!moneyIsZero(d) && !moneyIsZero(k))
-            refuse(QStringLiteral("Baris %1 tidak boleh berisi debet dan kredit sekaligus !").arg(row));
+            journalCorrectionRefuse(
+                QStringLiteral("Baris %1 tidak boleh berisi debet dan kredit sekaligus !").arg(row));
         amounts.push_back({line.id, d, k});
         debit += d;
         credit += k;
@@ -97,9 +99,10 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
         // The journal must still consist of exactly the lines shown.
         const int stored = w.scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE nomor = ?"), {nomor}).toInt();
         if (stored != static_cast<int>(amounts.size()))
-            refuse(QStringLiteral("Baris jurnal %1 sudah diubah di komputer lain. Tampilkan jurnal itu lagi "
-                                  "sebelum mengedit !")
-                       .arg(nomor));
+            journalCorrectionRefuse(
+                QStringLiteral("Baris jurnal %1 sudah diubah di komputer lain. Tampilkan jurnal itu lagi "
+                               "sebelum mengedit !")
+                    .arg(nomor));
         row = 0;
         for (const Amounts& a : amounts) {
             ++row;
@@ -107,9 +110,10 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
                                                                "WHERE id = ? AND nomor = ?"),
                                                 {a.id, nomor});
             if (old.isEmpty())
-                refuse(QStringLiteral("Baris %1 sudah tidak ada di jurnal %2. Tampilkan jurnal itu lagi sebelum "
-                                      "mengedit !")
-                           .arg(QString::number(row), nomor));
+                journalCorrectionRefuse(
+                    QStringLiteral("Baris %1 sudah tidak ada di jurnal %2. Tampilkan jurnal itu lagi sebelum "
+                                   "mengedit !")
+                        .arg(QString::number(row), nomor));
             apply_running_balance(w, old[0].toString(), a.debet - old[1].toDouble(), a.kredit - old[2].toDouble());
             w.run(QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ?, valid = ?, tanggal = ? WHERE id = ?"),
                   {a.debet, a.kredit, reconcile_mark::Open, isoDate(correction.tanggal), a.id});
@@ -119,7 +123,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
 
 void saveJournalReentry(Database& db, const ManualJournal& journal) {
     const QString nomor = journal.nomor.trimmed();
-    if (!journal.tanggal.isValid()) refuse(QStringLiteral("Tanggal jurnal belum diisi !"));
+    if (!journal.tanggal.isValid()) journalCorrectionRefuse(QStringLiteral("Tanggal jurnal belum diisi !"));
     // Every new line is checked before anything is written.
     const std::vector<JournalLine> lines = checkManualJournal(db, journal);
     double debit = 0;

@@ -4,14 +4,13 @@
 #include "core/doc_number.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
+#include "platform/format.h"
 
 #include <QSqlQuery>
 
 namespace bx {
 
 namespace {
-
-QString isoDate(const QDate& day) { return day.toString(Qt::ISODate); }
 
 struct Summary {
     QString perkiraan;

@@ -8,16 +8,16 @@
 namespace bx {
 namespace {
 
-const QString kActive = QStringLiteral("Aktif");
+const QString kItemsActive = QStringLiteral("Aktif");
 
 }  // namespace
 
 std::optional<PickedItem> readActiveItem(Database& db, const QString& code) {
     const QString sql = QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jual1, "
                                        "harga_jual2, harga_beli FROM barang WHERE kode = ? AND Status = ?");
-    QVariantList row = db.firstRow(sql, {code.trimmed(), kActive});
+    QVariantList row = db.firstRow(sql, {code.trimmed(), kItemsActive});
     // A code stored with blanks around it (rows from older programs) as it stands.
-    if (row.isEmpty() && code != code.trimmed()) row = db.firstRow(sql, {code, kActive});
+    if (row.isEmpty() && code != code.trimmed()) row = db.firstRow(sql, {code, kItemsActive});
     if (row.isEmpty()) return std::nullopt;
     PickedItem item;
     item.kode = row[0].toString();
@@ -37,7 +37,7 @@ std::vector<ItemRow> itemPage(Database& db, const ItemQuery& query, const std::o
     QString sql = QStringLiteral(
         "SELECT kode, nama, jumlah_akhir, jumlah_etalase, stok_min FROM barang "
         "WHERE Status = ?");
-    QVariantList params{kActive};
+    QVariantList params{kItemsActive};
     const QString text = query.text.trimmed();
     if (query.by != ItemQuery::By::All && !text.isEmpty())
         addContainsFilter(sql, params,

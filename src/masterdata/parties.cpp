@@ -7,7 +7,7 @@
 namespace bx {
 namespace {
 
-const QString kActive = QStringLiteral("a");
+const QString kPartiesActive = QStringLiteral("a");
 const QString kOpen = QStringLiteral("b");
 
 QString table(PartyKind kind) {
@@ -29,10 +29,10 @@ std::optional<PickedParty> readActiveParty(Database& db, PartyKind kind, const Q
     std::optional<PickedParty> out;
     const QString sql = QStringLiteral("SELECT kode, nama, %1, batas_kredit FROM %2 WHERE kode = ? AND status2 = ?")
                             .arg(salesColumn(kind), table(kind));
-    db.eachRow(sql, {code.trimmed(), kActive}, [&out](const QSqlQuery& q) { out = partyOf(q); });
+    db.eachRow(sql, {code.trimmed(), kPartiesActive}, [&out](const QSqlQuery& q) { out = partyOf(q); });
     // A code stored with blanks around it (rows from older programs) as it stands.
     if (!out && code != code.trimmed())
-        db.eachRow(sql, {code, kActive}, [&out](const QSqlQuery& q) { out = partyOf(q); });
+        db.eachRow(sql, {code, kPartiesActive}, [&out](const QSqlQuery& q) { out = partyOf(q); });
     return out;
 }
 
@@ -40,7 +40,7 @@ std::vector<PickedParty> partyPage(Database& db, PartyKind kind, const PartyQuer
                                    const std::optional<QString>& after, int limit) {
     QString sql = QStringLiteral("SELECT kode, nama, %1, batas_kredit FROM %2 WHERE status2 = ?")
                       .arg(salesColumn(kind), table(kind));
-    QVariantList params{kActive};
+    QVariantList params{kPartiesActive};
     const QString text = query.text.trimmed();
     if (query.by != PartyQuery::By::All && !text.isEmpty())
         addContainsFilter(sql, params,

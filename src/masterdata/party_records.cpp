@@ -16,7 +16,9 @@ namespace {
 
 bool customer(PartyKind kind) { return kind == PartyKind::Customer; }
 
-QString table(PartyKind kind) { return customer(kind) ? QStringLiteral("pelanggan") : QStringLiteral("pemasok"); }
+QString partyRecordsTable(PartyKind kind) {
+    return customer(kind) ? QStringLiteral("pelanggan") : QStringLiteral("pemasok");
+}
 
 const QString kPesan = QStringLiteral("Pesan");
 const QString kUpdateFailed = QStringLiteral("Proses update data tidak berhasil!");
@@ -55,7 +57,7 @@ PartyRow rowOf(const QSqlQuery& q) {
 }
 
 std::vector<PartyRow> partyRows(Database& db, PartyKind kind, const QString& status2, const PartyQuery& query) {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE status2 = ?").arg(rowColumns(kind), table(kind));
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE status2 = ?").arg(rowColumns(kind), partyRecordsTable(kind));
     QVariantList params{status2};
     const QString text = query.text.trimmed();
     if (query.by != PartyQuery::By::All && !text.isEmpty())
@@ -90,7 +92,8 @@ QHash<QString, double> openAmounts(Database& db, PartyKind kind) {
 QString duplicateCodeMessage() { return QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "); }
 
 bool partyCodeTaken(Database& db, PartyKind kind, const QString& code) {
-    return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE kode = ?").arg(table(kind)), {code.trimmed()}).isValid();
+    return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE kode = ?").arg(partyRecordsTable(kind)), {code.trimmed()})
+        .isValid();
 }
 
 std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString& code) {
@@ -100,7 +103,7 @@ std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString
         QStringLiteral("SELECT kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, kota, propinsi, kodepos, "
                        "kontak, telepon, fax, email, keterangan, batas_kredit, Status, status2%1 FROM %2 "
                        "WHERE kode = ?")
-            .arg(cols, table(kind)),
+            .arg(cols, partyRecordsTable(kind)),
         {code.trimmed()});
     if (v.isEmpty()) return std::nullopt;
     PartyRecord r;
@@ -216,7 +219,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
             QStringLiteral("UPDATE %1 SET nama = ?, tgl_registrasi = ?, perkiraan = ?, deskripsi = ?, alamat = ?, "
                            "kota = ?, propinsi = ?, kodepos = ?, kontak = ?, telepon = ?, fax = ?, email = ?, "
                            "keterangan = ?, batas_kredit = ?, status2 = ?%2 WHERE kode = ?")
-                .arg(table(kind), extra),
+                .arg(partyRecordsTable(kind), extra),
             params);
         if (changed != 1) throw RuleError(kUpdateFailed, kPesan);
         work.commit();
@@ -227,13 +230,13 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
 
 bool deleteParty(Database& db, PartyKind kind, const QString& code) {
     UnitOfWork work(db);
-    const QVariant status =
-        db.scalar(QStringLiteral("SELECT Status FROM %1 WHERE kode = ?").arg(table(kind)), {code.trimmed()});
+    const QVariant status = db.scalar(
+        QStringLiteral("SELECT Status FROM %1 WHERE kode = ?").arg(partyRecordsTable(kind)), {code.trimmed()});
     if (!status.isValid()) throw RuleError(QStringLiteral("Tidak ada data ! "), kPesan);
     if (status.toString() == QLatin1String("p"))
         throw RuleError(QStringLiteral(" Tidak boleh dihapus"), kPesan, MessageIcon::Information);
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE kode = ?").arg(table(kind)), {code.trimmed()});
-    const bool more = db.scalar(QStringLiteral("SELECT 1 FROM %1").arg(table(kind))).isValid();
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE kode = ?").arg(partyRecordsTable(kind)), {code.trimmed()});
+    const bool more = db.scalar(QStringLiteral("SELECT 1 FROM %1").arg(partyRecordsTable(kind))).isValid();
     work.commit();
     return more;
 }
@@ -249,9 +252,9 @@ std::vector<PartyRow> inactiveParties(Database& db, PartyKind kind, PartyQuery q
 void reactivateParty(Database& db, PartyKind kind, const QString& code) {
     UnitOfWork work(db);
     if (code.trimmed().isEmpty() ||
-        db.execAffected(
-            QStringLiteral("UPDATE %1 SET status2 = 'a' WHERE kode = ? AND status2 = 'ta'").arg(table(kind)),
-            {code.trimmed()}) != 1)
+        db.execAffected(QStringLiteral("UPDATE %1 SET status2 = 'a' WHERE kode = ? AND status2 = 'ta'")
+                            .arg(partyRecordsTable(kind)),
+                        {code.trimmed()}) != 1)
         throw RuleError(QStringLiteral("Tidak ada data !"), QString(), MessageIcon::Information);
     work.commit();
 }
@@ -270,7 +273,7 @@ QStringList repeatedCodes(const QStringList& codesInOrder) {
 
 QStringList repeatedCodes(Database& db, PartyKind kind) {
     QStringList codes;
-    db.eachRow(QStringLiteral("SELECT kode FROM %1 ORDER BY kode").arg(table(kind)), {},
+    db.eachRow(QStringLiteral("SELECT kode FROM %1 ORDER BY kode").arg(partyRecordsTable(kind)), {},
                [&codes](const QSqlQuery& q) { codes << q.value(0).toString(); });
     return repeatedCodes(codes);
 }

@@ -15,6 +15,7 @@
 //   SavedPurchaseReturn saved = savePurchaseReturn(db, doc);
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"
+#include "sales/sales_list.h"
 
 #include <QDate>
 #include <QString>
@@ -135,11 +136,8 @@ std::optional<PurchaseReturnBasis> readPurchaseReturnBasis(Database& db, const Q
 
 // The freight and VAT proposed for returning goods worth `returnedValue` of
 // the purchase: each in proportion to that value against the purchase's goods
-// total, never above what remains of it after earlier returns of the purchase.
-struct ReturnCharges {
-    double biayaKirim = 0;
-    double ppn = 0;
-};
+// total, never above what remains of it after earlier returns of the purchase
+// (ReturnCharges: the sales return's, sales/sales_list.h).
 ReturnCharges proposeReturnCharges(const PurchaseReturnBasis& basis, double returnedValue);
 
 // What one purchase line records of its returns (`dpembelian`): bought

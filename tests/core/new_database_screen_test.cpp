@@ -25,13 +25,13 @@ using namespace bx;
 
 namespace {
 
-QPushButton* buttonOf(QWidget* screen, const char* name) {
+QPushButton* newDatabaseButtonOf(QWidget* screen, const char* name) {
     return screen->findChild<QPushButton*>(QLatin1String(name));
 }
 
 QString textOf(QWidget* screen, const char* name) { return screen->findChild<QLineEdit*>(QLatin1String(name))->text(); }
 
-bool gone(const QPointer<QWidget>& screen) {
+bool newDatabaseGone(const QPointer<QWidget>& screen) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return screen.isNull();
 }
@@ -42,7 +42,7 @@ QWidget* topLevelNamed(const char* name) {
     return nullptr;
 }
 
-QByteArray readAll(const QString& path) {
+QByteArray newDatabaseReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -94,13 +94,13 @@ TEST_F(NewDatabaseScreens, TheQuestionLeadsToTheNewDatabaseScreenOnlyOnYes) {
     QPointer<QWidget> form = openScreen(QStringLiteral("Form1"));
     ASSERT_TRUE(form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Pesan"));
-    buttonOf(form, "Command2")->click();
-    EXPECT_TRUE(gone(form));
+    newDatabaseButtonOf(form, "Command2")->click();
+    EXPECT_TRUE(newDatabaseGone(form));
     EXPECT_EQ(openInstance(QStringLiteral("databasebaru")), nullptr);
 
     form = openScreen(QStringLiteral("Form1"));
-    buttonOf(form, "Command1")->click();
-    EXPECT_TRUE(gone(form));
+    newDatabaseButtonOf(form, "Command1")->click();
+    EXPECT_TRUE(newDatabaseGone(form));
     QWidget* baru = openInstance(QStringLiteral("databasebaru"));
     ASSERT_TRUE(baru);
     EXPECT_EQ(baru->windowTitle(), QStringLiteral("Database Baru"));
@@ -111,7 +111,7 @@ TEST_F(NewDatabaseScreens, TheQuestionLeadsToTheNewDatabaseScreenOnlyOnYes) {
 
 TEST_F(NewDatabaseScreens, ThePickerHandsBackTheRowItShows) {
     open();
-    buttonOf(screen, "Command1")->click();
+    newDatabaseButtonOf(screen, "Command1")->click();
     QWidget* picker = topLevelNamed("jenisusaha");
     ASSERT_TRUE(picker);
     auto* list = picker->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
@@ -126,19 +126,19 @@ TEST_F(NewDatabaseScreens, ThePickerHandsBackTheRowItShows) {
     EXPECT_EQ(textOf(screen, "Text2"), QStringLiteral("0000")) << "nothing handed back before Pilih";
 
     QPointer<QWidget> alive(picker);
-    buttonOf(picker, "Command1")->click();
-    EXPECT_TRUE(gone(alive));
+    newDatabaseButtonOf(picker, "Command1")->click();
+    EXPECT_TRUE(newDatabaseGone(alive));
     EXPECT_EQ(textOf(screen, "Text2"), QStringLiteral("0001"));
     EXPECT_EQ(textOf(screen, "Text3"), QStringLiteral("JASA"));
     // The name is ready to be typed over.
     EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->selectedText(), QStringLiteral("Brantolex"));
 
     // Keluar hands back nothing.
-    buttonOf(screen, "Command1")->click();
+    newDatabaseButtonOf(screen, "Command1")->click();
     picker = topLevelNamed("jenisusaha");
     ASSERT_TRUE(picker);
     QTest::keyClick(picker->findChild<QTreeWidget*>(QStringLiteral("ListView1")), Qt::Key_Up);
-    buttonOf(picker, "Command2")->click();
+    newDatabaseButtonOf(picker, "Command2")->click();
     EXPECT_EQ(textOf(screen, "Text2"), QStringLiteral("0001"));
 }
 
@@ -147,17 +147,17 @@ TEST_F(NewDatabaseScreens, SimpanMakesTheNewDatabaseTheOneInUseAndStartsTheWizar
     open();
     screen->setBusinessType(QStringLiteral("0001"), QStringLiteral("JASA"));
     screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Bengkel"));
-    buttonOf(screen, "cmdsimpan")->click();
+    newDatabaseButtonOf(screen, "cmdsimpan")->click();
 
     const QString made = QDir(data.path()).filePath(QStringLiteral("Bengkel.db"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Lokasi database baru sudah disimpan !"));
     EXPECT_TRUE(QFileInfo::exists(made));
-    EXPECT_EQ(readAll(lokasiPath(program.path())).trimmed(),
+    EXPECT_EQ(newDatabaseReadAll(lokasiPath(program.path())).trimmed(),
               (QStringLiteral("\"") + QDir::toNativeSeparators(made) + QStringLiteral("\"")).toUtf8());
     EXPECT_EQ(othersClosed, 1);
     EXPECT_EQ(setupShown, 1);
     EXPECT_TRUE(loginState().setupWizard);
-    EXPECT_TRUE(gone(QPointer<QWidget>(screen.data())));
+    EXPECT_TRUE(newDatabaseGone(QPointer<QWidget>(screen.data())));
     // The connection every screen holds now reaches the new database.
     EXPECT_NE(db().location(), before);
     EXPECT_EQ(QFileInfo(db().location()).canonicalFilePath(), QFileInfo(made).canonicalFilePath());
@@ -168,12 +168,12 @@ TEST_F(NewDatabaseScreens, SimpanMakesTheNewDatabaseTheOneInUseAndStartsTheWizar
 
 TEST_F(NewDatabaseScreens, AFailureKeepsLokasiAndTheDatabaseInUse) {
     const QString before = db().location();
-    const QByteArray lokasi = readAll(lokasiPath(program.path()));
+    const QByteArray lokasi = newDatabaseReadAll(lokasiPath(program.path()));
     open();
 
     // A creator missing from the database in use: the build fails.
     loginState().userId = QStringLiteral("ZZ");
-    buttonOf(screen, "cmdsimpan")->click();
+    newDatabaseButtonOf(screen, "cmdsimpan")->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Database baru tidak berhasil dibuat !")))
         << messages.lastText().toStdString();
     EXPECT_TRUE(QDir(data.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -185,18 +185,18 @@ TEST_F(NewDatabaseScreens, AFailureKeepsLokasiAndTheDatabaseInUse) {
     existing.write("lama");
     existing.close();
     messages.answerNext(Answer::No);
-    buttonOf(screen, "cmdsimpan")->click();
+    newDatabaseButtonOf(screen, "cmdsimpan")->click();
     EXPECT_EQ(QFileInfo(existing.fileName()).size(), 4);
 
     // A folder that does not exist.
     screen->findChild<QLineEdit*>(QStringLiteral("Dir1"))
         ->setText(QDir(data.path()).filePath(QStringLiteral("tidak/ada")));
-    buttonOf(screen, "cmdsimpan")->click();
+    newDatabaseButtonOf(screen, "cmdsimpan")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Folder penyimpanan data baru tidak ditemukan !"));
 
-    EXPECT_EQ(readAll(lokasiPath(program.path())), lokasi);
+    EXPECT_EQ(newDatabaseReadAll(lokasiPath(program.path())), lokasi);
     EXPECT_EQ(db().location(), before);
     EXPECT_EQ(setupShown, 0);
     EXPECT_FALSE(loginState().setupWizard);
-    EXPECT_FALSE(gone(QPointer<QWidget>(screen.data())));
+    EXPECT_FALSE(newDatabaseGone(QPointer<QWidget>(screen.data())));
 }

@@ -15,7 +15,7 @@ using namespace bx::test;
 
 namespace {
 
-QString post(Database& db, const QDate& date, const std::vector<JournalLine>& lines) {
+QString consolidationPost(Database& db, const QDate& date, const std::vector<JournalLine>& lines) {
     JournalHeader h;
     h.tanggal = date;
     h.kode = journal_kind::General;
@@ -61,14 +61,14 @@ protected:
             db().exec(QStringLiteral("UPDATE coa SET Link = ? WHERE perkiraan = ?"), {a, a});
 
         const QDate march(2024, 3, 5);
-        post(db(), march, {{kKas, {}, 1000000, 0}, {kPenjualan, {}, 0, 1000000}});
-        post(db(), march.addDays(20), {{kListrik, {}, 200000, 0}, {kKas, {}, 0, 200000}});
+        consolidationPost(db(), march, {{kKas, {}, 1000000, 0}, {kPenjualan, {}, 0, 1000000}});
+        consolidationPost(db(), march.addDays(20), {{kListrik, {}, 200000, 0}, {kKas, {}, 0, 200000}});
         // Hutang moves both ways by the same amount: net zero, not sent.
-        post(db(), march.addDays(1), {{kHutang, {}, 50000, 0}, {kKas, {}, 0, 50000}});
-        post(db(), march.addDays(2), {{kKas, {}, 50000, 0}, {kHutang, {}, 0, 50000}});
+        consolidationPost(db(), march.addDays(1), {{kHutang, {}, 50000, 0}, {kKas, {}, 0, 50000}});
+        consolidationPost(db(), march.addDays(2), {{kKas, {}, 50000, 0}, {kHutang, {}, 0, 50000}});
         // Outside the month on both sides.
-        post(db(), QDate(2024, 2, 29), {{kKas, {}, 999, 0}, {kModal, {}, 0, 999}});
-        post(db(), QDate(2024, 4, 1), {{kKas, {}, 777, 0}, {kModal, {}, 0, 777}});
+        consolidationPost(db(), QDate(2024, 2, 29), {{kKas, {}, 999, 0}, {kModal, {}, 0, 999}});
+        consolidationPost(db(), QDate(2024, 4, 1), {{kKas, {}, 777, 0}, {kModal, {}, 0, 777}});
     }
 
     ConsolidationRequest march() const { return {QDate(2024, 3, 31), QStringLiteral("PT Anak - Maret 2024"), 3, 2024}; }
@@ -222,8 +222,8 @@ TEST_F(ConsolidationTest, RefusalsWriteNothingInEitherDatabase) {
         addSmallChart(to.db());
         for (const QString& a : {kKas, kHutang, kModal, kPenjualan, kHpp, kListrik})
             source.db().exec(QStringLiteral("UPDATE coa SET Link = ? WHERE perkiraan = ?"), {a, a});
-        post(source.db(), QDate(2024, 3, 5), {{kKas, {}, 1000000, 0}, {kPenjualan, {}, 0, 1000000}});
-        post(source.db(), QDate(2024, 3, 6), {{kListrik, {}, 200000, 0}, {kKas, {}, 0, 200000}});
+        consolidationPost(source.db(), QDate(2024, 3, 5), {{kKas, {}, 1000000, 0}, {kPenjualan, {}, 0, 1000000}});
+        consolidationPost(source.db(), QDate(2024, 3, 6), {{kListrik, {}, 200000, 0}, {kKas, {}, 0, 200000}});
         c.spoil(source.db(), to.db());
         const int counter = readCounter(source.db(), Counter::GL, QStringLiteral("A1"));
         const QString sourceChart = chartSnapshot(source.db());

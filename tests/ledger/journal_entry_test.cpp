@@ -14,7 +14,7 @@ using namespace bx::test;
 
 namespace {
 
-EntryLine line(const QString& account, const char* debet, const char* kredit, const QString& name = {}) {
+EntryLine journalEntryLine(const QString& account, const char* debet, const char* kredit, const QString& name = {}) {
     return {account, name, QString::fromLatin1(debet), QString::fromLatin1(kredit)};
 }
 
@@ -31,9 +31,9 @@ protected:
     }
     // A cash sale: 1,000 into cash against 600 revenue and 400 payable.
     ManualJournal cashSale() {
-        return journal({line(kKas, "1,000.00", "0", QStringLiteral("Kas")),
-                        line(kPenjualan, "0", "600.00", QStringLiteral("Penjualan")),
-                        line(kHutang, "0", "400", QStringLiteral("Hutang Dagang"))});
+        return journal({journalEntryLine(kKas, "1,000.00", "0", QStringLiteral("Kas")),
+                        journalEntryLine(kPenjualan, "0", "600.00", QStringLiteral("Penjualan")),
+                        journalEntryLine(kHutang, "0", "400", QStringLiteral("Hutang Dagang"))});
     }
     void expectNothingWritten() {
         EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
@@ -89,24 +89,33 @@ TEST_F(JournalEntry, BadJournalsAreRefusedBeforeAnythingIsWritten) {
         QString message;
     };
     const Case cases[] = {
-        {"unbalanced", {line(kKas, "1,000.00", "0"), line(kPenjualan, "0", "999.99")},
+        {"unbalanced",
+         {journalEntryLine(kKas, "1,000.00", "0"), journalEntryLine(kPenjualan, "0", "999.99")},
          QStringLiteral("Jumlah debet dan kredit harus sama !")},
-        {"heading account", {line(kHeading, "500", "0"), line(kModal, "0", "500")},
+        {"heading account",
+         {journalEntryLine(kHeading, "500", "0"), journalEntryLine(kModal, "0", "500")},
          QStringLiteral("Perkiraan 01.1000 pada baris 1 bukan perkiraan detail, tidak bisa dijurnal !")},
-        {"unknown account", {line(kKas, "500", "0"), line(QStringLiteral("01.9999"), "0", "500")},
+        {"unknown account",
+         {journalEntryLine(kKas, "500", "0"), journalEntryLine(QStringLiteral("01.9999"), "0", "500")},
          QStringLiteral("Nomor perkiraan 01.9999 pada baris 2 tidak ditemukan !")},
         // A typed value that looks like a place holder shows as typed.
-        {"account typed with %1", {line(kKas, "500", "0"), line(QStringLiteral("01.9%1"), "0", "500")},
+        {"account typed with %1",
+         {journalEntryLine(kKas, "500", "0"), journalEntryLine(QStringLiteral("01.9%1"), "0", "500")},
          QStringLiteral("Nomor perkiraan 01.9%1 pada baris 2 tidak ditemukan !")},
-        {"unknown account holding a place marker", {line(kKas, "500", "0"), line(QStringLiteral("01.%2"), "0", "500")},
+        {"unknown account holding a place marker",
+         {journalEntryLine(kKas, "500", "0"), journalEntryLine(QStringLiteral("01.%2"), "0", "500")},
          QStringLiteral("Nomor perkiraan 01.%2 pada baris 2 tidak ditemukan !")},
-        {"no account", {line(QString(), "500", "0"), line(kModal, "0", "500")},
+        {"no account",
+         {journalEntryLine(QString(), "500", "0"), journalEntryLine(kModal, "0", "500")},
          QStringLiteral("Nomor perkiraan pada baris 1 belum diisi !")},
-        {"both sides zero", {line(kKas, "0", "0")},
+        {"both sides zero",
+         {journalEntryLine(kKas, "0", "0")},
          QStringLiteral("Debet dan kredit pada baris 1 tidak boleh sama-sama 0 !")},
-        {"both sides filled", {line(kKas, "500", "500")},
+        {"both sides filled",
+         {journalEntryLine(kKas, "500", "500")},
          QStringLiteral("Baris 1 tidak boleh berisi debet dan kredit sekaligus !")},
-        {"not a number", {line(kKas, "5.0.0", "0"), line(kModal, "0", "500")},
+        {"not a number",
+         {journalEntryLine(kKas, "5.0.0", "0"), journalEntryLine(kModal, "0", "500")},
          QStringLiteral("Nilai debet / kredit pada baris 1 bukan angka !")},
     };
     for (const Case& c : cases) {
@@ -173,14 +182,16 @@ TEST_F(JournalEntry, ANumberTakenMeanwhileGivesTheNextFreeOne) {
 
 TEST_F(JournalEntry, EdgeCasesOfTheEntry) {
     // A difference below half a sen passes; two lines on one account stay two.
-    saveManualJournal(db(), journal({line(kKas, "500", "0"), line(kKas, "500.004", "0"), line(kModal, "0", "1000")}));
+    saveManualJournal(db(), journal({journalEntryLine(kKas, "500", "0"), journalEntryLine(kKas, "500.004", "0"),
+                                     journalEntryLine(kModal, "0", "1000")}));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = ?"), {kKas}).toInt(), 2);
     // An empty journal is a header of 0 without lines.
     const PostedJournal empty = saveManualJournal(db(), journal({}));
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {empty.nomor}).toDouble(),
                      0);
     // A line without a name takes its account's name; a negative amount is kept.
-    const PostedJournal negative = saveManualJournal(db(), journal({line(kKas, "-500", "0"), line(kModal, "0", "-500")}));
+    const PostedJournal negative =
+        saveManualJournal(db(), journal({journalEntryLine(kKas, "-500", "0"), journalEntryLine(kModal, "0", "-500")}));
     QSqlQuery q = db().exec(QStringLiteral("SELECT deskripsi, debet FROM djurnal WHERE nomor = ? ORDER BY id"),
                             {negative.nomor});
     ASSERT_TRUE(q.next());

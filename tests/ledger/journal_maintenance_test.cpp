@@ -16,7 +16,7 @@ using namespace bx::test;
 
 namespace {
 
-QString post(Database& db, const QDate& date, const std::vector<JournalLine>& lines) {
+QString journalMaintenancePost(Database& db, const QDate& date, const std::vector<JournalLine>& lines) {
     JournalHeader h;
     h.tanggal = date;
     h.kode = journal_kind::General;
@@ -39,7 +39,7 @@ std::map<QString, Sums> sumsByAccount(Database& db) {
     return out;
 }
 
-std::map<QString, Totals> allTotals(Database& db) {
+std::map<QString, Totals> journalMaintenanceAllTotals(Database& db) {
     std::map<QString, Totals> all;
     db.eachRow(QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa"), {}, [&](const QSqlQuery& q) {
         all[q.value(0).toString()] = {q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
@@ -48,7 +48,7 @@ std::map<QString, Totals> allTotals(Database& db) {
 }
 
 // Every header and line, as text: equal snapshots mean nothing was written.
-QString snapshot(Database& db) {
+QString journalMaintenanceSnapshot(Database& db) {
     QString s;
     db.eachRow(QStringLiteral("SELECT nomor, tanggal, keterangan, jumlah FROM hjurnal ORDER BY nomor"), {},
                [&](const QSqlQuery& q) {
@@ -67,18 +67,21 @@ protected:
     // 200 and 300 and one credit of 50; the capital account only a credit.
     // One journal in February stays as it is.
     void postJanuaryAndFebruary() {
-        j1 = post(db(), QDate(2024, 1, 5),
-                  {{kKas, QStringLiteral("Setoran modal"), 100, 0}, {kModal, QStringLiteral("Setoran modal"), 0, 100}});
-        j2 = post(db(), QDate(2024, 1, 10),
-                  {{kKas, QStringLiteral("Penjualan tunai"), 200, 0},
-                   {kPenjualan, QStringLiteral("Penjualan tunai"), 0, 200}});
-        j3 = post(db(), QDate(2024, 1, 20),
-                  {{kKas, QStringLiteral("Pinjaman"), 300, 0}, {kHutang, QStringLiteral("Pinjaman"), 0, 300}});
-        j4 = post(db(), QDate(2024, 1, 25),
-                  {{kListrik, QStringLiteral("Bayar listrik"), 50, 0}, {kKas, QStringLiteral("Bayar listrik"), 0, 50}});
-        feb = post(db(), QDate(2024, 2, 10),
-                   {{kKas, QStringLiteral("Penjualan Februari"), 70, 0},
-                    {kPenjualan, QStringLiteral("Penjualan Februari"), 0, 70}});
+        j1 = journalMaintenancePost(
+            db(), QDate(2024, 1, 5),
+            {{kKas, QStringLiteral("Setoran modal"), 100, 0}, {kModal, QStringLiteral("Setoran modal"), 0, 100}});
+        j2 = journalMaintenancePost(db(), QDate(2024, 1, 10),
+                                    {{kKas, QStringLiteral("Penjualan tunai"), 200, 0},
+                                     {kPenjualan, QStringLiteral("Penjualan tunai"), 0, 200}});
+        j3 = journalMaintenancePost(
+            db(), QDate(2024, 1, 20),
+            {{kKas, QStringLiteral("Pinjaman"), 300, 0}, {kHutang, QStringLiteral("Pinjaman"), 0, 300}});
+        j4 = journalMaintenancePost(
+            db(), QDate(2024, 1, 25),
+            {{kListrik, QStringLiteral("Bayar listrik"), 50, 0}, {kKas, QStringLiteral("Bayar listrik"), 0, 50}});
+        feb = journalMaintenancePost(db(), QDate(2024, 2, 10),
+                                     {{kKas, QStringLiteral("Penjualan Februari"), 70, 0},
+                                      {kPenjualan, QStringLiteral("Penjualan Februari"), 0, 70}});
     }
     QString j1, j2, j3, j4, feb;
 };
@@ -93,7 +96,7 @@ struct SummaryLine {
     QString valid;
 };
 
-std::vector<SummaryLine> linesOf(Database& db, const QString& nomor) {
+std::vector<SummaryLine> journalMaintenanceLinesOf(Database& db, const QString& nomor) {
     std::vector<SummaryLine> out;
     db.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit, deskripsi, tanggal, valid FROM djurnal WHERE nomor = ? "
                               "ORDER BY id"),
@@ -121,10 +124,11 @@ TEST_F(JournalMaintenance, TheDeleteTextIsComparedExactlyWithItsSettingsRow) {
 
 TEST_F(JournalMaintenance, DeletingAllJournalsEmptiesTheJournalAndZeroesEveryRunningTotal) {
     // Three journals with ten lines between them.
-    post(db(), QDate(2024, 1, 5), {{kKas, {}, 1000, 0}, {kModal, {}, 0, 1000}});
-    post(db(), QDate(2024, 1, 6),
-         {{kKas, {}, 500, 0}, {kPenjualan, {}, 0, 400}, {kHutang, {}, 0, 100}, {kHpp, {}, 300, 0}, {kKas, {}, 0, 300}});
-    post(db(), QDate(2024, 1, 7), {{kListrik, {}, 25, 0}, {kKas, {}, 0, 20}, {kHutang, {}, 0, 5}});
+    journalMaintenancePost(db(), QDate(2024, 1, 5), {{kKas, {}, 1000, 0}, {kModal, {}, 0, 1000}});
+    journalMaintenancePost(
+        db(), QDate(2024, 1, 6),
+        {{kKas, {}, 500, 0}, {kPenjualan, {}, 0, 400}, {kHutang, {}, 0, 100}, {kHpp, {}, 300, 0}, {kKas, {}, 0, 300}});
+    journalMaintenancePost(db(), QDate(2024, 1, 7), {{kListrik, {}, 25, 0}, {kKas, {}, 0, 20}, {kHutang, {}, 0, 5}});
     ASSERT_NE(totalsOf(db(), kKas).saldo1, 0);
 
     const DeleteAllResult result = deleteAllJournals(db());
@@ -132,7 +136,7 @@ TEST_F(JournalMaintenance, DeletingAllJournalsEmptiesTheJournalAndZeroesEveryRun
     EXPECT_EQ(result.lines, 10);
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
     EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 0);
-    for (const auto& [perkiraan, t] : allTotals(db())) {
+    for (const auto& [perkiraan, t] : journalMaintenanceAllTotals(db())) {
         EXPECT_DOUBLE_EQ(t.debet1, 0) << perkiraan.toStdString();
         EXPECT_DOUBLE_EQ(t.kredit1, 0) << perkiraan.toStdString();
         EXPECT_DOUBLE_EQ(t.saldo1, 0) << perkiraan.toStdString();
@@ -142,7 +146,7 @@ TEST_F(JournalMaintenance, DeletingAllJournalsEmptiesTheJournalAndZeroesEveryRun
 }
 
 TEST_F(JournalMaintenance, DeletingAllJournalsWaitsForTheLock) {
-    post(db(), QDate(2024, 1, 5), {{kKas, {}, 1000, 0}, {kModal, {}, 0, 1000}});
+    journalMaintenancePost(db(), QDate(2024, 1, 5), {{kKas, {}, 1000, 0}, {kModal, {}, 0, 1000}});
     auto other = m_db.openSecond();
     SaveLock held(*other);
     EXPECT_THROW(deleteAllJournals(db()), RuleError);
@@ -153,7 +157,7 @@ TEST_F(JournalMaintenance, DeletingAllJournalsWaitsForTheLock) {
 TEST_F(JournalMaintenance, CompactionSummarisesEachAccountOnEachSideUpToTheCutOff) {
     postJanuaryAndFebruary();
     const std::map<QString, Sums> before = sumsByAccount(db());
-    const auto totalsBefore = allTotals(db());
+    const auto totalsBefore = journalMaintenanceAllTotals(db());
 
     const CompactionResult result = compactJournal(db(), QDate(2024, 1, 31));
     EXPECT_EQ(result.headersDeleted, 4);
@@ -174,7 +178,7 @@ TEST_F(JournalMaintenance, CompactionSummarisesEachAccountOnEachSideUpToTheCutOf
     EXPECT_TRUE(result.nomor.startsWith(QStringLiteral("GL")));
 
     // Debit summaries first, each account once per side, in the order of its first line.
-    const std::vector<SummaryLine> lines = linesOf(db(), result.nomor);
+    const std::vector<SummaryLine> lines = journalMaintenanceLinesOf(db(), result.nomor);
     ASSERT_EQ(lines.size(), 6u);
     const struct {
         const QString& perkiraan;
@@ -193,11 +197,11 @@ TEST_F(JournalMaintenance, CompactionSummarisesEachAccountOnEachSideUpToTheCutOf
         EXPECT_EQ(lines[i].tanggal, QStringLiteral("2024-01-31")) << i;
         EXPECT_EQ(lines[i].valid, QStringLiteral("Valid")) << i;
     }
-    for (const SummaryLine& l : linesOf(db(), feb)) EXPECT_EQ(l.valid, QStringLiteral("Belum"));
+    for (const SummaryLine& l : journalMaintenanceLinesOf(db(), feb)) EXPECT_EQ(l.valid, QStringLiteral("Belum"));
 
     // The books say the same: sums per account, running totals, and a replay.
     EXPECT_EQ(sumsByAccount(db()), before);
-    const auto totalsAfter = allTotals(db());
+    const auto totalsAfter = journalMaintenanceAllTotals(db());
     for (const auto& [perkiraan, t] : totalsBefore) {
         EXPECT_DOUBLE_EQ(totalsAfter.at(perkiraan).debet1, t.debet1) << perkiraan.toStdString();
         EXPECT_DOUBLE_EQ(totalsAfter.at(perkiraan).saldo1, t.saldo1) << perkiraan.toStdString();
@@ -208,10 +212,10 @@ TEST_F(JournalMaintenance, CompactionSummarisesEachAccountOnEachSideUpToTheCutOf
 TEST_F(JournalMaintenance, ReplayGivesTheSameTotalsBeforeAndAfterACompaction) {
     postJanuaryAndFebruary();
     ASSERT_EQ(replay_journal(db()), ReplayOutcome::Done);
-    const auto before = allTotals(db());
+    const auto before = journalMaintenanceAllTotals(db());
     compactJournal(db(), QDate(2024, 1, 31));
     ASSERT_EQ(replay_journal(db()), ReplayOutcome::Done);
-    const auto after = allTotals(db());
+    const auto after = journalMaintenanceAllTotals(db());
     for (const auto& [perkiraan, t] : before) {
         EXPECT_NEAR(after.at(perkiraan).debet1, t.debet1, 1e-9) << perkiraan.toStdString();
         EXPECT_NEAR(after.at(perkiraan).kredit1, t.kredit1, 1e-9) << perkiraan.toStdString();
@@ -230,7 +234,7 @@ TEST_F(JournalMaintenance, ALaterCompactionFoldsTheEarlierOpeningJournalIntoItsO
     // Cash: 600 + 70 debit, 50 credit, now on one line per side.
     double kasDebit = 0;
     int kasLines = 0;
-    for (const SummaryLine& l : linesOf(db(), second.nomor))
+    for (const SummaryLine& l : journalMaintenanceLinesOf(db(), second.nomor))
         if (l.perkiraan == kKas) {
             kasDebit += l.debet;
             ++kasLines;
@@ -255,14 +259,14 @@ TEST_F(JournalMaintenance, TheOpeningJournalSkipsANumberAlreadyInTheJournal) {
 
 TEST_F(JournalMaintenance, AFailedCompactionLeavesTheJournalAsItWasAndTheLockFree) {
     postJanuaryAndFebruary();
-    const QString before = snapshot(db());
+    const QString before = journalMaintenanceSnapshot(db());
     // Another workstation is saving.
     {
         auto other = m_db.openSecond();
         SaveLock held(*other);
         EXPECT_THROW(compactJournal(db(), QDate(2024, 1, 31)), RuleError);
     }
-    EXPECT_EQ(snapshot(db()), before);
+    EXPECT_EQ(journalMaintenanceSnapshot(db()), before);
     // The opening journal cannot be written after the old lines were deleted:
     // nothing is counted twice and nothing is lost.
     if (m_db.engine() == Engine::Sqlite) {
@@ -270,7 +274,7 @@ TEST_F(JournalMaintenance, AFailedCompactionLeavesTheJournalAsItWasAndTheLockFre
             QStringLiteral("CREATE TRIGGER no_opening BEFORE INSERT ON hjurnal WHEN NEW.keterangan = "
                            "'Saldo Awal' BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
         EXPECT_THROW(compactJournal(db(), QDate(2024, 1, 31)), StorageError);
-        EXPECT_EQ(snapshot(db()), before);
+        EXPECT_EQ(journalMaintenanceSnapshot(db()), before);
     }
     EXPECT_TRUE(saveLockFree(db()));
 }

@@ -9,7 +9,7 @@ using namespace bx::test;
 
 namespace {
 
-JournalHeader header(const QString& proposal = {}) {
+JournalHeader journalHeader(const QString& proposal = {}) {
     JournalHeader h;
     h.nomor = proposal;
     h.tanggal = QDate(2024, 3, 14);
@@ -38,8 +38,8 @@ protected:
 }  // namespace
 
 TEST_F(Journal, WorkedExampleExpenseAgainstCash) {
-    const PostedJournal posted = post_journal(
-        db(), header(QStringLiteral("GL0324A10001")), {{kListrik, {}, 100, 0}, {kKas, {}, 0, 100}});
+    const PostedJournal posted =
+        post_journal(db(), journalHeader(QStringLiteral("GL0324A10001")), {{kListrik, {}, 100, 0}, {kKas, {}, 0, 100}});
     EXPECT_EQ(posted.nomor, QStringLiteral("GL0324A10001"));
     EXPECT_FALSE(posted.renumbered);
     EXPECT_EQ(counterGL(), 1);
@@ -117,8 +117,8 @@ TEST_F(Journal, OneLineMovesItsAccountByItsGroupAndResultLinesMoveTheProfitAccou
 }
 
 TEST_F(Journal, ProfitAccountCreditEqualsItsBalanceAfterResultLinesEvenAfterDirectLines) {
-    post_journal(db(), header(), {{kKas, {}, 500, 0}, {kLaba, {}, 0, 500}});  // direct MODAL line
-    post_journal(db(), header(), {{kKas, {}, 100, 0}, {kPenjualan, {}, 0, 100}});
+    post_journal(db(), journalHeader(), {{kKas, {}, 500, 0}, {kLaba, {}, 0, 500}});  // direct MODAL line
+    post_journal(db(), journalHeader(), {{kKas, {}, 100, 0}, {kPenjualan, {}, 0, 100}});
     const Totals rl = totalsOf(db(), kLaba);
     EXPECT_DOUBLE_EQ(rl.saldo1, 600);
     EXPECT_DOUBLE_EQ(rl.kredit1, 600);
@@ -128,7 +128,7 @@ TEST_F(Journal, ProfitAccountCreditEqualsItsBalanceAfterResultLinesEvenAfterDire
 TEST_F(Journal, MergingJoinsLinesOfOneAccountAndHandMadeJournalsNever) {
     const std::vector<JournalLine> lines = {
         {kKas, {}, 300, 0}, {kPenjualan, {}, 0, 120}, {kPenjualan, {}, 0, 180}};
-    JournalHeader h = header();
+    JournalHeader h = journalHeader();
     h.jumlah.reset();
     const PostedJournal handMade = post_journal(db(), h, lines);
     const PostedJournal merged = post_journal(db(), h, lines, LineMerge::ByAccount);
@@ -152,7 +152,7 @@ TEST_F(Journal, MergingJoinsLinesOfOneAccountAndHandMadeJournalsNever) {
 }
 
 TEST_F(Journal, DebitRowMergingLeavesCreditRowsAloneAndZeroLinesAddNothing) {
-    JournalWriter w(db(), header(), LineMerge::ByAccountDebitRow);
+    JournalWriter w(db(), journalHeader(), LineMerge::ByAccountDebitRow);
     w.add({kKas, {}, 0, 50});
     w.add({kKas, {}, 0, 25});  // the found row must hold a debit: a new row
     w.add({kHpp, {}, 75, 0});
@@ -165,7 +165,7 @@ TEST_F(Journal, MissingProfitLinkFailsTheWholeSaveAndLeavesNothingWritten) {
     db().exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'rl'"));
     try {
         LockedSave save(db());
-        post_journal(db(), header(), {{kKas, {}, 100, 0}, {kPenjualan, {}, 0, 100}});
+        post_journal(db(), journalHeader(), {{kKas, {}, 100, 0}, {kPenjualan, {}, 0, 100}});
         save.commit();
         FAIL() << "posting should fail";
     } catch (const RuleError& e) {
@@ -175,7 +175,7 @@ TEST_F(Journal, MissingProfitLinkFailsTheWholeSaveAndLeavesNothingWritten) {
     EXPECT_TRUE(saveLockFree(db()));
     // A linking row naming a deleted account is as good as none.
     db().exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan) VALUES ('rl', '03.9999')"));
-    EXPECT_THROW(post_journal(db(), header(), {{kListrik, {}, 10, 0}, {kKas, {}, 0, 10}}), RuleError);
+    EXPECT_THROW(post_journal(db(), journalHeader(), {{kListrik, {}, 10, 0}, {kKas, {}, 0, 10}}), RuleError);
     expectNothingWritten();
 }
 
@@ -195,7 +195,7 @@ TEST_F(Journal, BadJournalsAreRefusedWithTheirMessageAndWriteNothing) {
     };
     for (const Case& c : cases) {
         try {
-            post_journal(db(), header(), c.lines);
+            post_journal(db(), journalHeader(), c.lines);
             ADD_FAILURE() << c.message.toStdString();
         } catch (const AppError& e) {
             EXPECT_EQ(e.text(), c.message);
@@ -206,8 +206,8 @@ TEST_F(Journal, BadJournalsAreRefusedWithTheirMessageAndWriteNothing) {
 }
 
 TEST_F(Journal, AmountsWithinHalfASenBalance) {
-    EXPECT_NO_THROW(post_journal(db(), header(), {{kKas, {}, 0.1 + 0.2, 0}, {kModal, {}, 0, 0.3}}));
-    EXPECT_NO_THROW(post_journal(db(), header(), {{kKas, {}, 20000000.01, 0}, {kModal, {}, 0, 20000000.01}}));
+    EXPECT_NO_THROW(post_journal(db(), journalHeader(), {{kKas, {}, 0.1 + 0.2, 0}, {kModal, {}, 0, 0.3}}));
+    EXPECT_NO_THROW(post_journal(db(), journalHeader(), {{kKas, {}, 20000000.01, 0}, {kModal, {}, 0, 20000000.01}}));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 0.1 + 0.2 + 20000000.01);
 }
 
@@ -216,12 +216,11 @@ TEST_F(Journal, NumberShownButTakenMeanwhileGoesToTheNextFreeOne) {
     EXPECT_EQ(shown, QStringLiteral("GL0324A10001"));
     // Another workstation of the same user saved a journal under that number.
     auto second = m_db.openSecond();
-    const PostedJournal other =
-        post_journal(*second, header(shown), {{kKas, {}, 5, 0}, {kModal, {}, 0, 5}});
+    const PostedJournal other = post_journal(*second, journalHeader(shown), {{kKas, {}, 5, 0}, {kModal, {}, 0, 5}});
     EXPECT_EQ(other.nomor, shown);
     // A journal imported by hand under the next number, without raising the counter.
     db().exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0324A10002', '2024-03-14')"));
-    const PostedJournal mine = post_journal(db(), header(shown), {{kKas, {}, 5, 0}, {kModal, {}, 0, 5}});
+    const PostedJournal mine = post_journal(db(), journalHeader(shown), {{kKas, {}, 5, 0}, {kModal, {}, 0, 5}});
     EXPECT_EQ(mine.nomor, QStringLiteral("GL0324A10003"));
     EXPECT_TRUE(mine.renumbered);
     EXPECT_THROW(db().exec(QStringLiteral("INSERT INTO hjurnal (nomor) VALUES ('GL0324A10003')")), StorageError);
@@ -230,7 +229,7 @@ TEST_F(Journal, NumberShownButTakenMeanwhileGoesToTheNextFreeOne) {
 TEST_F(Journal, JoinsTheCallersSaveAndGoesWithItsRollback) {
     try {
         LockedSave save(db());
-        const PostedJournal p = post_journal(db(), header(), {{kKas, {}, 100, 0}, {kModal, {}, 0, 100}});
+        const PostedJournal p = post_journal(db(), journalHeader(), {{kKas, {}, 100, 0}, {kModal, {}, 0, 100}});
         EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
         EXPECT_FALSE(p.nomor.isEmpty());
         throw RuleError(QStringLiteral("stok tidak cukup"));  // a later step of the document save fails
@@ -243,7 +242,7 @@ TEST_F(Journal, JoinsTheCallersSaveAndGoesWithItsRollback) {
 TEST_F(Journal, AnUnfinishedWriterSpoilsTheEnclosingSave) {
     LockedSave save(db());
     {
-        JournalWriter w(db(), header());
+        JournalWriter w(db(), journalHeader());
         w.add({kKas, {}, 100, 0});
     }  // dropped without finish()
     EXPECT_THROW(save.commit(), StorageError);

@@ -64,7 +64,7 @@ QString snapshot(Database& db) {
 }
 
 template <typename T>
-T* child(QWidget* w, const char* name) {
+T* ledgerViewsChild(QWidget* w, const char* name) {
     T* found = w->findChild<T*>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
@@ -132,10 +132,10 @@ TEST_F(LedgerViewsScreen, JournalListPermissionFollowsTheJournalShownInEveryTab)
     const QString before = snapshot(db());
 
     auto* screen = open<Hjurnal>("Hjurnal");
-    auto* tabs = child<QTabWidget>(screen, "SSTab1");
-    auto* edit = child<QPushButton>(screen, "cmdedit");
-    auto* remove = child<QPushButton>(screen, "Command2");
-    auto* difference = child<QLabel>(screen, "Label3");
+    auto* tabs = ledgerViewsChild<QTabWidget>(screen, "SSTab1");
+    auto* edit = ledgerViewsChild<QPushButton>(screen, "cmdedit");
+    auto* remove = ledgerViewsChild<QPushButton>(screen, "Command2");
+    auto* difference = ledgerViewsChild<QLabel>(screen, "Label3");
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_FALSE(remove->isEnabled());
     EXPECT_EQ(screen->list(0)->topLevelItemCount(), 9);
@@ -156,7 +156,7 @@ TEST_F(LedgerViewsScreen, JournalListPermissionFollowsTheJournalShownInEveryTab)
         EXPECT_EQ(edit->isEnabled(), c.edit);
         EXPECT_EQ(remove->isEnabled(), c.edit);
         EXPECT_TRUE(difference->isHidden());
-        EXPECT_EQ(child<QLineEdit>(screen, "txtdebet")->text(), QStringLiteral("10.00"));
+        EXPECT_EQ(ledgerViewsChild<QLineEdit>(screen, "txtdebet")->text(), QStringLiteral("10.00"));
     }
     tabs->setCurrentIndex(0);
     clickRow(screen->list(0), rowOf(screen->list(0), ko));
@@ -168,8 +168,8 @@ TEST_F(LedgerViewsScreen, JournalListPermissionFollowsTheJournalShownInEveryTab)
     EXPECT_TRUE(remove->isEnabled());
     EXPECT_FALSE(difference->isHidden());
     EXPECT_EQ(difference->text(), QStringLiteral("-50.00"));
-    EXPECT_EQ(child<QLineEdit>(screen, "txtkredit")->text(), QStringLiteral("100.00"));
-    auto* grid = child<QTableWidget>(screen, "flexgrid");
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(screen, "txtkredit")->text(), QStringLiteral("100.00"));
+    auto* grid = ledgerViewsChild<QTableWidget>(screen, "flexgrid");
     EXPECT_EQ(grid->item(0, 3)->text(), kKas);
     EXPECT_EQ(grid->item(0, 5)->text(), QStringLiteral("150.00"));
     // The hand-made rows of "Semua" are red.
@@ -186,8 +186,8 @@ TEST_F(LedgerViewsScreen, JournalListSearchMonthsAndHiddenCommands) {
     post(db(), QDate(2024, 3, 2), {{kKas, {}, 1, 0}, {kModal, {}, 0, 1}}, QStringLiteral("um"), QStringLiteral("e"),
          QStringLiteral("Diskon 100"));
     auto* screen = open<Hjurnal>("Hjurnal");
-    auto* search = child<QLineEdit>(screen, "Text1");
-    auto* tabs = child<QTabWidget>(screen, "SSTab1");
+    auto* search = ledgerViewsChild<QLineEdit>(screen, "Text1");
+    auto* tabs = ledgerViewsChild<QTabWidget>(screen, "SSTab1");
     tabs->setCurrentIndex(7);
 
     search->setText(QStringLiteral("ma'ruf"));
@@ -202,19 +202,19 @@ TEST_F(LedgerViewsScreen, JournalListSearchMonthsAndHiddenCommands) {
     EXPECT_EQ(screen->list(0)->topLevelItem(0)->text(0), pct);
 
     screen->showJournal(pct);
-    EXPECT_TRUE(child<QPushButton>(screen, "cmdedit")->isEnabled());
+    EXPECT_TRUE(ledgerViewsChild<QPushButton>(screen, "cmdedit")->isEnabled());
 
     // A number nobody has: the list and the shown journal's lines, sums and
     // commands are emptied, and the screen says so.
-    auto* grid = child<QTableWidget>(screen, "flexgrid");
+    auto* grid = ledgerViewsChild<QTableWidget>(screen, "flexgrid");
     ASSERT_NE(grid->item(0, 3), nullptr);
     messages.clear();
     search->setText(QStringLiteral("GL9999Z99999"));
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(screen->list(0)->topLevelItemCount(), 0);
     EXPECT_EQ(grid->item(0, 3), nullptr);
-    EXPECT_TRUE(child<QLineEdit>(screen, "txtdebet")->text().isEmpty());
-    EXPECT_FALSE(child<QPushButton>(screen, "cmdedit")->isEnabled());
+    EXPECT_TRUE(ledgerViewsChild<QLineEdit>(screen, "txtdebet")->text().isEmpty());
+    EXPECT_FALSE(ledgerViewsChild<QPushButton>(screen, "cmdedit")->isEnabled());
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data tidak ditemukan"));
     // Found again: the list holds it and no journal is shown until one is chosen.
@@ -225,8 +225,8 @@ TEST_F(LedgerViewsScreen, JournalListSearchMonthsAndHiddenCommands) {
     screen->showJournal(pct);
 
     // Another month chosen from the list: every tab refilled.
-    auto* year = child<QComboBox>(screen, "Combo3");
-    auto* month = child<QComboBox>(screen, "Combo2");
+    auto* year = ledgerViewsChild<QComboBox>(screen, "Combo3");
+    auto* month = ledgerViewsChild<QComboBox>(screen, "Combo2");
     EXPECT_EQ(month->currentText(), QStringLiteral("3"));
     EXPECT_EQ(year->count(), 6);
     EXPECT_EQ(year->itemText(0), QStringLiteral("2019"));
@@ -240,15 +240,15 @@ TEST_F(LedgerViewsScreen, JournalListSearchMonthsAndHiddenCommands) {
     EXPECT_EQ(screen->list(0)->topLevelItemCount(), 0);
     tabs->tabBar()->setCurrentIndex(2);
     emit tabs->tabBarClicked(2);
-    EXPECT_EQ(child<QTableWidget>(screen, "flexgrid")->rowCount(), 200);
+    EXPECT_EQ(ledgerViewsChild<QTableWidget>(screen, "flexgrid")->rowCount(), 200);
     // No lines shown, nothing for "Edit Jurnal" and "Hapus Jurnal" to act on.
     EXPECT_TRUE(screen->shownJournal().isEmpty());
-    EXPECT_FALSE(child<QPushButton>(screen, "cmdedit")->isEnabled());
+    EXPECT_FALSE(ledgerViewsChild<QPushButton>(screen, "cmdedit")->isEnabled());
 
     // A space in the debit total: "Hapus Semua Jurnal" only with right 35 and
     // once its screen exists; "Import MVT" follows the setting.
-    auto* debit = child<QLineEdit>(screen, "txtdebet");
-    auto* deleteAll = child<QPushButton>(screen, "Command3");
+    auto* debit = ledgerViewsChild<QLineEdit>(screen, "txtdebet");
+    auto* deleteAll = ledgerViewsChild<QPushButton>(screen, "Command3");
     unregisterScreen(QStringLiteral("HapusJurnal"));
     QTest::keyClick(debit, Qt::Key_Space);
     EXPECT_TRUE(deleteAll->isHidden());  // no such screen
@@ -259,13 +259,13 @@ TEST_F(LedgerViewsScreen, JournalListSearchMonthsAndHiddenCommands) {
     loginState().flag[34] = QLatin1Char('1');
     QTest::keyClick(debit, Qt::Key_Space);
     EXPECT_FALSE(deleteAll->isHidden());
-    EXPECT_TRUE(child<QPushButton>(screen, "Command4")->isHidden());
+    EXPECT_TRUE(ledgerViewsChild<QPushButton>(screen, "Command4")->isHidden());
 }
 
 TEST_F(LedgerViewsScreen, ImportButtonShowsExactlyWithTheSetting) {
     db().exec(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('mvt', 'y')"));
     auto* screen = open<Hjurnal>("Hjurnal");
-    EXPECT_FALSE(child<QPushButton>(screen, "Command4")->isHidden());
+    EXPECT_FALSE(ledgerViewsChild<QPushButton>(screen, "Command4")->isHidden());
 }
 
 TEST_F(LedgerViewsScreen, BalanceListMonthsGroupsAndTheCard) {
@@ -275,9 +275,9 @@ TEST_F(LedgerViewsScreen, BalanceListMonthsGroupsAndTheCard) {
          QStringLiteral("e"));
     const QString before = snapshot(db());
     auto* screen = open<DSaldo>("DSaldo");
-    auto* list = child<QTreeWidget>(screen, "ListView1");
-    auto* month = child<QComboBox>(screen, "Combo2");
-    auto* group = child<QComboBox>(screen, "Combo1");
+    auto* list = ledgerViewsChild<QTreeWidget>(screen, "ListView1");
+    auto* month = ledgerViewsChild<QComboBox>(screen, "Combo2");
+    auto* group = ledgerViewsChild<QComboBox>(screen, "Combo1");
     EXPECT_TRUE(screen->currentPeriod());
     EXPECT_EQ(rowOf(list, kKas)->text(3), QStringLiteral("1,400.00"));
     EXPECT_EQ(rowOf(list, kLaba)->text(3), QStringLiteral("400.00"));  // running balance, profit included
@@ -298,7 +298,7 @@ TEST_F(LedgerViewsScreen, BalanceListMonthsGroupsAndTheCard) {
     EXPECT_EQ(snapshot(db()), before);
 
     // "Buku Bantu": nothing without a selected row, the account with one.
-    auto* card = child<QPushButton>(screen, "Command5");
+    auto* card = ledgerViewsChild<QPushButton>(screen, "Command5");
     list->setCurrentItem(nullptr);
     card->click();
     EXPECT_EQ(openInstance(QStringLiteral("Bbantu")), nullptr);
@@ -306,15 +306,15 @@ TEST_F(LedgerViewsScreen, BalanceListMonthsGroupsAndTheCard) {
     card->click();
     auto* bbantu = qobject_cast<Bbantu*>(openInstance(QStringLiteral("Bbantu")));
     ASSERT_NE(bbantu, nullptr);
-    EXPECT_EQ(child<QLineEdit>(bbantu, "txtkode")->text(), kKas);
-    EXPECT_EQ(child<QLineEdit>(bbantu, "txtnama")->text(), QStringLiteral("Kas"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(bbantu, "txtkode")->text(), kKas);
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(bbantu, "txtnama")->text(), QStringLiteral("Kas"));
 }
 
 TEST_F(LedgerViewsScreen, TheCardNeedsRightThirtyFour) {
     loginState().deniedBoxes.insert(QStringLiteral("CBbantu"));
     auto* screen = open<DSaldo>("DSaldo");
-    auto* list = child<QTreeWidget>(screen, "ListView1");
-    EXPECT_FALSE(child<QPushButton>(screen, "Command5")->isEnabled());
+    auto* list = ledgerViewsChild<QTreeWidget>(screen, "ListView1");
+    EXPECT_FALSE(ledgerViewsChild<QPushButton>(screen, "Command5")->isEnabled());
     list->setCurrentItem(rowOf(list, kKas));
     emit list->itemDoubleClicked(rowOf(list, kKas), 0);
     EXPECT_EQ(openInstance(QStringLiteral("Bbantu")), nullptr);
@@ -327,13 +327,13 @@ TEST_F(LedgerViewsScreen, HitungUlangAsksTwiceRunsAndReopensTheList) {
     auto* screen = open<DSaldo>("DSaldo");
 
     messages.answerNext(Answer::No);
-    child<QPushButton>(screen, "Command3")->click();
+    ledgerViewsChild<QPushButton>(screen, "Command3")->click();
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 5);
     EXPECT_EQ(messages.questions().size(), 1u);
 
     messages.answerNext(Answer::Yes);
     messages.answerNext(Answer::Yes);
-    child<QPushButton>(screen, "Command3")->click();
+    ledgerViewsChild<QPushButton>(screen, "Command3")->click();
     ASSERT_EQ(messages.questions().size(), 3u);
     EXPECT_EQ(messages.questions()[2].text,
               QStringLiteral("Pilih Yes (Y) untuk menghitung ulang saldo per akun per transaksi \n"
@@ -344,7 +344,7 @@ TEST_F(LedgerViewsScreen, HitungUlangAsksTwiceRunsAndReopensTheList) {
     auto* reopened = qobject_cast<DSaldo*>(openInstance(QStringLiteral("DSaldo")));
     ASSERT_NE(reopened, nullptr);
     EXPECT_NE(reopened, screen);
-    EXPECT_EQ(rowOf(child<QTreeWidget>(reopened, "ListView1"), kKas)->text(3), QStringLiteral("1,000.00"));
+    EXPECT_EQ(rowOf(ledgerViewsChild<QTreeWidget>(reopened, "ListView1"), kKas)->text(3), QStringLiteral("1,000.00"));
 }
 
 TEST_F(LedgerViewsScreen, ClosingTheWindowDuringHitungUlangStopsTheRunAndKeepsTheWindow) {
@@ -353,7 +353,7 @@ TEST_F(LedgerViewsScreen, ClosingTheWindowDuringHitungUlangStopsTheRunAndKeepsTh
     db().exec(QStringLiteral("UPDATE coa SET debet1 = 5, saldo1 = 5 WHERE perkiraan = ?"), {kKas});
     auto* screen = open<DSaldo>("DSaldo");
     QPointer<DSaldo> alive(screen);
-    auto* keluar = child<QPushButton>(screen, "Command2");
+    auto* keluar = ledgerViewsChild<QPushButton>(screen, "Command2");
     bool keluarEnabledDuringRun = true;
     // The window is closed while the run shows its progress.
     QTimer::singleShot(0, screen, [&] {
@@ -362,7 +362,7 @@ TEST_F(LedgerViewsScreen, ClosingTheWindowDuringHitungUlangStopsTheRunAndKeepsTh
     });
     messages.answerNext(Answer::Yes);
     messages.answerNext(Answer::Yes);
-    child<QPushButton>(screen, "Command3")->click();
+    ledgerViewsChild<QPushButton>(screen, "Command3")->click();
 
     ASSERT_TRUE(alive);
     EXPECT_FALSE(keluarEnabledDuringRun);
@@ -380,36 +380,36 @@ TEST_F(LedgerViewsScreen, AccountCardShowsPrintsAndWritesNothing) {
     const QString before = snapshot(db());
     auto* card = open<Bbantu>("Bbantu");
     // A plain open: no account, every box 0.00; "Cetak" asks, then refuses.
-    EXPECT_EQ(child<QLineEdit>(card, "txtSalAwal")->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(child<QLineEdit>(card, "Text6")->text(), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "txtSalAwal")->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "Text6")->text(), QStringLiteral("15/03/2024"));
     messages.answerNext(Answer::Yes);
-    child<QPushButton>(card, "CmdCetak")->click();
+    ledgerViewsChild<QPushButton>(card, "CmdCetak")->click();
     EXPECT_EQ(messages.questions().size(), 1u);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih perkiraan dulu !"));
 
     card->setRange(QDate(2024, 3, 1), QDate(2024, 3, 31));
     card->setAccount(kHutang, QStringLiteral("Hutang Dagang"));
-    EXPECT_EQ(child<QLineEdit>(card, "Text6")->text(), QStringLiteral("01/03/2024"));
-    EXPECT_EQ(child<QLineEdit>(card, "txtSalAwal")->text(), QStringLiteral("500.00"));
-    EXPECT_EQ(child<QLineEdit>(card, "txtdebet")->text(), QStringLiteral("1.00"));
-    EXPECT_EQ(child<QLineEdit>(card, "txtsaldo")->text(), QStringLiteral("-1.00"));
-    EXPECT_EQ(child<QLineEdit>(card, "TxtSalAkhir")->text(), QStringLiteral("499.00"));
-    auto* list = child<QTreeWidget>(card, "ListView1");
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "Text6")->text(), QStringLiteral("01/03/2024"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "txtSalAwal")->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "txtdebet")->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "txtsaldo")->text(), QStringLiteral("-1.00"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "TxtSalAkhir")->text(), QStringLiteral("499.00"));
+    auto* list = ledgerViewsChild<QTreeWidget>(card, "ListView1");
     ASSERT_EQ(list->topLevelItemCount(), 2);
     clickRow(list, list->topLevelItem(0));
-    EXPECT_EQ(child<QLineEdit>(card, "txtdebet2")->text(), QStringLiteral("1.00"));
-    EXPECT_EQ(child<QLineEdit>(card, "txtkredit2")->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "txtdebet2")->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "txtkredit2")->text(), QStringLiteral("1.00"));
 
     // No line in the range: the opening stands, and is the closing too.
     card->setRange(QDate(2024, 3, 6), QDate(2024, 3, 31));
-    child<QPushButton>(card, "Command3")->click();
-    EXPECT_EQ(child<QLineEdit>(card, "txtSalAwal")->text(), QStringLiteral("499.00"));
-    EXPECT_EQ(child<QLineEdit>(card, "txtsaldo")->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(child<QLineEdit>(card, "TxtSalAkhir")->text(), QStringLiteral("499.00"));
+    ledgerViewsChild<QPushButton>(card, "Command3")->click();
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "txtSalAwal")->text(), QStringLiteral("499.00"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "txtsaldo")->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(ledgerViewsChild<QLineEdit>(card, "TxtSalAkhir")->text(), QStringLiteral("499.00"));
 
     card->setRange(QDate(2024, 3, 1), QDate(2024, 3, 31));
     messages.answerNext(Answer::Yes);
-    child<QPushButton>(card, "CmdCetak")->click();
+    ledgerViewsChild<QPushButton>(card, "CmdCetak")->click();
     EXPECT_NE(report::ReportPreview::find(QStringLiteral("rdbbantu")), nullptr);
     EXPECT_EQ(snapshot(db()), before);
     EXPECT_TRUE(saveLockFree(db()));
@@ -419,12 +419,12 @@ TEST_F(LedgerViewsScreen, ExportsWhatTheListsShow) {
     post(db(), QDate(2024, 3, 1), {{kHpp, {}, 30, 0}, {kKas, {}, 0, 30}}, QStringLiteral("um"), QStringLiteral("e"));
     LaunchRecorder launched;
     auto* screen = open<DSaldo>("DSaldo");
-    auto* group = child<QComboBox>(screen, "Combo1");
+    auto* group = ledgerViewsChild<QComboBox>(screen, "Combo1");
     group->setCurrentIndex(group->findText(QStringLiteral("HPP")));
     screen->groupChosen();
     messages.answerNext(Answer::Yes);
     messages.answerNext(Answer::No);
-    child<QPushButton>(screen, "Command9")->click();
+    ledgerViewsChild<QPushButton>(screen, "Command9")->click();
     ASSERT_EQ(messages.questions().size(), 2u);
     EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Anda yakin ingin mengimport 1 baris data ke excel? "));
     EXPECT_EQ(messages.questions()[1].text, QStringLiteral("Apakah ingin menggunakan auto format cell? "));
@@ -444,7 +444,7 @@ TEST_F(LedgerViewsScreen, ExportsWhatTheListsShow) {
 
     // No to the first question: nothing written.
     messages.answerNext(Answer::No);
-    child<QPushButton>(screen, "Command9")->click();
+    ledgerViewsChild<QPushButton>(screen, "Command9")->click();
     EXPECT_EQ(launched.opened().size(), 1);
 
     // The card's export: the account's lines.
@@ -453,7 +453,7 @@ TEST_F(LedgerViewsScreen, ExportsWhatTheListsShow) {
     card->setAccount(kKas, QStringLiteral("Kas"));
     messages.answerNext(Answer::Yes);
     messages.answerNext(Answer::Yes);
-    child<QPushButton>(card, "Command9")->click();
+    ledgerViewsChild<QPushButton>(card, "Command9")->click();
     ASSERT_EQ(launched.opened().size(), 2);
     EXPECT_TRUE(launched.opened()[1].contains(QStringLiteral("buku_bantu")));
     QFile::remove(launched.opened()[1]);
@@ -467,7 +467,7 @@ TEST_F(LedgerViewsScreen, JournalListTabsChosenByKeyboardAreFilled) {
     const QString pb =
         post(db(), QDate(2024, 3, 5), {{kKas, {}, 20, 0}, {kModal, {}, 0, 20}}, QStringLiteral("pb"), QString());
     auto* screen = open<Hjurnal>("Hjurnal");
-    auto* tabs = child<QTabWidget>(screen, "SSTab1");
+    auto* tabs = ledgerViewsChild<QTabWidget>(screen, "SSTab1");
     ASSERT_EQ(screen->list(1)->topLevelItemCount(), 0);  // filled when chosen
     ASSERT_EQ(screen->list(2)->topLevelItemCount(), 0);
 

@@ -18,8 +18,9 @@ using namespace bx::test;
 
 namespace {
 
-QString post(Database& db, const QDate& date, const std::vector<JournalLine>& lines, const QString& keterangan = {},
-             const QString& kode = journal_kind::General, const QString& status = QStringLiteral("e")) {
+QString ledgerViewsPost(Database& db, const QDate& date, const std::vector<JournalLine>& lines,
+                        const QString& keterangan = {}, const QString& kode = journal_kind::General,
+                        const QString& status = QStringLiteral("e")) {
     JournalHeader h;
     h.tanggal = date;
     h.kode = kode;
@@ -29,7 +30,7 @@ QString post(Database& db, const QDate& date, const std::vector<JournalLine>& li
     return post_journal(db, h, lines).nomor;
 }
 
-QString snapshot(Database& db) {
+QString ledgerViewsSnapshot(Database& db) {
     QString s;
     QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM coa ORDER BY perkiraan"));
     while (q.next())
@@ -52,11 +53,11 @@ double balanceOf(const std::vector<BalanceRow>& rows, const QString& perkiraan) 
 using LedgerViews = LedgerTest;
 
 TEST_F(LedgerViews, BalanceListForTheCurrentAPastAndAnEmptyMonth) {
-    post(db(), QDate(2023, 12, 20), {{kKas, {}, 1000, 0}, {kModal, {}, 0, 1000}});
-    post(db(), QDate(2024, 1, 10), {{kKas, {}, 400, 0}, {kPenjualan, {}, 0, 400}});
-    post(db(), QDate(2024, 2, 29), {{kListrik, {}, 150, 0}, {kKas, {}, 0, 150}});
-    post(db(), QDate(2024, 3, 1), {{kHpp, {}, 30, 0}, {kHutang, {}, 0, 30}});
-    const QString before = snapshot(db());
+    ledgerViewsPost(db(), QDate(2023, 12, 20), {{kKas, {}, 1000, 0}, {kModal, {}, 0, 1000}});
+    ledgerViewsPost(db(), QDate(2024, 1, 10), {{kKas, {}, 400, 0}, {kPenjualan, {}, 0, 400}});
+    ledgerViewsPost(db(), QDate(2024, 2, 29), {{kListrik, {}, 150, 0}, {kKas, {}, 0, 150}});
+    ledgerViewsPost(db(), QDate(2024, 3, 1), {{kHpp, {}, 30, 0}, {kHutang, {}, 0, 30}});
+    const QString before = ledgerViewsSnapshot(db());
 
     // The current month: the running totals, profit included.
     const std::vector<BalanceRow> now = currentBalances(db());
@@ -86,7 +87,7 @@ TEST_F(LedgerViews, BalanceListForTheCurrentAPastAndAnEmptyMonth) {
     for (const BalanceRow& r : balancesAtMonthEnd(db(), 11, 2023))
         EXPECT_DOUBLE_EQ(r.saldo, 0) << r.perkiraan.toStdString();
 
-    EXPECT_EQ(snapshot(db()), before);  // showing months wrote nothing, not even coa.saldo
+    EXPECT_EQ(ledgerViewsSnapshot(db()), before);  // showing months wrote nothing, not even coa.saldo
 }
 
 TEST_F(LedgerViews, SpreadsheetGroupNamesByPrefix) {
@@ -100,11 +101,11 @@ TEST_F(LedgerViews, SpreadsheetGroupNamesByPrefix) {
 TEST_F(LedgerViews, AccountCardOpeningMovementAndClosingBySide) {
     // A HUTANG account: credits 500 and debits 200 before 1 March (the last
     // on 29 February), one credit of 100 in the range.
-    post(db(), QDate(2024, 1, 5), {{kKas, {}, 500, 0}, {kHutang, {}, 0, 500}});
-    post(db(), QDate(2024, 2, 29), {{kHutang, {}, 200, 0}, {kKas, {}, 0, 200}});
-    post(db(), QDate(2024, 3, 1), {{kListrik, {}, 100, 0}, {kHutang, {}, 0, 100}});
-    post(db(), QDate(2024, 4, 1), {{kListrik, {}, 7, 0}, {kHutang, {}, 0, 7}});  // after the range
-    const QString before = snapshot(db());
+    ledgerViewsPost(db(), QDate(2024, 1, 5), {{kKas, {}, 500, 0}, {kHutang, {}, 0, 500}});
+    ledgerViewsPost(db(), QDate(2024, 2, 29), {{kHutang, {}, 200, 0}, {kKas, {}, 0, 200}});
+    ledgerViewsPost(db(), QDate(2024, 3, 1), {{kListrik, {}, 100, 0}, {kHutang, {}, 0, 100}});
+    ledgerViewsPost(db(), QDate(2024, 4, 1), {{kListrik, {}, 7, 0}, {kHutang, {}, 0, 7}});  // after the range
+    const QString before = ledgerViewsSnapshot(db());
 
     const AccountCard card = accountCard(db(), kHutang, QDate(2024, 3, 1), QDate(2024, 3, 31));
     EXPECT_EQ(card.deskripsi, QStringLiteral("Hutang Dagang"));
@@ -127,16 +128,18 @@ TEST_F(LedgerViews, AccountCardOpeningMovementAndClosingBySide) {
     EXPECT_TRUE(none.lines.empty());
     EXPECT_DOUBLE_EQ(none.opening, 0);
     EXPECT_DOUBLE_EQ(none.closing, 0);
-    EXPECT_EQ(snapshot(db()), before);
+    EXPECT_EQ(ledgerViewsSnapshot(db()), before);
 }
 
 TEST_F(LedgerViews, AccountCardLargeAmountsOrderAndPrintBalances) {
-    post(db(), QDate(2024, 2, 10), {{kKas, {}, 0.5, 0}, {kModal, {}, 0, 0.5}});
+    ledgerViewsPost(db(), QDate(2024, 2, 10), {{kKas, {}, 0.5, 0}, {kModal, {}, 0, 0.5}});
     // Two lines on one date: listed in line order.
-    const QString a = post(db(), QDate(2024, 3, 5), {{kKas, {}, 16777217.00, 0}, {kModal, {}, 0, 16777217.00}});
-    const QString b = post(db(), QDate(2024, 3, 5), {{kKas, {}, 123456789.25, 0}, {kModal, {}, 0, 123456789.25}});
-    const QString c = post(db(), QDate(2024, 3, 6), {{kListrik, {}, 0.75, 0}, {kKas, {}, 0, 0.75}});
-    const QString before = snapshot(db());
+    const QString a =
+        ledgerViewsPost(db(), QDate(2024, 3, 5), {{kKas, {}, 16777217.00, 0}, {kModal, {}, 0, 16777217.00}});
+    const QString b =
+        ledgerViewsPost(db(), QDate(2024, 3, 5), {{kKas, {}, 123456789.25, 0}, {kModal, {}, 0, 123456789.25}});
+    const QString c = ledgerViewsPost(db(), QDate(2024, 3, 6), {{kListrik, {}, 0.75, 0}, {kKas, {}, 0, 0.75}});
+    const QString before = ledgerViewsSnapshot(db());
 
     const AccountCard card = accountCard(db(), kKas, QDate(2024, 3, 1), QDate(2024, 3, 31));
     ASSERT_EQ(card.lines.size(), 3u);
@@ -155,29 +158,31 @@ TEST_F(LedgerViews, AccountCardLargeAmountsOrderAndPrintBalances) {
     EXPECT_DOUBLE_EQ(rows.value(2, QStringLiteral("saldo")).toDouble(), card.closing);
     EXPECT_DOUBLE_EQ(rows.value(2, QStringLiteral("mutasi")).toDouble(), -0.75);
     EXPECT_TRUE(accountCardRows(card, false).value(0, QStringLiteral("saldo")).isNull());
-    EXPECT_EQ(snapshot(db()), before);  // the print computes in memory
+    EXPECT_EQ(ledgerViewsSnapshot(db()), before);  // the print computes in memory
 }
 
 TEST_F(LedgerViews, AClickedJournalsTotalsKeepTheirSen) {
     const QString halves =
-        post(db(), QDate(2024, 3, 5), {{kKas, {}, 0.5, 0}, {kKas, {}, 0.5, 0}, {kModal, {}, 0, 1.0}});
+        ledgerViewsPost(db(), QDate(2024, 3, 5), {{kKas, {}, 0.5, 0}, {kKas, {}, 0.5, 0}, {kModal, {}, 0, 1.0}});
     const JournalLinesView view = journalLines(db(), halves);
     ASSERT_EQ(view.lines.size(), 3u);
     EXPECT_EQ(formatStandard(view.debit), QStringLiteral("1.00"));
     EXPECT_EQ(formatStandard(view.credit), QStringLiteral("1.00"));
     // Beyond the range of a 32-bit whole number.
-    const QString big = post(db(), QDate(2024, 3, 6), {{kKas, {}, 2500000000.25, 0}, {kModal, {}, 0, 2500000000.25}});
+    const QString big =
+        ledgerViewsPost(db(), QDate(2024, 3, 6), {{kKas, {}, 2500000000.25, 0}, {kModal, {}, 0, 2500000000.25}});
     EXPECT_EQ(formatStandard(journalLines(db(), big).debit), QStringLiteral("2,500,000,000.25"));
 }
 
 TEST_F(LedgerViews, JournalListByMonthAndKind) {
-    post(db(), QDate(2024, 3, 2), {{kKas, {}, 10, 0}, {kModal, {}, 0, 10}});
-    const QString sale =
-        post(db(), QDate(2024, 3, 3), {{kKas, {}, 20, 0}, {kPenjualan, {}, 0, 20}}, {}, journal_kind::Sales, QString());
-    const QString stock =
-        post(db(), QDate(2024, 3, 31), {{kHpp, {}, 5, 0}, {kKas, {}, 0, 5}}, {}, journal_kind::StockTaking, QString());
-    const QString none = post(db(), QDate(2024, 3, 15), {{kHpp, {}, 5, 0}, {kKas, {}, 0, 5}}, {}, QString(), QString());
-    post(db(), QDate(2024, 4, 1), {{kKas, {}, 30, 0}, {kModal, {}, 0, 30}});
+    ledgerViewsPost(db(), QDate(2024, 3, 2), {{kKas, {}, 10, 0}, {kModal, {}, 0, 10}});
+    const QString sale = ledgerViewsPost(db(), QDate(2024, 3, 3), {{kKas, {}, 20, 0}, {kPenjualan, {}, 0, 20}}, {},
+                                         journal_kind::Sales, QString());
+    const QString stock = ledgerViewsPost(db(), QDate(2024, 3, 31), {{kHpp, {}, 5, 0}, {kKas, {}, 0, 5}}, {},
+                                          journal_kind::StockTaking, QString());
+    const QString none =
+        ledgerViewsPost(db(), QDate(2024, 3, 15), {{kHpp, {}, 5, 0}, {kKas, {}, 0, 5}}, {}, QString(), QString());
+    ledgerViewsPost(db(), QDate(2024, 4, 1), {{kKas, {}, 30, 0}, {kModal, {}, 0, 30}});
 
     EXPECT_EQ(journalsOfMonth(db(), 3, 2024).size(), 4u);
     EXPECT_EQ(journalsOfMonth(db(), 3, 2023).size(), 0u);
@@ -203,14 +208,14 @@ TEST_F(LedgerViews, JournalListByMonthAndKind) {
 }
 
 TEST_F(LedgerViews, SearchTakesItsTextAsPlainCharacters) {
-    const QString old =
-        post(db(), QDate(2023, 5, 1), {{kKas, {}, 1, 0}, {kModal, {}, 0, 1}}, QStringLiteral("Setoran Ma'ruf"));
-    const QString pct =
-        post(db(), QDate(2024, 1, 1), {{kKas, {}, 1, 0}, {kModal, {}, 0, 1}}, QStringLiteral("Diskon 10% akhir"));
-    const QString plain =
-        post(db(), QDate(2024, 1, 2), {{kKas, {}, 1, 0}, {kModal, {}, 0, 1}}, QStringLiteral("Diskon 100 akhir"));
+    const QString old = ledgerViewsPost(db(), QDate(2023, 5, 1), {{kKas, {}, 1, 0}, {kModal, {}, 0, 1}},
+                                        QStringLiteral("Setoran Ma'ruf"));
+    const QString pct = ledgerViewsPost(db(), QDate(2024, 1, 1), {{kKas, {}, 1, 0}, {kModal, {}, 0, 1}},
+                                        QStringLiteral("Diskon 10% akhir"));
+    const QString plain = ledgerViewsPost(db(), QDate(2024, 1, 2), {{kKas, {}, 1, 0}, {kModal, {}, 0, 1}},
+                                          QStringLiteral("Diskon 100 akhir"));
     const QString under =
-        post(db(), QDate(2022, 1, 2), {{kKas, {}, 1, 0}, {kModal, {}, 0, 1}}, QStringLiteral("kode_a"));
+        ledgerViewsPost(db(), QDate(2022, 1, 2), {{kKas, {}, 1, 0}, {kModal, {}, 0, 1}}, QStringLiteral("kode_a"));
 
     struct Case {
         QString text;
@@ -281,10 +286,13 @@ void expectGolden(const QString& name, const QString& text) {
 }  // namespace
 
 TEST_F(LedgerViews, AccountCardPrintMatchesItsGoldenTextWithAndWithoutBalances) {
-    post(db(), QDate(2024, 2, 20), {{kHutang, {}, 200, 0}, {kKas, {}, 0, 200}}, QStringLiteral("Bayar sebagian"));
-    post(db(), QDate(2024, 2, 10), {{kKas, {}, 500, 0}, {kHutang, {}, 0, 500}}, QStringLiteral("Pinjaman"));
-    post(db(), QDate(2024, 3, 1), {{kListrik, {}, 100, 0}, {kHutang, {}, 0, 100}}, QStringLiteral("Tagihan listrik"));
-    post(db(), QDate(2024, 3, 9), {{kHutang, {}, 450.5, 0}, {kKas, {}, 0, 450.5}}, QStringLiteral("Pelunasan"));
+    ledgerViewsPost(db(), QDate(2024, 2, 20), {{kHutang, {}, 200, 0}, {kKas, {}, 0, 200}},
+                    QStringLiteral("Bayar sebagian"));
+    ledgerViewsPost(db(), QDate(2024, 2, 10), {{kKas, {}, 500, 0}, {kHutang, {}, 0, 500}}, QStringLiteral("Pinjaman"));
+    ledgerViewsPost(db(), QDate(2024, 3, 1), {{kListrik, {}, 100, 0}, {kHutang, {}, 0, 100}},
+                    QStringLiteral("Tagihan listrik"));
+    ledgerViewsPost(db(), QDate(2024, 3, 9), {{kHutang, {}, 450.5, 0}, {kKas, {}, 0, 450.5}},
+                    QStringLiteral("Pelunasan"));
     const AccountCard card = accountCard(db(), kHutang, QDate(2024, 3, 1), QDate(2024, 3, 31));
     for (const bool balances : {true, false}) {
         report::Layout layout = rdbbantu();

@@ -25,7 +25,7 @@ using namespace bx::test;
 
 namespace {
 
-QPushButton* buttonOf(QWidget* screen, const char* name) {
+QPushButton* maintenanceButtonOf(QWidget* screen, const char* name) {
     return screen->findChild<QPushButton*>(QLatin1String(name));
 }
 
@@ -35,7 +35,7 @@ bool gone(const QPointer<QWidget>& screen) {
     return screen.isNull();
 }
 
-const char* const kScreens[] = {"HapusJurnal", "Optimasi2", "Optimasi3", "Pembetulan", "JurnalSalah"};
+const char* const kMaintenanceScreens[] = {"HapusJurnal", "Optimasi2", "Optimasi3", "Pembetulan", "JurnalSalah"};
 
 class MaintenanceScreens : public LedgerTest {
 protected:
@@ -52,9 +52,9 @@ protected:
         post_journal(db(), h, {{kListrik, {}, 40, 0}, {kKas, {}, 0, 40}});
     }
     void TearDown() override {
-        for (const char* name : kScreens)
+        for (const char* name : kMaintenanceScreens)
             if (QWidget* w = openInstance(QLatin1String(name))) delete w;
-        for (const char* name : kScreens) unregisterScreen(QLatin1String(name));
+        for (const char* name : kMaintenanceScreens) unregisterScreen(QLatin1String(name));
         LedgerTest::TearDown();
     }
     void typeText(QWidget* screen, const QString& text) {
@@ -71,8 +71,8 @@ protected:
 TEST_F(MaintenanceScreens, HapusJurnalNeedsTheExactTextThenACheckedCopy) {
     QPointer<QWidget> screen = openScreen(QStringLiteral("HapusJurnal"));
     ASSERT_TRUE(screen);
-    QPushButton* backup = buttonOf(screen, "Command1");
-    QPushButton* remove = buttonOf(screen, "Command2");
+    QPushButton* backup = maintenanceButtonOf(screen, "Command1");
+    QPushButton* remove = maintenanceButtonOf(screen, "Command2");
     EXPECT_FALSE(backup->isEnabled());
     EXPECT_FALSE(remove->isEnabled());
 
@@ -89,19 +89,19 @@ TEST_F(MaintenanceScreens, HapusJurnalNeedsTheExactTextThenACheckedCopy) {
     backup->click();
     Optimasi2* copy = copyScreen();
     ASSERT_TRUE(copy);
-    EXPECT_TRUE(buttonOf(copy, "CmdSimpan2")->isVisible());
-    EXPECT_FALSE(buttonOf(copy, "CmdSimpan3")->isVisible());
-    EXPECT_FALSE(buttonOf(copy, "Command1")->isVisible());
+    EXPECT_TRUE(maintenanceButtonOf(copy, "CmdSimpan2")->isVisible());
+    EXPECT_FALSE(maintenanceButtonOf(copy, "CmdSimpan3")->isVisible());
+    EXPECT_FALSE(maintenanceButtonOf(copy, "Command1")->isVisible());
 
     // A failed copy unlocks nothing.
     copy->findChild<QLineEdit*>(QStringLiteral("Dir1"))->setText(QDir(out.path()).filePath(QStringLiteral("x/y")));
-    buttonOf(copy, "CmdSimpan2")->click();
+    maintenanceButtonOf(copy, "CmdSimpan2")->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Database tidak berhasil dicopy !")));
     EXPECT_FALSE(remove->isEnabled());
 
     copy->findChild<QLineEdit*>(QStringLiteral("Dir1"))->setText(out.path());
     copy->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("sebelum_hapus"));
-    buttonOf(copy, "CmdSimpan2")->click();
+    maintenanceButtonOf(copy, "CmdSimpan2")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Database sudah dicopy !"));
     EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("sebelum_hapus.db"))));
     EXPECT_EQ(copyScreen(), nullptr);
@@ -129,28 +129,28 @@ TEST_F(MaintenanceScreens, TheCompressionScreenRecomputesAndCompactsUpToTheCutOf
     ASSERT_TRUE(screen);
 
     messages.answerNext(Answer::No);
-    buttonOf(screen, "Command18")->click();
+    maintenanceButtonOf(screen, "Command18")->click();
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 99);
     EXPECT_EQ(messages.questions().back().text, QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"));
     messages.answerNext(Answer::Yes);
-    buttonOf(screen, "Command18")->click();
+    maintenanceButtonOf(screen, "Command18")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Hitung ulang selesai !"));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 960);
 
-    buttonOf(screen, "Command17")->click();  // "Cari Jurnal tidak balance "
+    maintenanceButtonOf(screen, "Command17")->click();  // "Cari Jurnal tidak balance "
     EXPECT_NE(openInstance(QStringLiteral("JurnalSalah")), nullptr);
 
     screen->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 1, 31));
     EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("31/01/2024"));
     messages.answerNext(Answer::No);
-    buttonOf(screen, "Command1")->click();
+    maintenanceButtonOf(screen, "Command1")->click();
     EXPECT_EQ(messages.questions().back().title, QStringLiteral("PESAN"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 2);
     messages.answerNext(Answer::Yes);
-    buttonOf(screen, "Command1")->click();
+    maintenanceButtonOf(screen, "Command1")->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Proses rekap jurnal sudah selesai !")));
     EXPECT_FALSE(screen->findChild<QGroupBox*>()->isEnabled());
-    EXPECT_FALSE(buttonOf(screen, "Command1")->isEnabled());
+    EXPECT_FALSE(maintenanceButtonOf(screen, "Command1")->isEnabled());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM hjurnal WHERE keterangan = 'Saldo Awal' AND tanggal = "
                                          "'2024-01-31'"))
                   .toInt(),
@@ -166,9 +166,9 @@ TEST_F(MaintenanceScreens, TheBankRepairSaysSudahAndNamesTheRowsItLeft) {
     QPointer<QWidget> screen = openScreen(QStringLiteral("Pembetulan"));
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Membetulkan Tabel Bank"));
-    buttonOf(screen, "Command1")->click();
+    maintenanceButtonOf(screen, "Command1")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("sudah"));
-    buttonOf(screen, "Command2")->click();
+    maintenanceButtonOf(screen, "Command2")->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("sudah\r\n1 baris")))
         << messages.lastText().toStdString();
 }

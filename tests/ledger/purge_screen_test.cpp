@@ -22,7 +22,7 @@ using namespace bx::test;
 
 namespace {
 
-QPushButton* buttonOf(QWidget* screen, const char* name) {
+QPushButton* purgeButtonOf(QWidget* screen, const char* name) {
     return screen->findChild<QPushButton*>(QLatin1String(name));
 }
 
@@ -91,13 +91,13 @@ TEST_F(PurgeScreen, OneChainedClickRunsEveryStepThenAsksForTheCompaction) {
     screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
 
     messages.answerNext(Answer::No);  // the compaction's own question
-    buttonOf(screen, "Command4")->click();
+    purgeButtonOf(screen, "Command4")->click();
 
-    for (const char* name : kChain) EXPECT_FALSE(buttonOf(screen, name)->isEnabled()) << name;
+    for (const char* name : kChain) EXPECT_FALSE(purgeButtonOf(screen, name)->isEnabled()) << name;
     EXPECT_FALSE(screen->findChild<QGroupBox*>()->isEnabled()) << "the cut-off is fixed from the first step on";
     ASSERT_FALSE(messages.questions().empty());
     EXPECT_EQ(messages.questions().back().text, kCompactionQuestion);
-    EXPECT_TRUE(buttonOf(screen, "Command1")->isEnabled()) << "No leaves the compaction to do";
+    EXPECT_TRUE(purgeButtonOf(screen, "Command1")->isEnabled()) << "No leaves the compaction to do";
     // The documents of the cut-off day are gone, those after it stay.
     EXPECT_EQ(rows("hpenjualan"), 1);
     EXPECT_EQ(rows("dpenjualan"), 1);
@@ -114,15 +114,15 @@ TEST_F(PurgeScreen, OneChainedClickRunsEveryStepThenAsksForTheCompaction) {
     EXPECT_TRUE(saveLockFree(db()));
 
     messages.answerNext(Answer::Yes);
-    buttonOf(screen, "Command1")->click();
+    purgeButtonOf(screen, "Command1")->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Proses rekap jurnal sudah selesai !")));
-    EXPECT_FALSE(buttonOf(screen, "Command1")->isEnabled());
+    EXPECT_FALSE(purgeButtonOf(screen, "Command1")->isEnabled());
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
 TEST_F(PurgeScreen, StepByStepEachOnceWithItsOwnMessage) {
     QPointer<QWidget> screen = openOnCutOff();
-    QPushButton* sales = buttonOf(screen, "Command4");
+    QPushButton* sales = purgeButtonOf(screen, "Command4");
     sales->click();
     EXPECT_EQ(messages.lastText(),
               QStringLiteral("Data transaksi penjualan sampai dengan tanggal tersebut sudah dihapus!"));
@@ -130,11 +130,11 @@ TEST_F(PurgeScreen, StepByStepEachOnceWithItsOwnMessage) {
     EXPECT_EQ(rows("hpenjualan"), 1);
     EXPECT_EQ(rows("hpembelian"), 2) << "one step, one family";
 
-    buttonOf(screen, "Command3")->click();  // no customer receipts at all
+    purgeButtonOf(screen, "Command3")->click();  // no customer receipts at all
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah dihapus!"));
-    EXPECT_FALSE(buttonOf(screen, "Command3")->isEnabled());
+    EXPECT_FALSE(purgeButtonOf(screen, "Command3")->isEnabled());
 
-    buttonOf(screen, "Command9")->click();
+    purgeButtonOf(screen, "Command9")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data piutang yang sudah lunas sudah dihapus!"));
     EXPECT_EQ(rows("piutang"), 1);
 }
@@ -145,43 +145,43 @@ TEST_F(PurgeScreen, AFailingStepSaysSoAndStaysAvailable) {
     auto other = m_db.openSecond();
     {
         SaveLock held(*other);
-        buttonOf(screen, "Command5")->click();
+        purgeButtonOf(screen, "Command5")->click();
     }
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral(" Proses Hapus tidak berhasil... ")))
         << messages.lastText().toStdString();
-    EXPECT_TRUE(buttonOf(screen, "Command5")->isEnabled());
-    EXPECT_TRUE(buttonOf(screen, "Command2")->isEnabled()) << "the chain stopped";
+    EXPECT_TRUE(purgeButtonOf(screen, "Command5")->isEnabled());
+    EXPECT_TRUE(purgeButtonOf(screen, "Command2")->isEnabled()) << "the chain stopped";
     EXPECT_EQ(rows("hpembelian"), 2);
     EXPECT_TRUE(messages.questions().empty());
 
-    buttonOf(screen, "Command5")->click();
-    EXPECT_FALSE(buttonOf(screen, "Command5")->isEnabled());
+    purgeButtonOf(screen, "Command5")->click();
+    EXPECT_FALSE(purgeButtonOf(screen, "Command5")->isEnabled());
     EXPECT_EQ(rows("hpembelian"), 1);
 }
 
 TEST_F(PurgeScreen, BatalRollsTheRunningStepBackAndStopsTheChain) {
     QPointer<QWidget> screen = openOnCutOff();
     screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-    QPushButton* cancel = buttonOf(screen, "cmdbatal");
+    QPushButton* cancel = purgeButtonOf(screen, "cmdbatal");
     ASSERT_TRUE(cancel);
     EXPECT_TRUE(cancel->isHidden());
     // Pressed while the first step runs: the step is undone and nothing after it runs.
     QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
-    buttonOf(screen, "Command4")->click();
+    purgeButtonOf(screen, "Command4")->click();
 
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral(" Proses Hapus tidak sukses ..... ")));
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Proses dibatalkan.")));
-    EXPECT_TRUE(buttonOf(screen, "Command4")->isEnabled()) << "the step can run again";
+    EXPECT_TRUE(purgeButtonOf(screen, "Command4")->isEnabled()) << "the step can run again";
     EXPECT_EQ(rows("hpenjualan"), 2);
     EXPECT_EQ(rows("dpenjualan"), 2);
-    EXPECT_TRUE(buttonOf(screen, "Command5")->isEnabled()) << "the purchases were not reached";
+    EXPECT_TRUE(purgeButtonOf(screen, "Command5")->isEnabled()) << "the purchases were not reached";
     EXPECT_EQ(rows("hpembelian"), 2);
     EXPECT_TRUE(messages.questions().empty()) << "no compaction question";
     EXPECT_TRUE(cancel->isHidden());
-    EXPECT_TRUE(buttonOf(screen, "Command14")->isEnabled());
+    EXPECT_TRUE(purgeButtonOf(screen, "Command14")->isEnabled());
     EXPECT_TRUE(saveLockFree(db()));
 
     // Run again without Batal, the step goes through.
-    buttonOf(screen, "Command4")->click();
+    purgeButtonOf(screen, "Command4")->click();
     EXPECT_EQ(rows("hpenjualan"), 1);
 }

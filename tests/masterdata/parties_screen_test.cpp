@@ -42,7 +42,7 @@ const char* const kScreens[] = {"perusahaan", "Retail", "multiuser", "frmSplash"
                                 "Kbarang2",   "ubahhargajual"};
 
 template <typename W = QLineEdit>
-W* child(QWidget* w, const char* name) {
+W* partiesChild(QWidget* w, const char* name) {
     W* found = w->findChild<W*>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
@@ -88,12 +88,12 @@ protected:
     PartyEntryScreen* filledCustomerEntry(const QString& code) {
         auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
         EXPECT_NE(entry, nullptr);
-        child(entry, "txtkode")->setText(code);
-        child(entry, "txtnama")->setText(QStringLiteral("Toko ") + code);
-        child(entry, "txtperkiraan")->setText(QStringLiteral("1-1300"));
-        child(entry, "deskripsi")->setText(QStringLiteral("Piutang Dagang"));
-        child(entry, "kodes")->setText(QStringLiteral("S01"));
-        child(entry, "namas")->setText(QStringLiteral("Budi"));
+        partiesChild(entry, "txtkode")->setText(code);
+        partiesChild(entry, "txtnama")->setText(QStringLiteral("Toko ") + code);
+        partiesChild(entry, "txtperkiraan")->setText(QStringLiteral("1-1300"));
+        partiesChild(entry, "deskripsi")->setText(QStringLiteral("Piutang Dagang"));
+        partiesChild(entry, "kodes")->setText(QStringLiteral("S01"));
+        partiesChild(entry, "namas")->setText(QStringLiteral("Budi"));
         return entry;
     }
 };
@@ -104,23 +104,23 @@ TEST_F(PartyScreens, WelcomeLeadsToTheChecklistWithTheItemStepGreyedWhileItsList
     unregisterScreen(QStringLiteral("Dbarang"));  // a program without the item list
     QWidget* welcome = openScreen(QStringLiteral("SETUP"));
     ASSERT_NE(welcome, nullptr);
-    child<QPushButton>(welcome, "Command1")->click();
+    partiesChild<QPushButton>(welcome, "Command1")->click();
     settle();
     QWidget* list = openInstance(QStringLiteral("SETUP1"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(openInstance(QStringLiteral("SETUP")), nullptr);
     for (const char* label : {"Label9", "Label12", "Label13", "Label15", "Label14"})
-        EXPECT_EQ(child<QLabel>(list, label)->text(), QStringLiteral("belum")) << label;
-    EXPECT_FALSE(child<QPushButton>(list, "Command2")->isEnabled());  // Dbarang
+        EXPECT_EQ(partiesChild<QLabel>(list, label)->text(), QStringLiteral("belum")) << label;
+    EXPECT_FALSE(partiesChild<QPushButton>(list, "Command2")->isEnabled());  // Dbarang
     for (const char* button : {"Command1", "Command3", "Command4", "Command6"})
-        EXPECT_TRUE(child<QPushButton>(list, button)->isEnabled()) << button;
+        EXPECT_TRUE(partiesChild<QPushButton>(list, button)->isEnabled()) << button;
 
     // Once the item list is in the program its step can be taken.
     registerScreen(QStringLiteral("Dbarang"), [] { return new QWidget; });
     list->close();
     settle();
     Setup1* again = checklist();
-    EXPECT_TRUE(child<QPushButton>(again, "Command2")->isEnabled());
+    EXPECT_TRUE(partiesChild<QPushButton>(again, "Command2")->isEnabled());
     unregisterScreen(QStringLiteral("Dbarang"));
 }
 
@@ -163,40 +163,40 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
         ASSERT_NE(list, nullptr) << p.what;
         // The company and salesman steps are open beside the step taken.
         if (QLatin1String(p.screen) == QLatin1String("DPemasok")) {
-            child<QPushButton>(list, "Command1")->click();
-            child<QPushButton>(list, "Command3")->click();
+            partiesChild<QPushButton>(list, "Command1")->click();
+            partiesChild<QPushButton>(list, "Command3")->click();
         }
-        child<QPushButton>(list, p.button)->click();
+        partiesChild<QPushButton>(list, p.button)->click();
         QWidget* step = openInstance(QString::fromLatin1(p.screen));
         ASSERT_NE(step, nullptr) << p.what;
-        QPushButton* next = child<QPushButton>(step, p.continueName);
+        QPushButton* next = partiesChild<QPushButton>(step, p.continueName);
         EXPECT_TRUE(next->isVisible()) << p.what;
         if (p.saveFirst) {
             const QString screen = QString::fromLatin1(p.screen);
             if (screen == QLatin1String("perusahaan")) {
                 for (const char* box : {"txtkode", "txtnama", "txtalamat", "txttelepon", "txtfax"})
-                    child(step, box)->setText(QStringLiteral("x"));
-                child<QPushButton>(step, "Command1")->click();
+                    partiesChild(step, box)->setText(QStringLiteral("x"));
+                partiesChild<QPushButton>(step, "Command1")->click();
             } else if (screen == QLatin1String("Dbarang")) {
                 EXPECT_FALSE(next->isEnabled()) << p.what;
                 for (const char* away : {"Command1", "Command2", "Command3", "Command4", "cmdhapus", "cmdkoreksi",
                                          "cmdkartu", "cmdkeluar"})
-                    EXPECT_FALSE(child<QPushButton>(step, away)->isEnabled()) << away;
-                EXPECT_TRUE(child<QPushButton>(step, "cmdisi")->isEnabled());
+                    EXPECT_FALSE(partiesChild<QPushButton>(step, away)->isEnabled()) << away;
+                EXPECT_TRUE(partiesChild<QPushButton>(step, "cmdisi")->isEnabled());
                 QWidget* entry = openScreen(QStringLiteral("Isibarang"));
                 ASSERT_NE(entry, nullptr);
-                child(entry, "txtkode")->setText(QStringLiteral("BR-1"));
-                child(entry, "txtnama")->setText(QStringLiteral("Beras"));
-                child<QPushButton>(entry, "cmdsimpan")->click();
+                partiesChild(entry, "txtkode")->setText(QStringLiteral("BR-1"));
+                partiesChild(entry, "txtnama")->setText(QStringLiteral("Beras"));
+                partiesChild<QPushButton>(entry, "cmdsimpan")->click();
                 entry->close();
             } else if (screen == QLatin1String("Dsales")) {
                 EXPECT_FALSE(next->isEnabled()) << p.what;
-                EXPECT_FALSE(child<QPushButton>(step, "cmdhapus")->isEnabled());
-                EXPECT_FALSE(child<QPushButton>(step, "Command2")->isEnabled());
+                EXPECT_FALSE(partiesChild<QPushButton>(step, "cmdhapus")->isEnabled());
+                EXPECT_FALSE(partiesChild<QPushButton>(step, "Command2")->isEnabled());
                 saveSalesman(d, {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
                 auto* entry = qobject_cast<Isisales*>(openScreen(QStringLiteral("Isisales")));
-                child(entry, "txtkode")->setText(QStringLiteral("S02"));
-                child(entry, "txtnama")->setText(QStringLiteral("Ani"));
+                partiesChild(entry, "txtkode")->setText(QStringLiteral("S02"));
+                partiesChild(entry, "txtnama")->setText(QStringLiteral("Ani"));
                 entry->save();
             } else {
                 const PartyKind kind =
@@ -206,12 +206,12 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
                 }
                 auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(
                     kind == PartyKind::Customer ? QStringLiteral("Isipelanggan") : QStringLiteral("IsiPemasok")));
-                child(entry, "txtkode")->setText(QStringLiteral("K1"));
-                child(entry, "txtnama")->setText(QStringLiteral("Satu"));
-                child(entry, "txtperkiraan")->setText(QStringLiteral("1-1300"));
+                partiesChild(entry, "txtkode")->setText(QStringLiteral("K1"));
+                partiesChild(entry, "txtnama")->setText(QStringLiteral("Satu"));
+                partiesChild(entry, "txtperkiraan")->setText(QStringLiteral("1-1300"));
                 if (kind == PartyKind::Customer) {
-                    child(entry, "kodes")->setText(QStringLiteral("S01"));
-                    child(entry, "namas")->setText(QStringLiteral("Budi"));
+                    partiesChild(entry, "kodes")->setText(QStringLiteral("S01"));
+                    partiesChild(entry, "namas")->setText(QStringLiteral("Budi"));
                 }
                 entry->save();
             }
@@ -241,7 +241,7 @@ TEST_F(PartyScreens, CreditLimitTakesDigitsOnlyAndShowsTheStandardFormatWhenLeft
     auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
     ASSERT_NE(entry, nullptr);
     QApplication::setActiveWindow(entry);
-    QLineEdit* limit = child(entry, "txtbataskredit");
+    QLineEdit* limit = partiesChild(entry, "txtbataskredit");
     limit->clear();
     limit->setFocus();
     QTest::keyClicks(limit, QStringLiteral("12a.5"));
@@ -250,13 +250,13 @@ TEST_F(PartyScreens, CreditLimitTakesDigitsOnlyAndShowsTheStandardFormatWhenLeft
     EXPECT_EQ(limit->text(), QStringLiteral("125"));
     QTest::keyClick(limit, Qt::Key_Backspace);
     QTest::keyClick(limit, Qt::Key_5);
-    child(entry, "txtketerangan")->setFocus();
+    partiesChild(entry, "txtketerangan")->setFocus();
     EXPECT_EQ(limit->text(), QStringLiteral("125.00"));
 
     // Tab and Shift+Tab leave the box as from any other.
     limit->setFocus();
     QTest::keyClick(limit, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), child(entry, "txtketerangan"));
+    EXPECT_EQ(QApplication::focusWidget(), partiesChild(entry, "txtketerangan"));
     limit->setFocus();
     QTest::keyClick(limit, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_NE(QApplication::focusWidget(), limit);
@@ -267,7 +267,7 @@ TEST_F(PartyScreens, ACreditLimitAboveTheLargestAmountIsRefusedWhereItIsTyped) {
     auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
     ASSERT_NE(entry, nullptr);
     QApplication::setActiveWindow(entry);
-    QLineEdit* limit = child(entry, "txtbataskredit");
+    QLineEdit* limit = partiesChild(entry, "txtbataskredit");
     // 1234567890123.50 typed: the box takes digits only, 123456789012350 is
     // left, above 999,999,999,999.99: refused, the focus stays.
     limit->clear();
@@ -298,8 +298,8 @@ TEST_F(PartyScreens, SavedCustomerClearsTheScreenForTheNextAndListsIt) {
     auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));
     ASSERT_NE(list, nullptr);
     PartyEntryScreen* entry = filledCustomerEntry(QStringLiteral("C007"));
-    child(entry, "txtbarcode")->setText(QStringLiteral("8991234"));
-    child(entry, "txtbataskredit")->setText(QStringLiteral("1,500,000.00"));
+    partiesChild(entry, "txtbarcode")->setText(QStringLiteral("8991234"));
+    partiesChild(entry, "txtbataskredit")->setText(QStringLiteral("1,500,000.00"));
     entry->save();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah di simpan"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT batas_kredit FROM pelanggan WHERE kode = 'C007'")).toDouble(),
@@ -307,15 +307,15 @@ TEST_F(PartyScreens, SavedCustomerClearsTheScreenForTheNextAndListsIt) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT BARCODE FROM pelanggan WHERE kode = 'C007'")).toString(),
               QStringLiteral("8991234"));
     // Cleared: the last code shown, the card number back to "-", the date kept.
-    EXPECT_EQ(child(entry, "txtkode")->text(), QString());
-    EXPECT_EQ(child(entry, "Text1")->text(), QStringLiteral("C007"));
-    EXPECT_EQ(child(entry, "txtbarcode")->text(), QStringLiteral("-"));
-    EXPECT_EQ(child(entry, "txtNPWP")->text(), QStringLiteral("-"));
-    EXPECT_EQ(child(entry, "kodes")->text(), QString());
-    EXPECT_EQ(child(entry, "txtperkiraan")->text(), QString());
-    EXPECT_EQ(child(entry, "txtbataskredit")->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(child<QPlainTextEdit>(entry, "txtalamat")->toPlainText(), QStringLiteral("-"));
-    EXPECT_EQ(child(entry, "txttanggal")->text(), QStringLiteral("14/03/2026"));
+    EXPECT_EQ(partiesChild(entry, "txtkode")->text(), QString());
+    EXPECT_EQ(partiesChild(entry, "Text1")->text(), QStringLiteral("C007"));
+    EXPECT_EQ(partiesChild(entry, "txtbarcode")->text(), QStringLiteral("-"));
+    EXPECT_EQ(partiesChild(entry, "txtNPWP")->text(), QStringLiteral("-"));
+    EXPECT_EQ(partiesChild(entry, "kodes")->text(), QString());
+    EXPECT_EQ(partiesChild(entry, "txtperkiraan")->text(), QString());
+    EXPECT_EQ(partiesChild(entry, "txtbataskredit")->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(partiesChild<QPlainTextEdit>(entry, "txtalamat")->toPlainText(), QStringLiteral("-"));
+    EXPECT_EQ(partiesChild(entry, "txttanggal")->text(), QStringLiteral("14/03/2026"));
     ASSERT_EQ(list->grid()->rowCount(), 1);
     EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("C007"));
     EXPECT_EQ(list->grid()->item(0, 4)->text(), QStringLiteral("1,500,000.00"));
@@ -326,7 +326,7 @@ TEST_F(PartyScreens, SavedCustomerClearsTheScreenForTheNextAndListsIt) {
     entry->save();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "));
     EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 1);
-    EXPECT_EQ(child(entry, "txtkode")->text(), QStringLiteral("c007"));
+    EXPECT_EQ(partiesChild(entry, "txtkode")->text(), QStringLiteral("c007"));
 }
 
 // The customer entry's salesman pick writes both boxes and gives the keyboard
@@ -346,7 +346,7 @@ TEST_F(PartyScreens, SalesmanPickedByKeyboardReturnsToTheCustomerEntry) {
     auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
     ASSERT_NE(entry, nullptr);
     settle();
-    auto* asked = child<QPushButton>(entry, "Command2");
+    auto* asked = partiesChild<QPushButton>(entry, "Command2");
     asked->setFocus();
     QTest::keyClick(asked, Qt::Key_Return);
     settle();
@@ -358,8 +358,8 @@ TEST_F(PartyScreens, SalesmanPickedByKeyboardReturnsToTheCustomerEntry) {
     picker->list()->setCurrentItem(picker->list()->topLevelItem(1));
     QTest::keyClick(picker->list(), Qt::Key_Return);
     settle();
-    EXPECT_EQ(child(entry, "kodes")->text(), QStringLiteral("S02"));
-    EXPECT_EQ(child(entry, "namas")->text(), QStringLiteral("Citra"));
+    EXPECT_EQ(partiesChild(entry, "kodes")->text(), QStringLiteral("S02"));
+    EXPECT_EQ(partiesChild(entry, "namas")->text(), QStringLiteral("Citra"));
     EXPECT_EQ(QApplication::focusWidget(), asked);
     setWindowHost(nullptr);
     for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
@@ -375,9 +375,9 @@ TEST_F(PartyScreens, EachSalesmanPickerHandsItsPickToTheCallerThatAskedForIt) {
     QPointer<Dsales> forSale =
         showSalesmanPicker(db(), QStringLiteral("Command4"), [&](const Salesman& s) { toSale = s.namas; });
     EXPECT_FALSE(forSale->bind(QStringLiteral("Command1"), [](const Salesman&) {}));
-    EXPECT_TRUE(child<QPushButton>(forSale, "Command4")->isVisible());
-    EXPECT_FALSE(child<QPushButton>(forSale, "Command1")->isVisible());
-    EXPECT_FALSE(child<QPushButton>(forSale, "Command3")->isVisible());
+    EXPECT_TRUE(partiesChild<QPushButton>(forSale, "Command4")->isVisible());
+    EXPECT_FALSE(partiesChild<QPushButton>(forSale, "Command1")->isVisible());
+    EXPECT_FALSE(partiesChild<QPushButton>(forSale, "Command3")->isVisible());
 
     // Enter in the sale's list hands the second salesman's name to the sale only.
     forSale->list()->setCurrentItem(forSale->list()->topLevelItem(1));
@@ -398,18 +398,18 @@ TEST_F(PartyScreens, SalesmanEntryRefusesEmptyBoxesAndTakenCodes) {
     auto* entry = qobject_cast<Isisales*>(openScreen(QStringLiteral("Isisales")));
     ASSERT_NE(entry, nullptr);
     QApplication::setActiveWindow(entry);
-    EXPECT_EQ(child(entry, "txtalamat")->text(), QStringLiteral("-"));
-    child(entry, "txtnama")->setText(QStringLiteral("Ani"));
+    EXPECT_EQ(partiesChild(entry, "txtalamat")->text(), QStringLiteral("-"));
+    partiesChild(entry, "txtnama")->setText(QStringLiteral("Ani"));
     entry->save();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("salesman")), 1);
 
     // Leaving the code box with a taken code says so and comes back to it.
-    QLineEdit* code = child(entry, "txtkode");
+    QLineEdit* code = partiesChild(entry, "txtkode");
     code->setFocus();
     QTest::keyClicks(code, QStringLiteral("s01"));
     messages.clear();
-    child(entry, "txtnama")->setFocus();
+    partiesChild(entry, "txtnama")->setFocus();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "));
     EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
     EXPECT_EQ(QApplication::focusWidget(), code);
@@ -418,7 +418,7 @@ TEST_F(PartyScreens, SalesmanEntryRefusesEmptyBoxesAndTakenCodes) {
     entry->save();
     EXPECT_EQ(rowCount(db(), QStringLiteral("salesman")), 2);
     for (const char* box : {"txtkode", "txtnama", "txtalamat", "txttelepon", "txtfax"})
-        EXPECT_EQ(child(entry, box)->text(), QString()) << box;
+        EXPECT_EQ(partiesChild(entry, box)->text(), QString()) << box;
 }
 
 TEST_F(PartyScreens, DeleteThroughTheListRefusesUsedRecordsAndListsActiveOnes) {
@@ -428,7 +428,7 @@ TEST_F(PartyScreens, DeleteThroughTheListRefusesUsedRecordsAndListsActiveOnes) {
     db().exec(QStringLiteral("UPDATE pelanggan SET Status = 'p', alamat = 'Jl. Anggrek' WHERE kode = 'A'"));
     auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(child(list, "txtalamat")->text(), QStringLiteral("Jl. Anggrek"));
+    EXPECT_EQ(partiesChild(list, "txtalamat")->text(), QStringLiteral("Jl. Anggrek"));
 
     messages.answerNext(Answer::Yes);
     list->remove();
@@ -474,13 +474,13 @@ TEST_F(PartyScreens, DuplicateCheckIsRevealedOnlyWithTheRightOfTheListsMenuEntry
         loginState().flag = flag;
         auto* list = qobject_cast<PartyList*>(openScreen(QString::fromLatin1(c.screen)));
         ASSERT_NE(list, nullptr);
-        QLabel* heading = child<QLabel>(list, "Label1");
+        QLabel* heading = partiesChild<QLabel>(list, "Label1");
         QTest::mouseDClick(heading, Qt::LeftButton);
-        EXPECT_EQ(child<QPushButton>(list, c.button)->isVisible(), c.allowed) << c.screen << c.allowed;
-        EXPECT_EQ(child<QLabel>(list, "Label10")->isVisible(), c.allowed) << c.screen;
+        EXPECT_EQ(partiesChild<QPushButton>(list, c.button)->isVisible(), c.allowed) << c.screen << c.allowed;
+        EXPECT_EQ(partiesChild<QLabel>(list, "Label10")->isVisible(), c.allowed) << c.screen;
         if (c.allowed) {
-            child<QPushButton>(list, c.button)->click();
-            EXPECT_FALSE(child<QPushButton>(list, c.button)->isVisible());
+            partiesChild<QPushButton>(list, c.button)->click();
+            EXPECT_FALSE(partiesChild<QPushButton>(list, c.button)->isVisible());
         }
         list->close();
         settle();
@@ -500,7 +500,7 @@ TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndPressesTheAccountButton) {
     auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
     ASSERT_NE(entry, nullptr);
     QApplication::setActiveWindow(entry);
-    child(entry, "txtkode")->setFocus();
+    partiesChild(entry, "txtkode")->setFocus();
     const char* const order[] = {"txtnama",      "DTPicker1", "txtbataskredit", "txtketerangan",
                                  "txtperkiraan", "deskripsi", "Command1"};
     for (const char* next : order) {
@@ -521,14 +521,14 @@ TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndPressesTheAccountButton) {
     EXPECT_TRUE(pickerShown);
 
     // The supplier's address box moves on with Enter; the customer's keeps its lines.
-    auto* address = child<QPlainTextEdit>(entry, "txtalamat");
+    auto* address = partiesChild<QPlainTextEdit>(entry, "txtalamat");
     QApplication::setActiveWindow(entry);
     address->setFocus();
     QTest::keyClick(address, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), address);
     auto* supplier = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("IsiPemasok")));
     QApplication::setActiveWindow(supplier);
-    auto* supplierAddress = child<QPlainTextEdit>(supplier, "txtalamat");
+    auto* supplierAddress = partiesChild<QPlainTextEdit>(supplier, "txtalamat");
     supplierAddress->setFocus();
     QTest::keyClick(supplierAddress, Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), supplierAddress);
@@ -548,14 +548,14 @@ TEST_F(PartyScreens, CorrectionFromTheListRefusesAnInactivationWhileAReceivableI
     QPointer<PartyEntryScreen> entry = qobject_cast<PartyEntryScreen*>(openInstance(QStringLiteral("Isipelanggan")));
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->correcting());
-    EXPECT_TRUE(child(entry, "txtkode")->isReadOnly());
-    EXPECT_EQ(child(entry, "txtkode")->text(), QStringLiteral("B"));
-    EXPECT_TRUE(child<QPushButton>(entry, "cmdupdate")->isVisible());
-    EXPECT_FALSE(child<QPushButton>(entry, "cmdsimpan")->isVisible());
-    EXPECT_TRUE(child<QWidget>(entry, "Frame3")->isVisible());
-    EXPECT_EQ(child(entry, "txttanggal")->text(), QStringLiteral("02/01/2026"));
+    EXPECT_TRUE(partiesChild(entry, "txtkode")->isReadOnly());
+    EXPECT_EQ(partiesChild(entry, "txtkode")->text(), QStringLiteral("B"));
+    EXPECT_TRUE(partiesChild<QPushButton>(entry, "cmdupdate")->isVisible());
+    EXPECT_FALSE(partiesChild<QPushButton>(entry, "cmdsimpan")->isVisible());
+    EXPECT_TRUE(partiesChild<QWidget>(entry, "Frame3")->isVisible());
+    EXPECT_EQ(partiesChild(entry, "txttanggal")->text(), QStringLiteral("02/01/2026"));
 
-    child<QRadioButton>(entry, "Option2")->setChecked(true);
+    partiesChild<QRadioButton>(entry, "Option2")->setChecked(true);
     entry->update();
     EXPECT_EQ(messages.lastText(),
               QStringLiteral(" Maaf Pelanggan ini masih memiliki Piutang, Tidak bisa di Non Aktifkan... "));
@@ -563,7 +563,7 @@ TEST_F(PartyScreens, CorrectionFromTheListRefusesAnInactivationWhileAReceivableI
     EXPECT_EQ(list->grid()->rowCount(), 2);
 
     db().exec(QStringLiteral("UPDATE piutang SET Status = 'l', sisa = 0"));
-    child(entry, "txtnama")->setText(QStringLiteral("Budi Baru"));
+    partiesChild(entry, "txtnama")->setText(QStringLiteral("Budi Baru"));
     entry->update();
     settle();
     EXPECT_TRUE(entry.isNull() || !entry->isVisible());
@@ -585,10 +585,10 @@ TEST_F(PartyScreens, SearchByTheKeyboardAndRefresh) {
     auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("DPemasok")));
     ASSERT_NE(list, nullptr);
     QApplication::setActiveWindow(list);
-    QLineEdit* box = child(list, "Text1");
-    auto* start = child<QPushButton>(list, "Command2");
+    QLineEdit* box = partiesChild(list, "Text1");
+    auto* start = partiesChild<QPushButton>(list, "Command2");
     EXPECT_FALSE(start->isEnabled());
-    child<QRadioButton>(list, "Option2")->setChecked(true);
+    partiesChild<QRadioButton>(list, "Option2")->setChecked(true);
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral(" sumber "));
     EXPECT_TRUE(start->isEnabled());
@@ -606,7 +606,7 @@ TEST_F(PartyScreens, SearchByTheKeyboardAndRefresh) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data Tidak Ditemukan!"));
     EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("S2"));
 
-    child<QPushButton>(list, "Command3")->click();
+    partiesChild<QPushButton>(list, "Command3")->click();
     EXPECT_EQ(box->text(), QString());
     EXPECT_FALSE(start->isEnabled());
     EXPECT_EQ(list->grid()->rowCount(), 2);

@@ -19,7 +19,7 @@ using namespace bx::test;
 namespace {
 
 template <typename W = QLineEdit>
-W* child(QWidget* w, const char* name) {
+W* pickersChild(QWidget* w, const char* name) {
     return w->findChild<W*>(QLatin1String(name));
 }
 
@@ -83,7 +83,7 @@ protected:
     }
     static void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
     static void search(MasterPicker* picker, const char* box, const QString& text) {
-        auto* edit = child(picker, box);
+        auto* edit = pickersChild(picker, box);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
@@ -101,15 +101,15 @@ TEST_F(PickerScreen, SearchDownEnterHandsTheHighlightedItemToTheCallersLine) {
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->windowTitle(), QStringLiteral("Pilih Barang"));
     EXPECT_EQ(listedCodes(picker), (QStringList{"AMN-001", "BRS-001", "BRS-002"}));  // by name, active only
-    EXPECT_EQ(child(picker, "Text1")->text(), QStringLiteral("AMN-001"));
+    EXPECT_EQ(pickersChild(picker, "Text1")->text(), QStringLiteral("AMN-001"));
 
     search(picker, "Text2", QStringLiteral("beras"));
     EXPECT_EQ(listedCodes(picker), (QStringList{"BRS-001", "BRS-002"}));
     EXPECT_EQ(picker->focusWidget(), picker->list());
-    EXPECT_EQ(child(picker, "Text1")->text(), QStringLiteral("BRS-001"));
+    EXPECT_EQ(pickersChild(picker, "Text1")->text(), QStringLiteral("BRS-001"));
     QTest::keyClick(picker->list(), Qt::Key_Down);
-    EXPECT_EQ(child(picker, "Text1")->text(), QStringLiteral("BRS-002"));
-    EXPECT_EQ(child(picker, "Text3")->text(), QStringLiteral("Beras Rojolele"));
+    EXPECT_EQ(pickersChild(picker, "Text1")->text(), QStringLiteral("BRS-002"));
+    EXPECT_EQ(pickersChild(picker, "Text3")->text(), QStringLiteral("Beras Rojolele"));
     enter(picker->list());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -166,7 +166,7 @@ TEST_F(PickerScreen, PickButtonsStartHiddenAndOnlyTheBoundOneIsShown) {
     }
     EXPECT_EQ(Dbarang3::pickButtonNames().size(), 13);
     // "Isi Baru" hidden unless the caller asks; disabled while Isibarang is not registered.
-    auto* isiBaru = child<QPushButton>(picker, "Command1");
+    auto* isiBaru = pickersChild<QPushButton>(picker, "Command1");
     EXPECT_TRUE(isiBaru->isHidden());
     EXPECT_FALSE(isiBaru->isEnabled());
     // The job's finished item takes Enter and a double click too.
@@ -190,7 +190,7 @@ TEST_F(PickerScreen, PickButtonsStartHiddenAndOnlyTheBoundOneIsShown) {
     });
     QPointer<Dbarang3> purchase = showItemPicker(
         db(), QStringLiteral("tbeli"), [](const PickedItem&) { return Pick::Done; }, true);
-    auto* isiBaru2 = child<QPushButton>(purchase, "Command1");
+    auto* isiBaru2 = pickersChild<QPushButton>(purchase, "Command1");
     EXPECT_FALSE(isiBaru2->isHidden());
     ASSERT_TRUE(isiBaru2->isEnabled());
     isiBaru2->click();
@@ -212,12 +212,12 @@ TEST_F(PickerScreen, IsiBaruOpensTheEntryScreenForANewRecord) {
     ASSERT_TRUE(entry->correcting());
     QPointer<Dpelanggan2> picker =
         showCustomerPicker(db(), QStringLiteral("cmdpilih"), [](const PickedParty&) { return Pick::Done; });
-    auto* isiBaru = child<QPushButton>(picker, "Command9");
+    auto* isiBaru = pickersChild<QPushButton>(picker, "Command9");
     ASSERT_TRUE(isiBaru->isEnabled());
     isiBaru->click();
     EXPECT_EQ(openInstance(QStringLiteral("Isipelanggan")), entry);
     EXPECT_FALSE(entry->correcting());
-    EXPECT_FALSE(child<QPushButton>(entry, "cmdsimpan")->isHidden());
+    EXPECT_FALSE(pickersChild<QPushButton>(entry, "cmdsimpan")->isHidden());
     if (picker) picker->close();
     entry->close();
     unregisterScreen(QStringLiteral("Isipelanggan"));
@@ -236,19 +236,19 @@ TEST_F(PickerScreen, ASearchWithoutMatchKeepsTheListAndTheChoice) {
         EXPECT_EQ(messages.lastText(), QStringLiteral("Data Tidak Ditemukan!")) << text;
         EXPECT_EQ(messages.messages().back().title, QString());
         EXPECT_EQ(listedCodes(picker), (QStringList{"AMN-001", "BRS-001", "BRS-002"})) << text;
-        EXPECT_EQ(child(picker, "Text1")->text(), QStringLiteral("BRS-001"));
-        EXPECT_EQ(picker->focusWidget(), child(picker, "Text2"));
-        EXPECT_EQ(child(picker, "Text2")->selectedText(), QString::fromUtf8(text));
+        EXPECT_EQ(pickersChild(picker, "Text1")->text(), QStringLiteral("BRS-001"));
+        EXPECT_EQ(picker->focusWidget(), pickersChild(picker, "Text2"));
+        EXPECT_EQ(pickersChild(picker, "Text2")->selectedText(), QString::fromUtf8(text));
     }
     // By code; then an empty box lists everything again.
-    child<QRadioButton>(picker, "Option1")->setChecked(true);
+    pickersChild<QRadioButton>(picker, "Option1")->setChecked(true);
     search(picker, "Text2", QStringLiteral("-00"));
     EXPECT_EQ(listedCodes(picker), (QStringList{"AMN-001", "BRS-001", "BRS-002"}));
     search(picker, "Text2", QStringLiteral("brs"));
     EXPECT_EQ(listedCodes(picker), (QStringList{"BRS-001", "BRS-002"}));
-    child(picker, "Text2")->clear();
-    EXPECT_FALSE(child<QPushButton>(picker, "Command2")->isEnabled());
-    enter(child(picker, "Text2"));
+    pickersChild(picker, "Text2")->clear();
+    EXPECT_FALSE(pickersChild<QPushButton>(picker, "Command2")->isEnabled());
+    enter(pickersChild(picker, "Text2"));
     EXPECT_EQ(listedCodes(picker), (QStringList{"AMN-001", "BRS-001", "BRS-002"}));
     EXPECT_TRUE(received.empty());
 }
@@ -330,9 +330,9 @@ TEST_F(PickerScreen, AnEmptyListHandsNothing) {
         return Pick::Done;
     });
     EXPECT_EQ(picker->model()->rowCount(), 0);
-    EXPECT_EQ(child(picker, "Text1")->text(), QString());
+    EXPECT_EQ(pickersChild(picker, "Text1")->text(), QString());
     enter(picker->list());
-    child<QPushButton>(picker, "tjual")->click();
+    pickersChild<QPushButton>(picker, "tjual")->click();
     EXPECT_EQ(picks, 0);
     EXPECT_TRUE(picker && picker->isVisible());
 }
@@ -363,15 +363,15 @@ TEST_F(PickerScreen, TheSalePickFillsTheCustomerAndItsCreditView) {
     });
     EXPECT_EQ(picker->windowTitle(), QStringLiteral("Pilih Pelanggan"));
     EXPECT_EQ(listedCodes(picker), (QStringList{"P001", "P002"}));
-    EXPECT_EQ(child(picker, "Text3")->toolTip(),
+    EXPECT_EQ(pickersChild(picker, "Text3")->toolTip(),
               QStringLiteral("Tulis Nama pelanggan yang di cari ( atau tulis kode jika pencarian berdasarkan kode) "
                              "kemudian tekan Enter atau klik tombol cari "));
-    EXPECT_EQ(child<QRadioButton>(picker, "Option2")->text(), QStringLiteral("Berdasar Nama "));
+    EXPECT_EQ(pickersChild<QRadioButton>(picker, "Option2")->text(), QStringLiteral("Berdasar Nama "));
     EXPECT_EQ(picker->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Nama Pelanggan"));
     EXPECT_TRUE(picker->list()->isColumnHidden(0));
     EXPECT_TRUE(picker->list()->isColumnHidden(3));
     QTest::keyClick(picker->list(), Qt::Key_Down);
-    EXPECT_EQ(child(picker, "Text4")->text(), QStringLiteral("Rina Wulandari"));
+    EXPECT_EQ(pickersChild(picker, "Text4")->text(), QStringLiteral("Rina Wulandari"));
     enter(picker->list());
     EXPECT_EQ(sale.picks, 1);
     EXPECT_EQ(sale.kode, QStringLiteral("P002"));

@@ -38,18 +38,18 @@ void expectJournal(Database& db, const QString& nomor, const std::vector<JLine>&
 
 // Everything a receipt may write, to compare before and after a refused or
 // failed one.
-struct Snapshot {
+struct PurchaseReceiptSnapshot {
     std::map<QString, int> rows;
     std::vector<QString> orderLines;
     std::vector<QString> orders;
     std::vector<QString> advances;
     int pt = 0, gl = 0, pn = 0;
     double stock = 0, coa = 0;
-    bool operator==(const Snapshot&) const = default;
+    bool operator==(const PurchaseReceiptSnapshot&) const = default;
 };
 
-Snapshot snapshot(Database& db) {
-    Snapshot s;
+PurchaseReceiptSnapshot purchaseReceiptSnapshot(Database& db) {
+    PurchaseReceiptSnapshot s;
     for (const char* t : {"hpembelian", "dpembelian", "hjurnal", "djurnal", "hutang", "dtrhutang", "keluar_masuk2"})
         s.rows[QLatin1String(t)] = rowCount(db, QLatin1String(t));
     db.eachRow(QStringLiteral("SELECT ID, jumlah_terima, satuan2, sisa, satuan3, harga FROM dorbeli ORDER BY ID"), {},
@@ -567,7 +567,7 @@ TEST_F(PurchaseReceiptTest, RefusalsWriteNothing) {
         m_db.db().begin();
         PurchaseDocument doc = orderPurchase(QStringLiteral("PO0324A10001"), {{ids[0], "B02", 3, "PCS", 1000}}, 5000);
         c.change(doc, db());
-        const Snapshot before = snapshot(db());
+        const PurchaseReceiptSnapshot before = purchaseReceiptSnapshot(db());
         try {
             savePurchase(db(), doc);
             ADD_FAILURE() << "saved";
@@ -576,7 +576,7 @@ TEST_F(PurchaseReceiptTest, RefusalsWriteNothing) {
         } catch (const AppError& e) {
             ADD_FAILURE() << e.what();
         }
-        EXPECT_TRUE(snapshot(db()) == before);
+        EXPECT_TRUE(purchaseReceiptSnapshot(db()) == before);
         EXPECT_TRUE(saveLockFree(db()));
         m_db.db().rollback();
     }
@@ -601,7 +601,7 @@ TEST_F(PurchaseReceiptTest, FailingReceiptLeavesEverythingAsBefore) {
                            "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
     }
     const PurchaseDocument doc = orderPurchase(QStringLiteral("PO0324A10001"), {{id, "B02", 5, "PCS", 2000}}, 10000);
-    const Snapshot before = snapshot(db());
+    const PurchaseReceiptSnapshot before = purchaseReceiptSnapshot(db());
     try {
         savePurchase(db(), doc);
         ADD_FAILURE() << "saved";
@@ -610,7 +610,7 @@ TEST_F(PurchaseReceiptTest, FailingReceiptLeavesEverythingAsBefore) {
             QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!")))
             << e.what();
     }
-    EXPECT_TRUE(snapshot(db()) == before);
+    EXPECT_TRUE(purchaseReceiptSnapshot(db()) == before);
     EXPECT_TRUE(saveLockFree(db()));
 
     db().exec(QStringLiteral("DROP TRIGGER refuse_order") +

@@ -19,14 +19,14 @@ using namespace bx::test;
 
 namespace {
 
-struct Line {
+struct JournalLine {
     QString perkiraan;
     double debet;
     double kredit;
 };
 
-std::vector<Line> journalOf(Database& db, const QString& nomor) {
-    std::vector<Line> out;
+std::vector<JournalLine> journalOf(Database& db, const QString& nomor) {
+    std::vector<JournalLine> out;
     db.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
                [&](const QSqlQuery& q) {
                    out.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
@@ -34,8 +34,8 @@ std::vector<Line> journalOf(Database& db, const QString& nomor) {
     return out;
 }
 
-void expectJournal(Database& db, const QString& nomor, const std::vector<Line>& expected) {
-    const std::vector<Line> actual = journalOf(db, nomor);
+void purchaseReturnExpectJournal(Database& db, const QString& nomor, const std::vector<JournalLine>& expected) {
+    const std::vector<JournalLine> actual = journalOf(db, nomor);
     ASSERT_EQ(actual.size(), expected.size()) << nomor.toStdString();
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(actual[i].perkiraan, expected[i].perkiraan) << "line " << i;
@@ -53,7 +53,7 @@ struct Books {
     Sums lines;    // djurnal sums per account
 };
 
-Books books(Database& db) {
+Books purchaseReturnBooks(Database& db) {
     Books b;
     db.eachRow(QStringLiteral("SELECT perkiraan, debet1, kredit1 FROM coa"), {}, [&](const QSqlQuery& q) {
         b.running[q.value(0).toString()] = {q.value(1).toDouble(), q.value(2).toDouble()};
@@ -65,7 +65,7 @@ Books books(Database& db) {
     return b;
 }
 using Running = Books;
-Running running(Database& db) { return books(db); }
+Running running(Database& db) { return purchaseReturnBooks(db); }
 
 void expectBooksAgree(Database& db, const Books& before) {
     expectRunningTotalsMatchLines(db, kLaba);
@@ -74,7 +74,7 @@ void expectBooksAgree(Database& db, const Books& before) {
                    EXPECT_NEAR(q.value(1).toDouble(), q.value(2).toDouble(), 0.005)
                        << q.value(0).toString().toStdString();
                });
-    const Books after = books(db);
+    const Books after = purchaseReturnBooks(db);
     const auto at = [](const Sums& sums, const QString& account) {
         return sums.count(account) ? sums.at(account) : std::pair<double, double>{0, 0};
     };
@@ -95,16 +95,16 @@ void expectBooksAgree(Database& db, const Books& before) {
     });
 }
 
-struct Snapshot {
+struct PurchaseReturnSnapshot {
     std::map<QString, int> rows;
     int pr = 0, gl = 0, pn = 0, py = 0, km = 0, gm = 0;
     double stock = 0, hpp = 0, coa = 0, payables = 0, returned = 0, prices = 0;
     QString supplier;
-    bool operator==(const Snapshot&) const = default;
+    bool operator==(const PurchaseReturnSnapshot&) const = default;
 };
 
-Snapshot snapshot(Database& db) {
-    Snapshot s;
+PurchaseReturnSnapshot purchaseReturnSnapshot(Database& db) {
+    PurchaseReturnSnapshot s;
     for (const char* t : {"hrbeli", "drbeli", "hjurnal", "djurnal", "hutang", "bhutang", "dbhutang", "hkasbank",
                           "hbank", "dkasbank", "keluar_masuk2", "bg"})
         s.rows[QLatin1String(t)] = rowCount(db, QLatin1String(t));
@@ -316,14 +316,14 @@ TEST_F(WholePurchaseReturnTest, BoxesThenPiecesAreTrackedOnThePurchaseLine) {
     EXPECT_EQ(row(QStringLiteral("SELECT no_trans FROM hrbeli WHERE nomor = ?"), {second.nomor})[0].toString(),
               purchase);
 
-    const Snapshot s = snapshot(db());
+    const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
     try {
         savePurchaseReturn(db(), whole({returnLine("B02", "Teh Celup", 106, "PCS", 2000, ids[0])}, 212000));
         FAIL() << "a return above the line's rest was saved";
     } catch (const ValidationError& e) {
         EXPECT_TRUE(e.text().contains("melebihi sisa pembelian")) << e.text().toStdString();
     }
-    EXPECT_EQ(snapshot(db()), s);
+    EXPECT_EQ(purchaseReturnSnapshot(db()), s);
     // Exactly the rest is fine: the line is then returned in full.
     savePurchaseReturn(db(), whole({returnLine("B02", "Teh Celup", 105, "PCS", 2000, ids[0])}, 210000));
     EXPECT_DOUBLE_EQ(line(ids[0])[2].toDouble(), 0);
@@ -376,7 +376,7 @@ TEST_F(WholePurchaseReturnTest, ALineReturnedInFullComesWithNothing) {
         0);
     EXPECT_EQ(row(QStringLiteral("SELECT jumlah_akhir, hpp, keluar, total_beli FROM barang WHERE kode = 'B01'")),
               itemBefore);
-    expectJournal(db(), saved.journal, {{kKas, 24000, 0}, {kPersediaan, 0, 24000}});
+    purchaseReturnExpectJournal(db(), saved.journal, {{kKas, 24000, 0}, {kPersediaan, 0, 24000}});
 }
 
 TEST_F(PurchaseReturnTest, AFreeReturnNamesNoPurchaseAndChangesNoLine) {
@@ -399,7 +399,7 @@ TEST_F(PurchaseReturnTest, ACashRefundWritesTheVoucherOfTheRefund) {
     const SavedPurchaseReturn saved =
         savePurchaseReturn(db(), returnOf({returnLine("R01", "Rokok Filter", 500, "PCS", 1000)}, 500000));
     EXPECT_TRUE(saved.nomor.startsWith("PR0324A1"));
-    expectJournal(db(), saved.journal, {{kKas, 500000, 0}, {kPersediaan, 0, 500000}});
+    purchaseReturnExpectJournal(db(), saved.journal, {{kKas, 500000, 0}, {kPersediaan, 0, 500000}});
     EXPECT_EQ(row(QStringLiteral("SELECT kode, no_ref, jumlah FROM hjurnal WHERE nomor = ?"), {saved.journal}),
               (QVariantList{"pb", saved.nomor, 500000.0}));
     EXPECT_TRUE(saved.voucher.startsWith("KM"));
@@ -425,7 +425,8 @@ TEST_F(PurchaseReturnTest, PartRefundedAndTheRestCutFromAPayable) {
     const Totals hutang = totalsOf(db(), kHutang);
     const SavedPurchaseReturn saved = savePurchaseReturn(
         db(), returnOf({returnLine("R01", "Rokok Filter", 50, "BOX", 10000)}, 200000, QStringLiteral("PN0324A10001")));
-    expectJournal(db(), saved.journal, {{kKas, 200000, 0}, {kHutang, 300000, 0}, {kPersediaan, 0, 500000}});
+    purchaseReturnExpectJournal(db(), saved.journal,
+                                {{kKas, 200000, 0}, {kHutang, 300000, 0}, {kPersediaan, 0, 500000}});
     EXPECT_DOUBLE_EQ(row(QStringLiteral("SELECT debet FROM hkasbank WHERE nomor = ?"), {saved.voucher})[0].toDouble(),
                      200000);
     EXPECT_TRUE(saved.pembayaran.startsWith("PY0324A1"));
@@ -479,13 +480,13 @@ TEST_F(PurchaseReturnTest, GoodsMergePerInventoryAccountWithFreightAndVat) {
                   returnLine("K12", "Kopi Sachet", 3, "PCS", 1000)},
                  57600, QStringLiteral("t"), 1000, 5600));
     // 24,000 + 31,000 + 3,000 = 58,000 lines; + 1,000 + 5,600 = 64,600; 7,000 rest.
-    expectJournal(db(), saved.journal,
-                  {{kKas, 57600, 0},
-                   {kHutang, 7000, 0},
-                   {kPersediaan, 0, 27000},
-                   {kPersediaanBahan, 0, 31000},
-                   {kBiayaKirimBeli, 0, 1000},
-                   {kPpnMasukan, 0, 5600}});
+    purchaseReturnExpectJournal(db(), saved.journal,
+                                {{kKas, 57600, 0},
+                                 {kHutang, 7000, 0},
+                                 {kPersediaan, 0, 27000},
+                                 {kPersediaanBahan, 0, 31000},
+                                 {kBiayaKirimBeli, 0, 1000},
+                                 {kPpnMasukan, 0, 5600}});
     EXPECT_EQ(row(QStringLiteral("SELECT total, biaya_kirim, ppn, totals FROM hrbeli WHERE nomor = ?"), {saved.nomor}),
               (QVariantList{58000.0, 1000.0, 5600.0, 64600.0}));
     // Input VAT is an asset: a credit lowers it, and current-year profit
@@ -500,7 +501,7 @@ TEST_F(PurchaseReturnTest, GoodsMergePerInventoryAccountWithFreightAndVat) {
 TEST_F(PurchaseReturnTest, ALargeRefundStaysExactToTheSen) {
     PurchaseReturnDocument doc = returnOf({returnLine("R01", "Rokok Filter", 1, "PCS", 123456789.25)}, 123456789.25);
     const SavedPurchaseReturn saved = savePurchaseReturn(db(), doc);
-    expectJournal(db(), saved.journal, {{kKas, 123456789.25, 0}, {kPersediaan, 0, 123456789.25}});
+    purchaseReturnExpectJournal(db(), saved.journal, {{kKas, 123456789.25, 0}, {kPersediaan, 0, 123456789.25}});
     EXPECT_DOUBLE_EQ(row(QStringLiteral("SELECT debet FROM hkasbank WHERE nomor = ?"), {saved.voucher})[0].toDouble(),
                      123456789.25);
     EXPECT_DOUBLE_EQ(row(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {saved.journal})[0].toDouble(),
@@ -514,7 +515,7 @@ TEST_F(PurchaseReturnTest, ABankRefundWritesABankVoucher) {
     doc.caraBayar = QStringLiteral("Bank");
     doc.bank = {QStringLiteral("BCA"), QStringLiteral("Bank Central Asia"), kBca, QStringLiteral("Bank BCA")};
     const SavedPurchaseReturn saved = savePurchaseReturn(db(), doc);
-    expectJournal(db(), saved.journal, {{kBca, 100000, 0}, {kPersediaan, 0, 100000}});
+    purchaseReturnExpectJournal(db(), saved.journal, {{kBca, 100000, 0}, {kPersediaan, 0, 100000}});
     EXPECT_TRUE(saved.voucher.startsWith("BM"));
     EXPECT_EQ(
         row(QStringLiteral("SELECT debet, tipe, kode_bank, perkiraan FROM hbank WHERE nomor = ?"), {saved.voucher}),
@@ -534,13 +535,13 @@ TEST_F(PurchaseReturnTest, ABgRefundIsAReceivedBgOfTheSupplier) {
     doc.bg.jumlahBayar = 100000;
     PurchaseReturnDocument wrong = doc;
     wrong.bg.jumlahBayar = wrong.bg.nilaiBg = 90000;
-    const Snapshot s = snapshot(db());
+    const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
     EXPECT_THROW(savePurchaseReturn(db(), wrong), ValidationError);
-    EXPECT_EQ(snapshot(db()), s);
+    EXPECT_EQ(purchaseReturnSnapshot(db()), s);
 
     const SavedPurchaseReturn saved = savePurchaseReturn(db(), doc);
     EXPECT_TRUE(saved.bg.startsWith("GM"));
-    expectJournal(db(), saved.journal, {{kBg, 100000, 0}, {kPersediaan, 0, 100000}});
+    purchaseReturnExpectJournal(db(), saved.journal, {{kBg, 100000, 0}, {kPersediaan, 0, 100000}});
     EXPECT_EQ(row(QStringLiteral("SELECT Status, jumlah, no_ref, kode_pemasok, kode_pelanggan, no_bg FROM bg "
                                  "WHERE nomor = ?"),
                   {saved.bg}),
@@ -578,7 +579,7 @@ TEST_F(PurchaseReturnTest, RefusalsWriteNothing) {
          "Jumlah hutang yang dipilih tidak boleh lebih kecil"},
         {"a payable of no one", [](auto& d) { d.hutang = "PN9999"; }, "sudah tidak terbuka"},
     };
-    const Snapshot s = snapshot(db());
+    const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PurchaseReturnDocument doc = returnOf({returnLine("R01", "Rokok Filter", 500, "PCS", 1000)}, 200000);
@@ -589,7 +590,7 @@ TEST_F(PurchaseReturnTest, RefusalsWriteNothing) {
         } catch (const ValidationError& e) {
             EXPECT_TRUE(e.text().contains(c.text)) << e.text().toStdString();
         }
-        EXPECT_EQ(snapshot(db()), s);
+        EXPECT_EQ(purchaseReturnSnapshot(db()), s);
         EXPECT_EQ(lockStatus(db()), "y");
     }
 }
@@ -629,7 +630,7 @@ TEST_F(PurchaseReturnTest, TheQuestionComesOnlyForARestWithoutAChosenPayable) {
 TEST_F(PurchaseReturnTest, AFailureAfterTheLockRollsEverythingBack) {
     addPayable(db(), QStringLiteral("PN0324A10001"), 1000000);
     db().exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'rl'"));
-    const Snapshot s = snapshot(db());
+    const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
     PurchaseReturnDocument doc =
         returnOf({returnLine("R01", "Rokok Filter", 500, "PCS", 1000)}, 200000, QStringLiteral("PN0324A10001"), 5000);
     try {
@@ -638,16 +639,16 @@ TEST_F(PurchaseReturnTest, AFailureAfterTheLockRollsEverythingBack) {
     } catch (const RuleError& e) {
         EXPECT_TRUE(e.text().startsWith("Ada masalah dalam proses")) << e.text().toStdString();
     }
-    EXPECT_EQ(snapshot(db()), s);
+    EXPECT_EQ(purchaseReturnSnapshot(db()), s);
     EXPECT_EQ(lockStatus(db()), "y");
 }
 
 TEST_F(PurchaseReturnTest, ALockHeldElsewhereWritesNothing) {
     db().exec(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
-    const Snapshot s = snapshot(db());
+    const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
     EXPECT_THROW(savePurchaseReturn(db(), returnOf({returnLine("R01", "Rokok Filter", 5, "PCS", 1000)}, 5000)),
                  RuleError);
-    EXPECT_EQ(snapshot(db()), s);
+    EXPECT_EQ(purchaseReturnSnapshot(db()), s);
 }
 
 // ------------------------------------------------------------ stock checks
@@ -715,7 +716,7 @@ TEST_F(PurchaseReturnTest, APayableSettledDuringTheSaveRollsItBack) {
             QStringLiteral("CREATE TRIGGER settle_pn AFTER INSERT ON hjurnal BEGIN UPDATE hutang SET "
                            "Status = 'l', sisa = 0, debet = kredit WHERE nomor = 'PN0324A10001'; END"));
     }
-    const Snapshot s = snapshot(db());
+    const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
     try {
         savePurchaseReturn(db(), returnOf({returnLine("R01", "Rokok Filter", 500, "PCS", 1000)}, 200000,
                                           QStringLiteral("PN0324A10001")));
@@ -723,7 +724,7 @@ TEST_F(PurchaseReturnTest, APayableSettledDuringTheSaveRollsItBack) {
     } catch (const RuleError& e) {
         EXPECT_TRUE(e.text().contains("sudah dibayar")) << e.text().toStdString();
     }
-    EXPECT_EQ(snapshot(db()), s);
+    EXPECT_EQ(purchaseReturnSnapshot(db()), s);
     EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = 'PN0324A10001'")),
               (QVariantList{1000000.0, "b"}));
     EXPECT_EQ(lockStatus(db()), "y");
@@ -839,7 +840,7 @@ TEST_F(PurchaseReturnTest, BadInputsAreRefusedBeforeTheLock) {
          },
          "Tanggal transaksi tidak valid !"},
     };
-    const Snapshot s = snapshot(db());
+    const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {
@@ -848,7 +849,7 @@ TEST_F(PurchaseReturnTest, BadInputsAreRefusedBeforeTheLock) {
         } catch (const ValidationError& e) {
             EXPECT_TRUE(e.text().contains(c.text)) << e.text().toStdString();
         }
-        EXPECT_EQ(snapshot(db()), s);
+        EXPECT_EQ(purchaseReturnSnapshot(db()), s);
         EXPECT_EQ(lockStatus(db()), "y");
     }
     // The same document, well formed, is saved.
@@ -869,7 +870,7 @@ TEST_F(WholePurchaseReturnTest, NoRowAboveThePriceOfItsLine) {
         {"a KG at 10,000.01", returnLine("B01", "Gula Pasir", 1, "KG", 10000.01, ids[1])},
         {"a unit at any price", returnLine("B02", "Teh Celup", 1, "PCS", 999999999999.99, ids[0])},
     };
-    const Snapshot s = snapshot(db());
+    const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {
@@ -878,7 +879,7 @@ TEST_F(WholePurchaseReturnTest, NoRowAboveThePriceOfItsLine) {
         } catch (const ValidationError& e) {
             EXPECT_TRUE(e.text().contains("melebihi harga pembelian")) << e.text().toStdString();
         }
-        EXPECT_EQ(snapshot(db()), s);
+        EXPECT_EQ(purchaseReturnSnapshot(db()), s);
     }
     // At or below the line's price is fine: a KG at 10,000, a piece at 1,500.
     savePurchaseReturn(db(), whole({returnLine("B01", "Gula Pasir", 1, "KG", 10000, ids[1]),
@@ -962,7 +963,8 @@ TEST_F(ReturnValueTest, AVatInclusivePurchaseReturnedWholeInBoxes) {
 
     const Running before = running(db());
     const SavedPurchaseReturn saved = savePurchaseReturn(db(), fromPick(purchase));
-    expectJournal(db(), saved.journal, {{kHutang, 111000, 0}, {kPersediaan, 0, 100000}, {kPpnMasukan, 0, 11000}});
+    purchaseReturnExpectJournal(db(), saved.journal,
+                                {{kHutang, 111000, 0}, {kPersediaan, 0, 100000}, {kPpnMasukan, 0, 11000}});
     EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE no_ref = ?"), {purchase}),
               (QVariantList{0.0, "l"}));
     EXPECT_DOUBLE_EQ(stock(), 120);
@@ -990,19 +992,20 @@ TEST_F(ReturnValueTest, AVatInclusivePurchaseReturnedInPiecesThenTheRest) {
     const Running before = running(db());
     EXPECT_NEAR(hpp(), 240000.0 / 180, 1e-9);
 
-    const Snapshot s = snapshot(db());
+    const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
     try {
         savePurchaseReturn(db(), part(purchase, 18, "PCS", 2220, 0, payable));
         ADD_FAILURE() << "a return at the VAT-inclusive price was saved";
     } catch (const ValidationError& e) {
         EXPECT_TRUE(e.text().contains("melebihi harga pembelian")) << e.text().toStdString();
     }
-    EXPECT_EQ(snapshot(db()), s);
+    EXPECT_EQ(purchaseReturnSnapshot(db()), s);
 
     const SavedPurchaseReturn first = savePurchaseReturn(db(), part(purchase, 18, "PCS", 2000, 0, payable));
     EXPECT_DOUBLE_EQ(first.ppn, 3960);
     EXPECT_DOUBLE_EQ(first.totals, 39960);
-    expectJournal(db(), first.journal, {{kHutang, 39960, 0}, {kPersediaan, 0, 36000}, {kPpnMasukan, 0, 3960}});
+    purchaseReturnExpectJournal(db(), first.journal,
+                                {{kHutang, 39960, 0}, {kPersediaan, 0, 36000}, {kPpnMasukan, 0, 3960}});
     EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = ?"), {payable}),
               (QVariantList{93240.0, "b"}));
     EXPECT_DOUBLE_EQ(stock(), 162);
@@ -1019,7 +1022,8 @@ TEST_F(ReturnValueTest, AVatInclusivePurchaseReturnedInPiecesThenTheRest) {
     EXPECT_DOUBLE_EQ(pick->ppn, 9240);
     EXPECT_DOUBLE_EQ(pick->totals, 93240);
     const SavedPurchaseReturn rest = savePurchaseReturn(db(), fromPick(purchase));
-    expectJournal(db(), rest.journal, {{kHutang, 93240, 0}, {kPersediaan, 0, 84000}, {kPpnMasukan, 0, 9240}});
+    purchaseReturnExpectJournal(db(), rest.journal,
+                                {{kHutang, 93240, 0}, {kPersediaan, 0, 84000}, {kPpnMasukan, 0, 9240}});
     EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = ?"), {payable}),
               (QVariantList{0.0, "l"}));
     EXPECT_DOUBLE_EQ(stock(), 120);
@@ -1045,8 +1049,9 @@ TEST_F(ReturnValueTest, AVatExclusivePurchaseWithFreightReturnedInTwoParts) {
     EXPECT_DOUBLE_EQ(row(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = ?"), {payable})[0].toDouble(), 139200);
 
     const SavedPurchaseReturn first = savePurchaseReturn(db(), part(purchase, 1, "DUS", 24000, 0, payable));
-    expectJournal(db(), first.journal,
-                  {{kHutang, 27840, 0}, {kPersediaan, 0, 24000}, {kBiayaKirimBeli, 0, 1200}, {kPpnMasukan, 0, 2640}});
+    purchaseReturnExpectJournal(
+        db(), first.journal,
+        {{kHutang, 27840, 0}, {kPersediaan, 0, 24000}, {kBiayaKirimBeli, 0, 1200}, {kPpnMasukan, 0, 2640}});
     EXPECT_DOUBLE_EQ(row(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = ?"), {payable})[0].toDouble(), 111360);
     EXPECT_NEAR(hpp(), 216000.0 / 168, 1e-9);
 
@@ -1056,8 +1061,9 @@ TEST_F(ReturnValueTest, AVatExclusivePurchaseWithFreightReturnedInTwoParts) {
     EXPECT_DOUBLE_EQ(pick->biayaKirim, 4800);
     EXPECT_DOUBLE_EQ(pick->ppn, 10560);
     const SavedPurchaseReturn rest = savePurchaseReturn(db(), fromPick(purchase));
-    expectJournal(db(), rest.journal,
-                  {{kHutang, 111360, 0}, {kPersediaan, 0, 96000}, {kBiayaKirimBeli, 0, 4800}, {kPpnMasukan, 0, 10560}});
+    purchaseReturnExpectJournal(
+        db(), rest.journal,
+        {{kHutang, 111360, 0}, {kPersediaan, 0, 96000}, {kBiayaKirimBeli, 0, 4800}, {kPpnMasukan, 0, 10560}});
     EXPECT_EQ(row(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = ?"), {payable}),
               (QVariantList{0.0, "l"}));
     EXPECT_DOUBLE_EQ(stock(), 120);
@@ -1093,7 +1099,7 @@ TEST_F(ReturnValueTest, ANamedReturnTakesNoMoreFreightOrVatThanIsLeft) {
          "Biaya kirim retur (4,800.01) melebihi Biaya kirim pembelian %1 yang belum diretur (4,800.00) !"},
         {4800, 10560.01, "PPN retur (10,560.01) melebihi PPN pembelian %1 yang belum diretur (10,560.00) !"},
     };
-    const Snapshot s = snapshot(db());
+    const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
     for (const auto& c : cases) {
         try {
             savePurchaseReturn(db(), rest(c.freight, c.vat));
@@ -1101,7 +1107,7 @@ TEST_F(ReturnValueTest, ANamedReturnTakesNoMoreFreightOrVatThanIsLeft) {
         } catch (const ValidationError& e) {
             EXPECT_EQ(e.text(), QString::fromUtf8(c.message).arg(purchase));
         }
-        EXPECT_EQ(snapshot(db()), s);
+        EXPECT_EQ(purchaseReturnSnapshot(db()), s);
     }
     savePurchaseReturn(db(), rest(4800, 10560));
     EXPECT_EQ(row(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = ?"), {payable})[0].toDouble(), 0.0);

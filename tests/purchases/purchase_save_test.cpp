@@ -16,14 +16,14 @@ using namespace bx::test;
 
 namespace {
 
-struct Line {
+struct PurchaseSaveLine {
     QString perkiraan;
     double debet;
     double kredit;
 };
 
-std::vector<Line> journalLines(Database& db, const QString& nomor) {
-    std::vector<Line> out;
+std::vector<PurchaseSaveLine> journalLines(Database& db, const QString& nomor) {
+    std::vector<PurchaseSaveLine> out;
     db.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
                [&](const QSqlQuery& q) {
                    out.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
@@ -31,8 +31,8 @@ std::vector<Line> journalLines(Database& db, const QString& nomor) {
     return out;
 }
 
-void expectLines(Database& db, const QString& nomor, const std::vector<Line>& expected) {
-    const std::vector<Line> actual = journalLines(db, nomor);
+void purchaseSaveExpectLines(Database& db, const QString& nomor, const std::vector<PurchaseSaveLine>& expected) {
+    const std::vector<PurchaseSaveLine> actual = journalLines(db, nomor);
     ASSERT_EQ(actual.size(), expected.size()) << nomor.toStdString();
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(actual[i].perkiraan, expected[i].perkiraan) << "line " << i;
@@ -43,16 +43,16 @@ void expectLines(Database& db, const QString& nomor, const std::vector<Line>& ex
 
 // Everything a save may write, to compare before and after a refused or
 // failed save.
-struct Snapshot {
+struct PurchaseSaveSnapshot {
     std::map<QString, int> rows;
     int pt = 0, gl = 0, pn = 0, gm = 0;
     double stock = 0, hpp = 0, coaSaldo = 0;
     QString supplierStatus;
-    bool operator==(const Snapshot&) const = default;
+    bool operator==(const PurchaseSaveSnapshot&) const = default;
 };
 
-Snapshot snapshot(Database& db) {
-    Snapshot s;
+PurchaseSaveSnapshot purchaseSaveSnapshot(Database& db) {
+    PurchaseSaveSnapshot s;
     for (const char* t :
          {"hpembelian", "dpembelian", "hjurnal", "djurnal", "hutang", "dtrhutang", "keluar_masuk2", "bg"})
         s.rows[QLatin1String(t)] = rowCount(db, QLatin1String(t));
@@ -97,13 +97,13 @@ TEST_F(PurchaseSaveTest, PartlyPaidCashPurchaseWritesJournalPayableDocumentAndSt
     EXPECT_EQ(h[2].toString(), "PT0324A10001");
     EXPECT_EQ(h[3].toString(), "Belanja stok");
     EXPECT_DOUBLE_EQ(h[4].toDouble(), 1230000);
-    expectLines(db(), saved.journal,
-                {{kPersediaan, 1010000, 0},
-                 {kPersediaanBahan, 90000, 0},
-                 {kBiayaKirimBeli, 20000, 0},
-                 {kPpnMasukan, 110000, 0},
-                 {kKas, 0, 400000},
-                 {kHutang, 0, 830000}});
+    purchaseSaveExpectLines(db(), saved.journal,
+                            {{kPersediaan, 1010000, 0},
+                             {kPersediaanBahan, 90000, 0},
+                             {kBiayaKirimBeli, 20000, 0},
+                             {kPpnMasukan, 110000, 0},
+                             {kKas, 0, 400000},
+                             {kHutang, 0, 830000}});
     expectRunningTotalsMatchLines(db(), kLaba);
     // Freight is an expense and lowers this year's profit; input VAT is an
     // asset and leaves it alone.
@@ -248,7 +248,7 @@ TEST_F(PurchaseSaveTest, SameItemTwiceMovesStockRowByRow) {
         {purchaseLine("B02", "Teh Celup", 10, "PCS", 1000), purchaseLine("B02", "Teh Celup", 1, "DUS", 14400)}, 0, 0,
         24400);
     const SavedPurchase saved = savePurchase(db(), doc);
-    expectLines(db(), saved.journal, {{kPersediaan, 24400, 0}, {kKas, 0, 24400}});
+    purchaseSaveExpectLines(db(), saved.journal, {{kPersediaan, 24400, 0}, {kKas, 0, 24400}});
 
     std::vector<std::tuple<double, double, double>> rows;  // masuk, harga, sisa
     db().eachRow(QStringLiteral("SELECT masuk, harga, sisa FROM keluar_masuk2 WHERE inv_code = 'B02' ORDER BY id"), {},
@@ -273,7 +273,7 @@ TEST_F(PurchaseSaveTest, PaymentAndPayableByAmountPaid) {
         const char* name;
         const char* paid;
         PurchasePayment way;
-        std::vector<Line> credits;  // the lines after the goods line
+        std::vector<PurchaseSaveLine> credits;  // the lines after the goods line
         std::optional<double> payable;
         const char* caraBayar;
     };
@@ -297,9 +297,9 @@ TEST_F(PurchaseSaveTest, PaymentAndPayableByAmountPaid) {
         if (c.way == PurchasePayment::Bank)
             doc.bank = {QStringLiteral("BCA"), QStringLiteral("Bank Central Asia"), kBca, QStringLiteral("Bank BCA")};
         const SavedPurchase saved = savePurchase(db(), doc);
-        std::vector<Line> expected = {{kPersediaan, 100000, 0}};
+        std::vector<PurchaseSaveLine> expected = {{kPersediaan, 100000, 0}};
         expected.insert(expected.end(), c.credits.begin(), c.credits.end());
-        expectLines(db(), saved.journal, expected);
+        purchaseSaveExpectLines(db(), saved.journal, expected);
         if (c.payable) {
             const QVariantList p = db().firstRow(
                 QStringLiteral("SELECT kredit, sisa, Status FROM hutang WHERE nomor = ?"), {saved.hutang});
@@ -335,7 +335,7 @@ TEST_F(PurchaseSaveTest, AdjustmentSharesTheCounterAndTakesNegativeLines) {
     EXPECT_EQ(hp[1].toString(), "PT0224A10007");
     EXPECT_DOUBLE_EQ(hp[2].toDouble(), -2000);
     // The goods go out on the credit side, the negative payable on the debit side.
-    expectLines(db(), saved.journal, {{kPersediaan, 0, 2000}, {kHutang, 2000, 0}});
+    purchaseSaveExpectLines(db(), saved.journal, {{kPersediaan, 0, 2000}, {kHutang, 2000, 0}});
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT no_ref FROM dtrhutang")).toString(), "PT0224A10007");
     EXPECT_DOUBLE_EQ(itemValue("B01", "jumlah_akhir"), 8);
     EXPECT_DOUBLE_EQ(
@@ -425,7 +425,7 @@ TEST_F(PurchaseSaveTest, RefusalsWriteNothing) {
         m_db.db().begin();  // each case's change to the database is undone after it
         PurchaseDocument doc = purchaseOf({purchaseLine("B02", "Teh Celup", 100, "PCS", 1000)}, 0, 0, 100000);
         c.change(doc, db());
-        const Snapshot before = snapshot(db());
+        const PurchaseSaveSnapshot before = purchaseSaveSnapshot(db());
         try {
             savePurchase(db(), doc);
             ADD_FAILURE() << "saved";
@@ -435,7 +435,7 @@ TEST_F(PurchaseSaveTest, RefusalsWriteNothing) {
         } catch (const AppError& e) {
             ADD_FAILURE() << e.what();
         }
-        EXPECT_TRUE(snapshot(db()) == before);
+        EXPECT_TRUE(purchaseSaveSnapshot(db()) == before);
         EXPECT_TRUE(saveLockFree(db()));
         m_db.db().rollback();
     }
@@ -460,7 +460,7 @@ TEST_F(PurchaseSaveTest, FailureMidSaveRollsEverythingBack) {
     const PurchaseDocument doc = purchaseOf(
         {purchaseLine("B01", "Gula Pasir", 2, "KARUNG", 500000), purchaseLine("B03", "Kertas HVS", 3, "RIM", 30000)}, 0,
         0, 400000);
-    const Snapshot before = snapshot(db());
+    const PurchaseSaveSnapshot before = purchaseSaveSnapshot(db());
     try {
         savePurchase(db(), doc);
         ADD_FAILURE() << "saved";
@@ -469,7 +469,7 @@ TEST_F(PurchaseSaveTest, FailureMidSaveRollsEverythingBack) {
             QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!")))
             << e.what();
     }
-    EXPECT_TRUE(snapshot(db()) == before);
+    EXPECT_TRUE(purchaseSaveSnapshot(db()) == before);
     EXPECT_TRUE(saveLockFree(db()));
 
     db().exec(QStringLiteral("DROP TRIGGER refuse_b03") +
@@ -497,14 +497,14 @@ TEST_F(PurchaseSaveTest, ShownNumberTakenMeanwhileIsRenumberedAndAHeldLockRefuse
 
     auto other = m_db.openSecond();
     SaveLock held(*other);
-    const Snapshot before = snapshot(db());
+    const PurchaseSaveSnapshot before = purchaseSaveSnapshot(db());
     try {
         savePurchase(db(), doc);
         ADD_FAILURE() << "saved under a held lock";
     } catch (const RuleError& e) {
         EXPECT_EQ(e.text(), saveLockWarningText());
     }
-    EXPECT_TRUE(snapshot(db()) == before);
+    EXPECT_TRUE(purchaseSaveSnapshot(db()) == before);
 }
 
 // Paying by BG: a new own BG, a BG below the amount with its rest account,
@@ -530,7 +530,7 @@ TEST_F(PurchaseSaveTest, BgPayments) {
         doc.bg = ownBg(123456789.25, 123456789.25);
         const SavedPurchase saved = savePurchase(db(), doc);
         EXPECT_EQ(saved.bg, "GK0324A10001");
-        expectLines(db(), saved.journal, {{kPersediaan, 123456789.25, 0}, {kHg, 0, 123456789.25}});
+        purchaseSaveExpectLines(db(), saved.journal, {{kPersediaan, 123456789.25, 0}, {kHg, 0, 123456789.25}});
         const QVariantList bg = db().firstRow(
             QStringLiteral("SELECT Status, jumlah, no_ref, kode_pelanggan, pelanggan, kode_pemasok, pemasok, no_bg, "
                            "perkiraan, tgl_cair FROM bg WHERE nomor = ?"),
@@ -558,8 +558,8 @@ TEST_F(PurchaseSaveTest, BgPayments) {
         doc.bg.restPerkiraan = kKas;
         doc.bg.restDeskripsi = QStringLiteral("Kas");
         const SavedPurchase saved = savePurchase(db(), doc);
-        expectLines(db(), saved.journal,
-                    {{kPersediaan, 700000, 0}, {kHg, 0, 300000}, {kKas, 0, 200000}, {kHutang, 0, 200000}});
+        purchaseSaveExpectLines(db(), saved.journal,
+                                {{kPersediaan, 700000, 0}, {kHg, 0, 300000}, {kKas, 0, 200000}, {kHutang, 0, 200000}});
         // The payable is numbered before the BG.
         EXPECT_EQ(saved.hutang, "PN0324A10001");
         EXPECT_EQ(saved.bg, "GK0324A10002");
@@ -581,12 +581,12 @@ TEST_F(PurchaseSaveTest, BgPayments) {
         doc.bg.jumlahBayar = 16777217;
         const SavedPurchase saved = savePurchase(db(), doc);
         EXPECT_EQ(saved.bg, "GM0324A10009");
-        expectLines(db(), saved.journal, {{kPersediaan, 16777217, 0}, {kBg, 0, 16777217}});
+        purchaseSaveExpectLines(db(), saved.journal, {{kPersediaan, 16777217, 0}, {kBg, 0, 16777217}});
         EXPECT_EQ(status("GM0324A10009"), "mp");
         EXPECT_EQ(rowCount(db(), "bg"), rows);
 
         SCOPED_TRACE("the same BG passed on again");
-        const Snapshot before = snapshot(db());
+        const PurchaseSaveSnapshot before = purchaseSaveSnapshot(db());
         try {
             savePurchase(db(), doc);
             ADD_FAILURE() << "passed on twice";
@@ -595,7 +595,7 @@ TEST_F(PurchaseSaveTest, BgPayments) {
                 e.text().contains(QStringLiteral("BG No : BG-100 sudah tidak ada di daftar BG yang belum cair")))
                 << e.what();
         }
-        EXPECT_TRUE(snapshot(db()) == before);
+        EXPECT_TRUE(purchaseSaveSnapshot(db()) == before);
         EXPECT_TRUE(saveLockFree(db()));
     }
     expectRunningTotalsMatchLines(db(), kLaba);

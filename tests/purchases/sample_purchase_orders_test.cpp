@@ -20,7 +20,8 @@ void runBase(Database& db) {
     runSampleScriptsBefore(db, QStringLiteral("08_purchorder.sql"));
 }
 
-PurchaseOrderLine line(const char* kode, const char* nama, double jumlah, const char* satuan, double harga) {
+PurchaseOrderLine samplePurchaseOrdersLine(const char* kode, const char* nama, double jumlah, const char* satuan,
+                                           double harga) {
     return {QLatin1String(kode),   QLatin1String(nama),   QString::number(jumlah),
             QLatin1String(satuan), formatStandard(harga), formatStandard(jumlah * harga)};
 }
@@ -67,22 +68,24 @@ TEST(SamplePurchaseOrders, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
         const char* spn = "PT Sumber Pangan Nusantara";
         {
             clock::FixedClock day(QDate(2026, 12, 1));
-            savePurchaseOrder(db, order(QDate(2026, 12, 1), "S003", spn, "SPN/PO/1201", "Beras untuk promo akhir tahun",
-                                        {line("BRS-001", "Beras Pandan Wangi", 4, "KARUNG", 325000)}, 0, 300000,
-                                        PurchasePayment::Kas, 3, QDate(2026, 12, 5)));
+            savePurchaseOrder(
+                db, order(QDate(2026, 12, 1), "S003", spn, "SPN/PO/1201", "Beras untuk promo akhir tahun",
+                          {samplePurchaseOrdersLine("BRS-001", "Beras Pandan Wangi", 4, "KARUNG", 325000)}, 0, 300000,
+                          PurchasePayment::Kas, 3, QDate(2026, 12, 5)));
         }
         {
             clock::FixedClock day(QDate(2026, 12, 2));
-            savePurchaseOrder(db, order(QDate(2026, 12, 2), "S003", spn, "-", "Gula pasir",
-                                        {line("GLA-001", "Gula Pasir Gulaku 1 kg", 40, "PCS", 16800)}, 0, 0,
-                                        PurchasePayment::None, 30, QDate(2026, 12, 9)));
+            savePurchaseOrder(
+                db, order(QDate(2026, 12, 2), "S003", spn, "-", "Gula pasir",
+                          {samplePurchaseOrdersLine("GLA-001", "Gula Pasir Gulaku 1 kg", 40, "PCS", 16800)}, 0, 0,
+                          PurchasePayment::None, 30, QDate(2026, 12, 9)));
         }
         {
             clock::FixedClock day(QDate(2026, 12, 11));
             PurchaseOrderDocument open =
                 order(QDate(2026, 12, 11), "S001", "PT Indo Sukses Makmur", "ISM/PO/1211", "Stok minyak dan sabun",
-                      {line("MYK-001", "Minyak Goreng Bimoli 2 L", 10, "DUS", 198000),
-                       line("SBN-002", "Sabun Cuci Piring Sunlight 755 ml", 5, "DUS", 170400)},
+                      {samplePurchaseOrdersLine("MYK-001", "Minyak Goreng Bimoli 2 L", 10, "DUS", 198000),
+                       samplePurchaseOrdersLine("SBN-002", "Sabun Cuci Piring Sunlight 755 ml", 5, "DUS", 170400)},
                       50000, 1000000, PurchasePayment::Bank, 400, dueToday);
             open.bank = {QStringLiteral("BCA"), QStringLiteral("Bank BCA"), QStringLiteral("01.1104"),
                          QStringLiteral("Bank BCA")};

@@ -18,11 +18,9 @@ using namespace bx::test;
 
 namespace {
 
-void runBase(Database& db) {
-    runSampleScriptsBefore(db, QStringLiteral("07_purchsave.sql"));
-}
+void samplePurchasesRunBase(Database& db) { runSampleScriptsBefore(db, QStringLiteral("07_purchsave.sql")); }
 
-PurchaseLine line(const char* kode, const char* nama, double jumlah, const char* satuan, double harga) {
+PurchaseLine samplePurchasesLine(const char* kode, const char* nama, double jumlah, const char* satuan, double harga) {
     return {QLatin1String(kode),
             QLatin1String(nama),
             QString::number(jumlah),
@@ -60,11 +58,11 @@ PurchaseDocument purchase(const QDate& day, const char* kode, const char* nama, 
 TEST(SamplePurchaseSaves, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     MessageRecorder messages;
     TestDb bySample;
-    runBase(bySample.db());
+    samplePurchasesRunBase(bySample.db());
     runSampleScript(bySample.db(), QStringLiteral("07_purchsave.sql"));
 
     TestDb bySave;
-    runBase(bySave.db());
+    samplePurchasesRunBase(bySave.db());
     {
         resetLoginState();
         loginState().userId = QStringLiteral("SR");
@@ -72,15 +70,17 @@ TEST(SamplePurchaseSaves, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
         Database& db = bySave.db();
         const char* spn = "PT Sumber Pangan Nusantara";
         savePurchase(db, purchase(QDate(2026, 12, 10), "S003", spn, "Belanja beras dan gula", "SPN/INV/1226/118",
-                                  {line("BRS-001", "Beras Pandan Wangi", 2, "KARUNG", 325000),
-                                   line("GLA-001", "Gula Pasir Gulaku 1 kg", 40, "PCS", 16800)},
+                                  {samplePurchasesLine("BRS-001", "Beras Pandan Wangi", 2, "KARUNG", 325000),
+                                   samplePurchasesLine("GLA-001", "Gula Pasir Gulaku 1 kg", 40, "PCS", 16800)},
                                   25000, 145420, 500000, PurchasePayment::Kas));
-        savePurchase(db, purchase(QDate(2026, 12, 11), "S001", "PT Indo Sukses Makmur", "Minyak goreng",
-                                  "ISM/2612/0457", {line("MYK-001", "Minyak Goreng Bimoli 2 L", 5, "DUS", 198000)}, 0,
-                                  108900, 0, PurchasePayment::Kas));
-        PurchaseDocument bg = purchase(QDate(2026, 12, 12), "S003", spn, "Tepung terigu", "SPN/INV/1226/131",
-                                       {line("TPG-001", "Tepung Terigu Segitiga Biru 1 kg", 120, "PCS", 11700)}, 0,
-                                       154440, 1558440, PurchasePayment::BG);
+        savePurchase(
+            db, purchase(QDate(2026, 12, 11), "S001", "PT Indo Sukses Makmur", "Minyak goreng", "ISM/2612/0457",
+                         {samplePurchasesLine("MYK-001", "Minyak Goreng Bimoli 2 L", 5, "DUS", 198000)}, 0, 108900, 0,
+                         PurchasePayment::Kas));
+        PurchaseDocument bg =
+            purchase(QDate(2026, 12, 12), "S003", spn, "Tepung terigu", "SPN/INV/1226/131",
+                     {samplePurchasesLine("TPG-001", "Tepung Terigu Segitiga Biru 1 kg", 120, "PCS", 11700)}, 0, 154440,
+                     1558440, PurchasePayment::BG);
         bg.bg.confirmed = true;
         bg.bg.noBg = QStringLiteral("CK-0093250");
         bg.bg.bank = QStringLiteral("BCA");
@@ -129,7 +129,7 @@ TEST(SamplePurchaseSaves, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     // whose running totals are set by hand; what the purchases add must
     // follow their journal lines, account by account, by each account's group.
     TestDb base;
-    runBase(base.db());
+    samplePurchasesRunBase(base.db());
     std::map<QString, std::array<double, 3>> before;
     base.db().eachRow(
         QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa"), {}, [&before](const QSqlQuery& q) {

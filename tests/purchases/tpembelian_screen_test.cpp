@@ -37,7 +37,7 @@ QWidget* openTopLevel(const char* name) {
 }
 
 template <typename P>
-P* openPicker() {
+P* tpembelianOpenPicker() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* p = qobject_cast<P*>(w); p && p->isVisible()) return p;
     return nullptr;
@@ -97,7 +97,7 @@ protected:
     }
     // Picks `kode` in the item picker now open.
     void pickItem(const QString& kode) {
-        auto* picker = openPicker<Dbarang3>();
+        auto* picker = tpembelianOpenPicker<Dbarang3>();
         ASSERT_NE(picker, nullptr);
         auto* model = picker->list()->model();
         for (int r = 0; r < model->rowCount(); ++r)
@@ -271,8 +271,8 @@ TEST_F(TPembelianScreen, CodeEntryRefusalsAndThePurchaseVatSplit) {
     EXPECT_EQ(grid()->cell(1, 2), QString());
     // A 13-character code is a barcode: not found, so the picker opens.
     type("tkode", QStringLiteral("PANJANG123456"));
-    EXPECT_NE(openPicker<Dbarang3>(), nullptr);
-    openPicker<Dbarang3>()->close();
+    EXPECT_NE(tpembelianOpenPicker<Dbarang3>(), nullptr);
+    tpembelianOpenPicker<Dbarang3>()->close();
 
     // The inclusive mode: 2 x 55,000.00 at 10 % splits into 100,000.00 and 10,000.00.
     writeSetting(db(), QStringLiteral("includeppnbeli"), QStringLiteral("y"));
@@ -298,11 +298,11 @@ TEST_F(TPembelianScreen, BgAndBankBelongToTheFrameThatChose) {
     auto* combo2 = child<QComboBox>("Combo2");
     combo2->setCurrentText(QStringLiteral("Bank"));
     screen->choosePayment(QStringLiteral("Bank"));
-    auto* bankPicker = openPicker<Dbank>();
+    auto* bankPicker = tpembelianOpenPicker<Dbank>();
     ASSERT_NE(bankPicker, nullptr);
     bankPicker->choose();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(openPicker<Dbank>(), nullptr);
+    EXPECT_EQ(tpembelianOpenPicker<Dbank>(), nullptr);
     EXPECT_TRUE(child<QWidget>("Frame12")->isVisible());
     EXPECT_EQ(text("Text6"), QStringLiteral("Bank Central Asia"));
     EXPECT_EQ(screen->purchaseFrame().bank.kode, QStringLiteral("BCA"));
@@ -341,7 +341,7 @@ TEST_F(TPembelianScreen, BgAndBankBelongToTheFrameThatChose) {
 
 TEST_F(TPembelianScreen, AnItemPickLandsInTheFrameThatAskedForIt) {
     QTest::keyClick(child("tkode"), Qt::Key_Return);  // the purchase frame asks
-    ASSERT_NE(openPicker<Dbarang3>(), nullptr);
+    ASSERT_NE(tpembelianOpenPicker<Dbarang3>(), nullptr);
     screen->chooseFrame(QStringLiteral("Order Pembelian"));  // the user moves on meanwhile
     pickItem(QStringLiteral("SBN01"));
     EXPECT_EQ(grid(0)->cell(1, 1), QStringLiteral("SBN01"));
@@ -351,7 +351,7 @@ TEST_F(TPembelianScreen, AnItemPickLandsInTheFrameThatAskedForIt) {
 
     // Asked from the order frame, answered while the purchase frame is shown.
     QTest::keyClick(child("tkode0"), Qt::Key_Return);
-    ASSERT_NE(openPicker<Dbarang3>(), nullptr);
+    ASSERT_NE(tpembelianOpenPicker<Dbarang3>(), nullptr);
     screen->chooseFrame(QStringLiteral("Transaksi Pembelian"));
     pickItem(QStringLiteral("MNY01"));
     EXPECT_EQ(grid(1)->cell(1, 1), QStringLiteral("MNY01"));
@@ -424,7 +424,7 @@ TEST_F(TPembelianScreen, RightsCoverTheirFrameAndDariOrderNeedsTheListRight) {
     EXPECT_FALSE(child<QWidget>("tkode")->isEnabled());
     EXPECT_FALSE(child<QWidget>("cmdsimpan")->isEnabled());
     screen->choosePayment(QStringLiteral("Bank"));  // the shared panel opens nothing for it
-    EXPECT_EQ(openPicker<Dbank>(), nullptr);
+    EXPECT_EQ(tpembelianOpenPicker<Dbank>(), nullptr);
     EXPECT_EQ(child<QComboBox>("Combo2")->currentText(), QStringLiteral("Kas"));
     screen->chooseFrame(QStringLiteral("Order Pembelian"));
     EXPECT_FALSE(child<QWidget>("Frame17")->isVisible());

@@ -16,7 +16,7 @@ using namespace bx::test;
 
 namespace {
 
-const QString PCS = QStringLiteral("PCS");
+const QString kSaleDeliveryPcs = QStringLiteral("PCS");
 const QString DUS = QStringLiteral("DUS");
 const QString SO1 = QStringLiteral("SO0324A10001");
 
@@ -67,7 +67,9 @@ TEST_F(DeliveryScreen, ThePickFillsTheFrameWithTheRemaindersAndTheUnusedAdvance)
     // 5 pieces at 100.00 and 2 boxes at 1,200.00, freight 50.00, down
     // payment 300.00; 1 box was delivered before (advance 300 not touched:
     // it was paid for in cash).
-    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 5, PCS, 100}, {QStringLiteral("B01"), 2, DUS, 1200}}, 300, 50), SO1);
+    ASSERT_EQ(
+        addOrder({{QStringLiteral("B01"), 5, kSaleDeliveryPcs, 100}, {QStringLiteral("B01"), 2, DUS, 1200}}, 300, 50),
+        SO1);
     db().exec(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 1, sisa = 1 WHERE satuan1 = 'DUS'"));
     open();
     pick(SO1);
@@ -79,7 +81,7 @@ TEST_F(DeliveryScreen, ThePickFillsTheFrameWithTheRemaindersAndTheUnusedAdvance)
     EXPECT_EQ(m_screen->grid()->count(), 2);
     EXPECT_EQ(cell(1, Tpenjualan::ColKode), QStringLiteral("B01"));
     EXPECT_EQ(cell(1, Tpenjualan::ColJumlah), QStringLiteral("5"));
-    EXPECT_EQ(cell(1, Tpenjualan::ColSatuan), PCS);
+    EXPECT_EQ(cell(1, Tpenjualan::ColSatuan), kSaleDeliveryPcs);
     EXPECT_EQ(cell(1, Tpenjualan::ColHarga), QStringLiteral("100.00"));
     EXPECT_EQ(cell(1, Tpenjualan::ColTotal), QStringLiteral("500.00"));
     EXPECT_EQ(cell(1, Tpenjualan::ColAsli), QStringLiteral("100.00"));
@@ -114,7 +116,9 @@ TEST_F(DeliveryScreen, ThePickFillsTheFrameWithTheRemaindersAndTheUnusedAdvance)
 TEST_F(DeliveryScreen, JualLangsungAfterAPickLeavesTheOrderBehind) {
     // 5 pieces at 100.00 and 2 boxes at 1,200.00, freight 50.00, 300.00 paid
     // down on the order.
-    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 5, PCS, 100}, {QStringLiteral("B01"), 2, DUS, 1200}}, 300, 50), SO1);
+    ASSERT_EQ(
+        addOrder({{QStringLiteral("B01"), 5, kSaleDeliveryPcs, 100}, {QStringLiteral("B01"), 2, DUS, 1200}}, 300, 50),
+        SO1);
     open();
     pick(SO1);
     ASSERT_EQ(text("txtuangmuka"), QStringLiteral("300.00"));
@@ -155,7 +159,7 @@ TEST_F(DeliveryScreen, JualLangsungAfterAPickLeavesTheOrderBehind) {
 }
 
 TEST_F(DeliveryScreen, AnAdvanceAboveTheTotalShowsNoRest) {
-    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 1500), SO1);
+    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 10, kSaleDeliveryPcs, 100}}, 1500), SO1);
     writeSetting(db(), QStringLiteral("p8"), QStringLiteral("0"));
     open();
     pick(SO1);
@@ -169,7 +173,8 @@ TEST_F(DeliveryScreen, AnAdvanceAboveTheTotalShowsNoRest) {
 }
 
 TEST_F(DeliveryScreen, UnitEnterSetsALineAboveItsRemainderToTheRemainder) {
-    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 3, DUS, 1200}, {QStringLiteral("B01"), 4, PCS, 100}}, 0), SO1);
+    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 3, DUS, 1200}, {QStringLiteral("B01"), 4, kSaleDeliveryPcs, 100}}, 0),
+              SO1);
     open();
     pick(SO1);
     // The second line: 5 pieces where 4 are left.
@@ -180,7 +185,7 @@ TEST_F(DeliveryScreen, UnitEnterSetsALineAboveItsRemainderToTheRemainder) {
     EXPECT_EQ(messages.lastText(), delivery_message::OverRemainder);
     EXPECT_EQ(qty->text(), QStringLiteral("4"));
     EXPECT_EQ(cell(2, Tpenjualan::ColJumlah), QStringLiteral("4"));
-    EXPECT_EQ(cell(2, Tpenjualan::ColSatuan), PCS);
+    EXPECT_EQ(cell(2, Tpenjualan::ColSatuan), kSaleDeliveryPcs);
     // The order's price, not the price list's 110.00; the total with it.
     EXPECT_EQ(cell(2, Tpenjualan::ColHarga), QStringLiteral("100.00"));
     EXPECT_EQ(cell(2, Tpenjualan::ColTotal), QStringLiteral("400.00"));
@@ -190,7 +195,7 @@ TEST_F(DeliveryScreen, UnitEnterSetsALineAboveItsRemainderToTheRemainder) {
     messages.clear();
     m_screen->grid()->setRow(1);
     child("txtjumlah")->setText(QStringLiteral("30"));
-    child("Text1")->setText(PCS);
+    child("Text1")->setText(kSaleDeliveryPcs);
     QTest::keyClick(child("Text1"), Qt::Key_Return);
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(m_screen->orderLineIdOf(1), lineId(SO1, 0));
@@ -224,7 +229,7 @@ TEST_F(DeliveryScreen, CekJmlhStokSumsEachItemAndSaysEnoughOnlyWithoutShortage) 
          {delivery_message::StockEnough},
          false},
         {"two lines of one item that fit alone but not together",
-         {{QStringLiteral("B01"), 600, PCS, 1}, {QStringLiteral("B01"), 500, PCS, 1}},
+         {{QStringLiteral("B01"), 600, kSaleDeliveryPcs, 1}, {QStringLiteral("B01"), 500, kSaleDeliveryPcs, 1}},
          {},
          {short01, delivery_message::StockFirst},
          true},
@@ -239,7 +244,7 @@ TEST_F(DeliveryScreen, CekJmlhStokSumsEachItemAndSaysEnoughOnlyWithoutShortage) 
          {short01, delivery_message::StockFirst},
          true},
         {"short on the last item",
-         {{QStringLiteral("B01"), 1, PCS, 1}, {QStringLiteral("B02"), 21, QStringLiteral("KTN"), 1}},
+         {{QStringLiteral("B01"), 1, kSaleDeliveryPcs, 1}, {QStringLiteral("B02"), 21, QStringLiteral("KTN"), 1}},
          {},
          {short02, delivery_message::StockFirst},
          true},

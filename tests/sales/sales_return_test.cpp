@@ -511,7 +511,7 @@ TEST_F(SalesReturnSave, LargeAmountsStayExactToTheSen) {
     EXPECT_NEAR(card(saved.nomor, QStringLiteral("B01"))[2].toDouble(), 123456789.25 / 12, 1e-6);
 }
 
-QString snapshot(Database& db) {
+QString salesReturnSnapshot(Database& db) {
     QStringList parts;
     for (const char* table : {"hrjual", "drjual", "hjurnal", "djurnal", "piutang", "bpiutang", "dbpiutang", "bg",
                               "keluar_masuk2", "hkasbank", "hbank", "dkasbank"})
@@ -819,7 +819,7 @@ TEST_P(ReturnRefusal, LeavesDatabaseCountersAndLockAsBefore) {
     SalesReturnDocument d = freeReturn({returnLine(QStringLiteral("B02"), 2, QStringLiteral("BKS"), 6000)});
     d.nomor = QStringLiteral("SR0324A10002");
     c.prepare(db(), d, receivable);
-    const QString before = snapshot(db());
+    const QString before = salesReturnSnapshot(db());
     try {
         saveSalesReturn(db(), d);
         ADD_FAILURE() << "saved";
@@ -827,7 +827,7 @@ TEST_P(ReturnRefusal, LeavesDatabaseCountersAndLockAsBefore) {
         EXPECT_TRUE(e.text().contains(c.expected)) << e.text().toStdString();
         EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
     }
-    EXPECT_EQ(snapshot(db()).toStdString(), before.toStdString());
+    EXPECT_EQ(salesReturnSnapshot(db()).toStdString(), before.toStdString());
     EXPECT_TRUE(saveLockFree(db()));
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ReturnRefusal, ::testing::Range(0, static_cast<int>(ReturnRefusal::cases().size())));

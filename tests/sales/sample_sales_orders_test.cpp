@@ -13,9 +13,7 @@ using namespace bx::test;
 
 namespace {
 
-void runBase(Database& db) {
-    runSampleScriptsBefore(db, QStringLiteral("08_salesorder.sql"));
-}
+void sampleSalesOrdersRunBase(Database& db) { runSampleScriptsBefore(db, QStringLiteral("08_salesorder.sql")); }
 
 SalesOrderLine orderLine(const char* kode, const char* nama, double jumlah, const char* satuan, double harga) {
     return {QLatin1String(kode), QLatin1String(nama), jumlah, QLatin1String(satuan), harga, jumlah * harga};
@@ -26,11 +24,11 @@ SalesOrderLine orderLine(const char* kode, const char* nama, double jumlah, cons
 TEST(SampleSalesOrders, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     MessageRecorder messages;
     TestDb bySample;
-    runBase(bySample.db());
+    sampleSalesOrdersRunBase(bySample.db());
     runSampleScript(bySample.db(), QStringLiteral("08_salesorder.sql"));
 
     TestDb bySave;
-    runBase(bySave.db());
+    sampleSalesOrdersRunBase(bySave.db());
     {
         resetLoginState();
         loginState().userId = QStringLiteral("SR");

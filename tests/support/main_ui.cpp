@@ -1,6 +1,7 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/program_style.h"
+#include "support/test_db.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
     bx::installProgramStyle();
     bx::installEnterOnButtons();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    bx::test::dropTemplateDatabases();
+    return failed;
 }

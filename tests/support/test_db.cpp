@@ -2,14 +2,17 @@
 
 #include "core/migrations.h"
 #include "core/scramble.h"
+#include "platform/errors.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QFile>
+#include <QUrl>
 #include <QUuid>
 #include <stdexcept>
+#include <utility>
 
 namespace bx::test {
 namespace {
@@ -28,16 +31,109 @@ void usePrivateSchema(Database& db, const QString& schema) {
     db.exec(QStringLiteral("SET search_path TO %1, public").arg(schema));
 }
 
+QString uniqueName(const QString& prefix) { return prefix + QUuid::createUuid().toString(QUuid::Id128).left(20); }
+
+// The same server location naming another database.
+QString withDatabase(const QString& uri, const QString& name) {
+    QUrl url(uri);
+    url.setPath(QLatin1Char('/') + name);
+    return url.toString();
+}
+
+// Migrating takes longer than most tests, so a test binary migrates one
+// database per engine, once, and every test that wants the whole schema starts
+// from a copy of it: an SQLite file copied into the test's folder, or a
+// PostgreSQL database made with the migrated one as its template. Each test
+// still has a database of its own, dropped afterwards.
+class Templates {
+public:
+    static Templates& instance() {
+        static Templates t;
+        return t;
+    }
+
+    // A copy of the migrated SQLite file at `target`.
+    void copySqlite(const QString& target) {
+        if (m_sqliteFile.isEmpty()) {
+            m_sqliteDir = std::make_unique<QTemporaryDir>();
+            const QString file = m_sqliteDir->filePath(QStringLiteral("template.db"));
+            migrate(*Database::open(file, true), 0);
+            m_sqliteFile = file;
+        }
+        if (!QFile::copy(m_sqliteFile, target)) throw std::runtime_error("cannot copy the template database");
+    }
+
+    // A new PostgreSQL database copied from the migrated one (its location), or
+    // an empty string when the server lets this user make no databases.
+    QString clonePostgres() {
+        if (!m_pgUsable) return {};
+        try {
+            if (m_pgTemplate.isEmpty()) {
+                const QString name = uniqueName(QStringLiteral("tpl_"));
+                admin().exec(QStringLiteral("CREATE DATABASE %1").arg(name));
+                m_pgTemplate = name;
+                migrate(*Database::open(withDatabase(pgUri(), name)), 0);
+            }
+            const QString name = uniqueName(QStringLiteral("t_"));
+            // (Not STRATEGY FILE_COPY: its checkpoints make it slower while
+            // other tests write.)
+            admin().exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, m_pgTemplate));
+            return withDatabase(pgUri(), name);
+        } catch (const StorageError&) {
+            m_pgUsable = false;
+            dropTemplate();
+            return {};
+        }
+    }
+
+    void dropPostgres(const QString& name) {
+        admin().exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    }
+
+    void dropTemplate() {
+        if (!m_pgTemplate.isEmpty()) dropPostgres(std::exchange(m_pgTemplate, QString()));
+        m_admin.reset();
+        m_sqliteDir.reset();
+        m_sqliteFile.clear();
+    }
+
+private:
+    // Databases are made and dropped from the server's maintenance database,
+    // which no test uses.
+    Database& admin() {
+        if (!m_admin) m_admin = Database::open(withDatabase(pgUri(), QStringLiteral("postgres")));
+        return *m_admin;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_sqliteDir;
+    QString m_sqliteFile;
+    std::unique_ptr<Database> m_admin;
+    QString m_pgTemplate;
+    bool m_pgUsable = true;
+};
+
 }  // namespace
+
+void dropTemplateDatabases() { Templates::instance().dropTemplate(); }
 
 TestDb::TestDb(int upTo) {
     if (!pgUri().isEmpty()) {
-        m_schema = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(20);
+        const QString copy = upTo == 0 ? Templates::instance().clonePostgres() : QString();
+        if (!copy.isEmpty()) {
+            m_pgDatabase = QUrl(copy).path().mid(1);
+            m_db = Database::open(copy);
+            return;
+        }
+        // Part of the migrations only (or no right to make databases): a
+        // schema of its own in the given database, migrated here.
+        m_schema = uniqueName(QStringLiteral("t_"));
         m_db = Database::open(pgUri());
         usePrivateSchema(*m_db, m_schema);
     } else {
         m_folderPath = m_dir.path();
-        m_db = Database::open(m_dir.filePath(QStringLiteral("test.db")), true);
+        const QString file = m_dir.filePath(QStringLiteral("test.db"));
+        if (upTo == 0) Templates::instance().copySqlite(file);
+        m_db = Database::open(file, true);
     }
     migrate(*m_db, upTo);
     // As the program does once a file is known to be its own.
@@ -45,7 +141,10 @@ TestDb::TestDb(int upTo) {
 }
 
 TestDb::~TestDb() {
-    if (!m_schema.isEmpty() && m_db) {
+    if (!m_pgDatabase.isEmpty()) {
+        m_db.reset();
+        Templates::instance().dropPostgres(m_pgDatabase);
+    } else if (!m_schema.isEmpty() && m_db) {
         m_db.reset();
         auto admin = Database::open(pgUri());
         admin->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(m_schema));
@@ -53,6 +152,7 @@ TestDb::~TestDb() {
 }
 
 std::unique_ptr<Database> TestDb::openSecond() {
+    if (!m_pgDatabase.isEmpty()) return Database::open(m_db->location());
     if (!m_schema.isEmpty()) {
         auto db = Database::open(pgUri());
         db->exec(QStringLiteral("SET search_path TO %1, public").arg(m_schema));

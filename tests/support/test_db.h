@@ -1,7 +1,8 @@
 #pragma once
 // Every test gets its own database, built by the program's own migrations:
 // an SQLite file in a temporary folder, or, when BX_TEST_PG names a PostgreSQL
-// database, a schema of its own in it that is dropped afterwards.
+// database, a database of its own on that server (made from a template the
+// test binary migrates once) that is dropped afterwards.
 #include "core/database.h"
 #include "platform/messages.h"
 
@@ -31,9 +32,13 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_folderPath;
-    QString m_schema;
+    QString m_schema;      // PostgreSQL, part of the migrations: a schema of the given database
+    QString m_pgDatabase;  // PostgreSQL, every migration: a database copied from the template
     std::unique_ptr<Database> m_db;
 };
+
+// Drops the migrated templates; the test mains call it after the last test.
+void dropTemplateDatabases();
 
 // Fixture for services tests: a fresh database and a message recorder.
 class DbTest : public ::testing::Test {

@@ -26,7 +26,7 @@
 namespace bx {
 namespace {
 
-const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+const QString kIsibgDateFormat = QStringLiteral("dd/MM/yyyy");
 
 }  // namespace
 
@@ -82,13 +82,13 @@ Isibg::Isibg(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_terimaPicker = new DateBox(today, frame);
     m_terimaPicker->setObjectName(QStringLiteral("DTPicker1"));
     m_terimaPicker->setCalendarPopup(true);
-    m_terimaPicker->setDisplayFormat(kDateFormat);
+    m_terimaPicker->setDisplayFormat(kIsibgDateFormat);
     m_terimaPicker->setFocusPolicy(Qt::ClickFocus);
     m_cair = box(frame, "text2");
     m_cairPicker = new DateBox(today, frame);
     m_cairPicker->setObjectName(QStringLiteral("DTPicker2"));
     m_cairPicker->setCalendarPopup(true);
-    m_cairPicker->setDisplayFormat(kDateFormat);
+    m_cairPicker->setDisplayFormat(kIsibgDateFormat);
     m_cairPicker->setFocusPolicy(Qt::ClickFocus);
     auto* terimaRow = new QHBoxLayout;
     terimaRow->addWidget(m_terima);
@@ -108,12 +108,12 @@ Isibg::Isibg(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     buttons->addWidget(quit);
     layout->addLayout(buttons);
 
-    m_terima->setText(today.toString(kDateFormat));
-    m_cair->setText(today.toString(kDateFormat));
+    m_terima->setText(today.toString(kIsibgDateFormat));
+    m_cair->setText(today.toString(kIsibgDateFormat));
     connect(m_terimaPicker, &QDateEdit::dateChanged, this,
-            [this](const QDate& d) { m_terima->setText(d.toString(kDateFormat)); });
+            [this](const QDate& d) { m_terima->setText(d.toString(kIsibgDateFormat)); });
     connect(m_cairPicker, &QDateEdit::dateChanged, this,
-            [this](const QDate& d) { m_cair->setText(d.toString(kDateFormat)); });
+            [this](const QDate& d) { m_cair->setText(d.toString(kIsibgDateFormat)); });
     connect(m_masuk, &QRadioButton::toggled, this, [this](bool on) {
         if (on) chooseKind();
     });

@@ -34,7 +34,7 @@
 namespace bx {
 namespace {
 
-enum Column { ColNo = 0, ColAccount = 1, ColName = 2, ColAmount = 3 };
+enum TkasColumn { ColNo = 0, ColAccount = 1, ColName = 2, ColAmount = 3 };
 
 // The controls' names of the two frames.
 struct FrameNames {

@@ -130,7 +130,8 @@ NewUserScreen::NewUserScreen(Database& db, UserGroup group, QWidget* parent)
     m_boxes = rightBoxes(this, layout, group, true, QStringLiteral("Hak Akses"));
     auto* buttons = new QHBoxLayout;
     auto* save = button(this, "Command1", QStringLiteral("Simpan"));
-    m_all = button(this, "Command2", accounting ? QStringLiteral("Bisa Semua") : QStringLiteral("Cek Semua"));
+    m_all =
+        button(this, "Command2", accounting ? QStringLiteral("Bisa Semua") : QStringLiteral("Cek Semua"));
     auto* quit = button(this, "Command3", QStringLiteral("Keluar"));
     buttons->addWidget(save);
     buttons->addWidget(m_all);

@@ -24,8 +24,8 @@ namespace {
 
 QString pesan() { return QStringLiteral("Pesan"); }
 
-constexpr LinkTab kTabs[] = {LinkTab::BiayaKirim, LinkTab::Kas, LinkTab::UangMuka,
-                             LinkTab::RugiLaba,   LinkTab::Pajak, LinkTab::BG};
+constexpr LinkTab kHubungTabs[] = {LinkTab::BiayaKirim, LinkTab::Kas,   LinkTab::UangMuka,
+                                   LinkTab::RugiLaba,   LinkTab::Pajak, LinkTab::BG};
 
 // The rights of the maintenance menu that the hidden entries stand beside.
 constexpr int kRightFile = 35;
@@ -60,7 +60,7 @@ Hubung::Hubung(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     const QString titles[] = {QStringLiteral("Biaya Kirim"), QStringLiteral("Kas"),   QStringLiteral("Uang Muka"),
                               QStringLiteral("Rugi / Laba"), QStringLiteral("Pajak"), QStringLiteral("BG")};
-    for (int i = 0; i < 6; ++i) m_tabs->addTab(buildTab(kTabs[i]), titles[i]);
+    for (int i = 0; i < 6; ++i) m_tabs->addTab(buildTab(kHubungTabs[i]), titles[i]);
     layout->addWidget(m_tabs);
 
     auto* bottom = new QHBoxLayout;
@@ -77,7 +77,7 @@ Hubung::Hubung(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(check, &QPushButton::clicked, this, &Hubung::checkCompleteness);
     connect(m_repair, &QPushButton::clicked, this, &Hubung::repairLineDates);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index >= 0 && index < 6) showTab(kTabs[index]);
+        if (index >= 0 && index < 6) showTab(kHubungTabs[index]);
     });
 
     showTab(LinkTab::BiayaKirim);

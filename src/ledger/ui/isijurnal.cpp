@@ -30,7 +30,7 @@
 namespace bx {
 namespace {
 
-QString pesan() { return QStringLiteral("Pesan"); }
+QString isijurnalPesan() { return QStringLiteral("Pesan"); }
 
 }  // namespace
 
@@ -297,7 +297,7 @@ LineGrid::Next Isijurnal::onDebitEnter() {
     const std::optional<double> value = parseStandard(text);
     if (text.isEmpty() || (value && moneyIsZero(*value))) return LineGrid::Next::NextEditor;
     if (!value) {
-        showMessage(QStringLiteral("Nilai debet harus berupa angka !"), pesan());
+        showMessage(QStringLiteral("Nilai debet harus berupa angka !"), isijurnalPesan());
         m_debit->setFocus();
         return LineGrid::Next::Stay;
     }
@@ -309,13 +309,13 @@ LineGrid::Next Isijurnal::onCreditEnter() {
     const QString text = m_credit->text().trimmed();
     const std::optional<double> credit = text.isEmpty() ? std::optional<double>(0) : parseStandard(text);
     if (!credit) {
-        showMessage(QStringLiteral("Nilai kredit harus berupa angka !"), pesan());
+        showMessage(QStringLiteral("Nilai kredit harus berupa angka !"), isijurnalPesan());
         m_credit->setFocus();
         return LineGrid::Next::Stay;
     }
     const double debit = parseStandard(m_debit->text()).value_or(0);
     if (moneyIsZero(*credit) && moneyIsZero(debit)) {
-        showMessage(QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !"), pesan());
+        showMessage(QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !"), isijurnalPesan());
         m_credit->setFocus();
         return LineGrid::Next::Stay;
     }
@@ -352,7 +352,7 @@ void Isijurnal::newJournal() {
 std::optional<ManualJournal> Isijurnal::balancedJournal() {
     // The difference is judged as shown, to the sen.
     if (!moneyIsZero(parseStandardOr(m_difference->text(), 1))) {
-        showMessage(QStringLiteral("Jumlah debet dan kredit harus sama !"), pesan());
+        showMessage(QStringLiteral("Jumlah debet dan kredit harus sama !"), isijurnalPesan());
         return std::nullopt;
     }
     ManualJournal journal;
@@ -377,7 +377,7 @@ void Isijurnal::save() {
     // Baru". Done before the message, so the focus comes back there after it.
     if (focusWidget() == m_save) m_new->setFocus();
     m_save->setEnabled(false);
-    showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
+    showMessage(QStringLiteral("Data sudah disimpan !"), isijurnalPesan());
 }
 
 void Isijurnal::setMode(Mode mode) {
@@ -482,7 +482,7 @@ void Isijurnal::saveReentry() {
     m_save2->setEnabled(false);
     m_save->setEnabled(false);
     m_new->setEnabled(true);
-    showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
+    showMessage(QStringLiteral("Data sudah disimpan !"), isijurnalPesan());
 }
 
 void Isijurnal::closeEvent(QCloseEvent* event) {

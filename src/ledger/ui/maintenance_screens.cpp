@@ -37,7 +37,7 @@ namespace bx {
 namespace {
 
 // Right 35 "File": deleting every journal needs it.
-constexpr int kRightFile = 35;
+constexpr int kMaintenanceScreensRightFile = 35;
 
 struct BusyCursor {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -87,7 +87,7 @@ HapusJurnal::HapusJurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(
 void HapusJurnal::checkText() {
     bool matches = false;
     if (!guarded([&] { matches = deleteAllJournalsTextMatches(m_db, m_text->text()); })) return;
-    if (matches && rightDenied(loginState().flag, kRightFile)) {
+    if (matches && rightDenied(loginState().flag, kMaintenanceScreensRightFile)) {
         showMessage(QStringLiteral("Anda tidak berhak menghapus seluruh jurnal !"), QStringLiteral("Pesan"));
         return;
     }

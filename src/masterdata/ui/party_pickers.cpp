@@ -11,7 +11,7 @@
 namespace bx {
 namespace {
 
-QStringList names(std::initializer_list<const char*> list) {
+QStringList partyPickersNames(std::initializer_list<const char*> list) {
     QStringList out;
     for (const char* n : list) out << QString::fromLatin1(n);
     return out;
@@ -48,28 +48,30 @@ MasterPicker::Spec partySpec(PartyKind kind) {
 }  // namespace
 
 const QStringList& Dpelanggan2::pickButtonNames() {
-    static const QStringList all = names(
+    static const QStringList all = partyPickersNames(
         {"cmdpilih", "cmdpilih2", "command2", "Command1", "Command4", "Command5", "Command6", "Command7", "Command8"});
     return all;
 }
 
 const QStringList& Dpelanggan2::enterOrder() {
-    static const QStringList order = completedChain(names({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4",
-                                                           "Command5", "Command6", "Command7", "Command8"}),
-                                                    pickButtonNames());
+    static const QStringList order =
+        completedChain(partyPickersNames({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4", "Command5",
+                                          "Command6", "Command7", "Command8"}),
+                       pickButtonNames());
     return order;
 }
 
 const QStringList& DPemasok2::pickButtonNames() {
-    static const QStringList all = names({"cmdpilih", "cmdpilih2", "command2", "Command1", "Command4", "Command5",
-                                          "Command6", "Command7", "cmdCosting"});
+    static const QStringList all = partyPickersNames({"cmdpilih", "cmdpilih2", "command2", "Command1", "Command4",
+                                                      "Command5", "Command6", "Command7", "cmdCosting"});
     return all;
 }
 
 const QStringList& DPemasok2::enterOrder() {
-    static const QStringList order = completedChain(names({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4",
-                                                           "Command5", "Command6", "Command7", "cmdCosting"}),
-                                                    pickButtonNames());
+    static const QStringList order =
+        completedChain(partyPickersNames({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4", "Command5",
+                                          "Command6", "Command7", "cmdCosting"}),
+                       pickButtonNames());
     return order;
 }
 

@@ -16,7 +16,7 @@
 namespace bx {
 namespace {
 
-QMessageBox::Icon toQt(MessageIcon icon) {
+QMessageBox::Icon messageBoxToQt(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information: return QMessageBox::Information;
     case MessageIcon::Warning: return QMessageBox::Warning;
@@ -82,7 +82,7 @@ QString QtMessageHandler::askSaveFile(const SaveFileRequest& request) {
 }
 
 void QtMessageHandler::show(const Message& message) {
-    QMessageBox box(toQt(message.icon), titleOf(message), message.text, QMessageBox::Ok,
+    QMessageBox box(messageBoxToQt(message.icon), titleOf(message), message.text, QMessageBox::Ok,
                     QApplication::activeWindow());
     fitTitle(box);
     box.exec();
@@ -95,8 +95,7 @@ Answer QtMessageHandler::ask(const Message& message, AskButtons buttons) {
     case AskButtons::YesNoCancel: qb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case AskButtons::OkCancel: qb = QMessageBox::Ok | QMessageBox::Cancel; break;
     }
-    QMessageBox box(toQt(message.icon), titleOf(message), message.text, qb,
-                    QApplication::activeWindow());
+    QMessageBox box(messageBoxToQt(message.icon), titleOf(message), message.text, qb, QApplication::activeWindow());
     fitTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
