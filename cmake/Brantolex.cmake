@@ -12,32 +12,7 @@ set(BX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
 # clashes with another file of the same library (the name in brackets). Rename
 # the clash (a name specific to the file, or a shared helper) and drop the file
 # from this list; the list is meant to become empty.
-set(BX_UNITY_EXCLUDED
-    # bx_sales: the saves' own value helpers (sameText, textOrNull, refuse,
-    # userFlag, check, write, Line, Item, Merged, same, checkLines, dateOrNull, dateOf)
-    src/sales/sale_save.cpp src/sales/sales_return.cpp src/sales/sales_order.cpp
-    # bx_sales: the prints' layout names (Col, Align, kCaption.., kValue.., text, number, dateText)
-    src/sales/sale_invoice.cpp src/sales/sales_order_print.cpp src/sales/sales_return_print.cpp
-    # bx_sales: sameUnit (sale_lines), text (sales_list)
-    src/sales/sale_delivery.cpp src/sales/sales_list.cpp
-    # bx_purchases: the saves' own helpers (Account, CheckedLine, amountOf, check,
-    # checkRight, cleanMoney, dateOrNull, detailAccount, failureText, linkedDetail,
-    # refuse, sameText, textOrNull, userIdOf, write)
-    src/purchases/purchase_save.cpp src/purchases/purchase_return.cpp src/purchases/purchase_order.cpp
-    # bx_purchases: the prints' layout names (Col, Align, amountOf, textOrNull)
-    src/purchases/purchase_print.cpp src/purchases/purchase_order_print.cpp src/purchases/purchase_return_print.cpp
-    # bx_purchases: Col, Align, sameText (purchase_list); detailAccount, refuse, sameText (purchase_receipt)
-    src/purchases/purchase_list.cpp
-    # bx_sales_ui: amountBox, box, button, bringToFront, isEnter, option, pesan, refusedKey
-    src/sales/ui/tpenjualan.cpp src/sales/ui/sales_order_frame.cpp src/sales/ui/sales_return_frame.cpp
-    # bx_sales_ui: button, moneyBox (the order and sales lists: hopenjualan against htpenjualan)
-    src/sales/ui/hopenjualan.cpp
-    # bx_sales_ui: SaleItem (a tree row class of its own against sales' SaleItem), box, button
-    src/sales/ui/postingppnkeluaran.cpp
-    # bx_purchases_ui: Column, amountBox, button, datePicker, pesan, kKode
-    src/purchases/ui/tpembelian.cpp src/purchases/ui/tpembelian_list.cpp
-    # bx_purchases_ui: amountBox, button (the order and sales lists)
-    src/purchases/ui/hopembelian.cpp)
+set(BX_UNITY_EXCLUDED)
 option(BX_UNITY_BUILD "Compile each target in batches (unity build)" ON)
 set(BX_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch")
 

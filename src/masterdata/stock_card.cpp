@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 #include <QHash>
 #include <cmath>
@@ -41,7 +42,6 @@ QString placeColumn(StockPlace place) {
     return place == StockPlace::Warehouse ? QStringLiteral("jumlah_akhir") : QStringLiteral("jumlah_etalase");
 }
 
-QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : text; }
 
 StockCardRow insertRow(Database& db, StockCardRow row) {
     row.id = db.scalar(QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, "

@@ -42,7 +42,7 @@ using Account = LinkedAccount;
 bool choseNoPayable(const PurchaseReturnDocument& doc) { return doc.hutang.trimmed().isEmpty(); }
 bool newNegativePayable(const PurchaseReturnDocument& doc) { return sameText(doc.hutang, QStringLiteral("t")); }
 
-struct CheckedLine {
+struct ReturnCheckedLine {
     QString kode;
     QString nama;
     double jumlah = 0;
@@ -65,7 +65,7 @@ struct CheckedReturn {
     double totals = 0;
     double jumlahBayar = 0;
     double sisa = 0;
-    std::vector<CheckedLine> lines;
+    std::vector<ReturnCheckedLine> lines;
     Account supplier;
     std::optional<Account> refund;  // cash or bank account
     QString caraBayar;              // "Kas", "Bank", "BG" or empty
@@ -119,7 +119,7 @@ double restInSmallUnits(const ReturnTracking& t, const QString& nunit, double ko
 // Every row of a whole-purchase return on its own line of that purchase and
 // not above that line's rest (rows of one line added up). Run before the lock
 // and again inside the transaction, where the rest is read anew.
-void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::vector<CheckedLine>& lines,
+void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::vector<ReturnCheckedLine>& lines,
                           double biayaKirim, double ppn, bool inside) {
     const QString noPembelian = doc.noPembelian.trimmed();
     const std::optional<PurchaseReturnBasis> basis = readPurchaseReturnBasis(db, noPembelian);
@@ -137,7 +137,7 @@ void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::
     atMost(ppn, basis->ppn, basis->vatReturned, QStringLiteral("PPN"));
     std::map<qint64, double> taken;
     int row = 0;
-    for (CheckedLine& line : lines) {
+    for (ReturnCheckedLine& line : lines) {
         ++row;
         const std::optional<PurchaseLineNow> source = readPurchaseLine(db, noPembelian, line.purchaseLine, line.kode);
         if (!source)
@@ -198,7 +198,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
     int row = 0;
     for (const PurchaseReturnLine& line : doc.lines) {
         ++row;
-        CheckedLine l;
+        ReturnCheckedLine l;
         const LineAmounts amounts = readLineAmounts(line.jumlah, line.harga, line.total, row);
         if (amounts.jumlah < 0) refuse(QStringLiteral("Jumlah retur pada baris %1 tidak boleh negatif !").arg(row));
         l.jumlah = amounts.jumlah;
@@ -429,7 +429,7 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
     // The goods per inventory account, in the order the accounts first come.
     // The goods go out: the credit side, per inventory account.
     AccountSums goods;
-    for (const CheckedLine& line : c.lines) goods.add(line.inventory.perkiraan, line.inventory.deskripsi, line.total);
+    for (const ReturnCheckedLine& line : c.lines) goods.add(line.inventory.perkiraan, line.inventory.deskripsi, line.total);
     for (const AccountSums::Entry& e : goods.entries()) addSigned(journal, {e.perkiraan, e.deskripsi}, -e.amount);
     if (c.biayaKirim != 0)
         addSigned(journal, linkedDetailOrRefuse(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian")),
@@ -447,7 +447,7 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
             doc.kodePemasok.trimmed(), doc.namaPemasok, c.caraBayar.isEmpty() ? none : QVariant(c.caraBayar),
             c.subtotal, c.biayaKirim, c.ppn, c.totals});
 
-    for (const CheckedLine& line : c.lines) {
+    for (const ReturnCheckedLine& line : c.lines) {
         if (!isZeroQuantity(line.jumlah))
             db.run(QStringLiteral("INSERT INTO drbeli (nomor, kode, nama, jumlah, satuan, harga, total) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),

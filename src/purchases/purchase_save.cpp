@@ -115,7 +115,7 @@ private:
 };
 
 // One grid row read and checked.
-struct CheckedLine {
+struct PurchaseCheckedLine {
     QString kode;  // as the item table writes it
     QString nama;
     double jumlah = 0;
@@ -138,7 +138,7 @@ struct CheckedPurchase {
     double jumlahBayar = 0;
     double uangMuka = 0;  // "Dari Order": the down payment held on the order
     double sisa = 0;
-    std::vector<CheckedLine> lines;
+    std::vector<PurchaseCheckedLine> lines;
     std::optional<Account> supplier;  // read when a rest is owed
     std::optional<Account> payment;   // cash or bank account
     std::optional<Account> freight;   // "bkb", with freight
@@ -218,7 +218,7 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     int row = 0;
     for (const PurchaseLine& line : doc.lines) {
         ++row;
-        CheckedLine l;
+        PurchaseCheckedLine l;
         const LineAmounts amounts = readLineAmounts(line.jumlah, line.harga, line.total, row);
         const std::optional<double> dpp =
             line.dpp.trimmed().isEmpty() ? std::optional<double>(amounts.total) : amountOf(line.dpp);
@@ -356,12 +356,12 @@ struct ItemNow {
     double stock = 0;  // warehouse plus shop window
 };
 
-QHash<QString, ItemNow> readItemsNow(Database& db, const std::vector<CheckedLine>& lines) {
+QHash<QString, ItemNow> readItemsNow(Database& db, const std::vector<PurchaseCheckedLine>& lines) {
     QStringList codes;
-    for (const CheckedLine& line : lines) codes << line.kode;
+    for (const PurchaseCheckedLine& line : lines) codes << line.kode;
     const PostingItems read(db, codes, true);
     QHash<QString, ItemNow> items;
-    for (const CheckedLine& line : lines) {
+    for (const PurchaseCheckedLine& line : lines) {
         const PostingItem* item = read.find(line.kode);
         if (!item) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(line.kode));
         items.insert(textKey(item->kode),
@@ -423,14 +423,14 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
     {
         // Every account the journal may post to, read in one go.
         std::vector<JournalLine> named;
-        for (const CheckedLine& line : c.lines) named.push_back({line.inventory.perkiraan, {}, 0, 0});
+        for (const PurchaseCheckedLine& line : c.lines) named.push_back({line.inventory.perkiraan, {}, 0, 0});
         for (const std::optional<Account>* a : {&c.freight, &c.vat, &c.payment, &c.supplier})
             if (*a) named.push_back({(*a)->perkiraan, {}, 0, 0});
         journal.readAccountsOf(named);
     }
 
     AccountSums goods;
-    for (const CheckedLine& line : c.lines) goods.add(line.inventory.perkiraan, line.inventory.deskripsi, line.dpp);
+    for (const PurchaseCheckedLine& line : c.lines) goods.add(line.inventory.perkiraan, line.inventory.deskripsi, line.dpp);
     for (const AccountSums::Entry& e : goods.entries()) addSigned(journal, {e.perkiraan, e.deskripsi}, e.amount);
     if (c.biayaKirim != 0) addSigned(journal, *c.freight, c.biayaKirim);
     if (c.ppn != 0) addSigned(journal, *c.vat, c.ppn);
@@ -498,7 +498,7 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
     std::vector<ItemMove> moves;
     std::vector<QVariantList> documentLines;
     std::vector<StockCardRow> cardRows;
-    for (const CheckedLine& line : c.lines) {
+    for (const PurchaseCheckedLine& line : c.lines) {
         documentLines.push_back({saved.nomor, line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total, 0,
                                  line.jumlah, line.satuan, line.satuan});
         const QString key = line.kode.trimmed().toLower();

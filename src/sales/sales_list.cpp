@@ -10,7 +10,7 @@ namespace bx {
 
 namespace {
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString listText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
 
@@ -20,13 +20,13 @@ std::vector<SaleListRow> listSales(Database& db, const QDate& from, const QDate&
                               "total FROM hpenjualan WHERE tanggal >= ? AND tanggal <= ? ORDER BY tanggal, nomor"),
                {isoDate(from), isoDate(to)}, [&out](const QSqlQuery& q) {
                    SaleListRow r;
-                   r.nomor = text(q.value(0));
-                   r.tanggal = fromIsoDate(text(q.value(1)));
-                   r.noSo = text(q.value(2));
-                   r.kodePelanggan = text(q.value(3));
-                   r.pelanggan = text(q.value(4));
-                   r.keterangan = text(q.value(5));
-                   r.caraBayar = text(q.value(6));
+                   r.nomor = listText(q.value(0));
+                   r.tanggal = fromIsoDate(listText(q.value(1)));
+                   r.noSo = listText(q.value(2));
+                   r.kodePelanggan = listText(q.value(3));
+                   r.pelanggan = listText(q.value(4));
+                   r.keterangan = listText(q.value(5));
+                   r.caraBayar = listText(q.value(6));
                    r.total = q.value(7).toDouble();
                    out.push_back(r);
                });
@@ -50,7 +50,7 @@ std::optional<SaleDetail> saleDetail(Database& db, const QString& nomor) {
     db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM dpenjualan WHERE nomor = ? "
                               "ORDER BY ID"),
                {d.nomor}, [&d](const QSqlQuery& q) {
-                   d.lines.push_back({text(q.value(0)), text(q.value(1)), q.value(2).toDouble(), text(q.value(3)),
+                   d.lines.push_back({listText(q.value(0)), listText(q.value(1)), q.value(2).toDouble(), listText(q.value(3)),
                                       q.value(4).toDouble(), q.value(5).toDouble()});
                });
     return d;
@@ -64,8 +64,8 @@ std::optional<SaleReturnPick> saleReturnPick(Database& db, const QString& nomor)
     if (h.isEmpty()) return std::nullopt;
     SaleReturnPick p;
     p.nomor = h[0].toString();
-    p.kodePelanggan = text(h[1]);
-    p.pelanggan = text(h[2]);
+    p.kodePelanggan = listText(h[1]);
+    p.pelanggan = listText(h[2]);
     p.saleTotal = h[3].toDouble();
     p.saleBiayaKirim = h[4].toDouble();
     p.salePpn = h[5].toDouble();
@@ -80,14 +80,14 @@ std::optional<SaleReturnPick> saleReturnPick(Database& db, const QString& nomor)
                    if (sisa <= 0 || moneyIsZero(sisa)) return;  // nothing left to return
                    SaleReturnPickLine l;
                    l.saleLineId = q.value(0).toLongLong();
-                   l.kode = text(q.value(1));
-                   l.nama = text(q.value(2));
+                   l.kode = listText(q.value(1));
+                   l.nama = listText(q.value(2));
                    l.jumlah = sisa;
-                   const QString sold = text(q.value(5));
-                   l.satuan = text(q.value(4)).isEmpty() ? sold : text(q.value(4));
+                   const QString sold = listText(q.value(5));
+                   l.satuan = listText(q.value(4)).isEmpty() ? sold : listText(q.value(4));
                    // The price is kept per unit as sold; the remainder may be
                    // counted in the item's small unit.
-                   const QString nunit = text(q.value(7)).trimmed(), bunit = text(q.value(8)).trimmed();
+                   const QString nunit = listText(q.value(7)).trimmed(), bunit = listText(q.value(8)).trimmed();
                    const auto big = [&](const QString& unit) {
                        return unit.trimmed().compare(bunit, Qt::CaseInsensitive) == 0 &&
                               unit.trimmed().compare(nunit, Qt::CaseInsensitive) != 0;
@@ -124,7 +124,7 @@ std::optional<SaleAdjustmentPick> saleAdjustmentPick(Database& db, const QString
     const QVariantList h = db.firstRow(
         QStringLiteral("SELECT nomor, kode_pelanggan, pelanggan FROM hpenjualan WHERE nomor = ?"), {nomor.trimmed()});
     if (h.isEmpty()) return std::nullopt;
-    return SaleAdjustmentPick{h[0].toString(), text(h[1]), text(h[2])};
+    return SaleAdjustmentPick{h[0].toString(), listText(h[1]), listText(h[2])};
 }
 
 SaleInvoicePrint saleReprint(Database& db, const QString& nomor, const QString& userName) {

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kRightOrders = 52;  // "Membuat Order Penjualan"
 
-QDate dateOf(const QVariant& value) { return QDate::fromString(value.toString().left(10), Qt::ISODate); }
+QDate orderDateOf(const QVariant& value) { return QDate::fromString(value.toString().left(10), Qt::ISODate); }
 
 // The way a down payment is paid, checked for this document.
 struct CheckedPayment {
@@ -205,7 +205,7 @@ void lockedOrderSave(Database& db, Body body) {
 SalesOrderHeader headerOf(const QVariantList& r) {
     SalesOrderHeader h;
     h.noSo = r[0].toString();
-    h.tanggal = dateOf(r[1]);
+    h.tanggal = orderDateOf(r[1]);
     h.kodePelanggan = r[2].toString();
     h.namaPelanggan = r[3].toString();
     h.noRef = r[4].toString();
@@ -213,14 +213,14 @@ SalesOrderHeader headerOf(const QVariantList& r) {
     h.total = r[6].toDouble();
     h.biayaKirim = r[7].toDouble();
     h.totals = r[8].toDouble();
-    h.tglKirim = dateOf(r[9]);
+    h.tglKirim = orderDateOf(r[9]);
     h.masa = r[10].toInt();
-    h.kadaluwarsa = dateOf(r[11]);
+    h.kadaluwarsa = orderDateOf(r[11]);
     h.uangMuka = r[12].toDouble();
     h.uangMuka2 = r[13].toDouble();
     h.sisa2 = r[14].toDouble();
     h.kdOrder = r[15].toString();
-    h.tglOrder = dateOf(r[16]);
+    h.tglOrder = orderDateOf(r[16]);
     h.status = r[17].toString();
     return h;
 }

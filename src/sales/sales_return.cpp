@@ -36,7 +36,7 @@ struct SaleLineRow {
     SaleLineReturn state;
 };
 
-struct Line {
+struct ReturnLine {
     const SalesReturnLine* source = nullptr;
     QString kode;  // as stored in `barang`
     bool big = false;
@@ -46,7 +46,7 @@ struct Line {
 
 struct CheckedReturn {
     QString userId;
-    std::vector<Line> lines;
+    std::vector<ReturnLine> lines;
     PostingItems items;
     QHash<qint64, SaleLineRow> saleLines;
     double total = 0;
@@ -152,7 +152,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
         const PostingItem& item = requireItem(c.items, line.kode, row,
                                               QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan !"));
         const LineUnit unit = requireLineUnit(item, line.satuan, row, salesUnitRefusal());
-        Line checked{&line, item.kode, unit.big, unit.factor, 0};
+        ReturnLine checked{&line, item.kode, unit.big, unit.factor, 0};
         if (doc.namedSale) {
             QVariantList r;
             if (line.saleLineId > 0)
@@ -296,7 +296,7 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
     saved.journalNomor = sales.nomor();
 
     AccountSums revenue;
-    for (const Line& line : c.lines) {
+    for (const ReturnLine& line : c.lines) {
         const SalesReturnLine& l = *line.source;
         const PostingItem& item = *c.items.find(line.kode);
         db.run(QStringLiteral("INSERT INTO drjual (nomor, kode, nama, jumlah, satuan, harga, total) "
@@ -405,7 +405,7 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
     QHash<QString, double> costOf;
     std::vector<double> lineCost;
     double costTotal = 0;
-    for (const Line& line : c.lines) {
+    for (const ReturnLine& line : c.lines) {
         const QString key = textKey(line.kode);
         if (!costOf.contains(key))
             costOf.insert(key,

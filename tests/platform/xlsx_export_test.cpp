@@ -15,7 +15,6 @@ using namespace bx;
 
 using test::readSheet;
 using test::unzipEntry;
-using Cell = test::ReadCell;
 
 namespace {
 
@@ -52,7 +51,7 @@ protected:
 
 TEST_F(XlsxExport, CellsReadBackWithTheirValuesAndTypes) {
     writeXlsx(path, accountCard());
-    QMap<QString, Cell> c = readSheet(path);
+    QMap<QString, test::ReadCell> c = readSheet(path);
     const struct {
         const char* ref;
         const char* type;
@@ -89,7 +88,7 @@ TEST_F(XlsxExport, AutoFormatBordersTheBlock) {
     SheetExport s = accountCard();
     s.autoFormat = true;
     writeXlsx(path, s);
-    QMap<QString, Cell> c = readSheet(path);
+    QMap<QString, test::ReadCell> c = readSheet(path);
     EXPECT_TRUE(c.contains(QStringLiteral("C6")));  // blank cells of the block keep their border
     EXPECT_TRUE(c[QStringLiteral("A5")].styled);
     EXPECT_TRUE(unzipEntry(path, QStringLiteral("xl/styles.xml")).contains("<left style=\"thin\""));

@@ -22,7 +22,7 @@ using namespace bx::test;
 
 namespace {
 
-OpenItemPicker* openPicker() {
+OpenItemPicker* openOpenItemPicker() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* p = qobject_cast<OpenItemPicker*>(w); p && p->isVisible()) return p;
     return nullptr;
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         if (auto* open = report::ReportPreview::find(QStringLiteral("rbelireport"))) delete open;
-        if (OpenItemPicker* p = openPicker()) p->close();
+        if (OpenItemPicker* p = openOpenItemPicker()) p->close();
         delete screen;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PurchaseReturnTest::TearDown();
@@ -112,7 +112,7 @@ TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
     ASSERT_TRUE(child<QPushButton>("cmdhutangR")->isEnabled());
     click("cmdhutangR");
     EXPECT_EQ(text("txthutangR"), QStringLiteral("t"));
-    OpenItemPicker* picker = openPicker();
+    OpenItemPicker* picker = openOpenItemPicker();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->objectName(), QStringLiteral("Dhutang"));
     // PN-A's 150,000 is below the rest: refused; PN-B is taken.
@@ -228,7 +228,7 @@ TEST_F(TPembelianReturn, PotongHutangRefusals) {
     click("Command6");
     EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada hutang pada pemasok tersebut !"));
     EXPECT_EQ(text("txthutangR"), QStringLiteral("t"));
-    EXPECT_EQ(openPicker(), nullptr);
+    EXPECT_EQ(openOpenItemPicker(), nullptr);
 }
 
 // Two lines of one item, short only together; then the stock raised: the

@@ -738,7 +738,7 @@ TEST_F(TPembelianScreen, ASupplierCodeTypedByHandIsLookedUp) {
         EXPECT_EQ(text(c.kode), QStringLiteral("SUP01"));
         EXPECT_EQ(text(c.nama), QStringLiteral("CV Sumber Rejeki"));
         EXPECT_EQ(screen->focusWidget(), child(c.next));
-        EXPECT_EQ(openPicker<DPemasok2>(), nullptr);
+        EXPECT_EQ(tpembelianOpenPicker<DPemasok2>(), nullptr);
         EXPECT_TRUE(messages.messages().empty());
 
         kode->setFocus();
@@ -749,7 +749,7 @@ TEST_F(TPembelianScreen, ASupplierCodeTypedByHandIsLookedUp) {
         EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Kode pemasok XX9 tidak ditemukan !"));
         EXPECT_EQ(text(c.nama), QString());
         EXPECT_EQ(screen->focusWidget(), kode);
-        EXPECT_EQ(openPicker<DPemasok2>(), nullptr);
+        EXPECT_EQ(tpembelianOpenPicker<DPemasok2>(), nullptr);
     }
 }
 

@@ -19,7 +19,7 @@ protected:
     report::PageModel run(const QDate& from, const QDate& to) {
         Layout layout = test::salesPerCustomer();
         setFrameCaptions(layout, db(), showDate(from), showDate(to));
-        return report::paginate(layout, queryRows(db(), test::kSalesQuery,
+        return report::paginate(layout, reports::queryRows(db(), test::kSalesQuery,
                                                   {QStringLiteral("AD"), dateParam(from), dateParam(to)}));
     }
 };
@@ -66,7 +66,7 @@ TEST_F(SalesReport, FromDateAfterToDateGivesAnEmptyReportNotAnError) {
 
 TEST_F(SalesReport, FailingQueryStopsTheReportWithItsReason) {
     try {
-        queryRows(db(), QStringLiteral("SELECT t1, nosuchcolumn FROM temp_report"));
+        reports::queryRows(db(), QStringLiteral("SELECT t1, nosuchcolumn FROM temp_report"));
         FAIL() << "a failing query must not give an empty report";
     } catch (const report::ReportError& e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("Laporan tidak bisa ditampilkan\n")));

@@ -27,7 +27,7 @@
 namespace bx {
 namespace {
 
-QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}) {
+QLineEdit* itemFormBox(QWidget* parent, const QString& name, const QString& text = {}) {
     QLineEdit* e = itemBox(parent, name);
     e->setText(text);
     return e;
@@ -57,21 +57,21 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     auto* grid = new QGridLayout(m_frame);
     m_kode = itemBox(m_frame, QStringLiteral("txtkode"), true);
     m_nama = itemBox(m_frame, QStringLiteral("txtnama"), true);
-    m_barcode = box(m_frame, QStringLiteral("txtbarcode"), QStringLiteral("-"));
+    m_barcode = itemFormBox(m_frame, QStringLiteral("txtbarcode"), QStringLiteral("-"));
     m_group = new QComboBox(m_frame);
     m_group->setObjectName(QStringLiteral("namagrup"));
-    m_groupCode = box(m_frame, QStringLiteral("txtgrup"));
+    m_groupCode = itemFormBox(m_frame, QStringLiteral("txtgrup"));
     m_groupCode->hide();
     m_dept = new QComboBox(m_frame);
     m_dept->setObjectName(QStringLiteral("namadept"));
-    m_deptCode = box(m_frame, QStringLiteral("txtdept"));
+    m_deptCode = itemFormBox(m_frame, QStringLiteral("txtdept"));
     m_deptCode->hide();
-    m_jual1 = box(m_frame, QStringLiteral("txtjual1"), QStringLiteral("0.00"));
-    m_jual2 = box(m_frame, QStringLiteral("txtjual"), QStringLiteral("0.00"));
-    m_jualBig2 = box(m_frame, QStringLiteral("txtjual1BU"), QStringLiteral("0.00"));
-    m_jualBig3 = box(m_frame, QStringLiteral("txtjual2BU"), QStringLiteral("0.00"));
-    m_diskon = box(m_frame, QStringLiteral("txtdiskon"), QStringLiteral("0"));
-    m_jumlah = box(m_frame, QStringLiteral("txtjumlah"), QStringLiteral("0"));
+    m_jual1 = itemFormBox(m_frame, QStringLiteral("txtjual1"), QStringLiteral("0.00"));
+    m_jual2 = itemFormBox(m_frame, QStringLiteral("txtjual"), QStringLiteral("0.00"));
+    m_jualBig2 = itemFormBox(m_frame, QStringLiteral("txtjual1BU"), QStringLiteral("0.00"));
+    m_jualBig3 = itemFormBox(m_frame, QStringLiteral("txtjual2BU"), QStringLiteral("0.00"));
+    m_diskon = itemFormBox(m_frame, QStringLiteral("txtdiskon"), QStringLiteral("0"));
+    m_jumlah = itemFormBox(m_frame, QStringLiteral("txtjumlah"), QStringLiteral("0"));
     m_konversi = label(m_frame, QStringLiteral("LabelKonversi"));
     m_nunit = label(m_frame, QStringLiteral("Labelnunit"));
     int row = 0;

@@ -35,7 +35,7 @@ enum Col { ColNo, ColTanggal, ColNomor, ColKode, ColNama, ColTotal, ColKredit, C
 // ("1,000.00" before "200.00").
 constexpr int kSortKey = Qt::UserRole + 1;
 
-class SaleItem : public QTreeWidgetItem {
+class PpnSaleRowItem : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem& other) const override {
@@ -210,7 +210,7 @@ void Postingppnkeluaran::tampilkan() {
     int number = 0;
     for (const PpnListRow& r : rows) {
         ++number;
-        auto* item = new SaleItem(QStringList{QString::number(number), showDate(r.tanggal), r.nomor, r.kodePelanggan,
+        auto* item = new PpnSaleRowItem(QStringList{QString::number(number), showDate(r.tanggal), r.nomor, r.kodePelanggan,
                                               r.pelanggan, formatStandard(r.totals), formatStandard(r.piutang),
                                               formatStandard(r.ppn), r.caraBayar, r.keterangan});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -17,6 +17,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
 #include "sales/sale_lines.h"
 #include "sales/sales_order_print.h"
 
@@ -42,42 +43,28 @@ namespace bx {
 
 namespace {
 
-QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    if (readOnly) edit->setFocusPolicy(Qt::ClickFocus);
-    return edit;
-}
-
-QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly) {
+QLineEdit* orderAmountBox(QWidget* parent, const char* name, bool readOnly) {
     QLineEdit* edit = box(parent, name, readOnly);
     fitAmountBox(edit);
     edit->setText(QStringLiteral("0"));
     return edit;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-QRadioButton* option(QWidget* parent, const char* name, const QString& caption) {
+QRadioButton* orderOption(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QRadioButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
 }
 
-QString pesan() { return QStringLiteral("Pesan"); }
+QString orderPesan() { return QStringLiteral("Pesan"); }
 
-bool isEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+bool orderIsEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
-bool sameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+bool orderSameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 
 // Typed characters a box accepts: digits and `extra`; other printable keys
 // are swallowed (control keys pass).
-bool refusedKey(QKeyEvent* key, const QString& extra) {
+bool orderRefusedKey(QKeyEvent* key, const QString& extra) {
     const QString text = key->text();
     if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const QChar c = text.at(0);
@@ -85,7 +72,7 @@ bool refusedKey(QKeyEvent* key, const QString& extra) {
     return c.isPrint();
 }
 
-void bringToFront(QWidget* window, QWidget* focus) {
+void orderBringToFront(QWidget* window, QWidget* focus) {
     if (!window) return;
     QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
         if (!w) return;
@@ -100,9 +87,9 @@ void bringToFront(QWidget* window, QWidget* focus) {
     });
 }
 
-const QString kFail7 = QStringLiteral(" -7- Ada kesalahan proses, silahkan ulangi...");
-const QString kFail8 = QStringLiteral(" -8- Ada kesalahan proses, silahkan di ulangi");
-const QString kFail4 = QStringLiteral(" -4- Ada kesalahan proses, silahkan ulangi...");
+const QString kOrderFail7 = QStringLiteral(" -7- Ada kesalahan proses, silahkan ulangi...");
+const QString kOrderFail8 = QStringLiteral(" -8- Ada kesalahan proses, silahkan di ulangi");
+const QString kOrderFail4 = QStringLiteral(" -4- Ada kesalahan proses, silahkan ulangi...");
 
 }  // namespace
 
@@ -204,18 +191,18 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     auto* bottom = new QHBoxLayout;
     auto* dp = new QGroupBox(QStringLiteral("Bayar di Muka"), this);
     auto* dl = new QGridLayout(dp);
-    m_uangMuka = amountBox(dp, "txtuangmuka1", false);
+    m_uangMuka = orderAmountBox(dp, "txtuangmuka1", false);
     m_uangMuka->setProperty("bxOwnEnter", true);
     m_terbayar = new QLabel(QStringLiteral("DP Terbayar"), dp);
     m_terbayar->setObjectName(QStringLiteral("lblTerbayar"));
-    m_kurang = amountBox(dp, "txtKurang", true);
+    m_kurang = orderAmountBox(dp, "txtKurang", true);
     m_frame9 = new QWidget(dp);
     m_frame9->setObjectName(QStringLiteral("Frame9"));
     auto* ol = new QHBoxLayout(m_frame9);
     ol->setContentsMargins(0, 0, 0, 0);
-    m_optKas = option(m_frame9, "optkas1", QStringLiteral("Kas"));
-    m_optBank = option(m_frame9, "Optbank1", QStringLiteral("Bank"));
-    m_optBg = option(m_frame9, "optbg1", QStringLiteral("BG"));
+    m_optKas = orderOption(m_frame9, "optkas1", QStringLiteral("Kas"));
+    m_optBank = orderOption(m_frame9, "Optbank1", QStringLiteral("Bank"));
+    m_optBg = orderOption(m_frame9, "optbg1", QStringLiteral("BG"));
     for (QRadioButton* o : {m_optKas, m_optBank, m_optBg}) {
         o->setFocusPolicy(Qt::NoFocus);  // chosen through "Cara Bayar"
         ol->addWidget(o);
@@ -231,13 +218,13 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     bottom->addWidget(dp);
     bottom->addStretch(1);
     auto* sums = new QGridLayout;
-    m_total = amountBox(this, "txttotal1", true);
+    m_total = orderAmountBox(this, "txttotal1", true);
     m_freightCaption = new QLabel(QStringLiteral("Biaya Kirim"), this);
     m_freightCaption->setObjectName(QStringLiteral("Label71"));
-    m_biaya = amountBox(this, "txtbiaya1", false);
+    m_biaya = orderAmountBox(this, "txtbiaya1", false);
     m_biaya->setProperty("bxOwnEnter", true);
-    m_totals = amountBox(this, "totals1", true);
-    m_sisa = amountBox(this, "txtsisa1", true);
+    m_totals = orderAmountBox(this, "totals1", true);
+    m_sisa = orderAmountBox(this, "txtsisa1", true);
     int s = 0;
     sums->addWidget(new QLabel(QStringLiteral("Total"), this), s, 0);
     sums->addWidget(m_total, s++, 1);
@@ -425,7 +412,7 @@ void SalesOrderFrame::fillLine(int line, const SaleItem& item) {
     m_grid->setCell(line, ColTotal, price);
     m_unitList->clear();
     m_unitList->addItem(item.nunit);
-    if (!sameText(item.bunit, item.nunit)) m_unitList->addItem(item.bunit);
+    if (!orderSameText(item.bunit, item.nunit)) m_unitList->addItem(item.bunit);
     htotalo();
 }
 
@@ -439,7 +426,7 @@ void SalesOrderFrame::pickItemFor(int line) {
         std::optional<SaleItem> item;
         if (!guarded([&] { item = readSaleItem(self->m_db, picked.kode); }) || !item) return Pick::KeepOpen;
         if (!item->active()) {
-            showMessage(QStringLiteral("Status barang TIDAK AKTIF"), pesan());
+            showMessage(QStringLiteral("Status barang TIDAK AKTIF"), orderPesan());
             return Pick::KeepOpen;
         }
         if (at == self->m_grid->row()) self->m_tkode->setText(item->kode);
@@ -454,16 +441,16 @@ void SalesOrderFrame::tunito() {
     std::optional<SaleItem> item;
     if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return;
     if (item) {
-        if (sameText(m_unit->text(), item->nunit)) {
+        if (orderSameText(m_unit->text(), item->nunit)) {
             m_jual->setText(formatStandard(item->harga_jual));
-        } else if (sameText(m_unit->text(), item->bunit)) {
+        } else if (orderSameText(m_unit->text(), item->bunit)) {
             m_jual->setText(formatStandard(item->harga_jualBig));
         }
     }
     const std::optional<double> qty = parseStandard(m_jumlah->text());
     const std::optional<double> price = parseStandard(m_jual->text());
     if (!qty || !price) {
-        showMessage(kFail7);
+        showMessage(kOrderFail7);
         return;
     }
     m_grid->setCell(line, ColTotal, formatStandard(roundMoney(*qty * *price)));
@@ -479,7 +466,7 @@ LineGrid::Next SalesOrderFrame::onEnter(int column) {
                 return LineGrid::Next::Stay;
             }
             if (!item->active()) {
-                showMessage(QStringLiteral("Status barang TIDAK AKTIF"), pesan());
+                showMessage(QStringLiteral("Status barang TIDAK AKTIF"), orderPesan());
                 return LineGrid::Next::Stay;
             }
             fillLine(m_grid->row(), *item);
@@ -492,7 +479,7 @@ LineGrid::Next SalesOrderFrame::onEnter(int column) {
             if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return LineGrid::Next::Stay;
             if (item) {
                 if (const QString refusal = unitRefusal(*item, m_unit->text(), m_grid->row()); !refusal.isEmpty()) {
-                    showMessage(refusal, pesan());
+                    showMessage(refusal, orderPesan());
                     m_unit->selectAll();
                     return LineGrid::Next::Stay;
                 }
@@ -509,7 +496,7 @@ LineGrid::Next SalesOrderFrame::onEnter(int column) {
             const std::optional<double> qty = parseStandard(m_jumlah->text());
             const std::optional<double> price = parseStandard(m_jual->text());
             if (!qty || !price || m_tkode->text().trimmed().isEmpty()) {
-                showMessage(kFail4);
+                showMessage(kOrderFail4);
                 return LineGrid::Next::Stay;
             }
             m_grid->setCell(m_grid->row(), ColTotal, formatStandard(roundMoney(*qty * *price)));
@@ -553,12 +540,12 @@ void SalesOrderFrame::showUnitList() {
     try {
         item = readSaleItem(m_db, m_tkode->text());
     } catch (const std::exception&) {
-        showMessage(kFail8);
+        showMessage(kOrderFail8);
         return;
     }
     if (!item) return;
     m_unitList->addItem(item->nunit);
-    if (!sameText(item->bunit, item->nunit)) m_unitList->addItem(item->bunit);
+    if (!orderSameText(item->bunit, item->nunit)) m_unitList->addItem(item->bunit);
     const QRect at = m_unit->geometry();
     m_unitList->setGeometry(at.x(), at.bottom() + 1, qMax(at.width(), 100), 2 * at.height() + 6);
     m_unitList->setCurrentRow(0);
@@ -592,11 +579,11 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
         if (watched == m_unit && key->key() == Qt::Key_Down) showUnitList();
         return false;
     }
-    if (watched == m_unitList && isEnter(key)) {
+    if (watched == m_unitList && orderIsEnter(key)) {
         chooseUnit(true);
         return true;
     }
-    if (watched == m_uangMuka && isEnter(key)) {
+    if (watched == m_uangMuka && orderIsEnter(key)) {
         m_uangMuka->setText(formatStandard(amount(m_uangMuka)));
         htotalo();
         if (m_mode == Mode::DownPayment)
@@ -605,20 +592,20 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
             m_simpan->setFocus();
         return true;
     }
-    if (watched == m_biaya && isEnter(key)) {
+    if (watched == m_biaya && orderIsEnter(key)) {
         m_biaya->setText(formatStandard(amount(m_biaya)));
         htotalo();
         m_uangMuka->setFocus();
         return true;
     }
-    if (watched == m_kirim && isEnter(key)) {
+    if (watched == m_kirim && orderIsEnter(key)) {
         m_grid->showEditors();
         m_grid->focusEditor(ColKode);
         return true;
     }
     if (watched == m_jumlah || watched == m_jual || watched == m_uangMuka)
-        return refusedKey(key, QStringLiteral(".,-"));
-    if (watched == m_biaya) return refusedKey(key, QStringLiteral("-"));
+        return orderRefusedKey(key, QStringLiteral(".,-"));
+    if (watched == m_biaya) return orderRefusedKey(key, QStringLiteral("-"));
     return false;
 }
 
@@ -634,7 +621,7 @@ void SalesOrderFrame::pickCustomer() {
         self->m_ref->selectAll();
         return Pick::Done;
     });
-    bringToFront(picker, nullptr);
+    orderBringToFront(picker, nullptr);
 }
 
 OrderPayment SalesOrderFrame::payWay() const {
@@ -668,7 +655,7 @@ void SalesOrderFrame::choosePayment(OrderPayment way) {
             break;
         case OrderPayment::Bg:
             if (moneyIsZero(amount(m_uangMuka))) {
-                showMessage(QStringLiteral("Isi dulu jumlah bayar !"), pesan());
+                showMessage(QStringLiteral("Isi dulu jumlah bayar !"), orderPesan());
                 showPaymentWay(OrderPayment::Cash);
                 break;
             }
@@ -687,7 +674,7 @@ void SalesOrderFrame::pickBank() {
         self->m_bank = chosenBankOf(bank);
         self->m_bankName->setText(bank.nama);
     });
-    bringToFront(picker, picker ? picker->list() : nullptr);
+    orderBringToFront(picker, picker ? picker->list() : nullptr);
 }
 
 void SalesOrderFrame::openBgDialog() {
@@ -703,7 +690,7 @@ void SalesOrderFrame::openBgDialog() {
         if (self) self->m_bankName->setText(QStringLiteral("Nilai BG %1, Sisa %2").arg(nilai, sisa));
     };
     m_bgDialog = showBgReceiveDialog(m_db, window(), amount(m_uangMuka), std::move(hooks));
-    bringToFront(m_bgDialog, m_bgDialog ? m_bgDialog->focusWidget() : nullptr);
+    orderBringToFront(m_bgDialog, m_bgDialog ? m_bgDialog->focusWidget() : nullptr);
 }
 
 }  // namespace bx

@@ -17,6 +17,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
 #include "receivables/ui/open_item_picker.h"
 #include "sales/sales_return_print.h"
 #include "sales/ui/htpenjualan.h"
@@ -41,15 +42,7 @@ namespace bx {
 
 namespace {
 
-QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    if (readOnly) edit->setFocusPolicy(Qt::ClickFocus);
-    return edit;
-}
-
-QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly) {
+QLineEdit* returnAmountBox(QWidget* parent, const char* name, bool readOnly) {
     QLineEdit* edit = box(parent, name, readOnly);
     fitAmountBox(edit);
     edit->setAlignment(Qt::AlignRight);
@@ -57,24 +50,18 @@ QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly) {
     return edit;
 }
 
-QLineEdit* holder(QWidget* parent, const char* name) {
+QLineEdit* returnHolder(QWidget* parent, const char* name) {
     QLineEdit* edit = box(parent, name, true);
     edit->setVisible(false);
     return edit;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
+QString returnPesan() { return QStringLiteral("PESAN"); }
 
-QString pesan() { return QStringLiteral("PESAN"); }
-
-bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+bool returnIsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 // Typed characters an amount box accepts: digits and `extra`.
-bool refusedKey(const QKeyEvent* key, const QString& extra) {
+bool returnRefusedKey(const QKeyEvent* key, const QString& extra) {
     const QString text = key->text();
     if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const QChar c = text.at(0);
@@ -84,7 +71,7 @@ bool refusedKey(const QKeyEvent* key, const QString& extra) {
 
 // A return frame's item code is looked up as a code below 13 characters,
 // as a barcode from 13 on.
-constexpr int kBarcodeLength = 13;
+constexpr int kReturnBarcodeLength = 13;
 
 }  // namespace
 
@@ -101,7 +88,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     m_date->setObjectName(QStringLiteral("DTPicker1R"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_dateText = holder(this, "Text2R");
+    m_dateText = returnHolder(this, "Text2R");
     m_kode = box(this, "txtkodeR");
     m_nama = box(this, "txtnamaR", true);
     m_pickCustomer = button(this, "Command4R", QStringLiteral("q"));
@@ -170,12 +157,12 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     // Totals and refund.
     auto* bottom = new QHBoxLayout;
     auto* totals = new QGridLayout;
-    m_total = amountBox(this, "txttotalR", true);
+    m_total = returnAmountBox(this, "txttotalR", true);
     m_freightCaption = new QLabel(this);
-    m_biaya = amountBox(this, "txtbiayaR", false);
+    m_biaya = returnAmountBox(this, "txtbiayaR", false);
     m_vatCaption = new QLabel(this);
-    m_ppn = amountBox(this, "txtppnR", false);
-    m_totals = amountBox(this, "totalsR", true);
+    m_ppn = returnAmountBox(this, "txtppnR", false);
+    m_totals = returnAmountBox(this, "totalsR", true);
     totals->addWidget(new QLabel(QStringLiteral("Total"), this), 0, 0);
     totals->addWidget(m_total, 0, 1);
     totals->addWidget(m_freightCaption, 1, 0);
@@ -188,8 +175,8 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
 
     auto* pay = new QGroupBox(QStringLiteral("Pembayaran"), this);
     auto* payLayout = new QGridLayout(pay);
-    m_jumlah = amountBox(pay, "tjumlahR", false);
-    m_sisa = amountBox(pay, "txtsisaR", true);
+    m_jumlah = returnAmountBox(pay, "tjumlahR", false);
+    m_sisa = returnAmountBox(pay, "txtsisaR", true);
     m_potong = button(pay, "cmdpiutangR", QStringLiteral(" P&otong Piutang?"));
     m_potong2 = button(pay, "Command6", QStringLiteral(" Potong p&iutang"));
     m_wayInfo = new QLabel(pay);
@@ -216,11 +203,11 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     bottom->addWidget(pay);
     layout->addLayout(bottom);
 
-    m_piutang = holder(this, "txtpiutangR");
-    m_pNoref = holder(this, "pNoref");
-    m_pSisa = holder(this, "pSisa");
-    m_tglPiut = holder(this, "TglPiut");
-    m_nomorBp = holder(this, "TxtNomorBp");
+    m_piutang = returnHolder(this, "txtpiutangR");
+    m_pNoref = returnHolder(this, "pNoref");
+    m_pSisa = returnHolder(this, "pSisa");
+    m_tglPiut = returnHolder(this, "TglPiut");
+    m_nomorBp = returnHolder(this, "TxtNomorBp");
 
     auto* buttons = new QHBoxLayout;
     m_cekBarang = button(this, "Command7", QStringLiteral("Cek Bara&ng"));
@@ -408,7 +395,7 @@ void SalesReturnFrame::fillLine(int line, const SaleItem& item) {
 LineGrid::Next SalesReturnFrame::enterCode() {
     const QString typed = m_grid->cell(m_grid->row(), ColKode).trimmed();
     std::optional<SaleItem> item;
-    if (!guarded([&] { item = lookUpSaleItem(m_db, typed, kBarcodeLength); })) return LineGrid::Next::Stay;
+    if (!guarded([&] { item = lookUpSaleItem(m_db, typed, kReturnBarcodeLength); })) return LineGrid::Next::Stay;
     if (!item) {
         pickItemFor(m_grid->row());
         return LineGrid::Next::Stay;
@@ -509,7 +496,7 @@ LineGrid::Next SalesReturnFrame::onEnter(int column) {
             if (item) {
                 if (const QString refusal = unitRefusal(*item, m_grid->cell(line, ColSatuan), line);
                     !refusal.isEmpty()) {
-                    showMessage(refusal, pesan());
+                    showMessage(refusal, returnPesan());
                     if (QLineEdit* unit = m_grid->editor(ColSatuan)) unit->selectAll();
                     return LineGrid::Next::Stay;
                 }
@@ -536,7 +523,7 @@ bool SalesReturnFrame::commitCell(int column) {
         case ColKode: {
             const QString typed = m_grid->cell(line, ColKode).trimmed();
             std::optional<SaleItem> item;
-            if (typed.isEmpty() || !guarded([&] { item = lookUpSaleItem(m_db, typed, kBarcodeLength); }) || !item)
+            if (typed.isEmpty() || !guarded([&] { item = lookUpSaleItem(m_db, typed, kReturnBarcodeLength); }) || !item)
                 return false;
             fillLine(line, *item);
             return true;
@@ -649,7 +636,7 @@ void SalesReturnFrame::refundEntered() {
     const double rest = roundMoney(number(m_totals) - number(m_jumlah));
     m_sisa->setText(formatStandard(rest));
     if (rest < 0 && !moneyIsZero(rest)) {
-        showMessage(return_message::NegativeRest, pesan());
+        showMessage(return_message::NegativeRest, returnPesan());
         m_jumlah->setText(QStringLiteral("0"));
         m_sisa->setText(m_totals->text());
         m_jumlah->setFocus();
@@ -724,18 +711,18 @@ void SalesReturnFrame::openBgChooser() {
 
 void SalesReturnFrame::onPotongPiutang() {
     if (m_kode->text().trimmed().isEmpty()) {
-        showMessage(QStringLiteral("Pilih pelanggan terlebih dahulu !"), pesan());
+        showMessage(QStringLiteral("Pilih pelanggan terlebih dahulu !"), returnPesan());
         return;
     }
     if (moneyIsZero(number(m_total))) {
-        showMessage(QStringLiteral("Lakukan transaksi terlebih dahulu !"), pesan());
+        showMessage(QStringLiteral("Lakukan transaksi terlebih dahulu !"), returnPesan());
         return;
     }
     m_piutang->setText(QStringLiteral("t"));
     bool any = false;
     if (!guarded([&] { any = hasOpenItems(m_db, OpenItemSide::Receivable, m_kode->text()); })) return;
     if (!any) {
-        showMessage(QStringLiteral("Tidak ada piutang pada pelanggan tersebut !"), pesan());
+        showMessage(QStringLiteral("Tidak ada piutang pada pelanggan tersebut !"), returnPesan());
         return;
     }
     QPointer<SalesReturnFrame> self(this);
@@ -802,7 +789,7 @@ void SalesReturnFrame::onSimpan() {
         return;
     }
     if (!moneyIsZero(number(m_sisa)) && m_piutang->text().trimmed().isEmpty()) {
-        if (ask(return_message::RestQuestion, pesan()) != Answer::Yes) return;
+        if (ask(return_message::RestQuestion, returnPesan()) != Answer::Yes) return;
         m_piutang->setText(QStringLiteral("t"));
     }
     const SalesReturnDocument doc = document();
@@ -828,9 +815,9 @@ void SalesReturnFrame::onCetak() {
 bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = isEnter(key);
+        const bool enter = returnIsEnter(key);
         if (watched == m_biaya || watched == m_ppn) {
-            if (refusedKey(key, QStringLiteral("-.,"))) return true;
+            if (returnRefusedKey(key, QStringLiteral("-.,"))) return true;
             if (enter) {
                 auto* edit = static_cast<QLineEdit*>(watched);
                 edit->setText(formatStandard(roundMoney(number(edit))));
@@ -839,7 +826,7 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         } else if (watched == m_jumlah) {
-            if (refusedKey(key, QStringLiteral("-.,"))) return true;
+            if (returnRefusedKey(key, QStringLiteral("-.,"))) return true;
             if (enter) {
                 refundEntered();
                 if (!moneyIsZero(number(m_jumlah)) || m_jumlah->text() == QLatin1String("0")) focusNextChild();
@@ -852,7 +839,7 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
                 focusNextChild();
             return true;
         } else if (watched == m_grid->editor(ColJumlah) || watched == m_grid->editor(ColHarga)) {
-            if (refusedKey(key, QStringLiteral("-.,"))) return true;
+            if (returnRefusedKey(key, QStringLiteral("-.,"))) return true;
         }
     } else if (event->type() == QEvent::FocusOut && watched == m_jumlah) {
         // Leaving the box checks the refund; a message box taking the focus
