@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
@@ -162,8 +163,7 @@ inline void selectOnFocus(QLineEdit* edit) {
 // "Transaksi Baru" on a frame with lines not saved yet asks first; true when
 // the frame may be cleared.
 inline bool mayDropTypedLines(const PurchaseFrameState& f) {
-    if (!f.grid || !f.grid->hasUnsavedLines()) return true;
-    return askYesNo(QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"), pesan());
+    return !f.grid || mayDropLines(f.grid->hasUnsavedLines());
 }
 
 }  // namespace bx::tpb
