@@ -207,44 +207,11 @@ void TPembelian::printOrder() {
 
 void TPembelian::buildOrderFrame() {
     PurchaseFrameState& f = m_f[1];
-    f.frame = tpb::group(this, "Frame11", QStringLiteral("Isi Data Order Pembelian"));
-    auto* outer = new QVBoxLayout(f.frame);
-    f.cover = tpb::group(f.frame, "Frame17", QStringLiteral("Pembatasan hak akses"));
-    outer->addWidget(f.cover);
-    f.body = new QWidget(f.frame);
-    outer->addWidget(f.body, 1);
-    auto* layout = new QVBoxLayout(f.body);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* top = new QHBoxLayout;
-    auto* head = new QGridLayout;
-    f.nomor = tpb::box(f.body, "txtnomor0");
-    f.date = tpb::datePicker(f.body, "DTPicker10");
-    f.dateText = tpb::box(f.body, "Text20");
-    f.dateText->setReadOnly(true);
-    f.kode = tpb::box(f.body, "txtkode0");
-    f.nama = tpb::box(f.body, "txtnama0");
-    f.nama->setReadOnly(true);
-    f.nama->setFocusPolicy(Qt::ClickFocus);
-    f.supplierPick = tpb::button(f.body, "Command40", QStringLiteral("..."));
-    f.supplierPick->setMaximumWidth(32);
-    f.ket = tpb::box(f.body, "txtket0", QStringLiteral("-"));
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Nomor")), 0, 0);
-    head->addWidget(f.nomor, 0, 1);
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Tanggal")), 0, 2);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(f.dateText);
-    dateRow->addWidget(f.date);
-    head->addLayout(dateRow, 0, 3);
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Pemasok")), 1, 0);
-    auto* supplierRow = new QHBoxLayout;
-    supplierRow->addWidget(f.kode);
-    supplierRow->addWidget(f.supplierPick);
-    supplierRow->addWidget(f.nama, 1);
-    head->addLayout(supplierRow, 1, 1, 1, 3);
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Keterangan")), 2, 0);
-    head->addWidget(f.ket, 2, 1, 1, 3);
-    top->addLayout(head, 2);
+    QHBoxLayout* top = nullptr;
+    QVBoxLayout* layout = tpb::buildFrameHead(this, f,
+                                              {"Frame11", QStringLiteral("Isi Data Order Pembelian"), "Frame17", "txtnomor0", "DTPicker10", "Text20", "txtkode0",
+                                               "txtnama0", "Command40", "txtket0", QStringLiteral("-")},
+                                              top);
     auto* notes = tpb::group(f.body, "Frame15", QStringLiteral("Keterangan"));
     auto* n = new QGridLayout(notes);
     m_ref0 = tpb::box(notes, "txtref0", QStringLiteral("-"));

@@ -15,6 +15,9 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +167,66 @@ inline void selectOnFocus(QLineEdit* edit) {
 // the frame may be cleared.
 inline bool mayDropTypedLines(const PurchaseFrameState& f) {
     return !f.grid || mayDropLines(f.grid->hasUnsavedLines());
+}
+
+// The names of the controls every purchase frame opens with.
+struct FrameHeadNames {
+    const char* frame;
+    QString title;
+    const char* cover;
+    const char* nomor;
+    const char* date;
+    const char* dateText;
+    const char* kode;
+    const char* nama;
+    const char* supplierPick;
+    const char* ket;
+    QString ketText;
+};
+
+// A frame's group, its access cover and body, and the head rows (number,
+// date, supplier, remark) laid into `top`; returns the body's layout.
+inline QVBoxLayout* buildFrameHead(QWidget* owner, PurchaseFrameState& f, const FrameHeadNames& n,
+                                   QHBoxLayout*& top) {
+    f.frame = group(owner, n.frame, n.title);
+    auto* outer = new QVBoxLayout(f.frame);
+    f.cover = group(f.frame, n.cover, QStringLiteral("Pembatasan hak akses"));
+    outer->addWidget(f.cover);
+    f.body = new QWidget(f.frame);
+    outer->addWidget(f.body, 1);
+    auto* layout = new QVBoxLayout(f.body);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    top = new QHBoxLayout;
+    auto* head = new QGridLayout;
+    f.nomor = box(f.body, n.nomor);
+    f.date = datePicker(f.body, n.date);
+    f.dateText = box(f.body, n.dateText);
+    f.dateText->setReadOnly(true);
+    f.kode = box(f.body, n.kode);
+    f.nama = box(f.body, n.nama);
+    f.nama->setReadOnly(true);
+    f.nama->setFocusPolicy(Qt::ClickFocus);
+    f.supplierPick = button(f.body, n.supplierPick, QStringLiteral("..."));
+    f.supplierPick->setMaximumWidth(32);
+    f.ket = box(f.body, n.ket, n.ketText);
+    head->addWidget(label(f.body, nullptr, QStringLiteral("Nomor")), 0, 0);
+    head->addWidget(f.nomor, 0, 1);
+    head->addWidget(label(f.body, nullptr, QStringLiteral("Tanggal")), 0, 2);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(f.dateText);
+    dateRow->addWidget(f.date);
+    head->addLayout(dateRow, 0, 3);
+    head->addWidget(label(f.body, nullptr, QStringLiteral("Pemasok")), 1, 0);
+    auto* supplierRow = new QHBoxLayout;
+    supplierRow->addWidget(f.kode);
+    supplierRow->addWidget(f.supplierPick);
+    supplierRow->addWidget(f.nama, 1);
+    head->addLayout(supplierRow, 1, 1, 1, 3);
+    head->addWidget(label(f.body, nullptr, QStringLiteral("Keterangan")), 2, 0);
+    head->addWidget(f.ket, 2, 1, 1, 3);
+    top->addLayout(head, 2);
+    return layout;
 }
 
 }  // namespace bx::tpb

@@ -48,44 +48,11 @@ namespace bx {
 
 void TPembelian::buildPurchaseFrame() {
     PurchaseFrameState& f = m_f[0];
-    f.frame = tpb::group(this, "Frame1", QStringLiteral("Isi Data Transaksi Pembelian"));
-    auto* outer = new QVBoxLayout(f.frame);
-    f.cover = tpb::group(f.frame, "Frame16", QStringLiteral("Pembatasan hak akses"));
-    outer->addWidget(f.cover);
-    f.body = new QWidget(f.frame);
-    outer->addWidget(f.body, 1);
-    auto* layout = new QVBoxLayout(f.body);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* top = new QHBoxLayout;
-    auto* head = new QGridLayout;
-    f.nomor = tpb::box(f.body, "txtnomor");
-    f.date = tpb::datePicker(f.body, "DTPicker1");
-    f.dateText = tpb::box(f.body, "Text2");
-    f.dateText->setReadOnly(true);
-    f.kode = tpb::box(f.body, "txtkode");
-    f.nama = tpb::box(f.body, "txtnama");
-    f.nama->setReadOnly(true);
-    f.nama->setFocusPolicy(Qt::ClickFocus);
-    f.supplierPick = tpb::button(f.body, "Command4", QStringLiteral("..."));
-    f.supplierPick->setMaximumWidth(32);
-    f.ket = tpb::box(f.body, "txtket", QStringLiteral("-"));
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Nomor")), 0, 0);
-    head->addWidget(f.nomor, 0, 1);
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Tanggal")), 0, 2);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(f.dateText);
-    dateRow->addWidget(f.date);
-    head->addLayout(dateRow, 0, 3);
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Pemasok")), 1, 0);
-    auto* supplierRow = new QHBoxLayout;
-    supplierRow->addWidget(f.kode);
-    supplierRow->addWidget(f.supplierPick);
-    supplierRow->addWidget(f.nama, 1);
-    head->addLayout(supplierRow, 1, 1, 1, 3);
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Keterangan")), 2, 0);
-    head->addWidget(f.ket, 2, 1, 1, 3);
-    top->addLayout(head, 2);
+    QHBoxLayout* top = nullptr;
+    QVBoxLayout* layout = tpb::buildFrameHead(this, f,
+                                              {"Frame1", QStringLiteral("Isi Data Transaksi Pembelian"), "Frame16", "txtnomor", "DTPicker1", "Text2", "txtkode",
+                                               "txtnama", "Command4", "txtket", QStringLiteral("-")},
+                                              top);
 
     auto* kinds = tpb::group(f.body, "Frame2", QStringLiteral("Tipe Transaksi"));
     auto* kindsLayout = new QVBoxLayout(kinds);

@@ -259,44 +259,11 @@ void TPembelian::checkStock(StockCheckKind kind) {
 
 void TPembelian::buildReturnFrame() {
     PurchaseFrameState& f = m_f[2];
-    f.frame = tpb::group(this, "Frame111", QStringLiteral("Isi Data Retur Pembelian"));
-    auto* outer = new QVBoxLayout(f.frame);
-    f.cover = tpb::group(f.frame, "Frame18", QStringLiteral("Pembatasan hak akses"));
-    outer->addWidget(f.cover);
-    f.body = new QWidget(f.frame);
-    outer->addWidget(f.body, 1);
-    auto* layout = new QVBoxLayout(f.body);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* top = new QHBoxLayout;
-    auto* head = new QGridLayout;
-    f.nomor = tpb::box(f.body, "txtnomor1");
-    f.date = tpb::datePicker(f.body, "DTPicker11");
-    f.dateText = tpb::box(f.body, "Text21");
-    f.dateText->setReadOnly(true);
-    f.kode = tpb::box(f.body, "txtkode1");
-    f.nama = tpb::box(f.body, "txtnama1");
-    f.nama->setReadOnly(true);
-    f.nama->setFocusPolicy(Qt::ClickFocus);
-    f.supplierPick = tpb::button(f.body, "Command41", QStringLiteral("..."));
-    f.supplierPick->setMaximumWidth(32);
-    f.ket = tpb::box(f.body, "txtket1");
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Nomor")), 0, 0);
-    head->addWidget(f.nomor, 0, 1);
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Tanggal")), 0, 2);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(f.dateText);
-    dateRow->addWidget(f.date);
-    head->addLayout(dateRow, 0, 3);
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Pemasok")), 1, 0);
-    auto* supplierRow = new QHBoxLayout;
-    supplierRow->addWidget(f.kode);
-    supplierRow->addWidget(f.supplierPick);
-    supplierRow->addWidget(f.nama, 1);
-    head->addLayout(supplierRow, 1, 1, 1, 3);
-    head->addWidget(tpb::label(f.body, nullptr, QStringLiteral("Keterangan")), 2, 0);
-    head->addWidget(f.ket, 2, 1, 1, 3);
-    top->addLayout(head, 2);
+    QHBoxLayout* top = nullptr;
+    QVBoxLayout* layout = tpb::buildFrameHead(this, f,
+                                              {"Frame111", QStringLiteral("Isi Data Retur Pembelian"), "Frame18", "txtnomor1", "DTPicker11", "Text21", "txtkode1",
+                                               "txtnama1", "Command41", "txtket1", {}},
+                                              top);
     auto* whole = new QGridLayout;
     m_wholeReturn =
         new QCheckBox(QStringLiteral("Retur semua barang dari sebuah transaksi pembelian yang lalu"), f.body);
