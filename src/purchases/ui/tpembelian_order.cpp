@@ -229,13 +229,7 @@ void TPembelian::buildOrderFrame() {
     n->addWidget(m_validity, 2, 1);
     n->addWidget(tpb::label(notes, nullptr, QStringLiteral("hari")), 2, 2);
     top->addWidget(notes, 1);
-    auto* pay = tpb::group(f.body, "Frame9", QStringLiteral("Cara Bayar"));
-    auto* payLayout = new QVBoxLayout(pay);
-    f.optKas = tpb::option(pay, "optkas0", QStringLiteral("Kas"));
-    f.optBank = tpb::option(pay, "optbank0", QStringLiteral("Bank"));
-    f.optBg = tpb::option(pay, "optbg0", QStringLiteral("BG"));
-    for (QRadioButton* r : {f.optKas, f.optBank, f.optBg}) payLayout->addWidget(r);
-    top->addWidget(pay);
+    tpb::addPaymentOptions(f, top, "Frame9", QStringLiteral("Cara Bayar"), "optkas0", "optbank0", "optbg0");
     layout->addLayout(top);
 
     buildGrid(f, QStringLiteral("flexgrid0"),

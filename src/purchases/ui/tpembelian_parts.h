@@ -229,4 +229,17 @@ inline QVBoxLayout* buildFrameHead(QWidget* owner, PurchaseFrameState& f, const 
     return layout;
 }
 
+// The frame's own "Cara Bayar" options (kept hidden behind the panel's
+// combo, they still hold the choice), laid into `top`.
+inline void addPaymentOptions(PurchaseFrameState& f, QHBoxLayout* top, const char* frame, const QString& caption,
+                              const char* kas, const char* bank, const char* bg) {
+    auto* pay = group(f.body, frame, caption);
+    auto* payLayout = new QVBoxLayout(pay);
+    f.optKas = option(pay, kas, QStringLiteral("Kas"));
+    f.optBank = option(pay, bank, QStringLiteral("Bank"));
+    f.optBg = option(pay, bg, QStringLiteral("BG"));
+    for (QRadioButton* r : {f.optKas, f.optBank, f.optBg}) payLayout->addWidget(r);
+    top->addWidget(pay);
+}
+
 }  // namespace bx::tpb

@@ -97,13 +97,7 @@ void TPembelian::buildPurchaseFrame() {
     dueLayout->addWidget(m_due);
     refs->addWidget(dueFrame, 1, 1);
     top->addLayout(refs, 2);
-    auto* pay = tpb::group(f.body, "Frame10", QStringLiteral("Cara Bayar"));
-    auto* payLayout = new QVBoxLayout(pay);
-    f.optKas = tpb::option(pay, "optkas", QStringLiteral("Kas"));
-    f.optBank = tpb::option(pay, "optbank", QStringLiteral("Bank"));
-    f.optBg = tpb::option(pay, "optbg", QStringLiteral("BG"));
-    for (QRadioButton* r : {f.optKas, f.optBank, f.optBg}) payLayout->addWidget(r);
-    top->addWidget(pay);
+    tpb::addPaymentOptions(f, top, "Frame10", QStringLiteral("Cara Bayar"), "optkas", "optbank", "optbg");
     layout->addLayout(top);
 
     buildGrid(f, QStringLiteral("flexgrid"),

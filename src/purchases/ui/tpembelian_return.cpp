@@ -280,13 +280,7 @@ void TPembelian::buildReturnFrame() {
     whole->addWidget(m_wholeNo, 1, 1);
     whole->addWidget(m_wholePick, 1, 2);
     top->addLayout(whole, 1);
-    auto* pay = tpb::group(f.body, "Frame31", QStringLiteral("Cara Pembayaran"));
-    auto* payLayout = new QVBoxLayout(pay);
-    f.optKas = tpb::option(pay, "optkas1", QStringLiteral("Kas"));
-    f.optBank = tpb::option(pay, "optbank1", QStringLiteral("Bank"));
-    f.optBg = tpb::option(pay, "Optbg1", QStringLiteral("BG"));
-    for (QRadioButton* r : {f.optKas, f.optBank, f.optBg}) payLayout->addWidget(r);
-    top->addWidget(pay);
+    tpb::addPaymentOptions(f, top, "Frame31", QStringLiteral("Cara Pembayaran"), "optkas1", "optbank1", "Optbg1");
     layout->addLayout(top);
 
     buildGrid(f, QStringLiteral("flexgrid1"),
