@@ -4,8 +4,11 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/line_grid.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace bx {
 
@@ -46,6 +49,31 @@ QLineEdit* shownAmountBox(QWidget* parent, const char* name) {
     edit->setFocusPolicy(Qt::NoFocus);
     fitAmountBox(edit);
     return edit;
+}
+
+QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly) {
+    QLineEdit* edit = box(parent, name, readOnly);
+    edit->setText(QStringLiteral("0"));
+    fitAmountBox(edit);
+    return edit;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption) {
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(QLatin1String(name));
+    return r;
+}
+
+QGroupBox* group(QWidget* parent, const char* name, const QString& caption) {
+    auto* g = new QGroupBox(caption, parent);
+    g->setObjectName(QLatin1String(name));
+    return g;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    if (name) l->setObjectName(QLatin1String(name));
+    return l;
 }
 
 QDateEdit* datePicker(QWidget* parent, const char* name) {

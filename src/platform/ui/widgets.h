@@ -4,8 +4,11 @@
 #include <QString>
 
 class QDateEdit;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace bx {
@@ -26,6 +29,19 @@ QLineEdit* box(QWidget* parent, const char* name, const char* text) = delete;
 // A read-only amount the screen fills: right-aligned, wide enough for
 // -999,999,999,999.99, never in the Tab order.
 QLineEdit* shownAmountBox(QWidget* parent, const char* name);
+
+// An amount box the screen or the user fills: "0", wide enough for
+// -999,999,999,999.99. A read-only one takes the focus only by a click.
+QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly);
+
+// An option button (one of a set) with its caption.
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption);
+
+// A group box with its caption (empty for a frame without one).
+QGroupBox* group(QWidget* parent, const char* name, const QString& caption);
+
+// A caption; `name` may be null for a caption nothing looks up.
+QLabel* label(QWidget* parent, const char* name, const QString& caption);
 
 // The program's date box (DateBox) with its calendar, showing dd/MM/yyyy,
 // on today's date.
