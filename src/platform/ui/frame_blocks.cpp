@@ -80,6 +80,14 @@ void bringToFront(QWidget* window, QWidget* focus) {
     });
 }
 
+void chainTabs(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 // ---------------------------------------------------------------- the frame
 
 CoveredBody coverFrame(QWidget* frame, const char* coverName) {

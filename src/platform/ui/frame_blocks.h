@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QDateEdit;
@@ -71,6 +72,9 @@ void selectOnFocus(QLineEdit* edit);
 // A window opened for a frame (a picker, a dialog hosted as a child window)
 // comes in front once the event loop runs, and `focus` takes the keys.
 void bringToFront(QWidget* window, QWidget* focus);
+
+// Tab goes from each widget to the next in `order` (setTabOrder pairwise).
+void chainTabs(std::initializer_list<QWidget*> order);
 
 // ---------------------------------------------------------------- the frame
 

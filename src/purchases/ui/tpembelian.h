@@ -195,6 +195,9 @@ private:
     void refillUnits(PurchaseFrameState& f);
     void totalsOf(PurchaseFrameState& f);
     bool lineHasItem(const PurchaseFrameState& f, int line) const;
+    // The lines a save reads: the committed ones and the one being typed
+    // once its item was accepted.
+    int shownLines(const PurchaseFrameState& f) const;
     void toggleDiscount();
     void applyDiscount();
     void cancelDiscount();
@@ -211,6 +214,8 @@ private:
     void payByBg(PurchaseFrameState& f);
     void showBankPanel(const PurchaseFrameState& f);
     void typedAmount(PurchaseFrameState& f, QLineEdit* edit);
+    // The key handling of the frame's freight, VAT and payment boxes.
+    void hookAmounts(PurchaseFrameState& f);
     void refundEntered();
     void openList(const QString& screen);
     PurchaseFrameState& visible();

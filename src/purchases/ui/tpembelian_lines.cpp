@@ -177,8 +177,7 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
 
 std::vector<PurchaseEntryLine> TPembelian::linesOf(const PurchaseFrameState& f) const {
     std::vector<PurchaseEntryLine> lines;
-    const int last = lineHasItem(f, f.grid->count() + 1) ? f.grid->count() + 1 : f.grid->count();
-    for (int line = 1; line <= last; ++line) {
+    for (int line = 1; line <= shownLines(f); ++line) {
         PurchaseEntryLine l;
         l.kode = f.grid->cell(line, ColKode);
         l.nama = f.grid->cell(line, ColNama);
@@ -203,6 +202,10 @@ bool TPembelian::lineHasItem(const PurchaseFrameState& f, int line) const {
     // A line counts once its item was accepted: it has a code and a total.
     if (line <= f.grid->count()) return true;
     return !f.grid->cell(line, ColKode).trimmed().isEmpty() && !f.grid->cell(line, ColTotal).isEmpty();
+}
+
+int TPembelian::shownLines(const PurchaseFrameState& f) const {
+    return lineHasItem(f, f.grid->count() + 1) ? f.grid->count() + 1 : f.grid->count();
 }
 
 LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {

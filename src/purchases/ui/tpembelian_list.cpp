@@ -8,12 +8,12 @@
 #include "purchases/purchase_list.h"
 #include "purchases/ui/htpembelian.h"
 #include "purchases/ui/tpembelian.h"
+#include "purchases/ui/tpembelian_parts.h"
 
 #include <QLineEdit>
 #include <QPointer>
 
 namespace bx {
-namespace {}  // namespace
 
 void TPembelian::pickAdjustment() {
     QPointer<TPembelian> self(this);
@@ -48,13 +48,7 @@ void TPembelian::mergeLines() {
     LineGrid* g = f.grid;
     g->clearLines();
     for (const PurchaseEntryLine& l : mergePurchaseLines(lines)) {
-        const int line = g->row();
-        g->editor(ColKode)->setText(l.kode);
-        g->editor(ColNama)->setText(l.nama);
-        g->editor(ColJumlah)->setText(formatQuantity(l.jumlah));
-        g->editor(ColSatuan)->setText(l.satuan);
-        g->editor(ColHarga)->setText(formatStandard(l.harga));
-        g->setCell(line, ColTotal, formatStandard(l.total));
+        const int line = tpb::typeLine(g, l);
         g->setCell(line, ColDpp, formatStandard(l.dpp));
         g->setCell(line, ColPpn, formatStandard(l.ppn));
         g->commitLine();

@@ -43,8 +43,7 @@ void TPembelian::wireOrderFrame() {
     QPushButton* update = updateButton(f);
     update->setVisible(false);
     connect(update, &QPushButton::clicked, this, [this] { updateOrder(); });
-    setTabOrder(f.save, update);
-    setTabOrder(update, f.print);
+    chainTabs({f.save, update, f.print});
     // Enter in "Masa Berlaku" goes on into the first line's code and is used
     // up there: passed on, it would move the focus once more, past the code.
     new EventHook(m_validity, [this](QEvent* e) {
@@ -75,33 +74,14 @@ void TPembelian::orderFrameCleared() {
 PurchaseOrderDocument TPembelian::orderDocument() const {
     const PurchaseFrameState& f = m_f[1];
     PurchaseOrderDocument doc;
-    doc.nomor = f.nomor->text();
-    doc.tanggal = f.date->date();
-    doc.kodePemasok = f.kode->text();
-    doc.namaPemasok = f.nama->text();
+    tpb::readFrame(f, doc);
     doc.referensi = m_ref0->text();
-    doc.keterangan = f.ket->text();
     doc.masa = m_validity->text();
     doc.tglKirim = m_delivery->date();
-    doc.subtotal = f.subtotal->text();
-    doc.biayaKirim = f.freight->text();
-    doc.totals = f.totals->text();
     doc.uangMuka = f.paid->text();
-    doc.sisa = f.rest->text();
-    if (f.optKas->isChecked()) doc.payment = PurchasePayment::Kas;
-    if (f.optBank->isChecked()) {
-        doc.payment = PurchasePayment::Bank;
-        doc.bank = f.bank;
-    }
-    if (f.optBg->isChecked()) {
-        doc.payment = PurchasePayment::BG;
-        doc.bg = f.bg;
-    }
-    const int last = lineHasItem(f, f.grid->count() + 1) ? f.grid->count() + 1 : f.grid->count();
-    for (int line = 1; line <= last; ++line)
-        doc.lines.push_back({f.grid->cell(line, ColKode), f.grid->cell(line, ColNama), f.grid->cell(line, ColJumlah),
-                             f.grid->cell(line, ColSatuan), f.grid->cell(line, ColHarga),
-                             f.grid->cell(line, ColTotal)});
+    tpb::readPayment(f, doc.payment, doc.bank, doc.bg);
+    for (int line = 1; line <= shownLines(f); ++line)
+        doc.lines.push_back(tpb::shownLine<PurchaseOrderLine>(f.grid, line));
     return doc;
 }
 
@@ -112,12 +92,7 @@ void TPembelian::saveOrder() {
     const PurchaseOrderDocument doc = orderDocument();
     SavedPurchaseOrder saved;
     if (!guarded([&] { saved = savePurchaseOrder(m_db, doc); })) return;
-    f.nomor->setText(saved.nomor);  // the number stored, also when another save took the one shown
-    f.grid->markSaved();
-    showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
-    f.save->setEnabled(false);
-    f.print->setEnabled(true);
-    f.print->setFocus();
+    tpb::showSaved(f, saved.nomor);
 }
 
 void TPembelian::editOrder(const StoredPurchaseOrder& order) {
@@ -137,13 +112,8 @@ void TPembelian::editOrder(const StoredPurchaseOrder& order) {
     g->clearLines();
     g->setRow(1);
     for (const StoredPurchaseOrderLine& l : order.lines) {
-        const int line = g->row();
-        g->editor(ColKode)->setText(l.kodeBarang);
-        g->setCell(line, ColNama, l.namaBarang);
-        g->editor(ColJumlah)->setText(formatQuantity(l.sisa));
-        g->editor(ColSatuan)->setText(l.satuan3);
-        g->editor(ColHarga)->setText(formatStandard(l.harga));
-        g->setCell(line, ColTotal, formatStandard(l.total));
+        tpb::typeLine(g, l.kodeBarang, l.namaBarang, formatQuantity(l.sisa), l.satuan3, formatStandard(l.harga),
+                      formatStandard(l.total));
         g->commitLine();
     }
     f.freight->setText(formatStandard(order.biayaKirim));
@@ -191,10 +161,11 @@ void TPembelian::printOrder() {
 void TPembelian::buildOrderFrame() {
     PurchaseFrameState& f = m_f[1];
     QHBoxLayout* top = nullptr;
-    QVBoxLayout* layout = tpb::buildFrameHead(this, f,
-                                              {"Frame11", QStringLiteral("Isi Data Order Pembelian"), "Frame17", "txtnomor0", "DTPicker10", "Text20", "txtkode0",
-                                               "txtnama0", "Command40", "txtket0", QStringLiteral("-")},
-                                              top);
+    QVBoxLayout* layout =
+        tpb::buildFrameHead(this, f, {"Frame11", QStringLiteral("Isi Data Order Pembelian"), "Frame17"},
+                            {"txtnomor0", "DTPicker10", "Text20", "txtkode0", "Command40", "txtnama0", "txtket0",
+                             QStringLiteral("Pemasok"), QStringLiteral("-")},
+                            top);
     auto* notes = group(f.body, "Frame15", QStringLiteral("Keterangan"));
     auto* n = new QGridLayout(notes);
     m_ref0 = box(notes, "txtref0", QStringLiteral("-"));
@@ -258,34 +229,10 @@ void TPembelian::buildOrderFrame() {
         if (isEnterKey(key) || key->text().isEmpty()) return false;
         return !(key->text()[0].isDigit() || key->key() == Qt::Key_Backspace || key->text() == QLatin1String("-"));
     });
-    for (QLineEdit* amount : {f.freight, f.paid}) {
-        amount->setProperty("bxOwnEnter", true);
-        const bool point = amount == f.paid;
-        new EventHook(amount, [this, amount, point](QEvent* e) {
-            if (e->type() != QEvent::KeyPress) return false;
-            auto* key = static_cast<QKeyEvent*>(e);
-            if (isEnterKey(key)) {
-                typedAmount(m_f[1], amount);
-                tabOn(amount);
-                return true;
-            }
-            return !amountKeyAllowed(key, point);
-        });
-    }
-    setTabOrder(f.nomor, f.date);
-    setTabOrder(f.date, f.kode);
-    setTabOrder(f.kode, f.supplierPick);
-    setTabOrder(f.supplierPick, f.ket);
-    setTabOrder(f.ket, m_ref0);
-    setTabOrder(m_ref0, m_deliveryText);
-    setTabOrder(m_deliveryText, m_delivery);
-    setTabOrder(m_delivery, m_validity);
+    hookAmounts(f);
+    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket, m_ref0, m_deliveryText, m_delivery, m_validity});
     f.grid->chainTabOrder(m_validity, f.freight);
-    setTabOrder(f.freight, f.paid);
-    setTabOrder(f.paid, f.save);
-    setTabOrder(f.save, f.print);
-    setTabOrder(f.print, f.fresh);
-    setTabOrder(f.fresh, f.quit);
+    chainTabs({f.freight, f.paid, f.save, f.print, f.fresh, f.quit});
     // Enter in the validity goes on into the lines.
     m_validity->setProperty("bxOwnEnter", true);
     connect(m_validity, &QLineEdit::returnPressed, this, [this] {

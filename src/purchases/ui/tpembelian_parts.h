@@ -73,31 +73,23 @@ inline bool mayDropTypedLines(const PurchaseFrameState& f) {
     return !f.grid || mayDropLines(f.grid->hasUnsavedLines());
 }
 
-// The names of the controls every purchase frame opens with.
-struct FrameHeadNames {
+// The group of a frame (named `frame`, captioned `title`) and its access
+// cover (named `cover`).
+struct FrameNames {
     const char* frame;
     QString title;
     const char* cover;
-    const char* nomor;
-    const char* date;
-    const char* dateText;
-    const char* kode;
-    const char* nama;
-    const char* supplierPick;
-    const char* ket;
-    QString ketText;
 };
 
 // A frame's group, its access cover and body, and the head rows (number,
 // date, supplier, remark) laid into `top`; returns the body's layout.
-inline QVBoxLayout* buildFrameHead(QWidget* owner, PurchaseFrameState& f, const FrameHeadNames& n,
+inline QVBoxLayout* buildFrameHead(QWidget* owner, PurchaseFrameState& f, const FrameNames& n, const HeadRowNames& rows,
                                    QHBoxLayout*& top) {
     f.frame = group(owner, n.frame, n.title);
     const CoveredBody covered = coverFrame(f.frame, n.cover);
     f.cover = covered.cover;
     f.body = covered.body;
-    const HeadRows head = addHeadRows(f.body, {n.nomor, n.date, n.dateText, n.kode, n.supplierPick, n.nama, n.ket,
-                                               QStringLiteral("Pemasok"), n.ketText});
+    const HeadRows head = addHeadRows(f.body, rows);
     f.nomor = head.nomor;
     f.date = head.date;
     f.dateText = head.dateText;
@@ -118,6 +110,83 @@ inline void addPaymentOptions(PurchaseFrameState& f, QHBoxLayout* top, const Pay
     f.optBank = options.bank;
     f.optBg = options.bg;
     top->addWidget(options.group);
+}
+
+// The head and totals boxes every purchase document reads alike.
+template <class Document>
+void readFrame(const PurchaseFrameState& f, Document& doc) {
+    doc.nomor = f.nomor->text();
+    doc.tanggal = f.date->date();
+    doc.kodePemasok = f.kode->text();
+    doc.namaPemasok = f.nama->text();
+    doc.keterangan = f.ket->text();
+    doc.subtotal = f.subtotal->text();
+    doc.biayaKirim = f.freight->text();
+    doc.totals = f.totals->text();
+    doc.sisa = f.rest->text();
+}
+
+// The means of payment (or refund) the frame's options hold, with the
+// frame's own bank or BG.
+template <class Way>
+void readPayment(const PurchaseFrameState& f, Way& way, ChosenBank& bank, BgDraft& bg) {
+    if (f.optKas->isChecked()) way = Way::Kas;
+    if (f.optBank->isChecked()) {
+        way = Way::Bank;
+        bank = f.bank;
+    }
+    if (f.optBg->isChecked()) {
+        way = Way::BG;
+        bg = f.bg;
+    }
+}
+
+// Grid columns 1 to 6 of `line` as the grid shows them.
+template <class Line>
+Line shownLine(const LineGrid* g, int line) {
+    using C = TPembelian::Col;
+    Line l;
+    l.kode = g->cell(line, C::ColKode);
+    l.nama = g->cell(line, C::ColNama);
+    l.jumlah = g->cell(line, C::ColJumlah);
+    l.satuan = g->cell(line, C::ColSatuan);
+    l.harga = g->cell(line, C::ColHarga);
+    l.total = g->cell(line, C::ColTotal);
+    return l;
+}
+
+// Writes a line into the grid's current line as if it were typed (the name
+// into its cell where the grid has no editor for it) and returns the line;
+// the caller splits and commits it.
+inline int typeLine(LineGrid* g, const QString& kode, const QString& nama, const QString& jumlah, const QString& satuan,
+                    const QString& harga, const QString& total) {
+    using C = TPembelian::Col;
+    const int line = g->row();
+    g->editor(C::ColKode)->setText(kode);
+    if (QLineEdit* name = g->editor(C::ColNama))
+        name->setText(nama);
+    else
+        g->setCell(line, C::ColNama, nama);
+    g->editor(C::ColJumlah)->setText(jumlah);
+    g->editor(C::ColSatuan)->setText(satuan);
+    g->editor(C::ColHarga)->setText(harga);
+    g->setCell(line, C::ColTotal, total);
+    return line;
+}
+inline int typeLine(LineGrid* g, const PurchaseEntryLine& l) {
+    return typeLine(g, l.kode, l.nama, formatQuantity(l.jumlah), l.satuan, formatStandard(l.harga),
+                    formatStandard(l.total));
+}
+
+// After a save: the number stored (also when another save took the one
+// shown), the lines saved, the message, and the print next.
+inline void showSaved(PurchaseFrameState& f, const QString& nomor) {
+    f.nomor->setText(nomor);
+    f.grid->markSaved();
+    showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
+    f.save->setEnabled(false);
+    f.print->setEnabled(true);
+    f.print->setFocus();
 }
 
 }  // namespace bx::tpb

@@ -49,10 +49,11 @@ namespace bx {
 void TPembelian::buildPurchaseFrame() {
     PurchaseFrameState& f = m_f[0];
     QHBoxLayout* top = nullptr;
-    QVBoxLayout* layout = tpb::buildFrameHead(this, f,
-                                              {"Frame1", QStringLiteral("Isi Data Transaksi Pembelian"), "Frame16", "txtnomor", "DTPicker1", "Text2", "txtkode",
-                                               "txtnama", "Command4", "txtket", QStringLiteral("-")},
-                                              top);
+    QVBoxLayout* layout =
+        tpb::buildFrameHead(this, f, {"Frame1", QStringLiteral("Isi Data Transaksi Pembelian"), "Frame16"},
+                            {"txtnomor", "DTPicker1", "Text2", "txtkode", "Command4", "txtnama", "txtket",
+                             QStringLiteral("Pemasok"), QStringLiteral("-")},
+                            top);
 
     auto* kinds = group(f.body, "Frame2", QStringLiteral("Tipe Transaksi"));
     auto* kindsLayout = new QVBoxLayout(kinds);
@@ -70,24 +71,24 @@ void TPembelian::buildPurchaseFrame() {
     selectOnFocus(m_ref);
     refLayout->addWidget(m_ref);
     refs->addWidget(refFrame, 0, 0);
-    auto* orderFrame = group(f.body, "Frame6", QStringLiteral("Nomor Order"));
-    auto* orderLayout = new QHBoxLayout(orderFrame);
-    m_orderNo = box(orderFrame, "Text5");
-    m_orderNo->setReadOnly(true);
-    m_orderPick = button(orderFrame, "Command2", QStringLiteral("..."));
-    m_orderPick->setMaximumWidth(32);
-    orderLayout->addWidget(m_orderNo);
-    orderLayout->addWidget(m_orderPick);
-    refs->addWidget(orderFrame, 0, 1);
-    auto* adjustFrame = group(f.body, "Frame8", QStringLiteral("Dari  No. Transaksi"));
-    auto* adjustLayout = new QHBoxLayout(adjustFrame);
-    m_adjustNo = box(adjustFrame, "Text4");
-    m_adjustNo->setReadOnly(true);
-    m_adjustPick = button(adjustFrame, "Command1", QStringLiteral("..."));
-    m_adjustPick->setMaximumWidth(32);
-    adjustLayout->addWidget(m_adjustNo);
-    adjustLayout->addWidget(m_adjustPick);
-    refs->addWidget(adjustFrame, 1, 0);
+    // A document number the frame takes from a list, with the list's "..." button.
+    auto pickedNumber = [&f](const char* frame, const QString& caption, const char* number, const char* pick,
+                             QLineEdit*& numberBox, QPushButton*& pickButton) {
+        QGroupBox* g = group(f.body, frame, caption);
+        auto* row = new QHBoxLayout(g);
+        numberBox = box(g, number);
+        numberBox->setReadOnly(true);
+        pickButton = button(g, pick, QStringLiteral("..."));
+        pickButton->setMaximumWidth(32);
+        row->addWidget(numberBox);
+        row->addWidget(pickButton);
+        return g;
+    };
+    refs->addWidget(pickedNumber("Frame6", QStringLiteral("Nomor Order"), "Text5", "Command2", m_orderNo, m_orderPick),
+                    0, 1);
+    refs->addWidget(pickedNumber("Frame8", QStringLiteral("Dari  No. Transaksi"), "Text4", "Command1", m_adjustNo,
+                                 m_adjustPick),
+                    1, 0);
     auto* dueFrame = group(f.body, "Frame7", QStringLiteral("Hutang Jatuh Tempo"));
     auto* dueLayout = new QHBoxLayout(dueFrame);
     m_due = datePicker(dueFrame, "DTPicker2");
@@ -267,45 +268,12 @@ void TPembelian::buildPurchaseFrame() {
         m_f[0].supplierPick->click();
         return true;
     });
-    // The amount boxes below the grid.
-    for (QLineEdit* amount : {f.freight, f.vat, f.paid}) {
-        amount->setProperty("bxOwnEnter", true);
-        const bool point = amount == f.paid;
-        new EventHook(amount, [this, amount, point](QEvent* e) {
-            if (e->type() == QEvent::KeyPress) {
-                auto* key = static_cast<QKeyEvent*>(e);
-                if (isEnterKey(key)) {
-                    typedAmount(m_f[0], amount);
-                    tabOn(amount);
-                    return true;
-                }
-                return !amountKeyAllowed(key, point);
-            }
-            if (e->type() == QEvent::FocusOut && amount == m_f[0].paid) typedAmount(m_f[0], amount);
-            return false;
-        });
-    }
+    hookAmounts(f);
     // Keyboard order: header, lines, amounts, actions, then the kind and references.
-    setTabOrder(f.nomor, f.date);
-    setTabOrder(f.date, f.kode);
-    setTabOrder(f.kode, f.supplierPick);
-    setTabOrder(f.supplierPick, f.ket);
+    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket});
     f.grid->chainTabOrder(f.ket, f.freight);
-    setTabOrder(f.freight, f.vat);
-    setTabOrder(f.vat, f.paid);
-    setTabOrder(f.paid, f.save);
-    setTabOrder(f.save, f.print);
-    setTabOrder(f.print, m_preview);
-    setTabOrder(m_preview, more);
-    setTabOrder(more, f.fresh);
-    setTabOrder(f.fresh, list);
-    setTabOrder(list, f.quit);
-    setTabOrder(f.quit, m_optBeli);
-    setTabOrder(m_optBeli, m_ref);
-    setTabOrder(m_ref, m_orderPick);
-    setTabOrder(m_orderPick, m_adjustPick);
-    setTabOrder(m_adjustPick, m_due);
-    setTabOrder(m_due, f.optKas);
+    chainTabs({f.freight, f.vat, f.paid, f.save, f.print, m_preview, more, f.fresh, list, f.quit, m_optBeli, m_ref,
+               m_orderPick, m_adjustPick, m_due, f.optKas});
 }
 
 void TPembelian::takeTransferLines(const QString& asal, const QString& nomor, const QVariantList& lines) {
@@ -341,14 +309,7 @@ void TPembelian::takeTransfer(const std::vector<PurchaseEntryLine>& lines, const
     m_transferNomor = nomor;
     LineGrid* g = f.grid;
     for (const PurchaseEntryLine& l : lines) {
-        const int line = g->row();
-        g->editor(ColKode)->setText(l.kode);
-        g->editor(ColNama)->setText(l.nama);
-        g->editor(ColJumlah)->setText(formatQuantity(l.jumlah));
-        g->editor(ColSatuan)->setText(l.satuan);
-        g->editor(ColHarga)->setText(formatStandard(l.harga));
-        g->setCell(line, ColTotal, formatStandard(l.total));
-        splitLine(f, line);
+        splitLine(f, tpb::typeLine(g, l));
         g->commitLine();
     }
     htotal();
@@ -360,36 +321,22 @@ PurchaseDocument TPembelian::purchaseDocument() const {
     const PurchaseFrameState& f = m_f[0];
     PurchaseDocument doc;
     doc.kind = m_kind;
-    doc.nomor = f.nomor->text();
-    doc.tanggal = f.date->date();
+    tpb::readFrame(f, doc);
     doc.jatuhTempo = m_due->date();
-    doc.kodePemasok = f.kode->text();
-    doc.namaPemasok = f.nama->text();
-    doc.keterangan = f.ket->text();
     doc.referensi = m_ref->text();
     doc.noPembelian = m_adjustNo->text();
     doc.noOrder = m_orderNo->text();
-    doc.subtotal = f.subtotal->text();
-    doc.biayaKirim = f.freight->text();
     doc.ppn = f.vat->text();
-    doc.totals = f.totals->text();
     doc.uangMuka = m_advance->text();
     doc.jumlahBayar = f.paid->text();
-    doc.sisa = f.rest->text();
-    if (f.optKas->isChecked()) doc.payment = PurchasePayment::Kas;
-    if (f.optBank->isChecked()) {
-        doc.payment = PurchasePayment::Bank;
-        doc.bank = f.bank;
+    tpb::readPayment(f, doc.payment, doc.bank, doc.bg);
+    for (int line = 1; line <= shownLines(f); ++line) {
+        PurchaseLine l = tpb::shownLine<PurchaseLine>(f.grid, line);
+        l.dpp = f.grid->cell(line, ColDpp);
+        l.ppn = f.grid->cell(line, ColPpn);
+        l.orderLineId = orderLineOf(line);
+        doc.lines.push_back(l);
     }
-    if (f.optBg->isChecked()) {
-        doc.payment = PurchasePayment::BG;
-        doc.bg = f.bg;
-    }
-    const int last = lineHasItem(f, f.grid->count() + 1) ? f.grid->count() + 1 : f.grid->count();
-    for (int line = 1; line <= last; ++line)
-        doc.lines.push_back({f.grid->cell(line, ColKode), f.grid->cell(line, ColNama), f.grid->cell(line, ColJumlah),
-                             f.grid->cell(line, ColSatuan), f.grid->cell(line, ColHarga), f.grid->cell(line, ColTotal),
-                             f.grid->cell(line, ColDpp), f.grid->cell(line, ColPpn), orderLineOf(line)});
     if (m_kind == PurchaseKind::Direct && m_transfer->isChecked()) {
         doc.transferAsal = m_transferAsal;
         doc.transferNomor = m_transferNomor;
@@ -411,12 +358,7 @@ void TPembelian::onSimpan() {
     const PurchaseDocument doc = purchaseDocument();
     SavedPurchase saved;
     if (!guarded([&] { saved = savePurchase(m_db, doc); })) return;
-    f.nomor->setText(saved.nomor);  // the number stored, also when another save took the one shown
-    f.grid->markSaved();
-    showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
-    f.save->setEnabled(false);
-    f.print->setEnabled(true);
-    f.print->setFocus();
+    tpb::showSaved(f, saved.nomor);
 }
 
 void TPembelian::onCetak() {
@@ -439,14 +381,8 @@ void TPembelian::onPreview() {
         g->clearLines();
         g->setRow(1);
         for (const PurchaseLine& l : lines) {
-            const int line = g->row();
-            g->editor(ColKode)->setText(l.kode);
-            g->editor(ColNama)->setText(l.nama);
-            g->editor(ColJumlah)->setText(formatQuantity(parseStandardOr(l.jumlah, 0)));
-            g->editor(ColSatuan)->setText(l.satuan);
-            g->editor(ColHarga)->setText(l.harga);
-            g->setCell(line, ColTotal, l.total);
-            splitLine(f, line);
+            splitLine(f, tpb::typeLine(g, l.kode, l.nama, formatQuantity(parseStandardOr(l.jumlah, 0)), l.satuan,
+                                       l.harga, l.total));
             g->commitLine();
         }
         htotal();

@@ -10,6 +10,7 @@
 #include "platform/ui/message_box.h"
 #include "purchases/purchase_receipt.h"
 #include "purchases/ui/tpembelian.h"
+#include "purchases/ui/tpembelian_parts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -89,16 +90,11 @@ bool TPembelian::takePurchaseOrder(const QString& noPo) {
     f.units->hide();
     for (const OrderPickLine& l : order.lines) {
         g->setRow(g->count() + 1);
-        const int line = g->row();
         // The price as shown is the price the line is worked with.
         const double price = roundMoney(l.harga);
         const double total = lineTotal(l.sisa, price);
-        g->editor(ColKode)->setText(l.kode);
-        g->editor(ColNama)->setText(l.nama);
-        g->editor(ColJumlah)->setText(formatQuantity(l.sisa));
-        g->editor(ColSatuan)->setText(l.satuan3);
-        g->editor(ColHarga)->setText(formatStandard(price));
-        g->setCell(line, ColTotal, formatStandard(total));
+        const int line = tpb::typeLine(g, l.kode, l.nama, formatQuantity(l.sisa), l.satuan3, formatStandard(price),
+                                       formatStandard(total));
         g->setCell(line, ColDpp, formatStandard(total));
         g->setCell(line, ColPpn, formatStandard(0));
         m_orderLines[g->lineKey(line)] = l.id;

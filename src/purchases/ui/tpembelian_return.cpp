@@ -36,8 +36,6 @@
 namespace bx {
 namespace {
 
-double boxAmount(const QLineEdit* edit) { return parseStandardOr(edit->text(), 0); }
-
 // The question before a rest is kept as a new negative payable, with what
 // each answer does spelled out under it.
 QString restQuestion(const PurchaseFrameState& f) {
@@ -62,34 +60,16 @@ void TPembelian::wireReturns() {
 PurchaseReturnDocument TPembelian::returnDocument() const {
     const PurchaseFrameState& f = m_f[2];
     PurchaseReturnDocument doc;
-    doc.nomor = f.nomor->text();
-    doc.tanggal = f.date->date();
-    doc.kodePemasok = f.kode->text();
-    doc.namaPemasok = f.nama->text();
-    doc.keterangan = f.ket->text();
+    tpb::readFrame(f, doc);
     doc.wholePurchase = m_wholeReturn->isChecked();
     doc.noPembelian = m_wholeNo->text();
-    doc.subtotal = f.subtotal->text();
-    doc.biayaKirim = f.freight->text();
     doc.ppn = f.vat->text();
-    doc.totals = f.totals->text();
     doc.jumlahBayar = f.paid->text();
-    doc.sisa = f.rest->text();
     doc.hutang = m_payableNo->text();
     doc.caraBayar = m_combo2->currentText();
-    if (f.optKas->isChecked()) doc.refund = ReturnRefund::Kas;
-    if (f.optBank->isChecked()) {
-        doc.refund = ReturnRefund::Bank;
-        doc.bank = f.bank;
-    }
-    if (f.optBg->isChecked()) {
-        doc.refund = ReturnRefund::BG;
-        doc.bg = f.bg;
-    }
-    const int last = lineHasItem(f, f.grid->count() + 1) ? f.grid->count() + 1 : f.grid->count();
-    for (int line = 1; line <= last; ++line) {
-        PurchaseReturnLine l{f.grid->cell(line, ColKode),   f.grid->cell(line, ColNama),  f.grid->cell(line, ColJumlah),
-                             f.grid->cell(line, ColSatuan), f.grid->cell(line, ColHarga), f.grid->cell(line, ColTotal)};
+    tpb::readPayment(f, doc.refund, doc.bank, doc.bg);
+    for (int line = 1; line <= shownLines(f); ++line) {
+        PurchaseReturnLine l = tpb::shownLine<PurchaseReturnLine>(f.grid, line);
         if (doc.wholePurchase && line <= static_cast<int>(m_returnLines.size()))
             l.purchaseLine = m_returnLines[static_cast<size_t>(line - 1)];
         doc.lines.push_back(l);
@@ -110,12 +90,7 @@ void TPembelian::saveReturn() {
     }
     SavedPurchaseReturn saved;
     if (!guarded([&] { saved = savePurchaseReturn(m_db, doc); })) return;
-    f.nomor->setText(saved.nomor);  // the number stored, also when another save took the one shown
-    f.grid->markSaved();
-    showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
-    f.save->setEnabled(false);
-    f.print->setEnabled(true);
-    f.print->setFocus();
+    tpb::showSaved(f, saved.nomor);
 }
 
 void TPembelian::printReturn() {
@@ -134,7 +109,7 @@ void TPembelian::cutPayable() {
         showMessage(QStringLiteral("Pilih pelanggan terlebih dahulu !"), QStringLiteral("PESAN"));
         return;
     }
-    if (moneyIsZero(boxAmount(f.subtotal))) {
+    if (moneyIsZero(tpb::amountOf(f.subtotal))) {
         showMessage(QStringLiteral("Lakukan transaksi terlebih dahulu !"), QStringLiteral("PESAN"));
         return;
     }
@@ -147,7 +122,7 @@ void TPembelian::cutPayable() {
     }
     QPointer<TPembelian> self(this);
     showPayablePicker(
-        m_db, kode, [self] { return self ? boxAmount(self->m_f[2].rest) : 0.0; },
+        m_db, kode, [self] { return self ? tpb::amountOf(self->m_f[2].rest) : 0.0; },
         [self](const ChosenOpenItem& item) {
             if (!self) return;
             self->m_payableNo->setText(item.nomor);
@@ -182,13 +157,8 @@ void TPembelian::takeWholeReturn(const QString& nomor) {
     m_wholeNo->setText(pick->nomor);
     m_wholeReturn->setChecked(true);
     for (const ReturnPickLine& l : pick->lines) {
-        const int line = g->row();
-        g->editor(ColKode)->setText(l.kode);
-        g->editor(ColJumlah)->setText(formatQuantity(l.jumlah));
-        g->editor(ColSatuan)->setText(l.satuan);
-        g->editor(ColHarga)->setText(formatStandard(l.harga));
-        g->setCell(line, ColNama, l.nama);
-        g->setCell(line, ColTotal, formatStandard(l.total));
+        tpb::typeLine(g, l.kode, l.nama, formatQuantity(l.jumlah), l.satuan, formatStandard(l.harga),
+                      formatStandard(l.total));
         g->commitLine();
         m_returnLines.push_back(l.lineId);
     }
@@ -260,10 +230,11 @@ void TPembelian::checkStock(StockCheckKind kind) {
 void TPembelian::buildReturnFrame() {
     PurchaseFrameState& f = m_f[2];
     QHBoxLayout* top = nullptr;
-    QVBoxLayout* layout = tpb::buildFrameHead(this, f,
-                                              {"Frame111", QStringLiteral("Isi Data Retur Pembelian"), "Frame18", "txtnomor1", "DTPicker11", "Text21", "txtkode1",
-                                               "txtnama1", "Command41", "txtket1", {}},
-                                              top);
+    QVBoxLayout* layout =
+        tpb::buildFrameHead(this, f, {"Frame111", QStringLiteral("Isi Data Retur Pembelian"), "Frame18"},
+                            {"txtnomor1", "DTPicker11", "Text21", "txtkode1", "Command41", "txtnama1", "txtket1",
+                             QStringLiteral("Pemasok")},
+                            top);
     auto* whole = new QGridLayout;
     m_wholeReturn =
         new QCheckBox(QStringLiteral("Retur semua barang dari sebuah transaksi pembelian yang lalu"), f.body);
@@ -341,35 +312,10 @@ void TPembelian::buildReturnFrame() {
     });
     connect(m_wholePick, &QPushButton::clicked, this, [this] { pickWholeReturn(); });
     m_cutPayable->setEnabled(false);
-    for (QLineEdit* amount : {f.freight, f.vat, f.paid}) {
-        amount->setProperty("bxOwnEnter", true);
-        const bool point = amount == f.paid;
-        new EventHook(amount, [this, amount, point](QEvent* e) {
-            if (e->type() != QEvent::KeyPress) return false;
-            auto* key = static_cast<QKeyEvent*>(e);
-            if (isEnterKey(key)) {
-                if (amount == m_f[2].paid) {
-                    refundEntered();
-                } else {
-                    typedAmount(m_f[2], amount);
-                    tabOn(amount);
-                }
-                return true;
-            }
-            return !amountKeyAllowed(key, point);
-        });
-    }
-    setTabOrder(f.nomor, f.date);
-    setTabOrder(f.date, f.kode);
-    setTabOrder(f.kode, f.supplierPick);
-    setTabOrder(f.supplierPick, f.ket);
+    hookAmounts(f);
+    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket});
     f.grid->chainTabOrder(f.ket, f.freight);
-    setTabOrder(f.freight, f.vat);
-    setTabOrder(f.vat, f.paid);
-    setTabOrder(f.paid, f.save);
-    setTabOrder(f.save, f.print);
-    setTabOrder(f.print, f.fresh);
-    setTabOrder(f.fresh, f.quit);
+    chainTabs({f.freight, f.vat, f.paid, f.save, f.print, f.fresh, f.quit});
 }
 
 }  // namespace bx

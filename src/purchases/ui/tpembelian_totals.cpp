@@ -131,6 +131,35 @@ void TPembelian::typedAmount(PurchaseFrameState& f, QLineEdit* edit) {
     }
 }
 
+void TPembelian::hookAmounts(PurchaseFrameState& f) {
+    const int index = static_cast<int>(&f - m_f);
+    for (QLineEdit* amount : {f.freight, f.vat, f.paid}) {
+        if (!amount) continue;  // the order frame has no VAT
+        amount->setProperty("bxOwnEnter", true);
+        // Only the amount paid takes decimals.
+        const bool point = amount == f.paid;
+        new EventHook(amount, [this, index, amount, point](QEvent* e) {
+            PurchaseFrameState& fr = m_f[index];
+            const bool paid = amount == fr.paid;
+            if (e->type() == QEvent::KeyPress) {
+                auto* key = static_cast<QKeyEvent*>(e);
+                if (!isEnterKey(key)) return !amountKeyAllowed(key, point);
+                // The refund of a return is checked against the rest first.
+                if (paid && fr.which == PurchaseFrame::Return) {
+                    refundEntered();
+                } else {
+                    typedAmount(fr, amount);
+                    tabOn(amount);
+                }
+                return true;
+            }
+            // The purchase's payment is taken also when it is left.
+            if (e->type() == QEvent::FocusOut && paid && fr.which == PurchaseFrame::Purchase) typedAmount(fr, amount);
+            return false;
+        });
+    }
+}
+
 void TPembelian::refundEntered() {
     PurchaseFrameState& f = m_f[2];
     f.paid->setText(formatStandard(roundMoney(tpb::amountOf(f.paid))));
