@@ -38,6 +38,9 @@ public:
         QString searchHint;   // its tool tip
         QString startButton;  // "Mulai cari"
         QString nameOption;   // caption of Option2
+        // The captions of Option1 and of the search frame.
+        QString codeOption = QStringLiteral("Berdasar Kode");
+        QString searchFrame = QStringLiteral("Mencari data");
         QString newButton;    // "Isi Baru" / "Isi baru"
         QString newCaption;
         QString newScreen;     // the entry screen it opens
