@@ -38,9 +38,6 @@ public:
         QString searchHint;   // its tool tip
         QString startButton;  // "Mulai cari"
         QString nameOption;   // caption of Option2
-        // The captions of Option1 and of the search frame.
-        QString codeOption = QStringLiteral("Berdasar Kode");
-        QString searchFrame = QStringLiteral("Mencari data");
         QString newButton;    // "Isi Baru" / "Isi baru"
         QString newCaption;
         QString newScreen;     // the entry screen it opens
@@ -49,6 +46,9 @@ public:
         QStringList enterOrder;  // the order Enter and a double click look for the shown button
         std::vector<PickerListModel::Column> columns;
         int shadeLimit = 500;
+        // The captions of Option1 and of the search frame.
+        QString codeOption = QStringLiteral("Berdasar Kode");
+        QString searchFrame = QStringLiteral("Mencari data");
     };
 
     // The rows of the search or listing `by` for `text`.
