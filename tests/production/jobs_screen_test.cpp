@@ -299,6 +299,20 @@ TEST_F(JobScreens, WithNoActiveJobTheListSaysSoAndStaysEmpty) {
     EXPECT_EQ(child(list, "Text1")->text(), QStringLiteral("0.00"));
 }
 
+// A fill that fails says so and shows nothing rather than part of a list.
+TEST_F(JobScreens, AFailingFillIsReportedAndLeavesTheListEmpty) {
+    saveJob(db(), makeJob(QStringLiteral("J01")));
+    JobList* list = openList();
+    ASSERT_EQ(list->jobs().size(), 1u);
+    db().exec(QStringLiteral("DROP TABLE jobhis"));
+    messages.clear();
+    child<QRadioButton>(list, "Option5")->click();
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_TRUE(list->jobs().empty());
+    EXPECT_EQ(child<QTableWidget>(list, "FlexGrid")->rowCount(), 0);
+    EXPECT_EQ(child(list, "Text1")->text(), QStringLiteral("0.00"));
+}
+
 // 1,500 jobs are all listed; rows 2, 4, ... up to 1,000 are shaded, the rest not.
 TEST_F(JobScreens, FifteenHundredJobsAreListedAndTheFirstThousandShaded) {
     std::vector<QVariantList> rows;

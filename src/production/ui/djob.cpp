@@ -5,6 +5,7 @@
 #include "platform/ui/window_host.h"
 #include "production/job_prints.h"
 #include "production/jobs.h"
+#include "production/ui/job_heading.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,12 +51,7 @@ const QStringList& DJob::pickButtonNames() {
 }
 
 DJob::DJob(Database& db, QWidget* parent) : MasterPicker(db, jobPickerSpec(), parent) {
-    auto* heading = new QLabel(QStringLiteral("Daftar Pekerjaan (Job)"), this);
-    heading->setObjectName(QStringLiteral("Label1"));
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    heading->setFont(font);
+    auto* heading = jobHeading(this, QStringLiteral("Daftar Pekerjaan (Job)"));
     auto* chosen = new QHBoxLayout;
     m_code = new QLineEdit(this);
     m_code->setObjectName(QStringLiteral("Text1"));

@@ -14,6 +14,7 @@
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 #include "production/job_prints.h"
+#include "production/ui/job_heading.h"
 
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -47,13 +48,7 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Pekerjaan"), this);
-    heading->setObjectName(QStringLiteral("Label1"));
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    heading->setFont(font);
-    layout->addWidget(heading);
+    layout->addWidget(jobHeading(this, QStringLiteral("Pekerjaan")));
 
     auto* names = new QGroupBox(QStringLiteral("Nama Pekerjaan"), this);
     names->setObjectName(QStringLiteral("Frame3"));

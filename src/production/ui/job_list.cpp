@@ -11,6 +11,7 @@
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 #include "production/job_prints.h"
+#include "production/ui/job_heading.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -43,13 +44,7 @@ JobList::JobList(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Daftar Pekerjaan (Job)"), this);
-    heading->setObjectName(QStringLiteral("Label1"));
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    heading->setFont(font);
-    layout->addWidget(heading);
+    layout->addWidget(jobHeading(this, QStringLiteral("Daftar Pekerjaan (Job)")));
 
     auto* options = new QHBoxLayout;
     auto* status = new QGroupBox(QStringLiteral("Status Pekerjaan : "), this);
