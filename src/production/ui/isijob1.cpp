@@ -59,6 +59,10 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_nama->setMaxLength(kJobNameMax);
     m_grup = box(names, "txtGroup");
     m_grup->setMaxLength(kJobGroupMax);
+    const int letter = fontMetrics().horizontalAdvance(QLatin1Char('W'));
+    m_kode->setMaximumWidth(letter * 14);
+    m_grup->setMaximumWidth(letter * 18);
+    namesGrid->setColumnStretch(3, 1);
     namesGrid->addWidget(jobEntryCaption(names, QStringLiteral("Kode")), 0, 0);
     namesGrid->addWidget(m_kode, 0, 1);
     namesGrid->addWidget(jobEntryCaption(names, QStringLiteral("Nama")), 1, 0);
@@ -73,6 +77,7 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     const auto dateRow = [&](int row, const QString& caption, const char* boxName, const char* pickerName,
                              QLineEdit*& text, QDateEdit*& picker) {
         text = box(dates, boxName, true);
+        text->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
         picker = datePicker(dates, pickerName);
         datesGrid->addWidget(jobEntryCaption(dates, caption), row, 0);
         datesGrid->addWidget(text, row, 1);
@@ -87,6 +92,7 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     dateRow(0, QStringLiteral("Mulai"), "txtMulai", "DTPicker1", m_mulai, m_pickMulai);
     dateRow(1, QStringLiteral("Sampai"), "txtSampai", "DTPicker2", m_sampai, m_pickSampai);
     dateRow(2, QStringLiteral("Transaksi"), "txtTglTrans", "DTPicker3", m_tglTrans, m_pickTrans);
+    datesGrid->setColumnStretch(3, 1);
     layout->addWidget(dates);
 
     auto* parties = new QGridLayout;

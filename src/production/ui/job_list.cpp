@@ -30,6 +30,13 @@ namespace {
 
 int jobListPixels(int twips) { return twips * 96 / 1440; }
 
+// A date column: 1000 twips, widened to show a whole date.
+LineGrid::Column jobListDate(const QString& heading) {
+    LineGrid::Column c = LineGrid::Column::shown(heading, jobListPixels(1000));
+    c.fits = QStringLiteral("30/04/2026");
+    return c;
+}
+
 QRadioButton* jobListOption(QWidget* parent, const char* name, const QString& caption) {
     auto* option = new QRadioButton(caption, parent);
     option->setObjectName(QLatin1String(name));
@@ -80,8 +87,7 @@ JobList::JobList(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
                            Col::shown(QStringLiteral("Pekerjaan "), jobListPixels(2500), 1),
                            Col::shown(QStringLiteral("Group"), jobListPixels(1300)),
                            Col::shown(QStringLiteral("Pelanggan"), jobListPixels(1000)),
-                           Col::shown(QStringLiteral("Mulai"), jobListPixels(1000)),
-                           Col::shown(QStringLiteral("Selesai"), jobListPixels(1000)),
+                           jobListDate(QStringLiteral("Mulai")), jobListDate(QStringLiteral("Selesai")),
                            Col::shownAmount(QStringLiteral("Bahan Terpakai"), jobListPixels(1500)),
                            Col::shownAmount(QStringLiteral("Biaya Dikeluarkan"), jobListPixels(1500)),
                            Col::shown(QString(), 0), Col::shownAmount(QString(), 0), Col::shownAmount(QString(), 0)},
@@ -104,8 +110,10 @@ JobList::JobList(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     totals->addWidget(new QLabel(QStringLiteral("Total"), this));
     m_totalBahan = shownAmountBox(this, "Text1");
     m_totalBiaya = shownAmountBox(this, "Text2");
-    totals->addWidget(m_totalBahan);
-    totals->addWidget(m_totalBiaya);
+    for (QLineEdit* total : {m_totalBahan, m_totalBiaya}) {
+        total->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        totals->addWidget(total);
+    }
     layout->addLayout(totals);
 
     m_progress = new QProgressBar(this);
