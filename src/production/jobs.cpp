@@ -49,7 +49,7 @@ std::vector<Job> readJobs(Database& db, const QString& sql, const QVariantList& 
     return jobs;
 }
 
-void checkLength(const QString& text, int max, const QString& what) {
+void checkJobText(const QString& text, int max, const QString& what) {
     if (text.size() > max) refuse(QStringLiteral("%1 paling banyak %2 karakter !").arg(what).arg(max));
 }
 
@@ -58,10 +58,10 @@ void checkJob(const Job& job) {
     if (job.kode.trimmed().isEmpty() || job.nama.trimmed().isEmpty() || job.grup.trimmed().isEmpty() ||
         job.kdpelanggan.trimmed().isEmpty())
         refuse(QStringLiteral(" Data belum lengkap ... "), QString());
-    checkLength(job.kode.trimmed(), kJobCodeMax, QStringLiteral("Kode"));
-    checkLength(job.nama, kJobNameMax, QStringLiteral("Nama"));
-    checkLength(job.grup, kJobGroupMax, QStringLiteral("Group"));
-    checkLength(job.tjawab, kJobPersonMax, QStringLiteral("Penanggung Jawab"));
+    checkJobText(job.kode.trimmed(), kJobCodeMax, QStringLiteral("Kode"));
+    checkJobText(job.nama, kJobNameMax, QStringLiteral("Nama"));
+    checkJobText(job.grup, kJobGroupMax, QStringLiteral("Group"));
+    checkJobText(job.tjawab, kJobPersonMax, QStringLiteral("Penanggung Jawab"));
     checkAmount(job.estbahan, QStringLiteral("Estimasi biaya bahan"));
     checkAmount(job.estbiaya, QStringLiteral("Estimasi biaya lain"));
 }
@@ -168,7 +168,7 @@ std::vector<Job> listJobs(Database& db, const JobFilter& filter) {
 
 namespace {
 
-QStringList distinctValues(Database& db, const QString& column, JobStatus status) {
+QStringList distinctJobValues(Database& db, const QString& column, JobStatus status) {
     QStringList values;
     db.eachRow(
         QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY %1").arg(column, jobTable(status)), {},
@@ -179,10 +179,10 @@ QStringList distinctValues(Database& db, const QString& column, JobStatus status
 }  // namespace
 
 QStringList jobCustomers(Database& db, JobStatus status) {
-    return distinctValues(db, QStringLiteral("kdpelanggan"), status);
+    return distinctJobValues(db, QStringLiteral("kdpelanggan"), status);
 }
 
-QStringList jobGroups(Database& db, JobStatus status) { return distinctValues(db, QStringLiteral("grup"), status); }
+QStringList jobGroups(Database& db, JobStatus status) { return distinctJobValues(db, QStringLiteral("grup"), status); }
 
 std::vector<Job> pickerJobs(Database& db, bool byCode, const QString& text, const std::optional<QString>& afterKode,
                             int limit) {

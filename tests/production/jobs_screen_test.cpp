@@ -120,31 +120,44 @@ TEST_F(JobScreens, AnEmptyPickerDisablesPilih) {
     EXPECT_TRUE(picked.isEmpty());
 }
 
-// The voucher screen's cash frame picks its job through the picker and
-// charges the payment to it.
-TEST_F(JobScreens, TheVoucherScreenChargesAPaymentToThePickedJob) {
+// Both frames of the voucher screen pick their job through the picker, each
+// under its own pick button, and show its code, name and group.
+TEST_F(JobScreens, TheVoucherScreenFramesPickTheirJobThroughThePicker) {
     db().exec(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('jobcosting', 'y')"));
     saveJob(db(), makeJob(QStringLiteral("J001")));
     saveJob(db(), makeJob(QStringLiteral("J002"), QStringLiteral("PROMOSI")));
-    auto* tkas = new Tkas(db());
-    tkas->show();
-    child<QRadioButton>(tkas, "Option2")->click();  // Kas Keluar
-    child<QCheckBox>(tkas, "Check1")->setChecked(true);
-    auto* pick = child<QPushButton>(tkas, "Command9");
-    ASSERT_TRUE(pick->isEnabled());
-    pick->click();
-    std::vector<DJob*> pickers = openWindows<DJob>();
-    ASSERT_EQ(pickers.size(), 1u);
-    DJob* p = pickers.front();
-    EXPECT_FALSE(child<QPushButton>(p, "CmdPilihKas")->isHidden());
-    p->list()->setCurrentIndex(p->model()->index(1, 1));
-    QTest::keyClick(p->list(), Qt::Key_Return);
-    EXPECT_EQ(child(tkas, "Text1")->text(), QStringLiteral("J002"));
-    EXPECT_EQ(child(tkas, "txtKerja")->text(), QStringLiteral("Pekerjaan J002"));
-    EXPECT_EQ(child(tkas, "txtGroup")->text(), QStringLiteral("PROMOSI"));
-    EXPECT_EQ(child<QComboBox>(tkas, "Combo2")->currentText(), QStringLiteral("J002"));
-    tkas->close();
-    delete tkas;
+    const struct {
+        int frame;  // the entry of "Jenis Transaksi"
+        const char *payment, *check, *pick, *pickButton, *code, *name, *group, *list;
+    } cases[] = {
+        {0, "Option2", "Check1", "Command9", "CmdPilihKas", "Text1", "txtKerja", "txtGroup", "Combo2"},
+        {1, "Optbank2", "Check2", "Command10", "CmdPilihBank", "Text3", "txtkerja1", "TxtGroup1", "Combo3"},
+    };
+    for (const auto& c : cases) {
+        auto* tkas = new Tkas(db());
+        tkas->show();
+        auto* kind = child<QComboBox>(tkas, "Combo1");
+        kind->setCurrentIndex(c.frame);
+        emit kind->activated(c.frame);
+        child<QRadioButton>(tkas, c.payment)->click();
+        child<QCheckBox>(tkas, c.check)->setChecked(true);
+        auto* pick = child<QPushButton>(tkas, c.pick);
+        ASSERT_TRUE(pick->isEnabled()) << c.pick;
+        pick->click();
+        std::vector<DJob*> pickers = openWindows<DJob>();
+        ASSERT_EQ(pickers.size(), 1u) << c.pick;
+        DJob* p = pickers.front();
+        EXPECT_FALSE(child<QPushButton>(p, c.pickButton)->isHidden()) << c.pickButton;
+        p->list()->setCurrentIndex(p->model()->index(1, 1));
+        QTest::keyClick(p->list(), Qt::Key_Return);
+        EXPECT_TRUE(openWindows<DJob>().empty()) << c.pick;
+        EXPECT_EQ(child(tkas, c.code)->text(), QStringLiteral("J002")) << c.code;
+        EXPECT_EQ(child(tkas, c.name)->text(), QStringLiteral("Pekerjaan J002")) << c.name;
+        EXPECT_EQ(child(tkas, c.group)->text(), QStringLiteral("PROMOSI")) << c.group;
+        EXPECT_EQ(child<QComboBox>(tkas, c.list)->currentText(), QStringLiteral("J002")) << c.list;
+        tkas->close();
+        delete tkas;
+    }
 }
 
 // ------------------------------------------------------------- job screen
