@@ -7,6 +7,7 @@
 #include "core/ui/frmuser.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
+#include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     bx::registerCashbankScreens(bx::sharedDatabase());
     bx::registerSalesScreens(bx::sharedDatabase());
     bx::registerPurchasesScreens(bx::sharedDatabase());
+    bx::registerProductionScreens(bx::sharedDatabase());
     bx::registerReportScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);

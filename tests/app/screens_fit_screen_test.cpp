@@ -10,6 +10,7 @@
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
 #include "platform/clock.h"
+#include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
@@ -87,6 +88,7 @@ protected:
         registerCashbankScreens(db());
         registerSalesScreens(db());
         registerPurchasesScreens(db());
+        registerProductionScreens(db());
         registerReportScreens(db());
         main = new MDIForm1(db(), QStringLiteral("Admin"), false);
         main->applyLogin(loginState());

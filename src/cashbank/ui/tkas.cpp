@@ -34,6 +34,17 @@
 namespace bx {
 namespace {
 
+JobPickerHook& jobPickerHook() {
+    static JobPickerHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void setJobPickerHook(JobPickerHook hook) { jobPickerHook() = std::move(hook); }
+
+namespace {
+
 enum TkasColumn { ColNo = 0, ColAccount = 1, ColName = 2, ColAmount = 3 };
 
 // The controls' names of the two frames.
@@ -208,7 +219,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_jobList->setObjectName(QLatin1String(n.jobList));
     m_jobList->addItems(jobCodes);
     m_jobPick = button(m_jobFrame, n.jobPick, QStringLiteral("&Pilih"));
-    m_jobPick->setEnabled(false);  // the job picker comes with production
+    m_jobPick->setEnabled(static_cast<bool>(jobPickerHook()));
     m_jobCode = box(m_jobFrame, n.jobCode, true);
     m_jobName = box(m_jobFrame, n.jobName, true);
     m_jobGroup = box(m_jobFrame, n.jobGroup, true);
@@ -281,6 +292,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     connect(m_amount, &QLineEdit::editingFinished, this, [this] { recomputeTotal(); });
     connect(m_jobCheck, &QCheckBox::toggled, this, [this] { updateJobControls(); });
     connect(m_jobList, &QComboBox::currentTextChanged, this, &VoucherFrame::showJob);
+    connect(m_jobPick, &QPushButton::clicked, this, &VoucherFrame::pickJob);
     if (bank) {
         connect(m_kodeBank, &QLineEdit::returnPressed, this, [this] {
             if (m_kodeBank->text().trimmed().isEmpty())
@@ -377,6 +389,22 @@ void VoucherFrame::updateJobControls() {
     m_jobCode->setEnabled(ticked);
     m_jobName->setEnabled(ticked);
     m_jobNumber->setVisible(ticked);
+}
+
+void VoucherFrame::pickJob() {
+    const JobPickerHook& hook = jobPickerHook();
+    if (!hook) return;
+    QPointer<VoucherFrame> self(this);
+    hook(m_db, m_isBank ? QStringLiteral("CmdPilihBank") : QStringLiteral("CmdPilihKas"),
+         [self](const QString& kode, const QString& nama) {
+             if (!self) return;
+             // A job entered after the screen opened joins the list.
+             if (self->m_jobList->findText(kode, Qt::MatchFixedString) < 0) self->m_jobList->addItem(kode);
+             self->m_jobList->setCurrentIndex(self->m_jobList->findText(kode, Qt::MatchFixedString));
+             self->showJob(kode);
+             self->m_jobCode->setText(kode);
+             self->m_jobName->setText(nama);
+         });
 }
 
 void VoucherFrame::showJob(const QString& code) {

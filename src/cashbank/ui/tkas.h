@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +28,14 @@ class QRadioButton;
 namespace bx {
 
 class Database;
+
+// The job picker, which production registers at start (it sits above this
+// subsystem): shows a picker bound to `button` ("CmdPilihKas" for the cash
+// frame, "CmdPilihBank" for the bank frame) whose pick hands the job's code
+// and name to `handBack`. Without one the frames' "Pilih" stays disabled.
+using JobHandBack = std::function<void(const QString& kode, const QString& nama)>;
+using JobPickerHook = std::function<void(Database& db, const QString& button, JobHandBack handBack)>;
+void setJobPickerHook(JobPickerHook hook);
 
 // One frame of the screen (cash or bank).
 class VoucherFrame : public QGroupBox {
@@ -65,6 +74,7 @@ private:
     void pickBank();
     void takeBank(const BankRecord& bank);
     void showJob(const QString& code);
+    void pickJob();
     void updateJobControls();
 
     Database& m_db;

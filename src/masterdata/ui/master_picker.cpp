@@ -49,7 +49,7 @@ MasterPicker::MasterPicker(Database& db, Spec spec, QWidget* parent)
     m_list->installEventFilter(this);
     layout->addWidget(m_list);
 
-    auto* frame = new QGroupBox(QStringLiteral("Mencari data"), this);
+    auto* frame = new QGroupBox(m_spec.searchFrame, this);
     auto* frameLayout = new QVBoxLayout(frame);
     auto* searchRow = new QHBoxLayout;
     m_search = new QLineEdit(frame);
@@ -63,7 +63,7 @@ MasterPicker::MasterPicker(Database& db, Spec spec, QWidget* parent)
     searchRow->addWidget(m_start);
     frameLayout->addLayout(searchRow);
     auto* methodRow = new QHBoxLayout;
-    m_byCode = new QRadioButton(QStringLiteral("Berdasar Kode"), frame);
+    m_byCode = new QRadioButton(m_spec.codeOption, frame);
     m_byCode->setObjectName(QStringLiteral("Option1"));
     m_byName = new QRadioButton(m_spec.nameOption, frame);
     m_byName->setObjectName(QStringLiteral("Option2"));

@@ -46,6 +46,9 @@ public:
         QStringList enterOrder;  // the order Enter and a double click look for the shown button
         std::vector<PickerListModel::Column> columns;
         int shadeLimit = 500;
+        // The captions of Option1 and of the search frame.
+        QString codeOption = QStringLiteral("Berdasar Kode");
+        QString searchFrame = QStringLiteral("Mencari data");
     };
 
     // The rows of the search or listing `by` for `text`.

@@ -1,0 +1,446 @@
+#include "production/ui/isijob1.h"
+
+#include "core/ui/screen_registry.h"
+#include "ledger/ui/dperkiraan_sok.h"
+#include "masterdata/ui/party_pickers.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
+#include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
+#include "production/job_prints.h"
+#include "production/ui/job_heading.h"
+
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace bx {
+namespace {
+
+QLabel* jobEntryCaption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+// The question before typed changes of the job screen are dropped.
+QString jobChangesQuestion() {
+    return QStringLiteral("Data pekerjaan ini belum disimpan, perubahan yang sudah diisi akan hilang.\r\nLanjutkan ?");
+}
+
+}  // namespace
+
+IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("isiJob1"));
+    setWindowTitle(QStringLiteral("Pekerjaan (Job)"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(jobHeading(this, QStringLiteral("Pekerjaan")));
+
+    auto* names = new QGroupBox(QStringLiteral("Nama Pekerjaan"), this);
+    names->setObjectName(QStringLiteral("Frame3"));
+    auto* namesGrid = new QGridLayout(names);
+    m_kode = box(names, "txtkode");
+    m_kode->setMaxLength(kJobCodeMax);
+    m_nama = box(names, "txtnama");
+    m_nama->setMaxLength(kJobNameMax);
+    m_grup = box(names, "txtGroup");
+    m_grup->setMaxLength(kJobGroupMax);
+    const int letter = fontMetrics().horizontalAdvance(QLatin1Char('W'));
+    m_kode->setMaximumWidth(letter * 14);
+    m_grup->setMaximumWidth(letter * 18);
+    namesGrid->setColumnStretch(3, 1);
+    namesGrid->addWidget(jobEntryCaption(names, QStringLiteral("Kode")), 0, 0);
+    namesGrid->addWidget(m_kode, 0, 1);
+    namesGrid->addWidget(jobEntryCaption(names, QStringLiteral("Nama")), 1, 0);
+    namesGrid->addWidget(m_nama, 1, 1, 1, 3);
+    namesGrid->addWidget(jobEntryCaption(names, QStringLiteral("Group")), 2, 0);
+    namesGrid->addWidget(m_grup, 2, 1);
+    layout->addWidget(names);
+
+    auto* dates = new QGroupBox(QStringLiteral("Tanggal Pengerjaan"), this);
+    dates->setObjectName(QStringLiteral("Frame2"));
+    auto* datesGrid = new QGridLayout(dates);
+    const auto dateRow = [&](int row, const QString& caption, const char* boxName, const char* pickerName,
+                             QLineEdit*& text, QDateEdit*& picker) {
+        text = box(dates, boxName, true);
+        text->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+        picker = datePicker(dates, pickerName);
+        datesGrid->addWidget(jobEntryCaption(dates, caption), row, 0);
+        datesGrid->addWidget(text, row, 1);
+        datesGrid->addWidget(picker, row, 2);
+        QLineEdit* shown = text;
+        connect(picker, &QDateEdit::dateChanged, this, [this, shown](const QDate& d) {
+            shown->setText(jobDateText(d));
+            if (!m_filling) m_unsaved = true;
+        });
+        shown->setText(jobDateText(picker->date()));
+    };
+    dateRow(0, QStringLiteral("Mulai"), "txtMulai", "DTPicker1", m_mulai, m_pickMulai);
+    dateRow(1, QStringLiteral("Sampai"), "txtSampai", "DTPicker2", m_sampai, m_pickSampai);
+    dateRow(2, QStringLiteral("Transaksi"), "txtTglTrans", "DTPicker3", m_tglTrans, m_pickTrans);
+    datesGrid->setColumnStretch(3, 1);
+    layout->addWidget(dates);
+
+    auto* parties = new QGridLayout;
+    m_kdPelanggan = box(this, "tkode", true);
+    m_nmPelanggan = box(this, "tnama", true);
+    m_customer = button(this, "Command1", QStringLiteral("q"), QStringLiteral("Pilih pelanggan"));
+    parties->addWidget(jobEntryCaption(this, QStringLiteral("Pelanggan")), 0, 0);
+    parties->addWidget(m_kdPelanggan, 0, 1);
+    parties->addWidget(m_nmPelanggan, 0, 2);
+    parties->addWidget(m_customer, 0, 3);
+    m_kdJawab = box(this, "txtKdJawab", true);
+    m_jawab = box(this, "txtJawab");
+    m_jawab->setMaxLength(kJobPersonMax);
+    m_person = button(this, "cmdPemasok", QStringLiteral("q"), QStringLiteral("Pilih dari daftar pemasok"));
+    parties->addWidget(jobEntryCaption(this, QStringLiteral("Penanggung Jawab")), 1, 0);
+    parties->addWidget(m_kdJawab, 1, 1);
+    parties->addWidget(m_jawab, 1, 2);
+    parties->addWidget(m_person, 1, 3);
+    m_kdProses = box(this, "txtKodeProses", true);
+    m_nmProses = box(this, "txtNamaProses", true);
+    m_account = button(this, "Command2", QStringLiteral("q"), QStringLiteral("Pilih perkiraan"));
+    parties->addWidget(jobEntryCaption(this, QStringLiteral("Perkiraan Barang Dalam Proses")), 2, 0);
+    parties->addWidget(m_kdProses, 2, 1);
+    parties->addWidget(m_nmProses, 2, 2);
+    parties->addWidget(m_account, 2, 3);
+    parties->setColumnStretch(2, 1);
+    layout->addLayout(parties);
+
+    auto* costs = new QHBoxLayout;
+    auto* material = new QGroupBox(QStringLiteral("Biaya Bahan"), this);
+    material->setObjectName(QStringLiteral("Frame4"));
+    auto* materialGrid = new QGridLayout(material);
+    m_estBahan = shownAmountBox(material, "txtestbahan");
+    m_estimate = button(material, "Command4", QStringLiteral("q"), QStringLiteral("Estimasi bahan"));
+    m_realBahan = shownAmountBox(material, "txtRealbahan");
+    materialGrid->addWidget(jobEntryCaption(material, QStringLiteral("Estimasi Rp.")), 0, 0);
+    materialGrid->addWidget(m_estBahan, 0, 1);
+    materialGrid->addWidget(m_estimate, 0, 2);
+    materialGrid->addWidget(jobEntryCaption(material, QStringLiteral("Realisasi Rp.")), 1, 0);
+    materialGrid->addWidget(m_realBahan, 1, 1);
+    costs->addWidget(material);
+    auto* other = new QGroupBox(QStringLiteral("Biaya Lain"), this);
+    other->setObjectName(QStringLiteral("Frame5"));
+    auto* otherGrid = new QGridLayout(other);
+    m_estBiaya = box(other, "txtestbiaya");
+    m_estBiaya->setAlignment(Qt::AlignRight);
+    m_realBiaya = shownAmountBox(other, "txtRealbiaya");
+    otherGrid->addWidget(jobEntryCaption(other, QStringLiteral("Estimasi Rp.")), 0, 0);
+    otherGrid->addWidget(m_estBiaya, 0, 1);
+    otherGrid->addWidget(jobEntryCaption(other, QStringLiteral("Realisasi Rp.")), 1, 0);
+    otherGrid->addWidget(m_realBiaya, 1, 1);
+    costs->addWidget(other);
+    layout->addLayout(costs);
+
+    layout->addWidget(jobEntryCaption(this, QStringLiteral("Catatan")));
+    m_catatan = new QPlainTextEdit(this);
+    m_catatan->setObjectName(QStringLiteral("txtCatatan"));
+    m_catatan->setTabChangesFocus(true);
+    m_catatan->setMaximumHeight(70);
+    layout->addWidget(m_catatan);
+
+    m_finished = new QGroupBox(QStringLiteral("Pilih Hasil Barang Jadi"), this);
+    m_finished->setObjectName(QStringLiteral("Frame6"));
+    auto* finishedRow = new QHBoxLayout(m_finished);
+    finishedRow->addWidget(button(m_finished, "Command3", QStringLiteral("q")));
+    m_finished->setVisible(false);
+    layout->addWidget(m_finished);
+
+    auto* buttons = new QHBoxLayout;
+    m_simpan = button(this, "cmdsimpan", QStringLiteral("&Simpan"));
+    m_update = button(this, "cmdupdate", QStringLiteral("&Update"));
+    m_selesai = button(this, "cmdhapus", QStringLiteral("Selesai "));
+    m_cetak = button(this, "CmdCetak", QStringLiteral("&Cetak"));
+    auto* keluar = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
+    for (QPushButton* b : {m_simpan, m_update, m_selesai, m_cetak, keluar}) buttons->addWidget(b);
+    buttons->insertStretch(0);
+    layout->addLayout(buttons);
+
+    m_simpan->setVisible(false);
+    m_update->setVisible(false);
+    m_selesai->setVisible(false);
+    m_cetak->setEnabled(false);
+    m_estimate->setEnabled(screenRegistered(QStringLiteral("Estimasi")));
+    clearBoxes();
+
+    for (QLineEdit* typed : {m_kode, m_nama, m_grup, m_jawab, m_estBiaya})
+        connect(typed, &QLineEdit::textEdited, this, [this] { m_unsaved = true; });
+    connect(m_catatan, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_filling) m_unsaved = true;
+    });
+    connect(m_kode, &QLineEdit::editingFinished, this, &IsiJob1::checkCode);
+    connect(m_customer, &QPushButton::clicked, this, &IsiJob1::pickCustomer);
+    connect(m_person, &QPushButton::clicked, this, &IsiJob1::pickPerson);
+    connect(m_account, &QPushButton::clicked, this, &IsiJob1::pickAccount);
+    connect(m_estimate, &QPushButton::clicked, this, &IsiJob1::openEstimate);
+    connect(m_simpan, &QPushButton::clicked, this, &IsiJob1::simpan);
+    connect(m_update, &QPushButton::clicked, this, &IsiJob1::update);
+    connect(m_cetak, &QPushButton::clicked, this, &IsiJob1::cetak);
+    connect(keluar, &QPushButton::clicked, this, &QWidget::close);
+
+    installEnterAsTab(this);
+    // The other-cost estimate takes digits only: no decimal point, no minus.
+    m_estBiaya->installEventFilter(this);
+    makeNumberBox(m_estBiaya);
+    guardUnsavedLines(this, [this] { return m_unsaved; });
+}
+
+void IsiJob1::clearBoxes() {
+    m_filling = true;
+    for (QLineEdit* b :
+         {m_kode, m_nama, m_grup, m_kdPelanggan, m_nmPelanggan, m_kdJawab, m_jawab, m_kdProses, m_nmProses})
+        b->clear();
+    for (QLineEdit* b : {m_estBahan, m_realBahan, m_estBiaya, m_realBiaya}) b->setText(formatStandard(0));
+    const QDate today = clock::today();
+    for (QDateEdit* d : {m_pickMulai, m_pickSampai, m_pickTrans}) d->setDate(today);
+    m_catatan->setPlainText(QStringLiteral("-"));
+    m_filling = false;
+    m_unsaved = false;
+}
+
+bool IsiJob1::mayReplace() {
+    if (!mayDropLines(m_unsaved, jobChangesQuestion())) return false;
+    m_unsaved = false;
+    return true;
+}
+
+void IsiJob1::setEditable(bool editable) {
+    for (QLineEdit* b : {m_nama, m_grup, m_jawab, m_estBiaya}) b->setReadOnly(!editable);
+    m_catatan->setReadOnly(!editable);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pickMulai), static_cast<QWidget*>(m_pickSampai), static_cast<QWidget*>(m_pickTrans),
+          static_cast<QWidget*>(m_customer), static_cast<QWidget*>(m_person), static_cast<QWidget*>(m_account)})
+        w->setEnabled(editable);
+    m_estimate->setEnabled(editable && screenRegistered(QStringLiteral("Estimasi")));
+}
+
+bool IsiJob1::startNew() {
+    if (!mayReplace()) return false;
+    clearBoxes();
+    m_mode = Mode::New;
+    m_kode->setReadOnly(false);
+    setEditable(true);
+    m_simpan->setVisible(true);
+    m_simpan->setEnabled(true);
+    m_update->setVisible(false);
+    m_selesai->setVisible(false);
+    m_finished->setVisible(false);
+    m_cetak->setEnabled(false);
+    m_kode->setFocus();
+    return true;
+}
+
+bool IsiJob1::edit(const QString& kode) {
+    if (!mayReplace()) return false;
+    std::optional<Job> job;
+    if (!guarded([&] { job = readJob(m_db, JobStatus::Active, kode); })) return false;
+    if (!job) {
+        showMessage(QStringLiteral("Pekerjaan %1 tidak ditemukan !").arg(kode.trimmed()), QStringLiteral("Pesan"));
+        return false;
+    }
+    showJob(*job);
+    m_mode = Mode::Edit;
+    m_kode->setReadOnly(true);
+    setEditable(true);
+    m_update->setVisible(true);
+    m_simpan->setVisible(false);
+    m_selesai->setVisible(false);
+    m_finished->setVisible(false);
+    m_cetak->setEnabled(true);
+    m_nama->setFocus();
+    return true;
+}
+
+bool IsiJob1::view(const QString& kode) {
+    if (!mayReplace()) return false;
+    std::optional<Job> job;
+    if (!guarded([&] { job = readJob(m_db, JobStatus::Finished, kode); })) return false;
+    if (!job) {
+        showMessage(QStringLiteral("Pekerjaan %1 tidak ditemukan !").arg(kode.trimmed()), QStringLiteral("Pesan"));
+        return false;
+    }
+    showJob(*job);
+    m_mode = Mode::View;
+    m_kode->setReadOnly(true);
+    setEditable(false);
+    m_update->setVisible(false);
+    m_simpan->setVisible(false);
+    m_selesai->setVisible(false);
+    m_finished->setVisible(false);
+    m_cetak->setEnabled(true);
+    return true;
+}
+
+void IsiJob1::showJob(const Job& j) {
+    m_filling = true;
+    m_kode->setText(j.kode);
+    m_nama->setText(j.nama);
+    m_grup->setText(j.grup);
+    m_kdPelanggan->setText(j.kdpelanggan);
+    m_nmPelanggan->setText(j.nmpelanggan);
+    m_kdJawab->setText(j.kdjawab);
+    m_jawab->setText(j.tjawab);
+    m_kdProses->setText(j.kdperkiraan);
+    m_nmProses->setText(j.nmperkiraan);
+    m_estBahan->setText(formatStandard(j.estbahan));
+    m_estBiaya->setText(formatStandard(j.estbiaya));
+    m_realBahan->setText(formatStandard(j.realbahan));
+    m_realBiaya->setText(formatStandard(j.realbiaya));
+    const auto setDate = [](QDateEdit* picker, QLineEdit* text, const QDate& d) {
+        if (d.isValid()) picker->setDate(d);
+        text->setText(jobDateText(d));
+    };
+    setDate(m_pickMulai, m_mulai, j.tanggalmulai);
+    setDate(m_pickSampai, m_sampai, j.tanggalsampai);
+    setDate(m_pickTrans, m_tglTrans, j.tgltrans);
+    m_catatan->setPlainText(j.catatan);
+    m_filling = false;
+    m_unsaved = false;
+}
+
+Job IsiJob1::jobOfBoxes() const {
+    Job j;
+    j.kode = m_kode->text().trimmed();
+    j.nama = m_nama->text();
+    j.grup = m_grup->text();
+    j.kdpelanggan = m_kdPelanggan->text();
+    j.nmpelanggan = m_nmPelanggan->text();
+    j.tjawab = m_jawab->text();
+    j.kdjawab = m_kdJawab->text();
+    j.tanggalmulai = m_mulai->text().isEmpty() ? QDate() : m_pickMulai->date();
+    j.tanggalsampai = m_sampai->text().isEmpty() ? QDate() : m_pickSampai->date();
+    j.tgltrans = m_tglTrans->text().isEmpty() ? QDate() : m_pickTrans->date();
+    j.estbahan = parseStandard(m_estBahan->text()).value_or(0);
+    j.estbiaya = parseStandard(m_estBiaya->text()).value_or(0);
+    j.kdperkiraan = m_kdProses->text();
+    j.nmperkiraan = m_nmProses->text();
+    j.catatan = m_catatan->toPlainText();
+    return j;
+}
+
+void IsiJob1::checkCode() {
+    if (m_mode != Mode::New || !m_simpan->isVisible() || !m_simpan->isEnabled()) return;
+    const QString code = m_kode->text().trimmed();
+    if (code.isEmpty()) return;
+    bool taken = false;
+    if (!guarded([&] { taken = jobCodeTaken(m_db, code); })) return;
+    if (!taken) return;
+    showMessage(QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "), QStringLiteral("PESAN"));
+    m_kode->setFocus();
+    m_kode->selectAll();
+}
+
+void IsiJob1::simpan() {
+    if (!numberBoxAccepts(m_estBiaya)) return;
+    const Job job = jobOfBoxes();
+    if (!guarded([&] { saveJob(m_db, job); })) return;
+    m_unsaved = false;
+    showMessage(QStringLiteral(" Data sudah disimpan "));
+    m_simpan->setEnabled(false);
+    m_cetak->setEnabled(true);
+}
+
+void IsiJob1::update() {
+    if (!numberBoxAccepts(m_estBiaya)) return;
+    const Job job = jobOfBoxes();
+    if (!guarded([&] { updateJob(m_db, job); })) return;
+    m_unsaved = false;
+    close();
+    // The list shows every active job again.
+    if (QWidget* list = openInstance(QStringLiteral("job")))
+        QMetaObject::invokeMethod(list, "isi_data", Qt::DirectConnection);
+}
+
+void IsiJob1::cetak() {
+    const JobStatus status = m_mode == Mode::View ? JobStatus::Finished : JobStatus::Active;
+    std::optional<Job> job;
+    report::DocumentPrint print;
+    if (!guarded([&] {
+            job = readJob(m_db, status, m_kode->text());
+            if (job) print = workOrderPrint(m_db, *job);
+        }))
+        return;
+    if (!job) {
+        showMessage(QStringLiteral("Pekerjaan %1 belum disimpan !").arg(m_kode->text().trimmed()),
+                    QStringLiteral("Pesan"));
+        return;
+    }
+    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+}
+
+void IsiJob1::pickCustomer() {
+    QPointer<IsiJob1> self(this);
+    showCustomerPicker(m_db, QStringLiteral("Command8"), [self](const PickedParty& p) {
+        if (!self) return Pick::Done;
+        self->m_kdPelanggan->setText(p.kode);
+        self->m_nmPelanggan->setText(p.nama);
+        self->m_unsaved = true;
+        self->m_jawab->setFocus();
+        return Pick::Done;
+    });
+}
+
+void IsiJob1::pickPerson() {
+    QPointer<IsiJob1> self(this);
+    showSupplierPicker(m_db, QStringLiteral("cmdCosting"), [self](const PickedParty& p) {
+        if (!self) return Pick::Done;
+        self->m_kdJawab->setText(p.kode);
+        self->m_jawab->setText(p.nama);
+        self->m_unsaved = true;
+        return Pick::Done;
+    });
+}
+
+void IsiJob1::pickAccount() {
+    QPointer<IsiJob1> self(this);
+    showAccountPicker(m_db, AccountFilter::AktivaJob, QStringLiteral("Command30"), [self](const PickAccount& a) {
+        if (!self) return;
+        self->m_kdProses->setText(a.perkiraan);
+        self->m_nmProses->setText(a.deskripsi);
+        self->m_unsaved = true;
+        self->m_estBahan->setFocus();
+    });
+}
+
+void IsiJob1::openEstimate() {
+    if (m_kode->text().trimmed().isEmpty()) {
+        showMessage(QStringLiteral("Silahkan isi kode pekerjaan terlebih dahulu"));
+        m_kode->setFocus();
+        return;
+    }
+    m_kode->setReadOnly(true);
+    const QString code = m_kode->text().trimmed();
+    openScreen(QStringLiteral("Estimasi"),
+               [code](QWidget* estimate) { QMetaObject::invokeMethod(estimate, "loadJob", Q_ARG(QString, code)); });
+}
+
+bool IsiJob1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_estBiaya) {
+        if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, m_estBiaya, &QLineEdit::selectAll);
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            const bool typed = !text.isEmpty() && text.at(0).isPrint();
+            if (typed && !(text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace bx

@@ -1,0 +1,20 @@
+#include "production/ui/production_screens.h"
+
+#include "cashbank/ui/tkas.h"
+#include "core/ui/screen_registry.h"
+#include "production/ui/djob.h"
+#include "production/ui/isijob1.h"
+#include "production/ui/job_list.h"
+
+namespace bx {
+
+void registerProductionScreens(Database& db) {
+    registerScreen(QStringLiteral("job"), [&db] { return new JobList(db); });
+    registerScreen(QStringLiteral("isiJob1"), [&db] { return new IsiJob1(db); });
+    registerScreen(QStringLiteral("DJob"), [&db] { return new DJob(db); });
+    setJobPickerHook([](Database& caller, const QString& button, JobHandBack handBack) {
+        showJobPicker(caller, button, std::move(handBack));
+    });
+}
+
+}  // namespace bx
