@@ -29,7 +29,8 @@ const std::vector<ListColumn>& documentLineColumns() {
 
 }  // namespace
 
-DocumentListBase::DocumentListBase(const DocumentListSetup& setup, QWidget* parent) : QWidget(parent) {
+DocumentListBase::DocumentListBase(const DocumentListSetup& setup, QWidget* parent)
+    : QWidget(parent), m_size(setup.size) {
     setObjectName(QLatin1String(setup.objectName));
     setWindowTitle(QString::fromUtf8(setup.title));
     auto* layout = new QVBoxLayout(this);
@@ -114,6 +115,8 @@ DocumentListBase::DocumentListBase(const DocumentListSetup& setup, QWidget* pare
     });
 }
 
+QSize DocumentListBase::sizeHint() const { return QWidget::sizeHint().expandedTo(m_size); }
+
 QPushButton* DocumentListBase::addAction(QPushButton* b, int row, int column) {
     m_actions->addWidget(b, row, column);
     m_actionOrder.push_back(b);
@@ -151,6 +154,7 @@ QPushButton* DocumentListBase::start() {
     }
     installEnterAsTab(this);
     m_list->setProperty("bxOwnEnter", true);
+    resize(sizeHint());
     return keluar;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/format.h"
 #include "platform/ui/list_blocks.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -48,6 +49,7 @@ struct DocumentListSetup {
     AmountLine vat;                     // the third amount (the tax)
     const char* totalsCaption;          // the fourth amount, box "totals"
     const char* paymentName = nullptr;  // the group "Pembayaran", if named
+    QSize size;                         // the smallest size it opens at
 };
 
 // The money of the document shown.
@@ -64,6 +66,7 @@ class DocumentListBase : public QWidget {
     Q_OBJECT
 public:
     QTreeWidget* list() const { return m_list; }
+    QSize sizeHint() const override;
 
 protected:
     DocumentListBase(const DocumentListSetup& setup, QWidget* parent);
@@ -108,6 +111,7 @@ protected:
     QGridLayout* actions() const { return m_actions; }
 
 private:
+    QSize m_size;
     QLabel* m_heading;
     DateRangeBlock m_range;  // DTPicker1, DTPicker2, Text1, Text2
     std::vector<QWidget*> m_rangeExtras;

@@ -81,6 +81,7 @@ DocumentListSetup purchaseListSetup() {
     s.vat = {"PPN", "tPPn"};
     s.totalsCaption = "Total";
     s.paymentName = "Frame3";
+    s.size = {1100, 680};
     return s;
 }
 

@@ -38,6 +38,7 @@ DocumentListSetup salesListSetup() {
     s.lineColumn = {"No.", 450};
     s.vat = {"Pajak", "TxtPPn"};
     s.totalsCaption = "Total ";
+    s.size = {980, 640};
     return s;
 }
 
@@ -91,7 +92,6 @@ Htpenjualan::Htpenjualan(Database& db, QWidget* parent) : DocumentListBase(sales
     connect(m_pilihTransfer, &QPushButton::clicked, this, &Htpenjualan::onPilihTransfer);
     connect(m_ambilData, &QPushButton::clicked, this, &Htpenjualan::onAmbilData);
     start();
-    resize(900, 620);
 }
 
 void Htpenjualan::offerDeliveryNote() { m_suratJalan->setVisible(true); }
