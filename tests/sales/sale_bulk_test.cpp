@@ -17,17 +17,14 @@ using SaleStatements = SaleTest;
 //   2. 1 PCS B03 at 1,000: refused by the checks run inside the bulk save;
 //   3. 2 KTN B02 (of 24 BKS) at 100,000 = 200,000, 50,000 paid in cash:
 //      receivable 150,000, 48 BKS out, cost 48 x 5,000 = 240,000.
-std::vector<SaleDocument> threeSales() {
+class SaleBulkFailure : public SaleTest, public ::testing::WithParamInterface<BulkFailureCase> {
+protected:
+    static std::vector<SaleDocument> threeSales();
+};
+
+std::vector<SaleDocument> SaleBulkFailure::threeSales() {
     const auto line = [](const QString& kode, double jumlah, const QString& satuan, double harga) {
-        SaleLine l;
-        l.kode = kode;
-        l.nama = kode;
-        l.jumlah = jumlah;
-        l.satuan = satuan;
-        l.harga = harga;
-        l.hargaasli = harga;
-        l.total = jumlah * harga;
-        return l;
+        return SaleTest::line(kode, jumlah, satuan, harga, kode);
     };
     const auto sale = [](SaleLine l, double paid) {
         SaleDocument d;
@@ -48,8 +45,6 @@ std::vector<SaleDocument> threeSales() {
             sale(line(QStringLiteral("B03"), 1, QStringLiteral("PCS"), 1000), 0),
             sale(line(QStringLiteral("B02"), 2, QStringLiteral("KTN"), 100000), 50000)};
 }
-
-class SaleBulkFailure : public SaleTest, public ::testing::WithParamInterface<BulkFailureCase> {};
 
 TEST_P(SaleBulkFailure, IsSkippedOrItsBatchRolledBackAndTheBooksAgree) {
     const BulkFailureCase& c = GetParam();
