@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "masterdata/posting_items.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -31,29 +32,12 @@ constexpr double kQuantityEpsilon = 1e-9;
 
 double number(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
-// What the move to the shop window needs of an item.
-struct StockItem {
-    QString nama;
-    QString nunit;
-    QString bunit;
-    double konversi = 1;
-    double jumlahAkhir = 0;
-};
-
-std::optional<StockItem> stockItem(Database& db, const QString& kode) {
-    const QVariantList row =
-        db.firstRow(QStringLiteral("SELECT nama, nunit, bunit, konversi, jumlah_akhir FROM barang WHERE kode = ?"),
-                    {kode.trimmed()});
-    if (row.isEmpty()) return std::nullopt;
-    return StockItem{row[0].toString(), row[1].toString(), row[2].toString(), number(row[3]), number(row[4])};
-}
-
 // One line's quantity in the item's small unit; none for a unit that is not
 // one of the item's.
-std::optional<double> inSmallUnits(const StockItem& item, const QString& satuan, double jumlah) {
-    if (sameText(satuan, item.nunit)) return jumlah;
-    if (sameText(satuan, item.bunit)) return jumlah * item.konversi;
-    return std::nullopt;
+std::optional<double> inSmallUnits(const PostingItem& item, const QString& satuan, double jumlah) {
+    const std::optional<LineUnit> unit = lineUnit(item, satuan);
+    if (!unit) return std::nullopt;
+    return jumlah * unit->factor;
 }
 
 QString poolKey(const QString& kode, const QString& satuan) {
@@ -220,6 +204,9 @@ ShopMovePlan planShopMove(Database& db, const QString& purchase) {
 
     // Warehouse stock still free per item while the lines are walked: a line
     // that does not fit is short and leaves the stock to the lines after it.
+    QStringList codes;
+    for (const PurchaseDetailLine& l : d->lines) codes << l.kode;
+    const PostingItems items(db, codes, false);
     QHash<QString, double> free;
     for (const PurchaseDetailLine& l : d->lines) {
         double left = l.sisa;
@@ -235,7 +222,7 @@ ShopMovePlan planShopMove(Database& db, const QString& purchase) {
         m.nama = l.nama;
         m.satuan = l.satuan3;
         m.jumlah = left;
-        const std::optional<StockItem> item = stockItem(db, l.kode);
+        const PostingItem* item = items.find(l.kode);
         std::optional<double> small;
         if (item) small = inSmallUnits(*item, l.satuan3, left);
         if (!item || !small) {
@@ -498,7 +485,10 @@ PriceCheckReport priceCheck(Database& db, const QString& purchase, const QString
             r[QStringLiteral("t9")] = marginText(item->hargaJual2, item->hpp);
             // The stock before this purchase came in, in the small unit as
             // the stock is kept: a line in the big unit counts konversi each.
-            const StockItem units{item->nama, item->nunit, item->bunit, item->konversi, item->jumlahAkhir};
+            PostingItem units;
+            units.nunit = item->nunit;
+            units.bunit = item->bunit;
+            units.konversi = item->konversi;
             const double bought = inSmallUnits(units, l.satuan, l.jumlah).value_or(l.jumlah);
             r[QStringLiteral("c2")] = item->jumlahAkhir + item->jumlahEtalase - bought;
         }

@@ -309,8 +309,7 @@ std::optional<SaleDetail> transferDetail(Database& db, const TransferKey& key) {
     d.totals = h.at(4).toDouble();
     d.uangMuka = h.at(5).toDouble();
     d.sisa = d.totals - d.uangMuka;
-    for (const TransferLine& l : transferLines(db, key))
-        d.lines.push_back({l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.total});
+    d.lines = transferLines(db, key);
     return d;
 }
 

@@ -81,15 +81,9 @@ struct PriceSyncResult {
 // cannot be written is counted and the rest go on.
 PriceSyncResult syncSellingPrices(Database& here, Database& there);
 
-// One line of a fetched transfer as the purchase screen takes it over.
-struct TransferLine {
-    QString kode;
-    QString nama;
-    double jumlah = 0;
-    QString satuan;
-    double harga = 0;
-    double total = 0;
-};
+// One line of a fetched transfer as the purchase screen takes it over: a
+// line of the sale it was sent as.
+using TransferLine = SaleDetailLine;
 
 struct TakeOverResult {
     TransferKey key;

@@ -15,6 +15,7 @@
 #include "purchase_fixture.h"
 #include "purchase_order_fixture.h"
 #include "purchases/ui/tpembelian.h"
+#include "support/line_entry_driver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -116,7 +117,9 @@ const PurchaseFrameNames kReturn{"return",
                                  QStringLiteral("hrbeli"),
                                  -1};
 
-class PurchaseLineCommit : public PurchaseOrderTest, public ::testing::WithParamInterface<PurchaseFrameNames> {
+class PurchaseLineCommit : public PurchaseOrderTest,
+                           public LineEntryDriver<PurchaseFrameNames>,
+                           public ::testing::WithParamInterface<PurchaseFrameNames> {
 protected:
     void SetUp() override {
         PurchaseOrderTest::SetUp();
@@ -139,51 +142,16 @@ protected:
     }
     void open() {
         m_screen = new TPembelian(db());
-        m_screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_screen->show();
-        QApplication::setActiveWindow(m_screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen));
+        showScreen(m_screen);
+        if (HasFatalFailure()) return;
         m_screen->chooseFrame(frame().combo);
-        m_grid = m_screen->findChild<LineGrid*>(QLatin1String(frame().grid));
-        ASSERT_NE(m_grid, nullptr);
+        takeGrid();
+        if (HasFatalFailure()) return;
         box(frame().supplierCode)->setText(QStringLiteral("S01"));
         box(frame().supplierName)->setText(QStringLiteral("PT Sumber Makmur"));
         if (*frame().fill) box(frame().fill)->setText(frame().fillText);
     }
-    const PurchaseFrameNames& frame() const { return GetParam(); }
-    QLineEdit* box(const char* name) {
-        auto* w = m_screen->findChild<QLineEdit*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QPushButton* button(const char* name) {
-        auto* w = m_screen->findChild<QPushButton*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void typeInto(const char* name, const QString& text, Qt::Key leave) {
-        QLineEdit* e = box(name);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, leave);
-    }
-    void enter(const char* name) { QTest::keyClick(box(name), Qt::Key_Return); }
-    void enterLine(const QString& code, const QString& qty) {
-        typeInto(frame().code, code, Qt::Key_Return);
-        if (*frame().itemName) enter(frame().itemName);
-        typeInto(frame().qty, qty, Qt::Key_Return);
-        enter(frame().unit);
-        enter(frame().price);
-    }
-    // A click on line `line` of the grid (on its total, which has no editor).
-    void clickLine(int line) {
-        const QRect cell = m_grid->visualRect(m_grid->model()->index(line - 1, 6));
-        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    QString subtotal() { return box(frame().subtotal)->text(); }
-    // The quantity of a line (shown as typed, or as an amount on some frames).
-    double qty(int line) { return parseStandardOr(m_grid->cell(line, 3), -1); }
+    const PurchaseFrameNames& frame() const override { return GetParam(); }
     double sum(const QString& sql) { return db().scalar(sql).toDouble(); }
     void save(double refund) {
         if (*frame().paid) typeInto(frame().paid, QString::number(refund), Qt::Key_Return);
@@ -192,7 +160,6 @@ protected:
     }
 
     TPembelian* m_screen = nullptr;
-    LineGrid* m_grid = nullptr;
 };
 
 TEST_P(PurchaseLineCommit, LinesLeftByTabAreSavedAsShownAndRemovedLinesStayRemoved) {

@@ -1,20 +1,14 @@
 // Purchases on the bulk path: a failing purchase in the middle is skipped, or
 // its batch is rolled back, and the books agree either way.
 #include "purchase_save_fixture.h"
+#include "support/bulk_failure.h"
 
 #include <gtest/gtest.h>
 
 namespace bx::test {
 namespace {
 
-struct BulkPurchaseCase {
-    const char* name;
-    BulkSave::OnFailure onFailure;
-    int batchSize;
-    bool firstKept, thirdKept;
-};
-
-class PurchaseBulkFailure : public PurchaseSaveTest, public ::testing::WithParamInterface<BulkPurchaseCase> {};
+class PurchaseBulkFailure : public PurchaseSaveTest, public ::testing::WithParamInterface<BulkFailureCase> {};
 
 // Three purchases from S01, the middle one of an item that does not exist:
 //   1. 20 KG B01 at 1,200 = 24,000, nothing paid: payable 24,000; B01 had
@@ -23,33 +17,15 @@ class PurchaseBulkFailure : public PurchaseSaveTest, public ::testing::WithParam
 //   3. 2 DUS B02 (of 12 PCS) at 60,000 = 120,000 paid in cash: no payable;
 //      B02 had nothing, so its cost becomes 120,000 / 24 = 5,000.
 TEST_P(PurchaseBulkFailure, IsSkippedOrItsBatchRolledBackAndTheBooksAgree) {
-    const BulkPurchaseCase& c = GetParam();
+    const BulkFailureCase& c = GetParam();
     const QString refusal = QStringLiteral("Kode barang B99 pada baris 1 tidak ditemukan !");
     const std::vector<PurchaseDocument> docs = {
         purchaseOf({purchaseLine(QStringLiteral("B01"), QStringLiteral("Gula Pasir"), 20, QStringLiteral("KG"), 1200)}),
         purchaseOf({purchaseLine(QStringLiteral("B99"), QStringLiteral("Tidak Ada"), 1, QStringLiteral("PCS"), 500)}),
         purchaseOf({purchaseLine(QStringLiteral("B02"), QStringLiteral("Teh Celup"), 2, QStringLiteral("DUS"), 60000)},
                    0, 0, 120000, PurchasePayment::Kas)};
-    {
-        BulkSave bulk(db(), c.batchSize, c.onFailure);
-        std::vector<std::optional<SavedPurchase>> saved;
-        try {
-            for (const PurchaseDocument& d : docs) saved.push_back(savePurchase(bulk, d));
-            bulk.finish();
-            EXPECT_EQ(c.onFailure, BulkSave::OnFailure::SkipFailed);
-        } catch (const ValidationError& e) {
-            EXPECT_EQ(c.onFailure, BulkSave::OnFailure::RollBackBatch);
-            EXPECT_EQ(e.text(), refusal);
-        }
-        if (c.onFailure == BulkSave::OnFailure::SkipFailed) {
-            ASSERT_EQ(saved.size(), 3u);
-            EXPECT_TRUE(saved[0] && saved[2]);
-            EXPECT_FALSE(saved[1]);
-            ASSERT_EQ(bulk.failures().size(), 1u);
-            EXPECT_EQ(bulk.failures()[0].index, 1);
-            EXPECT_EQ(bulk.failures()[0].text, refusal);
-        }
-    }
+    saveThroughBulk(
+        db(), c, docs, [](BulkSave& bulk, const PurchaseDocument& d) { return savePurchase(bulk, d); }, refusal);
     EXPECT_TRUE(saveLockFree(db()));
     const int kept = int(c.firstKept) + int(c.thirdKept);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hpembelian")).toInt(), kept);
@@ -65,12 +41,7 @@ TEST_P(PurchaseBulkFailure, IsSkippedOrItsBatchRolledBackAndTheBooksAgree) {
                               {QStringLiteral("B03"), 30000}});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, PurchaseBulkFailure,
-    ::testing::Values(BulkPurchaseCase{"skipped", BulkSave::OnFailure::SkipFailed, 500, true, true},
-                      BulkPurchaseCase{"batchRolledBack", BulkSave::OnFailure::RollBackBatch, 500, false, false},
-                      BulkPurchaseCase{"earlierBatchKept", BulkSave::OnFailure::RollBackBatch, 1, true, false}),
-    [](const ::testing::TestParamInfo<BulkPurchaseCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, PurchaseBulkFailure, ::testing::ValuesIn(bulkFailureCases()), bulkFailureName);
 
 }  // namespace
 }  // namespace bx::test

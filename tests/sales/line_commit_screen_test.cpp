@@ -16,6 +16,7 @@
 #include "platform/ui/line_grid.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_order_fixture.h"
+#include "support/line_entry_driver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -107,7 +108,9 @@ const SalesFrame kReturn{"return",
                          QStringLiteral("hrjual"),
                          +1};
 
-class LineCommitScreen : public OrderTest, public ::testing::WithParamInterface<SalesFrame> {
+class LineCommitScreen : public OrderTest,
+                         public LineEntryDriver<SalesFrame>,
+                         public ::testing::WithParamInterface<SalesFrame> {
 protected:
     void SetUp() override {
         OrderTest::SetUp();
@@ -126,55 +129,18 @@ protected:
     }
     void open() {
         m_screen = new Tpenjualan(db());
-        m_screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_screen->show();
-        QApplication::setActiveWindow(m_screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_screen));
+        showScreen(m_screen);
+        if (HasFatalFailure()) return;
         m_screen->switchFrame(frame().combo);
-        m_grid = m_screen->findChild<LineGrid*>(QLatin1String(frame().grid));
-        ASSERT_NE(m_grid, nullptr);
+        takeGrid();
+        if (HasFatalFailure()) return;
         box(frame().customerCode)->setText(QStringLiteral("C001"));
         box(frame().customerName)->setText(QStringLiteral("Toko Makmur"));
     }
-    const SalesFrame& frame() const { return GetParam(); }
-    QLineEdit* box(const char* name) {
-        auto* w = m_screen->findChild<QLineEdit*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QPushButton* button(const char* name) {
-        auto* w = m_screen->findChild<QPushButton*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void typeInto(const char* name, const QString& text, Qt::Key leave) {
-        QLineEdit* e = box(name);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, leave);
-    }
-    void enter(const char* name) { QTest::keyClick(box(name), Qt::Key_Return); }
-    // A line through Enter from its code to its price.
-    void enterLine(const QString& code, const QString& qty) {
-        typeInto(frame().code, code, Qt::Key_Return);
-        if (*frame().itemName) enter(frame().itemName);
-        typeInto(frame().qty, qty, Qt::Key_Return);
-        enter(frame().unit);
-        enter(frame().price);
-    }
-    // A click on line `line` of the grid (on its total, which has no editor).
-    void clickLine(int line) {
-        const QRect cell = m_grid->visualRect(m_grid->model()->index(line - 1, 6));
-        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    QString subtotal() { return box(frame().subtotal)->text(); }
-    // The quantity of a line (shown as typed, or as an amount on some frames).
-    double qty(int line) { return parseStandardOr(m_grid->cell(line, 3), -1); }
+    const SalesFrame& frame() const override { return GetParam(); }
     double sum(const QString& sql) { return db().scalar(sql).toDouble(); }
 
     Tpenjualan* m_screen = nullptr;
-    LineGrid* m_grid = nullptr;
     clock::FixedClock m_now{QDateTime(QDate(2024, 3, 15), QTime(9, 0, 0))};
 };
 

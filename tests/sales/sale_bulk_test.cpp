@@ -2,6 +2,7 @@
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "sale_save_fixture.h"
+#include "support/bulk_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,14 @@ using SaleStatements = SaleTest;
 //   2. 1 PCS B03 at 1,000: refused by the checks run inside the bulk save;
 //   3. 2 KTN B02 (of 24 BKS) at 100,000 = 200,000, 50,000 paid in cash:
 //      receivable 150,000, 48 BKS out, cost 48 x 5,000 = 240,000.
-std::vector<SaleDocument> threeSales() {
+class SaleBulkFailure : public SaleTest, public ::testing::WithParamInterface<BulkFailureCase> {
+protected:
+    static std::vector<SaleDocument> threeSales();
+};
+
+std::vector<SaleDocument> SaleBulkFailure::threeSales() {
     const auto line = [](const QString& kode, double jumlah, const QString& satuan, double harga) {
-        SaleLine l;
-        l.kode = kode;
-        l.nama = kode;
-        l.jumlah = jumlah;
-        l.satuan = satuan;
-        l.harga = harga;
-        l.hargaasli = harga;
-        l.total = jumlah * harga;
-        return l;
+        return SaleTest::line(kode, jumlah, satuan, harga, kode);
     };
     const auto sale = [](SaleLine l, double paid) {
         SaleDocument d;
@@ -48,40 +46,13 @@ std::vector<SaleDocument> threeSales() {
             sale(line(QStringLiteral("B02"), 2, QStringLiteral("KTN"), 100000), 50000)};
 }
 
-struct BulkSaleCase {
-    const char* name;
-    BulkSave::OnFailure onFailure;
-    int batchSize;
-    bool firstKept, thirdKept;
-};
-
-class SaleBulkFailure : public SaleTest, public ::testing::WithParamInterface<BulkSaleCase> {};
-
 TEST_P(SaleBulkFailure, IsSkippedOrItsBatchRolledBackAndTheBooksAgree) {
-    const BulkSaleCase& c = GetParam();
+    const BulkFailureCase& c = GetParam();
     const QString refusal =
         QStringLiteral("Barang dengan kode B03 pada baris 1 tidak ditemukan atau sudah tidak aktif !");
     const std::map<QString, double> opening = stockOf(db());
-    {
-        BulkSave bulk(db(), c.batchSize, c.onFailure);
-        std::vector<std::optional<SavedSale>> saved;
-        try {
-            for (const SaleDocument& d : threeSales()) saved.push_back(saveSale(bulk, d));
-            bulk.finish();
-            EXPECT_EQ(c.onFailure, BulkSave::OnFailure::SkipFailed);
-        } catch (const ValidationError& e) {
-            EXPECT_EQ(c.onFailure, BulkSave::OnFailure::RollBackBatch);
-            EXPECT_EQ(e.text(), refusal);
-        }
-        if (c.onFailure == BulkSave::OnFailure::SkipFailed) {
-            ASSERT_EQ(saved.size(), 3u);
-            EXPECT_TRUE(saved[0] && saved[2]);
-            EXPECT_FALSE(saved[1]);
-            ASSERT_EQ(bulk.failures().size(), 1u);
-            EXPECT_EQ(bulk.failures()[0].index, 1);
-            EXPECT_EQ(bulk.failures()[0].text, refusal);
-        }
-    }
+    saveThroughBulk(
+        db(), c, threeSales(), [](BulkSave& bulk, const SaleDocument& d) { return saveSale(bulk, d); }, refusal);
     EXPECT_TRUE(saveLockFree(db()));
     const int kept = int(c.firstKept) + int(c.thirdKept);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hpenjualan")).toInt(), kept);
@@ -99,12 +70,7 @@ TEST_P(SaleBulkFailure, IsSkippedOrItsBatchRolledBackAndTheBooksAgree) {
     expectSalesBooksAgree(db(), opening);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, SaleBulkFailure,
-    ::testing::Values(BulkSaleCase{"skipped", BulkSave::OnFailure::SkipFailed, 500, true, true},
-                      BulkSaleCase{"batchRolledBack", BulkSave::OnFailure::RollBackBatch, 500, false, false},
-                      BulkSaleCase{"earlierBatchKept", BulkSave::OnFailure::RollBackBatch, 1, true, false}),
-    [](const ::testing::TestParamInfo<BulkSaleCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, SaleBulkFailure, ::testing::ValuesIn(bulkFailureCases()), bulkFailureName);
 
 // The sale of the sales screen with its receivable, the overdue check on and
 // five lines of two items: every check, the lock, both journals, the invoice

@@ -6,9 +6,9 @@
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
-#include "sale_save_fixture.h"
 #include "sales/ui/sales_order_frame.h"
 #include "sales/ui/tpenjualan.h"
+#include "sales_screen_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,47 +21,9 @@ using namespace bx::test;
 
 namespace {
 
-class SaleFramesKeys : public SaleTest {
+class SaleFramesKeys : public SalesScreenTest {
 protected:
-    void SetUp() override {
-        SaleTest::SetUp();
-        loginState().userName = QStringLiteral("Andi");
-        db().exec(QStringLiteral("UPDATE barang SET harga_jual = 2000, harga_jualBig = 24000 WHERE kode = 'B01'"));
-        writeSetting(db(), QStringLiteral("p8"), QStringLiteral("0"));
-        writeSetting(db(), QStringLiteral("p4"), QStringLiteral("0"));
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<report::ReportPreview*>(w)) w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_screen;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SaleTest::TearDown();
-    }
-    Tpenjualan* open(const QString& frame = QStringLiteral("Transaksi Penjualan")) {
-        delete m_screen;
-        m_screen = new Tpenjualan(db());
-        m_screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_screen->show();
-        m_screen->switchFrame(frame);
-        return m_screen;
-    }
-    template <typename W = QLineEdit>
-    W* child(const char* name) {
-        W* w = m_screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void type(const char* box, const QString& text) {
-        QLineEdit* edit = child(box);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
     QWidget* focused() const { return m_screen->focusWidget(); }
-
-    Tpenjualan* m_screen = nullptr;
 };
 
 struct Frame {
@@ -121,7 +83,7 @@ TEST_F(SaleFramesKeys, EveryFrameTakesCodeQuantityAndOnlyTheItemsUnitsThenAsksBe
 }
 
 TEST_F(SaleFramesKeys, AfterASaveTheReceivablesHoldTheSaleAndItsPreviewShowsItsNumber) {
-    open();
+    open(QStringLiteral("Transaksi Penjualan"));
     child("txtkode")->setText(QStringLiteral("C001"));
     child("txtnama")->setText(QStringLiteral("Toko Makmur"));
     type("tkode", QStringLiteral("B01"));

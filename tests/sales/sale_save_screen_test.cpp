@@ -4,9 +4,9 @@
 #include "core/save_lock.h"
 #include "platform/report_pages.h"
 #include "platform/ui/report_preview.h"
-#include "sale_save_fixture.h"
 #include "sales/sale_preview.h"
 #include "sales/ui/tpenjualan.h"
+#include "sales_screen_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,42 +20,11 @@ using namespace bx::test;
 
 namespace {
 
-class SaleSaveScreen : public SaleTest {
+class SaleSaveScreen : public SalesScreenTest {
 protected:
     void SetUp() override {
-        SaleTest::SetUp();
-        loginState().userName = QStringLiteral("Andi");
-        db().exec(QStringLiteral("UPDATE barang SET harga_jual = 2000, harga_jualBig = 24000 WHERE kode = 'B01'"));
+        SalesScreenTest::SetUp();
         db().exec(QStringLiteral("UPDATE barang SET harga_jual = 6000 WHERE kode = 'B02'"));
-        writeSetting(db(), QStringLiteral("p8"), QStringLiteral("0"));
-        writeSetting(db(), QStringLiteral("p4"), QStringLiteral("0"));
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<report::ReportPreview*>(w)) w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_screen;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SaleTest::TearDown();
-    }
-    Tpenjualan* open() {
-        m_screen = new Tpenjualan(db());
-        m_screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_screen->show();
-        return m_screen;
-    }
-    template <typename W = QLineEdit>
-    W* child(const char* name) {
-        W* w = m_screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void type(const char* box, const QString& text) {
-        QLineEdit* edit = child(box);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
     }
     void enter(const char* box) { QTest::keyClick(child(box), Qt::Key_Return); }
     void customer() {
@@ -72,8 +41,6 @@ protected:
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
     bool enabled(const char* button) { return child<QPushButton>(button)->isEnabled(); }
     report::ReportPreview* shownPreview() { return report::ReportPreview::find(QStringLiteral("DataReport1")); }
-
-    Tpenjualan* m_screen = nullptr;
 };
 
 TEST_F(SaleSaveScreen, SimpanSavesTheFramesSaleAndHandsOverToCetak) {

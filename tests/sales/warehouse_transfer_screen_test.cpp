@@ -130,9 +130,11 @@ TEST_F(TransferScreens, TransferModeListsTakenRowsInRedAndPilihTakesTheSelectedO
     EXPECT_TRUE(child<QLabel>(list, "Label12")->isVisible());
     EXPECT_FALSE(child(list, "Command2")->isEnabled());
     list->offerDeliveryNote();  // as the menu opens it
+    list->offerReturnPick([](const SaleReturnPick&) {});  // as the return frame opens it
     list->offerTransferMode(nullptr);
     EXPECT_FALSE(child(list, "Command4")->isVisible());  // no sale print of a transfer's number
     EXPECT_FALSE(child(list, "cmd_cetak")->isVisible());
+    EXPECT_FALSE(child(list, "cmdpilih")->isVisible());  // nor a sale pick: Enter takes the transfer
     child<QDateEdit>(list, "DTPicker1")->setDate(QDate(2026, 12, 1));
     child(list, "Command1")->click();  // Tampilkan
     EXPECT_TRUE(child(list, "Command2")->isEnabled());

@@ -1,6 +1,7 @@
 #include "platform/ui/list_blocks.h"
 
 #include "platform/format.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/widgets.h"
 
 #include <QDateEdit>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -70,6 +72,18 @@ AmountPanel makeAmountPanel(QWidget* parent, std::initializer_list<AmountLine> a
     }
     p.layout->addWidget(p.payment, 0, 2, std::max(row, 1), 1);
     return p;
+}
+
+QPushButton* addKeluar(QWidget* screen, QGridLayout* actions, const char* name, const QString& caption) {
+    const int lastRow = std::max(actions->rowCount() - 1, 0);
+    int next = 0;
+    for (int c = 0; c < actions->columnCount(); ++c)
+        if (actions->itemAtPosition(lastRow, c)) next = c + 1;
+    QPushButton* keluar = button(screen, name, caption);
+    actions->addWidget(keluar, lastRow, next);
+    QObject::connect(keluar, &QPushButton::clicked, screen, &QWidget::close);
+    escapeClicks(screen, keluar);
+    return keluar;
 }
 
 void setGridColumns(QTableWidget* grid, const std::vector<ListColumn>& columns) {

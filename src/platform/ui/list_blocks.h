@@ -11,6 +11,7 @@ class QDateEdit;
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -53,6 +54,10 @@ struct AmountPanel {
 };
 AmountPanel makeAmountPanel(QWidget* parent, std::initializer_list<AmountLine> amounts, const QString& paymentCaption,
                             std::initializer_list<AmountLine> payment);
+
+// "Keluar" (`name`) after the last button of the last row of a list's
+// button area `actions`: it closes `screen`, and so does Escape.
+QPushButton* addKeluar(QWidget* screen, QGridLayout* actions, const char* name, const QString& caption);
 
 // Headings and widths of a read-only grid; hidden columns for width 0.
 void setGridColumns(QTableWidget* grid, const std::vector<ListColumn>& columns);

@@ -2,7 +2,6 @@
 
 #include "platform/clock.h"
 #include "platform/format.h"
-#include "platform/ui/escape_key.h"
 #include "platform/ui/widgets.h"
 
 #include <QDateEdit>
@@ -127,13 +126,7 @@ QPushButton* OrderListBase::addAction(QPushButton* b, int row, int column) {
 }
 
 void OrderListBase::start() {
-    const int lastRow = m_actions->rowCount() - 1;
-    int next = 0;
-    for (int c = 0; c < m_actions->columnCount(); ++c)
-        if (m_actions->itemAtPosition(lastRow, c)) next = c + 1;
-    QPushButton* keluar = addAction(button(this, "Command1", QStringLiteral("&Keluar")), lastRow, next);
-    connect(keluar, &QPushButton::clicked, this, &QWidget::close);
-    escapeClicks(this, keluar);
+    m_actionOrder.push_back(addKeluar(this, m_actions, "Command1", QStringLiteral("&Keluar")));
 
     setTabOrder(m_range.from, m_range.to);
     setTabOrder(m_range.to, m_tabs);

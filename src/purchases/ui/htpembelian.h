@@ -19,17 +19,13 @@
 //   });
 //
 // A pick while the list is empty (or no row is selected) hands nothing.
+#include "platform/ui/document_list.h"
+
 #include <QString>
-#include <QWidget>
 #include <functional>
 
-class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
-class QTreeWidget;
 
 namespace bx {
 
@@ -44,7 +40,7 @@ enum class PurchasePickButton {
 
 using PurchasePickHandBack = std::function<void(const QString& nomor)>;
 
-class Htpembelian : public QWidget {
+class Htpembelian : public DocumentListBase {
     Q_OBJECT
 public:
     explicit Htpembelian(Database& db, QWidget* parent = nullptr);
@@ -83,26 +79,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void rowChosen(QTreeWidgetItem* item) override;
 
 private:
     void buildUi();
     void hideList();
-    QString selectedNumber() const;
+    // Runs `work` with the progress bar shown over the lines of the purchase.
+    bool withProgress(const std::function<void()>& work);
 
     Database& m_db;
-    QDateEdit* m_from;              // DTPicker1
-    QDateEdit* m_to;                // DTPicker2
-    QLineEdit* m_fromText;          // Text1
-    QLineEdit* m_toText;            // Text2
-    QTreeWidget* m_list;            // ListView1
-    QLabel* m_shown;                // Label7
-    QLineEdit* m_total;             // txttotal
-    QLineEdit* m_freight;           // txtbiaya
-    QLineEdit* m_vat;               // tPPn
-    QLineEdit* m_totals;            // totals
-    QLineEdit* m_paid;              // txtuangmuka
-    QLineEdit* m_rest;              // txtsisa
-    QTableWidget* m_grid;           // flexgrid
     QPushButton* m_pickReturn;      // cmdpilih
     QPushButton* m_pickAdjustment;  // cmdpilih2
     QPushButton* m_pickCosting;     // Cmd_Costing

@@ -12,25 +12,21 @@
 // ("Daftar Transaksi Mutasi Gudang", taken ones red and ticked), "Ambil Data"
 // fetches more through `pilihdata`, and "Pilih" takes the selected transfer
 // over and hands its lines to the purchase screen that asked.
+#include "platform/ui/document_list.h"
 #include "sales/sales_list.h"
 #include "sales/warehouse_transfer.h"
 
-#include <QWidget>
 #include <functional>
 
 class QCheckBox;
-class QDateEdit;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
-class QTreeWidget;
 
 namespace bx {
 
 class Database;
 
-class Htpenjualan : public QWidget {
+class Htpenjualan : public DocumentListBase {
     Q_OBJECT
 public:
     using ReturnHandBack = std::function<void(const SaleReturnPick&)>;
@@ -64,7 +60,8 @@ public:
     void onPilihTransfer();  // `Command2` "Pilih" of the transfer mode
     void onAmbilData();      // `Command3` "Ambil Data"
 
-    QTreeWidget* list() const { return m_list; }
+protected:
+    void rowChosen(QTreeWidgetItem* item) override;
 
 private:
     QString selectedSale() const;
@@ -75,20 +72,7 @@ private:
     Database& m_db;
     ReturnHandBack m_returnHandBack;
     AdjustmentHandBack m_adjustmentHandBack;
-    QDateEdit* m_from;  // DTPicker1
-    QDateEdit* m_to;    // DTPicker2
-    QLineEdit* m_text1;
-    QLineEdit* m_text2;
-    QTreeWidget* m_list;   // ListView1
-    QTableWidget* m_grid;  // flexgrid
-    QLineEdit* m_total;
-    QLineEdit* m_biaya;
-    QLineEdit* m_ppn;
-    QLineEdit* m_totals;
-    QLineEdit* m_uangMuka;
-    QLineEdit* m_sisa;
     QLineEdit* m_text3;
-    QLabel* m_title;            // Label7
     QPushButton* m_cetak;       // cmd_cetak
     QPushButton* m_suratJalan;  // Command4
     QPushButton* m_pilih;       // cmdpilih
