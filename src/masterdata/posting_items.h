@@ -92,6 +92,12 @@ inline StockMovement documentMovement(const QString& kode, const QDate& tanggal,
     return movement;
 }
 
+// A document line's stock-card line for `writeStockCard`: its movement and
+// its item as the save read it, with the item's stock before the document.
+inline DeliveredLine deliveredLine(const StockMovement& movement, const PostingItem& item) {
+    return {movement, {item.kode, item.nama, item.nunit, item.bunit, item.konversi}, item.stock};
+}
+
 // The document's customer or supplier marked used ("p": no longer to be
 // deleted); RuleError "Pelanggan dengan kode <kode> tidak ditemukan !" (or
 // "Pemasok ...") when it is gone.

@@ -447,21 +447,25 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
             doc.kodePemasok.trimmed(), doc.namaPemasok, c.caraBayar.isEmpty() ? none : QVariant(c.caraBayar),
             c.subtotal, c.biayaKirim, c.ppn, c.totals});
 
+    // The items as this transaction holds them, before the goods go out.
+    QStringList codes;
+    for (const ReturnCheckedLine& line : c.lines) codes << line.kode;
+    const PostingItems items(db, codes, true);
+    std::vector<DeliveredLine> delivered;
     for (const ReturnCheckedLine& line : c.lines) {
         if (!isZeroQuantity(line.jumlah))
             db.run(QStringLiteral("INSERT INTO drbeli (nomor, kode, nama, jumlah, satuan, harga, total) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                    {saved.nomor, line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total});
 
-        const QVariantList item =
-            db.firstRow(QStringLiteral("SELECT nunit, bunit FROM barang WHERE kode = ?"), {line.kode});
-        if (item.isEmpty()) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(line.kode));
+        const PostingItem* item = items.find(line.kode);
+        if (!item) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(line.kode));
         if (doc.wholePurchase) {
             const std::optional<PurchaseLineNow> source =
                 readPurchaseLine(db, doc.noPembelian.trimmed(), line.purchaseLine, line.kode);
             if (!source) throw RuleError(QStringLiteral("Baris pembelian %1 tidak ditemukan !").arg(line.kode));
             ReturnTracking t = source->tracking;
-            if (trackReturn(t, line.jumlah, line.bigUnit, item[0].toString(), item[1].toString(), line.konversi))
+            if (trackReturn(t, line.jumlah, line.bigUnit, item->nunit, item->bunit, line.konversi))
                 db.run(QStringLiteral("UPDATE dpembelian SET jml_kembali = ?, satuan2 = ?, sisa = ?, satuan3 = ?, "
                                       "harga = ? WHERE id = ?"),
                        {t.jmlKembali, t.satuan2, t.sisa, t.satuan3, t.harga, source->id});
@@ -469,7 +473,9 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
 
         const StockMovement movement = documentMovement(line.kode, doc.tanggal, saved.nomor, doc.namaPemasok,
                                                         line.jumlah, line.bigUnit, line.harga, StockDirection::Out);
-        moveStock(db, movement, StockPlace::Warehouse);
+        db.run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - ? WHERE kode = ?"),
+               {line.jumlah * (line.bigUnit && item->konversi > 0 ? item->konversi : 1.0), line.kode});
+        delivered.push_back(deliveredLine(movement, *item));
 
         // The item as this transaction holds it after the movement.
         const QVariantList now = db.firstRow(
@@ -480,6 +486,7 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
                               "total_beli = total_beli - ?, hpp = ? WHERE kode = ?"),
                {line.base, line.base, line.total, costAfterReturn(hpp, stockAfter, line.base, line.total), line.kode});
     }
+    writeStockCard(db, delivered);
     return saved;
 }
 

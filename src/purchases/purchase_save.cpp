@@ -353,7 +353,8 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc, bool withOrder)
 struct ItemNow {
     CardItem card;
     double hpp = 0;
-    double stock = 0;  // warehouse plus shop window
+    double stock = 0;        // warehouse plus shop window
+    double stockBefore = 0;  // the stock before the document
 };
 
 QHash<QString, ItemNow> readItemsNow(Database& db, const std::vector<PurchaseCheckedLine>& lines) {
@@ -364,8 +365,9 @@ QHash<QString, ItemNow> readItemsNow(Database& db, const std::vector<PurchaseChe
     for (const PurchaseCheckedLine& line : lines) {
         const PostingItem* item = read.find(line.kode);
         if (!item) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(line.kode));
-        items.insert(textKey(item->kode),
-                     {{item->kode, item->nama, item->nunit, item->bunit, item->konversi}, item->hpp, item->stock});
+        items.insert(
+            textKey(item->kode),
+            {{item->kode, item->nama, item->nunit, item->bunit, item->konversi}, item->hpp, item->stock, item->stock});
     }
     return items;
 }
@@ -497,7 +499,7 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
     };
     std::vector<ItemMove> moves;
     std::vector<QVariantList> documentLines;
-    std::vector<StockCardRow> cardRows;
+    std::vector<DeliveredLine> delivered;
     for (const PurchaseCheckedLine& line : c.lines) {
         documentLines.push_back({saved.nomor, line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total, 0,
                                  line.jumlah, line.satuan, line.satuan});
@@ -513,7 +515,7 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
         const StockMovement movement =
             documentMovement(line.kode, doc.tanggal, saved.nomor, doc.namaPemasok, std::abs(line.jumlah), line.bigUnit,
                              line.harga, line.jumlah < 0 ? StockDirection::Out : StockDirection::In);
-        cardRows.push_back(stockCardRow(movement, item.card, stockAfter));
+        delivered.push_back({movement, item.card, item.stockBefore});
 
         auto move = std::find_if(moves.begin(), moves.end(), [&key](const ItemMove& m) { return m.key == key; });
         if (move == moves.end()) move = moves.insert(moves.end(), ItemMove{key});
@@ -532,7 +534,7 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
                               "tgl_beli = ?, hpp = ? WHERE kode = ?"),
                {m.q, m.q, m.q, m.total, m.price, day, item.hpp, item.card.kode});
     }
-    insertStockCardRows(db, cardRows);
+    writeStockCard(db, delivered);
     if (fromOrder) {
         const OrderReceiptResult received = receiveOrder(db, receipt);
         saved.orderStatus = received.status;

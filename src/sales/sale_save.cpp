@@ -465,7 +465,7 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     // each line, from the stock read under the lock.
     AccountSums revenue;
     std::vector<QVariantList> invoiceLines;
-    std::vector<StockCardRow> cardRows;
+    std::vector<DeliveredLine> delivered;
     QHash<QString, double> stockAfter;  // by lower-case code
     std::vector<QString> moved;         // items in the order first sold
     for (size_t row = 0; row < c.lines.size(); ++row) {
@@ -484,8 +484,7 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
         }
         double& after = stockAfter[key];
         after -= l.jumlah * line.factor;
-        cardRows.push_back(
-            stockCardRow(movement, {item.kode, item.nama, item.nunit, item.bunit, item.konversi}, after));
+        delivered.push_back(deliveredLine(movement, item));
         revenue.add(item.revenue.perkiraan, item.revenue.deskripsi, l.total);
     }
     db.insertRows(QStringLiteral("dpenjualan"),
@@ -498,7 +497,7 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
         db.run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - ?, keluar = keluar + ? WHERE kode = ?"),
                {out, out, item.kode});
     }
-    insertStockCardRows(db, cardRows);
+    writeStockCard(db, delivered);
     for (const AccountSums::Entry& e : revenue.entries()) sales.add({e.perkiraan, e.deskripsi, 0, e.amount});
     sales.finish();
     if (c.delivery) saved.piutangNomor = finishDelivery(db, doc, *c.delivery, saved.nomor, c.userId);
