@@ -5,6 +5,7 @@
 // back.
 #include "ledger/journal.h"
 #include "ledger/linking.h"
+#include "ledger/posting.h"
 #include "masterdata/stock_card.h"
 
 #include <QHash>
@@ -50,6 +51,12 @@ private:
 // when its status is "Tidak Aktif" (a blank status sells).
 const PostingItem& requireItem(const PostingItems& items, const QString& kode, int row, const QString& missing,
                                bool activeOnly = false);
+
+// Each item's revenue, cost and inventory account a detail account of the
+// chart, each account read ahead and checked once: the refusal of
+// `SaveAccounts::requireDetail` names the account's use and the item
+// ("pendapatan barang <kode>", "HPP barang <kode>", "persediaan barang <kode>").
+void requireItemAccounts(const PostingItems& items, SaveAccounts& accounts);
 
 // The purchase documents' `missing` wording.
 inline QString unknownItemText() { return QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !"); }

@@ -42,18 +42,12 @@ using Account = LinkedAccount;
 bool choseNoPayable(const PurchaseReturnDocument& doc) { return doc.hutang.trimmed().isEmpty(); }
 bool newNegativePayable(const PurchaseReturnDocument& doc) { return sameText(doc.hutang, QStringLiteral("t")); }
 
-struct ReturnCheckedLine {
-    QString kode;
-    QString nama;
+struct ReturnCheckedLine : PurchaseLineItem {
     double jumlah = 0;
-    QString satuan;
-    bool bigUnit = false;
-    double konversi = 1;
     double harga = 0;
     double total = 0;
     double base = 0;  // small units
     qint64 purchaseLine = 0;
-    Account inventory;
 };
 
 struct CheckedReturn {
@@ -195,6 +189,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
     QStringList codes;
     for (const PurchaseReturnLine& line : doc.lines) codes << line.kode;
     const PostingItems items(db, codes, false);
+    SaveAccounts accounts(db);
     int row = 0;
     for (const PurchaseReturnLine& line : doc.lines) {
         ++row;
@@ -217,19 +212,9 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         checkLineTotal(l.jumlah, l.harga, l.total, row);
         l.purchaseLine = line.purchaseLine;
 
-        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
-        l.kode = item.kode;
-        l.nama = line.nama;
-        l.satuan = line.satuan.trimmed();
-        const LineUnit unit = requireLineUnit(item, l.satuan, row, purchaseUnitRefusal());
-        l.bigUnit = unit.big;
-        l.konversi = item.konversi > 0 ? item.konversi : 1.0;
+        static_cast<PurchaseLineItem&>(l) =
+            requirePurchaseLineItem(items, accounts, line.kode, line.nama, line.satuan, row);
         l.base = l.bigUnit ? l.jumlah * l.konversi : l.jumlah;
-        const std::optional<Account> inventory = detailAccountOf(db, item.inventory.perkiraan);
-        if (!inventory)
-            refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")
-                       .arg(l.kode, item.inventory.perkiraan));
-        l.inventory = *inventory;
         c.subtotal += l.total;
         c.lines.push_back(l);
     }
@@ -265,11 +250,11 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         switch (doc.refund) {
             case ReturnRefund::None: throw ValidationError(QStringLiteral("Pilih Cara Pembayaran"), QString());
             case ReturnRefund::Kas:
-                c.refund = linkedDetailOrRefuse(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+                c.refund = accounts.linkedOrRefuse(QStringLiteral("kas"), QStringLiteral("Kas"));
                 break;
             case ReturnRefund::Bank:
                 if (doc.bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
-                c.refund = detailAccountOf(db, doc.bank.perkiraan);
+                c.refund = accounts.detailOf(doc.bank.perkiraan);
                 if (!c.refund)
                     refuse(QStringLiteral("Perkiraan bank %1 (%2) tidak ada atau bukan perkiraan detail !")
                                .arg(doc.bank.kode, doc.bank.perkiraan));
@@ -280,7 +265,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
                     refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pengembalian (%2).\n"
                                           "Isi ulang data BG !")
                                .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(c.jumlahBayar)));
-                linkedDetailOrRefuse(db, QStringLiteral("bg"), QStringLiteral("BG Masuk"));
+                accounts.linkedOrRefuse(QStringLiteral("bg"), QStringLiteral("BG Masuk"));
                 break;
         }
     }
@@ -289,7 +274,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
     if (supplier.isEmpty())
         refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
-    const std::optional<Account> supplierAccount = detailAccountOf(db, supplier[1].toString());
+    const std::optional<Account> supplierAccount = accounts.detailOf(supplier[1].toString());
     if (!supplierAccount && (c.sisa != 0 || doc.refund == ReturnRefund::Kas || doc.refund == ReturnRefund::Bank))
         refuse(QStringLiteral("Perkiraan hutang pemasok %1 (%2) tidak ada atau bukan perkiraan detail !")
                    .arg(supplier[0].toString(), supplier[1].toString()));
@@ -305,8 +290,8 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         const QString refusal = openItemRefusal(OpenItemSide::Payable, payable->item.sisa, c.sisa);
         if (!refusal.isEmpty()) refuse(refusal, QString());
     }
-    if (c.biayaKirim != 0) linkedDetailOrRefuse(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
-    if (c.ppn != 0) linkedDetailOrRefuse(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    if (c.biayaKirim != 0) accounts.linkedOrRefuse(QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
+    if (c.ppn != 0) accounts.linkedOrRefuse(QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
     return c;
 }
 

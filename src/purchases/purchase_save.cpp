@@ -40,16 +40,11 @@ SaveFailure purchaseFailure() {
 using Account = LinkedAccount;
 
 // One grid row read and checked.
-struct PurchaseCheckedLine {
-    QString kode;  // as the item table writes it
-    QString nama;
+struct PurchaseCheckedLine : PurchaseLineItem {
     double jumlah = 0;
-    QString satuan;
-    bool bigUnit = false;
     double harga = 0;
     double total = 0;
     double dpp = 0;  // the goods' value in the books and in the average cost
-    Account inventory;
 };
 
 struct CheckedPurchase {
@@ -174,16 +169,8 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
         l.total = amounts.total;
         l.dpp = *dpp;
 
-        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
-        l.kode = item.kode;
-        l.nama = line.nama;
-        l.satuan = line.satuan.trimmed();
-        l.bigUnit = requireLineUnit(item, l.satuan, row, purchaseUnitRefusal()).big;
-        const std::optional<Account> inventory = accounts.detailOf(item.inventory.perkiraan);
-        if (!inventory)
-            refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")
-                       .arg(l.kode, item.inventory.perkiraan));
-        l.inventory = *inventory;
+        static_cast<PurchaseLineItem&>(l) =
+            requirePurchaseLineItem(items, accounts, line.kode, line.nama, line.satuan, row);
         c.subtotal += l.dpp;
         c.lines.push_back(l);
     }

@@ -21,7 +21,6 @@
 #include "sales/sales_order.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -259,18 +258,7 @@ CheckedSale check(Database& db, const SaleDocument& doc, const SaveSettings& set
     if (!moneyIsZero(doc.biayaKirim))
         c.freight = accounts.requireLinked(QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
     if (!moneyIsZero(doc.ppn)) c.vat = accounts.requireLinked(QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
-    QSet<QString> checkedAccounts;  // items mostly share their accounts
-    for (const PostingItem& item : c.items.all()) {
-        const std::pair<QString, QString> itemAccounts[] = {
-            {item.revenue.perkiraan, QStringLiteral("pendapatan barang ")},
-            {item.cost.perkiraan, QStringLiteral("HPP barang ")},
-            {item.inventory.perkiraan, QStringLiteral("persediaan barang ")}};
-        for (const auto& [account, what] : itemAccounts)
-            if (!checkedAccounts.contains(textKey(account))) {
-                accounts.requireDetail(account, what + item.kode);
-                checkedAccounts.insert(textKey(account));
-            }
-    }
+    requireItemAccounts(c.items, accounts);
 
     // 7. The right to make sales, as stored now.
     requireRight(db, c.userId, kRightSales,

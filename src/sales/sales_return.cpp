@@ -239,18 +239,8 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc, bool lockRows)
 
     if (!moneyIsZero(doc.biayaKirim)) requireLinkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
     if (!moneyIsZero(doc.ppn)) requireLinkedDetail(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
-    QHash<QString, bool> checkedAccounts;
-    for (const PostingItem& item : c.items.all()) {
-        const std::pair<QString, QString> accounts[] = {
-            {item.revenue.perkiraan, QStringLiteral("pendapatan barang ")},
-            {item.cost.perkiraan, QStringLiteral("HPP barang ")},
-            {item.inventory.perkiraan, QStringLiteral("persediaan barang ")}};
-        for (const auto& [account, what] : accounts)
-            if (!checkedAccounts.contains(textKey(account))) {
-                requireDetailAccount(db, account, what + item.kode);
-                checkedAccounts.insert(textKey(account), true);
-            }
-    }
+    SaveAccounts accounts(db);
+    requireItemAccounts(c.items, accounts);
 
     // 9. The right to make sales returns, as stored now.
     requireRight(db, c.userId, kRightSalesReturn,
