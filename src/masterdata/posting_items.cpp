@@ -4,6 +4,7 @@
 #include "ledger/posting.h"
 #include "platform/values.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace bx {
@@ -56,6 +57,25 @@ const PostingItem& requireItem(const PostingItems& items, const QString& kode, i
     if (!item || (activeOnly && sameText(item->status, QStringLiteral("Tidak Aktif"))))
         refuse(missing.arg(kode.trimmed(), QString::number(row)));
     return *item;
+}
+
+void requireItemAccounts(const PostingItems& items, SaveAccounts& accounts) {
+    QStringList named;
+    for (const PostingItem& item : items.all())
+        named << item.revenue.perkiraan << item.cost.perkiraan << item.inventory.perkiraan;
+    accounts.prefetch({}, named);
+    QSet<QString> checked;  // items mostly share their accounts
+    for (const PostingItem& item : items.all()) {
+        const std::pair<QString, QString> itemAccounts[] = {
+            {item.revenue.perkiraan, QStringLiteral("pendapatan barang ")},
+            {item.cost.perkiraan, QStringLiteral("HPP barang ")},
+            {item.inventory.perkiraan, QStringLiteral("persediaan barang ")}};
+        for (const auto& [account, what] : itemAccounts)
+            if (!checked.contains(textKey(account))) {
+                accounts.requireDetail(account, what + item.kode);
+                checked.insert(textKey(account));
+            }
+    }
 }
 
 std::optional<LineUnit> lineUnit(const PostingItem& item, const QString& satuan) {

@@ -5,6 +5,7 @@
 // back.
 #include "ledger/journal.h"
 #include "ledger/linking.h"
+#include "ledger/posting.h"
 #include "masterdata/stock_card.h"
 
 #include <QHash>
@@ -51,6 +52,12 @@ private:
 const PostingItem& requireItem(const PostingItems& items, const QString& kode, int row, const QString& missing,
                                bool activeOnly = false);
 
+// Each item's revenue, cost and inventory account a detail account of the
+// chart, each account read ahead and checked once: the refusal of
+// `SaveAccounts::requireDetail` names the account's use and the item
+// ("pendapatan barang <kode>", "HPP barang <kode>", "persediaan barang <kode>").
+void requireItemAccounts(const PostingItems& items, SaveAccounts& accounts);
+
 // The purchase documents' `missing` wording.
 inline QString unknownItemText() { return QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !"); }
 
@@ -90,6 +97,12 @@ inline StockMovement documentMovement(const QString& kode, const QDate& tanggal,
     movement.price = price;
     movement.direction = direction;
     return movement;
+}
+
+// A document line's stock-card line for `writeStockCard`: its movement and
+// its item as the save read it, with the item's stock before the document.
+inline DeliveredLine deliveredLine(const StockMovement& movement, const PostingItem& item) {
+    return {movement, {item.kode, item.nama, item.nunit, item.bunit, item.konversi}, item.stock};
 }
 
 // The document's customer or supplier marked used ("p": no longer to be

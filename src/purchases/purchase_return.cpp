@@ -42,18 +42,12 @@ using Account = LinkedAccount;
 bool choseNoPayable(const PurchaseReturnDocument& doc) { return doc.hutang.trimmed().isEmpty(); }
 bool newNegativePayable(const PurchaseReturnDocument& doc) { return sameText(doc.hutang, QStringLiteral("t")); }
 
-struct ReturnCheckedLine {
-    QString kode;
-    QString nama;
+struct ReturnCheckedLine : PurchaseLineItem {
     double jumlah = 0;
-    QString satuan;
-    bool bigUnit = false;
-    double konversi = 1;
     double harga = 0;
     double total = 0;
     double base = 0;  // small units
     qint64 purchaseLine = 0;
-    Account inventory;
 };
 
 struct CheckedReturn {
@@ -195,6 +189,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
     QStringList codes;
     for (const PurchaseReturnLine& line : doc.lines) codes << line.kode;
     const PostingItems items(db, codes, false);
+    SaveAccounts accounts(db);
     int row = 0;
     for (const PurchaseReturnLine& line : doc.lines) {
         ++row;
@@ -217,19 +212,9 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         checkLineTotal(l.jumlah, l.harga, l.total, row);
         l.purchaseLine = line.purchaseLine;
 
-        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
-        l.kode = item.kode;
-        l.nama = line.nama;
-        l.satuan = line.satuan.trimmed();
-        const LineUnit unit = requireLineUnit(item, l.satuan, row, purchaseUnitRefusal());
-        l.bigUnit = unit.big;
-        l.konversi = item.konversi > 0 ? item.konversi : 1.0;
+        static_cast<PurchaseLineItem&>(l) =
+            requirePurchaseLineItem(items, accounts, line.kode, line.nama, line.satuan, row);
         l.base = l.bigUnit ? l.jumlah * l.konversi : l.jumlah;
-        const std::optional<Account> inventory = detailAccountOf(db, item.inventory.perkiraan);
-        if (!inventory)
-            refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")
-                       .arg(l.kode, item.inventory.perkiraan));
-        l.inventory = *inventory;
         c.subtotal += l.total;
         c.lines.push_back(l);
     }
@@ -265,11 +250,11 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         switch (doc.refund) {
             case ReturnRefund::None: throw ValidationError(QStringLiteral("Pilih Cara Pembayaran"), QString());
             case ReturnRefund::Kas:
-                c.refund = linkedDetailOrRefuse(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+                c.refund = accounts.linkedOrRefuse(QStringLiteral("kas"), QStringLiteral("Kas"));
                 break;
             case ReturnRefund::Bank:
                 if (doc.bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
-                c.refund = detailAccountOf(db, doc.bank.perkiraan);
+                c.refund = accounts.detailOf(doc.bank.perkiraan);
                 if (!c.refund)
                     refuse(QStringLiteral("Perkiraan bank %1 (%2) tidak ada atau bukan perkiraan detail !")
                                .arg(doc.bank.kode, doc.bank.perkiraan));
@@ -280,7 +265,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
                     refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pengembalian (%2).\n"
                                           "Isi ulang data BG !")
                                .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(c.jumlahBayar)));
-                linkedDetailOrRefuse(db, QStringLiteral("bg"), QStringLiteral("BG Masuk"));
+                accounts.linkedOrRefuse(QStringLiteral("bg"), QStringLiteral("BG Masuk"));
                 break;
         }
     }
@@ -289,7 +274,7 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
     if (supplier.isEmpty())
         refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
-    const std::optional<Account> supplierAccount = detailAccountOf(db, supplier[1].toString());
+    const std::optional<Account> supplierAccount = accounts.detailOf(supplier[1].toString());
     if (!supplierAccount && (c.sisa != 0 || doc.refund == ReturnRefund::Kas || doc.refund == ReturnRefund::Bank))
         refuse(QStringLiteral("Perkiraan hutang pemasok %1 (%2) tidak ada atau bukan perkiraan detail !")
                    .arg(supplier[0].toString(), supplier[1].toString()));
@@ -305,8 +290,8 @@ CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
         const QString refusal = openItemRefusal(OpenItemSide::Payable, payable->item.sisa, c.sisa);
         if (!refusal.isEmpty()) refuse(refusal, QString());
     }
-    if (c.biayaKirim != 0) linkedDetailOrRefuse(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
-    if (c.ppn != 0) linkedDetailOrRefuse(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    if (c.biayaKirim != 0) accounts.linkedOrRefuse(QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
+    if (c.ppn != 0) accounts.linkedOrRefuse(QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
     return c;
 }
 
@@ -447,21 +432,25 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
             doc.kodePemasok.trimmed(), doc.namaPemasok, c.caraBayar.isEmpty() ? none : QVariant(c.caraBayar),
             c.subtotal, c.biayaKirim, c.ppn, c.totals});
 
+    // The items as this transaction holds them, before the goods go out.
+    QStringList codes;
+    for (const ReturnCheckedLine& line : c.lines) codes << line.kode;
+    const PostingItems items(db, codes, true);
+    std::vector<DeliveredLine> delivered;
     for (const ReturnCheckedLine& line : c.lines) {
         if (!isZeroQuantity(line.jumlah))
             db.run(QStringLiteral("INSERT INTO drbeli (nomor, kode, nama, jumlah, satuan, harga, total) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                    {saved.nomor, line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total});
 
-        const QVariantList item =
-            db.firstRow(QStringLiteral("SELECT nunit, bunit FROM barang WHERE kode = ?"), {line.kode});
-        if (item.isEmpty()) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(line.kode));
+        const PostingItem* item = items.find(line.kode);
+        if (!item) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(line.kode));
         if (doc.wholePurchase) {
             const std::optional<PurchaseLineNow> source =
                 readPurchaseLine(db, doc.noPembelian.trimmed(), line.purchaseLine, line.kode);
             if (!source) throw RuleError(QStringLiteral("Baris pembelian %1 tidak ditemukan !").arg(line.kode));
             ReturnTracking t = source->tracking;
-            if (trackReturn(t, line.jumlah, line.bigUnit, item[0].toString(), item[1].toString(), line.konversi))
+            if (trackReturn(t, line.jumlah, line.bigUnit, item->nunit, item->bunit, line.konversi))
                 db.run(QStringLiteral("UPDATE dpembelian SET jml_kembali = ?, satuan2 = ?, sisa = ?, satuan3 = ?, "
                                       "harga = ? WHERE id = ?"),
                        {t.jmlKembali, t.satuan2, t.sisa, t.satuan3, t.harga, source->id});
@@ -469,7 +458,9 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
 
         const StockMovement movement = documentMovement(line.kode, doc.tanggal, saved.nomor, doc.namaPemasok,
                                                         line.jumlah, line.bigUnit, line.harga, StockDirection::Out);
-        moveStock(db, movement, StockPlace::Warehouse);
+        db.run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - ? WHERE kode = ?"),
+               {line.jumlah * (line.bigUnit && item->konversi > 0 ? item->konversi : 1.0), line.kode});
+        delivered.push_back(deliveredLine(movement, *item));
 
         // The item as this transaction holds it after the movement.
         const QVariantList now = db.firstRow(
@@ -480,6 +471,7 @@ SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
                               "total_beli = total_beli - ?, hpp = ? WHERE kode = ?"),
                {line.base, line.base, line.total, costAfterReturn(hpp, stockAfter, line.base, line.total), line.kode});
     }
+    writeStockCard(db, delivered);
     return saved;
 }
 

@@ -39,92 +39,12 @@ SaveFailure purchaseFailure() {
 
 using Account = LinkedAccount;
 
-// The accounts one save names, each read once: the linking roles and the
-// accounts known in advance in one statement each, any other when asked.
-class Accounts {
-public:
-    explicit Accounts(Database& db) : m_db(db) {}
-
-    void prefetch(const QStringList& roles, const QStringList& accounts) {
-        if (!roles.isEmpty()) {
-            QVariantList keys;
-            for (const QString& role : roles) {
-                keys << role;
-                m_roles.insert(role.toLower(), QString());
-            }
-            while (keys.size() < 4) keys << keys.front();
-            m_db.eachRow(QStringLiteral("SELECT kode, perkiraan FROM penghubung WHERE kode IN (?, ?, ?, ?)"), keys,
-                         [this](const QSqlQuery& q) {
-                             QString& perkiraan = m_roles[q.value(0).toString().toLower()];
-                             if (perkiraan.isEmpty()) perkiraan = q.value(1).toString();
-                         });
-        }
-        QStringList wanted;
-        for (const QString& a : accounts)
-            if (!a.trimmed().isEmpty() && !m_coa.contains(a.trimmed().toLower()) && !wanted.contains(a.trimmed()))
-                wanted << a.trimmed();
-        constexpr int kChunk = 8;
-        for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
-            QVariantList values;
-            for (qsizetype i = from; i < from + kChunk; ++i) {
-                values << (i < wanted.size() ? wanted[i] : wanted[from]);
-                if (i < wanted.size()) m_coa.insert(wanted[i].toLower(), std::nullopt);
-            }
-            m_db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa "
-                                        "WHERE perkiraan IN (?, ?, ?, ?, ?, ?, ?, ?)"),
-                         values, [this](const QSqlQuery& q) {
-                             m_coa.insert(q.value(0).toString().trimmed().toLower(),
-                                          QVariantList{q.value(0), q.value(1), q.value(2)});
-                         });
-        }
-    }
-
-    // A detail account of the chart, or nullopt.
-    std::optional<Account> detail(const QString& perkiraan) {
-        if (perkiraan.trimmed().isEmpty()) return std::nullopt;
-        const QString key = perkiraan.trimmed().toLower();
-        auto it = m_coa.find(key);
-        if (it == m_coa.end()) {
-            const QVariantList row =
-                m_db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"),
-                              {perkiraan.trimmed()});
-            it = m_coa.insert(key, row.isEmpty() ? std::nullopt : std::optional<QVariantList>(row));
-        }
-        const std::optional<QVariantList>& row = *it;
-        if (!row || (*row)[2].toString().trimmed().compare(QLatin1String("d"), Qt::CaseInsensitive) != 0)
-            return std::nullopt;
-        return Account{(*row)[0].toString(), (*row)[1].toString()};
-    }
-
-    // The detail account a linking role names, or a refusal naming the role.
-    Account linked(const QString& kode, const QString& name) {
-        auto it = m_roles.find(kode.toLower());
-        if (it == m_roles.end())
-            it = m_roles.insert(
-                kode.toLower(),
-                m_db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode}).toString());
-        const std::optional<Account> account = detail(*it);
-        if (!account) refuse(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
-        return *account;
-    }
-
-private:
-    Database& m_db;
-    QHash<QString, QString> m_roles;                    // by lower-case role; empty when missing
-    QHash<QString, std::optional<QVariantList>> m_coa;  // by lower-case number; nullopt when missing
-};
-
 // One grid row read and checked.
-struct PurchaseCheckedLine {
-    QString kode;  // as the item table writes it
-    QString nama;
+struct PurchaseCheckedLine : PurchaseLineItem {
     double jumlah = 0;
-    QString satuan;
-    bool bigUnit = false;
     double harga = 0;
     double total = 0;
     double dpp = 0;  // the goods' value in the books and in the average cost
-    Account inventory;
 };
 
 struct CheckedPurchase {
@@ -206,7 +126,7 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
     const PostingItems items(db, codes, false);
     const QVariantList supplier =
         db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
-    Accounts accounts(db);
+    SaveAccounts accounts(db);
     {
         QStringList named;
         for (const PostingItem& item : items.all()) named << item.inventory.perkiraan;
@@ -249,16 +169,8 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
         l.total = amounts.total;
         l.dpp = *dpp;
 
-        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
-        l.kode = item.kode;
-        l.nama = line.nama;
-        l.satuan = line.satuan.trimmed();
-        l.bigUnit = requireLineUnit(item, l.satuan, row, purchaseUnitRefusal()).big;
-        const std::optional<Account> inventory = accounts.detail(item.inventory.perkiraan);
-        if (!inventory)
-            refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")
-                       .arg(l.kode, item.inventory.perkiraan));
-        l.inventory = *inventory;
+        static_cast<PurchaseLineItem&>(l) =
+            requirePurchaseLineItem(items, accounts, line.kode, line.nama, line.satuan, row);
         c.subtotal += l.dpp;
         c.lines.push_back(l);
     }
@@ -288,9 +200,9 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
         refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
     // "Dari Order": the order's receipt says when the supplier's account is
     // needed (a payable now or an uncovered part), see checkOrderReceipt.
-    if (fromOrder) c.supplier = accounts.detail(supplier[1].toString());
+    if (fromOrder) c.supplier = accounts.detailOf(supplier[1].toString());
     if (c.sisa != 0 && !fromOrder) {
-        c.supplier = accounts.detail(supplier[1].toString());
+        c.supplier = accounts.detailOf(supplier[1].toString());
         if (!c.supplier)
             refuse(QStringLiteral("Perkiraan hutang pemasok %1 (%2) tidak ada atau bukan perkiraan detail !")
                        .arg(supplier[0].toString(), supplier[1].toString()));
@@ -298,9 +210,11 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
 
     if (c.jumlahBayar != 0) {
         switch (doc.payment) {
-            case PurchasePayment::Kas: c.payment = accounts.linked(QStringLiteral("kas"), QStringLiteral("Kas")); break;
+            case PurchasePayment::Kas:
+                c.payment = accounts.linkedOrRefuse(QStringLiteral("kas"), QStringLiteral("Kas"));
+                break;
             case PurchasePayment::Bank:
-                c.payment = accounts.detail(doc.bank.perkiraan);
+                c.payment = accounts.detailOf(doc.bank.perkiraan);
                 if (!c.payment)
                     refuse(QStringLiteral("Perkiraan bank %1 (%2) tidak ada atau bukan perkiraan detail !")
                                .arg(doc.bank.kode, doc.bank.perkiraan));
@@ -314,8 +228,9 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
             case PurchasePayment::None: break;
         }
     }
-    if (c.biayaKirim != 0) c.freight = accounts.linked(QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
-    if (c.ppn != 0) c.vat = accounts.linked(QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    if (c.biayaKirim != 0)
+        c.freight = accounts.linkedOrRefuse(QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
+    if (c.ppn != 0) c.vat = accounts.linkedOrRefuse(QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
     c.prefix = doc.kind == PurchaseKind::Adjustment ? QStringLiteral("PA") : QStringLiteral("PT");
     return c;
 }
@@ -353,7 +268,8 @@ CheckedPurchase check(Database& db, const PurchaseDocument& doc, bool withOrder)
 struct ItemNow {
     CardItem card;
     double hpp = 0;
-    double stock = 0;  // warehouse plus shop window
+    double stock = 0;        // warehouse plus shop window
+    double stockBefore = 0;  // the stock before the document
 };
 
 QHash<QString, ItemNow> readItemsNow(Database& db, const std::vector<PurchaseCheckedLine>& lines) {
@@ -364,8 +280,9 @@ QHash<QString, ItemNow> readItemsNow(Database& db, const std::vector<PurchaseChe
     for (const PurchaseCheckedLine& line : lines) {
         const PostingItem* item = read.find(line.kode);
         if (!item) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(line.kode));
-        items.insert(textKey(item->kode),
-                     {{item->kode, item->nama, item->nunit, item->bunit, item->konversi}, item->hpp, item->stock});
+        items.insert(
+            textKey(item->kode),
+            {{item->kode, item->nama, item->nunit, item->bunit, item->konversi}, item->hpp, item->stock, item->stock});
     }
     return items;
 }
@@ -497,7 +414,7 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
     };
     std::vector<ItemMove> moves;
     std::vector<QVariantList> documentLines;
-    std::vector<StockCardRow> cardRows;
+    std::vector<DeliveredLine> delivered;
     for (const PurchaseCheckedLine& line : c.lines) {
         documentLines.push_back({saved.nomor, line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total, 0,
                                  line.jumlah, line.satuan, line.satuan});
@@ -513,7 +430,7 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
         const StockMovement movement =
             documentMovement(line.kode, doc.tanggal, saved.nomor, doc.namaPemasok, std::abs(line.jumlah), line.bigUnit,
                              line.harga, line.jumlah < 0 ? StockDirection::Out : StockDirection::In);
-        cardRows.push_back(stockCardRow(movement, item.card, stockAfter));
+        delivered.push_back({movement, item.card, item.stockBefore});
 
         auto move = std::find_if(moves.begin(), moves.end(), [&key](const ItemMove& m) { return m.key == key; });
         if (move == moves.end()) move = moves.insert(moves.end(), ItemMove{key});
@@ -532,7 +449,7 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
                               "tgl_beli = ?, hpp = ? WHERE kode = ?"),
                {m.q, m.q, m.q, m.total, m.price, day, item.hpp, item.card.kode});
     }
-    insertStockCardRows(db, cardRows);
+    writeStockCard(db, delivered);
     if (fromOrder) {
         const OrderReceiptResult received = receiveOrder(db, receipt);
         saved.orderStatus = received.status;

@@ -2,12 +2,31 @@
 
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "ledger/posting.h"
+#include "masterdata/posting_items.h"
 #include "platform/values.h"
 
 namespace bx {
 
 void refuseLineAmounts(int row) {
     refuse(QStringLiteral("Jumlah, harga atau total pada baris %1 bukan angka !").arg(row));
+}
+
+PurchaseLineItem requirePurchaseLineItem(const PostingItems& items, SaveAccounts& accounts, const QString& kode,
+                                         const QString& nama, const QString& satuan, int row) {
+    const PostingItem& item = requireItem(items, kode, row, unknownItemText());
+    PurchaseLineItem l;
+    l.kode = item.kode;
+    l.nama = nama;
+    l.satuan = satuan.trimmed();
+    l.bigUnit = requireLineUnit(item, l.satuan, row, purchaseUnitRefusal()).big;
+    l.konversi = item.konversi > 0 ? item.konversi : 1.0;
+    const std::optional<LinkedAccount> inventory = accounts.detailOf(item.inventory.perkiraan);
+    if (!inventory)
+        refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")
+                   .arg(l.kode, item.inventory.perkiraan));
+    l.inventory = *inventory;
+    return l;
 }
 
 LineAmounts readLineAmounts(const QString& jumlah, const QString& harga, const QString& total, int row) {

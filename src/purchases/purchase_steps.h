@@ -1,12 +1,16 @@
 #pragma once
 // Steps the purchase documents (purchase, order, return) share: the numbers of
-// a grid line read from its boxes, and a supplier's payable.
+// a grid line read from its boxes, the item it names, and a supplier's payable.
+#include "ledger/linking.h"
+
 #include <QDate>
 #include <QString>
 
 namespace bx {
 
 class Database;
+class PostingItems;
+class SaveAccounts;
 
 // Quantity, price and total of grid line `row`, read from the boxes as typed.
 // The quantity must be given; an empty price or total is 0. A box that is no
@@ -20,6 +24,22 @@ struct LineAmounts {
 LineAmounts readLineAmounts(const QString& jumlah, const QString& harga, const QString& total, int row);
 // The refusal readLineAmounts gives, for a further box of the same line.
 [[noreturn]] void refuseLineAmounts(int row);
+
+// The item grid line `row` names, as a purchase or a purchase return takes
+// it: on file (`unknownItemText`), given in one of its units (the purchase
+// wording), with an inventory account that is a detail account ("Perkiraan
+// persediaan barang <kode> (<account>) tidak ada atau bukan perkiraan
+// detail !"). Refusals are ValidationErrors.
+struct PurchaseLineItem {
+    QString kode;    // as the item table writes it
+    QString nama;    // as the line names it
+    QString satuan;  // trimmed
+    bool bigUnit = false;
+    double konversi = 1;  // small units per big unit (1 when the item holds none)
+    LinkedAccount inventory;
+};
+PurchaseLineItem requirePurchaseLineItem(const PostingItems& items, SaveAccounts& accounts, const QString& kode,
+                                         const QString& nama, const QString& satuan, int row);
 
 // The figures a saved purchase document reports back, as the checks computed
 // them.

@@ -21,7 +21,6 @@
 #include "sales/sales_order.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -57,67 +56,6 @@ struct CheckedSale {
     LinkedAccount customer;  // the customer's receivable account
     LinkedAccount freight, vat;
     std::optional<DeliveryPlan> delivery;  // "Dari Order" (sale_delivery.h)
-};
-
-// The accounts a check names, read in two statements: the linking roles
-// with their accounts, and the accounts named directly. The refusals are
-// those of linkedAccount, requireLinkedDetail and requireDetailAccount.
-class AccountLookup {
-public:
-    AccountLookup(Database& db, const QStringList& roles, const QStringList& accounts) {
-        QVariantList keys;
-        for (const QString& role : roles) keys << role;
-        if (!keys.isEmpty()) {
-            while (keys.size() < 4) keys << keys.front();
-            db.eachRow(QStringLiteral("SELECT p.kode, c.perkiraan, c.deskripsi, c.tingkat FROM penghubung p "
-                                      "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode IN (?, ?, ?, ?)"),
-                       keys, [this](const QSqlQuery& q) {
-                           const Row row{q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
-                           m_roles.insert(q.value(0).toString().toLower(), row);
-                           m_accounts.insert(textKey(row.perkiraan), row);
-                       });
-        }
-        QStringList wanted;
-        for (const QString& a : accounts)
-            if (!a.trimmed().isEmpty() && !m_accounts.contains(textKey(a)) && !wanted.contains(a.trimmed()))
-                wanted << a.trimmed();
-        constexpr int kChunk = 8;
-        for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
-            QVariantList values;
-            for (qsizetype i = from; i < from + kChunk; ++i) values << (i < wanted.size() ? wanted[i] : wanted[from]);
-            db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa "
-                                      "WHERE perkiraan IN (?, ?, ?, ?, ?, ?, ?, ?)"),
-                       values, [this](const QSqlQuery& q) {
-                           const Row row{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
-                           m_accounts.insert(textKey(row.perkiraan), row);
-                       });
-        }
-    }
-    LinkedAccount linked(const QString& kode, const QString& name) const {
-        const auto it = m_roles.constFind(kode.toLower());
-        if (it == m_roles.constEnd())
-            throw RuleError(QStringLiteral("Perkiraan penghubung %1 (%2) belum diisi !").arg(name, kode));
-        return detail(it->perkiraan, name);
-    }
-    LinkedAccount detail(const QString& perkiraan, const QString& what) const {
-        const auto it = m_accounts.constFind(textKey(perkiraan));
-        if (perkiraan.trimmed().isEmpty() || it == m_accounts.constEnd())
-            throw ValidationError(QStringLiteral("Perkiraan %1 (%2) tidak ditemukan !").arg(what, perkiraan.trimmed()),
-                                  QStringLiteral("Pesan"));
-        if (it->tingkat.trimmed().compare(QStringLiteral("D"), Qt::CaseInsensitive) != 0)
-            throw ValidationError(QStringLiteral("Perkiraan %1 (%2) bukan perkiraan detail !").arg(what, it->perkiraan),
-                                  QStringLiteral("Pesan"));
-        return {it->perkiraan, it->deskripsi};
-    }
-
-private:
-    struct Row {
-        QString perkiraan;
-        QString deskripsi;
-        QString tingkat;
-    };
-    QHash<QString, Row> m_roles;     // by lower-case role
-    QHash<QString, Row> m_accounts;  // by lower-case number
 };
 
 // What the document says of itself, before anything is read: real dates,
@@ -230,10 +168,10 @@ void checkLines(Database& db, const SaleDocument& doc, CheckedSale& c, const Sav
 }
 
 // The customer's receivable account, once a rest is owed.
-void checkCustomerAccount(const CheckedSale& c, const AccountLookup& accounts, LinkedAccount& out) {
+void checkCustomerAccount(const CheckedSale& c, SaveAccounts& accounts, LinkedAccount& out) {
     if (c.customerAccount.trimmed().isEmpty())
         refuse(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(c.customerCode));
-    out = accounts.detail(c.customerAccount.trimmed(), QStringLiteral("piutang pelanggan ") + c.customerCode);
+    out = accounts.requireDetail(c.customerAccount.trimmed(), QStringLiteral("piutang pelanggan ") + c.customerCode);
 }
 
 // Every check, as if no screen had checked anything. `lockRows`: run inside
@@ -295,13 +233,14 @@ CheckedSale check(Database& db, const SaleDocument& doc, const SaveSettings& set
     named << c.customerAccount.trimmed();
     for (const PostingItem& item : c.items.all())
         named << item.revenue.perkiraan << item.cost.perkiraan << item.inventory.perkiraan;
-    const AccountLookup accounts(db, roles, named);
+    SaveAccounts accounts(db);
+    accounts.prefetch(roles, named);
 
     if (paid && doc.payment == SalePayment::Bank) {
         if (doc.bank.empty()) refuse(QStringLiteral("Bank belum dipilih !"));
         if (bank.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(doc.bank.kode.trimmed()));
         c.kodeBank = bank[0].toString();
-        c.payment = accounts.detail(bank[1].toString(), QStringLiteral("bank ") + c.kodeBank);
+        c.payment = accounts.requireDetail(bank[1].toString(), QStringLiteral("bank ") + c.kodeBank);
     } else if (paid && doc.payment == SalePayment::Bg) {
         if (!doc.bg.confirmed) refuse(QStringLiteral("Data BG belum diisi !"));
         if (!moneyEquals(doc.bg.jumlahBayar, doc.tjumlah))
@@ -309,27 +248,17 @@ CheckedSale check(Database& db, const SaleDocument& doc, const SaveSettings& set
                                   "Isi ulang data BG !")
                        .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(doc.tjumlah)));
     } else if (paid) {
-        c.payment = accounts.linked(QStringLiteral("kas"), QStringLiteral("Kas"));
+        c.payment = accounts.requireLinked(QStringLiteral("kas"), QStringLiteral("Kas"));
     }
 
     // 6. The rest: never negative (an overpayment is refused, so no negative
     //    receivable arises).
     if (c.sisa < 0) refuse(QStringLiteral("Sisa tidak boleh negatif !"));
     if (c.sisa > 0) checkCustomerAccount(c, accounts, c.customer);
-    if (!moneyIsZero(doc.biayaKirim)) c.freight = accounts.linked(QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
-    if (!moneyIsZero(doc.ppn)) c.vat = accounts.linked(QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
-    QSet<QString> checkedAccounts;  // items mostly share their accounts
-    for (const PostingItem& item : c.items.all()) {
-        const std::pair<QString, QString> itemAccounts[] = {
-            {item.revenue.perkiraan, QStringLiteral("pendapatan barang ")},
-            {item.cost.perkiraan, QStringLiteral("HPP barang ")},
-            {item.inventory.perkiraan, QStringLiteral("persediaan barang ")}};
-        for (const auto& [account, what] : itemAccounts)
-            if (!checkedAccounts.contains(textKey(account))) {
-                accounts.detail(account, what + item.kode);
-                checkedAccounts.insert(textKey(account));
-            }
-    }
+    if (!moneyIsZero(doc.biayaKirim))
+        c.freight = accounts.requireLinked(QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
+    if (!moneyIsZero(doc.ppn)) c.vat = accounts.requireLinked(QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
+    requireItemAccounts(c.items, accounts);
 
     // 7. The right to make sales, as stored now.
     requireRight(db, c.userId, kRightSales,
@@ -361,7 +290,7 @@ void recheck(Database& db, const SaleDocument& doc, CheckedSale& c, const SaveSe
         c.sisa = c.delivery->rest;
         if (c.sisa < 0) refuse(QStringLiteral("Sisa tidak boleh negatif !"));
         if (c.sisa > 0 && c.customer.perkiraan.isEmpty()) {
-            const AccountLookup accounts(db, {}, {c.customerAccount.trimmed()});
+            SaveAccounts accounts(db);
             checkCustomerAccount(c, accounts, c.customer);
         }
     }
@@ -465,7 +394,7 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     // each line, from the stock read under the lock.
     AccountSums revenue;
     std::vector<QVariantList> invoiceLines;
-    std::vector<StockCardRow> cardRows;
+    std::vector<DeliveredLine> delivered;
     QHash<QString, double> stockAfter;  // by lower-case code
     std::vector<QString> moved;         // items in the order first sold
     for (size_t row = 0; row < c.lines.size(); ++row) {
@@ -484,8 +413,7 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
         }
         double& after = stockAfter[key];
         after -= l.jumlah * line.factor;
-        cardRows.push_back(
-            stockCardRow(movement, {item.kode, item.nama, item.nunit, item.bunit, item.konversi}, after));
+        delivered.push_back(deliveredLine(movement, item));
         revenue.add(item.revenue.perkiraan, item.revenue.deskripsi, l.total);
     }
     db.insertRows(QStringLiteral("dpenjualan"),
@@ -498,7 +426,7 @@ SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
         db.run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - ?, keluar = keluar + ? WHERE kode = ?"),
                {out, out, item.kode});
     }
-    insertStockCardRows(db, cardRows);
+    writeStockCard(db, delivered);
     for (const AccountSums::Entry& e : revenue.entries()) sales.add({e.perkiraan, e.deskripsi, 0, e.amount});
     sales.finish();
     if (c.delivery) saved.piutangNomor = finishDelivery(db, doc, *c.delivery, saved.nomor, c.userId);

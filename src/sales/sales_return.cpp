@@ -83,7 +83,8 @@ SaleLineRow saleLineFrom(const QVariantList& r, const PostingItem& item) {
 const QString kSaleLineColumns =
     QStringLiteral("SELECT ID, kode, satuan, satuan2, satuan3, jumlah, jml_kembali, sisa, harga FROM dpenjualan ");
 
-CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
+// `lockRows`: inside the save's transaction, where the items are held until it ends.
+CheckedReturn check(Database& db, const SalesReturnDocument& doc, bool lockRows) {
     CheckedReturn c;
     c.userId = effectiveUser(doc.userId);
     for (const SalesReturnLine& line : doc.lines) c.total += line.total;
@@ -145,7 +146,7 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
     const auto unitName = [](const PostingItem& item, bool big) { return big ? item.bunit : item.nunit; };
     QStringList codes;
     for (const SalesReturnLine& line : doc.lines) codes << line.kode;
-    c.items = PostingItems(db, codes, false);
+    c.items = PostingItems(db, codes, lockRows);
     for (const SalesReturnLine& line : doc.lines) {
         ++row;
         const QString rowText = QString::number(row);
@@ -238,18 +239,8 @@ CheckedReturn check(Database& db, const SalesReturnDocument& doc) {
 
     if (!moneyIsZero(doc.biayaKirim)) requireLinkedDetail(db, QStringLiteral("bkj"), QStringLiteral("Biaya Kirim"));
     if (!moneyIsZero(doc.ppn)) requireLinkedDetail(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
-    QHash<QString, bool> checkedAccounts;
-    for (const PostingItem& item : c.items.all()) {
-        const std::pair<QString, QString> accounts[] = {
-            {item.revenue.perkiraan, QStringLiteral("pendapatan barang ")},
-            {item.cost.perkiraan, QStringLiteral("HPP barang ")},
-            {item.inventory.perkiraan, QStringLiteral("persediaan barang ")}};
-        for (const auto& [account, what] : accounts)
-            if (!checkedAccounts.contains(textKey(account))) {
-                requireDetailAccount(db, account, what + item.kode);
-                checkedAccounts.insert(textKey(account), true);
-            }
-    }
+    SaveAccounts accounts(db);
+    requireItemAccounts(c.items, accounts);
 
     // 9. The right to make sales returns, as stored now.
     requireRight(db, c.userId, kRightSalesReturn,
@@ -296,6 +287,7 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
     saved.journalNomor = sales.nomor();
 
     AccountSums revenue;
+    std::vector<DeliveredLine> delivered;
     for (const ReturnLine& line : c.lines) {
         const SalesReturnLine& l = *line.source;
         const PostingItem& item = *c.items.find(line.kode);
@@ -310,10 +302,13 @@ SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedRetu
         }
         const StockMovement movement = documentMovement(item.kode, doc.tanggal, saved.nomor, doc.namaPelanggan,
                                                         l.jumlah, line.big, l.harga, StockDirection::In);
-        const StockCardRow card = moveStock(db, movement, StockPlace::Warehouse);
-        db.run(QStringLiteral("UPDATE barang SET masuk = masuk + ? WHERE kode = ?"), {card.masuk, item.kode});
+        const double in = l.jumlah * line.factor;
+        db.run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir + ?, masuk = masuk + ? WHERE kode = ?"),
+               {in, in, item.kode});
+        delivered.push_back(deliveredLine(movement, item));  // the stock as read under the lock
         revenue.add(item.revenue.perkiraan, item.revenue.deskripsi, l.total);
     }
+    writeStockCard(db, delivered);
     for (const AccountSums::Entry& e : revenue.entries())
         if (!moneyIsZero(e.amount)) sales.add({e.perkiraan, e.deskripsi, e.amount, 0});
     if (!moneyIsZero(doc.biayaKirim)) {
@@ -508,15 +503,15 @@ ReturnChargesLeft returnChargesLeft(Database& db, const QString& noTrans) {
     return left;
 }
 
-void checkSalesReturn(Database& db, const SalesReturnDocument& doc) { check(db, doc); }
+void checkSalesReturn(Database& db, const SalesReturnDocument& doc) { check(db, doc, false); }
 
 SavedSalesReturn saveSalesReturn(Database& db, const SalesReturnDocument& doc) {
-    check(db, doc);  // every refusal before the lock: nothing written
+    check(db, doc, false);  // every refusal before the lock: nothing written
     SavedSalesReturn saved;
     runLockedSave(db, refusalsPassFailure(QStringLiteral("Pesan"), return_message::Failure), [&](Database& work) {
         // Checked again inside the transaction: another workstation may have
         // returned from the same sale or cut the same receivable meanwhile.
-        CheckedReturn checked = check(work, doc);
+        CheckedReturn checked = check(work, doc, true);
         saved = write(work, doc, checked);
     });
     return saved;

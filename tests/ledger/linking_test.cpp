@@ -1,7 +1,8 @@
 // The linking accounts: saving a tab, the profit-account mark, the
 // completeness check and the repair of journal lines without a date.
-#include "core/settings.h"
 #include "ledger/linking.h"
+#include "core/settings.h"
+#include "ledger/posting.h"
 #include "ledger_fixture.h"
 #include "platform/errors.h"
 
@@ -204,4 +205,84 @@ TEST_F(Linking, ATypedNumberIsStoredAsTheChartWritesItAndItsNameIsFound) {
                 {{{QStringLiteral("kas"), QStringLiteral(" 01.kas2"), QStringLiteral("Kas Toko")}}, {}});
     EXPECT_EQ(linked("kas"), QStringLiteral("01.KAS2"));
     EXPECT_TRUE(checkLinks(db()).ok);
+}
+
+// The accounts cache of a save answers each look-up as the single look-up
+// of the same name does, whether the roles and accounts were read ahead or
+// are read when asked; once read ahead, asking runs no statement.
+TEST_F(Linking, TheAccountsOfASaveAnswerAsTheSingleLookUpsAndAreReadOnce) {
+    db().exec(QStringLiteral("UPDATE penghubung SET perkiraan = ? WHERE kode = 'ag'"), {kHeading});
+    db().exec(QStringLiteral("UPDATE penghubung SET perkiraan = '01.9999' WHERE kode = 'hg'"));
+    enum class Ask { RequireDetail, DetailOf, RequireLinked, LinkedOrRefuse };
+    enum class Outcome { Found, None, Refused, Broken };  // Refused: ValidationError; Broken: RuleError
+    struct Case {
+        Ask ask;
+        QString key;
+        Outcome outcome;
+        QString text;  // the account found, or the message
+    };
+    const QString what = QStringLiteral("bank B1");
+    const Case cases[] = {
+        {Ask::RequireDetail, QStringLiteral(" 01.1101 "), Outcome::Found, kKas},
+        {Ask::RequireDetail, kHeading, Outcome::Refused,
+         QStringLiteral("Perkiraan bank B1 (01.1000) bukan perkiraan detail !")},
+        {Ask::RequireDetail, QStringLiteral("01.9999"), Outcome::Refused,
+         QStringLiteral("Perkiraan bank B1 (01.9999) tidak ditemukan !")},
+        {Ask::RequireDetail, QString(), Outcome::Refused, QStringLiteral("Perkiraan bank B1 () tidak ditemukan !")},
+        {Ask::DetailOf, kKas, Outcome::Found, kKas},
+        {Ask::DetailOf, kHeading, Outcome::None, {}},
+        {Ask::DetailOf, QStringLiteral("01.9999"), Outcome::None, {}},
+        {Ask::DetailOf, QString(), Outcome::None, {}},
+        {Ask::RequireLinked, QStringLiteral("kas"), Outcome::Found, kKas},
+        {Ask::RequireLinked, QStringLiteral("ag"), Outcome::Refused,
+         QStringLiteral("Perkiraan Peran (01.1000) bukan perkiraan detail !")},
+        {Ask::RequireLinked, QStringLiteral("hg"), Outcome::Broken,
+         QStringLiteral("Perkiraan penghubung Peran (hg) belum diisi !")},
+        {Ask::RequireLinked, QStringLiteral("zz"), Outcome::Broken,
+         QStringLiteral("Perkiraan penghubung Peran (zz) belum diisi !")},
+        {Ask::LinkedOrRefuse, QStringLiteral("KAS"), Outcome::Found, kKas},
+        {Ask::LinkedOrRefuse, QStringLiteral("ag"), Outcome::Refused,
+         QStringLiteral("Perkiraan penghubung Peran (ag) belum diisi !")},
+        {Ask::LinkedOrRefuse, QStringLiteral("hg"), Outcome::Refused,
+         QStringLiteral("Perkiraan penghubung Peran (hg) belum diisi !")},
+        {Ask::LinkedOrRefuse, QStringLiteral("zz"), Outcome::Refused,
+         QStringLiteral("Perkiraan penghubung Peran (zz) belum diisi !")},
+    };
+    for (const bool readAhead : {true, false}) {
+        SaveAccounts accounts(db());
+        if (readAhead)
+            accounts.prefetch({QStringLiteral("kas"), QStringLiteral("ag"), QStringLiteral("hg"), QStringLiteral("zz")},
+                              {kKas, kHeading, QStringLiteral("01.9999")});
+        const quint64 before = db().statementsRun();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(readAhead).arg(int(c.ask)).arg(c.key).toStdString());
+            const auto ask = [&]() -> std::optional<LinkedAccount> {
+                switch (c.ask) {
+                    case Ask::RequireDetail: return accounts.requireDetail(c.key, what);
+                    case Ask::DetailOf: return accounts.detailOf(c.key);
+                    case Ask::RequireLinked: return accounts.requireLinked(c.key, QStringLiteral("Peran"));
+                    case Ask::LinkedOrRefuse: return accounts.linkedOrRefuse(c.key, QStringLiteral("Peran"));
+                }
+                return std::nullopt;
+            };
+            try {
+                const std::optional<LinkedAccount> found = ask();
+                EXPECT_EQ(found ? Outcome::Found : Outcome::None, c.outcome);
+                if (found) {
+                    EXPECT_EQ(found->perkiraan, c.text);
+                    EXPECT_EQ(found->deskripsi, QStringLiteral("Kas"));
+                }
+            } catch (const RuleError& e) {
+                EXPECT_EQ(c.outcome, Outcome::Broken);
+                EXPECT_EQ(e.text(), c.text);
+            } catch (const ValidationError& e) {
+                EXPECT_EQ(c.outcome, Outcome::Refused);
+                EXPECT_EQ(e.text(), c.text);
+                EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
+            }
+        }
+        if (readAhead) {
+            EXPECT_EQ(db().statementsRun(), before);
+        }
+    }
 }

@@ -436,6 +436,22 @@ TEST_F(SaleSave, RefusalsAndFailuresLeaveDatabaseCountersAndLockAsBefore) {
          QStringLiteral("Isi ulang data BG !")},
         {"overpayment", [](Database&, SaleDocument& d) { pay(d, d.totals + 1); },
          QStringLiteral("Sisa tidak boleh negatif !")},
+        {"an item's cost account a heading",
+         [](Database& db, SaleDocument&) {
+             db.exec(QStringLiteral("UPDATE barang SET perkiraan_hpp = ? WHERE kode = 'B01'"), {kHeading});
+         },
+         QStringLiteral("Perkiraan HPP barang B01 (01.1000) bukan perkiraan detail !")},
+        {"an item's revenue account gone from the chart",
+         [](Database& db, SaleDocument&) {
+             db.exec(QStringLiteral("UPDATE barang SET perkiraan_pendapatan = '09.9999' WHERE kode = 'B01'"));
+         },
+         QStringLiteral("Perkiraan pendapatan barang B01 (09.9999) tidak ditemukan !")},
+        {"the cash role naming a heading",
+         [](Database& db, SaleDocument& d) {
+             pay(d, 1000);
+             db.exec(QStringLiteral("UPDATE penghubung SET perkiraan = ? WHERE kode = 'kas'"), {kHeading});
+         },
+         QStringLiteral("Perkiraan Kas (01.1000) bukan perkiraan detail !")},
         {"right 51 taken away",
          [](Database& db, SaleDocument&) {
              QString flag(59, QLatin1Char('1'));

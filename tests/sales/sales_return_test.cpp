@@ -210,8 +210,23 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
                 returnLine(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 2000, sold[2].id)};
     refundCash(r1, returnGrandTotal(r1));
     EXPECT_DOUBLE_EQ(r1.tjumlah, 48000 + 2000 + 5000 + 10000);
+    const double stockBefore = itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_akhir")) +
+                               itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_etalase"));
     const SavedSalesReturn saved1 = saveSalesReturn(db(), r1);
     EXPECT_EQ(returnHeader(saved1.nomor)[0].toString(), sale1);
+
+    // One card row per row in row order, the stock running on: 2 DUS x 12 =
+    // 24 in, then 1 PCS in (stock before + 24, + 25).
+    std::vector<std::pair<double, double>> rows;  // masuk, sisa
+    db().eachRow(QStringLiteral("SELECT masuk, sisa FROM keluar_masuk2 WHERE no_ref = ? AND inv_code = 'B01' "
+                                "ORDER BY id"),
+                 {saved1.nomor},
+                 [&rows](const QSqlQuery& q) { rows.emplace_back(q.value(0).toDouble(), q.value(1).toDouble()); });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(rows[0].first, 24);
+    EXPECT_DOUBLE_EQ(rows[0].second, stockBefore + 24);
+    EXPECT_DOUBLE_EQ(rows[1].first, 1);
+    EXPECT_DOUBLE_EQ(rows[1].second, stockBefore + 25);
 
     // Each row updated its own line: two rows of one item never share one.
     std::vector<SaleLineState> after = saleLines(sale1);
