@@ -96,6 +96,13 @@ private:
     double amount(const QLineEdit* box) const;
     double cellNumber(int line, int column) const;
     std::vector<SalesOrderLine> gridLines() const;
+    template <typename Document>
+    void readBoxes(Document& d) const;
+    bool readStored(const QString& noSo, std::optional<SalesOrderHeader>& h,
+                    std::vector<SalesOrderLineRow>& rows) const;
+    // The stored order's head boxes and lines; `remainderTotals`: a line's
+    // total is what is left of it at its price, else its stored total.
+    void showStored(const SalesOrderHeader& h, const std::vector<SalesOrderLineRow>& rows, bool remainderTotals);
     void refreshLineTotals();
 
     Database& m_db;
