@@ -18,8 +18,10 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
+#include "platform/values.h"
 #include "sales/sale_lines.h"
 #include "sales/sales_order_print.h"
+#include "sales/ui/tpenjualan_parts.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -43,49 +45,7 @@ namespace bx {
 
 namespace {
 
-QLineEdit* orderAmountBox(QWidget* parent, const char* name, bool readOnly) {
-    QLineEdit* edit = box(parent, name, readOnly);
-    fitAmountBox(edit);
-    edit->setText(QStringLiteral("0"));
-    return edit;
-}
-
-QRadioButton* orderOption(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QRadioButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 QString orderPesan() { return QStringLiteral("Pesan"); }
-
-bool orderIsEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-bool orderSameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
-// Typed characters a box accepts: digits and `extra`; other printable keys
-// are swallowed (control keys pass).
-bool orderRefusedKey(QKeyEvent* key, const QString& extra) {
-    const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const QChar c = text.at(0);
-    if (c.isDigit() || extra.contains(c)) return false;
-    return c.isPrint();
-}
-
-void orderBringToFront(QWidget* window, QWidget* focus) {
-    if (!window) return;
-    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
-        if (!w) return;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-            sub->raise();
-        } else {
-            w->raise();
-            w->activateWindow();
-        }
-        if (f) f->setFocus();
-    });
-}
 
 const QString kOrderFail7 = QStringLiteral(" -7- Ada kesalahan proses, silahkan ulangi...");
 const QString kOrderFail8 = QStringLiteral(" -8- Ada kesalahan proses, silahkan di ulangi");
@@ -101,10 +61,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     // Header.
     auto* head = new QGridLayout;
     m_nomor = box(this, "txtnomor1", true);
-    m_date = new DateBox(this);
-    m_date->setObjectName(QStringLiteral("DTPicker11"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_date = datePicker(this, "DTPicker11");
     m_dateText = box(this, "Text21", true);
     m_dateText->setVisible(false);
     m_kode = box(this, "txtkode1", true);
@@ -117,10 +74,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_masa = box(this, "Text61");
     m_masa->setMaximumWidth(50);
     m_masa->setValidator(new QIntValidator(0, 36500, m_masa));
-    m_kirim = new DateBox(this);
-    m_kirim->setObjectName(QStringLiteral("DTPicker21"));
-    m_kirim->setCalendarPopup(true);
-    m_kirim->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_kirim = datePicker(this, "DTPicker21");
     m_kirimText = box(this, "txtkirim1", true);
     m_kirimText->setVisible(false);
     m_chosen = box(this, "Text10", true);
@@ -191,18 +145,18 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     auto* bottom = new QHBoxLayout;
     auto* dp = new QGroupBox(QStringLiteral("Bayar di Muka"), this);
     auto* dl = new QGridLayout(dp);
-    m_uangMuka = orderAmountBox(dp, "txtuangmuka1", false);
+    m_uangMuka = amountBox(dp, "txtuangmuka1", false);
     m_uangMuka->setProperty("bxOwnEnter", true);
     m_terbayar = new QLabel(QStringLiteral("DP Terbayar"), dp);
     m_terbayar->setObjectName(QStringLiteral("lblTerbayar"));
-    m_kurang = orderAmountBox(dp, "txtKurang", true);
+    m_kurang = amountBox(dp, "txtKurang", true);
     m_frame9 = new QWidget(dp);
     m_frame9->setObjectName(QStringLiteral("Frame9"));
     auto* ol = new QHBoxLayout(m_frame9);
     ol->setContentsMargins(0, 0, 0, 0);
-    m_optKas = orderOption(m_frame9, "optkas1", QStringLiteral("Kas"));
-    m_optBank = orderOption(m_frame9, "Optbank1", QStringLiteral("Bank"));
-    m_optBg = orderOption(m_frame9, "optbg1", QStringLiteral("BG"));
+    m_optKas = option(m_frame9, "optkas1", QStringLiteral("Kas"));
+    m_optBank = option(m_frame9, "Optbank1", QStringLiteral("Bank"));
+    m_optBg = option(m_frame9, "optbg1", QStringLiteral("BG"));
     for (QRadioButton* o : {m_optKas, m_optBank, m_optBg}) {
         o->setFocusPolicy(Qt::NoFocus);  // chosen through "Cara Bayar"
         ol->addWidget(o);
@@ -218,13 +172,13 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     bottom->addWidget(dp);
     bottom->addStretch(1);
     auto* sums = new QGridLayout;
-    m_total = orderAmountBox(this, "txttotal1", true);
+    m_total = amountBox(this, "txttotal1", true);
     m_freightCaption = new QLabel(QStringLiteral("Biaya Kirim"), this);
     m_freightCaption->setObjectName(QStringLiteral("Label71"));
-    m_biaya = orderAmountBox(this, "txtbiaya1", false);
+    m_biaya = amountBox(this, "txtbiaya1", false);
     m_biaya->setProperty("bxOwnEnter", true);
-    m_totals = orderAmountBox(this, "totals1", true);
-    m_sisa = orderAmountBox(this, "txtsisa1", true);
+    m_totals = amountBox(this, "totals1", true);
+    m_sisa = amountBox(this, "txtsisa1", true);
     int s = 0;
     sums->addWidget(new QLabel(QStringLiteral("Total"), this), s, 0);
     sums->addWidget(m_total, s++, 1);
@@ -412,26 +366,19 @@ void SalesOrderFrame::fillLine(int line, const SaleItem& item) {
     m_grid->setCell(line, ColTotal, price);
     m_unitList->clear();
     m_unitList->addItem(item.nunit);
-    if (!orderSameText(item.bunit, item.nunit)) m_unitList->addItem(item.bunit);
+    if (!sameText(item.bunit, item.nunit)) m_unitList->addItem(item.bunit);
     htotalo();
 }
 
 void SalesOrderFrame::pickItemFor(int line) {
-    QPointer<SalesOrderFrame> self(this);
-    const quint64 key = m_grid->lineKey(line);
-    showItemPicker(m_db, QStringLiteral("ojual"), [self, key](const PickedItem& picked) {
-        if (!self) return Pick::Done;
-        const int at = self->m_grid->lineOf(key);
-        if (at == 0) return Pick::Done;  // the line is gone
-        std::optional<SaleItem> item;
-        if (!guarded([&] { item = readSaleItem(self->m_db, picked.kode); }) || !item) return Pick::KeepOpen;
-        if (!item->active()) {
+    pickSaleItem(m_db, m_grid, line, QStringLiteral("ojual"), [this](int at, const SaleItem& item) {
+        if (!item.active()) {
             showMessage(QStringLiteral("Status barang TIDAK AKTIF"), orderPesan());
             return Pick::KeepOpen;
         }
-        if (at == self->m_grid->row()) self->m_tkode->setText(item->kode);
-        self->fillLine(at, *item);
-        if (at == self->m_grid->row()) self->m_grid->focusEditor(ColJumlah);
+        if (at == m_grid->row()) m_tkode->setText(item.kode);
+        fillLine(at, item);
+        if (at == m_grid->row()) m_grid->focusEditor(ColJumlah);
         return Pick::Done;
     });
 }
@@ -441,9 +388,9 @@ void SalesOrderFrame::tunito() {
     std::optional<SaleItem> item;
     if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return;
     if (item) {
-        if (orderSameText(m_unit->text(), item->nunit)) {
+        if (sameText(m_unit->text(), item->nunit)) {
             m_jual->setText(formatStandard(item->harga_jual));
-        } else if (orderSameText(m_unit->text(), item->bunit)) {
+        } else if (sameText(m_unit->text(), item->bunit)) {
             m_jual->setText(formatStandard(item->harga_jualBig));
         }
     }
@@ -545,7 +492,7 @@ void SalesOrderFrame::showUnitList() {
     }
     if (!item) return;
     m_unitList->addItem(item->nunit);
-    if (!orderSameText(item->bunit, item->nunit)) m_unitList->addItem(item->bunit);
+    if (!sameText(item->bunit, item->nunit)) m_unitList->addItem(item->bunit);
     const QRect at = m_unit->geometry();
     m_unitList->setGeometry(at.x(), at.bottom() + 1, qMax(at.width(), 100), 2 * at.height() + 6);
     m_unitList->setCurrentRow(0);
@@ -579,11 +526,11 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
         if (watched == m_unit && key->key() == Qt::Key_Down) showUnitList();
         return false;
     }
-    if (watched == m_unitList && orderIsEnter(key)) {
+    if (watched == m_unitList && isEnterKey(key)) {
         chooseUnit(true);
         return true;
     }
-    if (watched == m_uangMuka && orderIsEnter(key)) {
+    if (watched == m_uangMuka && isEnterKey(key)) {
         m_uangMuka->setText(formatStandard(amount(m_uangMuka)));
         htotalo();
         if (m_mode == Mode::DownPayment)
@@ -592,20 +539,20 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
             m_simpan->setFocus();
         return true;
     }
-    if (watched == m_biaya && orderIsEnter(key)) {
+    if (watched == m_biaya && isEnterKey(key)) {
         m_biaya->setText(formatStandard(amount(m_biaya)));
         htotalo();
         m_uangMuka->setFocus();
         return true;
     }
-    if (watched == m_kirim && orderIsEnter(key)) {
+    if (watched == m_kirim && isEnterKey(key)) {
         m_grid->showEditors();
         m_grid->focusEditor(ColKode);
         return true;
     }
     if (watched == m_jumlah || watched == m_jual || watched == m_uangMuka)
-        return orderRefusedKey(key, QStringLiteral(".,-"));
-    if (watched == m_biaya) return orderRefusedKey(key, QStringLiteral("-"));
+        return refusedKey(key, QStringLiteral(".,-"));
+    if (watched == m_biaya) return refusedKey(key, QStringLiteral("-"));
     return false;
 }
 
@@ -621,7 +568,7 @@ void SalesOrderFrame::pickCustomer() {
         self->m_ref->selectAll();
         return Pick::Done;
     });
-    orderBringToFront(picker, nullptr);
+    bringToFront(picker, nullptr);
 }
 
 OrderPayment SalesOrderFrame::payWay() const {
@@ -674,7 +621,7 @@ void SalesOrderFrame::pickBank() {
         self->m_bank = chosenBankOf(bank);
         self->m_bankName->setText(bank.nama);
     });
-    orderBringToFront(picker, picker ? picker->list() : nullptr);
+    bringToFront(picker, picker ? picker->list() : nullptr);
 }
 
 void SalesOrderFrame::openBgDialog() {
@@ -690,7 +637,7 @@ void SalesOrderFrame::openBgDialog() {
         if (self) self->m_bankName->setText(QStringLiteral("Nilai BG %1, Sisa %2").arg(nilai, sisa));
     };
     m_bgDialog = showBgReceiveDialog(m_db, window(), amount(m_uangMuka), std::move(hooks));
-    orderBringToFront(m_bgDialog, m_bgDialog ? m_bgDialog->focusWidget() : nullptr);
+    bringToFront(m_bgDialog, m_bgDialog ? m_bgDialog->focusWidget() : nullptr);
 }
 
 }  // namespace bx

@@ -38,6 +38,7 @@
 #include "platform/ui/report_preview.h"
 #include "sales/sale_lines.h"
 #include "sales/sales_order_print.h"
+#include "sales/ui/tpenjualan_parts.h"
 
 namespace bx {
 
@@ -59,12 +60,7 @@ std::vector<SalesOrderLine> SalesOrderFrame::gridLines() const {
     std::vector<SalesOrderLine> out;
     for (int line = 1; line <= filledLines(); ++line) {
         SalesOrderLine l;
-        l.kode = m_grid->cell(line, ColKode);
-        l.nama = m_grid->cell(line, ColNama);
-        l.jumlah = cellNumber(line, ColJumlah);
-        l.satuan = m_grid->cell(line, ColSatuan);
-        l.harga = cellNumber(line, ColHarga);
-        l.total = cellNumber(line, ColTotal);
+        readItemCells<SalesOrderFrame>(*m_grid, line, l);
         out.push_back(l);
     }
     return out;

@@ -21,6 +21,7 @@
 #include "receivables/ui/open_item_picker.h"
 #include "sales/sales_return_print.h"
 #include "sales/ui/htpenjualan.h"
+#include "sales/ui/tpenjualan_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,14 +43,6 @@ namespace bx {
 
 namespace {
 
-QLineEdit* returnAmountBox(QWidget* parent, const char* name, bool readOnly) {
-    QLineEdit* edit = box(parent, name, readOnly);
-    fitAmountBox(edit);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setText(QStringLiteral("0"));
-    return edit;
-}
-
 QLineEdit* returnHolder(QWidget* parent, const char* name) {
     QLineEdit* edit = box(parent, name, true);
     edit->setVisible(false);
@@ -57,17 +50,6 @@ QLineEdit* returnHolder(QWidget* parent, const char* name) {
 }
 
 QString returnPesan() { return QStringLiteral("PESAN"); }
-
-bool returnIsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-// Typed characters an amount box accepts: digits and `extra`.
-bool returnRefusedKey(const QKeyEvent* key, const QString& extra) {
-    const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const QChar c = text.at(0);
-    if (c.isDigit() || extra.contains(c)) return false;
-    return c.isPrint();
-}
 
 // A return frame's item code is looked up as a code below 13 characters,
 // as a barcode from 13 on.
@@ -84,10 +66,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     // Header.
     auto* head = new QGridLayout;
     m_nomor = box(this, "txtnomorR", true);
-    m_date = new DateBox(this);
-    m_date->setObjectName(QStringLiteral("DTPicker1R"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_date = datePicker(this, "DTPicker1R");
     m_dateText = returnHolder(this, "Text2R");
     m_kode = box(this, "txtkodeR");
     m_nama = box(this, "txtnamaR", true);
@@ -157,12 +136,12 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     // Totals and refund.
     auto* bottom = new QHBoxLayout;
     auto* totals = new QGridLayout;
-    m_total = returnAmountBox(this, "txttotalR", true);
+    m_total = amountBox(this, "txttotalR", true);
     m_freightCaption = new QLabel(this);
-    m_biaya = returnAmountBox(this, "txtbiayaR", false);
+    m_biaya = amountBox(this, "txtbiayaR", false);
     m_vatCaption = new QLabel(this);
-    m_ppn = returnAmountBox(this, "txtppnR", false);
-    m_totals = returnAmountBox(this, "totalsR", true);
+    m_ppn = amountBox(this, "txtppnR", false);
+    m_totals = amountBox(this, "totalsR", true);
     totals->addWidget(new QLabel(QStringLiteral("Total"), this), 0, 0);
     totals->addWidget(m_total, 0, 1);
     totals->addWidget(m_freightCaption, 1, 0);
@@ -175,8 +154,8 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
 
     auto* pay = new QGroupBox(QStringLiteral("Pembayaran"), this);
     auto* payLayout = new QGridLayout(pay);
-    m_jumlah = returnAmountBox(pay, "tjumlahR", false);
-    m_sisa = returnAmountBox(pay, "txtsisaR", true);
+    m_jumlah = amountBox(pay, "tjumlahR", false);
+    m_sisa = amountBox(pay, "txtsisaR", true);
     m_potong = button(pay, "cmdpiutangR", QStringLiteral(" P&otong Piutang?"));
     m_potong2 = button(pay, "Command6", QStringLiteral(" Potong p&iutang"));
     m_wayInfo = new QLabel(pay);
@@ -192,12 +171,9 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     auto* frame3 = new QGroupBox(QStringLiteral("Cara Pembayaran"), pay);
     frame3->setObjectName(QStringLiteral("Frame3R"));
     auto* frame3Layout = new QHBoxLayout(frame3);
-    m_optKas = new QRadioButton(QStringLiteral("Kas"), frame3);
-    m_optKas->setObjectName(QStringLiteral("optkasR"));
-    m_optBank = new QRadioButton(QStringLiteral("Bank"), frame3);
-    m_optBank->setObjectName(QStringLiteral("optbankR"));
-    m_optBg = new QRadioButton(QStringLiteral("BG"), frame3);
-    m_optBg->setObjectName(QStringLiteral("optbgR"));
+    m_optKas = option(frame3, "optkasR", QStringLiteral("Kas"));
+    m_optBank = option(frame3, "optbankR", QStringLiteral("Bank"));
+    m_optBg = option(frame3, "optbgR", QStringLiteral("BG"));
     for (QRadioButton* o : {m_optKas, m_optBank, m_optBg}) frame3Layout->addWidget(o);
     frame3->setVisible(false);
     bottom->addWidget(pay);
@@ -357,16 +333,9 @@ void SalesReturnFrame::proposeCharges() {
 // --- Line entry -------------------------------------------------------------
 
 void SalesReturnFrame::pickItemFor(int line) {
-    QPointer<SalesReturnFrame> self(this);
-    const quint64 key = m_grid->lineKey(line);
-    showItemPicker(m_db, QStringLiteral("rjual"), [self, key](const PickedItem& picked) {
-        if (!self) return Pick::Done;
-        const int at = self->m_grid->lineOf(key);
-        if (at == 0) return Pick::Done;
-        std::optional<SaleItem> item;
-        if (!guarded([&] { item = readSaleItem(self->m_db, picked.kode); }) || !item) return Pick::KeepOpen;
-        self->fillLine(at, *item);
-        if (at == self->m_grid->row()) self->m_grid->focusEditor(ColJumlah);
+    pickSaleItem(m_db, m_grid, line, QStringLiteral("rjual"), [this](int at, const SaleItem& item) {
+        fillLine(at, item);
+        if (at == m_grid->row()) m_grid->focusEditor(ColJumlah);
         return Pick::Done;
     });
 }
@@ -376,12 +345,7 @@ void SalesReturnFrame::fillLine(int line, const SaleItem& item) {
     m_itemOf.insert(key, item);
     m_saleLineOf.remove(key);
     const QString price = formatStandard(item.harga_jual);
-    m_grid->setCell(line, ColKode, item.kode);
-    m_grid->setCell(line, ColNama, item.nama);
-    m_grid->setCell(line, ColJumlah, QStringLiteral("1"));
-    m_grid->setCell(line, ColSatuan, item.nunit);
-    m_grid->setCell(line, ColHarga, price);
-    m_grid->setCell(line, ColTotal, price);
+    writeItemCells<SalesReturnFrame>(*m_grid, line, item, price);
     if (line == m_grid->row()) {
         if (QLineEdit* e = m_grid->editor(ColKode)) e->setText(item.kode);
         if (QLineEdit* e = m_grid->editor(ColJumlah)) e->setText(QStringLiteral("1"));
@@ -751,13 +715,10 @@ SalesReturnDocument SalesReturnFrame::document() const {
     d.noTrans = d.namedSale ? m_text5->text().trimmed() : QString();
     for (int line = 1; line <= m_grid->count(); ++line) {
         SalesReturnLine l;
-        l.kode = m_grid->cell(line, ColKode).trimmed();
-        l.nama = m_grid->cell(line, ColNama);
-        l.jumlah = cellNumber(line, ColJumlah);
+        readItemCells<SalesReturnFrame>(*m_grid, line, l);
         if (l.jumlah == 0.0) continue;  // a line of quantity 0 returns nothing
-        l.satuan = m_grid->cell(line, ColSatuan).trimmed();
-        l.harga = cellNumber(line, ColHarga);
-        l.total = cellNumber(line, ColTotal);
+        l.kode = l.kode.trimmed();
+        l.satuan = l.satuan.trimmed();
         if (d.namedSale) l.saleLineId = m_saleLineOf.value(m_grid->lineKey(line), 0);
         d.lines.push_back(l);
     }
@@ -815,9 +776,9 @@ void SalesReturnFrame::onCetak() {
 bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = returnIsEnter(key);
+        const bool enter = isEnterKey(key);
         if (watched == m_biaya || watched == m_ppn) {
-            if (returnRefusedKey(key, QStringLiteral("-.,"))) return true;
+            if (refusedKey(key, QStringLiteral("-.,"))) return true;
             if (enter) {
                 auto* edit = static_cast<QLineEdit*>(watched);
                 edit->setText(formatStandard(roundMoney(number(edit))));
@@ -826,7 +787,7 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         } else if (watched == m_jumlah) {
-            if (returnRefusedKey(key, QStringLiteral("-.,"))) return true;
+            if (refusedKey(key, QStringLiteral("-.,"))) return true;
             if (enter) {
                 refundEntered();
                 if (!moneyIsZero(number(m_jumlah)) || m_jumlah->text() == QLatin1String("0")) focusNextChild();
@@ -839,7 +800,7 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
                 focusNextChild();
             return true;
         } else if (watched == m_grid->editor(ColJumlah) || watched == m_grid->editor(ColHarga)) {
-            if (returnRefusedKey(key, QStringLiteral("-.,"))) return true;
+            if (refusedKey(key, QStringLiteral("-.,"))) return true;
         }
     } else if (event->type() == QEvent::FocusOut && watched == m_jumlah) {
         // Leaving the box checks the refund; a message box taking the focus

@@ -27,6 +27,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
 #include "sales/ui/below_cost_windows.h"
@@ -56,42 +57,7 @@
 
 namespace bx {
 
-QLineEdit* Tpenjualan::box(QWidget* parent, const char* name, bool readOnly) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    if (readOnly) edit->setFocusPolicy(Qt::ClickFocus);
-    return edit;
-}
-
-QLineEdit* Tpenjualan::amountBox(QWidget* parent, const char* name, bool readOnly) {
-    QLineEdit* edit = box(parent, name, readOnly);
-    fitAmountBox(edit);
-    edit->setText(QStringLiteral("0"));
-    return edit;
-}
-
-QPushButton* Tpenjualan::button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-QRadioButton* Tpenjualan::option(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QRadioButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 QString Tpenjualan::pesan() { return QStringLiteral("Pesan"); }
-
-bool Tpenjualan::refusedKey(QKeyEvent* key, const QString& extra) {
-    const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const QChar c = text.at(0);
-    if (c.isDigit() || extra.contains(c)) return false;
-    return c.isPrint();
-}
 
 bool Tpenjualan::lineStep(const QString& failure, const std::function<void()>& step) {
     try {
@@ -101,23 +67,6 @@ bool Tpenjualan::lineStep(const QString& failure, const std::function<void()>& s
         showMessage(failure);
         return false;
     }
-}
-
-bool Tpenjualan::isEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-void Tpenjualan::bringToFront(QWidget* window, QWidget* focus) {
-    if (!window) return;
-    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
-        if (!w) return;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-            sub->raise();
-        } else {
-            w->raise();
-            w->activateWindow();
-        }
-        if (f) f->setFocus();
-    });
 }
 
 Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
@@ -456,7 +405,7 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         m_bayar->selectAll();
         return true;
     }
-    if (watched == m_orderNo && isEnter(key)) {
+    if (watched == m_orderNo && isEnterKey(key)) {
         m_kode->setFocus();
         return true;
     }
@@ -468,7 +417,7 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         showUnitList();
         return true;
     }
-    if (watched == m_unitList && isEnter(key)) {
+    if (watched == m_unitList && isEnterKey(key)) {
         chooseUnit(true);
         return true;
     }
@@ -480,7 +429,7 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         return m_jual->isReadOnly() ? false : refusedKey(key, QStringLiteral(".-"));
     }
     if (watched == m_diskon) {
-        if (isEnter(key)) {
+        if (isEnterKey(key)) {
             applyDiscountBox();
             return true;
         }
@@ -491,7 +440,7 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         return refusedKey(key, QStringLiteral(".-"));
     }
     if (watched == m_biaya || watched == m_ppn) {
-        if (isEnter(key)) {
+        if (isEnterKey(key)) {
             watched == m_biaya ? freightEntered() : vatEntered();
             focusNextChild();
             return true;
@@ -499,7 +448,7 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         return refusedKey(key, QStringLiteral("-"));
     }
     if (watched == m_bayar) {
-        if (isEnter(key)) {
+        if (isEnterKey(key)) {
             if (paymentEntered()) focusNextChild();
             return true;
         }

@@ -121,21 +121,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Small makers and key tests the frame's files share.
-    static QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false);
-    static QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly);
-    static QPushButton* button(QWidget* parent, const char* name, const QString& caption);
-    static QRadioButton* option(QWidget* parent, const char* name, const QString& caption);
     static QString pesan();
-    // Typed characters a box accepts: digits and `extra`; other printable keys
-    // are swallowed (control keys pass).
-    static bool refusedKey(QKeyEvent* key, const QString& extra);
     // A step of the line entry: a failure says which step failed, in the
     // program's words, and leaves the grid as far as it was written.
     static bool lineStep(const QString& failure, const std::function<void()>& step);
-    static bool isEnter(QKeyEvent* key);
-    // A window opened for this screen in front of it, with `focus` taking the keys.
-    static void bringToFront(QWidget* window, QWidget* focus);
 
     void buildSaleFrame(QWidget* frame);
     void readSettings();

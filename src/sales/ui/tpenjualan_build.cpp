@@ -26,6 +26,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
 #include "sales/ui/below_cost_windows.h"
@@ -72,10 +73,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     auto* top = new QHBoxLayout;
     auto* head = new QGridLayout;
     m_nomor = box(m_saleBody, "txtnomor", true);
-    m_date = new DateBox(m_saleBody);
-    m_date->setObjectName(QStringLiteral("DTPicker1"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_date = datePicker(m_saleBody, "DTPicker1");
     m_dateText = box(m_saleBody, "Text2", true);
     m_kode = box(m_saleBody, "txtkode", true);
     m_nama = box(m_saleBody, "txtnama", true);
@@ -135,10 +133,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     auto* right = new QVBoxLayout;
     auto* dueFrame = new QGroupBox(QStringLiteral("Piutang Jatuh Tempo"), m_saleBody);
     auto* dl = new QHBoxLayout(dueFrame);
-    m_due = new DateBox(dueFrame);
-    m_due->setObjectName(QStringLiteral("DTPicker2"));
-    m_due->setCalendarPopup(true);
-    m_due->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_due = datePicker(dueFrame, "DTPicker2");
     m_dueText = box(dueFrame, "Text3", true);
     dl->addWidget(m_dueText);
     dl->addWidget(m_due);
