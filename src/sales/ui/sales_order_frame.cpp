@@ -137,9 +137,10 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_remove = m_grid->addRemoveButton(QStringLiteral("tombol1"), QStringLiteral("X"), ColNo);
     m_remove->setToolTip(QStringLiteral(" Tombol untuk menghapus satu baris "));
     layout->addWidget(m_grid, 1);
-    m_unitList = new QListWidget(m_grid->viewport());
-    m_unitList->setObjectName(QStringLiteral("List11"));
-    m_unitList->setVisible(false);
+    m_units = addSaleUnits(m_grid, ColSatuan,
+                           {QStringLiteral("List11"), orderPesan(), kOrderFail8,
+                            [this](int line) { return readSaleItem(m_db, m_grid->cell(line, ColKode)); },
+                            [this](bool viaEnter) { chooseUnit(viaEnter); }});
 
     // Totals and the down payment.
     auto* bottom = new QHBoxLayout;
@@ -226,9 +227,9 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setLinesChanged([this] { htotalo(); });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
-    for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_unitList),
-                       static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_biaya),
-                       static_cast<QWidget*>(m_uangMuka), static_cast<QWidget*>(m_kirim)})
+    for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_jumlah),
+                       static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_biaya), static_cast<QWidget*>(m_uangMuka),
+                       static_cast<QWidget*>(m_kirim)})
         w->installEventFilter(this);
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_kirim, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_kirimText->setText(showDate(d)); });
@@ -240,7 +241,6 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     });
     connect(m_pickCustomer, &QPushButton::clicked, this, &SalesOrderFrame::pickCustomer);
     connect(m_cmdQ, &QPushButton::clicked, this, &SalesOrderFrame::openOrderList);
-    connect(m_unitList, &QListWidget::itemClicked, this, [this] { chooseUnit(false); });
     connect(m_uangMuka, &QLineEdit::editingFinished, this, [this] {
         m_uangMuka->setText(formatStandard(amount(m_uangMuka)));
         htotalo();
@@ -287,8 +287,7 @@ void SalesOrderFrame::clear1() {
     m_ref->setText(QStringLiteral("-"));
     for (QLineEdit* e : {m_biaya, m_sisa, m_total, m_uangMuka, m_kurang}) e->setText(QStringLiteral("0"));
     m_totals->clear();
-    m_unitList->clear();
-    m_unitList->setVisible(false);
+    m_units->hideList();
     lockForDownPayment(false);
     m_uangMuka->setReadOnly(false);
     m_terbayar->setVisible(false);
@@ -315,7 +314,7 @@ void SalesOrderFrame::lockForDownPayment(bool locked) {
     for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
                        static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_remove)})
         w->setEnabled(!locked);
-    if (locked) m_unitList->setVisible(false);
+    if (locked) m_units->hideList();
 }
 
 double SalesOrderFrame::amount(const QLineEdit* b) const { return parseStandardOr(b->text(), 0); }
@@ -364,9 +363,6 @@ void SalesOrderFrame::fillLine(int line, const SaleItem& item) {
     }
     m_grid->setCell(line, ColNama, item.nama);
     m_grid->setCell(line, ColTotal, price);
-    m_unitList->clear();
-    m_unitList->addItem(item.nunit);
-    if (!sameText(item.bunit, item.nunit)) m_unitList->addItem(item.bunit);
     htotalo();
 }
 
@@ -422,15 +418,7 @@ LineGrid::Next SalesOrderFrame::onEnter(int column) {
         }
         case ColSatuan: {
             // Only one of the item's two units.
-            std::optional<SaleItem> item;
-            if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return LineGrid::Next::Stay;
-            if (item) {
-                if (const QString refusal = unitRefusal(*item, m_unit->text(), m_grid->row()); !refusal.isEmpty()) {
-                    showMessage(refusal, orderPesan());
-                    m_unit->selectAll();
-                    return LineGrid::Next::Stay;
-                }
-            }
+            if (!m_units->accept(m_grid->row())) return LineGrid::Next::Stay;
             tunito();
             htotalo();
             return LineGrid::Next::NextEditor;
@@ -447,7 +435,7 @@ LineGrid::Next SalesOrderFrame::onEnter(int column) {
                 return LineGrid::Next::Stay;
             }
             m_grid->setCell(m_grid->row(), ColTotal, formatStandard(roundMoney(*qty * *price)));
-            m_unitList->clear();
+            m_units->hideList();
             return LineGrid::Next::NextLine;  // committed; the totals follow
         }
         default: return LineGrid::Next::NextEditor;
@@ -481,55 +469,19 @@ bool SalesOrderFrame::commitCell(int column) {
     }
 }
 
-void SalesOrderFrame::showUnitList() {
-    m_unitList->clear();
-    std::optional<SaleItem> item;
-    try {
-        item = readSaleItem(m_db, m_tkode->text());
-    } catch (const std::exception&) {
-        showMessage(kOrderFail8);
-        return;
-    }
-    if (!item) return;
-    m_unitList->addItem(item->nunit);
-    if (!sameText(item->bunit, item->nunit)) m_unitList->addItem(item->bunit);
-    const QRect at = m_unit->geometry();
-    m_unitList->setGeometry(at.x(), at.bottom() + 1, qMax(at.width(), 100), 2 * at.height() + 6);
-    m_unitList->setCurrentRow(0);
-    for (int i = 0; i < m_unitList->count(); ++i)
-        if (m_unitList->item(i)->text() == m_unit->text()) m_unitList->setCurrentRow(i);
-    m_unitList->setVisible(true);
-    m_unitList->raise();
-    m_unitList->setFocus();
-}
-
 void SalesOrderFrame::chooseUnit(bool viaEnter) {
-    if (QListWidgetItem* it = m_unitList->currentItem()) m_unit->setText(it->text());
-    m_unitList->setVisible(false);
     tunito();
     htotalo();
     m_grid->focusEditor(viaEnter ? ColHarga : ColSatuan);
 }
 
 bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == m_unitList) {
-        m_unitList->setVisible(false);
-        return false;
-    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
         return false;
     }
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyRelease) {
-        if (watched == m_unit && key->key() == Qt::Key_Down) showUnitList();
-        return false;
-    }
-    if (watched == m_unitList && isEnterKey(key)) {
-        chooseUnit(true);
-        return true;
-    }
     if (watched == m_uangMuka && isEnterKey(key)) {
         m_uangMuka->setText(formatStandard(amount(m_uangMuka)));
         htotalo();

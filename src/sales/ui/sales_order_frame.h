@@ -29,6 +29,7 @@ namespace bx {
 
 class Database;
 struct SaleItem;
+class UnitChooser;
 
 class SalesOrderFrame : public QWidget {
     Q_OBJECT
@@ -89,7 +90,7 @@ private:
     void fillLine(int line, const SaleItem& item);
     LineGrid::Next onEnter(int column);
     bool commitCell(int column);
-    void showUnitList();
+    // A unit taken from the unit list.
     void chooseUnit(bool viaEnter);
     void lockForDownPayment(bool locked);
     void showPaymentWay(OrderPayment way);
@@ -133,7 +134,7 @@ private:
     QLineEdit* m_unit;        // Text11
     QLineEdit* m_jual;        // jual0
     QPushButton* m_remove;    // tombol1
-    QListWidget* m_unitList;  // List11
+    UnitChooser* m_units;     // its list List11
     QLineEdit* m_total;       // txttotal1
     QLabel* m_freightCaption;
     QLineEdit* m_biaya;     // txtbiaya1

@@ -125,11 +125,14 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     layout->addWidget(m_grid, 1);
-    m_unitList = new QListWidget(this);
-    m_unitList->setObjectName(QStringLiteral("List1R"));
-    m_unitList->setVisible(false);
-    m_unitList->setMaximumHeight(60);
-    layout->addWidget(m_unitList);
+    m_units = addSaleUnits(
+        m_grid, ColSatuan,
+        {QStringLiteral("List1R"), returnPesan(), QStringLiteral(" -8- Ada kesalahan proses, silahkan di ulangi"),
+         [this](int line) { return lineItem(line); },
+         [this](bool) {
+             tunitr();
+             m_grid->focusEditor(ColHarga);
+         }});
     for (int column : {ColJumlah, ColHarga})
         if (QLineEdit* e = m_grid->editor(column)) e->installEventFilter(this);
 
@@ -234,12 +237,6 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
         m_pickCustomer->setFocus();
     });
     connect(keluar, &QPushButton::clicked, this, &SalesReturnFrame::closeRequested);
-    connect(m_unitList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        if (QLineEdit* unit = m_grid->editor(ColSatuan)) unit->setText(item->text());
-        m_unitList->setVisible(false);
-        tunitr();
-        m_grid->focusEditor(ColHarga);
-    });
     if (m_cashWay) {
         connect(m_cashWay, &QComboBox::activated, this, [this] {
             if (!isVisible()) return;
@@ -283,8 +280,7 @@ void SalesReturnFrame::clearR() {
     for (QWidget* w :
          {static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_text5), static_cast<QWidget*>(m_label44)})
         w->setEnabled(false);
-    m_unitList->clear();
-    m_unitList->setVisible(false);
+    m_units->hideList();
     m_bank = {};
     m_bg = {};
     m_wayInfo->clear();
@@ -352,7 +348,6 @@ void SalesReturnFrame::fillLine(int line, const SaleItem& item) {
         if (QLineEdit* e = m_grid->editor(ColSatuan)) e->setText(item.nunit);
         if (QLineEdit* e = m_grid->editor(ColHarga)) e->setText(price);
     }
-    tunitr2();
     htotalr();
 }
 
@@ -369,26 +364,12 @@ LineGrid::Next SalesReturnFrame::enterCode() {
     return LineGrid::Next::Stay;
 }
 
-// The unit list of the current line: its item's small and big unit.
-void SalesReturnFrame::tunitr2() {
-    m_unitList->clear();
-    const auto it = m_itemOf.constFind(m_grid->lineKey(m_grid->row()));
-    if (it == m_itemOf.cend()) {
-        const QString kode = m_grid->cell(m_grid->row(), ColKode).trimmed();
-        if (kode.isEmpty()) return;
-        std::optional<SaleItem> item;
-        try {
-            item = readSaleItem(m_db, kode);
-        } catch (const std::exception&) {
-            showMessage(QStringLiteral(" -8- Ada kesalahan proses, silahkan di ulangi"));
-            return;
-        }
-        if (!item) return;
-        m_itemOf.insert(m_grid->lineKey(m_grid->row()), *item);
-        tunitr2();
-        return;
-    }
-    m_unitList->addItems({it->nunit, it->bunit});
+std::optional<SaleItem> SalesReturnFrame::lineItem(int line) {
+    const quint64 key = m_grid->lineKey(line);
+    if (const auto it = m_itemOf.constFind(key); it != m_itemOf.cend()) return *it;
+    std::optional<SaleItem> item = readSaleItem(m_db, m_grid->cell(line, ColKode));
+    if (item) m_itemOf.insert(key, *item);
+    return item;
 }
 
 // The price of the current line for its unit, and its total. A line of an
@@ -398,12 +379,9 @@ void SalesReturnFrame::tunitr() {
     const int line = m_grid->row();
     const quint64 key = m_grid->lineKey(line);
     try {
-        if (!m_itemOf.contains(key)) {
-            const std::optional<SaleItem> item = readSaleItem(m_db, m_grid->cell(line, ColKode));
-            if (!item) throw std::runtime_error("item");
-            m_itemOf.insert(key, *item);
-        }
-        const SaleItem& item = m_itemOf[key];
+        const std::optional<SaleItem> entered = lineItem(line);
+        if (!entered) throw std::runtime_error("item");
+        const SaleItem& item = *entered;
         const QString unit = m_grid->cell(line, ColSatuan).trimmed();
         const bool big =
             unit.compare(item.bunit, Qt::CaseInsensitive) == 0 && unit.compare(item.nunit, Qt::CaseInsensitive) != 0;
@@ -450,21 +428,11 @@ LineGrid::Next SalesReturnFrame::onEnter(int column) {
                             formatStandard(roundMoney(cellNumber(line, ColJumlah) * cellNumber(line, ColHarga))));
             htotalr();
             m_grid->setProperty("bxPriorUnit", m_grid->cell(line, ColSatuan).trimmed());
-            tunitr2();
             return LineGrid::Next::NextEditor;
         }
         case ColSatuan: {
             // Only one of the item's two units.
-            std::optional<SaleItem> item;
-            if (!guarded([&] { item = readSaleItem(m_db, m_grid->cell(line, ColKode)); })) return LineGrid::Next::Stay;
-            if (item) {
-                if (const QString refusal = unitRefusal(*item, m_grid->cell(line, ColSatuan), line);
-                    !refusal.isEmpty()) {
-                    showMessage(refusal, returnPesan());
-                    if (QLineEdit* unit = m_grid->editor(ColSatuan)) unit->selectAll();
-                    return LineGrid::Next::Stay;
-                }
-            }
+            if (!m_units->accept(line)) return LineGrid::Next::Stay;
             tunitr();
             return LineGrid::Next::NextEditor;
         }
@@ -472,7 +440,7 @@ LineGrid::Next SalesReturnFrame::onEnter(int column) {
             m_grid->setCell(line, ColTotal,
                             formatStandard(roundMoney(cellNumber(line, ColJumlah) * cellNumber(line, ColHarga))));
             if (m_grid->cell(line, ColKode).trimmed().isEmpty()) return LineGrid::Next::Stay;
-            m_unitList->setVisible(false);
+            m_units->hideList();
             return LineGrid::Next::NextLine;
         }
         default: return LineGrid::Next::NextEditor;

@@ -31,6 +31,7 @@ class QRadioButton;
 namespace bx {
 
 class Database;
+class UnitChooser;
 
 class SalesReturnFrame : public QWidget {
     Q_OBJECT
@@ -76,7 +77,8 @@ private:
     LineGrid::Next enterCode();
     bool commitCell(int column);
     void tunitr();
-    void tunitr2();
+    // The item of `line` as it was entered (read once; nullopt: none). May throw.
+    std::optional<SaleItem> lineItem(int line);
     void pickItemFor(int line);
     void pickCustomer();
     void openSalesList();
@@ -108,7 +110,7 @@ private:
     QPushButton* m_command2;  // Command2R
     QLabel* m_label44;
     LineGrid* m_grid;         // flexgridR
-    QListWidget* m_unitList;  // List1R
+    UnitChooser* m_units;     // its list List1R
     QLineEdit* m_total;       // txttotalR
     QLabel* m_freightCaption;
     QLineEdit* m_biaya;  // txtbiayaR

@@ -223,8 +223,7 @@ void Tpenjualan::clear() {
     m_approvals.clear();
     for (int line = 1; line <= m_grid->rowCount(); ++line) m_grid->setCell(line, ColNo, QString::number(line));
     for (QLineEdit* e : {m_kode, m_nama, m_tkode, m_tnama, m_jumlah, m_sales, m_jual, m_unit, m_orderNo}) e->clear();
-    m_unitList->clear();
-    m_unitList->setVisible(false);
+    m_units->hideList();
     m_totals = {};
     for (QLineEdit* e : {m_bayar, m_biaya, m_open, m_overdue, m_limit, m_sisa, m_total, m_grandTotal, m_uangMuka})
         e->setText(QStringLiteral("0"));
@@ -393,10 +392,6 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         });
         return false;
     }
-    if (event->type() == QEvent::FocusOut && watched == m_unitList) {
-        m_unitList->setVisible(false);
-        return false;
-    }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
 
@@ -412,14 +407,6 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_jumlah) {
         if (refusedKey(key, QStringLiteral(".-"))) return true;
         return false;
-    }
-    if (watched == m_unit && key->key() == Qt::Key_Down) {
-        showUnitList();
-        return true;
-    }
-    if (watched == m_unitList && isEnterKey(key)) {
-        chooseUnit(true);
-        return true;
     }
     if (watched == m_jual) {
         if (key->text().compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) {

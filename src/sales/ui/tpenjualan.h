@@ -44,6 +44,7 @@ class Konfirmasi;
 class Konfirmasi2;
 class SalesReturnFrame;
 class SalesOrderFrame;
+class UnitChooser;
 
 class Tpenjualan : public QWidget {
     Q_OBJECT
@@ -145,8 +146,7 @@ private:
     LineGrid::Next enterPrice();
     bool commitCell(int column);
     bool cekstok();
-    void refillUnitList();
-    void showUnitList();
+    // A unit taken from the unit list.
     void chooseUnit(bool viaEnter);
     void toggleDiscount();
     void applyDiscountBox();
@@ -226,7 +226,7 @@ private:
     QLineEdit* m_jumlah;
     QLineEdit* m_unit;  // Text1
     QLineEdit* m_jual;
-    QListWidget* m_unitList;  // List1
+    UnitChooser* m_units = nullptr;  // its list List1
     QLineEdit* m_diskon;
     QLabel* m_label49;
     QLabel* m_label50;

@@ -33,6 +33,7 @@
 #include "sales/ui/htpenjualan.h"
 #include "sales/ui/sales_order_frame.h"
 #include "sales/ui/sales_return_frame.h"
+#include "sales/ui/tpenjualan_parts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -184,9 +185,11 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     QPushButton* remove = m_grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), ColNo);
     remove->setToolTip(QStringLiteral(" Tombol untuk menghapus satu baris "));
     layout->addWidget(m_grid, 1);
-    m_unitList = new QListWidget(m_grid->viewport());
-    m_unitList->setObjectName(QStringLiteral("List1"));
-    m_unitList->setVisible(false);
+    m_units =
+        addSaleUnits(m_grid, ColSatuan,
+                     {QStringLiteral("List1"), pesan(), QStringLiteral(" -6- Ada kesalahan proses, silahkan ulangi..."),
+                      [this](int line) { return readSaleItem(m_db, m_grid->cell(line, ColKode)); },
+                      [this](bool viaEnter) { chooseUnit(viaEnter); }});
 
     auto* discountRow = new QHBoxLayout;
     m_label49 = new QLabel(QStringLiteral("diskon :"), m_saleBody);
@@ -371,11 +374,10 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setLinesChanged([this] { htotal(); });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
-          static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_diskon), static_cast<QWidget*>(m_unitList),
-          static_cast<QWidget*>(m_biaya), static_cast<QWidget*>(m_ppn), static_cast<QWidget*>(m_bayar),
-          static_cast<QWidget*>(m_sales), static_cast<QWidget*>(m_orderNo)})
+    for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
+                       static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_diskon), static_cast<QWidget*>(m_biaya),
+                       static_cast<QWidget*>(m_ppn), static_cast<QWidget*>(m_bayar), static_cast<QWidget*>(m_sales),
+                       static_cast<QWidget*>(m_orderNo)})
         w->installEventFilter(this);
     connect(m_ref, &QLineEdit::returnPressed, this, [this] {
         m_grid->showEditors();
@@ -394,7 +396,6 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(m_optBank, &QRadioButton::clicked, this, [this] { choosePayment(SalePayment::Bank); });
     connect(m_optBg, &QRadioButton::clicked, this, [this] { choosePayment(SalePayment::Bg); });
     connect(m_pickBankAgain, &QPushButton::clicked, this, &Tpenjualan::pickBank);
-    connect(m_unitList, &QListWidget::itemClicked, this, [this] { chooseUnit(false); });
     connect(m_merge, &QPushButton::clicked, this, &Tpenjualan::mergeLines);
     connect(m_cekJumlah, &QPushButton::clicked, this, &Tpenjualan::cekJumlahStok);  // delivery of an order
     connect(m_simpan, &QPushButton::clicked, this, &Tpenjualan::onSimpan);

@@ -81,10 +81,7 @@ void Tpenjualan::fillLine(int line, const SaleItem& item) {
     m_grid->setCell(line, ColDisc, QString());
     m_grid->setCell(line, ColAsli, price);
     m_approvals.remove(m_grid->lineKey(line));
-    if (current) {
-        m_chain->clear();
-        refillUnitList();
-    }
+    if (current) m_chain->clear();
     htotal();
 }
 
@@ -174,17 +171,8 @@ void Tpenjualan::tunit() {
 }
 
 LineGrid::Next Tpenjualan::enterUnit() {
-    m_unitList->setVisible(false);
     // Only one of the item's two units.
-    std::optional<SaleItem> item;
-    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return LineGrid::Next::Stay;
-    if (item) {
-        if (const QString refusal = unitRefusal(*item, m_unit->text(), m_grid->row()); !refusal.isEmpty()) {
-            showMessage(refusal, pesan());
-            m_unit->selectAll();
-            return LineGrid::Next::Stay;
-        }
-    }
+    if (!m_units->accept(m_grid->row())) return LineGrid::Next::Stay;
     if (saleType() != SaleType::FromOrder && m_stockLimited)
         return cekstok() ? LineGrid::Next::NextEditor : LineGrid::Next::Stay;
     if (saleType() == SaleType::FromOrder) return cekorder() ? LineGrid::Next::NextEditor : LineGrid::Next::Stay;
@@ -215,34 +203,7 @@ bool Tpenjualan::cekstok() {
     return true;
 }
 
-void Tpenjualan::refillUnitList() {
-    m_unitList->clear();
-    std::optional<SaleItem> item;
-    if (!lineStep(QStringLiteral(" -6- Ada kesalahan proses, silahkan ulangi..."),
-                  [&] { item = readSaleItem(m_db, m_tkode->text()); }))
-        return;
-    if (!item) return;
-    m_unitList->addItem(item->nunit);
-    if (item->bunit.trimmed().compare(item->nunit.trimmed(), Qt::CaseInsensitive) != 0)
-        m_unitList->addItem(item->bunit);
-}
-
-void Tpenjualan::showUnitList() {
-    refillUnitList();
-    if (m_unitList->count() == 0) return;
-    const QRect at = m_unit->geometry();
-    m_unitList->setGeometry(at.x(), at.bottom() + 1, qMax(at.width(), 100), 2 * at.height() + 6);
-    m_unitList->setCurrentRow(0);
-    for (int i = 0; i < m_unitList->count(); ++i)
-        if (m_unitList->item(i)->text() == m_unit->text()) m_unitList->setCurrentRow(i);
-    m_unitList->setVisible(true);
-    m_unitList->raise();
-    m_unitList->setFocus();
-}
-
 void Tpenjualan::chooseUnit(bool viaEnter) {
-    if (QListWidgetItem* it = m_unitList->currentItem()) m_unit->setText(it->text());
-    m_unitList->setVisible(false);
     if (viaEnter) {
         if (enterUnit() == LineGrid::Next::NextEditor) m_grid->focusEditor(ColHarga);
         return;

@@ -1,10 +1,11 @@
 #pragma once
 // What the sale, order and return frames of the sales screen share: the
-// item picker answering a line, and the item columns read into a document
-// line.
+// unit chooser of their grids, the item picker answering a line, and the
+// item columns of a line.
 #include "masterdata/ui/dbarang3.h"
 #include "platform/format.h"
 #include "platform/ui/line_grid.h"
+#include "platform/ui/line_grid_units.h"
 #include "sales/sale_lines.h"
 
 #include <functional>
@@ -13,6 +14,17 @@
 namespace bx {
 
 class Database;
+
+// The unit chooser of a sales frame's grid, refusing in the sales wording.
+struct SaleUnitsSetup {
+    QString listName;     // the list's objectName
+    QString title;        // the refusal's title
+    QString listFailure;  // shown when the item cannot be read for the list
+    // The item of a line (nullopt: none); may throw.
+    std::function<std::optional<SaleItem>(int line)> itemOf;
+    std::function<void(bool viaEnter)> chosen;
+};
+UnitChooser* addSaleUnits(LineGrid* grid, int column, SaleUnitsSetup setup);
 
 // The item picker asked by `line`: the item picked is read again and handed
 // to `take` with the line it stands on now; a line removed meanwhile takes
