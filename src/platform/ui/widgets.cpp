@@ -4,14 +4,11 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/line_grid.h"
 
-#include <QKeyEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace bx {
 
@@ -45,19 +42,6 @@ QLineEdit* box(QWidget* parent, const QString& name, const QString& text) {
     return edit;
 }
 
-QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly) {
-    QLineEdit* edit = box(parent, name, readOnly);
-    fitAmountBox(edit);
-    edit->setText(QStringLiteral("0"));
-    return edit;
-}
-
-QRadioButton* option(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QRadioButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 QLineEdit* shownAmountBox(QWidget* parent, const char* name) {
     QLineEdit* edit = box(parent, name);
     edit->setReadOnly(true);
@@ -67,37 +51,37 @@ QLineEdit* shownAmountBox(QWidget* parent, const char* name) {
     return edit;
 }
 
+QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly) {
+    QLineEdit* edit = box(parent, name, readOnly);
+    edit->setText(QStringLiteral("0"));
+    fitAmountBox(edit);
+    return edit;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption) {
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(QLatin1String(name));
+    return r;
+}
+
+QGroupBox* group(QWidget* parent, const char* name, const QString& caption) {
+    auto* g = new QGroupBox(caption, parent);
+    g->setObjectName(QLatin1String(name));
+    return g;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    if (name) l->setObjectName(QLatin1String(name));
+    return l;
+}
+
 QDateEdit* datePicker(QWidget* parent, const char* name) {
     auto* d = new DateBox(clock::today(), parent);
     d->setObjectName(QLatin1String(name));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;
-}
-
-bool isEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-bool refusedKey(const QKeyEvent* key, const QString& extra) {
-    const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const QChar c = text.at(0);
-    if (c.isDigit() || extra.contains(c)) return false;
-    return c.isPrint();
-}
-
-void bringToFront(QWidget* window, QWidget* focus) {
-    if (!window) return;
-    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
-        if (!w) return;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-            sub->raise();
-        } else {
-            w->raise();
-            w->activateWindow();
-        }
-        if (f) f->setFocus();
-    });
 }
 
 }  // namespace bx

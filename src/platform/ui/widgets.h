@@ -4,7 +4,8 @@
 #include <QString>
 
 class QDateEdit;
-class QKeyEvent;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,30 +26,25 @@ QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {});
 // A literal text would silently pick the read-only overload.
 QLineEdit* box(QWidget* parent, const char* name, const char* text) = delete;
 
-// An amount box of an entry frame, starting at "0": right-aligned, wide
-// enough for -999,999,999,999.99; a read-only one is not a stop of Tab.
-QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly);
-
-// An option (radio button) with its caption.
-QRadioButton* option(QWidget* parent, const char* name, const QString& caption);
-
 // A read-only amount the screen fills: right-aligned, wide enough for
 // -999,999,999,999.99, never in the Tab order.
 QLineEdit* shownAmountBox(QWidget* parent, const char* name);
 
+// An amount box the screen or the user fills: "0", wide enough for
+// -999,999,999,999.99. A read-only one takes the focus only by a click.
+QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly);
+
+// An option button (one of a set) with its caption.
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption);
+
+// A group box with its caption (empty for a frame without one).
+QGroupBox* group(QWidget* parent, const char* name, const QString& caption);
+
+// A caption; `name` may be null for a caption nothing looks up.
+QLabel* label(QWidget* parent, const char* name, const QString& caption);
+
 // The program's date box (DateBox) with its calendar, showing dd/MM/yyyy,
 // on today's date.
 QDateEdit* datePicker(QWidget* parent, const char* name);
-
-// Enter or the keypad's Enter.
-bool isEnterKey(const QKeyEvent* key);
-
-// For a box's key filter: a typed character other than a digit or one of
-// `extra` is swallowed (true); keys without text and shortcuts pass.
-bool refusedKey(const QKeyEvent* key, const QString& extra);
-
-// A window opened for a screen comes in front of it (activated in its
-// window area), with `focus` taking the keys.
-void bringToFront(QWidget* window, QWidget* focus);
 
 }  // namespace bx

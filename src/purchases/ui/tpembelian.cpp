@@ -91,15 +91,15 @@ TPembelian::~TPembelian() {
     // The boxes' handlers reach into the frames, which are gone before the
     // boxes: no handler may run while the window is taken down (a focused
     // box losing its focus would).
-    for (QObject* hook : findChildren<QObject*>(QStringLiteral("bxPurchaseHook"))) delete hook;
+    dropEventHooks(this);
 }
 
 // ---------------------------------------------------------------- building
 
 void TPembelian::buildPanel() {
-    auto* panel = tpb::group(this, "Frame4", QString());
+    auto* panel = group(this, "Frame4", QString());
     auto* row = new QHBoxLayout(panel);
-    QLabel* kindCaption = tpb::label(panel, nullptr, QStringLiteral("Jenis &Transaksi"));
+    QLabel* kindCaption = label(panel, nullptr, QStringLiteral("Jenis &Transaksi"));
     row->addWidget(kindCaption);
     m_combo1 = new QComboBox(panel);
     kindCaption->setBuddy(m_combo1);  // Alt+T
@@ -107,7 +107,7 @@ void TPembelian::buildPanel() {
     m_combo1->addItems(
         {QStringLiteral("Transaksi Pembelian"), QStringLiteral("Order Pembelian"), QStringLiteral("Retur Pembelian")});
     row->addWidget(m_combo1);
-    QLabel* payCaption = tpb::label(panel, nullptr, QStringLiteral("Cara Ba&yar"));
+    QLabel* payCaption = label(panel, nullptr, QStringLiteral("Cara Ba&yar"));
     row->addWidget(payCaption);
     m_combo2 = new QComboBox(panel);
     payCaption->setBuddy(m_combo2);  // Alt+Y
@@ -115,33 +115,33 @@ void TPembelian::buildPanel() {
     m_combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
     row->addWidget(m_combo2);
 
-    m_bankPanel = tpb::group(panel, "Frame12", QString());
+    m_bankPanel = group(panel, "Frame12", QString());
     auto* bankRow = new QHBoxLayout(m_bankPanel);
     bankRow->setContentsMargins(4, 0, 4, 0);
-    bankRow->addWidget(tpb::label(m_bankPanel, nullptr, QStringLiteral("Nama Bank")));
-    m_bankName = tpb::box(m_bankPanel, "Text6");
+    bankRow->addWidget(label(m_bankPanel, nullptr, QStringLiteral("Nama Bank")));
+    m_bankName = box(m_bankPanel, "Text6");
     m_bankName->setReadOnly(true);
     bankRow->addWidget(m_bankName);
-    m_bankAgain = tpb::button(m_bankPanel, "Command3", QStringLiteral("..."));
+    m_bankAgain = button(m_bankPanel, "Command3", QStringLiteral("..."));
     m_bankAgain->setMaximumWidth(32);
     bankRow->addWidget(m_bankAgain);
     row->addWidget(m_bankPanel);
 
-    m_bgPanel = tpb::group(panel, "Frame19", QString());
+    m_bgPanel = group(panel, "Frame19", QString());
     auto* bgRow = new QHBoxLayout(m_bgPanel);
     bgRow->setContentsMargins(4, 0, 4, 0);
-    bgRow->addWidget(tpb::label(m_bgPanel, nullptr, QStringLiteral("Nilai BG")));
-    m_bgValue = tpb::amountBox(m_bgPanel, "Text9", true);
+    bgRow->addWidget(label(m_bgPanel, nullptr, QStringLiteral("Nilai BG")));
+    m_bgValue = amountBox(m_bgPanel, "Text9", true);
     bgRow->addWidget(m_bgValue);
-    bgRow->addWidget(tpb::label(m_bgPanel, nullptr, QStringLiteral("Sisa")));
-    m_bgRest = tpb::amountBox(m_bgPanel, "Text13", true);
+    bgRow->addWidget(label(m_bgPanel, nullptr, QStringLiteral("Sisa")));
+    m_bgRest = amountBox(m_bgPanel, "Text13", true);
     bgRow->addWidget(m_bgRest);
     row->addWidget(m_bgPanel);
 
     m_optbaru = new QCheckBox(panel);
     m_optbaru->setObjectName(QStringLiteral("optbaru"));
     m_optbaru->setVisible(false);
-    m_bgKey = tpb::box(panel, "Text7");
+    m_bgKey = box(panel, "Text7");
     m_bgKey->setVisible(false);
     m_transfer = new QCheckBox(QStringLiteral("Transfer"), panel);
     m_transfer->setObjectName(QStringLiteral("Check2"));
@@ -151,7 +151,7 @@ void TPembelian::buildPanel() {
     m_check3->setVisible(false);
 
     row->addStretch(1);
-    m_clock = tpb::label(panel, "Label48", clock::now().toString(QStringLiteral("HH:mm:ss")));
+    m_clock = label(panel, "Label48", clock::now().toString(QStringLiteral("HH:mm:ss")));
     row->addWidget(m_clock);
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -179,11 +179,11 @@ void TPembelian::wireCommon(PurchaseFrameState& f, const QString& pickButton) {
     // A code typed into the supplier box is looked up on Enter or Tab; an
     // empty box moves on to the picker button.
     f.kode->setProperty("bxOwnEnter", true);
-    new tpb::Hook(f.kode, [this, index, next](QEvent* e) {
+    new EventHook(f.kode, [this, index, next](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         PurchaseFrameState& fr = m_f[index];
-        const bool enter = tpb::isEnter(key);
+        const bool enter = isEnterKey(key);
         if (!enter && (key->key() != Qt::Key_Tab || key->modifiers() != Qt::NoModifier)) return false;
         if (fr.kode->text().trimmed().isEmpty()) {
             if (!enter) return false;
@@ -213,7 +213,7 @@ void TPembelian::wireCommon(PurchaseFrameState& f, const QString& pickButton) {
         fr.grid->focusEditor(ColKode);
     });
     for (QLineEdit* e : {f.ket, f.freight, f.vat, f.paid})
-        if (e) tpb::selectOnFocus(e);
+        if (e) selectOnFocus(e);
     f.nomor->setReadOnly(true);
 }
 

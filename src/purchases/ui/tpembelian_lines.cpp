@@ -90,11 +90,11 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     });
     connect(f.units, &QListWidget::itemClicked, this, [this, index] { takeUnit(m_f[index]); });
     QListWidget* units = f.units;
-    new tpb::Hook(units, [this, index, units](QEvent* e) {
+    new EventHook(units, [this, index, units](QEvent* e) {
         PurchaseFrameState& fr = m_f[index];
         if (e->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(e);
-            if (tpb::isEnter(key)) {
+            if (isEnterKey(key)) {
                 takeUnit(fr);
                 return true;
             }
@@ -111,7 +111,7 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
 
     // The code box: "/" goes to the amount paid now (purchase frame).
     QLineEdit* code = f.grid->editor(ColKode);
-    new tpb::Hook(code, [this, index, purchase](QEvent* e) {
+    new EventHook(code, [this, index, purchase](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         if (purchase && key->text() == QLatin1String("/")) {
@@ -122,10 +122,10 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     });
     // The quantity: numbers only; never left empty while the line has a code.
     QLineEdit* qty = f.grid->editor(ColJumlah);
-    new tpb::Hook(qty, [this, index, qty, purchase](QEvent* e) {
+    new EventHook(qty, [this, index, qty, purchase](QEvent* e) {
         if (e->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(e);
-            if (tpb::isEnter(key)) return false;
+            if (isEnterKey(key)) return false;
             if (!numericKeyAllowed(key)) return true;
             if (purchase && !key->text().isEmpty() && qty->text().isEmpty()) {
                 qty->setText(QStringLiteral("0"));
@@ -144,7 +144,7 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     });
     // The unit box: the Down arrow opens the unit list.
     QLineEdit* unit = f.grid->editor(ColSatuan);
-    new tpb::Hook(unit, [this, index](QEvent* e) {
+    new EventHook(unit, [this, index](QEvent* e) {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down) {
             showUnits(m_f[index]);
             return true;
@@ -154,7 +154,7 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     // The price: on the purchase frame "D" opens the discount, "T" the line total.
     QLineEdit* price = f.grid->editor(ColHarga);
     if (purchase) {
-        new tpb::Hook(price, [this](QEvent* e) {
+        new EventHook(price, [this](QEvent* e) {
             if (e->type() != QEvent::KeyPress) return false;
             const QString t = static_cast<QKeyEvent*>(e)->text().toUpper();
             if (t == QLatin1String("D")) {

@@ -34,27 +34,6 @@ QPushButton* updateButton(const PurchaseFrameState& f) {
     return f.body->findChild<QPushButton*>(QStringLiteral("cmdupdate"));
 }
 
-// Enter in "Masa Berlaku" goes on into the first line's code and is used up
-// there: passed on, it would move the focus once more, past the code.
-class ValidityEnter : public QObject {
-public:
-    ValidityEnter(QLineEdit* validity, std::function<void()> intoLines)
-        : QObject(validity), m_intoLines(std::move(intoLines)) {
-        setObjectName(QStringLiteral("bxPurchaseHook"));
-        validity->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        m_intoLines();
-        return true;
-    }
-
-private:
-    std::function<void()> m_intoLines;
-};
-
 }  // namespace
 
 void TPembelian::wireOrderFrame() {
@@ -66,9 +45,13 @@ void TPembelian::wireOrderFrame() {
     connect(update, &QPushButton::clicked, this, [this] { updateOrder(); });
     setTabOrder(f.save, update);
     setTabOrder(update, f.print);
-    new ValidityEnter(m_validity, [this] {
+    // Enter in "Masa Berlaku" goes on into the first line's code and is used
+    // up there: passed on, it would move the focus once more, past the code.
+    new EventHook(m_validity, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent*>(e))) return false;
         m_f[1].grid->showEditors();
         m_f[1].grid->focusEditor(ColKode);
+        return true;
     });
 }
 
@@ -212,24 +195,24 @@ void TPembelian::buildOrderFrame() {
                                               {"Frame11", QStringLiteral("Isi Data Order Pembelian"), "Frame17", "txtnomor0", "DTPicker10", "Text20", "txtkode0",
                                                "txtnama0", "Command40", "txtket0", QStringLiteral("-")},
                                               top);
-    auto* notes = tpb::group(f.body, "Frame15", QStringLiteral("Keterangan"));
+    auto* notes = group(f.body, "Frame15", QStringLiteral("Keterangan"));
     auto* n = new QGridLayout(notes);
-    m_ref0 = tpb::box(notes, "txtref0", QStringLiteral("-"));
-    tpb::selectOnFocus(m_ref0);
-    m_delivery = tpb::datePicker(notes, "DTPicker20");
-    m_deliveryText = tpb::box(notes, "txtkirim0", showDate(m_delivery->date()));
-    m_validity = tpb::box(notes, "Text60", QStringLiteral("1"));
+    m_ref0 = box(notes, "txtref0", QStringLiteral("-"));
+    selectOnFocus(m_ref0);
+    m_delivery = datePicker(notes, "DTPicker20");
+    m_deliveryText = box(notes, "txtkirim0", showDate(m_delivery->date()));
+    m_validity = box(notes, "Text60", QStringLiteral("1"));
     m_validity->setMaximumWidth(60);
-    n->addWidget(tpb::label(notes, nullptr, QStringLiteral("No.Reff")), 0, 0);
+    n->addWidget(label(notes, nullptr, QStringLiteral("No.Reff")), 0, 0);
     n->addWidget(m_ref0, 0, 1, 1, 2);
-    n->addWidget(tpb::label(notes, nullptr, QStringLiteral("Tanggal Kirim")), 1, 0);
+    n->addWidget(label(notes, nullptr, QStringLiteral("Tanggal Kirim")), 1, 0);
     n->addWidget(m_deliveryText, 1, 1);
     n->addWidget(m_delivery, 1, 2);
-    n->addWidget(tpb::label(notes, nullptr, QStringLiteral("Masa Berlaku")), 2, 0);
+    n->addWidget(label(notes, nullptr, QStringLiteral("Masa Berlaku")), 2, 0);
     n->addWidget(m_validity, 2, 1);
-    n->addWidget(tpb::label(notes, nullptr, QStringLiteral("hari")), 2, 2);
+    n->addWidget(label(notes, nullptr, QStringLiteral("hari")), 2, 2);
     top->addWidget(notes, 1);
-    tpb::addPaymentOptions(f, top, "Frame9", QStringLiteral("Cara Bayar"), "optkas0", "optbank0", "optbg0");
+    tpb::addPaymentOptions(f, top, {"Frame9", QStringLiteral("Cara Bayar"), "optkas0", "optbank0", "optbg0"});
     layout->addLayout(top);
 
     buildGrid(f, QStringLiteral("flexgrid0"),
@@ -240,34 +223,24 @@ void TPembelian::buildOrderFrame() {
 
     auto* bottom = new QHBoxLayout;
     auto* actions = new QGridLayout;
-    f.save = tpb::button(f.body, "cmdsimpan0", QStringLiteral("&Simpan"));
-    auto* update = tpb::button(f.body, "cmdupdate", QStringLiteral("&Update"));
-    f.print = tpb::button(f.body, "cmdcetak0", QStringLiteral("&Cetak"));
-    f.fresh = tpb::button(f.body, "cmdbaru0", QStringLiteral("Transaksi &Baru"));
-    f.quit = tpb::button(f.body, "cmdkeluar0", QStringLiteral("&Keluar"));
+    f.save = button(f.body, "cmdsimpan0", QStringLiteral("&Simpan"));
+    auto* update = button(f.body, "cmdupdate", QStringLiteral("&Update"));
+    f.print = button(f.body, "cmdcetak0", QStringLiteral("&Cetak"));
+    f.fresh = button(f.body, "cmdbaru0", QStringLiteral("Transaksi &Baru"));
+    f.quit = button(f.body, "cmdkeluar0", QStringLiteral("&Keluar"));
     actions->addWidget(f.save, 0, 0);
     actions->addWidget(update, 0, 1);
     actions->addWidget(f.print, 0, 2);
     actions->addWidget(f.fresh, 1, 0);
     actions->addWidget(f.quit, 1, 1);
     update->setEnabled(false);
-    auto* totalsFrame = tpb::group(f.body, "Frame13", QStringLiteral("Pembayaran"));
-    auto* t = new QGridLayout(totalsFrame);
-    f.subtotal = tpb::amountBox(totalsFrame, "txttotal0", true);
-    f.freight = tpb::amountBox(totalsFrame, "txtbiaya0", false);
-    f.totals = tpb::amountBox(totalsFrame, "totals0", true);
-    f.paid = tpb::amountBox(totalsFrame, "txtuangmuka0", false);
-    f.rest = tpb::amountBox(totalsFrame, "txtsisa0", true);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sub Total")), 0, 0);
-    t->addWidget(f.subtotal, 0, 1);
-    t->addWidget(tpb::label(totalsFrame, "Label38", m_settings.freightCaption), 1, 0);
-    t->addWidget(f.freight, 1, 1);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Total Seluruhnya")), 0, 2);
-    t->addWidget(f.totals, 0, 3);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Bayar di Muka")), 1, 2);
-    t->addWidget(f.paid, 1, 3);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sisa")), 2, 2);
-    t->addWidget(f.rest, 2, 3);
+    QGroupBox* totalsFrame = totalsGroup(f.body, "Frame13", QStringLiteral("Pembayaran"),
+                                         {{{QStringLiteral("Sub Total"), "txttotal0", &f.subtotal},
+                                           {m_settings.freightCaption, "txtbiaya0", &f.freight, false, "Label38"}},
+                                          {{QStringLiteral("Total Seluruhnya"), "totals0", &f.totals},
+                                           {QStringLiteral("Bayar di Muka"), "txtuangmuka0", &f.paid, false},
+                                           {QStringLiteral("Sisa"), "txtsisa0", &f.rest}}})
+                                 .group;
     bottom->addLayout(actions);
     bottom->addStretch(1);
     bottom->addWidget(totalsFrame);
@@ -279,24 +252,24 @@ void TPembelian::buildOrderFrame() {
     });
     connect(m_delivery, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { m_deliveryText->setText(showDate(d)); });
-    new tpb::Hook(m_validity, [](QEvent* e) {
+    new EventHook(m_validity, [](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
-        if (tpb::isEnter(key) || key->text().isEmpty()) return false;
+        if (isEnterKey(key) || key->text().isEmpty()) return false;
         return !(key->text()[0].isDigit() || key->key() == Qt::Key_Backspace || key->text() == QLatin1String("-"));
     });
     for (QLineEdit* amount : {f.freight, f.paid}) {
         amount->setProperty("bxOwnEnter", true);
         const bool point = amount == f.paid;
-        new tpb::Hook(amount, [this, amount, point](QEvent* e) {
+        new EventHook(amount, [this, amount, point](QEvent* e) {
             if (e->type() != QEvent::KeyPress) return false;
             auto* key = static_cast<QKeyEvent*>(e);
-            if (tpb::isEnter(key)) {
+            if (isEnterKey(key)) {
                 typedAmount(m_f[1], amount);
-                tpb::tabOn(amount);
+                tabOn(amount);
                 return true;
             }
-            return !tpb::amountKey(key, point);
+            return !amountKeyAllowed(key, point);
         });
     }
     setTabOrder(f.nomor, f.date);

@@ -141,7 +141,7 @@ void TPembelian::pickBank(PurchaseFrameState& f) {
         fr.bank = chosenBankOf(bank);
         self->showBankPanel(fr);
     });
-    tpb::bringToFront(picker, picker ? picker->list() : nullptr);
+    bringToFront(picker, picker ? picker->list() : nullptr);
 }
 
 void TPembelian::payByBg(PurchaseFrameState& f) {
@@ -186,13 +186,13 @@ void TPembelian::payByBg(PurchaseFrameState& f) {
     if (f.which == PurchaseFrame::Return) {
         if (f.frame->isVisibleTo(this)) m_optbaru->setChecked(false);
         QWidget* dialog = showBgReceiveDialog(m_db, f.frame, tpb::amountOf(f.totals), hooks);
-        tpb::bringToFront(dialog, dialog ? dialog->focusWidget() : nullptr);
+        bringToFront(dialog, dialog ? dialog->focusWidget() : nullptr);
         return;
     }
     QWidget* chooser =
         showBgChooser(m_db, f.frame, f.which == PurchaseFrame::Order ? BgPayer::PurchaseOrder : BgPayer::Purchase,
                       tpb::amountOf(f.paid), hooks);
-    tpb::bringToFront(chooser, chooser ? chooser->focusWidget() : nullptr);
+    bringToFront(chooser, chooser ? chooser->focusWidget() : nullptr);
 }
 
 }  // namespace bx

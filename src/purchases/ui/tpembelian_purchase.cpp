@@ -54,50 +54,50 @@ void TPembelian::buildPurchaseFrame() {
                                                "txtnama", "Command4", "txtket", QStringLiteral("-")},
                                               top);
 
-    auto* kinds = tpb::group(f.body, "Frame2", QStringLiteral("Tipe Transaksi"));
+    auto* kinds = group(f.body, "Frame2", QStringLiteral("Tipe Transaksi"));
     auto* kindsLayout = new QVBoxLayout(kinds);
-    m_optBeli = tpb::option(kinds, "Optbeli", QStringLiteral("Beli &Langsung"));
-    m_optOrder = tpb::option(kinds, "Optorder", QStringLiteral("Dari &Order"));
-    m_optAdjust = tpb::option(kinds, "Option1", QStringLiteral("Pe&nyesuaian"));
+    m_optBeli = option(kinds, "Optbeli", QStringLiteral("Beli &Langsung"));
+    m_optOrder = option(kinds, "Optorder", QStringLiteral("Dari &Order"));
+    m_optAdjust = option(kinds, "Option1", QStringLiteral("Pe&nyesuaian"));
     for (QRadioButton* r : {m_optBeli, m_optOrder, m_optAdjust}) kindsLayout->addWidget(r);
     top->addWidget(kinds);
 
     auto* refs = new QGridLayout;
-    auto* refFrame = tpb::group(f.body, "Frame5", QStringLiteral("Referensi Beli Langsung"));
+    auto* refFrame = group(f.body, "Frame5", QStringLiteral("Referensi Beli Langsung"));
     auto* refLayout = new QHBoxLayout(refFrame);
-    m_ref = tpb::box(refFrame, "txtref", QStringLiteral("-"));
+    m_ref = box(refFrame, "txtref", QStringLiteral("-"));
     m_ref->setProperty("bxOwnEnter", true);
-    tpb::selectOnFocus(m_ref);
+    selectOnFocus(m_ref);
     refLayout->addWidget(m_ref);
     refs->addWidget(refFrame, 0, 0);
-    auto* orderFrame = tpb::group(f.body, "Frame6", QStringLiteral("Nomor Order"));
+    auto* orderFrame = group(f.body, "Frame6", QStringLiteral("Nomor Order"));
     auto* orderLayout = new QHBoxLayout(orderFrame);
-    m_orderNo = tpb::box(orderFrame, "Text5");
+    m_orderNo = box(orderFrame, "Text5");
     m_orderNo->setReadOnly(true);
-    m_orderPick = tpb::button(orderFrame, "Command2", QStringLiteral("..."));
+    m_orderPick = button(orderFrame, "Command2", QStringLiteral("..."));
     m_orderPick->setMaximumWidth(32);
     orderLayout->addWidget(m_orderNo);
     orderLayout->addWidget(m_orderPick);
     refs->addWidget(orderFrame, 0, 1);
-    auto* adjustFrame = tpb::group(f.body, "Frame8", QStringLiteral("Dari  No. Transaksi"));
+    auto* adjustFrame = group(f.body, "Frame8", QStringLiteral("Dari  No. Transaksi"));
     auto* adjustLayout = new QHBoxLayout(adjustFrame);
-    m_adjustNo = tpb::box(adjustFrame, "Text4");
+    m_adjustNo = box(adjustFrame, "Text4");
     m_adjustNo->setReadOnly(true);
-    m_adjustPick = tpb::button(adjustFrame, "Command1", QStringLiteral("..."));
+    m_adjustPick = button(adjustFrame, "Command1", QStringLiteral("..."));
     m_adjustPick->setMaximumWidth(32);
     adjustLayout->addWidget(m_adjustNo);
     adjustLayout->addWidget(m_adjustPick);
     refs->addWidget(adjustFrame, 1, 0);
-    auto* dueFrame = tpb::group(f.body, "Frame7", QStringLiteral("Hutang Jatuh Tempo"));
+    auto* dueFrame = group(f.body, "Frame7", QStringLiteral("Hutang Jatuh Tempo"));
     auto* dueLayout = new QHBoxLayout(dueFrame);
-    m_due = tpb::datePicker(dueFrame, "DTPicker2");
-    m_dueText = tpb::box(dueFrame, "Text3", showDate(m_due->date()));
+    m_due = datePicker(dueFrame, "DTPicker2");
+    m_dueText = box(dueFrame, "Text3", showDate(m_due->date()));
     m_dueText->setReadOnly(true);
     dueLayout->addWidget(m_dueText);
     dueLayout->addWidget(m_due);
     refs->addWidget(dueFrame, 1, 1);
     top->addLayout(refs, 2);
-    tpb::addPaymentOptions(f, top, "Frame10", QStringLiteral("Cara Bayar"), "optkas", "optbank", "optbg");
+    tpb::addPaymentOptions(f, top, {"Frame10", QStringLiteral("Cara Bayar"), "optkas", "optbank", "optbg"});
     layout->addLayout(top);
 
     buildGrid(f, QStringLiteral("flexgrid"),
@@ -111,14 +111,14 @@ void TPembelian::buildPurchaseFrame() {
     m_discountRow = new QWidget(f.body);
     auto* discountLayout = new QHBoxLayout(m_discountRow);
     discountLayout->setContentsMargins(0, 0, 0, 0);
-    auto* discountCaption = tpb::label(m_discountRow, "Label46", QStringLiteral("diskon :"));
-    m_discount = tpb::box(m_discountRow, "diskon", QStringLiteral("0"));
+    auto* discountCaption = label(m_discountRow, "Label46", QStringLiteral("diskon :"));
+    m_discount = box(m_discountRow, "diskon", QStringLiteral("0"));
     m_discount->setProperty("bxOwnEnter", true);
     m_discount->setMaximumWidth(70);
     m_discount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tpb::selectOnFocus(m_discount);
-    auto* percent = tpb::label(m_discountRow, "Label45", QStringLiteral("%"));
-    m_discountChain = tpb::label(f.body, "Label47", QString());
+    selectOnFocus(m_discount);
+    auto* percent = label(m_discountRow, "Label45", QStringLiteral("%"));
+    m_discountChain = label(f.body, "Label47", QString());
     discountLayout->addWidget(discountCaption);
     discountLayout->addWidget(m_discount);
     discountLayout->addWidget(percent);
@@ -127,21 +127,21 @@ void TPembelian::buildPurchaseFrame() {
     m_totalRow = new QWidget(f.body);
     auto* totalLayout = new QHBoxLayout(m_totalRow);
     totalLayout->setContentsMargins(0, 0, 0, 0);
-    totalLayout->addWidget(tpb::label(m_totalRow, "Label51", QStringLiteral("Total :")));
-    m_typedTotal = tpb::box(m_totalRow, "txttotbeli", QStringLiteral("0"));
+    totalLayout->addWidget(label(m_totalRow, "Label51", QStringLiteral("Total :")));
+    m_typedTotal = box(m_totalRow, "txttotbeli", QStringLiteral("0"));
     m_typedTotal->setProperty("bxOwnEnter", true);
     fitAmountBox(m_typedTotal);
-    tpb::selectOnFocus(m_typedTotal);
+    selectOnFocus(m_typedTotal);
     totalLayout->addWidget(m_typedTotal);
     popups->addWidget(m_totalRow);
     popups->addStretch(1);
     layout->addLayout(popups);
     m_discountRow->setVisible(false);
     m_totalRow->setVisible(false);
-    new tpb::Hook(m_discount, [this](QEvent* e) {
+    new EventHook(m_discount, [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
-        if (tpb::isEnter(key)) {
+        if (isEnterKey(key)) {
             applyDiscount();
             return true;
         }
@@ -151,10 +151,10 @@ void TPembelian::buildPurchaseFrame() {
         }
         return !numericKeyAllowed(key);
     });
-    new tpb::Hook(m_typedTotal, [this](QEvent* e) {
+    new EventHook(m_typedTotal, [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
-        if (tpb::isEnter(key)) {
+        if (isEnterKey(key)) {
             applyLineTotal();
             return true;
         }
@@ -166,65 +166,35 @@ void TPembelian::buildPurchaseFrame() {
     });
 
     // Totals ("Pembayaran").
-    auto* totalsFrame = tpb::group(f.body, "Frame3", QStringLiteral("Pembayaran"));
-    auto* t = new QGridLayout(totalsFrame);
-    f.subtotal = tpb::amountBox(totalsFrame, "txttotal", true);
-    m_freightRateBox = tpb::box(totalsFrame, "tBiaya", m_settings.freightRate);
-    m_freightRateBox->setMaximumWidth(50);
-    m_freightRateBox->setReadOnly(true);
-    m_freightRateBox->setFocusPolicy(Qt::ClickFocus);
-    f.freight = tpb::amountBox(totalsFrame, "txtbiaya", false);
-    m_vatRateBox = tpb::box(totalsFrame, "tPPn", m_settings.vatRate);
-    m_vatRateBox->setMaximumWidth(50);
-    m_vatRateBox->setReadOnly(true);
-    m_vatRateBox->setFocusPolicy(Qt::ClickFocus);
-    f.vat = tpb::amountBox(totalsFrame, "txtppn", false);
-    f.totals = tpb::amountBox(totalsFrame, "totals", true);
-    m_advance = tpb::amountBox(totalsFrame, "txtuangmuka", true);
-    f.paid = tpb::amountBox(totalsFrame, "tjumlah", false);
-    f.rest = tpb::amountBox(totalsFrame, "txtsisa", true);
-    auto* freightPercent = tpb::label(totalsFrame, "Label13", QStringLiteral("%"));
-    auto* vatPercent = tpb::label(totalsFrame, "Label14", QStringLiteral("%"));
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sub Total")), 0, 0);
-    t->addWidget(f.subtotal, 0, 3);
-    t->addWidget(tpb::label(totalsFrame, "Label8", m_settings.freightCaption), 1, 0);
-    t->addWidget(m_freightRateBox, 1, 1);
-    t->addWidget(freightPercent, 1, 2);
-    t->addWidget(f.freight, 1, 3);
-    t->addWidget(tpb::label(totalsFrame, "Label9", m_settings.vatCaption), 2, 0);
-    t->addWidget(m_vatRateBox, 2, 1);
-    t->addWidget(vatPercent, 2, 2);
-    t->addWidget(f.vat, 2, 3);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Total Seluruhnya")), 0, 4);
-    t->addWidget(f.totals, 0, 5);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Bayar Uang Muka")), 1, 4);
-    t->addWidget(m_advance, 1, 5);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Jumlah")), 2, 4);
-    t->addWidget(f.paid, 2, 5);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sisa")), 3, 4);
-    t->addWidget(f.rest, 3, 5);
+    QLabel* freightPercent = nullptr;
+    QLabel* vatPercent = nullptr;
+    QGroupBox* totalsFrame = totalsGroup(f.body, "Frame3", QStringLiteral("Pembayaran"),
+                                         {{{QStringLiteral("Sub Total"), "txttotal", &f.subtotal},
+                                           {m_settings.freightCaption, "txtbiaya", &f.freight, false, "Label8", nullptr,
+                                            "tBiaya", "Label13", &m_freightRateBox, &freightPercent},
+                                           {m_settings.vatCaption, "txtppn", &f.vat, false, "Label9", nullptr, "tPPn",
+                                            "Label14", &m_vatRateBox, &vatPercent}},
+                                          {{QStringLiteral("Total Seluruhnya"), "totals", &f.totals},
+                                           {QStringLiteral("Bayar Uang Muka"), "txtuangmuka", &m_advance},
+                                           {QStringLiteral("Jumlah"), "tjumlah", &f.paid, false},
+                                           {QStringLiteral("Sisa"), "txtsisa", &f.rest}}})
+                                 .group;
     // A rate of "0" hides its box and its "%".
-    if (m_settings.freightRate == QLatin1String("0")) {
-        m_freightRateBox->setVisible(false);
-        freightPercent->setVisible(false);
-    }
-    if (m_settings.vatRate == QLatin1String("0")) {
-        m_vatRateBox->setVisible(false);
-        vatPercent->setVisible(false);
-    }
+    showRate(m_freightRateBox, freightPercent, m_settings.freightRate);
+    showRate(m_vatRateBox, vatPercent, m_settings.vatRate);
     m_freightRate = parseStandardOr(m_settings.freightRate, 0);
     m_vatRate = parseStandardOr(m_settings.vatRate, 0);
 
     auto* bottom = new QHBoxLayout;
     auto* actions = new QGridLayout;
-    f.save = tpb::button(f.body, "cmdsimpan", QStringLiteral("&Simpan"));
-    f.print = tpb::button(f.body, "cmdcetak", QStringLiteral("&Cetak"));
-    m_preview = tpb::button(f.body, "Command7", QStringLiteral("&Preview"));
-    auto* more = tpb::button(f.body, "Command8", QStringLiteral("..."));
-    f.fresh = tpb::button(f.body, "cmdbaru", QStringLiteral("Transaksi &Baru"));
-    f.quit = tpb::button(f.body, "cmdkeluar", QStringLiteral("&Keluar"));
-    auto* list = tpb::button(f.body, "cmdDaftarTran", QStringLiteral("&Daftar Transaksi"));
-    m_stockCheck = tpb::button(f.body, "cekjumlah", QStringLiteral("Cek &Jmlh Stok"));
+    f.save = button(f.body, "cmdsimpan", QStringLiteral("&Simpan"));
+    f.print = button(f.body, "cmdcetak", QStringLiteral("&Cetak"));
+    m_preview = button(f.body, "Command7", QStringLiteral("&Preview"));
+    auto* more = button(f.body, "Command8", QStringLiteral("..."));
+    f.fresh = button(f.body, "cmdbaru", QStringLiteral("Transaksi &Baru"));
+    f.quit = button(f.body, "cmdkeluar", QStringLiteral("&Keluar"));
+    auto* list = button(f.body, "cmdDaftarTran", QStringLiteral("&Daftar Transaksi"));
+    m_stockCheck = button(f.body, "cekjumlah", QStringLiteral("Cek &Jmlh Stok"));
     actions->addWidget(f.save, 0, 0);
     actions->addWidget(f.print, 0, 1);
     actions->addWidget(m_preview, 0, 2);
@@ -233,9 +203,9 @@ void TPembelian::buildPurchaseFrame() {
     actions->addWidget(list, 1, 1);
     actions->addWidget(m_stockCheck, 1, 2);
     actions->addWidget(f.quit, 1, 3);
-    m_warehouse = tpb::group(f.body, "Frame14", QStringLiteral("Multi Gudang"));
+    m_warehouse = group(f.body, "Frame14", QStringLiteral("Multi Gudang"));
     auto* warehouseLayout = new QHBoxLayout(m_warehouse);
-    auto* fromWarehouse = tpb::button(m_warehouse, "Command5", QStringLiteral("&Ambil dari gudang lain"));
+    auto* fromWarehouse = button(m_warehouse, "Command5", QStringLiteral("&Ambil dari gudang lain"));
     warehouseLayout->addWidget(fromWarehouse);
     m_warehouse->setVisible(m_settings.multiWarehouse);
     bottom->addLayout(actions);
@@ -273,10 +243,10 @@ void TPembelian::buildPurchaseFrame() {
     fromWarehouse->setEnabled(screenRegistered(QStringLiteral("Htpenjualan")));
 
     // txtref: Enter to the supplier picker button, Down arrow to "Dari Order".
-    new tpb::Hook(m_ref, [this](QEvent* e) {
+    new EventHook(m_ref, [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
-        if (tpb::isEnter(key)) {
+        if (isEnterKey(key)) {
             m_f[0].supplierPick->setFocus();
             return true;
         }
@@ -289,7 +259,7 @@ void TPembelian::buildPurchaseFrame() {
         return false;
     });
     // The supplier picker button opens on any key but Tab.
-    new tpb::Hook(f.supplierPick, [this](QEvent* e) {
+    new EventHook(f.supplierPick, [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt)
@@ -301,15 +271,15 @@ void TPembelian::buildPurchaseFrame() {
     for (QLineEdit* amount : {f.freight, f.vat, f.paid}) {
         amount->setProperty("bxOwnEnter", true);
         const bool point = amount == f.paid;
-        new tpb::Hook(amount, [this, amount, point](QEvent* e) {
+        new EventHook(amount, [this, amount, point](QEvent* e) {
             if (e->type() == QEvent::KeyPress) {
                 auto* key = static_cast<QKeyEvent*>(e);
-                if (tpb::isEnter(key)) {
+                if (isEnterKey(key)) {
                     typedAmount(m_f[0], amount);
-                    tpb::tabOn(amount);
+                    tabOn(amount);
                     return true;
                 }
-                return !tpb::amountKey(key, point);
+                return !amountKeyAllowed(key, point);
             }
             if (e->type() == QEvent::FocusOut && amount == m_f[0].paid) typedAmount(m_f[0], amount);
             return false;

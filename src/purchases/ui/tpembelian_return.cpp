@@ -268,19 +268,19 @@ void TPembelian::buildReturnFrame() {
     m_wholeReturn =
         new QCheckBox(QStringLiteral("Retur semua barang dari sebuah transaksi pembelian yang lalu"), f.body);
     m_wholeReturn->setObjectName(QStringLiteral("Check1"));
-    m_wholePick = tpb::button(f.body, "Command21", QStringLiteral("..."));
+    m_wholePick = button(f.body, "Command21", QStringLiteral("..."));
     m_wholePick->setMaximumWidth(32);
-    m_wholeLabel = tpb::label(f.body, "Label44", QStringLiteral("Pilih transaksi pembeliannya"));
-    m_wholeNo = tpb::box(f.body, "Text51");
+    m_wholeLabel = label(f.body, "Label44", QStringLiteral("Pilih transaksi pembeliannya"));
+    m_wholeNo = box(f.body, "Text51");
     m_wholeNo->setReadOnly(true);
-    m_wholeCount = tpb::box(f.body, "Text8");
+    m_wholeCount = box(f.body, "Text8");
     m_wholeCount->setVisible(false);
     whole->addWidget(m_wholeReturn, 0, 0, 1, 3);
     whole->addWidget(m_wholeLabel, 1, 0);
     whole->addWidget(m_wholeNo, 1, 1);
     whole->addWidget(m_wholePick, 1, 2);
     top->addLayout(whole, 1);
-    tpb::addPaymentOptions(f, top, "Frame31", QStringLiteral("Cara Pembayaran"), "optkas1", "optbank1", "Optbg1");
+    tpb::addPaymentOptions(f, top, {"Frame31", QStringLiteral("Cara Pembayaran"), "optkas1", "optbank1", "Optbg1"});
     layout->addLayout(top);
 
     buildGrid(f, QStringLiteral("flexgrid1"),
@@ -291,43 +291,31 @@ void TPembelian::buildReturnFrame() {
 
     auto* bottom = new QHBoxLayout;
     auto* actions = new QGridLayout;
-    f.save = tpb::button(f.body, "cmdsimpan1", QStringLiteral("&Simpan"));
-    f.print = tpb::button(f.body, "cmdcetak1", QStringLiteral("&Cetak"));
-    f.fresh = tpb::button(f.body, "cmdbaru1", QStringLiteral("Transaksi &Baru"));
-    f.quit = tpb::button(f.body, "cmdkeluar1", QStringLiteral("&Keluar"));
-    m_stockCheck2 = tpb::button(f.body, "Cekjumlah2", QStringLiteral("Cek &Jmlh Stok"));
-    m_cutPayable = tpb::button(f.body, "cmdhutangR", QStringLiteral("Potong &Hutang"));
-    m_cutAsk = tpb::button(f.body, "Command6", QStringLiteral(" P&otong Hutang?"));
-    m_payableNo = tpb::box(f.body, "txthutangR");
+    f.save = button(f.body, "cmdsimpan1", QStringLiteral("&Simpan"));
+    f.print = button(f.body, "cmdcetak1", QStringLiteral("&Cetak"));
+    f.fresh = button(f.body, "cmdbaru1", QStringLiteral("Transaksi &Baru"));
+    f.quit = button(f.body, "cmdkeluar1", QStringLiteral("&Keluar"));
+    m_stockCheck2 = button(f.body, "Cekjumlah2", QStringLiteral("Cek &Jmlh Stok"));
+    m_cutPayable = button(f.body, "cmdhutangR", QStringLiteral("Potong &Hutang"));
+    m_cutAsk = button(f.body, "Command6", QStringLiteral(" P&otong Hutang?"));
+    m_payableNo = box(f.body, "txthutangR");
     m_payableNo->setVisible(false);
-    for (const char* hidden : {"hSisa", "hNoref", "TxtNomorBh"}) tpb::box(f.body, hidden)->setVisible(false);
+    for (const char* hidden : {"hSisa", "hNoref", "TxtNomorBh"}) box(f.body, hidden)->setVisible(false);
     actions->addWidget(f.save, 0, 0);
     actions->addWidget(f.print, 0, 1);
     actions->addWidget(m_stockCheck2, 0, 2);
     actions->addWidget(f.fresh, 1, 0);
     actions->addWidget(f.quit, 1, 1);
     actions->addWidget(m_cutAsk, 1, 2);
-    auto* totalsFrame = tpb::group(f.body, "Frame30", QStringLiteral("Pembayaran"));
-    auto* t = new QGridLayout(totalsFrame);
-    f.subtotal = tpb::amountBox(totalsFrame, "txttotal1", true);
-    f.freight = tpb::amountBox(totalsFrame, "txtbiaya1", false);
-    f.vat = tpb::amountBox(totalsFrame, "txtppn1", false);
-    f.totals = tpb::amountBox(totalsFrame, "totals1", true);
-    f.paid = tpb::amountBox(totalsFrame, "tjumlahR", false);
-    f.rest = tpb::amountBox(totalsFrame, "txtsisaR", true);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sub Total")), 0, 0);
-    t->addWidget(f.subtotal, 0, 1);
-    t->addWidget(tpb::label(totalsFrame, "Label39", m_settings.freightCaption), 1, 0);
-    t->addWidget(f.freight, 1, 1);
-    t->addWidget(tpb::label(totalsFrame, "Label40", m_settings.vatCaption), 2, 0);
-    t->addWidget(f.vat, 2, 1);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Total Seluruhnya")), 0, 2);
-    t->addWidget(f.totals, 0, 3);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Jumlah")), 1, 2);
-    t->addWidget(f.paid, 1, 3);
-    t->addWidget(tpb::label(totalsFrame, nullptr, QStringLiteral("Sisa")), 2, 2);
-    t->addWidget(f.rest, 2, 3);
-    t->addWidget(m_cutPayable, 3, 3);
+    const TotalsBlock totals = totalsGroup(f.body, "Frame30", QStringLiteral("Pembayaran"),
+                                           {{{QStringLiteral("Sub Total"), "txttotal1", &f.subtotal},
+                                             {m_settings.freightCaption, "txtbiaya1", &f.freight, false, "Label39"},
+                                             {m_settings.vatCaption, "txtppn1", &f.vat, false, "Label40"}},
+                                            {{QStringLiteral("Total Seluruhnya"), "totals1", &f.totals},
+                                             {QStringLiteral("Jumlah"), "tjumlahR", &f.paid, false},
+                                             {QStringLiteral("Sisa"), "txtsisaR", &f.rest}}});
+    QGroupBox* totalsFrame = totals.group;
+    totals.grid->addWidget(m_cutPayable, 3, 3);
     bottom->addLayout(actions);
     bottom->addStretch(1);
     bottom->addWidget(totalsFrame);
@@ -356,19 +344,19 @@ void TPembelian::buildReturnFrame() {
     for (QLineEdit* amount : {f.freight, f.vat, f.paid}) {
         amount->setProperty("bxOwnEnter", true);
         const bool point = amount == f.paid;
-        new tpb::Hook(amount, [this, amount, point](QEvent* e) {
+        new EventHook(amount, [this, amount, point](QEvent* e) {
             if (e->type() != QEvent::KeyPress) return false;
             auto* key = static_cast<QKeyEvent*>(e);
-            if (tpb::isEnter(key)) {
+            if (isEnterKey(key)) {
                 if (amount == m_f[2].paid) {
                     refundEntered();
                 } else {
                     typedAmount(m_f[2], amount);
-                    tpb::tabOn(amount);
+                    tabOn(amount);
                 }
                 return true;
             }
-            return !tpb::amountKey(key, point);
+            return !amountKeyAllowed(key, point);
         });
     }
     setTabOrder(f.nomor, f.date);

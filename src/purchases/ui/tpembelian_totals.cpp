@@ -147,7 +147,7 @@ void TPembelian::refundEntered() {
     f.totals->setText(formatStandard(t.totals));
     f.rest->setText(formatStandard(t.rest));
     m_cutPayable->setEnabled(!moneyIsZero(t.rest));
-    tpb::tabOn(f.paid);
+    tabOn(f.paid);
 }
 
 }  // namespace bx

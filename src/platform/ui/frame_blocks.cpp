@@ -1,0 +1,195 @@
+#include "platform/ui/frame_blocks.h"
+
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/widgets.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace bx {
+
+namespace {
+const QString kEventHookName = QStringLiteral("bxEventHook");
+}  // namespace
+
+// ---------------------------------------------------------------- key handling
+
+EventHook::EventHook(QWidget* target, Fn fn) : QObject(target), m_fn(std::move(fn)) {
+    setObjectName(kEventHookName);
+    target->installEventFilter(this);
+}
+
+bool EventHook::eventFilter(QObject*, QEvent* event) { return m_fn(event); }
+
+void dropEventHooks(QWidget* screen) {
+    for (QObject* hook : screen->findChildren<QObject*>(kEventHookName)) delete hook;
+}
+
+bool isEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+bool amountKeyAllowed(const QKeyEvent* key, bool point) {
+    if (!numericKeyAllowed(key)) return false;
+    return point || key->text() != QLatin1String(".");
+}
+
+bool refusedKey(const QKeyEvent* key, const QString& extra) {
+    const QString text = key->text();
+    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const QChar c = text.at(0);
+    if (c.isDigit() || extra.contains(c)) return false;
+    return c.isPrint();
+}
+
+void tabOn(QWidget* w) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &tab);
+}
+
+void selectOnFocus(QLineEdit* edit) {
+    new EventHook(edit, [edit](QEvent* e) {
+        if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        return false;
+    });
+}
+
+void bringToFront(QWidget* window, QWidget* focus) {
+    if (!window) return;
+    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
+        if (!w) return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+            sub->raise();
+        } else {
+            w->raise();
+            w->activateWindow();
+        }
+        if (f) f->setFocus();
+    });
+}
+
+// ---------------------------------------------------------------- the frame
+
+CoveredBody coverFrame(QWidget* frame, const char* coverName) {
+    auto* outer = new QVBoxLayout(frame);
+    CoveredBody c{};
+    c.cover = group(frame, coverName, QStringLiteral("Pembatasan hak akses"));
+    outer->addWidget(c.cover);
+    c.body = new QWidget(frame);
+    outer->addWidget(c.body, 1);
+    c.layout = new QVBoxLayout(c.body);
+    c.layout->setContentsMargins(0, 0, 0, 0);
+    return c;
+}
+
+HeadRows addHeadRows(QWidget* body, const HeadRowNames& n) {
+    HeadRows h{};
+    h.grid = new QGridLayout;
+    h.nomor = box(body, n.nomor);
+    h.date = datePicker(body, n.date);
+    h.dateText = box(body, n.dateText);
+    h.dateText->setReadOnly(true);
+    h.kode = box(body, n.kode);
+    h.nama = box(body, n.nama, true);
+    h.pick = button(body, n.pick, n.pickCaption);
+    h.pick->setMaximumWidth(n.pickWidth);
+    h.ket = box(body, n.ket, n.ketText);
+    h.grid->addWidget(label(body, nullptr, n.nomorCaption), 0, 0);
+    h.grid->addWidget(h.nomor, 0, 1);
+    h.grid->addWidget(label(body, nullptr, QStringLiteral("Tanggal")), 0, 2);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(h.dateText);
+    dateRow->addWidget(h.date);
+    h.grid->addLayout(dateRow, 0, 3);
+    h.grid->addWidget(label(body, nullptr, n.partyCaption), 1, 0);
+    h.partyRow = new QHBoxLayout;
+    h.partyRow->addWidget(h.kode);
+    h.partyRow->addWidget(h.pick);
+    h.partyRow->addWidget(h.nama, 1);
+    h.grid->addLayout(h.partyRow, 1, 1, 1, 3);
+    h.grid->addWidget(label(body, nullptr, QStringLiteral("Keterangan")), 2, 0);
+    h.grid->addWidget(h.ket, 2, 1, 1, n.ketColumns);
+    return h;
+}
+
+PaymentOptions paymentOptions(QWidget* parent, const PaymentOptionNames& n, Qt::Orientation orientation) {
+    PaymentOptions p{};
+    p.group = group(parent, n.group, n.caption);
+    QBoxLayout* layout = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(p.group))
+                                                     : static_cast<QBoxLayout*>(new QHBoxLayout(p.group));
+    p.kas = option(p.group, n.kas, QStringLiteral("Kas"));
+    p.bank = option(p.group, n.bank, QStringLiteral("Bank"));
+    p.bg = option(p.group, n.bg, QStringLiteral("BG"));
+    for (QRadioButton* r : {p.kas, p.bank, p.bg}) layout->addWidget(r);
+    return p;
+}
+
+// ---------------------------------------------------------------- totals
+
+TotalsBlock addTotalsBlock(QWidget* parent, QGridLayout* grid, const std::vector<std::vector<TotalsRow>>& columns,
+                           RatePlace place, int rateWidth) {
+    TotalsBlock t;
+    t.grid = grid ? grid : new QGridLayout;
+    int first = 0;  // the grid column the block's column starts at
+    for (const std::vector<TotalsRow>& column : columns) {
+        bool rates = false;
+        for (const TotalsRow& row : column) rates = rates || row.rateBox;
+        // Caption, amount; with rates also the rate and its "%".
+        const int amountAt = first + (rates && place == RatePlace::BeforeAmount ? 3 : 1);
+        const int rateAt = place == RatePlace::BeforeAmount ? first + 1 : amountAt + 1;
+        for (int r = 0; r < static_cast<int>(column.size()); ++r) {
+            const TotalsRow& row = column[static_cast<size_t>(r)];
+            QLineEdit* amount = amountBox(parent, row.box, row.readOnly);
+            QLineEdit* rate = nullptr;
+            QLabel* percent = nullptr;
+            if (row.rateBox) {
+                rate = box(parent, row.rateBox, true);
+                rate->setMaximumWidth(rateWidth);
+                percent = label(parent, row.percentName, QStringLiteral("%"));
+            }
+            QLabel* caption = label(parent, row.captionName, row.caption);
+            t.grid->addWidget(caption, r, first);
+            if (rate) {
+                t.grid->addWidget(rate, r, rateAt);
+                t.grid->addWidget(percent, r, rateAt + 1);
+            }
+            t.grid->addWidget(amount, r, amountAt);
+            t.amounts.push_back(amount);
+            if (row.amount) *row.amount = amount;
+            if (row.captionLabel) *row.captionLabel = caption;
+            if (row.rate) *row.rate = rate;
+            if (row.percent) *row.percent = percent;
+        }
+        first += rates ? 4 : 2;
+    }
+    return t;
+}
+
+TotalsBlock totalsGroup(QWidget* parent, const char* name, const QString& caption,
+                        const std::vector<std::vector<TotalsRow>>& columns, RatePlace place, int rateWidth) {
+    QGroupBox* g = group(parent, name, caption);
+    TotalsBlock t = addTotalsBlock(g, new QGridLayout(g), columns, place, rateWidth);
+    t.group = g;
+    return t;
+}
+
+void showRate(QLineEdit* rate, QLabel* percent, const QString& text) {
+    rate->setText(text);
+    const bool shown = text != QLatin1String("0");
+    rate->setVisible(shown);
+    if (percent) percent->setVisible(shown);
+}
+
+}  // namespace bx

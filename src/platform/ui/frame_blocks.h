@@ -1,0 +1,180 @@
+#pragma once
+// The blocks a document frame (a purchase, a sale, an order, a return) is
+// built of: the access cover over the frame's body, the head rows (number,
+// date, party, remark), the "Cara Bayar" options, the totals block, and the
+// key handling of the frame's boxes. Names and captions are the caller's:
+// each frame keeps the objectNames and wordings it has.
+//
+//   auto* frame = group(this, "Frame1", QStringLiteral("Isi Data Transaksi Pembelian"));
+//   CoveredBody covered = coverFrame(frame, "Frame16");
+//   HeadRows head = addHeadRows(covered.body, {"txtnomor", "DTPicker1", "Text2", "txtkode", "Command4",
+//                                              "txtnama", "txtket", QStringLiteral("Pemasok")});
+//   TotalsBlock totals = totalsGroup(covered.body, "Frame3", QStringLiteral("Pembayaran"),
+//                                    {{{QStringLiteral("Sub Total"), "txttotal", &m_subtotal}},
+//                                     {{QStringLiteral("Sisa"), "txtsisa", &m_rest}}});
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QDateEdit;
+class QEvent;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace bx {
+
+// ---------------------------------------------------------------- key handling
+
+// A handler for the events of one widget, owned by it: true swallows the
+// event. A screen whose handlers reach into members it takes down before its
+// widgets calls dropEventHooks first.
+class EventHook : public QObject {
+public:
+    using Fn = std::function<bool(QEvent*)>;
+    EventHook(QWidget* target, Fn fn);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Fn m_fn;
+};
+
+// Deletes every EventHook under `screen`, so that none runs while the screen
+// is taken down (a focused box losing its focus would).
+void dropEventHooks(QWidget* screen);
+
+// Return or the keypad's Enter.
+bool isEnterKey(const QKeyEvent* key);
+
+// Keys of an amount box: the numeric keys (numericKeyAllowed) and, where
+// `point` allows, the decimal point.
+bool amountKeyAllowed(const QKeyEvent* key, bool point);
+
+// Typed characters a box refuses: printable characters other than digits and
+// those in `extra` (keys with Ctrl or Alt, and keys without text, pass).
+bool refusedKey(const QKeyEvent* key, const QString& extra);
+
+// Moves on from `w` as Tab does.
+void tabOn(QWidget* w);
+
+// The box selects its whole text when it gets the focus.
+void selectOnFocus(QLineEdit* edit);
+
+// A window opened for a frame (a picker, a dialog hosted as a child window)
+// comes in front once the event loop runs, and `focus` takes the keys.
+void bringToFront(QWidget* window, QWidget* focus);
+
+// ---------------------------------------------------------------- the frame
+
+// The access cover ("Pembatasan hak akses", named `coverName`) above the
+// frame's body, in a new layout of `frame`. The cover is the screen's to show
+// and fill when the user may not make the document.
+struct CoveredBody {
+    QGroupBox* cover;
+    QWidget* body;        // everything the cover stands for
+    QVBoxLayout* layout;  // the body's layout, without margins
+};
+CoveredBody coverFrame(QWidget* frame, const char* coverName);
+
+// The head rows of a document: number and date (the date's text beside its
+// picker), the party's code, picker button and name, and the remark.
+//
+//   Nomor      [nomor]          Tanggal [dateText][date]
+//   Pemasok    [kode][pick][nama                      ]
+//   Keterangan [ket                                   ]
+//
+// The name and the date's text are read-only; the remark starts with
+// `ketText`. `ketColumns` grid columns hold the remark (3: the full row; 1
+// leaves columns 2 and 3 of row 2 to the caller).
+struct HeadRowNames {
+    const char* nomor;
+    const char* date;
+    const char* dateText;
+    const char* kode;
+    const char* pick;
+    const char* nama;
+    const char* ket;
+    QString partyCaption;
+    QString ketText = {};
+    QString nomorCaption = QStringLiteral("Nomor");
+    QString pickCaption = QStringLiteral("...");
+    int pickWidth = 32;
+    int ketColumns = 3;
+};
+struct HeadRows {
+    QGridLayout* grid;  // the caller's to lay out (and to add rows to)
+    QLineEdit* nomor;
+    QDateEdit* date;
+    QLineEdit* dateText;
+    QLineEdit* kode;
+    QPushButton* pick;
+    QLineEdit* nama;
+    QLineEdit* ket;
+    QHBoxLayout* partyRow;  // code, picker and name; a salesman box may follow
+};
+HeadRows addHeadRows(QWidget* body, const HeadRowNames& names);
+
+// The "Cara Bayar" options Kas, Bank and BG in a group box captioned
+// `caption`, one under the other (or side by side).
+struct PaymentOptionNames {
+    const char* group;
+    QString caption;
+    const char* kas;
+    const char* bank;
+    const char* bg;
+};
+struct PaymentOptions {
+    QGroupBox* group;
+    QRadioButton* kas;
+    QRadioButton* bank;
+    QRadioButton* bg;
+};
+PaymentOptions paymentOptions(QWidget* parent, const PaymentOptionNames& names,
+                              Qt::Orientation orientation = Qt::Vertical);
+
+// ---------------------------------------------------------------- totals
+
+// One row of a totals block: a caption and an amount box (amountBox: "0",
+// wide enough for any amount; a read-only one is not in the Tab order), and
+// for a rate-driven amount a read-only rate box with its "%".
+struct TotalsRow {
+    QString caption;
+    const char* box;
+    QLineEdit** amount = nullptr;  // where the screen keeps the box, if it does
+    bool readOnly = true;
+    const char* captionName = nullptr;  // the caption's objectName, if it has one
+    QLabel** captionLabel = nullptr;    // where the screen keeps the caption, if it does
+    const char* rateBox = nullptr;      // the rate's box and its "%", if there is a rate
+    const char* percentName = nullptr;
+    QLineEdit** rate = nullptr;
+    QLabel** percent = nullptr;
+};
+// Where a column's rates stand: between the caption and the amount, or after
+// the amount.
+enum class RatePlace { BeforeAmount, AfterAmount };
+struct TotalsBlock {
+    QGroupBox* group = nullptr;  // null when laid into the caller's grid
+    QGridLayout* grid = nullptr;
+    std::vector<QLineEdit*> amounts;  // every row's amount, column by column
+};
+// Lays the columns side by side into `grid` (a new one when null), each
+// column's rows one under the other from row 0: caption, amount, and for a
+// column with rates the rate and "%" (before or after the amount, `place`).
+TotalsBlock addTotalsBlock(QWidget* parent, QGridLayout* grid, const std::vector<std::vector<TotalsRow>>& columns,
+                           RatePlace place = RatePlace::BeforeAmount, int rateWidth = 50);
+// The same in a group box of its own (named `name`, captioned `caption`).
+TotalsBlock totalsGroup(QWidget* parent, const char* name, const QString& caption,
+                        const std::vector<std::vector<TotalsRow>>& columns, RatePlace place = RatePlace::BeforeAmount,
+                        int rateWidth = 50);
+// Shows `rate` in a rate box; a rate of "0" hides the box and its "%".
+void showRate(QLineEdit* rate, QLabel* percent, const QString& text);
+
+}  // namespace bx
