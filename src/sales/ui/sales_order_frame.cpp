@@ -173,24 +173,14 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     dl->addWidget(m_kurang, 3, 1);
     bottom->addWidget(dp);
     bottom->addStretch(1);
-    auto* sums = new QGridLayout;
-    m_total = amountBox(this, "txttotal1", true);
-    m_freightCaption = new QLabel(QStringLiteral("Biaya Kirim"), this);
-    m_freightCaption->setObjectName(QStringLiteral("Label71"));
-    m_biaya = amountBox(this, "txtbiaya1", false);
+    const TotalsBlock sums =
+        addTotalsBlock(this, nullptr,
+                       {{{QStringLiteral("Total"), "txttotal1", &m_total},
+                         {QStringLiteral("Biaya Kirim"), "txtbiaya1", &m_biaya, false, "Label71", &m_freightCaption},
+                         {QStringLiteral("Total Seluruhnya"), "totals1", &m_totals},
+                         {QStringLiteral("Sisa"), "txtsisa1", &m_sisa}}});
     m_biaya->setProperty("bxOwnEnter", true);
-    m_totals = amountBox(this, "totals1", true);
-    m_sisa = amountBox(this, "txtsisa1", true);
-    int s = 0;
-    sums->addWidget(new QLabel(QStringLiteral("Total"), this), s, 0);
-    sums->addWidget(m_total, s++, 1);
-    sums->addWidget(m_freightCaption, s, 0);
-    sums->addWidget(m_biaya, s++, 1);
-    sums->addWidget(new QLabel(QStringLiteral("Total Seluruhnya"), this), s, 0);
-    sums->addWidget(m_totals, s++, 1);
-    sums->addWidget(new QLabel(QStringLiteral("Sisa"), this), s, 0);
-    sums->addWidget(m_sisa, s++, 1);
-    bottom->addLayout(sums);
+    bottom->addLayout(sums.grid);
     layout->addLayout(bottom);
     guarded([&] { m_freightCaption->setText(settingValue(m_db, QStringLiteral("p3"))); });
 

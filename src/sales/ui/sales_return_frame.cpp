@@ -139,22 +139,12 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
 
     // Totals and refund.
     auto* bottom = new QHBoxLayout;
-    auto* totals = new QGridLayout;
-    m_total = amountBox(this, "txttotalR", true);
-    m_freightCaption = new QLabel(this);
-    m_biaya = amountBox(this, "txtbiayaR", false);
-    m_vatCaption = new QLabel(this);
-    m_ppn = amountBox(this, "txtppnR", false);
-    m_totals = amountBox(this, "totalsR", true);
-    totals->addWidget(new QLabel(QStringLiteral("Total"), this), 0, 0);
-    totals->addWidget(m_total, 0, 1);
-    totals->addWidget(m_freightCaption, 1, 0);
-    totals->addWidget(m_biaya, 1, 1);
-    totals->addWidget(m_vatCaption, 2, 0);
-    totals->addWidget(m_ppn, 2, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Total Seluruhnya"), this), 3, 0);
-    totals->addWidget(m_totals, 3, 1);
-    bottom->addLayout(totals);
+    const TotalsBlock totals = addTotalsBlock(this, nullptr,
+                                              {{{QStringLiteral("Total"), "txttotalR", &m_total},
+                                                {QString(), "txtbiayaR", &m_biaya, false, nullptr, &m_freightCaption},
+                                                {QString(), "txtppnR", &m_ppn, false, nullptr, &m_vatCaption},
+                                                {QStringLiteral("Total Seluruhnya"), "totalsR", &m_totals}}});
+    bottom->addLayout(totals.grid);
 
     auto* pay = new QGroupBox(QStringLiteral("Pembayaran"), this);
     auto* payLayout = new QGridLayout(pay);
@@ -172,14 +162,12 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     payLayout->addWidget(m_potong2, 2, 1);
     payLayout->addWidget(m_wayInfo, 3, 0, 1, 2);
     // The refund options follow "Cara Bayar"; they are not shown themselves.
-    auto* frame3 = new QGroupBox(QStringLiteral("Cara Pembayaran"), pay);
-    frame3->setObjectName(QStringLiteral("Frame3R"));
-    auto* frame3Layout = new QHBoxLayout(frame3);
-    m_optKas = option(frame3, "optkasR", QStringLiteral("Kas"));
-    m_optBank = option(frame3, "optbankR", QStringLiteral("Bank"));
-    m_optBg = option(frame3, "optbgR", QStringLiteral("BG"));
-    for (QRadioButton* o : {m_optKas, m_optBank, m_optBg}) frame3Layout->addWidget(o);
-    frame3->setVisible(false);
+    const PaymentOptions refund = paymentOptions(
+        pay, {"Frame3R", QStringLiteral("Cara Pembayaran"), "optkasR", "optbankR", "optbgR"}, Qt::Horizontal);
+    m_optKas = refund.kas;
+    m_optBank = refund.bank;
+    m_optBg = refund.bg;
+    refund.group->setVisible(false);
     bottom->addWidget(pay);
     layout->addLayout(bottom);
 
