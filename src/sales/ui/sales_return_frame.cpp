@@ -162,12 +162,9 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     payLayout->addWidget(m_potong2, 2, 1);
     payLayout->addWidget(m_wayInfo, 3, 0, 1, 2);
     // The refund options follow "Cara Bayar"; they are not shown themselves.
-    const PaymentOptions refund = paymentOptions(
-        pay, {"Frame3R", QStringLiteral("Cara Pembayaran"), "optkasR", "optbankR", "optbgR"}, Qt::Horizontal);
-    m_optKas = refund.kas;
-    m_optBank = refund.bank;
-    m_optBg = refund.bg;
-    refund.group->setVisible(false);
+    m_refund = paymentOptions(pay, {"Frame3R", QStringLiteral("Cara Pembayaran"), "optkasR", "optbankR", "optbgR"},
+                              Qt::Horizontal);
+    m_refund.group->setVisible(false);
     bottom->addWidget(pay);
     layout->addLayout(bottom);
 
@@ -278,7 +275,7 @@ void SalesReturnFrame::clearR() {
         m_cashWay->setCurrentText(QStringLiteral("Kas"));
         m_settingWay = false;
     }
-    m_optKas->setChecked(true);
+    m_refund.kas->setChecked(true);
     nomorretur();
     m_grid->setRow(1);
     m_cekBarang->setVisible(false);
@@ -579,11 +576,11 @@ void SalesReturnFrame::chooseRefund(SalesReturnRefund way) {
     }
     switch (way) {
         case SalesReturnRefund::Cash:
-            m_optKas->setChecked(true);
+            m_refund.kas->setChecked(true);
             m_wayInfo->clear();
             break;
         case SalesReturnRefund::Bank:
-            m_optBank->setChecked(true);
+            m_refund.bank->setChecked(true);
             pickBank();
             break;
         case SalesReturnRefund::Bg:
@@ -597,7 +594,7 @@ void SalesReturnFrame::chooseRefund(SalesReturnRefund way) {
                 chooseRefund(SalesReturnRefund::Cash);
                 return;
             }
-            m_optBg->setChecked(true);
+            m_refund.bg->setChecked(true);
             openBgChooser();
             break;
     }
@@ -683,8 +680,8 @@ SalesReturnDocument SalesReturnFrame::document() const {
     d.ppn = number(m_ppn);
     d.totals = number(m_totals);
     d.tjumlah = number(m_jumlah);
-    d.refund = m_optBank->isChecked() ? SalesReturnRefund::Bank
-               : m_optBg->isChecked() ? SalesReturnRefund::Bg
+    d.refund = m_refund.bank->isChecked() ? SalesReturnRefund::Bank
+               : m_refund.bg->isChecked() ? SalesReturnRefund::Bg
                                       : SalesReturnRefund::Cash;
     d.bank = m_bank;
     d.bg = m_bg;

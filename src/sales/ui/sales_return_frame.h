@@ -9,6 +9,7 @@
 // saveSalesReturn.
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
 #include "sales/sale_lines.h"
 #include "sales/sales_list.h"
@@ -24,9 +25,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QRadioButton;
 
 namespace bx {
 
@@ -126,9 +125,7 @@ private:
     QLineEdit* m_pSisa;
     QLineEdit* m_tglPiut;      // TglPiut
     QLineEdit* m_nomorBp;      // TxtNomorBp
-    QRadioButton* m_optKas;    // optkasR
-    QRadioButton* m_optBank;   // optbankR
-    QRadioButton* m_optBg;     // optbgR
+    PaymentOptions m_refund;   // Frame3R: optkasR, optbankR, optbgR
     QLabel* m_wayInfo;         // the bank or BG chosen for the refund
     QPushButton* m_cekBarang;  // Command7
     QPushButton* m_simpan;     // cmdsimpanR
