@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -33,16 +34,17 @@ struct Frame {
     const char* unit;
     const char* price;
     const char* fresh;  // "Transaksi Baru"
+    const char* units;  // the unit list
     std::function<LineGrid*(Tpenjualan*)> grid;
 };
 
 TEST_F(SaleFramesKeys, EveryFrameTakesCodeQuantityAndOnlyTheItemsUnitsThenAsksBeforeANewDocument) {
     const std::vector<Frame> frames = {
-        {"Transaksi Penjualan", "tkode", "txtjumlah", "Text1", "jual", "cmdbaru",
+        {"Transaksi Penjualan", "tkode", "txtjumlah", "Text1", "jual", "cmdbaru", "List1",
          [](Tpenjualan* s) { return s->grid(); }},
-        {"Order Penjualan", "tkode1", "txtjumlah1", "Text11", "jual0", "cmdbaru1",
+        {"Order Penjualan", "tkode1", "txtjumlah1", "Text11", "jual0", "cmdbaru1", "List11",
          [](Tpenjualan* s) { return s->orderFrame()->grid(); }},
-        {"Retur Penjualan", "tkodeR", "txtjumlahR", "Text1R", "jualR", "cmdbaruR",
+        {"Retur Penjualan", "tkodeR", "txtjumlahR", "Text1R", "jualR", "cmdbaruR", "List1R",
          [](Tpenjualan* s) { return s->findChild<LineGrid*>(QStringLiteral("flexgridR")); }},
     };
     for (const Frame& f : frames) {
@@ -79,6 +81,23 @@ TEST_F(SaleFramesKeys, EveryFrameTakesCodeQuantityAndOnlyTheItemsUnitsThenAsksBe
         // Nothing typed: nothing asked.
         child<QPushButton>(f.fresh)->click();
         EXPECT_EQ(messages.questions().size(), 2u);
+
+        // Down in the unit box lists the item's two units; Enter takes the
+        // big one, priced as the big unit (B01: 24,000.00 a box).
+        type(f.code, QStringLiteral("B01"));
+        type(f.quantity, QStringLiteral("2"));
+        QTest::keyClick(child(f.unit), Qt::Key_Down);
+        auto* list = child<QListWidget>(f.units);
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("PCS"));
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("DUS"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(child(f.unit)->text(), QStringLiteral("DUS"));
+        EXPECT_EQ(focused(), child(f.price));
+        EXPECT_EQ(child(f.price)->text(), QStringLiteral("24,000.00"));
     }
 }
 

@@ -15,11 +15,14 @@
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
+#include "platform/values.h"
 #include "sales/sale_lines.h"
 #include "sales/sales_order_print.h"
+#include "sales/ui/tpenjualan_parts.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -43,49 +46,7 @@ namespace bx {
 
 namespace {
 
-QLineEdit* orderAmountBox(QWidget* parent, const char* name, bool readOnly) {
-    QLineEdit* edit = box(parent, name, readOnly);
-    fitAmountBox(edit);
-    edit->setText(QStringLiteral("0"));
-    return edit;
-}
-
-QRadioButton* orderOption(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QRadioButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 QString orderPesan() { return QStringLiteral("Pesan"); }
-
-bool orderIsEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-bool orderSameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
-// Typed characters a box accepts: digits and `extra`; other printable keys
-// are swallowed (control keys pass).
-bool orderRefusedKey(QKeyEvent* key, const QString& extra) {
-    const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const QChar c = text.at(0);
-    if (c.isDigit() || extra.contains(c)) return false;
-    return c.isPrint();
-}
-
-void orderBringToFront(QWidget* window, QWidget* focus) {
-    if (!window) return;
-    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
-        if (!w) return;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-            sub->raise();
-        } else {
-            w->raise();
-            w->activateWindow();
-        }
-        if (f) f->setFocus();
-    });
-}
 
 const QString kOrderFail7 = QStringLiteral(" -7- Ada kesalahan proses, silahkan ulangi...");
 const QString kOrderFail8 = QStringLiteral(" -8- Ada kesalahan proses, silahkan di ulangi");
@@ -101,10 +62,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     // Header.
     auto* head = new QGridLayout;
     m_nomor = box(this, "txtnomor1", true);
-    m_date = new DateBox(this);
-    m_date->setObjectName(QStringLiteral("DTPicker11"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_date = datePicker(this, "DTPicker11");
     m_dateText = box(this, "Text21", true);
     m_dateText->setVisible(false);
     m_kode = box(this, "txtkode1", true);
@@ -117,10 +75,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_masa = box(this, "Text61");
     m_masa->setMaximumWidth(50);
     m_masa->setValidator(new QIntValidator(0, 36500, m_masa));
-    m_kirim = new DateBox(this);
-    m_kirim->setObjectName(QStringLiteral("DTPicker21"));
-    m_kirim->setCalendarPopup(true);
-    m_kirim->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_kirim = datePicker(this, "DTPicker21");
     m_kirimText = box(this, "txtkirim1", true);
     m_kirimText->setVisible(false);
     m_chosen = box(this, "Text10", true);
@@ -183,26 +138,27 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_remove = m_grid->addRemoveButton(QStringLiteral("tombol1"), QStringLiteral("X"), ColNo);
     m_remove->setToolTip(QStringLiteral(" Tombol untuk menghapus satu baris "));
     layout->addWidget(m_grid, 1);
-    m_unitList = new QListWidget(m_grid->viewport());
-    m_unitList->setObjectName(QStringLiteral("List11"));
-    m_unitList->setVisible(false);
+    m_units = addSaleUnits(m_grid, ColSatuan,
+                           {QStringLiteral("List11"), orderPesan(), kOrderFail8,
+                            [this](int line) { return readSaleItem(m_db, m_grid->cell(line, ColKode)); },
+                            [this](bool viaEnter) { chooseUnit(viaEnter); }});
 
     // Totals and the down payment.
     auto* bottom = new QHBoxLayout;
     auto* dp = new QGroupBox(QStringLiteral("Bayar di Muka"), this);
     auto* dl = new QGridLayout(dp);
-    m_uangMuka = orderAmountBox(dp, "txtuangmuka1", false);
+    m_uangMuka = amountBox(dp, "txtuangmuka1", false);
     m_uangMuka->setProperty("bxOwnEnter", true);
     m_terbayar = new QLabel(QStringLiteral("DP Terbayar"), dp);
     m_terbayar->setObjectName(QStringLiteral("lblTerbayar"));
-    m_kurang = orderAmountBox(dp, "txtKurang", true);
+    m_kurang = amountBox(dp, "txtKurang", true);
     m_frame9 = new QWidget(dp);
     m_frame9->setObjectName(QStringLiteral("Frame9"));
     auto* ol = new QHBoxLayout(m_frame9);
     ol->setContentsMargins(0, 0, 0, 0);
-    m_optKas = orderOption(m_frame9, "optkas1", QStringLiteral("Kas"));
-    m_optBank = orderOption(m_frame9, "Optbank1", QStringLiteral("Bank"));
-    m_optBg = orderOption(m_frame9, "optbg1", QStringLiteral("BG"));
+    m_optKas = option(m_frame9, "optkas1", QStringLiteral("Kas"));
+    m_optBank = option(m_frame9, "Optbank1", QStringLiteral("Bank"));
+    m_optBg = option(m_frame9, "optbg1", QStringLiteral("BG"));
     for (QRadioButton* o : {m_optKas, m_optBank, m_optBg}) {
         o->setFocusPolicy(Qt::NoFocus);  // chosen through "Cara Bayar"
         ol->addWidget(o);
@@ -217,24 +173,14 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     dl->addWidget(m_kurang, 3, 1);
     bottom->addWidget(dp);
     bottom->addStretch(1);
-    auto* sums = new QGridLayout;
-    m_total = orderAmountBox(this, "txttotal1", true);
-    m_freightCaption = new QLabel(QStringLiteral("Biaya Kirim"), this);
-    m_freightCaption->setObjectName(QStringLiteral("Label71"));
-    m_biaya = orderAmountBox(this, "txtbiaya1", false);
+    const TotalsBlock sums =
+        addTotalsBlock(this, nullptr,
+                       {{{QStringLiteral("Total"), "txttotal1", &m_total},
+                         {QStringLiteral("Biaya Kirim"), "txtbiaya1", &m_biaya, false, "Label71", &m_freightCaption},
+                         {QStringLiteral("Total Seluruhnya"), "totals1", &m_totals},
+                         {QStringLiteral("Sisa"), "txtsisa1", &m_sisa}}});
     m_biaya->setProperty("bxOwnEnter", true);
-    m_totals = orderAmountBox(this, "totals1", true);
-    m_sisa = orderAmountBox(this, "txtsisa1", true);
-    int s = 0;
-    sums->addWidget(new QLabel(QStringLiteral("Total"), this), s, 0);
-    sums->addWidget(m_total, s++, 1);
-    sums->addWidget(m_freightCaption, s, 0);
-    sums->addWidget(m_biaya, s++, 1);
-    sums->addWidget(new QLabel(QStringLiteral("Total Seluruhnya"), this), s, 0);
-    sums->addWidget(m_totals, s++, 1);
-    sums->addWidget(new QLabel(QStringLiteral("Sisa"), this), s, 0);
-    sums->addWidget(m_sisa, s++, 1);
-    bottom->addLayout(sums);
+    bottom->addLayout(sums.grid);
     layout->addLayout(bottom);
     guarded([&] { m_freightCaption->setText(settingValue(m_db, QStringLiteral("p3"))); });
 
@@ -272,9 +218,9 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setLinesChanged([this] { htotalo(); });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
-    for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_unitList),
-                       static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_biaya),
-                       static_cast<QWidget*>(m_uangMuka), static_cast<QWidget*>(m_kirim)})
+    for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_jumlah),
+                       static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_biaya), static_cast<QWidget*>(m_uangMuka),
+                       static_cast<QWidget*>(m_kirim)})
         w->installEventFilter(this);
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_kirim, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_kirimText->setText(showDate(d)); });
@@ -286,7 +232,6 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     });
     connect(m_pickCustomer, &QPushButton::clicked, this, &SalesOrderFrame::pickCustomer);
     connect(m_cmdQ, &QPushButton::clicked, this, &SalesOrderFrame::openOrderList);
-    connect(m_unitList, &QListWidget::itemClicked, this, [this] { chooseUnit(false); });
     connect(m_uangMuka, &QLineEdit::editingFinished, this, [this] {
         m_uangMuka->setText(formatStandard(amount(m_uangMuka)));
         htotalo();
@@ -333,8 +278,7 @@ void SalesOrderFrame::clear1() {
     m_ref->setText(QStringLiteral("-"));
     for (QLineEdit* e : {m_biaya, m_sisa, m_total, m_uangMuka, m_kurang}) e->setText(QStringLiteral("0"));
     m_totals->clear();
-    m_unitList->clear();
-    m_unitList->setVisible(false);
+    m_units->hideList();
     lockForDownPayment(false);
     m_uangMuka->setReadOnly(false);
     m_terbayar->setVisible(false);
@@ -361,7 +305,7 @@ void SalesOrderFrame::lockForDownPayment(bool locked) {
     for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
                        static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_remove)})
         w->setEnabled(!locked);
-    if (locked) m_unitList->setVisible(false);
+    if (locked) m_units->hideList();
 }
 
 double SalesOrderFrame::amount(const QLineEdit* b) const { return parseStandardOr(b->text(), 0); }
@@ -410,28 +354,18 @@ void SalesOrderFrame::fillLine(int line, const SaleItem& item) {
     }
     m_grid->setCell(line, ColNama, item.nama);
     m_grid->setCell(line, ColTotal, price);
-    m_unitList->clear();
-    m_unitList->addItem(item.nunit);
-    if (!orderSameText(item.bunit, item.nunit)) m_unitList->addItem(item.bunit);
     htotalo();
 }
 
 void SalesOrderFrame::pickItemFor(int line) {
-    QPointer<SalesOrderFrame> self(this);
-    const quint64 key = m_grid->lineKey(line);
-    showItemPicker(m_db, QStringLiteral("ojual"), [self, key](const PickedItem& picked) {
-        if (!self) return Pick::Done;
-        const int at = self->m_grid->lineOf(key);
-        if (at == 0) return Pick::Done;  // the line is gone
-        std::optional<SaleItem> item;
-        if (!guarded([&] { item = readSaleItem(self->m_db, picked.kode); }) || !item) return Pick::KeepOpen;
-        if (!item->active()) {
+    pickSaleItem(m_db, m_grid, line, QStringLiteral("ojual"), [this](int at, const SaleItem& item) {
+        if (!item.active()) {
             showMessage(QStringLiteral("Status barang TIDAK AKTIF"), orderPesan());
             return Pick::KeepOpen;
         }
-        if (at == self->m_grid->row()) self->m_tkode->setText(item->kode);
-        self->fillLine(at, *item);
-        if (at == self->m_grid->row()) self->m_grid->focusEditor(ColJumlah);
+        if (at == m_grid->row()) m_tkode->setText(item.kode);
+        fillLine(at, item);
+        if (at == m_grid->row()) m_grid->focusEditor(ColJumlah);
         return Pick::Done;
     });
 }
@@ -441,9 +375,9 @@ void SalesOrderFrame::tunito() {
     std::optional<SaleItem> item;
     if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return;
     if (item) {
-        if (orderSameText(m_unit->text(), item->nunit)) {
+        if (sameText(m_unit->text(), item->nunit)) {
             m_jual->setText(formatStandard(item->harga_jual));
-        } else if (orderSameText(m_unit->text(), item->bunit)) {
+        } else if (sameText(m_unit->text(), item->bunit)) {
             m_jual->setText(formatStandard(item->harga_jualBig));
         }
     }
@@ -475,15 +409,7 @@ LineGrid::Next SalesOrderFrame::onEnter(int column) {
         }
         case ColSatuan: {
             // Only one of the item's two units.
-            std::optional<SaleItem> item;
-            if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return LineGrid::Next::Stay;
-            if (item) {
-                if (const QString refusal = unitRefusal(*item, m_unit->text(), m_grid->row()); !refusal.isEmpty()) {
-                    showMessage(refusal, orderPesan());
-                    m_unit->selectAll();
-                    return LineGrid::Next::Stay;
-                }
-            }
+            if (!m_units->accept(m_grid->row())) return LineGrid::Next::Stay;
             tunito();
             htotalo();
             return LineGrid::Next::NextEditor;
@@ -500,7 +426,7 @@ LineGrid::Next SalesOrderFrame::onEnter(int column) {
                 return LineGrid::Next::Stay;
             }
             m_grid->setCell(m_grid->row(), ColTotal, formatStandard(roundMoney(*qty * *price)));
-            m_unitList->clear();
+            m_units->hideList();
             return LineGrid::Next::NextLine;  // committed; the totals follow
         }
         default: return LineGrid::Next::NextEditor;
@@ -534,56 +460,20 @@ bool SalesOrderFrame::commitCell(int column) {
     }
 }
 
-void SalesOrderFrame::showUnitList() {
-    m_unitList->clear();
-    std::optional<SaleItem> item;
-    try {
-        item = readSaleItem(m_db, m_tkode->text());
-    } catch (const std::exception&) {
-        showMessage(kOrderFail8);
-        return;
-    }
-    if (!item) return;
-    m_unitList->addItem(item->nunit);
-    if (!orderSameText(item->bunit, item->nunit)) m_unitList->addItem(item->bunit);
-    const QRect at = m_unit->geometry();
-    m_unitList->setGeometry(at.x(), at.bottom() + 1, qMax(at.width(), 100), 2 * at.height() + 6);
-    m_unitList->setCurrentRow(0);
-    for (int i = 0; i < m_unitList->count(); ++i)
-        if (m_unitList->item(i)->text() == m_unit->text()) m_unitList->setCurrentRow(i);
-    m_unitList->setVisible(true);
-    m_unitList->raise();
-    m_unitList->setFocus();
-}
-
 void SalesOrderFrame::chooseUnit(bool viaEnter) {
-    if (QListWidgetItem* it = m_unitList->currentItem()) m_unit->setText(it->text());
-    m_unitList->setVisible(false);
     tunito();
     htotalo();
     m_grid->focusEditor(viaEnter ? ColHarga : ColSatuan);
 }
 
 bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == m_unitList) {
-        m_unitList->setVisible(false);
-        return false;
-    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
         return false;
     }
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyRelease) {
-        if (watched == m_unit && key->key() == Qt::Key_Down) showUnitList();
-        return false;
-    }
-    if (watched == m_unitList && orderIsEnter(key)) {
-        chooseUnit(true);
-        return true;
-    }
-    if (watched == m_uangMuka && orderIsEnter(key)) {
+    if (watched == m_uangMuka && isEnterKey(key)) {
         m_uangMuka->setText(formatStandard(amount(m_uangMuka)));
         htotalo();
         if (m_mode == Mode::DownPayment)
@@ -592,20 +482,20 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
             m_simpan->setFocus();
         return true;
     }
-    if (watched == m_biaya && orderIsEnter(key)) {
+    if (watched == m_biaya && isEnterKey(key)) {
         m_biaya->setText(formatStandard(amount(m_biaya)));
         htotalo();
         m_uangMuka->setFocus();
         return true;
     }
-    if (watched == m_kirim && orderIsEnter(key)) {
+    if (watched == m_kirim && isEnterKey(key)) {
         m_grid->showEditors();
         m_grid->focusEditor(ColKode);
         return true;
     }
     if (watched == m_jumlah || watched == m_jual || watched == m_uangMuka)
-        return orderRefusedKey(key, QStringLiteral(".,-"));
-    if (watched == m_biaya) return orderRefusedKey(key, QStringLiteral("-"));
+        return refusedKey(key, QStringLiteral(".,-"));
+    if (watched == m_biaya) return refusedKey(key, QStringLiteral("-"));
     return false;
 }
 
@@ -621,7 +511,7 @@ void SalesOrderFrame::pickCustomer() {
         self->m_ref->selectAll();
         return Pick::Done;
     });
-    orderBringToFront(picker, nullptr);
+    bringToFront(picker, nullptr);
 }
 
 OrderPayment SalesOrderFrame::payWay() const {
@@ -674,7 +564,7 @@ void SalesOrderFrame::pickBank() {
         self->m_bank = chosenBankOf(bank);
         self->m_bankName->setText(bank.nama);
     });
-    orderBringToFront(picker, picker ? picker->list() : nullptr);
+    bringToFront(picker, picker ? picker->list() : nullptr);
 }
 
 void SalesOrderFrame::openBgDialog() {
@@ -690,7 +580,7 @@ void SalesOrderFrame::openBgDialog() {
         if (self) self->m_bankName->setText(QStringLiteral("Nilai BG %1, Sisa %2").arg(nilai, sisa));
     };
     m_bgDialog = showBgReceiveDialog(m_db, window(), amount(m_uangMuka), std::move(hooks));
-    orderBringToFront(m_bgDialog, m_bgDialog ? m_bgDialog->focusWidget() : nullptr);
+    bringToFront(m_bgDialog, m_bgDialog ? m_bgDialog->focusWidget() : nullptr);
 }
 
 }  // namespace bx

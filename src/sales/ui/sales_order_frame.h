@@ -21,7 +21,6 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -29,6 +28,7 @@ namespace bx {
 
 class Database;
 struct SaleItem;
+class UnitChooser;
 
 class SalesOrderFrame : public QWidget {
     Q_OBJECT
@@ -89,13 +89,20 @@ private:
     void fillLine(int line, const SaleItem& item);
     LineGrid::Next onEnter(int column);
     bool commitCell(int column);
-    void showUnitList();
+    // A unit taken from the unit list.
     void chooseUnit(bool viaEnter);
     void lockForDownPayment(bool locked);
     void showPaymentWay(OrderPayment way);
     double amount(const QLineEdit* box) const;
     double cellNumber(int line, int column) const;
     std::vector<SalesOrderLine> gridLines() const;
+    template <typename Document>
+    void readBoxes(Document& d) const;
+    bool readStored(const QString& noSo, std::optional<SalesOrderHeader>& h,
+                    std::vector<SalesOrderLineRow>& rows) const;
+    // The stored order's head boxes and lines; `remainderTotals`: a line's
+    // total is what is left of it at its price, else its stored total.
+    void showStored(const SalesOrderHeader& h, const std::vector<SalesOrderLineRow>& rows, bool remainderTotals);
     void refreshLineTotals();
 
     Database& m_db;
@@ -126,7 +133,7 @@ private:
     QLineEdit* m_unit;        // Text11
     QLineEdit* m_jual;        // jual0
     QPushButton* m_remove;    // tombol1
-    QListWidget* m_unitList;  // List11
+    UnitChooser* m_units;     // its list List11
     QLineEdit* m_total;       // txttotal1
     QLabel* m_freightCaption;
     QLineEdit* m_biaya;     // txtbiaya1

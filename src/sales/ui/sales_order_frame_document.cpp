@@ -38,6 +38,7 @@
 #include "platform/ui/report_preview.h"
 #include "sales/sale_lines.h"
 #include "sales/sales_order_print.h"
+#include "sales/ui/tpenjualan_parts.h"
 
 namespace bx {
 
@@ -59,20 +60,15 @@ std::vector<SalesOrderLine> SalesOrderFrame::gridLines() const {
     std::vector<SalesOrderLine> out;
     for (int line = 1; line <= filledLines(); ++line) {
         SalesOrderLine l;
-        l.kode = m_grid->cell(line, ColKode);
-        l.nama = m_grid->cell(line, ColNama);
-        l.jumlah = cellNumber(line, ColJumlah);
-        l.satuan = m_grid->cell(line, ColSatuan);
-        l.harga = cellNumber(line, ColHarga);
-        l.total = cellNumber(line, ColTotal);
+        readItemCells<SalesOrderFrame>(*m_grid, line, l);
         out.push_back(l);
     }
     return out;
 }
 
-SalesOrderDocument SalesOrderFrame::orderDocument() const {
-    SalesOrderDocument d;
-    d.nomor = m_nomor->text();
+// The boxes a new order and its correction share, and their lines.
+template <typename Document>
+void SalesOrderFrame::readBoxes(Document& d) const {
     d.tanggal = m_date->date();
     d.kodePelanggan = m_kode->text();
     d.namaPelanggan = m_nama->text();
@@ -82,9 +78,15 @@ SalesOrderDocument SalesOrderFrame::orderDocument() const {
     bool ok = false;
     const int masa = m_masa->text().trimmed().toInt(&ok);
     if (ok) d.masa = masa;
-    d.lines = gridLines();
-    d.total = amount(m_total);
     d.biayaKirim = amount(m_biaya);
+    d.lines = gridLines();
+}
+
+SalesOrderDocument SalesOrderFrame::orderDocument() const {
+    SalesOrderDocument d;
+    d.nomor = m_nomor->text();
+    readBoxes(d);
+    d.total = amount(m_total);
     d.totals = amount(m_totals);
     d.uangMuka = amount(m_uangMuka);
     d.payment = payWay();
@@ -109,17 +111,7 @@ OrderDownPayment SalesOrderFrame::downPayment() const {
 SalesOrderCorrection SalesOrderFrame::correction() const {
     SalesOrderCorrection k;
     k.noSo = m_nomor->text();
-    k.tanggal = m_date->date();
-    k.kodePelanggan = m_kode->text();
-    k.namaPelanggan = m_nama->text();
-    k.noRef = m_ref->text();
-    k.keterangan = m_ket->text();
-    k.tglKirim = m_kirim->date();
-    bool ok = false;
-    const int masa = m_masa->text().trimmed().toInt(&ok);
-    if (ok) k.masa = masa;
-    k.biayaKirim = amount(m_biaya);
-    k.lines = gridLines();
+    readBoxes(k);
     return k;
 }
 
@@ -189,36 +181,23 @@ void SalesOrderFrame::openOrderList() {
 
 // --- Loading a stored order ------------------------------------------------------
 
-bool SalesOrderFrame::loadForCorrection(const QString& noSo) {
-    std::optional<SalesOrderHeader> h;
-    std::vector<SalesOrderLineRow> rows;
-    const bool ok = guarded([&] {
+bool SalesOrderFrame::readStored(const QString& noSo, std::optional<SalesOrderHeader>& h,
+                                 std::vector<SalesOrderLineRow>& rows) const {
+    return guarded([&] {
         h = readSalesOrder(m_db, noSo);
         if (h) rows = readSalesOrderLines(m_db, noSo);
     });
-    if (!ok || !h) {
-        showMessage(QStringLiteral("Ada kesalahan proses, silahkan di ulangi"), QString(), MessageIcon::Critical);
-        return false;
-    }
-    m_update->setVisible(true);
-    clear1();
-    m_mode = Mode::Correction;
-    m_nomor->setText(h->noSo);
-    m_kode->setText(h->kodePelanggan);
-    m_nama->setText(h->namaPelanggan);
-    m_biaya->setText(formatStandard(h->biayaKirim));
-    m_uangMuka->setText(formatStandard(h->uangMuka));
-    m_uangMuka->setReadOnly(true);  // the down payment is not changed here
-    // Money paid on the order is its customer's: he stays (the save refuses too).
-    double paid = 0;
-    guarded([&] { paid = chainDownPayment(m_db, h->kdOrder.isEmpty() ? h->noSo : h->kdOrder); });
-    m_pickCustomer->setEnabled(moneyIsZero(paid));
-    m_masa->setText(QString::number(h->masa));
-    m_ref->setText(h->noRef);
-    m_ket->setText(h->keterangan);
-    // The order's own dates, so that "Update" does not move them.
-    if (h->tanggal.isValid()) m_date->setDate(h->tanggal);
-    if (h->tglKirim.isValid()) m_kirim->setDate(h->tglKirim);
+}
+
+void SalesOrderFrame::showStored(const SalesOrderHeader& h, const std::vector<SalesOrderLineRow>& rows,
+                                 bool remainderTotals) {
+    m_kode->setText(h.kodePelanggan);
+    m_nama->setText(h.namaPelanggan);
+    m_biaya->setText(formatStandard(h.biayaKirim));
+    m_masa->setText(QString::number(h.masa));
+    m_ref->setText(h.noRef);
+    m_ket->setText(h.keterangan);
+    if (h.tglKirim.isValid()) m_kirim->setDate(h.tglKirim);
     int line = 0;
     for (const SalesOrderLineRow& row : rows) {
         ++line;
@@ -227,11 +206,33 @@ bool SalesOrderFrame::loadForCorrection(const QString& noSo) {
         m_grid->setCell(line, ColJumlah, formatQuantity(row.sisa));
         m_grid->setCell(line, ColSatuan, row.satuan3);
         m_grid->setCell(line, ColHarga, formatStandard(row.harga));
-        m_grid->setCell(line, ColTotal, formatStandard(row.total));
+        m_grid->setCell(line, ColTotal, formatStandard(remainderTotals ? roundMoney(row.harga * row.sisa) : row.total));
         m_grid->setRow(line);
         m_grid->commitLine();
     }
     m_grid->setRow(1);
+}
+
+bool SalesOrderFrame::loadForCorrection(const QString& noSo) {
+    std::optional<SalesOrderHeader> h;
+    std::vector<SalesOrderLineRow> rows;
+    if (!readStored(noSo, h, rows) || !h) {
+        showMessage(QStringLiteral("Ada kesalahan proses, silahkan di ulangi"), QString(), MessageIcon::Critical);
+        return false;
+    }
+    m_update->setVisible(true);
+    clear1();
+    m_mode = Mode::Correction;
+    m_nomor->setText(h->noSo);
+    m_uangMuka->setText(formatStandard(h->uangMuka));
+    m_uangMuka->setReadOnly(true);  // the down payment is not changed here
+    // Money paid on the order is its customer's: he stays (the save refuses too).
+    double paid = 0;
+    guarded([&] { paid = chainDownPayment(m_db, h->kdOrder.isEmpty() ? h->noSo : h->kdOrder); });
+    m_pickCustomer->setEnabled(moneyIsZero(paid));
+    // The order's own dates, so that "Update" does not move them.
+    if (h->tanggal.isValid()) m_date->setDate(h->tanggal);
+    showStored(*h, rows, false);
     // The order as stored: only a change of it is unsaved.
     m_grid->markUnchanged();
     htotalo();
@@ -243,38 +244,14 @@ bool SalesOrderFrame::loadForCorrection(const QString& noSo) {
 bool SalesOrderFrame::loadForDownPayment(const QString& noSo) {
     std::optional<SalesOrderHeader> h;
     std::vector<SalesOrderLineRow> rows;
-    if (!guarded([&] {
-            h = readSalesOrder(m_db, noSo);
-            if (h) rows = readSalesOrderLines(m_db, noSo);
-        }) ||
-        !h)
-        return false;
+    if (!readStored(noSo, h, rows) || !h) return false;
     clear1();
     m_mode = Mode::DownPayment;
     m_chosen->setText(h->noSo);
-    m_nama->setText(h->namaPelanggan);
-    m_kode->setText(h->kodePelanggan);
-    m_biaya->setText(formatStandard(h->biayaKirim));
-    m_ref->setText(h->noRef);
-    m_masa->setText(QString::number(h->masa));
-    if (h->tglKirim.isValid()) m_kirim->setDate(h->tglKirim);
-    m_ket->setText(h->keterangan);
     m_kdOrder->setText(h->kdOrder);
     m_tglOrder->setText(h->tglOrder.isValid() ? showDate(h->tglOrder) : QString());
-    int line = 0;
-    for (const SalesOrderLineRow& row : rows) {
-        ++line;
-        m_grid->setCell(line, ColKode, row.kodeBarang);
-        m_grid->setCell(line, ColNama, row.namaBarang);
-        m_grid->setCell(line, ColJumlah, formatQuantity(row.sisa));
-        m_grid->setCell(line, ColSatuan, row.satuan3);
-        m_grid->setCell(line, ColHarga, formatStandard(row.harga));
-        // What is still to deliver at its price: the line total of the new version.
-        m_grid->setCell(line, ColTotal, formatStandard(roundMoney(row.harga * row.sisa)));
-        m_grid->setRow(line);
-        m_grid->commitLine();
-    }
-    m_grid->setRow(1);
+    // What is still to deliver at its price: the line total of the new version.
+    showStored(*h, rows, true);
     m_grid->setFixedLines(true);
     m_grid->markUnchanged();
     m_total->setText(formatStandard(h->total));

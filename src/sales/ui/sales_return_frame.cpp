@@ -15,12 +15,14 @@
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 #include "receivables/ui/open_item_picker.h"
 #include "sales/sales_return_print.h"
 #include "sales/ui/htpenjualan.h"
+#include "sales/ui/tpenjualan_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,14 +44,6 @@ namespace bx {
 
 namespace {
 
-QLineEdit* returnAmountBox(QWidget* parent, const char* name, bool readOnly) {
-    QLineEdit* edit = box(parent, name, readOnly);
-    fitAmountBox(edit);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setText(QStringLiteral("0"));
-    return edit;
-}
-
 QLineEdit* returnHolder(QWidget* parent, const char* name) {
     QLineEdit* edit = box(parent, name, true);
     edit->setVisible(false);
@@ -57,17 +51,6 @@ QLineEdit* returnHolder(QWidget* parent, const char* name) {
 }
 
 QString returnPesan() { return QStringLiteral("PESAN"); }
-
-bool returnIsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-// Typed characters an amount box accepts: digits and `extra`.
-bool returnRefusedKey(const QKeyEvent* key, const QString& extra) {
-    const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const QChar c = text.at(0);
-    if (c.isDigit() || extra.contains(c)) return false;
-    return c.isPrint();
-}
 
 // A return frame's item code is looked up as a code below 13 characters,
 // as a barcode from 13 on.
@@ -84,10 +67,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     // Header.
     auto* head = new QGridLayout;
     m_nomor = box(this, "txtnomorR", true);
-    m_date = new DateBox(this);
-    m_date->setObjectName(QStringLiteral("DTPicker1R"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_date = datePicker(this, "DTPicker1R");
     m_dateText = returnHolder(this, "Text2R");
     m_kode = box(this, "txtkodeR");
     m_nama = box(this, "txtnamaR", true);
@@ -146,37 +126,30 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     layout->addWidget(m_grid, 1);
-    m_unitList = new QListWidget(this);
-    m_unitList->setObjectName(QStringLiteral("List1R"));
-    m_unitList->setVisible(false);
-    m_unitList->setMaximumHeight(60);
-    layout->addWidget(m_unitList);
+    m_units = addSaleUnits(
+        m_grid, ColSatuan,
+        {QStringLiteral("List1R"), returnPesan(), QStringLiteral(" -8- Ada kesalahan proses, silahkan di ulangi"),
+         [this](int line) { return lineItem(line); },
+         [this](bool) {
+             tunitr();
+             m_grid->focusEditor(ColHarga);
+         }});
     for (int column : {ColJumlah, ColHarga})
         if (QLineEdit* e = m_grid->editor(column)) e->installEventFilter(this);
 
     // Totals and refund.
     auto* bottom = new QHBoxLayout;
-    auto* totals = new QGridLayout;
-    m_total = returnAmountBox(this, "txttotalR", true);
-    m_freightCaption = new QLabel(this);
-    m_biaya = returnAmountBox(this, "txtbiayaR", false);
-    m_vatCaption = new QLabel(this);
-    m_ppn = returnAmountBox(this, "txtppnR", false);
-    m_totals = returnAmountBox(this, "totalsR", true);
-    totals->addWidget(new QLabel(QStringLiteral("Total"), this), 0, 0);
-    totals->addWidget(m_total, 0, 1);
-    totals->addWidget(m_freightCaption, 1, 0);
-    totals->addWidget(m_biaya, 1, 1);
-    totals->addWidget(m_vatCaption, 2, 0);
-    totals->addWidget(m_ppn, 2, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Total Seluruhnya"), this), 3, 0);
-    totals->addWidget(m_totals, 3, 1);
-    bottom->addLayout(totals);
+    const TotalsBlock totals = addTotalsBlock(this, nullptr,
+                                              {{{QStringLiteral("Total"), "txttotalR", &m_total},
+                                                {QString(), "txtbiayaR", &m_biaya, false, nullptr, &m_freightCaption},
+                                                {QString(), "txtppnR", &m_ppn, false, nullptr, &m_vatCaption},
+                                                {QStringLiteral("Total Seluruhnya"), "totalsR", &m_totals}}});
+    bottom->addLayout(totals.grid);
 
     auto* pay = new QGroupBox(QStringLiteral("Pembayaran"), this);
     auto* payLayout = new QGridLayout(pay);
-    m_jumlah = returnAmountBox(pay, "tjumlahR", false);
-    m_sisa = returnAmountBox(pay, "txtsisaR", true);
+    m_jumlah = amountBox(pay, "tjumlahR", false);
+    m_sisa = amountBox(pay, "txtsisaR", true);
     m_potong = button(pay, "cmdpiutangR", QStringLiteral(" P&otong Piutang?"));
     m_potong2 = button(pay, "Command6", QStringLiteral(" Potong p&iutang"));
     m_wayInfo = new QLabel(pay);
@@ -189,17 +162,9 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     payLayout->addWidget(m_potong2, 2, 1);
     payLayout->addWidget(m_wayInfo, 3, 0, 1, 2);
     // The refund options follow "Cara Bayar"; they are not shown themselves.
-    auto* frame3 = new QGroupBox(QStringLiteral("Cara Pembayaran"), pay);
-    frame3->setObjectName(QStringLiteral("Frame3R"));
-    auto* frame3Layout = new QHBoxLayout(frame3);
-    m_optKas = new QRadioButton(QStringLiteral("Kas"), frame3);
-    m_optKas->setObjectName(QStringLiteral("optkasR"));
-    m_optBank = new QRadioButton(QStringLiteral("Bank"), frame3);
-    m_optBank->setObjectName(QStringLiteral("optbankR"));
-    m_optBg = new QRadioButton(QStringLiteral("BG"), frame3);
-    m_optBg->setObjectName(QStringLiteral("optbgR"));
-    for (QRadioButton* o : {m_optKas, m_optBank, m_optBg}) frame3Layout->addWidget(o);
-    frame3->setVisible(false);
+    m_refund = paymentOptions(pay, {"Frame3R", QStringLiteral("Cara Pembayaran"), "optkasR", "optbankR", "optbgR"},
+                              Qt::Horizontal);
+    m_refund.group->setVisible(false);
     bottom->addWidget(pay);
     layout->addLayout(bottom);
 
@@ -258,12 +223,6 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
         m_pickCustomer->setFocus();
     });
     connect(keluar, &QPushButton::clicked, this, &SalesReturnFrame::closeRequested);
-    connect(m_unitList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        if (QLineEdit* unit = m_grid->editor(ColSatuan)) unit->setText(item->text());
-        m_unitList->setVisible(false);
-        tunitr();
-        m_grid->focusEditor(ColHarga);
-    });
     if (m_cashWay) {
         connect(m_cashWay, &QComboBox::activated, this, [this] {
             if (!isVisible()) return;
@@ -307,8 +266,7 @@ void SalesReturnFrame::clearR() {
     for (QWidget* w :
          {static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_text5), static_cast<QWidget*>(m_label44)})
         w->setEnabled(false);
-    m_unitList->clear();
-    m_unitList->setVisible(false);
+    m_units->hideList();
     m_bank = {};
     m_bg = {};
     m_wayInfo->clear();
@@ -317,7 +275,7 @@ void SalesReturnFrame::clearR() {
         m_cashWay->setCurrentText(QStringLiteral("Kas"));
         m_settingWay = false;
     }
-    m_optKas->setChecked(true);
+    m_refund.kas->setChecked(true);
     nomorretur();
     m_grid->setRow(1);
     m_cekBarang->setVisible(false);
@@ -357,16 +315,9 @@ void SalesReturnFrame::proposeCharges() {
 // --- Line entry -------------------------------------------------------------
 
 void SalesReturnFrame::pickItemFor(int line) {
-    QPointer<SalesReturnFrame> self(this);
-    const quint64 key = m_grid->lineKey(line);
-    showItemPicker(m_db, QStringLiteral("rjual"), [self, key](const PickedItem& picked) {
-        if (!self) return Pick::Done;
-        const int at = self->m_grid->lineOf(key);
-        if (at == 0) return Pick::Done;
-        std::optional<SaleItem> item;
-        if (!guarded([&] { item = readSaleItem(self->m_db, picked.kode); }) || !item) return Pick::KeepOpen;
-        self->fillLine(at, *item);
-        if (at == self->m_grid->row()) self->m_grid->focusEditor(ColJumlah);
+    pickSaleItem(m_db, m_grid, line, QStringLiteral("rjual"), [this](int at, const SaleItem& item) {
+        fillLine(at, item);
+        if (at == m_grid->row()) m_grid->focusEditor(ColJumlah);
         return Pick::Done;
     });
 }
@@ -376,19 +327,13 @@ void SalesReturnFrame::fillLine(int line, const SaleItem& item) {
     m_itemOf.insert(key, item);
     m_saleLineOf.remove(key);
     const QString price = formatStandard(item.harga_jual);
-    m_grid->setCell(line, ColKode, item.kode);
-    m_grid->setCell(line, ColNama, item.nama);
-    m_grid->setCell(line, ColJumlah, QStringLiteral("1"));
-    m_grid->setCell(line, ColSatuan, item.nunit);
-    m_grid->setCell(line, ColHarga, price);
-    m_grid->setCell(line, ColTotal, price);
+    writeItemCells<SalesReturnFrame>(*m_grid, line, item, price);
     if (line == m_grid->row()) {
         if (QLineEdit* e = m_grid->editor(ColKode)) e->setText(item.kode);
         if (QLineEdit* e = m_grid->editor(ColJumlah)) e->setText(QStringLiteral("1"));
         if (QLineEdit* e = m_grid->editor(ColSatuan)) e->setText(item.nunit);
         if (QLineEdit* e = m_grid->editor(ColHarga)) e->setText(price);
     }
-    tunitr2();
     htotalr();
 }
 
@@ -405,26 +350,12 @@ LineGrid::Next SalesReturnFrame::enterCode() {
     return LineGrid::Next::Stay;
 }
 
-// The unit list of the current line: its item's small and big unit.
-void SalesReturnFrame::tunitr2() {
-    m_unitList->clear();
-    const auto it = m_itemOf.constFind(m_grid->lineKey(m_grid->row()));
-    if (it == m_itemOf.cend()) {
-        const QString kode = m_grid->cell(m_grid->row(), ColKode).trimmed();
-        if (kode.isEmpty()) return;
-        std::optional<SaleItem> item;
-        try {
-            item = readSaleItem(m_db, kode);
-        } catch (const std::exception&) {
-            showMessage(QStringLiteral(" -8- Ada kesalahan proses, silahkan di ulangi"));
-            return;
-        }
-        if (!item) return;
-        m_itemOf.insert(m_grid->lineKey(m_grid->row()), *item);
-        tunitr2();
-        return;
-    }
-    m_unitList->addItems({it->nunit, it->bunit});
+std::optional<SaleItem> SalesReturnFrame::lineItem(int line) {
+    const quint64 key = m_grid->lineKey(line);
+    if (const auto it = m_itemOf.constFind(key); it != m_itemOf.cend()) return *it;
+    std::optional<SaleItem> item = readSaleItem(m_db, m_grid->cell(line, ColKode));
+    if (item) m_itemOf.insert(key, *item);
+    return item;
 }
 
 // The price of the current line for its unit, and its total. A line of an
@@ -434,12 +365,9 @@ void SalesReturnFrame::tunitr() {
     const int line = m_grid->row();
     const quint64 key = m_grid->lineKey(line);
     try {
-        if (!m_itemOf.contains(key)) {
-            const std::optional<SaleItem> item = readSaleItem(m_db, m_grid->cell(line, ColKode));
-            if (!item) throw std::runtime_error("item");
-            m_itemOf.insert(key, *item);
-        }
-        const SaleItem& item = m_itemOf[key];
+        const std::optional<SaleItem> entered = lineItem(line);
+        if (!entered) throw std::runtime_error("item");
+        const SaleItem& item = *entered;
         const QString unit = m_grid->cell(line, ColSatuan).trimmed();
         const bool big =
             unit.compare(item.bunit, Qt::CaseInsensitive) == 0 && unit.compare(item.nunit, Qt::CaseInsensitive) != 0;
@@ -486,21 +414,11 @@ LineGrid::Next SalesReturnFrame::onEnter(int column) {
                             formatStandard(roundMoney(cellNumber(line, ColJumlah) * cellNumber(line, ColHarga))));
             htotalr();
             m_grid->setProperty("bxPriorUnit", m_grid->cell(line, ColSatuan).trimmed());
-            tunitr2();
             return LineGrid::Next::NextEditor;
         }
         case ColSatuan: {
             // Only one of the item's two units.
-            std::optional<SaleItem> item;
-            if (!guarded([&] { item = readSaleItem(m_db, m_grid->cell(line, ColKode)); })) return LineGrid::Next::Stay;
-            if (item) {
-                if (const QString refusal = unitRefusal(*item, m_grid->cell(line, ColSatuan), line);
-                    !refusal.isEmpty()) {
-                    showMessage(refusal, returnPesan());
-                    if (QLineEdit* unit = m_grid->editor(ColSatuan)) unit->selectAll();
-                    return LineGrid::Next::Stay;
-                }
-            }
+            if (!m_units->accept(line)) return LineGrid::Next::Stay;
             tunitr();
             return LineGrid::Next::NextEditor;
         }
@@ -508,7 +426,7 @@ LineGrid::Next SalesReturnFrame::onEnter(int column) {
             m_grid->setCell(line, ColTotal,
                             formatStandard(roundMoney(cellNumber(line, ColJumlah) * cellNumber(line, ColHarga))));
             if (m_grid->cell(line, ColKode).trimmed().isEmpty()) return LineGrid::Next::Stay;
-            m_unitList->setVisible(false);
+            m_units->hideList();
             return LineGrid::Next::NextLine;
         }
         default: return LineGrid::Next::NextEditor;
@@ -658,11 +576,11 @@ void SalesReturnFrame::chooseRefund(SalesReturnRefund way) {
     }
     switch (way) {
         case SalesReturnRefund::Cash:
-            m_optKas->setChecked(true);
+            m_refund.kas->setChecked(true);
             m_wayInfo->clear();
             break;
         case SalesReturnRefund::Bank:
-            m_optBank->setChecked(true);
+            m_refund.bank->setChecked(true);
             pickBank();
             break;
         case SalesReturnRefund::Bg:
@@ -676,7 +594,7 @@ void SalesReturnFrame::chooseRefund(SalesReturnRefund way) {
                 chooseRefund(SalesReturnRefund::Cash);
                 return;
             }
-            m_optBg->setChecked(true);
+            m_refund.bg->setChecked(true);
             openBgChooser();
             break;
     }
@@ -751,13 +669,10 @@ SalesReturnDocument SalesReturnFrame::document() const {
     d.noTrans = d.namedSale ? m_text5->text().trimmed() : QString();
     for (int line = 1; line <= m_grid->count(); ++line) {
         SalesReturnLine l;
-        l.kode = m_grid->cell(line, ColKode).trimmed();
-        l.nama = m_grid->cell(line, ColNama);
-        l.jumlah = cellNumber(line, ColJumlah);
+        readItemCells<SalesReturnFrame>(*m_grid, line, l);
         if (l.jumlah == 0.0) continue;  // a line of quantity 0 returns nothing
-        l.satuan = m_grid->cell(line, ColSatuan).trimmed();
-        l.harga = cellNumber(line, ColHarga);
-        l.total = cellNumber(line, ColTotal);
+        l.kode = l.kode.trimmed();
+        l.satuan = l.satuan.trimmed();
         if (d.namedSale) l.saleLineId = m_saleLineOf.value(m_grid->lineKey(line), 0);
         d.lines.push_back(l);
     }
@@ -765,8 +680,8 @@ SalesReturnDocument SalesReturnFrame::document() const {
     d.ppn = number(m_ppn);
     d.totals = number(m_totals);
     d.tjumlah = number(m_jumlah);
-    d.refund = m_optBank->isChecked() ? SalesReturnRefund::Bank
-               : m_optBg->isChecked() ? SalesReturnRefund::Bg
+    d.refund = m_refund.bank->isChecked() ? SalesReturnRefund::Bank
+               : m_refund.bg->isChecked() ? SalesReturnRefund::Bg
                                       : SalesReturnRefund::Cash;
     d.bank = m_bank;
     d.bg = m_bg;
@@ -815,9 +730,9 @@ void SalesReturnFrame::onCetak() {
 bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = returnIsEnter(key);
+        const bool enter = isEnterKey(key);
         if (watched == m_biaya || watched == m_ppn) {
-            if (returnRefusedKey(key, QStringLiteral("-.,"))) return true;
+            if (refusedKey(key, QStringLiteral("-.,"))) return true;
             if (enter) {
                 auto* edit = static_cast<QLineEdit*>(watched);
                 edit->setText(formatStandard(roundMoney(number(edit))));
@@ -826,7 +741,7 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         } else if (watched == m_jumlah) {
-            if (returnRefusedKey(key, QStringLiteral("-.,"))) return true;
+            if (refusedKey(key, QStringLiteral("-.,"))) return true;
             if (enter) {
                 refundEntered();
                 if (!moneyIsZero(number(m_jumlah)) || m_jumlah->text() == QLatin1String("0")) focusNextChild();
@@ -839,7 +754,7 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
                 focusNextChild();
             return true;
         } else if (watched == m_grid->editor(ColJumlah) || watched == m_grid->editor(ColHarga)) {
-            if (returnRefusedKey(key, QStringLiteral("-.,"))) return true;
+            if (refusedKey(key, QStringLiteral("-.,"))) return true;
         }
     } else if (event->type() == QEvent::FocusOut && watched == m_jumlah) {
         // Leaving the box checks the refund; a message box taking the focus

@@ -9,6 +9,7 @@
 // saveSalesReturn.
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
 #include "sales/sale_lines.h"
 #include "sales/sales_list.h"
@@ -24,13 +25,12 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QRadioButton;
 
 namespace bx {
 
 class Database;
+class UnitChooser;
 
 class SalesReturnFrame : public QWidget {
     Q_OBJECT
@@ -76,7 +76,8 @@ private:
     LineGrid::Next enterCode();
     bool commitCell(int column);
     void tunitr();
-    void tunitr2();
+    // The item of `line` as it was entered (read once; nullopt: none). May throw.
+    std::optional<SaleItem> lineItem(int line);
     void pickItemFor(int line);
     void pickCustomer();
     void openSalesList();
@@ -108,7 +109,7 @@ private:
     QPushButton* m_command2;  // Command2R
     QLabel* m_label44;
     LineGrid* m_grid;         // flexgridR
-    QListWidget* m_unitList;  // List1R
+    UnitChooser* m_units;     // its list List1R
     QLineEdit* m_total;       // txttotalR
     QLabel* m_freightCaption;
     QLineEdit* m_biaya;  // txtbiayaR
@@ -124,9 +125,7 @@ private:
     QLineEdit* m_pSisa;
     QLineEdit* m_tglPiut;      // TglPiut
     QLineEdit* m_nomorBp;      // TxtNomorBp
-    QRadioButton* m_optKas;    // optkasR
-    QRadioButton* m_optBank;   // optbankR
-    QRadioButton* m_optBg;     // optbgR
+    PaymentOptions m_refund;   // Frame3R: optkasR, optbankR, optbgR
     QLabel* m_wayInfo;         // the bank or BG chosen for the refund
     QPushButton* m_cekBarang;  // Command7
     QPushButton* m_simpan;     // cmdsimpanR

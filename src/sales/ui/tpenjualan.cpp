@@ -23,10 +23,12 @@
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
 #include "sales/ui/below_cost_windows.h"
@@ -56,42 +58,7 @@
 
 namespace bx {
 
-QLineEdit* Tpenjualan::box(QWidget* parent, const char* name, bool readOnly) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    if (readOnly) edit->setFocusPolicy(Qt::ClickFocus);
-    return edit;
-}
-
-QLineEdit* Tpenjualan::amountBox(QWidget* parent, const char* name, bool readOnly) {
-    QLineEdit* edit = box(parent, name, readOnly);
-    fitAmountBox(edit);
-    edit->setText(QStringLiteral("0"));
-    return edit;
-}
-
-QPushButton* Tpenjualan::button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-QRadioButton* Tpenjualan::option(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QRadioButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 QString Tpenjualan::pesan() { return QStringLiteral("Pesan"); }
-
-bool Tpenjualan::refusedKey(QKeyEvent* key, const QString& extra) {
-    const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const QChar c = text.at(0);
-    if (c.isDigit() || extra.contains(c)) return false;
-    return c.isPrint();
-}
 
 bool Tpenjualan::lineStep(const QString& failure, const std::function<void()>& step) {
     try {
@@ -101,23 +68,6 @@ bool Tpenjualan::lineStep(const QString& failure, const std::function<void()>& s
         showMessage(failure);
         return false;
     }
-}
-
-bool Tpenjualan::isEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-void Tpenjualan::bringToFront(QWidget* window, QWidget* focus) {
-    if (!window) return;
-    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window), f = QPointer<QWidget>(focus)] {
-        if (!w) return;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-            sub->raise();
-        } else {
-            w->raise();
-            w->activateWindow();
-        }
-        if (f) f->setFocus();
-    });
 }
 
 Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
@@ -274,8 +224,7 @@ void Tpenjualan::clear() {
     m_approvals.clear();
     for (int line = 1; line <= m_grid->rowCount(); ++line) m_grid->setCell(line, ColNo, QString::number(line));
     for (QLineEdit* e : {m_kode, m_nama, m_tkode, m_tnama, m_jumlah, m_sales, m_jual, m_unit, m_orderNo}) e->clear();
-    m_unitList->clear();
-    m_unitList->setVisible(false);
+    m_units->hideList();
     m_totals = {};
     for (QLineEdit* e : {m_bayar, m_biaya, m_open, m_overdue, m_limit, m_sisa, m_total, m_grandTotal, m_uangMuka})
         e->setText(QStringLiteral("0"));
@@ -444,10 +393,6 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         });
         return false;
     }
-    if (event->type() == QEvent::FocusOut && watched == m_unitList) {
-        m_unitList->setVisible(false);
-        return false;
-    }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
 
@@ -456,21 +401,13 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         m_bayar->selectAll();
         return true;
     }
-    if (watched == m_orderNo && isEnter(key)) {
+    if (watched == m_orderNo && isEnterKey(key)) {
         m_kode->setFocus();
         return true;
     }
     if (watched == m_jumlah) {
         if (refusedKey(key, QStringLiteral(".-"))) return true;
         return false;
-    }
-    if (watched == m_unit && key->key() == Qt::Key_Down) {
-        showUnitList();
-        return true;
-    }
-    if (watched == m_unitList && isEnter(key)) {
-        chooseUnit(true);
-        return true;
     }
     if (watched == m_jual) {
         if (key->text().compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) {
@@ -480,7 +417,7 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         return m_jual->isReadOnly() ? false : refusedKey(key, QStringLiteral(".-"));
     }
     if (watched == m_diskon) {
-        if (isEnter(key)) {
+        if (isEnterKey(key)) {
             applyDiscountBox();
             return true;
         }
@@ -491,7 +428,7 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         return refusedKey(key, QStringLiteral(".-"));
     }
     if (watched == m_biaya || watched == m_ppn) {
-        if (isEnter(key)) {
+        if (isEnterKey(key)) {
             watched == m_biaya ? freightEntered() : vatEntered();
             focusNextChild();
             return true;
@@ -499,7 +436,7 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         return refusedKey(key, QStringLiteral("-"));
     }
     if (watched == m_bayar) {
-        if (isEnter(key)) {
+        if (isEnterKey(key)) {
             if (paymentEntered()) focusNextChild();
             return true;
         }

@@ -44,6 +44,7 @@ class Konfirmasi;
 class Konfirmasi2;
 class SalesReturnFrame;
 class SalesOrderFrame;
+class UnitChooser;
 
 class Tpenjualan : public QWidget {
     Q_OBJECT
@@ -121,21 +122,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Small makers and key tests the frame's files share.
-    static QLineEdit* box(QWidget* parent, const char* name, bool readOnly = false);
-    static QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly);
-    static QPushButton* button(QWidget* parent, const char* name, const QString& caption);
-    static QRadioButton* option(QWidget* parent, const char* name, const QString& caption);
     static QString pesan();
-    // Typed characters a box accepts: digits and `extra`; other printable keys
-    // are swallowed (control keys pass).
-    static bool refusedKey(QKeyEvent* key, const QString& extra);
     // A step of the line entry: a failure says which step failed, in the
     // program's words, and leaves the grid as far as it was written.
     static bool lineStep(const QString& failure, const std::function<void()>& step);
-    static bool isEnter(QKeyEvent* key);
-    // A window opened for this screen in front of it, with `focus` taking the keys.
-    static void bringToFront(QWidget* window, QWidget* focus);
 
     void buildSaleFrame(QWidget* frame);
     void readSettings();
@@ -156,8 +146,7 @@ private:
     LineGrid::Next enterPrice();
     bool commitCell(int column);
     bool cekstok();
-    void refillUnitList();
-    void showUnitList();
+    // A unit taken from the unit list.
     void chooseUnit(bool viaEnter);
     void toggleDiscount();
     void applyDiscountBox();
@@ -237,7 +226,7 @@ private:
     QLineEdit* m_jumlah;
     QLineEdit* m_unit;  // Text1
     QLineEdit* m_jual;
-    QListWidget* m_unitList;  // List1
+    UnitChooser* m_units = nullptr;  // its list List1
     QLineEdit* m_diskon;
     QLabel* m_label49;
     QLabel* m_label50;

@@ -60,7 +60,7 @@ namespace bx {
 void Tpenjualan::lockEditors(bool locked) {
     for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_tnama), static_cast<QWidget*>(m_jumlah),
                        static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_diskon),
-                       static_cast<QWidget*>(m_unitList)})
+                       static_cast<QWidget*>(m_units->list())})
         w->setEnabled(!locked);
     if (auto* remove = m_grid->findChild<QPushButton*>(QStringLiteral("tombol")))
         remove->setEnabled(!locked && m_grid->row() <= m_grid->lastLine());

@@ -23,15 +23,18 @@
 #include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
 #include "sales/ui/below_cost_windows.h"
 #include "sales/ui/htpenjualan.h"
 #include "sales/ui/sales_order_frame.h"
 #include "sales/ui/sales_return_frame.h"
+#include "sales/ui/tpenjualan_parts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -56,56 +59,43 @@
 namespace bx {
 
 void Tpenjualan::buildSaleFrame(QWidget* frame) {
-    auto* outer = new QVBoxLayout(frame);
-    m_frame17 = new QGroupBox(QStringLiteral("Pembatasan hak akses"), frame);
-    m_frame17->setObjectName(QStringLiteral("Frame17"));
+    const CoveredBody covered = coverFrame(frame, "Frame17");
+    m_frame17 = covered.cover;
     auto* coverLayout = new QVBoxLayout(m_frame17);
     coverLayout->addWidget(new QLabel(QStringLiteral("Anda tidak berhak membuat transaksi penjualan."), m_frame17));
     m_frame17->setVisible(false);
-    outer->addWidget(m_frame17);
-    m_saleBody = new QWidget(frame);
-    outer->addWidget(m_saleBody, 1);
-    auto* layout = new QVBoxLayout(m_saleBody);
-    layout->setContentsMargins(0, 0, 0, 0);
+    m_saleBody = covered.body;
+    QVBoxLayout* layout = covered.layout;
 
-    // Header.
+    // Header: the number, the customer and the date are shown, not typed.
     auto* top = new QHBoxLayout;
-    auto* head = new QGridLayout;
-    m_nomor = box(m_saleBody, "txtnomor", true);
-    m_date = new DateBox(m_saleBody);
-    m_date->setObjectName(QStringLiteral("DTPicker1"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_dateText = box(m_saleBody, "Text2", true);
-    m_kode = box(m_saleBody, "txtkode", true);
-    m_nama = box(m_saleBody, "txtnama", true);
-    m_pickCustomer = button(m_saleBody, "Command4", QStringLiteral("q"));
-    m_pickCustomer->setMaximumWidth(28);
+    HeadRowNames names{"txtnomor", "DTPicker1", "Text2", "txtkode", "Command4", "txtnama", "txtket",
+                       QStringLiteral("Pelanggan/Sales")};
+    names.nomorCaption = QStringLiteral("No. Transaksi");
+    names.pickCaption = QStringLiteral("q");
+    names.pickWidth = 28;
+    names.ketColumns = 1;
+    const HeadRows head = addHeadRows(m_saleBody, names);
+    m_nomor = head.nomor;
+    m_date = head.date;
+    m_dateText = head.dateText;
+    m_kode = head.kode;
+    m_nama = head.nama;
+    m_pickCustomer = head.pick;
+    m_ket = head.ket;
+    for (QLineEdit* e : {m_nomor, m_dateText, m_kode}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+    }
+    m_kode->setMaximumWidth(90);
     m_sales = box(m_saleBody, "TxtSales", true);
     m_sales->setToolTip(QStringLiteral("Klik dua kali untuk memilih salesman"));
-    m_ket = box(m_saleBody, "txtket");
+    head.partyRow->setStretch(2, 2);  // the name, then the salesman
+    head.partyRow->addWidget(m_sales, 1);
     m_ref = box(m_saleBody, "txtref");
-    int r = 0;
-    head->addWidget(new QLabel(QStringLiteral("No. Transaksi"), m_saleBody), r, 0);
-    head->addWidget(m_nomor, r, 1);
-    head->addWidget(new QLabel(QStringLiteral("Tanggal"), m_saleBody), r, 2);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(m_dateText);
-    dateRow->addWidget(m_date);
-    head->addLayout(dateRow, r++, 3);
-    head->addWidget(new QLabel(QStringLiteral("Pelanggan/Sales"), m_saleBody), r, 0);
-    auto* customerRow = new QHBoxLayout;
-    m_kode->setMaximumWidth(90);
-    customerRow->addWidget(m_kode);
-    customerRow->addWidget(m_pickCustomer);
-    customerRow->addWidget(m_nama, 2);
-    customerRow->addWidget(m_sales, 1);
-    head->addLayout(customerRow, r++, 1, 1, 3);
-    head->addWidget(new QLabel(QStringLiteral("Keterangan"), m_saleBody), r, 0);
-    head->addWidget(m_ket, r, 1);
-    head->addWidget(new QLabel(QStringLiteral("No. Reff"), m_saleBody), r, 2);
-    head->addWidget(m_ref, r++, 3);
-    top->addLayout(head, 3);
+    head.grid->addWidget(new QLabel(QStringLiteral("No. Reff"), m_saleBody), 2, 2);
+    head.grid->addWidget(m_ref, 2, 3);
+    top->addLayout(head.grid, 3);
 
     auto* types = new QGroupBox(QStringLiteral("Tipe Transaksi"), m_saleBody);
     auto* tl = new QGridLayout(types);
@@ -135,10 +125,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     auto* right = new QVBoxLayout;
     auto* dueFrame = new QGroupBox(QStringLiteral("Piutang Jatuh Tempo"), m_saleBody);
     auto* dl = new QHBoxLayout(dueFrame);
-    m_due = new DateBox(dueFrame);
-    m_due->setObjectName(QStringLiteral("DTPicker2"));
-    m_due->setCalendarPopup(true);
-    m_due->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_due = datePicker(dueFrame, "DTPicker2");
     m_dueText = box(dueFrame, "Text3", true);
     dl->addWidget(m_dueText);
     dl->addWidget(m_due);
@@ -189,9 +176,11 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     QPushButton* remove = m_grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), ColNo);
     remove->setToolTip(QStringLiteral(" Tombol untuk menghapus satu baris "));
     layout->addWidget(m_grid, 1);
-    m_unitList = new QListWidget(m_grid->viewport());
-    m_unitList->setObjectName(QStringLiteral("List1"));
-    m_unitList->setVisible(false);
+    m_units =
+        addSaleUnits(m_grid, ColSatuan,
+                     {QStringLiteral("List1"), pesan(), QStringLiteral(" -6- Ada kesalahan proses, silahkan ulangi..."),
+                      [this](int line) { return readSaleItem(m_db, m_grid->cell(line, ColKode)); },
+                      [this](bool viaEnter) { chooseUnit(viaEnter); }});
 
     auto* discountRow = new QHBoxLayout;
     m_label49 = new QLabel(QStringLiteral("diskon :"), m_saleBody);
@@ -274,45 +263,19 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     pl->addWidget(m_frame20, 3, 0, 1, 4);
     bottom->addWidget(pay);
 
-    auto* sums = new QGridLayout;
-    m_total = amountBox(m_saleBody, "txttotal", true);
-    m_freightCaption = new QLabel(QStringLiteral("Biaya Kirim"), m_saleBody);
-    m_freightCaption->setObjectName(QStringLiteral("Label7"));
-    m_biaya = amountBox(m_saleBody, "txtbiaya", false);
-    m_biaya->setProperty("bxOwnEnter", true);
-    m_biayaPct = box(m_saleBody, "tBiaya", true);
-    m_biayaPct->setMaximumWidth(40);
-    m_label52 = new QLabel(QStringLiteral("%"), m_saleBody);
-    m_label52->setObjectName(QStringLiteral("Label52"));
-    m_vatCaption = new QLabel(QStringLiteral("PPN"), m_saleBody);
-    m_vatCaption->setObjectName(QStringLiteral("Label37"));
-    m_ppn = amountBox(m_saleBody, "TxtPPn", false);
-    m_ppn->setProperty("bxOwnEnter", true);
-    m_ppnPct = box(m_saleBody, "tPPn", true);
-    m_ppnPct->setMaximumWidth(40);
-    m_label53 = new QLabel(QStringLiteral("%"), m_saleBody);
-    m_label53->setObjectName(QStringLiteral("Label53"));
-    m_grandTotal = amountBox(m_saleBody, "totals", true);
-    m_uangMuka = amountBox(m_saleBody, "txtuangmuka", true);
-    m_sisa = amountBox(m_saleBody, "txtsisa", true);
-    int s = 0;
-    sums->addWidget(new QLabel(QStringLiteral("Total "), m_saleBody), s, 0);
-    sums->addWidget(m_total, s++, 1);
-    sums->addWidget(m_freightCaption, s, 0);
-    sums->addWidget(m_biaya, s, 1);
-    sums->addWidget(m_biayaPct, s, 2);
-    sums->addWidget(m_label52, s++, 3);
-    sums->addWidget(m_vatCaption, s, 0);
-    sums->addWidget(m_ppn, s, 1);
-    sums->addWidget(m_ppnPct, s, 2);
-    sums->addWidget(m_label53, s++, 3);
-    sums->addWidget(new QLabel(QStringLiteral("Total Seluruhnya"), m_saleBody), s, 0);
-    sums->addWidget(m_grandTotal, s++, 1);
-    sums->addWidget(new QLabel(QStringLiteral("Terima Uang Muka"), m_saleBody), s, 0);
-    sums->addWidget(m_uangMuka, s++, 1);
-    sums->addWidget(new QLabel(QStringLiteral("Piutang"), m_saleBody), s, 0);
-    sums->addWidget(m_sisa, s++, 1);
-    bottom->addLayout(sums);
+    const TotalsBlock sums = addTotalsBlock(
+        m_saleBody, nullptr,
+        {{{QStringLiteral("Total "), "txttotal", &m_total},
+          {QStringLiteral("Biaya Kirim"), "txtbiaya", &m_biaya, false, "Label7", &m_freightCaption, "tBiaya", "Label52",
+           &m_biayaPct, &m_label52},
+          {QStringLiteral("PPN"), "TxtPPn", &m_ppn, false, "Label37", &m_vatCaption, "tPPn", "Label53", &m_ppnPct,
+           &m_label53},
+          {QStringLiteral("Total Seluruhnya"), "totals", &m_grandTotal},
+          {QStringLiteral("Terima Uang Muka"), "txtuangmuka", &m_uangMuka},
+          {QStringLiteral("Piutang"), "txtsisa", &m_sisa}}},
+        RatePlace::AfterAmount, 40);
+    for (QLineEdit* e : {m_biaya, m_ppn}) e->setProperty("bxOwnEnter", true);
+    bottom->addLayout(sums.grid);
     layout->addLayout(bottom);
 
     // Freight and VAT captions and percentages.
@@ -321,14 +284,10 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
         m_vatCaption->setText(settingValue(m_db, QStringLiteral("p7")));
         const QString freight = settingValue(m_db, QStringLiteral("p4")).trimmed();
         const QString vat = settingValue(m_db, QStringLiteral("p8")).trimmed();
-        m_biayaPct->setText(freight);
-        m_ppnPct->setText(vat);
+        showRate(m_biayaPct, m_label52, freight);
+        showRate(m_ppnPct, m_label53, vat);
         m_freightPercent = parseStandard(freight);
         m_vatPercent = parseStandard(vat);
-        m_biayaPct->setVisible(freight != QLatin1String("0"));
-        m_label52->setVisible(freight != QLatin1String("0"));
-        m_ppnPct->setVisible(vat != QLatin1String("0"));
-        m_label53->setVisible(vat != QLatin1String("0"));
     });
 
     // Buttons.
@@ -376,11 +335,10 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setLinesChanged([this] { htotal(); });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
-          static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_diskon), static_cast<QWidget*>(m_unitList),
-          static_cast<QWidget*>(m_biaya), static_cast<QWidget*>(m_ppn), static_cast<QWidget*>(m_bayar),
-          static_cast<QWidget*>(m_sales), static_cast<QWidget*>(m_orderNo)})
+    for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
+                       static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_diskon), static_cast<QWidget*>(m_biaya),
+                       static_cast<QWidget*>(m_ppn), static_cast<QWidget*>(m_bayar), static_cast<QWidget*>(m_sales),
+                       static_cast<QWidget*>(m_orderNo)})
         w->installEventFilter(this);
     connect(m_ref, &QLineEdit::returnPressed, this, [this] {
         m_grid->showEditors();
@@ -399,7 +357,6 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(m_optBank, &QRadioButton::clicked, this, [this] { choosePayment(SalePayment::Bank); });
     connect(m_optBg, &QRadioButton::clicked, this, [this] { choosePayment(SalePayment::Bg); });
     connect(m_pickBankAgain, &QPushButton::clicked, this, &Tpenjualan::pickBank);
-    connect(m_unitList, &QListWidget::itemClicked, this, [this] { chooseUnit(false); });
     connect(m_merge, &QPushButton::clicked, this, &Tpenjualan::mergeLines);
     connect(m_cekJumlah, &QPushButton::clicked, this, &Tpenjualan::cekJumlahStok);  // delivery of an order
     connect(m_simpan, &QPushButton::clicked, this, &Tpenjualan::onSimpan);

@@ -76,7 +76,7 @@ bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     m_grid->setRow(1);
     for (int c = ColKode; c <= ColAsli; ++c)
         if (QLineEdit* e = m_grid->editor(c)) e->setVisible(false);
-    m_unitList->setVisible(false);
+    m_units->hideList();
     m_cekJumlah->setVisible(true);
     m_shortageAccepted = false;
     for (QLineEdit* e : {m_orderNo, m_ket, m_nama}) e->setCursorPosition(0);  // their start shows

@@ -32,6 +32,7 @@
 #include "sales/ui/htpenjualan.h"
 #include "sales/ui/sales_order_frame.h"
 #include "sales/ui/sales_return_frame.h"
+#include "sales/ui/tpenjualan_parts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -57,16 +58,10 @@ namespace bx {
 
 void Tpenjualan::pickItemFor(int line) {
     if (m_request != 0) return;
-    QPointer<Tpenjualan> self(this);
-    const quint64 key = m_grid->lineKey(line);
-    showItemPicker(m_db, QStringLiteral("tjual"), [self, key](const PickedItem& picked) {
-        if (!self) return Pick::Done;
-        const int at = self->m_grid->lineOf(key);
-        if (at == 0 || self->m_request != 0) return Pick::Done;  // the line is gone, or waits for approval
-        std::optional<SaleItem> item;
-        if (!guarded([&] { item = readSaleItem(self->m_db, picked.kode); }) || !item) return Pick::KeepOpen;
-        self->fillLine(at, *item);
-        if (at == self->m_grid->row()) self->m_grid->focusEditor(ColJumlah);
+    pickSaleItem(m_db, m_grid, line, QStringLiteral("tjual"), [this](int at, const SaleItem& item) {
+        if (m_request != 0) return Pick::Done;  // a line waits for its approval
+        fillLine(at, item);
+        if (at == m_grid->row()) m_grid->focusEditor(ColJumlah);
         return Pick::Done;
     });
 }
@@ -82,19 +77,11 @@ void Tpenjualan::fillLine(int line, const SaleItem& item) {
         m_unit->setText(item.nunit);
         m_jual->setText(price);
     }
-    m_grid->setCell(line, ColKode, item.kode);
-    m_grid->setCell(line, ColNama, item.nama);
-    m_grid->setCell(line, ColJumlah, QStringLiteral("1"));
-    m_grid->setCell(line, ColSatuan, item.nunit);
-    m_grid->setCell(line, ColHarga, price);
-    m_grid->setCell(line, ColTotal, price);
+    writeItemCells<Tpenjualan>(*m_grid, line, item, price);
     m_grid->setCell(line, ColDisc, QString());
     m_grid->setCell(line, ColAsli, price);
     m_approvals.remove(m_grid->lineKey(line));
-    if (current) {
-        m_chain->clear();
-        refillUnitList();
-    }
+    if (current) m_chain->clear();
     htotal();
 }
 
@@ -184,17 +171,8 @@ void Tpenjualan::tunit() {
 }
 
 LineGrid::Next Tpenjualan::enterUnit() {
-    m_unitList->setVisible(false);
     // Only one of the item's two units.
-    std::optional<SaleItem> item;
-    if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return LineGrid::Next::Stay;
-    if (item) {
-        if (const QString refusal = unitRefusal(*item, m_unit->text(), m_grid->row()); !refusal.isEmpty()) {
-            showMessage(refusal, pesan());
-            m_unit->selectAll();
-            return LineGrid::Next::Stay;
-        }
-    }
+    if (!m_units->accept(m_grid->row())) return LineGrid::Next::Stay;
     if (saleType() != SaleType::FromOrder && m_stockLimited)
         return cekstok() ? LineGrid::Next::NextEditor : LineGrid::Next::Stay;
     if (saleType() == SaleType::FromOrder) return cekorder() ? LineGrid::Next::NextEditor : LineGrid::Next::Stay;
@@ -225,34 +203,7 @@ bool Tpenjualan::cekstok() {
     return true;
 }
 
-void Tpenjualan::refillUnitList() {
-    m_unitList->clear();
-    std::optional<SaleItem> item;
-    if (!lineStep(QStringLiteral(" -6- Ada kesalahan proses, silahkan ulangi..."),
-                  [&] { item = readSaleItem(m_db, m_tkode->text()); }))
-        return;
-    if (!item) return;
-    m_unitList->addItem(item->nunit);
-    if (item->bunit.trimmed().compare(item->nunit.trimmed(), Qt::CaseInsensitive) != 0)
-        m_unitList->addItem(item->bunit);
-}
-
-void Tpenjualan::showUnitList() {
-    refillUnitList();
-    if (m_unitList->count() == 0) return;
-    const QRect at = m_unit->geometry();
-    m_unitList->setGeometry(at.x(), at.bottom() + 1, qMax(at.width(), 100), 2 * at.height() + 6);
-    m_unitList->setCurrentRow(0);
-    for (int i = 0; i < m_unitList->count(); ++i)
-        if (m_unitList->item(i)->text() == m_unit->text()) m_unitList->setCurrentRow(i);
-    m_unitList->setVisible(true);
-    m_unitList->raise();
-    m_unitList->setFocus();
-}
-
 void Tpenjualan::chooseUnit(bool viaEnter) {
-    if (QListWidgetItem* it = m_unitList->currentItem()) m_unit->setText(it->text());
-    m_unitList->setVisible(false);
     if (viaEnter) {
         if (enterUnit() == LineGrid::Next::NextEditor) m_grid->focusEditor(ColHarga);
         return;
@@ -353,12 +304,7 @@ std::vector<SaleGridLine> Tpenjualan::lines() const {
     std::vector<SaleGridLine> out;
     for (int line = 1; line <= filledLines(); ++line) {
         SaleGridLine l;
-        l.kode = m_grid->cell(line, ColKode);
-        l.nama = m_grid->cell(line, ColNama);
-        l.jumlah = cellNumber(line, ColJumlah);
-        l.satuan = m_grid->cell(line, ColSatuan);
-        l.harga = cellNumber(line, ColHarga);
-        l.total = cellNumber(line, ColTotal);
+        readItemCells<Tpenjualan>(*m_grid, line, l);
         l.disc = m_grid->cell(line, ColDisc);
         l.hargaAsli = cellNumber(line, ColAsli);
         out.push_back(l);
