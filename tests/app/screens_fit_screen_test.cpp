@@ -182,6 +182,36 @@ TEST_F(ScreensFit, TheFocusScrollsTheSaleScreenToItsLastButton) {
     closeScreen(screen);
 }
 
+// A box brings the group it stands in into view with it where the group fits:
+// the purchase's payment "Jumlah" shows the rest "Sisa" under it, a box that
+// takes no focus of its own and was left past the window's edge.
+TEST_F(ScreensFit, ABoxBringsItsGroupIntoView) {
+    QWidget* screen = openScreen(QStringLiteral("TPembelian"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    auto shownChild = [screen](const char* name) -> QWidget* {
+        for (QWidget* w : screen->findChildren<QWidget*>(QLatin1String(name)))
+            if (w->isVisibleTo(screen)) return w;
+        return nullptr;
+    };
+    QWidget* paid = shownChild("tjumlah");
+    QWidget* rest = shownChild("txtsisa");
+    ASSERT_NE(paid, nullptr);
+    ASSERT_NE(rest, nullptr);
+    screen->findChild<QWidget*>(QStringLiteral("Combo1"))->setFocus();  // the top of the screen first
+    QApplication::processEvents();
+    paid->setFocus();
+    QApplication::processEvents();
+    QWidget* room = main->mdiArea()->viewport();
+    QRect r = rest->rect();
+    for (QWidget* w = rest; w != room; w = w->parentWidget()) {
+        r.translate(w->pos());
+        EXPECT_TRUE(w->parentWidget()->rect().contains(r))
+            << "hidden by " << w->parentWidget()->objectName().toStdString();
+    }
+    closeScreen(screen);
+}
+
 // The buttons of the document screens are reached by Alt and a letter shown
 // in their caption: every button with a word for a caption has one, and no
 // letter opens two things on the frame in use (Qt would then only move the
