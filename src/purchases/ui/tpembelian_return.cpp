@@ -357,6 +357,8 @@ void TPembelian::buildReturnFrame() {
         amount->setProperty("bxOwnEnter", true);
         const bool point = amount == f.paid;
         new tpb::Hook(amount, [this, amount, point](QEvent* e) {
+            // Left by Tab or a click, the box counts as Enter would count it: the rest follows.
+            if (e->type() == QEvent::FocusOut) typedAmount(m_f[2], amount);
             if (e->type() != QEvent::KeyPress) return false;
             auto* key = static_cast<QKeyEvent*>(e);
             if (tpb::isEnter(key)) {
