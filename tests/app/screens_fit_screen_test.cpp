@@ -74,6 +74,16 @@ QString whereUnreachable(QAbstractButton* b, QWidget* room) {
     return {};
 }
 
+// `target` lies wholly inside every widget around it, up to `room`.
+void expectWhollyInView(QWidget* target, QWidget* room) {
+    QRect r = target->rect();
+    for (QWidget* w = target; w != room; w = w->parentWidget()) {
+        r.translate(w->pos());
+        EXPECT_TRUE(w->parentWidget()->rect().contains(r))
+            << "hidden by " << w->parentWidget()->objectName().toStdString();
+    }
+}
+
 class ScreensFit : public DbTest {
 protected:
     void SetUp() override {
@@ -172,13 +182,7 @@ TEST_F(ScreensFit, TheFocusScrollsTheSaleScreenToItsLastButton) {
     ASSERT_NE(keluar, nullptr);
     keluar->setFocus();
     QApplication::processEvents();
-    QWidget* room = main->mdiArea()->viewport();
-    QRect r = keluar->rect();
-    for (QWidget* w = keluar; w != room; w = w->parentWidget()) {
-        r.translate(w->pos());
-        EXPECT_TRUE(w->parentWidget()->rect().contains(r))
-            << "hidden by " << w->parentWidget()->objectName().toStdString();
-    }
+    expectWhollyInView(keluar, main->mdiArea()->viewport());
     closeScreen(screen);
 }
 
@@ -202,13 +206,7 @@ TEST_F(ScreensFit, ABoxBringsItsGroupIntoView) {
     QApplication::processEvents();
     paid->setFocus();
     QApplication::processEvents();
-    QWidget* room = main->mdiArea()->viewport();
-    QRect r = rest->rect();
-    for (QWidget* w = rest; w != room; w = w->parentWidget()) {
-        r.translate(w->pos());
-        EXPECT_TRUE(w->parentWidget()->rect().contains(r))
-            << "hidden by " << w->parentWidget()->objectName().toStdString();
-    }
+    expectWhollyInView(rest, main->mdiArea()->viewport());
     closeScreen(screen);
 }
 
