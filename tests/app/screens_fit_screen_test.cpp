@@ -75,6 +75,16 @@ QString whereUnreachable(QAbstractButton* b, QWidget* room) {
     return {};
 }
 
+// `target` lies wholly inside every widget around it, up to `room`.
+void expectWhollyInView(QWidget* target, QWidget* room) {
+    QRect r = target->rect();
+    for (QWidget* w = target; w != room; w = w->parentWidget()) {
+        r.translate(w->pos());
+        EXPECT_TRUE(w->parentWidget()->rect().contains(r))
+            << "hidden by " << w->parentWidget()->objectName().toStdString();
+    }
+}
+
 class ScreensFit : public DbTest {
 protected:
     void SetUp() override {
@@ -174,13 +184,31 @@ TEST_F(ScreensFit, TheFocusScrollsTheSaleScreenToItsLastButton) {
     ASSERT_NE(keluar, nullptr);
     keluar->setFocus();
     QApplication::processEvents();
-    QWidget* room = main->mdiArea()->viewport();
-    QRect r = keluar->rect();
-    for (QWidget* w = keluar; w != room; w = w->parentWidget()) {
-        r.translate(w->pos());
-        EXPECT_TRUE(w->parentWidget()->rect().contains(r))
-            << "hidden by " << w->parentWidget()->objectName().toStdString();
-    }
+    expectWhollyInView(keluar, main->mdiArea()->viewport());
+    closeScreen(screen);
+}
+
+// A box brings the group it stands in into view with it where the group fits:
+// the purchase's payment "Jumlah" shows the rest "Sisa" under it, a box that
+// takes no focus of its own and was left past the window's edge.
+TEST_F(ScreensFit, ABoxBringsItsGroupIntoView) {
+    QWidget* screen = openScreen(QStringLiteral("TPembelian"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    auto shownChild = [screen](const char* name) -> QWidget* {
+        for (QWidget* w : screen->findChildren<QWidget*>(QLatin1String(name)))
+            if (w->isVisibleTo(screen)) return w;
+        return nullptr;
+    };
+    QWidget* paid = shownChild("tjumlah");
+    QWidget* rest = shownChild("txtsisa");
+    ASSERT_NE(paid, nullptr);
+    ASSERT_NE(rest, nullptr);
+    screen->findChild<QWidget*>(QStringLiteral("Combo1"))->setFocus();  // the top of the screen first
+    QApplication::processEvents();
+    paid->setFocus();
+    QApplication::processEvents();
+    expectWhollyInView(rest, main->mdiArea()->viewport());
     closeScreen(screen);
 }
 

@@ -127,6 +127,23 @@ TEST_F(PickerScreen, SearchDownEnterHandsTheHighlightedItemToTheCallersLine) {
     EXPECT_EQ(caller.htotalRuns, 1);
 }
 
+namespace {
+
+// A quantity column shows 999,999.99 whole (the text and the cell's margins
+// of 3 px a side), and the list is wide enough for every column shown, so
+// none is squeezed into a scroll.
+void expectQuantitiesWhole(Dbarang3* picker, std::initializer_list<int> columns) {
+    const QTableView* list = picker->list();
+    const int whole = list->fontMetrics().horizontalAdvance(QStringLiteral("999,999.99")) + 6;
+    for (int c : columns) EXPECT_GE(list->horizontalHeader()->sectionSize(c), whole) << c;
+    int shown = 0;
+    for (int c = 0; c < 10; ++c)
+        if (!list->isColumnHidden(c)) shown += list->horizontalHeader()->sectionSize(c);
+    EXPECT_GE(list->minimumWidth(), shown);
+}
+
+}  // namespace
+
 TEST_F(PickerScreen, ColumnsFollowTheCashierFlag) {
     {
         auto picker = std::make_unique<Dbarang3>(db());
@@ -134,6 +151,7 @@ TEST_F(PickerScreen, ColumnsFollowTheCashierFlag) {
         EXPECT_EQ(picker->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Jumlah"));
         for (int c : {0, 4, 5, 6, 7, 8, 9}) EXPECT_TRUE(picker->list()->isColumnHidden(c)) << c;
         EXPECT_NEAR(double(header->sectionSize(2)) / header->sectionSize(1), 6250.0 / 1200, 0.05);
+        expectQuantitiesWhole(picker.get(), {3});
         // Quantities to two decimals, no separators, no trailing zeros.
         const int row = listedCodes(picker.get()).indexOf(QStringLiteral("BRS-002"));
         EXPECT_EQ(picker->model()->rowAt(row)[3], QStringLiteral("750.5"));
@@ -149,7 +167,7 @@ TEST_F(PickerScreen, ColumnsFollowTheCashierFlag) {
     for (int c : {1, 2, 3, 4, 5}) EXPECT_FALSE(picker->list()->isColumnHidden(c)) << c;
     for (int c : {0, 6, 7, 8, 9}) EXPECT_TRUE(picker->list()->isColumnHidden(c)) << c;
     EXPECT_NEAR(double(header->sectionSize(2)) / header->sectionSize(1), 4850.0 / 1200, 0.05);
-    EXPECT_NEAR(double(header->sectionSize(4)) / header->sectionSize(1), 700.0 / 1200, 0.05);
+    expectQuantitiesWhole(picker.get(), {3, 4, 5});
 }
 
 TEST_F(PickerScreen, PickButtonsStartHiddenAndOnlyTheBoundOneIsShown) {

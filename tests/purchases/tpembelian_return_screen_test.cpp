@@ -191,6 +191,32 @@ TEST_F(TPembelianReturn, TheQuestionAboutTheRest) {
               (QVariantList{-5000.0, text("txtnomor1")}));
 }
 
+// A refund left by Tab counts as Enter counts it: 5 x 1,000 = 5,000 refunded
+// whole leaves a rest of 0, so nothing is asked about a rest and no payable is
+// written (the rest shown stayed 5,000.00, the question offered a negative
+// payable of 5,000 and the save then refused the rest it was shown).
+TEST_F(TPembelianReturn, ARefundLeftByTabCountsAsEntered) {
+    db().exec(QStringLiteral("UPDATE barang SET harga_beli = 1000 WHERE kode = 'R01'"));
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    supplier();
+    line(QStringLiteral("R01"), QStringLiteral("5"));
+    ASSERT_EQ(text("txtsisaR"), QStringLiteral("5,000.00"));
+    const int payables = rowCount(db(), "hutang");
+    QLineEdit* refund = child("tjumlahR");
+    refund->setFocus();
+    refund->selectAll();
+    QTest::keyClicks(refund, QStringLiteral("5000"));
+    QTest::keyClick(refund, Qt::Key_Tab);
+    ASSERT_FALSE(refund->hasFocus());
+    EXPECT_EQ(text("tjumlahR"), QStringLiteral("5,000.00"));
+    EXPECT_EQ(text("txtsisaR"), QStringLiteral("0.00"));
+    click("cmdsimpan1");
+    EXPECT_TRUE(messages.questions().empty());
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(rowCount(db(), "hutang"), payables);
+}
+
 // A return typed freely, of no named purchase, carries the VAT typed in its
 // box: 5 x 1,000 = 5,000 goods + 500 VAT = 5,500, refunded in cash. The
 // journal debits cash 5,500 and credits goods 5,000 and input VAT 500.

@@ -5,6 +5,7 @@
 #include "core/save_lock.h"
 #include "core/ui/screen_registry.h"
 #include "platform/clock.h"
+#include "platform/ui/line_grid.h"
 #include "platform/ui/window_host.h"
 #include "sale_delivery_fixture.h"
 #include "sales/ui/hopenjualan.h"
@@ -110,6 +111,43 @@ TEST_F(DeliveryPick, WithoutASelectedRowNothingHappens) {
     QTest::mouseClick(l->findChild<QPushButton*>(QStringLiteral("cmdpilih")), Qt::LeftButton);
     EXPECT_EQ(sale(), nullptr);
     EXPECT_TRUE(l->isVisible());
+}
+
+// By keys alone, as a bookkeeper works: Tab gives the list its first row,
+// which "Pilih" takes (the focus alone selected nothing, and the pick did
+// nothing); the sale shows the customer's own credit limit; the lines taken
+// over, their editors hidden, are reached by Tab, an arrow and Enter.
+TEST_F(DeliveryPick, KeysAloneTakeTheOrderAndReachItsLines) {
+    db().exec(QStringLiteral("UPDATE pelanggan SET batas_kredit = 2500000 WHERE kode = 'C001'"));
+    const QString so =
+        addOrder({{QStringLiteral("B01"), 10, PCS, 100}, {QStringLiteral("B02"), 4, QStringLiteral("BKS"), 250}}, 0);
+    Hopenjualan* l = openList();
+    m_mdi->activateWindow();
+    QApplication::setActiveWindow(m_mdi);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_mdi));
+    QTreeWidget* list = l->list(0);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    auto* pilih = l->findChild<QPushButton*>(QStringLiteral("cmdpilih"));
+    QTest::keyClick(list, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), pilih);
+    QTest::keyClick(pilih, Qt::Key_Space);
+    ASSERT_NE(sale(), nullptr);
+    EXPECT_EQ(text("Text5"), so);
+    EXPECT_EQ(text("Bkredit"), QStringLiteral("2,500,000.00"));
+
+    LineGrid* grid = sale()->grid();
+    auto* before = sale()->findChild<QWidget*>(QStringLiteral("Check3"));
+    ASSERT_NE(before, nullptr);
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), grid->editor(Tpenjualan::ColKode));
+    EXPECT_EQ(grid->editor(Tpenjualan::ColKode)->text(), QStringLiteral("B02"));
+    EXPECT_EQ(grid->focusPolicy(), Qt::NoFocus);  // with the editors shown, no stop of its own
 }
 
 TEST_F(DeliveryPick, TwoVersionsOfferBothDownPaymentsAndTheSavedOrderLeavesTheOpenList) {

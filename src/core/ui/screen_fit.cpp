@@ -1,6 +1,7 @@
 #include "core/ui/screen_fit.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -24,8 +25,18 @@ QSize leastSize(const QWidget* screen) {
 // Scrolls `area` until the whole of `w` is in view (ensureWidgetVisible is
 // content with a box's text cursor, and leaves its edge cut off).
 void showWhole(QScrollArea* area, QWidget* w) {
-    const QRect r(w->mapTo(area->widget(), QPoint(0, 0)), w->size());
-    area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+    auto ensure = [area](const QWidget* x) {
+        const QRect r(x->mapTo(area->widget(), QPoint(0, 0)), x->size());
+        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+    };
+    // The group a box stands in comes into view with it where the group fits,
+    // so the boxes read beside it (a rest, a total) are not left past the edge.
+    for (QWidget* p = w->parentWidget(); p && p != area->widget(); p = p->parentWidget()) {
+        if (!qobject_cast<QGroupBox*>(p)) continue;
+        if (p->height() + 16 <= area->viewport()->height() && p->width() + 16 <= area->viewport()->width()) ensure(p);
+        break;
+    }
+    ensure(w);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/login_state.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/line_grid.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
@@ -74,6 +75,15 @@ void Dbarang3::tampil() {
                           QStringLiteral("Total"), QStringLiteral("Stk Min"), QStringLiteral("Harga Beli"), QString(),
                           QString()});
     setWidthsTwips({0, 1200, shopWindow ? 4850 : 6250, 700, shopWindow ? 700 : 0, shopWindow ? 700 : 0, 0, 0, 0, 0});
+    // The quantities show whole up to 999,999.99; the window widens by what they need beyond their widths.
+    const int quantity = LineGrid::widthFor(list()->fontMetrics(), QStringLiteral("999,999.99"));
+    int added = 0;
+    for (int c = 3; c <= 5; ++c)
+        if (!list()->isColumnHidden(c) && list()->columnWidth(c) < quantity) {
+            added += quantity - list()->columnWidth(c);
+            list()->setColumnWidth(c, quantity);
+        }
+    list()->setMinimumWidth(list()->minimumWidth() + added);
 }
 
 PickerListModel::PageReader Dbarang3::reader(By by, const QString& text) {

@@ -573,12 +573,18 @@ QList<QWidget*> LineGrid::chain() const {
 }
 
 void LineGrid::chainTabOrder(QWidget* before, QWidget* after) {
-    QWidget* previous = before;
+    // The table comes first: a Tab stop only while its editors are hidden
+    // (Qt orders only widgets that take the focus, so it takes it meanwhile).
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::StrongFocus);
+    if (before) setTabOrder(before, this);
+    QWidget* previous = this;
     for (QWidget* w : chain()) {
-        if (previous) setTabOrder(previous, w);
+        setTabOrder(previous, w);
         previous = w;
     }
-    if (previous && after) setTabOrder(previous, after);
+    if (after) setTabOrder(previous, after);
+    setFocusPolicy(policy);
 }
 
 void LineGrid::layoutColumns() {
@@ -629,6 +635,11 @@ void LineGrid::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    const bool opens = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (opens && hasFocus() && currentRow() >= 0) {
+        onClicked(currentRow());
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 
@@ -667,6 +678,15 @@ bool LineGrid::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusIn) {
         // Entering a box selects its whole text.
         QTimer::singleShot(0, *it, &QLineEdit::selectAll);
+    } else if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        // With the editors hidden (the lines of a document taken over, a
+        // scroll) the table itself is the Tab stop, so the keys still reach
+        // the lines: arrows choose one, Enter or Space opens it as a click.
+        const bool shown =
+            std::any_of(m_editors.begin(), m_editors.end(), [](QLineEdit* e) { return e && !e->isHidden(); });
+        const bool usable =
+            std::any_of(m_editors.begin(), m_editors.end(), [](QLineEdit* e) { return e && e->isEnabled(); });
+        setFocusPolicy(!shown && usable ? Qt::StrongFocus : Qt::NoFocus);
     }
     return QTableWidget::eventFilter(watched, event);
 }

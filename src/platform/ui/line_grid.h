@@ -195,7 +195,9 @@ public:
     quint64 lineKey(int line);
     int lineOf(quint64 key) const;
 
-    // The focus chain: before -> the editors -> the remove button -> after.
+    // The focus chain: before -> the table (a stop only while the editors are
+    // hidden: arrows choose a line, Enter or Space opens it) -> the editors ->
+    // the remove button -> after.
     void chainTabOrder(QWidget* before, QWidget* after);
 
     // An amount as a committed cell shows it: zero as "0", else "standard";

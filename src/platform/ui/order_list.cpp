@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -70,8 +71,13 @@ OrderListBase::OrderListBase(const Setup& setup, QWidget* parent) : QWidget(pare
         list->headerItem()->setTextAlignment(4, Qt::AlignRight);
         m_lists[tab] = list;
         m_tabs->addTab(list, captions[tab]);
-        connect(list, &QTreeWidget::currentItemChanged, this, [this, tab](QTreeWidgetItem* item) {
-            if (item) rowChosen(tab);
+        connect(list, &QTreeWidget::currentItemChanged, this, [this, tab, list](QTreeWidgetItem* item) {
+            if (!item) return;
+            // The row whose order is shown is the one the buttons take, also
+            // when the list got its first row from the focus alone (by Tab).
+            list->selectionModel()->select(list->currentIndex(),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            rowChosen(tab);
         });
         connect(list, &QTreeWidget::itemClicked, this, [this, tab] { rowChosen(tab); });
     }

@@ -153,8 +153,11 @@ void TPembelian::hookAmounts(PurchaseFrameState& f) {
                 }
                 return true;
             }
-            // The purchase's payment is taken also when it is left.
-            if (e->type() == QEvent::FocusOut && paid && fr.which == PurchaseFrame::Purchase) typedAmount(fr, amount);
+            // The purchase's payment, and every amount of a return, is taken also when it is left: the
+            // rest follows as Enter would make it.
+            if (e->type() == QEvent::FocusOut &&
+                ((paid && fr.which == PurchaseFrame::Purchase) || fr.which == PurchaseFrame::Return))
+                typedAmount(fr, amount);
             return false;
         });
     }

@@ -1,5 +1,7 @@
 // The sale frame's side of delivering a sales order: the frame filled by the
 // order list's pick, the order-remainder check of a line, and "Cek Jmlh Stok".
+#include "masterdata/parties.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
@@ -44,6 +46,13 @@ bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     m_nama->setText(order.namaPelanggan);
     m_kode->setText(order.kodePelanggan);
     m_ket->setText(order.keterangan);
+    // The customer's credit, as picking the customer shows it (not the last one's, nor 0).
+    guarded([&] {
+        const CreditView credit = creditView(m_db, order.kodePelanggan, clock::today());
+        m_limit->setText(formatStandard(credit.limit));
+        m_open->setText(formatStandard(credit.open));
+        m_overdue->setText(formatStandard(credit.overdue));
+    });
 
     // Each line offers what is still to deliver, in the unit of that rest.
     for (const OrderLine& l : order.lines) {
