@@ -60,6 +60,20 @@ struct CompanyHeader {
 };
 LayoutBuilder& companyHeader(LayoutBuilder& b, const CompanyHeader& header);
 
+// Where a document's head rows print: a caption and its value at the left,
+// a second pair at the right.
+struct HeadColumns {
+    Col caption;
+    Col value;
+    Col caption2;
+    Col value2;
+};
+
+// A head row: `caption` and the label `label` (no value when empty) at the
+// left and, when `caption2` is given, it and the label `label2` at the right.
+std::vector<Cell> headRow(const HeadColumns& cols, const QString& caption, const QString& label,
+                          const QString& caption2 = {}, const QString& label2 = {});
+
 // One row of 5 mm per entry, its cells in the given order.
 LayoutBuilder& cellRows(LayoutBuilder& b, const std::vector<std::vector<Cell>>& rows);
 
