@@ -332,13 +332,18 @@ LayoutBuilder& LayoutBuilder::line(Col col) {
     return *this;
 }
 
-LayoutBuilder& LayoutBuilder::box(Col col, double height) {
-    Item it;
-    it.kind = ItemKind::Box;
-    Item& added = add(std::move(it), col);
+Item& LayoutBuilder::addTall(Item item, Col col, double height) {
+    Item& added = add(std::move(item), col);
     added.h = height;
     Band& band = current();
     band.height = std::max(band.height, added.y + height);
+    return added;
+}
+
+LayoutBuilder& LayoutBuilder::box(Col col, double height) {
+    Item it;
+    it.kind = ItemKind::Box;
+    addTall(std::move(it), col, height);
     return *this;
 }
 
@@ -347,10 +352,7 @@ LayoutBuilder& LayoutBuilder::chart(const QString& name, Col col, double height,
     it.kind = ItemKind::Chart;
     it.name = name;
     it.chart.kind = kind;
-    Item& added = add(std::move(it), col);
-    added.h = height;
-    Band& band = current();
-    band.height = std::max(band.height, added.y + height);
+    addTall(std::move(it), col, height);
     return *this;
 }
 

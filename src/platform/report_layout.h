@@ -298,6 +298,8 @@ public:
 
 private:
     Item& add(Item item, Col col);
+    // An item `height` mm tall from the current row down; the band grows to hold it.
+    Item& addTall(Item item, Col col, double height);
     Item& last();
     LayoutBuilder& select(BandKind kind, int level);
 
