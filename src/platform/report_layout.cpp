@@ -416,14 +416,6 @@ Layout LayoutBuilder::build() const {
     for (const Group& g : m_layout.groups)
         if (g.keys.isEmpty())
             throw ReportError(QStringLiteral("Layout %1: grup tanpa kolom pengelompokan.").arg(m_layout.name));
-    if (m_layout.carried) {
-        if (m_layout.carried->columns.isEmpty())
-            throw ReportError(QStringLiteral("Layout %1: jumlah pindahan tanpa kolom.").arg(m_layout.name));
-        for (const QString& column : m_layout.carried->columns)
-            if (!detailItemOf(m_layout, column))
-                throw ReportError(QStringLiteral("Layout %1: jumlah pindahan %2 tidak dicetak pada baris rincian.")
-                                      .arg(m_layout.name, column));
-    }
     return m_layout;
 }
 

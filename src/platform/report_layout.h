@@ -119,8 +119,10 @@ struct Group {
 // Sums carried from page to page: at the foot of every page that is not the
 // last, `footCaption` and the sums of `columns` over the detail rows printed
 // so far; at the head of the next page, under the page header, `headCaption`
-// and the same sums. Each sum prints where the detail band prints its column,
-// in the same format. Every page keeps `height` mm free for the foot row.
+// and the same sums. Each sum prints where the detail band prints its column
+// (a column the detail band does not print is a ReportError when the pages
+// are made), as money or whole. Every page keeps `height` mm free for the
+// foot row.
 struct CarriedTotals {
     QStringList columns;
     Col caption;

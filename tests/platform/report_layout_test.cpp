@@ -369,6 +369,11 @@ TEST(ReportPages, CarriedTotalsAndRunningBalanceOverPages) {
     ASSERT_EQ(pages.pageCount(), 3);
     EXPECT_TRUE(overflowingTexts(pages).empty());
     bx::test::expectGoldenText("tests/platform/golden/kas_pindahan.txt", dumpText(pages));
+
+    // A carried sum must print under a column of the detail band.
+    Layout unplaced = cashBook();
+    unplaced.carried->columns << "keterangan2";
+    EXPECT_THROW(paginate(unplaced, rows), ReportError);
 }
 
 // A chart given as data prints its series in the text dump and is refused
