@@ -77,7 +77,7 @@ Qt::PenStyle seriesStroke(size_t i) {
 
 }  // namespace
 
-// The title on top, the value axis with five steps at the left, the labels
+// The title on top, the value axis in about four round steps at the left, the labels
 // under the plot, a legend at the foot when a series has a name, and per label
 // a bar of each series side by side (bars) or a point of each series joined
 // to the next label's (lines). Values below zero reach under the zero line.
@@ -109,12 +109,24 @@ void paintChart(QPainter& painter, const QRectF& rect, const ChartData& chart, d
                 hi = std::max(hi, v);
             }
     if (hi - lo < 0.005) hi = lo + 1;
-    const int steps = 4;
+    // Steps of 1, 2, 2.5 or 5 times a power of ten, about four of them, from
+    // a whole step at or below the lowest value to one at or above the highest.
+    const double raw = (hi - lo) / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * power;
+    for (const double m : {1.0, 2.0, 2.5, 5.0})
+        if (m * power >= raw * (1 - 1e-9)) {
+            step = m * power;
+            break;
+        }
+    lo = std::floor(lo / step + 1e-9) * step;
+    hi = std::ceil(hi / step - 1e-9) * step;
+    const int steps = std::max(1, static_cast<int>(std::lround((hi - lo) / step)));
     QStringList ticks;
     double gutter = 0;
     for (int i = 0; i <= steps; ++i) {
-        const double v = lo + (hi - lo) * i / steps;
-        ticks << (hi - lo >= 10 ? formatWhole(v) : formatStandard(v));
+        const double v = lo + step * i;
+        ticks << (step >= 1 ? formatWhole(v) : formatStandard(v));
         gutter = std::max(gutter, metrics.horizontalAdvance(ticks.back()));
     }
     plot.setLeft(plot.left() + gutter + dotsPerMm);
@@ -123,7 +135,7 @@ void paintChart(QPainter& painter, const QRectF& rect, const ChartData& chart, d
 
     painter.setFont(small);
     for (int i = 0; i <= steps; ++i) {
-        const double y = yOf(lo + (hi - lo) * i / steps);
+        const double y = yOf(lo + step * i);
         painter.drawText(QRectF(rect.left(), y - row / 2, gutter, row), Qt::AlignRight | Qt::AlignVCenter, ticks[i]);
         painter.drawLine(QPointF(plot.left() - dotsPerMm / 2, y), QPointF(plot.left(), y));
     }
