@@ -137,6 +137,14 @@ LayoutBuilder& signatureRow(LayoutBuilder& b, const SignatureRow& row) {
     return b;
 }
 
+LayoutBuilder& threeSignatures(LayoutBuilder& b, const QString& first, const QString& second, const QString& third) {
+    return signatureRow(b, {.signatures = {{first}, {second}, {third}},
+                            .gapBefore = 8,
+                            .gapBetween = 15,
+                            .blank = QStringLiteral("(                                      )"),
+                            .numbered = true});
+}
+
 QString captionOf(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
 QString amountCaption(const QVariant& value) { return formatStandard(value.isNull() ? 0.0 : value.toDouble()); }

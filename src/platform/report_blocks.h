@@ -147,6 +147,11 @@ struct SignatureRow {
 };
 LayoutBuilder& signatureRow(LayoutBuilder& b, const SignatureRow& row);
 
+// The three signatures of the reports and the journal slip across the print
+// width: 8 mm of room, the captions (labels Ttd1..Ttd3), 15 mm for signing,
+// the wide bracketed blanks (labels Kurung1..Kurung3).
+LayoutBuilder& threeSignatures(LayoutBuilder& b, const QString& first, const QString& second, const QString& third);
+
 // Captions from stored values: NULL prints as an empty text, an amount as
 // 0.00; an ISO date shows as "dd/MM/yyyy", any other text as stored.
 QString captionOf(const QVariant& value);

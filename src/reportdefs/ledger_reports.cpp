@@ -215,13 +215,8 @@ report::Layout rdbbantu() {
         .row()
         .text(QStringLiteral("Saldo Akhir :"), debet)
         .label(QStringLiteral("Label9"), QString(), saldo);
-    report::signatureRow(
-        b,
-        {.signatures = {{QStringLiteral("Disiapkan,")}, {QStringLiteral("Disetujui,")}, {QStringLiteral("Diperiksa,")}},
-         .gapBefore = 8,
-         .gapBetween = 15,
-         .blank = QStringLiteral("(                                      )"),
-         .numbered = true});
+    report::threeSignatures(b, QStringLiteral("Disiapkan,"), QStringLiteral("Disetujui,"),
+                            QStringLiteral("Diperiksa,"));
     return b.build();
 }
 

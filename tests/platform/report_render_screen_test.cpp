@@ -22,6 +22,16 @@ double printedWidth(const QString& text, bool bold) {
     return QFontMetricsF(font, &sheet).horizontalAdvance(text) / dotsPerMm;
 }
 
+// A page `width` x `height` mm holding `item` alone.
+PageModel pageWith(double width, double height, const PageItem& item) {
+    PageModel model;
+    model.width = width;
+    model.height = height;
+    model.pages.emplace_back();
+    model.pages[0].items.push_back(item);
+    return model;
+}
+
 }  // namespace
 
 // The layouts are sized by textWidth(); the face that really prints must
@@ -46,10 +56,6 @@ TEST(ReportRender, TheMeasuredWidthsAreWhatThePrintedFaceTakes) {
 // smaller and whole, never cut at the box's edge.
 TEST(ReportRender, ATextWiderThanItsPlaceIsSetSmallerNotCut) {
     const double dotsPerMm = 10;
-    PageModel model;
-    model.width = 60;
-    model.height = 20;
-    model.pages.emplace_back();
     PageItem amount;
     amount.x = 10;
     amount.y = 5;
@@ -57,8 +63,7 @@ TEST(ReportRender, ATextWiderThanItsPlaceIsSetSmallerNotCut) {
     amount.h = 5;
     amount.align = Align::Right;
     amount.text = QStringLiteral("999,999,999,999.99");
-    model.pages[0].items.push_back(amount);
-    const QImage image = pageImage(model, 0, dotsPerMm);
+    const QImage image = pageImage(pageWith(60, 20, amount), 0, dotsPerMm);
     int left = image.width(), right = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -75,11 +80,6 @@ TEST(ReportRender, ATextWiderThanItsPlaceIsSetSmallerNotCut) {
 // A bar chart draws each value's bar from the zero line up, in proportion:
 // 100 fills the plot's height, 50 half of it, to the right of the first.
 TEST(ReportRender, BarsStandInProportionToTheirValues) {
-    const double dotsPerMm = 10;
-    PageModel model;
-    model.width = 100;
-    model.height = 60;
-    model.pages.emplace_back();
     PageItem chart;
     chart.kind = PageItem::Kind::Chart;
     chart.w = 100;
@@ -88,8 +88,7 @@ TEST(ReportRender, BarsStandInProportionToTheirValues) {
     data.labels = QStringList{QStringLiteral("A"), QStringLiteral("B")};
     data.series = {{QString(), {100, 50}}};
     chart.chart = std::make_shared<const ChartData>(data);
-    model.pages[0].items.push_back(chart);
-    const QImage image = pageImage(model, 0, dotsPerMm);
+    const QImage image = pageImage(pageWith(100, 60, chart), 0, 10);
 
     // The longest run of dark dots down each column of the picture.
     std::vector<int> runs;
