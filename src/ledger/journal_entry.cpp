@@ -152,13 +152,8 @@ report::Layout isijurnalr() {
         .bold()
         .sum(QStringLiteral("kredit"), kredit)
         .bold();
-    report::signatureRow(
-        b,
-        {.signatures = {{QStringLiteral("Disiapkan,")}, {QStringLiteral("Disetujui,")}, {QStringLiteral("Diperiksa,")}},
-         .gapBefore = 8,
-         .gapBetween = 15,
-         .blank = QStringLiteral("(                                      )"),
-         .numbered = true});
+    report::threeSignatures(b, QStringLiteral("Disiapkan,"), QStringLiteral("Disetujui,"),
+                            QStringLiteral("Diperiksa,"));
     return b.build();
 }
 

@@ -51,6 +51,14 @@ LayoutBuilder& companyHeader(LayoutBuilder& b, const CompanyHeader& h) {
     return b.row(3).line();
 }
 
+std::vector<Cell> headRow(const HeadColumns& cols, const QString& caption, const QString& label,
+                          const QString& caption2, const QString& label2) {
+    std::vector<Cell> cells{{caption, cols.caption}};
+    if (!label.isEmpty()) cells.push_back({{}, cols.value, label});
+    if (!caption2.isEmpty()) cells.insert(cells.end(), {{caption2, cols.caption2}, {{}, cols.value2, label2}});
+    return cells;
+}
+
 LayoutBuilder& cellRows(LayoutBuilder& b, const std::vector<std::vector<Cell>>& rows) {
     for (const std::vector<Cell>& cells : rows) {
         b.row();
@@ -127,6 +135,14 @@ LayoutBuilder& signatureRow(LayoutBuilder& b, const SignatureRow& row) {
             addCell(b, {row.blank, col, numbered("Kurung", i)});
     }
     return b;
+}
+
+LayoutBuilder& threeSignatures(LayoutBuilder& b, const QString& first, const QString& second, const QString& third) {
+    return signatureRow(b, {.signatures = {{first}, {second}, {third}},
+                            .gapBefore = 8,
+                            .gapBetween = 15,
+                            .blank = QStringLiteral("(                                      )"),
+                            .numbered = true});
 }
 
 QString captionOf(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }

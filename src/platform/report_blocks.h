@@ -60,6 +60,20 @@ struct CompanyHeader {
 };
 LayoutBuilder& companyHeader(LayoutBuilder& b, const CompanyHeader& header);
 
+// Where a document's head rows print: a caption and its value at the left,
+// a second pair at the right.
+struct HeadColumns {
+    Col caption;
+    Col value;
+    Col caption2;
+    Col value2;
+};
+
+// A head row: `caption` and the label `label` (no value when empty) at the
+// left and, when `caption2` is given, it and the label `label2` at the right.
+std::vector<Cell> headRow(const HeadColumns& cols, const QString& caption, const QString& label,
+                          const QString& caption2 = {}, const QString& label2 = {});
+
 // One row of 5 mm per entry, its cells in the given order.
 LayoutBuilder& cellRows(LayoutBuilder& b, const std::vector<std::vector<Cell>>& rows);
 
@@ -132,6 +146,11 @@ struct SignatureRow {
     bool numbered = false;
 };
 LayoutBuilder& signatureRow(LayoutBuilder& b, const SignatureRow& row);
+
+// The three signatures of the reports and the journal slip across the print
+// width: 8 mm of room, the captions (labels Ttd1..Ttd3), 15 mm for signing,
+// the wide bracketed blanks (labels Kurung1..Kurung3).
+LayoutBuilder& threeSignatures(LayoutBuilder& b, const QString& first, const QString& second, const QString& third);
 
 // Captions from stored values: NULL prints as an empty text, an amount as
 // 0.00; an ISO date shows as "dd/MM/yyyy", any other text as stored.

@@ -1,5 +1,6 @@
 #include "platform/report_data.h"
 
+#include "platform/format.h"
 #include "platform/report_layout.h"
 
 #include <QDate>
@@ -54,6 +55,40 @@ void RowSet::sortBy(const std::vector<int>& keyColumns) {
         }
         return false;
     });
+}
+
+int RowSet::ensureColumn(const QString& column) {
+    const int existing = indexOf(column);
+    if (existing >= 0) return existing;
+    m_columns << column;
+    for (QVariantList& r : m_rows) r << QVariant();
+    return static_cast<int>(m_columns.size()) - 1;
+}
+
+void RowSet::setValue(int row, int column, const QVariant& value) { m_rows[static_cast<size_t>(row)][column] = value; }
+
+double amountValue(const QVariant& v) {
+    if (v.isNull()) return 0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? d : parseStandard(v.toString()).value_or(0);
+}
+
+double addRunningSum(RowSet& rows, const QString& column, const QStringList& add, const QStringList& subtract,
+                     double opening) {
+    std::vector<int> plus, minus;
+    for (const QString& c : add) plus.push_back(rows.require(c));
+    for (const QString& c : subtract) minus.push_back(rows.require(c));
+    const int target = rows.ensureColumn(column);
+    double balance = opening;
+    for (int r = 0; r < rows.size(); ++r) {
+        double move = 0;
+        for (int c : plus) move += amountValue(rows.row(r).value(c));
+        for (int c : minus) move -= amountValue(rows.row(r).value(c));
+        balance += move;
+        rows.setValue(r, target, balance);
+    }
+    return balance;
 }
 
 bool isNumericValue(const QVariant& v) {

@@ -38,10 +38,27 @@ public:
     // Stable sort of the rows by `keys`, each ascending (see keyCompare).
     void sortBy(const std::vector<int>& keyColumns);
 
+    // The index of `column`, added at the right (null on every row) when the
+    // rows do not have it yet.
+    int ensureColumn(const QString& column);
+    void setValue(int row, int column, const QVariant& value);
+
 private:
     QStringList m_columns;
     std::vector<QVariantList> m_rows;
 };
+
+// A value as an amount: null is 0, a number as it is, a text in the
+// "standard" format read back (0 when it is no number).
+double amountValue(const QVariant& v);
+
+// Fills `column` (added when missing) with a running balance: on each row,
+// `opening` plus the `add` columns less the `subtract` columns of that row
+// and of every row above it, in the rows' order. Returns the balance after
+// the last row (`opening` when there is none). A column it names that the
+// rows lack is a ReportError.
+double addRunningSum(RowSet& rows, const QString& column, const QStringList& add, const QStringList& subtract,
+                     double opening);
 
 // Order of two key values: nulls first, numbers by value, dates by day, any
 // other value as text without regard to case. 0 means the same group.

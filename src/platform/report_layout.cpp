@@ -9,28 +9,29 @@ namespace bx::report {
 namespace {
 
 // Advance widths of the printable ASCII characters (blank to '~') in
-// DejaVu Sans, in 1/2048 of the em, plain and bold.
+// DejaVu Sans, in 1/2048 of the em, plain and bold; a row per 32 characters
+// (blank to '?', '@' to '_', '`' to '~').
 // clang-format off
 constexpr int kPlainAdvance[95] = {
-    651, 821, 942, 1716, 1303, 1946, 1597, 563, 799, 799, 1024, 1716, 651, 739, 651, 690,
-    1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690, 690, 1716, 1716, 1716, 1087,
-    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604, 604, 1343, 1141, 1767, 1532, 1612,
-    1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799, 690, 799, 1716, 1024,
-    1024, 1255, 1300, 1126, 1300, 1260, 721, 1300, 1298, 569, 569, 1186, 569, 1995, 1298, 1253,
-    1300, 1300, 842, 1067, 803, 1298, 1212, 1675, 1212, 1212, 1075, 1303, 690, 1303, 1716,
+    651, 821, 942, 1716, 1303, 1946, 1597, 563, 799, 799, 1024, 1716, 651, 739, 651, 690, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690, 690, 1716, 1716, 1716, 1087,
+    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604, 604, 1343, 1141, 1767, 1532, 1612, 1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799, 690, 799, 1716, 1024,
+    1024, 1255, 1300, 1126, 1300, 1260, 721, 1300, 1298, 569, 569, 1186, 569, 1995, 1298, 1253, 1300, 1300, 842, 1067, 803, 1298, 1212, 1675, 1212, 1212, 1075, 1303, 690, 1303, 1716,
 };
 constexpr int kBoldAdvance[95] = {
-    713, 934, 1067, 1716, 1425, 2052, 1786, 627, 936, 936, 1071, 1716, 778, 850, 778, 748,
-    1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 819, 819, 1716, 1716, 1716, 1188,
-    2048, 1585, 1561, 1503, 1700, 1399, 1399, 1681, 1714, 762, 762, 1587, 1305, 2038, 1714, 1741,
-    1501, 1741, 1577, 1475, 1397, 1663, 1585, 2259, 1579, 1483, 1485, 936, 748, 936, 1716, 1024,
-    1024, 1382, 1466, 1214, 1466, 1389, 891, 1466, 1458, 702, 702, 1362, 702, 2134, 1458, 1407,
-    1466, 1466, 1010, 1219, 979, 1458, 1335, 1892, 1321, 1335, 1192, 1458, 748, 1458, 1716,
+    713, 934, 1067, 1716, 1425, 2052, 1786, 627, 936, 936, 1071, 1716, 778, 850, 778, 748, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 819, 819, 1716, 1716, 1716, 1188,
+    2048, 1585, 1561, 1503, 1700, 1399, 1399, 1681, 1714, 762, 762, 1587, 1305, 2038, 1714, 1741, 1501, 1741, 1577, 1475, 1397, 1663, 1585, 2259, 1579, 1483, 1485, 936, 748, 936, 1716, 1024,
+    1024, 1382, 1466, 1214, 1466, 1389, 891, 1466, 1458, 702, 702, 1362, 702, 2134, 1458, 1407, 1466, 1466, 1010, 1219, 979, 1458, 1335, 1892, 1321, 1335, 1192, 1458, 748, 1458, 1716,
 };
 // clang-format on
 constexpr int kWidestAdvance = 2259;  // bold 'W', for anything else
 
 }  // namespace
+
+const Item* detailItemOf(const Layout& layout, const QString& column) {
+    for (const Item& it : layout.detail.items)
+        if (it.kind == ItemKind::Field && it.column.compare(column, Qt::CaseInsensitive) == 0) return &it;
+    return nullptr;
+}
 
 double textWidth(const QString& text, const Font& font) {
     const int* advance = font.bold ? kBoldAdvance : kPlainAdvance;
@@ -129,6 +130,37 @@ void Layout::setVisible(const QString& itemName, bool visible) {
     Item* it = find(itemName);
     if (!it) throw ReportError(QStringLiteral("Isian %1 tidak ada pada layout %2.").arg(itemName, name));
     it->visible = visible;
+}
+
+namespace {
+
+void checkChart(const QString& layout, const QString& item, const ChartData& data) {
+    for (const ChartSeries& series : data.series)
+        if (series.values.size() != static_cast<size_t>(data.labels.size()))
+            throw ReportError(QStringLiteral("Layout %1: grafik %2 punya %3 label, seri %4 punya %5 nilai.")
+                                  .arg(layout, item)
+                                  .arg(data.labels.size())
+                                  .arg(series.name)
+                                  .arg(series.values.size()));
+}
+
+}  // namespace
+
+void Layout::setChart(const QString& itemName, ChartData data) {
+    Item* it = find(itemName);
+    if (!it || it->kind != ItemKind::Chart)
+        throw ReportError(QStringLiteral("Grafik %1 tidak ada pada layout %2.").arg(itemName, name));
+    checkChart(name, itemName, data);
+    it->chart = std::move(data);
+}
+
+void Layout::setOpening(const QString& column, double opening) {
+    for (RunningColumn& r : running)
+        if (r.column.compare(column, Qt::CaseInsensitive) == 0) {
+            r.opening = opening;
+            return;
+        }
+    throw ReportError(QStringLiteral("Kolom saldo %1 tidak ada pada layout %2.").arg(column, name));
 }
 
 // ---- LayoutBuilder ----
@@ -300,13 +332,37 @@ LayoutBuilder& LayoutBuilder::line(Col col) {
     return *this;
 }
 
-LayoutBuilder& LayoutBuilder::box(Col col, double height) {
-    Item it;
-    it.kind = ItemKind::Box;
-    Item& added = add(std::move(it), col);
+Item& LayoutBuilder::addTall(Item item, Col col, double height) {
+    Item& added = add(std::move(item), col);
     added.h = height;
     Band& band = current();
     band.height = std::max(band.height, added.y + height);
+    return added;
+}
+
+LayoutBuilder& LayoutBuilder::box(Col col, double height) {
+    Item it;
+    it.kind = ItemKind::Box;
+    addTall(std::move(it), col, height);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::chart(const QString& name, Col col, double height, ChartData::Kind kind) {
+    Item it;
+    it.kind = ItemKind::Chart;
+    it.name = name;
+    it.chart.kind = kind;
+    addTall(std::move(it), col, height);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::carriedTotals(CarriedTotals totals) {
+    m_layout.carried = std::move(totals);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::runningColumn(RunningColumn column) {
+    m_layout.running.push_back(std::move(column));
     return *this;
 }
 

@@ -19,6 +19,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace bx::report {
@@ -60,7 +61,21 @@ struct Col {
     Align align = Align::Left;
 };
 
-enum class ItemKind { Label, Field, Sum, Count, Line, Box };
+enum class ItemKind { Label, Field, Sum, Count, Line, Box, Chart };
+
+// What a chart item draws: per label (along the bottom axis) one bar or point
+// of every series, with the title above and the series' names in a legend.
+struct ChartSeries {
+    QString name;
+    std::vector<double> values;  // one per label
+};
+struct ChartData {
+    enum class Kind { Bar, Line };
+    Kind kind = Kind::Bar;
+    QString title;
+    QStringList labels;
+    std::vector<ChartSeries> series;
+};
 
 // One element of a band. Label captions may hold the codes "%p" (page number),
 // "%P" (page count), "%d" (today's date) and "%T" (the time now).
@@ -78,6 +93,7 @@ struct Item {
     // grows by the added lines and what lies below the item moves down.
     bool wrap = false;
     double x = 0, y = 0, w = 0, h = 0;  // mm, y from the top of the band
+    ChartData chart;                    // charts: what a run gives it (empty draws the axes only)
 };
 
 enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
@@ -98,6 +114,32 @@ struct Group {
     Band header;
     Band footer;
     bool newPageBefore = false;  // every group of this level starts on a fresh page
+};
+
+// Sums carried from page to page: at the foot of every page that is not the
+// last, `footCaption` and the sums of `columns` over the detail rows printed
+// so far; at the head of the next page, under the page header, `headCaption`
+// and the same sums. Each sum prints where the detail band prints its column
+// (a column the detail band does not print is a ReportError when the pages
+// are made), as money or whole. Every page keeps `height` mm free for the
+// foot row.
+struct CarriedTotals {
+    QStringList columns;
+    Col caption;
+    QString footCaption = QStringLiteral("Jumlah dipindahkan");
+    QString headCaption = QStringLiteral("Pindahan");
+    double height = 5;
+};
+
+// A column the layout computes before it prints: on each row (in printed
+// order, after grouping) `opening` plus the `add` columns less the `subtract`
+// columns of that row and of every row printed before it. Fields and sums
+// use it like a column of the rows.
+struct RunningColumn {
+    QString column;
+    QStringList add;
+    QStringList subtract;
+    double opening = 0;
 };
 
 // Width in mm of `text` printed in `font` by the renderer's default face
@@ -154,6 +196,8 @@ public:
     Band detail{BandKind::Detail};
     Band pageFooter{BandKind::PageFooter};
     Band reportFooter{BandKind::ReportFooter};
+    std::optional<CarriedTotals> carried;
+    std::vector<RunningColumn> running;
 
     // Paper size as printed (landscape swaps the sides).
     double pageWidth() const;
@@ -164,6 +208,11 @@ public:
     // Run-time changes of this copy. An unknown name is a ReportError.
     void setCaption(const QString& itemName, const QString& caption);
     void setVisible(const QString& itemName, bool visible);
+    // The data of chart item `itemName`: a series with as many values as
+    // there are labels, else a ReportError.
+    void setChart(const QString& itemName, ChartData data);
+    // The opening value of running column `column`.
+    void setOpening(const QString& column, double opening);
     const Item& item(const QString& itemName) const;
     bool hasItem(const QString& itemName) const;
 
@@ -174,6 +223,9 @@ public:
 private:
     Item* find(const QString& itemName);
 };
+
+// The field of the detail band that prints `column`, nullptr when none.
+const Item* detailItemOf(const Layout& layout, const QString& column);
 
 // Builds a layout band by band. Rows stack downwards inside the current band;
 // each row() grows the band by its height and later items sit on that row.
@@ -216,6 +268,13 @@ public:
     LayoutBuilder& line(Col col = {});
     // A rectangle starting on the current row, `height` mm tall.
     LayoutBuilder& box(Col col, double height);
+    // A chart starting on the current row, `height` mm tall; a run gives it
+    // its data with Layout::setChart.
+    LayoutBuilder& chart(const QString& name, Col col, double height, ChartData::Kind kind = ChartData::Kind::Bar);
+    // Sums of detail columns carried from page to page (see CarriedTotals).
+    LayoutBuilder& carriedTotals(CarriedTotals totals);
+    // A running balance the layout computes (see RunningColumn).
+    LayoutBuilder& runningColumn(RunningColumn column);
 
     LayoutBuilder& named(const QString& name);
     LayoutBuilder& hidden();
@@ -241,6 +300,8 @@ public:
 
 private:
     Item& add(Item item, Col col);
+    // An item `height` mm tall from the current row down; the band grows to hold it.
+    Item& addTall(Item item, Col col, double height);
     Item& last();
     LayoutBuilder& select(BandKind kind, int level);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 
 namespace bx::report {
@@ -88,17 +89,31 @@ public:
     Paginator(const Layout& layout, RowSet rows) : m_layout(layout), m_rows(std::move(rows)) {}
 
     PageModel run() {
-        checkColumns();
         std::vector<QStringList> levels;
         for (const Group& g : m_layout.groups) levels.push_back(g.keys);
         std::vector<GroupNode> nodes = groupRows(m_rows, levels);
+        // Running columns follow the rows in the order they print.
+        for (const RunningColumn& rc : m_layout.running)
+            addRunningSum(m_rows, rc.column, rc.add, rc.subtract, rc.opening);
+        checkColumns();
+        if (m_layout.carried) {
+            for (const QString& column : m_layout.carried->columns) {
+                const Item* item = detailItemOf(m_layout, column);
+                if (!item)
+                    throw ReportError(QStringLiteral("Layout %1: jumlah pindahan %2 tidak dicetak pada baris rincian.")
+                                          .arg(m_layout.name, column));
+                m_carriedColumns.push_back({m_rows.require(column), item});
+            }
+            m_carriedSums.assign(m_carriedColumns.size(), 0.0);
+        }
 
         m_model.layoutName = m_layout.name;
         if (!m_layout.documentField.isEmpty() && !m_rows.empty())
             m_model.document = m_rows.value(0, m_layout.documentField).toString().trimmed();
         m_model.width = m_layout.pageWidth();
         m_model.height = m_layout.pageHeight();
-        m_bodyBottom = m_layout.pageHeight() - m_layout.margins.bottom - bandHeight(m_layout.pageFooter);
+        m_bodyBottom = m_layout.pageHeight() - m_layout.margins.bottom - bandHeight(m_layout.pageFooter) -
+                       (m_layout.carried ? m_layout.carried->height : 0);
 
         const Scope all{m_rows.empty() ? -1 : 0, 0, m_rows.size()};
         startPage(all);
@@ -144,7 +159,41 @@ private:
     }
 
     void details(int begin, int end) {
-        for (int r = begin; r < end; ++r) put(m_layout.detail, {r, r, r + 1});
+        for (int r = begin; r < end; ++r) {
+            put(m_layout.detail, {r, r, r + 1});
+            for (size_t i = 0; i < m_carriedColumns.size(); ++i)
+                m_carriedSums[i] += amountValue(m_rows.row(r).value(m_carriedColumns[i].index));
+        }
+    }
+
+    // The caption and the sums carried so far, on a row of their own at the
+    // current place.
+    void placeCarried(const QString& caption) {
+        const CarriedTotals& c = *m_layout.carried;
+        Page& page = m_model.pages.back();
+        const double left = m_layout.margins.left;
+        PageItem text;
+        text.x = left + c.caption.x;
+        text.y = m_y;
+        text.w = c.caption.w > 0 ? c.caption.w : m_layout.printWidth() - c.caption.x;
+        text.h = c.height;
+        text.align = c.caption.align;
+        text.text = caption;
+        page.items.push_back(text);
+        for (size_t i = 0; i < m_carriedColumns.size(); ++i) {
+            const Item& item = *m_carriedColumns[i].item;
+            const Format format = item.format == Format::Whole ? Format::Whole : Format::Standard;
+            PageItem sum;
+            sum.x = left + item.x;
+            sum.y = m_y;
+            sum.w = item.w;
+            sum.h = c.height;
+            sum.align = Align::Right;
+            sum.font = item.font;
+            sum.text = formatValue(m_carriedSums[i], format);
+            page.items.push_back(std::move(sum));
+        }
+        m_y += c.height;
     }
 
     void startPage(const Scope& scope) {
@@ -164,8 +213,10 @@ private:
     }
 
     void breakPage(const Scope& next) {
+        if (m_layout.carried) placeCarried(m_layout.carried->footCaption);
         endPage();
         startPage(next);
+        if (m_layout.carried) placeCarried(m_layout.carried->headCaption);
     }
 
     // Places a body band, first moving to a new page when it (and `keepWith`
@@ -188,7 +239,8 @@ private:
             case ItemKind::Sum: return formatValue(sum(it.column, scope), it.format);
             case ItemKind::Count: return formatValue(scope.end - scope.begin, it.format);
             case ItemKind::Line:
-            case ItemKind::Box: break;
+            case ItemKind::Box:
+            case ItemKind::Chart: break;
         }
         return {};
     }
@@ -239,6 +291,10 @@ private:
             out.font = it.font;
             if (it.kind == ItemKind::Line) out.kind = PageItem::Kind::Line;
             if (it.kind == ItemKind::Box) out.kind = PageItem::Kind::Box;
+            if (it.kind == ItemKind::Chart) {
+                out.kind = PageItem::Kind::Chart;
+                out.chart = std::make_shared<const ChartData>(it.chart);
+            }
             out.text = textOf(it, scope);
             if (wraps(it)) {
                 const QStringList lines = wrapText(out.text, it.w, it.font);
@@ -258,14 +314,7 @@ private:
     double sum(const QString& column, const Scope& scope) const {
         int c = m_rows.require(column);
         double total = 0;
-        for (int r = scope.begin; r < scope.end; ++r) {
-            const QVariant v = m_rows.row(r).value(c);
-            if (v.isNull()) continue;
-            bool ok = false;
-            double d = v.toDouble(&ok);
-            if (!ok) d = parseStandard(v.toString()).value_or(0);
-            total += d;
-        }
+        for (int r = scope.begin; r < scope.end; ++r) total += amountValue(m_rows.row(r).value(c));
         return total;
     }
 
@@ -293,7 +342,27 @@ private:
     double m_bodyBottom = 0;
     bool m_bodyUsed = false;
     int m_lastRow = -1;
+    struct CarriedColumn {
+        int index;
+        const Item* item;
+    };
+    std::vector<CarriedColumn> m_carriedColumns;
+    std::vector<double> m_carriedSums;
 };
+
+// The lines a chart prints in a text dump.
+QStringList chartLines(const ChartData& chart) {
+    QStringList out{
+        QStringLiteral("Grafik %1: %2")
+            .arg(chart.kind == ChartData::Kind::Bar ? QStringLiteral("batang") : QStringLiteral("garis"), chart.title)};
+    out << QLatin1Char('|') + chart.labels.join(QLatin1Char('|'));
+    for (const ChartSeries& series : chart.series) {
+        QStringList cells{series.name};
+        for (double v : series.values) cells << formatStandard(v);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -305,8 +374,20 @@ QString dumpText(const PageModel& model) {
     for (size_t p = 0; p < model.pages.size(); ++p) {
         out += QStringLiteral("==== Halaman %1 ====\n").arg(p + 1);
         std::map<long, std::vector<const PageItem*>> lines;
+        std::deque<PageItem> chartTexts;  // a chart's lines, 0.1 mm apart from its top
         for (const PageItem& it : model.pages[p].items) {
-            if (it.kind == PageItem::Kind::Box) continue;
+            if (it.kind == PageItem::Kind::Chart && it.chart) {
+                const QStringList texts = chartLines(*it.chart);
+                for (qsizetype i = 0; i < texts.size(); ++i) {
+                    PageItem& text = chartTexts.emplace_back();
+                    text.x = it.x;
+                    text.y = it.y + 0.1 * static_cast<double>(i);
+                    text.text = texts[i];
+                    lines[std::lround(text.y * 10)].push_back(&text);
+                }
+                continue;
+            }
+            if (it.kind == PageItem::Kind::Box || it.kind == PageItem::Kind::Chart) continue;
             if (it.kind == PageItem::Kind::Text && it.text.isEmpty()) continue;
             lines[std::lround(it.y * 10)].push_back(&it);
         }

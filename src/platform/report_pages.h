@@ -5,17 +5,19 @@
 #include "platform/report_data.h"
 #include "platform/report_layout.h"
 
+#include <memory>
 #include <vector>
 
 namespace bx::report {
 
 struct PageItem {
-    enum class Kind { Text, Line, Box };
+    enum class Kind { Text, Line, Box, Chart };
     Kind kind = Kind::Text;
     double x = 0, y = 0, w = 0, h = 0;  // mm from the paper's top left corner
     QString text;
     Align align = Align::Left;
     Font font;
+    std::shared_ptr<const ChartData> chart;  // charts
 };
 
 struct Page {
@@ -36,8 +38,9 @@ struct PageModel {
 // around their rows, the report footer after the last row. A band that does
 // not fit in the rest of a page moves to the next one; a group header keeps
 // at least its first following band on its page. Every field, sum and group
-// key must name a column of `rows` (ReportError otherwise). No rows give one
-// page with the headers, the footers and sums of 0.
+// key must name a column of `rows` or a running column of the layout
+// (ReportError otherwise). No rows give one page with the headers, the
+// footers and sums of 0. Carried totals print at every page break.
 PageModel paginate(const Layout& layout, RowSet rows);
 
 // How a value prints in `format` (empty for null).
@@ -55,7 +58,9 @@ std::vector<QString> overflowingTexts(const PageModel& model);
 
 // Page by page, one text line per printed row: texts placed on a grid of 2 mm
 // per character (right-aligned texts end at their right edge), lines drawn
-// with "-". Trailing blanks are cut.
+// with "-". Trailing blanks are cut. A chart prints at its top left corner as
+// "Grafik batang: <title>" (or "Grafik garis"), the labels, and one line per
+// series: its name and its values, "|" between the cells.
 QString dumpText(const PageModel& model);
 
 }  // namespace bx::report

@@ -1,8 +1,6 @@
 #include "purchases/purchase_order_print.h"
 
-#include "core/company.h"
 #include "core/database.h"
-#include "masterdata/party_contact.h"
 #include "platform/format.h"
 #include "platform/report_blocks.h"
 #include "purchases/purchase_order.h"
@@ -39,26 +37,20 @@ PurchaseOrderPrint purchaseOrderPrint(Database& db, const QString& noPo, const Q
         throw report::ReportError(
             QStringLiteral("Order pembelian %1 tidak ditemukan, mungkin sudah dihapus dari komputer lain.")
                 .arg(noPo.trimmed()));
-    // The supplier's address, telephone and fax; an order whose supplier was
-    // removed since still prints, without them.
-    const PartyContact supplier = partyContact(db, PartyKind::Supplier, order->kodePemasok);
-    const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
-
     PurchaseOrderPrint print;
     print.caption = QStringLiteral("Slip Order Pembelian");
     print.layout = obelireport();
     report::Layout& l = print.layout;
-    l.setCaption(QStringLiteral("Label20"), company.nama);
-    l.setCaption(QStringLiteral("Label21"), company.alamat);
+    purchase_print::setCompanyAndSupplier(
+        l, db, order->kodePemasok,
+        {QStringLiteral("Label20"), QStringLiteral("Label21"), QStringLiteral("Label24"), QStringLiteral("Label7"),
+         QStringLiteral("Label19")});
     l.setCaption(QStringLiteral("Label2"), order->noPo);
     l.setCaption(QStringLiteral("Label4"), showDate(order->tanggal));
     l.setCaption(QStringLiteral("Label6"), order->namaPemasok);
     l.setCaption(QStringLiteral("Label10"), showDate(order->tglKirim));
     l.setCaption(QStringLiteral("Label36"), order->keterangan);
     l.setCaption(QStringLiteral("Label38"), order->noRef);
-    l.setCaption(QStringLiteral("Label24"), supplier.alamat);
-    l.setCaption(QStringLiteral("Label7"), supplier.telepon);
-    l.setCaption(QStringLiteral("Label19"), supplier.fax);
     l.setCaption(QStringLiteral("Label25"), formatStandard(order->total));
     l.setCaption(QStringLiteral("Label27"), biayaKirimCaption);
     l.setCaption(QStringLiteral("Label28"), formatStandard(order->biayaKirim));
@@ -66,9 +58,7 @@ PurchaseOrderPrint purchaseOrderPrint(Database& db, const QString& noPo, const Q
     l.setCaption(QStringLiteral("Label32"), formatStandard(order->uangMuka2));
     l.setCaption(QStringLiteral("Label34"), formatStandard(order->sisa2));
 
-    print.rows = report::RowSet({QStringLiteral("no_po"), QStringLiteral("kode"), QStringLiteral("nama"),
-                                 QStringLiteral("jumlah"), QStringLiteral("satuan"), QStringLiteral("harga"),
-                                 QStringLiteral("total")});
+    print.rows = purchase_print::goodsRows(QStringLiteral("no_po"));
     for (const StoredPurchaseOrderLine& line : order->lines)
         print.rows.addRow({order->noPo, line.kodeBarang, line.namaBarang, formatQuantity(line.jumlahOrder),
                            line.satuan1, line.harga, line.total});

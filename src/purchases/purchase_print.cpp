@@ -1,9 +1,7 @@
 #include "purchases/purchase_print.h"
 
-#include "core/company.h"
 #include "core/database.h"
 #include "core/unit_of_work.h"
-#include "masterdata/party_contact.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/report_blocks.h"
@@ -67,19 +65,17 @@ struct NoteHead {
 
 PurchaseNote buildNote(Database& db, const NoteHead& head, report::RowSet rows, const QString& companyTitle,
                        const PurchaseNoteCaptions& captions) {
-    const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
-    const PartyContact supplier = partyContact(db, PartyKind::Supplier, head.kodePemasok);
     PurchaseNote note;
     note.layout = DataReport3();
     report::Layout& l = note.layout;
+    purchase_print::setCompanyAndSupplier(
+        l, db, head.kodePemasok,
+        {QStringLiteral("Label20"), QStringLiteral("Label21"), QStringLiteral("Label23"), QStringLiteral("Label10"),
+         QStringLiteral("Label19")},
+        companyTitle);
     l.setCaption(QStringLiteral("Label2"), head.nomor);
     l.setCaption(QStringLiteral("Label4"), showDate(fromIsoDate(head.tanggal)));
     l.setCaption(QStringLiteral("Label6"), head.pemasok);
-    l.setCaption(QStringLiteral("Label20"), companyTitle.isNull() ? company.nama : companyTitle);
-    l.setCaption(QStringLiteral("Label10"), supplier.telepon);
-    l.setCaption(QStringLiteral("Label19"), supplier.fax);
-    l.setCaption(QStringLiteral("Label21"), company.alamat);
-    l.setCaption(QStringLiteral("Label23"), supplier.alamat);
     l.setCaption(QStringLiteral("Label36"), head.keterangan);
     l.setCaption(QStringLiteral("Label17"), formatStandard(head.total));
     l.setCaption(QStringLiteral("Label25"), captions.biayaKirim);
@@ -99,11 +95,7 @@ PurchaseNote buildNote(Database& db, const NoteHead& head, report::RowSet rows, 
     return note;
 }
 
-report::RowSet lineRows() {
-    return report::RowSet({QStringLiteral("nomor"), QStringLiteral("kode"), QStringLiteral("nama"),
-                           QStringLiteral("jumlah"), QStringLiteral("satuan"), QStringLiteral("harga"),
-                           QStringLiteral("total")});
-}
+report::RowSet lineRows() { return purchase_print::goodsRows(QStringLiteral("nomor")); }
 
 // A column that may be NULL in an older file counts as 0.
 double amount(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }

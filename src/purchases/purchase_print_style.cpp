@@ -1,5 +1,8 @@
 #include "purchases/purchase_print_style.h"
 
+#include "core/company.h"
+#include "masterdata/party_contact.h"
+
 namespace bx::purchase_print {
 
 report::LayoutBuilder layoutWithHeader(const QString& layoutName, const QString& documentField,
@@ -13,10 +16,7 @@ report::LayoutBuilder layoutWithHeader(const QString& layoutName, const QString&
 
 std::vector<report::Cell> entryRow(const QString& caption, const QString& label, const QString& caption2,
                                    const QString& label2) {
-    std::vector<report::Cell> cells{{caption, kCaption}};
-    if (!label.isEmpty()) cells.push_back({{}, kValue, label});
-    if (!caption2.isEmpty()) cells.insert(cells.end(), {{caption2, kCaption2}, {{}, kValue2, label2}});
-    return cells;
+    return report::headRow({kCaption, kValue, kCaption2, kValue2}, caption, label, caption2, label2);
 }
 
 std::vector<report::Cell> withPhoneAndFax(std::vector<report::Cell> left, const QString& phoneLabel,
@@ -32,6 +32,22 @@ void goodsAndTotals(report::LayoutBuilder& b, const std::vector<report::TotalRow
     b.row(3).line();
     report::lineTable(b, report::goodsColumns({.width = 185, .kodeWidth = 28, .satuanWidth = 18}));
     report::totalsFooter(b, {105, 40}, report::amountColEndingAt(185, true), totals);
+}
+
+void setCompanyAndSupplier(report::Layout& layout, Database& db, const QString& supplierCode, const HeadLabels& labels,
+                           const QString& companyTitle) {
+    const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
+    const PartyContact supplier = partyContact(db, PartyKind::Supplier, supplierCode);
+    layout.setCaption(labels.companyName, companyTitle.isNull() ? company.nama : companyTitle);
+    layout.setCaption(labels.companyAddress, company.alamat);
+    layout.setCaption(labels.supplierAddress, supplier.alamat);
+    layout.setCaption(labels.supplierPhone, supplier.telepon);
+    layout.setCaption(labels.supplierFax, supplier.fax);
+}
+
+report::RowSet goodsRows(const QString& documentColumn) {
+    return report::RowSet({documentColumn, QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("jumlah"),
+                           QStringLiteral("satuan"), QStringLiteral("harga"), QStringLiteral("total")});
 }
 
 void signatures(report::LayoutBuilder& b, const QString& first, const QString& second, const QString& third) {

@@ -5,6 +5,10 @@
 // signatures under them.
 #include "platform/report_blocks.h"
 
+namespace bx {
+class Database;
+}
+
 namespace bx::purchase_print {
 
 inline const report::Col kCaption{0, 34}, kValue{34, 56}, kCaption2{95, 34}, kValue2{129, 0};
@@ -27,6 +31,26 @@ std::vector<report::Cell> withPhoneAndFax(std::vector<report::Cell> left, const 
 
 // The goods table and the totals footer under it.
 void goodsAndTotals(report::LayoutBuilder& b, const std::vector<report::TotalRow>& totals);
+
+// The labels of the company's name and address and of the supplier's
+// address, telephone and fax.
+struct HeadLabels {
+    QString companyName;
+    QString companyAddress;
+    QString supplierAddress;
+    QString supplierPhone;
+    QString supplierFax;
+};
+
+// Fills the labels from the company record (the name, or `companyTitle` when
+// it is not null) and from supplier `supplierCode`'s contact; a document
+// whose supplier was removed since still prints, without them.
+void setCompanyAndSupplier(report::Layout& layout, Database& db, const QString& supplierCode, const HeadLabels& labels,
+                           const QString& companyTitle = {});
+
+// The rows of the goods table: `documentColumn` (the document's number), kode,
+// nama, jumlah, satuan, harga and total.
+report::RowSet goodsRows(const QString& documentColumn);
 
 // The three signatures (captions in order) at the foot of the page.
 void signatures(report::LayoutBuilder& b, const QString& first, const QString& second, const QString& third);

@@ -1,8 +1,6 @@
 #include "purchases/purchase_return_print.h"
 
-#include "core/company.h"
 #include "core/database.h"
-#include "masterdata/party_contact.h"
 #include "platform/format.h"
 #include "platform/report_blocks.h"
 #include "purchases/purchase_print_style.h"
@@ -41,25 +39,20 @@ PurchaseReturnPrint purchaseReturnPrint(Database& db, const QString& nomor, cons
         throw report::ReportError(
             QStringLiteral("Retur pembelian %1 tidak ditemukan, mungkin sudah dihapus dari komputer lain.")
                 .arg(nomor.trimmed()));
-    // A return whose supplier was removed since still prints, without the
-    // supplier's address, telephone and fax.
-    const PartyContact supplier = partyContact(db, PartyKind::Supplier, head[4].toString());
-    const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
     const QString stored = head[0].toString();
 
     PurchaseReturnPrint print;
     print.caption = QStringLiteral("Slip Retur Pembelian");
     print.layout = rbelireport();
     report::Layout& l = print.layout;
-    l.setCaption(QStringLiteral("Label26"), company.nama);
-    l.setCaption(QStringLiteral("Label27"), company.alamat);
+    purchase_print::setCompanyAndSupplier(
+        l, db, head[4].toString(),
+        {QStringLiteral("Label26"), QStringLiteral("Label27"), QStringLiteral("Label31"), QStringLiteral("Label10"),
+         QStringLiteral("Label25")});
     l.setCaption(QStringLiteral("Label2"), stored);
     l.setCaption(QStringLiteral("Label4"), showDate(QDate::fromString(head[1].toString(), Qt::ISODate)));
     l.setCaption(QStringLiteral("Label6"), head[2].toString());
     l.setCaption(QStringLiteral("Label8"), head[5].toString());
-    l.setCaption(QStringLiteral("Label31"), supplier.alamat);
-    l.setCaption(QStringLiteral("Label10"), supplier.telepon);
-    l.setCaption(QStringLiteral("Label25"), supplier.fax);
     l.setCaption(QStringLiteral("Label34"), head[3].toString());
     l.setCaption(QStringLiteral("Label17"), formatStandard(head[6].toDouble()));
     l.setCaption(QStringLiteral("Label12"), biayaKirimCaption);
@@ -68,9 +61,7 @@ PurchaseReturnPrint purchaseReturnPrint(Database& db, const QString& nomor, cons
     l.setCaption(QStringLiteral("Label32"), formatStandard(head[8].toDouble()));
     l.setCaption(QStringLiteral("Label14"), formatStandard(head[9].toDouble()));
 
-    print.rows = report::RowSet({QStringLiteral("nomor"), QStringLiteral("kode"), QStringLiteral("nama"),
-                                 QStringLiteral("jumlah"), QStringLiteral("satuan"), QStringLiteral("harga"),
-                                 QStringLiteral("total")});
+    print.rows = purchase_print::goodsRows(QStringLiteral("nomor"));
     db.eachRow(
         QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM drbeli WHERE nomor = ? ORDER BY ID"),
         {stored}, [&](const QSqlQuery& q) {

@@ -2,6 +2,7 @@
 
 #include "ledger/balance_replay.h"
 #include "platform/format.h"
+#include "platform/report_blocks.h"
 
 namespace bx::reportdefs {
 
@@ -151,7 +152,6 @@ report::Layout rdbbantu() {
         277, {{0, 20}, {0, 28}, {0, 28}, {}, {0, 12}, report::amountCol(), report::amountCol(), report::amountCol()});
     const Col tanggal = cols[0], nomor = cols[1], ref = cols[2], ket = cols[3], kode = cols[4], debet = cols[5],
               kredit = cols[6], saldo = cols[7];
-    const double third = 277.0 / 3;
     report::LayoutBuilder b(QStringLiteral("rdbbantu"));
     b.paper(report::Paper::a4())
         .landscape()
@@ -214,16 +214,9 @@ report::Layout rdbbantu() {
         .sum(QStringLiteral("mutasi"), debet)
         .row()
         .text(QStringLiteral("Saldo Akhir :"), debet)
-        .label(QStringLiteral("Label9"), QString(), saldo)
-        .gap(8)
-        .row();
-    const QString signs[] = {QStringLiteral("Disiapkan,"), QStringLiteral("Disetujui,"), QStringLiteral("Diperiksa,")};
-    for (int i = 0; i < 3; ++i)
-        b.label(QStringLiteral("Ttd%1").arg(i + 1), signs[i], {third * i, third, Align::Center});
-    b.gap(15).row();
-    for (int i = 0; i < 3; ++i)
-        b.label(QStringLiteral("Kurung%1").arg(i + 1), QStringLiteral("(                                      )"),
-                {third * i, third, Align::Center});
+        .label(QStringLiteral("Label9"), QString(), saldo);
+    report::threeSignatures(b, QStringLiteral("Disiapkan,"), QStringLiteral("Disetujui,"),
+                            QStringLiteral("Diperiksa,"));
     return b.build();
 }
 

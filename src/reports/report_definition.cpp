@@ -47,24 +47,14 @@ void addBalance(ReportRun& run, const RunningBalance& rb) {
         const double k = run.figures.value(rb.openingCredit).toDouble();
         opening = roundMoney(debitNormal ? d - k : k - d);
     }
+    const QStringList debits{rb.debit}, credits{rb.credit};
+    addRunningSum(run.rows, rb.column, debitNormal ? debits : credits, debitNormal ? credits : debits, opening);
     const int debitCol = run.rows.require(rb.debit), creditCol = run.rows.require(rb.credit);
-    QStringList columns = run.rows.columns();
-    const bool hasColumn = run.rows.indexOf(rb.column) >= 0;
-    if (!hasColumn) columns << rb.column;
-    const int balanceCol = hasColumn ? run.rows.indexOf(rb.column) : static_cast<int>(columns.size()) - 1;
-    report::RowSet rows(columns);
-    double debit = 0, credit = 0, saldo = opening;
+    double debit = 0, credit = 0;
     for (int i = 0; i < run.rows.size(); ++i) {
-        QVariantList values = run.rows.row(i);
-        const double d = values[debitCol].toDouble(), k = values[creditCol].toDouble();
-        debit += d;
-        credit += k;
-        saldo += debitNormal ? d - k : k - d;
-        if (!hasColumn) values << QVariant();
-        values[balanceCol] = saldo;
-        rows.addRow(values);
+        debit += run.rows.row(i).value(debitCol).toDouble();
+        credit += run.rows.row(i).value(creditCol).toDouble();
     }
-    run.rows = std::move(rows);
     const double movement = debitNormal ? debit - credit : credit - debit;
     run.figures[kOpening] = opening;
     run.figures[kDebitSum] = debit;
@@ -169,6 +159,21 @@ ReportRun runReport(Database& db, const ReportDefinition& def, const ReportArgs&
     return run;
 }
 
+report::ChartData chartData(const ReportRun& run) {
+    report::ChartData data;
+    const auto& spec = run.definition->chart;
+    if (!spec) return data;
+    data.kind = spec->kind == ChartSpec::Kind::Line ? report::ChartData::Kind::Line : report::ChartData::Kind::Bar;
+    data.title = spec->title;
+    for (qsizetype c = 0; c < spec->valueColumns.size(); ++c)
+        data.series.push_back({c < spec->valueCaptions.size() ? spec->valueCaptions[c] : spec->valueColumns[c], {}});
+    for (const ChartPoint& p : chartPoints(run)) {
+        data.labels << p.label;
+        for (size_t c = 0; c < p.values.size(); ++c) data.series[c].values.push_back(p.values[c]);
+    }
+    return data;
+}
+
 void setRunCaptions(report::Layout& layout, const ReportRun& run, const QString& company) {
     const QDate from = dateOf(run.args.value(QStringLiteral("dari")));
     const QDate to = dateOf(run.args.value(QStringLiteral("sampai")));
@@ -180,6 +185,9 @@ void setRunCaptions(report::Layout& layout, const ReportRun& run, const QString&
     const auto& rb = run.definition->balance;
     if (rb && !rb->onlyWith.isEmpty() && !rb->hideItem.isEmpty())
         layout.setVisible(rb->hideItem, run.args.value(rb->onlyWith).toBool());
+    if (run.definition->carried) layout.carried = run.definition->carried;
+    const auto& chart = run.definition->chart;
+    if (chart && !chart->printItem.isEmpty()) layout.setChart(chart->printItem, chartData(run));
 }
 
 report::Layout reportLayoutFor(const ReportRun& run, const QString& company) {

@@ -125,7 +125,8 @@ struct ChartSpec {
     QString labelColumn;
     report::Format labelFormat = report::Format::Text;
     QStringList valueColumns;
-    QStringList valueCaptions;
+    QStringList valueCaptions;  // the series' names
+    QString printItem;          // the layout's chart item it fills in print (empty: none)
 };
 
 struct ReportRun;
@@ -147,6 +148,9 @@ struct ReportDefinition {
     // period labels are set whenever the layout has them).
     std::function<report::Layout()> layout;
     std::vector<Caption> captions;
+    // Amount columns whose sums carry from page to page ("Jumlah dipindahkan",
+    // "Pindahan"), when the layout does not declare them itself.
+    std::optional<report::CarriedTotals> carried;
 
     // Spreadsheet: a title and columns, or a sheet function for fixed cells.
     QString sheetTitle;
@@ -191,7 +195,8 @@ void checkArgs(const ReportDefinition& def, const ReportArgs& args);
 ReportRun runReport(Database& db, const ReportDefinition& def, const ReportArgs& args);
 
 // The layout with every caption of the run set (company, period, captions,
-// the running balance's column shown or hidden).
+// the running balance's column shown or hidden), the carried totals and the
+// printed chart's data.
 report::Layout reportLayoutFor(Database& db, const ReportRun& run);
 // The same with the company name given (no database needed).
 report::Layout reportLayoutFor(const ReportRun& run, const QString& company);
@@ -207,6 +212,9 @@ struct ChartPoint {
     std::vector<double> values;
 };
 std::vector<ChartPoint> chartPoints(const ReportRun& run);
+// The same as a chart's data: the labels and one series per value column,
+// named by its caption.
+report::ChartData chartData(const ReportRun& run);
 
 // A text of the run for golden files: the pages, the sheet's cells, the chart.
 QString dumpRun(const ReportRun& run, const QString& company);

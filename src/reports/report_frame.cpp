@@ -36,13 +36,8 @@ LayoutBuilder reportLayout(const QString& name, const FrameOptions& options) {
 }
 
 void signatures(LayoutBuilder& b) {
-    report::signatureRow(
-        b,
-        {.signatures = {{QStringLiteral("Disiapkan,")}, {QStringLiteral("Diperiksa,")}, {QStringLiteral("Disetujui,")}},
-         .gapBefore = 8,
-         .gapBetween = 15,
-         .blank = QStringLiteral("(                                      )"),
-         .numbered = true});
+    report::threeSignatures(b, QStringLiteral("Disiapkan,"), QStringLiteral("Diperiksa,"),
+                            QStringLiteral("Disetujui,"));
 }
 
 void setFrameCaptions(Layout& layout, Database& db, const QString& fromText, const QString& toText) {

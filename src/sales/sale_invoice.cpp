@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/report_blocks.h"
 #include "sales/sale_preview.h"
+#include "sales/sales_print_style.h"
 
 namespace bx {
 
@@ -82,7 +83,6 @@ void fill(report::Layout& l, Database& db, const QVariantList& h, int lineCount,
 }  // namespace
 
 report::Layout DataReport1() {
-    const Col kCaption{0, 30}, kValue{32, 70}, kCaption2{110, 30}, kValue2{140, 50};
     const Col kFootCaption{110, 40}, kFootValue = report::amountColEndingAt(190, true);
     report::LayoutBuilder b(QStringLiteral("DataReport1"));
     b.documentField(QStringLiteral("nomor")).paper(report::Paper::a4()).pageHeader();
@@ -91,19 +91,15 @@ report::Layout DataReport1() {
                               .title = QStringLiteral("Faktur Penjualan"),
                               .titleLabel = QStringLiteral("Label7"),
                               .phoneLabel = QStringLiteral("Label56")});
-    report::cellRows(b, {{{QStringLiteral("Nomor Trans."), kCaption},
-                          {{}, kValue, QStringLiteral("Label2")},
-                          {QStringLiteral("Tanggal "), kCaption2},
-                          {{}, kValue2, QStringLiteral("Label4")}},
-                         {{QStringLiteral("Nama Pelanggan"), kCaption},
-                          {{}, kValue, QStringLiteral("Label6")},
-                          {QStringLiteral("Keterangan"), kCaption2},
-                          {{}, kValue2, QStringLiteral("Label48")}},
-                         {{QStringLiteral("Alamat    "), kCaption}, {{}, {32, 158}, QStringLiteral("Label23")}},
-                         {{QStringLiteral("Kota / Telp"), kCaption},
-                          {{}, {32, 40}, QStringLiteral("Label36")},
-                          {{}, {74, 40}, QStringLiteral("Label10")},
-                          {{}, {116, 40}, QStringLiteral("Label19")}}});
+    using namespace sales_print;
+    std::vector<report::Cell> cityAndPhone =
+        pairOfValues(QStringLiteral("Kota / Telp"), QStringLiteral("Label36"), QStringLiteral("Label10"));
+    cityAndPhone.push_back({{}, {116, 40}, QStringLiteral("Label19")});
+    report::cellRows(b, {report::headRow(kHead, QStringLiteral("Nomor Trans."), QStringLiteral("Label2"),
+                                         QStringLiteral("Tanggal "), QStringLiteral("Label4")),
+                         report::headRow(kHead, QStringLiteral("Nama Pelanggan"), QStringLiteral("Label6"),
+                                         QStringLiteral("Keterangan"), QStringLiteral("Label48")),
+                         wideRow(QStringLiteral("Alamat    "), QStringLiteral("Label23")), cityAndPhone});
     b.row(3).line();
     report::lineTable(b, report::goodsColumns({.width = 190,
                                                .kodeWidth = 22,

@@ -6,6 +6,7 @@
 #include "masterdata/party_contact.h"
 #include "platform/format.h"
 #include "platform/report_blocks.h"
+#include "sales/sales_print_style.h"
 
 namespace bx {
 
@@ -17,26 +18,21 @@ using report::Col;
 }  // namespace
 
 report::Layout ojualreport() {
-    const Col caption{0, 30}, value{32, 70}, caption2{110, 30}, value2{140, 50};
+    using namespace sales_print;
     report::LayoutBuilder b(QStringLiteral("ojualreport"));
     b.documentField(QStringLiteral("no_so")).paper(report::Paper::a4()).pageHeader();
     report::companyHeader(b, {.nameLabel = QStringLiteral("Label35"),
                               .addressLabel = QStringLiteral("Label36"),
                               .title = QStringLiteral("Order Penjualan"),
                               .titleLabel = QStringLiteral("Label38")});
-    report::cellRows(b, {{{QStringLiteral("Nomor Trans."), caption},
-                          {{}, value, QStringLiteral("Label26")},
-                          {QStringLiteral("Tanggal"), caption2},
-                          {{}, value2, QStringLiteral("Label28")}},
-                         {{QStringLiteral("Nama Pelanggan"), caption},
-                          {{}, value, QStringLiteral("Label30")},
-                          {QStringLiteral("Tanggal Kirim"), caption2},
-                          {{}, value2, QStringLiteral("Label10")}},
-                         {{QStringLiteral("Alamat"), caption}, {{}, {32, 158}, QStringLiteral("Label40")}},
-                         {{QStringLiteral("Telepon / Fax"), caption},
-                          {{}, {32, 40}, QStringLiteral("Label32")},
-                          {{}, {74, 40}, QStringLiteral("Label34")}},
-                         {{QStringLiteral("Keterangan"), caption}, {{}, {32, 158}, QStringLiteral("Label2")}}});
+    report::cellRows(
+        b, {report::headRow(kHead, QStringLiteral("Nomor Trans."), QStringLiteral("Label26"), QStringLiteral("Tanggal"),
+                            QStringLiteral("Label28")),
+            report::headRow(kHead, QStringLiteral("Nama Pelanggan"), QStringLiteral("Label30"),
+                            QStringLiteral("Tanggal Kirim"), QStringLiteral("Label10")),
+            wideRow(QStringLiteral("Alamat"), QStringLiteral("Label40")),
+            pairOfValues(QStringLiteral("Telepon / Fax"), QStringLiteral("Label32"), QStringLiteral("Label34")),
+            wideRow(QStringLiteral("Keterangan"), QStringLiteral("Label2"))});
     b.row(3).line();
     report::lineTable(b, report::goodsColumns({.width = 190,
                                                .kodeWidth = 22,

@@ -6,36 +6,26 @@
 #include "masterdata/party_contact.h"
 #include "platform/format.h"
 #include "platform/report_blocks.h"
+#include "sales/sales_print_style.h"
 
 namespace bx {
 
-namespace {
-
-using report::Col;
-
-}  // namespace
-
 report::Layout rjualreport() {
-    const Col caption{0, 30}, value{32, 70}, caption2{110, 30}, value2{140, 50};
+    using namespace sales_print;
     report::LayoutBuilder b(QStringLiteral("rjualreport"));
     b.documentField(QStringLiteral("nomor")).paper(report::Paper::a4()).pageHeader();
     report::companyHeader(b, {.nameLabel = QStringLiteral("Label26"),
                               .addressLabel = QStringLiteral("Label27"),
                               .title = QStringLiteral("Retur Penjualan"),
                               .titleLabel = QStringLiteral("Label1")});
-    report::cellRows(b, {{{QStringLiteral("Nomor Trans."), caption},
-                          {{}, value, QStringLiteral("Label2")},
-                          {QStringLiteral("Tanggal"), caption2},
-                          {{}, value2, QStringLiteral("Label4")}},
-                         {{QStringLiteral("Nomor Ref."), caption},
-                          {{}, value, QStringLiteral("Label6")},
-                          {QStringLiteral("Keterangan"), caption2},
-                          {{}, value2, QStringLiteral("Label34")}},
-                         {{QStringLiteral("Nama Pelanggan"), caption}, {{}, value, QStringLiteral("Label8")}},
-                         {{QStringLiteral("Alamat"), caption}, {{}, {32, 158}, QStringLiteral("Label31")}},
-                         {{QStringLiteral("Telepon / Fax"), caption},
-                          {{}, {32, 40}, QStringLiteral("Label10")},
-                          {{}, {74, 40}, QStringLiteral("Label25")}}});
+    report::cellRows(
+        b, {report::headRow(kHead, QStringLiteral("Nomor Trans."), QStringLiteral("Label2"), QStringLiteral("Tanggal"),
+                            QStringLiteral("Label4")),
+            report::headRow(kHead, QStringLiteral("Nomor Ref."), QStringLiteral("Label6"), QStringLiteral("Keterangan"),
+                            QStringLiteral("Label34")),
+            report::headRow(kHead, QStringLiteral("Nama Pelanggan"), QStringLiteral("Label8")),
+            wideRow(QStringLiteral("Alamat"), QStringLiteral("Label31")),
+            pairOfValues(QStringLiteral("Telepon / Fax"), QStringLiteral("Label10"), QStringLiteral("Label25"))});
     b.row(3).line();
     report::lineTable(b, report::goodsColumns({.width = 190,
                                                .kodeWidth = 22,

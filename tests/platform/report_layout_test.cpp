@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include "platform/report_pages.h"
+#include "support/golden_text.h"
 
 #include <gtest/gtest.h>
 
@@ -292,4 +293,112 @@ TEST(ReportLayout, AmountColumnsHoldTheLargestAmountAndShareTheRow) {
         EXPECT_DOUBLE_EQ(cols[i].w, w[i]) << i;
     }
     EXPECT_EQ(cols[6].align, Align::Right);
+}
+
+namespace {
+
+// A cash book on a short page: the headings, one line per row with the
+// balance the layout runs, the totals at the end, and the debit and credit
+// sums carried from page to page.
+Layout cashBook() {
+    const std::vector<Col> cols = columnsAcross(190, {{}, amountCol(), amountCol(), amountCol()});
+    return LayoutBuilder("kas_pindahan")
+        .paper(Paper::custom(200, 60))
+        .margins({5, 5, 5, 5})
+        .pageHeader()
+        .row()
+        .text("Buku Kas", cols[0])
+        .text("Halaman %p dari %P", {119, 71, Align::Right})
+        .row()
+        .text("Keterangan", cols[0])
+        .text("Debet", {cols[1].x, cols[1].w, Align::Right})
+        .text("Kredit", {cols[2].x, cols[2].w, Align::Right})
+        .text("Saldo", {cols[3].x, cols[3].w, Align::Right})
+        .detail()
+        .field("keterangan", cols[0])
+        .money("debet", cols[1])
+        .money("kredit", cols[2])
+        .money("saldo", cols[3])
+        .reportFooter()
+        .text("Total", cols[0])
+        .sum("debet", cols[1])
+        .sum("kredit", cols[2])
+        .runningColumn({"saldo", {"debet"}, {"kredit"}})
+        .carriedTotals({{"debet", "kredit"}, cols[0]})
+        .build();
+}
+
+}  // namespace
+
+// The widest amounts a book holds, over three pages. The body is 60 - 5 - 5
+// - 5 (kept for the carried row) = 45 mm from the top margin at 5: page 1 has
+// the 10 mm header and seven 5 mm lines (15..50); pages 2 and 3 also the
+// carried row, so six lines (20..50): lines 1-7, 8-13, 14 and the total.
+// Opening -999,999,999,999.99, then by hand:
+//   1 +999,999,998,999.99 = -1,000.00     8 -999,999,999,000.00 = -999,999,999,000.01
+//   2 +400.00 = -600.00                   9 -500.00 = -999,999,999,500.01
+//   3 +300.00 = -300.00                  10 -250.00 = -999,999,999,750.01
+//   4 -0.01 = -300.01                    11 -125.50 = -999,999,999,875.51
+//   5 +200.00 = -100.01                  12 -124.48 = -999,999,999,999.99
+//   6 +99.99 = -0.02                     13 (no amounts) = -999,999,999,999.99
+//   7 +0.01 = -0.01                      14 0.00 / 0.00 = -999,999,999,999.99
+// Carried after page 1: debits 999,999,998,999.99 + 400 + 300 + 200 + 99.99
+// + 0.01 = 999,999,999,999.99, credits 0.01; after page 2 the same debits and
+// credits 0.01 + 999,999,999,000 + 500 + 250 + 125.50 + 124.48 =
+// 999,999,999,999.99. Closing: -999,999,999,999.99 + 999,999,999,999.99 -
+// 999,999,999,999.99 = the last line's balance.
+TEST(ReportPages, CarriedTotalsAndRunningBalanceOverPages) {
+    Layout l = cashBook();
+    l.setOpening("saldo", -999999999999.99);
+    const QVariant none;
+    const RowSet rows = rowsOf({"keterangan", "debet", "kredit"}, {{"Setoran modal", 999999998999.99, 0.0},
+                                                                   {"Penjualan tunai", 400.0, 0.0},
+                                                                   {"Penjualan tunai", 300.0, 0.0},
+                                                                   {"Biaya bank", 0.0, 0.01},
+                                                                   {"Penjualan tunai", 200.0, 0.0},
+                                                                   {"Penjualan tunai", 99.99, 0.0},
+                                                                   {"Bunga bank", 0.01, 0.0},
+                                                                   {"Pembelian", 0.0, 999999999000.0},
+                                                                   {"Gaji", 0.0, 500.0},
+                                                                   {"Listrik", 0.0, 250.0},
+                                                                   {"Air", 0.0, 125.5},
+                                                                   {"Telepon", 0.0, 124.48},
+                                                                   {"Catatan", none, none},
+                                                                   {"Penutup", 0.0, 0.0}});
+    const PageModel pages = paginate(l, rows);
+    ASSERT_EQ(pages.pageCount(), 3);
+    EXPECT_TRUE(overflowingTexts(pages).empty());
+    bx::test::expectGoldenText("tests/platform/golden/kas_pindahan.txt", dumpText(pages));
+
+    // A carried sum must print under a column of the detail band.
+    Layout unplaced = cashBook();
+    unplaced.carried->columns << "keterangan2";
+    EXPECT_THROW(paginate(unplaced, rows), ReportError);
+}
+
+// A chart given as data prints its series in the text dump and is refused
+// when a series does not give one value per label.
+TEST(ReportPages, ChartItemPrintsItsSeries) {
+    Layout l = LayoutBuilder("grafik")
+                   .reportHeader()
+                   .label("Judul", "Penjualan", {0, 50})
+                   .row(40)
+                   .chart("Grafik1", {10, 120}, 40)
+                   .build();
+    ChartData data;
+    data.title = "Penjualan per Bulan";
+    data.labels = QStringList{"Jan", "Feb", "Mar"};
+    data.series = {{"Tunai", {1500.5, 0, 999999999999.99}}, {"Kredit", {-250, 2000, 0}}};
+    l.setChart("Grafik1", data);
+    EXPECT_EQ(dumpText(paginate(l, RowSet({"x"}))),
+              "==== Halaman 1 ====\n"
+              "     Penjualan\n"
+              "          Grafik batang: Penjualan per Bulan\n"
+              "          |Jan|Feb|Mar\n"
+              "          Tunai|1,500.50|0.00|999,999,999,999.99\n"
+              "          Kredit|-250.00|2,000.00|0.00\n");
+
+    data.series[1].values.pop_back();
+    EXPECT_THROW(l.setChart("Grafik1", data), ReportError);
+    EXPECT_THROW(l.setChart("Judul", ChartData{}), ReportError);  // a label, not a chart
 }

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
+#include <memory>
 
 using namespace bx::report;
 
@@ -18,6 +20,16 @@ double printedWidth(const QString& text, bool bold) {
     font.setPixelSize(qRound(9 * 25.4 / 72.0 * dotsPerMm));
     font.setBold(bold);
     return QFontMetricsF(font, &sheet).horizontalAdvance(text) / dotsPerMm;
+}
+
+// A page `width` x `height` mm holding `item` alone.
+PageModel pageWith(double width, double height, const PageItem& item) {
+    PageModel model;
+    model.width = width;
+    model.height = height;
+    model.pages.emplace_back();
+    model.pages[0].items.push_back(item);
+    return model;
 }
 
 }  // namespace
@@ -44,10 +56,6 @@ TEST(ReportRender, TheMeasuredWidthsAreWhatThePrintedFaceTakes) {
 // smaller and whole, never cut at the box's edge.
 TEST(ReportRender, ATextWiderThanItsPlaceIsSetSmallerNotCut) {
     const double dotsPerMm = 10;
-    PageModel model;
-    model.width = 60;
-    model.height = 20;
-    model.pages.emplace_back();
     PageItem amount;
     amount.x = 10;
     amount.y = 5;
@@ -55,8 +63,7 @@ TEST(ReportRender, ATextWiderThanItsPlaceIsSetSmallerNotCut) {
     amount.h = 5;
     amount.align = Align::Right;
     amount.text = QStringLiteral("999,999,999,999.99");
-    model.pages[0].items.push_back(amount);
-    const QImage image = pageImage(model, 0, dotsPerMm);
+    const QImage image = pageImage(pageWith(60, 20, amount), 0, dotsPerMm);
     int left = image.width(), right = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -68,4 +75,48 @@ TEST(ReportRender, ATextWiderThanItsPlaceIsSetSmallerNotCut) {
     // Cut, the first digit's strokes would touch the box's left edge (100).
     EXPECT_GT(left, 100);
     EXPECT_LT(right, 300);
+}
+
+// A bar chart draws each value's bar from the zero line up, in proportion:
+// 100 fills the plot's height, 50 half of it, to the right of the first.
+TEST(ReportRender, BarsStandInProportionToTheirValues) {
+    PageItem chart;
+    chart.kind = PageItem::Kind::Chart;
+    chart.w = 100;
+    chart.h = 60;
+    ChartData data;
+    data.labels = QStringList{QStringLiteral("A"), QStringLiteral("B")};
+    data.series = {{QString(), {100, 50}}};
+    chart.chart = std::make_shared<const ChartData>(data);
+    const QImage image = pageImage(pageWith(100, 60, chart), 0, 10);
+
+    // The longest run of dark dots down each column of the picture.
+    std::vector<int> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        int run = 0, longest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        runs.push_back(longest);
+    }
+    const int top = *std::max_element(runs.begin(), runs.end());
+    int tall = 0, half = 0, lastTall = -1, firstHalf = -1;
+    double halfRuns = 0;
+    for (int x = 0; x < static_cast<int>(runs.size()); ++x) {
+        if (runs[x] >= top * 0.97) {
+            ++tall;
+            lastTall = x;
+        } else if (runs[x] >= top * 0.45 && runs[x] <= top * 0.55) {
+            ++half;
+            halfRuns += runs[x];
+            if (firstHalf < 0) firstHalf = x;
+        }
+    }
+    // Each bar is 0.7 of its label's share of the plot, over 30 mm here.
+    EXPECT_GT(top, 400);  // the plot is 60 mm less the labels' row: 550 dots
+    EXPECT_GT(tall, 250);
+    EXPECT_GT(half, 250);
+    EXPECT_GT(firstHalf, lastTall);
+    EXPECT_NEAR(halfRuns / half / top, 0.5, 0.02);
 }

@@ -4,9 +4,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/report_pages.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/golden_text.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -26,14 +24,7 @@ protected:
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const PurchaseOrderPrint& print, const QString& file) {
         const QString text = report::dumpText(report::paginate(print.layout, print.rows));
-        QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/purchases/golden/") + file));
-        if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(text.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(text.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+        expectGoldenText(QStringLiteral("tests/purchases/golden/") + file, text);
     }
     static QString caption(const PurchaseOrderPrint& p, const char* label) {
         return p.layout.item(QString::fromLatin1(label)).caption;

@@ -3,27 +3,15 @@
 #include "core/database.h"
 #include "platform/format.h"
 #include "reportdefs/report_families.h"
+#include "support/golden_text.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
-#include <QFile>
 
 using namespace bx;
 using namespace bx::test;
 
 namespace {
-
-void expectReportGolden(const QString& id, const QString& actual) {
-    QFile file(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/reportdefs/golden/%1.txt").arg(id)));
-    if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(actual.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    EXPECT_EQ(actual.toStdString(), QString::fromUtf8(file.readAll()).toStdString()) << id.toStdString();
-}
 
 class ReportGolden : public DbTest {
 protected:
@@ -49,7 +37,8 @@ TEST_F(ReportGolden, EveryReportOnTheSampleMatchesItsGoldenText) {
         SCOPED_TRACE(def->id.toStdString());
         const reports::ReportRun run = reports::runReport(db(), *def, def->sample);
         EXPECT_GT(run.rows.size(), 0) << "the sample values show rows";
-        expectReportGolden(def->id, reports::dumpRun(run, QStringLiteral("PT Sample")));
+        expectGoldenText(QStringLiteral("tests/reportdefs/golden/%1.txt").arg(def->id),
+                         reports::dumpRun(run, QStringLiteral("PT Sample")));
     }
 }
 

@@ -196,6 +196,49 @@ TEST_F(ReportRunTest, RowFunctionAndChartPoints) {
     EXPECT_EQ(points[1].values, std::vector<double>{-20});
 }
 
+// A definition declares the sums carried from page to page and the chart its
+// print draws: the run's layout gets both, the chart filled from the rows.
+TEST_F(ReportRunTest, PrintCarriesDeclaredTotalsAndDrawsTheChart) {
+    ReportDefinition d;
+    d.id = QStringLiteral("laba_grafik");
+    d.layout = [] {
+        return reports::reportLayout(QStringLiteral("laba_grafik"), {QStringLiteral("Laba")})
+            .detail()
+            .field(QStringLiteral("bulan"), {0, 30})
+            .money(QStringLiteral("laba"), {40, 40})
+            .reportFooter()
+            .row(40)
+            .chart(QStringLiteral("Grafik1"), {0, 120}, 40, report::ChartData::Kind::Line)
+            .build();
+    };
+    d.rowFunction = [](Database&, const ReportArgs&) {
+        report::RowSet rows({QStringLiteral("bulan"), QStringLiteral("laba")});
+        rows.addRow({QStringLiteral("Jan"), 1500.25});
+        rows.addRow({QStringLiteral("Feb"), -20});
+        return rows;
+    };
+    d.carried = report::CarriedTotals{{QStringLiteral("laba")}, {0, 30}};
+    reports::ChartSpec chart;
+    chart.kind = reports::ChartSpec::Kind::Line;
+    chart.title = QStringLiteral("Laba per Bulan");
+    chart.labelColumn = QStringLiteral("bulan");
+    chart.valueColumns = {QStringLiteral("laba")};
+    chart.valueCaptions = {QStringLiteral("Laba")};
+    chart.printItem = QStringLiteral("Grafik1");
+    d.chart = chart;
+    const reports::ReportRun run = reports::runReport(db(), d, {});
+    const report::Layout layout = reports::reportLayoutFor(run, QStringLiteral("PT Uji"));
+    ASSERT_TRUE(layout.carried.has_value());
+    EXPECT_EQ(layout.carried->columns, QStringList{QStringLiteral("laba")});
+    const report::ChartData& drawn = layout.item(QStringLiteral("Grafik1")).chart;
+    EXPECT_EQ(drawn.kind, report::ChartData::Kind::Line);
+    EXPECT_EQ(drawn.title, QStringLiteral("Laba per Bulan"));
+    EXPECT_EQ(drawn.labels, QStringList({QStringLiteral("Jan"), QStringLiteral("Feb")}));
+    ASSERT_EQ(drawn.series.size(), 1u);
+    EXPECT_EQ(drawn.series[0].name, QStringLiteral("Laba"));
+    EXPECT_EQ(drawn.series[0].values, std::vector<double>({1500.25, -20}));
+}
+
 TEST(ReportDefinitions, RegistryRefusesWhatCannotRun) {
     reports::ReportRegistry registry;
     ReportDefinition ok = creditCard();

@@ -1,11 +1,9 @@
 #include "core/save_lock.h"
 #include "platform/report_pages.h"
+#include "sale_save_fixture.h"
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
-#include "sale_save_fixture.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/golden_text.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -24,15 +22,7 @@ protected:
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const SaleInvoicePrint& print, const QString& file) {
         const QString text = report::dumpText(report::paginate(print.layout, print.rows));
-        QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/sales/golden/") + file));
-        if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-            QDir().mkpath(QFileInfo(golden).absolutePath());
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(text.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(text.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+        expectGoldenText(QStringLiteral("tests/sales/golden/") + file, text);
     }
     static QString caption(const SaleInvoicePrint& p, const char* label) {
         return p.layout.item(QString::fromLatin1(label)).caption;

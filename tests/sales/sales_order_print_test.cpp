@@ -3,9 +3,7 @@
 #include "platform/format.h"
 #include "platform/report_pages.h"
 #include "sales_order_fixture.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/golden_text.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -25,15 +23,7 @@ protected:
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const report::Layout& layout, const report::RowSet& rows, const QString& file) {
         const QString text = report::dumpText(report::paginate(layout, rows));
-        QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/sales/golden/") + file));
-        if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-            QDir().mkpath(QFileInfo(golden).absolutePath());
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(text.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(text.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+        expectGoldenText(QStringLiteral("tests/sales/golden/") + file, text);
     }
     static QString caption(const report::Layout& l, const char* label) {
         return l.item(QString::fromLatin1(label)).caption;

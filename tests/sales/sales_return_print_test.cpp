@@ -5,9 +5,7 @@
 #include "core/settings.h"
 #include "platform/report_pages.h"
 #include "sales_return_fixture.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/golden_text.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -25,14 +23,7 @@ protected:
     }
     void expectGolden(const report::Layout& layout, const report::RowSet& rows, const QString& file) {
         const QString text = report::dumpText(report::paginate(layout, rows));
-        QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/sales/golden/") + file));
-        if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(text.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(text.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+        expectGoldenText(QStringLiteral("tests/sales/golden/") + file, text);
     }
     // A sale of 10 PCS of B01 at 1,800.00 (2,000.00 less 10 %) and 1 KTN of
     // B02 at 140,000.00, freight 7,500.00, VAT 17,380.00, 100,000.00 paid.

@@ -14,6 +14,10 @@ namespace bx::report {
 // `dotsPerMm` converts the model's millimetres to the device.
 void paintPage(QPainter& painter, const Page& page, double dotsPerMm);
 
+// Paints a chart inside `rect` (device dots): the title, the value axis, the
+// labels, bars or lines and a legend of the named series.
+void paintChart(QPainter& painter, const QRectF& rect, const ChartData& chart, double dotsPerMm);
+
 // The page as a picture, `dotsPerMm` dots per millimetre (white paper).
 QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm);
 

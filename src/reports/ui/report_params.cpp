@@ -7,6 +7,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/report_render.h"
 #include "platform/xlsx_export.h"
 #include "reports/ui/show_report.h"
 
@@ -42,10 +43,10 @@ DateBox* paramDateBox(QWidget* parent, const QString& name) {
 
 // Bars or a line over the chart's points, with the first and last labels and
 // the largest and smallest value written at the sides.
+// The chart of a run in a window of its own, drawn as the print draws it.
 class ChartView : public QWidget {
 public:
-    ChartView(const ChartSpec& spec, std::vector<ChartPoint> points, QWidget* parent = nullptr)
-        : QWidget(parent), m_spec(spec), m_points(std::move(points)) {
+    explicit ChartView(report::ChartData chart, QWidget* parent = nullptr) : QWidget(parent), m_data(std::move(chart)) {
         setMinimumSize(480, 300);
     }
 
@@ -53,52 +54,13 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
-        p.drawText(QRect(0, 4, width(), 20), Qt::AlignCenter, m_spec.title);
-        if (m_points.empty()) return;
-        double low = 0, high = 0;
-        for (const ChartPoint& pt : m_points)
-            for (double v : pt.values) {
-                low = std::min(low, v);
-                high = std::max(high, v);
-            }
-        if (high == low) high = low + 1;
-        const QRect area(125, 30, width() - 145, height() - 60);
-        auto yOf = [&](double v) { return area.bottom() - (v - low) / (high - low) * area.height(); };
-        p.setPen(Qt::black);
-        p.drawLine(area.left(), static_cast<int>(yOf(0)), area.right(), static_cast<int>(yOf(0)));
-        p.drawText(QRect(0, area.top() - 8, 120, 16), Qt::AlignRight, formatStandard(high));
-        p.drawText(QRect(0, area.bottom() - 8, 120, 16), Qt::AlignRight, formatStandard(low));
-        const int n = static_cast<int>(m_points.size());
-        const double step = static_cast<double>(area.width()) / n;
-        const QColor colours[] = {QColor(40, 90, 160), QColor(190, 80, 40), QColor(60, 140, 60)};
-        const size_t series = static_cast<size_t>(m_spec.valueColumns.size());
-        for (size_t s = 0; s < series; ++s) {
-            p.setPen(QPen(colours[s % 3], 2));
-            QPointF previous;
-            for (int i = 0; i < n; ++i) {
-                const double v =
-                    s < m_points[static_cast<size_t>(i)].values.size() ? m_points[static_cast<size_t>(i)].values[s] : 0;
-                const double x = area.left() + step * i + step / 2;
-                if (m_spec.kind == ChartSpec::Kind::Bar) {
-                    const double w = std::max(1.0, step * 0.8 / static_cast<double>(m_spec.valueColumns.size()));
-                    const double left = area.left() + step * i + step * 0.1 + w * static_cast<double>(s);
-                    p.fillRect(QRectF(left, std::min(yOf(v), yOf(0)), w, std::abs(yOf(v) - yOf(0))), colours[s % 3]);
-                } else {
-                    const QPointF here(x, yOf(v));
-                    if (i > 0) p.drawLine(previous, here);
-                    previous = here;
-                }
-            }
-        }
-        p.setPen(Qt::black);
-        p.drawText(QRect(area.left(), area.bottom() + 6, area.width() / 2, 16), Qt::AlignLeft, m_points.front().label);
-        p.drawText(QRect(area.center().x(), area.bottom() + 6, area.width() / 2, 16), Qt::AlignRight,
-                   m_points.back().label);
+        const double dotsPerMm = logicalDpiX() / 25.4;
+        report::paintChart(p, QRectF(rect()).adjusted(dotsPerMm * 3, dotsPerMm * 3, -dotsPerMm * 3, -dotsPerMm * 3),
+                           m_data, dotsPerMm);
     }
 
 private:
-    ChartSpec m_spec;
-    std::vector<ChartPoint> m_points;
+    report::ChartData m_data;
 };
 
 }  // namespace
@@ -307,7 +269,7 @@ void ReportParamScreen::showChart() {
 
 QWidget* showReportChart(const ReportRun& run) {
     if (!run.definition || !run.definition->chart) return nullptr;
-    auto* window = new ChartView(*run.definition->chart, chartPoints(run));
+    auto* window = new ChartView(chartData(run));
     window->setObjectName(QStringLiteral("Grafik"));
     window->setWindowTitle(QStringLiteral("Grafik - ") + run.definition->title);
     window->setAttribute(Qt::WA_DeleteOnClose);
