@@ -26,9 +26,13 @@ using namespace bx::bench;
 namespace {
 
 // A user's numbers run out at 9,999 a month: the purchases go round many users.
-QStringList benchUsers() {
-    QStringList u;
-    for (int i = 0; i < 100; ++i) u << QStringLiteral("U%1").arg(i, 2, 10, QLatin1Char('0'));
+// Made once: the raw baselines time the rows, not the making of user codes.
+const QStringList& benchUsers() {
+    static const QStringList u = [] {
+        QStringList list;
+        for (int i = 0; i < 100; ++i) list << QStringLiteral("U%1").arg(i, 2, 10, QLatin1Char('0'));
+        return list;
+    }();
     return u;
 }
 

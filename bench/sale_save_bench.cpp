@@ -32,9 +32,13 @@ constexpr int kBatch = 500;
 enum History { Empty = 0, Large = 1 };
 
 // A user's numbers run out at 9,999 a month: the sales go round many users.
-QStringList users() {
-    QStringList u;
-    for (int i = 0; i < 100; ++i) u << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+// Made once: the raw baselines time the rows, not the making of documents.
+const QStringList& users() {
+    static const QStringList u = [] {
+        QStringList list;
+        for (int i = 0; i < 100; ++i) list << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+        return list;
+    }();
     return u;
 }
 
@@ -98,11 +102,16 @@ SaleDocument saleOf(int n) {
     return d;
 }
 
-// The rows sale n writes, raw: the counters, the customer's mark, the two
-// journal headers with their lines and running totals, the receivable and
-// its line, the invoice and its lines, the items and their card rows.
-void writeRawSale(RawStatements& raw, int n) {
-    const SaleDocument d = saleOf(n);
+std::vector<SaleDocument> sales() {
+    std::vector<SaleDocument> docs;
+    for (int n = 0; n < kSales; ++n) docs.push_back(saleOf(n));
+    return docs;
+}
+
+// The rows sale n (`d`) writes, raw: the counters, the customer's mark, the
+// two journal headers with their lines and running totals, the receivable
+// and its line, the invoice and its lines, the items and their card rows.
+void writeRawSale(RawStatements& raw, const SaleDocument& d, int n) {
     const QString nomor = QStringLiteral("ST%1").arg(n, 8, 10, QLatin1Char('0'));
     const QString gl1 = QStringLiteral("GLA%1").arg(n, 8, 10, QLatin1Char('0'));
     const QString gl2 = QStringLiteral("GLB%1").arg(n, 8, 10, QLatin1Char('0'));
@@ -181,8 +190,7 @@ void BM_SaleSave(benchmark::State& state) {
     Shop shop(History(state.range(0)));
     state.SetLabel(historyName(int(state.range(0))));
     clock::FixedClock day(QDate(2024, 3, 15));
-    std::vector<SaleDocument> docs;
-    for (int n = 0; n < kSales; ++n) docs.push_back(saleOf(n));
+    const std::vector<SaleDocument> docs = sales();
     size_t next = 0;
     const quint64 before = shop.db->statementsRun();
     for (auto _ : state) benchmark::DoNotOptimize(saveSale(*shop.db, docs[next++ % docs.size()]));
@@ -195,10 +203,12 @@ void BM_SaleRawBaseline(benchmark::State& state) {
     Shop shop(History(state.range(0)));
     state.SetLabel(historyName(int(state.range(0))));
     RawStatements raw(*shop.db);
+    const std::vector<SaleDocument> docs = sales();
     int n = 0;
     for (auto _ : state) {
         shop.db->begin();
-        writeRawSale(raw, n++);
+        writeRawSale(raw, docs[size_t(n) % docs.size()], n);
+        ++n;
         shop.db->commit();
     }
     state.counters["sales/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -210,8 +220,7 @@ void BM_SaleBulk(benchmark::State& state) {
     Shop shop(History(state.range(0)));
     state.SetLabel(historyName(int(state.range(0))));
     clock::FixedClock day(QDate(2024, 3, 15));
-    std::vector<SaleDocument> docs;
-    for (int n = 0; n < kSales; ++n) docs.push_back(saleOf(n));
+    const std::vector<SaleDocument> docs = sales();
     size_t next = 0;
     const quint64 before = shop.db->statementsRun();
     for (auto _ : state) {
@@ -234,10 +243,11 @@ void BM_SaleBulkRawBaseline(benchmark::State& state) {
     Shop shop(History(state.range(0)));
     state.SetLabel(historyName(int(state.range(0))));
     RawStatements raw(*shop.db);
+    const std::vector<SaleDocument> docs = sales();
     int n = 0;
     for (auto _ : state) {
         shop.db->begin();
-        for (int i = 0; i < kBatch; ++i) writeRawSale(raw, n++);
+        for (int i = 0; i < kBatch; ++i, ++n) writeRawSale(raw, docs[size_t(n) % docs.size()], n);
         shop.db->commit();
     }
     state.counters["sales/s"] = benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
