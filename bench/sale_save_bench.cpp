@@ -108,14 +108,35 @@ std::vector<SaleDocument> sales() {
     return docs;
 }
 
-// The rows sale n (`d`) writes, raw: the counters, the customer's mark, the
-// two journal headers with their lines and running totals, the receivable
-// and its line, the invoice and its lines, the items and their card rows.
-void writeRawSale(RawStatements& raw, const SaleDocument& d, int n) {
-    const QString nomor = QStringLiteral("ST%1").arg(n, 8, 10, QLatin1Char('0'));
-    const QString gl1 = QStringLiteral("GLA%1").arg(n, 8, 10, QLatin1Char('0'));
-    const QString gl2 = QStringLiteral("GLB%1").arg(n, 8, 10, QLatin1Char('0'));
-    const QString rn = QStringLiteral("RN%1").arg(n, 8, 10, QLatin1Char('0'));
+// The numbers sale n receives on a fresh database: its user's k-th sale and
+// receivable, and journals 2k - 1 and 2k (so the raw rows land where the
+// save's do in every index).
+struct SaleNumbers {
+    QString nomor, gl1, gl2, rn;
+};
+std::vector<SaleNumbers> saleNumbers() {
+    std::vector<SaleNumbers> numbers;
+    const QDate day(2024, 3, 15);
+    for (int n = 0; n < kSales; ++n) {
+        const QString& user = users()[n % 100];
+        const int k = n / 100 + 1;
+        numbers.push_back({formatDocNumber(QStringLiteral("ST"), day, user, k),
+                           formatDocNumber(QStringLiteral("GL"), day, user, 2 * k - 1),
+                           formatDocNumber(QStringLiteral("GL"), day, user, 2 * k),
+                           formatDocNumber(QStringLiteral("RN"), day, user, k)});
+    }
+    return numbers;
+}
+
+// The rows sale `d` writes, raw, under the numbers the save gives it: the
+// counters, the customer's mark, the two journal headers with their lines
+// and running totals, the receivable and its line, the invoice and its
+// lines, the items and their card rows.
+void writeRawSale(RawStatements& raw, const SaleDocument& d, const SaleNumbers& numbers) {
+    const QString& nomor = numbers.nomor;
+    const QString& gl1 = numbers.gl1;
+    const QString& gl2 = numbers.gl2;
+    const QString& rn = numbers.rn;
     const QString day = QStringLiteral("2024-03-15");
     const double cost = (1 + 2 + 3 + 4 + 5 * 12) * 1500.0;
     raw.run("UPDATE pelanggan SET Status = 'p' WHERE kode = ?", {d.kodePelanggan});
@@ -204,10 +225,11 @@ void BM_SaleRawBaseline(benchmark::State& state) {
     state.SetLabel(historyName(int(state.range(0))));
     RawStatements raw(*shop.db);
     const std::vector<SaleDocument> docs = sales();
-    int n = 0;
+    const std::vector<SaleNumbers> numbers = saleNumbers();
+    size_t n = 0;
     for (auto _ : state) {
         shop.db->begin();
-        writeRawSale(raw, docs[size_t(n) % docs.size()], n);
+        writeRawSale(raw, docs[n % docs.size()], numbers[n % numbers.size()]);
         ++n;
         shop.db->commit();
     }
@@ -244,10 +266,11 @@ void BM_SaleBulkRawBaseline(benchmark::State& state) {
     state.SetLabel(historyName(int(state.range(0))));
     RawStatements raw(*shop.db);
     const std::vector<SaleDocument> docs = sales();
-    int n = 0;
+    const std::vector<SaleNumbers> numbers = saleNumbers();
+    size_t n = 0;
     for (auto _ : state) {
         shop.db->begin();
-        for (int i = 0; i < kBatch; ++i, ++n) writeRawSale(raw, docs[size_t(n) % docs.size()], n);
+        for (int i = 0; i < kBatch; ++i, ++n) writeRawSale(raw, docs[n % docs.size()], numbers[n % numbers.size()]);
         shop.db->commit();
     }
     state.counters["sales/s"] = benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
