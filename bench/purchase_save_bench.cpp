@@ -12,8 +12,10 @@
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (the
 //   current folder by default: never a temporary folder held in memory).
 #include "bench_ledger.h"
+#include "core/doc_number.h"
 #include "core/login_state.h"
 #include "core/save_lock.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "purchases/purchase_save.h"
 
@@ -26,9 +28,13 @@ using namespace bx::bench;
 namespace {
 
 // A user's numbers run out at 9,999 a month: the purchases go round many users.
-QStringList benchUsers() {
-    QStringList u;
-    for (int i = 0; i < 100; ++i) u << QStringLiteral("U%1").arg(i, 2, 10, QLatin1Char('0'));
+// Made once: the raw baselines time the rows, not the making of user codes.
+const QStringList& benchUsers() {
+    static const QStringList u = [] {
+        QStringList list;
+        for (int i = 0; i < 100; ++i) list << QStringLiteral("U%1").arg(i, 2, 10, QLatin1Char('0'));
+        return list;
+    }();
     return u;
 }
 
@@ -87,22 +93,36 @@ struct Store {
         fillPurchases(*db);
         if (history == Large) fillHistory(*db, 200000, QStringLiteral("C000"), 1000);
         db->chooseJournalMode();
-        for (int n = 0; n < kPurchases; ++n) docs.push_back(purchase(benchUsers()[n % 100]));
+        for (int n = 0; n < kPurchases; ++n) {
+            docs.push_back(purchase(benchUsers()[n % 100]));
+            // The numbers purchase n receives: its user's k-th purchase,
+            // journal and payable, so the raw rows land where the save's do.
+            const QString& user = benchUsers()[n % 100];
+            const int k = n / 100 + 1;
+            numbers.push_back({formatDocNumber(QStringLiteral("PT"), clock::today(), user, k),
+                               formatDocNumber(QStringLiteral("GL"), clock::today(), user, k),
+                               formatDocNumber(QStringLiteral("PN"), clock::today(), user, k)});
+        }
     }
+    struct Numbers {
+        QString nomor, gl, pn;
+    };
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
     std::vector<PurchaseDocument> docs;
+    std::vector<Numbers> numbers;
 };
 
-// The rows purchase n writes, raw: the counters, the supplier's mark, the
-// journal with its lines and running totals, the payable and its line, the
-// document and its lines, the items (quantity, purchase figures, average
-// cost) and their card rows.
-void writeRawPurchase(RawStatements& raw, int n) {
-    const QString user = benchUsers()[n % 100];
-    const QString nomor = QStringLiteral("PT%1").arg(n, 8, 10, QLatin1Char('0'));
-    const QString gl = QStringLiteral("GL%1").arg(n, 8, 10, QLatin1Char('0'));
-    const QString pn = QStringLiteral("PN%1").arg(n, 8, 10, QLatin1Char('0'));
+// The rows purchase n writes, raw, under the numbers the save gives it: the
+// counters, the supplier's mark, the journal with its lines and running
+// totals, the payable and its line, the document and its lines, the items
+// (quantity, purchase figures, average cost) and their card rows.
+void writeRawPurchase(RawStatements& raw, const Store& store, int n) {
+    const QString& user = benchUsers()[n % 100];
+    const Store::Numbers& numbers = store.numbers[size_t(n) % store.numbers.size()];
+    const QString& nomor = numbers.nomor;
+    const QString& gl = numbers.gl;
+    const QString& pn = numbers.pn;
     const QString day = QStringLiteral("2024-03-15");
     double subtotal = 0;
     for (int i = 1; i <= 5; ++i) subtotal += i * (1000.0 * i + 0.25);
@@ -193,7 +213,7 @@ void BM_PurchaseRawBaseline(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         store.db->begin();
-        writeRawPurchase(raw, n++);
+        writeRawPurchase(raw, store, n++);
         store.db->commit();
     }
     state.counters["purchases/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -235,7 +255,7 @@ void BM_PurchaseBulkRawBaseline(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         store.db->begin();
-        for (int i = 0; i < kBatch; ++i) writeRawPurchase(raw, n++);
+        for (int i = 0; i < kBatch; ++i) writeRawPurchase(raw, store, n++);
         store.db->commit();
     }
     state.counters["purchases/s"] =

@@ -32,9 +32,13 @@ constexpr int kBatch = 500;
 enum History { Empty = 0, Large = 1 };
 
 // A user's numbers run out at 9,999 a month: the sales go round many users.
-QStringList users() {
-    QStringList u;
-    for (int i = 0; i < 100; ++i) u << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+// Made once: the raw baselines time the rows, not the making of documents.
+const QStringList& users() {
+    static const QStringList u = [] {
+        QStringList list;
+        for (int i = 0; i < 100; ++i) list << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+        return list;
+    }();
     return u;
 }
 
@@ -98,15 +102,41 @@ SaleDocument saleOf(int n) {
     return d;
 }
 
-// The rows sale n writes, raw: the counters, the customer's mark, the two
-// journal headers with their lines and running totals, the receivable and
-// its line, the invoice and its lines, the items and their card rows.
-void writeRawSale(RawStatements& raw, int n) {
-    const SaleDocument d = saleOf(n);
-    const QString nomor = QStringLiteral("ST%1").arg(n, 8, 10, QLatin1Char('0'));
-    const QString gl1 = QStringLiteral("GLA%1").arg(n, 8, 10, QLatin1Char('0'));
-    const QString gl2 = QStringLiteral("GLB%1").arg(n, 8, 10, QLatin1Char('0'));
-    const QString rn = QStringLiteral("RN%1").arg(n, 8, 10, QLatin1Char('0'));
+std::vector<SaleDocument> sales() {
+    std::vector<SaleDocument> docs;
+    for (int n = 0; n < kSales; ++n) docs.push_back(saleOf(n));
+    return docs;
+}
+
+// The numbers sale n receives on a fresh database: its user's k-th sale and
+// receivable, and journals 2k - 1 and 2k (so the raw rows land where the
+// save's do in every index).
+struct SaleNumbers {
+    QString nomor, gl1, gl2, rn;
+};
+std::vector<SaleNumbers> saleNumbers() {
+    std::vector<SaleNumbers> numbers;
+    const QDate day(2024, 3, 15);
+    for (int n = 0; n < kSales; ++n) {
+        const QString& user = users()[n % 100];
+        const int k = n / 100 + 1;
+        numbers.push_back({formatDocNumber(QStringLiteral("ST"), day, user, k),
+                           formatDocNumber(QStringLiteral("GL"), day, user, 2 * k - 1),
+                           formatDocNumber(QStringLiteral("GL"), day, user, 2 * k),
+                           formatDocNumber(QStringLiteral("RN"), day, user, k)});
+    }
+    return numbers;
+}
+
+// The rows sale `d` writes, raw, under the numbers the save gives it: the
+// counters, the customer's mark, the two journal headers with their lines
+// and running totals, the receivable and its line, the invoice and its
+// lines, the items and their card rows.
+void writeRawSale(RawStatements& raw, const SaleDocument& d, const SaleNumbers& numbers) {
+    const QString& nomor = numbers.nomor;
+    const QString& gl1 = numbers.gl1;
+    const QString& gl2 = numbers.gl2;
+    const QString& rn = numbers.rn;
     const QString day = QStringLiteral("2024-03-15");
     const double cost = (1 + 2 + 3 + 4 + 5 * 12) * 1500.0;
     raw.run("UPDATE pelanggan SET Status = 'p' WHERE kode = ?", {d.kodePelanggan});
@@ -181,8 +211,7 @@ void BM_SaleSave(benchmark::State& state) {
     Shop shop(History(state.range(0)));
     state.SetLabel(historyName(int(state.range(0))));
     clock::FixedClock day(QDate(2024, 3, 15));
-    std::vector<SaleDocument> docs;
-    for (int n = 0; n < kSales; ++n) docs.push_back(saleOf(n));
+    const std::vector<SaleDocument> docs = sales();
     size_t next = 0;
     const quint64 before = shop.db->statementsRun();
     for (auto _ : state) benchmark::DoNotOptimize(saveSale(*shop.db, docs[next++ % docs.size()]));
@@ -195,10 +224,13 @@ void BM_SaleRawBaseline(benchmark::State& state) {
     Shop shop(History(state.range(0)));
     state.SetLabel(historyName(int(state.range(0))));
     RawStatements raw(*shop.db);
-    int n = 0;
+    const std::vector<SaleDocument> docs = sales();
+    const std::vector<SaleNumbers> numbers = saleNumbers();
+    size_t n = 0;
     for (auto _ : state) {
         shop.db->begin();
-        writeRawSale(raw, n++);
+        writeRawSale(raw, docs[n % docs.size()], numbers[n % numbers.size()]);
+        ++n;
         shop.db->commit();
     }
     state.counters["sales/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -210,8 +242,7 @@ void BM_SaleBulk(benchmark::State& state) {
     Shop shop(History(state.range(0)));
     state.SetLabel(historyName(int(state.range(0))));
     clock::FixedClock day(QDate(2024, 3, 15));
-    std::vector<SaleDocument> docs;
-    for (int n = 0; n < kSales; ++n) docs.push_back(saleOf(n));
+    const std::vector<SaleDocument> docs = sales();
     size_t next = 0;
     const quint64 before = shop.db->statementsRun();
     for (auto _ : state) {
@@ -234,10 +265,12 @@ void BM_SaleBulkRawBaseline(benchmark::State& state) {
     Shop shop(History(state.range(0)));
     state.SetLabel(historyName(int(state.range(0))));
     RawStatements raw(*shop.db);
-    int n = 0;
+    const std::vector<SaleDocument> docs = sales();
+    const std::vector<SaleNumbers> numbers = saleNumbers();
+    size_t n = 0;
     for (auto _ : state) {
         shop.db->begin();
-        for (int i = 0; i < kBatch; ++i) writeRawSale(raw, n++);
+        for (int i = 0; i < kBatch; ++i, ++n) writeRawSale(raw, docs[n % docs.size()], numbers[n % numbers.size()]);
         shop.db->commit();
     }
     state.counters["sales/s"] = benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);

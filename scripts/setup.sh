@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   qt6-tools-dev qt6-l10n-tools
   fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   libxlsxwriter-dev zlib1g-dev poppler-utils unzip
   nlohmann-json3-dev
   postgresql postgresql-contrib

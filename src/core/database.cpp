@@ -1,13 +1,17 @@
 #include "core/database.h"
 
+#include "core/database_direct.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QUrl>
 #include <QUrlQuery>
+
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
@@ -104,6 +108,7 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
     } else {
         if (!create && !QFileInfo(location).isFile())
             throw StorageError(QStringLiteral("Database tidak ditemukan: ") + location, {});
+        configureSqliteOnce();
         QSqlDatabase h = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.reset(new Database(Engine::Sqlite, location, name));
         h.setDatabaseName(location);
@@ -120,6 +125,9 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
         } catch (const StorageError& e) {
             throw StorageError(QStringLiteral("File %1 bukan database atau rusak.").arg(location), e.sqlError());
         }
+        const QVariant native = h.driver()->handle();
+        if (native.isValid() && qstrcmp(native.typeName(), "sqlite3*") == 0)
+            db->m_sqlite = *static_cast<sqlite3* const*>(native.constData());
         // A save reported as saved is on the disk (every commit waits for it).
         db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
         db->m_wal = db->scalar(QStringLiteral("PRAGMA journal_mode"))
@@ -131,6 +139,7 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
 
 Database::~Database() {
     m_statements.clear();
+    finalizeDirect();
     {
         QSqlDatabase h = QSqlDatabase::database(m_connectionName, false);
         if (h.isOpen()) {
@@ -153,6 +162,8 @@ void Database::takeOver(std::unique_ptr<Database> other) {
     std::swap(m_wal, other->m_wal);
     std::swap(m_savepoints, other->m_savepoints);
     std::swap(m_statements, other->m_statements);
+    std::swap(m_sqlite, other->m_sqlite);
+    std::swap(m_direct, other->m_direct);
     other.reset();  // closes the connection this object had
 }
 
@@ -203,7 +214,13 @@ std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, const QVariant
     return q;
 }
 
-void Database::run(const QString& sql, const QVariantList& params) { prepared(sql, params)->finish(); }
+void Database::run(const QString& sql, const QVariantList& params) {
+    if (runsDirectly(params)) {
+        DirectRun(*this, sql).start(params);
+        return;
+    }
+    prepared(sql, params)->finish();
+}
 
 void Database::control(const QString& sql) {
     // Transaction statements: prepared once on SQLite; PostgreSQL takes them as
@@ -215,6 +232,10 @@ void Database::control(const QString& sql) {
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) {
+    if (runsDirectly(params)) {
+        DirectRun run(*this, sql);
+        return run.start(params) && run.columns() > 0 ? run.value(0) : QVariant();
+    }
     const std::shared_ptr<QSqlQuery> q = prepared(sql, params);
     QVariant value = q->next() ? q->value(0) : QVariant();
     // A statement left open would keep this connection's view of the data old.
@@ -223,6 +244,16 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) {
 }
 
 QVariantList Database::firstRow(const QString& sql, const QVariantList& params) {
+    if (runsDirectly(params)) {
+        DirectRun run(*this, sql);
+        QVariantList row;
+        if (run.start(params)) {
+            const int columns = run.columns();
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i) row << run.value(i);
+        }
+        return row;
+    }
     const std::shared_ptr<QSqlQuery> q = prepared(sql, params);
     QVariantList row;
     if (q->next()) {
@@ -236,6 +267,10 @@ QVariantList Database::firstRow(const QString& sql, const QVariantList& params) 
 
 void Database::eachRow(const QString& sql, const QVariantList& params,
                        const std::function<void(const QSqlQuery&)>& row) {
+    if (runsDirectly(params)) {
+        eachRowDirectly(sql, params, row);
+        return;
+    }
     const std::shared_ptr<QSqlQuery> q = prepared(sql, params);
     try {
         while (q->next()) row(*q);
@@ -247,6 +282,11 @@ void Database::eachRow(const QString& sql, const QVariantList& params,
 }
 
 int Database::execAffected(const QString& sql, const QVariantList& params) {
+    if (runsDirectly(params)) {
+        DirectRun run(*this, sql);
+        run.start(params);
+        return run.changes();
+    }
     const std::shared_ptr<QSqlQuery> q = prepared(sql, params);
     const int changed = q->numRowsAffected();
     q->finish();

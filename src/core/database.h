@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace bx {
 
 enum class Engine { Sqlite, Postgres };
@@ -77,6 +80,11 @@ public:
 
     // Statements run on this connection since it was opened (transaction
     // control included): saves and benchmarks count what a save costs.
+    // On SQLite, run, scalar, firstRow and execAffected (and so insertRows
+    // and the transaction statements) keep their statements in SQLite
+    // itself, bound and read without Qt's per-value bookkeeping, which cost
+    // more than the statement; values are bound and read back as Qt's
+    // driver does it, so both ways write and read the same.
     quint64 statementsRun() const { return m_statementsRun; }
 
     // Turns the engine-neutral tokens of a migration into this engine's SQL:
@@ -121,9 +129,18 @@ public:
     // How long a statement waits for another workstation's write (SQLite).
     static constexpr int kBusyTimeoutMs = 5000;
 
+    // SQLite: statements run on the connection directly; defined in
+    // core/database_direct.h, for the database layer only.
+    struct DirectStatement;
+    class DirectRun;
+
 private:
     Database(Engine engine, QString location, QString connectionName);
     std::shared_ptr<QSqlQuery> prepared(const QString& sql, const QVariantList& params);
+    bool runsDirectly(const QVariantList& params) const;
+    void eachRowDirectly(const QString& sql, const QVariantList& params,
+                         const std::function<void(const QSqlQuery&)>& row);
+    void finalizeDirect();
     bool forwardOnly() const;
     void setBusyTimeout(int ms);
     void control(const QString& sql);
@@ -145,6 +162,8 @@ private:
     // Held by pointer: a row callback may prepare other statements while the
     // table grows, and the statement it iterates must stay where it is.
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    sqlite3* m_sqlite = nullptr;  // the SQLite connection under Qt's
+    QHash<QString, std::shared_ptr<DirectStatement>> m_direct;
 };
 
 // Splits a script into statements at ";" outside quotes, dropping "--"

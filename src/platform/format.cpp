@@ -131,7 +131,19 @@ double parseStandardOr(const QString& text, double fallback) {
     return parseStandard(text).value_or(fallback);
 }
 
-QString isoDate(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+QString isoDate(const QDate& date) {
+    // Written out by hand for the years a book holds: every save binds
+    // several dates, and Qt's date formatting costs more than the statement.
+    int y = 0, m = 0, d = 0;
+    if (date.isValid()) date.getDate(&y, &m, &d);
+    if (y < 1 || y > 9999) return date.toString(QStringLiteral("yyyy-MM-dd"));
+    const char16_t text[] = {char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
+                             char16_t(u'0' + y % 10),   u'-',
+                             char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),
+                             u'-',
+                             char16_t(u'0' + d / 10),   char16_t(u'0' + d % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
+}
 
 QDate fromIsoDate(const QString& text) {
     return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));

@@ -3,8 +3,11 @@
 #include "platform/errors.h"
 #include "support/test_db.h"
 
+#include <QSqlRecord>
+
 using namespace bx;
 using bx::test::DbTest;
+using bx::test::queryLines;
 using bx::test::rowCount;
 using bx::test::TestDb;
 
@@ -86,8 +89,8 @@ TEST_F(KeysTest, ApostrophesAreDataNotSyntax) {
 }
 
 TEST(SqlScript, SplitsAtSemicolonsOutsideQuotesAndDropsComments) {
-    const QStringList parts = splitSqlScript(QStringLiteral(
-        "-- heading; not a statement\nINSERT INTO t VALUES ('a;b', 'it''s');\n\nSELECT 1 -- tail\n;  "));
+    const QStringList parts = splitSqlScript(
+        QStringLiteral("-- heading; not a statement\nINSERT INTO t VALUES ('a;b', 'it''s');\n\nSELECT 1 -- tail\n;  "));
     ASSERT_EQ(parts.size(), 2);
     EXPECT_EQ(parts[0], QStringLiteral("INSERT INTO t VALUES ('a;b', 'it''s')"));
     EXPECT_EQ(parts[1], QStringLiteral("SELECT 1"));
@@ -113,4 +116,68 @@ TEST_F(StatementCacheTest, ARowLoopSurvivesTheStatementsItsCallbackRuns) {
     });
     EXPECT_EQ(seen, 40);
     EXPECT_EQ(sum, 40 * 41 / 2);
+}
+
+// On SQLite the saves' statements bypass Qt's driver; what they bind and
+// read must be what the driver binds and reads, so a value written one way
+// reads back the same, of the same kind, the other way.
+TEST_F(StatementCacheTest, ValuesReadTheSameWhicheverWayTheyWereWritten) {
+    if (db().engine() != Engine::Sqlite) GTEST_SKIP() << "the direct path is SQLite's";
+    db().exec(QStringLiteral("CREATE TABLE kinds (id INTEGER, v)"));
+    const struct {
+        QVariant written;
+        QVariant expected;  // as read back
+    } cases[] = {
+        {42, qlonglong(42)},
+        {true, qlonglong(1)},
+        {qlonglong(9007199254740993), qlonglong(9007199254740993)},  // beyond a double's exact range
+        {1234.5, 1234.5},
+        {QStringLiteral("Rp 1.000 \u00f1 \u65e5\u672c"), QStringLiteral("Rp 1.000 \u00f1 \u65e5\u672c")},
+        {QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), QStringLiteral("ab")},  // NUL left out
+        {QStringLiteral(""), QStringLiteral("")},
+        {QDate(2024, 3, 15), QStringLiteral("2024-03-15")},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        ++id;
+        db().run(QStringLiteral("INSERT INTO kinds (id, v) VALUES (?, ?)"), {id, c.written});    // direct
+        db().exec(QStringLiteral("INSERT INTO kinds (id, v) VALUES (?, ?)"), {-id, c.written});  // Qt's driver
+        for (const int row : {id, -id}) {
+            const QString at = QStringLiteral("case %1 row %2").arg(id).arg(row);
+            const QVariant direct = db().scalar(QStringLiteral("SELECT v FROM kinds WHERE id = ?"), {row});
+            QSqlQuery viaDriver = db().exec(QStringLiteral("SELECT v FROM kinds WHERE id = ?"), {row});
+            ASSERT_TRUE(viaDriver.next()) << qPrintable(at);
+            EXPECT_EQ(direct, c.expected) << qPrintable(at);
+            EXPECT_EQ(direct.typeId(), c.expected.typeId()) << qPrintable(at);
+            EXPECT_EQ(viaDriver.value(0), direct) << qPrintable(at);
+            EXPECT_EQ(viaDriver.value(0).typeId(), direct.typeId()) << qPrintable(at);
+            EXPECT_FALSE(direct.isNull()) << qPrintable(at);
+        }
+    }
+    // A null text and an invalid value are NULL, read as a null text.
+    db().run(QStringLiteral("INSERT INTO kinds (id, v) VALUES (?, ?)"), {100, QString()});
+    db().run(QStringLiteral("INSERT INTO kinds (id, v) VALUES (?, ?)"), {101, QVariant()});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM kinds WHERE v IS NULL")).toInt(), 2);
+    db().eachRow(QStringLiteral("SELECT v FROM kinds WHERE id >= ?"), {100}, [](const QSqlQuery& q) {
+        EXPECT_TRUE(q.value(0).isNull());
+        EXPECT_EQ(q.value(0).typeId(), QMetaType::QString);
+        EXPECT_EQ(q.record().count(), 1);
+    });
+}
+
+// A statement that fails (here a duplicate key) throws, counts once, and
+// leaves the statement usable: the next run of the same text writes.
+TEST_F(StatementCacheTest, AFailedStatementLeavesItselfUsable) {
+    db().exec(QStringLiteral("CREATE TABLE once (k INTEGER PRIMARY KEY, t TEXT)"));
+    const QString insert = QStringLiteral("INSERT INTO once (k, t) VALUES (?, ?)");
+    db().run(insert, {1, QStringLiteral("satu")});
+    const quint64 before = db().statementsRun();
+    EXPECT_THROW(db().run(insert, {1, QStringLiteral("lagi")}), StorageError);
+    EXPECT_EQ(db().statementsRun() - before, 1u);
+    EXPECT_THROW(db().firstRow(QStringLiteral("SELECT no_such_column FROM once")), StorageError);
+    db().run(insert, {2, QStringLiteral("dua")});
+    EXPECT_EQ(db().execAffected(QStringLiteral("UPDATE once SET t = t || ? WHERE k <= ?"), {QStringLiteral("!"), 2}),
+              2);
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT k, t FROM once ORDER BY k")),
+              (std::vector<QString>{QStringLiteral("1.000000|satu!"), QStringLiteral("2.000000|dua!")}));
 }

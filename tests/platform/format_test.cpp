@@ -100,3 +100,13 @@ TEST(Dates, IsoForStorageDayMonthYearForScreens) {
     EXPECT_EQ(fromIsoDate(QStringLiteral("2026-03-07 10:11:12")), d);
     EXPECT_EQ(showDate(d), QStringLiteral("07/03/2026"));
 }
+
+TEST(Dates, IsoDatesKeepFourYearDigitsAndTwoForMonthAndDay) {
+    const struct {
+        QDate date;
+        const char* iso;
+    } cases[] = {{QDate(1, 1, 1), "0001-01-01"},     {QDate(999, 12, 31), "0999-12-31"},
+                 {QDate(2024, 2, 29), "2024-02-29"}, {QDate(2026, 10, 5), "2026-10-05"},
+                 {QDate(9999, 12, 31), "9999-12-31"}, {QDate(), ""}};
+    for (const auto& c : cases) EXPECT_EQ(isoDate(c.date), QString::fromLatin1(c.iso)) << c.iso;
+}
