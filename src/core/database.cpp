@@ -126,7 +126,12 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
             throw StorageError(QStringLiteral("File %1 bukan database atau rusak.").arg(location), e.sqlError());
         }
         const QVariant native = h.driver()->handle();
-        if (native.isValid() && qstrcmp(native.typeName(), "sqlite3*") == 0)
+        // Statements go straight to SQLite only when the driver runs the very
+        // SQLite this program links (same source build); a driver with a copy
+        // of its own keeps every statement on the driver's path.
+        if (native.isValid() && qstrcmp(native.typeName(), "sqlite3*") == 0 &&
+            db->scalar(QStringLiteral("SELECT sqlite_source_id()")).toString() ==
+                QString::fromLatin1(sqlite3_sourceid()))
             db->m_sqlite = *static_cast<sqlite3* const*>(native.constData());
         // A save reported as saved is on the disk (every commit waits for it).
         db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
