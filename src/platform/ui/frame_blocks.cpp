@@ -88,6 +88,16 @@ void chainTabs(std::initializer_list<QWidget*> order) {
     }
 }
 
+bool entryStep(const QString& failure, const std::function<void()>& step, MessageIcon icon) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        if (!failure.isEmpty()) showMessage(failure, QString(), icon);
+        return false;
+    }
+}
+
 // ---------------------------------------------------------------- the frame
 
 CoveredBody coverFrame(QWidget* frame, const char* coverName) {
@@ -105,11 +115,12 @@ CoveredBody coverFrame(QWidget* frame, const char* coverName) {
 HeadRows addHeadRows(QWidget* body, const HeadRowNames& n) {
     HeadRows h{};
     h.grid = new QGridLayout;
-    h.nomor = box(body, n.nomor);
+    h.nomor = n.nomorReadOnly ? box(body, n.nomor, true) : box(body, n.nomor);
     h.date = datePicker(body, n.date);
     h.dateText = box(body, n.dateText);
     h.dateText->setReadOnly(true);
-    h.kode = box(body, n.kode);
+    h.kode = n.kodeReadOnly ? box(body, n.kode, true) : box(body, n.kode);
+    if (n.kodeWidth > 0) h.kode->setMaximumWidth(n.kodeWidth);
     h.nama = box(body, n.nama, true);
     h.pick = button(body, n.pick, n.pickCaption);
     h.pick->setMaximumWidth(n.pickWidth);
@@ -127,16 +138,22 @@ HeadRows addHeadRows(QWidget* body, const HeadRowNames& n) {
     h.partyRow->addWidget(h.pick);
     h.partyRow->addWidget(h.nama, 1);
     h.grid->addLayout(h.partyRow, 1, 1, 1, 3);
-    h.grid->addWidget(label(body, nullptr, QStringLiteral("Keterangan")), 2, 0);
-    h.grid->addWidget(h.ket, 2, 1, 1, n.ketColumns);
+    h.grid->addWidget(label(body, nullptr, QStringLiteral("Keterangan")), 2, n.ketColumn);
+    h.grid->addWidget(h.ket, 2, n.ketColumn + 1, 1, n.ketColumns);
     return h;
 }
 
 PaymentOptions paymentOptions(QWidget* parent, const PaymentOptionNames& n, Qt::Orientation orientation) {
     PaymentOptions p{};
-    p.group = group(parent, n.group, n.caption);
+    if (n.boxed) {
+        p.group = group(parent, n.group, n.caption);
+    } else {
+        p.group = new QWidget(parent);
+        p.group->setObjectName(QLatin1String(n.group));
+    }
     QBoxLayout* layout = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(p.group))
                                                      : static_cast<QBoxLayout*>(new QHBoxLayout(p.group));
+    if (!n.boxed) layout->setContentsMargins(0, 0, 0, 0);
     p.kas = option(p.group, n.kas, QStringLiteral("Kas"));
     p.bank = option(p.group, n.bank, QStringLiteral("Bank"));
     p.bg = option(p.group, n.bg, QStringLiteral("BG"));

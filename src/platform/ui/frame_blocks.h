@@ -12,6 +12,8 @@
 //   TotalsBlock totals = totalsGroup(covered.body, "Frame3", QStringLiteral("Pembayaran"),
 //                                    {{{QStringLiteral("Sub Total"), "txttotal", &m_subtotal}},
 //                                     {{QStringLiteral("Sisa"), "txtsisa", &m_rest}}});
+#include "platform/messages.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -76,6 +78,11 @@ void bringToFront(QWidget* window, QWidget* focus);
 // Tab goes from each widget to the next in `order` (setTabOrder pairwise).
 void chainTabs(std::initializer_list<QWidget*> order);
 
+// A step of a frame's line entry: a failure says which step failed, in the
+// frame's own words and without a title, and leaves the line as far as it
+// was written. An empty text passes the failure over in silence.
+bool entryStep(const QString& failure, const std::function<void()>& step, MessageIcon icon = MessageIcon::Information);
+
 // ---------------------------------------------------------------- the frame
 
 // The access cover ("Pembatasan hak akses", named `coverName`) above the
@@ -95,9 +102,12 @@ CoveredBody coverFrame(QWidget* frame, const char* coverName);
 //   Pemasok    [kode][pick][nama                      ]
 //   Keterangan [ket                                   ]
 //
-// The name and the date's text are read-only; the remark starts with
-// `ketText`. `ketColumns` grid columns hold the remark (3: the full row; 1
-// leaves columns 2 and 3 of row 2 to the caller).
+// The name and the date's text are read-only (as the number and the code
+// are where asked: out of the Tab order, `kodeWidth` at most when not 0);
+// the remark starts with `ketText`. The remark's caption stands in grid
+// column `ketColumn` (0, or 2 leaving columns 0 and 1 of row 2 to the
+// caller), and `ketColumns` grid columns after it hold the remark (3: the
+// full row; 1 leaves columns 2 and 3 of row 2 to the caller).
 struct HeadRowNames {
     const char* nomor;
     const char* date;
@@ -112,6 +122,10 @@ struct HeadRowNames {
     QString pickCaption = QStringLiteral("...");
     int pickWidth = 32;
     int ketColumns = 3;
+    int ketColumn = 0;
+    bool nomorReadOnly = false;
+    bool kodeReadOnly = false;
+    int kodeWidth = 0;
 };
 struct HeadRows {
     QGridLayout* grid;  // the caller's to lay out (and to add rows to)
@@ -127,16 +141,18 @@ struct HeadRows {
 HeadRows addHeadRows(QWidget* body, const HeadRowNames& names);
 
 // The "Cara Bayar" options Kas, Bank and BG in a group box captioned
-// `caption`, one under the other (or side by side).
+// `caption` (or, not `boxed`, in a plain widget without margins), one under
+// the other (or side by side).
 struct PaymentOptionNames {
     const char* group;
     QString caption;
     const char* kas;
     const char* bank;
     const char* bg;
+    bool boxed = true;
 };
 struct PaymentOptions {
-    QGroupBox* group;
+    QWidget* group;
     QRadioButton* kas;
     QRadioButton* bank;
     QRadioButton* bg;

@@ -89,7 +89,10 @@ void UnitChooser::showList() {
             return;
         }
     }
-    if (!units) return;
+    if (!units) {
+        if (m_setup.listNoItem) m_setup.listNoItem(line);
+        return;
+    }
     m_list->addItems(offered(*units));
     if (m_list->count() == 0) return;
     const QRect at = unit->geometry();

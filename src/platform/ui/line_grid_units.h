@@ -42,6 +42,9 @@ public:
         // Shown when the item cannot be read for the list (empty: the
         // storage error itself).
         QString listFailure;
+        // The list asked on `line` whose code names no item (empty: no
+        // list and nothing said).
+        std::function<void(int line)> listNoItem;
         // A unit accepted is written as the item spells it.
         bool itemSpelling = false;
         // The units of the item on `line`; nullopt when the line names no

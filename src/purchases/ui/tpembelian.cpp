@@ -14,6 +14,7 @@
 #include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/line_grid_units.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "purchases/ui/htpembelian.h"
@@ -266,8 +267,7 @@ void TPembelian::chooseFrame(const QString& text) {
 
 void TPembelian::clearFrame(PurchaseFrameState& f) {
     f.grid->clearLines();
-    f.units->clear();
-    f.units->hide();
+    f.units->hideList();
     f.kode->clear();
     f.nama->clear();
     for (QLineEdit* amount : {f.subtotal, f.freight, f.totals, f.paid, f.rest}) amount->setText(formatStandard(0));

@@ -33,6 +33,7 @@ namespace bx {
 
 class Database;
 class TPembelian;
+class UnitChooser;
 
 // What every frame holds for itself.
 struct PurchaseFrameState {
@@ -41,7 +42,7 @@ struct PurchaseFrameState {
     QWidget* body = nullptr;   // everything under the rights cover
     QWidget* cover = nullptr;  // "Pembatasan hak akses"
     LineGrid* grid = nullptr;
-    QListWidget* units = nullptr;  // List1 / List10 / List11
+    UnitChooser* units = nullptr;  // its list List1 / List10 / List11
     QLineEdit* nomor = nullptr;
     QDateEdit* date = nullptr;
     QLineEdit* dateText = nullptr;
@@ -176,10 +177,6 @@ private:
     // Line entry.
     LineGrid::Next onEnter(PurchaseFrameState& f, int column);
     bool acceptCode(PurchaseFrameState& f);
-    // The unit box holds one of the item's two units (written as the item
-    // has it); another unit is refused with a message, the focus staying in
-    // the box when `stay`.
-    bool unitOfItem(PurchaseFrameState& f, bool stay);
     // The supplier code typed into the frame's box, looked up: the name
     // follows and the focus goes on; an unknown code is said so.
     bool takeTypedSupplier(PurchaseFrameState& f, QLineEdit* next);
@@ -190,9 +187,9 @@ private:
     void splitLine(PurchaseFrameState& f, int line);
     void splitLineOf(PurchaseFrameState& f, int line);
     void pickItem(PurchaseFrameState& f, int line);
-    void showUnits(PurchaseFrameState& f);
-    void takeUnit(PurchaseFrameState& f);
-    void refillUnits(PurchaseFrameState& f);
+    // The unit chooser of a frame's grid: one of the item's two units
+    // (written as the item has it), another refused with a message.
+    void addUnits(PurchaseFrameState& f);
     void totalsOf(PurchaseFrameState& f);
     bool lineHasItem(const PurchaseFrameState& f, int line) const;
     // The lines a save reads: the committed ones and the one being typed

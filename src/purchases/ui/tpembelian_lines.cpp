@@ -17,6 +17,7 @@
 #include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/line_grid_units.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "purchases/ui/htpembelian.h"
@@ -76,37 +77,19 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
         }
         totalsOf(m_f[index]);
     });
-    connect(f.grid, &QTableWidget::cellClicked, this, [this, index] { refillUnits(m_f[index]); });
 
-    // The unit list under the unit box.
-    f.units = new QListWidget(f.grid->viewport());
-    f.units->setObjectName(purchase ? QStringLiteral("List1")
-                                    : (index == 1 ? QStringLiteral("List10") : QStringLiteral("List11")));
-    f.units->setVisible(false);
-    connect(f.units, &QListWidget::currentTextChanged, this, [this, index, purchase](const QString& unit) {
+    addUnits(f);
+    QListWidget* units = f.units->list();
+    connect(units, &QListWidget::currentTextChanged, this, [this, index, purchase](const QString& unit) {
         // The purchase frame copies the unit at once; the other two on Enter or a click.
-        if (purchase && !unit.isEmpty() && m_f[index].units->isVisible())
+        if (purchase && !unit.isEmpty() && m_f[index].units->list()->isVisible())
             m_f[index].grid->editor(ColSatuan)->setText(unit);
     });
-    connect(f.units, &QListWidget::itemClicked, this, [this, index] { takeUnit(m_f[index]); });
-    QListWidget* units = f.units;
-    new EventHook(units, [this, index, units](QEvent* e) {
-        PurchaseFrameState& fr = m_f[index];
-        if (e->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(e);
-            if (isEnterKey(key)) {
-                takeUnit(fr);
-                return true;
-            }
-            if (key->key() == Qt::Key_Escape) {
-                units->hide();
-                fr.grid->focusEditor(ColSatuan);
-                return true;
-            }
-        } else if (e->type() == QEvent::FocusOut) {
-            units->hide();
-        }
-        return false;
+    new EventHook(units, [this, index](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape) return false;
+        m_f[index].units->hideList();
+        m_f[index].grid->focusEditor(ColSatuan);
+        return true;
     });
 
     // The code box: "/" goes to the amount paid now (purchase frame).
@@ -139,15 +122,6 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
                 qty->setText(QStringLiteral("0"));
                 qty->selectAll();
             }
-        }
-        return false;
-    });
-    // The unit box: the Down arrow opens the unit list.
-    QLineEdit* unit = f.grid->editor(ColSatuan);
-    new EventHook(unit, [this, index](QEvent* e) {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down) {
-            showUnits(m_f[index]);
-            return true;
         }
         return false;
     });
@@ -227,7 +201,7 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
             return LineGrid::Next::NextEditor;
         }
         case ColSatuan:
-            if (!unitOfItem(f, true)) return LineGrid::Next::Stay;
+            if (!f.units->accept(g->row())) return LineGrid::Next::Stay;
             if (purchase && m_kind == PurchaseKind::FromOrder) return cekorder(f);  // against the order line
             hitungbaris(f);
             totalsOf(f);
@@ -237,7 +211,7 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
                 g->focusEditor(ColKode);
                 return LineGrid::Next::Stay;
             }
-            const bool done = tpb::entryStep(tpb::priceFailure(f.which), [&] {
+            const bool done = entryStep(tpb::priceFailure(f.which), [&] {
                 QLineEdit* price = g->editor(ColHarga);
                 const double value = roundMoney(tpb::amountOf(price));
                 price->setText(formatStandard(value));
@@ -246,7 +220,6 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
                 splitLineOf(f, g->row());
             });
             if (!done) return LineGrid::Next::Stay;
-            f.units->clear();
             return LineGrid::Next::NextLine;  // the line is stored, the totals follow
         }
         default: return LineGrid::Next::NextEditor;
@@ -268,7 +241,7 @@ bool TPembelian::commitCell(PurchaseFrameState& f, int column) {
             return true;
         }
         case ColSatuan:
-            if (!unitOfItem(f, false)) return false;
+            if (!f.units->accept(g->row())) return false;
             hitungbaris(f);
             totalsOf(f);
             return true;
@@ -294,7 +267,7 @@ bool TPembelian::acceptCode(PurchaseFrameState& f) {
     // The order and return frames take 13 characters and more as a barcode.
     const int threshold = f.which == PurchaseFrame::Purchase ? m_settings.barcodeThreshold : 13;
     std::optional<PurchaseItem> item;
-    if (!tpb::entryStep(
+    if (!entryStep(
             tpb::kCodeFailure, [&] { item = findPurchaseItem(m_db, typed, threshold); }, MessageIcon::Critical))
         return false;
     if (!item) {
@@ -312,27 +285,46 @@ bool TPembelian::acceptCode(PurchaseFrameState& f) {
     return true;
 }
 
-bool TPembelian::unitOfItem(PurchaseFrameState& f, bool stay) {
-    LineGrid* g = f.grid;
-    QLineEdit* unit = g->editor(ColSatuan);
-    const QString typed = unit->text().trimmed();
-    std::optional<PurchaseItem> item;
-    if (!guarded([&] { item = readPurchaseItem(m_db, g->editor(ColKode)->text()); })) return false;
-    // A code that is no item yet is the code's business, not the unit's.
-    if (!item) return true;
-    for (const QString& own : {item->nunit, item->bunit})
-        if (!own.isEmpty() && typed.compare(own.trimmed(), Qt::CaseInsensitive) == 0) {
-            unit->setText(own);
-            return true;
+void TPembelian::addUnits(PurchaseFrameState& f) {
+    const int index = static_cast<int>(&f - m_f);
+    const bool order = f.which == PurchaseFrame::Order;
+    const QString names[3] = {QStringLiteral("List1"), QStringLiteral("List10"), QStringLiteral("List11")};
+    // The order frame's own text for a row whose code is no item.
+    const QString orderFailure = QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... ");
+    UnitChooser::Setup setup;
+    setup.listName = names[index];
+    setup.refusal = QStringLiteral("Satuan %1 bukan satuan barang %3 (%4 / %5) !");
+    setup.title = tpb::pesan();
+    if (order) setup.listFailure = orderFailure;
+    setup.itemSpelling = true;
+    setup.unitsOf = [this, index](int line) -> std::optional<UnitChooser::Units> {
+        const QString code = m_f[index].grid->cell(line, ColKode);
+        if (code.trimmed().isEmpty()) return std::nullopt;
+        const std::optional<PurchaseItem> item = readPurchaseItem(m_db, code);
+        if (!item) return std::nullopt;
+        return UnitChooser::Units{item->kode, item->nunit, item->bunit};
+    };
+    setup.listNoItem = [this, index, order, orderFailure](int line) {
+        PurchaseFrameState& fr = m_f[index];
+        if (fr.grid->cell(line, ColKode).trimmed().isEmpty()) return;
+        if (order) {
+            showMessage(orderFailure);
+            return;
         }
-    showMessage(
-        QStringLiteral("Satuan %1 bukan satuan barang %2 (%3 / %4) !").arg(typed, item->kode, item->nunit, item->bunit),
-        tpb::pesan());
-    if (stay) {
-        g->focusEditor(ColSatuan);
-        unit->selectAll();
-    }
-    return false;
+        showMessage(QStringLiteral(" kode barang salah ..."));
+        fr.grid->editor(ColKode)->clear();
+    };
+    setup.chosen = [this, index](bool) {
+        PurchaseFrameState& fr = m_f[index];
+        if (fr.which == PurchaseFrame::Purchase && m_kind == PurchaseKind::FromOrder) {
+            cekorder(fr);  // against the order line
+            return;
+        }
+        hitungbaris(fr);
+        totalsOf(fr);
+        fr.grid->focusEditor(ColHarga);
+    };
+    f.units = new UnitChooser(f.grid, ColSatuan, std::move(setup));
 }
 
 void TPembelian::fillFromItem(PurchaseFrameState& f, int line, const PurchaseItem& item, bool editorsToo) {
@@ -354,16 +346,11 @@ void TPembelian::fillFromItem(PurchaseFrameState& f, int line, const PurchaseIte
         put(ColHarga, price);
         g->setCell(line, ColTotal, price);
     }
-    if (here) {
-        f.units->clear();
-        f.units->addItem(item.nunit);
-        if (item.bunit != item.nunit) f.units->addItem(item.bunit);
-    }
     splitLine(f, line);
 }
 
 void TPembelian::hitungbaris(PurchaseFrameState& f) {
-    tpb::entryStep(tpb::lineFailure(f.which), [&] {
+    entryStep(tpb::lineFailure(f.which), [&] {
         LineGrid* g = f.grid;
         const int line = g->row();
         QLineEdit* price = g->editor(ColHarga);
@@ -440,54 +427,6 @@ void TPembelian::pickItem(PurchaseFrameState& f, int line) {
         index == 0);
 }
 
-void TPembelian::showUnits(PurchaseFrameState& f) {
-    if (f.units->count() == 0) refillUnits(f);
-    if (f.units->count() == 0) return;
-    QLineEdit* unit = f.grid->editor(ColSatuan);
-    const QRect r = unit->geometry();
-    f.units->setGeometry(r.x(), r.bottom() + 1, std::max(r.width(), 90), unit->height() * 2 + 6);
-    f.units->show();
-    f.units->raise();
-    const auto found = f.units->findItems(unit->text(), Qt::MatchExactly);
-    f.units->setCurrentRow(found.isEmpty() ? 0 : f.units->row(found.first()));
-    f.units->setFocus();
-}
-
-void TPembelian::takeUnit(PurchaseFrameState& f) {
-    if (QListWidgetItem* current = f.units->currentItem()) f.grid->editor(ColSatuan)->setText(current->text());
-    f.units->hide();
-    if (f.which == PurchaseFrame::Purchase && m_kind == PurchaseKind::FromOrder) {
-        cekorder(f);  // against the order line
-        return;
-    }
-    hitungbaris(f);
-    totalsOf(f);
-    f.grid->focusEditor(ColHarga);
-}
-
-void TPembelian::refillUnits(PurchaseFrameState& f) {
-    f.units->clear();
-    const QString code = f.grid->editor(ColKode)->text();
-    if (code.trimmed().isEmpty()) return;
-    // The order frame's own text for a row whose code is no item.
-    const QString orderFailure = QStringLiteral(" -7- Ada kesalahan proses silahkan ulangi ... ");
-    std::optional<PurchaseItem> item;
-    if (f.which == PurchaseFrame::Order) {
-        if (!tpb::entryStep(orderFailure, [&] { item = readPurchaseItem(m_db, code); })) return;
-        if (!item) showMessage(orderFailure);
-        if (!item) return;
-    } else {
-        if (!guarded([&] { item = readPurchaseItem(m_db, code); })) return;
-        if (!item) {
-            showMessage(QStringLiteral(" kode barang salah ..."));
-            f.grid->editor(ColKode)->clear();
-            return;
-        }
-    }
-    f.units->addItem(item->nunit);
-    if (item->bunit != item->nunit) f.units->addItem(item->bunit);
-}
-
 // ---------------------------------------------------------------- discount and typed total
 
 void TPembelian::toggleDiscount() {
@@ -558,7 +497,6 @@ void TPembelian::applyLineTotal() {
     splitLine(f, g->row());
     m_typedTotal->setText(QStringLiteral("0"));
     m_totalRow->setVisible(false);
-    f.units->clear();
     g->commitLine();  // stores the line, recomputes the totals, back to the code
 }
 

@@ -160,12 +160,7 @@ void TPembelian::printOrder() {
 
 void TPembelian::buildOrderFrame() {
     PurchaseFrameState& f = m_f[1];
-    QHBoxLayout* top = nullptr;
-    QVBoxLayout* layout =
-        tpb::buildFrameHead(this, f, {"Frame11", QStringLiteral("Isi Data Order Pembelian"), "Frame17"},
-                            {"txtnomor0", "DTPicker10", "Text20", "txtkode0", "Command40", "txtnama0", "txtket0",
-                             QStringLiteral("Pemasok"), QStringLiteral("-")},
-                            top);
+    const auto [layout, top] = tpb::buildFrameHead(this, f);
     auto* notes = group(f.body, "Frame15", QStringLiteral("Keterangan"));
     auto* n = new QGridLayout(notes);
     m_ref0 = box(notes, "txtref0", QStringLiteral("-"));

@@ -1,7 +1,7 @@
 #pragma once
 // The small pieces the files of the purchase screen share: the purchase
 // frames' adapters of the shared frame blocks (platform/ui/frame_blocks.h),
-// the failure texts of the line entry's steps.
+// the failure texts of the line entry's steps (entryStep).
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -38,20 +38,6 @@ inline QString pesan() { return QStringLiteral("Pesan"); }
 
 inline double amountOf(const QLineEdit* edit) { return parseStandardOr(edit->text(), 0); }
 
-// A step of the line entry: a failure says which step failed, in the
-// program's words and without a title, and leaves the line as far as it was
-// written. An empty text passes the failure over in silence.
-inline bool entryStep(const QString& failure, const std::function<void()>& step,
-                      MessageIcon icon = MessageIcon::Information) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception&) {
-        if (!failure.isEmpty()) showMessage(failure, QString(), icon);
-        return false;
-    }
-}
-
 inline const QString kCodeFailure = QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi ");
 
 // The failure texts of a frame's steps, by frame (purchase, order, return).
@@ -73,23 +59,39 @@ inline bool mayDropTypedLines(const PurchaseFrameState& f) {
     return !f.grid || mayDropLines(f.grid->hasUnsavedLines());
 }
 
-// The group of a frame (named `frame`, captioned `title`) and its access
-// cover (named `cover`).
-struct FrameNames {
-    const char* frame;
-    QString title;
-    const char* cover;
-};
-
 // A frame's group, its access cover and body, and the head rows (number,
-// date, supplier, remark) laid into `top`; returns the body's layout.
-inline QVBoxLayout* buildFrameHead(QWidget* owner, PurchaseFrameState& f, const FrameNames& n, const HeadRowNames& rows,
-                                   QHBoxLayout*& top) {
+// date, supplier, remark); `top` holds the head rows, the frame lays the
+// rest of its top row into it and `layout` is the body's.
+struct FrameHead {
+    QVBoxLayout* layout;
+    QHBoxLayout* top;
+};
+inline FrameHead buildFrameHead(QWidget* owner, PurchaseFrameState& f) {
+    // The names of each frame's group, caption and access cover, and of its
+    // head rows (purchase, order, return).
+    struct Names {
+        const char* frame;
+        QString title;
+        const char* cover;
+        HeadRowNames rows;
+    };
+    static const Names names[3] = {
+        {"Frame1", QStringLiteral("Isi Data Transaksi Pembelian"), "Frame16",
+         {"txtnomor", "DTPicker1", "Text2", "txtkode", "Command4", "txtnama", "txtket", QStringLiteral("Pemasok"),
+          QStringLiteral("-")}},
+        {"Frame11", QStringLiteral("Isi Data Order Pembelian"), "Frame17",
+         {"txtnomor0", "DTPicker10", "Text20", "txtkode0", "Command40", "txtnama0", "txtket0",
+          QStringLiteral("Pemasok"), QStringLiteral("-")}},
+        {"Frame111", QStringLiteral("Isi Data Retur Pembelian"), "Frame18",
+         {"txtnomor1", "DTPicker11", "Text21", "txtkode1", "Command41", "txtnama1", "txtket1",
+          QStringLiteral("Pemasok")}},
+    };
+    const Names& n = names[static_cast<int>(f.which)];
     f.frame = group(owner, n.frame, n.title);
     const CoveredBody covered = coverFrame(f.frame, n.cover);
     f.cover = covered.cover;
     f.body = covered.body;
-    const HeadRows head = addHeadRows(f.body, rows);
+    const HeadRows head = addHeadRows(f.body, n.rows);
     f.nomor = head.nomor;
     f.date = head.date;
     f.dateText = head.dateText;
@@ -97,9 +99,9 @@ inline QVBoxLayout* buildFrameHead(QWidget* owner, PurchaseFrameState& f, const 
     f.nama = head.nama;
     f.supplierPick = head.pick;
     f.ket = head.ket;
-    top = new QHBoxLayout;
+    auto* top = new QHBoxLayout;
     top->addLayout(head.grid, 2);
-    return covered.layout;
+    return {covered.layout, top};
 }
 
 // The frame's own "Cara Bayar" options (kept hidden behind the panel's

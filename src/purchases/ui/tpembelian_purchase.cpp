@@ -48,12 +48,7 @@ namespace bx {
 
 void TPembelian::buildPurchaseFrame() {
     PurchaseFrameState& f = m_f[0];
-    QHBoxLayout* top = nullptr;
-    QVBoxLayout* layout =
-        tpb::buildFrameHead(this, f, {"Frame1", QStringLiteral("Isi Data Transaksi Pembelian"), "Frame16"},
-                            {"txtnomor", "DTPicker1", "Text2", "txtkode", "Command4", "txtnama", "txtket",
-                             QStringLiteral("Pemasok"), QStringLiteral("-")},
-                            top);
+    const auto [layout, top] = tpb::buildFrameHead(this, f);
 
     auto* kinds = group(f.body, "Frame2", QStringLiteral("Tipe Transaksi"));
     auto* kindsLayout = new QVBoxLayout(kinds);

@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/line_grid_units.h"
 #include "platform/ui/message_box.h"
 #include "purchases/purchase_receipt.h"
 #include "purchases/ui/tpembelian.h"
@@ -86,8 +87,7 @@ bool TPembelian::takePurchaseOrder(const QString& noPo) {
     LineGrid* g = f.grid;
     g->clearLines();
     m_orderLines.clear();
-    f.units->clear();
-    f.units->hide();
+    f.units->hideList();
     for (const OrderPickLine& l : order.lines) {
         g->setRow(g->count() + 1);
         // The price as shown is the price the line is worked with.

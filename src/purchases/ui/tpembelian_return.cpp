@@ -229,12 +229,7 @@ void TPembelian::checkStock(StockCheckKind kind) {
 
 void TPembelian::buildReturnFrame() {
     PurchaseFrameState& f = m_f[2];
-    QHBoxLayout* top = nullptr;
-    QVBoxLayout* layout =
-        tpb::buildFrameHead(this, f, {"Frame111", QStringLiteral("Isi Data Retur Pembelian"), "Frame18"},
-                            {"txtnomor1", "DTPicker11", "Text21", "txtkode1", "Command41", "txtnama1", "txtket1",
-                             QStringLiteral("Pemasok")},
-                            top);
+    const auto [layout, top] = tpb::buildFrameHead(this, f);
     auto* whole = new QGridLayout;
     m_wholeReturn =
         new QCheckBox(QStringLiteral("Retur semua barang dari sebuah transaksi pembelian yang lalu"), f.body);

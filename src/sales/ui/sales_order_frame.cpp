@@ -59,19 +59,29 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    // Header.
-    auto* head = new QGridLayout;
-    m_nomor = box(this, "txtnomor1", true);
-    m_date = datePicker(this, "DTPicker11");
-    m_dateText = box(this, "Text21", true);
+    // Header: the head rows, the reference before the remark, and beside
+    // them the order list's pick, the delivery date and the days it holds.
+    HeadRowNames names{"txtnomor1", "DTPicker11", "Text21",  "txtkode1",
+                       "Command41", "txtnama1",   "txtket1", QStringLiteral("Pelanggan")};
+    names.nomorCaption = QStringLiteral("No. Order");
+    names.pickCaption = QStringLiteral("q");
+    names.pickWidth = 28;
+    names.ketColumns = 1;
+    names.ketColumn = 2;
+    names.nomorReadOnly = true;
+    names.kodeReadOnly = true;
+    names.kodeWidth = 90;
+    const HeadRows rows = addHeadRows(this, names);
+    QGridLayout* head = rows.grid;
+    m_nomor = rows.nomor;
+    m_date = rows.date;
+    m_dateText = rows.dateText;
     m_dateText->setVisible(false);
-    m_kode = box(this, "txtkode1", true);
-    m_kode->setMaximumWidth(90);
-    m_nama = box(this, "txtnama1", true);
-    m_pickCustomer = button(this, "Command41", QStringLiteral("q"));
-    m_pickCustomer->setMaximumWidth(28);
+    m_kode = rows.kode;
+    m_nama = rows.nama;
+    m_pickCustomer = rows.pick;
+    m_ket = rows.ket;
     m_ref = box(this, "txtref1");
-    m_ket = box(this, "txtket1");
     m_masa = box(this, "Text61");
     m_masa->setMaximumWidth(50);
     m_masa->setValidator(new QIntValidator(0, 36500, m_masa));
@@ -86,34 +96,21 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_tglOrder = box(this, "txtTglOrder", true);
     m_tglOrder->setVisible(false);
 
-    int r = 0;
-    head->addWidget(new QLabel(QStringLiteral("No. Order"), this), r, 0);
-    head->addWidget(m_nomor, r, 1);
-    head->addWidget(new QLabel(QStringLiteral("Tanggal"), this), r, 2);
-    head->addWidget(m_date, r, 3);
-    head->addWidget(new QLabel(QStringLiteral("Daftar Order"), this), r, 4);
+    head->addWidget(new QLabel(QStringLiteral("Daftar Order"), this), 0, 4);
     auto* chosenRow = new QHBoxLayout;
     chosenRow->addWidget(m_chosen);
     chosenRow->addWidget(m_cmdQ);
-    head->addLayout(chosenRow, r++, 5);
-    head->addWidget(new QLabel(QStringLiteral("Pelanggan"), this), r, 0);
-    auto* customerRow = new QHBoxLayout;
-    customerRow->addWidget(m_kode);
-    customerRow->addWidget(m_pickCustomer);
-    customerRow->addWidget(m_nama, 1);
-    head->addLayout(customerRow, r, 1, 1, 3);
-    head->addWidget(new QLabel(QStringLiteral("Tanggal Kirim"), this), r, 4);
-    head->addWidget(m_kirim, r++, 5);
-    head->addWidget(new QLabel(QStringLiteral("Referensi"), this), r, 0);
-    head->addWidget(m_ref, r, 1);
-    head->addWidget(new QLabel(QStringLiteral("Keterangan"), this), r, 2);
-    head->addWidget(m_ket, r, 3);
-    head->addWidget(new QLabel(QStringLiteral("Masa Berlaku"), this), r, 4);
+    head->addLayout(chosenRow, 0, 5);
+    head->addWidget(new QLabel(QStringLiteral("Tanggal Kirim"), this), 1, 4);
+    head->addWidget(m_kirim, 1, 5);
+    head->addWidget(new QLabel(QStringLiteral("Referensi"), this), 2, 0);
+    head->addWidget(m_ref, 2, 1);
+    head->addWidget(new QLabel(QStringLiteral("Masa Berlaku"), this), 2, 4);
     auto* masaRow = new QHBoxLayout;
     masaRow->addWidget(m_masa);
     masaRow->addWidget(new QLabel(QStringLiteral("hari"), this));
     masaRow->addStretch(1);
-    head->addLayout(masaRow, r++, 5);
+    head->addLayout(masaRow, 2, 5);
     head->setColumnStretch(1, 1);
     head->setColumnStretch(3, 2);
     layout->addLayout(head);
@@ -152,17 +149,14 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_terbayar = new QLabel(QStringLiteral("DP Terbayar"), dp);
     m_terbayar->setObjectName(QStringLiteral("lblTerbayar"));
     m_kurang = amountBox(dp, "txtKurang", true);
-    m_frame9 = new QWidget(dp);
-    m_frame9->setObjectName(QStringLiteral("Frame9"));
-    auto* ol = new QHBoxLayout(m_frame9);
-    ol->setContentsMargins(0, 0, 0, 0);
-    m_optKas = option(m_frame9, "optkas1", QStringLiteral("Kas"));
-    m_optBank = option(m_frame9, "Optbank1", QStringLiteral("Bank"));
-    m_optBg = option(m_frame9, "optbg1", QStringLiteral("BG"));
-    for (QRadioButton* o : {m_optKas, m_optBank, m_optBg}) {
+    const PaymentOptions options =
+        paymentOptions(dp, {"Frame9", QString(), "optkas1", "Optbank1", "optbg1", false}, Qt::Horizontal);
+    m_frame9 = options.group;
+    m_optKas = options.kas;
+    m_optBank = options.bank;
+    m_optBg = options.bg;
+    for (QRadioButton* o : {m_optKas, m_optBank, m_optBg})
         o->setFocusPolicy(Qt::NoFocus);  // chosen through "Cara Bayar"
-        ol->addWidget(o);
-    }
     m_bankName = new QLabel(dp);
     m_bankName->setObjectName(QStringLiteral("lblBank1"));
     dl->addWidget(new QLabel(QStringLiteral("Jumlah"), dp), 0, 0);

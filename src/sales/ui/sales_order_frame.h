@@ -98,6 +98,8 @@ private:
     std::vector<SalesOrderLine> gridLines() const;
     template <typename Document>
     void readBoxes(Document& d) const;
+    template <typename Document>
+    void readPayment(Document& d) const;
     bool readStored(const QString& noSo, std::optional<SalesOrderHeader>& h,
                     std::vector<SalesOrderLineRow>& rows) const;
     // The stored order's head boxes and lines; `remainderTotals`: a line's

@@ -82,16 +82,22 @@ void SalesOrderFrame::readBoxes(Document& d) const {
     d.lines = gridLines();
 }
 
+// The down payment a new order and a down payment on a stored one share.
+template <typename Document>
+void SalesOrderFrame::readPayment(Document& d) const {
+    d.uangMuka = amount(m_uangMuka);
+    d.payment = payWay();
+    d.bank = m_bank;
+    d.bg = m_bg;
+}
+
 SalesOrderDocument SalesOrderFrame::orderDocument() const {
     SalesOrderDocument d;
     d.nomor = m_nomor->text();
     readBoxes(d);
     d.total = amount(m_total);
     d.totals = amount(m_totals);
-    d.uangMuka = amount(m_uangMuka);
-    d.payment = payWay();
-    d.bank = m_bank;
-    d.bg = m_bg;
+    readPayment(d);
     return d;
 }
 
@@ -101,10 +107,7 @@ OrderDownPayment SalesOrderFrame::downPayment() const {
     p.nomor = m_nomor->text();
     p.tanggal = m_date->date();
     p.keterangan = m_ket->text();
-    p.uangMuka = amount(m_uangMuka);
-    p.payment = payWay();
-    p.bank = m_bank;
-    p.bg = m_bg;
+    readPayment(p);
     return p;
 }
 

@@ -60,16 +60,6 @@ namespace bx {
 
 QString Tpenjualan::pesan() { return QStringLiteral("Pesan"); }
 
-bool Tpenjualan::lineStep(const QString& failure, const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception&) {
-        showMessage(failure);
-        return false;
-    }
-}
-
 Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("Tpenjualan"));
     setWindowTitle(QStringLiteral("Transaksi Penjualan"));

@@ -123,9 +123,6 @@ protected:
 
 private:
     static QString pesan();
-    // A step of the line entry: a failure says which step failed, in the
-    // program's words, and leaves the grid as far as it was written.
-    static bool lineStep(const QString& failure, const std::function<void()>& step);
 
     void buildSaleFrame(QWidget* frame);
     void readSettings();

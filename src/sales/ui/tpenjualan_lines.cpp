@@ -23,6 +23,7 @@
 #include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
@@ -158,8 +159,8 @@ LineGrid::Next Tpenjualan::enterCode() {
 void Tpenjualan::tunit() {
     const int line = m_grid->row();
     std::optional<SaleItem> item;
-    if (!lineStep(QStringLiteral("-2- Ada kesalahan proses, silahkan ulangi..."),
-                  [&] { item = readSaleItem(m_db, m_tkode->text()); }))
+    if (!entryStep(QStringLiteral("-2- Ada kesalahan proses, silahkan ulangi..."),
+                   [&] { item = readSaleItem(m_db, m_tkode->text()); }))
         return;
     if (!item) return;
     if (const auto price = unitPrice(*item, priceLevel(), m_unit->text())) {
@@ -183,8 +184,8 @@ LineGrid::Next Tpenjualan::enterUnit() {
 
 bool Tpenjualan::cekstok() {
     std::optional<SaleItem> item;
-    if (!lineStep(QStringLiteral(" -3- Ada kesalahan proses, silahkan di ulangi...... "),
-                  [&] { item = readSaleItem(m_db, m_tkode->text()); }) ||
+    if (!entryStep(QStringLiteral(" -3- Ada kesalahan proses, silahkan di ulangi...... "),
+                   [&] { item = readSaleItem(m_db, m_tkode->text()); }) ||
         !item)
         return false;
     const double wanted = smallUnits(*item, m_unit->text(), parseStandardOr(m_jumlah->text(), 0));
@@ -247,8 +248,8 @@ void Tpenjualan::applyDiscountBox() {
 
 LineGrid::Next Tpenjualan::enterPrice() {
     std::optional<SaleItem> item;
-    if (!lineStep(QStringLiteral("-1- Ada kesalahan proses, silahkan ulangi .. "),
-                  [&] { item = readSaleItem(m_db, m_tkode->text()); }))
+    if (!entryStep(QStringLiteral("-1- Ada kesalahan proses, silahkan ulangi .. "),
+                   [&] { item = readSaleItem(m_db, m_tkode->text()); }))
         return LineGrid::Next::Stay;
     if (!item) {
         showMessage(QStringLiteral(" kode barang salah ..."));
