@@ -34,6 +34,7 @@ struct UnitScreen {
     std::map<QString, UnitChooser::Units> items{{QStringLiteral("SBN"), kSoap}};
     bool failing = false;
     std::vector<bool> chosen;  // viaEnter of every unit taken from the list
+    std::vector<int> noItem;   // the lines the list was asked on without an item
 
     explicit UnitScreen(bool itemSpelling = false) {
         auto* layout = new QVBoxLayout(window.get());
@@ -56,6 +57,7 @@ struct UnitScreen {
             return it->second;
         };
         setup.chosen = [this](bool viaEnter) { chosen.push_back(viaEnter); };
+        setup.listNoItem = [this](int line) { noItem.push_back(line); };
         units = new UnitChooser(grid, SatuanCol, std::move(setup));
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -136,11 +138,14 @@ TEST(UnitChooser, DownOpensTheItemsUnitsAndEnterOrAClickTakesOne) {
     EXPECT_EQ(s.editor(SatuanCol)->text(), QStringLiteral("PCS"));
     EXPECT_EQ(s.chosen, (std::vector<bool>{true, false}));
 
-    // A line naming no item opens no list.
+    EXPECT_TRUE(s.noItem.empty());
+
+    // A line naming no item opens no list; the screen is told which line.
     s.put(QStringLiteral("???"), QStringLiteral("PCS"));
     s.editor(SatuanCol)->setFocus();
     QTest::keyClick(s.editor(SatuanCol), Qt::Key_Down);
     EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(s.noItem, std::vector<int>{1});
 }
 
 TEST(UnitChooser, AcceptRefusesAnotherUnitWithTheScreensTitleAndKeepsTheText) {
