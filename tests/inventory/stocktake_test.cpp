@@ -246,5 +246,30 @@ TEST_F(StocktakeTest, StockReportShowsThePeriodOfEachActiveItem) {
                      report::dumpText(report::paginate(p.layout, p.rows)));
 }
 
+using StocktakeSample = DbTest;
+
+// The sample's counted items (those with a difference) hold what counting
+// stores: the difference is the count minus the stock.
+TEST_F(StocktakeSample, CountsAgreeWithTheStockAndCloseIntoTheOpening) {
+    runEverySampleScript(db());
+    for (const char* place : {"manual, beda, jumlah_akhir", "manual_e, beda_e, jumlah_etalase"}) {
+        SCOPED_TRACE(place);
+        int counted = 0;
+        for (const QStringList& r :
+             queryRows(db(), QStringLiteral("SELECT %1 FROM barang WHERE %2 <> 0")
+                                 .arg(QString::fromLatin1(place), QString::fromLatin1(place).section(',', 1, 1)))) {
+            EXPECT_DOUBLE_EQ(r[1].toDouble(), r[0].toDouble() - r[2].toDouble()) << r.join('|').toStdString();
+            ++counted;
+        }
+        EXPECT_GE(counted, 2);
+    }
+    EXPECT_TRUE(parseClosingDate(settingText(db(), QStringLiteral("op")).value_or(QString())).has_value());
+    closeStock(db(), QDate(2026, 12, 14));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM barang WHERE jumlah_awal <> "
+                                         "coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0)"))
+                  .toInt(),
+              0);
+}
+
 }  // namespace
 }  // namespace bx::test
