@@ -42,6 +42,42 @@ QString stocktakeQuantity(const QVariant& value) {
     return value.isNull() ? QString() : formatQuantity(value.toDouble());
 }
 
+// Items one statement of a set-based write changes at most: a statement's
+// undo pages stay in memory (a single update over 100,000 items fails with
+// "database or disk is full" on SQLite), and the progress bar moves.
+constexpr int kStocktakeChunk = 5000;
+
+// Runs `update barang set <set>` over the items of `where` (empty: every
+// item) in chunks of consecutive codes, inside the caller's transaction.
+// Returns the items changed.
+int stocktakeUpdate(Database& db, const QString& set, const QString& where, const QVariantList& params,
+                    const std::function<void(int, int)>& progress) {
+    std::vector<QString> bounds;
+    int total = 0;
+    QString last;
+    db.eachRow(QStringLiteral("select kode from barang") + where + QStringLiteral(" order by kode"), params,
+               [&](const QSqlQuery& q) {
+                   last = q.value(0).toString();
+                   if (++total % kStocktakeChunk == 0) bounds.push_back(last);
+               });
+    if (total % kStocktakeChunk != 0) bounds.push_back(last);
+    if (progress) progress(0, total);
+    const QString joined = where.isEmpty() ? QStringLiteral(" where ") : where + QStringLiteral(" and ");
+    int done = 0;
+    for (size_t i = 0; i < bounds.size(); ++i) {
+        QVariantList bound = params;
+        QString range = QStringLiteral("kode <= ?");
+        if (i > 0) {
+            range = QStringLiteral("kode > ? and kode <= ?");
+            bound << bounds[i - 1];
+        }
+        bound << bounds[i];
+        done += db.execAffected(QStringLiteral("update barang set ") + set + joined + range, bound);
+        if (progress) progress(done, total);
+    }
+    return done;
+}
+
 }  // namespace
 
 std::vector<CountRow> countRows(Database& db, const CountGroup& group) {
@@ -97,12 +133,7 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
             break;
     }
     UnitOfWork work(db);
-    const int total =
-        db.scalar(QStringLiteral("select count(*) from barang") + stocktakeGroupWhere(group), {group.value}).toInt();
-    if (progress) progress(0, total);
-    const int done =
-        db.execAffected(QStringLiteral("update barang set ") + set + stocktakeGroupWhere(group), {group.value});
-    if (progress) progress(done, total);
+    const int done = stocktakeUpdate(db, set, stocktakeGroupWhere(group), {group.value}, progress);
     work.commit();
     return done;
 }
@@ -121,15 +152,15 @@ std::optional<QDate> parseClosingDate(const QString& text) {
 }
 
 int closeStock(Database& db, const QDate& today, const std::function<void(int, int)>& progress) {
+    // One write transaction: a sale saved on another workstation waits for it
+    // or went before it, and each item's opening is taken from its
+    // quantities as the update finds them, so the sale is counted once.
     UnitOfWork work(db);
-    const int total = db.scalar(QStringLiteral("select count(*) from barang")).toInt();
-    if (progress) progress(0, total);
-    // One statement: each row's opening is taken from its quantities as the
-    // update finds them, so a sale committed before or after it is counted once.
-    const int done = db.execAffected(
-        QStringLiteral("update barang set jumlah_awal = coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0), "
-                       "jumlah_beli = 0, total_beli = 0, masuk = 0, keluar = 0"));
-    if (progress) progress(done, total);
+    const int done =
+        stocktakeUpdate(db,
+                        QStringLiteral("jumlah_awal = coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0), "
+                                       "jumlah_beli = 0, total_beli = 0, masuk = 0, keluar = 0"),
+                        QString(), {}, progress);
     writeSetting(db, QStringLiteral("op"), closingDateText(today));
     work.commit();
     return done;

@@ -206,6 +206,29 @@ TEST_F(StocktakeTest, ASaleCommittedBeforeOrAfterTheClosingCountsOnce) {
     EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 6);  // 10 - 2 - 2
 }
 
+// Large tables are written in chunks of codes inside the one transaction:
+// every item is written once, whatever the chunk boundaries.
+TEST_F(StocktakeTest, ManyItemsAreEachWrittenOnce) {
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < 12001; ++i)
+        rows.push_back({QStringLiteral("M%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Aktif"),
+                        QStringLiteral("Persediaan Alat"), 2, 1, 6});
+    db().insertRows(QStringLiteral("barang"),
+                    QStringLiteral("kode, status, deskripsi_barang, jumlah_akhir, jumlah_etalase, masuk"), rows);
+    int last = 0;
+    // The group: 12,001 new items + A1, A2, A3.
+    EXPECT_EQ(resetCounts(db(), alat, CountPlace::Gudang, CountReset::Zero, [&](int done, int) { last = done; }),
+              12004);
+    EXPECT_EQ(last, 12004);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT count(*) FROM barang WHERE manual = 0 AND beda = 0 - jumlah_akhir")).toInt(),
+        12004);
+    EXPECT_EQ(closeStock(db(), QDate(2026, 12, 14)), 12005);  // every item, B1 too
+    // 2 + 1 = 3 on each new item, and 3 + 0 on A3
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM barang WHERE jumlah_awal = 3 AND masuk = 0")).toInt(),
+              12002);
+}
+
 TEST_F(StocktakeTest, ClosingDateIsReadRobustly) {
     EXPECT_EQ(parseClosingDate(QStringLiteral("14/12/26")), QDate(2026, 12, 14));
     EXPECT_EQ(parseClosingDate(QStringLiteral("1-2-2025")), QDate(2025, 2, 1));

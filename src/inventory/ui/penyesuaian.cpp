@@ -288,6 +288,7 @@ void Penyesuaian::listGroup() {
     if (!rows.empty()) m_grid->setCurrentCell(0, 1);
     m_box->show();
     placeBox();
+    m_box->setFocus();  // a group chosen is a group to count
 }
 
 void Penyesuaian::writeHeadings() {
