@@ -19,6 +19,18 @@ struct StockItem {
     QString ket1 = QStringLiteral("PMS-1");
 };
 
+// The period of one item: 12 in the warehouse and 3 in the shop window, 20 in
+// (15 of them bought), 9 out.
+inline StockItem periodItem() {
+    return {.kode = QStringLiteral("C1"),
+            .nama = QStringLiteral("Lem"),
+            .gudang = 12,
+            .etalase = 3,
+            .masuk = 20,
+            .keluar = 9,
+            .beli = 15};
+}
+
 inline void addStockItem(Database& db, const StockItem& i) {
     db.run(QStringLiteral("INSERT INTO barang (kode, nama, nunit, status, perkiraan_barang, deskripsi_barang, "
                           "keterangan1, jumlah_akhir, jumlah_etalase, stock_mobile, stock_mobile_e, masuk, keluar, "

@@ -151,13 +151,7 @@ TEST_F(StocktakeTest, AFailedResetChangesNothing) {
 }
 
 TEST_F(StocktakeTest, ClosingMakesTheTotalTheOpeningOfEveryItem) {
-    addStockItem(db(), {.kode = QStringLiteral("C1"),
-                        .nama = QStringLiteral("Lem"),
-                        .gudang = 12,
-                        .etalase = 3,
-                        .masuk = 20,
-                        .keluar = 9,
-                        .beli = 15});
+    addStockItem(db(), periodItem());
     addStockItem(db(), {.kode = QStringLiteral("C2"),
                         .nama = QStringLiteral("Kuas"),
                         .gudang = 2,
@@ -238,13 +232,7 @@ TEST_F(StocktakeTest, ClosingDateIsReadRobustly) {
 
 TEST_F(StocktakeTest, StockReportShowsThePeriodOfEachActiveItem) {
     db().run(QStringLiteral("DELETE FROM barang"));
-    addStockItem(db(), {.kode = QStringLiteral("C1"),
-                        .nama = QStringLiteral("Lem"),
-                        .gudang = 12,
-                        .etalase = 3,
-                        .masuk = 20,
-                        .keluar = 9,
-                        .beli = 15});
+    addStockItem(db(), periodItem());
     addStockItem(db(), {.kode = QStringLiteral("C2"),
                         .nama = QStringLiteral("Kuas"),
                         .gudang = 2,
