@@ -5,6 +5,7 @@
 #include "core/ui/core_screens.h"
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
+#include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
 #include "production/ui/production_screens.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     bx::registerSalesScreens(bx::sharedDatabase());
     bx::registerPurchasesScreens(bx::sharedDatabase());
     bx::registerProductionScreens(bx::sharedDatabase());
+    bx::registerInventoryScreens(bx::sharedDatabase());
     bx::registerReportScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);

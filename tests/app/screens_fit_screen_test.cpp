@@ -7,6 +7,7 @@
 #include "core/ui/core_screens.h"
 #include "core/ui/mdiform1.h"
 #include "core/ui/screen_registry.h"
+#include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
 #include "platform/clock.h"
@@ -99,6 +100,7 @@ protected:
         registerSalesScreens(db());
         registerPurchasesScreens(db());
         registerProductionScreens(db());
+        registerInventoryScreens(db());
         registerReportScreens(db());
         main = new MDIForm1(db(), QStringLiteral("Admin"), false);
         main->applyLogin(loginState());

@@ -1,0 +1,265 @@
+#include "inventory/stocktake.h"
+
+#include "core/database.h"
+#include "core/settings.h"
+#include "core/unit_of_work.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "reports/report_frame.h"
+
+#include <QRegularExpression>
+
+namespace bx {
+namespace {
+
+// The condition of a group; the column comes from a fixed list, the value is bound.
+QString stocktakeGroupColumn(const CountGroup& group) {
+    switch (group.remark) {
+        case 1: return QStringLiteral("keterangan1");
+        case 2: return QStringLiteral("keterangan2");
+        case 3: return QStringLiteral("keterangan3");
+        default: return QStringLiteral("deskripsi_barang");
+    }
+}
+
+QString stocktakeGroupWhere(const CountGroup& group) {
+    return QStringLiteral(" where %1 = ? and status = 'Aktif'").arg(stocktakeGroupColumn(group));
+}
+
+struct PlaceColumns {
+    const char* manual;
+    const char* beda;
+    const char* stock;
+    const char* mobile;
+};
+
+PlaceColumns stocktakeColumns(CountPlace place) {
+    if (place == CountPlace::Etalase) return {"manual_e", "beda_e", "jumlah_etalase", "stock_mobile_e"};
+    return {"manual", "beda", "jumlah_akhir", "stock_mobile"};
+}
+
+QString stocktakeQuantity(const QVariant& value) {
+    return value.isNull() ? QString() : formatQuantity(value.toDouble());
+}
+
+// Items one statement of a set-based write changes at most: a statement's
+// undo pages stay in memory (a single update over 100,000 items fails with
+// "database or disk is full" on SQLite), and the progress bar moves.
+constexpr int kStocktakeChunk = 5000;
+
+// Runs `update barang set <set>` over the items of `where` (empty: every
+// item) in chunks of consecutive codes, inside the caller's transaction.
+// Returns the items changed.
+int stocktakeUpdate(Database& db, const QString& set, const QString& where, const QVariantList& params,
+                    const std::function<void(int, int)>& progress) {
+    std::vector<QString> bounds;
+    int total = 0;
+    QString last;
+    db.eachRow(QStringLiteral("select kode from barang") + where + QStringLiteral(" order by kode"), params,
+               [&](const QSqlQuery& q) {
+                   last = q.value(0).toString();
+                   if (++total % kStocktakeChunk == 0) bounds.push_back(last);
+               });
+    if (total % kStocktakeChunk != 0) bounds.push_back(last);
+    if (progress) progress(0, total);
+    const QString joined = where.isEmpty() ? QStringLiteral(" where ") : where + QStringLiteral(" and ");
+    int done = 0;
+    for (size_t i = 0; i < bounds.size(); ++i) {
+        QVariantList bound = params;
+        QString range = QStringLiteral("kode <= ?");
+        if (i > 0) {
+            range = QStringLiteral("kode > ? and kode <= ?");
+            bound << bounds[i - 1];
+        }
+        bound << bounds[i];
+        done += db.execAffected(QStringLiteral("update barang set ") + set + joined + range, bound);
+        if (progress) progress(done, total);
+    }
+    return done;
+}
+
+}  // namespace
+
+std::vector<CountRow> countRows(Database& db, const CountGroup& group) {
+    std::vector<CountRow> rows;
+    db.eachRow(QStringLiteral("select kode, nama, nunit, jumlah_akhir, jumlah_etalase, manual, manual_e, hpp "
+                              "from barang") +
+                   stocktakeGroupWhere(group) + QStringLiteral(" order by nama, kode"),
+               {group.value}, [&](const QSqlQuery& q) {
+                   rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3),
+                                   q.value(4), q.value(5), q.value(6), q.value(7)});
+               });
+    return rows;
+}
+
+QStringList remarkCaptions(Database& db) {
+    return {settingValue(db, QStringLiteral("k1")), settingValue(db, QStringLiteral("k2")),
+            settingValue(db, QStringLiteral("k3"))};
+}
+
+int remarkOfCaption(const QStringList& captions, const QString& caption) {
+    for (int i = 0; i < 2 && i < captions.size(); ++i)
+        if (captions[i] == caption) return i + 1;
+    return 3;
+}
+
+StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed) {
+    const std::optional<double> count = parseStandard(typed);
+    if (!count || kode.trimmed().isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
+    const PlaceColumns c = stocktakeColumns(place);
+    UnitOfWork work(db);
+    const QVariantList item = db.firstRow(QStringLiteral("select %1 from barang where kode = ?").arg(c.stock), {kode});
+    if (item.isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
+    StoredCount stored{*count, *count - item[0].toDouble()};
+    db.run(QStringLiteral("update barang set %1 = ?, %2 = ? where kode = ?").arg(c.manual, c.beda),
+           {stored.count, stored.beda, kode});
+    work.commit();
+    return stored;
+}
+
+int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountReset reset,
+                const std::function<void(int, int)>& progress) {
+    const PlaceColumns c = stocktakeColumns(place);
+    const QString stock = QStringLiteral("coalesce(%1, 0)").arg(c.stock);
+    const QString mobile = QStringLiteral("coalesce(%1, 0)").arg(c.mobile);
+    QString set;
+    switch (reset) {
+        case CountReset::Zero: set = QStringLiteral("%1 = 0, %2 = 0 - %3").arg(c.manual, c.beda, stock); break;
+        case CountReset::Quantity: set = QStringLiteral("%1 = %3, %2 = 0").arg(c.manual, c.beda, stock); break;
+        case CountReset::Mobile:
+            // Every expression reads the row as it was, so the mobile count is
+            // copied before it is cleared.
+            set = QStringLiteral("%1 = %4, %2 = %4 - %3, %5 = 0").arg(c.manual, c.beda, stock, mobile, c.mobile);
+            break;
+    }
+    UnitOfWork work(db);
+    const int done = stocktakeUpdate(db, set, stocktakeGroupWhere(group), {group.value}, progress);
+    work.commit();
+    return done;
+}
+
+QString closingDateText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yy")); }
+
+std::optional<QDate> parseClosingDate(const QString& text) {
+    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2}|\\d{4})$"));
+    const QRegularExpressionMatch m = shape.match(text.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    int year = m.captured(3).toInt();
+    if (m.captured(3).size() == 2) year += year < 70 ? 2000 : 1900;
+    const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
+
+int closeStock(Database& db, const QDate& today, const std::function<void(int, int)>& progress) {
+    // One write transaction: a sale saved on another workstation waits for it
+    // or went before it, and each item's opening is taken from its
+    // quantities as the update finds them, so the sale is counted once.
+    UnitOfWork work(db);
+    const int done =
+        stocktakeUpdate(db,
+                        QStringLiteral("jumlah_awal = coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0), "
+                                       "jumlah_beli = 0, total_beli = 0, masuk = 0, keluar = 0"),
+                        QString(), {}, progress);
+    writeSetting(db, QStringLiteral("op"), closingDateText(today));
+    work.commit();
+    return done;
+}
+
+report::Layout stockopname() {
+    using report::Align;
+    using report::Col;
+    reports::LayoutBuilder b =
+        reports::reportLayout(QStringLiteral("stockopname"),
+                              {.title = QStringLiteral("Laporan Stock Opname"), .period = false, .landscape = true});
+    const double w = b.layout().printWidth();
+    const Col nama{0, 62}, kode{63, 26}, satuan{90, 14}, awal{105, 20, Align::Right};
+    const auto qty = [](double x) { return Col{x, 16, Align::Right}; };
+    const Col beli = qty(127), lain = qty(145), masuk = qty(163), keluar = qty(181), gd = qty(199), et = qty(217),
+              total = qty(235);
+    const Col inWide{beli.x, masuk.x + masuk.w - beli.x, Align::Center};
+    const Col endWide{gd.x, total.x + total.w - gd.x, Align::Center};
+    b.row()
+        .label(QStringLiteral("Label9"), QString(), {awal.x - 6, awal.w + 6, Align::Right})
+        .label(QStringLiteral("Label10"), QStringLiteral("Jumlah Akhir"), endWide)
+        .row()
+        .text(QStringLiteral("Masuk"), inWide)
+        .label(QStringLiteral("Label11"), QString(), endWide)
+        .row()
+        .line()
+        .row()
+        .text(QStringLiteral("Nama Barang"), nama)
+        .text(QStringLiteral("Kode Barang"), kode)
+        .text(QStringLiteral("Satuan"), satuan)
+        .text(QStringLiteral("Jumlah Awal"), awal)
+        .text(QStringLiteral("Beli"), beli)
+        .text(QStringLiteral("Lain2"), lain)
+        .text(QStringLiteral("Total"), masuk)
+        .text(QStringLiteral("Keluar"), keluar)
+        .text(QStringLiteral("Gd"), gd)
+        .text(QStringLiteral("Et"), et)
+        .text(QStringLiteral("Total"), total)
+        .row()
+        .line();
+    b.groupHeader(1, {QStringLiteral("perkiraan_barang"), QStringLiteral("deskripsi_barang")})
+        .row()
+        .text(QStringLiteral("GRUP :"), {0, 14})
+        .bold()
+        .field(QStringLiteral("deskripsi_barang"), {15, w - 15})
+        .bold();
+    b.detail()
+        .row()
+        .field(QStringLiteral("nama"), nama)
+        .field(QStringLiteral("kode"), kode)
+        .field(QStringLiteral("nunit"), satuan)
+        .field(QStringLiteral("jumlah_awal"), awal)
+        .field(QStringLiteral("jumlah_beli"), beli)
+        .field(QStringLiteral("lain"), lain)
+        .field(QStringLiteral("masuk"), masuk)
+        .field(QStringLiteral("keluar"), keluar)
+        .field(QStringLiteral("jumlah_akhir"), gd)
+        .field(QStringLiteral("jumlah_etalase"), et)
+        .field(QStringLiteral("total"), total);
+    b.reportFooter();
+    reports::signatures(b);
+    return b.build();
+}
+
+report::DocumentPrint stockReportPrint(Database& db, const QDate& today) {
+    report::DocumentPrint print;
+    print.layout = stockopname();
+    print.caption = QStringLiteral("Stock Opname");
+    reports::setFrameCaptions(print.layout, db);
+    const std::optional<QDate> closed = parseClosingDate(settingText(db, QStringLiteral("op")).value_or(QString()));
+    print.layout.setCaption(QStringLiteral("Label9"),
+                            closed ? closed->toString(QStringLiteral("dd-MMM-yyyy")) : QString());
+    print.layout.setCaption(QStringLiteral("Label11"), today.toString(QStringLiteral("dd/MMM/yyyy")));
+    const QStringList columns{QStringLiteral("perkiraan_barang"),
+                              QStringLiteral("deskripsi_barang"),
+                              QStringLiteral("nama"),
+                              QStringLiteral("kode"),
+                              QStringLiteral("nunit"),
+                              QStringLiteral("jumlah_awal"),
+                              QStringLiteral("jumlah_beli"),
+                              QStringLiteral("lain"),
+                              QStringLiteral("masuk"),
+                              QStringLiteral("keluar"),
+                              QStringLiteral("jumlah_akhir"),
+                              QStringLiteral("jumlah_etalase"),
+                              QStringLiteral("total")};
+    print.rows = report::RowSet(columns);
+    db.eachRow(QStringLiteral("select perkiraan_barang, deskripsi_barang, nama, kode, nunit, jumlah_awal, "
+                              "jumlah_beli, masuk, keluar, jumlah_akhir, jumlah_etalase from barang "
+                              "where status = 'Aktif' order by nama, kode"),
+               {}, [&](const QSqlQuery& q) {
+                   const double akhir = q.value(9).toDouble(), etalase = q.value(10).toDouble();
+                   print.rows.addRow(
+                       {q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), stocktakeQuantity(q.value(5)),
+                        stocktakeQuantity(q.value(6)), formatQuantity(q.value(7).toDouble() - q.value(6).toDouble()),
+                        stocktakeQuantity(q.value(7)), stocktakeQuantity(q.value(8)), stocktakeQuantity(q.value(9)),
+                        stocktakeQuantity(q.value(10)), formatQuantity(akhir + etalase)});
+               });
+    return print;
+}
+
+}  // namespace bx

@@ -1,0 +1,97 @@
+#pragma once
+// Stock taking: the items of one group as the count grid lists them, a count
+// stored on its item, the three resets of a group, the period stock report
+// `stockopname` and the stock closing.
+//
+// Counts and resets write the item rows at once, each in one small unit of
+// work and without the save lock: two workstations counting different groups
+// do not wait for each other. A difference is fixed when it is counted
+// (count minus the quantity as stored at that moment); later movements do
+// not change it.
+#include "platform/report_blocks.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+// Where the items are counted: the warehouse (`manual`, `beda`,
+// `jumlah_akhir`, `stock_mobile`) or the shop window (`manual_e`, `beda_e`,
+// `jumlah_etalase`, `stock_mobile_e`).
+enum class CountPlace { Gudang, Etalase };
+
+// The group listed: the items of one inventory account name, or those whose
+// remark 1, 2 or 3 holds one value.
+struct CountGroup {
+    int remark = 0;  // 0: by inventory account (`deskripsi_barang`); 1..3: `keterangan1..3`
+    QString value;
+};
+
+// One item of the count grid; empty counts stay null.
+struct CountRow {
+    QString kode, nama, nunit;
+    QVariant gudang, etalase, manual, manualE, hpp;
+};
+
+// The active items of `group`, ordered by name (the value is bound, so a
+// name holding a quote lists its items).
+std::vector<CountRow> countRows(Database& db, const CountGroup& group);
+
+// The remark captions k1, k2, k3 as the settings hold them.
+QStringList remarkCaptions(Database& db);
+// The remark (1..3) a caption stands for: the first of k1, k2, k3 equal to
+// it, else 3.
+int remarkOfCaption(const QStringList& captions, const QString& caption);
+
+// What a stored count wrote.
+struct StoredCount {
+    double count = 0;
+    double beda = 0;  // count - the location's quantity as stored now
+};
+
+// The refusal of a count that cannot be stored.
+inline constexpr char kCountFailure[] = " Ada kesalahan proses silahkan ulangi";
+
+// Stores the typed count of item `kode` at `place`: the item read afresh,
+// the count and its difference written in one unit of work. An empty text,
+// a text that is no number, an empty code or an item gone: ValidationError
+// with kCountFailure (no title), nothing written.
+StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed);
+
+enum class CountReset {
+    Zero,      // "= 0": count 0, difference minus the stock
+    Quantity,  // "= Jumlah": count = the stock, difference 0
+    Mobile     // "= Mobile": count = the mobile count, which is set to 0
+};
+
+// One reset over the active items of `group` at `place`: one set-based
+// update in one unit of work; a failure changes nothing. `progress` (may be
+// empty) is told the items done of the total. Returns the items reset.
+int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountReset reset,
+                const std::function<void(int done, int total)>& progress = {});
+
+// The stock closing over every item, active or not, in one write
+// transaction: `jumlah_awal` := `jumlah_akhir` + `jumlah_etalase`, the period
+// counters `jumlah_beli`, `total_beli`, `masuk`, `keluar` := 0, and the
+// settings row "op" := `today` as "DD/MM/YY". A failure changes nothing.
+// Returns the items closed.
+int closeStock(Database& db, const QDate& today, const std::function<void(int done, int total)>& progress = {});
+
+// The closing date as "op" stores it ("DD/MM/YY") and read back: "DD/MM/YY"
+// or "DD/MM/YYYY" with "/", "-" or "." between; nullopt for anything else.
+QString closingDateText(const QDate& date);
+std::optional<QDate> parseClosingDate(const QString& text);
+
+// The period stock report "Laporan Stock Opname": the active items grouped
+// by inventory account, ordered by name and code, with the last closing
+// date and `today` in the heading.
+report::Layout stockopname();
+report::DocumentPrint stockReportPrint(Database& db, const QDate& today);
+
+}  // namespace bx

@@ -1,0 +1,461 @@
+#include "inventory/ui/penyesuaian.h"
+
+#include "core/database.h"
+#include "masterdata/item_upkeep.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/report_pages.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace bx {
+namespace {
+
+constexpr int kColumns = 12;
+constexpr int kShadeLimit = 500;  // rows shaded at most (rows 2 to 498)
+constexpr int kFollowRows = 8;    // rows the box moves down before the grid scrolls
+
+int pixels(int twips) { return twips / 15; }
+
+// Widths in twips of the warehouse layout; the shop window swaps 4/5, 7/10, 8/11.
+constexpr std::array<int, kColumns> kGudangWidths{0, 1300, 4700, 1000, 850, 0, 0, 900, 800, 0, 0, 0};
+constexpr std::array<std::pair<int, int>, 3> kSwapped{{{4, 5}, {7, 10}, {8, 11}}};
+
+QString plain(const QVariant& value) { return value.isNull() ? QString() : formatQuantity(value.toDouble()); }
+
+}  // namespace
+
+Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("Penyesuaian"));
+    setWindowTitle(QStringLiteral("Stock Opname"));
+    auto* page = new QVBoxLayout(this);
+    auto* heading = label(this, "Label1", QStringLiteral("Stock Opname"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    heading->setFont(bold);
+    auto* top = new QHBoxLayout;
+    page->addWidget(heading);
+    page->addLayout(top);
+
+    m_frame4 = group(this, "Frame4", QStringLiteral("Langkah 1. Grup Barang yang akan di stock ulang"));
+    auto* f4 = new QGridLayout(m_frame4);
+    m_byAccount = option(m_frame4, "Option1", QString());
+    m_byRemark = option(m_frame4, "Option2", QString());
+    m_accounts = new QComboBox(m_frame4);
+    m_accounts->setObjectName(QStringLiteral("Combo1"));
+    m_remarks = new QComboBox(m_frame4);
+    m_remarks->setObjectName(QStringLiteral("Combo2"));
+    m_values = new QComboBox(m_frame4);
+    m_values->setObjectName(QStringLiteral("Combo3"));
+    for (QComboBox* c : {m_accounts, m_remarks, m_values}) c->setMinimumContentsLength(18);
+    f4->addWidget(m_byAccount, 0, 0);
+    f4->addWidget(m_accounts, 0, 1, 1, 2);
+    f4->addWidget(m_byRemark, 1, 0);
+    f4->addWidget(m_remarks, 1, 1);
+    f4->addWidget(m_values, 1, 2);
+    auto* placeRow = new QHBoxLayout;
+    placeRow->addWidget(label(m_frame4, "Label3", QStringLiteral("Stock Opname di :")));
+    m_gudang = option(m_frame4, "Option3", QStringLiteral("Gudang"));
+    m_etalase = option(m_frame4, "Option4", QStringLiteral("Etalase"));
+    placeRow->addWidget(m_gudang);
+    placeRow->addWidget(m_etalase);
+    auto* tampilkan = button(m_frame4, "Command3", QStringLiteral("&Tampilkan"));
+    placeRow->addStretch(1);
+    placeRow->addWidget(tampilkan);
+    f4->addLayout(placeRow, 2, 0, 1, 3);
+    m_byAccount->setChecked(true);
+    m_gudang->setChecked(true);
+    top->addWidget(m_frame4, 3);
+
+    auto* frame2 = group(this, "Frame2", QStringLiteral("Langkah 2. Reset"));
+    auto* f2 = new QVBoxLayout(frame2);
+    auto* reset = button(frame2, "Command4", QStringLiteral("&Reset"));
+    f2->addWidget(reset);
+    f2->addStretch(1);
+    top->addWidget(frame2, 1);
+
+    auto* frame9 = group(this, "Frame9", QStringLiteral("Langkah 6. Cetak dan Tutup Stock"));
+    auto* f9 = new QVBoxLayout(frame9);
+    auto* note9 = label(frame9, "Label30",
+                        QStringLiteral("Setelah proses stock opname selesai,atau tidak ada selisih jumlah, maka Anda "
+                                       "dapat menutup laporan stock periode ini  dan memulai laporan stock periode "
+                                       "berikutnya"));
+    note9->setWordWrap(true);
+    auto* cetak = button(frame9, "Command11", QStringLiteral("&Cetak"));
+    auto* tutup = button(frame9, "cetak2", QStringLiteral("T&utup Stock"));
+    f9->addWidget(note9);
+    auto* f9buttons = new QHBoxLayout;
+    f9buttons->addWidget(cetak);
+    f9buttons->addWidget(tutup);
+    f9->addLayout(f9buttons);
+    top->addWidget(frame9, 2);
+
+    m_frame8 = group(this, "Frame8", QStringLiteral("Reset Jumlah Stock"));
+    auto* f8 = new QGridLayout(m_frame8);
+    m_resetLabel = label(m_frame8, "Label22", QStringLiteral("Reset Jumlah Hitungan di Gudang"));
+    auto* note8 = label(m_frame8, "Label23",
+                        QStringLiteral("CATATAN: Perhatikan Jika ada barang Anda yang kosong (0), tapi data di "
+                                       "komputer masih ada barang (<> 0)"));
+    note8->setWordWrap(true);
+    auto* mobileNote = label(m_frame8, "Label24",
+                             QStringLiteral("Pilih Tombol ini Jika Anda ingin mengganti jumlah Hitungan Stock "
+                                            "(jumlah sebenarnya) , disamakan dengan jumlah yang sudah di stock lewat "
+                                            "Brantolex Mobile Stock"));
+    mobileNote->setWordWrap(true);
+    auto* nol = button(m_frame8, "samanol", QStringLiteral("= &0"));
+    auto* jumlah = button(m_frame8, "samajumlah", QStringLiteral("= &Jumlah"));
+    auto* mobile = button(m_frame8, "sama_mobile", QStringLiteral("= &Mobile"));
+    auto* batal = button(m_frame8, "Command9", QStringLiteral("&Batal"));
+    f8->addWidget(m_resetLabel, 0, 0, 1, 4);
+    f8->addWidget(nol, 1, 0);
+    f8->addWidget(jumlah, 1, 1);
+    f8->addWidget(mobile, 1, 2);
+    f8->addWidget(batal, 1, 3);
+    f8->addWidget(note8, 2, 0, 1, 4);
+    f8->addWidget(mobileNote, 3, 0, 1, 4);
+    m_frame8->hide();
+    page->addWidget(m_frame8);
+
+    page->addWidget(label(this, "Label2", QStringLiteral("Tulis jumlah barang yang sudah di hitung pada kolom stock")));
+    m_grid = new QTableWidget(0, kColumns, this);
+    m_grid->setObjectName(QStringLiteral("flexgrid"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    page->addWidget(m_grid, 1);
+    m_box = new QLineEdit(m_grid->viewport());
+    m_box->setObjectName(QStringLiteral("Text1"));
+    m_box->setStyleSheet(QStringLiteral("background-color: #ffc0c0;"));
+    m_box->setFixedWidth(pixels(900));
+    m_box->installEventFilter(this);
+
+    auto* bottom = new QHBoxLayout;
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("P1"));
+    m_progress->hide();
+    m_clock = label(this, "Label25", QString());
+    auto* keluar = button(this, "Command2", QStringLiteral("&Keluar"));
+    bottom->addWidget(m_progress, 1);
+    bottom->addStretch(1);
+    bottom->addWidget(m_clock);
+    bottom->addWidget(keluar);
+    page->addLayout(bottom);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this,
+            [this] { m_clock->setText(clock::now().time().toString(QStringLiteral("HH:mm:ss"))); });
+    m_timer->start();
+    m_clock->setText(clock::now().time().toString(QStringLiteral("HH:mm:ss")));
+
+    connect(m_byAccount, &QRadioButton::clicked, this, &Penyesuaian::chooseAccount);
+    connect(m_byRemark, &QRadioButton::clicked, this, &Penyesuaian::chooseRemark);
+    connect(m_accounts, &QComboBox::activated, this, &Penyesuaian::listGroup);
+    connect(m_remarks, &QComboBox::activated, this, [this] {
+        refillRemarkValues();
+        listGroup();
+    });
+    connect(m_values, &QComboBox::activated, this, &Penyesuaian::listGroup);
+    for (QRadioButton* place : {m_gudang, m_etalase})
+        connect(place, &QRadioButton::clicked, this, [this] {
+            m_resetLabel->setText(m_etalase->isChecked() ? QStringLiteral("Reset Jumlah Hitungan Stock di Etalase")
+                                                         : QStringLiteral("Reset Jumlah Hitungan Stock di Gudang"));
+            if (m_byRemark->isChecked()) refillRemarkValues();
+            listGroup();
+        });
+    connect(tampilkan, &QPushButton::clicked, this, &Penyesuaian::emptyGrid);
+    connect(reset, &QPushButton::clicked, m_frame8, &QWidget::show);
+    connect(batal, &QPushButton::clicked, m_frame8, &QWidget::hide);
+    connect(nol, &QPushButton::clicked, this, [this] { runReset(CountReset::Zero); });
+    connect(jumlah, &QPushButton::clicked, this, [this] { runReset(CountReset::Quantity); });
+    connect(mobile, &QPushButton::clicked, this, [this] { runReset(CountReset::Mobile); });
+    connect(cetak, &QPushButton::clicked, this, &Penyesuaian::printReport);
+    connect(tutup, &QPushButton::clicked, this, &Penyesuaian::closeStockPeriod);
+    connect(keluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        m_box->show();
+        moveTo(row + 1);
+    });
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_placing) m_box->hide();
+    });
+    connect(m_box, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!m_box->isVisible() || m_row < 1 || m_row > m_grid->rowCount()) return;
+        m_grid->setItem(m_row - 1, countColumn(), new QTableWidgetItem(text));
+    });
+
+    applyLayout(CountPlace::Gudang);
+    fillChoices();
+}
+
+CountPlace Penyesuaian::place() const { return m_etalase->isChecked() ? CountPlace::Etalase : CountPlace::Gudang; }
+int Penyesuaian::countColumn() const { return place() == CountPlace::Etalase ? 10 : 7; }
+int Penyesuaian::diffColumn() const { return place() == CountPlace::Etalase ? 11 : 8; }
+int Penyesuaian::stockColumn() const { return place() == CountPlace::Etalase ? 5 : 4; }
+
+CountGroup Penyesuaian::chosenGroup() const {
+    if (m_byRemark->isChecked())
+        return {remarkOfCaption(m_captions, m_remarks->currentText()), m_values->currentText()};
+    return {0, m_accounts->currentText()};
+}
+
+void Penyesuaian::fillChoices() {
+    guarded([&] {
+        const QStringList accounts = itemAccountNames(m_db);
+        m_accounts->addItems(accounts);
+        m_captions = remarkCaptions(m_db);
+        m_remarks->addItems(m_captions);
+        m_values->addItems(itemRemarkValues(m_db, 1));
+        m_remarks->setEnabled(false);
+        m_values->setEnabled(false);
+        if (accounts.isEmpty()) {
+            showMessage(QStringLiteral(" Belum ada data grup barang !"), QStringLiteral("Pesan"));
+            return;
+        }
+        listGroup();
+    });
+}
+
+void Penyesuaian::chooseAccount() {
+    m_remarks->setEnabled(false);
+    m_values->setEnabled(false);
+    m_accounts->setEnabled(true);
+    listGroup();
+}
+
+void Penyesuaian::chooseRemark() {
+    m_accounts->setEnabled(false);
+    m_remarks->setEnabled(true);
+    m_values->setEnabled(true);
+    refillRemarkValues();
+    listGroup();
+}
+
+void Penyesuaian::refillRemarkValues() {
+    guarded([&] {
+        m_values->clear();
+        m_values->addItems(itemRemarkValues(m_db, remarkOfCaption(m_captions, m_remarks->currentText())));
+    });
+}
+
+void Penyesuaian::listGroup() {
+    m_row = 1;
+    m_grid->clearContents();
+    m_grid->setRowCount(0);
+    const CountGroup chosen = chosenGroup();
+    if (chosen.value.isEmpty() && (m_byRemark->isChecked() ? m_values->count() : m_accounts->count()) == 0) {
+        showMessage(QStringLiteral(" Belum ada data grup barang !"), QStringLiteral("Pesan"));
+        return;
+    }
+    std::vector<CountRow> rows;
+    if (!guarded([&] { rows = countRows(m_db, chosen); })) return;
+    m_grid->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const CountRow& r = rows[size_t(i)];
+        const QVariant total =
+            r.gudang.isNull() && r.etalase.isNull() ? QVariant() : QVariant(r.gudang.toDouble() + r.etalase.toDouble());
+        const QVariant selisih = r.manual.isNull() ? QVariant() : QVariant(r.manual.toDouble() - r.gudang.toDouble());
+        const QVariant selisihE =
+            r.manualE.isNull() ? QVariant() : QVariant(r.manualE.toDouble() - r.etalase.toDouble());
+        const QStringList cells{QString(),       r.kode,           r.nama,           r.nunit,
+                                plain(r.gudang), plain(r.etalase), plain(total),     plain(r.manual),
+                                plain(selisih),  QString(),        plain(r.manualE), plain(selisihE)};
+        for (int c = 0; c < kColumns; ++c) m_grid->setItem(i, c, new QTableWidgetItem(cells[c]));
+    }
+    applyLayout(place());
+    shadeRows(int(rows.size()));
+    if (!rows.empty()) m_grid->setCurrentCell(0, 1);
+    m_box->show();
+    placeBox();
+    m_box->setFocus();  // a group chosen is a group to count
+}
+
+void Penyesuaian::writeHeadings() {
+    const QStringList headings{QString(),
+                               QStringLiteral("Kode"),
+                               QStringLiteral("Nama "),
+                               QStringLiteral("Unit"),
+                               QStringLiteral("Gudang"),
+                               QStringLiteral("Etalase"),
+                               QStringLiteral("Total"),
+                               QStringLiteral("Stock Gd"),
+                               QStringLiteral("Selisih"),
+                               QString(),
+                               QStringLiteral("Stock Et"),
+                               QStringLiteral("Selisih")};
+    m_grid->setHorizontalHeaderLabels(headings);
+}
+
+void Penyesuaian::applyLayout(CountPlace to) {
+    writeHeadings();
+    if (!m_laidOut) {
+        for (int c = 0; c < kColumns; ++c) m_widths[size_t(c)] = pixels(kGudangWidths[size_t(c)]);
+        m_laidOut = true;
+        m_layoutPlace = CountPlace::Gudang;
+    } else {
+        // Widths the user changed are kept.
+        for (int c = 0; c < kColumns; ++c)
+            if (!m_grid->isColumnHidden(c)) m_widths[size_t(c)] = m_grid->columnWidth(c);
+    }
+    if (to != m_layoutPlace) {
+        for (const auto& [gd, et] : kSwapped) std::swap(m_widths[size_t(gd)], m_widths[size_t(et)]);
+        m_layoutPlace = to;
+    }
+    for (int c = 0; c < kColumns; ++c) {
+        const int width = m_widths[size_t(c)];
+        m_grid->setColumnHidden(c, width == 0);
+        if (width > 0) m_grid->setColumnWidth(c, width);
+    }
+}
+
+void Penyesuaian::shadeRows(int items) {
+    const QColor shade = QToolTip::palette().color(QPalette::ToolTipBase);
+    const int last = std::min(items, kShadeLimit);
+    for (int r = 2; r < last; r += 2)
+        for (int c = 1; c < kColumns; ++c)
+            if (QTableWidgetItem* item = m_grid->item(r - 1, c)) item->setBackground(shade);
+}
+
+void Penyesuaian::emptyGrid() {
+    m_row = 1;
+    m_grid->clearContents();
+    m_grid->setHorizontalHeaderLabels(QStringList(kColumns, QString()));
+    if (m_grid->rowCount() > 0) m_grid->setCurrentCell(0, 1);
+    placeBox();
+}
+
+void Penyesuaian::placeBox() {
+    m_placing = true;
+    const int row = std::clamp(m_row, 1, std::max(1, m_grid->rowCount())) - 1;
+    const int y = m_grid->rowCount() > 0 ? m_grid->rowViewportPosition(row) : 0;
+    m_box->setGeometry(m_grid->columnViewportPosition(countColumn()), std::max(0, y), pixels(900),
+                       m_grid->verticalHeader()->defaultSectionSize());
+    const QTableWidgetItem* cell = m_grid->rowCount() > 0 ? m_grid->item(row, countColumn()) : nullptr;
+    const QSignalBlocker quiet(m_box);
+    m_box->setText(cell ? cell->text() : QString());
+    m_box->selectAll();
+    m_placing = false;
+}
+
+void Penyesuaian::moveTo(int row) {
+    if (m_grid->rowCount() == 0) return;
+    m_row = std::clamp(row, 1, m_grid->rowCount());
+    m_placing = true;
+    const int top = m_grid->rowAt(0) + 1;
+    if (m_row < top) {
+        m_grid->verticalScrollBar()->setValue(m_grid->verticalScrollBar()->value() - 1);
+    } else if (m_row - top >= kFollowRows) {
+        m_grid->scrollToItem(m_grid->item(m_row - 1, 1), QAbstractItemView::PositionAtBottom);
+    }
+    m_grid->setCurrentCell(m_row - 1, 1);
+    m_placing = false;
+    placeBox();
+    m_box->setFocus();
+}
+
+void Penyesuaian::storeCurrent() {
+    const QTableWidgetItem* code = m_row <= m_grid->rowCount() ? m_grid->item(m_row - 1, 1) : nullptr;
+    const QString typed = m_box->text();
+    StoredCount stored;
+    if (!guarded([&] { stored = storeCount(m_db, code ? code->text() : QString(), place(), typed); })) return;
+    m_grid->setItem(m_row - 1, countColumn(), new QTableWidgetItem(typed));
+    m_grid->setItem(m_row - 1, diffColumn(), new QTableWidgetItem(formatQuantity(stored.beda)));
+    m_grid->setItem(m_row - 1, stockColumn(), new QTableWidgetItem(formatQuantity(stored.count - stored.beda)));
+    shadeRows(m_grid->rowCount());
+    writeHeadings();
+    if (m_row < m_grid->rowCount())
+        moveTo(m_row + 1);
+    else
+        placeBox();
+}
+
+bool Penyesuaian::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_box) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, m_box, &QLineEdit::selectAll);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: storeCurrent(); return true;
+        case Qt::Key_Down:
+            if (m_row < m_grid->rowCount()) moveTo(m_row + 1);
+            return true;
+        case Qt::Key_Up: moveTo(m_row - 1); return true;
+        default: break;
+    }
+    const QString text = key->text();
+    if (text.isEmpty() || !text[0].isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const QChar c = text[0];
+    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-')) return false;
+    showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
+    return true;
+}
+
+void Penyesuaian::progress(int done, int total) {
+    m_progress->setMaximum(std::max(total, 1));
+    m_progress->setValue(done);
+    m_progress->show();
+}
+
+void Penyesuaian::runReset(CountReset reset) {
+    static const char* const questions[] = {
+        "Apakah ingin mereset jumlah hitungan stock menjadi = 0 ? ",
+        "Apakah ingin mereset jumlah manual sama dengan jumlah yang ada di komputer ? ",
+        "Apakah ingin mereset jumlah manual sama dengan jumlah di Brantolex Mobile Stock ? "};
+    static const char* const done[] = {
+        "  Jumlah Manual pada Grup ini sudah di ganti dengan Angka 0 ! ",
+        "  Jumlah Manual pada Grup ini sudah disamakan dengan jumlah yang ada di komputer! ",
+        "  Jumlah Manual pada Grup ini sudah disamakan dengan jumlah yang ada di Brantolex Mobile Stock! "};
+    const int i = int(reset);
+    if (!askYesNo(QString::fromLatin1(questions[i]), QStringLiteral("Konfirmasi"))) return;
+    const bool ran =
+        guarded([&] { resetCounts(m_db, chosenGroup(), place(), reset, [this](int d, int t) { progress(d, t); }); });
+    m_progress->hide();
+    if (!ran) return;
+    showMessage(QString::fromLatin1(done[i]), QStringLiteral("Pesan"));
+    m_frame8->hide();
+    listGroup();
+}
+
+void Penyesuaian::printReport() {
+    report::DocumentPrint print;
+    if (!guarded([&] { print = stockReportPrint(m_db, clock::today()); })) return;
+    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+}
+
+void Penyesuaian::closeStockPeriod() {
+    if (!askYesNo(QStringLiteral(" Apakah yakin ingin melakukan tutup stock di hari ini ? "), QStringLiteral("PESAN")))
+        return;
+    const bool closed = guarded([&] { closeStock(m_db, clock::today(), [this](int d, int t) { progress(d, t); }); });
+    m_progress->hide();
+    if (!closed) return;
+    showMessage(QStringLiteral(" Tutup Stock Selesai "));
+    close();
+}
+
+}  // namespace bx

@@ -1,0 +1,212 @@
+// The stock-taking screen driven by keys and clicks: listing a group in both
+// locations, counting with Enter, moving without storing, the resets, the
+// shading, the stock report and the closing.
+#include "core/settings.h"
+#include "core/ui/screen_registry.h"
+#include "inventory/ui/inventory_screens.h"
+#include "inventory/ui/penyesuaian.h"
+#include "inventory_fixture.h"
+#include "platform/clock.h"
+#include "platform/ui/report_preview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class PenyesuaianScreen : public DbTest {
+protected:
+    void SetUp() override {
+        registerInventoryScreens(db());
+        clock::setFixed(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        addStockItem(db(),
+                     {.kode = QStringLiteral("A1"), .nama = QStringLiteral("Amplas"), .gudang = 10, .etalase = 4});
+        addStockItem(db(), {.kode = QStringLiteral("A2"), .nama = QStringLiteral("Bor"), .gudang = 5, .etalase = 2});
+        addStockItem(db(), {.kode = QStringLiteral("A3"), .nama = QStringLiteral("Cat"), .gudang = 3});
+        addStockItem(db(), {.kode = QStringLiteral("B1"),
+                            .nama = QStringLiteral("Paku"),
+                            .grup = QStringLiteral("Persediaan O'Neil"),
+                            .gudang = 7,
+                            .ket1 = QStringLiteral("X")});
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clock::clearFixed();
+    }
+    Penyesuaian* open() {
+        auto* s = qobject_cast<Penyesuaian*>(openScreen(QStringLiteral("Penyesuaian")));
+        if (s) grid(s)->resize(900, 400);
+        return s;
+    }
+    template <typename W = QLineEdit>
+    static W* child(QWidget* s, const char* name) {
+        return s->findChild<W*>(QLatin1String(name));
+    }
+    static QTableWidget* grid(QWidget* s) { return child<QTableWidget>(s, "flexgrid"); }
+    static QString cell(QWidget* s, int row, int column) {
+        const QTableWidgetItem* item = grid(s)->item(row - 1, column);
+        return item ? item->text() : QString();
+    }
+    static void type(QWidget* s, const QString& text, Qt::Key key) {
+        QLineEdit* box = child(s, "Text1");
+        box->selectAll();
+        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, key);
+    }
+    double v(const char* kode, const char* column) {
+        return itemValue(db(), QString::fromLatin1(kode), QString::fromLatin1(column));
+    }
+};
+
+TEST_F(PenyesuaianScreen, OpensOnTheFirstAccountInTheWarehouse) {
+    Penyesuaian* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Stock Opname"));
+    EXPECT_EQ(grid(s)->rowCount(), 3);
+    EXPECT_EQ(cell(s, 1, 1), QStringLiteral("A1"));
+    EXPECT_EQ(grid(s)->horizontalHeaderItem(7)->text(), QStringLiteral("Stock Gd"));
+    EXPECT_FALSE(grid(s)->isColumnHidden(4));
+    EXPECT_TRUE(grid(s)->isColumnHidden(5));
+    EXPECT_FALSE(child<QComboBox>(s, "Combo2")->isEnabled());
+    EXPECT_EQ(s->countRow(), 1);
+}
+
+TEST_F(PenyesuaianScreen, SaysSoWhenNoGroupExists) {
+    db().run(QStringLiteral("UPDATE barang SET deskripsi_barang = NULL"));
+    db().run(QStringLiteral("DELETE FROM barang"));
+    open();
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" Belum ada data grup barang !"));
+}
+
+TEST_F(PenyesuaianScreen, CountingStoresOnlyOnEnter) {
+    db().run(QStringLiteral("UPDATE barang SET manual = 9"));
+    Penyesuaian* s = open();
+    // 12 counted against 10: manual 12, beda 12 - 10 = 2, "Selisih" 2; the box moves down.
+    type(s, QStringLiteral("12"), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(v("A1", "manual"), 12);
+    EXPECT_DOUBLE_EQ(v("A1", "beda"), 2);
+    EXPECT_EQ(cell(s, 1, 8), QStringLiteral("2"));
+    EXPECT_EQ(s->countRow(), 2);
+    // 7 typed on Bor then Down: shown, not stored.
+    type(s, QStringLiteral("7"), Qt::Key_Down);
+    EXPECT_EQ(cell(s, 2, 7), QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(v("A2", "manual"), 9);
+    EXPECT_EQ(s->countRow(), 3);
+    // The last row: 0 against 3 stored (beda -3), the box stays there.
+    type(s, QStringLiteral("0"), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(v("A3", "beda"), -3);
+    EXPECT_EQ(s->countRow(), 3);
+    // Empty and "-" store nothing and keep the row.
+    for (const char* typed : {"", "-"}) {
+        messages.clear();
+        type(s, QString::fromLatin1(typed), Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), QStringLiteral(" Ada kesalahan proses silahkan ulangi"));
+        EXPECT_DOUBLE_EQ(v("A3", "manual"), 0);
+        EXPECT_EQ(s->countRow(), 3);
+    }
+    // Up goes back without storing; a letter is refused.
+    QTest::keyClick(child(s, "Text1"), Qt::Key_Up);
+    EXPECT_EQ(s->countRow(), 2);
+    messages.clear();
+    QTest::keyClicks(child(s, "Text1"), QStringLiteral("a"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Harus angka!"));
+}
+
+TEST_F(PenyesuaianScreen, TheShopWindowShowsItsColumns) {
+    Penyesuaian* s = open();
+    grid(s)->setColumnWidth(4, 120);  // the user widens "Gudang": "Etalase" takes its width
+    child<QRadioButton>(s, "Option4")->click();
+    EXPECT_EQ(grid(s)->columnWidth(5), 120);
+    EXPECT_EQ(child<QLabel>(s, "Label22")->text(), QStringLiteral("Reset Jumlah Hitungan Stock di Etalase"));
+    EXPECT_TRUE(grid(s)->isColumnHidden(4));
+    EXPECT_FALSE(grid(s)->isColumnHidden(5));
+    EXPECT_FALSE(grid(s)->isColumnHidden(10));
+    EXPECT_TRUE(grid(s)->isColumnHidden(7));
+    type(s, QStringLiteral("6"), Qt::Key_Return);  // 6 - 4
+    EXPECT_DOUBLE_EQ(v("A1", "manual_e"), 6);
+    EXPECT_DOUBLE_EQ(v("A1", "beda_e"), 2);
+    EXPECT_EQ(cell(s, 1, 11), QStringLiteral("2"));
+}
+
+TEST_F(PenyesuaianScreen, AnAccountWithAnApostropheListsItsItems) {
+    Penyesuaian* s = open();
+    auto* combo = child<QComboBox>(s, "Combo1");
+    const int i = combo->findText(QStringLiteral("Persediaan O'Neil"));
+    ASSERT_GE(i, 0);
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+    ASSERT_EQ(grid(s)->rowCount(), 1);
+    EXPECT_EQ(cell(s, 1, 1), QStringLiteral("B1"));
+}
+
+TEST_F(PenyesuaianScreen, ResetJumlahLeavesNoDifferenceAndNoChangesNothing) {
+    Penyesuaian* s = open();
+    type(s, QStringLiteral("12"), Qt::Key_Return);
+    child<QPushButton>(s, "Command4")->click();
+    messages.answerNext(Answer::No);
+    child<QPushButton>(s, "samajumlah")->click();
+    EXPECT_DOUBLE_EQ(v("A1", "beda"), 2);
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>(s, "samajumlah")->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM barang WHERE deskripsi_barang = 'Persediaan Alat' "
+                                         "AND beda = 0 AND manual = jumlah_akhir"))
+                  .toInt(),
+              3);
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("  Jumlah Manual pada Grup ini sudah disamakan dengan jumlah yang ada di komputer! "));
+    EXPECT_FALSE(child<QWidget>(s, "Frame8")->isVisible());
+    EXPECT_EQ(cell(s, 1, 8), QStringLiteral("0"));
+}
+
+TEST_F(PenyesuaianScreen, ShadesTheEvenRowsBeforeTheLastUpTo498) {
+    const QColor shade = QToolTip::palette().color(QPalette::ToolTipBase);
+    const auto shaded = [&](QWidget* s, int row) { return grid(s)->item(row - 1, 1)->background().color() == shade; };
+    Penyesuaian* s = open();  // 3 items: row 2 only
+    EXPECT_FALSE(shaded(s, 1));
+    EXPECT_TRUE(shaded(s, 2));
+    EXPECT_FALSE(shaded(s, 3));
+    s->close();
+    for (int i = 0; i < 597; ++i)
+        addStockItem(db(), {.kode = QStringLiteral("Z%1").arg(i, 4, 10, QLatin1Char('0')),
+                            .nama = QStringLiteral("Zz %1").arg(i, 4, 10, QLatin1Char('0'))});
+    Penyesuaian* big = open();  // 600 items: even rows 2 to 498
+    ASSERT_EQ(grid(big)->rowCount(), 600);
+    EXPECT_TRUE(shaded(big, 2));
+    EXPECT_TRUE(shaded(big, 498));
+    EXPECT_FALSE(shaded(big, 499));
+    EXPECT_FALSE(shaded(big, 500));
+    EXPECT_FALSE(shaded(big, 502));
+}
+
+TEST_F(PenyesuaianScreen, CetakShowsTheReportAndTutupStockClosesThePeriod) {
+    db().run(QStringLiteral("UPDATE barang SET masuk = 20, keluar = 9, jumlah_beli = 15"));
+    Penyesuaian* s = open();
+    child<QPushButton>(s, "Command11")->click();
+    EXPECT_NE(report::ReportPreview::find(QStringLiteral("stockopname")), nullptr);
+    messages.answerNext(Answer::No);
+    child<QPushButton>(s, "cetak2")->click();
+    EXPECT_DOUBLE_EQ(v("A1", "masuk"), 20);
+    EXPECT_TRUE(s->isVisible());
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>(s, "cetak2")->click();
+    EXPECT_DOUBLE_EQ(v("A1", "jumlah_awal"), 14);  // 10 + 4
+    EXPECT_DOUBLE_EQ(v("A1", "masuk"), 0);
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" Tutup Stock Selesai "));
+    EXPECT_EQ(settingText(db(), QStringLiteral("op")), QStringLiteral("14/12/26"));
+    EXPECT_FALSE(s->isVisible());
+}
+
+}  // namespace
