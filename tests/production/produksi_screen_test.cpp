@@ -43,8 +43,14 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         AssemblingTest::TearDown();
     }
+    // A screen of its own (two may be open at once).
+    Produksi* fresh() {
+        auto* s = new Produksi(db());
+        s->show();
+        return s;
+    }
     Produksi* open() {
-        auto* s = qobject_cast<Produksi*>(openInstance(QStringLiteral("Produksi")));
+        Produksi* s = fresh();
         s->takeFinishedGood({.kode = "PRC", .nama = "Parcel", .nunit = "PCS", .bunit = "DUS", .hpp = 1000});
         return s;
     }
@@ -68,7 +74,8 @@ protected:
 };
 
 TEST_F(ProduksiScreen, TheScreenOpensWithItsDefaults) {
-    auto* s = qobject_cast<Produksi*>(openInstance(QStringLiteral("Produksi")));
+    auto* s = qobject_cast<Produksi*>(openScreen(QStringLiteral("Produksi")));
+    ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Assembling (Proses Produksi)"));
     EXPECT_EQ(box(s, "txtnomor")->text(), QStringLiteral("PP0324A10001"));
     EXPECT_EQ(box(s, "txtref")->text(), QStringLiteral("-"));
@@ -84,7 +91,7 @@ TEST_F(ProduksiScreen, TheScreenOpensWithItsDefaults) {
 
 TEST_F(ProduksiScreen, NoActiveGroupIsSaidAndTheScreenOpens) {
     db().exec("UPDATE gassembling SET status = 't'");
-    auto* s = qobject_cast<Produksi*>(openInstance(QStringLiteral("Produksi")));
+    Produksi* s = fresh();
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Belum ada data grup assembling !"));
     EXPECT_EQ(s->findChild<QComboBox*>("Combo2")->currentText(), QStringLiteral("-"));
 }

@@ -153,7 +153,6 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(baruButton, &QPushButton::clicked, this, &Produksi::baru);
     connect(m_cetak, &QPushButton::clicked, this, &Produksi::cetak);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
-    m_jumlah->installEventFilter(this);
     for (QLineEdit* typed : {m_ref, m_ket, m_jumlah})
         new EventHook(typed, [typed](QEvent* e) {
             if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, typed, [typed] { typed->selectAll(); });
@@ -166,6 +165,8 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_clock->setText(stockCardTime());
 
     installEnterAsTab(this);
+    // After Enter as Tab: the quantity's Enter and "=" are its own.
+    m_jumlah->installEventFilter(this);
     setTabOrder(m_ref, m_ket);
     m_lines->grid()->chainTabOrder(m_jumlah, m_proses);
 
