@@ -61,7 +61,7 @@ PricedLines priceLines(const Assembling& doc, const PostingItems& items) {
         line.kode = item.kode;
         line.nama = item.nama;
         line.satuan = unit.big ? item.bunit : item.nunit;
-        line.harga = item.hpp * unit.factor;
+        line.harga = roundMoney(item.hpp * unit.factor);  // as the line shows it
         line.total = roundMoney(double(float(line.jumlah)) * line.harga);
         checkAmount(line.total, QStringLiteral("Total pada ") + lineLabel(row));
         priced.total += line.total;

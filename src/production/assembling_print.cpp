@@ -30,8 +30,9 @@ report::Layout CtkProduksi() {
                                          QStringLiteral("Jumlah"), QStringLiteral("Label22")),
                          report::headRow(kNoteHead, QStringLiteral("Nama Barang"), QStringLiteral("Label6"),
                                          QStringLiteral("Satuan"), QStringLiteral("Label23")),
-                         report::headRow(kNoteHead, QStringLiteral("Harga Perolehan per satuan"), {},
-                                         QStringLiteral("Hrg Satuan"), QStringLiteral("Label26"))});
+                         {{QStringLiteral("Harga Perolehan per satuan"), {0, 98}},
+                          {QStringLiteral("Hrg Satuan"), kNoteHead.caption2},
+                          {{}, kNoteHead.value2, QStringLiteral("Label26")}}});
     b.row(3).row(6).text(QStringLiteral("Bahan Baku"), {0, 0}).bold();
     report::lineTable(b, report::goodsColumns({.width = 190, .kodeWidth = 24, .satuanWidth = 18}));
     report::totalsFooter(b, {110, 40}, report::amountColEndingAt(190, true),

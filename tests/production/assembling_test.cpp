@@ -119,6 +119,15 @@ TEST_F(AssemblingSave, LargeAmountsStayExact) {
     EXPECT_EQ(db().scalar("SELECT jumlah FROM hjurnal").toDouble(), 123456789.25);
 }
 
+// A cost of many decimals is priced as the line shows it: 2,000 / 3 =
+// 666.666... shows 666.67, and 3 x 666.67 = 2,000.01.
+TEST_F(AssemblingSave, APriceIsTakenToTheSenAsTheLineShowsIt) {
+    db().exec(QStringLiteral("UPDATE barang SET hpp = 2000.0 / 3 WHERE kode = 'M1'"));
+    const SavedAssembling saved = saveAssembling(db(), parcel(1, {material("M1", 3)}));
+    EXPECT_DOUBLE_EQ(saved.total, 2000.01);
+    EXPECT_EQ(lines("SELECT harga, total FROM dproduksi"), (std::vector<QString>{"666.67|2000.01"}));
+}
+
 TEST_F(AssemblingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
     struct Case {
         const char* what;
