@@ -122,13 +122,13 @@ QStringList activeAssemblingGroups(Database& db) {
 
 std::vector<AssemblingLine> assemblingLines(Database& db, const QString& nomor) {
     std::vector<AssemblingLine> lines;
-    db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM dproduksi WHERE nomor = ? "
-                              "ORDER BY id"),
-               {nomor.trimmed()}, [&](const QSqlQuery& q) {
-                   lines.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(),
-                                    q.value(3).toString(), q.value(4).toDouble(), q.value(5).toDouble(),
-                                    q.value(6).toString()});
-               });
+    db.eachRow(
+        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM dproduksi WHERE nomor = ? "
+                       "ORDER BY id"),
+        {nomor.trimmed()}, [&](const QSqlQuery& q) {
+            lines.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
+                             q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
+        });
     return lines;
 }
 
@@ -151,9 +151,8 @@ SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
         const double quantity = double(float(doc.jumlah));
         const double unitCost = priced.total / quantity;
 
-        const DocumentNumber number =
-            numberDocument(d, QStringLiteral("PP"), QStringLiteral("hproduksi"), QStringLiteral("nomor"), doc.nomor,
-                           userId);
+        const DocumentNumber number = numberDocument(d, QStringLiteral("PP"), QStringLiteral("hproduksi"),
+                                                     QStringLiteral("nomor"), doc.nomor, userId);
         saved.nomor = number.nomor;
         saved.renumbered = number.renumbered;
         saved.total = priced.total;
@@ -168,8 +167,8 @@ SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
         for (const AssemblingLine& line : priced.lines)
             rows.push_back({saved.nomor, line.kode, line.nama, double(float(line.jumlah)), line.satuan, line.harga,
                             line.total, line.barcode});
-        d.insertRows(QStringLiteral("dproduksi"), QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total, barcode"),
-                     rows);
+        d.insertRows(QStringLiteral("dproduksi"),
+                     QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total, barcode"), rows);
 
         // Debit the finished good's inventory account, credit each material's;
         // a material on the finished good's account is credited on that row.

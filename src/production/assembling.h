@@ -34,10 +34,10 @@ struct Assembling {
     QDate tanggal;
     QString noRef = QStringLiteral("-");
     QString ket = QStringLiteral("Assembling");
-    QString group;            // the group's name, "-" for none
-    QString kode, nama;       // the finished good
-    double jumlah = 0;        // made, in its small unit
-    QString satuan;           // its small unit
+    QString group;       // the group's name, "-" for none
+    QString kode, nama;  // the finished good
+    double jumlah = 0;   // made, in its small unit
+    QString satuan;      // its small unit
     std::vector<AssemblingLine> lines;
     QString userId;  // empty: the logged-in user
 };
@@ -47,7 +47,7 @@ struct SavedAssembling {
     bool renumbered = false;
     QString journal;  // the "GL" number
     double total = 0;
-    double unitCost = 0;  // of the finished good
+    double unitCost = 0;                // of the finished good
     std::vector<AssemblingLine> lines;  // as stored (priced by the save)
 };
 

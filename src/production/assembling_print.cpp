@@ -37,16 +37,17 @@ report::Layout CtkProduksi() {
     report::lineTable(b, report::goodsColumns({.width = 190, .kodeWidth = 24, .satuanWidth = 18}));
     report::totalsFooter(b, {110, 40}, report::amountColEndingAt(190, true),
                          {{QStringLiteral("Total"), QStringLiteral("Label17")}});
-    report::signatureRow(b, {.signatures = {{QStringLiteral("Penanggung Jawab ,")}, {QStringLiteral("Diproduksi Oleh,")}}});
+    report::signatureRow(
+        b, {.signatures = {{QStringLiteral("Penanggung Jawab ,")}, {QStringLiteral("Diproduksi Oleh,")}}});
     return b.build();
 }
 
 report::DocumentPrint assemblingNotePrint(Database& db, const QString& nomor) {
     const QString wanted = nomor.trimmed();
-    const QVariantList h = db.firstRow(
-        QStringLiteral("SELECT nomor, tanggal, no_ref, ket, kode, nama, jumlah, satuan, hpp FROM hproduksi "
-                       "WHERE nomor = ?"),
-        {wanted});
+    const QVariantList h =
+        db.firstRow(QStringLiteral("SELECT nomor, tanggal, no_ref, ket, kode, nama, jumlah, satuan, hpp FROM hproduksi "
+                                   "WHERE nomor = ?"),
+                    {wanted});
     if (h.isEmpty()) throw report::ReportError(QStringLiteral("Assembling %1 belum disimpan").arg(wanted));
     report::DocumentPrint print;
     print.layout = CtkProduksi();

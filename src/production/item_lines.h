@@ -20,18 +20,18 @@ enum class StockRounding { Single, Whole };
 
 struct ItemGridSetup {
     ItemGridKind kind = ItemGridKind::Produksi;
-    QString pickButton;        // the pick button the item picker shows
-    int fixedThreshold = 0;    // the barcode threshold of the look-ups; 0: the setting's
+    QString pickButton;      // the pick button the item picker shows
+    int fixedThreshold = 0;  // the barcode threshold of the look-ups; 0: the setting's
     LinePrice price = LinePrice::Hpp;
     bool barcodeAtEntry = true;  // column 7 written when the code is taken (else by the unit's pricing)
     bool stockCheck = true;      // Enter on the unit checks the line against the stock
     StockRounding rounding = StockRounding::Single;
-    bool closesAtUnit = false;   // Enter on the unit closes the line (no price box visit)
+    bool closesAtUnit = false;  // Enter on the unit closes the line (no price box visit)
     bool priceEditable = true;
-    bool quantityTotal = false;  // a quantity total beside the document total
-    QString barcodeHeading;      // column 7's heading
-    int barcodeWidth = 0;        // column 7's width in pixels
-    bool numberedAtLoad = false; // rows numbered and shaded when the screen opens
+    bool quantityTotal = false;   // a quantity total beside the document total
+    QString barcodeHeading;       // column 7's heading
+    int barcodeWidth = 0;         // column 7's width in pixels
+    bool numberedAtLoad = false;  // rows numbered and shaded when the screen opens
 };
 ItemGridSetup itemGridSetup(ItemGridKind kind);
 
@@ -57,8 +57,7 @@ std::optional<double> lineItemPrice(const LineItem& item, const QString& unit, L
 // The small units a line of `quantity` in `unit` takes out, counted as the
 // screen counts them (single precision, or the nearest whole number with
 // halves to the even one); nullopt for a unit the item does not have.
-std::optional<double> askedQuantity(const LineItem& item, double quantity, const QString& unit,
-                                    StockRounding rounding);
+std::optional<double> askedQuantity(const LineItem& item, double quantity, const QString& unit, StockRounding rounding);
 
 // Whether the line fits the stock on hand at `place` of the item as stored now.
 bool lineStockFits(const LineItem& item, double quantity, const QString& unit, StockPlace place,

@@ -32,9 +32,10 @@ protected:
     }
     void stocked(const ItemSpec& spec, const QString& account) {
         addItem(db(), spec);
-        db().exec(QStringLiteral("UPDATE barang SET perkiraan_barang = ?, deskripsi_barang = ? WHERE kode = ?"),
-                  {account, account == kBahan ? QStringLiteral("Persediaan Bahan") : QStringLiteral("Persediaan Barang Jadi"),
-                   spec.kode});
+        db().exec(
+            QStringLiteral("UPDATE barang SET perkiraan_barang = ?, deskripsi_barang = ? WHERE kode = ?"),
+            {account, account == kBahan ? QStringLiteral("Persediaan Bahan") : QStringLiteral("Persediaan Barang Jadi"),
+             spec.kode});
     }
     static Assembling parcel(double jumlah, std::vector<AssemblingLine> lines) {
         Assembling a;

@@ -1,6 +1,6 @@
+#include "production/assembling_print.h"
 #include "assembling_fixture.h"
 #include "platform/report_pages.h"
-#include "production/assembling_print.h"
 #include "support/golden_text.h"
 
 using namespace bx;

@@ -27,13 +27,15 @@ protected:
         return out;
     }
     double itemValue(const QString& kode, const char* column) {
-        return db().scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(QLatin1String(column)), {kode})
+        return db()
+            .scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(QLatin1String(column)), {kode})
             .toDouble();
     }
     // The card rows of the assembling, as "kode|namaP|masuk|keluar|harga|sisa".
     std::vector<QString> cardRows() {
-        return lines(QStringLiteral("SELECT inv_code, namaP, masuk, keluar, harga, sisa FROM keluar_masuk2 "
-                                               "ORDER BY id"));
+        return lines(
+            QStringLiteral("SELECT inv_code, namaP, masuk, keluar, harga, sisa FROM keluar_masuk2 "
+                           "ORDER BY id"));
     }
     std::vector<QString> journalRows() {
         return lines(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal ORDER BY id"));
@@ -76,8 +78,7 @@ TEST_F(AssemblingSave, TheFinishedGoodIsAveragedOverBothPlacesAndTheMaterialsGoO
     EXPECT_DOUBLE_EQ(itemValue("M1", "keluar"), 12);
     EXPECT_EQ(cardRows(), (std::vector<QString>{"PRC|Assembling|10|0|2400|18", "M1|PRC(Produksi)|0|12|2000|28"}));
     EXPECT_EQ(journalRows(), (std::vector<QString>{"01.1402|24000|0", "01.1401|0|24000"}));
-    EXPECT_EQ(lines("SELECT no_ref, kode, jumlah FROM hjurnal"),
-              (std::vector<QString>{"PP0324A10001|hpp|24000"}));
+    EXPECT_EQ(lines("SELECT no_ref, kode, jumlah FROM hjurnal"), (std::vector<QString>{"PP0324A10001|hpp|24000"}));
     EXPECT_EQ(lines("SELECT nomor, kode, nama, jumlah, satuan, hpp, \"group\" FROM hproduksi"),
               (std::vector<QString>{"PP0324A10001|PRC|Parcel|10|PCS|2400|Parcel Lebaran"}));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kBarangJadi).saldo1, 24000);
@@ -95,9 +96,9 @@ TEST_F(AssemblingSave, TheFinishedGoodIsAveragedOverBothPlacesAndTheMaterialsGoO
 TEST_F(AssemblingSave, LinesArePricedAtTheCurrentCostAndMergedByAccount) {
     db().exec(QStringLiteral("UPDATE barang SET hpp = 2000 WHERE kode = 'M1'"));
     // The screen showed older costs: the save posts the current ones.
-    const SavedAssembling saved = saveAssembling(
-        db(), parcel(2, {material("M1", 3, "PCS", 1800), material("M2", 2, "DUS", 5000), material("M3", 2),
-                         material("M4", 4)}));
+    const SavedAssembling saved =
+        saveAssembling(db(), parcel(2, {material("M1", 3, "PCS", 1800), material("M2", 2, "DUS", 5000),
+                                        material("M3", 2), material("M4", 4)}));
     EXPECT_DOUBLE_EQ(saved.total, 22002);
     EXPECT_DOUBLE_EQ(saved.unitCost, 11001);
     EXPECT_EQ(lines("SELECT kode, jumlah, satuan, harga, total FROM dproduksi ORDER BY id"),
@@ -141,13 +142,19 @@ TEST_F(AssemblingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
         {"quantity 0", [](Assembling& a) { a.jumlah = 0; }, {}, "Maaf Jumlah salah! "},
         {"quantity below 0", [](Assembling& a) { a.jumlah = -2; }, {}, "Maaf Jumlah salah! "},
         {"a line of 0", [](Assembling& a) { a.lines[1].jumlah = 0; }, {}, "baris 2"},
-        {"the finished good as a line", [](Assembling& a) { a.lines.push_back(material("prc", 1)); }, {},
+        {"the finished good as a line",
+         [](Assembling& a) { a.lines.push_back(material("prc", 1)); },
+         {},
          "Barang jadi PRC tidak boleh menjadi bahan baku (baris 3) !"},
-        {"a foreign unit", [](Assembling& a) { a.lines[1].satuan = "KG"; }, {},
+        {"a foreign unit",
+         [](Assembling& a) { a.lines[1].satuan = "KG"; },
+         {},
          "Satuan KG pada baris 2 bukan satuan barang M2 (PCS atau DUS) !"},
         {"an unknown material", [](Assembling& a) { a.lines[0].kode = "ZZ"; }, {}, "Kode barang ZZ pada baris 1"},
         // 2 DUS + 7 PCS = 31 against 30.
-        {"more than the warehouse holds", [](Assembling& a) { a.lines.push_back(material("M2", 7)); }, {},
+        {"more than the warehouse holds",
+         [](Assembling& a) { a.lines.push_back(material("M2", 7)); },
+         {},
          "Stok Biskuit (M2) di gudang tidak mencukupi"},
         // The parcel stands at -4: making 4 leaves it at 0.
         {"a final stock of 0", [](Assembling& a) { a.jumlah = 4; },
@@ -183,14 +190,17 @@ TEST_F(AssemblingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
 // rolls back, the lock is free and the counters stand.
 TEST_F(AssemblingSave, AFailureAfterTheJournalRollsEverythingBack) {
     if (db().engine() == Engine::Postgres) {
-        db().exec(QStringLiteral("CREATE FUNCTION refuse_m1() RETURNS trigger AS $$ BEGIN "
-                                 "IF NEW.inv_code = 'M1' THEN RAISE EXCEPTION 'disk penuh'; END IF; RETURN NEW; END $$ "
-                                 "LANGUAGE plpgsql;"));
-        db().exec(QStringLiteral("CREATE TRIGGER refuse_m1 BEFORE INSERT ON keluar_masuk2 FOR EACH ROW "
-                                 "EXECUTE FUNCTION refuse_m1()"));
+        db().exec(
+            QStringLiteral("CREATE FUNCTION refuse_m1() RETURNS trigger AS $$ BEGIN "
+                           "IF NEW.inv_code = 'M1' THEN RAISE EXCEPTION 'disk penuh'; END IF; RETURN NEW; END $$ "
+                           "LANGUAGE plpgsql;"));
+        db().exec(
+            QStringLiteral("CREATE TRIGGER refuse_m1 BEFORE INSERT ON keluar_masuk2 FOR EACH ROW "
+                           "EXECUTE FUNCTION refuse_m1()"));
     } else {
-        db().exec(QStringLiteral("CREATE TRIGGER refuse_m1 BEFORE INSERT ON keluar_masuk2 WHEN NEW.inv_code = 'M1' "
-                                 "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
+        db().exec(
+            QStringLiteral("CREATE TRIGGER refuse_m1 BEFORE INSERT ON keluar_masuk2 WHEN NEW.inv_code = 'M1' "
+                           "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
     }
     const QString shown = refusalOf([&] { saveAssembling(db(), parcel(10, {material("M1", 12)})); });
     EXPECT_TRUE(shown.contains(QLatin1String("disk penuh"))) << shown.toStdString();
@@ -226,8 +236,7 @@ TEST_F(AssemblingSave, ASeriesKeepsTheBooksTheCardAndTheAverage) {
         ASSERT_NEAR(itemValue("PRC", "hpp"), average, 1e-6) << "after assembling " << n + 1;
     }
     EXPECT_DOUBLE_EQ(itemValue("PRC", "jumlah_akhir") + itemValue("PRC", "jumlah_etalase"), stock);
-    const std::map<QString, double> opening{{"PRC", 8}, {"M1", 100000}, {"M2", 100000}, {"M3", 100000},
-                                            {"M4", 100000}};
+    const std::map<QString, double> opening{{"PRC", 8}, {"M1", 100000}, {"M2", 100000}, {"M3", 100000}, {"M4", 100000}};
     for (const auto& [kode, before] : opening) {
         const double moved =
             db().scalar("SELECT COALESCE(SUM(masuk - keluar), 0) FROM keluar_masuk2 WHERE inv_code = ?", {kode})

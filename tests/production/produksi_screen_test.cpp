@@ -4,6 +4,7 @@
 #include "assembling_fixture.h"
 #include "core/ui/screen_registry.h"
 #include "masterdata/ui/dbarang3.h"
+#include "open_windows.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/line_grid_units.h"
 #include "production/ui/item_line_grid.h"
@@ -35,12 +36,7 @@ protected:
         addItem(db(), {.kode = "M9", .nama = "Lilin", .status = "Tidak Aktif"});
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) {
-                messages.answerNext(Answer::Yes);
-                w->close();
-            }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeOpenWindows(messages);
         AssemblingTest::TearDown();
     }
     // A screen of its own (two may be open at once).
@@ -103,8 +99,7 @@ TEST_F(ProduksiScreen, LineEntryCases) {
         std::function<void(Produksi*)> check;
     };
     const std::vector<Case> cases = {
-        {"a code below the threshold is a code",
-         [](Produksi* s) { type(s, C::ColKode, "M1"); },
+        {"a code below the threshold is a code", [](Produksi* s) { type(s, C::ColKode, "M1"); },
          [](Produksi* s) {
              EXPECT_EQ(cell(s, 1, C::ColNama), QStringLiteral("Sirup"));
              EXPECT_EQ(cell(s, 1, C::ColHarga), QStringLiteral("2,000.00"));
@@ -115,14 +110,12 @@ TEST_F(ProduksiScreen, LineEntryCases) {
              EXPECT_EQ(grid(s)->editor(C::ColKode)->text(), QStringLiteral("M1"));
              EXPECT_EQ(cell(s, 1, C::ColKode), QStringLiteral("M1"));
          }},
-        {"an inactive item",
-         [](Produksi* s) { type(s, C::ColKode, "M9"); },
+        {"an inactive item", [](Produksi* s) { type(s, C::ColKode, "M9"); },
          [this](Produksi* s) {
              EXPECT_EQ(messages.lastText(), QStringLiteral("Status barang TIDAK AKTIF"));
              EXPECT_TRUE(cell(s, 1, C::ColNama).isEmpty());
          }},
-        {"the finished good as a line",
-         [](Produksi* s) { type(s, C::ColKode, "PRC"); },
+        {"the finished good as a line", [](Produksi* s) { type(s, C::ColKode, "PRC"); },
          [this](Produksi* s) {
              EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral(" Maaf ,Barang yang Anda pilih sama")));
              EXPECT_TRUE(cell(s, 1, C::ColNama).isEmpty());

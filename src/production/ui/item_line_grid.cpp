@@ -1,8 +1,8 @@
 #include "production/ui/item_line_grid.h"
 
 #include "masterdata/items.h"
-#include "masterdata/ui/master_picker.h"
 #include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/master_picker.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/frame_blocks.h"
@@ -11,11 +11,11 @@
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
+#include <algorithm>
 
 namespace bx {
 namespace {
@@ -190,7 +190,11 @@ void ItemLineGrid::pick(int line) {
 
 void ItemLineGrid::fillLine(int line, const LineItem& item) {
     const double unitPrice = *lineItemPrice(item, item.nunit, m_setup.price);
-    const QString texts[] = {item.kode, item.nama, QStringLiteral("1"), item.nunit, formatStandard(unitPrice),
+    const QString texts[] = {item.kode,
+                             item.nama,
+                             QStringLiteral("1"),
+                             item.nunit,
+                             formatStandard(unitPrice),
                              formatStandard(roundMoney(unitPrice))};
     const int columns[] = {ColKode, ColNama, ColJumlah, ColSatuan, ColHarga, ColTotal};
     for (int i = 0; i < 6; ++i) {

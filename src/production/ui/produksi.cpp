@@ -140,8 +140,9 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     });
     m_lines->setRefusal([this](const QString& kode) {
         if (!sameText(kode, m_kode->text())) return false;
-        showMessage(QStringLiteral(" Maaf ,Barang yang Anda pilih sama dengan barang yang di hasilkan, silahkan pilih "
-                                   "yang lain ..."));
+        showMessage(
+            QStringLiteral(" Maaf ,Barang yang Anda pilih sama dengan barang yang di hasilkan, silahkan pilih "
+                           "yang lain ..."));
         return true;
     });
     m_lines->setTotalsChanged([this](double total, double quantity) { totalsChanged(total, quantity); });

@@ -49,22 +49,22 @@ private:
 
     Database& m_db;
     ItemLineGrid* m_lines = nullptr;
-    QLineEdit* m_nomor;      // txtnomor
-    QDateEdit* m_tanggal;    // DTPicker1
-    QLineEdit* m_tanggalText;  // Text2
-    QLineEdit* m_ref;        // txtref
-    QLineEdit* m_ket;        // txtket
-    QComboBox* m_group;      // Combo2
-    QLineEdit* m_kode;       // Text3
-    QLineEdit* m_nama;       // Text4
-    QLineEdit* m_jumlah;     // Text5
-    QLineEdit* m_satuan;     // Text6
-    QLineEdit* m_hpp;        // Text7
-    QLineEdit* m_total;      // txttotal
-    QLineEdit* m_quantity;   // Text8
-    QLabel* m_clock;         // Label13
-    QPushButton* m_proses;   // cmdsimpan
-    QPushButton* m_cetak;    // cmdCetak
+    QLineEdit* m_nomor;              // txtnomor
+    QDateEdit* m_tanggal;            // DTPicker1
+    QLineEdit* m_tanggalText;        // Text2
+    QLineEdit* m_ref;                // txtref
+    QLineEdit* m_ket;                // txtket
+    QComboBox* m_group;              // Combo2
+    QLineEdit* m_kode;               // Text3
+    QLineEdit* m_nama;               // Text4
+    QLineEdit* m_jumlah;             // Text5
+    QLineEdit* m_satuan;             // Text6
+    QLineEdit* m_hpp;                // Text7
+    QLineEdit* m_total;              // txttotal
+    QLineEdit* m_quantity;           // Text8
+    QLabel* m_clock;                 // Label13
+    QPushButton* m_proses;           // cmdsimpan
+    QPushButton* m_cetak;            // cmdCetak
     QPushButton* m_simpanRecurring;  // Command3
     QPushButton* m_ambilRecurring;   // Command2
 };
