@@ -12,6 +12,23 @@ const QString kItemsActive = QStringLiteral("Aktif");
 
 }  // namespace
 
+int barcodeThresholdSetting(Database& db) {
+    bool ok = false;
+    const int value = settingValue(db, QStringLiteral("barcode")).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+std::optional<QString> lookUpItemCode(Database& db, const QString& typed, int threshold) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    const QVariantList row =
+        text.size() < threshold
+            ? db.firstRow(QStringLiteral("SELECT kode FROM barang WHERE kode = ?"), {text})
+            : db.firstRow(QStringLiteral("SELECT kode FROM barang WHERE BARCODE = ? ORDER BY id"), {text});
+    if (row.isEmpty()) return std::nullopt;
+    return row[0].toString();
+}
+
 std::optional<PickedItem> readActiveItem(Database& db, const QString& code) {
     const QString sql = QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, harga_jual, harga_jual1, "
                                        "harga_jual2, harga_beli FROM barang WHERE kode = ? AND Status = ?");

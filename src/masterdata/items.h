@@ -31,6 +31,14 @@ struct PickedItem {
 // nullopt when there is none (deleted or made inactive meanwhile).
 std::optional<PickedItem> readActiveItem(Database& db, const QString& code);
 
+// The code-length threshold of the item-code boxes: the numeric value of the
+// settings row "barcode"; a value that is no whole number counts as 0.
+int barcodeThresholdSetting(Database& db);
+// The code of the item a typed text names, active or not: the text (blanks
+// around it removed) as a code while it is shorter than `threshold`, as a
+// barcode from that length on (the first item holding it); nullopt when none.
+std::optional<QString> lookUpItemCode(Database& db, const QString& typed, int threshold);
+
 // One row of the item picker's list.
 struct ItemRow {
     QString kode;

@@ -52,13 +52,9 @@ PurchaseSettings readPurchaseSettings(Database& db) {
 bool looksUpAsBarcode(const QString& typed, int threshold) { return typed.trimmed().size() >= threshold; }
 
 std::optional<PurchaseItem> findPurchaseItem(Database& db, const QString& typed, int threshold) {
-    const QString code = typed.trimmed();
-    if (code.isEmpty()) return std::nullopt;
-    const QVariantList row = looksUpAsBarcode(code, threshold)
-                                 ? db.firstRow(kSelectItem + QStringLiteral("BARCODE = ? ORDER BY id"), {code})
-                                 : db.firstRow(kSelectItem + QStringLiteral("kode = ?"), {code});
-    if (row.isEmpty()) return std::nullopt;
-    return itemOf(row);
+    const std::optional<QString> kode = lookUpItemCode(db, typed, threshold);
+    if (!kode) return std::nullopt;
+    return readPurchaseItem(db, *kode);
 }
 
 std::optional<PurchaseItem> readPurchaseItem(Database& db, const QString& kode) {

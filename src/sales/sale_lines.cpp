@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/settings.h"
+#include "masterdata/items.h"
 #include "platform/format.h"
 
 #include <algorithm>
@@ -55,19 +56,14 @@ std::optional<SaleItem> readSaleItem(Database& db, const QString& code) {
     return itemFrom(db.firstRow(kItemColumns + QStringLiteral("WHERE kode = ?"), {trimmed}));
 }
 
-int barcodeThreshold(Database& db) {
-    bool ok = false;
-    const int value = settingValue(db, QStringLiteral("barcode")).trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
+int barcodeThreshold(Database& db) { return barcodeThresholdSetting(db); }
 
 bool lookUpAsCode(const QString& typed, int threshold) { return typed.trimmed().size() < threshold; }
 
 std::optional<SaleItem> lookUpSaleItem(Database& db, const QString& typed, int threshold) {
-    const QString text = typed.trimmed();
-    if (text.isEmpty()) return std::nullopt;
-    if (lookUpAsCode(text, threshold)) return readSaleItem(db, text);
-    return itemFrom(db.firstRow(kItemColumns + QStringLiteral("WHERE BARCODE = ? ORDER BY id"), {text}));
+    const std::optional<QString> kode = lookUpItemCode(db, typed, threshold);
+    if (!kode) return std::nullopt;
+    return readSaleItem(db, *kode);
 }
 
 std::optional<double> unitPrice(const SaleItem& item, PriceOption level, const QString& unit) {

@@ -147,7 +147,8 @@ inline void expectDocumentNumbersSound(Database& db) {
         {"hjurnal", "nomor"},  {"hkasbank", "nomor"}, {"hbank", "nomor"},      {"bg", "nomor"},
         {"piutang", "nomor"},  {"hutang", "nomor"},   {"hpenjualan", "nomor"}, {"hpembelian", "nomor"},
         {"horjual", "no_so"},  {"horbeli", "no_po"},  {"hrjual", "nomor"},     {"hrbeli", "nomor"},
-        {"bpiutang", "nomor"}, {"bhutang", "nomor"},  {"hmutasi", "nomor"},    {"hpenjualan2", "nomor"}};
+        {"bpiutang", "nomor"}, {"bhutang", "nomor"},  {"hmutasi", "nomor"},    {"hpenjualan2", "nomor"},
+        {"hproduksi", "nomor"}};
     std::set<QString> documents;
     std::vector<QString> used;
     for (const auto& [table, column] : headers) {

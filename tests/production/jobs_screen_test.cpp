@@ -8,6 +8,7 @@
 #include "production/ui/djob.h"
 #include "production/ui/isijob1.h"
 #include "production/ui/job_list.h"
+#include "open_windows.h"
 #include "production/ui/production_screens.h"
 #include "production_fixture.h"
 
@@ -47,12 +48,7 @@ protected:
                            "'a'), ('P002', 'CV Berkah Abadi', 'a')"));
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) {
-                messages.answerNext(Answer::Yes);
-                w->close();
-            }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeOpenWindows(messages);
         ProductionTest::TearDown();
     }
     template <typename W = QLineEdit>

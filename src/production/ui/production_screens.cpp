@@ -5,6 +5,7 @@
 #include "production/ui/djob.h"
 #include "production/ui/isijob1.h"
 #include "production/ui/job_list.h"
+#include "production/ui/produksi.h"
 
 namespace bx {
 
@@ -12,6 +13,7 @@ void registerProductionScreens(Database& db) {
     registerScreen(QStringLiteral("job"), [&db] { return new JobList(db); });
     registerScreen(QStringLiteral("isiJob1"), [&db] { return new IsiJob1(db); });
     registerScreen(QStringLiteral("DJob"), [&db] { return new DJob(db); });
+    registerScreen(QStringLiteral("Produksi"), [&db] { return new Produksi(db); });
     setJobPickerHook([](Database& caller, const QString& button, JobHandBack handBack) {
         showJobPicker(caller, button, std::move(handBack));
     });

@@ -1,0 +1,210 @@
+#include "production/assembling.h"
+
+#include "core/database.h"
+#include "core/doc_number.h"
+#include "core/document_checks.h"
+#include "core/save_runner.h"
+#include "core/user_checks.h"
+#include "masterdata/posting_items.h"
+#include "masterdata/stock_card.h"
+#include "platform/format.h"
+#include "platform/values.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <cmath>
+
+namespace bx {
+namespace {
+
+const QString kMissingData = QStringLiteral("Masih ada data yang belum diisi!");
+
+UnitRefusal assemblingUnitRefusal() {
+    return {QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !"), true};
+}
+
+QString missingMaterialText() { return QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !"); }
+
+// What can be checked of the document as given, before any reading.
+void checkAssemblingAsGiven(const Assembling& doc) {
+    if (doc.ket.trimmed().isEmpty() || doc.noRef.trimmed().isEmpty() || doc.kode.trimmed().isEmpty() ||
+        doc.nama.trimmed().isEmpty() || doc.satuan.trimmed().isEmpty() || doc.lines.empty())
+        refuse(kMissingData);
+    if (!doc.tanggal.isValid()) refuse(QStringLiteral("Tanggal tidak benar !"));
+    if (!std::isfinite(doc.jumlah) || doc.jumlah <= 0) refuse(QStringLiteral("Maaf Jumlah salah! "));
+    checkQuantity(doc.jumlah, QStringLiteral("Jumlah barang jadi"));
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
+        const AssemblingLine& line = doc.lines[i];
+        const int row = int(i) + 1;
+        if (line.kode.trimmed().isEmpty() || line.satuan.trimmed().isEmpty()) refuse(kMissingData);
+        if (sameText(line.kode, doc.kode))
+            refuse(QStringLiteral("Barang jadi %1 tidak boleh menjadi bahan baku (%2) !")
+                       .arg(doc.kode.trimmed(), lineLabel(row)));
+        checkQuantity(line.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(row));
+    }
+}
+
+// The lines priced at the items' average cost as read now.
+struct PricedLines {
+    std::vector<AssemblingLine> lines;
+    std::vector<LineUnit> units;
+    double total = 0;
+};
+
+PricedLines priceLines(const Assembling& doc, const PostingItems& items) {
+    PricedLines priced;
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
+        const int row = int(i) + 1;
+        AssemblingLine line = doc.lines[i];
+        const PostingItem& item = requireItem(items, line.kode, row, missingMaterialText());
+        const LineUnit unit = requireLineUnit(item, line.satuan, row, assemblingUnitRefusal());
+        line.kode = item.kode;
+        line.nama = item.nama;
+        line.satuan = unit.big ? item.bunit : item.nunit;
+        line.harga = roundMoney(item.hpp * unit.factor);  // as the line shows it
+        line.total = roundMoney(double(float(line.jumlah)) * line.harga);
+        checkAmount(line.total, QStringLiteral("Total pada ") + lineLabel(row));
+        priced.total += line.total;
+        priced.lines.push_back(line);
+        priced.units.push_back(unit);
+    }
+    priced.total = roundMoney(priced.total);
+    checkAmount(priced.total, QStringLiteral("Total"));
+    if (moneyIsZero(priced.total)) refuse(kMissingData);
+    return priced;
+}
+
+QStringList codesOf(const Assembling& doc) {
+    QStringList codes{doc.kode};
+    for (const AssemblingLine& line : doc.lines) codes << line.kode;
+    return codes;
+}
+
+const PostingItem& requireFinishedGood(const PostingItems& items, const Assembling& doc) {
+    const PostingItem* good = items.find(doc.kode);
+    if (!good) refuse(QStringLiteral("Kode barang %1 tidak ditemukan !").arg(doc.kode.trimmed()));
+    if (moneyIsZero(doc.jumlah + good->stock))
+        refuse(QStringLiteral(" Assembling menghasilkan barang jadi dengan jumlah akhir = 0, silahkan ulangi... "),
+               QString());
+    return *good;
+}
+
+// Each material's lines together, in small units, against its warehouse stock.
+void checkMaterialStock(const PricedLines& priced, const PostingItems& items) {
+    QHash<QString, double> wanted;
+    QStringList order;
+    for (std::size_t i = 0; i < priced.lines.size(); ++i) {
+        const QString key = textKey(priced.lines[i].kode);
+        if (!wanted.contains(key)) order << key;
+        wanted[key] += double(float(priced.lines[i].jumlah)) * priced.units[i].factor;
+    }
+    for (const QString& key : order) {
+        const PostingItem& item = *items.find(key);
+        if (wanted[key] > item.jumlahAkhir + 1e-9)
+            refuse(QStringLiteral("Stok %1 (%2) di gudang tidak mencukupi: tersedia %3, diperlukan %4 %5 !")
+                       .arg(item.nama, item.kode, formatStandard(item.jumlahAkhir), formatStandard(wanted[key]),
+                            item.nunit));
+    }
+}
+
+}  // namespace
+
+QString nextAssemblingNumber(Database& db, const QString& userId) {
+    return docNumber(db, QStringLiteral("PP"), userId);
+}
+
+QStringList activeAssemblingGroups(Database& db) {
+    QStringList names;
+    db.eachRow(QStringLiteral("SELECT nama FROM gassembling WHERE status = 'a' ORDER BY id"), {},
+               [&](const QSqlQuery& q) { names << q.value(0).toString(); });
+    return names;
+}
+
+std::vector<AssemblingLine> assemblingLines(Database& db, const QString& nomor) {
+    std::vector<AssemblingLine> lines;
+    db.eachRow(
+        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM dproduksi WHERE nomor = ? "
+                       "ORDER BY id"),
+        {nomor.trimmed()}, [&](const QSqlQuery& q) {
+            lines.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
+                             q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
+        });
+    return lines;
+}
+
+SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
+    checkAssemblingAsGiven(doc);
+    const QString userId = effectiveUser(doc.userId);
+    {
+        // What the items refuse is refused before the lock too.
+        const PostingItems items(db, codesOf(doc), false);
+        requireFinishedGood(items, doc);
+        checkMaterialStock(priceLines(doc, items), items);
+    }
+
+    SavedAssembling saved;
+    runLockedSave(db, refusalsPassFailure(QStringLiteral("Tulis pesan dibawah ini !!"), QString()), [&](Database& d) {
+        const PostingItems items(d, codesOf(doc), true);
+        const PostingItem& good = requireFinishedGood(items, doc);
+        const PricedLines priced = priceLines(doc, items);
+        checkMaterialStock(priced, items);
+        const double quantity = double(float(doc.jumlah));
+        const double unitCost = priced.total / quantity;
+
+        const DocumentNumber number = numberDocument(d, QStringLiteral("PP"), QStringLiteral("hproduksi"),
+                                                     QStringLiteral("nomor"), doc.nomor, userId);
+        saved.nomor = number.nomor;
+        saved.renumbered = number.renumbered;
+        saved.total = priced.total;
+        saved.unitCost = unitCost;
+        saved.lines = priced.lines;
+
+        d.run(QStringLiteral("INSERT INTO hproduksi (nomor, tanggal, no_ref, ket, kode, nama, jumlah, satuan, hpp, "
+                             "\"group\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {saved.nomor, isoDate(doc.tanggal), doc.noRef, doc.ket, good.kode, good.nama, quantity, good.nunit,
+               unitCost, doc.group});
+        std::vector<QVariantList> rows;
+        for (const AssemblingLine& line : priced.lines)
+            rows.push_back({saved.nomor, line.kode, line.nama, double(float(line.jumlah)), line.satuan, line.harga,
+                            line.total, line.barcode});
+        d.insertRows(QStringLiteral("dproduksi"),
+                     QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total, barcode"), rows);
+
+        // Debit the finished good's inventory account, credit each material's;
+        // a material on the finished good's account is credited on that row.
+        JournalHeader header;
+        header.tanggal = doc.tanggal;
+        header.noRef = saved.nomor;
+        header.keterangan = doc.ket;
+        header.userId = userId;
+        std::vector<GoodsCost> costs;
+        for (std::size_t i = 0; i < priced.lines.size(); ++i)
+            costs.push_back({good.inventory, items.find(priced.lines[i].kode)->inventory, priced.lines[i].total});
+        saved.journal = postGoodsCost(d, header, costs, {GoodsSide::Out, LineMerge::ByAccount, false, nullptr});
+
+        // The finished good: into the warehouse at its unit cost, its average
+        // over both places as they stood.
+        moveStock(d,
+                  documentMovement(good.kode, doc.tanggal, saved.nomor, doc.ket.left(40), quantity, false, unitCost,
+                                   StockDirection::In),
+                  StockPlace::Warehouse);
+        const double averaged = (good.stock * good.hpp + quantity * unitCost) / (good.stock + quantity);
+        d.run(QStringLiteral("UPDATE barang SET masuk = masuk + ?, hpp = ? WHERE kode = ?"),
+              {quantity, averaged, good.kode});
+
+        for (std::size_t i = 0; i < priced.lines.size(); ++i) {
+            const AssemblingLine& line = priced.lines[i];
+            const LineUnit& unit = priced.units[i];
+            const double lineQuantity = double(float(line.jumlah));
+            moveStock(d,
+                      documentMovement(line.kode, doc.tanggal, saved.nomor, good.kode + QStringLiteral("(Produksi)"),
+                                       lineQuantity, unit.big, line.harga, StockDirection::Out),
+                      StockPlace::Warehouse);
+            d.run(QStringLiteral("UPDATE barang SET keluar = keluar + ? WHERE kode = ?"),
+                  {lineQuantity * unit.factor, line.kode});
+        }
+    });
+    return saved;
+}
+
+}  // namespace bx

@@ -1,0 +1,312 @@
+#include "production/ui/produksi.h"
+
+#include "masterdata/items.h"
+#include "masterdata/stock_card.h"
+#include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/master_picker.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/report_pages.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
+#include "platform/ui/line_grid.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/report_preview.h"
+#include "platform/ui/widgets.h"
+#include "platform/values.h"
+#include "production/assembling_print.h"
+#include "production/ui/item_line_grid.h"
+#include "production/ui/job_heading.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace bx {
+
+Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("Produksi"));
+    setWindowTitle(QStringLiteral("Assembling (Proses Produksi)"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(jobHeading(this, QStringLiteral("Proses Produksi")));
+    top->addStretch(1);
+    m_clock = new QLabel(this);
+    m_clock->setObjectName(QStringLiteral("Label13"));
+    top->addWidget(m_clock);
+    layout->addLayout(top);
+
+    auto* what = new QGroupBox(QStringLiteral("Apa itu Assembling ? "), this);
+    what->setObjectName(QStringLiteral("Frame1"));
+    auto* whatRow = new QHBoxLayout(what);
+    auto* explanation = new QLabel(QStringLiteral("Assembling adalah proses membuat sebuah barang jadi yang terdiri "
+                                                  "dari satu atau beberapa bahan baku"),
+                                   what);
+    explanation->setWordWrap(true);
+    whatRow->addWidget(explanation);
+    layout->addWidget(what);
+
+    auto* head = new QGridLayout;
+    m_nomor = box(this, "txtnomor", true);
+    m_tanggal = datePicker(this, "DTPicker1");
+    m_tanggalText = box(this, "Text2", true);
+    m_tanggalText->setVisible(false);
+    m_ref = box(this, "txtref");
+    m_ket = box(this, "txtket");
+    m_group = new QComboBox(this);
+    m_group->setObjectName(QStringLiteral("Combo2"));
+    m_group->setEditable(true);
+    head->addWidget(new QLabel(QStringLiteral("No. Transaksi"), this), 0, 0);
+    head->addWidget(m_nomor, 0, 1);
+    head->addWidget(new QLabel(QStringLiteral("Tanggal"), this), 0, 2);
+    head->addWidget(m_tanggal, 0, 3);
+    head->addWidget(new QLabel(QStringLiteral("No. Ref."), this), 1, 0);
+    head->addWidget(m_ref, 1, 1);
+    head->addWidget(new QLabel(QStringLiteral("Pilih Group"), this), 1, 2);
+    head->addWidget(m_group, 1, 3);
+    head->addWidget(new QLabel(QStringLiteral("Keterangan"), this), 2, 0);
+    head->addWidget(m_ket, 2, 1, 1, 3);
+    head->setColumnStretch(1, 1);
+    head->setColumnStretch(3, 1);
+    layout->addLayout(head);
+
+    auto* good = new QGroupBox(QStringLiteral("Pilih nama barang yang akan dihasilkan beserta jumlahnya"), this);
+    good->setObjectName(QStringLiteral("Frame2"));
+    auto* goodGrid = new QGridLayout(good);
+    auto* hasilButton = button(good, "Command1", QStringLiteral("&Hasil"), QStringLiteral("Pilih barang jadi"));
+    m_kode = box(good, "Text3", true);
+    m_nama = box(good, "Text4", true);
+    m_jumlah = box(good, "Text5", QStringLiteral("1"));
+    m_jumlah->setAlignment(Qt::AlignRight);
+    m_satuan = box(good, "Text6", true);
+    m_hpp = shownAmountBox(good, "Text7");
+    const QString captions[] = {QStringLiteral("Kode"), QStringLiteral("Nama Barang"), QStringLiteral("Jumlah"),
+                                QStringLiteral("Satuan"), QStringLiteral("Harga Satuan")};
+    QWidget* boxes[] = {m_kode, m_nama, m_jumlah, m_satuan, m_hpp};
+    goodGrid->addWidget(hasilButton, 1, 0);
+    for (int i = 0; i < 5; ++i) {
+        goodGrid->addWidget(new QLabel(captions[i], good), 0, i + 1);
+        goodGrid->addWidget(boxes[i], 1, i + 1);
+    }
+    goodGrid->setColumnStretch(2, 1);
+    layout->addWidget(good);
+
+    layout->addWidget(new QLabel(QStringLiteral("Detail Bahan Baku"), this));
+    m_lines = new ItemLineGrid(db, itemGridSetup(ItemGridKind::Produksi), this);
+    layout->addWidget(m_lines->grid(), 1);
+
+    auto* totalsRow = new QHBoxLayout;
+    m_quantity = box(this, "Text8", true);
+    m_quantity->setMaximumWidth(90);
+    m_quantity->setAlignment(Qt::AlignRight);
+    m_total = shownAmountBox(this, "txttotal");
+    totalsRow->addStretch(1);
+    totalsRow->addWidget(m_quantity);
+    totalsRow->addWidget(new QLabel(QStringLiteral("Total "), this));
+    totalsRow->addWidget(m_total);
+    layout->addLayout(totalsRow);
+
+    auto* buttons = new QHBoxLayout;
+    m_proses = button(this, "cmdsimpan", QStringLiteral("&Proses"));
+    auto* baruButton = button(this, "cmdbaru", QStringLiteral("&Transaksi Baru"));
+    m_cetak = button(this, "cmdCetak", QStringLiteral("&Cetak"));
+    m_simpanRecurring = button(this, "Command3", QStringLiteral("Simpan Recurring"));
+    m_ambilRecurring = button(this, "Command2", QStringLiteral("Ambil Recurring"));
+    auto* keluar = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
+    for (QPushButton* b : {m_proses, baruButton, m_cetak, m_simpanRecurring, m_ambilRecurring, keluar})
+        buttons->addWidget(b);
+    buttons->insertStretch(0);
+    layout->addLayout(buttons);
+    // The recurring templates come later.
+    m_simpanRecurring->setEnabled(false);
+    m_ambilRecurring->setEnabled(false);
+
+    m_lines->setGate([this] {
+        if (!m_kode->text().trimmed().isEmpty()) return true;
+        showMessage(QStringLiteral(" Silahkan pilih Kode Barang yang dihasilkan terlebih dahulu ..."));
+        return false;
+    });
+    m_lines->setRefusal([this](const QString& kode) {
+        if (!sameText(kode, m_kode->text())) return false;
+        showMessage(
+            QStringLiteral(" Maaf ,Barang yang Anda pilih sama dengan barang yang di hasilkan, silahkan pilih "
+                           "yang lain ..."));
+        return true;
+    });
+    m_lines->setTotalsChanged([this](double total, double quantity) { totalsChanged(total, quantity); });
+
+    connect(m_tanggal, &QDateEdit::dateChanged, this,
+            [this](const QDate& d) { m_tanggalText->setText(d.toString(QStringLiteral("dd/MM/yyyy"))); });
+    connect(hasilButton, &QPushButton::clicked, this, &Produksi::hasil);
+    connect(m_proses, &QPushButton::clicked, this, &Produksi::proses);
+    connect(baruButton, &QPushButton::clicked, this, &Produksi::baru);
+    connect(m_cetak, &QPushButton::clicked, this, &Produksi::cetak);
+    connect(keluar, &QPushButton::clicked, this, &QWidget::close);
+    for (QLineEdit* typed : {m_ref, m_ket, m_jumlah})
+        new EventHook(typed, [typed](QEvent* e) {
+            if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, typed, [typed] { typed->selectAll(); });
+            return false;
+        });
+
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] { m_clock->setText(stockCardTime()); });
+    timer->start(1000);
+    m_clock->setText(stockCardTime());
+
+    installEnterAsTab(this);
+    // After Enter as Tab: the quantity's Enter and "=" are its own.
+    m_jumlah->installEventFilter(this);
+    setTabOrder(m_ref, m_ket);
+    m_lines->grid()->chainTabOrder(m_jumlah, m_proses);
+
+    m_tanggal->setDate(clock::today());
+    m_tanggalText->setText(m_tanggal->date().toString(QStringLiteral("dd/MM/yyyy")));
+    QStringList groups;
+    guarded([&] { groups = activeAssemblingGroups(m_db); });
+    m_group->addItems(groups);
+    if (groups.isEmpty()) {
+        showMessage(QStringLiteral(" Belum ada data grup assembling !"), QStringLiteral("Pesan"));
+        m_group->setEditText(QStringLiteral("-"));
+    } else {
+        m_group->setCurrentIndex(0);
+    }
+    baru();
+    m_ref->setFocus();
+}
+
+void Produksi::baru() {
+    m_lines->ready();
+    m_ket->setText(QStringLiteral("Assembling"));
+    m_ref->setText(QStringLiteral("-"));
+    m_total->setText(QStringLiteral("0"));
+    for (QLineEdit* b : {m_kode, m_nama, m_satuan, m_hpp}) b->clear();
+    m_jumlah->setText(QStringLiteral("1"));
+    m_quantity->setText(QStringLiteral("0"));
+    guarded([&] { m_nomor->setText(nextAssemblingNumber(m_db)); });
+    m_proses->setEnabled(true);
+    m_cetak->setEnabled(false);
+    m_ref->setFocus();
+}
+
+void Produksi::hasil() {
+    QPointer<Produksi> self(this);
+    showItemPicker(m_db, QStringLiteral("cmdProduksi2"), [self](const PickedItem& item) {
+        if (self) self->takeFinishedGood(item);
+        return Pick::Done;
+    });
+}
+
+void Produksi::takeFinishedGood(const PickedItem& item) {
+    m_kode->setText(item.kode);
+    m_nama->setText(item.nama);
+    m_jumlah->setText(QStringLiteral("1"));
+    m_satuan->setText(item.nunit);
+    m_hpp->setText(formatStandard(item.hpp));
+    m_jumlah->setFocus();
+}
+
+void Produksi::totalsChanged(double total, double quantity) {
+    m_total->setText(formatStandard(total));
+    m_quantity->setText(QString::number(quantity));
+    if (!m_kode->text().trimmed().isEmpty()) unitCost();
+}
+
+void Produksi::unitCost() {
+    const double quantity = parseStandardOr(m_jumlah->text(), 0);
+    if (quantity == 0) return;
+    m_hpp->setText(formatStandard(parseStandardOr(m_total->text(), 0) / quantity));
+}
+
+void Produksi::quantityEntered() {
+    if (parseStandardOr(m_jumlah->text(), 0) == 0) {
+        showMessage(QStringLiteral("Maaf Jumlah salah! "));
+        m_jumlah->setText(QStringLiteral("0"));
+        m_jumlah->setFocus();
+        return;
+    }
+    unitCost();
+    m_lines->grid()->focusEditor(ItemLineGrid::ColKode);
+}
+
+void Produksi::quantityFromLines() {
+    m_jumlah->setText(m_quantity->text());
+    quantityEntered();
+}
+
+bool Produksi::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_jumlah && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isEnterKey(key)) {
+            quantityEntered();
+            return true;
+        }
+        if (key->text() == QLatin1String("=")) {
+            quantityFromLines();
+            return true;
+        }
+        if (!key->text().isEmpty() && !key->text().at(0).isDigit() && key->text() != QLatin1String(".") &&
+            key->text() != QLatin1String("-") && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete &&
+            key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+Assembling Produksi::document() const {
+    Assembling a;
+    a.nomor = m_nomor->text();
+    a.tanggal = m_tanggal->date();
+    a.noRef = m_ref->text();
+    a.ket = m_ket->text();
+    a.group = m_group->currentText().trimmed().isEmpty() ? QStringLiteral("-") : m_group->currentText();
+    a.kode = m_kode->text();
+    a.nama = m_nama->text();
+    a.jumlah = parseStandardOr(m_jumlah->text(), 0);
+    a.satuan = m_satuan->text();
+    for (const ItemLineGrid::Line& line : m_lines->lines())
+        a.lines.push_back({line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total, line.barcode});
+    return a;
+}
+
+void Produksi::proses() {
+    if (!m_lines->grid()->commitPending()) return;
+    const Assembling doc = document();
+    if (doc.ket.trimmed().isEmpty() || doc.noRef.trimmed().isEmpty() || doc.kode.trimmed().isEmpty() ||
+        doc.nama.trimmed().isEmpty() || m_jumlah->text().trimmed().isEmpty() || doc.satuan.trimmed().isEmpty() ||
+        m_hpp->text().trimmed().isEmpty() || moneyIsZero(m_lines->total())) {
+        showMessage(QStringLiteral("Masih ada data yang belum diisi!"), QStringLiteral("Pesan"));
+        return;
+    }
+    if (!askYesNo(QStringLiteral(" Apakah yakin ingin melakukan proses assembling data ini ? "),
+                  QStringLiteral("PESAN")))
+        return;
+    SavedAssembling saved;
+    if (!guarded([&] { saved = saveAssembling(m_db, doc); })) return;
+    m_nomor->setText(saved.nomor);
+    m_hpp->setText(formatStandard(saved.unitCost));
+    m_total->setText(formatStandard(saved.total));
+    m_lines->grid()->markSaved();
+    showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    m_proses->setEnabled(false);
+    m_cetak->setEnabled(true);
+}
+
+void Produksi::cetak() {
+    report::DocumentPrint print;
+    if (!guarded([&] { print = assemblingNotePrint(m_db, m_nomor->text()); })) return;
+    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+}
+
+}  // namespace bx
