@@ -4,11 +4,12 @@
 #include "core/unit_of_work.h"
 #include "ledger/account_list.h"
 #include "platform/errors.h"
+#include "platform/values.h"
 
 namespace bx {
 namespace {
 
-const QString kColumns = QStringLiteral("kode, nama, perkiraan, deskripsi, penabung, no_rek, alamat, telepon, fax");
+const QString kBankColumns = QStringLiteral("kode, nama, perkiraan, deskripsi, penabung, no_rek, alamat, telepon, fax");
 
 BankRecord bankOf(const QSqlQuery& q) {
     return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
@@ -22,8 +23,6 @@ std::vector<BankRecord> banksOf(Database& db, const QString& sql, const QVariant
     while (q.next()) out.push_back(bankOf(q));
     return out;
 }
-
-[[noreturn]] void refuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
 
 // The required fields and the account; returns the record as it is stored.
 BankRecord checked(Database& db, const BankRecord& bank) {
@@ -53,7 +52,7 @@ bool codeTaken(Database& db, const QString& kode) {
 ChosenBank chosenBankOf(const BankRecord& bank) { return {bank.kode, bank.nama, bank.perkiraan, bank.deskripsi}; }
 
 std::vector<BankRecord> listBanks(Database& db) {
-    return banksOf(db, QStringLiteral("SELECT %1 FROM bank ORDER BY id").arg(kColumns), {});
+    return banksOf(db, QStringLiteral("SELECT %1 FROM bank ORDER BY id").arg(kBankColumns), {});
 }
 
 std::vector<BankRecord> searchBanks(Database& db, const QString& text) {
@@ -61,13 +60,13 @@ std::vector<BankRecord> searchBanks(Database& db, const QString& text) {
     return banksOf(db,
                    QStringLiteral("SELECT %1 FROM bank WHERE kode LIKE ? ESCAPE '\\' OR nama LIKE ? ESCAPE '\\' "
                                   "ORDER BY nama, kode")
-                       .arg(kColumns),
+                       .arg(kBankColumns),
                    {pattern, pattern});
 }
 
 std::optional<BankRecord> findBank(Database& db, const QString& kode) {
     std::vector<BankRecord> found =
-        banksOf(db, QStringLiteral("SELECT %1 FROM bank WHERE kode = ?").arg(kColumns), {kode.trimmed()});
+        banksOf(db, QStringLiteral("SELECT %1 FROM bank WHERE kode = ?").arg(kBankColumns), {kode.trimmed()});
     if (found.empty()) return std::nullopt;
     return found.front();
 }
@@ -79,7 +78,7 @@ void addBank(Database& db, const BankRecord& bank) {
     try {
         UnitOfWork work(db);
         if (codeTaken(db, b.kode)) throw ValidationError(bankCodeTakenText(), QStringLiteral("PESAN"));
-        db.run(QStringLiteral("INSERT INTO bank (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kColumns),
+        db.run(QStringLiteral("INSERT INTO bank (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kBankColumns),
                {b.kode, b.nama, b.perkiraan, b.deskripsi, b.penabung, b.no_rek, b.alamat, b.telepon, b.fax});
         work.commit();
     } catch (const StorageError& e) {

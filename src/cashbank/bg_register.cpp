@@ -6,6 +6,7 @@
 #include "ledger/account_list.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 namespace bx {
 
@@ -24,8 +25,6 @@ QDate readDate(const QString& text) {
     return {};
 }
 
-QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-
 const char* statusOf(BgList list) {
     switch (list) {
         case BgList::MasukBelumCair: return "mb";
@@ -39,7 +38,7 @@ const char* statusOf(BgList list) {
 
 bool customerParty(BgList list) { return list == BgList::MasukBelumCair || list == BgList::MasukSudahCair; }
 
-std::vector<BgListRow> readList(Database& db, BgList list, const QString& extra, const QVariantList& extraParams) {
+std::vector<BgListRow> readBgList(Database& db, BgList list, const QString& extra, const QVariantList& extraParams) {
     const QString party =
         customerParty(list) ? QStringLiteral("pelanggan, kode_pelanggan") : QStringLiteral("pemasok, kode_pemasok");
     QVariantList params{QString::fromLatin1(statusOf(list))};
@@ -103,15 +102,15 @@ QString allocateBgNumber(Database& db, const QString& prefix, const QString& use
         userId);
 }
 
-std::vector<BgListRow> bgList(Database& db, BgList list) { return readList(db, list, QString(), {}); }
+std::vector<BgListRow> bgList(Database& db, BgList list) { return readBgList(db, list, QString(), {}); }
 
 std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, const QString& text) {
     const QString column = byName ? (customerParty(list) ? QStringLiteral("pelanggan") : QStringLiteral("pemasok"))
                                   : QStringLiteral("no_bg");
     // The incoming search trims the typed text, the outgoing one takes it as typed.
     const QString typed = list == BgList::MasukBelumCair ? text.trimmed() : text;
-    return readList(db, list, QStringLiteral("AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column),
-                    {containsPattern(typed.toLower())});
+    return readBgList(db, list, QStringLiteral("AND lower(COALESCE(%1, '')) LIKE ? ESCAPE '\\'").arg(column),
+                      {containsPattern(typed.toLower())});
 }
 
 bool setIssuedBgBank(Database& db, const QString& nomor, const QString& kodeBank) {

@@ -5,6 +5,7 @@
 #include "ledger/journal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 namespace bx {
 
@@ -17,10 +18,6 @@ QString noLongerUnclearedText(const QString& noBg) {
                "(sudah dicairkan atau sudah dipakai di tempat lain) !")
         .arg(noBg);
 }
-
-QVariant bgStepTextOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-
-QVariant dateOrNull(const QDate& date) { return date.isValid() ? QVariant(isoDate(date)) : QVariant(); }
 
 }  // namespace
 
@@ -69,8 +66,8 @@ PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& dra
                               "kode_pelanggan, pelanggan, kode_pemasok, pemasok, Status) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'mb')"),
                {posted.nomor, draft.noBg, step.noRef, draft.bank, nilai, dateOrNull(step.tanggal),
-                dateOrNull(draft.tglCair), bgStepTextOrNull(step.kodePelanggan), bgStepTextOrNull(step.pelanggan),
-                bgStepTextOrNull(step.kodePemasok), bgStepTextOrNull(step.pemasok)});
+                dateOrNull(draft.tglCair), textOrNull(step.kodePelanggan), textOrNull(step.pelanggan),
+                textOrNull(step.kodePemasok), textOrNull(step.pemasok)});
         journal.add({bg.perkiraan, bg.deskripsi, nilai, 0});
         if (rest != 0) journal.add({draft.restPerkiraan, draft.restDeskripsi, rest, 0});
     } else if (draft.fromList) {
@@ -88,10 +85,10 @@ PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& dra
         db.run(QStringLiteral("INSERT INTO bg (nomor, no_bg, no_ref, bank, nama_bank, perkiraan, deskripsi, jumlah, "
                               "tgl_terima, tgl_cair, kode_pelanggan, pelanggan, kode_pemasok, pemasok, Status) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'kb')"),
-               {posted.nomor, draft.noBg, step.noRef, bgStepTextOrNull(draft.bank), bgStepTextOrNull(draft.namaBank),
-                bgStepTextOrNull(draft.perkiraan), bgStepTextOrNull(draft.deskripsi), nilai, dateOrNull(step.tanggal),
-                dateOrNull(draft.tglCair), bgStepTextOrNull(step.kodePelanggan), bgStepTextOrNull(step.pelanggan),
-                bgStepTextOrNull(step.kodePemasok), bgStepTextOrNull(step.pemasok)});
+               {posted.nomor, draft.noBg, step.noRef, textOrNull(draft.bank), textOrNull(draft.namaBank),
+                textOrNull(draft.perkiraan), textOrNull(draft.deskripsi), nilai, dateOrNull(step.tanggal),
+                dateOrNull(draft.tglCair), textOrNull(step.kodePelanggan), textOrNull(step.pelanggan),
+                textOrNull(step.kodePemasok), textOrNull(step.pemasok)});
         journal.add({hg.perkiraan, hg.deskripsi, 0, nilai});
         if (rest != 0) journal.add({draft.restPerkiraan, draft.restDeskripsi, 0, rest});
     }

@@ -6,6 +6,7 @@
 #include "ledger/journal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 namespace bx {
 namespace {
@@ -16,10 +17,6 @@ namespace {
 
 bool numberTaken(Database& db, const QString& table, const QString& nomor) {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE nomor = ?").arg(table), {nomor}).toInt() > 0;
-}
-
-QVariant voucherTextOrNull(const QString& text) {
-    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
 }
 
 }  // namespace
@@ -162,8 +159,8 @@ SavedVoucher writeVoucher(Database& db, const VoucherEntry& entry) {
             [&db](const QString& n) { return numberTaken(db, QStringLiteral("jobcosting"), n); }, entry.userId);
         db.run(QStringLiteral("INSERT INTO jobcosting (tanggal, nomor, jenis, kode, grup, noreff, keterangan, total) "
                               "VALUES (?, ?, 'BL', ?, ?, ?, ?, ?)"),
-               {day, saved.jobCostNomor, entry.job->kode, voucherTextOrNull(entry.job->grup), saved.nomor,
-                entry.keterangan, saved.total});
+               {day, saved.jobCostNomor, entry.job->kode, textOrNull(entry.job->grup), saved.nomor, entry.keterangan,
+                saved.total});
         if (db.execAffected(QStringLiteral("UPDATE job SET realbiaya = realbiaya + ? WHERE kode = ?"),
                             {saved.total, entry.job->kode}) != 1)
             throw RuleError(QStringLiteral("Job %1 tidak ditemukan !").arg(entry.job->kode), QStringLiteral("Pesan"));

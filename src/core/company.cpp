@@ -4,6 +4,7 @@
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
 #include "platform/errors.h"
+#include "platform/values.h"
 
 namespace bx {
 namespace {
@@ -25,8 +26,6 @@ std::optional<StoredCompany> firstCompanyRow(Database& db) {
                                        q.value(4).toString(), q.value(5).toString()}};
 }
 
-bool blank(const QString& s) { return s.trimmed().isEmpty(); }
-
 }  // namespace
 
 std::optional<CompanyRecord> loadCompany(Database& db) {
@@ -39,7 +38,7 @@ CompanyRecord saveCompany(Database& db, const CompanyRecord& typed) {
     // Stored as typed; only the code, a key, loses its surrounding blanks.
     CompanyRecord r = typed;
     r.kode = typed.kode.trimmed();
-    if (blank(r.kode) || blank(r.nama) || blank(r.alamat) || blank(r.telepon) || blank(r.fax))
+    if (isBlank(r.kode) || isBlank(r.nama) || isBlank(r.alamat) || isBlank(r.telepon) || isBlank(r.fax))
         throw ValidationError(QStringLiteral("Data harus dilengkapi !"));
     if (r.kode.size() > kCompanyCodeMax || r.nama.size() > kCompanyNameMax || r.alamat.size() > kCompanyAddressMax ||
         r.telepon.size() > kCompanyPhoneMax || r.fax.size() > kCompanyPhoneMax)

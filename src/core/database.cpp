@@ -451,6 +451,17 @@ int Database::execAffectedUnsynced(const QString& sql, const QVariantList& param
     return execAffected(sql, params);
 }
 
+bool tableExists(Database& db, const QString& table) {
+    if (db.engine() == Engine::Sqlite)
+        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = ?"),
+                         {table.toLower()})
+                   .toInt() > 0;
+    return db.scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                                    "table_schema = current_schema() AND lower(table_name) = ?"),
+                     {table.toLower()})
+               .toInt() > 0;
+}
+
 QStringList splitSqlScript(const QString& script) {
     QStringList out;
     QString current;

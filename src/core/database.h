@@ -170,6 +170,9 @@ private:
 // comments.
 QStringList splitSqlScript(const QString& script);
 
+// Whether the database has a table of this name (case aside).
+bool tableExists(Database& db, const QString& table);
+
 // Test seam: decides whether a folder is on a network file system.
 void setNetworkShareProbe(bool (*probe)(const QString& path));
 

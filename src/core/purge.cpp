@@ -71,17 +71,6 @@ std::vector<Family> familiesOf(PurgeStep step) {
     return {};
 }
 
-bool tableExists(Database& db, const QString& table) {
-    if (db.engine() == Engine::Sqlite)
-        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = ?"),
-                         {table.toLower()})
-                   .toInt() > 0;
-    return db.scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
-                                    "table_schema = current_schema() AND lower(table_name) = ?"),
-                     {table.toLower()})
-               .toInt() > 0;
-}
-
 QString latin(const char* text) { return QString::fromLatin1(text); }
 
 }  // namespace

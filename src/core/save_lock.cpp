@@ -32,7 +32,7 @@ QString saveLockWarningText() {
 
 namespace {
 
-[[noreturn]] void refuse(LockWarning warning) {
+[[noreturn]] void refuseLock(LockWarning warning) {
     switch (warning) {
         case LockWarning::Pesan: throw RuleError(saveLockWarningText(), QStringLiteral("Pesan"), MessageIcon::Warning);
         case LockWarning::NoTitle: throw RuleError(saveLockWarningText(), QString(), MessageIcon::Warning);
@@ -179,11 +179,11 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
         const QVariant state = row.isEmpty() ? QVariant() : row[0];
         if (!row.isEmpty() && !readsFree(state)) {
             const QString holder = row[1].toString();
-            if (holder.isEmpty() || deadHoldersFreed > 2 || !holderGone(db, holder)) refuse(warning);
+            if (holder.isEmpty() || deadHoldersFreed > 2 || !holderGone(db, holder)) refuseLock(warning);
             try {
                 freeDeadHoldersLock(db, holder);
             } catch (const BusyError&) {
-                if (waited.elapsed() >= kTakeWaitMs) refuse(warning);
+                if (waited.elapsed() >= kTakeWaitMs) refuseLock(warning);
             }
             ++deadHoldersFreed;
             continue;
@@ -201,7 +201,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
                 // PostgreSQL skipped a row another workstation is writing just
                 // now: look again, as SQLite does when it is busy.
                 if (db.engine() == Engine::Postgres && saveLockFree(db)) throw BusyError(QString());
-                refuse(warning);
+                refuseLock(warning);
             }
             // A database without the lock row gets one, taken by this save;
             // the unique key lets only one workstation add it.
@@ -214,12 +214,12 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             } catch (const BusyError&) {
                 throw;
             } catch (const StorageError&) {
-                refuse(warning);  // another workstation added it first and holds it
+                refuseLock(warning);  // another workstation added it first and holds it
             }
         } catch (const BusyError&) {
             // Another workstation is writing: its take, its free or a record
             // of its own. Look at the lock row again, for a moment only.
-            if (waited.elapsed() >= kTakeWaitMs) refuse(warning);
+            if (waited.elapsed() >= kTakeWaitMs) refuseLock(warning);
             if (db.engine() == Engine::Postgres) QThread::msleep(10);  // PostgreSQL did not wait itself
         }
     }
@@ -256,7 +256,7 @@ LockedSave::LockedSave(Database& db, LockWarning warning) : m_lock(db, warning) 
     } catch (const BusyError&) {
         // Held by the other workstation's write beyond the wait: the same
         // answer as a lock taken (the lock itself is freed on the way out).
-        refuse(warning);
+        refuseLock(warning);
     }
 }
 

@@ -39,18 +39,6 @@ QString groupCaption(Database& db, const QString& grup) {
 
 namespace {
 
-bool tableExists(Database& db, const QString& table) {
-    if (db.engine() == Engine::Sqlite)
-        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                                        "lower(name) = lower(?)"),
-                         {table})
-                   .toInt() > 0;
-    return db.scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = "
-                                    "current_schema() AND lower(table_name) = lower(?)"),
-                     {table})
-               .toInt() > 0;
-}
-
 // Records of other subsystems that name an account by number. Tables that this
 // database does not have yet are passed over.
 struct AccountReference {

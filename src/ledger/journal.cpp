@@ -5,15 +5,12 @@
 #include "ledger/accounts.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 #include <algorithm>
 
 namespace bx {
 namespace {
-
-QVariant textOrNull(const QString& text) {
-    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
-}
 
 [[noreturn]] void refuseLine(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
 

@@ -8,7 +8,7 @@
 namespace bx {
 namespace {
 
-const QString kColumns = QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, status, kode FROM hjurnal ");
+const QString kJournalColumns = QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, status, kode FROM hjurnal ");
 
 std::vector<JournalListRow> readRows(Database& db, const QString& sql, const QVariantList& params) {
     std::vector<JournalListRow> rows;
@@ -25,8 +25,10 @@ std::vector<JournalListRow> journalsOfMonth(Database& db, int month, int year, c
     const QDate first(year, month, 1);
     const QVariantList range{isoDate(first), isoDate(dayAfterMonth(month, year))};
     if (kode.isEmpty())
-        return readRows(db, kColumns + QStringLiteral("WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor"), range);
-    return readRows(db, kColumns + QStringLiteral("WHERE tanggal >= ? AND tanggal < ? AND kode = ? ORDER BY nomor"),
+        return readRows(db, kJournalColumns + QStringLiteral("WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor"),
+                        range);
+    return readRows(db,
+                    kJournalColumns + QStringLiteral("WHERE tanggal >= ? AND tanggal < ? AND kode = ? ORDER BY nomor"),
                     {range[0], range[1], kode});
 }
 
@@ -34,10 +36,11 @@ std::vector<JournalListRow> searchJournals(Database& db, const QString& text) {
     // Lower case on both sides, so the remark (plain text on PostgreSQL) is
     // found without regard to case as the number is.
     const QString pattern = containsPattern(text.trimmed().toLower());
-    return readRows(db,
-                    kColumns + QStringLiteral("WHERE lower(nomor) LIKE ? ESCAPE '\\' OR lower(keterangan) LIKE ? "
-                                              "ESCAPE '\\' ORDER BY tanggal, nomor"),
-                    {pattern, pattern});
+    return readRows(
+        db,
+        kJournalColumns + QStringLiteral("WHERE lower(nomor) LIKE ? ESCAPE '\\' OR lower(keterangan) LIKE ? "
+                                         "ESCAPE '\\' ORDER BY tanggal, nomor"),
+        {pattern, pattern});
 }
 
 JournalLinesView journalLines(Database& db, const QString& nomor) {
@@ -54,7 +57,7 @@ JournalLinesView journalLines(Database& db, const QString& nomor) {
 }
 
 std::optional<JournalShown> showJournal(Database& db, const QString& nomor) {
-    std::vector<JournalListRow> header = readRows(db, kColumns + QStringLiteral("WHERE nomor = ?"), {nomor});
+    std::vector<JournalListRow> header = readRows(db, kJournalColumns + QStringLiteral("WHERE nomor = ?"), {nomor});
     if (header.empty()) return std::nullopt;
     JournalShown shown;
     static_cast<JournalLinesView&>(shown) = journalLines(db, header.front().nomor);

@@ -11,8 +11,6 @@
 namespace bx {
 namespace {
 
-QString pesan() { return QStringLiteral("Pesan"); }
-
 // Role keys in the order the completeness check walks them, with their messages.
 struct RoleMessage {
     const char* kode;
@@ -33,7 +31,7 @@ const RoleMessage kRoleMessages[] = {
     {"hg", "Ada masalah pada setup HUTANG BG !"},
 };
 
-int checkOrder(const QString& kode) {
+int roleSequence(const QString& kode) {
     int i = 0;
     for (const RoleMessage& m : kRoleMessages) {
         if (kode.compare(QLatin1String(m.kode), Qt::CaseInsensitive) == 0) return i;
@@ -219,7 +217,7 @@ LinkCheck checkLinks(Database& db) {
     while (q.next()) rows.push_back({q.value(0).toString(), q.value(1)});
     q.finish();
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return checkOrder(a.kode) < checkOrder(b.kode); });
+                     [](const Row& a, const Row& b) { return roleSequence(a.kode) < roleSequence(b.kode); });
     for (const Row& row : rows) {
         if (row.perkiraan.isNull()) return {false, QStringLiteral("Masih ada yang kosong !")};
         const QVariant found =

@@ -28,7 +28,7 @@ const QString kListColumns = QStringLiteral(
     "SELECT kode, nama, jumlah_akhir, jumlah_etalase, nunit, harga_jual, hpp, harga_beli, BARCODE "
     "FROM barang ");
 
-std::vector<ItemListRow> readList(Database& db, const QString& sql, const QVariantList& params) {
+std::vector<ItemListRow> readItemList(Database& db, const QString& sql, const QVariantList& params) {
     std::vector<ItemListRow> rows;
     db.eachRow(sql, params, [&rows](const QSqlQuery& q) {
         rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
@@ -159,14 +159,14 @@ std::vector<ItemListRow> listItems(Database& db, const ItemFilter& filter) {
     QString sql = kListColumns;
     QVariantList params;
     listingWhere({filter, std::nullopt, {}}, sql, params);
-    return readList(db, sql + QStringLiteral(" ORDER BY kode"), params);
+    return readItemList(db, sql + QStringLiteral(" ORDER BY kode"), params);
 }
 
 std::vector<ItemListRow> searchItems(Database& db, ItemSearchBy by, const QString& text) {
     QString sql = kListColumns;
     QVariantList params;
     listingWhere({{}, by, text}, sql, params);
-    return readList(db, sql + QStringLiteral(" ORDER BY kode"), params);
+    return readItemList(db, sql + QStringLiteral(" ORDER BY kode"), params);
 }
 
 int countItems(Database& db, const ItemListing& listing) {
@@ -191,7 +191,7 @@ std::vector<ItemListRow> itemListPage(Database& db, const ItemListing& listing, 
         sql += QStringLiteral(" OFFSET ?");
         params << offset;
     }
-    return readList(db, sql, params);
+    return readItemList(db, sql, params);
 }
 
 std::vector<int> shadedRows(int rowCount) {

@@ -8,6 +8,7 @@
 #include "masterdata/contains_filter.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 #include <QHash>
 
@@ -20,10 +21,7 @@ QString partyRecordsTable(PartyKind kind) {
     return customer(kind) ? QStringLiteral("pelanggan") : QStringLiteral("pemasok");
 }
 
-const QString kPesan = QStringLiteral("Pesan");
 const QString kUpdateFailed = QStringLiteral("Proses update data tidak berhasil!");
-
-bool blank(const QString& s) { return s.trimmed().isEmpty(); }
 
 // The list's columns, the same for every fill and search.
 QString rowColumns(PartyKind kind) {
@@ -72,7 +70,7 @@ std::vector<PartyRow> partyRows(Database& db, PartyKind kind, const QString& sta
 // The credit limit box holds digits and the "standard" format's separators.
 double creditLimit(const QString& text) {
     const auto value = parseStandard(text.trimmed());
-    if (!value) throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), kPesan);
+    if (!value) throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), pesan());
     checkAmount(*value, QStringLiteral("Batas Kredit"));
     return *value;
 }
@@ -140,18 +138,18 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
 QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& entry) {
     const PartyRecord& r = entry.record;
     const QString code = r.kode.trimmed();
-    if (blank(r.perkiraan) || code.isEmpty() || blank(r.nama) || blank(r.alamat) || !r.tgl_registrasi.isValid() ||
-        blank(r.keterangan) || blank(r.kota) || blank(r.propinsi) || blank(r.kodepos) || blank(r.kontak) ||
-        blank(r.telepon) || blank(r.fax) || blank(r.email) || blank(entry.batasKreditText))
-        throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), kPesan);
-    if (customer(kind) && (blank(r.kode_sales) || blank(r.nama_sales)))
-        throw ValidationError(QStringLiteral("Data Salesman harus diisi / di pilih ! "), kPesan);
+    if (isBlank(r.perkiraan) || code.isEmpty() || isBlank(r.nama) || isBlank(r.alamat) || !r.tgl_registrasi.isValid() ||
+        isBlank(r.keterangan) || isBlank(r.kota) || isBlank(r.propinsi) || isBlank(r.kodepos) || isBlank(r.kontak) ||
+        isBlank(r.telepon) || isBlank(r.fax) || isBlank(r.email) || isBlank(entry.batasKreditText))
+        throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), pesan());
+    if (customer(kind) && (isBlank(r.kode_sales) || isBlank(r.nama_sales)))
+        throw ValidationError(QStringLiteral("Data Salesman harus diisi / di pilih ! "), pesan());
     const double limit = creditLimit(entry.batasKreditText);
 
     try {
         storeNewParty(db, kind, entry, code, limit);
     } catch (const StorageError&) {
-        throw RuleError(QStringLiteral("Proses penyimpanan gagal!"), kPesan);
+        throw RuleError(QStringLiteral("Proses penyimpanan gagal!"), pesan());
     }
     return code;
 }
@@ -200,7 +198,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
                                  "Aktifkan... "),
             QString());
     const auto limit = parseStandard(entry.batasKreditText.trimmed());
-    if (!limit) throw RuleError(kUpdateFailed, kPesan);
+    if (!limit) throw RuleError(kUpdateFailed, pesan());
     checkAmount(*limit, QStringLiteral("Batas Kredit"));
     const QVariant date = r.tgl_registrasi.isValid() ? QVariant(isoDate(r.tgl_registrasi)) : QVariant();
     QVariantList params{
@@ -221,10 +219,10 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
                            "keterangan = ?, batas_kredit = ?, status2 = ?%2 WHERE kode = ?")
                 .arg(partyRecordsTable(kind), extra),
             params);
-        if (changed != 1) throw RuleError(kUpdateFailed, kPesan);
+        if (changed != 1) throw RuleError(kUpdateFailed, pesan());
         work.commit();
     } catch (const StorageError&) {
-        throw RuleError(kUpdateFailed, kPesan);
+        throw RuleError(kUpdateFailed, pesan());
     }
 }
 
@@ -232,9 +230,9 @@ bool deleteParty(Database& db, PartyKind kind, const QString& code) {
     UnitOfWork work(db);
     const QVariant status = db.scalar(
         QStringLiteral("SELECT Status FROM %1 WHERE kode = ?").arg(partyRecordsTable(kind)), {code.trimmed()});
-    if (!status.isValid()) throw RuleError(QStringLiteral("Tidak ada data ! "), kPesan);
+    if (!status.isValid()) throw RuleError(QStringLiteral("Tidak ada data ! "), pesan());
     if (status.toString() == QLatin1String("p"))
-        throw RuleError(QStringLiteral(" Tidak boleh dihapus"), kPesan, MessageIcon::Information);
+        throw RuleError(QStringLiteral(" Tidak boleh dihapus"), pesan(), MessageIcon::Information);
     db.exec(QStringLiteral("DELETE FROM %1 WHERE kode = ?").arg(partyRecordsTable(kind)), {code.trimmed()});
     const bool more = db.scalar(QStringLiteral("SELECT 1 FROM %1").arg(partyRecordsTable(kind))).isValid();
     work.commit();

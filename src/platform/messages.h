@@ -8,6 +8,9 @@
 
 namespace bx {
 
+// The title of the program's plain messages and refusals.
+inline QString pesan() { return QStringLiteral("Pesan"); }
+
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 enum class Answer { Yes, No, Ok, Cancel };
 enum class AskButtons { YesNo, YesNoCancel, OkCancel };

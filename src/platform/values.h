@@ -18,6 +18,9 @@ inline bool sameText(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// A box left empty or holding only blanks.
+inline bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
 // The key of a code in a lookup: trimmed, lower case (sameText as equality).
 inline QString textKey(const QString& text) { return text.trimmed().toLower(); }
 

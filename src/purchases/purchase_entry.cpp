@@ -14,7 +14,7 @@ namespace {
 const QString kSelectItem =
     QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, harga_beli, Status, ppn FROM barang WHERE ");
 
-PurchaseItem itemOf(const QVariantList& row) {
+PurchaseItem entryItemOf(const QVariantList& row) {
     PurchaseItem item;
     item.kode = row[0].toString();
     item.nama = row[1].toString();
@@ -62,7 +62,7 @@ std::optional<PurchaseItem> readPurchaseItem(Database& db, const QString& kode) 
     if (code.isEmpty()) return std::nullopt;
     const QVariantList row = db.firstRow(kSelectItem + QStringLiteral("kode = ?"), {code});
     if (row.isEmpty()) return std::nullopt;
-    return itemOf(row);
+    return entryItemOf(row);
 }
 
 double unitPrice(const PurchaseItem& item, const QString& unit, double current) {

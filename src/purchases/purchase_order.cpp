@@ -69,7 +69,7 @@ struct CheckedOrder {
 
 enum class Purpose { Save, Update };
 
-CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpose) {
+CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc, Purpose purpose) {
     CheckedOrder c;
     c.doc = &doc;
     c.userId = effectiveUser(doc.userId);
@@ -175,7 +175,7 @@ CheckedOrder check(Database& db, const PurchaseOrderDocument& doc, Purpose purpo
     return c;
 }
 
-void insertLines(Database& db, const QString& noPo, const std::vector<CheckedLine>& lines) {
+void insertOrderLines(Database& db, const QString& noPo, const std::vector<CheckedLine>& lines) {
     for (const CheckedLine& line : lines)
         db.run(QStringLiteral("INSERT INTO dorbeli (no_po, kode_barang, nama_barang, jumlah_order, satuan1, "
                               "jumlah_terima, satuan2, sisa, satuan3, harga, total) "
@@ -195,7 +195,7 @@ SavedPurchaseOrder savedOf(const CheckedOrder& c) {
     return saved;
 }
 
-SavedPurchaseOrder write(Database& db, const CheckedOrder& c) {
+SavedPurchaseOrder writePurchaseOrder(Database& db, const CheckedOrder& c) {
     const PurchaseOrderDocument& doc = *c.doc;
     SavedPurchaseOrder saved = savedOf(c);
     const DocumentNumber number = numberDocument(db, QStringLiteral("PO"), QStringLiteral("horbeli"),
@@ -237,11 +237,11 @@ SavedPurchaseOrder write(Database& db, const CheckedOrder& c) {
            {saved.nomor, isoDate(doc.tanggal), kodePemasok, doc.namaPemasok, doc.referensi, doc.keterangan, c.total,
             c.biayaKirim, c.totals, dateOrNull(doc.tglKirim), c.masa, isoDate(c.kadaluwarsa), c.uangMuka, c.uangMuka,
             saved.sisa2});
-    insertLines(db, saved.nomor, c.lines);
+    insertOrderLines(db, saved.nomor, c.lines);
     return saved;
 }
 
-QString goneText(const QString& noPo) {
+QString orderGoneText(const QString& noPo) {
     return QStringLiteral("Order pembelian %1 tidak ditemukan, mungkin sudah dihapus dari komputer lain !").arg(noPo);
 }
 
@@ -251,7 +251,7 @@ SavedPurchaseOrder rewrite(Database& db, const CheckedOrder& c) {
     const QVariantList row = db.firstRow(
         QStringLiteral("SELECT no_po, Status, uang_muka, uang_muka2, kode_pemasok FROM horbeli WHERE no_po = ?"),
         {noPo});
-    if (row.isEmpty()) throw RuleError(goneText(noPo), QStringLiteral("Pesan"));
+    if (row.isEmpty()) throw RuleError(orderGoneText(noPo), QStringLiteral("Pesan"));
     const double received =
         db.scalar(QStringLiteral("SELECT COALESCE(sum(abs(jumlah_terima)), 0) FROM dorbeli WHERE no_po = ?"), {noPo})
             .toDouble();
@@ -281,7 +281,7 @@ SavedPurchaseOrder rewrite(Database& db, const CheckedOrder& c) {
             c.biayaKirim, c.totals, dateOrNull(doc.tglKirim), c.masa, isoDate(c.kadaluwarsa), uangMuka, uangMuka2,
             saved.sisa2, saved.nomor});
     db.run(QStringLiteral("DELETE FROM dorbeli WHERE no_po = ?"), {saved.nomor});
-    insertLines(db, saved.nomor, c.lines);
+    insertOrderLines(db, saved.nomor, c.lines);
     return saved;
 }
 
@@ -298,13 +298,15 @@ SavedPurchaseOrder lockedWrite(Database& db, Fn fn) {
 
 }  // namespace
 
-void checkPurchaseOrderDocument(Database& db, const PurchaseOrderDocument& doc) { check(db, doc, Purpose::Save); }
+void checkPurchaseOrderDocument(Database& db, const PurchaseOrderDocument& doc) {
+    checkedPurchaseOrder(db, doc, Purpose::Save);
+}
 
 SavedPurchaseOrder savePurchaseOrder(Database& db, const PurchaseOrderDocument& doc) {
-    const CheckedOrder checked = check(db, doc, Purpose::Save);
+    const CheckedOrder checked = checkedPurchaseOrder(db, doc, Purpose::Save);
     return lockedWrite(db, [&checked](Database& d) {
         try {
-            return write(d, checked);
+            return writePurchaseOrder(d, checked);
         } catch (const RuleError& e) {
             // Nothing of a new order is refused on purpose under the lock:
             // whatever stops it (a supplier or account gone meanwhile) is a
@@ -315,7 +317,7 @@ SavedPurchaseOrder savePurchaseOrder(Database& db, const PurchaseOrderDocument& 
 }
 
 SavedPurchaseOrder updatePurchaseOrder(Database& db, const PurchaseOrderDocument& doc) {
-    const CheckedOrder checked = check(db, doc, Purpose::Update);
+    const CheckedOrder checked = checkedPurchaseOrder(db, doc, Purpose::Update);
     return lockedWrite(db, [&checked](Database& d) { return rewrite(d, checked); });
 }
 
@@ -324,7 +326,7 @@ void deletePurchaseOrder(Database& db, const QString& noPo) {
     {
         UnitOfWork work(db);
         const QVariantList row = db.firstRow(QStringLiteral("SELECT Status FROM horbeli WHERE no_po = ?"), {key});
-        if (row.isEmpty()) throw RuleError(goneText(key), QStringLiteral("Pesan"));
+        if (row.isEmpty()) throw RuleError(orderGoneText(key), QStringLiteral("Pesan"));
         if (sameText(row[0].toString(), QStringLiteral("b")))
             throw RuleError(QStringLiteral("Order pembelian %1 masih terbuka dan tidak dapat dihapus !").arg(key),
                             QStringLiteral("Pesan"));
@@ -332,7 +334,7 @@ void deletePurchaseOrder(Database& db, const QString& noPo) {
         // advance row and any BG stay as they are.
         db.run(QStringLiteral("DELETE FROM dorbeli WHERE no_po = ?"), {key});
         if (db.execAffected(QStringLiteral("DELETE FROM horbeli WHERE no_po = ?"), {key}) != 1)
-            throw RuleError(goneText(key), QStringLiteral("Pesan"));
+            throw RuleError(orderGoneText(key), QStringLiteral("Pesan"));
         work.commit();
     }
     notifyPurchaseOrdersChanged();

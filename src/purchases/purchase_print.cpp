@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/report_blocks.h"
+#include "platform/values.h"
 #include "purchases/purchase_print_style.h"
 
 #include <cmath>
@@ -14,10 +15,6 @@ namespace {
 
 using report::Align;
 using report::Col;
-
-QVariant noteTextOrNull(const QString& text) {
-    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
-}
 
 // An amount box or cell: empty counts as 0; anything else must be a number.
 double noteAmountOf(const QString& text, const QString& what) {
@@ -95,7 +92,7 @@ PurchaseNote buildNote(Database& db, const NoteHead& head, report::RowSet rows, 
     return note;
 }
 
-report::RowSet lineRows() { return purchase_print::goodsRows(QStringLiteral("nomor")); }
+report::RowSet goodsLineRows() { return purchase_print::goodsRows(QStringLiteral("nomor")); }
 
 // A column that may be NULL in an older file counts as 0.
 double amount(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
@@ -148,7 +145,7 @@ PurchaseNote purchaseNote(Database& db, const QString& nomor, const PurchaseNote
                 .arg(nomor.trimmed()));
     NoteHead head{h[0].toString(), h[1].toString(), h[2].toString(), h[3].toString(), h[4].toString(), amount(h[5]),
                   amount(h[6]),    amount(h[7]),    amount(h[8]),    amount(h[9]),    amount(h[10]),   amount(h[11])};
-    report::RowSet rows = lineRows();
+    report::RowSet rows = goodsLineRows();
     db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM dpembelian WHERE nomor = ? "
                               "ORDER BY id"),
                {head.nomor}, [&](const QSqlQuery& q) {
@@ -206,14 +203,14 @@ PurchaseNote storeAndPreviewPurchase(Database& db, const PurchaseDocument& doc, 
         UnitOfWork work(db);
         db.run(QStringLiteral("DELETE FROM hpembelian1 WHERE user_id = ?"), {userId});
         db.run(QStringLiteral("DELETE FROM dpembelian1 WHERE user_id = ?"), {userId});
-        db.run(QStringLiteral("INSERT INTO hpembelian1 (user_id, nomor, tanggal, keterangan, kode_pemasok, pemasok, "
-                              "biaya_kirim, ppn, totals, total, uang_muka, uang_muka2, tipe, no_ref, no_po, "
-                              "cara_bayar, hutang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {userId, head.nomor, head.tanggal, head.keterangan, head.kodePemasok, head.pemasok, head.biayaKirim,
-                head.ppn, head.totals, head.total, head.uangMuka, head.uangMuka2, tipeOf(doc.kind),
-                noteTextOrNull(reference),
-                noteTextOrNull(doc.kind == PurchaseKind::FromOrder ? doc.noOrder.trimmed() : QString()),
-                noteTextOrNull(caraBayarOf(doc.payment)), head.hutang});
+        db.run(
+            QStringLiteral("INSERT INTO hpembelian1 (user_id, nomor, tanggal, keterangan, kode_pemasok, pemasok, "
+                           "biaya_kirim, ppn, totals, total, uang_muka, uang_muka2, tipe, no_ref, no_po, "
+                           "cara_bayar, hutang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {userId, head.nomor, head.tanggal, head.keterangan, head.kodePemasok, head.pemasok, head.biayaKirim,
+             head.ppn, head.totals, head.total, head.uangMuka, head.uangMuka2, tipeOf(doc.kind), textOrNull(reference),
+             textOrNull(doc.kind == PurchaseKind::FromOrder ? doc.noOrder.trimmed() : QString()),
+             textOrNull(caraBayarOf(doc.payment)), head.hutang});
         for (const Row& r : lines)
             db.run(QStringLiteral("INSERT INTO dpembelian1 (user_id, nomor, kode, nama, jumlah, satuan, satuan2, "
                                   "satuan3, harga, total, jml_kembali, sisa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, "
@@ -223,7 +220,7 @@ PurchaseNote storeAndPreviewPurchase(Database& db, const PurchaseDocument& doc, 
         work.commit();
     }
 
-    report::RowSet rows = lineRows();
+    report::RowSet rows = goodsLineRows();
     db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM dpembelian1 WHERE user_id = ? "
                               "ORDER BY ID"),
                {userId}, [&](const QSqlQuery& q) {

@@ -166,7 +166,7 @@ void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::
     }
 }
 
-CheckedReturn check(Database& db, const PurchaseReturnDocument& doc) {
+CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& doc) {
     CheckedReturn c;
     c.doc = &doc;
     c.userId = effectiveUser(doc.userId);
@@ -368,7 +368,7 @@ QString writeNegativePayable(Database& db, const CheckedReturn& c, const QString
                                      QDate(), -c.sisa, c.userId});
 }
 
-SavedPurchaseReturn write(Database& db, CheckedReturn& c) {
+SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
     const PurchaseReturnDocument& doc = *c.doc;
     SavedPurchaseReturn saved;
     reportFigures(saved, c);
@@ -490,12 +490,13 @@ bool purchaseReturnAsks(Database& db, const PurchaseReturnDocument& doc) {
     return !rest || !moneyIsZero(*rest);
 }
 
-void checkPurchaseReturn(Database& db, const PurchaseReturnDocument& doc) { check(db, doc); }
+void checkPurchaseReturn(Database& db, const PurchaseReturnDocument& doc) { checkedPurchaseReturn(db, doc); }
 
 SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocument& doc) {
-    CheckedReturn checked = check(db, doc);
+    CheckedReturn checked = checkedPurchaseReturn(db, doc);
     SavedPurchaseReturn saved;
-    runLockedSave(db, leadBeforeEveryCause(kReturnFailure), [&](Database& work) { saved = write(work, checked); });
+    runLockedSave(db, leadBeforeEveryCause(kReturnFailure),
+                  [&](Database& work) { saved = writePurchaseReturn(work, checked); });
     return saved;
 }
 

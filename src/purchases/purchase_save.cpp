@@ -65,7 +65,7 @@ struct CheckedPurchase {
     std::optional<Account> vat;       // "pb", with VAT
 };
 
-CheckedPurchase check(Database& db, const PurchaseDocument& doc) {
+CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
     CheckedPurchase c;
     c.doc = &doc;
     c.userId = effectiveUser(doc.userId);
@@ -256,8 +256,8 @@ OrderReceipt receiptOf(const CheckedPurchase& c, const QString& nomor) {
     return r;
 }
 
-CheckedPurchase check(Database& db, const PurchaseDocument& doc, bool withOrder) {
-    CheckedPurchase c = check(db, doc);
+CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc, bool withOrder) {
+    CheckedPurchase c = checkedPurchase(db, doc);
     if (withOrder && doc.kind == PurchaseKind::FromOrder) checkOrderReceipt(db, receiptOf(c, QString()));
     return c;
 }
@@ -315,7 +315,7 @@ double averageCost(double hpp, double stockAfter, double q, double base) {
     return result;
 }
 
-SavedPurchase write(Database& db, const CheckedPurchase& c) {
+SavedPurchase writePurchase(Database& db, const CheckedPurchase& c) {
     const PurchaseDocument& doc = *c.doc;
     SavedPurchase saved;
     reportFigures(saved, c);
@@ -461,15 +461,15 @@ SavedPurchase write(Database& db, const CheckedPurchase& c) {
 
 }  // namespace
 
-void checkPurchaseDocument(Database& db, const PurchaseDocument& doc) { check(db, doc, true); }
+void checkPurchaseDocument(Database& db, const PurchaseDocument& doc) { checkedPurchase(db, doc, true); }
 
 SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
-    const CheckedPurchase checked = check(db, doc, true);
+    const CheckedPurchase checked = checkedPurchase(db, doc, true);
     const TransferKey transfer{doc.transferAsal, doc.transferNomor};
     if (!transfer.nomor.isEmpty()) checkTransferWaiting(db, transfer);
     SavedPurchase saved;
     runLockedSave(db, purchaseFailure(), [&](Database& work) {
-        saved = write(work, checked);
+        saved = writePurchase(work, checked);
         if (!transfer.nomor.isEmpty()) markTransferTaken(work, transfer);
     });
     if (checked.doc->kind == PurchaseKind::FromOrder) notifyPurchaseOrdersChanged();
@@ -483,11 +483,11 @@ std::optional<SavedPurchase> savePurchase(BulkSave& bulk, const PurchaseDocument
         // The checks inside the bulk save's transaction, under its lock; a
         // refusal with its own message, a failure of the writes as a single
         // save reports it.
-        const CheckedPurchase checked = check(db, doc, true);
+        const CheckedPurchase checked = checkedPurchase(db, doc, true);
         const TransferKey transfer{doc.transferAsal, doc.transferNomor};
         if (!transfer.nomor.isEmpty()) checkTransferWaiting(db, transfer);
         try {
-            saved = write(db, checked);
+            saved = writePurchase(db, checked);
             if (!transfer.nomor.isEmpty()) markTransferTaken(db, transfer);
         } catch (...) {
             rethrowSaveFailure(purchaseFailure());

@@ -28,7 +28,7 @@ const SideSql& sqlOf(OpenItemSide side) {
     return side == OpenItemSide::Receivable ? receivable : payable;
 }
 
-OpenBalance itemOf(const QVariantList& row) {
+OpenBalance balanceOf(const QVariantList& row) {
     return {row[0].toString(), row[1].toDouble(), row[2].toString(), row[3].toString(), row[4].toString()};
 }
 
@@ -50,7 +50,7 @@ bool hasOpenItems(Database& db, OpenItemSide side, const QString& partyCode) {
 std::optional<OpenItemNow> readOpenItem(Database& db, OpenItemSide side, const QString& nomor) {
     const QVariantList row = db.firstRow(QString::fromLatin1(sqlOf(side).one), {nomor.trimmed()});
     if (row.isEmpty()) return std::nullopt;
-    return OpenItemNow{itemOf(row), row[5].toString(),
+    return OpenItemNow{balanceOf(row), row[5].toString(),
                        row[6].toString().trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0};
 }
 

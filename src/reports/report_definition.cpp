@@ -25,7 +25,7 @@ QVariant boundValue(const QVariant& value) {
     return value;
 }
 
-QDate dateOf(const QVariant& value) {
+QDate cellDate(const QVariant& value) {
     if (value.typeId() == QMetaType::QDate) return value.toDate();
     return fromIsoDate(value.toString());
 }
@@ -33,7 +33,7 @@ QDate dateOf(const QVariant& value) {
 QString captionText(const QVariant& value, report::Format format) {
     if (value.isNull()) return {};
     switch (format) {
-        case report::Format::Date: return showDate(dateOf(value));
+        case report::Format::Date: return showDate(cellDate(value));
         case report::Format::Standard: return formatStandard(value.toDouble());
         default: return report::formatValue(value, format);
     }
@@ -175,8 +175,8 @@ report::ChartData chartData(const ReportRun& run) {
 }
 
 void setRunCaptions(report::Layout& layout, const ReportRun& run, const QString& company) {
-    const QDate from = dateOf(run.args.value(QStringLiteral("dari")));
-    const QDate to = dateOf(run.args.value(QStringLiteral("sampai")));
+    const QDate from = cellDate(run.args.value(QStringLiteral("dari")));
+    const QDate to = cellDate(run.args.value(QStringLiteral("sampai")));
     if (layout.hasItem(kCompanyLabel)) layout.setCaption(kCompanyLabel, company);
     if (layout.hasItem(kFromLabel)) layout.setCaption(kFromLabel, from.isValid() ? showDate(from) : QString());
     if (layout.hasItem(kToLabel)) layout.setCaption(kToLabel, to.isValid() ? showDate(to) : QString());
@@ -213,7 +213,7 @@ SheetExport reportSheet(const ReportRun& run, bool autoFormat) {
         QVariantList line;
         for (size_t i = 0; i < cols.size(); ++i) {
             const QVariant v = run.rows.row(r).value(cols[i]);
-            line << (def.sheetColumns[i].type == CellType::Date && !v.isNull() ? QVariant(dateOf(v)) : v);
+            line << (def.sheetColumns[i].type == CellType::Date && !v.isNull() ? QVariant(cellDate(v)) : v);
         }
         s.rows.push_back(line);
     }
@@ -245,7 +245,7 @@ QString dumpRun(const ReportRun& run, const QString& company) {
     out += headings.join(QLatin1Char('|')) + QLatin1Char('\n');
     auto text = [](const QVariant& v, CellType type) {
         switch (type) {
-            case CellType::Date: return v.isNull() ? QString() : showDate(dateOf(v));
+            case CellType::Date: return v.isNull() ? QString() : showDate(cellDate(v));
             case CellType::Standard: return v.isNull() ? QString() : formatStandard(v.toDouble());
             default: return v.toString();
         }

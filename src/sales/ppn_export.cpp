@@ -75,7 +75,7 @@ const PpnRow& ofHeader() {
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-QDate dateOf(const QVariant& v) {
+QDate ppnDate(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     return fromIsoDate(v.toString().left(10));
@@ -130,7 +130,7 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
     QSqlQuery q = db.exec(sql, params);
     while (q.next()) {
         PpnListRow r;
-        r.tanggal = dateOf(q.value(0));
+        r.tanggal = ppnDate(q.value(0));
         r.nomor = text(q.value(1));
         r.kodePelanggan = text(q.value(2));
         r.pelanggan = text(q.value(3));
@@ -153,7 +153,7 @@ std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
     if (!h.next()) return std::nullopt;
     PpnSale s;
     s.nomor = text(h.value(0));
-    s.tanggal = dateOf(h.value(1));
+    s.tanggal = ppnDate(h.value(1));
     s.kodePelanggan = text(h.value(2));
     s.pelanggan = text(h.value(3));
     s.total = h.value(4).toDouble();

@@ -34,7 +34,7 @@ enum HeaderColumn {
     HKodePelanggan
 };
 
-report::RowSet lineRows(Database& db, const QString& nomor, const QString& sql, const QVariantList& params) {
+report::RowSet invoiceLineRows(Database& db, const QString& nomor, const QString& sql, const QVariantList& params) {
     report::RowSet rows({QStringLiteral("nomor"), QStringLiteral("kode"), QStringLiteral("nama"),
                          QStringLiteral("jumlah"), QStringLiteral("satuan"), QStringLiteral("harga"),
                          QStringLiteral("disc"), QStringLiteral("hargaasli"), QStringLiteral("total")});
@@ -147,11 +147,11 @@ SaleInvoicePrint saleInvoicePrint(Database& db, const QString& nomor, const Sale
     if (h.isEmpty()) throw report::ReportError(QStringLiteral("Transaksi %1 belum disimpan").arg(wanted));
     SaleInvoicePrint out;
     out.layout = DataReport1();
-    out.rows =
-        lineRows(db, report::captionOf(h[HNomor]),
-                 QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, Disc, hargaasli, total FROM dpenjualan "
-                                "WHERE nomor = ? ORDER BY ID"),
-                 {h[HNomor]});
+    out.rows = invoiceLineRows(
+        db, report::captionOf(h[HNomor]),
+        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, Disc, hargaasli, total FROM dpenjualan "
+                       "WHERE nomor = ? ORDER BY ID"),
+        {h[HNomor]});
     // The due date is the receivable's: a sale paid in full has none.
     const QVariant due =
         db.scalar(QStringLiteral("SELECT jatuh_tempo FROM piutang WHERE no_ref = ? ORDER BY id LIMIT 1"), {h[HNomor]});
@@ -171,11 +171,11 @@ SaleInvoicePrint salePreviewPrint(Database& db, const SaleInvoiceOptions& option
     if (h.isEmpty()) throw report::ReportError(sale_preview_message::NothingStored.trimmed());
     SaleInvoicePrint out;
     out.layout = DataReport1();
-    out.rows =
-        lineRows(db, report::captionOf(h[HNomor]),
-                 QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, Disc, hargaasli, total FROM dpenjualan1 "
-                                "WHERE user_id = ? ORDER BY ID"),
-                 {user});
+    out.rows = invoiceLineRows(
+        db, report::captionOf(h[HNomor]),
+        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, Disc, hargaasli, total FROM dpenjualan1 "
+                       "WHERE user_id = ? ORDER BY ID"),
+        {user});
     fill(out.layout, db, h, out.rows.size(), options.dueDateText,
          options.vatText.isEmpty() ? report::amountCaption(h[HPpn]) : options.vatText, options);
     out.layout.setCaption(QStringLiteral("Label2"), QStringLiteral("XXXXXXX"));

@@ -11,7 +11,7 @@ namespace bx {
 
 namespace {
 
-void insertLines(Database& db, const QString& user, const QString& nomor, const std::vector<SaleLine>& lines) {
+void insertPreviewLines(Database& db, const QString& user, const QString& nomor, const std::vector<SaleLine>& lines) {
     for (const SaleLine& l : lines)
         db.run(QStringLiteral("INSERT INTO dpenjualan1 (user_id, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
                               "harga, total, Disc, hargaasli, jml_kembali, sisa) "
@@ -73,7 +73,7 @@ void storeSalePreview(Database& db, const SaleDocument& doc, const QString& user
            {user, doc.nomor, doc.tanggal.isValid() ? QVariant(isoDate(doc.tanggal)) : textOrNull(QString()),
             doc.keterangan, doc.kodePelanggan.trimmed(), doc.namaPelanggan, doc.biayaKirim, doc.ppn, totals, total,
             doc.tjumlah, uangMuka2, tipe, textOrNull(noRef), textOrNull(noSo), textOrNull(caraBayar), sisa});
-    insertLines(db, user, doc.nomor, doc.lines);
+    insertPreviewLines(db, user, doc.nomor, doc.lines);
     work.commit();
 }
 
@@ -82,7 +82,7 @@ void storeUnmergedSaleLines(Database& db, const QString& nomor, const std::vecto
     const QString user = effectiveUser(userId);
     UnitOfWork work(db);
     db.run(QStringLiteral("DELETE FROM dpenjualan1 WHERE user_id = ?"), {user});
-    insertLines(db, user, nomor, lines);
+    insertPreviewLines(db, user, nomor, lines);
     work.commit();
 }
 

@@ -113,7 +113,8 @@ void checkOverdue(Database& db, const SaleDocument& doc, const CheckedSale& c, c
 //    not below cost unless approved, and, where selling beyond the stock is
 //    not allowed, the warehouse stock for all lines of the item together.
 //    The items are read here (once per save, and again under the lock).
-void checkLines(Database& db, const SaleDocument& doc, CheckedSale& c, const SaveSettings& settings, bool lockRows) {
+void checkSaleLines(Database& db, const SaleDocument& doc, CheckedSale& c, const SaveSettings& settings,
+                    bool lockRows) {
     QStringList codes;
     for (const SaleLine& line : doc.lines) codes << line.kode;
     c.items = PostingItems(db, codes, lockRows);
@@ -176,7 +177,7 @@ void checkCustomerAccount(const CheckedSale& c, SaveAccounts& accounts, LinkedAc
 
 // Every check, as if no screen had checked anything. `lockRows`: run inside
 // the save's transaction (the bulk path), the items are held until it ends.
-CheckedSale check(Database& db, const SaleDocument& doc, const SaveSettings& settings, bool lockRows) {
+CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSettings& settings, bool lockRows) {
     CheckedSale c;
     c.userId = effectiveUser(doc.userId);
 
@@ -215,7 +216,7 @@ CheckedSale check(Database& db, const SaleDocument& doc, const SaveSettings& set
     c.customerCode = customer[0].toString();
     c.customerAccount = customer[1].toString();
 
-    checkLines(db, doc, c, settings, lockRows);
+    checkSaleLines(db, doc, c, settings, lockRows);
 
     // 5. The payment of this document: its own bank, its own confirmed BG.
     //    The accounts every later check names are read here in one go.
@@ -295,11 +296,11 @@ void recheck(Database& db, const SaleDocument& doc, CheckedSale& c, const SaveSe
         }
     }
     checkOverdue(db, doc, c, settings);
-    checkLines(db, doc, c, settings, true);
+    checkSaleLines(db, doc, c, settings, true);
 }
 
 // Everything the save writes, inside the caller's transaction.
-SavedSale write(Database& db, const SaleDocument& doc, const CheckedSale& c) {
+SavedSale writeSale(Database& db, const SaleDocument& doc, const CheckedSale& c) {
     SavedSale saved;
     saved.totals = c.totals;
     saved.sisa = c.sisa;
@@ -451,15 +452,15 @@ SaveFailure saleFailure() { return refusalsPassFailure(sale_message::FailureTitl
 
 }  // namespace
 
-void checkSale(Database& db, const SaleDocument& doc) { check(db, doc, saleSettings(db), false); }
+void checkSale(Database& db, const SaleDocument& doc) { checkedSale(db, doc, saleSettings(db), false); }
 
 SavedSale saveSale(Database& db, const SaleDocument& doc) {
     const SaveSettings settings = saleSettings(db);
-    CheckedSale checked = check(db, doc, settings, false);  // every refusal before the lock: nothing written
+    CheckedSale checked = checkedSale(db, doc, settings, false);  // every refusal before the lock: nothing written
     SavedSale saved;
     runLockedSave(db, saleFailure(), [&](Database& work) {
         recheck(work, doc, checked, settings);
-        saved = write(work, doc, checked);
+        saved = writeSale(work, doc, checked);
     });
     if (checked.delivery) notifySalesOrdersChanged();  // the open-order list shows what is left
     return saved;
@@ -471,8 +472,8 @@ std::optional<SavedSale> saveSale(BulkSave& bulk, const SaleDocument& doc) {
     const bool added = bulk.add([&] {
         try {
             const SaveSettings settings = saleSettings(db);
-            const CheckedSale checked = check(db, doc, settings, true);
-            saved = write(db, doc, checked);
+            const CheckedSale checked = checkedSale(db, doc, settings, true);
+            saved = writeSale(db, doc, checked);
         } catch (...) {
             rethrowSaveFailure(saleFailure());
         }

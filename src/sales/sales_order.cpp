@@ -75,7 +75,7 @@ void checkCustomer(Database& db, const QString& kode) {
 // screen) in one of its two units, with a quantity above 0 (a line of nothing
 // only without an amount), a price and a total the books hold, and the total
 // quantity x price to the sen. Returns the goods total.
-double checkLines(Database& db, const std::vector<SalesOrderLine>& lines) {
+double checkOrderLines(Database& db, const std::vector<SalesOrderLine>& lines) {
     double total = 0;
     int row = 0;
     QHash<QString, QVariantList> items;
@@ -120,7 +120,7 @@ struct CheckedOrder {
     CheckedPayment payment;
 };
 
-CheckedOrder checkOrder(Database& db, const SalesOrderDocument& doc) {
+CheckedOrder checkedSalesOrder(Database& db, const SalesOrderDocument& doc) {
     CheckedOrder c;
     c.userId = effectiveUser(doc.userId);
     double shown = 0;
@@ -138,7 +138,7 @@ CheckedOrder checkOrder(Database& db, const SalesOrderDocument& doc) {
     checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
     checkAmount(doc.uangMuka, QStringLiteral("Uang muka"));
     checkCustomer(db, doc.kodePelanggan);
-    c.total = checkLines(db, doc.lines);
+    c.total = checkOrderLines(db, doc.lines);
     c.totals = c.total + doc.biayaKirim;
     checkAmount(c.totals, QStringLiteral("Total seluruhnya"));
     c.payment = checkPayment(db, doc.uangMuka, doc.payment, doc.bank, doc.bg);
@@ -247,13 +247,13 @@ std::vector<Listener>& listeners() {
 
 }  // namespace
 
-void checkSalesOrder(Database& db, const SalesOrderDocument& doc) { checkOrder(db, doc); }
+void checkSalesOrder(Database& db, const SalesOrderDocument& doc) { checkedSalesOrder(db, doc); }
 
 SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
-    checkOrder(db, doc);  // every refusal before the lock: nothing written
+    checkedSalesOrder(db, doc);  // every refusal before the lock: nothing written
     SavedSalesOrder saved;
     lockedOrderSave(db, [&](Database& work) {
-        const CheckedOrder c = checkOrder(work, doc);  // again, inside the transaction
+        const CheckedOrder c = checkedSalesOrder(work, doc);  // again, inside the transaction
         saved = SavedSalesOrder{};
         markPartyUsed(work, DocumentParty::Customer, doc.kodePelanggan);
         saved.nomor = allocateOrderNumber(work, c.userId);
@@ -376,7 +376,7 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
         if (delivered != 0)
             refuse(QStringLiteral("Order %1 sudah ada yang dikirim, tidak dapat dikoreksi !").arg(h->noSo));
         checkCustomer(d, k.kodePelanggan);
-        const double total = checkLines(d, k.lines);
+        const double total = checkOrderLines(d, k.lines);
         checkAmount(total + k.biayaKirim, QStringLiteral("Total seluruhnya"));
         checkRight(d, loginState().userId);
         return std::make_pair(*h, total);

@@ -84,7 +84,7 @@ const QString kSaleLineColumns =
     QStringLiteral("SELECT ID, kode, satuan, satuan2, satuan3, jumlah, jml_kembali, sisa, harga FROM dpenjualan ");
 
 // `lockRows`: inside the save's transaction, where the items are held until it ends.
-CheckedReturn check(Database& db, const SalesReturnDocument& doc, bool lockRows) {
+CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, bool lockRows) {
     CheckedReturn c;
     c.userId = effectiveUser(doc.userId);
     for (const SalesReturnLine& line : doc.lines) c.total += line.total;
@@ -258,7 +258,7 @@ void writeSaleLine(Database& db, const SaleLineRow& row, const PostingItem& item
             row.state.sisa, row.state.sisaBig == row.state.soldBig ? row.satuan : unit(row.state.sisaBig), row.id});
 }
 
-SavedSalesReturn write(Database& db, const SalesReturnDocument& doc, CheckedReturn& c) {
+SavedSalesReturn writeSalesReturn(Database& db, const SalesReturnDocument& doc, CheckedReturn& c) {
     SavedSalesReturn saved;
     saved.total = c.total;
     saved.totals = c.totals;
@@ -503,16 +503,16 @@ ReturnChargesLeft returnChargesLeft(Database& db, const QString& noTrans) {
     return left;
 }
 
-void checkSalesReturn(Database& db, const SalesReturnDocument& doc) { check(db, doc, false); }
+void checkSalesReturn(Database& db, const SalesReturnDocument& doc) { checkedSalesReturn(db, doc, false); }
 
 SavedSalesReturn saveSalesReturn(Database& db, const SalesReturnDocument& doc) {
-    check(db, doc, false);  // every refusal before the lock: nothing written
+    checkedSalesReturn(db, doc, false);  // every refusal before the lock: nothing written
     SavedSalesReturn saved;
     runLockedSave(db, refusalsPassFailure(QStringLiteral("Pesan"), return_message::Failure), [&](Database& work) {
         // Checked again inside the transaction: another workstation may have
         // returned from the same sale or cut the same receivable meanwhile.
-        CheckedReturn checked = check(work, doc, true);
-        saved = write(work, doc, checked);
+        CheckedReturn checked = checkedSalesReturn(work, doc, true);
+        saved = writeSalesReturn(work, doc, checked);
     });
     return saved;
 }

@@ -12,16 +12,6 @@ namespace {
 
 const QDate kCutOff(2024, 12, 31);
 
-bool tableExists(Database& db, const QString& table) {
-    const QString sql =
-        db.engine() == Engine::Sqlite
-            ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = ?")
-            : QStringLiteral(
-                  "SELECT count(*) FROM information_schema.tables WHERE "
-                  "table_schema = current_schema() AND lower(table_name) = ?");
-    return db.scalar(sql, {table.toLower()}).toInt() > 0;
-}
-
 // A family as the purge must treat it: the header table, its key and date
 // columns, the status that marks it done (empty: every row), and its lines.
 struct Family {

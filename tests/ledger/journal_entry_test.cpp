@@ -1,13 +1,11 @@
 // The hand-made journal's save and its printed slip.
+#include "ledger/journal_entry.h"
 #include "core/doc_number.h"
 #include "core/save_lock.h"
-#include "ledger/journal_entry.h"
 #include "ledger_fixture.h"
 #include "platform/errors.h"
 #include "platform/report_pages.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/golden_text.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -208,15 +206,7 @@ TEST_F(JournalEntry, PrintedSlipMatchesItsGoldenText) {
     const report::PageModel pages = report::paginate(isijurnalr(), journalSlipRows(db(), posted.nomor));
     EXPECT_EQ(pages.document, posted.nomor);  // a saved PDF is named after it
     const QString text = report::dumpText(pages);
-
-    QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/ledger/golden/isijurnalr.txt")));
-    if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        golden.write(text.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-    EXPECT_EQ(text.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+    expectGoldenText(QStringLiteral("tests/ledger/golden/isijurnalr.txt"), text);
 }
 
 TEST_F(JournalEntry, AJournalNotYetSavedCannotBePrinted) {

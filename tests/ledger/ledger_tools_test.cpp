@@ -9,9 +9,7 @@
 #include "ledger_fixture.h"
 #include "platform/errors.h"
 #include "platform/report_pages.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/golden_text.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -104,14 +102,7 @@ TEST_F(LedgerTools, PrintedUnbalancedListMatchesItsGoldenText) {
          1234567.5},
     };
     const QString text = report::dumpText(report::paginate(cetakJsalah(), unbalancedRows(rows)));
-    QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/ledger/golden/cetakjsalah.txt")));
-    if (qEnvironmentVariableIsSet("BX_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        golden.write(text.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-    EXPECT_EQ(text.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+    expectGoldenText(QStringLiteral("tests/ledger/golden/cetakjsalah.txt"), text);
     // The sen of a difference shows.
     EXPECT_TRUE(text.contains(QStringLiteral("-0.01")));
     EXPECT_TRUE(text.contains(QStringLiteral("1,234,567.50")));

@@ -8,9 +8,8 @@
 #include "platform/format.h"
 #include "platform/report_pages.h"
 #include "reportdefs/account_card.h"
+#include "support/golden_text.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSqlRecord>
 
 using namespace bx;
@@ -273,14 +272,7 @@ TEST_F(LedgerViews, PermissionRuleOfTheJournalShown) {
 namespace {
 
 void expectGolden(const QString& name, const QString& text) {
-    QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/ledger/golden/") + name));
-    if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        golden.write(text.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-    EXPECT_EQ(text.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+    expectGoldenText(QStringLiteral("tests/ledger/golden/") + name, text);
 }
 
 }  // namespace

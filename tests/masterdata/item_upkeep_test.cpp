@@ -11,10 +11,9 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/report_pages.h"
+#include "support/golden_text.h"
 #include "support/xlsx_readback.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QStandardPaths>
 #include <functional>
@@ -876,14 +875,7 @@ TEST_F(ItemUpkeepTest, PrintedListOfASearchGolden) {
                     itemListLayout(shopWindow, QStringLiteral("PT Sumber Makmur"), QStringLiteral("Semua")),
                     itemListReportRows(rows))) +
                 QStringLiteral("----\n");
-    QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/masterdata/golden/barang.txt")));
-    if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        golden.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dump.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+    expectGoldenText(QStringLiteral("tests/masterdata/golden/barang.txt"), dump);
 }
 
 // ---------------------------------------------------------- cost override

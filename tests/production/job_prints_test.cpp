@@ -2,9 +2,7 @@
 #include "core/report_scratch.h"
 #include "platform/report_pages.h"
 #include "production_fixture.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/golden_text.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -22,14 +20,7 @@ protected:
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const report::DocumentPrint& print, const QString& file) {
         const QString text = report::dumpText(report::paginate(print.layout, print.rows));
-        QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/production/golden/") + file));
-        if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(text.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(text.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+        expectGoldenText(QStringLiteral("tests/production/golden/") + file, text);
     }
     static QString caption(const report::DocumentPrint& p, const char* label) {
         return p.layout.item(QString::fromLatin1(label)).caption;

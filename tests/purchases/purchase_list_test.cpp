@@ -11,9 +11,7 @@
 #include "platform/errors.h"
 #include "platform/report_pages.h"
 #include "reports/scratch.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/golden_text.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -76,14 +74,7 @@ protected:
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const report::Layout& layout, const report::RowSet& rows, const QString& file) {
         const QString text = report::dumpText(report::paginate(layout, rows));
-        QFile golden(QDir(QStringLiteral(BX_SOURCE_DIR)).filePath(QStringLiteral("tests/purchases/golden/") + file));
-        if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(text.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(text.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+        expectGoldenText(QStringLiteral("tests/purchases/golden/") + file, text);
     }
 };
 

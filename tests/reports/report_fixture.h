@@ -7,10 +7,10 @@
 #include "reports/report_frame.h"
 #include "reports/report_query.h"
 #include "reports/scratch.h"
+#include "support/golden_text.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace bx::test {
 
@@ -126,14 +126,7 @@ inline QString goldenPath(const QString& name) {
 
 // Compares `actual` with a golden file; BX_UPDATE_GOLDEN=1 rewrites the file.
 inline void expectGolden(const QString& name, const QString& actual) {
-    QFile file(goldenPath(name));
-    if (qEnvironmentVariableIntValue("BX_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(actual.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    EXPECT_EQ(actual.toStdString(), QString::fromUtf8(file.readAll()).toStdString());
+    expectGoldenText(QStringLiteral("tests/reports/golden/") + name, actual);
 }
 
 }  // namespace bx::test

@@ -35,7 +35,7 @@ namespace {
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 const QString kZero = QStringLiteral("0.00");
 
-bool isEnter(const QEvent* event) {
+bool isEnterPress(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -346,7 +346,7 @@ bool Databg::eventFilter(QObject* watched, QEvent* event) {
         });
     }
     if (watched == m_nilai && event->type() == QEvent::KeyPress) {
-        if (isEnter(event)) {
+        if (isEnterPress(event)) {
             if (const std::optional<double> value = nilai(); value && !m_nilai->isReadOnly())
                 m_nilai->setText(formatStandard(*value));
             updateRestButton();
@@ -354,11 +354,11 @@ bool Databg::eventFilter(QObject* watched, QEvent* event) {
         }
         if (!numericKeyAllowed(static_cast<QKeyEvent*>(event))) return true;
     }
-    if (watched == m_cairPicker && isEnter(event)) {
+    if (watched == m_cairPicker && isEnterPress(event)) {
         m_nilai->setFocus();
         return true;
     }
-    if (watched == m_jumlah && isEnter(event)) {
+    if (watched == m_jumlah && isEnterPress(event)) {
         if (const std::optional<double> value = parseStandard(m_jumlah->text()))
             m_jumlah->setText(formatStandard(*value));
         updateRestButton();
@@ -569,7 +569,7 @@ void Dbg::choose() {
 }
 
 bool Dbg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_grid && isEnter(event)) {
+    if (watched == m_grid && isEnterPress(event)) {
         choose();
         return true;
     }

@@ -92,8 +92,6 @@ const FrameNames kBank{"Frame1b",     "Isi Transaksi Bank",
                        "Option5",     "Command8",
                        "Command7",    "Command14"};
 
-QString pesan() { return QStringLiteral("Pesan"); }
-
 // The print options by keys: Enter presses the frame's print button, an
 // arrow key chooses the other option.
 class PrintOptionKeys : public QObject {

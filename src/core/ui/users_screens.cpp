@@ -28,8 +28,6 @@ namespace bx {
 
 namespace {
 
-const QString kPesan = QStringLiteral("Pesan");
-
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength, bool masked = false) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
@@ -87,7 +85,7 @@ void checkRepeatOnEnter(QWidget* screen, QLineEdit* first, QLineEdit* repeat) {
     repeat->setProperty("bxOwnEnter", true);
     QObject::connect(repeat, &QLineEdit::returnPressed, screen, [first, repeat] {
         if (repeat->text().trimmed() != first->text().trimmed()) {
-            showMessage(QStringLiteral("Harus sama dengan password sebelumnya !"), kPesan);
+            showMessage(QStringLiteral("Harus sama dengan password sebelumnya !"), pesan());
             repeat->clear();
             repeat->setFocus();
         } else {
@@ -191,21 +189,21 @@ void NewUserScreen::onSave() {
         case NewUserOutcome::Ok: close(); return;
         case NewUserOutcome::Incomplete:
             QApplication::beep();
-            showMessage(newUserMessage(outcome), kPesan, MessageIcon::Information);
+            showMessage(newUserMessage(outcome), pesan(), MessageIcon::Information);
             m_name->setFocus();
             return;
         case NewUserOutcome::RepeatDiffers:
-            showMessage(newUserMessage(outcome), kPesan);
+            showMessage(newUserMessage(outcome), pesan());
             m_pass->clear();
             m_repeat->clear();
             m_pass->setFocus();
             return;
         case NewUserOutcome::NameTaken:
-            showMessage(newUserMessage(outcome), kPesan);
+            showMessage(newUserMessage(outcome), pesan());
             m_name->setFocus();
             return;
         case NewUserOutcome::IdTaken:
-            showMessage(newUserMessage(outcome), kPesan);
+            showMessage(newUserMessage(outcome), pesan());
             m_id->setFocus();
             return;
         case NewUserOutcome::ReservedId:
@@ -259,17 +257,17 @@ void PasswordScreen::onSave() {
         case PasswordChangeOutcome::Ok: close(); return;
         case PasswordChangeOutcome::Incomplete:
             QApplication::beep();
-            showMessage(passwordChangeMessage(outcome), kPesan, MessageIcon::Information);
+            showMessage(passwordChangeMessage(outcome), pesan(), MessageIcon::Information);
             m_name->setFocus();
             return;
         case PasswordChangeOutcome::RepeatDiffers:
-            showMessage(passwordChangeMessage(outcome), kPesan);
+            showMessage(passwordChangeMessage(outcome), pesan());
             m_new->clear();
             m_repeat->clear();
             m_new->setFocus();
             return;
         case PasswordChangeOutcome::UnknownUser:
-        case PasswordChangeOutcome::WrongPassword: showMessage(passwordChangeMessage(outcome), kPesan); return;
+        case PasswordChangeOutcome::WrongPassword: showMessage(passwordChangeMessage(outcome), pesan()); return;
     }
 }
 
@@ -364,12 +362,12 @@ void RightsEditor::onSave() {
     const QString flag = rightsFlag(ticksOf(m_boxes));
     if (!guarded([&] { saved = saveRights(m_db, m_group, m_name->text(), flag); })) return;
     if (!saved) {
-        showMessage(QStringLiteral("User tidak terdaftar ! "), kPesan);
+        showMessage(QStringLiteral("User tidak terdaftar ! "), pesan());
         return;
     }
     for (UserRights& u : m_users)
         if (u.name.compare(m_name->text().trimmed(), Qt::CaseInsensitive) == 0) u.flag = flag;
-    showMessage(QStringLiteral("Data sudah disimpan !"), kPesan);
+    showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
 }
 
 // ---- customer cashier password ---------------------------------------------
@@ -461,7 +459,7 @@ void CashierPasswordScreen::onSave() {
     bool saved = false;
     if (!guarded([&] { saved = setCashierPassword(m_db, m_code->text(), m_new->text()); })) return;
     if (!saved) {
-        showMessage(QStringLiteral("Pelanggan tidak terdaftar !"), kPesan);
+        showMessage(QStringLiteral("Pelanggan tidak terdaftar !"), pesan());
         return;
     }
     showMessage(QStringLiteral(" Password baru sudah disimpan... "), QString(), MessageIcon::None);
@@ -514,9 +512,9 @@ void ReminderScreen::openDue(bool receivables) {
     DueToday due;
     if (!guarded([&] { due = dueOn(m_db, clock::today()); })) return;
     if (receivables && due.receivables == 0)
-        showMessage(QStringLiteral("Tidak ada piutang yang ditagih hari ini !"), kPesan);
+        showMessage(QStringLiteral("Tidak ada piutang yang ditagih hari ini !"), pesan());
     if (!receivables && due.payables == 0)
-        showMessage(QStringLiteral("Tidak ada hutang yang harus dibayar hari ini !"), kPesan);
+        showMessage(QStringLiteral("Tidak ada hutang yang harus dibayar hari ini !"), pesan());
     openScreen(receivables ? QStringLiteral("Bpiutang2") : QStringLiteral("Bhutang2"));
 }
 

@@ -1,7 +1,7 @@
 #include "ledger/ui/dperkiraan_sok.h"
 
-#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
 #include <QCoreApplication>
@@ -19,46 +19,36 @@
 namespace bx {
 namespace {
 
-QStringList names(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* n : list) out << QString::fromLatin1(n);
-    return out;
-}
-
 // A chain followed by the pick buttons it leaves out, so every use of the
 // picker can choose with Enter and a double click.
-QStringList completed(QStringList chain) {
-    for (const QString& name : Dperkiraan_sok::pickButtonNames())
-        if (!chain.contains(name)) chain << name;
-    return chain;
-}
+QStringList completed(const QStringList& chain) { return completedChain(chain, Dperkiraan_sok::pickButtonNames()); }
 
 }  // namespace
 
 const QStringList& Dperkiraan_sok::pickButtonNames() {
-    static const QStringList all =
-        names({"cmdpilih",  "Command1",  "Command2",  "Command3",  "Command6",  "Command7",  "Command8",  "Command9",
-               "Command10", "Command11", "Command12", "Command13", "Command14", "Command15", "Command16", "Command17",
-               "Command18", "Command19", "Command20", "Command21", "Command22", "Command23", "Command24", "Command25",
-               "Command26", "Command27", "Command28", "Command30", "Command81", "Command91", "Command101"});
+    static const QStringList all = objectNames(
+        {"cmdpilih",  "Command1",  "Command2",  "Command3",  "Command6",  "Command7",  "Command8",  "Command9",
+         "Command10", "Command11", "Command12", "Command13", "Command14", "Command15", "Command16", "Command17",
+         "Command18", "Command19", "Command20", "Command21", "Command22", "Command23", "Command24", "Command25",
+         "Command26", "Command27", "Command28", "Command30", "Command81", "Command91", "Command101"});
     return all;
 }
 
 const QStringList& Dperkiraan_sok::enterOrder() {
     static const QStringList order = completed(
-        names({"cmdpilih",  "Command1",  "Command2",  "Command3",  "Command6",  "Command7",  "Command8",
-               "Command9",  "Command10", "Command11", "Command12", "Command13", "Command14", "Command15",
-               "Command16", "Command17", "Command18", "Command19", "Command20", "Command21", "Command22",
-               "Command23", "Command24", "Command27", "Command30"}));
+        objectNames({"cmdpilih",  "Command1",  "Command2",  "Command3",  "Command6",  "Command7",  "Command8",
+                     "Command9",  "Command10", "Command11", "Command12", "Command13", "Command14", "Command15",
+                     "Command16", "Command17", "Command18", "Command19", "Command20", "Command21", "Command22",
+                     "Command23", "Command24", "Command27", "Command30"}));
     return order;
 }
 
 const QStringList& Dperkiraan_sok::doubleClickOrder() {
     static const QStringList order = completed(
-        names({"cmdpilih",  "Command1",  "Command2",  "Command3",  "Command6",  "Command7",  "Command8",
-               "Command9",  "Command10", "Command11", "Command12", "Command13", "Command14", "Command15",
-               "Command16", "Command17", "Command18", "Command19", "Command20", "Command21", "Command23",
-               "Command24", "Command27", "Command28", "Command30"}));
+        objectNames({"cmdpilih",  "Command1",  "Command2",  "Command3",  "Command6",  "Command7",  "Command8",
+                     "Command9",  "Command10", "Command11", "Command12", "Command13", "Command14", "Command15",
+                     "Command16", "Command17", "Command18", "Command19", "Command20", "Command21", "Command23",
+                     "Command24", "Command27", "Command28", "Command30"}));
     return order;
 }
 
@@ -121,20 +111,9 @@ Dperkiraan_sok::Dperkiraan_sok(Database& db, QWidget* parent) : QWidget(parent),
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     // All pick buttons sit on one spot; at most one of them is ever visible.
-    for (const QString& name : pickButtonNames()) {
-        auto* pick = new QPushButton(QStringLiteral("Pilih"), this);
-        pick->setObjectName(name);
-        pick->setVisible(false);
-        buttons->addWidget(pick);
-        connect(pick, &QPushButton::clicked, this, &Dperkiraan_sok::choose);
-    }
-    auto* quit = new QPushButton(QStringLiteral("Keluar"), this);
-    quit->setObjectName(QStringLiteral("cmdkeluar"));
-    buttons->addWidget(quit);
+    addPickButtons(this, buttons, pickButtonNames(), [this] { choose(); });
     layout->addLayout(buttons);
 
-    connect(quit, &QPushButton::clicked, this, &QWidget::close);
-    escapeClicks(this, quit);
     connect(m_search, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_start->setEnabled(!text.isEmpty()); });
     connect(m_start, &QPushButton::clicked, this, &Dperkiraan_sok::search);

@@ -22,8 +22,6 @@
 namespace bx {
 namespace {
 
-QString pesan() { return QStringLiteral("Pesan"); }
-
 constexpr LinkTab kHubungTabs[] = {LinkTab::BiayaKirim, LinkTab::Kas,   LinkTab::UangMuka,
                                    LinkTab::RugiLaba,   LinkTab::Pajak, LinkTab::BG};
 
@@ -31,7 +29,7 @@ constexpr LinkTab kHubungTabs[] = {LinkTab::BiayaKirim, LinkTab::Kas,   LinkTab:
 constexpr int kRightFile = 35;
 constexpr int kRightBackupCompact = 41;
 
-QLabel* caption(QWidget* parent, const QString& text) {
+QLabel* noteLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
@@ -148,14 +146,14 @@ QWidget* Hubung::buildTab(LinkTab tab) {
                           const char* nameBox, const char* qButton, const char* pick, const QString& captionKey,
                           const char* captionBox, const QString& rateLabel, const QString& rateKey,
                           const char* rateBox) {
-        g->addWidget(caption(page, side), row, 0, 1, 4);
+        g->addWidget(noteLabel(page, side), row, 0, 1, 4);
         g->addWidget(roleRow(page, kode, numberBox, nameBox, qButton, pick), row + 1, 0, 1, 4);
-        g->addWidget(caption(page, QStringLiteral("Deskripsi")), row + 2, 0);
+        g->addWidget(noteLabel(page, QStringLiteral("Deskripsi")), row + 2, 0);
         g->addWidget(settingBox(page, captionKey, captionBox), row + 2, 1);
-        g->addWidget(caption(page, rateLabel), row + 2, 2);
+        g->addWidget(noteLabel(page, rateLabel), row + 2, 2);
         auto* rate = new QHBoxLayout;
         rate->addWidget(settingBox(page, rateKey, rateBox));
-        rate->addWidget(caption(page, QStringLiteral("%")));
+        rate->addWidget(noteLabel(page, QStringLiteral("%")));
         rate->addStretch();
         g->addLayout(rate, row + 2, 3);
     };
@@ -177,24 +175,24 @@ QWidget* Hubung::buildTab(LinkTab tab) {
     case LinkTab::Kas: {
         auto* frame = new QGroupBox(QStringLiteral("Kas dan BG"), page);
         auto* f = new QVBoxLayout(frame);
-        f->addWidget(caption(frame, QStringLiteral("Perkiraan yang menandai CARA BAYAR KAS atau yang mewakili pada "
-                                                   "modul KAS MASUK dan KAS KELUAR : ")));
+        f->addWidget(noteLabel(frame, QStringLiteral("Perkiraan yang menandai CARA BAYAR KAS atau yang mewakili pada "
+                                                     "modul KAS MASUK dan KAS KELUAR : ")));
         f->addWidget(roleRow(frame, QStringLiteral("kas"), "t5", "t6", "Command8", "Command3"));
         v->addWidget(frame);
         saveName = QStringLiteral("Command7");
         break;
     }
     case LinkTab::UangMuka:
-        v->addWidget(caption(page, QStringLiteral("Perkiraan untuk menampung Piutang Uang Muka pada saat kita "
-                                                  "melakukan Order Pembelian :")));
+        v->addWidget(noteLabel(page, QStringLiteral("Perkiraan untuk menampung Piutang Uang Muka pada saat kita "
+                                                    "melakukan Order Pembelian :")));
         v->addWidget(roleRow(page, QStringLiteral("umb"), "t11", "t12", "Command9", "Command6"));
-        v->addWidget(caption(page, QStringLiteral("Perkiraan untuk menampung Hutang Uang Muka pada saat terdapat "
-                                                  "Order Penjualan :")));
+        v->addWidget(noteLabel(page, QStringLiteral("Perkiraan untuk menampung Hutang Uang Muka pada saat terdapat "
+                                                    "Order Penjualan :")));
         v->addWidget(roleRow(page, QStringLiteral("umj"), "t13", "t14", "Command10", "Command7"));
         saveName = QStringLiteral("Command13");
         break;
     case LinkTab::RugiLaba:
-        v->addWidget(caption(page, QStringLiteral("Perkiraan untuk menampung Nilai Laba Tahun Berjalan :")));
+        v->addWidget(noteLabel(page, QStringLiteral("Perkiraan untuk menampung Nilai Laba Tahun Berjalan :")));
         v->addWidget(roleRow(page, QStringLiteral("rl"), "t15", "t16", "Command6", "Command21"));
         saveName = QStringLiteral("Command14");
         break;
@@ -212,12 +210,13 @@ QWidget* Hubung::buildTab(LinkTab tab) {
     case LinkTab::BG: {
         auto* frame = new QGroupBox(QStringLiteral("Bilyet Giro (BG)"), page);
         auto* f = new QVBoxLayout(frame);
-        f->addWidget(caption(frame, QStringLiteral("Perkiraan untuk mencatat Penerimaan Pembayaran menggunakan  BG  "
-                                                   "(Aktiva)")));
+        f->addWidget(noteLabel(frame, QStringLiteral("Perkiraan untuk mencatat Penerimaan Pembayaran menggunakan  BG  "
+                                                     "(Aktiva)")));
         f->addWidget(roleRow(frame, QStringLiteral("bg"), "Text1", "Text2", "Command3", "Command15"));
-        f->addWidget(caption(frame, QStringLiteral("Perkiraan untuk biaya Administrasi Pencairan BG  (Biaya)")));
+        f->addWidget(noteLabel(frame, QStringLiteral("Perkiraan untuk biaya Administrasi Pencairan BG  (Biaya)")));
         f->addWidget(roleRow(frame, QStringLiteral("ag"), "Text3", "Text4", "Command4", "Command23"));
-        f->addWidget(caption(frame, QStringLiteral("Perkiraan untuk mencatat BG keluar yang belum di cairkan (Hutang)")));
+        f->addWidget(
+            noteLabel(frame, QStringLiteral("Perkiraan untuk mencatat BG keluar yang belum di cairkan (Hutang)")));
         f->addWidget(roleRow(frame, QStringLiteral("hg"), "Text6", "Text5", "Command18", "Command28"));
         v->addWidget(frame);
         saveName = QStringLiteral("Command17");

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
 #include <QLineEdit>
@@ -13,13 +14,7 @@
 namespace bx {
 namespace {
 
-QStringList names(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* n : list) out << QString::fromLatin1(n);
-    return out;
-}
-
-constexpr int kColumns = 10;
+constexpr int kItemPickerColumns = 10;
 
 MasterPicker::Spec spec() {
     MasterPicker::Spec s;
@@ -34,7 +29,7 @@ MasterPicker::Spec spec() {
     s.newShown = false;
     s.pickButtons = Dbarang3::pickButtonNames();
     s.enterOrder = Dbarang3::enterOrder();
-    for (int c = 0; c < kColumns; ++c) s.columns.push_back({QString(), c >= 3 && c <= 6});
+    for (int c = 0; c < kItemPickerColumns; ++c) s.columns.push_back({QString(), c >= 3 && c <= 6});
     s.shadeLimit = 500;
     return s;
 }
@@ -43,27 +38,22 @@ MasterPicker::Spec spec() {
 
 const QStringList& Dbarang3::pickButtonNames() {
     static const QStringList all =
-        names({"tjual", "tbeli", "obeli", "ojual", "rbeli", "rjual", "cmdCosting", "cmdproduksi", "cmdMutasi",
-               "cmd_estimasi", "cmdlaporan", "cmdProduksi2", "cmdJobDone"});
+        objectNames({"tjual", "tbeli", "obeli", "ojual", "rbeli", "rjual", "cmdCosting", "cmdproduksi", "cmdMutasi",
+                     "cmd_estimasi", "cmdlaporan", "cmdProduksi2", "cmdJobDone"});
     return all;
 }
 
 const QStringList& Dbarang3::enterOrder() {
     // The job's finished item gets the shortcuts too.
     static const QStringList order =
-        completedChain(names({"tjual", "tbeli", "obeli", "ojual", "rbeli", "rjual", "cmdCosting", "cmdproduksi",
-                              "cmdMutasi", "cmd_estimasi", "cmdlaporan", "cmdProduksi2"}),
+        completedChain(objectNames({"tjual", "tbeli", "obeli", "ojual", "rbeli", "rjual", "cmdCosting", "cmdproduksi",
+                                    "cmdMutasi", "cmd_estimasi", "cmdlaporan", "cmdProduksi2"}),
                        pickButtonNames());
     return order;
 }
 
 Dbarang3::Dbarang3(Database& db, QWidget* parent) : MasterPicker(db, spec(), parent) {
-    m_code = new QLineEdit(this);
-    m_code->setObjectName(QStringLiteral("Text1"));
-    m_code->setVisible(false);
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("Text3"));
-    m_name->setVisible(false);
+    addChosenBoxes(QStringLiteral("Text3"), false);
     tampil();
     fill();
 }
@@ -109,10 +99,7 @@ bool Dbarang3::bind(const QString& button, HandBack handBack) {
     return true;
 }
 
-void Dbarang3::showChosen(const PickerListModel::Row* row) {
-    m_code->setText(row ? (*row)[1] : QString());
-    m_name->setText(row ? (*row)[2] : QString());
-}
+void Dbarang3::showChosen(const PickerListModel::Row* row) { showCodeAndName(row); }
 
 bool Dbarang3::handOver(const PickerListModel::Row& row) {
     if (!m_handBack) return false;

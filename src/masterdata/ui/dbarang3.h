@@ -44,8 +44,6 @@ protected:
     void showChosen(const PickerListModel::Row* row) override;
 
 private:
-    QLineEdit* m_code;  // Text1
-    QLineEdit* m_name;  // Text3
     HandBack m_handBack;
 };
 

@@ -40,7 +40,7 @@ QLabel* label(QWidget* parent, const QString& name) {
 }
 
 // A settings caption, added with its default when the row is missing.
-QString caption(Database& db, const QString& key, const QString& fallback) {
+QString settingCaption(Database& db, const QString& key, const QString& fallback) {
     ensureSetting(db, key, fallback);
     return settingText(db, key).value_or(fallback);
 }
@@ -150,15 +150,15 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
 
     guarded([&] {
         m_jumlah->setEnabled(!settingOn(m_db, QStringLiteral("ubahharga")));
-        const QString p2 = caption(m_db, QStringLiteral("h2"), QStringLiteral("Harga Jual 1"));
-        const QString p3 = caption(m_db, QStringLiteral("h3"), QStringLiteral("Harga Jual 2"));
+        const QString p2 = settingCaption(m_db, QStringLiteral("h2"), QStringLiteral("Harga Jual 1"));
+        const QString p3 = settingCaption(m_db, QStringLiteral("h3"), QStringLiteral("Harga Jual 2"));
         h2->setText(p2);
         h2b->setText(p2);
         h3->setText(p3);
         h3b->setText(p3);
         const QString defaults[] = {QStringLiteral("Supplier"), QStringLiteral("Letak Rak"), QStringLiteral("Expired")};
         for (int i = 0; i < 3; ++i) {
-            ketLabels[i]->setText(caption(m_db, QStringLiteral("k%1").arg(i + 1), defaults[i]));
+            ketLabels[i]->setText(settingCaption(m_db, QStringLiteral("k%1").arg(i + 1), defaults[i]));
             m_ket[i]->addItems(itemRemarkValues(m_db, i + 1));
         }
         // Groups and departments carry their codes, so a department name used

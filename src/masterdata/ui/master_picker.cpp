@@ -2,8 +2,8 @@
 
 #include "core/ui/screen_registry.h"
 #include "platform/messages.h"
-#include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -19,12 +19,6 @@
 #include <QVBoxLayout>
 
 namespace bx {
-
-QStringList completedChain(QStringList chain, const QStringList& all) {
-    for (const QString& name : all)
-        if (!chain.contains(name)) chain << name;
-    return chain;
-}
 
 MasterPicker::MasterPicker(Database& db, Spec spec, QWidget* parent)
     : QWidget(parent), m_db(db), m_spec(std::move(spec)) {
@@ -84,20 +78,9 @@ MasterPicker::MasterPicker(Database& db, Spec spec, QWidget* parent)
     buttons->addWidget(m_new);
     buttons->addStretch();
     // All pick buttons sit on one spot; at most one of them is ever shown.
-    for (const QString& name : m_spec.pickButtons) {
-        auto* pick = new QPushButton(QStringLiteral("Pilih"), this);
-        pick->setObjectName(name);
-        pick->setVisible(false);
-        buttons->addWidget(pick);
-        connect(pick, &QPushButton::clicked, this, &MasterPicker::choose);
-    }
-    auto* quit = new QPushButton(QStringLiteral("Keluar"), this);
-    quit->setObjectName(QStringLiteral("cmdkeluar"));
-    buttons->addWidget(quit);
+    addPickButtons(this, buttons, m_spec.pickButtons, [this] { choose(); });
     layout->addLayout(buttons);
 
-    connect(quit, &QPushButton::clicked, this, &QWidget::close);
-    escapeClicks(this, quit);
     // The entry screen may be open on a record being corrected: "Isi Baru"
     // asks it for a new record all the same.
     connect(m_new, &QPushButton::clicked, this, [this] {
@@ -196,6 +179,26 @@ QPushButton* MasterPicker::enterButton() const {
         if (pick && !pick->isHidden()) return pick;
     }
     return nullptr;
+}
+
+void MasterPicker::addChosenBoxes(const QString& nameBox, bool shown) {
+    m_code = new QLineEdit(this);
+    m_code->setObjectName(QStringLiteral("Text1"));
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(nameBox);
+    for (QLineEdit* chosen : {m_code, m_name}) {
+        if (!shown) {
+            chosen->setVisible(false);
+            continue;
+        }
+        chosen->setReadOnly(true);
+        chosen->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void MasterPicker::showCodeAndName(const PickerListModel::Row* row) {
+    m_code->setText(row ? (*row)[1] : QString());
+    m_name->setText(row ? (*row)[2] : QString());
 }
 
 void MasterPicker::setWidthsTwips(const std::vector<int>& twips) {

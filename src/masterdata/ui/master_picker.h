@@ -89,11 +89,18 @@ protected:
     virtual void showChosen(const PickerListModel::Row* row) = 0;
     // Sets column widths from twips (0: hidden).
     void setWidthsTwips(const std::vector<int>& twips);
+    // The boxes that follow the current row: its code in Text1, its name in
+    // `nameBox`; hidden, or shown read-only and out of the tab chain.
+    void addChosenBoxes(const QString& nameBox, bool shown);
+    // The current row's code and name in those boxes (no row: both empty).
+    void showCodeAndName(const PickerListModel::Row* row);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Database& m_db;
     Spec m_spec;
+    QLineEdit* m_code = nullptr;  // Text1
+    QLineEdit* m_name = nullptr;
 
 private:
     void runSearch(By by);
@@ -109,8 +116,5 @@ private:
     QPushButton* m_new;
     QString m_bound;
 };
-
-// A chain followed by the pick buttons it leaves out.
-QStringList completedChain(QStringList chain, const QStringList& all);
 
 }  // namespace bx

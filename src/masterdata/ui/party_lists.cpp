@@ -36,8 +36,8 @@ namespace {
 
 // Rights of the menu entries "Daftar &Pelanggan" (under "&Penjualan") and
 // "Daftar &Pemasok" (under "Pem&belian").
-constexpr int kRightSales = 4;
-constexpr int kRightPurchases = 8;
+constexpr int kSalesMenuRight = 4;
+constexpr int kPurchasesMenuRight = 8;
 
 constexpr int kTwipsPerPixel = 15;
 const QString kNotFound = QStringLiteral("Data Tidak Ditemukan!");
@@ -363,7 +363,7 @@ void PartyList::exportSheet() {
 }
 
 void PartyList::revealDoubleCheck() {
-    if (rightDenied(loginState().flag, m_customer ? kRightSales : kRightPurchases)) return;
+    if (rightDenied(loginState().flag, m_customer ? kSalesMenuRight : kPurchasesMenuRight)) return;
     m_double->show();
     m_progress->show();
 }

@@ -3,6 +3,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
 #include <QLineEdit>
@@ -10,12 +11,6 @@
 
 namespace bx {
 namespace {
-
-QStringList partyPickersNames(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* n : list) out << QString::fromLatin1(n);
-    return out;
-}
 
 MasterPicker::Spec partySpec(PartyKind kind) {
     const bool customer = kind == PartyKind::Customer;
@@ -48,41 +43,36 @@ MasterPicker::Spec partySpec(PartyKind kind) {
 }  // namespace
 
 const QStringList& Dpelanggan2::pickButtonNames() {
-    static const QStringList all = partyPickersNames(
+    static const QStringList all = objectNames(
         {"cmdpilih", "cmdpilih2", "command2", "Command1", "Command4", "Command5", "Command6", "Command7", "Command8"});
     return all;
 }
 
 const QStringList& Dpelanggan2::enterOrder() {
     static const QStringList order =
-        completedChain(partyPickersNames({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4", "Command5",
-                                          "Command6", "Command7", "Command8"}),
+        completedChain(objectNames({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4", "Command5", "Command6",
+                                    "Command7", "Command8"}),
                        pickButtonNames());
     return order;
 }
 
 const QStringList& DPemasok2::pickButtonNames() {
-    static const QStringList all = partyPickersNames({"cmdpilih", "cmdpilih2", "command2", "Command1", "Command4",
-                                                      "Command5", "Command6", "Command7", "cmdCosting"});
+    static const QStringList all = objectNames({"cmdpilih", "cmdpilih2", "command2", "Command1", "Command4", "Command5",
+                                                "Command6", "Command7", "cmdCosting"});
     return all;
 }
 
 const QStringList& DPemasok2::enterOrder() {
     static const QStringList order =
-        completedChain(partyPickersNames({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4", "Command5",
-                                          "Command6", "Command7", "cmdCosting"}),
+        completedChain(objectNames({"cmdpilih", "cmdpilih2", "Command1", "command2", "Command4", "Command5", "Command6",
+                                    "Command7", "cmdCosting"}),
                        pickButtonNames());
     return order;
 }
 
 PartyPicker::PartyPicker(Database& db, PartyKind kind, Spec spec, QWidget* parent)
     : MasterPicker(db, std::move(spec), parent), m_kind(kind) {
-    m_code = new QLineEdit(this);
-    m_code->setObjectName(QStringLiteral("Text1"));
-    m_code->setVisible(false);
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("Text2"));
-    m_name->setVisible(false);
+    addChosenBoxes(QStringLiteral("Text2"), false);
     m_sales = nullptr;
     if (kind == PartyKind::Customer) {
         m_sales = new QLineEdit(this);
@@ -126,8 +116,7 @@ bool PartyPicker::bind(const QString& button, HandBack handBack) {
 }
 
 void PartyPicker::showChosen(const PickerListModel::Row* row) {
-    m_code->setText(row ? (*row)[1] : QString());
-    m_name->setText(row ? (*row)[2] : QString());
+    showCodeAndName(row);
     if (m_sales) m_sales->setText(row && row->size() > 3 ? (*row)[3] : QString());
 }
 

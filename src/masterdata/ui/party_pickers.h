@@ -40,8 +40,6 @@ protected:
 
 private:
     PartyKind m_kind;
-    QLineEdit* m_code;   // Text1
-    QLineEdit* m_name;   // Text2
     QLineEdit* m_sales;  // Text4 (customers only)
     HandBack m_handBack;
 };

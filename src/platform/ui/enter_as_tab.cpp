@@ -17,8 +17,12 @@
 namespace bx {
 namespace {
 
-bool isEnter(const QKeyEvent* key) {
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier);
+// The key of a press of Enter with no modifier (the keypad's aside), or null.
+const QKeyEvent* plainEnterPress(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return nullptr;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    return enter && !(key->modifiers() & ~Qt::KeypadModifier) ? key : nullptr;
 }
 
 // A button Enter clicks: push and tool buttons, not check boxes or option
@@ -37,9 +41,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!isEnter(key)) return false;
+        const QKeyEvent* key = plainEnterPress(event);
+        if (!key) return false;
         QAbstractButton* button = clickable(watched);
         if (!button) return false;
         // A held Enter repeats: it must not save a document twice.
@@ -54,9 +57,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!isEnter(key)) return false;
+        if (!plainEnterPress(event)) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) ||
             qobject_cast<QPlainTextEdit*>(w))

@@ -30,7 +30,7 @@ QString badForm(const QString& text, NumberKind kind) {
                      .arg(text);
 }
 
-void refuse(QLineEdit* box, const QString& why) {
+void refuseBox(QLineEdit* box, const QString& why) {
     g_refusing = box;
     showMessage(why, QStringLiteral("Pesan"));
     // The focus comes back once the message is gone and the focus change
@@ -51,7 +51,7 @@ public:
     bool judge() {
         const QString why = numberRefusal(m_box->text(), m_kind);
         if (!why.isEmpty()) {
-            refuse(m_box, why);
+            refuseBox(m_box, why);
             return false;
         }
         if (m_kind == NumberKind::Amount && !m_box->text().trimmed().isEmpty()) {
@@ -116,7 +116,7 @@ bool numberBoxAccepts(QLineEdit* box) {
     if (!kind.isValid()) return true;
     const QString why = numberRefusal(box->text(), static_cast<NumberKind>(kind.toInt()));
     if (why.isEmpty()) return true;
-    refuse(box, why);
+    refuseBox(box, why);
     return false;
 }
 

@@ -2,8 +2,10 @@
 
 #include "platform/clock.h"
 #include "platform/ui/date_box.h"
+#include "platform/ui/escape_key.h"
 #include "platform/ui/line_grid.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +84,35 @@ QDateEdit* datePicker(QWidget* parent, const char* name) {
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;
+}
+
+QPushButton* addPickButtons(QWidget* window, QBoxLayout* row, const QStringList& names,
+                            const std::function<void()>& choose) {
+    for (const QString& name : names) {
+        auto* pick = new QPushButton(QStringLiteral("Pilih"), window);
+        pick->setObjectName(name);
+        pick->setVisible(false);
+        row->addWidget(pick);
+        QObject::connect(pick, &QPushButton::clicked, window, choose);
+    }
+    auto* quit = new QPushButton(QStringLiteral("Keluar"), window);
+    quit->setObjectName(QStringLiteral("cmdkeluar"));
+    row->addWidget(quit);
+    QObject::connect(quit, &QPushButton::clicked, window, &QWidget::close);
+    escapeClicks(window, quit);
+    return quit;
+}
+
+QStringList objectNames(std::initializer_list<const char*> names) {
+    QStringList out;
+    for (const char* n : names) out << QString::fromLatin1(n);
+    return out;
+}
+
+QStringList completedChain(QStringList chain, const QStringList& all) {
+    for (const QString& name : all)
+        if (!chain.contains(name)) chain << name;
+    return chain;
 }
 
 }  // namespace bx

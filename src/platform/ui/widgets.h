@@ -2,7 +2,11 @@
 // The small widgets every screen builds, each named by the objectName tests
 // and maintainers find it by. Include it in .cpp files only.
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
 
+class QBoxLayout;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -46,5 +50,19 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption);
 // The program's date box (DateBox) with its calendar, showing dd/MM/yyyy,
 // on today's date.
 QDateEdit* datePicker(QWidget* parent, const char* name);
+
+// A picker's pick buttons and "Keluar": a hidden button captioned "Pilih"
+// for each of `names` (the picker shows the one its caller is bound to), each
+// running `choose`, then "Keluar" (cmdkeluar), which closes `window`, and so
+// does Escape. All go on `row`; returns "Keluar".
+QPushButton* addPickButtons(QWidget* window, QBoxLayout* row, const QStringList& names,
+                            const std::function<void()>& choose);
+
+// Object names written as a list of literals.
+QStringList objectNames(std::initializer_list<const char*> names);
+
+// A chain of button names followed by those of `all` it leaves out (the
+// pickers' Enter and double-click orders reach every pick button).
+QStringList completedChain(QStringList chain, const QStringList& all);
 
 }  // namespace bx

@@ -53,14 +53,7 @@ const QStringList& DJob::pickButtonNames() {
 DJob::DJob(Database& db, QWidget* parent) : MasterPicker(db, jobPickerSpec(), parent) {
     auto* heading = jobHeading(this, QStringLiteral("Daftar Pekerjaan (Job)"));
     auto* chosen = new QHBoxLayout;
-    m_code = new QLineEdit(this);
-    m_code->setObjectName(QStringLiteral("Text1"));
-    m_code->setReadOnly(true);
-    m_code->setFocusPolicy(Qt::NoFocus);
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("Text3"));
-    m_name->setReadOnly(true);
-    m_name->setFocusPolicy(Qt::NoFocus);
+    addChosenBoxes(QStringLiteral("Text3"), true);
     chosen->addWidget(m_code, 1);
     chosen->addWidget(m_name, 3);
     if (auto* column = qobject_cast<QVBoxLayout*>(layout())) {

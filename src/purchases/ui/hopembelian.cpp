@@ -19,12 +19,6 @@
 
 namespace bx {
 
-namespace {
-
-QString pesan() { return QStringLiteral("Pesan"); }
-
-}  // namespace
-
 Hopembelian::Hopembelian(Database& db, QWidget* parent)
     : OrderListBase({"Hopembelian", "Order Pembelian", "Nama Pemasok", nullptr, {980, 660}}, parent), m_db(db) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -29,7 +29,7 @@ namespace {
 
 constexpr Qt::WindowFlags kOnTop = Qt::Window | Qt::WindowStaysOnTopHint;
 
-QString goneText() {
+QString requestGoneText() {
     return QStringLiteral(
         "Permintaan konfirmasi ini sudah tidak ada lagi (sudah ditarik atau dihapus). "
         "Tidak ada yang disimpan.");
@@ -317,7 +317,7 @@ void Cekhpp::answer(bool allow) {
         done = answerBelowCostRequest(m_db, m_request.id, allow, m_date->date(), loginState().userName.trimmed());
     });
     if (!ran) return;
-    if (!done) showMessage(goneText(), QStringLiteral("Pesan"));
+    if (!done) showMessage(requestGoneText(), QStringLiteral("Pesan"));
     close();
 }
 
