@@ -3,6 +3,7 @@
 // "Transaksi Baru" asks before typed lines go; after a save the customer's
 // receivables hold the sale and its previews show its number.
 #include "core/login_state.h"
+#include "core/ui/screen_registry.h"
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
@@ -134,9 +135,9 @@ TEST_F(SaleFramesKeys, AfterASaveTheReceivablesHoldTheSaleAndItsPreviewShowsItsN
     EXPECT_EQ(m_screen->grid()->count(), 0);
 }
 
-// Another sale type ("Dari Order" of "Jual Langsung", "Dari Order",
-// "Penyesuaian") or another frame of "Jenis Transaksi" with a line typed asks
-// first: "Tidak" keeps the line and the choice shown, "Ya" lets the line go.
+// "Dari Order" (whose pick replaces the lines) or another frame of "Jenis
+// Transaksi" with a line typed asks first: "Tidak" keeps the line and the
+// choice shown, "Ya" lets the line go.
 TEST_F(SaleFramesKeys, AnotherTypeOrFrameAsksBeforeTheTypedLinesGo) {
     const struct {
         const char* name;
@@ -156,6 +157,9 @@ TEST_F(SaleFramesKeys, AnotherTypeOrFrameAsksBeforeTheTypedLinesGo) {
                     QLatin1String("Transaksi Penjualan");
          }},
     };
+    // "Dari Order" then opens the order list where one is registered (an
+    // earlier test's, on its own database): not here.
+    unregisterScreen(QStringLiteral("Hopenjualan"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Tpenjualan* s = open(QStringLiteral("Transaksi Penjualan"));

@@ -358,14 +358,15 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
     connect(m_pickCustomer, &QPushButton::clicked, this, &Tpenjualan::pickCustomer);
-    // Another type with lines typed asks first: "Tidak" keeps the lines and
-    // the type, "Ya" lets the lines go before the type changes.
+    // "Dari Order" takes its lines from the order picked, in place of those
+    // typed (the other types keep them): with lines typed it asks first,
+    // "Tidak" keeps the lines and the type, "Ya" lets the lines go.
     const auto chooseType = [this](SaleType type) {
         // The type in force: the list button it enabled.
         const SaleType shown = m_orderList->isEnabledTo(m_orderList->parentWidget())   ? SaleType::FromOrder
                                : m_salesList->isEnabledTo(m_salesList->parentWidget()) ? SaleType::Adjustment
                                                                                        : SaleType::Direct;
-        if (type != shown && m_grid->hasUnsavedLines()) {
+        if (type == SaleType::FromOrder && type != shown && m_grid->hasUnsavedLines()) {
             if (!mayDropLines(true)) {
                 m_optJual->setChecked(shown == SaleType::Direct);
                 m_optOrder->setChecked(shown == SaleType::FromOrder);
