@@ -135,6 +135,7 @@ CheckedOrder checkedSalesOrder(Database& db, const SalesOrderDocument& doc) {
         throw ValidationError(order_message::NoPaymentWay, QString());
     checkMasa(doc.masa);
     if (!doc.tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim belum diisi !"));
+    if (doc.tglKirim < doc.tanggal) refuse(order_message::DeliveryBeforeOrder);
     checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
     checkAmount(doc.uangMuka, QStringLiteral("Uang muka"));
     checkCustomer(db, doc.kodePelanggan);
@@ -362,6 +363,7 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
         checkDocumentDates(k.tanggal, QDate(), false);
         checkMasa(k.masa);
         if (!k.tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim belum diisi !"));
+        if (k.tglKirim < k.tanggal) refuse(order_message::DeliveryBeforeOrder);
         checkAmount(k.biayaKirim, QStringLiteral("Biaya kirim"));
         openVersion(d, k.noSo);
         // Money paid on the order is the customer's: the order keeps him.

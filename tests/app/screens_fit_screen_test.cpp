@@ -25,9 +25,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <vector>
 
 using namespace bx;
 using namespace bx::test;
@@ -318,5 +320,41 @@ TEST_F(ScreensFit, AScrollingScreenStartsWhereOneTypes) {
     QWidget* f = QApplication::focusWidget();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->objectName(), QStringLiteral("Command4"));
+    closeScreen(screen);
+}
+
+// With job costing on (as in the sample), a cash payment shows the "Job
+// Costing" frame under the lines: the grid, the total, the frame and the
+// buttons each keep their own room, with the voucher at its normal size and
+// maximised, and the frame's check box can be reached.
+TEST_F(ScreensFit, TheVouchersJobCostingFrameOverlapsNothing) {
+    QWidget* screen = openScreen(QStringLiteral("Tkas"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const char* const parts[] = {"flexgrid", "txttotal", "Frame3", "cmdsimpan"};
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        if (maximised) frame->showMaximized();
+        screen->findChild<QAbstractButton*>(QStringLiteral("Option2"))->click();  // "Kas Keluar"
+        QApplication::processEvents();
+        std::vector<std::pair<QString, QRect>> places;
+        for (const char* name : parts) {
+            QWidget* w = nullptr;
+            for (QWidget* c : screen->findChildren<QWidget*>(QLatin1String(name)))
+                if (c->isVisibleTo(screen)) w = c;
+            ASSERT_NE(w, nullptr) << name;
+            places.emplace_back(QLatin1String(name), QRect(w->mapTo(screen, QPoint(0, 0)), w->size()));
+        }
+        for (size_t i = 0; i < places.size(); ++i)
+            for (size_t j = i + 1; j < places.size(); ++j)
+                EXPECT_FALSE(places[i].second.intersects(places[j].second))
+                    << places[i].first.toStdString() << " overlaps " << places[j].first.toStdString();
+        auto* check = screen->findChild<QAbstractButton*>(QStringLiteral("Check1"));
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(whereUnreachable(check, main->mdiArea()->viewport()), QString());
+        screen->findChild<QAbstractButton*>(QStringLiteral("Option1"))->click();
+    }
     closeScreen(screen);
 }

@@ -1,5 +1,6 @@
 // The shared date box by keyboard: typing a date, the calendar from F4 or
 // Alt+Down, the arrows in it, Enter taking the day, Escape leaving it.
+#include "platform/messages.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 
@@ -69,6 +70,33 @@ TEST_F(DateBoxKeys, TypedDatesAreTakenAsTyped) {
         QTest::keyClick(box, Qt::Key_Return);  // Enter takes it and moves on
         EXPECT_EQ(box->date(), c.expected);
         EXPECT_EQ(QApplication::focusWidget(), after);
+    }
+}
+
+// Only digits and separators make a date: a letter is refused where it is
+// typed, with a message, and the date stays as it was.
+TEST_F(DateBoxKeys, LettersAreRefusedAndLeaveTheDateAsItWas) {
+    MessageRecorder messages;
+    const struct {
+        const char* typed;
+        int refusals;
+    } cases[] = {
+        {"G", 1},
+        {"GLA", 3},
+        {"x", 1},
+        {"+", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        box->setDate(QDate(2026, 12, 13));
+        tabIn();
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        EXPECT_EQ(box->date(), QDate(2026, 12, 13));
+        EXPECT_EQ(box->findChild<QLineEdit*>()->text(), QStringLiteral("13/12/2026"));
+        ASSERT_EQ(int(messages.messages().size()), c.refusals);
+        EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Tanggal tidak boleh berisi")))
+            << messages.lastText().toStdString();
     }
 }
 

@@ -1,10 +1,16 @@
+#include "platform/report_pages.h"
 #include "platform/ui/program_icon.h"
+#include "platform/ui/report_preview.h"
 #include "platform/ui/window_host.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -49,4 +55,55 @@ TEST(WindowHost, ChildWindowsCarryTheProgramsIcon) {
     QWidget alone;
     showChildWindow(&alone);
     EXPECT_EQ(look(alone.windowIcon()), look(programIcon()));
+}
+
+// A preview asked for by a screen's button gives the focus back to that
+// button when it closes, not to the screen's first field: the next key goes
+// where the user left off.
+TEST(WindowHost, AClosedPreviewReturnsTheFocusToTheButtonThatOpenedIt) {
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    area.activateWindow();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    setWindowHost([&area](QWidget* w) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            area.setActiveSubWindow(sub);
+            return;
+        }
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        sub->show();
+        area.setActiveSubWindow(sub);
+    });
+    auto* screen = new QWidget;
+    auto* jenis = new QComboBox(screen);  // the screen's first field
+    jenis->addItems({QStringLiteral("Jual Langsung"), QStringLiteral("Dari Order")});
+    auto* cetak = new QPushButton(QStringLiteral("Cetak"), screen);
+    auto* layout = new QVBoxLayout(screen);
+    layout->addWidget(jenis);
+    layout->addWidget(cetak);
+    QObject::connect(cetak, &QPushButton::clicked, [] {
+        report::PageModel model;
+        model.layoutName = QStringLiteral("FocusBackReport");
+        model.pages.resize(1);
+        report::ReportPreview::present(std::move(model), QStringLiteral("Faktur"));
+    });
+    showChildWindow(screen);
+    cetak->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), cetak);
+
+    QTest::keyClick(cetak, Qt::Key_Space);
+    report::ReportPreview* preview = report::ReportPreview::find(QStringLiteral("FocusBackReport"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(QApplication::focusWidget(), cetak);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(report::ReportPreview::find(QStringLiteral("FocusBackReport")), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), cetak);
+    setWindowHost({});
 }

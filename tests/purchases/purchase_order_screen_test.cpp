@@ -296,7 +296,7 @@ TEST_F(PurchaseOrderScreens, EditUpdateAndReprint) {
 }
 
 // An order loaded for editing and then left (taken into the purchase frame by
-// "Pilih", or the frame switched away) leaves the order frame ready for a new
+// "Pilih" or Enter on its row, or the frame switched away) leaves the order frame ready for a new
 // order: no "Update" of the old one, "Simpan" on, a new number, the down
 // payment typed again.
 TEST_F(PurchaseOrderScreens, LeavingAnEditedOrderReadiesANewOrder) {
@@ -304,7 +304,7 @@ TEST_F(PurchaseOrderScreens, LeavingAnEditedOrderReadiesANewOrder) {
     struct Case {
         const char* leave;
     };
-    for (const Case c : {Case{"pilih"}, Case{"switch"}}) {
+    for (const Case c : {Case{"pilih"}, Case{"enter"}, Case{"switch"}}) {
         SCOPED_TRACE(c.leave);
         QPointer<Hopembelian> list = new Hopembelian(db());
         list->show();
@@ -316,6 +316,9 @@ TEST_F(PurchaseOrderScreens, LeavingAnEditedOrderReadiesANewOrder) {
 
         if (QLatin1String(c.leave) == QLatin1String("pilih")) {
             childOf<QPushButton>(list, "cmdpilih")->click();
+            EXPECT_EQ(childOf(s, "Text5")->text(), nomor);
+        } else if (QLatin1String(c.leave) == QLatin1String("enter")) {
+            QTest::keyClick(list->list(0), Qt::Key_Return);  // Enter on the row picks as "Pilih" does
             EXPECT_EQ(childOf(s, "Text5")->text(), nomor);
         } else {
             auto* combo = childOf<QComboBox>(s, "Combo1");

@@ -678,6 +678,17 @@ TEST_F(TPembelianScreen, ASupplierPickedByKeyboardMovesOnToTheNextBox) {
     settle();
 }
 
+// Back on "Transaksi Pembelian" by the keys of "Jenis Transaksi", the focus
+// is in the supplier's code box: a code typed at once is not lost.
+TEST_F(TPembelianScreen, SwitchingToThePurchaseFrameFocusesTheSupplierCode) {
+    screen->chooseFrame(QStringLiteral("Order Pembelian"));
+    auto* jenis = child<QComboBox>("Combo1");
+    jenis->setFocus();
+    QTest::keyClick(jenis, Qt::Key_Up);
+    ASSERT_EQ(jenis->currentText(), QStringLiteral("Transaksi Pembelian"));
+    EXPECT_EQ(screen->focusWidget(), child("txtkode"));
+}
+
 // "Transaksi Baru" on a frame holding a typed line asks first: "Tidak" keeps
 // the line, "Ya" clears the frame; an empty frame is cleared without a word.
 TEST_F(TPembelianScreen, TransaksiBaruAsksBeforeDroppingTypedLines) {

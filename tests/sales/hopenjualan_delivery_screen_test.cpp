@@ -103,6 +103,17 @@ TEST_F(DeliveryPick, PickWithTheSalesScreenClosedOpensItWithDariOrder) {
     EXPECT_NE(openInstance(QStringLiteral("Hopenjualan")), nullptr);
 }
 
+// Enter on a row picks it, as the shown "Pilih" does.
+TEST_F(DeliveryPick, EnterOnARowPicksIt) {
+    const QString so = addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 0);
+    Hopenjualan* l = openList();
+    select(l, so);
+    QTest::keyClick(l->list(0), Qt::Key_Return);
+    ASSERT_NE(sale(), nullptr);
+    EXPECT_EQ(text("Text5"), so);
+    EXPECT_FALSE(l->isVisible());
+}
+
 TEST_F(DeliveryPick, WithoutASelectedRowNothingHappens) {
     addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 0);
     Hopenjualan* l = openList();

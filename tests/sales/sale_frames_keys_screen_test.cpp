@@ -3,6 +3,7 @@
 // "Transaksi Baru" asks before typed lines go; after a save the customer's
 // receivables hold the sale and its previews show its number.
 #include "core/login_state.h"
+#include "core/ui/screen_registry.h"
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
@@ -11,9 +12,11 @@
 #include "sales_screen_fixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 
@@ -130,6 +133,75 @@ TEST_F(SaleFramesKeys, AfterASaveTheReceivablesHoldTheSaleAndItsPreviewShowsItsN
     child<QPushButton>("cmdbaru")->click();
     EXPECT_TRUE(messages.questions().empty());
     EXPECT_EQ(m_screen->grid()->count(), 0);
+}
+
+// "Dari Order" (whose pick replaces the lines) or another frame of "Jenis
+// Transaksi" with a line typed asks first: "Tidak" keeps the line and the
+// choice shown, "Ya" lets the line go.
+TEST_F(SaleFramesKeys, AnotherTypeOrFrameAsksBeforeTheTypedLinesGo) {
+    const struct {
+        const char* name;
+        std::function<void(Tpenjualan*)> choose;
+        std::function<bool(Tpenjualan*)> kept;  // the type or frame as before
+    } cases[] = {
+        {"Dari Order", [](Tpenjualan* s) { s->findChild<QRadioButton*>(QStringLiteral("Optorder"))->click(); },
+         [](Tpenjualan* s) { return s->findChild<QRadioButton*>(QStringLiteral("Optjual"))->isChecked(); }},
+        {"Order Penjualan",
+         [](Tpenjualan* s) {
+             auto* jenis = s->findChild<QComboBox*>(QStringLiteral("Combo1"));
+             jenis->setFocus();
+             QTest::keyClick(jenis, Qt::Key_Down);  // "Order Penjualan"
+         },
+         [](Tpenjualan* s) {
+             return s->findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText() ==
+                    QLatin1String("Transaksi Penjualan");
+         }},
+    };
+    // "Dari Order" then opens the order list where one is registered (an
+    // earlier test's, on its own database): not here.
+    unregisterScreen(QStringLiteral("Hopenjualan"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tpenjualan* s = open(QStringLiteral("Transaksi Penjualan"));
+        type("tkode", QStringLiteral("B01"));
+        type("txtjumlah", QStringLiteral("2"));
+        QTest::keyClick(child("Text1"), Qt::Key_Return);
+        QTest::keyClick(child("jual"), Qt::Key_Return);
+        ASSERT_EQ(s->grid()->count(), 1);
+        ASSERT_TRUE(c.kept(s));
+
+        messages.clear();
+        messages.answerNext(Answer::No);
+        c.choose(s);
+        ASSERT_EQ(messages.questions().size(), 1u);
+        EXPECT_EQ(messages.questions().front().text, newDocumentQuestion());
+        EXPECT_EQ(s->grid()->count(), 1);
+        EXPECT_TRUE(c.kept(s));
+
+        messages.answerNext(Answer::Yes);
+        c.choose(s);
+        EXPECT_EQ(messages.questions().size(), 2u);
+        EXPECT_EQ(s->grid()->count(), 0);
+        EXPECT_FALSE(c.kept(s));
+    }
+}
+
+// Left by Tab, the remark shows its start, as the customer's name does: an
+// order's long remark taken into its delivery is read from the front.
+TEST_F(SaleFramesKeys, TheRemarkLeftByTabShowsItsStart) {
+    Tpenjualan* s = open(QStringLiteral("Transaksi Penjualan"));
+    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    QLineEdit* ket = child("txtket");
+    const QString remark = QStringLiteral("Pesanan akhir tahun untuk toko cabang di pasar baru, kirim pagi hari");
+    ket->setText(remark);
+    ket->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), ket);
+    ASSERT_EQ(ket->cursorPosition(), remark.size());
+    QTest::keyClick(ket, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), ket);
+    EXPECT_EQ(ket->cursorPosition(), 0);
+    EXPECT_EQ(ket->text(), remark);
 }
 
 }  // namespace

@@ -267,6 +267,9 @@ TEST_F(SalesOrderSave, RefusalsWriteNothing) {
          QStringLiteral("Data BG belum diisi !"), pesan},
         {"negative down payment", [](SalesOrderDocument& d) { d.uangMuka = -1000; },
          QStringLiteral("Uang muka tidak boleh negatif !"), pesan},
+        // Ordered on 14 March, to be delivered on the 13th.
+        {"delivery before the order", [](SalesOrderDocument& d) { d.tglKirim = QDate(2024, 3, 13); },
+         order_message::DeliveryBeforeOrder, pesan},
         {"negative validity", [](SalesOrderDocument& d) { d.masa = -1; },
          QStringLiteral("Masa berlaku tidak boleh negatif !"), pesan},
         {"unknown customer", [](SalesOrderDocument& d) { d.kodePelanggan = QStringLiteral("X'1"); },

@@ -230,6 +230,14 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     job->addWidget(m_jobName, 2, 1);
     job->addWidget(m_jobGroup, 2, 2);
     layout->addWidget(m_jobFrame);
+    // A payment shows the frame, a receipt hides it: its room is kept either
+    // way, so that the window sized for the one fits the other (shown later
+    // in a window sized without it, it would be laid over the lines).
+    if (m_jobCosting) {
+        QSizePolicy keep = m_jobFrame->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        m_jobFrame->setSizePolicy(keep);
+    }
 
     m_printFrame = new QGroupBox(QStringLiteral("Cetak "), this);
     m_printFrame->setObjectName(QLatin1String(n.printFrame));
@@ -251,6 +259,10 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_validation->installEventFilter(enterPrints);
     m_printFrame->setVisible(false);
     totalRow->insertWidget(0, m_printFrame);  // beside the total: no room taken from the grid
+    // Its room is kept while hidden: shown after a save, it moves nothing.
+    QSizePolicy keepPrint = m_printFrame->sizePolicy();
+    keepPrint.setRetainSizeWhenHidden(true);
+    m_printFrame->setSizePolicy(keepPrint);
 
     auto* buttons = new QHBoxLayout;
     m_save = button(this, n.save, QStringLiteral("&Simpan"));

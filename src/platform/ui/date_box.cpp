@@ -1,5 +1,7 @@
 #include "platform/ui/date_box.h"
 
+#include "platform/messages.h"
+
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -125,6 +127,20 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         const int before = currentSectionIndex();
         QDateEdit::keyPressEvent(event);
         m_partFilled = currentSectionIndex() != before;
+        return;
+    }
+    // Only digits and the separators make a date: a letter would be read as
+    // nothing and the keys after it would change the date unseen ("GLA-001"
+    // typed into the wrong box set its month to 1). It is refused where it is
+    // typed and the date stays as it was.
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && !typed.isNull() && typed.isPrint() && !isReadOnly()) {
+        m_partFilled = false;
+        event->accept();
+        showMessage(QStringLiteral("Tanggal tidak boleh berisi \"%1\" !\r\nTulis tanggal dengan angka seperti "
+                                   "31/12/2025 : hari/bulan/tahun.")
+                        .arg(typed),
+                    QStringLiteral("Pesan"));
         return;
     }
     m_partFilled = false;

@@ -80,6 +80,15 @@ OrderListBase::OrderListBase(const Setup& setup, QWidget* parent) : QWidget(pare
             rowChosen(tab);
         });
         connect(list, &QTreeWidget::itemClicked, this, [this, tab] { rowChosen(tab); });
+        // Enter on a row picks it, as the shown "Pilih" would.
+        connect(list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+            if (!item) return;
+            for (QPushButton* pick : m_picks)
+                if (pick->isVisibleTo(this) && pick->isEnabled()) {
+                    pick->click();
+                    return;
+                }
+        });
     }
     layout->addWidget(m_tabs, 2);
 
@@ -129,6 +138,11 @@ QPushButton* OrderListBase::addAction(QPushButton* b, int row, int column) {
     m_actions->addWidget(b, row, column);
     m_actionOrder.push_back(b);
     return b;
+}
+
+QPushButton* OrderListBase::addPick(QPushButton* b, int row, int column) {
+    m_picks.push_back(b);
+    return addAction(b, row, column);
 }
 
 void OrderListBase::start() {

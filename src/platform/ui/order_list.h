@@ -12,7 +12,8 @@
 //   class Hopembelian : public OrderListBase {
 //       Hopembelian(Database& db, QWidget* parent)
 //           : OrderListBase({"Hopembelian", "Order Pembelian", "Nama Pemasok", {}, {980, 660}}, parent) {
-//           m_pilih = addAction(button(this, "cmdpilih", "Pilih"), 0, 0);   // its own buttons
+//           m_pilih = addPick(button(this, "cmdpilih", "Pilih"), 0, 0);   // Enter on a row clicks it
+//           m_edit = addAction(button(this, "cmdkoreksi", "Edit"), 0, 1);  // its other buttons
 //           ...
 //           start();                                  // today to today, the open orders
 //       }
@@ -110,6 +111,8 @@ protected:
     // Places a button in the button area; "Keluar" (Command1) follows the
     // last one. Returns the button.
     QPushButton* addAction(QPushButton* b, int row, int column);
+    // A pick button: Enter on a row clicks the first of them shown and enabled.
+    QPushButton* addPick(QPushButton* b, int row, int column);
     // Builds "Keluar", sets the Tab order, fills the open list and puts the
     // focus on it: the last step of a list's constructor.
     void start();
@@ -138,6 +141,7 @@ private:
     AmountPanel m_money;      // txttotal, txtbiaya, totals; txtuangmuka, txtsisa
     QGridLayout* m_actions;
     std::vector<QPushButton*> m_actionOrder;
+    std::vector<QPushButton*> m_picks;
 };
 
 }  // namespace bx

@@ -7,10 +7,13 @@
 #include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -20,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace bx::report {
@@ -31,6 +35,19 @@ constexpr double kScreenDotsPerMm = 96.0 / 25.4;
 QHash<QString, QPointer<ReportPreview>>& openPreviews() {
     static QHash<QString, QPointer<ReportPreview>> previews;
     return previews;
+}
+
+// The focus back on the field that asked for a preview, once the preview has
+// gone and its screen is the one in front again (a screen the user brought
+// to the front meanwhile keeps its own focus).
+void returnFocusTo(QWidget* opener) {
+    if (!opener->isVisible() || !opener->isEnabled()) return;
+    for (QWidget* w = opener->parentWidget(); w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) return;
+            break;
+        }
+    opener->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -126,19 +143,27 @@ void ReportPreview::showEvent(QShowEvent* event) {
     m_scroll->setFocus();
 }
 
+ReportPreview::~ReportPreview() {
+    if (QWidget* opener = m_opener.data())
+        QTimer::singleShot(0, opener, [opener] { returnFocusTo(opener); });
+}
+
 ReportPreview* ReportPreview::find(const QString& layoutName) { return openPreviews().value(layoutName).data(); }
 
 ReportPreview* ReportPreview::present(PageModel model, const QString& caption) {
     const QString name = model.layoutName;
+    QWidget* opener = QApplication::focusWidget();
     ReportPreview* preview = find(name);
     if (preview) {
         preview->setModel(std::move(model), caption);
+        if (opener && !preview->isAncestorOf(opener)) preview->m_opener = opener;
         showChildWindow(preview);  // the host brings an open child window to the front
         return preview;
     }
     preview = new ReportPreview;
     preview->setObjectName(name);
     preview->setModel(std::move(model), caption);
+    preview->m_opener = opener;
     openPreviews().insert(name, preview);
     showChildWindow(preview);
     return preview;

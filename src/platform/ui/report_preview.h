@@ -5,6 +5,7 @@
 // prints and saves the report as PDF.
 #include "platform/report_pages.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -53,6 +54,8 @@ public:
     // allows), so a host that sizes its windows by their hint shows the sheet.
     QSize sizeHint() const override;
 
+    ~ReportPreview() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -72,6 +75,9 @@ private:
     QPushButton* m_prev = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_last = nullptr;
+    // The field that had the focus when the preview was asked for (the
+    // screen's "Cetak" or "Preview"): it gets the focus back on closing.
+    QPointer<QWidget> m_opener;
 };
 
 }  // namespace bx::report

@@ -22,7 +22,7 @@ namespace bx {
 Hopembelian::Hopembelian(Database& db, QWidget* parent)
     : OrderListBase({"Hopembelian", "Order Pembelian", "Nama Pemasok", nullptr, {980, 660}}, parent), m_db(db) {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_pilih = addAction(button(this, "cmdpilih", QStringLiteral("Pilih")), 0, 0);
+    m_pilih = addPick(button(this, "cmdpilih", QStringLiteral("Pilih")), 0, 0);
     m_edit = addAction(button(this, "cmdkoreksi", QStringLiteral("Edit")), 0, 1);
     m_cetak = addAction(button(this, "cmd_cetak", QStringLiteral("Cetak Ulang")), 0, 2);
     m_hapus = addAction(button(this, "cmdhapus", QStringLiteral("Hapus")), 1, 0);

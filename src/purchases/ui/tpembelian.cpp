@@ -257,7 +257,10 @@ void TPembelian::chooseFrame(const QString& text) {
     // An order loaded for editing is left with its frame: kept, its "Update"
     // could later write the frame over an order received meanwhile.
     if (index != 1 && m_editingOrder) clear0();
-    if (index == 0) clear();
+    if (index == 0) {
+        clear();
+        m_f[0].kode->setFocus();  // the supplier's code is typed next
+    }
     if (index == 1) clear0();
     if (index == 2) {
         m_stockCheck2->setVisible(true);

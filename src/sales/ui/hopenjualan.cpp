@@ -24,8 +24,8 @@ namespace bx {
 Hopenjualan::Hopenjualan(Database& db, QWidget* parent)
     : OrderListBase({"Hopenjualan", "Order penjualan", "Nama Pelanggan", "Detail Order Penjualan", {960, 640}}, parent),
       m_db(db) {
-    m_pilih = addAction(button(this, "cmdpilih", QStringLiteral("Pilih")), 0, 0);
-    m_pilihOrder = addAction(button(this, "cmdPilihOrder", QStringLiteral("Pilih")), 0, 1);
+    m_pilih = addPick(button(this, "cmdpilih", QStringLiteral("Pilih")), 0, 0);
+    m_pilihOrder = addPick(button(this, "cmdPilihOrder", QStringLiteral("Pilih")), 0, 1);
     m_pilihOrder->setVisible(false);
     // Once shown, the further-payment pick takes the place of the delivery pick.
     m_pilihOrder->installEventFilter(this);

@@ -127,7 +127,24 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     m_clock->setText(clock::now().time().toString(QStringLiteral("HH:mm:ss")));
     m_timer->start();
 
-    connect(m_combo1, &QComboBox::activated, this, [this] { switchFrame(m_combo1->currentText()); });
+    // Another frame while the one shown holds lines typed asks first: "Tidak"
+    // keeps the frame and its lines, "Ya" lets the lines go.
+    connect(m_combo1, &QComboBox::activated, this, [this] {
+        const bool sale = m_frame1->isVisibleTo(this);
+        const bool order = !sale && m_frame11->isVisibleTo(this);
+        const QString shown = sale    ? QStringLiteral("Transaksi Penjualan")
+                              : order ? QStringLiteral("Order Penjualan")
+                                      : QStringLiteral("Retur Penjualan");
+        LineGrid* lines = sale ? m_grid : order ? m_orderFrame->grid() : m_returnFrame->grid();
+        if (m_combo1->currentText() != shown && lines->hasUnsavedLines()) {
+            if (!mayDropLines(true)) {
+                m_combo1->setCurrentText(shown);
+                return;
+            }
+            lines->clearLines();
+        }
+        switchFrame(m_combo1->currentText());
+    });
     connect(m_combo2, &QComboBox::activated, this, [this] {
         if (m_frame111->isVisible()) return;  // the return frame follows Combo2 itself
         const QString t = m_combo2->currentText();

@@ -40,6 +40,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -309,6 +310,16 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     setTabOrder(m_pickCustomer, m_sales);
     setTabOrder(m_sales, m_ket);
     setTabOrder(m_ket, m_ref);
+    // Left by Tab or Enter, the remark shows its start, as the name boxes do
+    // once filled: the end of an order's long remark says little.
+    for (QLineEdit* e : {m_ket, m_nama})
+        new EventHook(e, [e](QEvent* event) {
+            if (event->type() == QEvent::FocusOut &&
+                static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+                static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+                e->setCursorPosition(0);
+            return false;
+        });
     // The price level (Tab from the reference; Enter goes straight to the
     // lines), the lines, the merge button, then the payment.
     setTabOrder(m_ref, m_levels[0]);
@@ -347,9 +358,32 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
     connect(m_pickCustomer, &QPushButton::clicked, this, &Tpenjualan::pickCustomer);
-    connect(m_optJual, &QRadioButton::clicked, this, [this] { selectSaleType(SaleType::Direct, true); });
-    connect(m_optOrder, &QRadioButton::clicked, this, [this] { selectSaleType(SaleType::FromOrder, true); });
-    connect(m_optAdjust, &QRadioButton::clicked, this, [this] { selectSaleType(SaleType::Adjustment, true); });
+    // "Dari Order" takes its lines from the order picked, in place of those
+    // typed (the other types keep them): with lines typed it asks first,
+    // "Tidak" keeps the lines and the type, "Ya" lets the lines go.
+    const auto chooseType = [this](SaleType type) {
+        // The type in force: the list button it enabled.
+        const SaleType shown = m_orderList->isEnabledTo(m_orderList->parentWidget())   ? SaleType::FromOrder
+                               : m_salesList->isEnabledTo(m_salesList->parentWidget()) ? SaleType::Adjustment
+                                                                                       : SaleType::Direct;
+        if (type == SaleType::FromOrder && type != shown && m_grid->hasUnsavedLines()) {
+            if (!mayDropLines(true)) {
+                m_optJual->setChecked(shown == SaleType::Direct);
+                m_optOrder->setChecked(shown == SaleType::FromOrder);
+                m_optAdjust->setChecked(shown == SaleType::Adjustment);
+                return;
+            }
+            m_grid->clearLines();
+            m_approvals.clear();
+            m_orderLines.clear();
+            for (QLineEdit* e : {m_tkode, m_tnama, m_jumlah, m_unit, m_jual}) e->clear();
+            htotal();
+        }
+        selectSaleType(type, true);
+    };
+    connect(m_optJual, &QRadioButton::clicked, this, [chooseType] { chooseType(SaleType::Direct); });
+    connect(m_optOrder, &QRadioButton::clicked, this, [chooseType] { chooseType(SaleType::FromOrder); });
+    connect(m_optAdjust, &QRadioButton::clicked, this, [chooseType] { chooseType(SaleType::Adjustment); });
     connect(m_orderList, &QPushButton::clicked, this, &Tpenjualan::openOrderList);
     connect(m_salesList, &QPushButton::clicked, this, &Tpenjualan::openSalesList);
     connect(m_check3, &QCheckBox::toggled, this, &Tpenjualan::check3Toggled);
