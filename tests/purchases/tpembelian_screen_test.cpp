@@ -723,6 +723,31 @@ TEST_F(TPembelianScreen, TransaksiBaruAsksBeforeDroppingTypedLines) {
     }
 }
 
+// Another frame chosen in "Jenis Transaksi" while the purchase holds a typed
+// line asks first: "Tidak" keeps the frame and its line, "Ya" moves on (and the
+// line is gone when the purchase frame is shown again).
+TEST_F(TPembelianScreen, AnotherFrameAsksBeforeTheTypedLinesGo) {
+    auto* jenis = child<QComboBox>("Combo1");
+    type("tkode", QStringLiteral("SBN01"));
+    ASSERT_EQ(grid(0)->cell(1, 1), QStringLiteral("SBN01"));
+    messages.clear();
+    messages.answerNext(Answer::No);
+    jenis->setFocus();
+    QTest::keyClick(jenis, Qt::Key_Down);  // "Order Pembelian"
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"));
+    EXPECT_EQ(jenis->currentText(), QStringLiteral("Transaksi Pembelian"));
+    EXPECT_EQ(grid(0)->cell(1, 1), QStringLiteral("SBN01"));
+
+    messages.answerNext(Answer::Yes);
+    QTest::keyClick(jenis, Qt::Key_Down);
+    EXPECT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(jenis->currentText(), QStringLiteral("Order Pembelian"));
+    QTest::keyClick(jenis, Qt::Key_Up);  // back on the purchase: an empty order frame asks nothing
+    EXPECT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(grid(0)->cell(1, 1), QString());
+}
+
 // A supplier code typed into the box is looked up on Enter (or Tab): the name
 // follows and the keys go on to the frame's next box, no picker opened; an
 // unknown code is said so and the box keeps the focus.

@@ -163,7 +163,21 @@ void TPembelian::buildPanel() {
     m_bankPanel->setVisible(false);
     m_bgPanel->setVisible(false);
 
-    connect(m_combo1, &QComboBox::activated, this, [this] { chooseFrame(m_combo1->currentText()); });
+    // Another frame while the one shown holds lines typed asks first: "Tidak"
+    // keeps the frame and its lines, "Ya" lets the lines go.
+    connect(m_combo1, &QComboBox::activated, this, [this] {
+        static const char* const kFrameNames[] = {"Transaksi Pembelian", "Order Pembelian", "Retur Pembelian"};
+        for (int i = 0; i < 3; ++i) {
+            if (!m_f[i].frame->isVisibleTo(this)) continue;
+            const QString shown = QLatin1String(kFrameNames[i]);
+            if (m_combo1->currentText() != shown && !tpb::mayDropTypedLines(m_f[i])) {
+                m_combo1->setCurrentText(shown);
+                return;
+            }
+            break;
+        }
+        chooseFrame(m_combo1->currentText());
+    });
     connect(m_combo2, &QComboBox::activated, this, [this] { choosePayment(m_combo2->currentText()); });
     connect(m_bankAgain, &QPushButton::clicked, this, [this] { pickBank(visible()); });
 }
