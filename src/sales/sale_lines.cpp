@@ -40,12 +40,6 @@ bool sameUnit(const QString& a, const QString& b) { return a.trimmed().compare(b
 
 }  // namespace
 
-QString unitRefusal(const SaleItem& item, const QString& unit, int line) {
-    if (sameUnit(unit, item.nunit) || sameUnit(unit, item.bunit)) return {};
-    return QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !")
-        .arg(unit.trimmed(), QString::number(line), item.nama, item.nunit, item.bunit);
-}
-
 bool SaleItem::active() const {
     return status.trimmed().compare(QLatin1String("Tidak Aktif"), Qt::CaseInsensitive) != 0;
 }

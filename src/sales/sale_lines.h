@@ -60,9 +60,6 @@ std::optional<double> unitPrice(const SaleItem& item, PriceOption level, const Q
 std::optional<double> unitCost(const SaleItem& item, const QString& unit);
 // A price below the cost of its unit (equal is not below).
 bool belowCost(const SaleItem& item, const QString& unit, double price);
-// The refusal of a unit the item does not have, for the entry screens;
-// empty when `unit` is its small or big unit (any case, blanks around).
-QString unitRefusal(const SaleItem& item, const QString& unit, int line);
 // A quantity in the line's unit as small units.
 double smallUnits(const SaleItem& item, const QString& unit, double quantity);
 
