@@ -8,9 +8,9 @@
 #include "production/ui/djob.h"
 #include "production/ui/isijob1.h"
 #include "production/ui/job_list.h"
-#include "open_windows.h"
 #include "production/ui/production_screens.h"
 #include "production_fixture.h"
+#include "support/open_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,14 +29,6 @@ using namespace bx;
 using namespace bx::test;
 
 namespace {
-
-template <typename T>
-std::vector<T*> openWindows() {
-    std::vector<T*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) out.push_back(t);
-    return out;
-}
 
 class JobScreens : public ProductionTest {
 protected:

@@ -4,12 +4,12 @@
 #include "assembling_fixture.h"
 #include "core/ui/screen_registry.h"
 #include "masterdata/ui/dbarang3.h"
-#include "open_windows.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/line_grid_units.h"
 #include "production/ui/item_line_grid.h"
 #include "production/ui/production_screens.h"
 #include "production/ui/produksi.h"
+#include "support/open_windows.h"
 
 #include <QApplication>
 #include <QComboBox>

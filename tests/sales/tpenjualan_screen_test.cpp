@@ -14,6 +14,7 @@
 #include "sales/ui/sales_screens.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_fixture.h"
+#include "support/open_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,14 +34,6 @@ using namespace bx;
 using namespace bx::test;
 
 namespace {
-
-template <typename T>
-std::vector<T*> openWindows() {
-    std::vector<T*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<T*>(w); p && p->isVisible()) out.push_back(p);
-    return out;
-}
 
 class SalesScreen : public DbTest {
 protected:
