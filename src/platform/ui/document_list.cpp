@@ -88,8 +88,8 @@ DocumentListBase::DocumentListBase(const DocumentListSetup& setup, QWidget* pare
     layout->addWidget(m_grid, 2);
 
     auto* bottom = new QHBoxLayout;
-    m_actions = new QGridLayout;
-    bottom->addLayout(m_actions);
+    m_buttons.grid = new QGridLayout;
+    bottom->addLayout(m_buttons.grid);
     bottom->addStretch(1);
     m_money = makeAmountPanel(
         this, {{"Total ", "txttotal"}, {"Biaya Kirim", "txtbiaya"}, setup.vat, {setup.totalsCaption, "totals"}},
@@ -107,25 +107,16 @@ DocumentListBase::DocumentListBase(const DocumentListSetup& setup, QWidget* pare
     // shown "Pilih" would.
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (!item) return;
-        for (QPushButton* pick : m_picks)
-            if (pick->isVisibleTo(this) && pick->isEnabled()) {
-                pick->click();
-                return;
-            }
+        m_buttons.pressPick(this);
     });
 }
 
 QSize DocumentListBase::sizeHint() const { return QWidget::sizeHint().expandedTo(m_size); }
 
-QPushButton* DocumentListBase::addAction(QPushButton* b, int row, int column) {
-    m_actions->addWidget(b, row, column);
-    m_actionOrder.push_back(b);
-    return b;
-}
+QPushButton* DocumentListBase::addAction(QPushButton* b, int row, int column) { return m_buttons.add(b, row, column); }
 
 QPushButton* DocumentListBase::addPick(QPushButton* b, int row, int column) {
-    m_picks.push_back(b);
-    return addAction(b, row, column);
+    return m_buttons.addPick(b, row, column);
 }
 
 void DocumentListBase::addToRange(QWidget* w) {
@@ -136,8 +127,8 @@ void DocumentListBase::addToRange(QWidget* w) {
 }
 
 QPushButton* DocumentListBase::start() {
-    QPushButton* keluar = addKeluar(this, m_actions, "cmdkeluar", QStringLiteral("Keluar"));
-    m_actionOrder.push_back(keluar);
+    QPushButton* keluar = addKeluar(this, m_buttons.grid, "cmdkeluar", QStringLiteral("Keluar"));
+    m_buttons.order.push_back(keluar);
 
     setTabOrder(m_range.from, m_range.to);
     QWidget* before = m_range.to;
@@ -148,7 +139,7 @@ QPushButton* DocumentListBase::start() {
     setTabOrder(before, m_list);
     setTabOrder(m_list, m_grid);
     before = m_grid;
-    for (QPushButton* b : m_actionOrder) {
+    for (QPushButton* b : m_buttons.order) {
         setTabOrder(before, b);
         before = b;
     }

@@ -108,7 +108,7 @@ protected:
     QDateEdit* fromBox() const { return m_range.from; }
     QDateEdit* toBox() const { return m_range.to; }
     QTableWidget* grid() const { return m_grid; }
-    QGridLayout* actions() const { return m_actions; }
+    QGridLayout* actions() const { return m_buttons.grid; }
 
 private:
     QSize m_size;
@@ -119,9 +119,7 @@ private:
     QLabel* m_shown = nullptr;
     QTableWidget* m_grid;  // flexgrid
     AmountPanel m_money;   // txttotal, txtbiaya, the tax, totals; txtuangmuka, txtsisa
-    QGridLayout* m_actions;
-    std::vector<QPushButton*> m_actionOrder;
-    std::vector<QPushButton*> m_picks;
+    ListActions m_buttons;
 };
 
 }  // namespace bx

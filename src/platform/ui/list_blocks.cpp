@@ -74,6 +74,26 @@ AmountPanel makeAmountPanel(QWidget* parent, std::initializer_list<AmountLine> a
     return p;
 }
 
+QPushButton* ListActions::add(QPushButton* b, int row, int column) {
+    grid->addWidget(b, row, column);
+    order.push_back(b);
+    return b;
+}
+
+QPushButton* ListActions::addPick(QPushButton* b, int row, int column) {
+    picks.push_back(b);
+    return add(b, row, column);
+}
+
+bool ListActions::pressPick(const QWidget* screen) const {
+    for (QPushButton* pick : picks)
+        if (pick->isVisibleTo(screen) && pick->isEnabled()) {
+            pick->click();
+            return true;
+        }
+    return false;
+}
+
 QPushButton* addKeluar(QWidget* screen, QGridLayout* actions, const char* name, const QString& caption) {
     const int lastRow = std::max(actions->rowCount() - 1, 0);
     int next = 0;

@@ -55,6 +55,19 @@ struct AmountPanel {
 AmountPanel makeAmountPanel(QWidget* parent, std::initializer_list<AmountLine> amounts, const QString& paymentCaption,
                             std::initializer_list<AmountLine> payment);
 
+// The buttons under a list: their grid, their Tab order, and the pick buttons
+// Enter on a row presses (the first one shown and enabled).
+struct ListActions {
+    QGridLayout* grid = nullptr;
+    std::vector<QPushButton*> order;
+    std::vector<QPushButton*> picks;
+
+    QPushButton* add(QPushButton* b, int row, int column);
+    QPushButton* addPick(QPushButton* b, int row, int column);
+    // Presses the first pick shown on `screen` and enabled; false when none is.
+    bool pressPick(const QWidget* screen) const;
+};
+
 // "Keluar" (`name`) after the last button of the last row of a list's
 // button area `actions`: it closes `screen`, and so does Escape.
 QPushButton* addKeluar(QWidget* screen, QGridLayout* actions, const char* name, const QString& caption);

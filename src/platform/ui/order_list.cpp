@@ -83,11 +83,7 @@ OrderListBase::OrderListBase(const Setup& setup, QWidget* parent) : QWidget(pare
         // Enter on a row picks it, as the shown "Pilih" would.
         connect(list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
             if (!item) return;
-            for (QPushButton* pick : m_picks)
-                if (pick->isVisibleTo(this) && pick->isEnabled()) {
-                    pick->click();
-                    return;
-                }
+            m_buttons.pressPick(this);
         });
     }
     layout->addWidget(m_tabs, 2);
@@ -110,8 +106,8 @@ OrderListBase::OrderListBase(const Setup& setup, QWidget* parent) : QWidget(pare
     }
 
     auto* bottom = new QHBoxLayout;
-    m_actions = new QGridLayout;
-    bottom->addLayout(m_actions);
+    m_buttons.grid = new QGridLayout;
+    bottom->addLayout(m_buttons.grid);
     bottom->addStretch(1);
     m_money =
         makeAmountPanel(this, {{"Total ", "txttotal"}, {"Biaya Kirim", "txtbiaya"}, {"Total Seluruhnya", "totals"}},
@@ -134,25 +130,18 @@ QString OrderListBase::orderStatus(int tab) {
 
 int OrderListBase::shownTab() const { return m_tabs->currentIndex(); }
 
-QPushButton* OrderListBase::addAction(QPushButton* b, int row, int column) {
-    m_actions->addWidget(b, row, column);
-    m_actionOrder.push_back(b);
-    return b;
-}
+QPushButton* OrderListBase::addAction(QPushButton* b, int row, int column) { return m_buttons.add(b, row, column); }
 
-QPushButton* OrderListBase::addPick(QPushButton* b, int row, int column) {
-    m_picks.push_back(b);
-    return addAction(b, row, column);
-}
+QPushButton* OrderListBase::addPick(QPushButton* b, int row, int column) { return m_buttons.addPick(b, row, column); }
 
 void OrderListBase::start() {
-    m_actionOrder.push_back(addKeluar(this, m_actions, "Command1", QStringLiteral("&Keluar")));
+    m_buttons.order.push_back(addKeluar(this, m_buttons.grid, "Command1", QStringLiteral("&Keluar")));
 
     setTabOrder(m_range.from, m_range.to);
     setTabOrder(m_range.to, m_tabs);
     setTabOrder(m_tabs, m_lists[0]);
     QWidget* before = m_lists[0];
-    for (QPushButton* b : m_actionOrder) {
+    for (QPushButton* b : m_buttons.order) {
         setTabOrder(before, b);
         before = b;
     }
@@ -206,7 +195,7 @@ void OrderListBase::tabChosen(int tab) {
     if (tab < 0) return;
     // The keys go from the tabs into the list shown, then to the buttons.
     setTabOrder(m_tabs, m_lists[tab]);
-    if (!m_actionOrder.empty()) setTabOrder(m_lists[tab], m_actionOrder.front());
+    if (!m_buttons.order.empty()) setTabOrder(m_lists[tab], m_buttons.order.front());
     m_lists[tab]->setCurrentItem(nullptr);
     fill(tab);
     clearDetail();

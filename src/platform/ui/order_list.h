@@ -139,9 +139,7 @@ private:
     QTreeWidget* m_lists[3];  // ListView1..3
     QTableWidget* m_grid;     // flexgrid
     AmountPanel m_money;      // txttotal, txtbiaya, totals; txtuangmuka, txtsisa
-    QGridLayout* m_actions;
-    std::vector<QPushButton*> m_actionOrder;
-    std::vector<QPushButton*> m_picks;
+    ListActions m_buttons;
 };
 
 }  // namespace bx
