@@ -14,6 +14,7 @@ struct Entry {
     ScreenFactory factory;
     ScreenKind kind = ScreenKind::Child;
     QPointer<QWidget> open;
+    bool opener = false;  // the factory runs on every opening
 };
 
 QHash<QString, Entry>& registry() {
@@ -38,6 +39,11 @@ void registerScreen(const QString& name, ScreenFactory factory, ScreenKind kind)
     e.kind = kind;
 }
 
+void registerOpener(const QString& name, ScreenFactory factory) {
+    registerScreen(name, std::move(factory));
+    registry()[name].opener = true;
+}
+
 void unregisterScreen(const QString& name) { registry().remove(name); }
 
 bool screenRegistered(const QString& name) { return registry().contains(name); }
@@ -60,7 +66,7 @@ QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& pr
     auto it = registry().find(name);
     if (it == registry().end()) return nullptr;
     // A screen that was closed is waiting for its deletion: build a new one.
-    QWidget* screen = stillOpen(it->open) ? it->open.data() : nullptr;
+    QWidget* screen = !it->opener && stillOpen(it->open) ? it->open.data() : nullptr;
     if (!screen) {
         screen = it->factory();
         if (!screen) return nullptr;

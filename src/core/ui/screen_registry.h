@@ -23,6 +23,11 @@ using ScreenFactory = std::function<QWidget*()>;
 // without showing it; the registry shows it.
 void registerScreen(const QString& name, ScreenFactory factory, ScreenKind kind = ScreenKind::Child);
 void unregisterScreen(const QString& name);
+// Registers a name that opens another screen for its caller (a report button
+// other screens press, looked up by name): `factory` runs on every opening and
+// returns the screen it found or built and made ready, or nullptr when nothing
+// opens (a right refused); the caller's `prepare` then runs on that screen.
+void registerOpener(const QString& name, ScreenFactory factory);
 bool screenRegistered(const QString& name);
 // The names of every registered screen, sorted, and how each one opens.
 QStringList registeredScreens();

@@ -1,7 +1,8 @@
 #pragma once
-// Registers the screens of the report definitions: the account card Bbantu,
-// the pickers the parameter screens offer, and one parameter screen per
-// registered report (screen name "Laporan:<id>").
+// Registers the screens of the reports: the account card Bbantu, the pickers
+// the definition screens offer, one parameter screen per registered report
+// (screen name "Laporan:<id>"), the catalogue Laporan with its eleven
+// parameter screens and openers, and the catalogue reports built so far.
 namespace bx {
 
 class Database;

@@ -1,0 +1,187 @@
+#include "reportdefs/ui/laporan.h"
+
+#include "core/login_state.h"
+#include "core/ui/screen_registry.h"
+#include "platform/messages.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
+#include "reportdefs/ui/report_param_screens.h"
+#include "reports/report_catalogue.h"
+#include "reports/ui/report_actions.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace bx {
+namespace {
+
+bool groupAllowed(const reports::ReportGroup& group) {
+    if (loginState().allowed(group.rightBox)) return true;
+    showMessage(QStringLiteral("Anda tidak boleh meng-akses kelompok laporan ini !"), QStringLiteral("Peringatan"),
+                MessageIcon::Critical);
+    return false;
+}
+
+// The lists a choice fills on Flaporan2.
+void fillLists(ReportScreen* screen, unsigned settings) {
+    auto* form = qobject_cast<Flaporan2*>(screen);
+    if (!form) return;
+    if (settings & reports::SalesmanFrame) form->fillList(reports::ChoiceList::Salesmen);
+    if (settings & reports::UserFrame) form->fillList(reports::ChoiceList::Users);
+    if (settings & reports::BankFrame) form->fillList(reports::ChoiceList::Banks);
+    if (settings & reports::AssemblingGroup) form->fillList(reports::ChoiceList::AssemblingGroups);
+}
+
+}  // namespace
+
+ReportScreen* dispatchReport(Database& db, const QString& code) {
+    Q_UNUSED(db);
+    const reports::CatalogueEntry* entry = reports::catalogueEntry(code);
+    if (!entry) return nullptr;
+    const reports::ReportGroup* group = reports::groupOfCode(code);
+    if (group && !groupAllowed(*group)) return nullptr;
+    const reports::ReportAction* action = reports::reportAction(code);
+    if (!action) return nullptr;  // not built yet: nothing happens
+    if (entry->screen.isEmpty()) {
+        guarded([&] { (*action)(nullptr); });
+        return nullptr;
+    }
+    auto* screen = qobject_cast<ReportScreen*>(openScreen(entry->screen, [entry](QWidget* w) {
+        if (auto* s = qobject_cast<ReportScreen*>(w)) {
+            s->resetToDesign();
+            s->showReportButton(entry->button);
+            s->applySettings(*entry);
+        }
+    }));
+    if (screen) fillLists(screen, entry->settings);
+    return screen;
+}
+
+ReportScreen* openReportFor(Database& db, const QString& opener) {
+    Q_UNUSED(db);
+    for (const reports::ReportOpener& o : reports::reportOpeners()) {
+        if (o.name != opener) continue;
+        const reports::ReportGroup* group = reports::groupOfCode(o.group);
+        if (group && !groupAllowed(*group)) return nullptr;
+        QWidget* open = openInstance(QStringLiteral("Flaporan2"));
+        auto* screen = qobject_cast<ReportScreen*>(open ? open : openScreen(QStringLiteral("Flaporan2")));
+        if (!screen) return nullptr;
+        screen->resetToDesign();
+        screen->showReportButton(o.button);
+        return screen;
+    }
+    return nullptr;
+}
+
+Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("Laporan"));
+    setWindowTitle(QStringLiteral("Daftar Laporan"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label(this, "Label8", QStringLiteral("Daftar Laporan")));
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    for (const reports::ReportGroup& g : reports::reportGroups()) {
+        auto* page = new QWidget(m_tabs);
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->addWidget(new QLabel(QString(29, QLatin1Char(' ')) + QStringLiteral("Daftar Laporan"), page));
+        auto* grid = new QTableWidget(0, 2, page);
+        grid->setObjectName(g.grid);
+        grid->setHorizontalHeaderLabels({QString(), QString(37, QLatin1Char(' ')) + QStringLiteral("JENIS LAPORAN")});
+        grid->setColumnHidden(0, true);
+        grid->setColumnWidth(1, 5000 / 15);
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft);
+        grid->verticalHeader()->hide();
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        if (!loginState().allowed(g.rightBox)) {
+            grid->setEnabled(false);  // rows stay visible, greyed
+            QPalette p = grid->palette();
+            p.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
+            grid->setPalette(p);
+        }
+        connect(grid, &QTableWidget::cellClicked, this, [this](int row) { clickRow(row); });
+        connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int row) { doubleClickRow(row); });
+        pageLayout->addWidget(grid);
+        m_grids << grid;
+        m_tabs->addTab(page, g.caption);
+    }
+    layout->addWidget(m_tabs, 1);
+    auto* bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("P1"));
+    bar->setTextVisible(false);
+    layout->addWidget(bar);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* show = button(this, "Command1", QStringLiteral("Tampilkan"));
+    QPushButton* quit = button(this, "Command2", QStringLiteral("Keluar"));
+    buttons->addStretch(1);
+    buttons->addWidget(show);
+    buttons->addWidget(quit);
+    layout->addLayout(buttons);
+    connect(show, &QPushButton::clicked, this, [this] { tampilkan(); });
+    connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    fillGrid(0);
+    m_code = reports::reportGroups().front().firstCode;
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { openTab(tab); });
+    resize(560, 480);
+}
+
+QTableWidget* Laporan::grid(int tab) const { return m_grids.value(tab); }
+
+void Laporan::fillGrid(int tab) {
+    QTableWidget* grid = m_grids.at(tab);
+    const auto rows = reports::catalogueRows(m_db, reports::reportGroups().at(static_cast<size_t>(tab)));
+    grid->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const reports::CatalogueRow& row = rows[static_cast<size_t>(r)];
+        auto* code = new QTableWidgetItem(row.kode);
+        auto* title = new QTableWidgetItem(row.laporan);
+        // A report not built yet (or a code nothing knows) is listed in grey.
+        const bool known = reports::catalogueEntry(row.kode) && reports::reportRegistered(row.kode);
+        if (!known) title->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+        grid->setItem(r, 0, code);
+        grid->setItem(r, 1, title);
+    }
+}
+
+void Laporan::openTab(int tab) {
+    if (tab < 0 || tab >= m_grids.size()) return;
+    if (m_tabs->currentIndex() != tab) {
+        m_tabs->setCurrentIndex(tab);  // comes back here through currentChanged
+        return;
+    }
+    fillGrid(tab);
+    m_code = reports::reportGroups().at(static_cast<size_t>(tab)).firstCode;
+}
+
+void Laporan::clickRow(int row) {
+    QTableWidget* grid = m_grids.at(m_tabs->currentIndex());
+    if (!grid->isEnabled() || row < 0 || row >= grid->rowCount()) return;
+    m_code = grid->item(row, 0)->text();
+}
+
+void Laporan::doubleClickRow(int row) {
+    clickRow(row);
+    tampilkan();
+}
+
+void Laporan::tampilkan() { dispatchReport(m_db, m_code); }
+
+void registerCatalogueScreens(Database& db) {
+    registerScreen(QStringLiteral("Laporan"), [&db] { return new Laporan(db); });
+    registerReportParamScreens(db);
+    for (const reports::ReportOpener& o : reports::reportOpeners()) {
+        const QString name = o.name;
+        registerOpener(name, [&db, name]() -> QWidget* { return openReportFor(db, name); });
+    }
+}
+
+}  // namespace bx
