@@ -10,6 +10,7 @@
 #include "ledger/ui/dperkiraan_sok.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
+#include "platform/report_layout.h"
 #include "platform/ui/window_host.h"
 #include "reportdefs/ui/laporan.h"
 #include "reportdefs/ui/report_param_screens.h"
@@ -503,6 +504,13 @@ TEST_F(Catalogue, PresetsRemarkChoiceAndRewardKeys) {
     QTest::keyClick(reward, Qt::Key_Return);
     EXPECT_EQ(reward->text(), "125.00");
 
+    // A double click on "Nama Sales" shows the salesman-name refresh button.
+    form = dispatchReport(db(), "d8");
+    auto* refresh = form->findChild<QPushButton*>("Command12");
+    EXPECT_TRUE(refresh->isHidden());
+    QTest::mouseDClick(form->findChild<QLabel*>("Label3"), Qt::LeftButton);
+    EXPECT_FALSE(refresh->isHidden());
+
     // The remark lists: choosing "Warna" (k2) shows the second value list.
     db().run("INSERT INTO tambahan (aplikasi, status) VALUES ('Merk', 'k1'), ('Warna', 'k2'), ('Ukuran', 'k3')");
     db().run(
@@ -563,4 +571,19 @@ TEST_F(Catalogue, PickersHandBackToTheScreenThatAsked) {
     EXPECT_EQ(account->findChild<QLineEdit*>("txtkode")->text(), chosen.perkiraan);
     EXPECT_EQ(account->findChild<QLineEdit*>("txtnama")->text(), chosen.deskripsi);
     EXPECT_TRUE(range->findChild<QLineEdit*>("txtkode")->text() == code);  // the others untouched
+}
+
+TEST_F(Catalogue, AFailureIsOneMessageNeverAnEmptyReport) {
+    reports::registerReportAction("a7", [](QWidget*) { throw report::ReportError("no such column: saldo9"); });
+    EXPECT_EQ(dispatchReport(db(), "a7"), nullptr);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Laporan tidak bisa ditampilkan\nno such column: saldo9");
+
+    // The catalogue whose table cannot be read says so once and stays usable.
+    messages.clear();
+    db().run("ALTER TABLE laporan RENAME TO laporan_lama");
+    Laporan catalogue(db());
+    EXPECT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(catalogue.grid(0)->rowCount(), 0);
+    EXPECT_EQ(catalogue.currentCode(), "a1");
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -29,13 +30,17 @@ bool groupAllowed(const reports::ReportGroup& group) {
 }
 
 // The lists a choice fills on Flaporan2.
-void fillLists(ReportScreen* screen, unsigned settings) {
-    auto* form = qobject_cast<Flaporan2*>(screen);
-    if (!form) return;
+void fillListsOf(Flaporan2* form, unsigned settings) {
     if (settings & reports::SalesmanFrame) form->fillList(reports::ChoiceList::Salesmen);
     if (settings & reports::UserFrame) form->fillList(reports::ChoiceList::Users);
     if (settings & reports::BankFrame) form->fillList(reports::ChoiceList::Banks);
     if (settings & reports::AssemblingGroup) form->fillList(reports::ChoiceList::AssemblingGroups);
+}
+
+void fillLists(ReportScreen* screen, unsigned settings) {
+    auto* form = qobject_cast<Flaporan2*>(screen);
+    if (!form) return;
+    guarded([&] { fillListsOf(form, settings); });
 }
 
 }  // namespace
@@ -109,6 +114,8 @@ Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
             grid->setPalette(p);
         }
         connect(grid, &QTableWidget::cellClicked, this, [this](int row) { clickRow(row); });
+        // The arrows choose a row as a click does.
+        connect(grid, &QTableWidget::currentCellChanged, this, [this](int row) { clickRow(row); });
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int row) { doubleClickRow(row); });
         pageLayout->addWidget(grid);
         m_grids << grid;
@@ -131,14 +138,19 @@ Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     fillGrid(0);
     m_code = reports::reportGroups().front().firstCode;
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { openTab(tab); });
-    resize(560, 480);
+    setMinimumSize(540, 460);
+    setFocusProxy(m_tabs->tabBar());  // the arrows walk the tabs, Tab goes on to the grid
 }
 
 QTableWidget* Laporan::grid(int tab) const { return m_grids.value(tab); }
 
 void Laporan::fillGrid(int tab) {
     QTableWidget* grid = m_grids.at(tab);
-    const auto rows = reports::catalogueRows(m_db, reports::reportGroups().at(static_cast<size_t>(tab)));
+    std::vector<reports::CatalogueRow> rows;
+    if (!guarded([&] { rows = reports::catalogueRows(m_db, reports::reportGroups().at(static_cast<size_t>(tab))); }))
+        return;                        // said why; the grid keeps what it showed
+    const QSignalBlocker quiet(grid);  // filling chooses no row
+    grid->setCurrentCell(-1, -1);
     grid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < grid->rowCount(); ++r) {
         const reports::CatalogueRow& row = rows[static_cast<size_t>(r)];

@@ -166,6 +166,17 @@ void ReportScreen::addDate(QGridLayout* grid, int row, const char* labelName, co
     connect(pick, &QDateEdit::dateChanged, this, [this, key](const QDate& d) { setDateOf(key, d); });
 }
 
+bool ReportScreen::fillChoices(QComboBox* list, const QStringList& entries, const QString& emptyMessage) {
+    list->clear();
+    if (entries.isEmpty()) {
+        showMessage(emptyMessage, QStringLiteral("Pesan"));
+        return false;
+    }
+    list->addItems(entries);
+    list->setCurrentIndex(0);
+    return true;
+}
+
 QComboBox* ReportScreen::addMonthList(QWidget* parent, const char* name) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
@@ -316,8 +327,9 @@ Flaporan2::Flaporan2(Database& db, QWidget* parent) : ReportScreen(db, QStringLi
     const std::pair<const char*, const char*> captions[] = {
         {"Text3", "p3"}, {"Text4", "p7"}, {"Text5", "p1"}, {"Text6", "p5"}};
     for (const auto& [name, status] : captions) {
-        QLineEdit* hidden = box(this, name, reports::settingCaption(db, QString::fromLatin1(status)));
+        QLineEdit* hidden = box(this, name);
         hidden->hide();
+        guarded([&] { hidden->setText(reports::settingCaption(db, QString::fromLatin1(status))); });
     }
     left->addWidget(progressBar(this));
     QBoxLayout* buttons = addReportButtons(QStringLiteral("OK"));
@@ -431,16 +443,7 @@ void Flaporan2::applySettings(const CatalogueEntry& entry) {
 }
 
 bool Flaporan2::fillList(ChoiceList list) {
-    QComboBox* combo = m_lists.at(list);
-    combo->clear();
-    const QStringList entries = reports::choiceList(db(), list);
-    if (entries.isEmpty()) {
-        showMessage(reports::emptyChoiceMessage(list), QStringLiteral("Pesan"));
-        return false;
-    }
-    combo->addItems(entries);
-    combo->setCurrentIndex(0);
-    return true;
+    return fillChoices(m_lists.at(list), reports::choiceList(db(), list), reports::emptyChoiceMessage(list));
 }
 
 void Flaporan2::rewardEnter() {
@@ -639,14 +642,8 @@ void Flaporan8::resetToDesign() {
 }
 
 void Flaporan8::fill() {
-    m_groups->clear();
-    const QStringList groups = reports::itemGroups(db());
-    if (groups.isEmpty()) {
-        showMessage(QStringLiteral(" Belum ada data grup barang !"), QStringLiteral("Pesan"));
-        return;
-    }
-    m_groups->addItems(groups);
-    m_groups->setCurrentIndex(0);
+    guarded(
+        [this] { fillChoices(m_groups, reports::itemGroups(db()), QStringLiteral(" Belum ada data grup barang !")); });
 }
 
 void Flaporan8::applySettings(const CatalogueEntry& entry) {
@@ -676,14 +673,7 @@ FLaporan10::FLaporan10(Database& db, QWidget* parent)
 }
 
 void FLaporan10::fill() {
-    m_sales->clear();
-    const QStringList sales = reports::receivableSalesmen(db());
-    if (sales.isEmpty()) {
-        showMessage(QStringLiteral(" Belum ada data !"), QStringLiteral("Pesan"));
-        return;
-    }
-    m_sales->addItems(sales);
-    m_sales->setCurrentIndex(0);
+    guarded([this] { fillChoices(m_sales, reports::receivableSalesmen(db()), QStringLiteral(" Belum ada data !")); });
 }
 
 // ---------------------------------------------------------------- flaporan_ket
@@ -732,6 +722,11 @@ flaporan_ket::flaporan_ket(Database& db, QWidget* parent)
 }
 
 void flaporan_ket::fill() {
+    guarded([this] { fillRemarks(); });
+    remarkChosen();
+}
+
+void flaporan_ket::fillRemarks() {
     m_remark->clear();
     for (const reports::RemarkCaption& r : reports::remarkCaptions(db())) m_remark->addItem(r.caption, r.code);
     for (int i = 0; i < 3; ++i) {
@@ -740,7 +735,6 @@ void flaporan_ket::fill() {
         m_values[i]->setCurrentIndex(m_values[i]->count() ? 0 : -1);
     }
     m_remark->setCurrentIndex(m_remark->count() ? 0 : -1);
-    remarkChosen();
 }
 
 void flaporan_ket::remarkChosen() {

@@ -70,6 +70,9 @@ protected:
     // Month (" 1".." 12") and year lists, each in its frame; years from..to.
     QComboBox* addMonthList(QWidget* parent, const char* name);
     QComboBox* addYearList(QWidget* parent, const char* name, int from, int to);
+    // Fills a list, the first entry chosen; an empty one says `emptyMessage`
+    // (title "Pesan") and stays empty.
+    bool fillChoices(QComboBox* list, const QStringList& entries, const QString& emptyMessage);
     // A control hidden again by resetToDesign.
     template <typename W>
     W* optional(W* w) {
@@ -227,6 +230,8 @@ public:
     void remarkChosen();
 
 private:
+    void fillRemarks();
+
     QComboBox* m_remark;
     QComboBox* m_values[3];
     QLineEdit* m_code;
