@@ -292,6 +292,10 @@ TEST_F(Catalogue, FirstCodesTabsAndDoubleClick) {
     EXPECT_EQ(catalogue.grid(6)->item(1, 0)->text(), "b3");
     EXPECT_EQ(catalogue.grid(6)->item(6, 0)->text(), "b81");
 
+    // The arrows choose a row as a click does.
+    catalogue.grid(6)->setCurrentCell(2, 1);
+    EXPECT_EQ(catalogue.currentCode(), "b5");
+
     // A double click runs its own row, not the code chosen before.
     catalogue.openTab(3);
     QTableWidget* sales = catalogue.grid(3);

@@ -107,6 +107,7 @@ Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setTabKeyNavigation(false);  // Tab goes on to "Tampilkan"
         if (!loginState().allowed(g.rightBox)) {
             grid->setEnabled(false);  // rows stay visible, greyed
             QPalette p = grid->palette();
