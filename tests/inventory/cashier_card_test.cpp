@@ -2,6 +2,7 @@
 // lines left waiting, a line carded once by two workstations at once, and
 // the card's running stock with the cashier rows among the others.
 #include "inventory/cashier_card.h"
+#include "inventory/stock_card_view.h"
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
 #include "stock_card_fixture.h"
@@ -192,6 +193,44 @@ TEST_F(CashierCardTest, CardRowsKeepTheRunningStock) {
         ++checked;
     }
     EXPECT_EQ(checked, 60);
+}
+
+}  // namespace
+}  // namespace bx::test
+
+namespace bx::test {
+namespace {
+
+// The sample's till item: November by date leaves out the back-dated sale of
+// 31 October, which entry order shows between; carding the three December
+// lines brings the card to the item's stock.
+TEST(StockCardSample, NovemberInBothOrdersAndTheDecemberLinesCarded) {
+    TestDb sample;
+    MessageRecorder messages;
+    runEverySampleScript(sample.db());
+    Database& db = sample.db();
+    const QString kode = QStringLiteral("SMP-001");
+    const CardDisplay november = cardByDate(db, kode, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    ASSERT_EQ(november.rows.size(), 4u);
+    EXPECT_DOUBLE_EQ(*november.before, 198);  // 162 + 36 - 0: the till's stock before 3 November
+    EXPECT_DOUBLE_EQ(november.masuk, 48);
+    EXPECT_DOUBLE_EQ(november.keluar, 72);  // 36 + 12 + 24
+    EXPECT_DOUBLE_EQ(*november.after(), 174);
+    const CardDisplay entry = cardByEntry(db, kode, november.firstId, november.lastId, QStringLiteral("AD"));
+    ASSERT_EQ(entry.rows.size(), 5u);
+    EXPECT_EQ(entry.rows[1].tanggal, QDate(2026, 10, 31));
+
+    const CashierCardRun run = cardCashierLines(db);
+    EXPECT_EQ(run.carded, 3);
+    EXPECT_TRUE(run.complete());
+    const CardDisplay december = cardByDate(db, kode, QDate(2026, 12, 1), QDate(2026, 12, 31));
+    ASSERT_EQ(december.rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(december.keluar, 21);  // 6 + 12 + 3
+    EXPECT_DOUBLE_EQ(
+        *december.after(),
+        db.scalar(QStringLiteral("SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = ?"), {kode})
+            .toDouble());
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT keluar FROM barang WHERE kode = ?"), {kode}).toDouble(), 21);
 }
 
 }  // namespace
