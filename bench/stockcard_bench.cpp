@@ -90,7 +90,7 @@ void BM_CardYearByEntry(benchmark::State& state) {
     Database& db = *card().db;
     const CardDisplay year = cardByDate(db, kItem, QDate(2026, 1, 1), QDate(2026, 12, 31));
     for (auto _ : state) {
-        const CardDisplay shown = cardByEntry(db, kItem, year.firstId, year.lastId, QStringLiteral("B1"));
+        const CardDisplay shown = cardByEntry(db, kItem, year.firstId, year.lastId);
         state.counters["rows"] = double(shown.rows.size());
     }
 }

@@ -1,14 +1,12 @@
 #include "inventory/stock_card_view.h"
 
 #include "core/database.h"
-#include "core/report_scratch.h"
 #include "core/settings.h"
 #include "inventory/stocktake.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "reports/report_frame.h"
 
-#include <QVariantMap>
 #include <algorithm>
 
 namespace bx {
@@ -60,37 +58,10 @@ CardDisplay cardByDate(Database& db, const QString& kode, const QDate& from, con
     return card;
 }
 
-CardDisplay cardByEntry(Database& db, const QString& kode, qint64 firstId, qint64 lastId, const QString& userId) {
-    std::vector<QVariantMap> scratch;
-    for (const StockCardRow& row : readStockCardEntries(db, kode, firstId, lastId))
-        scratch.push_back({{QStringLiteral("t1"), isoDate(row.tanggal)},
-                           {QStringLiteral("t2"), row.no_ref},
-                           {QStringLiteral("t3"), row.namaP},
-                           {QStringLiteral("t4"), row.waktu},
-                           {QStringLiteral("n5"), row.id},
-                           {QStringLiteral("n1"), row.keluar},
-                           {QStringLiteral("n2"), row.masuk},
-                           {QStringLiteral("n3"), row.harga},
-                           {QStringLiteral("n4"), row.sisa}});
-    reports::ScratchTable table = reports::ScratchTable::tempReport(db, userId);
-    table.replace(scratch);
-    const report::RowSet back = table.select({QStringLiteral("n5")});
-
+CardDisplay cardByEntry(Database& db, const QString& kode, qint64 firstId, qint64 lastId) {
     CardDisplay card;
     card.order = CardOrder::ByEntry;
-    for (int i = 0; i < back.size(); ++i) {
-        StockCardRow row;
-        row.id = back.value(i, QStringLiteral("n5")).toLongLong();
-        row.tanggal = fromIsoDate(back.value(i, QStringLiteral("t1")).toString());
-        row.no_ref = back.value(i, QStringLiteral("t2")).toString();
-        row.namaP = back.value(i, QStringLiteral("t3")).toString();
-        row.waktu = back.value(i, QStringLiteral("t4")).toString();
-        row.keluar = back.value(i, QStringLiteral("n1")).toDouble();
-        row.masuk = back.value(i, QStringLiteral("n2")).toDouble();
-        row.harga = back.value(i, QStringLiteral("n3")).toDouble();
-        row.sisa = back.value(i, QStringLiteral("n4")).toDouble();
-        card.rows.push_back(row);
-    }
+    card.rows = readStockCardEntries(db, kode, firstId, lastId);
     addCardTotals(card);
     // The span stays the one asked for, as the display by date found it.
     card.firstId = firstId;

@@ -3,9 +3,9 @@
 // card order (date, time text, entry order) or in entry order, their totals,
 // and the print "Laporan Keluar Masuk Barang" (`kmbarang`) of either.
 //
-// Totals are summed in double precision. The entry-order view keeps its rows
-// in this user's own report scratch rows (`temp_report` by user and run), so
-// two workstations using it at once never empty each other's rows.
+// Totals are summed in double precision. Both views keep their rows in
+// memory: no scratch table is written, so two workstations using the entry
+// order at once never empty each other's rows.
 #include "masterdata/stock_card.h"
 #include "platform/report_blocks.h"
 
@@ -34,8 +34,8 @@ CardItemHead cardItemHead(Database& db, const QString& kode);
 
 struct CardDisplay {
     CardOrder order = CardOrder::ByDate;
-    std::vector<StockCardRow> rows;  // `inv_code`, `nama`, `satuan`, `total`, `nomor` are not kept in entry order
-    std::optional<double> before;    // "Jml awal": none without rows
+    std::vector<StockCardRow> rows;
+    std::optional<double> before;  // "Jml awal": none without rows
     double masuk = 0;
     double keluar = 0;
     qint64 firstId = 0;  // the smallest and largest entry number of the rows by date
@@ -49,8 +49,8 @@ struct CardDisplay {
 CardDisplay cardByDate(Database& db, const QString& kode, const QDate& from, const QDate& to);
 
 // Every row of the item entered from `firstId` to `lastId`, in entry order,
-// whatever its date; written to and read back from the user's scratch rows.
-CardDisplay cardByEntry(Database& db, const QString& kode, qint64 firstId, qint64 lastId, const QString& userId);
+// whatever its date.
+CardDisplay cardByEntry(Database& db, const QString& kode, qint64 firstId, qint64 lastId);
 
 // "Jml awal" / "Jml akhir" as the screen shows them: "standard", or "-" for none.
 QString cardQuantityText(const std::optional<double>& quantity);

@@ -216,7 +216,7 @@ TEST(StockCardSample, NovemberInBothOrdersAndTheDecemberLinesCarded) {
     EXPECT_DOUBLE_EQ(november.masuk, 48);
     EXPECT_DOUBLE_EQ(november.keluar, 72);  // 36 + 12 + 24
     EXPECT_DOUBLE_EQ(*november.after(), 174);
-    const CardDisplay entry = cardByEntry(db, kode, november.firstId, november.lastId, QStringLiteral("AD"));
+    const CardDisplay entry = cardByEntry(db, kode, november.firstId, november.lastId);
     ASSERT_EQ(entry.rows.size(), 5u);
     EXPECT_EQ(entry.rows[1].tanggal, QDate(2026, 10, 31));
 

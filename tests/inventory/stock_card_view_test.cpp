@@ -61,8 +61,7 @@ TEST_F(StockCardViewTest, DisplayByDateAndByEntry) {
         EXPECT_EQ(refs(byDate), (QStringList{"P1", "P2"}));
         EXPECT_EQ(byDate.firstId, first);
         EXPECT_EQ(byDate.lastId, last);
-        const CardDisplay byEntry =
-            cardByEntry(db(), QStringLiteral("K3"), byDate.firstId, byDate.lastId, QStringLiteral("U1"));
+        const CardDisplay byEntry = cardByEntry(db(), QStringLiteral("K3"), byDate.firstId, byDate.lastId);
         EXPECT_EQ(byEntry.order, CardOrder::ByEntry);
         EXPECT_EQ(refs(byEntry), (QStringList{"P1", "R1", "P2"}));
         EXPECT_EQ(byEntry.rows[1].id, back);
@@ -84,7 +83,7 @@ TEST_F(StockCardViewTest, DisplayByDateAndByEntry) {
         const CardDisplay may = cardByDate(db(), QStringLiteral("K4"), QDate(2026, 5, 1), QDate(2026, 5, 31));
         EXPECT_EQ(may.firstId, mayA);
         EXPECT_EQ(may.lastId, mayB);
-        EXPECT_EQ(refs(cardByEntry(db(), QStringLiteral("K4"), may.firstId, may.lastId, QStringLiteral("U1"))),
+        EXPECT_EQ(refs(cardByEntry(db(), QStringLiteral("K4"), may.firstId, may.lastId)),
                   (QStringList{"M1", "J1", "M2"}));
     }
     {
@@ -104,29 +103,24 @@ TEST_F(StockCardViewTest, DisplayByDateAndByEntry) {
     }
 }
 
-// The entry-order view keeps its rows in its user's scratch rows: two users
-// at once each keep their own.
-TEST_F(StockCardViewTest, TwoUsersEachKeepTheirOwnEntryRows) {
+// Two workstations use the entry order at once: each sees its own item's
+// rows, and neither empties the report scratch rows another user is printing.
+TEST_F(StockCardViewTest, TwoUsersUsingEntryOrderAtOnceKeepTheirOwnRows) {
     addCardItem(db(), QStringLiteral("K1"), QStringLiteral("Lem"));
     addCardItem(db(), QStringLiteral("K2"), QStringLiteral("Paku"));
     const qint64 a1 = addCardRow(db(), QStringLiteral("K1"), {"2026-05-02", "08:00:00", "A1", 1, 0, 1});
-    const qint64 a2 = addCardRow(db(), QStringLiteral("K1"), {"2026-05-03", "08:00:00", "A2", 1, 0, 2});
     const qint64 b1 = addCardRow(db(), QStringLiteral("K2"), {"2026-05-02", "08:00:00", "B1", 2, 0, 2});
+    const qint64 a2 = addCardRow(db(), QStringLiteral("K1"), {"2026-05-01", "08:00:00", "A2", 1, 0, 2});
     std::unique_ptr<Database> other = m_db.openSecond();
+    // Another user's report rows, as a print in progress leaves them.
+    other->run(QStringLiteral("INSERT INTO temp_report (user_id, sesi, t1, n1) VALUES ('U2', 'x', 'rekap', 7)"));
 
-    cardByEntry(db(), QStringLiteral("K1"), a1, a2, QStringLiteral("U1"));
-    cardByEntry(*other, QStringLiteral("K2"), b1, b1, QStringLiteral("U2"));
-    // U1's rows are still K1's two, U2's K2's one.
-    const auto noRefs = [&](const char* user) {
-        return queryLines(db(), QStringLiteral("SELECT t2 FROM temp_report WHERE user_id = '%1' ORDER BY n5")
-                                    .arg(QString::fromLatin1(user)));
-    };
-    EXPECT_EQ(noRefs("U1"), (std::vector<QString>{"A1", "A2"}));
-    EXPECT_EQ(noRefs("U2"), (std::vector<QString>{"B1"}));
-    // U1 again over another span replaces only its own rows.
-    cardByEntry(db(), QStringLiteral("K1"), a2, a2, QStringLiteral("U1"));
-    EXPECT_EQ(noRefs("U1"), (std::vector<QString>{"A2"}));
-    EXPECT_EQ(noRefs("U2"), (std::vector<QString>{"B1"}));
+    const CardDisplay mine = cardByEntry(db(), QStringLiteral("K1"), a1, a2);
+    const CardDisplay theirs = cardByEntry(*other, QStringLiteral("K2"), b1, b1);
+    EXPECT_EQ(refs(mine), (QStringList{"A1", "A2"}));  // B1 lies between but is another item's
+    EXPECT_EQ(refs(theirs), (QStringList{"B1"}));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT user_id, t1, n1 FROM temp_report")),
+              (std::vector<QString>{"U2|rekap|7.000000"}));
 }
 
 // "Laporan Keluar Masuk Barang" in date order and in entry order.
@@ -145,8 +139,7 @@ TEST_F(StockCardViewTest, PrintsBothOrders) {
     expectGoldenText(QStringLiteral("tests/inventory/golden/kmbarang_tanggal.txt"),
                      report::dumpText(report::paginate(byDate.layout, byDate.rows)));
 
-    const report::DocumentPrint byEntry =
-        stockCardPrint(db(), head, cardByEntry(db(), head.kode, first, last, QStringLiteral("U1")));
+    const report::DocumentPrint byEntry = stockCardPrint(db(), head, cardByEntry(db(), head.kode, first, last));
     ASSERT_EQ(byEntry.rows.size(), 3);
     // the back-dated SR-01 between: in 14.5, out 3
     expectGoldenText(QStringLiteral("tests/inventory/golden/kmbarang_masuk.txt"),

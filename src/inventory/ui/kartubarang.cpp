@@ -130,6 +130,8 @@ Kartubarang::Kartubarang(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_grid->setObjectName(QStringLiteral("flexgrid"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the grid for the buttons; the arrows move in it.
+    m_grid->setTabKeyNavigation(false);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     layout->addWidget(m_grid, 1);
@@ -241,8 +243,7 @@ void Kartubarang::showByEntry() {
         return;
     CardDisplay card;
     if (!guarded([&] {
-            card = cardByEntry(m_db, m_kode->text(), m_firstId->text().toLongLong(), m_lastId->text().toLongLong(),
-                               loginState().userId);
+            card = cardByEntry(m_db, m_kode->text(), m_firstId->text().toLongLong(), m_lastId->text().toLongLong());
         }))
         return;
     m_byEntry->setChecked(true);
@@ -275,6 +276,11 @@ void Kartubarang::showCard(const CardDisplay& card) {
         m_grid->setItem(r, 8, cardCell(row.waktu));
         ++r;
     }
+    // At least the usual widths, wider where a date or a number needs it.
+    for (int c = 1; c < kCardColumns; ++c) {
+        m_grid->resizeColumnToContents(c);
+        m_grid->setColumnWidth(c, std::max(m_grid->columnWidth(c), cardPixels(kCardWidths[c])));
+    }
     const QColor shade = QToolTip::palette().color(QPalette::ToolTipBase);
     const int last = std::min(r, kCardShadeLimit);
     for (int line = 2; line < last; line += 2)
@@ -300,10 +306,10 @@ void Kartubarang::print() {
     report::DocumentPrint doc;
     const bool read = guarded([&] {
         // The order in force, read afresh.
-        const CardDisplay card = m_byEntry->isChecked()
-                                     ? cardByEntry(m_db, m_kode->text(), m_firstId->text().toLongLong(),
-                                                   m_lastId->text().toLongLong(), loginState().userId)
-                                     : cardByDate(m_db, m_kode->text(), m_from->date(), m_to->date());
+        const CardDisplay card =
+            m_byEntry->isChecked()
+                ? cardByEntry(m_db, m_kode->text(), m_firstId->text().toLongLong(), m_lastId->text().toLongLong())
+                : cardByDate(m_db, m_kode->text(), m_from->date(), m_to->date());
         doc = stockCardPrint(m_db, {m_item.kode, m_item.nama, m_item.nunit, m_from->date(), m_to->date()}, card);
     });
     if (!read) return;
