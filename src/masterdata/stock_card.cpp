@@ -146,7 +146,14 @@ std::vector<StockCardRow> writeStockCard(Database& db, const std::vector<Deliver
         const double konversi = line.movement.bigUnit && line.item.konversi > 0 ? line.item.konversi : 1.0;
         const double small = line.movement.quantity * konversi;
         *at += line.movement.direction == StockDirection::In ? small : -small;
+        if (line.asDelivered) *at = line.asDelivered->stockAfter;
         rows.push_back(stockCardRow(line.movement, line.item, *at));
+        if (const auto& given = line.asDelivered) {
+            StockCardRow& row = rows.back();
+            if (!given->waktu.isEmpty()) row.waktu = given->waktu;
+            if (!given->satuan.isEmpty()) row.satuan = given->satuan;
+            if (!given->nama.isEmpty()) row.nama = given->nama;
+        }
     }
     insertStockCardRows(db, rows);
     return rows;
@@ -238,6 +245,14 @@ StockCard readStockCard(Database& db, const QString& kode, const QDate& from, co
         if (!stock.isEmpty()) card.before = stock[0].toDouble() + stock[1].toDouble();
     }
     return card;
+}
+
+std::vector<StockCardRow> readStockCardEntries(Database& db, const QString& kode, qint64 firstId, qint64 lastId) {
+    std::vector<StockCardRow> rows;
+    db.eachRow(QStringLiteral("SELECT ") + kRowColumns +
+                   QStringLiteral(" FROM keluar_masuk2 WHERE inv_code = ? AND id >= ? AND id <= ? ORDER BY id"),
+               {kode.trimmed(), firstId, lastId}, [&rows](const QSqlQuery& q) { rows.push_back(readRow(q)); });
+    return rows;
 }
 
 }  // namespace bx

@@ -88,10 +88,22 @@ void insertStockCardRows(Database& db, const std::vector<StockCardRow>& rows);
 // lines above it (the stock before of its first line counts), so an item on
 // three lines shows three steps. The rows are written in as few statements
 // as the engine allows and returned; the items' quantities are left alone.
+//
+// A line another program delivered with its own figures (the cashier
+// program's sale lines) sets `asDelivered`: the row then takes the stock after
+// it, the clock text, the unit and the name as given, and the item's rows
+// further down run on from that stock.
+struct DeliveredFigures {
+    double stockAfter = 0;
+    QString waktu;
+    QString satuan;
+    QString nama;
+};
 struct DeliveredLine {
     StockMovement movement;
     CardItem item;
     double stockBefore = 0;
+    std::optional<DeliveredFigures> asDelivered = std::nullopt;
 };
 std::vector<StockCardRow> writeStockCard(Database& db, const std::vector<DeliveredLine>& lines);
 
@@ -119,5 +131,9 @@ struct StockCard {
     std::vector<StockCardRow> rows;
 };
 StockCard readStockCard(Database& db, const QString& kode, const QDate& from, const QDate& to);
+
+// One item's rows whose entry numbers lie from `firstId` to `lastId`, in entry
+// order, whatever their dates.
+std::vector<StockCardRow> readStockCardEntries(Database& db, const QString& kode, qint64 firstId, qint64 lastId);
 
 }  // namespace bx

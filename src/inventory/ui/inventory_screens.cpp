@@ -1,12 +1,14 @@
 #include "inventory/ui/inventory_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "inventory/ui/kartubarang.h"
 #include "inventory/ui/penyesuaian.h"
 
 namespace bx {
 
 void registerInventoryScreens(Database& db) {
     registerScreen(QStringLiteral("Penyesuaian"), [&db] { return new Penyesuaian(db); });
+    registerScreen(QStringLiteral("Kartubarang"), [&db] { return new Kartubarang(db); });
 }
 
 }  // namespace bx

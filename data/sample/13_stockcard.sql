@@ -1,0 +1,37 @@
+-- The stock card of an item sold mostly at the till: counted in at the start
+-- of October, sold by the cashier program through October and November
+-- (each sale carded with the stock the till wrote), one more count in
+-- November, and one till sale of 31 October carded only after the 3 November
+-- sale (so it stands back-dated in entry order). Three December till sales
+-- still wait for the card ("b"); the till has already lowered the stock by
+-- them. The stock closing of 30 November took the card's 174 as the opening.
+INSERT INTO barang (kode, nama, BARCODE, Status, nunit, bunit, konversi, jumlah_awal, jumlah_akhir, jumlah_etalase,
+                    stok_min, hpp, harga_beli, harga_jual, harga_jual1, harga_jual2, harga_jualBig, harga_jualBig2,
+                    harga_jualBig3, tgl_beli, discount, ppn, KD_GROUP, kd_dept, keterangan1, keterangan2, keterangan3,
+                    perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp,
+                    deskripsi_hpp) VALUES
+    ('SMP-001', 'Sampo Sachet Clear 10 ml', '8999999057121', 'Aktif', 'PCS', 'RTG', 12, 174, 153, 0, 24, 1500, 1500,
+     1800, 1750, 1700, 20400, 19800, 19200, '2026-10-01', 0, 'y', 'G03', 'D11', 'S001', 'Rak 11', '-', '01.1301',
+     'Persediaan Barang Dagang', '04.1101', 'Penjualan', '05.1101', 'Harga Pokok Penjualan');
+
+INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total) VALUES
+    ('SMP-001', '2026-10-01', '08:05:12', '000000', 'Sampo Sachet Clear 10 ml', 'Edit (Gd) by: Admin', 'PCS', 240, 0, 1500, 240, 0),
+    ('SMP-001', '2026-10-12', '10:21:40', 'KSR-2610-0012', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 24, 1700, 216, 0),
+    ('SMP-001', '2026-10-25', '16:02:09', 'KSR-2610-0087', 'Sampo Sachet Clear 10 ml', 'Bu Ratna', 'PCS', 0, 12, 1800, 204, 0),
+    ('SMP-001', '2026-11-03', '09:45:31', 'KSR-2611-0004', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 36, 1700, 162, 0),
+    ('SMP-001', '2026-10-31', '19:12:55', 'KSR-2610-0131', 'Sampo Sachet Clear 10 ml', 'Umum', 'PCS', 0, 6, 1800, 198, 0),
+    ('SMP-001', '2026-11-10', '08:30:00', '000000', 'Sampo Sachet Clear 10 ml', 'Edit (Gd) by: Admin', 'PCS', 48, 0, 1500, 210, 0),
+    ('SMP-001', '2026-11-20', '11:08:47', 'KSR-2611-0066', 'Sampo Sachet Clear 10 ml', 'Pak Darmo', 'PCS', 0, 12, 1800, 198, 0),
+    ('SMP-001', '2026-11-28', '17:40:03', 'KSR-2611-0102', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 24, 1700, 174, 0);
+
+INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI, KD_KASIR, pelanggan, total, cara_bayar, pembayaran, Dibayar,
+                           KEMBALI, waktu, status) VALUES
+    ('KSR-2612-0041', '2026-12-12', 'KS01', 'Umum', 10800, 'Tunai', 10800, 20000, 9200, '10:14:22', 'b'),
+    ('KSR-2612-0058', '2026-12-13', 'KS01', 'Bu Ratna', 20400, 'Tunai', 20400, 20400, 0, '15:51:07', 'b'),
+    ('KSR-2612-0063', '2026-12-14', 'KS01', 'Umum', 5400, 'Tunai', 5400, 10000, 4600, '09:03:45', 'b');
+
+INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, sisa, status, BARCODE,
+                                 waktu) VALUES
+    ('KSR-2612-0041', 'SMP-001', 'Sampo Sachet Clear 10 ml', 6, 'PCS', 1800, 168, 'b', '8999999057121', '10:14:22'),
+    ('KSR-2612-0058', 'SMP-001', 'Sampo Sachet Clear 10 ml', 1, 'RTG', 20400, 156, 'b', '8999999057121', '15:51:07'),
+    ('KSR-2612-0063', 'SMP-001', 'Sampo Sachet Clear 10 ml', 3, 'PCS', 1800, 153, 'b', '8999999057121', '09:03:45');

@@ -1,0 +1,143 @@
+#include "inventory/cashier_card.h"
+
+#include "core/database.h"
+#include "core/unit_of_work.h"
+#include "masterdata/stock_card.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <QSqlQuery>
+#include <exception>
+#include <vector>
+
+namespace bx {
+namespace {
+
+// Lines carded in one transaction; each has its own savepoint.
+constexpr int kCashierBatch = 200;
+
+struct CashierLine {
+    qint64 id = 0;
+    QString nota;  // KD_TRANSAKSI
+    QString kode;
+    QString nama;
+    double jumlah = 0;
+    QString satuan;
+    double harga = 0;
+    double sisa = 0;
+    QString waktu;
+};
+
+QString lineCaption(const CashierLine& line) {
+    return QStringLiteral("%1 - %2 (%3)").arg(line.nota, line.kode, line.nama);
+}
+
+// Claims the line for this run: "b" to `status` by one conditional update.
+// False when another run took it meanwhile.
+bool claimCashierLine(Database& db, qint64 id, const QString& status) {
+    return db.execAffected(QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET status = ? WHERE ID = ? AND status = 'b'"),
+                           {status, id}) == 1;
+}
+
+// One line inside its savepoint: adds to `run` what became of it.
+void cardCashierLine(Database& db, const CashierLine& line, CashierCardRun& run) {
+    const QVariantList item = db.firstRow(
+        QStringLiteral("SELECT kode, nama, nunit, bunit, konversi FROM barang WHERE kode = ?"), {line.kode});
+    if (item.isEmpty()) {
+        if (claimCashierLine(db, line.id, QStringLiteral("x")))
+            run.deletedItems << QStringLiteral("Barang dengan kode : ") + line.kode.toUpper() +
+                                    QStringLiteral(", nama : ") + line.nama.toUpper() +
+                                    QStringLiteral(" sudah dihapus!");
+        return;
+    }
+    const QVariantList sale = db.firstRow(
+        QStringLiteral("SELECT TGL_TRANSAKSI, pelanggan FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = ?"), {line.nota});
+    const QDate tanggal = sale.isEmpty() ? QDate() : fromIsoDate(sale[0].toString().left(10));
+    if (!tanggal.isValid()) {
+        run.notCarded << lineCaption(line) + QStringLiteral(": nota penjualan tidak ditemukan");
+        return;
+    }
+    CardItem card{item[0].toString(), item[1].toString(), item[2].toString(), item[3].toString(), item[4].toDouble()};
+    // The unit as the cashier program wrote it, the small unit first.
+    bool big = false;
+    if (line.satuan == card.nunit)
+        big = false;
+    else if (line.satuan == card.bunit)
+        big = true;
+    else {
+        run.notCarded << lineCaption(line) + QStringLiteral(": satuan %1 bukan satuan barang ini").arg(line.satuan);
+        return;
+    }
+    if (!claimCashierLine(db, line.id, QStringLiteral("s"))) return;  // carded by another run
+
+    card.kode = line.kode;
+    StockMovement movement;
+    movement.kode = line.kode;
+    movement.tanggal = tanggal;
+    movement.noRef = line.nota;
+    movement.party = sale[1].toString();
+    movement.quantity = line.jumlah;
+    movement.bigUnit = big;
+    movement.price = line.harga;
+    movement.direction = StockDirection::Out;
+    const std::vector<StockCardRow> rows = writeStockCard(
+        db, {DeliveredLine{movement, card, 0, DeliveredFigures{line.sisa, line.waktu, line.satuan, line.nama}}});
+    db.run(QStringLiteral("UPDATE barang SET keluar = coalesce(keluar, 0) + ? WHERE kode = ?"),
+           {rows.front().keluar, line.kode});
+    ++run.carded;
+}
+
+}  // namespace
+
+CashierCardRun cardCashierLines(Database& db, const std::function<void(int, int)>& progress) {
+    std::vector<CashierLine> lines;
+    db.eachRow(QStringLiteral("SELECT ID, KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, sisa, waktu "
+                              "FROM TDL_DETAILTRANSAKSI WHERE status = 'b' ORDER BY ID"),
+               {}, [&lines](const QSqlQuery& q) {
+                   lines.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString().trimmed(),
+                                    q.value(3).toString(), q.value(4).toDouble(), q.value(5).toString(),
+                                    q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toString()});
+               });
+    CashierCardRun run;
+    run.pending = static_cast<int>(lines.size());
+    const int total = run.pending;
+    for (int start = 0; start < total; start += kCashierBatch) {
+        UnitOfWork work(db);
+        const int end = std::min(total, start + kCashierBatch);
+        for (int i = start; i < end; ++i) {
+            const CashierLine& line = lines[static_cast<size_t>(i)];
+            CashierCardRun lineRun;
+            db.savepoint();
+            try {
+                cardCashierLine(db, line, lineRun);
+                db.releaseSavepoint();
+            } catch (const AppError& e) {
+                db.rollbackToSavepoint();
+                lineRun = {};
+                lineRun.notCarded << lineCaption(line) + QStringLiteral(": ") + e.text();
+            } catch (const std::exception& e) {
+                db.rollbackToSavepoint();
+                lineRun = {};
+                lineRun.notCarded << lineCaption(line) + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            }
+            // What a line adds counts only once its savepoint stands.
+            run.carded += lineRun.carded;
+            run.deletedItems << lineRun.deletedItems;
+            run.notCarded << lineRun.notCarded;
+            if (progress) progress(i + 1, total);
+        }
+        work.commit();
+    }
+    return run;
+}
+
+QString cashierCardEndText(const CashierCardRun& run) {
+    if (run.nothingPending()) return QStringLiteral("Semua data sudah di-Update!");
+    if (run.complete()) return QStringLiteral("Proses Update Selesai !");
+    return QStringLiteral("Baris kasir berikut belum masuk kartu dan tetap menunggu (%1 dari %2):\n")
+               .arg(run.notCarded.size())
+               .arg(run.pending) +
+           run.notCarded.join(QLatin1Char('\n'));
+}
+
+}  // namespace bx
