@@ -83,9 +83,9 @@ report::Layout tPiutangR3() {
                               .addressLabel = QStringLiteral("Label3"),
                               .title = QStringLiteral("Buku Bantu Piutang ")});
     const Col sisa = report::amountColEndingAt(190);
-    const Col kredit{sisa.x - 29, 27, report::Align::Right};
-    const Col debet{kredit.x - 29, 27, report::Align::Right};
-    const Col nomor{0, 25}, tanggal{26, 20}, noRef{47, 25}, ket{73, debet.x - 74};
+    const Col kredit{sisa.x - 26, 24, report::Align::Right};
+    const Col debet{kredit.x - 26, 24, report::Align::Right};
+    const Col nomor{0, 23}, tanggal{24, 18}, noRef{43, 22}, ket{66, debet.x - 67};
     b.groupHeader(1, {QStringLiteral("kode_pelanggan"), QStringLiteral("nama_pelanggan")})
         .row(6)
         .text(QStringLiteral("Pelanggan :"), {0, 20})

@@ -194,6 +194,7 @@ Bpiutang::Bpiutang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // other screens are used only once they are registered.
     m_bukuBantu->setEnabled(loginState().allowed(QStringLiteral("CBbantu")));
     m_histori->setEnabled(screenRegistered(QStringLiteral("byrpiutang1")));
+    m_option2->setEnabled(screenRegistered(QStringLiteral("BantuPiutang")));
     m_reminder->setEnabled(screenRegistered(QStringLiteral("Bpiutang2")));
 
     connect(m_combo2, qOverload<int>(&QComboBox::activated), this, [this](int i) { chooseMeans(i); });
@@ -225,6 +226,7 @@ Bpiutang::Bpiutang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
 
     readyLayout();
     readyNew();
+    resize(900, 640);
 }
 
 Bpiutang::~Bpiutang() {
