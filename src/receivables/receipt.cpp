@@ -71,7 +71,8 @@ CheckedReceipt checkReceipt(Database& db, const ReceiptDocument& doc) {
             refuse(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(customer[0].toString()));
         c.customer = requireDetailAccount(db, account, QStringLiteral("piutang pelanggan ") + customer[0].toString());
         switch (doc.means) {
-            case ReceiptMeans::None: refuse(receipt_message::NoMeans);
+            case ReceiptMeans::None:
+                refuse(receipt_message::NoMeans, QString());  // a message without a title of its own
             case ReceiptMeans::Cash:
                 c.debit = requireLinkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
                 break;
