@@ -10,6 +10,7 @@
 #include "masterdata/ui/masterdata_screens.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
+#include "receivables/ui/receivables_screens.h"
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
 #include "platform/errors.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     bx::registerCashbankScreens(bx::sharedDatabase());
     bx::registerSalesScreens(bx::sharedDatabase());
     bx::registerPurchasesScreens(bx::sharedDatabase());
+    bx::registerReceivablesScreens(bx::sharedDatabase());
     bx::registerProductionScreens(bx::sharedDatabase());
     bx::registerInventoryScreens(bx::sharedDatabase());
     bx::registerReportScreens(bx::sharedDatabase());

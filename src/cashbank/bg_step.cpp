@@ -33,14 +33,19 @@ QString bgDialogRefusal(const BgDialogInput& input) {
     return {};
 }
 
+QString bgDraftRefusal(const BgDraft& draft, double amount) {
+    if (!draft.confirmed) return QStringLiteral("Data BG belum diisi !");
+    if (!moneyEquals(roundMoney(draft.jumlahBayar), roundMoney(amount)))
+        return QStringLiteral(
+                   "Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pembayaran (%2).\n"
+                   "Isi ulang data BG !")
+            .arg(formatStandard(draft.jumlahBayar), formatStandard(roundMoney(amount)));
+    return {};
+}
+
 PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& draft, const BgStep& step) {
-    if (!draft.confirmed) throw ValidationError(QStringLiteral("Data BG belum diisi !"));
+    if (const QString no = bgDraftRefusal(draft, step.amount); !no.isEmpty()) throw ValidationError(no);
     const double amount = roundMoney(step.amount);
-    if (!moneyEquals(roundMoney(draft.jumlahBayar), amount))
-        throw ValidationError(
-            QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pembayaran (%2).\n"
-                           "Isi ulang data BG !")
-                .arg(formatStandard(draft.jumlahBayar), formatStandard(amount)));
 
     PostedBgStep posted;
     double nilai = roundMoney(draft.nilaiBg);

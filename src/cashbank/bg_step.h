@@ -53,6 +53,11 @@ struct BgDialogInput {
 // Empty when OK hands the draft back confirmed; the title is "Pesan".
 QString bgDialogRefusal(const BgDialogInput& input);
 
+// The refusal of a document's BG before its save: no confirmed draft ("Data
+// BG belum diisi !"), or a draft confirmed for another amount than `amount`
+// (the document's amount paid by BG as it stands now). Empty when it fits.
+QString bgDraftRefusal(const BgDraft& draft, double amount);
+
 enum class BgDirection { Receive, Pay };
 
 // The calling document.

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
+#include "receivables/ui/receivables_screens.h"
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
 #include "support/test_db.h"
@@ -101,6 +102,7 @@ protected:
         registerCashbankScreens(db());
         registerSalesScreens(db());
         registerPurchasesScreens(db());
+        registerReceivablesScreens(db());
         registerProductionScreens(db());
         registerInventoryScreens(db());
         registerReportScreens(db());

@@ -1,0 +1,12 @@
+#include "receivables/ui/receivables_screens.h"
+
+#include "core/ui/screen_registry.h"
+#include "receivables/ui/bpiutang.h"
+
+namespace bx {
+
+void registerReceivablesScreens(Database& db) {
+    registerScreen(QStringLiteral("bpiutang"), [&db] { return new Bpiutang(db); });
+}
+
+}  // namespace bx

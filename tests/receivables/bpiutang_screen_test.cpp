@@ -1,0 +1,127 @@
+// The receipt screen as a bookkeeper works it: the customer pick loads the
+// open items, the editor takes an amount per row (Enter moves on), an amount
+// typed without Enter still counts as the row shows it, and the save, the
+// slip and the refusals of the frame.
+#include "masterdata/ui/party_pickers.h"
+#include "receipt_fixture.h"
+#include "receivables/ui/bpiutang.h"
+#include "support/open_windows.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class ReceiptScreen : public ReceiptTest {
+protected:
+    void SetUp() override {
+        ReceiptTest::SetUp();
+        a = owe(100000, QStringLiteral("Penjualan awal"), 4);
+        b = owe(60000, QStringLiteral("Penjualan akhir"), 12);
+    }
+    void TearDown() override {
+        closeOpenWindows(messages);
+        ReceiptTest::TearDown();
+    }
+    Bpiutang* open() {
+        auto* s = new Bpiutang(db());
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->show();
+        return s;
+    }
+    template <typename T = QWidget>
+    static T* child(QWidget* s, const char* name) {
+        T* w = s->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static QString text(QWidget* s, const char* name) { return child<QLineEdit>(s, name)->text(); }
+    static QString cell(QWidget* s, int row, int column) {
+        const QTableWidgetItem* item = child<QTableWidget>(s, "flexgrid")->item(row - 1, column);
+        return item ? item->text() : QString();
+    }
+    // "q" beside the customer, then C001 in the picker.
+    void pickCustomer(Bpiutang* s) {
+        child<QPushButton>(s, "Command2")->click();
+        auto pickers = openWindows<Dpelanggan2>();
+        ASSERT_EQ(pickers.size(), 1u);
+        QTest::keyClick(pickers[0]->list(), Qt::Key_Return);
+    }
+    void type(Bpiutang* s, const QString& amount, bool enter) {
+        QLineEdit* editor = child<QLineEdit>(s, "bayar");
+        editor->selectAll();
+        QTest::keyClicks(editor, amount);
+        if (enter) QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QString a, b;
+};
+
+TEST_F(ReceiptScreen, PickAllocateAndSaveWithAnAmountTypedWithoutEnter) {
+    Bpiutang* s = open();
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Penerimaan Piutang"));
+    EXPECT_TRUE(text(s, "txtnomor").startsWith(QStringLiteral("RY")));
+    pickCustomer(s);
+    EXPECT_EQ(text(s, "txtkode"), QStringLiteral("C001"));
+    EXPECT_EQ(text(s, "txtket"), QStringLiteral("Terima dari Toko Makmur"));
+    EXPECT_EQ(text(s, "tpiutang"), QStringLiteral("160,000.00"));  // 100,000 + 60,000
+    EXPECT_EQ(s->loadedCount(), 2);
+    EXPECT_EQ(cell(s, 1, 6), a);
+    EXPECT_TRUE(child(s, "bayar")->isVisible());
+
+    // Keys other than digits, "." and "-" are dropped; Enter writes the row.
+    type(s, QStringLiteral("4x0000"), true);
+    EXPECT_EQ(cell(s, 1, 4), QStringLiteral("40,000.00"));
+    EXPECT_EQ(cell(s, 1, 5), QStringLiteral("60,000.00"));
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("40,000.00"));
+    EXPECT_EQ(text(s, "spiutang"), QStringLiteral("120,000.00"));
+    EXPECT_EQ(s->currentRow(), 2);
+
+    // Row 2 typed without Enter, then "Simpan": 40,000 + 20,000 = 60,000.
+    type(s, QStringLiteral("20000"), false);
+    child<QPushButton>(s, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), receipt_message::Saved);
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("60,000.00"));
+    EXPECT_EQ(cell(s, 2, 5), QStringLiteral("40,000.00"));
+    EXPECT_FALSE(child(s, "cmdsimpan")->isEnabled());
+    EXPECT_TRUE(child(s, "Command6")->isEnabled());
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT jumlah FROM bpiutang")).toDouble(), 60000);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT sum(jumlah) FROM dbpiutang")).toDouble(), 60000);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 60000);
+    EXPECT_DOUBLE_EQ(item(b)[2].toDouble(), 40000);
+    expectReceivablesAgree();
+}
+
+TEST_F(ReceiptScreen, RefusalsOfTheFrame) {
+    Bpiutang* s = open();
+    child<QPushButton>(s, "Command8")->click();  // Refresh without a customer
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih dulu kode pelanggan !"));
+    child<QPushButton>(s, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), receipt_message::Incomplete);
+    pickCustomer(s);
+    // BG while nothing is paid: back to "Kas".
+    child<QRadioButton>(s, "optbg")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah pembayaran tidak boleh nol !"));
+    EXPECT_TRUE(child<QRadioButton>(s, "optkas")->isChecked());
+    // A text that is no number stays in the editor with a message.
+    type(s, QStringLiteral("1..5"), true);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("bukan angka")));
+    EXPECT_EQ(s->currentRow(), 1);
+    // The search finds by remark, and lists the items by their numbers.
+    child<QLineEdit>(s, "sKet")->setText(QStringLiteral("akhir"));
+    child<QPushButton>(s, "Command7")->click();
+    EXPECT_EQ(s->loadedCount(), 1);
+    EXPECT_EQ(cell(s, 1, 1), b);
+    EXPECT_EQ(child<QTableWidget>(s, "flexgrid")->horizontalHeaderItem(1)->text(), QStringLiteral("No. Transaksi"));
+    child<QPushButton>(s, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), receipt_message::NothingPaid);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("bpiutang")), 0);
+}
+
+}  // namespace
