@@ -101,13 +101,21 @@ struct CountedItems {
         work.commit();
         db->exec(QStringLiteral("ANALYZE"));
     }
-    // Every item counted: even codes 2 over, odd codes 3 short.
+    // Every item counted: even codes 2 over, odd codes 3 short (in chunks
+    // of 5,000 codes, as one update over every item outgrows SQLite's
+    // in-memory statement journal).
     void count() {
         UnitOfWork work(*db);
-        db->exec(QStringLiteral("UPDATE barang SET manual = jumlah_akhir + 2, beda = 2"));
-        db->exec(
-            QStringLiteral("UPDATE barang SET manual = jumlah_akhir - 3, beda = -3 "
-                           "WHERE kode IN (SELECT kode FROM barang WHERE (rowid % 2) = 0)"));
+        for (int from = 0; from < kItems; from += 5000) {
+            const QVariantList range{QStringLiteral("BRG%1").arg(from, 6, 10, QLatin1Char('0')),
+                                     QStringLiteral("BRG%1").arg(from + 5000, 6, 10, QLatin1Char('0'))};
+            db->run(QStringLiteral("UPDATE barang SET manual = jumlah_akhir + 2, beda = 2 "
+                                   "WHERE kode >= ? AND kode < ? AND jumlah_etalase IN (0, 2, 4, 6)"),
+                    range);
+            db->run(QStringLiteral("UPDATE barang SET manual = jumlah_akhir - 3, beda = -3 "
+                                   "WHERE kode >= ? AND kode < ? AND jumlah_etalase IN (1, 3, 5)"),
+                    range);
+        }
         work.commit();
     }
     QTemporaryDir dir;

@@ -33,7 +33,10 @@ StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace pl
     const CountColumns c = countColumns(place);
     StockRecap recap{userId, session, place, {}};
     UnitOfWork work(db);
-    db.run(QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ? AND sesi = ?"), {userId, session});
+    // This recap's rows go, and those the user's ended runs left behind.
+    db.run(QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ? AND (sesi = ? OR sesi IS NULL OR sesi NOT IN "
+                          "(SELECT sesi FROM scratch_runs))"),
+           {userId, session});
     db.eachRow(QStringLiteral("SELECT kode, nama, nunit, %1, %2, %3, hpp, deskripsi_barang, "
                               "coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0) FROM barang")
                        .arg(c.stock, c.manual, c.beda) +

@@ -53,7 +53,8 @@ inline constexpr char kAccountsMissing[] = "Semua perkiraan harus di-isi ! ";
 
 // Replaces the recap rows of `userId` and `session` with the active items of
 // `group` whose difference at `place` is not 0, by name and code, in one
-// unit of work (no save lock). An empty recap leaves no rows.
+// unit of work (no save lock). An empty recap leaves no rows. Rows the user's
+// runs that have ended left behind (no longer in `scratch_runs`) go as well.
 StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace place, const QString& userId,
                             const QString& session);
 

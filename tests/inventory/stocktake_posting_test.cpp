@@ -181,14 +181,24 @@ TEST_F(StocktakePosting, LinesMergeByRole) {
 }
 
 TEST_F(StocktakePosting, AnotherWorkstationsRecapLeavesThisOneAlone) {
+    // Rows of A1's ended run go with A1's next recap; those of A1's run
+    // still alive on another workstation stay.
+    db().run(
+        QStringLiteral("INSERT INTO scratch_runs (sesi, mulai, hidup) VALUES ('alive', '2024-03-15T08:00:00', "
+                       "'2024-03-15T08:00:00')"));
+    db().run(
+        QStringLiteral("INSERT INTO penyesuaian (kode, user_id, sesi) VALUES ('A9', 'A1', 'ended'), "
+                       "('A8', 'A1', 'alive')"));
     count("A1", "12");
     const StockRecap mine = recap();
+    EXPECT_EQ(queryRows(db(), QStringLiteral("SELECT kode FROM penyesuaian WHERE user_id = 'A1' ORDER BY kode")),
+              (std::vector<QStringList>{{"A1"}, {"A8"}}));
     // Another workstation recaps the same group, then counts again and
     // recaps the shop window: this recap's rows stay.
     const StockRecap theirs =
         recapStockTaking(db(), alat, CountPlace::Gudang, QStringLiteral("B2"), QStringLiteral("run-2"));
     recapStockTaking(db(), alat, CountPlace::Etalase, QStringLiteral("B2"), QStringLiteral("run-2"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM penyesuaian WHERE user_id = 'A1'")).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM penyesuaian WHERE user_id = 'A1'")).toInt(), 2);
     ASSERT_EQ(theirs.rows.size(), 1u);
     count("A2", "4");  // counted after this recap: not in it
     const PostedStockTaking posted = post(mine);

@@ -133,18 +133,13 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     steps->addWidget(frame6, 1);
     auto* frame7 = group(this, "Frame7", QStringLiteral("Langkah 5. Proses Stock Opname"));
     auto* f7 = new QVBoxLayout(frame7);
-    auto* note7 = label(frame7, "Label31",
-                        QStringLiteral("Jumlah barang di komputer diganti dengan jumlah barang di gudang, dan "
-                                       "selisihnya dibukukan sebagai pendapatan atau biaya"));
-    note7->setWordWrap(true);
     m_proses = button(frame7, "Command1", QStringLiteral("Pr&oses"));
     m_proses->setEnabled(false);
-    f7->addWidget(note7);
     f7->addWidget(m_proses);
     steps->addWidget(frame7, 2);
 
     m_frame3 = group(this, "Frame3", QStringLiteral("Pilih Perkiraan"));
-    auto* f3 = new QGridLayout(m_frame3);
+    auto* f3 = new QVBoxLayout(m_frame3);
     auto* gainNote = label(m_frame3, "Label26",
                            QStringLiteral("Jika jumlah barang di gudang LEBIH BESAR dengan yang tertulis di "
                                           "komputer,maka kelebihan barang tersebut akan di anggap sebagai pendapatan "
@@ -169,20 +164,29 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     auto* gainPick = arrow("Command8", QStringLiteral("Pilih perkiraan pendapatan"));
     auto* lossPick = arrow("Command7", QStringLiteral("Pilih perkiraan biaya"));
     auto* ok = button(m_frame3, "cmdsimpan", QStringLiteral("OK"));
-    f3->addWidget(gainNote, 0, 0, 1, 4);
-    f3->addWidget(label(m_frame3, "Label28", QStringLiteral(" Pendapatan")), 1, 0);
-    f3->addWidget(m_t1, 1, 1);
-    f3->addWidget(m_t2, 1, 2);
-    f3->addWidget(gainPick, 1, 3);
-    f3->addWidget(lossNote, 2, 0, 1, 4);
-    f3->addWidget(label(m_frame3, "Label29", QStringLiteral(" Biaya")), 3, 0);
-    f3->addWidget(m_t3, 3, 1);
-    f3->addWidget(m_t4, 3, 2);
-    f3->addWidget(lossPick, 3, 3);
-    f3->addWidget(ok, 4, 3);
-    f3->setColumnStretch(2, 1);
+    // Each account on its own row under its note: number, name, arrow.
+    const auto accountRow = [this, f3](QLabel* note, const char* name, const QString& caption, QLineEdit* number,
+                                       QLineEdit* accountName, QToolButton* pick) {
+        f3->addWidget(note);
+        auto* row = new QHBoxLayout;
+        auto* side = label(m_frame3, name, caption);
+        side->setMinimumWidth(90);
+        number->setMaximumWidth(120);
+        row->addWidget(side);
+        row->addWidget(number);
+        row->addWidget(accountName, 1);
+        row->addWidget(pick);
+        f3->addLayout(row);
+    };
+    accountRow(gainNote, "Label28", QStringLiteral(" Pendapatan"), m_t1, m_t2, gainPick);
+    accountRow(lossNote, "Label29", QStringLiteral(" Biaya"), m_t3, m_t4, lossPick);
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch(1);
+    okRow->addWidget(ok);
+    f3->addLayout(okRow);
+    // The panel stands over the count grid while it is shown (placeAccountsPanel).
+    m_frame3->setAutoFillBackground(true);
     m_frame3->hide();
-    page->addWidget(m_frame3);
 
     m_frame8 = group(this, "Frame8", QStringLiteral("Reset Jumlah Stock"));
     auto* f8 = new QGridLayout(m_frame8);
@@ -268,7 +272,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(tutup, &QPushButton::clicked, this, &Penyesuaian::closeStockPeriod);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     connect(rekap, &QPushButton::clicked, this, &Penyesuaian::recapDifferences);
-    connect(m_accountsStep, &QPushButton::clicked, m_frame3, &QWidget::show);
+    connect(m_accountsStep, &QPushButton::clicked, this, &Penyesuaian::placeAccountsPanel);
     connect(gainPick, &QToolButton::clicked, this, [this] {
         showAdjustmentChooser(m_db, AdjustmentSide::Gain, QStringLiteral("cmdpilih2"),
                               [screen = QPointer<Penyesuaian>(this)](const PickAccount& a) {
@@ -574,6 +578,14 @@ void Penyesuaian::recapDifferences() {
     // The group and place stay those of the recap; counting goes on.
     m_accountsStep->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{m_frame4, m_accounts, m_tampilkan, m_reset}) w->setEnabled(false);
+}
+
+void Penyesuaian::placeAccountsPanel() {
+    const QPoint at = m_grid->mapTo(this, QPoint(0, 0));
+    const int width = m_grid->width();
+    m_frame3->setGeometry(at.x(), at.y(), width, m_frame3->layout()->totalHeightForWidth(width));
+    m_frame3->show();
+    m_frame3->raise();
 }
 
 void Penyesuaian::confirmAccounts() {

@@ -60,6 +60,7 @@ private:
     void printReport();
     void closeStockPeriod();
     void recapDifferences();
+    void placeAccountsPanel();
     void confirmAccounts();
     void postDifferences();
     QString groupText() const;
