@@ -462,6 +462,12 @@ bool tableExists(Database& db, const QString& table) {
                .toInt() > 0;
 }
 
+QString quotedName(const QString& name) {
+    QString inner = name.toLower();
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
 QStringList splitSqlScript(const QString& script) {
     QStringList out;
     QString current;

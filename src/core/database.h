@@ -173,6 +173,13 @@ QStringList splitSqlScript(const QString& script);
 // Whether the database has a table of this name (case aside).
 bool tableExists(Database& db, const QString& table);
 
+// A table or column name quoted for SQL, for the few names that are reserved
+// words ("Group", "User"): in double quotes (a quote inside doubled), lower
+// case as both engines store a name created unquoted, so "Group" and
+// "group" name the same column on SQLite and PostgreSQL. Names are the
+// program's own constants, never typed text.
+QString quotedName(const QString& name);
+
 // Test seam: decides whether a folder is on a network file system.
 void setNetworkShareProbe(bool (*probe)(const QString& path));
 

@@ -22,22 +22,6 @@ QString stocktakeGroupColumn(const CountGroup& group) {
     }
 }
 
-QString stocktakeGroupWhere(const CountGroup& group) {
-    return QStringLiteral(" where %1 = ? and status = 'Aktif'").arg(stocktakeGroupColumn(group));
-}
-
-struct PlaceColumns {
-    const char* manual;
-    const char* beda;
-    const char* stock;
-    const char* mobile;
-};
-
-PlaceColumns stocktakeColumns(CountPlace place) {
-    if (place == CountPlace::Etalase) return {"manual_e", "beda_e", "jumlah_etalase", "stock_mobile_e"};
-    return {"manual", "beda", "jumlah_akhir", "stock_mobile"};
-}
-
 QString stocktakeQuantity(const QVariant& value) {
     return value.isNull() ? QString() : formatQuantity(value.toDouble());
 }
@@ -80,11 +64,20 @@ int stocktakeUpdate(Database& db, const QString& set, const QString& where, cons
 
 }  // namespace
 
+QString activeGroupWhere(const CountGroup& group) {
+    return QStringLiteral(" where %1 = ? and status = 'Aktif'").arg(stocktakeGroupColumn(group));
+}
+
+CountColumns countColumns(CountPlace place) {
+    if (place == CountPlace::Etalase) return {"manual_e", "beda_e", "jumlah_etalase", "stock_mobile_e"};
+    return {"manual", "beda", "jumlah_akhir", "stock_mobile"};
+}
+
 std::vector<CountRow> countRows(Database& db, const CountGroup& group) {
     std::vector<CountRow> rows;
     db.eachRow(QStringLiteral("select kode, nama, nunit, jumlah_akhir, jumlah_etalase, manual, manual_e, hpp "
                               "from barang") +
-                   stocktakeGroupWhere(group) + QStringLiteral(" order by nama, kode"),
+                   activeGroupWhere(group) + QStringLiteral(" order by nama, kode"),
                {group.value}, [&](const QSqlQuery& q) {
                    rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3),
                                    q.value(4), q.value(5), q.value(6), q.value(7)});
@@ -106,7 +99,7 @@ int remarkOfCaption(const QStringList& captions, const QString& caption) {
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed) {
     const std::optional<double> count = parseStandard(typed);
     if (!count || kode.trimmed().isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
-    const PlaceColumns c = stocktakeColumns(place);
+    const CountColumns c = countColumns(place);
     UnitOfWork work(db);
     const QVariantList item = db.firstRow(QStringLiteral("select %1 from barang where kode = ?").arg(c.stock), {kode});
     if (item.isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
@@ -119,7 +112,7 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
 
 int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountReset reset,
                 const std::function<void(int, int)>& progress) {
-    const PlaceColumns c = stocktakeColumns(place);
+    const CountColumns c = countColumns(place);
     const QString stock = QStringLiteral("coalesce(%1, 0)").arg(c.stock);
     const QString mobile = QStringLiteral("coalesce(%1, 0)").arg(c.mobile);
     QString set;
@@ -133,7 +126,7 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
             break;
     }
     UnitOfWork work(db);
-    const int done = stocktakeUpdate(db, set, stocktakeGroupWhere(group), {group.value}, progress);
+    const int done = stocktakeUpdate(db, set, activeGroupWhere(group), {group.value}, progress);
     work.commit();
     return done;
 }

@@ -33,6 +33,20 @@ struct CountGroup {
     QString value;
 };
 
+// The item columns of a place: the count, the difference, the quantity and
+// the mobile count.
+struct CountColumns {
+    const char* manual;
+    const char* beda;
+    const char* stock;
+    const char* mobile;
+};
+CountColumns countColumns(CountPlace place);
+
+// " where <the group's column> = ? and status = 'Aktif'": the items of
+// `group` (its value bound by the caller).
+QString activeGroupWhere(const CountGroup& group);
+
 // One item of the count grid; empty counts stay null.
 struct CountRow {
     QString kode, nama, nunit;

@@ -47,6 +47,9 @@ std::vector<PickAccount> filterAccounts(Database& db, AccountFilter filter) {
     case AccountFilter::BiayaOrHpp:
         return readAccounts(db, QStringLiteral("AND (grup = ? OR grup = ?)"),
                             {QStringLiteral("BIAYA"), QStringLiteral("HPP")});
+    case AccountFilter::PendapatanOrHpp:
+        return readAccounts(db, QStringLiteral("AND (grup = ? OR grup = ?)"),
+                            {QStringLiteral("PENDAPATAN"), QStringLiteral("HPP")});
     }
     return {};
 }

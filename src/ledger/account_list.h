@@ -24,6 +24,8 @@ enum class AccountFilter {
     Hpp,           // isi_data5
     BiayaOrHpp,    // isi_data7
     AktivaJob,     // isi_data9 (the same list as isi_data1)
+    // The stock adjustments' gain side: PENDAPATAN or HPP.
+    PendapatanOrHpp,
 };
 
 std::vector<PickAccount> filterAccounts(Database& db, AccountFilter filter);

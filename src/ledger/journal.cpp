@@ -144,7 +144,9 @@ const QString& JournalWriter::profitAccount() {
     return *m_profitAccount;
 }
 
-void JournalWriter::add(const JournalLine& line) {
+void JournalWriter::add(const JournalLine& line) { add(line, m_merge); }
+
+void JournalWriter::add(const JournalLine& line, LineMerge merge) {
     if (m_finished) throw std::logic_error("journal already finished");
     const bool hasDebit = !moneyIsZero(line.debet);
     const bool hasCredit = !moneyIsZero(line.kredit);
@@ -153,7 +155,7 @@ void JournalWriter::add(const JournalLine& line) {
                        .arg(line.perkiraan.trimmed()));
     if (!hasDebit && !hasCredit) {
         // A document line worth nothing adds nothing to a merged journal.
-        if (m_merge != LineMerge::Never) return;
+        if (merge != LineMerge::Never) return;
         refuseLine(QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !"));
     }
     const Account account = readAccount(line.perkiraan);
@@ -162,9 +164,16 @@ void JournalWriter::add(const JournalLine& line) {
     if (result) profitAccount();  // refused now when "rl" is missing
 
     Row* mergeInto = nullptr;
-    if (m_merge != LineMerge::Never) {
+    if (merge != LineMerge::Never) {
+        const auto sideFits = [&](const Row& row) {
+            switch (merge) {
+                case LineMerge::ByAccountDebitRow: return row.debet != 0;
+                case LineMerge::ByAccountSide: return hasDebit ? row.debet != 0 : row.kredit != 0;
+                default: return true;
+            }
+        };
         for (Row& row : m_rows)
-            if (row.perkiraan == account.perkiraan && (m_merge != LineMerge::ByAccountDebitRow || row.debet != 0)) {
+            if (row.perkiraan == account.perkiraan && sideFits(row)) {
                 mergeInto = &row;
                 break;
             }

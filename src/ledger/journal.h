@@ -71,6 +71,7 @@ inline const QString Summary = QStringLiteral("Valid");
 enum class LineMerge {
     Never,             // every line its own row (the hand-made journal)
     ByAccount,         // added to the row of the same account already in the journal
+    ByAccountSide,     // the same, but only into a row on the line's own side
     ByAccountDebitRow  // the same, but only into a row that holds a debit
 };
 
@@ -103,6 +104,10 @@ public:
     // Throws ValidationError (bad line) or RuleError (no "rl" account); the
     // enclosing save must then be abandoned.
     void add(const JournalLine& line);
+    // The same with this line's own merge mode instead of the writer's (a
+    // posting that merges its lines by role: one side only for some accounts,
+    // any row for others).
+    void add(const JournalLine& line, LineMerge merge);
     // Throws RuleError when the debits and credits differ by half a sen or more.
     PostedJournal finish();
 

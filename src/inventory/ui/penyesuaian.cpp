@@ -1,6 +1,9 @@
 #include "inventory/ui/penyesuaian.h"
 
 #include "core/database.h"
+#include "core/login_state.h"
+#include "core/report_scratch.h"
+#include "inventory/ui/ppenyesuaian.h"
 #include "masterdata/item_upkeep.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -18,12 +21,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -80,6 +85,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     placeRow->addWidget(m_gudang);
     placeRow->addWidget(m_etalase);
     auto* tampilkan = button(m_frame4, "Command3", QStringLiteral("&Tampilkan"));
+    m_tampilkan = tampilkan;
     placeRow->addStretch(1);
     placeRow->addWidget(tampilkan);
     f4->addLayout(placeRow, 2, 0, 1, 3);
@@ -90,6 +96,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     auto* frame2 = group(this, "Frame2", QStringLiteral("Langkah 2. Reset"));
     auto* f2 = new QVBoxLayout(frame2);
     auto* reset = button(frame2, "Command4", QStringLiteral("&Reset"));
+    m_reset = reset;
     f2->addWidget(reset);
     f2->addStretch(1);
     top->addWidget(frame2, 1);
@@ -109,6 +116,77 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     f9buttons->addWidget(tutup);
     f9->addLayout(f9buttons);
     top->addWidget(frame9, 2);
+
+    // Steps 3 to 5: the recap, the accounts, the posting.
+    auto* steps = new QHBoxLayout;
+    page->addLayout(steps);
+    auto* frame5 = group(this, "Frame5", QStringLiteral("Langkah 3. Mencetak selisih barang"));
+    auto* f5 = new QVBoxLayout(frame5);
+    auto* rekap = button(frame5, "Command5", QStringLiteral(" Rekap selisih"));
+    f5->addWidget(rekap);
+    steps->addWidget(frame5, 1);
+    auto* frame6 = group(this, "Frame6", QStringLiteral("Langkah 4. Perkiraan (akun) untuk selisih barang"));
+    auto* f6 = new QVBoxLayout(frame6);
+    m_accountsStep = button(frame6, "Command6", QStringLiteral("&Perkiraan"));
+    m_accountsStep->setEnabled(false);
+    f6->addWidget(m_accountsStep);
+    steps->addWidget(frame6, 1);
+    auto* frame7 = group(this, "Frame7", QStringLiteral("Langkah 5. Proses Stock Opname"));
+    auto* f7 = new QVBoxLayout(frame7);
+    m_proses = button(frame7, "Command1", QStringLiteral("Pr&oses"));
+    m_proses->setEnabled(false);
+    f7->addWidget(m_proses);
+    steps->addWidget(frame7, 2);
+
+    m_frame3 = group(this, "Frame3", QStringLiteral("Pilih Perkiraan"));
+    auto* f3 = new QVBoxLayout(m_frame3);
+    auto* gainNote = label(m_frame3, "Label26",
+                           QStringLiteral("Jika jumlah barang di gudang LEBIH BESAR dengan yang tertulis di "
+                                          "komputer,maka kelebihan barang tersebut akan di anggap sebagai pendapatan "
+                                          "yang akan di tampung pada perkiraan pendapatan berikut:"));
+    auto* lossNote = label(m_frame3, "Label27",
+                           QStringLiteral("Akan tetapi jika barang di gudang LEBIH KECIL dengan yang tertulis di "
+                                          "komputer, maka kekurangan/kehilangan barang tersebut akan di anggap sebagai "
+                                          "kerugian yang akan di bebankan pada perkiraan biaya berikut:"));
+    gainNote->setWordWrap(true);
+    lossNote->setWordWrap(true);
+    m_t1 = box(m_frame3, "t1", true);
+    m_t2 = box(m_frame3, "t2", true);
+    m_t3 = box(m_frame3, "t3", true);
+    m_t4 = box(m_frame3, "t4", true);
+    const auto arrow = [this](const char* name, const QString& tip) {
+        auto* b = new QToolButton(m_frame3);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setArrowType(Qt::DownArrow);
+        b->setToolTip(tip);
+        return b;
+    };
+    auto* gainPick = arrow("Command8", QStringLiteral("Pilih perkiraan pendapatan"));
+    auto* lossPick = arrow("Command7", QStringLiteral("Pilih perkiraan biaya"));
+    auto* ok = button(m_frame3, "cmdsimpan", QStringLiteral("OK"));
+    // Each account on its own row under its note: number, name, arrow.
+    const auto accountRow = [this, f3](QLabel* note, const char* name, const QString& caption, QLineEdit* number,
+                                       QLineEdit* accountName, QToolButton* pick) {
+        f3->addWidget(note);
+        auto* row = new QHBoxLayout;
+        auto* side = label(m_frame3, name, caption);
+        side->setMinimumWidth(90);
+        number->setMaximumWidth(120);
+        row->addWidget(side);
+        row->addWidget(number);
+        row->addWidget(accountName, 1);
+        row->addWidget(pick);
+        f3->addLayout(row);
+    };
+    accountRow(gainNote, "Label28", QStringLiteral(" Pendapatan"), m_t1, m_t2, gainPick);
+    accountRow(lossNote, "Label29", QStringLiteral(" Biaya"), m_t3, m_t4, lossPick);
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch(1);
+    okRow->addWidget(ok);
+    f3->addLayout(okRow);
+    // The panel stands over the count grid while it is shown (placeAccountsPanel).
+    m_frame3->setAutoFillBackground(true);
+    m_frame3->hide();
 
     m_frame8 = group(this, "Frame8", QStringLiteral("Reset Jumlah Stock"));
     auto* f8 = new QGridLayout(m_frame8);
@@ -193,6 +271,26 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(cetak, &QPushButton::clicked, this, &Penyesuaian::printReport);
     connect(tutup, &QPushButton::clicked, this, &Penyesuaian::closeStockPeriod);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(rekap, &QPushButton::clicked, this, &Penyesuaian::recapDifferences);
+    connect(m_accountsStep, &QPushButton::clicked, this, &Penyesuaian::placeAccountsPanel);
+    connect(gainPick, &QToolButton::clicked, this, [this] {
+        showAdjustmentChooser(m_db, AdjustmentSide::Gain, QStringLiteral("cmdpilih2"),
+                              [screen = QPointer<Penyesuaian>(this)](const PickAccount& a) {
+                                  if (!screen) return;
+                                  screen->m_t1->setText(a.perkiraan);
+                                  screen->m_t2->setText(a.deskripsi);
+                              });
+    });
+    connect(lossPick, &QToolButton::clicked, this, [this] {
+        showAdjustmentChooser(m_db, AdjustmentSide::Loss, QStringLiteral("cmdpilih3"),
+                              [screen = QPointer<Penyesuaian>(this)](const PickAccount& a) {
+                                  if (!screen) return;
+                                  screen->m_t3->setText(a.perkiraan);
+                                  screen->m_t4->setText(a.deskripsi);
+                              });
+    });
+    connect(ok, &QPushButton::clicked, this, &Penyesuaian::confirmAccounts);
+    connect(m_proses, &QPushButton::clicked, this, &Penyesuaian::postDifferences);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
         m_box->show();
         moveTo(row + 1);
@@ -456,6 +554,64 @@ void Penyesuaian::closeStockPeriod() {
     if (!closed) return;
     showMessage(QStringLiteral(" Tutup Stock Selesai "));
     close();
+}
+
+QString Penyesuaian::groupText() const {
+    if (m_byRemark->isChecked()) return m_remarks->currentText() + QLatin1Char(' ') + m_values->currentText();
+    return m_accounts->currentText();
+}
+
+void Penyesuaian::recapDifferences() {
+    StockRecap recap;
+    if (!guarded([&] {
+            recap = recapStockTaking(m_db, chosenGroup(), place(), loginState().userId, reports::runSession());
+        }))
+        return;
+    m_recap = recap;
+    if (m_recap.empty()) {
+        showMessage(QString::fromLatin1(kNoDifferenceRecap));
+        return;
+    }
+    report::DocumentPrint print;
+    if (guarded([&] { print = stockRecapPrint(m_db, m_recap, groupText(), clock::today()); }))
+        guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    // The group and place stay those of the recap; counting goes on.
+    m_accountsStep->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_frame4, m_accounts, m_tampilkan, m_reset}) w->setEnabled(false);
+}
+
+void Penyesuaian::placeAccountsPanel() {
+    const QPoint at = m_grid->mapTo(this, QPoint(0, 0));
+    const int width = m_grid->width();
+    m_frame3->setGeometry(at.x(), at.y(), width, m_frame3->layout()->totalHeightForWidth(width));
+    m_frame3->show();
+    m_frame3->raise();
+}
+
+void Penyesuaian::confirmAccounts() {
+    if (m_t1->text().isEmpty() || m_t3->text().isEmpty()) {
+        showMessage(QString::fromLatin1(kAccountsMissing));
+        return;
+    }
+    m_frame3->hide();
+    m_proses->setEnabled(true);
+}
+
+void Penyesuaian::postDifferences() {
+    if (!askYesNo(QStringLiteral("Apakah Anda yakin ingin melakukan proses pengakuan selisih Jumlah Stock Opname? "),
+                  QStringLiteral("Konfirmasi")))
+        return;
+    const PickAccount gain{m_t1->text(), m_t2->text(), QString()};
+    const PickAccount loss{m_t3->text(), m_t4->text(), QString()};
+    if (!guarded([&] { postStockTaking(m_db, m_recap, gain, loss); })) return;
+    // Posted once: a new recap is needed before "Proses" again.
+    m_recap = StockRecap{};
+    m_proses->setEnabled(false);
+    showMessage(QStringLiteral("Proses Selesai !"), QStringLiteral("Pesan"));
+    // The grid shows the new quantities; the count row stays where it was.
+    const int row = m_row;
+    listGroup();
+    moveTo(row);
 }
 
 }  // namespace bx

@@ -3,11 +3,14 @@
 // group (by inventory account or by remark) and the location, step 2 resets
 // the group's counts, the count grid `flexgrid` takes the counted quantities
 // through the light-red count box `Text1` floating over its count column,
-// and step 6 prints the period stock report and closes the stock.
+// steps 3 to 5 recap the differences of the group, take the gain and loss
+// accounts and post the recap, and step 6 prints the period stock report and
+// closes the stock.
 //
 // The current count row is this screen's own. Only Enter stores a count (at
 // once, on the item); Down and Up move without storing.
 #include "inventory/stocktake.h"
+#include "inventory/stocktake_posting.h"
 
 #include <QWidget>
 #include <array>
@@ -34,6 +37,8 @@ public:
     // The grid row (from 1) the count box edits.
     int countRow() const { return m_row; }
     CountPlace place() const;
+    // The recap this screen made and has not posted (empty after a posting).
+    const StockRecap& recap() const { return m_recap; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +59,11 @@ private:
     void runReset(CountReset reset);
     void printReport();
     void closeStockPeriod();
+    void recapDifferences();
+    void placeAccountsPanel();
+    void confirmAccounts();
+    void postDifferences();
+    QString groupText() const;
     int countColumn() const;
     int diffColumn() const;
     int stockColumn() const;
@@ -70,6 +80,13 @@ private:
     QTableWidget* m_grid;
     QLineEdit* m_box;          // Text1
     QProgressBar* m_progress;  // P1
+    QPushButton* m_tampilkan;  // Command3
+    QPushButton* m_reset;      // Command4
+    QPushButton* m_accountsStep;  // Command6
+    QGroupBox* m_frame3;          // the gain and loss accounts
+    QLineEdit *m_t1, *m_t2, *m_t3, *m_t4;
+    QPushButton* m_proses;  // Command1
+    StockRecap m_recap;
     QTimer* m_timer;
     QStringList m_captions;  // k1, k2, k3
     int m_row = 1;

@@ -1,0 +1,246 @@
+#include "inventory/stocktake_posting.h"
+
+#include "core/database.h"
+#include "core/document_checks.h"
+#include "core/save_runner.h"
+#include "core/unit_of_work.h"
+#include "ledger/journal.h"
+#include "masterdata/stock_card.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "reports/report_frame.h"
+
+#include <cmath>
+
+namespace bx {
+namespace {
+
+const QString kRecapColumns = QStringLiteral(
+    "kode, nama, satuan, komputer, manual, selisih, hpp, %1, jumlah, debet, "
+    "kredit, user_id, sesi");
+
+QString recapColumns() { return kRecapColumns.arg(quotedName(QStringLiteral("Group"))); }
+
+// A count compared with the recap's: the stored values are the recap's own,
+// so they come back equal unless someone counted again.
+bool sameCount(double stored, double recapped) { return std::abs(stored - recapped) < 1e-9; }
+
+}  // namespace
+
+StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace place, const QString& userId,
+                            const QString& session) {
+    const CountColumns c = countColumns(place);
+    StockRecap recap{userId, session, place, {}};
+    UnitOfWork work(db);
+    // This recap's rows go, and those the user's ended runs left behind.
+    db.run(QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ? AND (sesi = ? OR sesi IS NULL OR sesi NOT IN "
+                          "(SELECT sesi FROM scratch_runs))"),
+           {userId, session});
+    db.eachRow(QStringLiteral("SELECT kode, nama, nunit, %1, %2, %3, hpp, deskripsi_barang, "
+                              "coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0) FROM barang")
+                       .arg(c.stock, c.manual, c.beda) +
+                   activeGroupWhere(group) + QStringLiteral(" AND %1 <> 0 ORDER BY nama, kode").arg(c.beda),
+               {group.value}, [&](const QSqlQuery& q) {
+                   RecapRow r;
+                   r.kode = q.value(0).toString();
+                   r.nama = q.value(1).toString();
+                   r.satuan = q.value(2).toString();
+                   r.komputer = q.value(3).toDouble();
+                   r.manual = q.value(4).toDouble();
+                   r.selisih = q.value(5).toDouble();
+                   r.hpp = q.value(6).toDouble();
+                   r.group = q.value(7).toString();
+                   r.jumlah = q.value(8).toDouble();
+                   if (r.gain())
+                       r.debet = r.hpp * r.selisih;
+                   else
+                       r.kredit = -(r.hpp * r.selisih);
+                   recap.rows.push_back(r);
+               });
+    std::vector<QVariantList> rows;
+    rows.reserve(recap.rows.size());
+    for (const RecapRow& r : recap.rows)
+        rows.push_back({r.kode, r.nama, r.satuan, r.komputer, r.manual, r.selisih, r.hpp, r.group, r.jumlah, r.debet,
+                        r.kredit, userId, session});
+    db.insertRows(QStringLiteral("penyesuaian"), recapColumns(), rows);
+    work.commit();
+    return recap;
+}
+
+report::Layout lStockOpname() {
+    using report::Align;
+    using report::Col;
+    report::LayoutBuilder b(QStringLiteral("LStockOpname"));
+    b.paper(report::Paper::a4()).landscape();
+    const double w = b.layout().printWidth();
+    const Col kode{0, 28}, nama{29, 70}, satuan{100, 16};
+    const auto qty = [](double x) { return Col{x, 22, Align::Right}; };
+    const Col komputer = qty(117), stock = qty(140), selisih = qty(163), hpp = qty(186);
+    const Col debet{209, (w - 209) / 2 - 1, Align::Right};
+    const Col kredit{209 + (w - 209) / 2, (w - 209) / 2, Align::Right};
+    b.pageHeader()
+        .row(7)
+        .label(QStringLiteral("Label1"), QStringLiteral("LAPORAN STOCK OPNAME"), {0, w, Align::Center})
+        .bold()
+        .row()
+        .text(QStringLiteral("Tanggal   :"), {0, 22})
+        .label(QStringLiteral("Label3"), QString(), {23, 60})
+        .row()
+        .text(QStringLiteral("Group       :"), {0, 22})
+        .label(QStringLiteral("Label5"), QString(), {23, 150})
+        .label(reports::kPageLabel, QStringLiteral("Halaman : %p dari %P"), {w - 55, 55, Align::Right})
+        .row()
+        .line()
+        .row()
+        .text(QStringLiteral("Kode "), kode)
+        .text(QStringLiteral("Nama Barang"), nama)
+        .text(QStringLiteral("Satuan"), satuan)
+        .text(QStringLiteral("Komputer"), komputer)
+        .text(QStringLiteral(" Stock"), stock)
+        .text(QStringLiteral("Selisih"), selisih)
+        .text(QStringLiteral("HPP"), hpp)
+        .text(QStringLiteral("Debet"), debet)
+        .text(QStringLiteral("Kredit"), kredit)
+        .row()
+        .line();
+    b.detail()
+        .row()
+        .field(QStringLiteral("kode"), kode)
+        .field(QStringLiteral("nama"), nama)
+        .field(QStringLiteral("satuan"), satuan)
+        .field(QStringLiteral("komputer"), komputer, report::Format::Standard)
+        .field(QStringLiteral("manual"), stock, report::Format::Standard)
+        .field(QStringLiteral("selisih"), selisih, report::Format::Standard)
+        .money(QStringLiteral("hpp"), hpp)
+        .money(QStringLiteral("debet"), debet)
+        .money(QStringLiteral("kredit"), kredit);
+    b.reportFooter()
+        .row()
+        .line()
+        .row()
+        .text(QStringLiteral("Total     :"), {hpp.x, hpp.w})
+        .sum(QStringLiteral("debet"), debet)
+        .sum(QStringLiteral("kredit"), kredit)
+        .row()
+        .text(QStringLiteral("Mutasi  :"), {hpp.x, hpp.w})
+        .sum(QStringLiteral("mutasi"), debet)
+        .gap(4);
+    reports::signatures(b);
+    return b.build();
+}
+
+report::DocumentPrint stockRecapPrint(Database& db, const StockRecap& recap, const QString& groupText,
+                                      const QDate& today) {
+    report::DocumentPrint print;
+    print.layout = lStockOpname();
+    print.caption = QStringLiteral("Stock Opname");
+    print.layout.setCaption(QStringLiteral("Label3"), today.toString(QStringLiteral("dd-MMM-yyyy")));
+    print.layout.setCaption(QStringLiteral("Label5"), groupText);
+    print.rows = report::RowSet({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("satuan"),
+                                 QStringLiteral("komputer"), QStringLiteral("manual"), QStringLiteral("selisih"),
+                                 QStringLiteral("hpp"), QStringLiteral("debet"), QStringLiteral("kredit"),
+                                 QStringLiteral("mutasi")});
+    // The rows as the work table holds them for this recap's owner.
+    db.eachRow(QStringLiteral("SELECT kode, nama, satuan, komputer, manual, selisih, hpp, debet, kredit, "
+                              "(debet - kredit) AS mutasi FROM penyesuaian WHERE user_id = ? AND sesi = ? "
+                              "ORDER BY id"),
+               {recap.userId, recap.session}, [&](const QSqlQuery& q) {
+                   QVariantList row;
+                   for (int i = 0; i < 10; ++i) row << q.value(i);
+                   print.rows.addRow(row);
+               });
+    return print;
+}
+
+PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& gainAccount,
+                                  const PickAccount& lossAccount) {
+    if (recap.empty()) throw ValidationError(QString::fromLatin1(kNoDifferencePosting), QString());
+    if (gainAccount.perkiraan.trimmed().isEmpty() || lossAccount.perkiraan.trimmed().isEmpty())
+        throw ValidationError(QString::fromLatin1(kAccountsMissing), QString());
+    for (size_t i = 0; i < recap.rows.size(); ++i)
+        checkQuantity(std::abs(recap.rows[i].selisih), QStringLiteral("Selisih pada ") + lineLabel(int(i) + 1));
+
+    const CountColumns c = countColumns(recap.place);
+    const StockPlace place = recap.place == CountPlace::Etalase ? StockPlace::ShopWindow : StockPlace::Warehouse;
+    PostedStockTaking posted;
+    SaveFailure how;
+    how.rulesPass = true;
+    runLockedSave(db, how, [&](Database& d) {
+        // Every recapped item as it stands now: its account, and its count
+        // and difference, which must still be the recap's.
+        struct Item {
+            QString perkiraan, deskripsi;
+        };
+        std::vector<Item> items;
+        items.reserve(recap.rows.size());
+        QStringList changed;
+        const QString read = QStringLiteral(
+                                 "SELECT %1, %2, perkiraan_barang, deskripsi_barang FROM barang "
+                                 "WHERE kode = ?")
+                                 .arg(c.manual, c.beda) +
+                             d.lockRowsClause();
+        for (const RecapRow& r : recap.rows) {
+            const QVariantList row = d.firstRow(read, {r.kode});
+            if (row.isEmpty()) {
+                changed << r.kode;
+                items.push_back({});
+                continue;
+            }
+            if (!sameCount(row[0].toDouble(), r.manual) || !sameCount(row[1].toDouble(), r.selisih)) changed << r.kode;
+            items.push_back({row[2].toString(), row[3].toString()});
+        }
+        if (!changed.isEmpty())
+            throw RuleError(QStringLiteral("Jumlah hitungan barang %1 sudah berubah sejak Rekap selisih.\r\n"
+                                           "Silahkan lakukan Rekap selisih lagi !")
+                                .arg(changed.join(QStringLiteral(", "))));
+
+        JournalHeader header;
+        header.tanggal = clock::today();
+        header.noRef = QStringLiteral("-");
+        header.keterangan = QStringLiteral("Stock Opname");
+        header.kode = journal_kind::StockTaking;
+        header.userId = recap.userId;
+        // Gain and loss lines merge into any row of their account (one account
+        // chosen for both sides collects both on one row); inventory lines only
+        // into a row of their own side.
+        JournalWriter journal(d, header, LineMerge::ByAccount);
+        const QString gainSet =
+            QStringLiteral("UPDATE barang SET %1 = 0, %2 = ?, masuk = coalesce(masuk, 0) + ? WHERE kode = ?")
+                .arg(c.beda, c.manual);
+        const QString lossSet =
+            QStringLiteral("UPDATE barang SET %1 = 0, keluar = coalesce(keluar, 0) - ? WHERE kode = ?").arg(c.beda);
+        for (size_t i = 0; i < recap.rows.size(); ++i) {
+            const RecapRow& r = recap.rows[i];
+            const Item& item = items[i];
+            const double amount = r.gain() ? r.hpp * r.selisih : -(r.hpp * r.selisih);
+            StockMovement m;
+            m.kode = r.kode;
+            m.tanggal = header.tanggal;
+            m.party = QStringLiteral("Stock Opname");
+            m.quantity = std::abs(r.selisih);
+            m.price = r.hpp;
+            m.total = r.selisih * r.hpp;
+            if (r.gain()) {
+                journal.add({item.perkiraan, item.deskripsi, amount, 0}, LineMerge::ByAccountSide);
+                d.run(gainSet, {r.manual, r.selisih, r.kode});
+                journal.add({gainAccount.perkiraan, gainAccount.deskripsi, 0, amount});
+                m.noRef = QStringLiteral("StckOp");
+                m.direction = StockDirection::In;
+            } else {
+                journal.add({lossAccount.perkiraan, lossAccount.deskripsi, amount, 0});
+                journal.add({item.perkiraan, item.deskripsi, 0, amount}, LineMerge::ByAccountSide);
+                d.run(lossSet, {r.selisih, r.kode});
+                m.noRef = QStringLiteral("-");
+                m.direction = StockDirection::Out;
+            }
+            moveStock(d, m, place);
+        }
+        d.run(QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ? AND sesi = ?"), {recap.userId, recap.session});
+        const PostedJournal p = journal.finish();
+        posted = {p.nomor, p.debit, int(recap.rows.size())};
+    });
+    return posted;
+}
+
+}  // namespace bx

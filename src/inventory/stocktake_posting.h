@@ -1,0 +1,86 @@
+#pragma once
+// Stock taking, the second half: the recap of the differences counted in one
+// group and place (the work table `penyesuaian`, printed as `LStockOpname`)
+// and its posting, which books each difference as a gain or a loss, moves
+// the items' quantities and writes their stock-card rows.
+//
+// A recap belongs to the user and the run of the program that made it
+// (`user_id`, `sesi`): it replaces only its own rows, so another
+// workstation's recap never changes it. The posting posts the recap it is
+// given, once, and only while every recapped item still holds the count and
+// the difference of the recap:
+//
+//   StockRecap recap = recapStockTaking(db, group, CountPlace::Gudang, userId);
+//   ... print stockRecapPrint(db, recap, groupText, today) ...
+//   PostedStockTaking posted = postStockTaking(db, recap, gainAccount, lossAccount);
+#include "inventory/stocktake.h"
+#include "ledger/account_list.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+// One row of the recap, as the work table holds it.
+struct RecapRow {
+    QString kode, nama, satuan;
+    double komputer = 0;  // the place's quantity at the recap
+    double manual = 0;    // the count
+    double selisih = 0;   // the difference stored at counting time
+    double hpp = 0;       // the average cost per small unit
+    QString group;        // the inventory account's name
+    double jumlah = 0;    // the item's total stock at the recap (both places)
+    double debet = 0;     // a gain: hpp x selisih
+    double kredit = 0;    // a loss: -(hpp x selisih)
+    bool gain() const { return selisih > 0; }
+};
+
+struct StockRecap {
+    QString userId;
+    QString session;
+    CountPlace place = CountPlace::Gudang;
+    std::vector<RecapRow> rows;
+    bool empty() const { return rows.empty(); }
+};
+
+// The messages of the recap and the posting.
+inline constexpr char kNoDifferenceRecap[] = "Tidak ada selisih ! ";
+inline constexpr char kNoDifferencePosting[] = " Tidak ada selisih";
+inline constexpr char kAccountsMissing[] = "Semua perkiraan harus di-isi ! ";
+
+// Replaces the recap rows of `userId` and `session` with the active items of
+// `group` whose difference at `place` is not 0, by name and code, in one
+// unit of work (no save lock). An empty recap leaves no rows. Rows the user's
+// runs that have ended left behind (no longer in `scratch_runs`) go as well.
+StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace place, const QString& userId,
+                            const QString& session);
+
+// The recap's print "Stock Opname": `groupText` in its group field, `today`
+// as "DD-MMM-YYYY" in its date field.
+report::Layout lStockOpname();
+report::DocumentPrint stockRecapPrint(Database& db, const StockRecap& recap, const QString& groupText,
+                                      const QDate& today);
+
+struct PostedStockTaking {
+    QString nomor;  // the "py" journal
+    double total = 0;
+    int items = 0;
+};
+
+// Posts `recap` under the save lock in one transaction: the "py" journal
+// "Stock Opname" (numbered from the user's "GL" counter inside the save,
+// `jumlah` the debit total), and per row the inventory and gain or loss
+// lines, the item's quantity, difference, count and period counters, and its
+// stock-card row ("StckOp" for a gain, "-" for a loss, `sisa` from the stock
+// as it stands under the lock); the recap's rows are then removed.
+// Refusals, with nothing written and no number used: an empty recap
+// (kNoDifferencePosting, no title), an account missing (kAccountsMissing, no
+// title), a recapped item whose count or difference changed since (RuleError
+// naming the items: recap again). The lock held elsewhere: its warning.
+PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& gainAccount,
+                                  const PickAccount& lossAccount);
+
+}  // namespace bx

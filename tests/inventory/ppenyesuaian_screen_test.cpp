@@ -1,0 +1,192 @@
+// The adjustment account chooser and steps 3 to 5 of the stock-taking
+// screen: the accounts each side offers, the first one chosen, a click
+// choosing another, an empty list, one chooser per caller; then a group
+// counted, recapped, its accounts chosen and posted by clicks.
+#include "core/login_state.h"
+#include "core/ui/screen_registry.h"
+#include "inventory/ui/inventory_screens.h"
+#include "inventory/ui/penyesuaian.h"
+#include "inventory/ui/ppenyesuaian.h"
+#include "inventory_fixture.h"
+#include "ledger/ledger_fixture.h"
+#include "platform/clock.h"
+#include "platform/ui/report_preview.h"
+#include "support/open_windows.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class AdjustmentChooser : public DbTest {
+protected:
+    void SetUp() override {
+        registerInventoryScreens(db());
+        clock::setFixed(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        resetLoginState();
+        loginState().userId = QStringLiteral("A1");
+        m_db.addUser(QStringLiteral("A1"), QStringLiteral("Andi"), QStringLiteral("x"));
+        addSmallChart(db());
+        // A heading expense account: never offered.
+        addAccount(db(), QStringLiteral("06.0000"), QStringLiteral("BIAYA"), QStringLiteral("BIAYA"),
+                   QStringLiteral("G"));
+    }
+    void TearDown() override {
+        closeOpenWindows(messages);
+        clock::clearFixed();
+        resetLoginState();
+    }
+    static QStringList listed(Ppenyesuaian* c) {
+        QStringList out;
+        for (int i = 0; i < c->list()->topLevelItemCount(); ++i) out << c->list()->topLevelItem(i)->text(0);
+        return out;
+    }
+    static QStringList shownPicks(Ppenyesuaian* c) {
+        QStringList out;
+        for (const QString& name : Ppenyesuaian::pickButtonNames())
+            if (!c->findChild<QPushButton*>(name)->isHidden()) out << name;
+        return out;
+    }
+    static QString text(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QLatin1String(name))->text(); }
+};
+
+TEST_F(AdjustmentChooser, EachSideOffersItsDetailAccountsTheFirstChosen) {
+    struct Case {
+        AdjustmentSide side;
+        const char* button;
+        QStringList accounts;
+        const char* caption;
+    };
+    // HPP 05.1101 sorts before the expense 06.1101 and heads the loss side;
+    // it is offered on both sides; the heading 06.0000 never.
+    const Case cases[] = {
+        {AdjustmentSide::Loss, "cmdpilih3", {"05.1101", "06.1101"}, "Label1"},
+        {AdjustmentSide::Gain, "cmdpilih2", {"04.1101", "05.1101"}, "Label2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        PickAccount handed;
+        Ppenyesuaian* chooser = showAdjustmentChooser(db(), c.side, QString::fromLatin1(c.button),
+                                                      [&handed](const PickAccount& a) { handed = a; });
+        EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Pilih Perkiraan"));
+        EXPECT_EQ(listed(chooser), c.accounts);
+        EXPECT_EQ(shownPicks(chooser), QStringList{QString::fromLatin1(c.button)});
+        for (const char* caption : {"Label1", "Label2"})
+            EXPECT_EQ(!chooser->findChild<QLabel*>(QLatin1String(caption))->isHidden(),
+                      qstrcmp(caption, c.caption) == 0);
+        EXPECT_EQ(text(chooser, "Text1"), c.accounts[0]);
+        // "Pilih" without a click takes the first account.
+        chooser->findChild<QPushButton*>(QLatin1String(c.button))->click();
+        EXPECT_EQ(handed.perkiraan, c.accounts[0]);
+        EXPECT_TRUE(openWindows<Ppenyesuaian>().empty());
+    }
+}
+
+TEST_F(AdjustmentChooser, AClickChoosesAndEachCallerGetsItsOwnPick) {
+    QString gain, loss;
+    Ppenyesuaian* forGain = showAdjustmentChooser(db(), AdjustmentSide::Gain, QStringLiteral("cmdpilih2"),
+                                                  [&gain](const PickAccount& a) { gain = a.perkiraan; });
+    Ppenyesuaian* forLoss = showAdjustmentChooser(db(), AdjustmentSide::Loss, QStringLiteral("cmdpilih3"),
+                                                  [&loss](const PickAccount& a) { loss = a.perkiraan; });
+    ASSERT_NE(forGain, forLoss);
+    QTreeWidget* list = forLoss->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+    EXPECT_EQ(text(forLoss, "Text1"), QStringLiteral("06.1101"));
+    EXPECT_EQ(text(forLoss, "Text2"), QStringLiteral("Biaya Listrik"));
+    forLoss->findChild<QPushButton*>(QStringLiteral("cmdpilih3"))->click();
+    EXPECT_EQ(loss, QStringLiteral("06.1101"));
+    EXPECT_TRUE(gain.isEmpty());
+    forGain->findChild<QPushButton*>(QStringLiteral("cmdpilih2"))->click();
+    EXPECT_EQ(gain, QStringLiteral("04.1101"));
+    EXPECT_EQ(loss, QStringLiteral("06.1101"));
+}
+
+TEST_F(AdjustmentChooser, AnEmptyListDisablesPilih) {
+    db().run(QStringLiteral("DELETE FROM coa WHERE grup IN ('PENDAPATAN', 'HPP')"));
+    bool handed = false;
+    Ppenyesuaian* chooser = showAdjustmentChooser(db(), AdjustmentSide::Gain, QStringLiteral("cmdpilih2"),
+                                                  [&handed](const PickAccount&) { handed = true; });
+    EXPECT_EQ(chooser->list()->topLevelItemCount(), 0);
+    EXPECT_TRUE(text(chooser, "Text1").isEmpty());
+    auto* pick = chooser->findChild<QPushButton*>(QStringLiteral("cmdpilih2"));
+    EXPECT_FALSE(pick->isEnabled());
+    chooser->choose();
+    EXPECT_FALSE(handed);
+}
+
+// A person counts Bor 12 (10 in the warehouse at 1,500), recaps, chooses the
+// revenue and the expense account and posts.
+TEST_F(AdjustmentChooser, TheStockTakingScreenRecapsChoosesAndPostsOnce) {
+    addAccount(db(), QStringLiteral("1-Per"), QStringLiteral("Persediaan Alat"), QStringLiteral("AKTIVA"),
+               QStringLiteral("D"));
+    addStockItem(db(), {.kode = QStringLiteral("A1"), .nama = QStringLiteral("Bor"), .gudang = 10, .etalase = 4});
+    addStockItem(db(), {.kode = QStringLiteral("A2"), .nama = QStringLiteral("Cat"), .gudang = 5});
+    db().run(QStringLiteral("UPDATE barang SET hpp = 1500 WHERE kode = 'A1'"));
+    auto* s = qobject_cast<Penyesuaian*>(openScreen(QStringLiteral("Penyesuaian")));
+    ASSERT_NE(s, nullptr);
+    const auto push = [s](const char* name) { s->findChild<QAbstractButton*>(QLatin1String(name))->click(); };
+    const auto enabled = [s](const char* name) { return s->findChild<QWidget*>(QLatin1String(name))->isEnabled(); };
+    EXPECT_FALSE(enabled("Command6"));
+    EXPECT_FALSE(enabled("Command1"));
+    QLineEdit* box = s->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_Return);  // Bor stored; the count row moves to Cat
+    EXPECT_EQ(s->countRow(), 2);
+
+    push("Command5");
+    EXPECT_NE(report::ReportPreview::find(QStringLiteral("LStockOpname")), nullptr);
+    EXPECT_TRUE(enabled("Command6"));
+    for (const char* frozen : {"Frame4", "Combo1", "Command3", "Command4"}) EXPECT_FALSE(enabled(frozen)) << frozen;
+    EXPECT_TRUE(box->isEnabled());  // counting goes on
+
+    push("Command6");
+    EXPECT_TRUE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible());
+    push("cmdsimpan");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Semua perkiraan harus di-isi ! "));
+    EXPECT_FALSE(enabled("Command1"));
+    push("Command8");
+    openWindows<Ppenyesuaian>().back()->findChild<QPushButton*>(QStringLiteral("cmdpilih2"))->click();
+    push("Command7");
+    Ppenyesuaian* loss = openWindows<Ppenyesuaian>().back();
+    QTreeWidget* list = loss->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+    loss->findChild<QPushButton*>(QStringLiteral("cmdpilih3"))->click();
+    EXPECT_EQ(text(s, "t1"), QStringLiteral("04.1101"));
+    EXPECT_EQ(text(s, "t2"), QStringLiteral("Penjualan"));
+    EXPECT_EQ(text(s, "t3"), QStringLiteral("06.1101"));
+    EXPECT_EQ(text(s, "t4"), QStringLiteral("Biaya Listrik"));
+    push("cmdsimpan");
+    EXPECT_FALSE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible());
+    ASSERT_TRUE(enabled("Command1"));
+
+    messages.answerNext(Answer::Yes);
+    push("Command1");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Proses Selesai !"));
+    EXPECT_EQ(messages.questions().back().title, QStringLiteral("Konfirmasi"));
+    EXPECT_DOUBLE_EQ(itemValue(db(), QStringLiteral("A1"), QStringLiteral("jumlah_akhir")), 12);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT kode FROM hjurnal")).toString(), QStringLiteral("py"));
+    // Posted once: "Proses" stays off, the recap is gone, and the count row
+    // is still this screen's own.
+    EXPECT_FALSE(enabled("Command1"));
+    EXPECT_TRUE(s->recap().empty());
+    EXPECT_EQ(s->countRow(), 2);
+    push("Command6");
+    push("cmdsimpan");
+    ASSERT_TRUE(enabled("Command1"));
+    messages.answerNext(Answer::Yes);
+    push("Command1");
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" Tidak ada selisih"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
+}
+
+}  // namespace
