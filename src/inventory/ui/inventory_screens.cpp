@@ -1,12 +1,16 @@
 #include "inventory/ui/inventory_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "inventory/ui/dmutasi.h"
+#include "inventory/ui/mutasi.h"
 #include "inventory/ui/penyesuaian.h"
 
 namespace bx {
 
 void registerInventoryScreens(Database& db) {
     registerScreen(QStringLiteral("Penyesuaian"), [&db] { return new Penyesuaian(db); });
+    registerScreen(QStringLiteral("Mutasi"), [&db] { return new Mutasi(db); });
+    registerScreen(QStringLiteral("DMutasi"), [&db] { return new DMutasi(db); });
 }
 
 }  // namespace bx
