@@ -24,34 +24,34 @@ UnitRefusal transferUnitRefusal() {
     return {QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !"), true};
 }
 
-void checkTransferAsGiven(const Transfer& doc) {
+void checkTransferAsGiven(const ShopTransfer& doc) {
     bool anyQuantity = false;
-    for (const TransferLine& line : doc.lines) anyQuantity = anyQuantity || line.jumlah > 0;
+    for (const ShopTransferLine& line : doc.lines) anyQuantity = anyQuantity || line.jumlah > 0;
     if (doc.ket.trimmed().isEmpty() || doc.noRef.trimmed().isEmpty() || !anyQuantity) refuse(kTransferMissing);
     if (!doc.tanggal.isValid()) refuse(QStringLiteral("Tanggal tidak benar !"));
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
-        const TransferLine& line = doc.lines[i];
+        const ShopTransferLine& line = doc.lines[i];
         const int row = int(i) + 1;
         if (line.kode.trimmed().isEmpty() || line.satuan.trimmed().isEmpty()) refuse(kTransferMissing);
         checkQuantity(line.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(row));
     }
 }
 
-QStringList transferCodes(const Transfer& doc) {
+QStringList shopTransferCodes(const ShopTransfer& doc) {
     QStringList codes;
-    for (const TransferLine& line : doc.lines) codes << line.kode;
+    for (const ShopTransferLine& line : doc.lines) codes << line.kode;
     return codes;
 }
 
 // The lines as they are stored and moved, their items read from `items`;
 // each item's lines together checked against the source place as stored.
-std::vector<StockTransferLine> transferRows(Database& db, const Transfer& doc, const PostingItems& items) {
+std::vector<StockTransferLine> transferRows(Database& db, const ShopTransfer& doc, const PostingItems& items) {
     std::vector<StockTransferLine> rows;
     QHash<QString, double> wanted;
     QStringList order;
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const int row = int(i) + 1;
-        const TransferLine& line = doc.lines[i];
+        const ShopTransferLine& line = doc.lines[i];
         const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
         const LineUnit unit = requireLineUnit(item, line.satuan, row, transferUnitRefusal());
         StockTransferLine stored;
@@ -65,7 +65,7 @@ std::vector<StockTransferLine> transferRows(Database& db, const Transfer& doc, c
         if (!wanted.contains(key)) order << key;
         wanted[key] += stored.smallUnits;
     }
-    const bool fromWarehouse = doc.direction == TransferDirection::ToShopWindow;
+    const bool fromWarehouse = doc.direction == ShopTransferDirection::ToShopWindow;
     QHash<QString, QString> barcodes;
     for (const QString& key : order) {
         const PostingItem& item = *items.find(key);
@@ -85,25 +85,25 @@ std::vector<StockTransferLine> transferRows(Database& db, const Transfer& doc, c
 
 }  // namespace
 
-QString transferPrefix(TransferDirection direction) {
-    return direction == TransferDirection::ToShopWindow ? QStringLiteral("GE") : QStringLiteral("EG");
+QString transferPrefix(ShopTransferDirection direction) {
+    return direction == ShopTransferDirection::ToShopWindow ? QStringLiteral("GE") : QStringLiteral("EG");
 }
 
-QString nextTransferNumber(Database& db, TransferDirection direction, const QString& userId) {
+QString nextTransferNumber(Database& db, ShopTransferDirection direction, const QString& userId) {
     return docNumber(db, transferPrefix(direction), userId);
 }
 
-SavedTransfer saveTransfer(Database& db, const Transfer& doc) {
+SavedShopTransfer saveTransfer(Database& db, const ShopTransfer& doc) {
     checkTransferAsGiven(doc);
     const QString userId = effectiveUser(doc.userId);
     {
         // What the items refuse is refused before the lock too.
-        const PostingItems items(db, transferCodes(doc), false);
+        const PostingItems items(db, shopTransferCodes(doc), false);
         transferRows(db, doc, items);
     }
-    SavedTransfer saved;
+    SavedShopTransfer saved;
     runLockedSave(db, refusalsPassFailure(QStringLiteral("Tulis pesan dibawah ini !!"), QString()), [&](Database& d) {
-        const PostingItems items(d, transferCodes(doc), true);
+        const PostingItems items(d, shopTransferCodes(doc), true);
         StockTransfer transfer;
         transfer.prefix = transferPrefix(doc.direction);
         transfer.shown = doc.nomor;
@@ -112,7 +112,7 @@ SavedTransfer saveTransfer(Database& db, const Transfer& doc) {
         transfer.ket = doc.ket;
         transfer.userId = userId;
         transfer.from =
-            doc.direction == TransferDirection::ToShopWindow ? StockPlace::Warehouse : StockPlace::ShopWindow;
+            doc.direction == ShopTransferDirection::ToShopWindow ? StockPlace::Warehouse : StockPlace::ShopWindow;
         transfer.lines = transferRows(d, doc, items);
         const WrittenStockTransfer written = writeStockTransfer(d, transfer);
         saved.nomor = written.nomor;
@@ -121,8 +121,8 @@ SavedTransfer saveTransfer(Database& db, const Transfer& doc) {
     return saved;
 }
 
-std::vector<TransferListRow> transferList(Database& db, const QDate& from, const QDate& to) {
-    std::vector<TransferListRow> rows;
+std::vector<ShopTransferRow> shopTransferList(Database& db, const QDate& from, const QDate& to) {
+    std::vector<ShopTransferRow> rows;
     db.eachRow(
         QStringLiteral("SELECT nomor, tanggal, no_ref, ket FROM hmutasi WHERE tanggal BETWEEN ? AND ? "
                        "ORDER BY tanggal, nomor"),
@@ -133,8 +133,8 @@ std::vector<TransferListRow> transferList(Database& db, const QDate& from, const
     return rows;
 }
 
-std::vector<TransferLine> transferLines(Database& db, const QString& nomor) {
-    std::vector<TransferLine> lines;
+std::vector<ShopTransferLine> shopTransferLines(Database& db, const QString& nomor) {
+    std::vector<ShopTransferLine> lines;
     db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan FROM dmutasi WHERE nomor = ? ORDER BY ID"),
                {nomor.trimmed()}, [&](const QSqlQuery& q) {
                    lines.push_back(

@@ -18,28 +18,28 @@ namespace bx {
 
 class Database;
 
-enum class TransferDirection { ToShopWindow, ToWarehouse };
+enum class ShopTransferDirection { ToShopWindow, ToWarehouse };
 
 // "GE" (warehouse to shop window) or "EG" (back).
-QString transferPrefix(TransferDirection direction);
+QString transferPrefix(ShopTransferDirection direction);
 
-struct TransferLine {
+struct ShopTransferLine {
     QString kode, nama;
     double jumlah = 0;  // in `satuan`
     QString satuan;     // the item's small or big unit
 };
 
-struct Transfer {
+struct ShopTransfer {
     QString nomor;  // as the screen showed it; the save forms the number
-    TransferDirection direction = TransferDirection::ToShopWindow;
+    ShopTransferDirection direction = ShopTransferDirection::ToShopWindow;
     QDate tanggal;
     QString noRef = QStringLiteral("-");
     QString ket;
-    std::vector<TransferLine> lines;
+    std::vector<ShopTransferLine> lines;
     QString userId;  // empty: the logged-in user
 };
 
-struct SavedTransfer {
+struct SavedShopTransfer {
     QString nomor;
     bool renumbered = false;
 };
@@ -49,20 +49,20 @@ struct SavedTransfer {
 // diisi!"), a quantity of 0 or below, an item not on file, a unit that is not
 // the item's, an item whose lines together exceed the source place's stock.
 // Any failure under the lock rolls everything back and frees the lock.
-SavedTransfer saveTransfer(Database& db, const Transfer& doc);
+SavedShopTransfer saveTransfer(Database& db, const ShopTransfer& doc);
 
 // The proposal the screen shows for `direction` (the user's counter CT).
-QString nextTransferNumber(Database& db, TransferDirection direction, const QString& userId = {});
+QString nextTransferNumber(Database& db, ShopTransferDirection direction, const QString& userId = {});
 
 // The transfer list: the transfers dated `from` to `to`, both included, by
 // date and number; and the lines of one, in line order.
-struct TransferListRow {
+struct ShopTransferRow {
     QString nomor;
     QDate tanggal;
     QString noRef, ket;
 };
-std::vector<TransferListRow> transferList(Database& db, const QDate& from, const QDate& to);
-std::vector<TransferLine> transferLines(Database& db, const QString& nomor);
+std::vector<ShopTransferRow> shopTransferList(Database& db, const QDate& from, const QDate& to);
+std::vector<ShopTransferLine> shopTransferLines(Database& db, const QString& nomor);
 
 // The transfer note CtkMutasi "Nota Mutasi" of the stored transfer `nomor`;
 // ReportError when it is not stored.

@@ -33,16 +33,16 @@ protected:
     }
     void TearDown() override { resetLoginState(); }
 
-    static Transfer transfer(std::vector<TransferLine> lines,
-                             TransferDirection direction = TransferDirection::ToShopWindow) {
-        Transfer t;
+    static ShopTransfer transfer(std::vector<ShopTransferLine> lines,
+                                 ShopTransferDirection direction = ShopTransferDirection::ToShopWindow) {
+        ShopTransfer t;
         t.direction = direction;
         t.tanggal = QDate(2024, 3, 15);
         t.ket = QStringLiteral("Isi etalase");
         t.lines = std::move(lines);
         return t;
     }
-    static TransferLine line(const QString& kode, double jumlah, const QString& satuan = QStringLiteral("PCS")) {
+    static ShopTransferLine line(const QString& kode, double jumlah, const QString& satuan = QStringLiteral("PCS")) {
         return {kode, QString(), jumlah, satuan};
     }
     double itemValue(const QString& kode, const QString& column) {

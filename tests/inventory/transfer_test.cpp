@@ -32,7 +32,7 @@ protected:
 TEST_F(TransferSave, SavedCases) {
     struct Case {
         const char* what;
-        Transfer doc;
+        ShopTransfer doc;
         double g1Gudang, g1Etalase, t1Gudang, t1Etalase;
         QString storedLines;  // kode|jumlah|satuan|BARCODE, by ID
     };
@@ -40,7 +40,7 @@ TEST_F(TransferSave, SavedCases) {
         // 3 DUS of 12 = 36: 50 - 36 = 14 and 10 + 36 = 46.
         {"3 big units of 12", transfer({line("G1", 3, "DUS")}), 14, 46, 2, 0, "G1|3|DUS|8990001"},
         // Back from the shop window: 10 - 4 = 6, 50 + 4 = 54.
-        {"back to the warehouse", transfer({line("G1", 4)}, TransferDirection::ToWarehouse), 54, 6, 2, 0,
+        {"back to the warehouse", transfer({line("G1", 4)}, ShopTransferDirection::ToWarehouse), 54, 6, 2, 0,
          "G1|4|PCS|8990001"},
         // Tea costs nothing: the transfer moves it all the same; no barcode: "-".
         {"a zero-cost item without a barcode", transfer({line("T1", 2)}), 50, 10, 0, 2, "T1|2|PCS|-"},
@@ -54,7 +54,7 @@ TEST_F(TransferSave, SavedCases) {
         db().exec("DELETE FROM dmutasi");
         db().exec("UPDATE barang SET jumlah_akhir = 50, jumlah_etalase = 10 WHERE kode = 'G1'");
         db().exec("UPDATE barang SET jumlah_akhir = 2, jumlah_etalase = 0 WHERE kode = 'T1'");
-        const SavedTransfer saved = saveTransfer(db(), c.doc);
+        const SavedShopTransfer saved = saveTransfer(db(), c.doc);
         EXPECT_TRUE(saved.nomor.startsWith(transferPrefix(c.doc.direction)));
         EXPECT_DOUBLE_EQ(itemValue("G1", "jumlah_akhir"), c.g1Gudang);
         EXPECT_DOUBLE_EQ(itemValue("G1", "jumlah_etalase"), c.g1Etalase);
@@ -80,12 +80,12 @@ TEST_F(TransferSave, SavedCases) {
 TEST_F(TransferSave, RefusedCasesWriteNothing) {
     struct Case {
         const char* what;
-        Transfer doc;
+        ShopTransfer doc;
         const char* message;
     };
-    Transfer noRemark = transfer({line("G1", 1)});
+    ShopTransfer noRemark = transfer({line("G1", 1)});
     noRemark.ket = QStringLiteral("  ");
-    Transfer noRef = transfer({line("G1", 1)});
+    ShopTransfer noRef = transfer({line("G1", 1)});
     noRef.noRef.clear();
     const std::vector<Case> cases = {
         {"no remark", noRemark, "Masih ada data yang belum diisi!"},
@@ -103,7 +103,7 @@ TEST_F(TransferSave, RefusedCasesWriteNothing) {
         // A big unit chosen by mouse: 5 DUS = 60 against 50.
         {"a big unit above the stock", transfer({line("G1", 5, "DUS")}), "Stok Gula (G1) di gudang tidak mencukupi"},
         // 1 DUS = 12 against 10 in the shop window.
-        {"back above the shop window", transfer({line("G1", 1, "DUS")}, TransferDirection::ToWarehouse),
+        {"back above the shop window", transfer({line("G1", 1, "DUS")}, ShopTransferDirection::ToWarehouse),
          "Stok Gula (G1) di etalase tidak mencukupi"},
     };
     for (const Case& c : cases) {
@@ -163,15 +163,15 @@ TEST_F(TransferSave, AFailureAfterTheHeaderRollsEverythingBack) {
 
 // Two workstations of one user show the same proposal; each save forms its own.
 TEST_F(TransferSave, TwoSavesOfOneProposalStoreTwoNumbers) {
-    EXPECT_EQ(nextTransferNumber(db(), TransferDirection::ToShopWindow), QStringLiteral("GE0324A10001"));
+    EXPECT_EQ(nextTransferNumber(db(), ShopTransferDirection::ToShopWindow), QStringLiteral("GE0324A10001"));
     // The other direction keeps the digits with its own prefix.
-    EXPECT_EQ(nextTransferNumber(db(), TransferDirection::ToWarehouse), QStringLiteral("EG0324A10001"));
-    Transfer first = transfer({line("G1", 1)});
+    EXPECT_EQ(nextTransferNumber(db(), ShopTransferDirection::ToWarehouse), QStringLiteral("EG0324A10001"));
+    ShopTransfer first = transfer({line("G1", 1)});
     first.nomor = QStringLiteral("GE0324A10001");
-    Transfer second = first;
+    ShopTransfer second = first;
     std::unique_ptr<Database> other = m_db.openSecond();
-    const SavedTransfer a = saveTransfer(db(), first);
-    const SavedTransfer b = saveTransfer(*other, second);
+    const SavedShopTransfer a = saveTransfer(db(), first);
+    const SavedShopTransfer b = saveTransfer(*other, second);
     EXPECT_EQ(a.nomor, QStringLiteral("GE0324A10001"));
     EXPECT_FALSE(a.renumbered);
     EXPECT_EQ(b.nomor, QStringLiteral("GE0324A10002"));
@@ -189,8 +189,8 @@ TEST_F(TransferSave, ARandomSeriesKeepsTotalsAndPlaces) {
     const std::map<QString, double> big{{"G1", 12}, {"T1", 1}};
     int saved = 0;
     for (int n = 0; n < 40; ++n) {
-        const auto direction = random() % 2 ? TransferDirection::ToShopWindow : TransferDirection::ToWarehouse;
-        std::vector<TransferLine> lines;
+        const auto direction = random() % 2 ? ShopTransferDirection::ToShopWindow : ShopTransferDirection::ToWarehouse;
+        std::vector<ShopTransferLine> lines;
         std::map<QString, double> wanted;
         for (int i = 0, count = 1 + int(random() % 3); i < count; ++i) {
             const QString kode = random() % 3 ? QStringLiteral("G1") : QStringLiteral("T1");
@@ -201,7 +201,8 @@ TEST_F(TransferSave, ARandomSeriesKeepsTotalsAndPlaces) {
         }
         bool fits = true;
         for (const auto& [kode, q] : wanted) {
-            const double from = direction == TransferDirection::ToShopWindow ? places[kode].first : places[kode].second;
+            const double from =
+                direction == ShopTransferDirection::ToShopWindow ? places[kode].first : places[kode].second;
             fits = fits && q <= from;
         }
         const QString shown = refusalOf([&] { saveTransfer(db(), transfer(lines, direction)); });
@@ -209,7 +210,7 @@ TEST_F(TransferSave, ARandomSeriesKeepsTotalsAndPlaces) {
         if (!fits) continue;
         ++saved;
         for (const auto& [kode, q] : wanted) {
-            const double sign = direction == TransferDirection::ToShopWindow ? 1 : -1;
+            const double sign = direction == ShopTransferDirection::ToShopWindow ? 1 : -1;
             places[kode].first -= sign * q;
             places[kode].second += sign * q;
         }
@@ -236,7 +237,7 @@ class TransferList : public TransferTest {};
 
 TEST_F(TransferList, ARangeIncludesBothEndsAndShowsEveryLine) {
     for (int day : {14, 15, 16, 18}) {
-        Transfer t = transfer({line("T1", 0.01)});
+        ShopTransfer t = transfer({line("T1", 0.01)});
         t.tanggal = QDate(2024, 3, day);
         saveTransfer(db(), t);
     }
@@ -244,17 +245,17 @@ TEST_F(TransferList, ARangeIncludesBothEndsAndShowsEveryLine) {
     db().exec(
         "INSERT INTO hmutasi (nomor, tanggal, no_ref, ket) VALUES "
         "('GE0324B10001', '2024-03-15', 'PT0324B10001', 'Dari Transaksi Pembelian')");
-    EXPECT_TRUE(transferList(db(), QDate(2024, 3, 17), QDate(2024, 3, 17)).empty());
-    const std::vector<TransferListRow> rows = transferList(db(), QDate(2024, 3, 15), QDate(2024, 3, 16));
+    EXPECT_TRUE(shopTransferList(db(), QDate(2024, 3, 17), QDate(2024, 3, 17)).empty());
+    const std::vector<ShopTransferRow> rows = shopTransferList(db(), QDate(2024, 3, 15), QDate(2024, 3, 16));
     QStringList shown;
-    for (const TransferListRow& r : rows) shown << r.nomor + QLatin1Char('@') + r.tanggal.toString(Qt::ISODate);
+    for (const ShopTransferRow& r : rows) shown << r.nomor + QLatin1Char('@') + r.tanggal.toString(Qt::ISODate);
     EXPECT_EQ(shown.join(QLatin1Char(' ')),
               QStringLiteral("GE0324A10002@2024-03-15 GE0324B10001@2024-03-15 GE0324A10003@2024-03-16"));
 
-    std::vector<TransferLine> many;
+    std::vector<ShopTransferLine> many;
     for (int i = 0; i < 120; ++i) many.push_back(line("G1", 0.25));  // 30 of 50
-    const SavedTransfer big = saveTransfer(db(), transfer(many));
-    const std::vector<TransferLine> lines = transferLines(db(), big.nomor);
+    const SavedShopTransfer big = saveTransfer(db(), transfer(many));
+    const std::vector<ShopTransferLine> lines = shopTransferLines(db(), big.nomor);
     ASSERT_EQ(lines.size(), 120u);
     EXPECT_EQ(lines.back().nama, QStringLiteral("Gula"));
     EXPECT_DOUBLE_EQ(itemValue("G1", "jumlah_akhir"), 20);
@@ -266,9 +267,9 @@ TEST_F(TransferNote, TheNotePrintsTheStoredTransfer) {
     db().exec(
         "INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) VALUES "
         "('SMS', 'PT Sinar Maju Sentosa', 'Jl. Pemuda No. 12, Semarang', '024-3560001', '-')");
-    Transfer t = transfer({line("G1", 2, "DUS"), line("T1", 1.5), line("G1", 3)});
+    ShopTransfer t = transfer({line("G1", 2, "DUS"), line("T1", 1.5), line("G1", 3)});
     t.noRef = QStringLiteral("RAK-7");
-    const SavedTransfer saved = saveTransfer(db(), t);
+    const SavedShopTransfer saved = saveTransfer(db(), t);
     const report::DocumentPrint p = transferNotePrint(db(), saved.nomor);
     EXPECT_EQ(p.layout.name, QStringLiteral("CtkMutasi"));
     EXPECT_EQ(p.rows.size(), 3);
@@ -288,15 +289,15 @@ TEST(TransferSample, TheSampleTransfersAreWhatTheSaveWrites) {
         resetLoginState();
         loginState().userId = QStringLiteral("AD");
         clock::FixedClock day(QDate(2026, 12, 15));
-        Transfer out;
+        ShopTransfer out;
         out.tanggal = QDate(2026, 12, 14);
         out.ket = QStringLiteral("Isi etalase minggu ini");
         out.lines = {{"GLA-002", "Gula Merah Aren 500 g", 2, "DUS"},
                      {"MIE-002", "Indomie Soto 70 g", 24, "PCS"},
                      {"AMN-002", "Air Mineral 1500 ml", 1, "DUS"}};
         saveTransfer(bySave.db(), out);
-        Transfer back;
-        back.direction = TransferDirection::ToWarehouse;
+        ShopTransfer back;
+        back.direction = ShopTransferDirection::ToWarehouse;
         back.tanggal = QDate(2026, 12, 15);
         back.noRef = QStringLiteral("RAK-02");
         back.ket = QStringLiteral("Gula kembali ke gudang");

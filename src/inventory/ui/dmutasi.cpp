@@ -40,6 +40,7 @@ DMutasi::DMutasi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("DMutasi"));
     setWindowTitle(QStringLiteral("Daftar Mutasi"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(720, 480);
     auto* layout = new QVBoxLayout(this);
 
     QPushButton* show = button(this, "Command1", QStringLiteral("&Tampilkan"));
@@ -72,8 +73,8 @@ DMutasi::DMutasi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
 }
 
 void DMutasi::isiData() {
-    std::vector<TransferListRow> rows;
-    if (!guarded([&] { rows = transferList(m_db, m_from->date(), m_to->date()); })) return;
+    std::vector<ShopTransferRow> rows;
+    if (!guarded([&] { rows = shopTransferList(m_db, m_from->date(), m_to->date()); })) return;
     m_list->blockSignals(true);
     m_list->setRowCount(0);
     for (int i = 0; i < int(rows.size()); ++i)
@@ -84,8 +85,8 @@ void DMutasi::isiData() {
 
 void DMutasi::showLines(int row) {
     if (row < 0 || row >= m_list->rowCount() || !m_list->item(row, 0)) return;
-    std::vector<TransferLine> lines;
-    if (!guarded([&] { lines = transferLines(m_db, m_list->item(row, 0)->text()); })) return;
+    std::vector<ShopTransferLine> lines;
+    if (!guarded([&] { lines = shopTransferLines(m_db, m_list->item(row, 0)->text()); })) return;
     m_lines->setRowCount(0);
     for (int i = 0; i < int(lines.size()); ++i)
         setGridRow(m_lines, i, {lines[i].kode, lines[i].nama, formatQuantity(lines[i].jumlah), lines[i].satuan}, {2});

@@ -78,7 +78,7 @@ Mutasi::Mutasi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addLayout(buttons);
 
     m_lines->setStockPlace([this] {
-        return direction() == TransferDirection::ToShopWindow ? StockPlace::Warehouse : StockPlace::ShopWindow;
+        return direction() == ShopTransferDirection::ToShopWindow ? StockPlace::Warehouse : StockPlace::ShopWindow;
     });
     m_lines->setTotalsChanged([this](double total, double) { m_total->setText(formatStandard(total)); });
 
@@ -101,8 +101,8 @@ Mutasi::Mutasi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     baru();
 }
 
-TransferDirection Mutasi::direction() const {
-    return m_toWarehouse->isChecked() ? TransferDirection::ToWarehouse : TransferDirection::ToShopWindow;
+ShopTransferDirection Mutasi::direction() const {
+    return m_toWarehouse->isChecked() ? ShopTransferDirection::ToWarehouse : ShopTransferDirection::ToShopWindow;
 }
 
 void Mutasi::formNumber() {
@@ -129,8 +129,8 @@ bool Mutasi::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-Transfer Mutasi::document() const {
-    Transfer t;
+ShopTransfer Mutasi::document() const {
+    ShopTransfer t;
     t.nomor = m_nomor->text();
     t.direction = direction();
     t.tanggal = m_tanggal->date();
@@ -143,7 +143,7 @@ Transfer Mutasi::document() const {
 
 void Mutasi::simpan() {
     if (!m_lines->grid()->commitPending()) return;
-    SavedTransfer saved;
+    SavedShopTransfer saved;
     if (!guarded([&] { saved = saveTransfer(m_db, document()); })) return;
     m_nomor->setText(saved.nomor);
     m_lines->grid()->markSaved();

@@ -25,7 +25,7 @@ public:
     explicit Mutasi(Database& db, QWidget* parent = nullptr);
 
     ItemLineGrid* lines() const { return m_lines; }
-    TransferDirection direction() const;
+    ShopTransferDirection direction() const;
 
     // The buttons' work.
     void simpan();
@@ -37,7 +37,7 @@ protected:
 
 private:
     void formNumber();
-    Transfer document() const;
+    ShopTransfer document() const;
 
     Database& m_db;
     ItemLineGrid* m_lines = nullptr;
