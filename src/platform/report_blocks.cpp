@@ -67,6 +67,27 @@ LayoutBuilder& cellRows(LayoutBuilder& b, const std::vector<std::vector<Cell>>& 
     return b;
 }
 
+LayoutBuilder& noteHead(LayoutBuilder& b, const HeadColumns& columns, const QString& title, const QString& refCaption) {
+    companyHeader(b, {.nameLabel = QStringLiteral("Label20"),
+                      .addressLabel = QStringLiteral("Label21"),
+                      .title = title,
+                      .phoneLabel = QStringLiteral("Label56")});
+    return cellRows(b, {headRow(columns, QStringLiteral("Nomor Trans."), QStringLiteral("Label2"),
+                                QStringLiteral("Tanggal "), QStringLiteral("Label4")),
+                        headRow(columns, refCaption, QStringLiteral("Label36"), QStringLiteral("Keterangan"),
+                                QStringLiteral("Label48"))});
+}
+
+void noteHeadCaptions(Layout& l, const NoteHeadValues& v) {
+    l.setCaption(QStringLiteral("Label20"), v.nama);
+    l.setCaption(QStringLiteral("Label21"), v.alamat);
+    l.setCaption(QStringLiteral("Label56"), v.telepon);
+    l.setCaption(QStringLiteral("Label2"), captionOf(v.nomor));
+    l.setCaption(QStringLiteral("Label4"), dateCaption(v.tanggal));
+    l.setCaption(QStringLiteral("Label36"), captionOf(v.noRef));
+    l.setCaption(QStringLiteral("Label48"), captionOf(v.ket));
+}
+
 LayoutBuilder& lineTable(LayoutBuilder& b, const std::vector<LineColumn>& columns) {
     b.row();
     for (const LineColumn& c : columns)

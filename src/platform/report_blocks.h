@@ -16,6 +16,7 @@
 #include "platform/report_data.h"
 #include "platform/report_layout.h"
 
+#include <QVariant>
 #include <functional>
 #include <vector>
 
@@ -76,6 +77,18 @@ std::vector<Cell> headRow(const HeadColumns& cols, const QString& caption, const
 
 // One row of 5 mm per entry, its cells in the given order.
 LayoutBuilder& cellRows(LayoutBuilder& b, const std::vector<std::vector<Cell>>& rows);
+
+// The head of a stored document's note: the company header (labels Label20,
+// Label21, Label56) titled `title`, then "Nomor Trans." (Label2) beside
+// "Tanggal " (Label4) and `refCaption` (Label36) beside "Keterangan" (Label48)
+// in `columns`; noteHeadCaptions fills them from the company and the stored
+// header (a date as "dd/MM/yyyy").
+LayoutBuilder& noteHead(LayoutBuilder& b, const HeadColumns& columns, const QString& title, const QString& refCaption);
+struct NoteHeadValues {
+    QString nama, alamat, telepon;  // the company's
+    QVariant nomor, tanggal, noRef, ket;
+};
+void noteHeadCaptions(Layout& layout, const NoteHeadValues& values);
 
 // A column of the line table. `column` is the row column a line prints
 // (empty: `fixed` is printed on every line); `heading` stands over it (none

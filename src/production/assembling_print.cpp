@@ -17,14 +17,7 @@ const report::HeadColumns kNoteHead{{0, 28}, {28, 70}, {105, 28}, {133, 57}};
 report::Layout CtkProduksi() {
     report::LayoutBuilder b(QStringLiteral("CtkProduksi"));
     b.documentField(QStringLiteral("nomor")).paper(report::Paper::a4()).pageHeader();
-    report::companyHeader(b, {.nameLabel = QStringLiteral("Label20"),
-                              .addressLabel = QStringLiteral("Label21"),
-                              .title = QStringLiteral("Nota Assembling"),
-                              .phoneLabel = QStringLiteral("Label56")});
-    report::cellRows(b, {report::headRow(kNoteHead, QStringLiteral("Nomor Trans."), QStringLiteral("Label2"),
-                                         QStringLiteral("Tanggal "), QStringLiteral("Label4")),
-                         report::headRow(kNoteHead, QStringLiteral("No Refferensi"), QStringLiteral("Label36"),
-                                         QStringLiteral("Keterangan"), QStringLiteral("Label48"))});
+    report::noteHead(b, kNoteHead, QStringLiteral("Nota Assembling"), QStringLiteral("No Refferensi"));
     b.row(3).row(6).text(QStringLiteral("Hasil Produksi"), {0, 0}).bold();
     report::cellRows(b, {report::headRow(kNoteHead, QStringLiteral("Kode Barang"), QStringLiteral("Label5"),
                                          QStringLiteral("Jumlah"), QStringLiteral("Label22")),
@@ -64,13 +57,7 @@ report::DocumentPrint assemblingNotePrint(Database& db, const QString& nomor) {
                });
     report::Layout& l = print.layout;
     const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
-    l.setCaption(QStringLiteral("Label20"), company.nama);
-    l.setCaption(QStringLiteral("Label21"), company.alamat);
-    l.setCaption(QStringLiteral("Label56"), company.telepon);
-    l.setCaption(QStringLiteral("Label2"), report::captionOf(h[0]));
-    l.setCaption(QStringLiteral("Label4"), report::dateCaption(h[1]));
-    l.setCaption(QStringLiteral("Label36"), report::captionOf(h[2]));
-    l.setCaption(QStringLiteral("Label48"), report::captionOf(h[3]));
+    report::noteHeadCaptions(l, {company.nama, company.alamat, company.telepon, h[0], h[1], h[2], h[3]});
     l.setCaption(QStringLiteral("Label5"), report::captionOf(h[4]));
     l.setCaption(QStringLiteral("Label6"), report::captionOf(h[5]));
     l.setCaption(QStringLiteral("Label22"), formatQuantity(h[6].toDouble()));

@@ -13,7 +13,9 @@ namespace bx {
 class Database;
 
 enum class ItemGridKind { Produksi, Mutasi, Costing, Estimasi };
-// Which price a line takes: the average cost or the selling price.
+// Which price a line takes: the average cost or the selling price. Code
+// entry and the unit price at cost; the picker's hand-back writes the
+// screen's own price.
 enum class LinePrice { Hpp, HargaJual };
 // How the stock check counts a line's small units.
 enum class StockRounding { Single, Whole };
@@ -22,7 +24,7 @@ struct ItemGridSetup {
     ItemGridKind kind = ItemGridKind::Produksi;
     QString pickButton;      // the pick button the item picker shows
     int fixedThreshold = 0;  // the barcode threshold of the look-ups; 0: the setting's
-    LinePrice price = LinePrice::Hpp;
+    LinePrice price = LinePrice::Hpp;  // written by the picker's hand-back
     bool barcodeAtEntry = true;  // column 7 written when the code is taken (else by the unit's pricing)
     bool stockCheck = true;      // Enter on the unit checks the line against the stock
     StockRounding rounding = StockRounding::Single;

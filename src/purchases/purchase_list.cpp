@@ -10,6 +10,7 @@
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "masterdata/posting_items.h"
+#include "masterdata/stock_transfer.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -271,23 +272,18 @@ ShopMoveResult moveToShopWindow(Database& db, const QString& purchase, const std
     }
     if (chosen.empty()) return result;
 
-    result.nomor = allocateDocNumber(
-        db, QStringLiteral("GE"),
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM hmutasi WHERE nomor = ?"), {n}).toInt() > 0;
-        },
-        user);
-    db.exec(QStringLiteral("INSERT INTO hmutasi (nomor, tanggal, no_ref, ket) VALUES (?, ?, ?, ?)"),
-            {result.nomor, isoDate(plan.tanggal), plan.nomor, QStringLiteral("Dari Transaksi Pembelian")});
-    for (const ShopMoveLine* line : chosen) {
-        // Relative to the stock as stored: a sale saved meanwhile is kept.
-        db.exec(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - ?, jumlah_etalase = jumlah_etalase "
-                               "+ ? WHERE kode = ?"),
-                {line->smallUnits, line->smallUnits, line->kode.trimmed()});
-        db.exec(QStringLiteral("INSERT INTO dmutasi (nomor, kode, nama, jumlah, satuan) VALUES (?, ?, ?, ?, ?)"),
-                {result.nomor, line->kode, line->nama, line->jumlah, line->satuan});
-        ++result.lines;
-    }
+    StockTransfer transfer;
+    transfer.prefix = QStringLiteral("GE");
+    transfer.tanggal = plan.tanggal;
+    transfer.noRef = plan.nomor;
+    transfer.ket = QStringLiteral("Dari Transaksi Pembelian");
+    transfer.userId = user;
+    // The purchase list leaves the lines' barcode empty.
+    for (const ShopMoveLine* line : chosen)
+        transfer.lines.push_back({line->kode, line->nama, line->jumlah, line->satuan,
+                                  QVariant(QMetaType(QMetaType::QString)), line->smallUnits});
+    result.nomor = writeStockTransfer(db, transfer).nomor;
+    result.lines = int(chosen.size());
     result.purchaseDone = planShopMove(db, plan.nomor).lines.empty();
     if (result.purchaseDone)
         db.exec(QStringLiteral("UPDATE hpembelian SET Status = 'e' WHERE nomor = ?"), {plan.nomor});

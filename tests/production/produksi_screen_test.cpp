@@ -256,4 +256,64 @@ TEST_F(ProduksiScreen, EqualsTakesTheLineQuantityAndTheSaveWrites) {
     EXPECT_TRUE(s->findChild<QPushButton*>("cmdCetak")->isEnabled());
 }
 
+// "Hasil" refuses a finished good that is already among the materials.
+TEST_F(ProduksiScreen, HasilRefusesAMaterialAlreadyAmongTheLines) {
+    Produksi* s = open();
+    line(s, "M1", "1");
+    EXPECT_FALSE(s->takeFinishedGood({.kode = "m1", .nama = "Sirup", .nunit = "PCS", .bunit = "DUS", .hpp = 2000}));
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral(" Maaf ,Barang yang Anda pilih sama")));
+    EXPECT_EQ(box(s, "Text3")->text(), QStringLiteral("PRC"));
+    EXPECT_EQ(box(s, "Text7")->text(), QStringLiteral("2,000.00"));  // the unit cost of 1 Sirup stays
+    // Another good is taken.
+    EXPECT_TRUE(s->takeFinishedGood({.kode = "M3", .nama = "Keranjang", .nunit = "PCS", .bunit = "DUS", .hpp = 1500}));
+    EXPECT_EQ(box(s, "Text3")->text(), QStringLiteral("M3"));
+}
+
+// The estimate's set-up of the grid, on a bare host: numbered when it opens,
+// the hidden barcode column written at code entry, no stock check on the unit
+// (the price box is next), the picker writing the selling price.
+TEST_F(ProduksiScreen, TheGridAsTheEstimateSetsItUp) {
+    db().exec("UPDATE barang SET harga_jual = 700 WHERE kode = 'M2'");
+    QWidget host;
+    ItemLineGrid lines(db(), itemGridSetup(ItemGridKind::Estimasi), &host);
+    double shownTotal = -1;
+    lines.setTotalsChanged([&](double total, double) { shownTotal = total; });
+    host.show();
+    LineGrid* g = lines.grid();
+    EXPECT_EQ(g->cell(99, C::ColNo), QStringLiteral("99"));
+    EXPECT_TRUE(g->isColumnHidden(C::ColBarcode));
+    auto enter = [&](int column, const QString& text) {
+        g->focusEditor(column);
+        g->editor(column)->selectAll();
+        QTest::keyClicks(g->editor(column), text);
+        QTest::keyClick(g->editor(column), Qt::Key_Return);
+    };
+    enter(C::ColKode, "89912345");  // M1 by its barcode
+    EXPECT_EQ(g->cell(1, C::ColKode), QStringLiteral("M1"));
+    EXPECT_EQ(g->cell(1, C::ColBarcode), QStringLiteral("89912345"));
+    QTest::keyClick(g->editor(C::ColJumlah), Qt::Key_Return);
+    QTest::keyClick(g->editor(C::ColSatuan), Qt::Key_Return);
+    QTest::keyClick(g->editor(C::ColHarga), Qt::Key_Return);
+    // 3 DUS of 12 = 36 against 30: no check here; 3 x (500 x 12) = 18,000.
+    enter(C::ColKode, "M2");
+    enter(C::ColJumlah, "3");
+    g->editor(C::ColSatuan)->setText("DUS");
+    g->setCell(2, C::ColSatuan, "DUS");
+    QTest::keyClick(g->editor(C::ColSatuan), Qt::Key_Return);
+    EXPECT_NE(messages.lastText(), QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"));
+    EXPECT_EQ(g->cell(2, C::ColTotal), QStringLiteral("18,000.00"));
+    EXPECT_EQ(host.focusWidget(), g->editor(C::ColHarga));
+    EXPECT_DOUBLE_EQ(shownTotal, 20000);  // 2,000 + 18,000
+    QTest::keyClick(g->editor(C::ColHarga), Qt::Key_Return);
+    // The picker hands back "Biskuit" (first by name) at its selling price.
+    enter(C::ColKode, "");
+    Dbarang3* picker = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Dbarang3*>(w); p && p->isVisible()) picker = p;
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    EXPECT_EQ(g->cell(3, C::ColKode), QStringLiteral("M2"));
+    EXPECT_EQ(g->cell(3, C::ColHarga), QStringLiteral("700.00"));
+}
+
 }  // namespace

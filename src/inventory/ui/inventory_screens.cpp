@@ -2,6 +2,8 @@
 
 #include "core/ui/screen_registry.h"
 #include "inventory/ui/kartubarang.h"
+#include "inventory/ui/dmutasi.h"
+#include "inventory/ui/mutasi.h"
 #include "inventory/ui/penyesuaian.h"
 
 namespace bx {
@@ -9,6 +11,8 @@ namespace bx {
 void registerInventoryScreens(Database& db) {
     registerScreen(QStringLiteral("Penyesuaian"), [&db] { return new Penyesuaian(db); });
     registerScreen(QStringLiteral("Kartubarang"), [&db] { return new Kartubarang(db); });
+    registerScreen(QStringLiteral("Mutasi"), [&db] { return new Mutasi(db); });
+    registerScreen(QStringLiteral("DMutasi"), [&db] { return new DMutasi(db); });
 }
 
 }  // namespace bx

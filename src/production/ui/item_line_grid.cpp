@@ -107,7 +107,7 @@ ItemLineGrid::ItemLineGrid(Database& db, const ItemGridSetup& setup, QWidget* pa
             std::optional<LineItem> item;
             guarded([&] { item = lookUpLineItem(m_db, m_grid->cell(line, ColKode), m_threshold); });
             if (!item || !item->active() || (m_refuses && m_refuses(item->kode))) return false;
-            fillLine(line, *item);
+            fillLine(line, *item, LinePrice::Hpp);
         } else {
             priceLine(line);
         }
@@ -165,7 +165,7 @@ void ItemLineGrid::enterCode() {
         return;
     }
     if (m_refuses && m_refuses(item->kode)) return;
-    fillLine(line, *item);
+    fillLine(line, *item, LinePrice::Hpp);
     totals();
     m_grid->focusEditor(ColJumlah);
 }
@@ -181,15 +181,15 @@ void ItemLineGrid::pick(int line) {
         std::optional<LineItem> item;
         guarded([&] { item = lookUpLineItem(self->m_db, picked.kode, picked.kode.trimmed().size() + 1); });
         if (!item) return Pick::Done;
-        self->fillLine(at, *item);
+        self->fillLine(at, *item, self->m_setup.price);
         self->totals();
         if (at == self->m_grid->row()) self->m_grid->focusEditor(ColJumlah);
         return Pick::Done;
     });
 }
 
-void ItemLineGrid::fillLine(int line, const LineItem& item) {
-    const double unitPrice = *lineItemPrice(item, item.nunit, m_setup.price);
+void ItemLineGrid::fillLine(int line, const LineItem& item, LinePrice price) {
+    const double unitPrice = *lineItemPrice(item, item.nunit, price);
     const QString texts[] = {item.kode,
                              item.nama,
                              QStringLiteral("1"),
@@ -209,7 +209,8 @@ void ItemLineGrid::priceLine(int line) {
     guarded([&] { item = itemOfLine(line); });
     if (!item) return;
     const QString unit = m_grid->cell(line, ColSatuan);
-    if (const std::optional<double> unitPrice = lineItemPrice(*item, unit, m_setup.price)) {
+    // Units price at cost; the picker's selling price lasts until then.
+    if (const std::optional<double> unitPrice = lineItemPrice(*item, unit, LinePrice::Hpp)) {
         m_grid->setCell(line, ColHarga, formatStandard(*unitPrice));
         if (line == m_grid->row()) m_grid->editor(ColHarga)->setText(formatStandard(*unitPrice));
     }
@@ -240,7 +241,7 @@ void ItemLineGrid::checkLineStock() {
         return;
     }
     showMessage(QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), QStringLiteral("Pesan"));
-    fillLine(line, *item);
+    fillLine(line, *item, LinePrice::Hpp);
     totals();
     m_grid->focusEditor(ColJumlah);
 }

@@ -66,7 +66,7 @@ public:
 
 private:
     void pick(int line);
-    void fillLine(int line, const LineItem& item);
+    void fillLine(int line, const LineItem& item, LinePrice price);
     void priceLine(int line);
     void totals();
     void numberRows();

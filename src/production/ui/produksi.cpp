@@ -34,6 +34,13 @@
 
 namespace bx {
 
+namespace {
+
+const QString kSameAsFinishedGood =
+    QStringLiteral(" Maaf ,Barang yang Anda pilih sama dengan barang yang di hasilkan, silahkan pilih yang lain ...");
+
+}  // namespace
+
 Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("Produksi"));
     setWindowTitle(QStringLiteral("Assembling (Proses Produksi)"));
@@ -140,9 +147,7 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     });
     m_lines->setRefusal([this](const QString& kode) {
         if (!sameText(kode, m_kode->text())) return false;
-        showMessage(
-            QStringLiteral(" Maaf ,Barang yang Anda pilih sama dengan barang yang di hasilkan, silahkan pilih "
-                           "yang lain ..."));
+        showMessage(kSameAsFinishedGood);
         return true;
     });
     m_lines->setTotalsChanged([this](double total, double quantity) { totalsChanged(total, quantity); });
@@ -203,18 +208,25 @@ void Produksi::baru() {
 void Produksi::hasil() {
     QPointer<Produksi> self(this);
     showItemPicker(m_db, QStringLiteral("cmdProduksi2"), [self](const PickedItem& item) {
-        if (self) self->takeFinishedGood(item);
+        if (self && !self->takeFinishedGood(item)) return Pick::KeepOpen;
         return Pick::Done;
     });
 }
 
-void Produksi::takeFinishedGood(const PickedItem& item) {
+bool Produksi::takeFinishedGood(const PickedItem& item) {
+    // A material already among the lines cannot be the good they make.
+    for (const ItemLineGrid::Line& line : m_lines->lines())
+        if (sameText(line.kode, item.kode)) {
+            showMessage(kSameAsFinishedGood);
+            return false;
+        }
     m_kode->setText(item.kode);
     m_nama->setText(item.nama);
     m_jumlah->setText(QStringLiteral("1"));
     m_satuan->setText(item.nunit);
     m_hpp->setText(formatStandard(item.hpp));
     m_jumlah->setFocus();
+    return true;
 }
 
 void Produksi::totalsChanged(double total, double quantity) {

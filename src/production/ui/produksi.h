@@ -31,7 +31,8 @@ public:
 
     // The buttons' work.
     void hasil();
-    void takeFinishedGood(const PickedItem& item);
+    // False (after its message) for an item already among the lines.
+    bool takeFinishedGood(const PickedItem& item);
     void proses();
     void baru();
     void cetak();
