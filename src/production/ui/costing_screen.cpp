@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -164,6 +165,12 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     timer->start(1000);
     m_clock->setText(stockCardTime());
 
+    for (QLineEdit* typed : {m_ref, m_ket})
+        new EventHook(typed, [typed](QEvent* e) {
+            if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, typed, [typed] { typed->selectAll(); });
+            return false;
+        });
+
     installEnterAsTab(this);
     setTabOrder(m_ref, m_ket);
     m_lines->grid()->chainTabOrder(m_ket, m_simpan);
@@ -176,6 +183,7 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     m_tanggalText->setText(m_tanggal->date().toString(QStringLiteral("dd/MM/yyyy")));
     refreshJobs();
     baru();
+    resize(1000, 680);
 }
 
 void CostingScreen::baru() {

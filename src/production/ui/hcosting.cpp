@@ -100,6 +100,7 @@ HCosting::HCosting(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_dari->setDate(clock::today());
     m_sampai->setDate(clock::today());
     isi_data();
+    resize(900, 620);
 }
 
 QWidget* HCosting::openList() { return openInstance(QStringLiteral("HCosting")); }
