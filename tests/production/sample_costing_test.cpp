@@ -48,10 +48,10 @@ Costing purchaseRestToJob(Database& db) {
 TEST(SampleCosting, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     MessageRecorder messages;
     TestDb bySample;
-    runSampleScriptsBefore(bySample.db(), QStringLiteral("13_costing.sql"));
-    runSampleScript(bySample.db(), QStringLiteral("13_costing.sql"));
+    runSampleScriptsBefore(bySample.db(), QStringLiteral("12_costing.sql"));
+    runSampleScript(bySample.db(), QStringLiteral("12_costing.sql"));
     TestDb bySave;
-    runSampleScriptsBefore(bySave.db(), QStringLiteral("13_costing.sql"));
+    runSampleScriptsBefore(bySave.db(), QStringLiteral("12_costing.sql"));
     {
         resetLoginState();
         loginState().userId = QStringLiteral("DW");
