@@ -214,4 +214,17 @@ TEST_F(CostingScreenTest, TheListShowsTheRangeAndTheClickedCosting) {
     EXPECT_EQ(rows->topLevelItemCount(), 2);
 }
 
+// 'hidehpp' "y" hides the prices of the list's lines too (the cost stays
+// hidden wherever costings are shown).
+TEST_F(CostingScreenTest, TheListHidesPricesWhenTheSettingIsYes) {
+    writeSetting(db(), QStringLiteral("hidehpp"), QStringLiteral("y"));
+    saveCosting(db(), toExpense({issued("M1", 2)}));
+    auto* list = new HCosting(db());
+    ASSERT_TRUE(list->showDetail(0));
+    auto* lines = list->findChild<QTableWidget*>("flexgrid");
+    EXPECT_TRUE(lines->isColumnHidden(5));
+    EXPECT_TRUE(lines->isColumnHidden(6));
+    delete list;
+}
+
 }  // namespace
