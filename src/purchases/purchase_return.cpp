@@ -12,6 +12,7 @@
 #include "ledger/posting.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
+#include "masterdata/warehouse_needs.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -624,31 +625,14 @@ double costAfterReturn(double hpp, double stockAfter, double base, double total)
 
 std::vector<StockCheckResult> checkWarehouseStock(Database& db, const std::vector<StockCheckLine>& lines,
                                                   StockCheckKind kind) {
+    std::vector<WarehouseNeedLine> asked;
+    for (const StockCheckLine& line : lines) asked.push_back({line.kode, line.nama, line.jumlah, line.satuan});
     std::vector<StockCheckResult> results;
-    for (const StockCheckLine& line : lines) {
-        const QVariantList item =
-            db.firstRow(QStringLiteral("SELECT kode, nunit, bunit, konversi, jumlah_akhir FROM barang WHERE kode = ?"),
-                        {line.kode.trimmed()});
-        if (line.kode.trimmed().isEmpty() || item.isEmpty()) continue;
-        double factor = 0;
-        if (sameText(line.satuan, item[1].toString()))
-            factor = 1;
-        else if (sameText(line.satuan, item[2].toString()))
-            factor = item[3].toDouble();
-        else
-            continue;
-        const QString kode = item[0].toString();
-        auto it = std::find_if(results.begin(), results.end(),
-                               [&kode](const StockCheckResult& r) { return sameText(r.kode, kode); });
-        if (it == results.end()) {
-            results.push_back({kode, line.nama, 0, item[4].toDouble(), false});
-            it = std::prev(results.end());
-        }
-        it->needed += factor * line.jumlah;
-    }
-    for (StockCheckResult& r : results) {
+    for (const WarehouseNeed& need : warehouseNeeds(db, asked)) {
         // Quantities compared to a millionth of a unit.
-        r.shortage = kind == StockCheckKind::Return ? r.needed > r.warehouse + 1e-6 : r.warehouse + r.needed < -1e-6;
+        const bool shortage = kind == StockCheckKind::Return ? need.wanted > need.available + 1e-6
+                                                             : need.available + need.wanted < -1e-6;
+        results.push_back({need.kode, need.nama, need.wanted, need.available, shortage});
     }
     return results;
 }

@@ -3,6 +3,7 @@
 #include "cashbank/bg_register.h"
 #include "core/database.h"
 #include "ledger/journal.h"
+#include "masterdata/warehouse_needs.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -254,27 +255,11 @@ SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo,
 bool StockNeed::shortage() const { return wanted > available && !moneyEquals(wanted, available); }
 
 std::vector<StockNeed> stockNeeds(Database& db, const std::vector<StockLine>& lines) {
+    std::vector<WarehouseNeedLine> asked;
+    for (const StockLine& line : lines) asked.push_back({line.kode, line.nama, line.jumlah, line.satuan});
     std::vector<StockNeed> needs;
-    QHash<QString, size_t> at;  // by lower-case code
-    for (const StockLine& line : lines) {
-        const QVariantList r =
-            db.firstRow(QStringLiteral("SELECT kode, nunit, bunit, konversi, jumlah_akhir FROM barang WHERE kode = ?"),
-                        {line.kode.trimmed()});
-        if (r.isEmpty()) continue;
-        double factor = 0;
-        if (sameText(line.satuan, r[1].toString()))
-            factor = 1;
-        else if (sameText(line.satuan, r[2].toString()))
-            factor = r[3].toDouble() > 0 ? r[3].toDouble() : 1.0;
-        else
-            continue;  // a unit the item does not have is not compared
-        const QString k = textKey(line.kode);
-        if (!at.contains(k)) {
-            at.insert(k, needs.size());
-            needs.push_back({r[0].toString(), line.nama, 0, r[4].toDouble()});
-        }
-        needs[at[k]].wanted += line.jumlah * factor;
-    }
+    for (const WarehouseNeed& need : warehouseNeeds(db, asked))
+        needs.push_back({need.kode, need.nama, need.wanted, need.available});
     return needs;
 }
 

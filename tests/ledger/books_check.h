@@ -148,7 +148,7 @@ inline void expectDocumentNumbersSound(Database& db) {
         {"piutang", "nomor"},  {"hutang", "nomor"},   {"hpenjualan", "nomor"}, {"hpembelian", "nomor"},
         {"horjual", "no_so"},  {"horbeli", "no_po"},  {"hrjual", "nomor"},     {"hrbeli", "nomor"},
         {"bpiutang", "nomor"}, {"bhutang", "nomor"},  {"hmutasi", "nomor"},    {"hpenjualan2", "nomor"},
-        {"hproduksi", "nomor"}};
+        {"hproduksi", "nomor"}, {"hcosting", "nomor"},  {"jobcosting", "nomor"}};
     std::set<QString> documents;
     std::vector<QString> used;
     for (const auto& [table, column] : headers) {

@@ -2,7 +2,9 @@
 
 #include "cashbank/ui/tkas.h"
 #include "core/ui/screen_registry.h"
+#include "production/ui/costing_screen.h"
 #include "production/ui/djob.h"
+#include "production/ui/hcosting.h"
 #include "production/ui/isijob1.h"
 #include "production/ui/job_list.h"
 #include "production/ui/produksi.h"
@@ -14,6 +16,8 @@ void registerProductionScreens(Database& db) {
     registerScreen(QStringLiteral("isiJob1"), [&db] { return new IsiJob1(db); });
     registerScreen(QStringLiteral("DJob"), [&db] { return new DJob(db); });
     registerScreen(QStringLiteral("Produksi"), [&db] { return new Produksi(db); });
+    registerScreen(QStringLiteral("Costing"), [&db] { return new CostingScreen(db); });
+    registerScreen(QStringLiteral("HCosting"), [&db] { return new HCosting(db); });
     setJobPickerHook([](Database& caller, const QString& button, JobHandBack handBack) {
         showJobPicker(caller, button, std::move(handBack));
     });
