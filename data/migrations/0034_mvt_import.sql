@@ -11,7 +11,3 @@ CREATE TABLE mvt_import (
 );
 CREATE INDEX mvt_import_entry ON mvt_import (dbname, entry_id);
 
--- The service's base address ("https://host" or "http://host:port"), kept
--- beside the database name "c1" and the key "c2"; no host is built in.
-INSERT INTO tambahan (aplikasi, Status)
-    SELECT '', 'c3' WHERE NOT EXISTS (SELECT 1 FROM tambahan WHERE Status = 'c3');

@@ -57,7 +57,7 @@ const SettingDef kSettings[] = {
     {"c1", T, "brantolex", "settings screen"},
     {"c2", T, "tangerine4817", "settings screen"},
     // The Marivolta service's base address; no host is built in.
-    {"c3", T, "", "database; settings screen"},
+    {"c3", T, "", "settings screen"},
     // The text typed to delete every journal (never shown on a screen).
     {"hapusjurnal", T, "vela monte", "database"},
 };

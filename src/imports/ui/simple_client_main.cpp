@@ -58,7 +58,16 @@ QTableWidget* mvtGrid(QWidget* parent, const char* name, const std::vector<MvtCo
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->verticalHeader()->hide();
     return grid;
+}
+
+// An amount column made wide enough for the amounts it shows, never narrower
+// than its own width.
+void widenMvtColumn(QTableWidget* grid, int column) {
+    const int own = grid->columnWidth(column);
+    grid->resizeColumnToContents(column);
+    if (grid->columnWidth(column) < own) grid->setColumnWidth(column, own);
 }
 
 // One grid row: `cells` into columns 1.., amounts (`right`) aligned right.
@@ -321,6 +330,8 @@ void SimpleClientMain::fillDetail() {
         debit = mvtSum(debit, l.debet);
         credit = mvtSum(credit, l.kredit);
     }
+    widenMvtColumn(m_detail, 6);
+    widenMvtColumn(m_detail, 7);
     m_debit->setText(formatStandard(debit));
     m_credit->setText(formatStandard(credit));
 }
@@ -344,6 +355,7 @@ void SimpleClientMain::fillReceivables() {
                   {r.id, r.tanggal, r.kode, mvtReceivableRemark(r), mvtAmountText(r.nilai), r.user, r.status}, {5});
         sum = mvtSum(sum, r.nilai);
     }
+    widenMvtColumn(m_piutang, 5);
     m_piutangSum->setText(formatStandard(sum));
 }
 
