@@ -5,6 +5,7 @@
 #include "core/ui/core_screens.h"
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
+#include "imports/ui/imports_screens.h"
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     bx::registerReceivablesScreens(bx::sharedDatabase());
     bx::registerProductionScreens(bx::sharedDatabase());
     bx::registerInventoryScreens(bx::sharedDatabase());
+    bx::registerImportsScreens(bx::sharedDatabase());
     bx::registerReportScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);

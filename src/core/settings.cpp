@@ -56,6 +56,8 @@ const SettingDef kSettings[] = {
     {"im", T, "-", "database"},
     {"c1", T, "brantolex", "settings screen"},
     {"c2", T, "tangerine4817", "settings screen"},
+    // The Marivolta service's base address; no host is built in.
+    {"c3", T, "", "settings screen"},
     // The text typed to delete every journal (never shown on a screen).
     {"hapusjurnal", T, "vela monte", "database"},
 };
@@ -179,7 +181,7 @@ RetailSettings openRetailSettings(Database& db) {
     for (const char* key : {"cekharga", "persenjual", "nilaipersenjual", "cetakharga", "jobcosting", "hidehpp"})
         ensureSetting(db, str(key), str(known(str(key)).defaultValue));
     for (const char* key : {"ubahharga", "gudang", "notakecil", "jatuhtempo", "pascas", "h1", "h2", "h3", "k1", "k2",
-                            "k3", "mvt", "c1", "c2"})
+                            "k3", "mvt", "c1", "c2", "c3"})
         ensureSetting(db, str(key), str(known(str(key)).defaultValue));
     if (!jumlahAkhir(db)) writeJumlahAkhir(db, QStringLiteral("n"));
 
@@ -205,6 +207,7 @@ RetailSettings openRetailSettings(Database& db) {
     s.mvt = settingOn(db, QStringLiteral("mvt"));
     s.c1 = settingValue(db, QStringLiteral("c1"));
     s.c2 = settingValue(db, QStringLiteral("c2"));
+    s.c3 = settingValue(db, QStringLiteral("c3"));
     s.retail = settingOn(db, QStringLiteral("retail"));
     work.commit();
     return s;
@@ -236,6 +239,7 @@ void saveRetailSettings(Database& db, const RetailSettings& v) {
         writeSetting(db, QStringLiteral("mvt"), yn(v.mvt));
         writeSetting(db, QStringLiteral("c1"), v.c1);
         writeSetting(db, QStringLiteral("c2"), v.c2);
+        writeSetting(db, QStringLiteral("c3"), v.c3.trimmed());
         writeSetting(db, QStringLiteral("nilaipersenjual"), QString::number(percent, 'g', 15));
         if (v.retail) {
             writeSetting(db, QStringLiteral("h1"), v.h1);

@@ -93,6 +93,7 @@ struct RetailSettings {
     QString h1, h2, h3;       // Text2, Text3, Text4
     QString k1, k2, k3;       // txtket1, txtket2, txtket3
     QString c1, c2;           // Text1 (DB Name), Text5 (API Key)
+    QString c3;               // txtalamat: the Marivolta service's base address
 };
 
 // Opening the settings screen: adds every missing row it needs (with the

@@ -24,8 +24,10 @@ QString simpanpiutang(Database& db, const SaleReceivable& r) {
            {nomor, isoDate(r.tanggal), r.kodePelanggan, r.namaPelanggan, r.noRefSale, r.keterangan, r.amount, r.amount,
             dateOrNull(r.jatuhTempo), r.sales});
     db.run(QStringLiteral("INSERT INTO dtrpiutang (nomor, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, "
-                          "tanggal) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-           {nomor, r.kodePelanggan, r.namaPelanggan, r.noRefLine, r.noRefSale, r.amount, isoDate(r.tanggal)});
+                          "tanggal, tgl_tagih) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+           {nomor, r.kodePelanggan, r.namaPelanggan, r.noRefLine,
+            r.lineKeterangan.isEmpty() ? r.noRefSale : r.lineKeterangan, r.amount, isoDate(r.tanggal),
+            dateOrNull(r.tglTagih)});
     work.commit();
     return nomor;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The receivable a sale leaves (`simpanpiutang`): one open `piutang` row
 // numbered "RN..." from the user's counter, and its first line in
-// `dtrpiutang`. Runs inside the calling save's transaction.
+// `dtrpiutang`. Runs inside the calling save's transaction. The online
+// ledger import writes its receivables with it too.
 #include <QDate>
 #include <QString>
 
@@ -20,6 +21,9 @@ struct SaleReceivable {
     QString keterangan;
     double amount = 0;  // the rest owed, above 0
     QString userId;     // empty: the logged-in user
+    // `dtrpiutang.keterangan`; empty: the sale's number (`noRefSale`).
+    QString lineKeterangan;
+    QDate tglTagih;  // `dtrpiutang.tgl_tagih`; a sale leaves it empty
 };
 
 // Returns the receivable's number. Throws on a storage failure (the caller's

@@ -124,6 +124,9 @@ Retail::Retail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // The access key is a secret: typed and shown masked.
     m_apiKey->setEchoMode(QLineEdit::Password);
     ol->addRow(QStringLiteral("API Key"), m_apiKey);
+    m_address = edit("txtalamat", online);
+    m_address->setPlaceholderText(QStringLiteral("https://server-marivolta"));
+    ol->addRow(QStringLiteral("Alamat Server"), m_address);
     tabs->addTab(online, QStringLiteral("Marivolta"));
 
     layout->addWidget(check(7, QStringLiteral("Saya menggunakan Format Nota Penjualan Kecil ( Bukan Standard)"), this));
@@ -176,6 +179,7 @@ void Retail::fill(const RetailSettings& s) {
     }
     m_dbName->setText(s.c1);
     m_apiKey->setText(s.c2);
+    m_address->setText(s.c3);
 }
 
 RetailSettings Retail::read() const {
@@ -202,6 +206,7 @@ RetailSettings Retail::read() const {
     s.k3 = m_k[2]->text();
     s.c1 = m_dbName->text();
     s.c2 = m_apiKey->text();
+    s.c3 = m_address->text();
     return s;
 }
 

@@ -32,6 +32,7 @@ private:
     QLineEdit* m_k[3];            // txtket1 .. txtket3
     QLineEdit* m_dbName;          // Text1
     QLineEdit* m_apiKey;          // Text5
+    QLineEdit* m_address;         // txtalamat: the service's base address
     QGroupBox* m_priceFrame;
     QGroupBox* m_remarkFrame;
     QGroupBox* m_passwordFrame;

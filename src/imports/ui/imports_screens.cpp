@@ -1,0 +1,12 @@
+#include "imports/ui/imports_screens.h"
+
+#include "core/ui/screen_registry.h"
+#include "imports/ui/simple_client_main.h"
+
+namespace bx {
+
+void registerImportsScreens(Database& db) {
+    registerScreen(QStringLiteral("SimpleClientMain"), [&db] { return new SimpleClientMain(db); });
+}
+
+}  // namespace bx
