@@ -2,10 +2,12 @@
 
 #include "cashbank/ui/tkas.h"
 #include "core/ui/screen_registry.h"
+#include "production/ui/dassembling.h"
 #include "production/ui/djob.h"
 #include "production/ui/isijob1.h"
 #include "production/ui/job_list.h"
 #include "production/ui/produksi.h"
+#include "production/ui/rassembling.h"
 
 namespace bx {
 
@@ -14,6 +16,8 @@ void registerProductionScreens(Database& db) {
     registerScreen(QStringLiteral("isiJob1"), [&db] { return new IsiJob1(db); });
     registerScreen(QStringLiteral("DJob"), [&db] { return new DJob(db); });
     registerScreen(QStringLiteral("Produksi"), [&db] { return new Produksi(db); });
+    registerScreen(QStringLiteral("dassembling"), [&db] { return new Dassembling(db); });
+    registerScreen(QStringLiteral("RAssembling"), [&db] { return new RAssembling(db); });
     setJobPickerHook([](Database& caller, const QString& button, JobHandBack handBack) {
         showJobPicker(caller, button, std::move(handBack));
     });
