@@ -65,15 +65,7 @@ std::optional<AssemblingTemplate> assemblingTemplate(Database& db, const QString
 }
 
 std::vector<AssemblingLine> assemblingTemplateLines(Database& db, const QString& nomor) {
-    std::vector<AssemblingLine> lines;
-    db.eachRow(
-        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM drassembling WHERE nomor = ? "
-                       "ORDER BY id"),
-        {nomor.trimmed()}, [&](const QSqlQuery& q) {
-            lines.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
-                             q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
-        });
-    return lines;
+    return assemblingLinesIn(db, QStringLiteral("drassembling"), nomor);
 }
 
 LoadedTemplate loadAssemblingTemplate(Database& db, const QString& nomor) {

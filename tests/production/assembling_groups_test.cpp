@@ -78,17 +78,17 @@ TEST_F(AssemblingGroups, TheCasesOfTheListsAndTheForm) {
          {},
          {}},
     };
-    const std::vector<QString> messages = {QStringLiteral("Data masih kosong, silahkan dilengkapi terlebih dahulu !"),
-                                           {},
-                                           {},
-                                           {},
-                                           {},
-                                           QStringLiteral("Tidak ada data !"),
-                                           QStringLiteral("Proses update data tidak berhasil!")};
+    const std::vector<QString> stops = {QStringLiteral("Data masih kosong, silahkan dilengkapi terlebih dahulu !"),
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        QStringLiteral("Tidak ada data !"),
+                                        QStringLiteral("Proses update data tidak berhasil!")};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
         db().exec(QStringLiteral("DELETE FROM gassembling"));
-        EXPECT_EQ(cases[i].act(db()), messages[i]);
+        EXPECT_EQ(cases[i].act(db()), stops[i]);
         EXPECT_EQ(names(true), cases[i].active);
         EXPECT_EQ(names(false), cases[i].inactive);
     }
