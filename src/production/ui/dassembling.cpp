@@ -31,6 +31,7 @@ QTableWidget* groupGrid(QWidget* parent, int nameTwips) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setTabKeyNavigation(false);  // Tab goes on to the buttons
     grid->verticalHeader()->setVisible(false);
     setGridColumns(grid, {{"", 0}, {"No", 800}, {"Nama Group", nameTwips}});
     grid->setMinimumWidth((800 + nameTwips) / 15 + 24);
@@ -87,7 +88,7 @@ Dassembling::Dassembling(Database& db, QWidget* parent) : QWidget(parent), m_db(
     auto* baru = iconButton(this, "Command1", QStyle::SP_FileIcon, QStringLiteral("Group baru"));
     auto* edit = iconButton(this, "Command2", QStyle::SP_FileDialogDetailedView, QStringLiteral("Edit group"));
     auto* tidakAktif =
-        iconButton(this, "Command3", QStyle::SP_DialogDiscardButton, QStringLiteral("Daftar group tidak aktif"));
+        iconButton(this, "Command3", QStyle::SP_DirClosedIcon, QStringLiteral("Daftar group tidak aktif"));
     for (QPushButton* b : {baru, edit, tidakAktif}) row->addWidget(b);
     row->addStretch(1);
     layout->addLayout(row);

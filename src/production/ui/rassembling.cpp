@@ -64,6 +64,7 @@ RAssembling::RAssembling(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("flexgrid"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setTabKeyNavigation(false);
     m_grid->verticalHeader()->setVisible(false);
     layout->addWidget(m_grid, 1);
 
