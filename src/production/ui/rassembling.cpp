@@ -88,11 +88,12 @@ RAssembling::RAssembling(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(m_search, &QLineEdit::returnPressed, this, &RAssembling::search);
     connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { showTemplate(item); });
     connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { showTemplate(item); });
+    // Chosen by the arrow keys as well: the template shown is the one chosen.
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { showTemplate(item); });
     connect(m_ambil, &QPushButton::clicked, this, &RAssembling::ambil);
     connect(m_hapus, &QPushButton::clicked, this, &RAssembling::hapus);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     escapeClicks(this, keluar);
-    resize(760, 560);
     loadList();
     m_search->setFocus();
 }

@@ -28,6 +28,8 @@ public:
 
     QTreeWidget* list() const { return m_list; }
     QTableWidget* grid() const { return m_grid; }
+    // Wide enough for the list's six columns and the lines' shown six.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(760, 560)); }
 
     // Every template (at opening and after a delete).
     void loadList();
