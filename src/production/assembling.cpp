@@ -120,16 +120,21 @@ QStringList activeAssemblingGroups(Database& db) {
     return names;
 }
 
-std::vector<AssemblingLine> assemblingLines(Database& db, const QString& nomor) {
+std::vector<AssemblingLine> assemblingLinesIn(Database& db, const QString& table, const QString& nomor) {
     std::vector<AssemblingLine> lines;
     db.eachRow(
-        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM dproduksi WHERE nomor = ? "
-                       "ORDER BY id"),
+        QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total, barcode FROM %1 WHERE nomor = ? "
+                       "ORDER BY id")
+            .arg(table),
         {nomor.trimmed()}, [&](const QSqlQuery& q) {
             lines.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toString(),
                              q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toString()});
         });
     return lines;
+}
+
+std::vector<AssemblingLine> assemblingLines(Database& db, const QString& nomor) {
+    return assemblingLinesIn(db, QStringLiteral("dproduksi"), nomor);
 }
 
 SavedAssembling saveAssembling(Database& db, const Assembling& doc) {

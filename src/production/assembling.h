@@ -68,5 +68,8 @@ QStringList activeAssemblingGroups(Database& db);
 
 // The material lines of the stored assembling `nomor`, in entry order.
 std::vector<AssemblingLine> assemblingLines(Database& db, const QString& nomor);
+// The same from another table of such lines (`table` is the program's own
+// name: dproduksi, drassembling).
+std::vector<AssemblingLine> assemblingLinesIn(Database& db, const QString& table, const QString& nomor);
 
 }  // namespace bx

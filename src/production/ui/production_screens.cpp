@@ -3,11 +3,13 @@
 #include "cashbank/ui/tkas.h"
 #include "core/ui/screen_registry.h"
 #include "production/ui/costing_screen.h"
+#include "production/ui/dassembling.h"
 #include "production/ui/djob.h"
 #include "production/ui/hcosting.h"
 #include "production/ui/isijob1.h"
 #include "production/ui/job_list.h"
 #include "production/ui/produksi.h"
+#include "production/ui/rassembling.h"
 
 namespace bx {
 
@@ -18,6 +20,8 @@ void registerProductionScreens(Database& db) {
     registerScreen(QStringLiteral("Produksi"), [&db] { return new Produksi(db); });
     registerScreen(QStringLiteral("Costing"), [&db] { return new CostingScreen(db); });
     registerScreen(QStringLiteral("HCosting"), [&db] { return new HCosting(db); });
+    registerScreen(QStringLiteral("dassembling"), [&db] { return new Dassembling(db); });
+    registerScreen(QStringLiteral("RAssembling"), [&db] { return new RAssembling(db); });
     setJobPickerHook([](Database& caller, const QString& button, JobHandBack handBack) {
         showJobPicker(caller, button, std::move(handBack));
     });

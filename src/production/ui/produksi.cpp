@@ -1,5 +1,6 @@
 #include "production/ui/produksi.h"
 
+#include "core/ui/screen_registry.h"
 #include "masterdata/items.h"
 #include "masterdata/stock_card.h"
 #include "masterdata/ui/dbarang3.h"
@@ -18,6 +19,7 @@
 #include "production/assembling_print.h"
 #include "production/ui/item_line_grid.h"
 #include "production/ui/job_heading.h"
+#include "production/ui/rassembling.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -136,9 +138,7 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         buttons->addWidget(b);
     buttons->insertStretch(0);
     layout->addLayout(buttons);
-    // The recurring templates come later.
     m_simpanRecurring->setEnabled(false);
-    m_ambilRecurring->setEnabled(false);
 
     m_lines->setGate([this] {
         if (!m_kode->text().trimmed().isEmpty()) return true;
@@ -158,6 +158,8 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_proses, &QPushButton::clicked, this, &Produksi::proses);
     connect(baruButton, &QPushButton::clicked, this, &Produksi::baru);
     connect(m_cetak, &QPushButton::clicked, this, &Produksi::cetak);
+    connect(m_simpanRecurring, &QPushButton::clicked, this, &Produksi::simpanRecurring);
+    connect(m_ambilRecurring, &QPushButton::clicked, this, &Produksi::ambilRecurring);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     for (QLineEdit* typed : {m_ref, m_ket, m_jumlah})
         new EventHook(typed, [typed](QEvent* e) {
@@ -202,6 +204,8 @@ void Produksi::baru() {
     guarded([&] { m_nomor->setText(nextAssemblingNumber(m_db)); });
     m_proses->setEnabled(true);
     m_cetak->setEnabled(false);
+    m_ambilRecurring->setEnabled(true);
+    m_simpanRecurring->setEnabled(false);
     m_ref->setFocus();
 }
 
@@ -313,12 +317,53 @@ void Produksi::proses() {
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     m_proses->setEnabled(false);
     m_cetak->setEnabled(true);
+    m_simpanRecurring->setEnabled(true);
+    m_ambilRecurring->setEnabled(false);
 }
 
 void Produksi::cetak() {
     report::DocumentPrint print;
     if (!guarded([&] { print = assemblingNotePrint(m_db, m_nomor->text()); })) return;
     guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+}
+
+void Produksi::simpanRecurring() {
+    if (!guarded([&] { storeAssemblingTemplate(m_db, m_nomor->text()); })) return;
+    showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    m_simpanRecurring->setEnabled(false);
+}
+
+void Produksi::ambilRecurring() {
+    QPointer<Produksi> self(this);
+    openScreen(QStringLiteral("RAssembling"), [self](QWidget* w) {
+        if (auto* list = qobject_cast<RAssembling*>(w)) list->setTarget(self);
+    });
+}
+
+void Produksi::fillFromTemplate(const LoadedTemplate& loaded) {
+    // A readied document first: no line of an earlier one stays.
+    baru();
+    m_ref->setText(QStringLiteral("-"));
+    m_ket->setText(loaded.header.keterangan);
+    m_kode->setText(loaded.header.kode);
+    m_nama->setText(loaded.header.nama);
+    m_jumlah->setText(formatQuantity(loaded.header.jumlah));
+    m_satuan->setText(loaded.header.satuan);
+    LineGrid* g = m_lines->grid();
+    for (const AssemblingLine& l : loaded.lines) {
+        const int line = g->row();
+        g->setCell(line, ItemLineGrid::ColNama, l.nama);
+        g->setCell(line, ItemLineGrid::ColTotal, formatStandard(l.total));
+        g->setCell(line, ItemLineGrid::ColBarcode, l.barcode);
+        g->editor(ItemLineGrid::ColKode)->setText(l.kode);
+        g->editor(ItemLineGrid::ColJumlah)->setText(formatQuantity(l.jumlah));
+        g->editor(ItemLineGrid::ColSatuan)->setText(l.satuan);
+        g->editor(ItemLineGrid::ColHarga)->setText(formatStandard(l.harga));
+        g->commitLine();
+    }
+    m_total->setText(formatStandard(loaded.total));
+    m_hpp->setText(formatStandard(loaded.unitCost));
+    g->setRow(1);
 }
 
 }  // namespace bx

@@ -6,6 +6,7 @@
 // cost shown is the material total divided by the quantity; the save prices
 // the lines again at the materials' current cost.
 #include "production/assembling.h"
+#include "production/assembling_templates.h"
 
 #include <QWidget>
 
@@ -36,6 +37,11 @@ public:
     void proses();
     void baru();
     void cetak();
+    // "Simpan Recurring" and "Ambil Recurring"; a template taken from the
+    // list fills a readied document at today's costs.
+    void simpanRecurring();
+    void ambilRecurring();
+    void fillFromTemplate(const LoadedTemplate& loaded);
     // Enter and "=" in the quantity box.
     void quantityEntered();
     void quantityFromLines();
