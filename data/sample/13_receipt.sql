@@ -3,7 +3,7 @@
 --
 -- RY1226DW0002, 15 Dec, Toko Sumber Rejeki pays 250,000.00 in cash of its
 -- open receivable RN0126AD0002 (750,000.00 -> 500,000.00, still open): the
--- cash voucher KM1226DW0002 and the journal GL1226DW0005 debit cash and
+-- cash voucher KM1226DW0002 and the journal GL1226DW0007 debit cash and
 -- credit the customer's receivable account.
 
 INSERT INTO bpiutang (nomor, tanggal, kode_pelanggan, pelanggan, jumlah, cara_bayar, kode_bank, no_bg, keterangan)
@@ -14,10 +14,10 @@ INSERT INTO dbpiutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tang
 UPDATE piutang SET kredit = kredit + 250000, sisa = sisa - 250000 WHERE nomor = 'RN0126AD0002';
 
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES
-    ('GL1226DW0005', '2026-12-15', 'RY1226DW0002', 'Terima dari Toko Sumber Rejeki', 250000, 'pt');
+    ('GL1226DW0007', '2026-12-15', 'RY1226DW0002', 'Terima dari Toko Sumber Rejeki', 250000, 'pt');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
-    ('GL1226DW0005', '2026-12-15', '01.1101', 'Kas', 250000, 0, 'Belum'),
-    ('GL1226DW0005', '2026-12-15', '01.1201', 'Piutang Dagang', 0, 250000, 'Belum');
+    ('GL1226DW0007', '2026-12-15', '01.1101', 'Kas', 250000, 0, 'Belum'),
+    ('GL1226DW0007', '2026-12-15', '01.1201', 'Piutang Dagang', 0, 250000, 'Belum');
 -- Cash +250,000; receivables -250,000 (both assets).
 UPDATE coa SET debet1 = debet1 + 250000, saldo1 = saldo1 + 250000 WHERE perkiraan = '01.1101';
 UPDATE coa SET kredit1 = kredit1 + 250000, saldo1 = saldo1 - 250000 WHERE perkiraan = '01.1201';

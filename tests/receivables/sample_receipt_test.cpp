@@ -37,7 +37,8 @@ TEST_F(SampleReceipt, TheSamplePartPaymentAgreesAndTheRestCanBePaid) {
     EXPECT_EQ(slip.rows.size(), 1);
     EXPECT_EQ(slip.layout.item(QStringLiteral("Label17")).caption, QStringLiteral("250,000.00"));
 
-    // The rest, paid in cash, takes Dewi's next numbers and settles the item.
+    // The rest, paid in cash, takes Dewi's next numbers (her journals 5 and 6 are
+    // the sample costings, 7 the sample receipt) and settles the item.
     ReceiptDocument d;
     d.tanggal = QDate(2026, 12, 16);
     d.kodePelanggan = QStringLiteral("P001");
@@ -48,7 +49,7 @@ TEST_F(SampleReceipt, TheSamplePartPaymentAgreesAndTheRestCanBePaid) {
                 QStringLiteral("RN0126AD0002")}};
     const SavedReceipt saved = saveReceipt(db(), d);
     EXPECT_EQ(saved.nomor, QStringLiteral("RY1226DW0003"));
-    EXPECT_EQ(saved.journal, QStringLiteral("GL1226DW0006"));
+    EXPECT_EQ(saved.journal, QStringLiteral("GL1226DW0008"));
     EXPECT_EQ(saved.voucher, QStringLiteral("KM1226DW0003"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM piutang WHERE nomor = 'RN0126AD0002'")).toString(),
               QStringLiteral("l"));
