@@ -5,6 +5,7 @@
 #include "core/ui/core_screens.h"
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
+#include "imports/ui/jretail.h"
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     bx::registerPurchasesScreens(bx::sharedDatabase());
     bx::registerProductionScreens(bx::sharedDatabase());
     bx::registerInventoryScreens(bx::sharedDatabase());
+    bx::registerJRetailScreen(bx::sharedDatabase());
     bx::registerReportScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);

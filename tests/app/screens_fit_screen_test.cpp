@@ -7,6 +7,7 @@
 #include "core/ui/core_screens.h"
 #include "core/ui/mdiform1.h"
 #include "core/ui/screen_registry.h"
+#include "imports/ui/jretail.h"
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
@@ -103,6 +104,7 @@ protected:
         registerPurchasesScreens(db());
         registerProductionScreens(db());
         registerInventoryScreens(db());
+        registerJRetailScreen(db());
         registerReportScreens(db());
         main = new MDIForm1(db(), QStringLiteral("Admin"), false);
         main->applyLogin(loginState());
