@@ -1,6 +1,7 @@
 // The stock card on a busy item: a year of 100,000 card rows shown by date
 // (the whole year and one month) and in entry order, and the carding of
-// 10,000 cashier sale lines, on an SQLite file in write-ahead mode.
+// 10,000 cashier sale lines, and the balance check of a cashier day of 2,500
+// sales (10,000 lines), on an SQLite file in write-ahead mode.
 //
 //   build-rel/bin/stockcard_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
@@ -8,6 +9,7 @@
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
+#include "imports/cashier_day.h"
 #include "inventory/cashier_card.h"
 #include "inventory/stock_card_view.h"
 
@@ -22,6 +24,7 @@ namespace {
 
 constexpr int kCardRows = 100000;
 constexpr int kCashierLines = 10000;
+constexpr int kDaySales = 2500;
 const QString kItem = QStringLiteral("BRG000001");
 
 struct BusyCard {
@@ -128,6 +131,42 @@ BENCHMARK(BM_CardCashierLines)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// A day of 2,500 sales of four lines each; every fifth sale a sen off its lines.
+void BM_CashierDayBalance(benchmark::State& state) {
+    Database& db = *card().db;
+    {
+        UnitOfWork work(db);
+        db.run(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI"));
+        db.run(QStringLiteral("DELETE FROM TBL_TRANSAKSI"));
+        std::vector<QVariantList> sales, lines;
+        for (int i = 0; i < kDaySales; ++i) {
+            const QString kode = QStringLiteral("KS%1").arg(i, 8, 10, QLatin1Char('0'));
+            // Lines 1 x 1,000 + 2 x 1,500 + 3 x 500 + 1 x 250 = 5,750, discount 50.
+            const double total = 5700 + (i % 5 == 0 ? 0.01 : 0);
+            sales.push_back({kode, QStringLiteral("2026-12-14"), QStringLiteral("Umum"), total, QStringLiteral("b")});
+            const double qty[4] = {1, 2, 3, 1}, price[4] = {1000, 1500, 500, 250};
+            for (int l = 0; l < 4; ++l)
+                lines.push_back({kode, kItem, QStringLiteral("Barang sibuk"), qty[l], QStringLiteral("PCS"), price[l],
+                                 l == 0 ? 50.0 : 0.0, QStringLiteral("s")});
+        }
+        db.insertRows(QStringLiteral("TBL_TRANSAKSI"),
+                      QStringLiteral("KD_TRANSAKSI, TGL_TRANSAKSI, pelanggan, total, status"), sales);
+        db.insertRows(QStringLiteral("TDL_DETAILTRANSAKSI"),
+                      QStringLiteral("KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, status"),
+                      lines);
+        work.commit();
+    }
+    for (auto _ : state) {
+        const CashierBalanceRun run = checkCashierBalance(db, QDate(2026, 12, 14));
+        state.counters["unbalanced"] = run.unbalanced;
+    }
+}
+BENCHMARK(BM_CashierDayBalance)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -90,6 +90,13 @@ void cardCashierLine(Database& db, const CashierLine& line, CashierCardRun& run)
 }  // namespace
 
 CashierCardRun cardCashierLines(Database& db, const std::function<void(int, int)>& progress) {
+    return cardCashierLines(db, [&progress](const QString& nota, int done, int total) {
+        // Before each line but the first, and once at the end: (1, n) .. (n, n).
+        if (progress && (nota.isEmpty() || done > 0)) progress(done, total);
+    });
+}
+
+CashierCardRun cardCashierLines(Database& db, const std::function<void(const QString&, int, int)>& step) {
     std::vector<CashierLine> lines;
     db.eachRow(QStringLiteral("SELECT ID, KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, sisa, waktu "
                               "FROM TDL_DETAILTRANSAKSI WHERE status = 'b' ORDER BY ID"),
@@ -101,11 +108,13 @@ CashierCardRun cardCashierLines(Database& db, const std::function<void(int, int)
     CashierCardRun run;
     run.pending = static_cast<int>(lines.size());
     const int total = run.pending;
+    QStringList goneCodes;  // item codes already reported gone in this run
     for (int start = 0; start < total; start += kCashierBatch) {
         UnitOfWork work(db);
         const int end = std::min(total, start + kCashierBatch);
         for (int i = start; i < end; ++i) {
             const CashierLine& line = lines[static_cast<size_t>(i)];
+            if (step) step(line.nota, i, total);
             CashierCardRun lineRun;
             db.savepoint();
             try {
@@ -122,12 +131,15 @@ CashierCardRun cardCashierLines(Database& db, const std::function<void(int, int)
             }
             // What a line adds counts only once its savepoint stands.
             run.carded += lineRun.carded;
-            run.deletedItems << lineRun.deletedItems;
+            if (!lineRun.deletedItems.isEmpty() && !goneCodes.contains(line.kode, Qt::CaseInsensitive)) {
+                goneCodes << line.kode;
+                run.deletedItems << lineRun.deletedItems;
+            }
             run.notCarded << lineRun.notCarded;
-            if (progress) progress(i + 1, total);
         }
         work.commit();
     }
+    if (step && total > 0) step(QString(), total, total);
     return run;
 }
 

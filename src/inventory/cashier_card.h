@@ -27,7 +27,7 @@ class Database;
 struct CashierCardRun {
     int pending = 0;           // lines "b" when the run started
     int carded = 0;            // lines this run put on the card
-    QStringList deletedItems;  // one message per line whose item is gone (now "x")
+    QStringList deletedItems;  // one message per item code gone (its lines now "x")
     QStringList notCarded;     // lines left "b", each with its reason
     bool nothingPending() const { return pending == 0; }
     bool complete() const { return notCarded.isEmpty(); }
@@ -36,6 +36,9 @@ struct CashierCardRun {
 // Cards every pending line. `progress` (may be empty) hears (done, total)
 // after each line.
 CashierCardRun cardCashierLines(Database& db, const std::function<void(int, int)>& progress = {});
+// The same; `step` hears, before each line, the code of its sale
+// (`KD_TRANSAKSI`) and (lines done, total).
+CashierCardRun cardCashierLines(Database& db, const std::function<void(const QString&, int, int)>& step);
 
 // The texts of the run's end: "Semua data sudah di-Update!", "Proses Update
 // Selesai !" or the list of the lines left.

@@ -1,7 +1,8 @@
 #pragma once
-// An item sold in PCS and in DUS of 12, its stock-card rows as the saves
-// leave them, and the cashier program's sale headers and lines.
+// An item sold in PCS and in DUS of 12 and its stock-card rows as the saves
+// leave them; the cashier program's sales come from support/cashier_simulator.h.
 #include "core/database.h"
+#include "support/cashier_simulator.h"
 #include "support/test_db.h"
 
 #include <QDate>
@@ -35,35 +36,6 @@ inline qint64 addCardRow(Database& db, const QString& kode, const CardRowIn& r) 
                            "RETURNING id"),
             {kode, r.tanggal, r.waktu, r.noRef, QStringLiteral("ket ") + r.noRef, r.masuk, r.keluar, r.harga, r.sisa})
         .toLongLong();
-}
-
-inline void addCashierSale(Database& db, const QString& nota, const QString& tanggal, const QString& pelanggan) {
-    db.run(QStringLiteral("INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI, pelanggan, status) "
-                          "VALUES (?, ?, ?, 'b')"),
-           {nota, tanggal, pelanggan});
-}
-
-struct CashierLineIn {
-    QString nota;
-    QString kode;
-    QString nama;
-    double jumlah = 0;
-    QString satuan = QStringLiteral("PCS");
-    double harga = 0;
-    double sisa = 0;
-    QString waktu = QStringLiteral("10:00:00");
-};
-
-inline qint64 addCashierLine(Database& db, const CashierLineIn& l) {
-    return db
-        .scalar(QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, "
-                               "harga_barang, sisa, waktu, status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'b') RETURNING ID"),
-                {l.nota, l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.sisa, l.waktu})
-        .toLongLong();
-}
-
-inline QString cashierStatus(Database& db, qint64 id) {
-    return db.scalar(QStringLiteral("SELECT status FROM TDL_DETAILTRANSAKSI WHERE ID = ?"), {id}).toString();
 }
 
 }  // namespace bx::test

@@ -1,12 +1,14 @@
 #include "imports/ui/imports_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "imports/ui/jretail.h"
 #include "imports/ui/simple_client_main.h"
 
 namespace bx {
 
 void registerImportsScreens(Database& db) {
     registerScreen(QStringLiteral("SimpleClientMain"), [&db] { return new SimpleClientMain(db); });
+    registerScreen(QStringLiteral("JRetail"), [&db] { return new JRetail(db); });
 }
 
 }  // namespace bx
