@@ -48,6 +48,23 @@ void monthPeriodRow(LayoutBuilder& b) {
         .label(QStringLiteral("Label14"), QString(), {98, 30});
 }
 
+// The column headings between two rules, the group level by `groupKeys`
+// captioned by its `sak`, and the detail row opened with the account number.
+template <typename Headings>
+void statementBody(LayoutBuilder& b, Headings headings, const QStringList& groupKeys) {
+    b.row(2).line().row();
+    headings(b);
+    b.row(2)
+        .line()
+        .groupHeader(1, groupKeys)
+        .row()
+        .field(QStringLiteral("sak"), {0, 110})
+        .bold()
+        .detail()
+        .row()
+        .field(QStringLiteral("perkiraan"), kStatementNumberCol);
+}
+
 // The closing block: a rule, the three signatures, a rule.
 void statementSignatures(LayoutBuilder& b) {
     b.row(2).line();
@@ -68,24 +85,16 @@ Layout DataReport6() {
     LayoutBuilder b = statementHeader(QStringLiteral("DataReport6"), QStringLiteral("Nama Perusahaan :"),
                                       QStringLiteral("Laporan Neraca"));
     monthPeriodRow(b);
-    b.row(2)
-        .line()
-        .row()
-        .text(QStringLiteral("Grup"), kStatementGroupCol)
-        .text(QStringLiteral("No Perkiraan"), kStatementNumberCol)
-        .text(QStringLiteral("Perkiraan"), kStatementNameCol)
-        .label(QStringLiteral("Label9"), QStringLiteral("Debet"), debit)
-        .label(QStringLiteral("Label10"), QStringLiteral("Kredit"), credit)
-        .row(2)
-        .line()
-        .groupHeader(1, {QStringLiteral("grup"), QStringLiteral("sak")})
-        .row()
-        .field(QStringLiteral("sak"), {0, 110})
-        .bold()
-        .detail()
-        .row()
-        .field(QStringLiteral("perkiraan"), kStatementNumberCol)
-        .field(QStringLiteral("deskripsi"), kStatementNameCol)
+    statementBody(b,
+                  [&](LayoutBuilder& h) {
+                      h.text(QStringLiteral("Grup"), kStatementGroupCol)
+                          .text(QStringLiteral("No Perkiraan"), kStatementNumberCol)
+                          .text(QStringLiteral("Perkiraan"), kStatementNameCol)
+                          .label(QStringLiteral("Label9"), QStringLiteral("Debet"), debit)
+                          .label(QStringLiteral("Label10"), QStringLiteral("Kredit"), credit);
+                  },
+                  {QStringLiteral("grup"), QStringLiteral("sak")});
+    b.field(QStringLiteral("deskripsi"), kStatementNameCol)
         .text(QStringLiteral(":"), kStatementColonCol)
         .money(QStringLiteral("debet"), debit)
         .money(QStringLiteral("kredit"), credit)
@@ -130,23 +139,15 @@ Layout DataReport51() {
     LayoutBuilder b = statementHeader(QStringLiteral("DataReport51"), QStringLiteral("Nama Perusahaan :"),
                                       QStringLiteral("Laporan Rugi Laba"));
     monthPeriodRow(b);
-    b.row(2)
-        .line()
-        .row()
-        .text(QStringLiteral("GRUP"), kStatementGroupCol)
-        .text(QStringLiteral("NO. PERKIRAAN"), kStatementNumberCol)
-        .text(QStringLiteral("PERKIRAAN"), kStatementNameCol)
-        .text(QStringLiteral("SALDO"), saldo)
-        .row(2)
-        .line()
-        .groupHeader(1, {QStringLiteral("kode2"), QStringLiteral("sak")})
-        .row()
-        .field(QStringLiteral("sak"), {0, 110})
-        .bold()
-        .detail()
-        .row()
-        .field(QStringLiteral("perkiraan"), kStatementNumberCol)
-        .field(QStringLiteral("deskripsi"), {48, 98})
+    statementBody(b,
+                  [&](LayoutBuilder& h) {
+                      h.text(QStringLiteral("GRUP"), kStatementGroupCol)
+                          .text(QStringLiteral("NO. PERKIRAAN"), kStatementNumberCol)
+                          .text(QStringLiteral("PERKIRAAN"), kStatementNameCol)
+                          .text(QStringLiteral("SALDO"), saldo);
+                  },
+                  {QStringLiteral("kode2"), QStringLiteral("sak")});
+    b.field(QStringLiteral("deskripsi"), {48, 98})
         .money(QStringLiteral("saldo"), saldo)
         .groupFooter(1)
         .row()
@@ -175,23 +176,15 @@ Layout DataReport23() {
     b.row()
         .text(QStringLiteral("Sampai dengan     :"), {0, 35})
         .label(QStringLiteral("Label12"), QString(), {36, 24})
-        .label(QStringLiteral("Label14"), QString(), {62, 30})
-        .row(2)
-        .line()
-        .row()
-        .text(QStringLiteral("GRUP"), kStatementGroupCol)
-        .text(QStringLiteral("PERKIRAAN"), kStatementNumberCol)
-        .text(QStringLiteral("SALDO"), saldo)
-        .row(2)
-        .line()
-        .groupHeader(1, {QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak")})
-        .row()
-        .field(QStringLiteral("sak"), {0, 110})
-        .bold()
-        .detail()
-        .row()
-        .field(QStringLiteral("perkiraan"), kStatementNumberCol)
-        .field(QStringLiteral("deskripsi"), {48, 98})
+        .label(QStringLiteral("Label14"), QString(), {62, 30});
+    statementBody(b,
+                  [&](LayoutBuilder& h) {
+                      h.text(QStringLiteral("GRUP"), kStatementGroupCol)
+                          .text(QStringLiteral("PERKIRAAN"), kStatementNumberCol)
+                          .text(QStringLiteral("SALDO"), saldo);
+                  },
+                  {QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak")});
+    b.field(QStringLiteral("deskripsi"), {48, 98})
         .field(QStringLiteral("saldo3"), saldo, Format::Bracketed)
         .groupFooter(1)
         .row()
