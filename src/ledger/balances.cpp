@@ -4,6 +4,8 @@
 #include "ledger/accounts.h"
 #include "platform/format.h"
 
+#include <QHash>
+
 namespace bx {
 
 QDate dayAfterMonth(int month, int year) { return QDate(year, month, 1).addMonths(1); }
@@ -19,21 +21,35 @@ std::vector<BalanceRow> currentBalances(Database& db) {
     return rows;
 }
 
+std::vector<AccountLineSums> accountLineSums(Database& db, const QDate& from, const QDate& before) {
+    std::vector<AccountLineSums> sums;
+    const QString sql = QStringLiteral(
+                            "SELECT perkiraan, sum(debet), sum(kredit) FROM djurnal WHERE tanggal < ?%1 "
+                            "GROUP BY perkiraan")
+                            .arg(from.isNull() ? QString() : QStringLiteral(" AND tanggal >= ?"));
+    QVariantList values{isoDate(before)};
+    if (!from.isNull()) values.push_back(isoDate(from));
+    db.eachRow(sql, values, [&](const QSqlQuery& q) {
+        sums.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+    });
+    return sums;
+}
+
 std::vector<BalanceRow> balancesAtMonthEnd(Database& db, int month, int year) {
+    // Account numbers compare without regard to case, as the database does.
+    QHash<QString, AccountLineSums> byAccount;
+    for (AccountLineSums& s : accountLineSums(db, {}, dayAfterMonth(month, year)))
+        byAccount.insert(s.perkiraan.toLower(), std::move(s));
     std::vector<BalanceRow> rows;
-    // One grouped sum per account over the (perkiraan, tanggal) index.
     db.eachRow(
-        QStringLiteral("SELECT c.perkiraan, c.deskripsi, c.tingkat, c.grup, s.debet, s.kredit FROM coa c "
-                       "LEFT JOIN (SELECT perkiraan, sum(debet) AS debet, sum(kredit) AS kredit "
-                       "FROM djurnal WHERE tanggal < ? GROUP BY perkiraan) s ON s.perkiraan = c.perkiraan "
-                       "WHERE c.tingkat = 'D' ORDER BY c.perkiraan"),
-        {isoDate(dayAfterMonth(month, year))}, [&](const QSqlQuery& q) {
+        QStringLiteral("SELECT perkiraan, deskripsi, tingkat, grup FROM coa WHERE tingkat = 'D' "
+                       "ORDER BY perkiraan"),
+        {}, [&](const QSqlQuery& q) {
             BalanceRow r{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), 0};
-            const double debet = q.value(4).toDouble();
-            const double kredit = q.value(5).toDouble();
+            const AccountLineSums s = byAccount.value(r.perkiraan.toLower());
             if (const AccountGroup* group = findAccountGroup(r.grup)) {
-                if (group->side == NormalSide::Debit) r.saldo = debet - kredit;
-                if (group->side == NormalSide::Credit) r.saldo = kredit - debet;
+                if (group->side == NormalSide::Debit) r.saldo = s.debet - s.kredit;
+                if (group->side == NormalSide::Credit) r.saldo = s.kredit - s.debet;
             }
             rows.push_back(r);
         });

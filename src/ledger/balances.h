@@ -34,6 +34,17 @@ std::vector<BalanceRow> currentBalances(Database& db);
 // profit account here: it shows only the lines posted to it directly.
 std::vector<BalanceRow> balancesAtMonthEnd(Database& db, int month, int year);
 
+// The debits and credits of the lines dated from `from` (a null date: from
+// the first line) up to the day before `before`, one row per account number
+// as the lines name it (no check that it is in the chart), in no set order.
+// One grouped sum over the (perkiraan, tanggal) index; the dates are bound.
+struct AccountLineSums {
+    QString perkiraan;
+    double debet = 0;
+    double kredit = 0;
+};
+std::vector<AccountLineSums> accountLineSums(Database& db, const QDate& from, const QDate& before);
+
 // Whether any line is dated up to the end of `month`/`year`.
 bool hasLinesUpTo(Database& db, int month, int year);
 

@@ -43,6 +43,7 @@ enum class Format {
     Standard,  // "1,234,567.89"
     Whole,     // "1,234,568"
     Date,      // ISO date text or date value shown "dd/MM/yyyy"
+    Bracketed, // "1,234,567.89", a negative amount in parentheses: "(1,234.50)"
 };
 
 struct Font {

@@ -17,6 +17,7 @@ QString formatValue(const QVariant& value, Format format) {
         if (value.typeId() == QMetaType::QDate) return showDate(value.toDate());
         return value.toString();
     case Format::Standard:
+    case Format::Bracketed:
     case Format::Whole: {
         bool ok = false;
         double v = value.toDouble(&ok);
@@ -25,6 +26,8 @@ QString formatValue(const QVariant& value, Format format) {
             if (!parsed) return value.toString();
             v = *parsed;
         }
+        if (format == Format::Bracketed)
+            return v <= -0.005 ? QStringLiteral("(%1)").arg(formatStandard(-v)) : formatStandard(v);
         return format == Format::Standard ? formatStandard(v) : formatWhole(v);
     }
     case Format::Date: {

@@ -8,6 +8,7 @@
 #include "reportdefs/ui/bbantu.h"
 #include "reportdefs/ui/laporan.h"
 #include "reportdefs/ui/report_param_screens.h"
+#include "reportdefs/ui/statement_actions.h"
 #include "reports/ui/report_actions.h"
 #include "reports/ui/report_params.h"
 #include "reports/ui/show_report.h"
@@ -50,6 +51,7 @@ void registerReportScreens(Database& db) {
                        [&db, def] { return new reports::ReportParamScreen(db, *def); });
     registerCatalogueScreens(db);
     reports::registerReportAction(QStringLiteral("a6"), [&db](QWidget* screen) { printAccountCard(db, screen); });
+    registerStatementActions(db);
 }
 
 }  // namespace bx

@@ -7,8 +7,12 @@
 namespace bx::reports {
 
 report::ReportPreview* showReport(const report::Layout& layout, report::RowSet rows) {
+    return showReport(layout, std::move(rows),
+                      layout.hasItem(kTitleLabel) ? layout.item(kTitleLabel).caption : QString());
+}
+
+report::ReportPreview* showReport(const report::Layout& layout, report::RowSet rows, const QString& caption) {
     report::PageModel pages = report::paginate(layout, std::move(rows));
-    QString caption = layout.hasItem(kTitleLabel) ? layout.item(kTitleLabel).caption : QString();
     return report::ReportPreview::present(std::move(pages), caption.isEmpty() ? layout.name : caption);
 }
 

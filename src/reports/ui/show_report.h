@@ -19,5 +19,7 @@ class ReportPreview;
 namespace bx::reports {
 
 report::ReportPreview* showReport(const report::Layout& layout, report::RowSet rows);
+// The same under the window caption `caption` (a layout whose Label4 is not its title).
+report::ReportPreview* showReport(const report::Layout& layout, report::RowSet rows, const QString& caption);
 
 }  // namespace bx::reports

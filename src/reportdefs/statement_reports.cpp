@@ -1,0 +1,267 @@
+#include "reportdefs/statement_reports.h"
+
+#include "core/settings.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "reports/report_frame.h"
+
+namespace bx::reportdefs {
+namespace {
+
+using report::Align;
+using report::Col;
+using report::Format;
+using report::Layout;
+using report::LayoutBuilder;
+
+const Col kStatementGroupCol{0, 20};
+const Col kStatementNumberCol{20, 25};
+const Col kStatementNameCol{48, 62};
+const Col kStatementColonCol{110, 3};
+
+// The page header every statement starts with: the company, the title and
+// the page count; the period row and the headings follow.
+LayoutBuilder statementHeader(const QString& name, const QString& companyCaption, const QString& title) {
+    LayoutBuilder b(name);
+    b.paper(report::Paper::a4());
+    const double width = b.layout().printWidth();
+    b.pageHeader()
+        .row()
+        .text(companyCaption, {0, 35})
+        .label(QStringLiteral("Label4"), QString(), {36, width - 36 - 55})
+        .bold()
+        .text(QStringLiteral("Halaman : %p dari %P"), {width - 55, 55, Align::Right})
+        .row()
+        .text(QStringLiteral("Nama Laporan       :"), {0, 35})
+        .label(QStringLiteral("Label6"), title, {36, width - 36})
+        .bold();
+    return b;
+}
+
+// "Periode :", "Bulan " month "Tahun" year (Label13, Label12, Label15, Label14).
+void monthPeriodRow(LayoutBuilder& b) {
+    b.row()
+        .text(QStringLiteral("Periode                  :"), {0, 35})
+        .label(QStringLiteral("Label13"), QStringLiteral("Bulan "), {36, 22})
+        .label(QStringLiteral("Label12"), QString(), {58, 24})
+        .label(QStringLiteral("Label15"), QStringLiteral("Tahun"), {84, 14})
+        .label(QStringLiteral("Label14"), QString(), {98, 30});
+}
+
+// The column headings between two rules, the group level by `groupKeys`
+// captioned by its `sak`, and the detail row opened with the account number.
+template <typename Headings>
+void statementBody(LayoutBuilder& b, Headings headings, const QStringList& groupKeys) {
+    b.row(2).line().row();
+    headings(b);
+    b.row(2)
+        .line()
+        .groupHeader(1, groupKeys)
+        .row()
+        .field(QStringLiteral("sak"), {0, 110})
+        .bold()
+        .detail()
+        .row()
+        .field(QStringLiteral("perkiraan"), kStatementNumberCol);
+}
+
+// The closing block: a rule, the three signatures, a rule.
+void statementSignatures(LayoutBuilder& b) {
+    b.row(2).line();
+    reports::signatures(b);
+    b.row(2).line();
+}
+
+StatementPrint printOf(Layout layout, report::RowSet rows, const QString& caption) {
+    return {std::move(layout), std::move(rows), caption};
+}
+
+void setCompany(Layout& layout, Database& db) { layout.setCaption(QStringLiteral("Label4"), companyName(db)); }
+
+}  // namespace
+
+Layout DataReport6() {
+    const Col debit = report::amountColEndingAt(153), credit = report::amountColEndingAt(190);
+    LayoutBuilder b = statementHeader(QStringLiteral("DataReport6"), QStringLiteral("Nama Perusahaan :"),
+                                      QStringLiteral("Laporan Neraca"));
+    monthPeriodRow(b);
+    statementBody(b,
+                  [&](LayoutBuilder& h) {
+                      h.text(QStringLiteral("Grup"), kStatementGroupCol)
+                          .text(QStringLiteral("No Perkiraan"), kStatementNumberCol)
+                          .text(QStringLiteral("Perkiraan"), kStatementNameCol)
+                          .label(QStringLiteral("Label9"), QStringLiteral("Debet"), debit)
+                          .label(QStringLiteral("Label10"), QStringLiteral("Kredit"), credit);
+                  },
+                  {QStringLiteral("grup"), QStringLiteral("sak")});
+    b.field(QStringLiteral("deskripsi"), kStatementNameCol)
+        .text(QStringLiteral(":"), kStatementColonCol)
+        .money(QStringLiteral("debet"), debit)
+        .money(QStringLiteral("kredit"), credit)
+        .groupFooter(1)
+        .row(2)
+        .line()
+        .row()
+        .text(QStringLiteral("Total"), {20, 12})
+        .field(QStringLiteral("sak"), {32, 80})
+        .text(QStringLiteral(":"), kStatementColonCol)
+        .sum(QStringLiteral("debet"), debit)
+        .sum(QStringLiteral("kredit"), credit)
+        .row(3)
+        .reportFooter()
+        .row(2)
+        .line({debit.x, credit.x + credit.w - debit.x})
+        .named(QStringLiteral("Line1"))
+        .row()
+        .label(QStringLiteral("Label3"), QStringLiteral("Total "), {20, 40})
+        .bold()
+        .label(QStringLiteral("Label19"), QStringLiteral(":"), kStatementColonCol)
+        .sum(QStringLiteral("debet"), report::amountColEndingAt(153, true))
+        .named(QStringLiteral("Function1"))
+        .bold()
+        .sum(QStringLiteral("kredit"), report::amountColEndingAt(190, true))
+        .named(QStringLiteral("Function2"))
+        .bold()
+        // A second total row the comparative statements show: hidden here.
+        .row()
+        .label(QStringLiteral("Label32"), QStringLiteral(":"), kStatementColonCol)
+        .hidden()
+        .label(QStringLiteral("Label30"), QString(), debit)
+        .hidden()
+        .label(QStringLiteral("Label31"), QString(), credit)
+        .hidden();
+    statementSignatures(b);
+    return b.build();
+}
+
+Layout DataReport51() {
+    const Col saldo = report::amountColEndingAt(190);
+    LayoutBuilder b = statementHeader(QStringLiteral("DataReport51"), QStringLiteral("Nama Perusahaan :"),
+                                      QStringLiteral("Laporan Rugi Laba"));
+    monthPeriodRow(b);
+    statementBody(b,
+                  [&](LayoutBuilder& h) {
+                      h.text(QStringLiteral("GRUP"), kStatementGroupCol)
+                          .text(QStringLiteral("NO. PERKIRAAN"), kStatementNumberCol)
+                          .text(QStringLiteral("PERKIRAAN"), kStatementNameCol)
+                          .text(QStringLiteral("SALDO"), saldo);
+                  },
+                  {QStringLiteral("kode2"), QStringLiteral("sak")});
+    b.field(QStringLiteral("deskripsi"), {48, 98})
+        .money(QStringLiteral("saldo"), saldo)
+        .groupFooter(1)
+        .row()
+        .text(QStringLiteral("Total    "), {20, 16})
+        .field(QStringLiteral("sak"), {36, 100})
+        .text(QStringLiteral(":"), {150, 3})
+        .sum(QStringLiteral("saldo"), saldo)
+        .row(3)
+        .reportFooter()
+        .row(2)
+        .line()
+        .row()
+        .text(QStringLiteral("Laba Bulan Ini  =  Pendapatan - HPP - Biaya"), {20, 100})
+        .bold()
+        .text(QStringLiteral("="), {150, 3})
+        .label(QStringLiteral("Label10"), QString(), report::amountColEndingAt(190, true))
+        .bold();
+    statementSignatures(b);
+    return b.build();
+}
+
+Layout DataReport23() {
+    const Col saldo = report::amountColEndingAt(190);
+    LayoutBuilder b = statementHeader(QStringLiteral("DataReport23"), QStringLiteral("Nama Koperasi      :"),
+                                      QStringLiteral("Laporan Rugi Laba (Akumulasi)"));
+    b.row()
+        .text(QStringLiteral("Sampai dengan     :"), {0, 35})
+        .label(QStringLiteral("Label12"), QString(), {36, 24})
+        .label(QStringLiteral("Label14"), QString(), {62, 30});
+    statementBody(b,
+                  [&](LayoutBuilder& h) {
+                      h.text(QStringLiteral("GRUP"), kStatementGroupCol)
+                          .text(QStringLiteral("PERKIRAAN"), kStatementNumberCol)
+                          .text(QStringLiteral("SALDO"), saldo);
+                  },
+                  {QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak")});
+    b.field(QStringLiteral("deskripsi"), {48, 98})
+        .field(QStringLiteral("saldo3"), saldo, Format::Bracketed)
+        .groupFooter(1)
+        .row()
+        .text(QStringLiteral("Total "), {20, 12})
+        .field(QStringLiteral("sak"), {32, 100})
+        .sum(QStringLiteral("saldo3"), saldo, Format::Bracketed)
+        .row(3)
+        .reportFooter()
+        .row(2)
+        .line()
+        .row()
+        .text(QStringLiteral("Laba sampai dengan bulan ini :"), {20, 100})
+        .bold()
+        .sum(QStringLiteral("saldo3"), report::amountColEndingAt(190, true), Format::Bracketed)
+        .bold();
+    statementSignatures(b);
+    return b.build();
+}
+
+StatementPrint monthlyBalanceSheet(Database& db, const MonthChoice& period,
+                                   const reports::StatementProgress& progress) {
+    const reports::Statement s = reports::balanceSheetAtMonthEnd(db, period.month, period.year, progress);
+    Layout layout = DataReport6();
+    setCompany(layout, db);
+    layout.setCaption(QStringLiteral("Label12"), period.monthText);
+    layout.setCaption(QStringLiteral("Label14"), period.yearText);
+    return printOf(std::move(layout), s.rows({QStringLiteral("n")}), QStringLiteral("Laporan Neraca"));
+}
+
+StatementPrint dailyBalanceSheet(Database& db, const QString& dateText, const QDate& day,
+                                 const reports::StatementProgress& progress) {
+    const reports::Statement s = reports::balanceSheetAtDay(db, day, progress);
+    Layout layout = DataReport6();
+    setCompany(layout, db);
+    layout.setCaption(QStringLiteral("Label12"), dateText);
+    layout.setCaption(QStringLiteral("Label14"), QString());
+    layout.setCaption(QStringLiteral("Label15"), QString());
+    layout.setCaption(QStringLiteral("Label13"), QStringLiteral("Sampai"));
+    layout.setCaption(QStringLiteral("Label6"), QStringLiteral("Laporan Neraca Harian"));
+    return printOf(std::move(layout), s.rows({QStringLiteral("n")}), QStringLiteral("Laporan Neraca Harian"));
+}
+
+StatementPrint monthlyProfitAndLoss(Database& db, const MonthChoice& period) {
+    const reports::Statement s = reports::profitAndLoss(db, reports::oneMonth(period.month, period.year));
+    Layout layout = DataReport51();
+    setCompany(layout, db);
+    layout.setCaption(QStringLiteral("Label12"), period.monthText);
+    layout.setCaption(QStringLiteral("Label14"), period.yearText);
+    layout.setCaption(QStringLiteral("Label10"), formatStandard(s.profit));
+    return printOf(std::move(layout), s.rows({QStringLiteral("r")}), QStringLiteral("Laporan Rugi Laba"));
+}
+
+StatementPrint rangeProfitAndLoss(Database& db, const QString& fromText, const QDate& from, const QString& toText,
+                                  const QDate& to) {
+    const reports::Statement s = reports::profitAndLoss(db, reports::dateRange(from, to));
+    Layout layout = DataReport51();
+    setCompany(layout, db);
+    layout.setCaption(QStringLiteral("Label13"), fromText);
+    layout.setCaption(QStringLiteral("Label12"), QString());
+    layout.setCaption(QStringLiteral("Label15"), QStringLiteral("Sampai"));
+    layout.setCaption(QStringLiteral("Label14"), toText);
+    layout.setCaption(QStringLiteral("Label6"), QStringLiteral("Laporan Rugi Laba Harian"));
+    layout.setCaption(QStringLiteral("Label10"), formatStandard(s.profit));
+    return printOf(std::move(layout), s.rows({QStringLiteral("r")}), QStringLiteral("Laporan Rugi Laba Harian"));
+}
+
+StatementPrint accumulatedProfitAndLossPrint(Database& db, const MonthChoice& period,
+                                             const reports::StatementProgress& progress) {
+    const reports::Statement s = reports::accumulatedProfitAndLoss(db, period.month, period.year, progress);
+    Layout layout = DataReport23();
+    setCompany(layout, db);
+    layout.setCaption(QStringLiteral("Label12"), s.fromRunningTotals
+                                                     ? reports::currentPeriodLabel(clock::today())
+                                                     : reports::monthEndLabel(period.month, period.year));
+    layout.setCaption(QStringLiteral("Label14"), period.yearText);
+    report::RowSet rows = s.rows({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, true);
+    return printOf(std::move(layout), std::move(rows), QStringLiteral("Laporan Rugi Laba Tahunan"));
+}
+
+}  // namespace bx::reportdefs

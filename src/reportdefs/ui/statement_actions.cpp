@@ -1,0 +1,98 @@
+#include "reportdefs/ui/statement_actions.h"
+
+#include "reportdefs/statement_reports.h"
+#include "reportdefs/ui/report_param_screens.h"
+#include "reports/ui/report_actions.h"
+#include "reports/ui/show_report.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace bx {
+namespace {
+
+// The month and year of Flaporan: the texts as chosen and the checked numbers.
+reportdefs::MonthChoice statementMonthOf(QWidget* screen) {
+    auto* form = qobject_cast<Flaporan*>(screen);
+    const reports::MonthYear period = form->period();
+    return {form->findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(),
+            form->findChild<QComboBox*>(QStringLiteral("Combo2"))->currentText(), period.month, period.year};
+}
+
+QString statementDateText(QWidget* screen, const QString& box) { return screen->findChild<QLineEdit*>(box)->text(); }
+
+// The screen's progress bar P1, shown while the figures are computed and
+// hidden before the report is shown (also when the run is refused).
+class StatementProgressBar {
+public:
+    explicit StatementProgressBar(QWidget* screen) : m_bar(screen->findChild<QProgressBar*>(QStringLiteral("P1"))) {
+        if (!m_bar) return;
+        m_bar->setValue(0);
+        m_bar->show();
+    }
+    ~StatementProgressBar() {
+        if (m_bar) m_bar->hide();
+    }
+    reports::StatementProgress callback() {
+        return [bar = m_bar](int value, int maximum) {
+            if (!bar) return;
+            bar->setMaximum(maximum);
+            bar->setValue(value);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+    }
+
+private:
+    QProgressBar* m_bar;
+};
+
+void showStatement(const reportdefs::StatementPrint& print) {
+    reports::showReport(print.layout, print.rows, print.caption);
+}
+
+// Computes a statement with the screen's progress bar shown, then shows it.
+template <typename Compute>
+void runWithProgress(QWidget* screen, Compute compute) {
+    const reportdefs::StatementPrint print = [&] {
+        StatementProgressBar bar(screen);
+        return compute(bar.callback());
+    }();
+    showStatement(print);
+}
+
+}  // namespace
+
+void registerStatementActions(Database& db) {
+    reports::registerReportAction(QStringLiteral("a1"), [&db](QWidget* screen) {
+        const reportdefs::MonthChoice period = statementMonthOf(screen);
+        runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+            return reportdefs::monthlyBalanceSheet(db, period, progress);
+        });
+    });
+    reports::registerReportAction(QStringLiteral("a24"), [&db](QWidget* screen) {
+        auto* form = qobject_cast<ReportScreen*>(screen);
+        runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+            return reportdefs::dailyBalanceSheet(db, statementDateText(screen, QStringLiteral("Text1")),
+                                                 form->dateOf(QStringLiteral("Text1")), progress);
+        });
+    });
+    reports::registerReportAction(QStringLiteral("a3"), [&db](QWidget* screen) {
+        showStatement(reportdefs::monthlyProfitAndLoss(db, statementMonthOf(screen)));
+    });
+    reports::registerReportAction(QStringLiteral("a25"), [&db](QWidget* screen) {
+        auto* form = qobject_cast<ReportScreen*>(screen);
+        showStatement(reportdefs::rangeProfitAndLoss(
+            db, statementDateText(screen, QStringLiteral("Text1")), form->dateOf(QStringLiteral("Text1")),
+            statementDateText(screen, QStringLiteral("Text2")), form->dateOf(QStringLiteral("Text2"))));
+    });
+    reports::registerReportAction(QStringLiteral("a12a"), [&db](QWidget* screen) {
+        const reportdefs::MonthChoice period = statementMonthOf(screen);
+        runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+            return reportdefs::accumulatedProfitAndLossPrint(db, period, progress);
+        });
+    });
+}
+
+}  // namespace bx

@@ -1,0 +1,356 @@
+#include "reports/statements.h"
+
+#include "core/database.h"
+#include "core/unit_of_work.h"
+#include "ledger/balances.h"
+#include "ledger/journal.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <QHash>
+
+namespace bx::reports {
+namespace {
+
+constexpr int kStatementFaultsNamed = 20;
+constexpr const char* kStatementMonths[] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+                                            "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+constexpr int kStatementSteps = 4;
+
+QDate statementMonthEnd(int month, int year) { return QDate(year, month, 1).addMonths(1).addDays(-1); }
+
+// The detail accounts with their running totals, and a look-up by number
+// (without regard to case, as the database compares account numbers).
+struct StatementChart {
+    std::vector<StatementAccount> accounts;
+    std::vector<double> debet1, kredit1, saldo1;
+    QHash<QString, size_t> index;
+
+    StatementAccount* find(const QString& perkiraan) {
+        const auto it = index.constFind(perkiraan.toLower());
+        return it == index.constEnd() ? nullptr : &accounts[*it];
+    }
+};
+
+StatementChart readStatementChart(Database& db) {
+    StatementChart chart;
+    db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, debet1, kredit1, saldo1 FROM coa "
+                              "WHERE tingkat = 'D' ORDER BY perkiraan"),
+               {}, [&](const QSqlQuery& q) {
+                   StatementAccount a;
+                   a.perkiraan = q.value(0).toString();
+                   a.deskripsi = q.value(1).toString();
+                   a.grup = q.value(2).toString();
+                   a.kode = q.value(3).toString();
+                   a.kode2 = q.value(4).toString();
+                   a.sak = q.value(5).toString();
+                   chart.index.insert(a.perkiraan.toLower(), chart.accounts.size());
+                   chart.accounts.push_back(std::move(a));
+                   chart.debet1.push_back(q.value(6).toDouble());
+                   chart.kredit1.push_back(q.value(7).toDouble());
+                   chart.saldo1.push_back(q.value(8).toDouble());
+               });
+    return chart;
+}
+
+// The "rl" account when it is a detail account of the chart, else empty.
+QString statementProfitAccount(Database& db, StatementChart& chart) {
+    StatementAccount* rl = chart.find(currentYearProfitAccount(db));
+    return rl ? rl->perkiraan : QString();
+}
+
+QString statementBoundsSql(const LineBounds& bounds, QVariantList& values) {
+    values.push_back(isoDate(bounds.to.addDays(1)));
+    if (bounds.from.isNull()) return QStringLiteral("d.tanggal < ?");
+    values.push_back(isoDate(bounds.from));
+    return QStringLiteral("d.tanggal < ? AND d.tanggal >= ?");
+}
+
+// Refuses with one message when the "rl" link is not a detail account or
+// `accounts` (the account numbers the period's lines name) holds one that is
+// not a detail account; the journals at fault are then looked up.
+void refuseBadStatementData(Database& db, StatementChart& chart, const QStringList& accounts,
+                            const LineBounds& bounds) {
+    QStringList problems;
+    if (statementProfitAccount(db, chart).isEmpty())
+        problems << QStringLiteral(
+            "Perkiraan penghubung Laba Tahun Berjalan (rl) belum diisi atau bukan perkiraan "
+            "detail !");
+    bool badLines = false;
+    for (const QString& a : accounts) badLines = badLines || !chart.find(a);
+    if (badLines) {
+        QVariantList values;
+        const QString from = QStringLiteral(
+                                 "FROM (SELECT DISTINCT d.nomor, d.perkiraan FROM djurnal d LEFT JOIN coa c "
+                                 "ON c.perkiraan = d.perkiraan AND c.tingkat = 'D' WHERE c.perkiraan IS NULL AND %1) t")
+                                 .arg(statementBoundsSql(bounds, values));
+        const int count = db.scalar(QStringLiteral("SELECT count(*) ") + from, values).toInt();
+        db.eachRow(QStringLiteral("SELECT nomor, perkiraan ") + from +
+                       QStringLiteral(" ORDER BY nomor, perkiraan LIMIT %1").arg(kStatementFaultsNamed),
+                   values, [&](const QSqlQuery& q) {
+                       problems << QStringLiteral("Jurnal %1: perkiraan %2 tidak ada atau bukan perkiraan detail")
+                                       .arg(q.value(0).toString(), q.value(1).toString());
+                   });
+        if (count > kStatementFaultsNamed)
+            problems << QStringLiteral("... dan %1 lagi").arg(count - kStatementFaultsNamed);
+    }
+    if (problems.isEmpty()) return;
+    problems.prepend(QStringLiteral("Laporan tidak bisa dibuat, data buku besar belum benar:"));
+    throw RuleError(problems.join(QStringLiteral("\r\n")), QStringLiteral("Pesan"));
+}
+
+QStringList statementAccountsOf(const std::vector<AccountLineSums>& sums) {
+    QStringList out;
+    for (const AccountLineSums& s : sums) out << s.perkiraan;
+    return out;
+}
+
+// Every account number the journal names (all of it lies within a period
+// that the running totals serve).
+QStringList statementAccountsInJournal(Database& db) {
+    QStringList out;
+    db.eachRow(QStringLiteral("SELECT perkiraan FROM djurnal GROUP BY perkiraan"), {},
+               [&](const QSqlQuery& q) { out << q.value(0).toString(); });
+    return out;
+}
+
+class StatementSteps {
+public:
+    explicit StatementSteps(const StatementProgress& progress) : m_progress(progress) { step(); }
+    void step() {
+        if (m_progress) m_progress(m_value, kStatementSteps);
+        ++m_value;
+    }
+    void done() {
+        m_value = kStatementSteps;
+        step();
+    }
+
+private:
+    StatementProgress m_progress;
+    int m_value = 0;
+};
+
+// The period's lines summed per account and checked; the chart's accounts
+// get them through `add`.
+template <typename Add>
+bool addStatementLineSums(Database& db, StatementChart& chart, const LineBounds& bounds, StatementSteps& steps,
+                          Add add) {
+    const std::vector<AccountLineSums> sums = accountLineSums(db, bounds.from, bounds.to.addDays(1));
+    steps.step();
+    refuseBadStatementData(db, chart, statementAccountsOf(sums), bounds);
+    steps.step();
+    for (const AccountLineSums& s : sums) add(*chart.find(s.perkiraan), s.debet, s.kredit);
+    return !sums.empty();
+}
+
+Statement statementFromChart(StatementChart& chart) {
+    Statement s;
+    s.accounts = std::move(chart.accounts);
+    return s;
+}
+
+Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod,
+                         const StatementProgress& progress) {
+    StatementSteps steps(progress);
+    StatementChart chart = readStatementChart(db);
+    double profit = 0;
+    bool hadLines = false;
+    const bool running = currentPeriod && runningTotalsServe(db, bounds.to);
+    if (running) {
+        const QStringList accounts = statementAccountsInJournal(db);
+        steps.step();
+        refuseBadStatementData(db, chart, accounts, bounds);
+        steps.step();
+        hadLines = !accounts.isEmpty();
+        const QString rl = statementProfitAccount(db, chart);
+        for (size_t i = 0; i < chart.accounts.size(); ++i) {
+            StatementAccount& a = chart.accounts[i];
+            profit += profitShare(a.grup, chart.debet1[i], chart.kredit1[i]);
+            // The profit account's `saldo1` carries its own lines and the
+            // profit (credit side); its `debet1` holds its own debits.
+            const Sides sides = a.perkiraan == rl ? net_balance(chart.debet1[i], chart.saldo1[i] + chart.debet1[i])
+                                                  : net_balance(chart.debet1[i], chart.kredit1[i]);
+            a.debet = sides.debet;
+            a.kredit = sides.kredit;
+        }
+    } else {
+        hadLines = addStatementLineSums(db, chart, bounds, steps, [&](StatementAccount& a, double d, double k) {
+            a.debet += d;
+            a.kredit += k;
+            profit += profitShare(a.grup, d, k);
+        });
+        const QString rl = statementProfitAccount(db, chart);
+        for (StatementAccount& a : chart.accounts) {
+            const Sides sides = net_balance(a.debet, a.kredit + (a.perkiraan == rl ? profit : 0.0));
+            a.debet = sides.debet;
+            a.kredit = sides.kredit;
+        }
+    }
+    Statement s = statementFromChart(chart);
+    s.profit = profit;
+    s.fromRunningTotals = running;
+    s.hadLines = hadLines;
+    steps.done();
+    return s;
+}
+
+bool isResultAccountNumber(const QString& perkiraan) {
+    const QString p = perkiraan.left(2);
+    return p == QLatin1String("04") || p == QLatin1String("05") || p == QLatin1String("06");
+}
+
+bool isResultAccountClass(const QString& kode2) {
+    const QString c = kode2.toLower();
+    return c == QLatin1String("a") || c == QLatin1String("b") || c == QLatin1String("c");
+}
+
+void requireStatementDate(const QDate& day) {
+    if (!day.isValid()) throw ValidationError(QStringLiteral("Tanggal belum diisi !"));
+}
+
+}  // namespace
+
+LineBounds upToMonthEnd(int month, int year) { return {QDate(), statementMonthEnd(month, year)}; }
+LineBounds oneMonth(int month, int year) { return {QDate(year, month, 1), statementMonthEnd(month, year)}; }
+LineBounds dateRange(const QDate& from, const QDate& to) { return {from, to}; }
+LineBounds upToDay(const QDate& day) { return {QDate(), day}; }
+LineBounds januaryTo(int month, int year) { return {QDate(year, 1, 1), statementMonthEnd(month, year)}; }
+LineBounds oneYear(int year) { return {QDate(year, 1, 1), QDate(year, 12, 31)}; }
+LineBounds upToYearEnd(int year) { return {QDate(), QDate(year, 12, 31)}; }
+
+Sides net_balance(double debet, double kredit) {
+    if (debet > kredit) return {debet - kredit, 0};
+    return {0, kredit - debet};
+}
+
+double profitShare(const QString& grup, double debet, double kredit) {
+    const QString g = grup.toUpper();
+    if (g == QLatin1String("PENDAPATAN")) return kredit - debet;
+    if (g == QLatin1String("HPP") || g == QLatin1String("BIAYA")) return -(debet - kredit);
+    return 0;
+}
+
+report::RowSet Statement::rows(const QStringList& kinds, bool byClass) const {
+    report::RowSet out({QStringLiteral("perkiraan"), QStringLiteral("deskripsi"), QStringLiteral("grup"),
+                        QStringLiteral("kode2"), QStringLiteral("sak"), QStringLiteral("debet"),
+                        QStringLiteral("kredit"), QStringLiteral("saldo"), QStringLiteral("saldo3")});
+    for (const StatementAccount& a : accounts) {
+        const QString kind = byClass ? a.kode2 : a.kode;
+        if (!kinds.contains(kind, Qt::CaseInsensitive)) continue;
+        out.addRow({a.perkiraan, a.deskripsi, a.grup, a.kode2, a.sak, a.debet, a.kredit, a.saldo, a.kredit - a.debet});
+    }
+    return out;
+}
+
+const StatementAccount* Statement::account(const QString& perkiraan) const {
+    for (const StatementAccount& a : accounts)
+        if (a.perkiraan.compare(perkiraan, Qt::CaseInsensitive) == 0) return &a;
+    return nullptr;
+}
+
+void checkStatementData(Database& db, const LineBounds& bounds) {
+    StatementChart chart = readStatementChart(db);
+    refuseBadStatementData(db, chart, statementAccountsOf(accountLineSums(db, bounds.from, bounds.to.addDays(1))),
+                           bounds);
+}
+
+bool runningTotalsServe(Database& db, const QDate& end) {
+    return db.firstRow(QStringLiteral("SELECT 1 FROM djurnal WHERE tanggal >= ? LIMIT 1"), {isoDate(end.addDays(1))})
+        .isEmpty();
+}
+
+bool isCurrentMonth(int month, int year) {
+    const QDate today = clock::today();
+    return today.month() == month && today.year() == year;
+}
+
+Statement balanceSheetAtMonthEnd(Database& db, int month, int year, const StatementProgress& progress) {
+    return balanceSheetOf(db, upToMonthEnd(month, year), isCurrentMonth(month, year), progress);
+}
+
+Statement balanceSheetAtDay(Database& db, const QDate& day, const StatementProgress& progress) {
+    requireStatementDate(day);
+    return balanceSheetOf(db, upToDay(day), day == clock::today(), progress);
+}
+
+Statement profitAndLoss(Database& db, const LineBounds& bounds) {
+    requireStatementDate(bounds.from);
+    requireStatementDate(bounds.to);
+    StatementSteps steps({});
+    StatementChart chart = readStatementChart(db);
+    double profit = 0;
+    const bool hadLines = addStatementLineSums(db, chart, bounds, steps, [&](StatementAccount& a, double d, double k) {
+        if (!isResultAccountNumber(a.perkiraan)) return;
+        a.debet += d;
+        a.kredit += k;
+        const QString g = a.grup.toUpper();
+        if (g == QLatin1String("PENDAPATAN")) a.saldo = a.kredit - a.debet;
+        if (g == QLatin1String("HPP") || g == QLatin1String("BIAYA")) a.saldo = a.debet - a.kredit;
+        profit += k - d;
+    });
+    Statement s = statementFromChart(chart);
+    s.profit = profit;
+    s.hadLines = hadLines;
+    return s;
+}
+
+Statement accumulatedProfitAndLoss(Database& db, int month, int year, const StatementProgress& progress) {
+    StatementSteps steps(progress);
+    const LineBounds bounds = upToMonthEnd(month, year);
+    StatementChart chart = readStatementChart(db);
+    const bool running = isCurrentMonth(month, year) && runningTotalsServe(db, bounds.to);
+    bool hadLines = false;
+    if (running) {
+        const QStringList accounts = statementAccountsInJournal(db);
+        steps.step();
+        refuseBadStatementData(db, chart, accounts, bounds);
+        steps.step();
+        for (size_t i = 0; i < chart.accounts.size(); ++i) {
+            chart.accounts[i].debet = chart.debet1[i];
+            chart.accounts[i].kredit = chart.kredit1[i];
+        }
+    } else {
+        hadLines = addStatementLineSums(db, chart, bounds, steps, [](StatementAccount& a, double d, double k) {
+            a.debet += d;
+            a.kredit += k;
+        });
+    }
+    Statement s = statementFromChart(chart);
+    for (StatementAccount& a : s.accounts) {
+        a.saldo = a.kredit - a.debet;
+        if (isResultAccountClass(a.kode2)) s.profit += a.saldo;
+    }
+    s.fromRunningTotals = running;
+    s.hadLines = hadLines;
+    // A past month without any line leaves the profit account unmarked.
+    if (running || hadLines) markProfitAccount(db);
+    steps.done();
+    return s;
+}
+
+void markProfitAccount(Database& db) {
+    const QString rl = currentYearProfitAccount(db);
+    if (rl.isEmpty()) return;
+    UnitOfWork work(db);
+    db.run(QStringLiteral("UPDATE coa SET kode2 = 'd' WHERE perkiraan = ? AND tingkat = 'D' "
+                          "AND (kode2 IS NULL OR kode2 <> 'd')"),
+           {rl});
+    work.commit();
+}
+
+QString monthEndLabel(int month, int year) {
+    if (month < 1 || month > 12) return {};
+    return QStringLiteral("%1 %2")
+        .arg(statementMonthEnd(month, year).day())
+        .arg(QLatin1String(kStatementMonths[month - 1]));
+}
+
+QString currentPeriodLabel(const QDate& today) {
+    return QStringLiteral("%1/%2-")
+        .arg(today.day(), 2, 10, QLatin1Char('0'))
+        .arg(QLatin1String(kStatementMonths[today.month() - 1]));
+}
+
+}  // namespace bx::reports

@@ -1,0 +1,131 @@
+#pragma once
+// The figures of the financial statements, computed in memory for one run:
+// per detail account its debit, credit and balance over a set of journal
+// lines, and the period's profit. A run's figures live in its own
+// `Statement` value, which the layout reads; no statement writes the work
+// columns of `coa` (`debet`, `kredit`, `saldo`, `debet2` ...), so two
+// workstations printing different periods at once never meet. The one write
+// is the accumulated profit and loss's "d" mark on the current-year profit
+// account (`markProfitAccount`).
+//
+// Before computing, every statement checks its data (`checkStatementData`):
+// the "rl" link names a detail account, and no journal line of the period
+// names an account that is missing from the chart or is not a detail
+// account. Otherwise one message lists the journals and accounts at fault and
+// nothing is computed.
+//
+//   Statement s = balanceSheetAtMonthEnd(db, 1, 2025);
+//   report::RowSet rows = s.rows({"n"});   // the listed accounts
+#include "platform/report_data.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace bx {
+class Database;
+}
+
+namespace bx::reports {
+
+// The journal lines of a statement by their date, whole days: from `from`
+// (a null date: from the first line) up to and including `to`.
+struct LineBounds {
+    QDate from;
+    QDate to;
+};
+LineBounds upToMonthEnd(int month, int year);  // every earlier year included
+LineBounds oneMonth(int month, int year);
+LineBounds dateRange(const QDate& from, const QDate& to);
+LineBounds upToDay(const QDate& day);
+LineBounds januaryTo(int month, int year);
+LineBounds oneYear(int year);
+LineBounds upToYearEnd(int year);
+
+// An account's debit total D and credit total K as one side: D - K on the
+// debit side when D is greater, otherwise K - D on the credit side.
+struct Sides {
+    double debet = 0;
+    double kredit = 0;
+};
+Sides net_balance(double debet, double kredit);
+
+// A result account's share of the profit by its group: credits less debits
+// for PENDAPATAN, debits less credits taken off for HPP and BIAYA, nothing
+// for any other group.
+double profitShare(const QString& grup, double debet, double kredit);
+
+struct StatementAccount {
+    QString perkiraan;
+    QString deskripsi;
+    QString grup;
+    QString kode;   // "n" balance sheet, "r" profit and loss
+    QString kode2;  // "1", "a", "b", "c", "d"
+    QString sak;
+    double debet = 0;
+    double kredit = 0;
+    double saldo = 0;
+};
+
+struct Statement {
+    std::vector<StatementAccount> accounts;  // every detail account, by number
+    double profit = 0;
+    bool fromRunningTotals = false;  // the current period, taken from the running totals
+    bool hadLines = false;           // the period's journal held at least one line
+
+    // The accounts whose `kode` (or, with byClass, `kode2`) is one of
+    // `kinds`, in account order, with the columns perkiraan, deskripsi, grup,
+    // kode2, sak, debet, kredit, saldo and saldo3 (`kredit` - `debet`).
+    report::RowSet rows(const QStringList& kinds, bool byClass = false) const;
+    const StatementAccount* account(const QString& perkiraan) const;
+};
+
+// Progress of a run: `value` of `maximum`.
+using StatementProgress = std::function<void(int value, int maximum)>;
+
+// Refuses (RuleError) when the "rl" link is missing or names no detail
+// account, or when a line of `bounds` names an account that is missing from
+// the chart or is not a detail account (at most 20 named, then the count).
+void checkStatementData(Database& db, const LineBounds& bounds);
+
+// Whether the running totals serve the period ending on `end`: no journal
+// line is dated after it.
+bool runningTotalsServe(Database& db, const QDate& end);
+// Whether `month`/`year` is today's month.
+bool isCurrentMonth(int month, int year);
+
+// The balance sheet (a1, a24): every detail account's lines up to the end of
+// the period netted to one side; the current-year profit account gets its
+// own lines and the profit of every result line of the period (all earlier
+// years included), netted. The current period (today's month, or today) is
+// read from the running totals when no line is dated after it.
+Statement balanceSheetAtMonthEnd(Database& db, int month, int year, const StatementProgress& progress = {});
+Statement balanceSheetAtDay(Database& db, const QDate& day, const StatementProgress& progress = {});
+
+// The profit and loss of a month or a date range (a3, a25): the lines of the
+// accounts numbered "04" to "06" only; `debet` and `kredit` their sums,
+// `saldo` by group (PENDAPATAN credits less debits, HPP and BIAYA debits
+// less credits, another group 0); the profit adds credits less debits of
+// every such line.
+Statement profitAndLoss(Database& db, const LineBounds& bounds);
+
+// The accumulated profit and loss (a12a): the gross debits and credits of
+// every detail account up to the end of the month (all earlier years), or
+// the running totals in the current period when no line is dated after it;
+// the profit is the sum of `kredit` - `debet` over the revenue, cost and
+// expense accounts (`kode2` "a", "b", "c").
+Statement accumulatedProfitAndLoss(Database& db, int month, int year, const StatementProgress& progress = {});
+
+// Marks the "rl" account with `kode2` "d" in its own small unit of work,
+// only when the mark is missing.
+void markProfitAccount(Database& db);
+
+// "31 Jan" ... "31 Des"; February from the calendar ("29 Feb" in leap years).
+QString monthEndLabel(int month, int year);
+// The current period's label: "DD/MMM-" with the Indonesian month
+// abbreviations ("14/Des-").
+QString currentPeriodLabel(const QDate& today);
+
+}  // namespace bx::reports

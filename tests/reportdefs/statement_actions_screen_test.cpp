@@ -1,0 +1,74 @@
+// The statements' report buttons on their parameter screens: each shows its
+// layout in the preview under its own caption; bad ledger data is said once
+// and nothing is shown; the progress bar is hidden afterwards.
+#include "platform/ui/report_preview.h"
+#include "reportdefs/ui/report_param_screens.h"
+#include "reportdefs/ui/statement_actions.h"
+#include "reports/statements_fixture.h"
+#include "reports/ui/report_actions.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class StatementButtons : public StatementTest {
+protected:
+    void SetUp() override {
+        StatementTest::SetUp();
+        registerStatementActions(db());
+    }
+    void TearDown() override {
+        for (const char* layout : {"DataReport6", "DataReport51", "DataReport23"})
+            delete report::ReportPreview::find(QString::fromLatin1(layout));
+        for (const char* code : {"a1", "a24", "a3", "a25", "a12a"})
+            reports::registerReportAction(QString::fromLatin1(code), {});
+        StatementTest::TearDown();
+    }
+    static QString previewTitle(const char* layout) {
+        report::ReportPreview* p = report::ReportPreview::find(QString::fromLatin1(layout));
+        return p ? p->documentTitle() : QStringLiteral("(none)");
+    }
+};
+
+}  // namespace
+
+TEST_F(StatementButtons, EachButtonPreviewsItsStatement) {
+    Flaporan month(db());
+    month.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral(" 1"));
+    month.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
+    month.runButton(QStringLiteral("Command3"));
+    EXPECT_EQ(previewTitle("DataReport6"), QStringLiteral("Laporan Neraca"));
+    EXPECT_TRUE(month.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    month.runButton(QStringLiteral("Command4"));
+    EXPECT_EQ(previewTitle("DataReport51"), QStringLiteral("Laporan Rugi Laba"));
+    month.runButton(QStringLiteral("Command1"));
+    EXPECT_EQ(previewTitle("DataReport23"), QStringLiteral("Laporan Rugi Laba Tahunan"));
+
+    Flaporan4 day(db());
+    day.setDateOf(QStringLiteral("Text1"), QDate(2024, 6, 15));
+    day.runButton(QStringLiteral("cmd_NeracaHarian"));
+    EXPECT_EQ(previewTitle("DataReport6"), QStringLiteral("Laporan Neraca Harian"));
+
+    Flaporan2 range(db());
+    range.setDateOf(QStringLiteral("Text1"), QDate(2025, 3, 14));
+    range.setDateOf(QStringLiteral("Text2"), QDate(2025, 3, 14));
+    range.runButton(QStringLiteral("Cmd_RLharian"));
+    EXPECT_EQ(previewTitle("DataReport51"), QStringLiteral("Laporan Rugi Laba Harian"));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(StatementButtons, BadLedgerDataIsSaidOnceAndNothingShown) {
+    db().exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'rl'"));
+    Flaporan month(db());
+    month.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral(" 1"));
+    month.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
+    month.runButton(QStringLiteral("Command3"));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("(rl)")));
+    EXPECT_EQ(report::ReportPreview::find(QStringLiteral("DataReport6")), nullptr);
+    EXPECT_TRUE(month.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+}
