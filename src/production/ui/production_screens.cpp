@@ -4,6 +4,7 @@
 #include "core/ui/screen_registry.h"
 #include "production/ui/costing_screen.h"
 #include "production/ui/djob.h"
+#include "production/ui/estimasi.h"
 #include "production/ui/hcosting.h"
 #include "production/ui/isijob1.h"
 #include "production/ui/job_list.h"
@@ -18,6 +19,7 @@ void registerProductionScreens(Database& db) {
     registerScreen(QStringLiteral("Produksi"), [&db] { return new Produksi(db); });
     registerScreen(QStringLiteral("Costing"), [&db] { return new CostingScreen(db); });
     registerScreen(QStringLiteral("HCosting"), [&db] { return new HCosting(db); });
+    registerScreen(QStringLiteral("Estimasi"), [&db] { return new Estimasi(db); });
     setJobPickerHook([](Database& caller, const QString& button, JobHandBack handBack) {
         showJobPicker(caller, button, std::move(handBack));
     });
