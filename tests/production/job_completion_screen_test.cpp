@@ -157,7 +157,7 @@ TEST_F(JobDoneScreens, TheListPrintsBothJobReports) {
     child<QPushButton>(list, "Command4")->click();
     const report::ReportPreview* used = report::ReportPreview::find(QStringLiteral("CtkTerpakaiJob"));
     ASSERT_NE(used, nullptr);
-    EXPECT_TRUE(report::dumpText(used->model()).contains(QLatin1String("Sirup")));
+    EXPECT_TRUE(report::dumpText(used->model()).contains(QLatin1String("Barang M1")));
 }
 
 }  // namespace

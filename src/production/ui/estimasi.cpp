@@ -85,7 +85,7 @@ void Estimasi::loadJob(const QString& kode) {
         grid->editor(ItemLineGrid::ColHarga)->setText(formatStandard(m.harga));
         grid->commitLine();
     }
-    m_total->setText(formatStandard(estimateTotal(stored)));
+    if (!stored.empty()) m_total->setText(formatStandard(estimateTotal(stored)));
     m_update->setVisible(!stored.empty());
     grid->markUnchanged();
 }
