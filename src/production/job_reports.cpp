@@ -20,16 +20,6 @@ using report::Format;
 
 const QString kNoMaterialEntries = QStringLiteral("nomor : %1 Belum ada data");
 
-void jobReportSignatures(report::LayoutBuilder& b) {
-    report::signatureRow(
-        b,
-        {.signatures = {{QStringLiteral("Disiapkan,")}, {QStringLiteral("Disetujui,")}, {QStringLiteral("Diperiksa,")}},
-         .gapBefore = 8,
-         .gapBetween = 15,
-         .blank = QStringLiteral("(                                      )"),
-         .numbered = true});
-}
-
 // One item's line of the materials used: quantities in small units.
 struct MaterialUsed {
     QString kode, nama, satuan;

@@ -1,7 +1,7 @@
 // The estimate screen, the job screen's completion mode and the job list's
 // two reports, driven as a user drives them.
 #include "core/ui/screen_registry.h"
-#include "costing_fixture.h"
+#include "job_done_fixture.h"
 #include "platform/report_pages.h"
 #include "platform/ui/report_preview.h"
 #include "production/ui/estimasi.h"
@@ -23,22 +23,15 @@ using namespace bx::test;
 
 namespace {
 
-class JobDoneScreens : public CostingTest {
+class JobDoneScreens : public JobDoneTest {
 protected:
     void SetUp() override {
-        CostingTest::SetUp();
+        JobDoneTest::SetUp();
         registerProductionScreens(db());
-        stocked({.kode = "JD",
-                 .nama = "Lemari Jati",
-                 .konversi = 10,
-                 .jumlah_akhir = 4,
-                 .jumlah_etalase = 2,
-                 .hpp = 200000},
-                kBarangJadi);
     }
     void TearDown() override {
         closeOpenWindows(messages);
-        CostingTest::TearDown();
+        JobDoneTest::TearDown();
     }
     template <typename W = QLineEdit>
     static W* child(QWidget* screen, const char* name) {
@@ -98,7 +91,7 @@ TEST_F(JobDoneScreens, TheEstimateOpensForItsJobAndHandsTheTotalBack) {
 // "Selesai " on the list opens the completion mode; "No" closes without
 // writing; "Yes" completes, the list shows the active jobs, the screen closes.
 TEST_F(JobDoneScreens, TheCompletionAsksThenCompletes) {
-    db().exec(QStringLiteral("UPDATE job SET realbahan = 1000000"));
+    collected(1000000);
     JobList* list = openList();
     child<QPushButton>(list, "cmdhapus")->click();
     IsiJob1* s = entry();

@@ -1,7 +1,7 @@
 #include "production/job_completion.h"
 #include "core/doc_number.h"
 #include "core/save_lock.h"
-#include "costing_fixture.h"
+#include "job_done_fixture.h"
 #include "ledger/books_check.h"
 #include "platform/clock.h"
 
@@ -12,23 +12,8 @@ using namespace bx::test;
 
 namespace {
 
-class JobCompletionTest : public CostingTest {
+class JobCompletionTest : public JobDoneTest {
 protected:
-    void SetUp() override {
-        CostingTest::SetUp();
-        // The finished good: 4 in the warehouse and 2 in the shop window at
-        // 200,000; a box (DUS) holds 10.
-        stocked({.kode = "JD",
-                 .nama = "Lemari Jati",
-                 .konversi = 10,
-                 .jumlah_akhir = 4,
-                 .jumlah_etalase = 2,
-                 .hpp = 200000},
-                kBarangJadi);
-    }
-    void collected(double bahan, double biaya = 0, const QString& job = QStringLiteral("J10")) {
-        db().exec(QStringLiteral("UPDATE job SET realbahan = ?, realbiaya = ? WHERE kode = ?"), {bahan, biaya, job});
-    }
     static JobCompletion completion(const QString& jumlah, const QString& satuan = QStringLiteral("PCS"),
                                     const QString& job = QStringLiteral("J10")) {
         JobCompletion c;
@@ -212,18 +197,7 @@ TEST_F(JobCompletionTest, AFailureAfterTheJournalWritesNothing) {
     const int journals = rowCount(db(), "hjurnal");
     const double wip = accountValue(kDalamProses, "saldo1");
     const int gl = counter(Counter::GL);
-    if (db().engine() == Engine::Postgres) {
-        db().exec(
-            QStringLiteral("CREATE FUNCTION refuse_card() RETURNS trigger AS $$ BEGIN "
-                           "RAISE EXCEPTION 'disk penuh'; RETURN NEW; END $$ LANGUAGE plpgsql;"));
-        db().exec(
-            QStringLiteral("CREATE TRIGGER refuse_card BEFORE INSERT ON keluar_masuk2 FOR EACH ROW "
-                           "EXECUTE FUNCTION refuse_card()"));
-    } else {
-        db().exec(
-            QStringLiteral("CREATE TRIGGER refuse_card BEFORE INSERT ON keluar_masuk2 "
-                           "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
-    }
+    failStockCardInserts(db());
     EXPECT_TRUE(refusalOf(completion("4")).contains(QLatin1String("disk penuh")));
     EXPECT_EQ(rowCount(db(), "job"), 1);
     EXPECT_EQ(rowCount(db(), "jobcosting"), 1);

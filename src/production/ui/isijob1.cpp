@@ -2,6 +2,8 @@
 
 #include "core/ui/screen_registry.h"
 #include "ledger/ui/dperkiraan_sok.h"
+#include "masterdata/items.h"
+#include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -13,8 +15,6 @@
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
-#include "masterdata/items.h"
-#include "masterdata/ui/dbarang3.h"
 #include "production/job_completion.h"
 #include "production/job_prints.h"
 #include "production/ui/job_heading.h"
@@ -277,14 +277,18 @@ bool IsiJob1::startNew() {
     return true;
 }
 
-bool IsiJob1::edit(const QString& kode) {
-    if (!mayReplace()) return false;
+std::optional<Job> IsiJob1::jobToOpen(JobStatus status, const QString& kode) {
+    if (!mayReplace()) return std::nullopt;
     std::optional<Job> job;
-    if (!guarded([&] { job = readJob(m_db, JobStatus::Active, kode); })) return false;
-    if (!job) {
+    if (!guarded([&] { job = readJob(m_db, status, kode); })) return std::nullopt;
+    if (!job)
         showMessage(QStringLiteral("Pekerjaan %1 tidak ditemukan !").arg(kode.trimmed()), QStringLiteral("Pesan"));
-        return false;
-    }
+    return job;
+}
+
+bool IsiJob1::edit(const QString& kode) {
+    const std::optional<Job> job = jobToOpen(JobStatus::Active, kode);
+    if (!job) return false;
     showJob(*job);
     m_mode = Mode::Edit;
     setCompletionCaptions(this, m_heading, false);
@@ -300,13 +304,8 @@ bool IsiJob1::edit(const QString& kode) {
 }
 
 bool IsiJob1::view(const QString& kode) {
-    if (!mayReplace()) return false;
-    std::optional<Job> job;
-    if (!guarded([&] { job = readJob(m_db, JobStatus::Finished, kode); })) return false;
-    if (!job) {
-        showMessage(QStringLiteral("Pekerjaan %1 tidak ditemukan !").arg(kode.trimmed()), QStringLiteral("Pesan"));
-        return false;
-    }
+    const std::optional<Job> job = jobToOpen(JobStatus::Finished, kode);
+    if (!job) return false;
     showJob(*job);
     m_mode = Mode::View;
     setCompletionCaptions(this, m_heading, false);
@@ -478,13 +477,8 @@ bool IsiJob1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool IsiJob1::complete(const QString& kode) {
-    if (!mayReplace()) return false;
-    std::optional<Job> job;
-    if (!guarded([&] { job = readJob(m_db, JobStatus::Active, kode); })) return false;
-    if (!job) {
-        showMessage(QStringLiteral("Pekerjaan %1 tidak ditemukan !").arg(kode.trimmed()), QStringLiteral("Pesan"));
-        return false;
-    }
+    const std::optional<Job> job = jobToOpen(JobStatus::Active, kode);
+    if (!job) return false;
     // The transaction date and the note are not the job's: they keep what the
     // screen holds and go into the history row.
     const QDate trans = m_pickTrans->date();

@@ -57,6 +57,9 @@ protected:
 
 private:
     bool mayReplace();
+    // The job an opener shows, after the question about typed changes; nullopt
+    // (after its message) when the user kept them or the job is gone.
+    std::optional<Job> jobToOpen(JobStatus status, const QString& kode);
     void clearBoxes();
     void showJob(const Job& job);
     Job jobOfBoxes() const;
