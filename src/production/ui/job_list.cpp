@@ -360,6 +360,9 @@ void JobList::askDetail(bool materialsUsed) {
     m_showDetail->setVisible(!materialsUsed);
     m_showUsed->setVisible(materialsUsed);
     m_detailFrame->setVisible(true);
+    // The window grows to hold the frame rather than the frame covering the list.
+    QWidget* frame = parentWidget() ? parentWidget() : this;
+    frame->resize(frame->width(), qMax(frame->height(), frame->sizeHint().height()));
 }
 
 JobReportPeriod JobList::period() const {
