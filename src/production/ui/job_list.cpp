@@ -147,9 +147,9 @@ JobList::JobList(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_showDetail = button(m_detailFrame, "Command2", QStringLiteral("&Tampilkan"));
     m_showUsed = button(m_detailFrame, "Command4", QStringLiteral("&Tampilkan"));
     auto* batal = button(m_detailFrame, "Command3", QStringLiteral("&Batal"));
-    for (QWidget* w : {static_cast<QWidget*>(m_allDates), static_cast<QWidget*>(m_byDate),
-                       static_cast<QWidget*>(m_dates), static_cast<QWidget*>(m_showDetail),
-                       static_cast<QWidget*>(m_showUsed), static_cast<QWidget*>(batal)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_allDates), static_cast<QWidget*>(m_byDate), static_cast<QWidget*>(m_dates),
+          static_cast<QWidget*>(m_showDetail), static_cast<QWidget*>(m_showUsed), static_cast<QWidget*>(batal)})
         detailRow->addWidget(w);
     m_detailFrame->setVisible(false);
     layout->addWidget(m_detailFrame);
