@@ -97,6 +97,11 @@ report::Layout ctkJobList() {
         .bold()
         .label(QStringLiteral("Label25"), QString(), {biaya.x, biaya.w, Align::Right})
         .bold();
+    jobReportSignatures(b);
+    return b.build();
+}
+
+void jobReportSignatures(report::LayoutBuilder& b) {
     report::signatureRow(
         b,
         {.signatures = {{QStringLiteral("Disiapkan,")}, {QStringLiteral("Disetujui,")}, {QStringLiteral("Diperiksa,")}},
@@ -104,7 +109,6 @@ report::Layout ctkJobList() {
          .gapBetween = 15,
          .blank = QStringLiteral("(                                      )"),
          .numbered = true});
-    return b.build();
 }
 
 JobListFilterCaption jobListFilterCaption(const JobFilter& filter) {

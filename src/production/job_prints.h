@@ -29,6 +29,10 @@ report::DocumentPrint jobListPrint(Database& db, const QString& userId, const st
                                    const JobListFilterCaption& filter,
                                    const std::function<void(int done, int total)>& progress = {});
 
+// The signatures at the end of the job reports ("Disiapkan,", "Disetujui,",
+// "Diperiksa,"), numbered pages.
+void jobReportSignatures(report::LayoutBuilder& b);
+
 // A job date as the screens and prints show it ("dd/MM/yyyy"; empty for none).
 QString jobDateText(const QDate& date);
 

@@ -14,6 +14,23 @@ inline CostingLine issued(const QString& kode, double jumlah, const QString& sat
     return {kode, QStringLiteral("Barang ") + kode, jumlah, satuan, harga, jumlah * harga, QStringLiteral("-")};
 }
 
+// Every stock-card row written from now on fails ("disk penuh"): a save that
+// fails after its journal.
+inline void failStockCardInserts(Database& db) {
+    if (db.engine() == Engine::Postgres) {
+        db.exec(
+            QStringLiteral("CREATE FUNCTION refuse_card() RETURNS trigger AS $$ BEGIN "
+                           "RAISE EXCEPTION 'disk penuh'; RETURN NEW; END $$ LANGUAGE plpgsql;"));
+        db.exec(
+            QStringLiteral("CREATE TRIGGER refuse_card BEFORE INSERT ON keluar_masuk2 FOR EACH ROW "
+                           "EXECUTE FUNCTION refuse_card()"));
+    } else {
+        db.exec(
+            QStringLiteral("CREATE TRIGGER refuse_card BEFORE INSERT ON keluar_masuk2 "
+                           "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
+    }
+}
+
 class CostingTest : public AssemblingTest {
 protected:
     void SetUp() override {

@@ -194,18 +194,7 @@ TEST_F(CostingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
 // The card rows cannot be written (after the journal): everything rolls
 // back, the lock is free and the counters stand.
 TEST_F(CostingSave, AFailureAfterTheJournalRollsEverythingBack) {
-    if (db().engine() == Engine::Postgres) {
-        db().exec(
-            QStringLiteral("CREATE FUNCTION refuse_card() RETURNS trigger AS $$ BEGIN "
-                           "RAISE EXCEPTION 'disk penuh'; RETURN NEW; END $$ LANGUAGE plpgsql;"));
-        db().exec(
-            QStringLiteral("CREATE TRIGGER refuse_card BEFORE INSERT ON keluar_masuk2 FOR EACH ROW "
-                           "EXECUTE FUNCTION refuse_card()"));
-    } else {
-        db().exec(
-            QStringLiteral("CREATE TRIGGER refuse_card BEFORE INSERT ON keluar_masuk2 "
-                           "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
-    }
+    failStockCardInserts(db());
     const QString shown = costingRefusalOf([&] { saveCosting(db(), toJob({issued("M1", 12)})); });
     EXPECT_TRUE(shown.contains(QLatin1String("disk penuh"))) << shown.toStdString();
     expectNothingWritten();

@@ -2,6 +2,8 @@
 
 #include "core/ui/screen_registry.h"
 #include "ledger/ui/dperkiraan_sok.h"
+#include "masterdata/items.h"
+#include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -13,9 +15,11 @@
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
+#include "production/job_completion.h"
 #include "production/job_prints.h"
 #include "production/ui/job_heading.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -40,6 +44,12 @@ QString jobChangesQuestion() {
     return QStringLiteral("Data pekerjaan ini belum disimpan, perubahan yang sudah diisi akan hilang.\r\nLanjutkan ?");
 }
 
+// The caption and heading of completion mode, or the screen's own.
+void setCompletionCaptions(QWidget* screen, QLabel* heading, bool completing) {
+    screen->setWindowTitle(completing ? QStringLiteral("Penyelesaian Pekerjaan") : QStringLiteral("Pekerjaan (Job)"));
+    heading->setText(completing ? QStringLiteral("Penyelesaian Pekerjaan") : QStringLiteral("Pekerjaan"));
+}
+
 }  // namespace
 
 IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
@@ -48,7 +58,8 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(jobHeading(this, QStringLiteral("Pekerjaan")));
+    m_heading = jobHeading(this, QStringLiteral("Pekerjaan"));
+    layout->addWidget(m_heading);
 
     auto* names = new QGroupBox(QStringLiteral("Nama Pekerjaan"), this);
     names->setObjectName(QStringLiteral("Frame3"));
@@ -156,8 +167,27 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
 
     m_finished = new QGroupBox(QStringLiteral("Pilih Hasil Barang Jadi"), this);
     m_finished->setObjectName(QStringLiteral("Frame6"));
-    auto* finishedRow = new QHBoxLayout(m_finished);
-    finishedRow->addWidget(button(m_finished, "Command3", QStringLiteral("q")));
+    auto* finishedGrid = new QGridLayout(m_finished);
+    auto* pickGood = button(m_finished, "Command3", QStringLiteral("q"), QStringLiteral("Pilih barang jadi"));
+    m_kodeBrg = box(m_finished, "txtKodeBrg", true);
+    m_namaBrg = box(m_finished, "lblNamaBrg", true);
+    m_qty = box(m_finished, "lblQty");
+    m_qty->setAlignment(Qt::AlignRight);
+    m_hpp = shownAmountBox(m_finished, "txtHPP");
+    m_satuan = new QComboBox(m_finished);
+    m_satuan->setObjectName(QStringLiteral("txtSatuan"));
+    const QString finishedCaptions[] = {QStringLiteral("Kode"), QStringLiteral("Nama Barang"), QStringLiteral("Qty"),
+                                        QStringLiteral("HPP"), QStringLiteral("Satuan")};
+    for (int c = 0; c < 5; ++c) finishedGrid->addWidget(jobEntryCaption(m_finished, finishedCaptions[c]), 0, c + 1);
+    finishedGrid->addWidget(pickGood, 1, 0);
+    finishedGrid->addWidget(m_kodeBrg, 1, 1);
+    finishedGrid->addWidget(m_namaBrg, 1, 2);
+    finishedGrid->addWidget(m_qty, 1, 3);
+    finishedGrid->addWidget(m_hpp, 1, 4);
+    finishedGrid->addWidget(m_satuan, 1, 5);
+    finishedGrid->setColumnStretch(2, 1);
+    connect(pickGood, &QPushButton::clicked, this, &IsiJob1::pickFinishedGood);
+    connect(m_qty, &QLineEdit::editingFinished, this, &IsiJob1::quantityEntered);
     m_finished->setVisible(false);
     layout->addWidget(m_finished);
 
@@ -191,6 +221,7 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_simpan, &QPushButton::clicked, this, &IsiJob1::simpan);
     connect(m_update, &QPushButton::clicked, this, &IsiJob1::update);
     connect(m_cetak, &QPushButton::clicked, this, &IsiJob1::cetak);
+    connect(m_selesai, &QPushButton::clicked, this, &IsiJob1::selesai);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
 
     installEnterAsTab(this);
@@ -233,6 +264,7 @@ bool IsiJob1::startNew() {
     if (!mayReplace()) return false;
     clearBoxes();
     m_mode = Mode::New;
+    setCompletionCaptions(this, m_heading, false);
     m_kode->setReadOnly(false);
     setEditable(true);
     m_simpan->setVisible(true);
@@ -245,16 +277,21 @@ bool IsiJob1::startNew() {
     return true;
 }
 
-bool IsiJob1::edit(const QString& kode) {
-    if (!mayReplace()) return false;
+std::optional<Job> IsiJob1::jobToOpen(JobStatus status, const QString& kode) {
+    if (!mayReplace()) return std::nullopt;
     std::optional<Job> job;
-    if (!guarded([&] { job = readJob(m_db, JobStatus::Active, kode); })) return false;
-    if (!job) {
+    if (!guarded([&] { job = readJob(m_db, status, kode); })) return std::nullopt;
+    if (!job)
         showMessage(QStringLiteral("Pekerjaan %1 tidak ditemukan !").arg(kode.trimmed()), QStringLiteral("Pesan"));
-        return false;
-    }
+    return job;
+}
+
+bool IsiJob1::edit(const QString& kode) {
+    const std::optional<Job> job = jobToOpen(JobStatus::Active, kode);
+    if (!job) return false;
     showJob(*job);
     m_mode = Mode::Edit;
+    setCompletionCaptions(this, m_heading, false);
     m_kode->setReadOnly(true);
     setEditable(true);
     m_update->setVisible(true);
@@ -267,15 +304,11 @@ bool IsiJob1::edit(const QString& kode) {
 }
 
 bool IsiJob1::view(const QString& kode) {
-    if (!mayReplace()) return false;
-    std::optional<Job> job;
-    if (!guarded([&] { job = readJob(m_db, JobStatus::Finished, kode); })) return false;
-    if (!job) {
-        showMessage(QStringLiteral("Pekerjaan %1 tidak ditemukan !").arg(kode.trimmed()), QStringLiteral("Pesan"));
-        return false;
-    }
+    const std::optional<Job> job = jobToOpen(JobStatus::Finished, kode);
+    if (!job) return false;
     showJob(*job);
     m_mode = Mode::View;
+    setCompletionCaptions(this, m_heading, false);
     m_kode->setReadOnly(true);
     setEditable(false);
     m_update->setVisible(false);
@@ -441,6 +474,97 @@ bool IsiJob1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool IsiJob1::complete(const QString& kode) {
+    const std::optional<Job> job = jobToOpen(JobStatus::Active, kode);
+    if (!job) return false;
+    // The transaction date and the note are not the job's: they keep what the
+    // screen holds and go into the history row.
+    const QDate trans = m_pickTrans->date();
+    const QString note = m_catatan->toPlainText();
+    showJob(*job);
+    m_filling = true;
+    m_pickTrans->setDate(trans);
+    m_tglTrans->setText(jobDateText(trans));
+    m_catatan->setPlainText(note);
+    m_filling = false;
+    m_mode = Mode::Complete;
+    setCompletionCaptions(this, m_heading, true);
+    m_kode->setReadOnly(true);
+    setEditable(false);
+    m_pickTrans->setEnabled(true);
+    m_catatan->setReadOnly(false);
+    m_person->setEnabled(true);
+    m_estimate->setEnabled(screenRegistered(QStringLiteral("Estimasi")));
+    m_simpan->setVisible(false);
+    m_update->setVisible(false);
+    m_selesai->setVisible(true);
+    m_cetak->setEnabled(true);
+    clearFinishedGood();
+    m_finished->setVisible(true);
+    m_nama->setFocus();
+    return true;
+}
+
+void IsiJob1::clearFinishedGood() {
+    for (QLineEdit* b : {m_kodeBrg, m_namaBrg, m_qty, m_hpp}) b->clear();
+    m_satuan->clear();
+}
+
+void IsiJob1::pickFinishedGood() {
+    QPointer<IsiJob1> self(this);
+    showItemPicker(
+        m_db, QStringLiteral("cmdJobDone"),
+        [self](const PickedItem& item) {
+            if (!self) return Pick::Done;
+            self->m_kodeBrg->setText(item.kode);
+            self->m_namaBrg->setText(item.nama);
+            self->m_qty->setText(QStringLiteral("1"));
+            self->m_satuan->clear();
+            self->m_satuan->addItem(item.nunit);
+            if (!item.bunit.trimmed().isEmpty() && item.bunit != item.nunit) self->m_satuan->addItem(item.bunit);
+            self->quantityEntered();
+            self->m_qty->setFocus();
+            self->m_qty->selectAll();
+            return Pick::Done;
+        },
+        true);
+}
+
+void IsiJob1::quantityEntered() {
+    if (m_mode != Mode::Complete) return;
+    const double cost = roundMoney(parseStandard(m_realBahan->text()).value_or(0));
+    const std::optional<double> quantity = parseStandard(m_qty->text().trimmed());
+    m_hpp->setText(quantity && *quantity > 0 ? formatStandard(jobUnitCost(cost, *quantity)) : QString());
+}
+
+void IsiJob1::selesai() {
+    if (m_mode != Mode::Complete) return;
+    if (m_kodeBrg->text().trimmed().isEmpty()) {
+        showMessage(QStringLiteral("Pilih hasil barang terlebih dahulu"));
+        return;
+    }
+    if (!askYesNo(QStringLiteral("Project : ") + m_nama->text() + QStringLiteral(" Selesai ?"),
+                  QStringLiteral("Konfirmasi"))) {
+        m_unsaved = false;
+        close();
+        return;
+    }
+    JobCompletion doc;
+    doc.job = m_kode->text().trimmed();
+    doc.barang = m_kodeBrg->text().trimmed();
+    doc.jumlah = m_qty->text();
+    doc.satuan = m_satuan->currentText();
+    doc.tgltrans = m_tglTrans->text().isEmpty() ? QDate() : m_pickTrans->date();
+    doc.catatan = m_catatan->toPlainText();
+    if (!guarded([&] { completeJob(m_db, doc); })) return;
+    m_unsaved = false;
+    // The list shows every active job again.
+    if (QWidget* list = openInstance(QStringLiteral("job")))
+        QMetaObject::invokeMethod(list, "isi_data", Qt::DirectConnection);
+    showMessage(QStringLiteral("Data berhasil disimpan"));
+    close();
 }
 
 }  // namespace bx

@@ -3,8 +3,9 @@
 // and shows a finished one read-only, and prints the job's work order
 // ("Surat Perintah Kerja"). It is opened from the job list in the list's
 // mode: startNew() ("Isi Baru"), edit(kode) ("Edit", a double click on an
-// active job), view(kode) (a double click on a finished job). An opening
-// that would drop typed changes asks first ("Ya"/"Tidak").
+// active job), view(kode) (a double click on a finished job), complete(kode)
+// ("Selesai ": the job is completed into a finished good). An opening that
+// would drop typed changes asks first ("Ya"/"Tidak").
 //
 // The amounts are numbers in the boxes' "standard" format and the dates the
 // pickers' dates; the save stores them as numbers and ISO dates.
@@ -12,6 +13,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QGroupBox;
@@ -26,7 +28,7 @@ class Database;
 class IsiJob1 : public QWidget {
     Q_OBJECT
 public:
-    enum class Mode { New, Edit, View };
+    enum class Mode { New, Edit, View, Complete };
 
     explicit IsiJob1(Database& db, QWidget* parent = nullptr);
 
@@ -34,6 +36,7 @@ public:
     Q_INVOKABLE bool startNew();
     Q_INVOKABLE bool edit(const QString& kode);
     Q_INVOKABLE bool view(const QString& kode);
+    Q_INVOKABLE bool complete(const QString& kode);
 
     Mode mode() const { return m_mode; }
     // Whether the boxes hold changes not saved yet.
@@ -43,6 +46,9 @@ public:
     void simpan();
     void update();
     void cetak();
+    // Completion mode: "Selesai " and the unit cost after the quantity.
+    void selesai();
+    void quantityEntered();
     // The code test when the code box is left.
     void checkCode();
 
@@ -51,6 +57,9 @@ protected:
 
 private:
     bool mayReplace();
+    // The job an opener shows, after the question about typed changes; nullopt
+    // (after its message) when the user kept them or the job is gone.
+    std::optional<Job> jobToOpen(JobStatus status, const QString& kode);
     void clearBoxes();
     void showJob(const Job& job);
     Job jobOfBoxes() const;
@@ -59,6 +68,8 @@ private:
     void pickPerson();
     void pickAccount();
     void openEstimate();
+    void pickFinishedGood();
+    void clearFinishedGood();
 
     Database& m_db;
     Mode m_mode = Mode::New;
@@ -91,6 +102,12 @@ private:
     QPushButton* m_account;     // Command2
     QPushButton* m_estimate;    // Command4
     QGroupBox* m_finished;      // Frame6
+    QLineEdit* m_kodeBrg;       // txtKodeBrg
+    QLineEdit* m_namaBrg;       // lblNamaBrg
+    QLineEdit* m_qty;           // lblQty
+    QLineEdit* m_hpp;           // txtHPP
+    QComboBox* m_satuan;        // txtSatuan: the good's two units
+    QLabel* m_heading;          // Label1
     QPushButton* m_simpan;      // cmdsimpan
     QPushButton* m_update;      // cmdupdate
     QPushButton* m_selesai;     // cmdhapus

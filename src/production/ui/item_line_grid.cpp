@@ -173,7 +173,7 @@ void ItemLineGrid::enterCode() {
 void ItemLineGrid::pick(int line) {
     QPointer<ItemLineGrid> self(this);
     const quint64 key = m_grid->lineKey(line);
-    showItemPicker(m_db, m_setup.pickButton, [self, key](const PickedItem& picked) {
+    Dbarang3* picker = showItemPicker(m_db, m_setup.pickButton, [self, key](const PickedItem& picked) {
         if (!self) return Pick::Done;
         const int at = self->m_grid->lineOf(key);
         if (at == 0) return Pick::Done;  // the line was removed or the lines cleared meanwhile
@@ -186,6 +186,8 @@ void ItemLineGrid::pick(int line) {
         if (at == self->m_grid->row()) self->m_grid->focusEditor(ColJumlah);
         return Pick::Done;
     });
+    // The estimate may create the item it needs ("Isi Baru").
+    if (picker && m_setup.kind == ItemGridKind::Estimasi) picker->showNewButton();
 }
 
 void ItemLineGrid::fillLine(int line, const LineItem& item, LinePrice price) {

@@ -2,6 +2,7 @@
 
 #include "core/login_state.h"
 #include "core/ui/screen_registry.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
@@ -14,6 +15,7 @@
 #include "production/ui/job_heading.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -121,6 +123,47 @@ JobList::JobList(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_progress->setVisible(false);
     layout->addWidget(m_progress);
 
+    // The entries a detail report takes: all, or those of a period.
+    m_detailFrame = new QGroupBox(QStringLiteral("Detail transaksi yang ingin ditampilkan :"), this);
+    m_detailFrame->setObjectName(QStringLiteral("Frame4"));
+    auto* detailRow = new QHBoxLayout(m_detailFrame);
+    m_allDates = jobListOption(m_detailFrame, "Option6", QStringLiteral("Semua "));
+    m_byDate = jobListOption(m_detailFrame, "Option7", QStringLiteral("Tanggal"));
+    m_allDates->setChecked(true);
+    m_dates = new QGroupBox(m_detailFrame);
+    m_dates->setObjectName(QStringLiteral("Frame5"));
+    auto* datesRow = new QHBoxLayout(m_dates);
+    m_from = datePicker(m_dates, "DTPicker1");
+    m_to = datePicker(m_dates, "DTPicker2");
+    m_fromText = box(m_dates, "Text3", true);
+    m_toText = box(m_dates, "Text4", true);
+    m_fromText->setVisible(false);
+    m_toText->setVisible(false);
+    datesRow->addWidget(new QLabel(QStringLiteral("Mulai"), m_dates));
+    datesRow->addWidget(m_from);
+    datesRow->addWidget(new QLabel(QStringLiteral("Sampai"), m_dates));
+    datesRow->addWidget(m_to);
+    m_dates->setEnabled(false);
+    m_showDetail = button(m_detailFrame, "Command2", QStringLiteral("&Tampilkan"));
+    m_showUsed = button(m_detailFrame, "Command4", QStringLiteral("&Tampilkan"));
+    auto* batal = button(m_detailFrame, "Command3", QStringLiteral("&Batal"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_allDates), static_cast<QWidget*>(m_byDate), static_cast<QWidget*>(m_dates),
+          static_cast<QWidget*>(m_showDetail), static_cast<QWidget*>(m_showUsed), static_cast<QWidget*>(batal)})
+        detailRow->addWidget(w);
+    m_detailFrame->setVisible(false);
+    layout->addWidget(m_detailFrame);
+    const QDate today = clock::today();
+    for (QDateEdit* d : {m_from, m_to}) d->setDate(today);
+    m_fromText->setText(jobDateText(today));
+    m_toText->setText(jobDateText(today));
+    connect(m_from, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_fromText->setText(jobDateText(d)); });
+    connect(m_to, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_toText->setText(jobDateText(d)); });
+    connect(m_byDate, &QRadioButton::toggled, m_dates, &QWidget::setEnabled);
+    connect(batal, &QPushButton::clicked, m_detailFrame, &QWidget::hide);
+    connect(m_showDetail, &QPushButton::clicked, this, &JobList::cetakDetail);
+    connect(m_showUsed, &QPushButton::clicked, this, &JobList::cetakTerpakai);
+
     auto* buttons = new QHBoxLayout;
     auto* isi = button(this, "cmdisi", QStringLiteral("&Isi Baru"));
     m_edit = button(this, "cmdkoreksi", QStringLiteral("&Edit"));
@@ -131,10 +174,9 @@ JobList::JobList(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto* keluar = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
     for (QPushButton* b : {isi, m_edit, m_complete, detail, used, print, keluar}) buttons->addWidget(b);
     layout->addLayout(buttons);
-    // These come with the completion of jobs.
-    m_complete->setEnabled(false);
-    detail->setEnabled(false);
-    used->setEnabled(false);
+    connect(m_complete, &QPushButton::clicked, this, &JobList::completeSelected);
+    connect(detail, &QPushButton::clicked, this, [this] { askDetail(false); });
+    connect(used, &QPushButton::clicked, this, [this] { askDetail(true); });
 
     connect(m_active, &QRadioButton::toggled, this, [this](bool on) {
         if (on) statusChanged();
@@ -207,6 +249,7 @@ void JobList::statusChanged() {
     if (m_filling) return;
     const bool active = m_active->isChecked();
     m_edit->setEnabled(active);
+    m_complete->setEnabled(active);
     m_filling = true;
     m_all->setChecked(true);
     m_customers->setEnabled(false);
@@ -223,6 +266,7 @@ void JobList::isi_data() {
     m_groups->setEnabled(false);
     m_filling = false;
     m_edit->setEnabled(true);
+    m_complete->setEnabled(true);
     refill();
 }
 
@@ -295,6 +339,64 @@ void JobList::cetakDaftar() {
     });
     m_progress->setVisible(false);
     if (!printed) return;
+    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+}
+
+const Job* JobList::selectedJob() const {
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= int(m_jobs.size())) return nullptr;
+    return &m_jobs[size_t(row)];
+}
+
+void JobList::completeSelected() {
+    const QString code = selectedCode();
+    if (code.isEmpty() || m_finished->isChecked()) return;
+    openScreen(QStringLiteral("isiJob1"), [code](QWidget* screen) {
+        QMetaObject::invokeMethod(screen, "complete", Qt::DirectConnection, Q_ARG(QString, code));
+    });
+}
+
+void JobList::askDetail(bool materialsUsed) {
+    m_showDetail->setVisible(!materialsUsed);
+    m_showUsed->setVisible(materialsUsed);
+    m_detailFrame->setVisible(true);
+    // The window grows to hold the frame rather than the frame covering the list.
+    QWidget* frame = parentWidget() ? parentWidget() : this;
+    frame->resize(frame->width(), qMax(frame->height(), frame->sizeHint().height()));
+}
+
+JobReportPeriod JobList::period() const {
+    if (m_allDates->isChecked()) return {};
+    return {false, m_from->date(), m_to->date()};
+}
+
+void JobList::cetakDetail() {
+    const Job* job = selectedJob();
+    if (!job) return;
+    const JobStatus status = m_finished->isChecked() ? JobStatus::Finished : JobStatus::Active;
+    report::DocumentPrint print;
+    if (!guarded([&] { print = jobCostDetailPrint(m_db, status, *job, period()); })) return;
+    m_detailFrame->setVisible(false);
+    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+}
+
+void JobList::cetakTerpakai() {
+    const Job* job = selectedJob();
+    if (!job) return;
+    const JobStatus status = m_finished->isChecked() ? JobStatus::Finished : JobStatus::Active;
+    report::DocumentPrint print;
+    m_progress->setValue(0);
+    m_progress->setVisible(true);
+    MaterialsUsedHooks hooks;
+    hooks.notice = [](const QString& message) { showMessage(message); };
+    hooks.progress = [this](int done, int total) {
+        m_progress->setRange(0, qMax(1, total));
+        m_progress->setValue(done);
+    };
+    const bool printed = guarded([&] { print = materialsUsedPrint(m_db, status, *job, period(), hooks); });
+    m_progress->setVisible(false);
+    if (!printed) return;
+    m_detailFrame->setVisible(false);
     guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
 }
 

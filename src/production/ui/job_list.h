@@ -4,16 +4,21 @@
 // costs and the totals of these costs. From it the job screen opens for a
 // new job, to correct an active job or to show a finished one, and the list
 // is printed ("Cetak Daftar", layout ctkJobList, from this user's report
-// scratch rows). "Selesai ", "Cetak Detail" and "Bahan Terpakai" come with
-// the completion of jobs and stay disabled until then.
+// scratch rows). "Selesai " opens the job screen to complete the selected
+// active job; "Cetak Detail" and "Bahan Terpakai" ask for the entries wanted
+// (all, or those of a period) and print the selected job's cost detail or
+// the materials it used.
 //
 // A fill that fails says so and leaves the list empty, never half filled.
+#include "production/job_reports.h"
 #include "production/jobs.h"
 
 #include <QWidget>
 #include <vector>
 
 class QComboBox;
+class QDateEdit;
+class QGroupBox;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -58,8 +63,16 @@ public:
     void openNew();
     void openSelected();
     void cetakDaftar();
+    void completeSelected();
+    // "Cetak Detail" / "Bahan Terpakai": the period frame with its "Tampilkan".
+    void askDetail(bool materialsUsed);
+    // The two "Tampilkan" buttons.
+    void cetakDetail();
+    void cetakTerpakai();
 
 private:
+    const Job* selectedJob() const;
+    JobReportPeriod period() const;
     void fillLists();
     void showJobs(std::vector<Job> jobs);
     void statusChanged();
@@ -79,6 +92,16 @@ private:
     QPushButton* m_edit;         // cmdkoreksi
     QPushButton* m_complete;     // cmdhapus
     QProgressBar* m_progress;    // P1
+    QGroupBox* m_detailFrame;    // Frame4
+    QRadioButton* m_allDates;    // Option6
+    QRadioButton* m_byDate;      // Option7
+    QGroupBox* m_dates;          // Frame5
+    QDateEdit* m_from;           // DTPicker1
+    QDateEdit* m_to;             // DTPicker2
+    QLineEdit* m_fromText;       // Text3
+    QLineEdit* m_toText;         // Text4
+    QPushButton* m_showDetail;   // Command2
+    QPushButton* m_showUsed;     // Command4
     bool m_filling = false;
 };
 

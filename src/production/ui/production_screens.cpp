@@ -5,6 +5,7 @@
 #include "production/ui/costing_screen.h"
 #include "production/ui/dassembling.h"
 #include "production/ui/djob.h"
+#include "production/ui/estimasi.h"
 #include "production/ui/hcosting.h"
 #include "production/ui/isijob1.h"
 #include "production/ui/job_list.h"
@@ -22,6 +23,7 @@ void registerProductionScreens(Database& db) {
     registerScreen(QStringLiteral("HCosting"), [&db] { return new HCosting(db); });
     registerScreen(QStringLiteral("dassembling"), [&db] { return new Dassembling(db); });
     registerScreen(QStringLiteral("RAssembling"), [&db] { return new RAssembling(db); });
+    registerScreen(QStringLiteral("Estimasi"), [&db] { return new Estimasi(db); });
     setJobPickerHook([](Database& caller, const QString& button, JobHandBack handBack) {
         showJobPicker(caller, button, std::move(handBack));
     });
