@@ -3,12 +3,14 @@
 #include "core/ui/screen_registry.h"
 #include "inventory/ui/kartubarang.h"
 #include "inventory/ui/penyesuaian.h"
+#include "inventory/ui/penyesuaian2.h"
 
 namespace bx {
 
 void registerInventoryScreens(Database& db) {
     registerScreen(QStringLiteral("Penyesuaian"), [&db] { return new Penyesuaian(db); });
     registerScreen(QStringLiteral("Kartubarang"), [&db] { return new Kartubarang(db); });
+    registerScreen(QStringLiteral("Penyesuaian2"), [&db] { return new Penyesuaian2(db); });
 }
 
 }  // namespace bx
