@@ -448,5 +448,35 @@ TEST_F(Restock, TheNoteMatchesItsGolden) {
     EXPECT_THROW(restockNotePrint(db(), QStringLiteral("RS9999"), QString()), report::ReportError);
 }
 
+using RestockSample = DbTest;
+
+// The sample holds one re-stock in each place, posted as the posting writes
+// them: its journal, its card row (the item's stock after it) and its
+// document agree, and the ledger's running totals still equal its lines.
+TEST_F(RestockSample, OneReStockInEachPlaceAgreesWithTheBooks) {
+    runEverySampleScript(db());
+    const std::vector<QStringList> rows =
+        queryRows(db(), QStringLiteral("SELECT h.lokasi, h.posisi, d.kode, d.total, d.laba + d.rugi, j.jumlah, "
+                                       "k.total, k.sisa, b.jumlah_akhir + b.jumlah_etalase "
+                                       "FROM hstock h JOIN dstock d ON d.nomor = h.nomor "
+                                       "JOIN keluar_masuk2 k ON k.inv_code = d.kode AND k.namaP LIKE 'Re-Stock%' "
+                                       "JOIN hjurnal j ON j.nomor = k.no_ref "
+                                       "JOIN barang b ON b.kode = d.kode ORDER BY h.nomor"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], QStringLiteral("Gudang"));
+    EXPECT_EQ(rows[0][1], QStringLiteral("Rugi"));
+    EXPECT_EQ(rows[1][0], QStringLiteral("Etalase"));
+    EXPECT_EQ(rows[1][1], QStringLiteral("Laba"));
+    for (const QStringList& r : rows) {
+        SCOPED_TRACE(r.join('|').toStdString());
+        EXPECT_EQ(r[3], r[4]);  // laba or rugi is the total, the other 0
+        EXPECT_EQ(r[3], r[5]);  // the journal's amount
+        EXPECT_EQ(r[3], r[6]);  // the card row's value
+        EXPECT_EQ(r[7], r[8]);  // the card's sisa is the item's stock
+    }
+    expectRunningTotalsMatchLines(
+        db(), db().scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'rl'")).toString());
+}
+
 }  // namespace
 }  // namespace bx::test
