@@ -41,17 +41,7 @@ protected:
         doc.userName = QStringLiteral("Budi");
         return doc;
     }
-    QStringList linesOf(const QString& nomor) {
-        QStringList out;
-        db().eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
-                     {nomor}, [&](const QSqlQuery& q) {
-                         out << QStringLiteral("%1 %2/%3")
-                                    .arg(q.value(0).toString())
-                                    .arg(q.value(1).toDouble())
-                                    .arg(q.value(2).toDouble());
-                     });
-        return out;
-    }
+    QStringList linesOf(const QString& nomor) { return journalLines(db(), nomor); }
     void startOver() {
         for (const char* table : {"djurnal", "hjurnal", "keluar_masuk2", "hstock", "dstock"})
             db().run(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));

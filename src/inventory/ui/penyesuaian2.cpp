@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace bx {
@@ -98,7 +97,7 @@ Penyesuaian2::Penyesuaian2(Database& db, QWidget* parent) : QWidget(parent), m_d
     m_box->installEventFilter(this);
 
     auto* bottom = new QHBoxLayout;
-    m_clock = label(this, "Label4", QString());
+    m_clock = clockLabel(this, "Label4");
     m_reStock = button(this, "Command1", QStringLiteral("&Re Stock"));
     auto* keluar = button(this, "Command2", QStringLiteral("&Keluar"));
     bottom->addWidget(m_clock);
@@ -106,13 +105,6 @@ Penyesuaian2::Penyesuaian2(Database& db, QWidget* parent) : QWidget(parent), m_d
     bottom->addWidget(m_reStock);
     bottom->addWidget(keluar);
     page->addLayout(bottom);
-
-    auto* timer = new QTimer(this);
-    timer->setInterval(1000);
-    const auto tick = [this] { m_clock->setText(clock::now().time().toString(QStringLiteral("HH:mm:ss"))); };
-    connect(timer, &QTimer::timeout, this, tick);
-    timer->start();
-    tick();
 
     for (QRadioButton* place : {m_gudang, m_etalase})
         connect(place, &QRadioButton::clicked, this, &Penyesuaian2::clear);

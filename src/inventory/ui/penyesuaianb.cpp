@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace bx {
@@ -64,7 +63,7 @@ PenyesuaianB::PenyesuaianB(Database& db, QWidget* parent) : QWidget(parent), m_d
     m_gudang->setObjectName(QStringLiteral("Check1"));
     // The side and the place are the ones the count gave.
     for (QWidget* locked : std::initializer_list<QWidget*>{m_untung, m_rugi, m_gudang}) locked->setEnabled(false);
-    m_clock = label(this, "Label6", QString());
+    m_clock = clockLabel(this, "Label6");
     sideRow->addWidget(m_untung);
     sideRow->addWidget(m_rugi);
     sideRow->addWidget(m_gudang);
@@ -104,13 +103,6 @@ PenyesuaianB::PenyesuaianB(Database& db, QWidget* parent) : QWidget(parent), m_d
     page->addLayout(buttons);
     m_proses->setEnabled(false);
     m_cetak->setEnabled(false);
-
-    auto* timer = new QTimer(this);
-    timer->setInterval(1000);
-    const auto tick = [this] { m_clock->setText(clock::now().time().toString(QStringLiteral("HH:mm:ss"))); };
-    connect(timer, &QTimer::timeout, this, tick);
-    timer->start();
-    tick();
 
     connect(m_proses, &QPushButton::clicked, this, &PenyesuaianB::post);
     connect(m_cetak, &QPushButton::clicked, this, &PenyesuaianB::print);
