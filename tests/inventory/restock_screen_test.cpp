@@ -191,10 +191,13 @@ TEST_F(RestockScreen, TwoChoosersAnswerTheirOwnCallers) {
     ASSERT_NE(taking, nullptr);
     findAndCount("bor", "7");
     child<QPushButton>(s, "Command1")->click();
+    ASSERT_EQ(openWindows<Ppenyesuaian>().size(), 1u);
     Ppenyesuaian* forRestock = openWindows<Ppenyesuaian>().back();
     taking->findChild<QAbstractButton*>(QStringLiteral("Command8"))->click();
-    ASSERT_EQ(openWindows<Ppenyesuaian>().size(), 2u);
-    Ppenyesuaian* forTaking = openWindows<Ppenyesuaian>().back();
+    const std::vector<Ppenyesuaian*> open = openWindows<Ppenyesuaian>();
+    ASSERT_EQ(open.size(), 2u);
+    // The windows come in no set order: the stock taking's is the other one.
+    Ppenyesuaian* forTaking = open[0] == forRestock ? open[1] : open[0];
     ASSERT_NE(forRestock, forTaking);
     child<QPushButton>(forTaking, "cmdpilih2")->click();
     EXPECT_EQ(child<QLineEdit>(taking, "t1")->text(), QStringLiteral("04.1101"));
