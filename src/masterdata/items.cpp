@@ -18,11 +18,13 @@ int barcodeThresholdSetting(Database& db) {
     return ok ? value : 0;
 }
 
+bool typedAsItemCode(const QString& typed, int threshold) { return typed.trimmed().size() < threshold; }
+
 std::optional<QString> lookUpItemCode(Database& db, const QString& typed, int threshold) {
     const QString text = typed.trimmed();
     if (text.isEmpty()) return std::nullopt;
     const QVariantList row =
-        text.size() < threshold
+        typedAsItemCode(text, threshold)
             ? db.firstRow(QStringLiteral("SELECT kode FROM barang WHERE kode = ?"), {text})
             : db.firstRow(QStringLiteral("SELECT kode FROM barang WHERE BARCODE = ? ORDER BY id"), {text});
     if (row.isEmpty()) return std::nullopt;

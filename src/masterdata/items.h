@@ -38,6 +38,9 @@ int barcodeThresholdSetting(Database& db);
 // around it removed) as a code while it is shorter than `threshold`, as a
 // barcode from that length on (the first item holding it); nullopt when none.
 std::optional<QString> lookUpItemCode(Database& db, const QString& typed, int threshold);
+// The rule lookUpItemCode follows: true when the trimmed text is shorter than
+// `threshold` (a code), false from that length on (a barcode).
+bool typedAsItemCode(const QString& typed, int threshold);
 
 // One row of the item picker's list.
 struct ItemRow {

@@ -4,6 +4,8 @@
 #include "core/database.h"
 #include "support/test_db.h"
 
+#include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 namespace bx::test {
@@ -43,6 +45,19 @@ inline void addStockItem(Database& db, const StockItem& i) {
 // One column of an item, as a double (null as 0).
 inline double itemValue(Database& db, const QString& kode, const QString& column) {
     return db.scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(column), {kode}).toDouble();
+}
+
+// A journal's lines as "account debit/credit", in line order.
+inline QStringList journalLines(Database& db, const QString& nomor) {
+    QStringList out;
+    db.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
+               [&](const QSqlQuery& q) {
+                   out << QStringLiteral("%1 %2/%3")
+                              .arg(q.value(0).toString())
+                              .arg(q.value(1).toDouble())
+                              .arg(q.value(2).toDouble());
+               });
+    return out;
 }
 
 }  // namespace bx::test

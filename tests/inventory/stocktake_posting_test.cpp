@@ -45,17 +45,7 @@ protected:
                                {loss, QStringLiteral("Akun ") + loss, {}});
     }
     // The journal's lines as "account debit/credit", in line order.
-    QStringList linesOf(const QString& nomor) {
-        QStringList out;
-        db().eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
-                     {nomor}, [&](const QSqlQuery& q) {
-                         out << QStringLiteral("%1 %2/%3")
-                                    .arg(q.value(0).toString())
-                                    .arg(q.value(1).toDouble())
-                                    .arg(q.value(2).toDouble());
-                     });
-        return out;
-    }
+    QStringList linesOf(const QString& nomor) { return journalLines(db(), nomor); }
     // Back to the books and items of SetUp for the next case of a table.
     void startOver() {
         for (const char* table : {"djurnal", "hjurnal", "keluar_masuk2", "penyesuaian"})

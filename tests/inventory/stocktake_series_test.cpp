@@ -3,6 +3,7 @@
 // totals equal a replay of the lines, each item's stock is its opening stock
 // plus its card's movements, and each card row's `sisa` is the previous one
 // plus in minus out.
+#include "inventory/restock.h"
 #include "inventory/stocktake_posting.h"
 #include "platform/format.h"
 #include "purchases/purchase_save.h"
@@ -62,6 +63,20 @@ protected:
     double stock(const QString& kode) {
         return db().scalar(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = ?"), {kode}).toDouble();
     }
+    // Each card row's sisa is the previous one plus in minus out, from the
+    // item's opening stock.
+    void expectCardsRun(const std::map<QString, double>& opening, const QStringList& codes) {
+        for (const QString& kode : codes) {
+            double previous = opening.at(kode);
+            db().eachRow(
+                QStringLiteral("SELECT id, masuk, keluar, sisa FROM keluar_masuk2 WHERE inv_code = ? ORDER BY id"),
+                {kode}, [&](const QSqlQuery& q) {
+                    EXPECT_NEAR(q.value(3).toDouble(), previous + q.value(1).toDouble() - q.value(2).toDouble(), 1e-9)
+                        << kode.toStdString() << " row " << q.value(0).toLongLong();
+                    previous = q.value(3).toDouble();
+                });
+        }
+    }
 };
 
 TEST_F(StocktakeSeries, PostingsAmongSalesAndPurchasesKeepTheBooksAndTheCard) {
@@ -94,16 +109,38 @@ TEST_F(StocktakeSeries, PostingsAmongSalesAndPurchasesKeepTheBooksAndTheCard) {
     ASSERT_GT(postings, 3);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'py'")).toInt(), postings);
     expectSalesBooksAgree(db(), opening);
-    for (const QString& kode : codes) {
-        double previous = opening.at(kode);
-        db().eachRow(
-            QStringLiteral("SELECT id, masuk, keluar, sisa FROM keluar_masuk2 WHERE inv_code = ? ORDER BY id"), {kode},
-            [&](const QSqlQuery& q) {
-                EXPECT_NEAR(q.value(3).toDouble(), previous + q.value(1).toDouble() - q.value(2).toDouble(), 1e-9)
-                    << kode.toStdString() << " row " << q.value(0).toLongLong();
-                previous = q.value(3).toDouble();
-            });
+    expectCardsRun(opening, codes);
+}
+
+// Per-item re-stocks in the same kind of series (a sale now and then between
+// the search and the posting).
+TEST_F(StocktakeSeries, ReStocksAmongSalesAndPurchasesKeepTheBooksAndTheCard) {
+    const std::map<QString, double> opening = stockOf(db());
+    std::mt19937 random(52);
+    const QStringList codes{"B01", "B02"};
+    int postings = 0;
+    for (int n = 0; n < 30; ++n) {
+        const QString kode = codes[int(random() % 2)];
+        const QString small = kode == QLatin1String("B01") ? QStringLiteral("PCS") : QStringLiteral("BKS");
+        switch (random() % 3) {
+            case 0: sell(kode, double(1 + random() % 9), small); break;
+            case 1: buy(kode, double(1 + random() % 20), small, double(1000 + random() % 5000)); break;
+            default: {
+                const double off = double(1 + random() % 3) * (random() % 2 ? 1 : -1);
+                const QString account = off > 0 && random() % 2 ? kPenjualan : kHpp;
+                RestockDocument doc = restockDocument(db(), kode, off, stock(kode),
+                                                      {account, QStringLiteral("Akun"), {}}, CountPlace::Gudang);
+                doc.tanggal = QDate(2024, 3, 15);
+                if (random() % 2) sell(kode, 2, small);
+                postRestock(db(), doc);
+                ++postings;
+            }
+        }
     }
+    ASSERT_GT(postings, 3);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hstock")), postings);
+    expectSalesBooksAgree(db(), opening);
+    expectCardsRun(opening, codes);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "inventory/ui/dmutasi.h"
 #include "inventory/ui/mutasi.h"
 #include "inventory/ui/penyesuaian.h"
+#include "inventory/ui/penyesuaian2.h"
 
 namespace bx {
 
@@ -13,6 +14,7 @@ void registerInventoryScreens(Database& db) {
     registerScreen(QStringLiteral("Kartubarang"), [&db] { return new Kartubarang(db); });
     registerScreen(QStringLiteral("Mutasi"), [&db] { return new Mutasi(db); });
     registerScreen(QStringLiteral("DMutasi"), [&db] { return new DMutasi(db); });
+    registerScreen(QStringLiteral("Penyesuaian2"), [&db] { return new Penyesuaian2(db); });
 }
 
 }  // namespace bx

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace bx {
 
@@ -75,6 +76,17 @@ QGroupBox* group(QWidget* parent, const char* name, const QString& caption) {
 QLabel* label(QWidget* parent, const char* name, const QString& caption) {
     auto* l = new QLabel(caption, parent);
     if (name) l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLabel* clockLabel(QWidget* parent, const char* name) {
+    QLabel* l = label(parent, name, QString());
+    const auto tick = [l] { l->setText(clock::now().time().toString(QStringLiteral("HH:mm:ss"))); };
+    auto* timer = new QTimer(l);
+    timer->setInterval(1000);
+    QObject::connect(timer, &QTimer::timeout, l, tick);
+    timer->start();
+    tick();
     return l;
 }
 

@@ -47,6 +47,10 @@ QGroupBox* group(QWidget* parent, const char* name, const QString& caption);
 // A caption; `name` may be null for a caption nothing looks up.
 QLabel* label(QWidget* parent, const char* name, const QString& caption);
 
+// A label showing the time of day ("HH:mm:ss" of the program's clock),
+// refreshed every 1000 ms.
+QLabel* clockLabel(QWidget* parent, const char* name);
+
 // The program's date box (DateBox) with its calendar, showing dd/MM/yyyy,
 // on today's date.
 QDateEdit* datePicker(QWidget* parent, const char* name);
