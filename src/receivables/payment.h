@@ -17,6 +17,7 @@ namespace bx {
 class Database;
 
 namespace payment_message {
+inline const QString NothingPaid = QStringLiteral("Jumlah bayar belum diisi pada hutang mana pun !");
 inline const QString OverRest = QStringLiteral("Jumlah bayar lebih besar, silahkan di rubah");
 inline const QString NoSupplier = QStringLiteral(" Nama Pemasok Belum dipilih...");
 }  // namespace payment_message

@@ -13,6 +13,7 @@
 #include "platform/values.h"
 #include "receivables/open_items.h"
 #include "receivables/payment.h"
+#include "receivables/receipt.h"
 
 namespace bx {
 
@@ -50,7 +51,7 @@ const SettlementRules& rulesOf(SettlementKind kind) {
         "SELECT kode, nama, perkiraan FROM pelanggan WHERE kode = ?",
         QStringLiteral("Pelanggan"),
         QStringLiteral("piutang pelanggan "),
-        QStringLiteral("Jumlah bayar belum diisi pada piutang mana pun !"),
+        receipt_message::NothingPaid,
         QString(),
         QStringLiteral("Piutang %1 sudah dibayar atau berubah sejak dimuat.\nTekan \"Refresh\" lalu isi ulang "
                        "jumlah bayar !"),
@@ -71,7 +72,7 @@ const SettlementRules& rulesOf(SettlementKind kind) {
         "SELECT kode, nama, perkiraan FROM pemasok WHERE kode = ?",
         QStringLiteral("Pemasok"),
         QStringLiteral("hutang pemasok "),
-        QStringLiteral("Jumlah bayar belum diisi pada hutang mana pun !"),
+        payment_message::NothingPaid,
         payment_message::OverRest,
         QStringLiteral("Hutang %1 sudah dibayar atau berubah sejak dimuat.\nPilih pemasok lagi lalu isi ulang "
                        "jumlah bayar !"),

@@ -119,7 +119,7 @@ TEST_F(PaymentScreen, RefusalsOfTheFrame) {
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("bukan angka")));
     type(s, QStringLiteral("0"), false);
     child<QPushButton>(s, "cmdsimpan")->click();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah bayar belum diisi pada hutang mana pun !"));
+    EXPECT_EQ(messages.lastText(), payment_message::NothingPaid);
     EXPECT_EQ(rowCount(db(), QStringLiteral("bhutang")), 0);
 }
 

@@ -279,7 +279,7 @@ public:
              [](PaymentRefusal&, PaymentDocument& d, const QString&) { d.keterangan = QStringLiteral(" "); },
              settlement_message::Incomplete},
             {"nothing allocated", [](PaymentRefusal&, PaymentDocument& d, const QString&) { d.lines[0].bayar = 0; },
-             QStringLiteral("Jumlah bayar belum diisi pada hutang mana pun !")},
+             payment_message::NothingPaid},
             {"more than the payable's rest",
              [](PaymentRefusal&, PaymentDocument& d, const QString&) { d.lines[0].bayar = 1000.01; },
              payment_message::OverRest},
