@@ -18,8 +18,8 @@ class SamplePayment : public ::testing::Test {
 protected:
     void SetUp() override {
         resetLoginState();
-        loginState().userId = QStringLiteral("AD");
-        loginState().userName = QStringLiteral("Admin");
+        loginState().userId = QStringLiteral("SR");
+        loginState().userName = QStringLiteral("Sari");
         runEverySampleScript(db());
     }
     void TearDown() override { resetLoginState(); }
@@ -34,7 +34,7 @@ protected:
 TEST_F(SamplePayment, TheSamplePaymentAgreesAndTheCreditIsSetOff) {
     // 7,500,000.00 - 2,500,000.00 paid by the sample's payment.
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = 'PN0126AD0004'")), 5000000);
-    const report::DocumentPrint slip = paymentSlip(db(), QStringLiteral("PY1226AD0001"));
+    const report::DocumentPrint slip = paymentSlip(db(), QStringLiteral("PY1226SR0002"));
     EXPECT_EQ(slip.rows.size(), 1);
     EXPECT_EQ(slip.layout.item(QStringLiteral("Label17")).caption, QStringLiteral("2,500,000.00"));
     const QString rests = QStringLiteral("SELECT sum(sisa) FROM hutang WHERE Status = 'b'");
@@ -49,15 +49,15 @@ TEST_F(SamplePayment, TheSamplePaymentAgreesAndTheCreditIsSetOff) {
     d.nama = QStringLiteral("PT Indo Sukses Makmur");
     d.keterangan = QStringLiteral("Bayar ke PT Indo Sukses Makmur");
     d.means = SettlementMeans::Cash;
-    d.lines = {{QStringLiteral("PR1226AD0001"), QStringLiteral("Pengembalian barang bocor"), -217800, -217800,
-                QStringLiteral("PN1226AD0005")},
+    d.lines = {{QStringLiteral("PR1226SR0002"), QStringLiteral("Pengembalian barang bocor"), -217800, -217800,
+                QStringLiteral("PN1226SR0003")},
                {QStringLiteral("PT1226SR0002"), QStringLiteral("Minyak goreng"), 898900, 898900,
                 QStringLiteral("PN1226SR0002")}};
     const SavedPayment saved = savePayment(db(), d);
-    EXPECT_EQ(saved.nomor, QStringLiteral("PY1226AD0002"));
-    EXPECT_EQ(saved.voucher, QStringLiteral("KK1226AD0002"));
+    EXPECT_EQ(saved.nomor, QStringLiteral("PY1226SR0003"));
+    EXPECT_EQ(saved.voucher, QStringLiteral("KK1226SR0003"));
     EXPECT_DOUBLE_EQ(saved.total, 681100);
-    for (const char* nomor : {"PN1226AD0005", "PN1226SR0002"})
+    for (const char* nomor : {"PN1226SR0003", "PN1226SR0002"})
         EXPECT_EQ(
             db().scalar(QStringLiteral("SELECT Status FROM hutang WHERE nomor = ?"), {QLatin1String(nomor)}).toString(),
             QStringLiteral("l"))
