@@ -13,9 +13,8 @@
 //
 //   ReceiptDocument d = ...;              // customer, remark, means, lines
 //   const SavedReceipt s = saveReceipt(db, d);
-#include "cashbank/banks.h"
-#include "cashbank/bg_step.h"
 #include "masterdata/parties.h"
+#include "receivables/settlement.h"
 
 #include <QDate>
 #include <QString>
@@ -26,18 +25,18 @@ namespace bx {
 class Database;
 
 namespace receipt_message {
-inline const QString Incomplete = QStringLiteral("Masih ada data yang belum diisi!");
-inline const QString NoMeans = QStringLiteral("Pilih Cara Pembayaran");
-inline const QString Failure = QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!");
-inline const QString Saved = QStringLiteral("Data sudah disimpan !");
+inline const QString Incomplete = settlement_message::Incomplete;
+inline const QString NoMeans = settlement_message::NoMeans;
+inline const QString Failure = settlement_message::Failure;
+inline const QString Saved = settlement_message::Saved;
 inline const QString NothingPaid = QStringLiteral("Jumlah bayar belum diisi pada piutang mana pun !");
-inline const QString NoBank = QStringLiteral("Bank belum dipilih !");
+inline const QString NoBank = settlement_message::NoBank;
 }  // namespace receipt_message
 
-enum class ReceiptMeans { None, Cash, Bank, Bg };
+using ReceiptMeans = SettlementMeans;
 
 // "Kas", "Bank", "BG" (empty for None).
-QString receiptMeansText(ReceiptMeans means);
+inline QString receiptMeansText(ReceiptMeans means) { return settlementMeansText(means); }
 
 // One row of the allocation grid: the loaded item and the amount typed.
 struct ReceiptLine {
@@ -61,14 +60,7 @@ struct ReceiptDocument {
     QString userId;  // empty: the logged-in user
 };
 
-struct SavedReceipt {
-    QString nomor;  // the "RY" number stored
-    bool renumbered = false;
-    double total = 0;  // the sum of the amounts paid
-    QString journal;   // "GL" number; empty for a zero total (a set-off)
-    QString voucher;   // "KM" / "BM" number
-    QString bgNomor;   // "GM" number
-};
+using SavedReceipt = SavedSettlement;
 
 // Every check first (nothing written on a refusal), then one locked save.
 SavedReceipt saveReceipt(Database& db, const ReceiptDocument& doc);

@@ -1,7 +1,8 @@
 #pragma once
-// The prints of the receipt screen: the receipt slip `DataReport9` ("Cetak",
-// from the stored receipt) and the customer's sub-ledger of open items
-// `tPiutangR3` ("Buku Bantu", "Yang belum lunas saja"), grouped by customer.
+// The prints of the receipt and payment screens, one piece for both: the slip
+// of a stored document ("Cetak": `DataReport9` of a receipt, `DataReport5`
+// of a payment) and the party's sub-ledger of open items ("Buku Bantu":
+// `tPiutangR3`, `tHutangR3`), grouped by party with sums per party.
 #include "platform/report_blocks.h"
 
 #include <QString>
@@ -12,12 +13,16 @@ class Database;
 
 report::Layout dataReport9();
 report::Layout tPiutangR3();
+report::Layout dataReport5();
+report::Layout tHutangR3();
 
-// The stored receipt `nomor` with its allocation lines. Throws
+// The stored receipt or payment `nomor` with its allocation lines. Throws
 // report::ReportError when it is not stored.
 report::DocumentPrint receiptSlip(Database& db, const QString& nomor);
+report::DocumentPrint paymentSlip(Database& db, const QString& nomor);
 
-// The customer's open receivables by date, with sums per customer.
+// The party's open receivables or payables by date, with sums per party.
 report::DocumentPrint openReceivablesLedger(Database& db, const QString& kodePelanggan);
+report::DocumentPrint openPayablesLedger(Database& db, const QString& kodePemasok);
 
 }  // namespace bx

@@ -90,6 +90,25 @@ inline PurchaseDocument purchaseOf(std::vector<PurchaseLine> lines, double biaya
     return doc;
 }
 
+// The running balance of each supplier payable account beside the sum of
+// the rests of its suppliers' payables, to compare a series' end with its
+// start (payableRestsOf before, expectPurchaseBooksAgree's `payablesBefore`
+// after).
+struct PayableRests {
+    double saldo = 0;
+    double rests = 0;
+};
+inline std::map<QString, PayableRests> payableRestsOf(Database& db) {
+    std::map<QString, PayableRests> out;
+    db.eachRow(QStringLiteral("SELECT c.perkiraan, c.saldo1, (SELECT COALESCE(sum(h.sisa), 0) FROM hutang h JOIN "
+                              "pemasok s ON s.kode = h.kode_pemasok WHERE s.perkiraan = c.perkiraan) FROM coa c "
+                              "WHERE c.perkiraan IN (SELECT perkiraan FROM pemasok)"),
+               {}, [&out](const QSqlQuery& q) {
+                   out[q.value(0).toString()] = {q.value(1).toDouble(), q.value(2).toDouble()};
+               });
+    return out;
+}
+
 // The books after any series of purchases, orders and receipts:
 // - every journal balances and the running totals equal a replay of the
 //   lines (by each account's group, the profit account carrying the result);
@@ -105,9 +124,13 @@ inline PurchaseDocument purchaseOf(std::vector<PurchaseLine> lines, double biaya
 // - each order's header agrees with its lines (`total` their sum, `totals`
 //   with the freight, `sisa2` = `totals` - `uang_muka2`), its down payment
 //   is the debit side of its own journal, and every advance row keeps
-//   `sisa` = `kredit` - `debet`.
+//   `sisa` = `kredit` - `debet`;
+// - every payable keeps `sisa` = `kredit` - `debet` and is "l" exactly at 0;
+//   with `payablesBefore` (payableRestsOf at the series' start) each payable
+//   account has moved by the change of its suppliers' rests.
 inline void expectPurchaseBooksAgree(Database& db, const std::map<QString, double>& stockBefore,
-                                     const std::map<QString, double>& expectedHpp = {}) {
+                                     const std::map<QString, double>& expectedHpp = {},
+                                     const std::map<QString, PayableRests>* payablesBefore = nullptr) {
     for (const auto& [kode, before] : stockBefore) {
         const double moved =
             db.scalar(QStringLiteral("SELECT COALESCE(sum(masuk - keluar), 0) FROM keluar_masuk2 WHERE inv_code = ?"),
@@ -136,15 +159,33 @@ inline void expectPurchaseBooksAgree(Database& db, const std::map<QString, doubl
                    EXPECT_NEAR(q.value(3).toDouble(), q.value(1).toDouble() - q.value(2).toDouble(), 0.005) << n;
                    EXPECT_GE(q.value(3).toDouble(), -0.005) << n;
                });
-    // A return's rest kept as a negative payable: never more than the return.
-    db.eachRow(QStringLiteral("SELECT h.nomor, h.kredit, h.debet, h.sisa, r.totals FROM hutang h "
-                              "JOIN hrbeli r ON r.nomor = h.no_ref"),
+    // A return's rest kept as a negative payable: never more than the return,
+    // and set off only by payment lines on it.
+    db.eachRow(QStringLiteral("SELECT h.nomor, h.kredit, h.debet, h.sisa, r.totals, "
+                              "(SELECT COALESCE(sum(d.jumlah), 0) FROM dbhutang d WHERE d.no_ref = h.no_ref) "
+                              "FROM hutang h JOIN hrbeli r ON r.nomor = h.no_ref"),
                {}, [](const QSqlQuery& q) {
                    const std::string n = q.value(0).toString().toStdString();
                    EXPECT_LT(q.value(1).toDouble(), 0) << n;
                    EXPECT_NEAR(q.value(3).toDouble(), q.value(1).toDouble() - q.value(2).toDouble(), 0.005) << n;
                    EXPECT_LE(-q.value(1).toDouble(), q.value(4).toDouble() + 0.005) << n;
+                   EXPECT_NEAR(q.value(2).toDouble(), q.value(5).toDouble(), 0.005) << n;
                });
+    // Every payable, whoever wrote it: its rest is what it owed less what was
+    // paid, and it is settled exactly when that rest is 0.
+    db.eachRow(QStringLiteral("SELECT nomor, kredit, debet, sisa, Status FROM hutang"), {}, [](const QSqlQuery& q) {
+        const std::string n = q.value(0).toString().toStdString();
+        EXPECT_NEAR(q.value(3).toDouble(), q.value(1).toDouble() - q.value(2).toDouble(), 0.005) << n;
+        EXPECT_EQ(q.value(4).toString() == QLatin1String("l"), q.value(3).toDouble() == 0.0) << n;
+    });
+    // Each payable account moved by exactly the change of its suppliers' rests.
+    if (payablesBefore) {
+        for (const auto& [perkiraan, now] : payableRestsOf(db)) {
+            const auto was = payablesBefore->find(perkiraan);
+            const PayableRests before = was == payablesBefore->end() ? PayableRests{} : was->second;
+            EXPECT_NEAR(now.saldo - before.saldo, now.rests - before.rests, 0.005) << perkiraan.toStdString();
+        }
+    }
     // Payables come only from purchases with an unpaid part, order receipts
     // and returns' rests.
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM hutang h WHERE NOT EXISTS (SELECT 1 FROM hpembelian p "

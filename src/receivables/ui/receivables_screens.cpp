@@ -7,6 +7,7 @@ namespace bx {
 
 void registerReceivablesScreens(Database& db) {
     registerScreen(QStringLiteral("bpiutang"), [&db] { return new Bpiutang(db); });
+    registerScreen(QStringLiteral("bhutang"), [&db] { return new Bhutang(db); });
 }
 
 }  // namespace bx

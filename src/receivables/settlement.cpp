@@ -1,0 +1,255 @@
+#include "receivables/settlement.h"
+
+#include "cashbank/voucher.h"
+#include "core/database.h"
+#include "core/document_checks.h"
+#include "core/save_runner.h"
+#include "core/user_checks.h"
+#include "ledger/journal.h"
+#include "ledger/linking.h"
+#include "ledger/posting.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/values.h"
+#include "receivables/open_items.h"
+#include "receivables/payment.h"
+#include "receivables/receipt.h"
+
+namespace bx {
+
+namespace {
+
+// What differs between a receipt and a payment; everything else is one save.
+struct SettlementRules {
+    OpenItemSide side;
+    QString prefix;  // the document's number family
+    const char* insertHeader;
+    const char* insertLine;
+    const char* moveItem;  // the item's paid column up, its rest and state set
+    const char* readParty;
+    QString partyWord;    // "Pelanggan" / "Pemasok" in refusals
+    QString accountWord;  // "piutang pelanggan " / "hutang pemasok "
+    QString nothingPaid;  // no row with an amount
+    QString overRest;     // an amount above the item's rest; empty: allowed
+    QString staleItem;    // %1 the item's number
+    int remarkWidth;      // the header's, the journal's and the cash voucher's remark; -1 whole
+    QString journalKind;
+    VoucherKind cash, bank;
+    BgDirection bg;
+    bool partyDebited;  // the party's account is debited (a payment), else credited
+};
+
+const SettlementRules& rulesOf(SettlementKind kind) {
+    static const SettlementRules receipt{
+        OpenItemSide::Receivable,
+        QStringLiteral("RY"),
+        "INSERT INTO bpiutang (nomor, tanggal, kode_pelanggan, pelanggan, jumlah, cara_bayar, kode_bank, no_bg, "
+        "keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO dbpiutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_st, tanggal_ry) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "UPDATE piutang SET kredit = kredit + ?, sisa = ?, Status = ? WHERE nomor = ?",
+        "SELECT kode, nama, perkiraan FROM pelanggan WHERE kode = ?",
+        QStringLiteral("Pelanggan"),
+        QStringLiteral("piutang pelanggan "),
+        receipt_message::NothingPaid,
+        QString(),
+        QStringLiteral("Piutang %1 sudah dibayar atau berubah sejak dimuat.\nTekan \"Refresh\" lalu isi ulang "
+                       "jumlah bayar !"),
+        50,
+        journal_kind::Receipt,
+        VoucherKind::CashIn,
+        VoucherKind::BankIn,
+        BgDirection::Receive,
+        false};
+    static const SettlementRules payment{
+        OpenItemSide::Payable,
+        QStringLiteral("PY"),
+        "INSERT INTO bhutang (nomor, tanggal, kode_pemasok, pemasok, jumlah, cara_bayar, kode_bank, no_bg, "
+        "keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO dbhutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_pt, tanggal_py) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "UPDATE hutang SET debet = debet + ?, sisa = ?, Status = ? WHERE nomor = ?",
+        "SELECT kode, nama, perkiraan FROM pemasok WHERE kode = ?",
+        QStringLiteral("Pemasok"),
+        QStringLiteral("hutang pemasok "),
+        payment_message::NothingPaid,
+        payment_message::OverRest,
+        QStringLiteral("Hutang %1 sudah dibayar atau berubah sejak dimuat.\nPilih pemasok lagi lalu isi ulang "
+                       "jumlah bayar !"),
+        -1,
+        journal_kind::Payment,
+        VoucherKind::CashOut,
+        VoucherKind::BankOut,
+        BgDirection::Pay,
+        true};
+    return kind == SettlementKind::Receipt ? receipt : payment;
+}
+
+// What the checks found, for the writes under the lock.
+struct CheckedSettlement {
+    QString userId;
+    double total = 0;
+    LinkedAccount party;  // the party's receivable or payable account
+    LinkedAccount money;  // cash or the bank (means Cash, Bank)
+    QString kodeBank, namaBank;
+};
+
+CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const SettlementDocument& doc) {
+    if (isBlank(doc.kode) || isBlank(doc.keterangan)) refuse(settlement_message::Incomplete);
+    checkDocumentDates(doc.tanggal, QDate(), false);
+    CheckedSettlement c;
+    c.userId = effectiveUser(doc.userId);
+
+    // Each amount as the books hold it, on a loaded item; the total is their sum.
+    bool paid = false;
+    int row = 0;
+    for (const SettlementLine& line : doc.lines) {
+        ++row;
+        checkAmount(line.bayar, QStringLiteral("Jumlah bayar pada ") + lineLabel(row), true);
+        if (moneyIsZero(line.bayar)) continue;
+        if (isBlank(line.nomor))
+            refuse(QStringLiteral("Tidak ada %1 pada %2, jumlah bayar tidak bisa diisi !")
+                       .arg(r.side == OpenItemSide::Receivable ? QStringLiteral("piutang") : QStringLiteral("hutang"),
+                            lineLabel(row)));
+        if (!r.overRest.isEmpty() && line.bayar > line.sebelumnya && !moneyEquals(line.bayar, line.sebelumnya))
+            refuse(QStringLiteral("%1 (%2)").arg(r.overRest, lineLabel(row)));
+        paid = true;
+        c.total += line.bayar;
+    }
+    c.total = cleanMoney(roundMoney(c.total));
+    if (!paid) refuse(r.nothingPaid);
+    // Rows may lower one item and raise another, but money moves one way
+    // only: a total below 0 would book cash, bank or a BG the other way.
+    checkAmount(c.total, QStringLiteral("Jumlah Bayar"));
+
+    const QString kode = doc.kode.trimmed();
+    const QVariantList party = db.firstRow(QString::fromLatin1(r.readParty), {kode});
+    if (party.isEmpty()) refuse(QStringLiteral("%1 %2 tidak ditemukan !").arg(r.partyWord, kode));
+
+    // Rows that cancel out are a set-off: no money moves, no journal.
+    if (moneyIsZero(c.total)) return c;
+    const QString account = party[2].toString().trimmed();
+    if (account.isEmpty())
+        refuse(QStringLiteral("Perkiraan %1%2 belum diisi !").arg(r.accountWord, party[0].toString()));
+    c.party = requireDetailAccount(db, account, r.accountWord + party[0].toString());
+    switch (doc.means) {
+        case SettlementMeans::None:
+            refuse(settlement_message::NoMeans, QString());  // a message without a title of its own
+        case SettlementMeans::Cash:
+            c.money = requireLinkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+            break;
+        case SettlementMeans::Bank: {
+            if (doc.bank.empty()) refuse(settlement_message::NoBank);
+            const QVariantList bank = db.firstRow(
+                QStringLiteral("SELECT kode, nama, perkiraan FROM bank WHERE kode = ?"), {doc.bank.kode.trimmed()});
+            if (bank.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(doc.bank.kode.trimmed()));
+            c.kodeBank = bank[0].toString();
+            c.namaBank = bank[1].toString();
+            c.money = requireDetailAccount(db, bank[2].toString(), QStringLiteral("bank ") + c.kodeBank);
+            break;
+        }
+        case SettlementMeans::Bg: {
+            const QString no = bgDraftRefusal(doc.bg, c.total);
+            if (!no.isEmpty()) refuse(no);
+            // A BG received or passed on sits on "bg"; an own BG issued on "hg".
+            const bool issued = r.bg == BgDirection::Pay && !doc.bg.fromList;
+            requireLinkedDetail(db, issued ? QStringLiteral("hg") : QStringLiteral("bg"), QStringLiteral("BG"));
+            break;
+        }
+    }
+    return c;
+}
+
+// The rest of an item after `paid`: within half a sen of 0 it is 0.
+double restAfter(double sisa, double paid) { return cleanMoney(roundMoney(sisa - paid)); }
+
+void writeSettlement(Database& db, const SettlementRules& r, const SettlementDocument& doc, const CheckedSettlement& c,
+                     SavedSettlement& saved) {
+    const bool receipt = r.side == OpenItemSide::Receivable;
+    const DocumentNumber number =
+        numberDocument(db, r.prefix, receipt ? QStringLiteral("bpiutang") : QStringLiteral("bhutang"),
+                       QStringLiteral("nomor"), doc.nomor, c.userId);
+    saved.nomor = number.nomor;
+    saved.renumbered = number.renumbered;
+    saved.total = c.total;
+    const QString kode = doc.kode.trimmed();
+    const QString tanggal = isoDate(doc.tanggal);
+    const bool money = !moneyIsZero(c.total);
+    const QString remark = doc.keterangan.left(r.remarkWidth);
+
+    QVariant kodeBank(QMetaType(QMetaType::QString)), noBg(QMetaType(QMetaType::QString));
+    if (money && doc.means == SettlementMeans::Bank) kodeBank = c.kodeBank;
+    if (money && doc.means == SettlementMeans::Bg) noBg = doc.bg.noBg;
+    const QString means = settlementMeansText(money ? doc.means : SettlementMeans::Cash);
+    db.run(QString::fromLatin1(r.insertHeader),
+           {saved.nomor, tanggal, kode, doc.nama, c.total, means, kodeBank, noBg, remark});
+
+    // Each item paid, read again now: still open, the party's, and owing
+    // what the screen loaded; then moved by what was paid.
+    for (const SettlementLine& line : doc.lines) {
+        if (moneyIsZero(line.bayar)) continue;
+        const std::optional<OpenItemNow> now = readOpenItem(db, r.side, line.nomor);
+        if (!now || !now->open || !sameText(now->partyCode, kode) || !moneyEquals(now->item.sisa, line.sebelumnya))
+            refuse(r.staleItem.arg(line.nomor.trimmed()));
+        const double after = restAfter(now->item.sisa, line.bayar);
+        db.run(QString::fromLatin1(r.insertLine), {saved.nomor, line.noRef, line.keterangan, line.bayar, now->item.sisa,
+                                                   after, textOrNull(now->item.tanggal.left(10)), tanggal});
+        db.run(QString::fromLatin1(r.moveItem),
+               {line.bayar, after, after == 0 ? QStringLiteral("l") : QStringLiteral("b"), now->item.nomor});
+    }
+    if (!money) return;
+
+    JournalWriter journal(db, documentJournal(doc.tanggal, saved.nomor, remark, c.total, r.journalKind, c.userId),
+                          LineMerge::Never);
+    saved.journal = journal.nomor();
+    // The debit line first: the money received, or the party paid.
+    const JournalLine partyLine{c.party.perkiraan, c.party.deskripsi, r.partyDebited ? c.total : 0,
+                                r.partyDebited ? 0 : c.total};
+    if (r.partyDebited) journal.add(partyLine);
+    if (doc.means == SettlementMeans::Bg) {
+        const BgStep step =
+            documentBgStep(r.bg, c.total, doc.tanggal, saved.nomor, kode, doc.nama, r.partyDebited, c.userId);
+        saved.bgNomor = postBgStep(db, journal, doc.bg, step).nomor;
+    } else {
+        const bool bank = doc.means == SettlementMeans::Bank;
+        VoucherEntry voucher;
+        voucher.kind = bank ? r.bank : r.cash;
+        voucher.tanggal = doc.tanggal;
+        voucher.noRef = saved.nomor;
+        voucher.keterangan = bank ? doc.keterangan : remark;  // the bank book keeps the whole remark
+        voucher.perkiraan = c.money.perkiraan;
+        voucher.deskripsi = c.money.deskripsi;
+        voucher.kodeBank = c.kodeBank;
+        voucher.namaBank = c.namaBank;
+        voucher.lines.push_back({c.party.perkiraan, c.party.deskripsi, c.total});
+        voucher.userId = c.userId;
+        voucher.postJournal = false;  // the document's own journal carries it
+        saved.voucher = writeVoucher(db, voucher).nomor;
+        journal.add({c.money.perkiraan, c.money.deskripsi, r.partyDebited ? 0 : c.total, r.partyDebited ? c.total : 0});
+    }
+    if (!r.partyDebited) journal.add(partyLine);
+    journal.finish();
+}
+
+}  // namespace
+
+QString settlementMeansText(SettlementMeans means) {
+    switch (means) {
+        case SettlementMeans::Cash: return QStringLiteral("Kas");
+        case SettlementMeans::Bank: return QStringLiteral("Bank");
+        case SettlementMeans::Bg: return QStringLiteral("BG");
+        case SettlementMeans::None: break;
+    }
+    return {};
+}
+
+SavedSettlement saveSettlement(Database& db, SettlementKind kind, const SettlementDocument& doc) {
+    const SettlementRules& rules = rulesOf(kind);
+    const CheckedSettlement checked = checkSettlement(db, rules, doc);
+    SavedSettlement saved;
+    runLockedSave(db, refusalsPassFailure(QStringLiteral("Pesan"), settlement_message::Failure),
+                  [&](Database& work) { writeSettlement(work, rules, doc, checked, saved); });
+    return saved;
+}
+
+}  // namespace bx

@@ -1,0 +1,82 @@
+#pragma once
+// The settlement of a party's open items, shared by the customer receipt
+// "Penerimaan Piutang" (receivables/receipt.h) and the supplier payment
+// "Pembayaran Hutang" (receivables/payment.h): the party's open items with
+// the amount now paid against each, saved as one document (`bpiutang` /
+// `bhutang`) with its allocation lines (`dbpiutang` / `dbhutang`), the items
+// reduced, and for a non-zero total the cash voucher, the bank voucher or the
+// BG and one journal between the party's account and the money.
+//
+// The screen hands the grid as it stands; the save trusts none of its sums:
+// each line's rest and the total are computed from the amounts paid, and each
+// item paid is read again under the lock (an item paid or changed meanwhile
+// refuses the document, which must then be loaded again).
+//
+//   SettlementDocument d = ...;               // party, remark, means, lines
+//   const SavedSettlement s = saveSettlement(db, SettlementKind::Payment, d);
+#include "cashbank/banks.h"
+#include "cashbank/bg_step.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+// The messages both screens and both saves share.
+namespace settlement_message {
+inline const QString Incomplete = QStringLiteral("Masih ada data yang belum diisi!");
+inline const QString NoMeans = QStringLiteral("Pilih Cara Pembayaran");
+inline const QString Failure = QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!");
+inline const QString Saved = QStringLiteral("Data sudah disimpan !");
+inline const QString NoBank = QStringLiteral("Bank belum dipilih !");
+inline const QString ZeroForBg = QStringLiteral("Jumlah pembayaran tidak boleh nol !");
+}  // namespace settlement_message
+
+enum class SettlementKind {
+    Receipt,  // a customer pays its receivables (`piutang`), "RY", journal "pt"
+    Payment   // the business pays its supplier's payables (`hutang`), "PY", journal "ht"
+};
+
+enum class SettlementMeans { None, Cash, Bank, Bg };
+
+// "Kas", "Bank", "BG" (empty for None).
+QString settlementMeansText(SettlementMeans means);
+
+// One row of the allocation grid: the loaded item and the amount typed.
+struct SettlementLine {
+    QString noRef;          // column 1 as shown: the item's reference or its number
+    QString keterangan;     // column 2
+    double sebelumnya = 0;  // column 3: the item's rest when it was loaded
+    double bayar = 0;       // column 4: the amount paid now (may be negative)
+    QString nomor;          // column 6: the item's number; empty on a row below the items
+};
+
+struct SettlementDocument {
+    QString nomor;  // the number the screen shows (a proposal)
+    QDate tanggal;
+    QString kode;  // the customer or supplier
+    QString nama;
+    QString keterangan;
+    SettlementMeans means = SettlementMeans::None;
+    ChosenBank bank;  // the bank this frame chose (means Bank)
+    BgDraft bg;       // this frame's confirmed BG (means BG)
+    std::vector<SettlementLine> lines;
+    QString userId;  // empty: the logged-in user
+};
+
+struct SavedSettlement {
+    QString nomor;  // the "RY" / "PY" number stored
+    bool renumbered = false;
+    double total = 0;  // the sum of the amounts paid
+    QString journal;   // "GL" number; empty for a zero total (a set-off)
+    QString voucher;   // "KM"/"BM" or "KK"/"BK" number
+    QString bgNomor;   // the "GM"/"GK" row added, or the listed BG passed on
+};
+
+// Every check first (nothing written on a refusal), then one locked save.
+SavedSettlement saveSettlement(Database& db, SettlementKind kind, const SettlementDocument& doc);
+
+}  // namespace bx

@@ -1,0 +1,147 @@
+// The payment screen as a bookkeeper works it: the supplier pick loads the
+// open payables, the editor refuses an amount above a payable's rest and
+// stays, Enter moves on, and the save, the prints and the refusals of the
+// frame.
+#include "core/login_state.h"
+#include "masterdata/ui/party_pickers.h"
+#include "payment_fixture.h"
+#include "receivables/ui/bpiutang.h"
+#include "support/open_windows.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class PaymentScreen : public PaymentTest {
+protected:
+    void SetUp() override {
+        PaymentTest::SetUp();
+        a = owe(100000, QStringLiteral("Belanja awal"), 4);
+        b = owe(60000, QStringLiteral("Belanja akhir"), 12);
+    }
+    void TearDown() override {
+        closeOpenWindows(messages);
+        PaymentTest::TearDown();
+    }
+    Bhutang* open() {
+        auto* s = new Bhutang(db());
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->show();
+        return s;
+    }
+    template <typename T = QWidget>
+    static T* child(QWidget* s, const char* name) {
+        T* w = s->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static QString text(QWidget* s, const char* name) { return child<QLineEdit>(s, name)->text(); }
+    static QString cell(QWidget* s, int row, int column) {
+        const QTableWidgetItem* item = child<QTableWidget>(s, "FlexGrid")->item(row - 1, column);
+        return item ? item->text() : QString();
+    }
+    // "q" beside the supplier, then S01 in the picker.
+    void pickSupplier(Bhutang* s) {
+        child<QPushButton>(s, "Command2")->click();
+        auto pickers = openWindows<DPemasok2>();
+        ASSERT_EQ(pickers.size(), 1u);
+        QTest::keyClick(pickers[0]->list(), Qt::Key_Return);
+    }
+    void type(Bhutang* s, const QString& amount, bool enter) {
+        QLineEdit* editor = child<QLineEdit>(s, "bayar");
+        editor->selectAll();
+        QTest::keyClicks(editor, amount);
+        if (enter) QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QString a, b;
+};
+
+TEST_F(PaymentScreen, PickAllocateRefuseAboveTheRestAndSave) {
+    Bhutang* s = open();
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Pembayaran Hutang"));
+    EXPECT_TRUE(text(s, "txtnomor").startsWith(QStringLiteral("PY")));
+    pickSupplier(s);
+    EXPECT_EQ(text(s, "txtkode"), QStringLiteral("S01"));
+    EXPECT_EQ(text(s, "txtket"), QStringLiteral("Bayar ke PT Sumber Makmur"));
+    EXPECT_EQ(text(s, "thutang"), QStringLiteral("160,000.00"));  // 100,000 + 60,000
+    EXPECT_EQ(s->loadedCount(), 2);
+    EXPECT_EQ(cell(s, 1, 6), a);
+    EXPECT_EQ(child<QTableWidget>(s, "FlexGrid")->horizontalHeaderItem(1)->text(), QStringLiteral("No. Referensi"));
+
+    // Above the rest: refused, the editor stays on row 1 and nothing moves.
+    type(s, QStringLiteral("100000.01"), true);
+    EXPECT_EQ(messages.lastText(), payment_message::OverRest);
+    EXPECT_EQ(s->currentRow(), 1);
+    EXPECT_TRUE(child(s, "bayar")->isVisible());
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("0"));
+
+    // The whole rest of row 1, then part of row 2: 100,000 + 15,000 = 115,000.
+    type(s, QStringLiteral("100000"), true);
+    EXPECT_EQ(cell(s, 1, 5), QStringLiteral("0.00"));
+    EXPECT_EQ(s->currentRow(), 2);
+    type(s, QStringLiteral("15000"), true);
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("115,000.00"));
+    EXPECT_EQ(text(s, "shutang"), QStringLiteral("45,000.00"));
+    child<QPushButton>(s, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), settlement_message::Saved);
+    EXPECT_FALSE(child(s, "cmdsimpan")->isEnabled());
+    EXPECT_TRUE(child(s, "Command6")->isEnabled());
+    EXPECT_EQ(payable(a)[3].toString(), QStringLiteral("l"));
+    EXPECT_DOUBLE_EQ(payable(b)[2].toDouble(), 45000);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM hkasbank")).toDouble(), 115000);
+}
+
+TEST_F(PaymentScreen, RefusalsOfTheFrame) {
+    Bhutang* s = open();
+    child<QPushButton>(s, "Command7")->click();  // Buku Bantu without a supplier
+    EXPECT_EQ(messages.lastText(), payment_message::NoSupplier);
+    child<QPushButton>(s, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), settlement_message::Incomplete);
+    pickSupplier(s);
+    // BG while nothing is paid: back to "Kas".
+    child<QRadioButton>(s, "optbg")->click();
+    EXPECT_EQ(messages.lastText(), settlement_message::ZeroForBg);
+    EXPECT_TRUE(child<QRadioButton>(s, "optkas")->isChecked());
+    // A text that is no number stays in the editor with a message.
+    type(s, QStringLiteral("1..5"), true);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("bukan angka")));
+    EXPECT_EQ(s->currentRow(), 1);
+    // "Simpan" reads that text too; with it put back to 0 nothing is paid.
+    child<QPushButton>(s, "cmdsimpan")->click();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("bukan angka")));
+    type(s, QStringLiteral("0"), false);
+    child<QPushButton>(s, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), payment_message::NothingPaid);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("bhutang")), 0);
+}
+
+// "Buku Bantu" needs right 34 "Melihat Buku Bantu".
+TEST_F(PaymentScreen, TheSubLedgerNeedsItsRight) {
+    loginState().deniedBoxes.insert(QStringLiteral("CBbantu"));
+    Bhutang* s = open();
+    EXPECT_FALSE(child(s, "Command7")->isEnabled());
+    loginState().deniedBoxes.clear();
+}
+
+// A supplier without open payables: the message, and the picker stays open.
+TEST_F(PaymentScreen, ASupplierWithoutPayablesKeepsThePickerOpen) {
+    db().exec(QStringLiteral("UPDATE hutang SET Status = 'l'"));
+    Bhutang* s = open();
+    child<QPushButton>(s, "Command2")->click();
+    auto pickers = openWindows<DPemasok2>();
+    ASSERT_EQ(pickers.size(), 1u);
+    QTest::keyClick(pickers[0]->list(), Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada hutang pada pemasok tersebut!"));
+    EXPECT_EQ(openWindows<DPemasok2>().size(), 1u);
+    EXPECT_TRUE(text(s, "txtkode").isEmpty());
+}
+
+}  // namespace
