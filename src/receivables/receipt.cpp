@@ -107,17 +107,13 @@ void writeReceipt(Database& db, const ReceiptDocument& doc, const CheckedReceipt
     saved.renumbered = number.renumbered;
     saved.total = c.total;
     const QString kode = doc.kodePelanggan.trimmed();
-    const QString tanggal = isoDate(doc.tanggal);
     const bool money = !moneyIsZero(c.total);
 
     QVariant kodeBank(QMetaType(QMetaType::QString)), noBg(QMetaType(QMetaType::QString));
     if (money && doc.means == ReceiptMeans::Bank) kodeBank = c.kodeBank;
     if (money && doc.means == ReceiptMeans::Bg) noBg = doc.bg.noBg;
-    const QString means = receiptMeansText(money ? doc.means : ReceiptMeans::Cash);
-    db.run(QStringLiteral("INSERT INTO bpiutang (nomor, tanggal, kode_pelanggan, pelanggan, jumlah, cara_bayar, "
-                          "kode_bank, no_bg, keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-           {saved.nomor, tanggal, kode, doc.namaPelanggan, c.total, means, kodeBank, noBg,
-            doc.keterangan.left(kReceiptRemarkWidth)});
+    writeReceiptHeader(db, {saved.nomor, doc.tanggal, kode, doc.namaPelanggan, c.total,
+                            money ? doc.means : ReceiptMeans::Cash, kodeBank, noBg, doc.keterangan});
 
     // Each item paid, read again now: still open, the customer's, and owing
     // what the screen loaded; then moved by what was paid.
@@ -126,13 +122,7 @@ void writeReceipt(Database& db, const ReceiptDocument& doc, const CheckedReceipt
         const std::optional<OpenItemNow> now = readOpenItem(db, OpenItemSide::Receivable, line.nomor);
         if (!now || !now->open || !sameText(now->partyCode, kode) || !moneyEquals(now->item.sisa, line.piutang))
             refuse(staleItemRefusal(line.nomor.trimmed()));
-        const double after = restAfter(now->item.sisa, line.bayar);
-        db.run(QStringLiteral("INSERT INTO dbpiutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, "
-                              "tanggal_st, tanggal_ry) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {saved.nomor, line.noRef, line.keterangan, line.bayar, now->item.sisa, after,
-                textOrNull(now->item.tanggal.left(10)), tanggal});
-        db.run(QStringLiteral("UPDATE piutang SET kredit = kredit + ?, sisa = ?, Status = ? WHERE nomor = ?"),
-               {line.bayar, after, after == 0 ? QStringLiteral("l") : QStringLiteral("b"), now->item.nomor});
+        writeReceiptAllocation(db, saved.nomor, doc.tanggal, *now, line.noRef, line.keterangan, line.bayar);
     }
     if (!money) return;
 
@@ -176,6 +166,25 @@ QString receiptMeansText(ReceiptMeans means) {
         case ReceiptMeans::None: break;
     }
     return {};
+}
+
+void writeReceiptHeader(Database& db, const ReceiptHeaderRow& row) {
+    db.run(QStringLiteral("INSERT INTO bpiutang (nomor, tanggal, kode_pelanggan, pelanggan, jumlah, cara_bayar, "
+                          "kode_bank, no_bg, keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {row.nomor, isoDate(row.tanggal), row.kodePelanggan, row.namaPelanggan, row.jumlah,
+            receiptMeansText(row.means), row.kodeBank, row.noBg, row.keterangan.left(kReceiptRemarkWidth)});
+}
+
+double writeReceiptAllocation(Database& db, const QString& nomor, const QDate& tanggal, const OpenItemNow& item,
+                              const QString& noRef, const QString& keterangan, double paid) {
+    const double after = restAfter(item.item.sisa, paid);
+    db.run(QStringLiteral("INSERT INTO dbpiutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, "
+                          "tanggal_st, tanggal_ry) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+           {nomor, noRef, keterangan, paid, item.item.sisa, after, textOrNull(item.item.tanggal.left(10)),
+            isoDate(tanggal)});
+    db.run(QStringLiteral("UPDATE piutang SET kredit = kredit + ?, sisa = ?, Status = ? WHERE nomor = ?"),
+           {paid, after, after == 0 ? QStringLiteral("l") : QStringLiteral("b"), item.item.nomor});
+    return after;
 }
 
 SavedReceipt saveReceipt(Database& db, const ReceiptDocument& doc) {

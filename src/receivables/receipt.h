@@ -16,9 +16,11 @@
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"
 #include "masterdata/parties.h"
+#include "receivables/open_items.h"
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <vector>
 
 namespace bx {
@@ -72,6 +74,28 @@ struct SavedReceipt {
 
 // Every check first (nothing written on a refusal), then one locked save.
 SavedReceipt saveReceipt(Database& db, const ReceiptDocument& doc);
+
+// The rows every receipt writes, shared by the receipt and the bulk
+// settlement (receivables/bulk_settlement.h), inside the caller's save.
+// The header `bpiutang`; the remark is cut to its 50 characters.
+struct ReceiptHeaderRow {
+    QString nomor;
+    QDate tanggal;
+    QString kodePelanggan;
+    QString namaPelanggan;
+    double jumlah = 0;
+    ReceiptMeans means = ReceiptMeans::Cash;
+    QVariant kodeBank = QVariant(QMetaType(QMetaType::QString));  // NULL text unless paid by bank
+    QVariant noBg = QVariant(QMetaType(QMetaType::QString));      // NULL text unless paid by BG
+    QString keterangan;
+};
+void writeReceiptHeader(Database& db, const ReceiptHeaderRow& row);
+// One item paid by receipt `nomor`: its allocation line `dbpiutang` (the
+// rest before, the amount, the rest after) and the item moved by `paid`
+// (`kredit` up, `sisa` down, "l" when the rest is within half a sen of 0).
+// `item` is the item as read again under the lock. Returns the rest after.
+double writeReceiptAllocation(Database& db, const QString& nomor, const QDate& tanggal, const OpenItemNow& item,
+                              const QString& noRef, const QString& keterangan, double paid);
 
 // The remark search: the customer's open receivables whose remark contains
 // `text` (matched literally, without regard to case), by date, then number.

@@ -2,11 +2,13 @@
 
 #include "core/ui/screen_registry.h"
 #include "receivables/ui/bpiutang.h"
+#include "receivables/ui/postingpiutang.h"
 
 namespace bx {
 
 void registerReceivablesScreens(Database& db) {
     registerScreen(QStringLiteral("bpiutang"), [&db] { return new Bpiutang(db); });
+    registerScreen(QStringLiteral("postingpiutang"), [&db] { return new Postingpiutang(db); });
 }
 
 }  // namespace bx
