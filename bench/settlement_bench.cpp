@@ -72,7 +72,8 @@ void BM_FillRecapPost(benchmark::State& state) {
         state.ResumeTiming();
         QSet<QString> ticked;
         for (const SettlementRow& r : fillSettlementList(*open.db, kUser, {})) ticked.insert(r.nomor);
-        const SettlementSelection s = recapSettlement(*open.db, kUser, ticked, QDate(2024, 3, 31), QStringLiteral("Semua"));
+        const SettlementSelection s =
+            recapSettlement(*open.db, kUser, ticked, QDate(2024, 3, 31), QStringLiteral("Semua"));
         const SettledReceivables done =
             settleReceivables(*open.db, s, {QStringLiteral("01.1101"), QStringLiteral("Kas"), QString()});
         benchmark::DoNotOptimize(done.total);

@@ -17,8 +17,8 @@
 #include "receivables/receipt.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace bx {
 
@@ -30,9 +30,9 @@ const QString kSettlementJournalRemark = QStringLiteral("Posting Pelunasan Piuta
 
 QStringList settlementOpenValues(Database& db, const QString& column) {
     QStringList out;
-    db.eachRow(QStringLiteral("SELECT DISTINCT %1 FROM piutang WHERE Status = 'b' AND %1 IS NOT NULL ORDER BY %1")
-                   .arg(column),
-               {}, [&out](const QSqlQuery& q) { out << q.value(0).toString(); });
+    db.eachRow(
+        QStringLiteral("SELECT DISTINCT %1 FROM piutang WHERE Status = 'b' AND %1 IS NOT NULL ORDER BY %1").arg(column),
+        {}, [&out](const QSqlQuery& q) { out << q.value(0).toString(); });
     return out;
 }
 
@@ -54,16 +54,26 @@ SettlementRow settlementRowOf(const report::RowSet& rows, int i) {
 }
 
 QVariantMap settlementWorkingRow(const SettlementRow& r) {
-    return {{QStringLiteral("t1"), r.tanggal},    {QStringLiteral("t2"), r.nomor},
-            {QStringLiteral("t3"), r.noRef},      {QStringLiteral("t4"), r.kode},
-            {QStringLiteral("t5"), r.nama},       {QStringLiteral("t6"), r.keterangan},
-            {QStringLiteral("t7"), r.jatuhTempo}, {QStringLiteral("t8"), QString()},
-            {QStringLiteral("t9"), QString()},    {QStringLiteral("t10"), QString()},
-            {QStringLiteral("n1"), r.debet},      {QStringLiteral("n2"), r.kredit},
-            {QStringLiteral("n3"), r.sisa},       {QStringLiteral("n4"), 0.0},
-            {QStringLiteral("n5"), 0.0},          {QStringLiteral("c1"), r.selected ? 1 : 0},
-            {QStringLiteral("c2"), 0},            {QStringLiteral("c3"), 0},
-            {QStringLiteral("c4"), 0},            {QStringLiteral("c5"), 0}};
+    return {{QStringLiteral("t1"), r.tanggal},
+            {QStringLiteral("t2"), r.nomor},
+            {QStringLiteral("t3"), r.noRef},
+            {QStringLiteral("t4"), r.kode},
+            {QStringLiteral("t5"), r.nama},
+            {QStringLiteral("t6"), r.keterangan},
+            {QStringLiteral("t7"), r.jatuhTempo},
+            {QStringLiteral("t8"), QString()},
+            {QStringLiteral("t9"), QString()},
+            {QStringLiteral("t10"), QString()},
+            {QStringLiteral("n1"), r.debet},
+            {QStringLiteral("n2"), r.kredit},
+            {QStringLiteral("n3"), r.sisa},
+            {QStringLiteral("n4"), 0.0},
+            {QStringLiteral("n5"), 0.0},
+            {QStringLiteral("c1"), r.selected ? 1 : 0},
+            {QStringLiteral("c2"), 0},
+            {QStringLiteral("c3"), 0},
+            {QStringLiteral("c4"), 0},
+            {QStringLiteral("c5"), 0}};
 }
 
 void replaceSettlementRows(Database& db, const QString& userId, const std::vector<SettlementRow>& rows) {
@@ -246,8 +256,8 @@ SettledReceivables settleReceivables(Database& db, const SettlementSelection& se
         checkAmount(item.sisa, QStringLiteral("Sisa piutang %1").arg(item.nomor), true);
         const QString customerKey = textKey(item.kode);
         if (!accountOfCustomer.contains(customerKey)) {
-            const QVariantList c = db.firstRow(
-                QStringLiteral("SELECT kode, perkiraan FROM pelanggan WHERE kode = ?"), {item.kode.trimmed()});
+            const QVariantList c = db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pelanggan WHERE kode = ?"),
+                                               {item.kode.trimmed()});
             if (c.isEmpty()) refuse(QStringLiteral("Pelanggan %1 tidak ditemukan !").arg(item.kode.trimmed()));
             if (isBlank(c[1].toString()))
                 refuse(QStringLiteral("Perkiraan piutang pelanggan %1 belum diisi !").arg(c[0].toString()));
@@ -300,8 +310,8 @@ SettledReceivables settleReceivables(Database& db, const SettlementSelection& se
         if (moneyIsZero(total)) return;  // rests that cancel out move no money
 
         JournalWriter journal(work,
-                              documentJournal(selection.tanggal, kSettlementJournalRef, kSettlementJournalRemark,
-                                              total, journal_kind::Receipt, userId),
+                              documentJournal(selection.tanggal, kSettlementJournalRef, kSettlementJournalRemark, total,
+                                              journal_kind::Receipt, userId),
                               LineMerge::ByAccountSide);
         settled.journal = journal.nomor();
         journal.add({debit.perkiraan, debit.deskripsi, total, 0});

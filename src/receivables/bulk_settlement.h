@@ -35,9 +35,9 @@ inline const QString NoData = QStringLiteral(" Tidak ada data....");
 inline const QString Confirm = QStringLiteral(" Apakah yakin ingin melakukan pelunasan data ini ? ");
 inline const QString Done = QStringLiteral("Posting Selesai !");
 inline const QString NotFound = QStringLiteral("Data tidak ditemukan");
-inline const QString PartPayments =
-    QStringLiteral("Untuk pembayaran secara parsial (sebagian), lakukan pembayaran piutangnya di modul pembayaran "
-                   "yang ada di  TRANSAKSI PIUTANG");
+inline const QString PartPayments = QStringLiteral(
+    "Untuk pembayaran secara parsial (sebagian), lakukan pembayaran piutangnya di modul pembayaran "
+    "yang ada di  TRANSAKSI PIUTANG");
 }  // namespace settlement_message
 
 // The filter of the list: "Semua ", one customer, one salesman, or a range
@@ -68,17 +68,17 @@ void refreshReceivableSalesmen(Database& db, const std::function<void(int, int)>
 
 // One working row of the list.
 struct SettlementRow {
-    int id = 0;           // the working row's number (column 1)
-    QString tanggal;      // t1, ISO date
-    QString nomor;        // t2
-    QString noRef;        // t3
-    QString kode;         // t4
-    QString nama;         // t5
-    QString keterangan;   // t6
-    QString jatuhTempo;   // T7, ISO date
-    double debet = 0;     // n1
-    double kredit = 0;    // n2
-    double sisa = 0;      // n3
+    int id = 0;             // the working row's number (column 1)
+    QString tanggal;        // t1, ISO date
+    QString nomor;          // t2
+    QString noRef;          // t3
+    QString kode;           // t4
+    QString nama;           // t5
+    QString keterangan;     // t6
+    QString jatuhTempo;     // T7, ISO date
+    double debet = 0;       // n1
+    double kredit = 0;      // n2
+    double sisa = 0;        // n3
     bool selected = false;  // c1 = 1: in the recap's selection
 };
 

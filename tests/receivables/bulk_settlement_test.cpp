@@ -1,10 +1,10 @@
 // The bulk settlement: the list of this user's working rows, the recap of
 // exactly the ticked rows, and the posting of one receipt per item and one
 // journal, refused whole when an item changed since the recap.
+#include "receivables/bulk_settlement.h"
 #include "core/report_scratch.h"
 #include "platform/format.h"
 #include "platform/report_pages.h"
-#include "receivables/bulk_settlement.h"
 #include "receipt_fixture.h"
 #include "support/golden_text.h"
 #include "support/xlsx_readback.h"
@@ -50,9 +50,9 @@ protected:
         QStringList out;
         db().eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
                      {nomor}, [&out](const QSqlQuery& q) {
-                         out << QStringLiteral("%1 %2/%3").arg(q.value(0).toString(),
-                                                               formatStandard(q.value(1).toDouble()),
-                                                               formatStandard(q.value(2).toDouble()));
+                         out << QStringLiteral("%1 %2/%3")
+                                    .arg(q.value(0).toString(), formatStandard(q.value(1).toDouble()),
+                                         formatStandard(q.value(2).toDouble()));
                      });
         return out;
     }
@@ -100,9 +100,11 @@ const std::vector<SettlementCase::Case>& SettlementCase::cases() {
              saveReceipt(t.db(), receipt({t.lineFor(a, 400)}));
              const SettledReceivables r = settleReceivables(t.db(), t.recap(), kCash);
              ASSERT_EQ(r.receipts.size(), 1);
-             EXPECT_DOUBLE_EQ(t.db().scalar(QStringLiteral("SELECT jumlah FROM bpiutang WHERE nomor = ?"),
-                                            {r.receipts[0]}).toDouble(),
-                              600);
+             EXPECT_DOUBLE_EQ(
+                 t.db()
+                     .scalar(QStringLiteral("SELECT jumlah FROM bpiutang WHERE nomor = ?"), {r.receipts[0]})
+                     .toDouble(),
+                 600);
              const QVariantList line = t.db().firstRow(
                  QStringLiteral("SELECT jumlah, sebelumnya, sisa, no_ref FROM dbpiutang WHERE nomor = ?"),
                  {r.receipts[0]});
@@ -128,9 +130,9 @@ const std::vector<SettlementCase::Case>& SettlementCase::cases() {
              t.owe(700.25, QStringLiteral("z"), 3, QStringLiteral("C003"));
              const SettledReceivables r = settleReceivables(t.db(), t.recap(), kCash);
              // C001 first (customer order): 2,500.50 on 01.1201; C003: 1,000 + 700.25 = 1,700.25 on 01.1202.
-             EXPECT_EQ(t.journalLines(r.journal),
-                       (QStringList{kKas + QStringLiteral(" 4,200.75/0.00"), kPiutang + QStringLiteral(" 0.00/2,500.50"),
-                                    kPiutang2 + QStringLiteral(" 0.00/1,700.25")}));
+             EXPECT_EQ(t.journalLines(r.journal), (QStringList{kKas + QStringLiteral(" 4,200.75/0.00"),
+                                                               kPiutang + QStringLiteral(" 0.00/2,500.50"),
+                                                               kPiutang2 + QStringLiteral(" 0.00/1,700.25")}));
              const QVariantList h = t.db().firstRow(
                  QStringLiteral("SELECT kode, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"), {r.journal});
              EXPECT_EQ(h[0].toString() + '|' + h[1].toString() + '|' + h[2].toString(),
@@ -150,10 +152,13 @@ const std::vector<SettlementCase::Case>& SettlementCase::cases() {
              ASSERT_EQ(r.receipts.size(), 3);
              for (int i = 0; i < 3; ++i) {
                  EXPECT_EQ(r.receipts[i].right(4).toInt(), before + 1 + i);
-                 EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT no_ref FROM dbpiutang WHERE nomor = ?"),
-                                         {r.receipts[i]}).toString(),
-                           t.db().scalar(QStringLiteral("SELECT no_ref FROM piutang WHERE nomor = ?"),
-                                         {s.items[static_cast<size_t>(i)].nomor}).toString());
+                 EXPECT_EQ(t.db()
+                               .scalar(QStringLiteral("SELECT no_ref FROM dbpiutang WHERE nomor = ?"), {r.receipts[i]})
+                               .toString(),
+                           t.db()
+                               .scalar(QStringLiteral("SELECT no_ref FROM piutang WHERE nomor = ?"),
+                                       {s.items[static_cast<size_t>(i)].nomor})
+                               .toString());
              }
          }},
         {"both limit days of the date filter are included",
@@ -250,9 +255,10 @@ TEST_F(SettlementTest, LargeRestsPostExactly) {
     const SettledReceivables r = settleReceivables(db(), recap(), kCash);
     EXPECT_EQ(r.total, 140234006.25);  // 16,777,217.00 + 123,456,789.25
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT sum(jumlah) FROM bpiutang")).toDouble(), 140234006.25);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT debet FROM djurnal WHERE nomor = ? AND perkiraan = ?"),
-                          {r.journal, kKas}).toDouble(),
-              140234006.25);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT debet FROM djurnal WHERE nomor = ? AND perkiraan = ?"), {r.journal, kKas})
+            .toDouble(),
+        140234006.25);
     expectReceivablesAgree();
 }
 
@@ -272,8 +278,8 @@ TEST_F(SettlementTest, SeriesWithReceiptsKeepsTheBooksAgreeing) {
         } else if (way == 1) {
             const std::vector<OpenItem> open = openItems(db(), PartyKind::Customer, QStringLiteral("C001"));
             if (open.empty()) continue;
-            saveReceipt(db(), receipt({{open[0].no_ref, open[0].keterangan, open[0].sisa,
-                                        roundMoney(open[0].sisa / 3), open[0].nomor}}));
+            saveReceipt(db(), receipt({{open[0].no_ref, open[0].keterangan, open[0].sisa, roundMoney(open[0].sisa / 3),
+                                        open[0].nomor}}));
         } else {
             QSet<QString> untick;
             for (const SettlementRow& r : fillSettlementList(db(), QStringLiteral("A1"), {}))

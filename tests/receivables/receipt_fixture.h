@@ -101,7 +101,6 @@ protected:
     }
 };
 
-
 // What a refused receipt or settlement must leave as it was: the receipt,
 // journal, voucher and BG rows, every receivable, every running balance,
 // the user's counters and the save lock.
@@ -123,6 +122,7 @@ inline QString booksState(Database& db) {
     return parts.join(QLatin1Char(' '));
 }
 
+// Every journal line insert fails: a failure halfway through a save.
 inline void failOnReceiptLines(Database& db) {
     if (db.engine() == Engine::Postgres) {
         db.exec(

@@ -6,14 +6,15 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
-#include "platform/xlsx_export.h"
-#include "receivables/receipt.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/ticked_list.h"
 #include "platform/ui/widgets.h"
+#include "platform/xlsx_export.h"
+#include "receivables/receipt.h"
 
 #include <algorithm>
 
@@ -21,9 +22,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,8 +285,7 @@ void Postingpiutang::refreshSalesmen() {
 }
 
 void Postingpiutang::tampilkan() {
-    m_lastSearch.clear();
-    m_lastFound = -1;
+    m_searchState.reset();
     m_search->clear();
     if (m_option2->isChecked()) refreshSalesmen();
     const SettlementFilter f = filter();
@@ -330,60 +330,42 @@ void Postingpiutang::showRows(const std::vector<SettlementRow>& rows) {
     }
     m_list->addTopLevelItems(items);
     m_filling = false;
-    m_sortColumn = -1;
+    m_sort.reset();
     recount();
 }
 
 void Postingpiutang::pilihSemua(bool on) {
     m_filling = true;
-    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
-        m_list->topLevelItem(i)->setCheckState(SettleColId, on ? Qt::Checked : Qt::Unchecked);
+    tickAllRows(m_list, SettleColId, on);
     m_filling = false;
     recount();
 }
 
 void Postingpiutang::recount() {
-    double total = 0;
-    int count = 0;
-    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = m_list->topLevelItem(i);
-        if (item->checkState(SettleColId) != Qt::Checked) continue;
-        total += item->data(SettleColSisa, kSettleAmount).toDouble();
-        ++count;
-    }
-    m_total->setText(formatStandard(total));
-    m_count->setText(QString::number(count));
+    const TickedSum sum = tickedSum(m_list, SettleColId, SettleColSisa, kSettleAmount);
+    m_total->setText(formatStandard(sum.total));
+    m_count->setText(QString::number(sum.count));
 }
 
 void Postingpiutang::sortBy(int column) {
     if (column < 0 || column >= SettleColumns) return;
-    m_sortOrder =
-        (column == m_sortColumn && m_sortOrder == Qt::AscendingOrder) ? Qt::DescendingOrder : Qt::AscendingOrder;
-    m_sortColumn = column;
-    m_list->sortItems(column, m_sortOrder);
-    m_list->header()->setSortIndicatorShown(true);
-    m_lastFound = -1;
+    m_sort.sortBy(m_list, column);
+    m_searchState.forgetRow();
 }
 
 // The remark search: a case-sensitive part of "Keterangan"; Enter with the
 // same text goes on after the row last found.
 void Postingpiutang::cari() {
-    const int rows = m_list->topLevelItemCount();
-    if (rows == 0) return;
-    const QString text = m_search->text();
-    const int from = (text == m_lastSearch && m_lastFound >= 0) ? m_lastFound + 1 : 0;
-    m_lastSearch = text;
-    for (int i = from; i < rows; ++i) {
-        QTreeWidgetItem* item = m_list->topLevelItem(i);
-        if (!item->text(SettleColKet).contains(text, Qt::CaseSensitive)) continue;
-        m_list->setCurrentItem(item, SettleColId);
-        m_list->scrollToItem(item);
-        m_list->setFocus();
-        m_lastFound = i;
+    if (m_list->topLevelItemCount() == 0) return;
+    const int found = m_searchState.next(m_list, SettleColKet, m_search->text(), Qt::CaseSensitive);
+    if (found < 0) {
+        showMessage(settlement_message::NotFound);
         return;
     }
-    m_lastFound = -1;
-    showMessage(settlement_message::NotFound);
+    QTreeWidgetItem* item = m_list->topLevelItem(found);
+    m_list->setCurrentItem(item, SettleColId);
+    m_list->scrollToItem(item);
+    m_list->setFocus();
 }
 
 void Postingpiutang::pickAccount() {

@@ -4,6 +4,7 @@
 // working rows, the payment account chosen through the account picker
 // (`Command27`), "Cetak Rekap" (which locks the list and the filter), then
 // "Posting" (receivables/bulk_settlement.h), and the spreadsheet export.
+#include "platform/ui/ticked_list.h"
 #include "receivables/bulk_settlement.h"
 
 #include <QWidget>
@@ -61,22 +62,20 @@ private:
     QProgressBar* m_progress;  // P1
     QTreeWidget* m_list;       // ListView1
     QCheckBox* m_check1;
-    QLineEdit* m_search;  // Text5
-    QLineEdit* m_total;   // Text1
-    QLineEdit* m_count;   // Text3
-    QLineEdit* m_kode;    // txtkode
-    QLineEdit* m_nama;    // txtnama
-    QLineEdit* m_nomor;   // txtnomor
+    QLineEdit* m_search;     // Text5
+    QLineEdit* m_total;      // Text1
+    QLineEdit* m_count;      // Text3
+    QLineEdit* m_kode;       // txtkode
+    QLineEdit* m_nama;       // txtnama
+    QLineEdit* m_nomor;      // txtnomor
     QPushButton* m_rekap;    // Command2
     QPushButton* m_posting;  // Command3
 
     QString m_filterText;         // Text2
     bool m_salesmenDone = false;  // Check2
     bool m_filling = false;
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
-    QString m_lastSearch;
-    int m_lastFound = -1;
+    ListSort m_sort;
+    ListSearch m_searchState;
     SettlementSelection m_selection;
 };
 
