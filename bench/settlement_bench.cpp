@@ -1,8 +1,10 @@
 // The bulk settlement of 10,000 open receivables of 500 customers: the list
-// filled into the working rows ("Tampilkan", every item), the recap of every
-// row, and the posting (10,000 receipts with their allocation lines, the
-// items settled, one journal), on an SQLite file in write-ahead mode. Each
-// repetition starts from the same open items.
+// filled into the working rows ("Tampilkan", every item), the recap, and the
+// posting (a receipt with its allocation line per item, the items settled,
+// one journal), on an SQLite file in write-ahead mode. A user's receipt
+// numbers hold four digits a month, so one run settles at most 9,999 items:
+// the recap keeps all rows but the last one ticked. Each repetition starts
+// from the same open items and the same counter.
 //
 //   build-rel/bin/settlement_bench
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kReceivables = 10000;
 constexpr int kCustomers = 500;
+constexpr int kSettled = 9999;
 const QString kUser = QStringLiteral("A1");
 const QString kReceivable = QStringLiteral("01.1201");
 
@@ -58,6 +61,7 @@ struct OpenReceivables {
         for (const char* table : {"bpiutang", "dbpiutang", "hjurnal", "djurnal"})
             db->exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         db->exec(QStringLiteral("UPDATE coa SET debet1 = 0, kredit1 = 0, saldo1 = 0"));
+        db->exec(QStringLiteral("UPDATE hitung SET RY = 0"));
         work.commit();
     }
     QTemporaryDir dir;
@@ -71,13 +75,14 @@ void BM_FillRecapPost(benchmark::State& state) {
         open.reopen();
         state.ResumeTiming();
         QSet<QString> ticked;
-        for (const SettlementRow& r : fillSettlementList(*open.db, kUser, {})) ticked.insert(r.nomor);
+        for (const SettlementRow& r : fillSettlementList(*open.db, kUser, {}))
+            if (ticked.size() < kSettled) ticked.insert(r.nomor);
         const SettlementSelection s =
             recapSettlement(*open.db, kUser, ticked, QDate(2024, 3, 31), QStringLiteral("Semua"));
         const SettledReceivables done =
             settleReceivables(*open.db, s, {QStringLiteral("01.1101"), QStringLiteral("Kas"), QString()});
         benchmark::DoNotOptimize(done.total);
-        if (done.receipts.size() != kReceivables) state.SkipWithError("not every item was settled");
+        if (done.receipts.size() != kSettled) state.SkipWithError("not every item was settled");
     }
 }
 BENCHMARK(BM_FillRecapPost)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
