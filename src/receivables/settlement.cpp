@@ -163,6 +163,22 @@ CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const 
 // The rest of an item after `paid`: within half a sen of 0 it is 0.
 double restAfter(double sisa, double paid) { return cleanMoney(roundMoney(sisa - paid)); }
 
+void writeHeaderRow(Database& db, const SettlementRules& r, const SettlementHeaderRow& row) {
+    db.run(QString::fromLatin1(r.insertHeader),
+           {row.nomor, isoDate(row.tanggal), row.kode, row.nama, row.jumlah, settlementMeansText(row.means),
+            row.kodeBank, row.noBg, row.keterangan.left(r.remarkWidth)});
+}
+
+double writeAllocation(Database& db, const SettlementRules& r, const QString& nomor, const QDate& tanggal,
+                       const OpenItemNow& item, const QString& noRef, const QString& keterangan, double paid) {
+    const double after = restAfter(item.item.sisa, paid);
+    db.run(QString::fromLatin1(r.insertLine), {nomor, noRef, keterangan, paid, item.item.sisa, after,
+                                               textOrNull(item.item.tanggal.left(10)), isoDate(tanggal)});
+    db.run(QString::fromLatin1(r.moveItem),
+           {paid, after, after == 0 ? QStringLiteral("l") : QStringLiteral("b"), item.item.nomor});
+    return after;
+}
+
 void writeSettlement(Database& db, const SettlementRules& r, const SettlementDocument& doc, const CheckedSettlement& c,
                      SavedSettlement& saved) {
     const bool receipt = r.side == OpenItemSide::Receivable;
@@ -173,16 +189,15 @@ void writeSettlement(Database& db, const SettlementRules& r, const SettlementDoc
     saved.renumbered = number.renumbered;
     saved.total = c.total;
     const QString kode = doc.kode.trimmed();
-    const QString tanggal = isoDate(doc.tanggal);
     const bool money = !moneyIsZero(c.total);
     const QString remark = doc.keterangan.left(r.remarkWidth);
 
     QVariant kodeBank(QMetaType(QMetaType::QString)), noBg(QMetaType(QMetaType::QString));
     if (money && doc.means == SettlementMeans::Bank) kodeBank = c.kodeBank;
     if (money && doc.means == SettlementMeans::Bg) noBg = doc.bg.noBg;
-    const QString means = settlementMeansText(money ? doc.means : SettlementMeans::Cash);
-    db.run(QString::fromLatin1(r.insertHeader),
-           {saved.nomor, tanggal, kode, doc.nama, c.total, means, kodeBank, noBg, remark});
+    writeHeaderRow(db, r,
+                   {saved.nomor, doc.tanggal, kode, doc.nama, c.total, money ? doc.means : SettlementMeans::Cash,
+                    kodeBank, noBg, doc.keterangan});
 
     // Each item paid, read again now: still open, the party's, and owing
     // what the screen loaded; then moved by what was paid.
@@ -191,11 +206,7 @@ void writeSettlement(Database& db, const SettlementRules& r, const SettlementDoc
         const std::optional<OpenItemNow> now = readOpenItem(db, r.side, line.nomor);
         if (!now || !now->open || !sameText(now->partyCode, kode) || !moneyEquals(now->item.sisa, line.sebelumnya))
             refuse(r.staleItem.arg(line.nomor.trimmed()));
-        const double after = restAfter(now->item.sisa, line.bayar);
-        db.run(QString::fromLatin1(r.insertLine), {saved.nomor, line.noRef, line.keterangan, line.bayar, now->item.sisa,
-                                                   after, textOrNull(now->item.tanggal.left(10)), tanggal});
-        db.run(QString::fromLatin1(r.moveItem),
-               {line.bayar, after, after == 0 ? QStringLiteral("l") : QStringLiteral("b"), now->item.nomor});
+        writeAllocation(db, r, saved.nomor, doc.tanggal, *now, line.noRef, line.keterangan, line.bayar);
     }
     if (!money) return;
 
@@ -250,6 +261,16 @@ SavedSettlement saveSettlement(Database& db, SettlementKind kind, const Settleme
     runLockedSave(db, refusalsPassFailure(QStringLiteral("Pesan"), settlement_message::Failure),
                   [&](Database& work) { writeSettlement(work, rules, doc, checked, saved); });
     return saved;
+}
+
+void writeSettlementHeader(Database& db, SettlementKind kind, const SettlementHeaderRow& row) {
+    writeHeaderRow(db, rulesOf(kind), row);
+}
+
+double writeSettlementAllocation(Database& db, SettlementKind kind, const QString& nomor, const QDate& tanggal,
+                                 const OpenItemNow& item, const QString& noRef, const QString& keterangan,
+                                 double paid) {
+    return writeAllocation(db, rulesOf(kind), nomor, tanggal, item, noRef, keterangan, paid);
 }
 
 }  // namespace bx

@@ -16,9 +16,11 @@
 //   const SavedSettlement s = saveSettlement(db, SettlementKind::Payment, d);
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"
+#include "receivables/open_items.h"
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <vector>
 
 namespace bx {
@@ -78,5 +80,30 @@ struct SavedSettlement {
 
 // Every check first (nothing written on a refusal), then one locked save.
 SavedSettlement saveSettlement(Database& db, SettlementKind kind, const SettlementDocument& doc);
+
+// The two writes a settlement makes per document and per item, shared with
+// the bulk settlement of receivables (bulk_settlement.h). Both run inside the
+// caller's locked save.
+//
+// One header row as stored; the remark is cut as the kind keeps it.
+struct SettlementHeaderRow {
+    QString nomor;
+    QDate tanggal;
+    QString kode;
+    QString nama;
+    double jumlah = 0;
+    SettlementMeans means = SettlementMeans::Cash;
+    QVariant kodeBank = QVariant(QMetaType(QMetaType::QString));  // NULL text unless paid by bank
+    QVariant noBg = QVariant(QMetaType(QMetaType::QString));      // NULL text unless paid by BG
+    QString keterangan;
+};
+void writeSettlementHeader(Database& db, SettlementKind kind, const SettlementHeaderRow& row);
+// One item paid by document `nomor`: its allocation line (the rest before,
+// the amount, the rest after) and the item moved by `paid` (its paid column
+// up, its rest down, "l" when the rest is within half a sen of 0). `item` is
+// the item as read again under the lock. Returns the rest after.
+double writeSettlementAllocation(Database& db, SettlementKind kind, const QString& nomor, const QDate& tanggal,
+                                 const OpenItemNow& item, const QString& noRef, const QString& keterangan,
+                                 double paid);
 
 }  // namespace bx

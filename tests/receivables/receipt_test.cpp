@@ -249,39 +249,6 @@ TEST_F(ReceiptTest, EverySumComesFromTheAmountsPaid) {
 
 // --- Refusals: nothing written, counters and lock as they were ---------------------------
 
-QString booksState(Database& db) {
-    QStringList parts;
-    for (const char* table : {"bpiutang", "dbpiutang", "hjurnal", "djurnal", "hkasbank", "hbank", "dkasbank", "bg"})
-        parts << QString::number(rowCount(db, QString::fromLatin1(table)));
-    db.eachRow(QStringLiteral("SELECT nomor, kredit, sisa, Status FROM piutang ORDER BY nomor"), {},
-               [&parts](const QSqlQuery& q) {
-                   parts << QStringLiteral("%1:%2/%3/%4")
-                                .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                     q.value(3).toString());
-               });
-    db.eachRow(QStringLiteral("SELECT perkiraan, saldo1 FROM coa ORDER BY perkiraan"), {},
-               [&parts](const QSqlQuery& q) { parts << q.value(0).toString() + '=' + q.value(1).toString(); });
-    for (Counter c : {Counter::RY, Counter::GL, Counter::KM, Counter::BM, Counter::GM})
-        parts << QString::number(readCounter(db, c, QStringLiteral("A1")));
-    parts << db.scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")).toString();
-    return parts.join(QLatin1Char(' '));
-}
-
-void failOnReceiptLines(Database& db) {
-    if (db.engine() == Engine::Postgres) {
-        db.exec(
-            QStringLiteral("CREATE FUNCTION bx_fail_receipt() RETURNS trigger AS $$ BEGIN "
-                           "RAISE EXCEPTION 'jurnal rusak'; END $$ LANGUAGE plpgsql"));
-        db.exec(
-            QStringLiteral("CREATE TRIGGER bx_fail_receipt BEFORE INSERT ON djurnal FOR EACH ROW "
-                           "EXECUTE FUNCTION bx_fail_receipt()"));
-    } else {
-        db.exec(
-            QStringLiteral("CREATE TRIGGER bx_fail_receipt BEFORE INSERT ON djurnal "
-                           "BEGIN SELECT RAISE(ABORT, 'jurnal rusak'); END"));
-    }
-}
-
 class ReceiptRefusal : public ReceiptTest, public ::testing::WithParamInterface<int> {
 public:
     struct Refusal {

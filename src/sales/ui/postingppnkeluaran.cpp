@@ -7,6 +7,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/ticked_list.h"
 #include "platform/ui/widgets.h"
 #include "sales/ppn_export.h"
 
@@ -192,8 +193,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
 }
 
 void Postingppnkeluaran::tampilkan() {
-    m_lastSearch.clear();
-    m_lastFound = -1;
+    m_searchState.reset();
     m_search->clear();
     std::vector<PpnListRow> rows;
     const bool ranged = m_dari->isChecked();
@@ -201,7 +201,7 @@ void Postingppnkeluaran::tampilkan() {
         return;
     m_filling = true;
     m_list->clear();
-    m_sortColumn = -1;
+    m_sort.reset();
     m_list->header()->setSortIndicatorShown(false);
     m_progress->setRange(0, int(rows.size()));
     m_progress->setValue(0);
@@ -240,57 +240,39 @@ void Postingppnkeluaran::tampilkan() {
 
 void Postingppnkeluaran::pilihSemua(bool on) {
     m_filling = true;
-    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
-        m_list->topLevelItem(i)->setCheckState(ColNo, on ? Qt::Checked : Qt::Unchecked);
+    tickAllRows(m_list, ColNo, on);
     m_filling = false;
     recount();
 }
 
 void Postingppnkeluaran::recount() {
-    double total = 0;
-    int count = 0;
-    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = m_list->topLevelItem(i);
-        if (item->checkState(ColNo) != Qt::Checked) continue;
-        total += item->data(ColTotal, kSortKey).toDouble();
-        ++count;
-    }
-    m_total->setText(formatStandard(total));
-    m_count->setText(QString::number(count));
+    const TickedSum sum = tickedSum(m_list, ColNo, ColTotal, kSortKey);
+    m_total->setText(formatStandard(sum.total));
+    m_count->setText(QString::number(sum.count));
 }
 
 void Postingppnkeluaran::sortBy(int column) {
     if (column < 0 || column >= ColCount) return;
-    m_sortOrder =
-        (column == m_sortColumn && m_sortOrder == Qt::AscendingOrder) ? Qt::DescendingOrder : Qt::AscendingOrder;
-    m_sortColumn = column;
-    m_list->sortItems(column, m_sortOrder);
-    m_list->header()->setSortIndicatorShown(true);
-    m_lastFound = -1;
+    m_sort.sortBy(m_list, column);
+    m_searchState.forgetRow();
 }
 
 void Postingppnkeluaran::cari() {
     const int rows = m_list->topLevelItemCount();
     if (rows == 0) return;
-    const QString text = m_search->text();
-    const bool again = text == m_lastSearch && m_lastFound >= 0;
-    const int from = again ? m_lastFound + 1 : 0;
-    m_lastSearch = text;
-    for (int i = from; i < rows; ++i) {
-        QTreeWidgetItem* item = m_list->topLevelItem(i);
-        if (!item->text(ColNama).contains(text, Qt::CaseInsensitive)) continue;
+    const int found = m_searchState.next(m_list, ColNama, m_search->text(), Qt::CaseInsensitive);
+    if (found >= 0) {
+        QTreeWidgetItem* item = m_list->topLevelItem(found);
         m_list->setCurrentItem(item, ColNo);
         m_list->scrollToItem(item);
         m_list->setFocus();
-        m_lastFound = i;
         return;
     }
-    if (from == 0) {
+    if (m_searchState.startedAtFirst()) {
         QTreeWidgetItem* last = m_list->topLevelItem(rows - 1);
         m_list->setCurrentItem(last, ColNo);
         m_list->scrollToItem(last);
     }
-    m_lastFound = -1;
     showMessage(QStringLiteral("Data tidak ditemukan"));
 }
 

@@ -7,6 +7,8 @@
 //
 // The list lives in this window only: two workstations listing at once, even
 // under one login, never see each other's rows.
+#include "platform/ui/ticked_list.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -55,10 +57,8 @@ private:
     QLineEdit* m_serial;       // txtNoSeri
     QLineEdit* m_left;         // txt_jml
     bool m_filling = false;
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
-    QString m_lastSearch;
-    int m_lastFound = -1;
+    ListSort m_sort;
+    ListSearch m_searchState;
 };
 
 }  // namespace bx
