@@ -32,11 +32,11 @@ report::Layout postVoucherLayout() {
     const Col awal{tambah.x - 28, 26, report::Align::Right};
     const Col kode{0, 20}, nama{21, 50}, sales{72, awal.x - 73};
     b.row()
-        .text(QStringLiteral("Tanggal   :"), {0, 22})
-        .label(QStringLiteral("Label9"), QString(), {23, 40})
+        .text(QStringLiteral("Tanggal   :"), {0, 26})
+        .label(QStringLiteral("Label9"), QString(), {27, 40})
         .row()
-        .text(QStringLiteral("Nilai Voucher :"), {0, 22})
-        .label(QStringLiteral("Label14"), QString(), {23, 40})
+        .text(QStringLiteral("Nilai Voucher :"), {0, 26})
+        .label(QStringLiteral("Label14"), QString(), {27, 40})
         .row(3);
     report::lineTable(b, {{QStringLiteral("Kode"), QStringLiteral("t1"), kode},
                           {QStringLiteral("Nama"), QStringLiteral("t2"), nama},

@@ -7,6 +7,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
+#include "receivables/ui/tambahvoucher.h"
 #include "receivables/voucher_print.h"
 #include "receivables/vouchers.h"
 
@@ -32,12 +33,7 @@ KartuV::KartuV(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("KartuV"));
     setWindowTitle(QStringLiteral("KartuVoucher"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = label(this, "Label1", QStringLiteral("KARTU VOUCHER PELANGGAN"));
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    heading->setFont(big);
-    layout->addWidget(heading);
+    layout->addWidget(voucherHeading(this, QStringLiteral("KARTU VOUCHER PELANGGAN")));
     auto* head = new QGridLayout;
     m_kode = box(this, "Text1", true);
     m_nama = box(this, "Text2", true);
@@ -65,6 +61,7 @@ KartuV::KartuV(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_grid->setObjectName(QStringLiteral("flexgrid"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
+    showCardHeadings();
     layout->addWidget(m_grid, 1);
 
     auto* totals = new QGridLayout;
@@ -103,13 +100,17 @@ void KartuV::showCard() {
             m_grid->setItem(r, c, item);
         }
     }
+    showCardHeadings();
+    m_awal->setText(formatStandard(card.awal));
+    m_mutasi->setText(formatStandard(card.mutasi));
+    m_akhir->setText(formatStandard(card.akhir));
+}
+
+void KartuV::showCardHeadings() {
     m_grid->setHorizontalHeaderLabels({QString(), QStringLiteral("Tanggal"), QStringLiteral("Nomor"),
                                        QStringLiteral("Keterangan"), QStringLiteral("Mutasi"), QStringLiteral("Sisa")});
     for (int c = 0; c < 6; ++c) m_grid->setColumnWidth(c, kCardColumnWidths[c]);
     m_grid->setColumnHidden(0, true);
-    m_awal->setText(formatStandard(card.awal));
-    m_mutasi->setText(formatStandard(card.mutasi));
-    m_akhir->setText(formatStandard(card.akhir));
 }
 
 void KartuV::printCard() {

@@ -20,6 +20,7 @@ public:
 private:
     void showCard();
     void printCard();
+    void showCardHeadings();
 
     Database& m_db;
     QLineEdit* m_kode;

@@ -47,12 +47,7 @@ Postingvoucher::Postingvoucher(Database& db, QWidget* parent) : QWidget(parent),
     setObjectName(QStringLiteral("postingvoucher"));
     setWindowTitle(QStringLiteral("Posting Voucher"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = label(this, "Label1", QStringLiteral("Posting Pemberian Voucher"));
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    heading->setFont(big);
-    layout->addWidget(heading);
+    layout->addWidget(voucherHeading(this, QStringLiteral("Posting Pemberian Voucher")));
     layout->addWidget(label(this, "Label2",
                             QStringLiteral("Untuk penambahan voucher secara perorangan, silahkan masuk ke form EDIT "
                                            "Pelanggan")));
@@ -109,7 +104,7 @@ Postingvoucher::Postingvoucher(Database& db, QWidget* parent) : QWidget(parent),
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->verticalHeader()->hide();
-    m_list->setSortingEnabled(true);
+    m_list->horizontalHeader()->setSortIndicatorShown(false);
     layout->addWidget(m_list, 1);
 
     auto* sums = new QHBoxLayout;
@@ -170,6 +165,16 @@ Postingvoucher::Postingvoucher(Database& db, QWidget* parent) : QWidget(parent),
             m_list->item(r, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         recomputeTotals();
     });
+    // A click on a heading sorts by that column's text; a second click on
+    // the same column reverses the order.
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_sortDescending = column == m_sortColumn && !m_sortDescending;
+        m_sortColumn = column;
+        const Qt::SortOrder order = m_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder;
+        m_list->horizontalHeader()->setSortIndicatorShown(true);
+        m_list->horizontalHeader()->setSortIndicator(column, order);
+        m_list->sortItems(column, order);
+    });
     connect(m_recap, &QPushButton::clicked, this, &Postingvoucher::recap);
     connect(m_post, &QPushButton::clicked, this, &Postingvoucher::post);
     connect(m_reset, &QPushButton::clicked, this, &Postingvoucher::reset);
@@ -203,8 +208,9 @@ void Postingvoucher::fill() {
 
 void Postingvoucher::showRows() {
     const QSignalBlocker quiet(m_list);
-    m_list->setSortingEnabled(false);
     m_list->setRowCount(0);
+    m_sortColumn = -1;
+    m_list->horizontalHeader()->setSortIndicatorShown(false);
     m_list->setRowCount(int(m_rows.size()));
     for (int r = 0; r < int(m_rows.size()); ++r) {
         const VoucherListRow& row = m_rows[size_t(r)];
@@ -220,7 +226,6 @@ void Postingvoucher::showRows() {
         m_list->setItem(r, 5, voucherAmountItem(row.tambah));
         m_list->setItem(r, 6, voucherAmountItem(row.akhir));
     }
-    m_list->setSortingEnabled(true);
     m_tickAll->setChecked(true);
     recomputeTotals();
 }

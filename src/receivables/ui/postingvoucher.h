@@ -64,6 +64,8 @@ private:
     QProgressBar* m_progress;
     std::vector<VoucherListRow> m_rows;      // the list as filled
     std::vector<VoucherListRow> m_recapped;  // the rows "Cetak Rekap" printed
+    int m_sortColumn = -1;                   // the column the list is sorted by (-1: as filled)
+    bool m_sortDescending = false;
 };
 
 }  // namespace bx

@@ -45,6 +45,15 @@ void makeVoucherAmountBox(QLineEdit* box) {
     makeNumberBox(box);
 }
 
+QLabel* voucherHeading(QWidget* screen, const QString& text) {
+    QLabel* heading = label(screen, "Label1", text);
+    QFont big = heading->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    heading->setFont(big);
+    return heading;
+}
+
 Tambahvoucher::Tambahvoucher(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("tambahvoucher"));
     setWindowTitle(QStringLiteral("Tambah Voucher"));
@@ -75,6 +84,9 @@ Tambahvoucher::Tambahvoucher(Database& db, QWidget* parent) : QWidget(parent), m
     grid->addWidget(quit, 5, 2);
     makeVoucherAmountBox(m_amount);
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_postingDate->setText(isoDate(d)); });
+    // The read-only boxes are passed over: the keyboard starts at the amount.
+    for (QLineEdit* shown : {m_kode, m_nama, m_saldo}) shown->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(m_amount);
     connect(add, &QPushButton::clicked, this, &Tambahvoucher::topUp);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 }

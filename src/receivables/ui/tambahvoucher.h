@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 
 namespace bx {
@@ -17,6 +18,9 @@ class Database;
 // Backspace (no decimal point); other control keys (Tab, Enter) pass. The
 // box also becomes a number box, shown "standard" when left.
 void makeVoucherAmountBox(QLineEdit* box);
+
+// The bold heading `Label1` over a voucher screen.
+QLabel* voucherHeading(QWidget* screen, const QString& text);
 
 class Tambahvoucher : public QWidget {
 public:
