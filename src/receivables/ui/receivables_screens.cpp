@@ -3,6 +3,9 @@
 #include "core/ui/screen_registry.h"
 #include "receivables/ui/bpiutang.h"
 #include "receivables/ui/postingpiutang.h"
+#include "receivables/ui/kartuv.h"
+#include "receivables/ui/postingvoucher.h"
+#include "receivables/ui/tambahvoucher.h"
 
 namespace bx {
 
@@ -10,6 +13,9 @@ void registerReceivablesScreens(Database& db) {
     registerScreen(QStringLiteral("bpiutang"), [&db] { return new Bpiutang(db); });
     registerScreen(QStringLiteral("bhutang"), [&db] { return new Bhutang(db); });
     registerScreen(QStringLiteral("postingpiutang"), [&db] { return new Postingpiutang(db); });
+    registerScreen(QStringLiteral("tambahvoucher"), [&db] { return new Tambahvoucher(db); });
+    registerScreen(QStringLiteral("postingvoucher"), [&db] { return new Postingvoucher(db); });
+    registerScreen(QStringLiteral("KartuV"), [&db] { return new KartuV(db); });
 }
 
 }  // namespace bx
