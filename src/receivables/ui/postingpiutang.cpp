@@ -40,7 +40,7 @@ namespace bx {
 namespace {
 
 // Columns of the list.
-enum SettlementColumn {
+enum PostingListColumn {
     SettleColId = 0,
     SettleColTanggal,
     SettleColRef,
