@@ -2,6 +2,7 @@
 
 #include "core/company.h"
 #include "core/database.h"
+#include "platform/report_blocks.h"
 #include "core/settings.h"
 #include "platform/format.h"
 #include "reports/report_frame.h"
@@ -73,15 +74,9 @@ report::DocumentPrint costingNotePrint(Database& db, const QString& nomor, const
                });
     report::Layout& l = print.layout;
     const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
-    l.setCaption(QStringLiteral("Label20"), company.nama);
-    l.setCaption(QStringLiteral("Label21"), company.alamat);
-    l.setCaption(QStringLiteral("Label56"), company.telepon);
-    l.setCaption(QStringLiteral("Label2"), report::captionOf(h[0]));
-    l.setCaption(QStringLiteral("Label4"), report::dateCaption(h[1]));
+    report::noteHeadCaptions(l, {company.nama, company.alamat, company.telepon, h[0], h[1], h[4], h[5]});
     l.setCaption(QStringLiteral("Label5"), report::captionOf(h[2]));
     l.setCaption(QStringLiteral("Label6"), report::captionOf(h[3]));
-    l.setCaption(QStringLiteral("Label36"), report::captionOf(h[4]));
-    l.setCaption(QStringLiteral("Label48"), report::captionOf(h[5]));
     l.setCaption(QStringLiteral("Label17"), report::amountCaption(h[6]));
     for (const char* name : kNotePriceItems) l.setVisible(QString::fromLatin1(name), !options.hidePrices);
     const bool reprint = !options.reprintedBy.isEmpty();
