@@ -13,7 +13,9 @@ inline QString pesan() { return QStringLiteral("Pesan"); }
 
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 enum class Answer { Yes, No, Ok, Cancel };
-enum class AskButtons { YesNo, YesNoCancel, OkCancel };
+// YesNoDefaultNo: Yes and No with No taking Enter, for a question whose Yes
+// repeats something that should not be repeated by a hurried key.
+enum class AskButtons { YesNo, YesNoCancel, OkCancel, YesNoDefaultNo };
 
 struct Message {
     QString title;

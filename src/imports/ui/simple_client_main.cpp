@@ -384,7 +384,7 @@ void SimpleClientMain::importEntry() {
     if (!guarded([&] { doc.again = mvtEntryImported(m_db, doc.dbName, doc.entryId); })) return;
     if (doc.again && ask(QStringLiteral("Jurnal Marivolta dengan ID %1 sudah pernah diimport.\r\nImport sekali lagi ?")
                              .arg(doc.entryId),
-                         QStringLiteral("Konfirmasi")) != Answer::Yes)
+                         QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes)
         return;
     SavedMvtImport saved;
     if (!guarded([&] { saved = saveMvtImport(m_db, doc); })) return;

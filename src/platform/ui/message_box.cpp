@@ -94,8 +94,10 @@ Answer QtMessageHandler::ask(const Message& message, AskButtons buttons) {
     case AskButtons::YesNo: qb = QMessageBox::Yes | QMessageBox::No; break;
     case AskButtons::YesNoCancel: qb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case AskButtons::OkCancel: qb = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case AskButtons::YesNoDefaultNo: qb = QMessageBox::Yes | QMessageBox::No; break;
     }
     QMessageBox box(messageBoxToQt(message.icon), titleOf(message), message.text, qb, QApplication::activeWindow());
+    if (buttons == AskButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
     fitTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
