@@ -6,6 +6,7 @@
 #include "masterdata/ui/party_pickers.h"
 #include "payment_fixture.h"
 #include "receivables/ui/bpiutang.h"
+#include "settlement_screen_harness.h"
 #include "support/open_windows.h"
 
 #include <QApplication>
@@ -20,48 +21,10 @@ using namespace bx::test;
 
 namespace {
 
-class PaymentScreen : public PaymentTest {
+class PaymentScreen : public SettlementScreenTest<PaymentTest, Bhutang, DPemasok2> {
 protected:
-    void SetUp() override {
-        PaymentTest::SetUp();
-        a = owe(100000, QStringLiteral("Belanja awal"), 4);
-        b = owe(60000, QStringLiteral("Belanja akhir"), 12);
-    }
-    void TearDown() override {
-        closeOpenWindows(messages);
-        PaymentTest::TearDown();
-    }
-    Bhutang* open() {
-        auto* s = new Bhutang(db());
-        s->setAttribute(Qt::WA_DeleteOnClose);
-        s->show();
-        return s;
-    }
-    template <typename T = QWidget>
-    static T* child(QWidget* s, const char* name) {
-        T* w = s->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static QString text(QWidget* s, const char* name) { return child<QLineEdit>(s, name)->text(); }
-    static QString cell(QWidget* s, int row, int column) {
-        const QTableWidgetItem* item = child<QTableWidget>(s, "FlexGrid")->item(row - 1, column);
-        return item ? item->text() : QString();
-    }
-    // "q" beside the supplier, then S01 in the picker.
-    void pickSupplier(Bhutang* s) {
-        child<QPushButton>(s, "Command2")->click();
-        auto pickers = openWindows<DPemasok2>();
-        ASSERT_EQ(pickers.size(), 1u);
-        QTest::keyClick(pickers[0]->list(), Qt::Key_Return);
-    }
-    void type(Bhutang* s, const QString& amount, bool enter) {
-        QLineEdit* editor = child<QLineEdit>(s, "bayar");
-        editor->selectAll();
-        QTest::keyClicks(editor, amount);
-        if (enter) QTest::keyClick(editor, Qt::Key_Return);
-    }
-    QString a, b;
+    PaymentScreen() : SettlementScreenTest("FlexGrid", QStringLiteral("Belanja awal"), QStringLiteral("Belanja akhir")) {}
+    void pickSupplier(Bhutang* s) { pickParty(s); }  // S01, the picker's first row
 };
 
 TEST_F(PaymentScreen, PickAllocateRefuseAboveTheRestAndSave) {

@@ -5,6 +5,7 @@
 #include "masterdata/ui/party_pickers.h"
 #include "receipt_fixture.h"
 #include "receivables/ui/bpiutang.h"
+#include "settlement_screen_harness.h"
 #include "support/open_windows.h"
 
 #include <QApplication>
@@ -19,48 +20,10 @@ using namespace bx::test;
 
 namespace {
 
-class ReceiptScreen : public ReceiptTest {
+class ReceiptScreen : public SettlementScreenTest<ReceiptTest, Bpiutang, Dpelanggan2> {
 protected:
-    void SetUp() override {
-        ReceiptTest::SetUp();
-        a = owe(100000, QStringLiteral("Penjualan awal"), 4);
-        b = owe(60000, QStringLiteral("Penjualan akhir"), 12);
-    }
-    void TearDown() override {
-        closeOpenWindows(messages);
-        ReceiptTest::TearDown();
-    }
-    Bpiutang* open() {
-        auto* s = new Bpiutang(db());
-        s->setAttribute(Qt::WA_DeleteOnClose);
-        s->show();
-        return s;
-    }
-    template <typename T = QWidget>
-    static T* child(QWidget* s, const char* name) {
-        T* w = s->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static QString text(QWidget* s, const char* name) { return child<QLineEdit>(s, name)->text(); }
-    static QString cell(QWidget* s, int row, int column) {
-        const QTableWidgetItem* item = child<QTableWidget>(s, "flexgrid")->item(row - 1, column);
-        return item ? item->text() : QString();
-    }
-    // "q" beside the customer, then C001 in the picker.
-    void pickCustomer(Bpiutang* s) {
-        child<QPushButton>(s, "Command2")->click();
-        auto pickers = openWindows<Dpelanggan2>();
-        ASSERT_EQ(pickers.size(), 1u);
-        QTest::keyClick(pickers[0]->list(), Qt::Key_Return);
-    }
-    void type(Bpiutang* s, const QString& amount, bool enter) {
-        QLineEdit* editor = child<QLineEdit>(s, "bayar");
-        editor->selectAll();
-        QTest::keyClicks(editor, amount);
-        if (enter) QTest::keyClick(editor, Qt::Key_Return);
-    }
-    QString a, b;
+    ReceiptScreen() : SettlementScreenTest("flexgrid", QStringLiteral("Penjualan awal"), QStringLiteral("Penjualan akhir")) {}
+    void pickCustomer(Bpiutang* s) { pickParty(s); }  // C001, the picker's first row
 };
 
 TEST_F(ReceiptScreen, PickAllocateAndSaveWithAnAmountTypedWithoutEnter) {

@@ -1,0 +1,69 @@
+#pragma once
+// What the receipt and payment screen tests share: two open items of one
+// party (100,000.00 on day 4, 60,000.00 on day 12), the screen opened as the
+// main window opens it, its controls by name, the party picked through "q"
+// and an amount typed into the row editor `bayar`.
+#include "support/open_windows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace bx::test {
+
+template <typename Base, typename Screen, typename Picker>
+class SettlementScreenTest : public Base {
+protected:
+    // `grid`: the allocation grid's name; the remarks of the two open items.
+    SettlementScreenTest(const char* grid, QString remarkA, QString remarkB)
+        : m_grid(grid), m_remarkA(std::move(remarkA)), m_remarkB(std::move(remarkB)) {}
+
+    void SetUp() override {
+        Base::SetUp();
+        a = this->owe(100000, m_remarkA, 4);
+        b = this->owe(60000, m_remarkB, 12);
+    }
+    void TearDown() override {
+        closeOpenWindows(this->messages);
+        Base::TearDown();
+    }
+    Screen* open() {
+        auto* s = new Screen(this->db());
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->show();
+        return s;
+    }
+    template <typename T = QWidget>
+    static T* child(QWidget* s, const char* name) {
+        T* w = s->template findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static QString text(QWidget* s, const char* name) { return child<QLineEdit>(s, name)->text(); }
+    QString cell(QWidget* s, int row, int column) const {
+        const QTableWidgetItem* item = child<QTableWidget>(s, m_grid)->item(row - 1, column);
+        return item ? item->text() : QString();
+    }
+    // "q" beside the party, then the picker's first row.
+    void pickParty(Screen* s) {
+        child<QPushButton>(s, "Command2")->click();
+        auto pickers = openWindows<Picker>();
+        ASSERT_EQ(pickers.size(), 1u);
+        QTest::keyClick(pickers[0]->list(), Qt::Key_Return);
+    }
+    void type(Screen* s, const QString& amount, bool enter) {
+        QLineEdit* editor = child<QLineEdit>(s, "bayar");
+        editor->selectAll();
+        QTest::keyClicks(editor, amount);
+        if (enter) QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QString a, b;
+
+private:
+    const char* m_grid;
+    QString m_remarkA, m_remarkB;
+};
+
+}  // namespace bx::test
