@@ -23,7 +23,8 @@ namespace {
 
 class PaymentScreen : public SettlementScreenTest<PaymentTest, Bhutang, DPemasok2> {
 protected:
-    PaymentScreen() : SettlementScreenTest("FlexGrid", QStringLiteral("Belanja awal"), QStringLiteral("Belanja akhir")) {}
+    PaymentScreen()
+        : SettlementScreenTest("FlexGrid", QStringLiteral("Belanja awal"), QStringLiteral("Belanja akhir")) {}
     void pickSupplier(Bhutang* s) { pickParty(s); }  // S01, the picker's first row
 };
 

@@ -22,7 +22,8 @@ namespace {
 
 class ReceiptScreen : public SettlementScreenTest<ReceiptTest, Bpiutang, Dpelanggan2> {
 protected:
-    ReceiptScreen() : SettlementScreenTest("flexgrid", QStringLiteral("Penjualan awal"), QStringLiteral("Penjualan akhir")) {}
+    ReceiptScreen()
+        : SettlementScreenTest("flexgrid", QStringLiteral("Penjualan awal"), QStringLiteral("Penjualan akhir")) {}
     void pickCustomer(Bpiutang* s) { pickParty(s); }  // C001, the picker's first row
 };
 

@@ -5,11 +5,11 @@
 // and an amount typed into the row editor `bayar`.
 #include "support/open_windows.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace bx::test {
 
