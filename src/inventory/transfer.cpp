@@ -28,7 +28,7 @@ void checkTransferAsGiven(const ShopTransfer& doc) {
     bool anyQuantity = false;
     for (const ShopTransferLine& line : doc.lines) anyQuantity = anyQuantity || line.jumlah > 0;
     if (doc.ket.trimmed().isEmpty() || doc.noRef.trimmed().isEmpty() || !anyQuantity) refuse(kTransferMissing);
-    if (!doc.tanggal.isValid()) refuse(QStringLiteral("Tanggal tidak benar !"));
+    checkDocumentDates(doc.tanggal, QDate(), false);
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const ShopTransferLine& line = doc.lines[i];
         const int row = int(i) + 1;

@@ -30,7 +30,7 @@ void checkAssemblingAsGiven(const Assembling& doc) {
     if (doc.ket.trimmed().isEmpty() || doc.noRef.trimmed().isEmpty() || doc.kode.trimmed().isEmpty() ||
         doc.nama.trimmed().isEmpty() || doc.satuan.trimmed().isEmpty() || doc.lines.empty())
         refuse(kMissingData);
-    if (!doc.tanggal.isValid()) refuse(QStringLiteral("Tanggal tidak benar !"));
+    checkDocumentDates(doc.tanggal, QDate(), false);
     if (!std::isfinite(doc.jumlah) || doc.jumlah <= 0) refuse(QStringLiteral("Maaf Jumlah salah! "));
     checkQuantity(doc.jumlah, QStringLiteral("Jumlah barang jadi"));
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {

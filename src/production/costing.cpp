@@ -30,7 +30,7 @@ void checkCostingAsGiven(const Costing& doc) {
         (!forJob && (doc.kodePerkiraan.trimmed().isEmpty() || doc.perkiraan.trimmed().isEmpty())) ||
         !std::isfinite(doc.total) || moneyIsZero(doc.total))
         refuse(kCostingMissing);
-    if (!doc.tanggal.isValid()) refuse(QStringLiteral("Tanggal tidak benar !"));
+    checkDocumentDates(doc.tanggal, QDate(), false);
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const CostingLine& line = doc.lines[i];
         const int row = int(i) + 1;
