@@ -15,6 +15,7 @@ packages=(
   postgresql postgresql-contrib
   # pg_dump and psql: the backup of a company kept on a PostgreSQL server
   postgresql-client
+  eatmydata
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,5 +13,11 @@ BX_TEST_PG=$(bash scripts/pg-cluster.sh start "$pgdir")
 export BX_TEST_PG
 
 # One entry per test binary and engine; BX_JOBS caps the binaries run at once.
-ctest --test-dir "$BUILD_DIR" -j "${BX_JOBS:-$(nproc)}" --output-on-failure --timeout 300
+# Each test's SQLite file is thrown away afterwards, so nothing is gained by
+# waiting for the disk at every commit: eatmydata turns the flushes into no-ops
+# (the program's own flushing is the same; the throw-away server runs with
+# fsync off for the same reason).
+nosync=()
+command -v eatmydata >/dev/null && nosync=(eatmydata)
+"${nosync[@]}" ctest --test-dir "$BUILD_DIR" -j "${BX_JOBS:-$(nproc)}" --output-on-failure --timeout 300
 bash scripts/test-json-sanitizers.sh

@@ -43,8 +43,18 @@ QString withDatabase(const QString& uri, const QString& name) {
 // Migrating takes longer than most tests, so a test binary migrates one
 // database per engine, once, and every test that wants the whole schema starts
 // from a copy of it: an SQLite file copied into the test's folder, or a
-// PostgreSQL database made with the migrated one as its template. Each test
-// still has a database of its own, dropped afterwards.
+// PostgreSQL database made with the migrated one as its template.
+//
+// Making a PostgreSQL database, and the first statements of a connection to
+// a new one (the server reads every table's definition afresh), cost the
+// server far more than most tests do. So a copy a test is done with goes back
+// to a pool with the test's own connection, emptied to what the migrations
+// left: every table's rows deleted, the rows the migrations wrote put back
+// from the schema bx_seed (filled once, in the template), every sequence set
+// back, the session's settings, temporary tables and advisory locks reset.
+// A copy whose definitions the test changed (a trigger or function added, a
+// table altered), left in a transaction, or that cannot be emptied at once is
+// dropped instead, so the next test never sees them.
 class Templates {
 public:
     static Templates& instance() {
@@ -63,17 +73,19 @@ public:
         if (!QFile::copy(m_sqliteFile, target)) throw std::runtime_error("cannot copy the template database");
     }
 
-    // A new PostgreSQL database copied from the migrated one (its location), or
-    // an empty string when the server lets this user make no databases.
-    QString clonePostgres() {
+    // A PostgreSQL database as the migrations leave it (its location), from
+    // the pool or copied from the template, or an empty string when the server
+    // lets this user make no databases.
+    QString takePostgres(std::unique_ptr<Database>& connection) {
+        if (!m_free.empty()) {
+            const QString name = m_free.back().first;
+            connection = std::move(m_free.back().second);
+            m_free.pop_back();
+            return withDatabase(pgUri(), name);
+        }
         if (!m_pgUsable) return {};
         try {
-            if (m_pgTemplate.isEmpty()) {
-                const QString name = uniqueName(QStringLiteral("tpl_"));
-                admin().exec(QStringLiteral("CREATE DATABASE %1").arg(name));
-                m_pgTemplate = name;
-                migrate(*Database::open(withDatabase(pgUri(), name)), 0);
-            }
+            if (m_pgTemplate.isEmpty()) makeTemplate();
             const QString name = uniqueName(QStringLiteral("t_"));
             // (Not STRATEGY FILE_COPY: its checkpoints make it slower while
             // other tests write.)
@@ -86,11 +98,33 @@ public:
         }
     }
 
-    void dropPostgres(const QString& name) {
-        admin().exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    // A test is done with the database `name` and its connection: emptied
+    // back into the pool, or dropped.
+    void givePostgresBack(const QString& name, std::unique_ptr<Database> connection) {
+        try {
+            // (A connection the test swapped for another database is not kept.)
+            if (connection && connection->location() == withDatabase(pgUri(), name) && !connection->inTransaction() &&
+                connection->scalar(kSignatureSql).toString() == m_signature) {
+                connection->exec(QStringLiteral("RESET ALL"));
+                connection->exec(QStringLiteral("SET lock_timeout = '2s'"));
+                connection->exec(m_resetSql);
+                connection->exec(QStringLiteral("RESET ALL"));
+                connection->exec(QStringLiteral("DISCARD TEMP"));
+                connection->scalar(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+                m_free.emplace_back(name, std::move(connection));
+                return;
+            }
+        } catch (const StorageError&) {
+        }
+        connection.reset();
+        dropPostgres(name);
     }
 
     void dropTemplate() {
+        for (auto& [name, connection] : std::exchange(m_free, {})) {
+            connection.reset();
+            dropPostgres(name);
+        }
         if (!m_pgTemplate.isEmpty()) dropPostgres(std::exchange(m_pgTemplate, QString()));
         m_admin.reset();
         m_sqliteDir.reset();
@@ -98,6 +132,55 @@ public:
     }
 
 private:
+    // What a test may change beyond the rows: relations and their columns,
+    // constraints, triggers, functions, schemas (the temporary ones aside).
+    static inline const QString kSignatureSql = QStringLiteral(
+        "SELECT md5(string_agg(x, ',' ORDER BY x)) FROM ("
+        " SELECT c.relname || ':' || c.relkind::text || ':' || a.attname || ':' || a.atttypid::text || ':' ||"
+        "        a.attnotnull::text || ':' || a.atthasdef::text AS x"
+        " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
+        " WHERE c.relnamespace = 'public'::regnamespace"
+        " UNION ALL SELECT 'c:' || conname FROM pg_constraint WHERE connamespace = 'public'::regnamespace"
+        " UNION ALL SELECT 't:' || tgname FROM pg_trigger WHERE NOT tgisinternal"
+        " UNION ALL SELECT 'p:' || proname FROM pg_proc WHERE pronamespace = 'public'::regnamespace"
+        " UNION ALL SELECT 'n:' || nspname FROM pg_namespace WHERE nspname NOT LIKE 'pg_temp%'"
+        "   AND nspname NOT LIKE 'pg_toast_temp%') s");
+
+    // Migrates the template, keeps what the migrations wrote in bx_seed and
+    // forms the statement that empties a copy back to that state.
+    void makeTemplate() {
+        const QString name = uniqueName(QStringLiteral("tpl_"));
+        admin().exec(QStringLiteral("CREATE DATABASE %1").arg(name));
+        m_pgTemplate = name;
+        auto db = Database::open(withDatabase(pgUri(), name));
+        migrate(*db, 0);
+        QStringList tables;
+        db->eachRow(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY tablename"),
+                    {}, [&tables](const QSqlQuery& q) { tables << q.value(0).toString(); });
+        db->exec(QStringLiteral("CREATE SCHEMA bx_seed"));
+        QString body;
+        for (const QString& table : tables) body += QStringLiteral("DELETE FROM public.%1; ").arg(quotedName(table));
+        for (const QString& table : tables) {
+            const QString quoted = quotedName(table);
+            if (db->scalar(QStringLiteral("SELECT count(*) FROM public.%1").arg(quoted)).toInt() == 0) continue;
+            db->exec(QStringLiteral("CREATE TABLE bx_seed.%1 AS SELECT * FROM public.%1").arg(quoted));
+            body += QStringLiteral("INSERT INTO public.%1 SELECT * FROM bx_seed.%1; ").arg(quoted);
+        }
+        db->eachRow(QStringLiteral("SELECT schemaname || '.' || sequencename, COALESCE(last_value, start_value), "
+                                   "last_value IS NOT NULL FROM pg_sequences WHERE schemaname = 'public'"),
+                    {}, [&body](const QSqlQuery& q) {
+                        body += QStringLiteral("PERFORM setval('%1', %2, %3); ")
+                                    .arg(q.value(0).toString(), q.value(1).toString(),
+                                         q.value(2).toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+                    });
+        m_resetSql = QStringLiteral("DO $bx$ BEGIN %1END $bx$").arg(body);
+        m_signature = db->scalar(kSignatureSql).toString();
+    }
+
+    void dropPostgres(const QString& name) {
+        admin().exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    }
+
     // Databases are made and dropped from the server's maintenance database,
     // which no test uses.
     Database& admin() {
@@ -109,6 +192,9 @@ private:
     QString m_sqliteFile;
     std::unique_ptr<Database> m_admin;
     QString m_pgTemplate;
+    QString m_resetSql;
+    QString m_signature;
+    std::vector<std::pair<QString, std::unique_ptr<Database>>> m_free;  // with the connection its test used
     bool m_pgUsable = true;
 };
 
@@ -118,10 +204,10 @@ void dropTemplateDatabases() { Templates::instance().dropTemplate(); }
 
 TestDb::TestDb(int upTo) {
     if (!pgUri().isEmpty()) {
-        const QString copy = upTo == 0 ? Templates::instance().clonePostgres() : QString();
+        const QString copy = upTo == 0 ? Templates::instance().takePostgres(m_db) : QString();
         if (!copy.isEmpty()) {
             m_pgDatabase = QUrl(copy).path().mid(1);
-            m_db = Database::open(copy);
+            if (!m_db) m_db = Database::open(copy);
             return;
         }
         // Part of the migrations only (or no right to make databases): a
@@ -142,8 +228,7 @@ TestDb::TestDb(int upTo) {
 
 TestDb::~TestDb() {
     if (!m_pgDatabase.isEmpty()) {
-        m_db.reset();
-        Templates::instance().dropPostgres(m_pgDatabase);
+        Templates::instance().givePostgresBack(m_pgDatabase, std::move(m_db));
     } else if (!m_schema.isEmpty() && m_db) {
         m_db.reset();
         auto admin = Database::open(pgUri());

@@ -2,7 +2,8 @@
 // Every test gets its own database, built by the program's own migrations:
 // an SQLite file in a temporary folder, or, when BX_TEST_PG names a PostgreSQL
 // database, a database of its own on that server (made from a template the
-// test binary migrates once) that is dropped afterwards.
+// test binary migrates once, and emptied back to that state for a later test
+// of the same binary).
 #include "core/database.h"
 #include "platform/messages.h"
 
