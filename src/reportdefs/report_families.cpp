@@ -1,11 +1,13 @@
 #include "reportdefs/report_families.h"
 
+#include "reportdefs/journal_listings.h"
 #include "reportdefs/ledger_reports.h"
 
 namespace bx::reportdefs {
 
 void registerAllReports(reports::ReportRegistry& registry) {
     registerLedgerReports(registry);
+    registerJournalListings(registry);
     // Ageing, sales, purchases and stock follow, one file and one call each.
 }
 
