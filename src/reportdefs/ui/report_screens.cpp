@@ -7,6 +7,7 @@
 #include "reportdefs/report_families.h"
 #include "reportdefs/ui/bbantu.h"
 #include "reportdefs/ui/journal_listing_actions.h"
+#include "reportdefs/ui/cashbank_report_actions.h"
 #include "reportdefs/ui/laporan.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reportdefs/ui/statement_actions.h"
@@ -31,6 +32,7 @@ void registerReportScreens(Database& db) {
     registerCatalogueScreens(db);
     registerStatementActions(db);
     registerJournalListingActions(db);
+    registerCashBankReportActions(db);
 }
 
 }  // namespace bx
