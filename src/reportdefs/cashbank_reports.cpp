@@ -60,6 +60,19 @@ VoucherCols voucherCols(LayoutBuilder& b) {
     return {cols[0], cols[1], cols[2]};
 }
 
+// A voucher's group and its first line: number, date and a third caption.
+void voucherHead(LayoutBuilder& b, const QStringList& keys, const QString& caption, const QString& column) {
+    b.groupHeader(1, keys)
+        .row()
+        .text(QStringLiteral("No. Trans.    :"), {0, 25})
+        .field(QStringLiteral("nomor"), {25, 32})
+        .bold()
+        .text(QStringLiteral("Tgl :"), {60, 9})
+        .date(QStringLiteral("tanggal"), {69, 22})
+        .text(caption, {95, 25})
+        .field(column, {120, 0});
+}
+
 // Column headings and the detail row of the voucher books.
 void voucherLines(LayoutBuilder& b, const VoucherCols& c) {
     b.row()
@@ -82,19 +95,10 @@ report::Layout cashLayout(const Member& m) {
     LayoutBuilder b = reports::reportLayout(QString::fromLatin1(m.id), {QString::fromLatin1(m.title)});
     const VoucherCols c = voucherCols(b);
     voucherLines(b, c);
-    b.groupHeader(1, {QStringLiteral("nomor"), QStringLiteral("tanggal"), QStringLiteral("no_ref"),
-                      QStringLiteral("keterangan")})
-        .row()
-        .text(QStringLiteral("No. Trans.    :"), {0, 25})
-        .field(QStringLiteral("nomor"), {25, 32})
-        .bold()
-        .text(QStringLiteral("Tgl :"), {60, 9})
-        .date(QStringLiteral("tanggal"), {69, 22})
-        .text(QStringLiteral("No. Ref        :"), {95, 25})
-        .field(QStringLiteral("no_ref"), {120, 0})
-        .row()
-        .text(QStringLiteral("Keterangan  :"), {0, 25})
-        .field(QStringLiteral("keterangan"), {25, 0});
+    voucherHead(
+        b, {QStringLiteral("nomor"), QStringLiteral("tanggal"), QStringLiteral("no_ref"), QStringLiteral("keterangan")},
+        QStringLiteral("No. Ref        :"), QStringLiteral("no_ref"));
+    b.row().text(QStringLiteral("Keterangan  :"), {0, 25}).field(QStringLiteral("keterangan"), {25, 0});
     voucherDetail(b, c);
     b.groupFooter(1)
         .row(1)
@@ -130,17 +134,11 @@ report::Layout bankLayout(const Member& m) {
         .gap(2);
     const VoucherCols c = voucherCols(b);
     voucherLines(b, c);
-    b.groupHeader(1, {QStringLiteral("nomor"), QStringLiteral("tanggal"), QStringLiteral("nama_bank"),
-                      QStringLiteral("no_ref"), QStringLiteral("no_rek"), QStringLiteral("keterangan")})
-        .row()
-        .text(QStringLiteral("No. Trans.    :"), {0, 25})
-        .field(QStringLiteral("nomor"), {25, 32})
-        .bold()
-        .text(QStringLiteral("Tgl :"), {60, 9})
-        .date(QStringLiteral("tanggal"), {69, 22})
-        .text(QStringLiteral("No. Rek.      :"), {95, 25})
-        .field(QStringLiteral("no_rek"), {120, 0})
-        .row()
+    voucherHead(b,
+                {QStringLiteral("nomor"), QStringLiteral("tanggal"), QStringLiteral("nama_bank"),
+                 QStringLiteral("no_ref"), QStringLiteral("no_rek"), QStringLiteral("keterangan")},
+                QStringLiteral("No. Rek.      :"), QStringLiteral("no_rek"));
+    b.row()
         .text(QStringLiteral("Keterangan  :"), {0, 25})
         .field(QStringLiteral("keterangan"), {25, 68})
         .text(QStringLiteral("No. Ref        :"), {95, 25})
