@@ -231,6 +231,15 @@ TEST_F(JournalListings, TheRecomputationGivesWhatTheReplayGives) {
     EXPECT_EQ(formatStandard(laba.debet1), QStringLiteral("0.00"));
 }
 
+TEST_F(JournalListings, AnAccountWithoutLinesRecomputesToZero) {
+    db().exec(QStringLiteral("UPDATE coa SET debet1 = 7, kredit1 = 5, saldo1 = 2 WHERE perkiraan = ?"), {kHutang});
+    ASSERT_EQ(recompute_account_card(db(), kHutang), CardRecompute::Done);
+    const Totals t = totalsOf(db(), kHutang);
+    EXPECT_EQ(t.debet1, 0.0);
+    EXPECT_EQ(t.kredit1, 0.0);
+    EXPECT_EQ(t.saldo1, 0.0);
+}
+
 TEST_F(JournalListings, ARecomputationWithoutTheRightOrFailingWritesNothing) {
     postMarch();
     db().exec(QStringLiteral("UPDATE coa SET debet1 = debet1 + 9"));
