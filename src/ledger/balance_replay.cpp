@@ -1,7 +1,9 @@
 #include "ledger/balance_replay.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 #include "ledger/accounts.h"
 #include "ledger/journal.h"
 #include "platform/errors.h"
@@ -209,6 +211,68 @@ ReplayOutcome recompute_totals(Database& db, const ReplayProgress& progress) {
         return ReplayOutcome::Done;
     } catch (const Cancelled&) {
         return ReplayOutcome::Cancelled;
+    }
+}
+
+CardRecompute recompute_account_card(Database& db, const QString& perkiraan, const QString& userId,
+                                     const ReplayProgress& progress) {
+    if (rightDenied(storedRights(db, effectiveUser(userId)), kAccountCardRight)) return CardRecompute::NotAllowed;
+    try {
+        LockedSave save(db);
+        const QVariantList account =
+            db.firstRow(QStringLiteral("SELECT perkiraan, grup FROM coa WHERE tingkat = 'D' AND perkiraan = ?"),
+                        {perkiraan.trimmed()});
+        if (account.isEmpty())
+            throw RuleError(QStringLiteral("Perkiraan %1 bukan perkiraan detail.").arg(perkiraan.trimmed()));
+        const QString number = account[0].toString();
+        const QString grup = account[1].toString();
+        const bool debitByPrefix = debitNormalByPrefix(number);
+
+        // The lines as they stand inside this transaction, read once; their
+        // balances are written after the reading ends.
+        struct LineBalance {
+            qint64 id;
+            double saldo;
+        };
+        std::vector<LineBalance> balances;
+        double debet1 = 0, kredit1 = 0;
+        db.eachRow(
+            QStringLiteral("SELECT id, debet, kredit FROM djurnal WHERE perkiraan = ? ORDER BY tanggal, id"), {number},
+            [&](const QSqlQuery& q) {
+                debet1 += q.value(1).toDouble();
+                kredit1 += q.value(2).toDouble();
+                balances.push_back({q.value(0).toLongLong(), debitByPrefix ? debet1 - kredit1 : kredit1 - debet1});
+            });
+        Progress bar(progress, static_cast<int>(balances.size()) + 5);
+        bar.start();
+        for (const LineBalance& b : balances) {
+            db.run(QStringLiteral("UPDATE djurnal SET saldo = ? WHERE id = ?"), {b.saldo, b.id});
+            bar.step(number);
+        }
+
+        const AccountGroup* group = findAccountGroup(grup);
+        const bool sided = group && group->side != NormalSide::None;
+        double saldo1 =
+            sided ? (group->side == NormalSide::Debit ? debet1 - kredit1 : kredit1 - debet1)
+                  : db.scalar(QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = ?"), {number}).toDouble();
+        if (number.compare(currentYearProfitAccount(db).trimmed(), Qt::CaseInsensitive) == 0) {
+            // The profit posting moved into it: credit less debit of every
+            // line on a revenue, cost or expense account.
+            const double profit =
+                db.scalar(QStringLiteral("SELECT sum(d.kredit) - sum(d.debet) FROM djurnal d JOIN coa c "
+                                         "ON c.perkiraan = d.perkiraan "
+                                         "WHERE upper(c.grup) IN ('PENDAPATAN', 'HPP', 'BIAYA')"))
+                    .toDouble();
+            saldo1 += profit;
+            kredit1 = saldo1;
+        }
+        db.run(QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?"),
+               {debet1, kredit1, saldo1, number});
+        bar.finish();
+        save.commit();
+        return CardRecompute::Done;
+    } catch (const Cancelled&) {
+        return CardRecompute::Cancelled;
     }
 }
 

@@ -50,6 +50,25 @@ enum class ReplayOutcome {
 ReplayOutcome replay_journal(Database& db, const ReplayProgress& progress = {});
 ReplayOutcome recompute_totals(Database& db, const ReplayProgress& progress = {});
 
+// The account card's recomputation of one detail account, what
+// replay_journal does for every account, here for `perkiraan` alone: every
+// line of the account (all dates, by date then line order) gets the
+// account's balance after it in `saldo` (side by prefix), and the account's
+// `debet1`/`kredit1` its lines' sums, `saldo1` by its group's side (no known
+// group: kept). The current-year profit account ("rl") also keeps the profit
+// that every revenue, cost and expense line carried into it: `saldo1` = its
+// own balance + that profit, and `kredit1` = `saldo1`, as posting leaves it.
+// Runs only for a user whose stored rights allow "Melihat Buku Bantu" (34);
+// otherwise nothing is written. One unit of work under the save lock that
+// reads the lines inside it: a posting of another workstation is either in
+// it or waits for the lock. The progress counts the lines (maximum: lines +
+// 5); an exception thrown from it rolls everything back. A number that is
+// not a detail account of the chart is a RuleError.
+enum class CardRecompute { Done, NotAllowed, Cancelled };
+inline constexpr int kAccountCardRight = 34;
+CardRecompute recompute_account_card(Database& db, const QString& perkiraan, const QString& userId = {},
+                                     const ReplayProgress& progress = {});
+
 // Debit-normal by the account number's prefix ("01", "05", "06").
 bool debitNormalByPrefix(const QString& perkiraan);
 

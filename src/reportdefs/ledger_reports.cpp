@@ -96,7 +96,7 @@ reports::ReportDefinition accountCardDefinition() {
     };
     d.sql = QStringLiteral(
         "SELECT d.nomor, d.tanggal, d.perkiraan, d.deskripsi, d.debet, d.kredit, d.debet - d.kredit AS mutasi, "
-        "h.keterangan, h.no_ref, h.kode FROM djurnal d LEFT JOIN hjurnal h ON h.nomor = d.nomor "
+        "h.keterangan, h.no_ref, h.kode FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
         "WHERE d.perkiraan = :perkiraan AND d.tanggal >= :dari AND d.tanggal <= :sampai ORDER BY d.tanggal, d.id");
     reports::RunningBalance balance;
     balance.openingDebit = QStringLiteral("awal_debet");

@@ -1,11 +1,15 @@
 #include "reportdefs/report_families.h"
 
+#include "reportdefs/journal_listings.h"
+#include "reportdefs/cashbank_reports.h"
 #include "reportdefs/ledger_reports.h"
 
 namespace bx::reportdefs {
 
 void registerAllReports(reports::ReportRegistry& registry) {
     registerLedgerReports(registry);
+    registerJournalListings(registry);
+    registerCashBankReports(registry);
     // Ageing, sales, purchases and stock follow, one file and one call each.
 }
 

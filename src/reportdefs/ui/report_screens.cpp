@@ -6,6 +6,8 @@
 #include "reportdefs/ledger_reports.h"
 #include "reportdefs/report_families.h"
 #include "reportdefs/ui/bbantu.h"
+#include "reportdefs/ui/journal_listing_actions.h"
+#include "reportdefs/ui/cashbank_report_actions.h"
 #include "reportdefs/ui/laporan.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reportdefs/ui/statement_actions.h"
@@ -16,28 +18,6 @@
 #include <QLineEdit>
 
 namespace bx {
-namespace {
-
-// a6 on Flaporan5: the account card's print for the account and range chosen.
-void printAccountCard(Database& db, QWidget* screen) {
-    auto* form = qobject_cast<ReportScreen*>(screen);
-    if (!form) return;
-    const reports::ReportDefinition& def = reportdefs::accountCardReport();
-    reports::ReportArgs args;
-    args[QStringLiteral("perkiraan")] = form->findChild<QLineEdit*>(QStringLiteral("txtkode"))->text().trimmed();
-    args[QStringLiteral("dari")] = form->dateOf(QStringLiteral("Text1"));
-    args[QStringLiteral("sampai")] = form->dateOf(QStringLiteral("Text2"));
-    args[QStringLiteral("saldo_per_baris")] = true;
-    const QString missing = reports::missingArg(def, args);
-    if (!missing.isEmpty()) {
-        showMessage(missing, QStringLiteral("Pesan"));
-        return;
-    }
-    const reports::ReportRun run = reports::runReport(db, def, args);
-    reports::showReport(reports::reportLayoutFor(db, run), run.rows);
-}
-
-}  // namespace
 
 void registerReportScreens(Database& db) {
     registerScreen(QStringLiteral("Bbantu"), [&db] { return new Bbantu(db); });
@@ -50,8 +30,9 @@ void registerReportScreens(Database& db) {
         registerScreen(reports::paramScreenName(def->id),
                        [&db, def] { return new reports::ReportParamScreen(db, *def); });
     registerCatalogueScreens(db);
-    reports::registerReportAction(QStringLiteral("a6"), [&db](QWidget* screen) { printAccountCard(db, screen); });
     registerStatementActions(db);
+    registerJournalListingActions(db);
+    registerCashBankReportActions(db);
 }
 
 }  // namespace bx
