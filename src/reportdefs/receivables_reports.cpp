@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "receivables/voucher_print.h"
+#include "reportdefs/arap_blocks.h"
 #include "reports/report_frame.h"
 #include "reports/report_query.h"
 
@@ -195,16 +196,7 @@ Layout historyLayout(const HistoryWording& w) {
     const Col piutang = report::amountColEndingAt(bayar.x - 1);
     const Col tanggal{0, 20}, nomor{21, 27}, ket{49, piutang.x - 50};
     const Col totalCaption{bayar.x - 20, 19};
-    b.reportHeader()
-        .row()
-        .label(QStringLiteral("Label1"), QStringLiteral("Nama Perusahaan :"), caption)
-        .label(reports::kCompanyLabel, QString(), value)
-        .bold()
-        .label(reports::kPageLabel, QStringLiteral("Halaman : %p dari %P"), {width - 55, 55, Align::Right})
-        .row()
-        .label(QStringLiteral("Label3"), QStringLiteral("Nama Laporan       :"), caption)
-        .label(reports::kTitleLabel, w.title, value)
-        .bold()
+    arap_blocks::reportHeaderFrame(b, w.title)
         .row()
         .label(QStringLiteral("Label5"), QStringLiteral("Periode                  :"), caption)
         .label(reports::kFromLabel, QString(), {36, 24})

@@ -1,7 +1,9 @@
 // The report buttons of the payables and receivables listings: the receipt
 // history from the catalogue and from the receipt screen's "Histori Bayar"
 // print the same; both are refused without the "Piutang" right; the party
-// check's message; the ageing run at once from the catalogue with its
+// check's message; the open positions' buttons on their screens (the band's
+// date, the sort choice, the card's code, the salesman, the receipt screen's
+// customer card); the ageing run at once from the catalogue with its
 // progress bar, and its message when there is no active party.
 #include "core/login_state.h"
 #include "core/ui/screen_registry.h"
@@ -15,6 +17,8 @@
 #include "reports/ui/report_actions.h"
 #include "support/open_windows.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
 
 using namespace bx;
@@ -22,9 +26,11 @@ using namespace bx::test;
 
 namespace {
 
-const char* const kArapCodes[] = {"e1", "f1",  "e2",   "f2",  "e3",  "f3",         "e10",
-                                  "f10", "f11a", "f13", "e11", "f12", "byrpiutang1"};
-const char* const kArapLayouts[] = {"tPiutangR4", "CetakARAge", "CetakAPAge", "kartuvoucher"};
+const char* const kArapCodes[] = {"e1",  "f1",  "e2",  "f2", "e3", "f3", "e10", "f10",         "f11a",
+                                  "f13", "e11", "f12", "e4", "e5", "e6", "f4",  "f5",          "f6",
+                                  "e7",  "e8",  "f7",  "f8", "e9", "f9", "f11", "byrpiutang1", "BantuPiutang"};
+const char* const kArapLayouts[] = {"tPiutangR4", "CetakARAge", "CetakAPAge", "kartuvoucher",
+                                    "tPiutangR3", "uhutang",    "thutangr",   "tpiutangR6"};
 
 class ArapButtons : public ArapTest {
 protected:
@@ -132,4 +138,48 @@ TEST_F(ArapButtons, AgeingRunsAtOnceWithTheCataloguesProgressBar) {
     dispatchReport(db(), QStringLiteral("e11"));
     expectRefusedOnce(" Tidak ada data");
     EXPECT_EQ(report::ReportPreview::find(QStringLiteral("CetakAPAge")), nullptr);
+}
+
+TEST_F(ArapButtons, OpenPositionButtonsReadTheirScreens) {
+    ReportScreen* band = dispatchReport(db(), QStringLiteral("e4"));
+    ASSERT_NE(band, nullptr);
+    band->setDateOf(QStringLiteral("Text1"), QDate(2026, 3, 31));
+    band->runButton(QStringLiteral("uhutang1"));
+    EXPECT_TRUE(previewDump("uhutang").contains(QStringLiteral("PN03")));  // 10 days past due
+
+    ReportScreen* sort = dispatchReport(db(), QStringLiteral("e7"));
+    ASSERT_NE(sort, nullptr);
+    sort->runButton(QStringLiteral("Command1"));
+    EXPECT_TRUE(previewDump("thutangr").contains(QStringLiteral("Total Seluruhnya :")));
+
+    ReportScreen* salesman = dispatchReport(db(), QStringLiteral("f11"));
+    ASSERT_NE(salesman, nullptr);
+    salesman->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("Budi"));
+    salesman->runButton(QStringLiteral("Piutsales"));
+    EXPECT_TRUE(previewDump("tpiutangR6").contains(QStringLiteral("UD Citra")));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ArapButtons, CustomerCardsRefuseAnEmptyCustomer) {
+    ReportScreen* card = dispatchReport(db(), QStringLiteral("f9"));
+    ASSERT_NE(card, nullptr);
+    card->runButton(QStringLiteral("LPiutang"));
+    expectRefusedOnce("Pilih pelanggan dulu !");
+    EXPECT_EQ(report::ReportPreview::find(QStringLiteral("tPiutangR3")), nullptr);
+    card->findChild<QLineEdit*>(QStringLiteral("txtkode"))->setText(QStringLiteral("P01 "));
+    card->runButton(QStringLiteral("LPiutang"));
+    EXPECT_TRUE(previewDump("tPiutangR3").contains(QStringLiteral("RN03")));
+    delete report::ReportPreview::find(QStringLiteral("tPiutangR3"));
+
+    // The receipt screen's "Semua piutang": the customer's items of the range, settled ones too.
+    ReportScreen* range = qobject_cast<ReportScreen*>(openScreen(QStringLiteral("BantuPiutang")));
+    ASSERT_NE(range, nullptr);
+    setMarch(range);
+    range->runButton(QStringLiteral("BantuPiutang"));
+    expectRefusedOnce(" Nama Pelanggan Belum dipilih...");
+    QMetaObject::invokeMethod(range, "setParty", Q_ARG(QString, QStringLiteral("P02")),
+                              Q_ARG(QString, QStringLiteral("CV Berkah")));
+    range->runButton(QStringLiteral("BantuPiutang"));
+    EXPECT_TRUE(previewDump("tPiutangR3").contains(QStringLiteral("RN02")));
+    EXPECT_TRUE(messages.messages().empty());
 }

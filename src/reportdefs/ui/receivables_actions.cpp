@@ -3,6 +3,7 @@
 #include "core/ui/screen_registry.h"
 #include "platform/clock.h"
 #include "reportdefs/ageing.h"
+#include "reportdefs/open_positions.h"
 #include "reportdefs/receivables_reports.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reports/ui/report_actions.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 
 namespace bx {
 
@@ -69,6 +71,57 @@ void registerRangeAction(const char* code, Print print) {
     });
 }
 
+// The open positions' buttons: the bands on Flaporan4 (its date), the totals
+// on pilihurut (its sort choice), the cards on Flaporan7 and Flaporan2, the
+// salesman's receivables on FLaporan10.
+void registerOpenPositionActions(Database& db) {
+    using reportdefs::DueBand;
+    using reportdefs::OpenSide;
+    const struct {
+        const char* code;
+        OpenSide side;
+        DueBand band;
+    } bands[] = {{"e4", OpenSide::Payables, DueBand::UpTo29},        {"e5", OpenSide::Payables, DueBand::From30To60},
+                 {"e6", OpenSide::Payables, DueBand::Over60},        {"f4", OpenSide::Receivables, DueBand::UpTo29},
+                 {"f5", OpenSide::Receivables, DueBand::From30To60}, {"f6", OpenSide::Receivables, DueBand::Over60}};
+    for (const auto& b : bands)
+        reports::registerReportAction(
+            QString::fromLatin1(b.code), [&db, side = b.side, band = b.band](QWidget* screen) {
+                auto* form = qobject_cast<ReportScreen*>(screen);
+                if (!form) return;
+                showPrint(reportdefs::openItemsInBand(db, side, band, form->dateOf(QStringLiteral("Text1")),
+                                                      boxText(screen, "Text1")));
+            });
+    const struct {
+        const char* code;
+        OpenSide side;
+        bool withDetail;
+    } totals[] = {{"e7", OpenSide::Payables, true},
+                  {"e8", OpenSide::Payables, false},
+                  {"f7", OpenSide::Receivables, true},
+                  {"f8", OpenSide::Receivables, false}};
+    for (const auto& t : totals)
+        reports::registerReportAction(
+            QString::fromLatin1(t.code), [&db, side = t.side, withDetail = t.withDetail](QWidget* screen) {
+                auto* byCode = screen->findChild<QRadioButton*>(QStringLiteral("Option1"));
+                showPrint(reportdefs::openTotals(db, side, withDetail, byCode && byCode->isChecked(), clock::today()));
+            });
+    reports::registerReportAction(QStringLiteral("e9"), [&db](QWidget* screen) {
+        showPrint(reportdefs::partyCard(db, OpenSide::Payables, boxText(screen, "txtkode")));
+    });
+    reports::registerReportAction(QStringLiteral("f9"), [&db](QWidget* screen) {
+        showPrint(reportdefs::partyCard(db, OpenSide::Receivables, boxText(screen, "txtkode")));
+    });
+    registerRangeAction("BantuPiutang", [&db](const reportdefs::ArapPeriod& p, QWidget* screen) {
+        return reportdefs::customerCardOfRange(db, boxText(screen, "txtkode"), p.from, p.to);
+    });
+    reports::registerReportAction(QStringLiteral("f11"), [&db](QWidget* screen) {
+        auto* salesmen = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        showPrint(
+            reportdefs::salesmanOpenReceivables(db, salesmen ? salesmen->currentText() : QString(), clock::today()));
+    });
+}
+
 }  // namespace arap_actions
 
 void registerReceivablesActions(Database& db) {
@@ -110,6 +163,7 @@ void registerReceivablesActions(Database& db) {
         }();
         showPrint(print);
     });
+    registerOpenPositionActions(db);
 }
 
 }  // namespace bx
