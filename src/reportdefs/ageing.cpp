@@ -6,6 +6,7 @@
 #include "reports/report_frame.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 namespace bx::reportdefs {
 
@@ -49,16 +50,13 @@ Layout ageingLayout(const AgeingWording& w) {
     frame.landscape = true;
     LayoutBuilder b = reports::reportLayout(w.name, frame);
     const double width = b.layout().printWidth();
-    // No, the name (the rest), five buckets and the total: amounts of
-    // 999,999,999,999 and more keep their width.
-    const std::vector<Col> cols = report::columnsAcross(width, {{0, 12, Align::Right},
-                                                                {},
-                                                                report::amountCol(),
-                                                                report::amountCol(),
-                                                                report::amountCol(),
-                                                                report::amountCol(),
-                                                                report::amountCol(),
-                                                                report::amountCol(0, true)});
+    // No, the name (the rest), five buckets and the total, each wide enough
+    // for the widest whole amount the books hold in bold (the footer's sums).
+    report::Font bold;
+    bold.bold = true;
+    const Col amount{0, std::ceil(report::textWidth(QStringLiteral("-999,999,999,999"), bold)) + 1, Align::Right};
+    const std::vector<Col> cols =
+        report::columnsAcross(width, {{0, 12, Align::Right}, {}, amount, amount, amount, amount, amount, amount});
     const QString headings[] = {QStringLiteral("No"),   w.partyHeading,          QStringLiteral("Belum Tempo"),
                                 QStringLiteral("0-30"), QStringLiteral("30-60"), QStringLiteral("60-90"),
                                 QStringLiteral(">90"),  QStringLiteral("Total")};

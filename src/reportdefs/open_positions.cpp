@@ -10,6 +10,8 @@
 #include "reports/report_frame.h"
 #include "reports/report_query.h"
 
+#include <cmath>
+
 namespace bx::reportdefs {
 
 namespace arap_open {
@@ -66,7 +68,8 @@ void openHeadings(LayoutBuilder& b, const QString& kodeHeading, const QString& n
 
 // The date row under the title: its caption and the label a run fills.
 void dateRow(LayoutBuilder& b, const QString& caption) {
-    b.row().text(caption, {0, 48}).label(QStringLiteral("LabelTanggal"), QString(), {49, 30}).gap(2);
+    const double w = std::ceil(report::textWidth(caption)) + 1;
+    b.row().text(caption, {0, w}).label(QStringLiteral("LabelTanggal"), QString(), {w + 1, 30}).gap(2);
 }
 
 // The sum of `sisa` under the amounts: a party's footer (and the rule over
@@ -174,7 +177,7 @@ Layout detailTotalsLayout(OpenSide side, const QStringList& keys) {
         partyGroups(b, keys, QStringLiteral("SubTotal    :"));
     } else {
         // The customer's name, then its code; the item's reference beside its number.
-        const Col nomor{0, 22}, ref{23, 22}, tanggal{46, 20}, ket{67, c.tempo.x - 68};
+        const Col nomor{0, 26}, ref{27, 22}, tanggal{50, 20}, ket{71, c.tempo.x - 72};
         b.row()
             .text(kReceivableParty, {0, 60})
             .row()

@@ -253,6 +253,21 @@ TEST_F(ArapReports, AgeingBucketsByDaysPastDueOnToday) {
     EXPECT_TRUE(arapDump(ageing).contains(QStringLiteral("140,234,006")));
 }
 
+// The widest amount the books hold prints whole in every column of the
+// ageing: 999,999,999,999.00 in "Belum Tempo" and in the total, for one
+// customer and in the footer's sums.
+TEST_F(ArapReports, AgeingPrintsTheWidestAmountsWhole) {
+    db().exec(QStringLiteral("UPDATE piutang SET Status = 'l'"));
+    db().exec(
+        QStringLiteral("INSERT INTO piutang (nomor, tanggal, kode_pelanggan, debet, kredit, sisa, jatuh_tempo, "
+                       "Status) VALUES ('RN-MAX', '2026-03-01', 'P02', 999999999999.00, 0, 999999999999.00, "
+                       "'2026-03-31', 'b')"));
+    const report::DocumentPrint ageing = ageingReport(db(), AgeingSide::Receivables, kArapToday);
+    const report::PageModel pages = report::paginate(ageing.layout, ageing.rows);
+    EXPECT_TRUE(report::overflowingTexts(pages).empty());
+    EXPECT_EQ(report::dumpText(pages).count(QStringLiteral("999,999,999,999")), 4);  // row and footer, bucket and total
+}
+
 TEST_F(ArapReports, AgeingWithoutActivePartiesSaysSo) {
     db().exec(QStringLiteral("UPDATE pemasok SET status2 = 'n'"));
     try {
