@@ -9,6 +9,7 @@
 #include "reportdefs/ui/journal_listing_actions.h"
 #include "reportdefs/ui/cashbank_report_actions.h"
 #include "reportdefs/ui/laporan.h"
+#include "reportdefs/ui/receivables_actions.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reportdefs/ui/statement_actions.h"
 #include "reports/ui/report_actions.h"
@@ -33,6 +34,7 @@ void registerReportScreens(Database& db) {
     registerStatementActions(db);
     registerJournalListingActions(db);
     registerCashBankReportActions(db);
+    registerReceivablesActions(db);
 }
 
 }  // namespace bx
