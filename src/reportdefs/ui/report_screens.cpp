@@ -6,6 +6,7 @@
 #include "reportdefs/ledger_reports.h"
 #include "reportdefs/report_families.h"
 #include "reportdefs/ui/bbantu.h"
+#include "reportdefs/ui/inventory_actions.h"
 #include "reportdefs/ui/laporan.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reportdefs/ui/statement_actions.h"
@@ -52,6 +53,7 @@ void registerReportScreens(Database& db) {
     registerCatalogueScreens(db);
     reports::registerReportAction(QStringLiteral("a6"), [&db](QWidget* screen) { printAccountCard(db, screen); });
     registerStatementActions(db);
+    registerInventoryActions(db);
 }
 
 }  // namespace bx
