@@ -7,6 +7,7 @@
 #include "reportdefs/report_families.h"
 #include "reportdefs/ui/bbantu.h"
 #include "reportdefs/ui/inventory_actions.h"
+#include "reportdefs/ui/item_ranking_actions.h"
 #include "reportdefs/ui/laporan.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reportdefs/ui/statement_actions.h"
@@ -54,6 +55,7 @@ void registerReportScreens(Database& db) {
     reports::registerReportAction(QStringLiteral("a6"), [&db](QWidget* screen) { printAccountCard(db, screen); });
     registerStatementActions(db);
     registerInventoryActions(db);
+    registerItemRankingActions(db);
 }
 
 }  // namespace bx
