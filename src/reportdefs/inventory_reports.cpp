@@ -52,14 +52,14 @@ QString remarkColumn(const InventoryRemark& remark) { return reports::remarkFiel
 
 // A stock value's report footer: "Total Seluruhnya" and the sum of `total`
 // over every item, then the signatures.
-Layout grandTotalFooter(LayoutBuilder& b, Col caption, double amountX) {
+Layout grandTotalFooter(LayoutBuilder& b, Col caption, double amountEnd) {
     b.reportFooter()
         .row(2)
         .line()
         .row()
         .text(QStringLiteral("Total Seluruhnya                 :"), caption)
         .bold()
-        .sum(QStringLiteral("total"), report::amountCol(amountX, true))
+        .sum(QStringLiteral("total"), report::amountColEndingAt(amountEnd, true))
         .bold()
         .row(3);
     reports::signatures(b);
@@ -123,7 +123,7 @@ Layout pbarangr() {
         .line()
         .row()
         .text(QStringLiteral("Total :"), {c[4].x, c[4].w})
-        .sum(QStringLiteral("total"), report::amountCol(c[5].x, true))
+        .sum(QStringLiteral("total"), report::amountColEndingAt(c[5].x + c[5].w, true))
         .bold()
         .row(3);
     reports::signatures(b);
@@ -169,7 +169,7 @@ Layout pbarangr2() {
         .text(QStringLiteral(":"), {c[4].x + 13, 3})
         .sum(QStringLiteral("total"), c[5])
         .row(2);
-    return invrep::grandTotalFooter(b, {c[3].x - 30, 30 + c[3].w + c[4].w}, c[5].x);
+    return invrep::grandTotalFooter(b, {c[3].x - 30, 30 + c[3].w + c[4].w}, c[5].x + c[5].w);
 }
 
 Layout pBarangSM() {
@@ -362,7 +362,7 @@ Layout laprestock() {
         .money(QStringLiteral("harga"), c[4])
         .money(QStringLiteral("total"), c[5]);
     b.groupFooter(1).row(2);
-    const Col caption{c[5].x - 40, 38, Align::Right}, amount = report::amountCol(c[5].x, true);
+    const Col caption{c[5].x - 46, 40, Align::Right}, amount = report::amountColEndingAt(c[5].x + c[5].w, true);
     b.reportFooter()
         .row(2)
         .line()
@@ -422,7 +422,7 @@ Layout pBarangOpt() {
         .text(QStringLiteral(":"), {c[5].x - 4, 3})
         .sum(QStringLiteral("total"), c[6])
         .row(2);
-    return invrep::grandTotalFooter(b, {c[3].x - 20, c[5].x + c[5].w - c[3].x + 20}, c[6].x);
+    return invrep::grandTotalFooter(b, {c[3].x - 20, c[5].x + c[5].w - c[3].x + 20}, c[6].x + c[6].w);
 }
 
 // ------------------------------------------------------------------ prints

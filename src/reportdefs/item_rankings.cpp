@@ -202,7 +202,7 @@ Layout KMBarang4() {
         .line()
         .row()
         .text(QStringLiteral("Total :"), {c[8].x, c[8].w})
-        .sum(QStringLiteral("Nilai"), report::amountCol(c[9].x, true), Format::Whole)
+        .sum(QStringLiteral("Nilai"), report::amountColEndingAt(c[9].x + c[9].w, true), Format::Whole)
         .bold()
         .row(3);
     reports::signatures(b);
@@ -233,7 +233,7 @@ Layout KMBarang3() {
         .line()
         .row()
         .text(QStringLiteral("Total :"), {c[3].x, c[3].w})
-        .sum(QStringLiteral("total"), report::amountCol(c[4].x, true))
+        .sum(QStringLiteral("total"), report::amountColEndingAt(c[4].x + c[4].w, true))
         .bold()
         .row(3);
     reports::signatures(b);
