@@ -116,7 +116,11 @@ void ScratchTable::replace(const std::vector<QVariantMap>& rows) {
 
 report::RowSet ScratchTable::select(const QStringList& orderBy) const {
     QStringList order;
-    for (const QString& o : orderBy) order << column(o);
+    for (const QString& o : orderBy) {
+        // "jual desc": that column, descending.
+        const bool descending = o.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive);
+        order << column(descending ? o.chopped(5).trimmed() : o) + (descending ? QStringLiteral(" DESC") : QString());
+    }
     if (order.isEmpty()) order << QStringLiteral("id");
     const QString sql = QStringLiteral("SELECT id, %1 FROM %2 WHERE user_id = ? AND sesi = ? ORDER BY %3")
                             .arg(m_columns.join(QStringLiteral(", ")), m_table, order.join(QStringLiteral(", ")));

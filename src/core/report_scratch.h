@@ -53,7 +53,8 @@ public:
     // Clears this writer's rows and adds `rows`, all in one transaction.
     void replace(const std::vector<QVariantMap>& rows);
     // This writer's rows, every column but user_id and sesi, ordered by `orderBy`
-    // (columns of the table, "id" = the order they were added).
+    // (columns of the table, "id" = the order they were added; "<column> desc"
+    // orders that column descending).
     report::RowSet select(const QStringList& orderBy = {QStringLiteral("id")}) const;
     int count() const;
 

@@ -69,6 +69,16 @@ CardDisplay cardByEntry(Database& db, const QString& kode, qint64 firstId, qint6
     return card;
 }
 
+CardDisplay cardByEntryInRange(Database& db, const QString& kode, const QDate& from, const QDate& to) {
+    CardDisplay card;
+    card.order = CardOrder::ByEntry;
+    card.rows = readStockCard(db, kode, from, to).rows;
+    std::stable_sort(card.rows.begin(), card.rows.end(),
+                     [](const StockCardRow& a, const StockCardRow& b) { return a.id < b.id; });
+    addCardTotals(card);
+    return card;
+}
+
 QString cardQuantityText(const std::optional<double>& quantity) {
     return quantity ? formatStandard(*quantity) : QStringLiteral("-");
 }

@@ -52,6 +52,11 @@ CardDisplay cardByDate(Database& db, const QString& kode, const QDate& from, con
 // whatever its date.
 CardDisplay cardByEntry(Database& db, const QString& kode, qint64 firstId, qint64 lastId);
 
+// The item's rows dated from `from` to `to`, in entry order: the running
+// `sisa` reads downwards as entered, also below a row entered with an
+// earlier date.
+CardDisplay cardByEntryInRange(Database& db, const QString& kode, const QDate& from, const QDate& to);
+
 // "Jml awal" / "Jml akhir" as the screen shows them: "standard", or "-" for none.
 QString cardQuantityText(const std::optional<double>& quantity);
 

@@ -165,7 +165,22 @@ report::Layout stockopname() {
     reports::LayoutBuilder b =
         reports::reportLayout(QStringLiteral("stockopname"),
                               {.title = QStringLiteral("Laporan Stock Opname"), .period = false, .landscape = true});
-    const double w = b.layout().printWidth();
+    // A remark's caption and value, on the title's line: shown only by the
+    // sheet of one remark value.
+    report::Band& head = b.layout().pageHeader;
+    const double titleTop = head.items.size() > 3 ? head.items[3].y : 5;
+    for (const auto& [name, col] : {std::pair{QStringLiteral("Label31"), Col{150, 40, Align::Right}},
+                                    std::pair{QStringLiteral("Label32"), Col{192, 60}}}) {
+        report::Item remark;
+        remark.name = name;
+        remark.align = col.align;
+        remark.visible = false;
+        remark.x = col.x;
+        remark.y = titleTop;
+        remark.w = col.w;
+        remark.h = 5;
+        head.items.push_back(remark);
+    }
     const Col nama{0, 62}, kode{63, 26}, satuan{90, 14}, awal{105, 20, Align::Right};
     const auto qty = [](double x) { return Col{x, 16, Align::Right}; };
     const Col beli = qty(127), lain = qty(145), masuk = qty(163), keluar = qty(181), gd = qty(199), et = qty(217),
@@ -173,7 +188,7 @@ report::Layout stockopname() {
     const Col inWide{beli.x, masuk.x + masuk.w - beli.x, Align::Center};
     const Col endWide{gd.x, total.x + total.w - gd.x, Align::Center};
     b.row()
-        .label(QStringLiteral("Label9"), QString(), {awal.x - 6, awal.w + 6, Align::Right})
+        .label(QStringLiteral("Label8"), QString(), {awal.x - 6, awal.w + 6, Align::Right})
         .label(QStringLiteral("Label10"), QStringLiteral("Jumlah Akhir"), endWide)
         .row()
         .text(QStringLiteral("Masuk"), inWide)
@@ -194,12 +209,7 @@ report::Layout stockopname() {
         .text(QStringLiteral("Total"), total)
         .row()
         .line();
-    b.groupHeader(1, {QStringLiteral("perkiraan_barang"), QStringLiteral("deskripsi_barang")})
-        .row()
-        .text(QStringLiteral("GRUP :"), {0, 14})
-        .bold()
-        .field(QStringLiteral("deskripsi_barang"), {15, w - 15})
-        .bold();
+    reports::itemGroupHeader(b);
     b.detail()
         .row()
         .field(QStringLiteral("nama"), nama)
@@ -219,12 +229,27 @@ report::Layout stockopname() {
 }
 
 report::DocumentPrint stockReportPrint(Database& db, const QDate& today) {
+    return stockReportPrint(db, today, QString(), QString());
+}
+
+report::DocumentPrint stockReportPrint(Database& db, const QDate& today, const QString& remarkField,
+                                       const QString& remarkValue) {
+    static const QStringList remarkFields{QStringLiteral("keterangan1"), QStringLiteral("keterangan2"),
+                                          QStringLiteral("keterangan3")};
+    QString where = QStringLiteral("where status = 'Aktif' ");
+    QVariantList params;
+    if (!remarkField.isEmpty()) {
+        // Only the three remark columns are ever named; the value is bound.
+        if (!remarkFields.contains(remarkField)) throw report::ReportError(remarkField);
+        where += QStringLiteral("and ") + remarkField + QStringLiteral(" = ? ");
+        params << remarkValue.trimmed();
+    }
     report::DocumentPrint print;
     print.layout = stockopname();
     print.caption = QStringLiteral("Stock Opname");
     reports::setFrameCaptions(print.layout, db);
     const std::optional<QDate> closed = parseClosingDate(settingText(db, QStringLiteral("op")).value_or(QString()));
-    print.layout.setCaption(QStringLiteral("Label9"),
+    print.layout.setCaption(QStringLiteral("Label8"),
                             closed ? closed->toString(QStringLiteral("dd-MMM-yyyy")) : QString());
     print.layout.setCaption(QStringLiteral("Label11"), today.toString(QStringLiteral("dd/MMM/yyyy")));
     const QStringList columns{QStringLiteral("perkiraan_barang"),
@@ -242,9 +267,9 @@ report::DocumentPrint stockReportPrint(Database& db, const QDate& today) {
                               QStringLiteral("total")};
     print.rows = report::RowSet(columns);
     db.eachRow(QStringLiteral("select perkiraan_barang, deskripsi_barang, nama, kode, nunit, jumlah_awal, "
-                              "jumlah_beli, masuk, keluar, jumlah_akhir, jumlah_etalase from barang "
-                              "where status = 'Aktif' order by nama, kode"),
-               {}, [&](const QSqlQuery& q) {
+                              "jumlah_beli, masuk, keluar, jumlah_akhir, jumlah_etalase from barang ") +
+                   where + QStringLiteral("order by nama, kode"),
+               params, [&](const QSqlQuery& q) {
                    const double akhir = q.value(9).toDouble(), etalase = q.value(10).toDouble();
                    print.rows.addRow(
                        {q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), stocktakeQuantity(q.value(5)),

@@ -107,5 +107,11 @@ std::optional<QDate> parseClosingDate(const QString& text);
 // date and `today` in the heading.
 report::Layout stockopname();
 report::DocumentPrint stockReportPrint(Database& db, const QDate& today);
+// The same for the active items whose remark `remarkField` (keterangan1,
+// keterangan2 or keterangan3; any other name is a ReportError) holds
+// `remarkValue`. The layout's Label31 and Label32 (the remark's caption and
+// value) stay hidden for the caller to show.
+report::DocumentPrint stockReportPrint(Database& db, const QDate& today, const QString& remarkField,
+                                       const QString& remarkValue);
 
 }  // namespace bx

@@ -40,6 +40,15 @@ void signatures(LayoutBuilder& b) {
                             QStringLiteral("Disetujui,"));
 }
 
+void itemGroupHeader(LayoutBuilder& b) {
+    b.groupHeader(1, {QStringLiteral("perkiraan_barang"), QStringLiteral("deskripsi_barang")})
+        .row()
+        .text(QStringLiteral("GRUP :"), {0, 14})
+        .bold()
+        .field(QStringLiteral("deskripsi_barang"), {15, 0})
+        .bold();
+}
+
 void setFrameCaptions(Layout& layout, Database& db, const QString& fromText, const QString& toText) {
     layout.setCaption(kCompanyLabel, companyName(db));
     if (layout.hasItem(kFromLabel)) layout.setCaption(kFromLabel, fromText);

@@ -27,8 +27,8 @@ using report::Layout;
 using report::LayoutBuilder;
 
 struct FrameOptions {
-    QString title;                                             // printed after "Nama Laporan       :"
-    bool period = true;                                        // the "Periode" row with its two dates
+    QString title;       // printed after "Nama Laporan       :"
+    bool period = true;  // the "Periode" row with its two dates
     QString companyCaption = QStringLiteral("Nama Perusahaan :");
     report::Paper paper = report::Paper::a4();
     bool landscape = false;
@@ -47,6 +47,11 @@ LayoutBuilder reportLayout(const QString& name, const FrameOptions& options);
 
 // The report footer's three signature captions, each over its bracketed blank.
 void signatures(LayoutBuilder& builder);
+
+// A group level of items by inventory account (`perkiraan_barang`,
+// `deskripsi_barang`) whose header prints "GRUP :" and the account's name
+// in bold; the group header stays selected.
+void itemGroupHeader(LayoutBuilder& builder);
 
 // Sets the run-time captions of the frame: the company name (from the
 // company record) and, when the layout has a period, the two date texts.

@@ -8,6 +8,8 @@
 #include "reportdefs/ui/bbantu.h"
 #include "reportdefs/ui/journal_listing_actions.h"
 #include "reportdefs/ui/cashbank_report_actions.h"
+#include "reportdefs/ui/inventory_actions.h"
+#include "reportdefs/ui/item_ranking_actions.h"
 #include "reportdefs/ui/laporan.h"
 #include "reportdefs/ui/receivables_actions.h"
 #include "reportdefs/ui/report_param_screens.h"
@@ -35,6 +37,8 @@ void registerReportScreens(Database& db) {
     registerJournalListingActions(db);
     registerCashBankReportActions(db);
     registerReceivablesActions(db);
+    registerInventoryActions(db);
+    registerItemRankingActions(db);
 }
 
 }  // namespace bx
