@@ -78,6 +78,27 @@ StatementPrint printOf(Layout layout, report::RowSet rows, const QString& captio
 
 void setCompany(Layout& layout, Database& db) { layout.setCaption(QStringLiteral("Label4"), companyName(db)); }
 
+// The accounts the trial balance and the worksheets list: a statement class
+// set and not the profit account's "d" mark; `prefix` narrows by number.
+report::RowSet listedStatementRows(const reports::Statement& s, const QString& prefix = {}) {
+    return s.rowsWhere([&](const reports::StatementAccount& a) {
+        return !a.kode2.trimmed().isEmpty() && a.kode2.compare(QLatin1String("d"), Qt::CaseInsensitive) != 0 &&
+               a.perkiraan.startsWith(prefix);
+    });
+}
+
+// The worksheet layout with its captions: the title, the period label and
+// the year.
+StatementPrint neracaLajurPrint(Database& db, const reports::Statement& s, const QString& title,
+                                const QString& periodLabel, const QString& year, const QString& prefix) {
+    Layout layout = Report_NeracaLajur();
+    setCompany(layout, db);
+    layout.setCaption(QStringLiteral("Label6"), title);
+    layout.setCaption(QStringLiteral("Label12"), periodLabel);
+    layout.setCaption(QStringLiteral("Label14"), year);
+    return printOf(std::move(layout), listedStatementRows(s, prefix), QStringLiteral("Neraca Lajur"));
+}
+
 }  // namespace
 
 Layout DataReport6() {
@@ -204,6 +225,109 @@ Layout DataReport23() {
     return b.build();
 }
 
+Layout DataReport21() {
+    const Col debit = report::amountColEndingAt(120), credit = report::amountColEndingAt(155),
+              saldo = report::amountColEndingAt(190);
+    const Col name{48, debit.x - 48};
+    LayoutBuilder b = statementHeader(QStringLiteral("DataReport21"), QStringLiteral("Nama Perusahaan :"),
+                                      QStringLiteral("Laporan Neraca Percobaan"));
+    monthPeriodRow(b);
+    statementBody(b,
+                  [&](LayoutBuilder& h) {
+                      h.text(QStringLiteral("GRUP"), kStatementGroupCol)
+                          .text(QStringLiteral("NO. PERKIRAAN"), kStatementNumberCol)
+                          .text(QStringLiteral("PERKIRAAN"), name)
+                          .label(QStringLiteral("Label9"), QStringLiteral("DEBET"), debit)
+                          .label(QStringLiteral("Label10"), QStringLiteral("KREDIT"), credit)
+                          .label(QStringLiteral("Label16"), QStringLiteral("SALDO"), saldo);
+                  },
+                  {QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak")});
+    b.field(QStringLiteral("deskripsi"), name)
+        .money(QStringLiteral("debet"), debit)
+        .money(QStringLiteral("kredit"), credit)
+        .money(QStringLiteral("saldo"), saldo)
+        .reportFooter()
+        .row(2)
+        .line({debit.x, credit.x + credit.w - debit.x})
+        .named(QStringLiteral("Line1"))
+        .row()
+        .label(QStringLiteral("Label3"), QStringLiteral("Total    :"), {20, 40})
+        .bold()
+        .sum(QStringLiteral("debet"), debit)
+        .named(QStringLiteral("Function1"))
+        .bold()
+        .sum(QStringLiteral("kredit"), credit)
+        .named(QStringLiteral("Function2"))
+        .bold();
+    statementSignatures(b);
+    return b.build();
+}
+
+Layout Report_NeracaLajur() {
+    // Landscape: three pairs of amount columns, each pair after a ":".
+    LayoutBuilder b(QStringLiteral("Report_NeracaLajur"));
+    b.paper(report::Paper::a4()).landscape();
+    const double width = b.layout().printWidth();
+    const double pair = 2 * report::amountWidth() + 3;
+    const double first = width - 3 * pair;
+    const Col number{0, 20};
+    const Col name{21, first - 21};
+    const auto colonAt = [&](int i) { return Col{first + i * pair, 3}; };
+    const auto debitAt = [&](int i) { return report::amountCol(first + i * pair + 3); };
+    const auto creditAt = [&](int i) { return report::amountCol(first + i * pair + 3 + report::amountWidth()); };
+    const QString columns[3][2] = {{QStringLiteral("debet3"), QStringLiteral("kredit3")},
+                                   {QStringLiteral("debet2"), QStringLiteral("kredit2")},
+                                   {QStringLiteral("debet"), QStringLiteral("kredit")}};
+    const auto sums = [&](LayoutBuilder& row) {
+        for (int i = 0; i < 3; ++i)
+            row.text(QStringLiteral(":"), colonAt(i)).sum(columns[i][0], debitAt(i)).sum(columns[i][1], creditAt(i));
+    };
+    b.pageHeader()
+        .row()
+        .text(QStringLiteral("Nama Koperasi      :"), {0, 35})
+        .label(QStringLiteral("Label4"), QString(), {36, width - 36 - 55})
+        .bold()
+        .text(QStringLiteral("Halaman : %p dari %P"), {width - 55, 55, Align::Right})
+        .row()
+        .text(QStringLiteral("Nama Laporan       :"), {0, 35})
+        .label(QStringLiteral("Label6"), QStringLiteral("Laporan Neraca Lajur"), {36, width - 36})
+        .bold()
+        .row()
+        .text(QStringLiteral("Per                         :"), {0, 35})
+        .label(QStringLiteral("Label12"), QString(), {36, 24})
+        .label(QStringLiteral("Label14"), QString(), {62, 30})
+        .row(2)
+        .line()
+        .row();
+    const QString headings[3] = {QStringLiteral("Saldo Awal"), QStringLiteral("Mutasi"), QStringLiteral("Saldo Akhir")};
+    for (int i = 0; i < 3; ++i) b.text(headings[i], {first + i * pair + 3, pair - 3, Align::Center});
+    b.row().text(QStringLiteral("No Perkiraan"), number).text(QStringLiteral("Perkiraan"), name);
+    for (int i = 0; i < 3; ++i) b.text(QStringLiteral("Debet"), debitAt(i)).text(QStringLiteral("Kredit"), creditAt(i));
+    b.row(2)
+        .line()
+        .groupHeader(1, {QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak")})
+        .row()
+        .field(QStringLiteral("sak"), {0, first})
+        .bold()
+        .detail()
+        .row()
+        .field(QStringLiteral("perkiraan"), number)
+        .field(QStringLiteral("deskripsi"), name);
+    for (int i = 0; i < 3; ++i)
+        b.text(QStringLiteral(":"), colonAt(i)).money(columns[i][0], debitAt(i)).money(columns[i][1], creditAt(i));
+    b.groupFooter(1)
+        .row(2)
+        .line()
+        .row()
+        .text(QStringLiteral("Total   "), {0, 14})
+        .field(QStringLiteral("sak"), {14, first - 14});
+    sums(b);
+    b.row(3).reportFooter().row(2).line().row().text(QStringLiteral("Total"), {0, first}).bold();
+    sums(b);
+    statementSignatures(b);
+    return b.build();
+}
+
 StatementPrint monthlyBalanceSheet(Database& db, const MonthChoice& period,
                                    const reports::StatementProgress& progress) {
     const reports::Statement s = reports::balanceSheetAtMonthEnd(db, period.month, period.year, progress);
@@ -262,6 +386,39 @@ StatementPrint accumulatedProfitAndLossPrint(Database& db, const MonthChoice& pe
     layout.setCaption(QStringLiteral("Label14"), period.yearText);
     report::RowSet rows = s.rows({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, true);
     return printOf(std::move(layout), std::move(rows), QStringLiteral("Laporan Rugi Laba Tahunan"));
+}
+
+}  // namespace bx::reportdefs
+
+namespace bx::reportdefs {
+
+const YearlyStatementKind kEquityChanges{QStringLiteral("Perubahan Modal (Ekuitas) Tahunan"), QStringLiteral("03")};
+const YearlyStatementKind kYearlyMutations{QStringLiteral("Mutasi Neraca Tahunan"), QString()};
+
+StatementPrint trialBalancePrint(Database& db, const MonthChoice& period, const reports::StatementProgress& progress) {
+    const reports::Statement s = reports::trialBalance(db, period.month, period.year, progress);
+    Layout layout = DataReport21();
+    setCompany(layout, db);
+    layout.setCaption(QStringLiteral("Label12"), period.monthText);
+    layout.setCaption(QStringLiteral("Label14"), period.yearText);
+    return printOf(std::move(layout), listedStatementRows(s), QStringLiteral("Neraca Percobaan"));
+}
+
+StatementPrint worksheetPrint(Database& db, const MonthChoice& period, const reports::StatementProgress& progress) {
+    const reports::Statement s = reports::worksheet(db, period.month, period.year, progress);
+    return neracaLajurPrint(db, s, QStringLiteral("Laporan Neraca Lajur"),
+                            s.fromRunningTotals ? reports::currentPeriodLabel(clock::today())
+                                                : reports::monthEndLabel(period.month, period.year),
+                            period.yearText, QString());
+}
+
+StatementPrint yearlyStatementPrint(Database& db, const YearlyStatementKind& kind, int year,
+                                    const reports::StatementProgress& progress) {
+    const reports::Statement s = reports::yearlyMutations(db, year, progress);
+    return neracaLajurPrint(
+        db, s, kind.title,
+        s.fromRunningTotals ? reports::currentPeriodLabel(clock::today()) : reports::monthEndLabel(12, year),
+        QString::number(year), kind.prefix);
 }
 
 }  // namespace bx::reportdefs

@@ -6,6 +6,10 @@
 //   a3   Flaporan Command4          profit and loss of a month            DataReport51
 //   a25  Flaporan2 Cmd_RLharian     profit and loss of a date range       DataReport51
 //   a12a Flaporan Command1          accumulated profit and loss           DataReport23
+//   a2   Flaporan Command5          trial balance                         DataReport21
+//   a14  Flaporan Command6          worksheet                             Report_NeracaLajur
+//   a17  Flaporan btnperubahanmodal changes in equity of a year           Report_NeracaLajur
+//   a22  Flaporan btnmutasitahunan  yearly mutations                      Report_NeracaLajur
 //
 // Each builds its layout with the run's captions and the rows of its
 // accounts; the screens' actions show them (reportdefs/ui/statement_actions).
@@ -35,6 +39,11 @@ struct StatementPrint {
 report::Layout DataReport6();
 report::Layout DataReport51();
 report::Layout DataReport23();
+// DataReport21 also serves the budget reports: Label9, Label10, Label16 (the
+// three amount headings) and Line1, Label3, Function1, Function2 (the total
+// line) stay addressable.
+report::Layout DataReport21();
+report::Layout Report_NeracaLajur();
 
 // The month and year as the screen holds them (texts for the labels) and as
 // checked numbers.
@@ -54,5 +63,20 @@ StatementPrint rangeProfitAndLoss(Database& db, const QString& fromText, const Q
                                   const QDate& to);
 StatementPrint accumulatedProfitAndLossPrint(Database& db, const MonthChoice& period,
                                              const reports::StatementProgress& progress = {});
+
+StatementPrint trialBalancePrint(Database& db, const MonthChoice& period,
+                                 const reports::StatementProgress& progress = {});
+StatementPrint worksheetPrint(Database& db, const MonthChoice& period, const reports::StatementProgress& progress = {});
+
+// The two yearly statements on Report_NeracaLajur differ in their title and
+// the accounts they list (by the number's prefix; empty: all).
+struct YearlyStatementKind {
+    QString title;
+    QString prefix;
+};
+extern const YearlyStatementKind kEquityChanges;    // a17
+extern const YearlyStatementKind kYearlyMutations;  // a22
+StatementPrint yearlyStatementPrint(Database& db, const YearlyStatementKind& kind, int year,
+                                    const reports::StatementProgress& progress = {});
 
 }  // namespace bx::reportdefs

@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace bx::reports {
 namespace {
 
@@ -117,18 +119,22 @@ QStringList statementAccountsInJournal(Database& db) {
 
 class StatementSteps {
 public:
-    explicit StatementSteps(const StatementProgress& progress) : m_progress(progress) { step(); }
+    explicit StatementSteps(const StatementProgress& progress, int maximum = kStatementSteps)
+        : m_progress(progress), m_maximum(maximum) {
+        step();
+    }
     void step() {
-        if (m_progress) m_progress(m_value, kStatementSteps);
+        if (m_progress) m_progress(std::min(m_value, m_maximum), m_maximum);
         ++m_value;
     }
     void done() {
-        m_value = kStatementSteps;
+        m_value = m_maximum;
         step();
     }
 
 private:
     StatementProgress m_progress;
+    int m_maximum;
     int m_value = 0;
 };
 
@@ -151,9 +157,9 @@ Statement statementFromChart(StatementChart& chart) {
     return s;
 }
 
-Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod,
-                         const StatementProgress& progress) {
-    StatementSteps steps(progress);
+// The balance sheet's figures (see balanceSheetAtMonthEnd); `steps` moves
+// four times.
+Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod, StatementSteps& steps) {
     StatementChart chart = readStatementChart(db);
     double profit = 0;
     bool hadLines = false;
@@ -192,6 +198,55 @@ Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPer
     s.profit = profit;
     s.fromRunningTotals = running;
     s.hadLines = hadLines;
+    return s;
+}
+
+Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod,
+                         const StatementProgress& progress) {
+    StatementSteps steps(progress);
+    Statement s = balanceSheetOf(db, bounds, currentPeriod, steps);
+    steps.done();
+    return s;
+}
+
+QHash<QString, StatementAccount*> statementIndex(Statement& s) {
+    QHash<QString, StatementAccount*> index;
+    for (StatementAccount& a : s.accounts) index.insert(a.perkiraan.toLower(), &a);
+    return index;
+}
+
+// The worksheet and the yearly statements: the closing of `closing` as the
+// balance sheet has it, the gross movement of `movement` (the "rl" account
+// credited with the movement's profit), and the opening between them.
+Statement openingMovementClosing(Database& db, const LineBounds& closing, bool currentPeriod,
+                                 const LineBounds& movement, const StatementProgress& progress) {
+    StatementSteps steps(progress, kStatementSteps + 2);
+    Statement s = balanceSheetOf(db, closing, currentPeriod, steps);
+    const std::vector<AccountLineSums> sums = accountLineSums(db, movement.from, movement.to.addDays(1));
+    steps.step();
+    StatementChart chart = readStatementChart(db);
+    // Lines written since the closing was checked are checked as well.
+    refuseBadStatementData(db, chart, statementAccountsOf(sums), movement);
+    const QHash<QString, StatementAccount*> index = statementIndex(s);
+    double profit = 0;
+    for (const AccountLineSums& line : sums) {
+        StatementAccount* a = index.value(line.perkiraan.toLower());
+        if (!a)
+            throw RuleError(QStringLiteral("Perkiraan %1 tidak ada atau bukan perkiraan detail").arg(line.perkiraan));
+        a->debet2 += line.debet;
+        a->kredit2 += line.kredit;
+        profit += profitShare(a->grup, line.debet, line.kredit);
+    }
+    if (StatementAccount* rl = index.value(statementProfitAccount(db, chart).toLower())) rl->kredit2 += profit;
+    for (StatementAccount& a : s.accounts) {
+        const int side = normalSide(a.grup);
+        if (side == 0) continue;
+        a.opening = side * (a.debet - a.kredit) - side * (a.debet2 - a.kredit2);
+        const double onSide = a.opening > 0 ? a.opening : 0.0;
+        const double offSide = a.opening > 0 ? 0.0 : 0.0 - a.opening;
+        a.debet3 = side > 0 ? onSide : offSide;
+        a.kredit3 = side > 0 ? offSide : onSide;
+    }
     steps.done();
     return s;
 }
@@ -233,13 +288,20 @@ double profitShare(const QString& grup, double debet, double kredit) {
 }
 
 report::RowSet Statement::rows(const QStringList& kinds, bool byClass) const {
+    return rowsWhere(
+        [&](const StatementAccount& a) { return kinds.contains(byClass ? a.kode2 : a.kode, Qt::CaseInsensitive); });
+}
+
+report::RowSet Statement::rowsWhere(const std::function<bool(const StatementAccount&)>& keep) const {
     report::RowSet out({QStringLiteral("perkiraan"), QStringLiteral("deskripsi"), QStringLiteral("grup"),
                         QStringLiteral("kode2"), QStringLiteral("sak"), QStringLiteral("debet"),
-                        QStringLiteral("kredit"), QStringLiteral("saldo"), QStringLiteral("saldo3")});
+                        QStringLiteral("kredit"), QStringLiteral("saldo"), QStringLiteral("saldo3"),
+                        QStringLiteral("debet2"), QStringLiteral("kredit2"), QStringLiteral("debet3"),
+                        QStringLiteral("kredit3")});
     for (const StatementAccount& a : accounts) {
-        const QString kind = byClass ? a.kode2 : a.kode;
-        if (!kinds.contains(kind, Qt::CaseInsensitive)) continue;
-        out.addRow({a.perkiraan, a.deskripsi, a.grup, a.kode2, a.sak, a.debet, a.kredit, a.saldo, a.kredit - a.debet});
+        if (!keep(a)) continue;
+        out.addRow({a.perkiraan, a.deskripsi, a.grup, a.kode2, a.sak, a.debet, a.kredit, a.saldo, a.kredit - a.debet,
+                    a.debet2, a.kredit2, a.debet3, a.kredit3});
     }
     return out;
 }
@@ -328,6 +390,70 @@ Statement accumulatedProfitAndLoss(Database& db, int month, int year, const Stat
     if (running || hadLines) markProfitAccount(db);
     steps.done();
     return s;
+}
+
+Statement trialBalance(Database& db, int month, int year, const StatementProgress& progress) {
+    StatementSteps steps(progress);
+    const LineBounds bounds = upToMonthEnd(month, year);
+    const bool current = isCurrentMonth(month, year);
+    StatementChart chart = readStatementChart(db);
+    const bool running = current && runningTotalsServe(db, bounds.to);
+    bool hadLines = false;
+    if (running) {
+        const QStringList accounts = statementAccountsInJournal(db);
+        steps.step();
+        refuseBadStatementData(db, chart, accounts, bounds);
+        steps.step();
+        for (size_t i = 0; i < chart.accounts.size(); ++i) {
+            StatementAccount& a = chart.accounts[i];
+            a.debet = chart.debet1[i];
+            a.kredit = chart.kredit1[i];
+            a.saldo = normalSide(a.grup) * (a.debet - a.kredit);
+        }
+    } else {
+        // Every line up to the month's end gives the balance; the debit and
+        // credit columns take the same lines in the current month, else
+        // those from January of the year.
+        const QDate from = current ? QDate() : januaryTo(month, year).from;
+        addStatementLineSums(db, chart, bounds, steps,
+                             [&](StatementAccount& a, double d, double k) { a.saldo += normalSide(a.grup) * (d - k); });
+        const std::vector<AccountLineSums> gross = accountLineSums(db, from, bounds.to.addDays(1));
+        for (const AccountLineSums& line : gross) {
+            StatementAccount* a = chart.find(line.perkiraan);
+            if (!a) continue;  // checked above: only a line written meanwhile
+            a->debet += line.debet;
+            a->kredit += line.kredit;
+        }
+        hadLines = !gross.empty();
+    }
+    const QString rl = statementProfitAccount(db, chart);
+    Statement s = statementFromChart(chart);
+    s.fromRunningTotals = running;
+    s.hadLines = hadLines;
+    // A past period without lines leaves the profit account unmarked.
+    if (running || hadLines) {
+        markProfitAccount(db);
+        for (StatementAccount& a : s.accounts)
+            if (a.perkiraan == rl) a.kode2 = QStringLiteral("d");
+    }
+    steps.done();
+    return s;
+}
+
+Statement worksheet(Database& db, int month, int year, const StatementProgress& progress) {
+    return openingMovementClosing(db, upToMonthEnd(month, year), isCurrentMonth(month, year), oneMonth(month, year),
+                                  progress);
+}
+
+Statement yearlyMutations(Database& db, int year, const StatementProgress& progress) {
+    return openingMovementClosing(db, upToYearEnd(year), clock::today().year() == year, oneYear(year), progress);
+}
+
+int normalSide(const QString& grup) {
+    const QString g = grup.toUpper();
+    if (g == QLatin1String("AKTIVA") || g == QLatin1String("HPP") || g == QLatin1String("BIAYA")) return 1;
+    if (g == QLatin1String("HUTANG") || g == QLatin1String("MODAL") || g == QLatin1String("PENDAPATAN")) return -1;
+    return 0;
 }
 
 void markProfitAccount(Database& db) {

@@ -67,6 +67,14 @@ struct StatementAccount {
     double debet = 0;
     double kredit = 0;
     double saldo = 0;
+    // The worksheet and the yearly statements: the period's gross debits and
+    // credits (`debet2`, `kredit2`), and the opening balance, signed towards
+    // the normal side (`opening`) and placed on one side (`debet3`, `kredit3`).
+    double debet2 = 0;
+    double kredit2 = 0;
+    double opening = 0;
+    double debet3 = 0;
+    double kredit3 = 0;
 };
 
 struct Statement {
@@ -77,8 +85,11 @@ struct Statement {
 
     // The accounts whose `kode` (or, with byClass, `kode2`) is one of
     // `kinds`, in account order, with the columns perkiraan, deskripsi, grup,
-    // kode2, sak, debet, kredit, saldo and saldo3 (`kredit` - `debet`).
+    // kode2, sak, debet, kredit, saldo, saldo3 (`kredit` - `debet`), debet2,
+    // kredit2, debet3 and kredit3.
     report::RowSet rows(const QStringList& kinds, bool byClass = false) const;
+    // The same columns for the accounts `keep` takes, in account order.
+    report::RowSet rowsWhere(const std::function<bool(const StatementAccount&)>& keep) const;
     const StatementAccount* account(const QString& perkiraan) const;
 };
 
@@ -117,6 +128,31 @@ Statement profitAndLoss(Database& db, const LineBounds& bounds);
 // the profit is the sum of `kredit` - `debet` over the revenue, cost and
 // expense accounts (`kode2` "a", "b", "c").
 Statement accumulatedProfitAndLoss(Database& db, int month, int year, const StatementProgress& progress = {});
+
+// The trial balance (a2): the gross debits and credits of every detail
+// account, not netted, from January to the end of the month of that year;
+// the current month shows every line up to its end, all earlier years
+// included (from the running totals when no line is dated after it).
+// `saldo` is the balance at the end of the month on the account's normal
+// side by `grup` (every earlier line), 0 for another group. Marks the "rl"
+// account `kode2` "d" (in memory too) unless a past period had no line.
+Statement trialBalance(Database& db, int month, int year, const StatementProgress& progress = {});
+
+// The worksheet (a14): the closing balance at the end of the month as the
+// balance sheet computes it (`debet`, `kredit`, the "rl" account with its
+// own lines and the profit), the month's gross debits and credits (`debet2`,
+// `kredit2`; the "rl" account's credits with the month's profit added), and
+// the opening = closing less movement on the normal side by `grup`
+// (`opening`, `debet3`, `kredit3`; another group stays 0).
+Statement worksheet(Database& db, int month, int year, const StatementProgress& progress = {});
+
+// The changes in equity and yearly mutations (a17, a22): as the worksheet,
+// with the closing at 31 December of the year and the year's movements.
+Statement yearlyMutations(Database& db, int year, const StatementProgress& progress = {});
+
+// +1 for a debit-normal group (AKTIVA, HPP, BIAYA), -1 for a credit-normal
+// one (HUTANG, MODAL, PENDAPATAN), 0 for any other.
+int normalSide(const QString& grup);
 
 // Marks the "rl" account with `kode2` "d" in its own small unit of work,
 // only when the mark is missing.

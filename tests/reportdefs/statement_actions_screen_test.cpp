@@ -22,9 +22,9 @@ protected:
         registerStatementActions(db());
     }
     void TearDown() override {
-        for (const char* layout : {"DataReport6", "DataReport51", "DataReport23"})
+        for (const char* layout : {"DataReport6", "DataReport51", "DataReport23", "DataReport21", "Report_NeracaLajur"})
             delete report::ReportPreview::find(QString::fromLatin1(layout));
-        for (const char* code : {"a1", "a24", "a3", "a25", "a12a"})
+        for (const char* code : {"a1", "a24", "a3", "a25", "a12a", "a2", "a14", "a17", "a22"})
             reports::registerReportAction(QString::fromLatin1(code), {});
         StatementTest::TearDown();
     }
@@ -71,4 +71,30 @@ TEST_F(StatementButtons, BadLedgerDataIsSaidOnceAndNothingShown) {
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("(rl)")));
     EXPECT_EQ(report::ReportPreview::find(QStringLiteral("DataReport6")), nullptr);
     EXPECT_TRUE(month.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+}
+
+TEST_F(StatementButtons, TrialBalanceAndWorksheetButtons) {
+    Flaporan month(db());
+    month.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral(" 1"));
+    month.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
+    month.runButton(QStringLiteral("Command5"));
+    EXPECT_EQ(previewTitle("DataReport21"), QStringLiteral("Neraca Percobaan"));
+    month.runButton(QStringLiteral("Command6"));
+    EXPECT_EQ(previewTitle("Report_NeracaLajur"), QStringLiteral("Neraca Lajur"));
+    EXPECT_TRUE(month.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    delete report::ReportPreview::find(QStringLiteral("Report_NeracaLajur"));
+
+    // The yearly statements take the year alone, with the list's leading blank.
+    reports::CatalogueEntry yearOnly;
+    yearOnly.settings = reports::YearOnly;
+    month.resetToDesign();
+    month.applySettings(yearOnly);
+    month.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral(" 2024"));
+    for (const char* button : {"btnperubahanmodal", "btnmutasitahunan"}) {
+        SCOPED_TRACE(button);
+        month.runButton(QString::fromLatin1(button));
+        EXPECT_EQ(previewTitle("Report_NeracaLajur"), QStringLiteral("Neraca Lajur"));
+        delete report::ReportPreview::find(QStringLiteral("Report_NeracaLajur"));
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }

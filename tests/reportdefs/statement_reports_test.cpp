@@ -81,3 +81,51 @@ TEST_F(StatementPrints, CaptionsOfEachPrint) {
         accumulatedProfitAndLossPrint(db(), {QStringLiteral(" 2"), QStringLiteral("2028"), 2, 2028});
     EXPECT_EQ(caption(february2028, "Label12"), QStringLiteral("29 Feb"));
 }
+
+TEST_F(StatementPrints, TrialBalanceAndWorksheetsMatchTheirGoldenText) {
+    expectStatementGolden(QStringLiteral("statement_a2"), trialBalancePrint(db(), kJanuary));
+    expectStatementGolden(QStringLiteral("statement_a14"),
+                          worksheetPrint(db(), {QStringLiteral(" 2"), QStringLiteral("2025"), 2, 2025}));
+    expectStatementGolden(QStringLiteral("statement_a17"), yearlyStatementPrint(db(), kEquityChanges, 2024));
+    expectStatementGolden(QStringLiteral("statement_a22"), yearlyStatementPrint(db(), kYearlyMutations, 2024));
+}
+
+TEST_F(StatementPrints, WorksheetCaptionsAndRows) {
+    const auto caption = [](const StatementPrint& p, const char* label) {
+        return p.layout.item(QString::fromLatin1(label)).caption;
+    };
+    const auto numbers = [](const StatementPrint& p) {
+        QStringList out;
+        for (int i = 0; i < p.rows.size(); ++i) out << p.rows.value(i, QStringLiteral("perkiraan")).toString();
+        return out;
+    };
+    // The worksheet of the current month is labelled with today, a past month with its end
+    // (February of a leap year from the calendar).
+    const StatementPrint march = worksheetPrint(db(), {QStringLiteral(" 3"), QStringLiteral("2025"), 3, 2025});
+    EXPECT_EQ(march.caption, QStringLiteral("Neraca Lajur"));
+    EXPECT_EQ(caption(march, "Label6"), QStringLiteral("Laporan Neraca Lajur"));
+    EXPECT_EQ(caption(march, "Label12") + caption(march, "Label14"), QStringLiteral("14/Mar-2025"));
+    EXPECT_EQ(caption(worksheetPrint(db(), {QStringLiteral(" 2"), QStringLiteral("2024"), 2, 2024}), "Label12"),
+              QStringLiteral("29 Feb"));
+
+    // a22 of last year is labelled "31 Des" whatever the month; a17 lists exactly a22's "03" rows.
+    const StatementPrint a22 = yearlyStatementPrint(db(), kYearlyMutations, 2024);
+    EXPECT_EQ(caption(a22, "Label6"), QStringLiteral("Mutasi Neraca Tahunan"));
+    EXPECT_EQ(caption(a22, "Label12") + QLatin1Char('|') + caption(a22, "Label14"), QStringLiteral("31 Des|2024"));
+    const StatementPrint a17 = yearlyStatementPrint(db(), kEquityChanges, 2024);
+    EXPECT_EQ(caption(a17, "Label6"), QStringLiteral("Perubahan Modal (Ekuitas) Tahunan"));
+    QStringList equity;
+    for (const QString& n : numbers(a22))
+        if (n.startsWith(QLatin1String("03"))) equity << n;
+    EXPECT_EQ(numbers(a17), equity);
+    EXPECT_EQ(numbers(a17), QStringList({kStModal, kStLaba}));  // "rl" carries no mark yet
+    EXPECT_EQ(caption(yearlyStatementPrint(db(), kYearlyMutations, 2025), "Label12"), QStringLiteral("14/Mar-"));
+
+    const StatementPrint a2 = trialBalancePrint(db(), kJanuary);
+    EXPECT_EQ(a2.caption, QStringLiteral("Neraca Percobaan"));
+    EXPECT_EQ(caption(a2, "Label13") + caption(a2, "Label12") + caption(a2, "Label15") + caption(a2, "Label14"),
+              QStringLiteral("Bulan  1Tahun2025"));
+    EXPECT_FALSE(numbers(a2).contains(kStLaba));  // marked "d" by the run itself
+    // From then on the worksheets leave it out too.
+    EXPECT_EQ(numbers(yearlyStatementPrint(db(), kEquityChanges, 2024)), QStringList({kStModal}));
+}

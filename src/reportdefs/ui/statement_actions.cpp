@@ -93,6 +93,27 @@ void registerStatementActions(Database& db) {
             return reportdefs::accumulatedProfitAndLossPrint(db, period, progress);
         });
     });
+    reports::registerReportAction(QStringLiteral("a2"), [&db](QWidget* screen) {
+        const reportdefs::MonthChoice period = statementMonthOf(screen);
+        runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+            return reportdefs::trialBalancePrint(db, period, progress);
+        });
+    });
+    reports::registerReportAction(QStringLiteral("a14"), [&db](QWidget* screen) {
+        const reportdefs::MonthChoice period = statementMonthOf(screen);
+        runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+            return reportdefs::worksheetPrint(db, period, progress);
+        });
+    });
+    const std::pair<const char*, const reportdefs::YearlyStatementKind*> yearly[] = {
+        {"a17", &reportdefs::kEquityChanges}, {"a22", &reportdefs::kYearlyMutations}};
+    for (const auto& [code, kind] : yearly)
+        reports::registerReportAction(QString::fromLatin1(code), [&db, kind = kind](QWidget* screen) {
+            const int year = statementMonthOf(screen).year;  // the year box alone (its month frame is hidden)
+            runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+                return reportdefs::yearlyStatementPrint(db, *kind, year, progress);
+            });
+        });
 }
 
 }  // namespace bx
