@@ -73,7 +73,7 @@ void statementSignatures(LayoutBuilder& b) {
 }
 
 StatementPrint printOf(Layout layout, report::RowSet rows, const QString& caption) {
-    return {std::move(layout), std::move(rows), caption};
+    return {std::move(layout), std::move(rows), caption, QString()};
 }
 
 void setCompany(Layout& layout, Database& db) { layout.setCaption(QStringLiteral("Label4"), companyName(db)); }
@@ -419,6 +419,191 @@ StatementPrint yearlyStatementPrint(Database& db, const YearlyStatementKind& kin
         db, s, kind.title,
         s.fromRunningTotals ? reports::currentPeriodLabel(clock::today()) : reports::monthEndLabel(12, year),
         QString::number(year), kind.prefix);
+}
+
+}  // namespace bx::reportdefs
+
+namespace bx::reportdefs {
+namespace {
+
+// The five group statements differ in these: the layout's name and title,
+// the amount columns, whether detail lines (and sub-group headers) print,
+// and the report footer (the sums, or the profit line).
+struct GroupTreeDesign {
+    const char* name;
+    const char* title;
+    bool balance;  // debet and kredit, else saldo
+    bool details;
+};
+
+Layout groupTreeLayout(const GroupTreeDesign& d) {
+    LayoutBuilder b =
+        statementHeader(QString::fromLatin1(d.name), QStringLiteral("Nama Perusahaan :"), QString::fromLatin1(d.title));
+    monthPeriodRow(b);
+    b.row(2).line();
+    const Col debit = report::amountColEndingAt(153), credit = report::amountColEndingAt(190);
+    const Col saldo = report::amountColEndingAt(190);
+    const auto sums = [&](LayoutBuilder& row) {
+        if (d.balance)
+            row.sum(QStringLiteral("debet"), debit).sum(QStringLiteral("kredit"), credit);
+        else
+            row.sum(QStringLiteral("saldo"), saldo);
+    };
+    const double nameRight = d.balance ? debit.x : saldo.x;
+    b.groupHeader(1, {QStringLiteral("urut"), QStringLiteral("sak")})
+        .row()
+        .field(QStringLiteral("sak"), {0, nameRight})
+        .bold()
+        .groupHeader(2, {QStringLiteral("gperkiraan"), QStringLiteral("gdeskripsi")})
+        .row()
+        .field(QStringLiteral("gdeskripsi"), {5, nameRight - 5})
+        .bold();
+    b.groupHeader(3, {QStringLiteral("sgperkiraan"), QStringLiteral("sgdeskripsi")});
+    if (d.details) b.row().field(QStringLiteral("sgdeskripsi"), {10, nameRight - 10});
+    b.detail();
+    if (d.details) {
+        b.row().field(QStringLiteral("perkiraan"), {15, 25}).field(QStringLiteral("deskripsi"), {41, nameRight - 41});
+        if (d.balance)
+            b.money(QStringLiteral("debet"), debit).money(QStringLiteral("kredit"), credit);
+        else
+            b.money(QStringLiteral("saldo"), saldo);
+    }
+    b.groupFooter(3).row();
+    if (d.details) b.text(QStringLiteral("TOTAL"), {10, 14});
+    b.field(QStringLiteral("sgdeskripsi"), {d.details ? 24.0 : 10.0, nameRight - (d.details ? 24.0 : 10.0)});
+    sums(b);
+    b.groupFooter(2)
+        .row()
+        .text(QStringLiteral("TOTAL"), {5, 14})
+        .field(QStringLiteral("gdeskripsi"), {19, nameRight - 19})
+        .bold();
+    sums(b);
+    b.groupFooter(1)
+        .row(2)
+        .line()
+        .row()
+        .text(QStringLiteral("TOTAL"), {0, 14})
+        .bold()
+        .field(QStringLiteral("sak"), {14, nameRight - 14})
+        .bold();
+    sums(b);
+    b.row(3).reportFooter().row(2).line().row();
+    if (d.balance) {
+        b.text(QStringLiteral("Total :"), {0, 40}).bold();
+        sums(b);
+    } else {
+        b.text(QStringLiteral("Laba Bulan Ini  =  Pendapatan - HPP - Biaya"), {0, 100})
+            .bold()
+            .text(QStringLiteral("="), {150, 3})
+            .label(QStringLiteral("Label10"), QString(), report::amountColEndingAt(190, true))
+            .bold();
+    }
+    statementSignatures(b);
+    return b.build();
+}
+
+}  // namespace
+
+Layout DataReport14() { return groupTreeLayout({"DataReport14", "Laporan Neraca", true, false}); }
+Layout grupneraca() { return groupTreeLayout({"grupneraca", "Laporan Neraca", true, true}); }
+Layout grupNeracaP() { return groupTreeLayout({"grupNeracaP", "Laporan Neraca Percobaan", true, true}); }
+Layout GrupRugiLaba() { return groupTreeLayout({"GrupRugiLaba", "Laporan Rugi Laba", false, true}); }
+Layout DataReport15() { return groupTreeLayout({"DataReport15", "Laporan Rugi Laba", false, false}); }
+
+MonthChoice todaysMonth() {
+    const QDate today = clock::today();
+    return {QString::number(today.month()), QString::number(today.year()), today.month(), today.year()};
+}
+
+StatementPrint groupStatementPrint(Database& db, GroupStatement which, const MonthChoice& period,
+                                   const reports::StatementProgress& progress) {
+    struct Choice {
+        Layout (*layout)();
+        const char* caption;
+        const char* kind;
+    };
+    static const Choice choices[] = {{DataReport14, "Neraca Per Group", "n"},
+                                     {grupneraca, "Laporan Neraca", "n"},
+                                     {grupNeracaP, "Neraca Percobaan", ""},
+                                     {GrupRugiLaba, "Laporan Rugi Laba", "r"},
+                                     {DataReport15, "Rugi Laba Grup", "r"}};
+    const Choice& c = choices[static_cast<int>(which)];
+    reports::Statement s;
+    switch (which) {
+        case GroupStatement::SheetSummary:
+        case GroupStatement::Sheet: s = reports::balanceSheetAtMonthEnd(db, period.month, period.year, progress); break;
+        case GroupStatement::Trial: s = reports::trialBalance(db, period.month, period.year, progress); break;
+        case GroupStatement::ProfitAndLoss:
+        case GroupStatement::ProfitSummary:
+            s = reports::profitAndLoss(db, reports::oneMonth(period.month, period.year));
+            break;
+    }
+    reports::StatementTree tree = reports::statementTree(db, s, QString::fromLatin1(c.kind));
+    Layout layout = c.layout();
+    setCompany(layout, db);
+    layout.setCaption(QStringLiteral("Label12"), period.monthText);
+    layout.setCaption(QStringLiteral("Label14"), period.yearText);
+    if (layout.hasItem(QStringLiteral("Label10")))
+        layout.setCaption(QStringLiteral("Label10"), formatStandard(s.profit));
+    StatementPrint print = printOf(std::move(layout), std::move(tree.rows), QString::fromLatin1(c.caption));
+    print.warning = tree.warnings.join(QStringLiteral("\r\n"));
+    return print;
+}
+
+StatementPrint comparativePrint(Database& db, reports::ComparativeKind kind, const MonthChoice& first,
+                                const MonthChoice& second, const reports::StatementProgress& progress) {
+    const reports::Comparative c =
+        reports::comparativeStatement(db, kind, first.month, first.year, second.month, second.year, progress);
+    const bool sheet = kind == reports::ComparativeKind::BalanceSheet;
+    Layout layout = DataReport6();
+    setCompany(layout, db);
+    layout.setCaption(QStringLiteral("Label6"), sheet ? QStringLiteral("Laporan Neraca Komparatif")
+                                                : kind == reports::ComparativeKind::MonthProfit
+                                                    ? QStringLiteral("Laporan Rugi Laba Bulanan Komparatif")
+                                                    : QStringLiteral("Laporan Rugi Laba Tahunan Komparatif"));
+    layout.setCaption(QStringLiteral("Label12"), sheet ? QStringLiteral("Per") : QStringLiteral("Per "));
+    const auto periodEnd = [](const MonthChoice& p) {
+        return reports::monthEndLabel(p.month, p.year, QLatin1Char('-')) + QLatin1Char('-') + QString::number(p.year);
+    };
+    layout.setCaption(QStringLiteral("Label14"), periodEnd(second) + QStringLiteral(" dan ") + periodEnd(first));
+    layout.setCaption(QStringLiteral("Label9"), second.monthText + QLatin1Char('/') + second.yearText);
+    layout.setCaption(QStringLiteral("Label10"), first.monthText + QLatin1Char('/') + first.yearText);
+    layout.setCaption(QStringLiteral("Label3"), sheet ? QStringLiteral("Total Pasiva") : QStringLiteral("R/L"));
+    layout.setVisible(QStringLiteral("Function1"), false);
+    layout.setVisible(QStringLiteral("Function2"), false);
+    for (const char* shown : {"Label3", "Label32", "Line1", "Label30", "Label31"})
+        layout.setVisible(QString::fromLatin1(shown), true);
+    layout.setCaption(QStringLiteral("Label30"), formatStandard(c.total2));
+    layout.setCaption(QStringLiteral("Label31"), formatStandard(c.total1));
+    report::RowSet rows = sheet ? c.statement.rows({QStringLiteral("n")}) : c.statement.rows({QStringLiteral("r")});
+    const QString caption = sheet ? QStringLiteral("Laporan Neraca") : QStringLiteral("Laporan Rugi Laba");
+    return printOf(std::move(layout), std::move(rows), caption);
+}
+
+StatementPrint budgetPrint(Database& db, bool profitAndLoss, const MonthChoice& period,
+                           const reports::StatementProgress& progress) {
+    const reports::BudgetStatement b = reports::budgetStatement(db, period.month, period.year, progress);
+    Layout layout = DataReport21();
+    setCompany(layout, db);
+    layout.setCaption(QStringLiteral("Label6"), profitAndLoss ? QStringLiteral("Laporan Rugi Laba Actual VS Budget")
+                                                              : QStringLiteral("Laporan Neraca Actual VS Budget"));
+    layout.setCaption(QStringLiteral("Label9"), QStringLiteral("Actual "));
+    layout.setCaption(QStringLiteral("Label10"), QStringLiteral("Anggaran"));
+    layout.setCaption(QStringLiteral("Label16"), QStringLiteral("Selisih"));
+    layout.setCaption(QStringLiteral("Label12"), period.monthText);
+    layout.setCaption(QStringLiteral("Label14"), period.yearText);
+    for (const char* hidden : {"Line1", "Label3", "Function1", "Function2"})
+        layout.setVisible(QString::fromLatin1(hidden), false);
+    report::RowSet rows = b.statement.rows({profitAndLoss ? QStringLiteral("r") : QStringLiteral("n")});
+    // The balance sheet groups by `grup` and `sak` alone: its class mark
+    // (the profit account's "d") does not split a group.
+    if (!profitAndLoss) {
+        const int kode2 = rows.require(QStringLiteral("kode2"));
+        for (int i = 0; i < rows.size(); ++i) rows.setValue(i, kode2, QString());
+    }
+    StatementPrint print = printOf(std::move(layout), std::move(rows), QStringLiteral("Neraca Percobaan"));
+    print.warning = b.warnings.join(QStringLiteral("\r\n"));
+    return print;
 }
 
 }  // namespace bx::reportdefs

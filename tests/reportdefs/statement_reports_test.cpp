@@ -129,3 +129,82 @@ TEST_F(StatementPrints, WorksheetCaptionsAndRows) {
     // From then on the worksheets leave it out too.
     EXPECT_EQ(numbers(yearlyStatementPrint(db(), kEquityChanges, 2024)), QStringList({kStModal}));
 }
+
+namespace {
+
+class GroupStatementPrints : public StatementTest {
+protected:
+    void SetUp() override {
+        StatementTest::SetUp();
+        addStatementTree(db());
+        db().exec(QStringLiteral("UPDATE coa SET b1 = 123456789.25, tahun = '2025' WHERE perkiraan = ?"), {kStKas});
+        db().exec(QStringLiteral("UPDATE coa SET b1 = 16777217.00, tahun = '2025' WHERE perkiraan = ?"),
+                  {kStPenjualan});
+    }
+};
+
+const MonthChoice kMarch{QStringLiteral(" 3"), QStringLiteral("2025"), 3, 2025};
+const MonthChoice kDecember2023{QStringLiteral(" 12"), QStringLiteral("2023"), 12, 2023};
+
+}  // namespace
+
+TEST_F(GroupStatementPrints, EveryStatementMatchesItsGoldenText) {
+    expectStatementGolden(QStringLiteral("statement_a7"),
+                          groupStatementPrint(db(), GroupStatement::SheetSummary, todaysMonth()));
+    expectStatementGolden(QStringLiteral("statement_a8"), groupStatementPrint(db(), GroupStatement::Sheet, kJanuary));
+    expectStatementGolden(QStringLiteral("statement_a10"),
+                          groupStatementPrint(db(), GroupStatement::ProfitAndLoss, kMarch));
+    expectStatementGolden(QStringLiteral("statement_a16"),
+                          groupStatementPrint(db(), GroupStatement::ProfitSummary, todaysMonth()));
+    expectStatementGolden(QStringLiteral("statement_a18"),
+                          comparativePrint(db(), reports::ComparativeKind::BalanceSheet, kJanuary, kDecember2023));
+    expectStatementGolden(QStringLiteral("statement_a19"),
+                          comparativePrint(db(), reports::ComparativeKind::MonthProfit, kMarch, kJanuary));
+    expectStatementGolden(QStringLiteral("statement_a23"),
+                          comparativePrint(db(), reports::ComparativeKind::AccumulatedProfit, kMarch, kJanuary));
+    expectStatementGolden(QStringLiteral("statement_a20"), budgetPrint(db(), false, kJanuary));
+    expectStatementGolden(QStringLiteral("statement_a21"),
+                          budgetPrint(db(), true, {QStringLiteral("1"), QStringLiteral("2025"), 1, 2025}));
+    // Last: it marks the profit account.
+    expectStatementGolden(QStringLiteral("statement_a9"),
+                          groupStatementPrint(db(), GroupStatement::Trial, todaysMonth()));
+}
+
+TEST_F(GroupStatementPrints, CaptionsOfTheComparativeAndBudgetPrints) {
+    const auto caption = [](const StatementPrint& p, const char* label) {
+        return p.layout.item(QString::fromLatin1(label)).caption;
+    };
+    const auto shown = [](const StatementPrint& p, const char* label) {
+        return p.layout.item(QString::fromLatin1(label)).visible;
+    };
+    // Upper June 2024 (right), lower February 2024 (left, 29 days).
+    const StatementPrint a18 = comparativePrint(db(), reports::ComparativeKind::BalanceSheet,
+                                                {QStringLiteral(" 6"), QStringLiteral("2024"), 6, 2024},
+                                                {QStringLiteral(" 2"), QStringLiteral("2024"), 2, 2024});
+    EXPECT_EQ(caption(a18, "Label6"), QStringLiteral("Laporan Neraca Komparatif"));
+    EXPECT_EQ(caption(a18, "Label12"), QStringLiteral("Per"));
+    EXPECT_EQ(caption(a18, "Label14"), QStringLiteral("29-Feb-2024 dan 30-Jun-2024"));
+    EXPECT_EQ(caption(a18, "Label9"), QStringLiteral(" 2/2024"));
+    EXPECT_EQ(caption(a18, "Label10"), QStringLiteral(" 6/2024"));
+    EXPECT_EQ(caption(a18, "Label3"), QStringLiteral("Total Pasiva"));
+    // February 2024: Modal 123,456,789.25; June 2024: + the profit 6,777,217 on "rl".
+    EXPECT_EQ(caption(a18, "Label30"), QStringLiteral("123,456,789.25"));
+    EXPECT_EQ(caption(a18, "Label31"), QStringLiteral("130,234,006.25"));
+    EXPECT_FALSE(shown(a18, "Function1"));
+    EXPECT_FALSE(shown(a18, "Function2"));
+    EXPECT_TRUE(shown(a18, "Label30"));
+
+    const StatementPrint a19 = comparativePrint(db(), reports::ComparativeKind::MonthProfit, kMarch, kJanuary);
+    EXPECT_EQ(caption(a19, "Label6"), QStringLiteral("Laporan Rugi Laba Bulanan Komparatif"));
+    EXPECT_EQ(caption(a19, "Label12"), QStringLiteral("Per "));
+    EXPECT_EQ(caption(a19, "Label3"), QStringLiteral("R/L"));
+    EXPECT_EQ(caption(a19, "Label31"), QStringLiteral("1,999,999.50"));  // 5,000,000 - 3,000,000.50
+    EXPECT_EQ(caption(a19, "Label30"), QStringLiteral("-750,000.00"));   // January: Biaya Listrik
+
+    const StatementPrint a21 = budgetPrint(db(), true, {QStringLiteral("1"), QStringLiteral("2025"), 1, 2025});
+    EXPECT_EQ(caption(a21, "Label6"), QStringLiteral("Laporan Rugi Laba Actual VS Budget"));
+    EXPECT_EQ(caption(a21, "Label9") + caption(a21, "Label10") + caption(a21, "Label16"),
+              QStringLiteral("Actual AnggaranSelisih"));
+    for (const char* hidden : {"Line1", "Label3", "Function1", "Function2"}) EXPECT_FALSE(shown(a21, hidden)) << hidden;
+    EXPECT_TRUE(a21.warning.isEmpty());
+}
