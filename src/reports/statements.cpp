@@ -141,6 +141,24 @@ private:
     int m_value = 0;
 };
 
+// The current period from the running totals: every line the journal holds
+// lies within it and is checked. Whether the journal holds a line.
+bool checkWholeStatementJournal(Database& db, StatementChart& chart, const LineBounds& bounds, StatementSteps& steps) {
+    const QStringList accounts = statementAccountsInJournal(db);
+    steps.step();
+    refuseBadStatementData(db, chart, accounts, bounds);
+    steps.step();
+    return !accounts.isEmpty();
+}
+
+// Every detail account's gross running totals as its debit and credit.
+void grossFromRunningTotals(StatementChart& chart) {
+    for (size_t i = 0; i < chart.accounts.size(); ++i) {
+        chart.accounts[i].debet = chart.debet1[i];
+        chart.accounts[i].kredit = chart.kredit1[i];
+    }
+}
+
 // The period's lines summed per account and checked; the chart's accounts
 // get them through `add`.
 template <typename Add>
@@ -168,11 +186,7 @@ Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPer
     bool hadLines = false;
     const bool running = currentPeriod && runningTotalsServe(db, bounds.to);
     if (running) {
-        const QStringList accounts = statementAccountsInJournal(db);
-        steps.step();
-        refuseBadStatementData(db, chart, accounts, bounds);
-        steps.step();
-        hadLines = !accounts.isEmpty();
+        hadLines = checkWholeStatementJournal(db, chart, bounds, steps);
         const QString rl = statementProfitAccount(db, chart);
         for (size_t i = 0; i < chart.accounts.size(); ++i) {
             StatementAccount& a = chart.accounts[i];
@@ -431,14 +445,8 @@ Statement accumulatedProfitAndLoss(Database& db, int month, int year, const Stat
     const bool running = isCurrentMonth(month, year) && runningTotalsServe(db, bounds.to);
     bool hadLines = false;
     if (running) {
-        const QStringList accounts = statementAccountsInJournal(db);
-        steps.step();
-        refuseBadStatementData(db, chart, accounts, bounds);
-        steps.step();
-        for (size_t i = 0; i < chart.accounts.size(); ++i) {
-            chart.accounts[i].debet = chart.debet1[i];
-            chart.accounts[i].kredit = chart.kredit1[i];
-        }
+        checkWholeStatementJournal(db, chart, bounds, steps);
+        grossFromRunningTotals(chart);
     } else {
         hadLines = addStatementLineSums(db, chart, bounds, steps, [](StatementAccount& a, double d, double k) {
             a.debet += d;
@@ -466,16 +474,9 @@ Statement trialBalance(Database& db, int month, int year, const StatementProgres
     const bool running = current && runningTotalsServe(db, bounds.to);
     bool hadLines = false;
     if (running) {
-        const QStringList accounts = statementAccountsInJournal(db);
-        steps.step();
-        refuseBadStatementData(db, chart, accounts, bounds);
-        steps.step();
-        for (size_t i = 0; i < chart.accounts.size(); ++i) {
-            StatementAccount& a = chart.accounts[i];
-            a.debet = chart.debet1[i];
-            a.kredit = chart.kredit1[i];
-            a.saldo = normalSide(a.grup) * (a.debet - a.kredit);
-        }
+        checkWholeStatementJournal(db, chart, bounds, steps);
+        grossFromRunningTotals(chart);
+        for (StatementAccount& a : chart.accounts) a.saldo = normalSide(a.grup) * (a.debet - a.kredit);
     } else {
         // Every line up to the month's end gives the balance; the debit and
         // credit columns take the same lines in the current month, else

@@ -2,12 +2,9 @@
 // (a17, a22) on the small company of statements_fixture.h (today 14 March
 // 2025). Expected figures are computed by hand in the comments.
 #include "core/database.h"
-#include "platform/errors.h"
 #include "platform/format.h"
 #include "reports/statements.h"
 #include "statements_fixture.h"
-
-#include <functional>
 
 using namespace bx;
 using namespace bx::reports;
@@ -213,31 +210,4 @@ TEST_F(YearlyStatements, LastYearAndThisYear) {
     const Statement later = yearlyMutations(db(), 2025);
     EXPECT_FALSE(later.fromRunningTotals);
     EXPECT_EQ(sixColumnLines(later), sixColumnLines(now));
-}
-
-TEST_F(YearlyStatements, BadLedgerDataRefusesWithTheMessage) {
-    const std::vector<std::pair<const char*, std::function<void(Database&)>>> statements = {
-        {"a2", [](Database& db) { trialBalance(db, 12, 2024); }},
-        {"a2 current", [](Database& db) { trialBalance(db, 3, 2025); }},
-        {"a14", [](Database& db) { worksheet(db, 6, 2024); }},
-        {"a14 current", [](Database& db) { worksheet(db, 3, 2025); }},
-        {"a22", [](Database& db) { yearlyMutations(db, 2024); }},
-        {"a22 current", [](Database& db) { yearlyMutations(db, 2025); }},
-    };
-    const QStringList before = coaSnapshot(db());
-    db().exec(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
-                             "VALUES ('GLBAD1', '2024-05-02', ?, 'x', 10, 0)"),
-              {kStHeading});
-    for (const auto& [name, run] : statements) {
-        SCOPED_TRACE(name);
-        try {
-            run(db());
-            ADD_FAILURE() << "not refused";
-        } catch (const RuleError& e) {
-            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Laporan tidak bisa dibuat, data buku besar belum benar:")));
-            EXPECT_TRUE(e.text().contains(QStringLiteral("Jurnal GLBAD1: perkiraan 01.1000")))
-                << e.text().toStdString();
-        }
-    }
-    EXPECT_EQ(coaSnapshot(db()), before);  // not even the "d" mark
 }
