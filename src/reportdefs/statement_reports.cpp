@@ -40,12 +40,13 @@ LayoutBuilder statementHeader(const QString& name, const QString& companyCaption
 
 // "Periode :", "Bulan " month "Tahun" year (Label13, Label12, Label15, Label14).
 void monthPeriodRow(LayoutBuilder& b) {
+    const double width = b.layout().printWidth();
     b.row()
         .text(QStringLiteral("Periode                  :"), {0, 35})
         .label(QStringLiteral("Label13"), QStringLiteral("Bulan "), {36, 22})
         .label(QStringLiteral("Label12"), QString(), {58, 24})
         .label(QStringLiteral("Label15"), QStringLiteral("Tahun"), {84, 14})
-        .label(QStringLiteral("Label14"), QString(), {98, 30});
+        .label(QStringLiteral("Label14"), QString(), {98, width - 98});  // the comparatives' two periods
 }
 
 // The column headings between two rules, the group level by `groupKeys`
@@ -268,13 +269,14 @@ Layout Report_NeracaLajur() {
     LayoutBuilder b(QStringLiteral("Report_NeracaLajur"));
     b.paper(report::Paper::a4()).landscape();
     const double width = b.layout().printWidth();
-    const double pair = 2 * report::amountWidth() + 3;
+    // Each pair opens with a ":" centred in a 5 mm gap.
+    const double pair = 2 * report::amountWidth() + 5;
     const double first = width - 3 * pair;
-    const Col number{0, 20};
-    const Col name{21, first - 21};
-    const auto colonAt = [&](int i) { return Col{first + i * pair, 3}; };
-    const auto debitAt = [&](int i) { return report::amountCol(first + i * pair + 3); };
-    const auto creditAt = [&](int i) { return report::amountCol(first + i * pair + 3 + report::amountWidth()); };
+    const Col number{0, 18};
+    const Col name{19, first - 19};
+    const auto colonAt = [&](int i) { return Col{first + i * pair + 1, 3}; };
+    const auto debitAt = [&](int i) { return report::amountCol(first + i * pair + 5); };
+    const auto creditAt = [&](int i) { return report::amountCol(first + i * pair + 5 + report::amountWidth()); };
     const QString columns[3][2] = {{QStringLiteral("debet3"), QStringLiteral("kredit3")},
                                    {QStringLiteral("debet2"), QStringLiteral("kredit2")},
                                    {QStringLiteral("debet"), QStringLiteral("kredit")}};
@@ -300,7 +302,7 @@ Layout Report_NeracaLajur() {
         .line()
         .row();
     const QString headings[3] = {QStringLiteral("Saldo Awal"), QStringLiteral("Mutasi"), QStringLiteral("Saldo Akhir")};
-    for (int i = 0; i < 3; ++i) b.text(headings[i], {first + i * pair + 3, pair - 3, Align::Center});
+    for (int i = 0; i < 3; ++i) b.text(headings[i], {first + i * pair + 5, pair - 5, Align::Center});
     b.row().text(QStringLiteral("No Perkiraan"), number).text(QStringLiteral("Perkiraan"), name);
     for (int i = 0; i < 3; ++i) b.text(QStringLiteral("Debet"), debitAt(i)).text(QStringLiteral("Kredit"), creditAt(i));
     b.row(2)
