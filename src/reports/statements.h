@@ -5,8 +5,8 @@
 // `Statement` value, which the layout reads; no statement writes the work
 // columns of `coa` (`debet`, `kredit`, `saldo`, `debet2` ...), so two
 // workstations printing different periods at once never meet. The one write
-// is the accumulated profit and loss's "d" mark on the current-year profit
-// account (`markProfitAccount`).
+// is the "d" mark on the current-year profit account (`markProfitAccount`)
+// that the accumulated profit and loss and the trial balance make.
 //
 // Before computing, every statement checks its data (`checkStatementData`):
 // the "rl" link names a detail account, and no journal line of the period
