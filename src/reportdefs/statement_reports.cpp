@@ -66,6 +66,25 @@ void statementBody(LayoutBuilder& b, Headings headings, const QStringList& group
         .field(QStringLiteral("perkiraan"), kStatementNumberCol);
 }
 
+// The report footer's total line of the two-column statements: a rule over
+// the amounts (Line1), the caption (Label3), with `colon` the ":" (Label19),
+// and the sums of `debet` and `kredit` (Function1, Function2; bold, and as
+// wide as bold amounts need with `colon`), which the comparative and budget
+// prints hide or recaption.
+void statementTotalLine(LayoutBuilder& b, const QString& caption, const Col& debit, const Col& credit, bool colon) {
+    b.row(2).line({debit.x, credit.x + credit.w - debit.x}).named(QStringLiteral("Line1")).row();
+    b.label(QStringLiteral("Label3"), caption, {20, 40}).bold();
+    if (colon) b.label(QStringLiteral("Label19"), QStringLiteral(":"), kStatementColonCol);
+    const Col debitSum = colon ? report::amountColEndingAt(debit.x + debit.w, true) : debit;
+    const Col creditSum = colon ? report::amountColEndingAt(credit.x + credit.w, true) : credit;
+    b.sum(QStringLiteral("debet"), debitSum)
+        .named(QStringLiteral("Function1"))
+        .bold()
+        .sum(QStringLiteral("kredit"), creditSum)
+        .named(QStringLiteral("Function2"))
+        .bold();
+}
+
 // The closing block: a rule, the three signatures, a rule.
 void statementSignatures(LayoutBuilder& b) {
     b.row(2).line();
@@ -130,22 +149,10 @@ Layout DataReport6() {
         .sum(QStringLiteral("debet"), debit)
         .sum(QStringLiteral("kredit"), credit)
         .row(3)
-        .reportFooter()
-        .row(2)
-        .line({debit.x, credit.x + credit.w - debit.x})
-        .named(QStringLiteral("Line1"))
-        .row()
-        .label(QStringLiteral("Label3"), QStringLiteral("Total "), {20, 40})
-        .bold()
-        .label(QStringLiteral("Label19"), QStringLiteral(":"), kStatementColonCol)
-        .sum(QStringLiteral("debet"), report::amountColEndingAt(153, true))
-        .named(QStringLiteral("Function1"))
-        .bold()
-        .sum(QStringLiteral("kredit"), report::amountColEndingAt(190, true))
-        .named(QStringLiteral("Function2"))
-        .bold()
-        // A second total row the comparative statements show: hidden here.
-        .row()
+        .reportFooter();
+    statementTotalLine(b, QStringLiteral("Total "), debit, credit, true);
+    // A second total row the comparative statements show: hidden here.
+    b.row()
         .label(QStringLiteral("Label32"), QStringLiteral(":"), kStatementColonCol)
         .hidden()
         .label(QStringLiteral("Label30"), QString(), debit)
@@ -247,19 +254,8 @@ Layout DataReport21() {
         .money(QStringLiteral("debet"), debit)
         .money(QStringLiteral("kredit"), credit)
         .money(QStringLiteral("saldo"), saldo)
-        .reportFooter()
-        .row(2)
-        .line({debit.x, credit.x + credit.w - debit.x})
-        .named(QStringLiteral("Line1"))
-        .row()
-        .label(QStringLiteral("Label3"), QStringLiteral("Total    :"), {20, 40})
-        .bold()
-        .sum(QStringLiteral("debet"), debit)
-        .named(QStringLiteral("Function1"))
-        .bold()
-        .sum(QStringLiteral("kredit"), credit)
-        .named(QStringLiteral("Function2"))
-        .bold();
+        .reportFooter();
+    statementTotalLine(b, QStringLiteral("Total    :"), debit, credit, false);
     statementSignatures(b);
     return b.build();
 }
