@@ -3,8 +3,10 @@
 // (bench_books.h). The balance sheet a1 of a past month (June 2024: the
 // lines up to its end, every earlier year included, summed per account and
 // checked), with its rows and its printed pages; the profit and loss a3 of
-// the same month. Each case reports its peak memory (`peak_MB`,
-// `peak_rise_MB`). Goal for a1 (Release, file on disk): 300 ms, 100 MB.
+// the same month; the trial balance a2 of that month (January to June 2024
+// gross, the balance at its end from every earlier line). Each case reports
+// its peak memory (`peak_MB`, `peak_rise_MB`). Goal for a1 and a2 (Release,
+// file on disk): 300 ms, 100 MB.
 //
 //   build-release/bin/statements_bench
 //   BX_BENCH_DIR=/some/disk  picks the folder of the database file (built
@@ -60,6 +62,16 @@ void BM_ProfitAndLossPastMonth(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProfitAndLossPastMonth)->Unit(benchmark::kMillisecond);
+
+void BM_TrialBalancePastMonth(benchmark::State& state) {
+    Database& db = books();
+    bench::PeakMemory peak(state);
+    for (auto _ : state) {
+        reports::Statement s = reports::trialBalance(db, 6, 2024);
+        benchmark::DoNotOptimize(s.accounts.data());
+    }
+}
+BENCHMARK(BM_TrialBalancePastMonth)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

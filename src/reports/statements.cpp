@@ -9,6 +9,10 @@
 #include "platform/format.h"
 
 #include <QHash>
+#include <QMultiHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace bx::reports {
 namespace {
@@ -35,8 +39,8 @@ struct StatementChart {
 
 StatementChart readStatementChart(Database& db) {
     StatementChart chart;
-    db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, debet1, kredit1, saldo1 FROM coa "
-                              "WHERE tingkat = 'D' ORDER BY perkiraan"),
+    db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, debet1, kredit1, saldo1, grup3 "
+                              "FROM coa WHERE tingkat = 'D' ORDER BY perkiraan"),
                {}, [&](const QSqlQuery& q) {
                    StatementAccount a;
                    a.perkiraan = q.value(0).toString();
@@ -45,6 +49,7 @@ StatementChart readStatementChart(Database& db) {
                    a.kode = q.value(3).toString();
                    a.kode2 = q.value(4).toString();
                    a.sak = q.value(5).toString();
+                   a.grup3 = q.value(9).toString();
                    chart.index.insert(a.perkiraan.toLower(), chart.accounts.size());
                    chart.accounts.push_back(std::move(a));
                    chart.debet1.push_back(q.value(6).toDouble());
@@ -117,20 +122,42 @@ QStringList statementAccountsInJournal(Database& db) {
 
 class StatementSteps {
 public:
-    explicit StatementSteps(const StatementProgress& progress) : m_progress(progress) { step(); }
+    explicit StatementSteps(const StatementProgress& progress, int maximum = kStatementSteps)
+        : m_progress(progress), m_maximum(maximum) {
+        step();
+    }
     void step() {
-        if (m_progress) m_progress(m_value, kStatementSteps);
+        if (m_progress) m_progress(std::min(m_value, m_maximum), m_maximum);
         ++m_value;
     }
     void done() {
-        m_value = kStatementSteps;
+        m_value = m_maximum;
         step();
     }
 
 private:
     StatementProgress m_progress;
+    int m_maximum;
     int m_value = 0;
 };
+
+// The current period from the running totals: every line the journal holds
+// lies within it and is checked. Whether the journal holds a line.
+bool checkWholeStatementJournal(Database& db, StatementChart& chart, const LineBounds& bounds, StatementSteps& steps) {
+    const QStringList accounts = statementAccountsInJournal(db);
+    steps.step();
+    refuseBadStatementData(db, chart, accounts, bounds);
+    steps.step();
+    return !accounts.isEmpty();
+}
+
+// Every detail account's gross running totals as its debit and credit.
+void grossFromRunningTotals(StatementChart& chart) {
+    for (size_t i = 0; i < chart.accounts.size(); ++i) {
+        chart.accounts[i].debet = chart.debet1[i];
+        chart.accounts[i].kredit = chart.kredit1[i];
+    }
+}
 
 // The period's lines summed per account and checked; the chart's accounts
 // get them through `add`.
@@ -151,19 +178,15 @@ Statement statementFromChart(StatementChart& chart) {
     return s;
 }
 
-Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod,
-                         const StatementProgress& progress) {
-    StatementSteps steps(progress);
+// The balance sheet's figures (see balanceSheetAtMonthEnd); `steps` moves
+// four times.
+Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod, StatementSteps& steps) {
     StatementChart chart = readStatementChart(db);
     double profit = 0;
     bool hadLines = false;
     const bool running = currentPeriod && runningTotalsServe(db, bounds.to);
     if (running) {
-        const QStringList accounts = statementAccountsInJournal(db);
-        steps.step();
-        refuseBadStatementData(db, chart, accounts, bounds);
-        steps.step();
-        hadLines = !accounts.isEmpty();
+        hadLines = checkWholeStatementJournal(db, chart, bounds, steps);
         const QString rl = statementProfitAccount(db, chart);
         for (size_t i = 0; i < chart.accounts.size(); ++i) {
             StatementAccount& a = chart.accounts[i];
@@ -192,8 +215,120 @@ Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPer
     s.profit = profit;
     s.fromRunningTotals = running;
     s.hadLines = hadLines;
+    return s;
+}
+
+Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod,
+                         const StatementProgress& progress) {
+    StatementSteps steps(progress);
+    Statement s = balanceSheetOf(db, bounds, currentPeriod, steps);
     steps.done();
     return s;
+}
+
+QHash<QString, StatementAccount*> statementIndex(Statement& s) {
+    QHash<QString, StatementAccount*> index;
+    for (StatementAccount& a : s.accounts) index.insert(a.perkiraan.toLower(), &a);
+    return index;
+}
+
+// The worksheet and the yearly statements: the closing of `closing` as the
+// balance sheet has it, the gross movement of `movement` (the "rl" account
+// credited with the movement's profit), and the opening between them.
+Statement openingMovementClosing(Database& db, const LineBounds& closing, bool currentPeriod,
+                                 const LineBounds& movement, const StatementProgress& progress) {
+    StatementSteps steps(progress, kStatementSteps + 2);
+    Statement s = balanceSheetOf(db, closing, currentPeriod, steps);
+    const std::vector<AccountLineSums> sums = accountLineSums(db, movement.from, movement.to.addDays(1));
+    steps.step();
+    StatementChart chart = readStatementChart(db);
+    // Lines written since the closing was checked are checked as well.
+    refuseBadStatementData(db, chart, statementAccountsOf(sums), movement);
+    const QHash<QString, StatementAccount*> index = statementIndex(s);
+    double profit = 0;
+    for (const AccountLineSums& line : sums) {
+        StatementAccount* a = index.value(line.perkiraan.toLower());
+        if (!a)
+            throw RuleError(QStringLiteral("Perkiraan %1 tidak ada atau bukan perkiraan detail").arg(line.perkiraan));
+        a->debet2 += line.debet;
+        a->kredit2 += line.kredit;
+        profit += profitShare(a->grup, line.debet, line.kredit);
+    }
+    if (StatementAccount* rl = index.value(statementProfitAccount(db, chart).toLower())) rl->kredit2 += profit;
+    for (StatementAccount& a : s.accounts) {
+        const int side = normalSide(a.grup);
+        if (side == 0) continue;
+        a.opening = side * (a.debet - a.kredit) - side * (a.debet2 - a.kredit2);
+        const double onSide = a.opening > 0 ? a.opening : 0.0;
+        const double offSide = a.opening > 0 ? 0.0 : 0.0 - a.opening;
+        a.debet3 = side > 0 ? onSide : offSide;
+        a.kredit3 = side > 0 ? offSide : onSide;
+    }
+    steps.done();
+    return s;
+}
+
+// The six groups in the order of the chart's prefixes "01".."06"; another
+// group name comes after them.
+int statementGroupRank(const QString& kelompok) {
+    static const QStringList order{QStringLiteral("AKTIVA"),     QStringLiteral("HUTANG"), QStringLiteral("MODAL"),
+                                   QStringLiteral("PENDAPATAN"), QStringLiteral("HPP"),    QStringLiteral("BIAYA")};
+    const int rank = static_cast<int>(order.indexOf(kelompok.trimmed().toUpper()));
+    return rank < 0 ? static_cast<int>(order.size()) : rank;
+}
+
+struct StatementHeading {
+    QString perkiraan;
+    QString deskripsi;
+    QString parent;  // G: its group; SG: its G account's name
+};
+
+// A figure by the account number's prefix: debits less credits for the
+// debit-normal prefixes `debitPrefixes`, credits less debits for
+// `creditPrefixes`, else 0.
+double figureByPrefix(const QString& perkiraan, double debet, double kredit, const QStringList& debitPrefixes,
+                      const QStringList& creditPrefixes) {
+    const QString p = perkiraan.left(2);
+    if (debitPrefixes.contains(p)) return debet - kredit;
+    if (creditPrefixes.contains(p)) return kredit - debet;
+    return 0;
+}
+
+const QStringList& balancePrefixesDebit() {
+    static const QStringList p{QStringLiteral("01"), QStringLiteral("05"), QStringLiteral("06")};
+    return p;
+}
+const QStringList& balancePrefixesCredit() {
+    static const QStringList p{QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")};
+    return p;
+}
+
+// One period of a comparative statement or the actual of a budget report:
+// per account (chart order) its figure by prefix, the "rl" account's with
+// the profit added; the profit; the total of the "02" and "03" figures.
+struct StatementPeriodFigures {
+    std::vector<double> figure;
+    double profit = 0;
+    double pasiva = 0;
+};
+
+StatementPeriodFigures periodFigures(Database& db, StatementChart& chart, const LineBounds& bounds,
+                                     const QStringList& debitPrefixes, const QStringList& creditPrefixes,
+                                     bool profitOnProfitAccount, StatementSteps& steps) {
+    StatementPeriodFigures out;
+    out.figure.assign(chart.accounts.size(), 0.0);
+    const StatementAccount* first = chart.accounts.data();
+    addStatementLineSums(db, chart, bounds, steps, [&](StatementAccount& a, double d, double k) {
+        out.figure[static_cast<size_t>(&a - first)] += figureByPrefix(a.perkiraan, d, k, debitPrefixes, creditPrefixes);
+        out.profit += profitShare(a.grup, d, k);
+        const QString p = a.perkiraan.left(2);
+        if (p == QLatin1String("02") || p == QLatin1String("03")) out.pasiva += k - d;
+    });
+    out.pasiva += out.profit;
+    if (profitOnProfitAccount)
+        if (StatementAccount* rl = chart.find(statementProfitAccount(db, chart)))
+            out.figure[static_cast<size_t>(rl - first)] += out.profit;
+    return out;
 }
 
 bool isResultAccountNumber(const QString& perkiraan) {
@@ -233,13 +368,20 @@ double profitShare(const QString& grup, double debet, double kredit) {
 }
 
 report::RowSet Statement::rows(const QStringList& kinds, bool byClass) const {
+    return rowsWhere(
+        [&](const StatementAccount& a) { return kinds.contains(byClass ? a.kode2 : a.kode, Qt::CaseInsensitive); });
+}
+
+report::RowSet Statement::rowsWhere(const std::function<bool(const StatementAccount&)>& keep) const {
     report::RowSet out({QStringLiteral("perkiraan"), QStringLiteral("deskripsi"), QStringLiteral("grup"),
                         QStringLiteral("kode2"), QStringLiteral("sak"), QStringLiteral("debet"),
-                        QStringLiteral("kredit"), QStringLiteral("saldo"), QStringLiteral("saldo3")});
+                        QStringLiteral("kredit"), QStringLiteral("saldo"), QStringLiteral("saldo3"),
+                        QStringLiteral("debet2"), QStringLiteral("kredit2"), QStringLiteral("debet3"),
+                        QStringLiteral("kredit3")});
     for (const StatementAccount& a : accounts) {
-        const QString kind = byClass ? a.kode2 : a.kode;
-        if (!kinds.contains(kind, Qt::CaseInsensitive)) continue;
-        out.addRow({a.perkiraan, a.deskripsi, a.grup, a.kode2, a.sak, a.debet, a.kredit, a.saldo, a.kredit - a.debet});
+        if (!keep(a)) continue;
+        out.addRow({a.perkiraan, a.deskripsi, a.grup, a.kode2, a.sak, a.debet, a.kredit, a.saldo, a.kredit - a.debet,
+                    a.debet2, a.kredit2, a.debet3, a.kredit3});
     }
     return out;
 }
@@ -303,14 +445,8 @@ Statement accumulatedProfitAndLoss(Database& db, int month, int year, const Stat
     const bool running = isCurrentMonth(month, year) && runningTotalsServe(db, bounds.to);
     bool hadLines = false;
     if (running) {
-        const QStringList accounts = statementAccountsInJournal(db);
-        steps.step();
-        refuseBadStatementData(db, chart, accounts, bounds);
-        steps.step();
-        for (size_t i = 0; i < chart.accounts.size(); ++i) {
-            chart.accounts[i].debet = chart.debet1[i];
-            chart.accounts[i].kredit = chart.kredit1[i];
-        }
+        checkWholeStatementJournal(db, chart, bounds, steps);
+        grossFromRunningTotals(chart);
     } else {
         hadLines = addStatementLineSums(db, chart, bounds, steps, [](StatementAccount& a, double d, double k) {
             a.debet += d;
@@ -330,6 +466,212 @@ Statement accumulatedProfitAndLoss(Database& db, int month, int year, const Stat
     return s;
 }
 
+Statement trialBalance(Database& db, int month, int year, const StatementProgress& progress) {
+    StatementSteps steps(progress);
+    const LineBounds bounds = upToMonthEnd(month, year);
+    const bool current = isCurrentMonth(month, year);
+    StatementChart chart = readStatementChart(db);
+    const bool running = current && runningTotalsServe(db, bounds.to);
+    bool hadLines = false;
+    if (running) {
+        checkWholeStatementJournal(db, chart, bounds, steps);
+        grossFromRunningTotals(chart);
+        for (StatementAccount& a : chart.accounts) a.saldo = normalSide(a.grup) * (a.debet - a.kredit);
+    } else {
+        // Every line up to the month's end gives the balance; the debit and
+        // credit columns take the same lines in the current month, else
+        // those from January of the year.
+        const QDate from = current ? QDate() : januaryTo(month, year).from;
+        addStatementLineSums(db, chart, bounds, steps,
+                             [&](StatementAccount& a, double d, double k) { a.saldo += normalSide(a.grup) * (d - k); });
+        const std::vector<AccountLineSums> gross = accountLineSums(db, from, bounds.to.addDays(1));
+        for (const AccountLineSums& line : gross) {
+            StatementAccount* a = chart.find(line.perkiraan);
+            if (!a) continue;  // checked above: only a line written meanwhile
+            a->debet += line.debet;
+            a->kredit += line.kredit;
+        }
+        hadLines = !gross.empty();
+    }
+    const QString rl = statementProfitAccount(db, chart);
+    Statement s = statementFromChart(chart);
+    s.fromRunningTotals = running;
+    s.hadLines = hadLines;
+    // A past period without lines leaves the profit account unmarked.
+    if (running || hadLines) {
+        markProfitAccount(db);
+        for (StatementAccount& a : s.accounts)
+            if (a.perkiraan == rl) a.kode2 = QStringLiteral("d");
+    }
+    steps.done();
+    return s;
+}
+
+Statement worksheet(Database& db, int month, int year, const StatementProgress& progress) {
+    return openingMovementClosing(db, upToMonthEnd(month, year), isCurrentMonth(month, year), oneMonth(month, year),
+                                  progress);
+}
+
+Statement yearlyMutations(Database& db, int year, const StatementProgress& progress) {
+    return openingMovementClosing(db, upToYearEnd(year), clock::today().year() == year, oneYear(year), progress);
+}
+
+StatementTree statementTree(Database& db, const Statement& s, const QString& kind) {
+    struct Kelompok {
+        QString kelompok;
+        QString sak;
+    };
+    std::vector<Kelompok> groups;
+    db.eachRow(QStringLiteral("SELECT kelompok, kode, sak FROM coakelompok"), {}, [&](const QSqlQuery& q) {
+        if (!kind.isEmpty() && q.value(1).toString().compare(kind, Qt::CaseInsensitive) != 0) return;
+        groups.push_back({q.value(0).toString(), q.value(2).toString()});
+    });
+    std::stable_sort(groups.begin(), groups.end(), [](const Kelompok& a, const Kelompok& b) {
+        const int ra = statementGroupRank(a.kelompok), rb = statementGroupRank(b.kelompok);
+        return ra != rb ? ra < rb : a.kelompok < b.kelompok;
+    });
+    QMultiHash<QString, StatementHeading> gByGroup, sgByG;
+    std::vector<StatementHeading> gAccounts, sgAccounts;
+    db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, tingkat, grup, grup2 FROM coa "
+                              "WHERE tingkat = 'G' OR tingkat = 'SG' ORDER BY perkiraan"),
+               {}, [&](const QSqlQuery& q) {
+                   const bool g = q.value(2).toString() == QLatin1String("G");
+                   StatementHeading h{q.value(0).toString(), q.value(1).toString(), q.value(g ? 3 : 4).toString()};
+                   (g ? gAccounts : sgAccounts).push_back(h);
+               });
+    // Detail accounts by their sub-group's name, in number order.
+    QMultiHash<QString, const StatementAccount*> detailsBySg;
+    for (const StatementAccount& a : s.accounts) {
+        if (kind.isEmpty() && a.kode2.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) continue;
+        detailsBySg.insert(a.grup3.trimmed().toLower(), &a);
+    }
+    StatementTree tree;
+    tree.rows = report::RowSet({QStringLiteral("urut"), QStringLiteral("sak"), QStringLiteral("gperkiraan"),
+                                QStringLiteral("gdeskripsi"), QStringLiteral("sgperkiraan"),
+                                QStringLiteral("sgdeskripsi"), QStringLiteral("perkiraan"), QStringLiteral("deskripsi"),
+                                QStringLiteral("debet"), QStringLiteral("kredit"), QStringLiteral("saldo")});
+    QSet<const StatementAccount*> reached;
+    for (size_t level1 = 0; level1 < groups.size(); ++level1) {
+        const Kelompok& k = groups[level1];
+        for (const StatementHeading& g : gAccounts) {
+            if (g.parent.trimmed().compare(k.kelompok.trimmed(), Qt::CaseInsensitive) != 0) continue;
+            for (const StatementHeading& sg : sgAccounts) {
+                if (sg.parent.trimmed().compare(g.deskripsi.trimmed(), Qt::CaseInsensitive) != 0) continue;
+                QList<const StatementAccount*> details = detailsBySg.values(sg.deskripsi.trimmed().toLower());
+                std::sort(details.begin(), details.end(), [](const StatementAccount* a, const StatementAccount* b) {
+                    return a->perkiraan < b->perkiraan;
+                });
+                for (const StatementAccount* a : details) {
+                    reached.insert(a);
+                    tree.rows.addRow({static_cast<int>(level1), k.sak, g.perkiraan, g.deskripsi, sg.perkiraan,
+                                      sg.deskripsi, a->perkiraan, a->deskripsi, a->debet, a->kredit, a->saldo});
+                }
+            }
+        }
+    }
+    QStringList leftOut;
+    for (const StatementAccount& a : s.accounts) {
+        if (!kind.isEmpty() && a.kode.compare(kind, Qt::CaseInsensitive) != 0) continue;
+        if (kind.isEmpty() && a.kode2.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) continue;
+        if (!reached.contains(&a)) leftOut << QStringLiteral("%1 %2").arg(a.perkiraan, a.deskripsi);
+    }
+    QStringList twice;
+    QSet<QString> seen;
+    for (const StatementHeading& sg : sgAccounts) {
+        const QString name = sg.deskripsi.trimmed().toLower();
+        if (seen.contains(name) && !twice.contains(sg.deskripsi.trimmed(), Qt::CaseInsensitive))
+            twice << sg.deskripsi.trimmed();
+        seen.insert(name);
+    }
+    const auto named = [](QStringList names) {
+        if (names.size() > kStatementFaultsNamed) {
+            const qsizetype more = names.size() - kStatementFaultsNamed;
+            names = names.mid(0, kStatementFaultsNamed);
+            names << QStringLiteral("... dan %1 lagi").arg(more);
+        }
+        return names;
+    };
+    if (!leftOut.isEmpty())
+        tree.warnings << QStringLiteral("Perkiraan berikut tidak masuk laporan, induknya tidak ditemukan:")
+                      << named(leftOut);
+    if (!twice.isEmpty())
+        tree.warnings << QStringLiteral(
+                             "Nama sub grup berikut dipakai lebih dari sekali, perkiraannya terhitung ganda:")
+                      << named(twice);
+    return tree;
+}
+
+Comparative comparativeStatement(Database& db, ComparativeKind kind, int month1, int year1, int month2, int year2,
+                                 const StatementProgress& progress) {
+    StatementSteps steps(progress, 2 * kStatementSteps);
+    StatementChart chart = readStatementChart(db);
+    const bool sheet = kind == ComparativeKind::BalanceSheet;
+    const QStringList debit = sheet ? balancePrefixesDebit() : QStringList{QStringLiteral("05"), QStringLiteral("06")};
+    const QStringList credit = sheet ? balancePrefixesCredit() : QStringList{QStringLiteral("04")};
+    const auto bounds = [&](int month, int year) {
+        return kind == ComparativeKind::MonthProfit ? oneMonth(month, year) : upToMonthEnd(month, year);
+    };
+    const StatementPeriodFigures first = periodFigures(db, chart, bounds(month1, year1), debit, credit, sheet, steps);
+    const StatementPeriodFigures second = periodFigures(db, chart, bounds(month2, year2), debit, credit, sheet, steps);
+    for (size_t i = 0; i < chart.accounts.size(); ++i) {
+        chart.accounts[i].kredit = first.figure[i];
+        chart.accounts[i].debet = second.figure[i];
+    }
+    Comparative out;
+    out.statement = statementFromChart(chart);
+    out.statement.profit = first.profit;
+    out.total1 = sheet ? first.pasiva : first.profit;
+    out.total2 = sheet ? second.pasiva : second.profit;
+    steps.done();
+    return out;
+}
+
+BudgetStatement budgetStatement(Database& db, int month, int year, const StatementProgress& progress) {
+    if (month < 1 || month > 12) throw ValidationError(QStringLiteral("Bulan harus angka 1 sampai 12 !"));
+    StatementSteps steps(progress, kStatementSteps + 1);
+    StatementChart chart = readStatementChart(db);
+    const StatementPeriodFigures actual = periodFigures(db, chart, upToMonthEnd(month, year), balancePrefixesDebit(),
+                                                        balancePrefixesCredit(), true, steps);
+    // The month's budget column is chosen from the checked month number.
+    QHash<QString, double> budget;
+    QStringList otherYears;
+    const QString wanted = QString::number(year);
+    db.eachRow(
+        QStringLiteral("SELECT perkiraan, tahun, b%1 FROM coa WHERE tingkat = 'D'").arg(month), {},
+        [&](const QSqlQuery& q) {
+            const QString tahun = q.value(1).toString().trimmed();
+            const double amount = q.value(2).toDouble();
+            if (tahun == wanted) {
+                budget.insert(q.value(0).toString().toLower(), amount);
+            } else if (amount != 0 && !otherYears.contains(tahun.isEmpty() ? QStringLiteral("(kosong)") : tahun)) {
+                otherYears << (tahun.isEmpty() ? QStringLiteral("(kosong)") : tahun);
+            }
+        });
+    for (size_t i = 0; i < chart.accounts.size(); ++i) {
+        StatementAccount& a = chart.accounts[i];
+        a.debet = actual.figure[i];
+        a.kredit = budget.value(a.perkiraan.toLower(), 0.0);
+        a.saldo = a.debet - a.kredit;
+    }
+    BudgetStatement out;
+    out.statement = statementFromChart(chart);
+    out.statement.profit = actual.profit;
+    if (!otherYears.isEmpty()) {
+        otherYears.sort();
+        out.warnings << QStringLiteral("Anggaran tahun %1 tidak dipakai untuk laporan tahun %2 (tercetak 0) !")
+                            .arg(otherYears.join(QStringLiteral(", ")), wanted);
+    }
+    steps.done();
+    return out;
+}
+
+int normalSide(const QString& grup) {
+    const QString g = grup.toUpper();
+    if (g == QLatin1String("AKTIVA") || g == QLatin1String("HPP") || g == QLatin1String("BIAYA")) return 1;
+    if (g == QLatin1String("HUTANG") || g == QLatin1String("MODAL") || g == QLatin1String("PENDAPATAN")) return -1;
+    return 0;
+}
+
 void markProfitAccount(Database& db) {
     const QString rl = currentYearProfitAccount(db);
     if (rl.isEmpty()) return;
@@ -340,10 +682,11 @@ void markProfitAccount(Database& db) {
     work.commit();
 }
 
-QString monthEndLabel(int month, int year) {
+QString monthEndLabel(int month, int year, QChar separator) {
     if (month < 1 || month > 12) return {};
-    return QStringLiteral("%1 %2")
+    return QStringLiteral("%1%2%3")
         .arg(statementMonthEnd(month, year).day())
+        .arg(separator)
         .arg(QLatin1String(kStatementMonths[month - 1]));
 }
 

@@ -81,3 +81,130 @@ TEST_F(StatementPrints, CaptionsOfEachPrint) {
         accumulatedProfitAndLossPrint(db(), {QStringLiteral(" 2"), QStringLiteral("2028"), 2, 2028});
     EXPECT_EQ(caption(february2028, "Label12"), QStringLiteral("29 Feb"));
 }
+
+TEST_F(StatementPrints, TrialBalanceAndWorksheetsMatchTheirGoldenText) {
+    expectStatementGolden(QStringLiteral("statement_a2"), trialBalancePrint(db(), kJanuary));
+    expectStatementGolden(QStringLiteral("statement_a14"),
+                          worksheetPrint(db(), {QStringLiteral(" 2"), QStringLiteral("2025"), 2, 2025}));
+    expectStatementGolden(QStringLiteral("statement_a17"), yearlyStatementPrint(db(), kEquityChanges, 2024));
+    expectStatementGolden(QStringLiteral("statement_a22"), yearlyStatementPrint(db(), kYearlyMutations, 2024));
+}
+
+TEST_F(StatementPrints, WorksheetCaptionsAndRows) {
+    const auto caption = [](const StatementPrint& p, const char* label) {
+        return p.layout.item(QString::fromLatin1(label)).caption;
+    };
+    const auto numbers = [](const StatementPrint& p) {
+        QStringList out;
+        for (int i = 0; i < p.rows.size(); ++i) out << p.rows.value(i, QStringLiteral("perkiraan")).toString();
+        return out;
+    };
+    // The worksheet of the current month is labelled with today, a past month with its end
+    // (February of a leap year from the calendar).
+    const StatementPrint march = worksheetPrint(db(), {QStringLiteral(" 3"), QStringLiteral("2025"), 3, 2025});
+    EXPECT_EQ(march.caption, QStringLiteral("Neraca Lajur"));
+    EXPECT_EQ(caption(march, "Label6"), QStringLiteral("Laporan Neraca Lajur"));
+    EXPECT_EQ(caption(march, "Label12") + caption(march, "Label14"), QStringLiteral("14/Mar-2025"));
+    EXPECT_EQ(caption(worksheetPrint(db(), {QStringLiteral(" 2"), QStringLiteral("2024"), 2, 2024}), "Label12"),
+              QStringLiteral("29 Feb"));
+
+    // a22 of last year is labelled "31 Des" whatever the month; a17 lists exactly a22's "03" rows.
+    const StatementPrint a22 = yearlyStatementPrint(db(), kYearlyMutations, 2024);
+    EXPECT_EQ(caption(a22, "Label6"), QStringLiteral("Mutasi Neraca Tahunan"));
+    EXPECT_EQ(caption(a22, "Label12") + QLatin1Char('|') + caption(a22, "Label14"), QStringLiteral("31 Des|2024"));
+    const StatementPrint a17 = yearlyStatementPrint(db(), kEquityChanges, 2024);
+    EXPECT_EQ(caption(a17, "Label6"), QStringLiteral("Perubahan Modal (Ekuitas) Tahunan"));
+    QStringList equity;
+    for (const QString& n : numbers(a22))
+        if (n.startsWith(QLatin1String("03"))) equity << n;
+    EXPECT_EQ(numbers(a17), equity);
+    EXPECT_EQ(numbers(a17), QStringList({kStModal, kStLaba}));  // "rl" carries no mark yet
+    EXPECT_EQ(caption(yearlyStatementPrint(db(), kYearlyMutations, 2025), "Label12"), QStringLiteral("14/Mar-"));
+
+    const StatementPrint a2 = trialBalancePrint(db(), kJanuary);
+    EXPECT_EQ(a2.caption, QStringLiteral("Neraca Percobaan"));
+    EXPECT_EQ(caption(a2, "Label13") + caption(a2, "Label12") + caption(a2, "Label15") + caption(a2, "Label14"),
+              QStringLiteral("Bulan  1Tahun2025"));
+    EXPECT_FALSE(numbers(a2).contains(kStLaba));  // marked "d" by the run itself
+    // From then on the worksheets leave it out too.
+    EXPECT_EQ(numbers(yearlyStatementPrint(db(), kEquityChanges, 2024)), QStringList({kStModal}));
+}
+
+namespace {
+
+class GroupStatementPrints : public StatementTest {
+protected:
+    void SetUp() override {
+        StatementTest::SetUp();
+        addStatementTree(db());
+        db().exec(QStringLiteral("UPDATE coa SET b1 = 123456789.25, tahun = '2025' WHERE perkiraan = ?"), {kStKas});
+        db().exec(QStringLiteral("UPDATE coa SET b1 = 16777217.00, tahun = '2025' WHERE perkiraan = ?"),
+                  {kStPenjualan});
+    }
+};
+
+const MonthChoice kMarch{QStringLiteral(" 3"), QStringLiteral("2025"), 3, 2025};
+const MonthChoice kDecember2023{QStringLiteral(" 12"), QStringLiteral("2023"), 12, 2023};
+
+}  // namespace
+
+TEST_F(GroupStatementPrints, EveryStatementMatchesItsGoldenText) {
+    expectStatementGolden(QStringLiteral("statement_a7"),
+                          groupStatementPrint(db(), GroupStatement::SheetSummary, todaysMonth()));
+    expectStatementGolden(QStringLiteral("statement_a8"), groupStatementPrint(db(), GroupStatement::Sheet, kJanuary));
+    expectStatementGolden(QStringLiteral("statement_a10"),
+                          groupStatementPrint(db(), GroupStatement::ProfitAndLoss, kMarch));
+    expectStatementGolden(QStringLiteral("statement_a16"),
+                          groupStatementPrint(db(), GroupStatement::ProfitSummary, todaysMonth()));
+    expectStatementGolden(QStringLiteral("statement_a18"),
+                          comparativePrint(db(), reports::ComparativeKind::BalanceSheet, kJanuary, kDecember2023));
+    expectStatementGolden(QStringLiteral("statement_a19"),
+                          comparativePrint(db(), reports::ComparativeKind::MonthProfit, kMarch, kJanuary));
+    expectStatementGolden(QStringLiteral("statement_a23"),
+                          comparativePrint(db(), reports::ComparativeKind::AccumulatedProfit, kMarch, kJanuary));
+    expectStatementGolden(QStringLiteral("statement_a20"), budgetPrint(db(), false, kJanuary));
+    expectStatementGolden(QStringLiteral("statement_a21"),
+                          budgetPrint(db(), true, {QStringLiteral("1"), QStringLiteral("2025"), 1, 2025}));
+    // Last: it marks the profit account.
+    expectStatementGolden(QStringLiteral("statement_a9"),
+                          groupStatementPrint(db(), GroupStatement::Trial, todaysMonth()));
+}
+
+TEST_F(GroupStatementPrints, CaptionsOfTheComparativeAndBudgetPrints) {
+    const auto caption = [](const StatementPrint& p, const char* label) {
+        return p.layout.item(QString::fromLatin1(label)).caption;
+    };
+    const auto shown = [](const StatementPrint& p, const char* label) {
+        return p.layout.item(QString::fromLatin1(label)).visible;
+    };
+    // Upper June 2024 (right), lower February 2024 (left, 29 days).
+    const StatementPrint a18 = comparativePrint(db(), reports::ComparativeKind::BalanceSheet,
+                                                {QStringLiteral(" 6"), QStringLiteral("2024"), 6, 2024},
+                                                {QStringLiteral(" 2"), QStringLiteral("2024"), 2, 2024});
+    EXPECT_EQ(caption(a18, "Label6"), QStringLiteral("Laporan Neraca Komparatif"));
+    EXPECT_EQ(caption(a18, "Label12"), QStringLiteral("Per"));
+    EXPECT_EQ(caption(a18, "Label14"), QStringLiteral("29-Feb-2024 dan 30-Jun-2024"));
+    EXPECT_EQ(caption(a18, "Label9"), QStringLiteral(" 2/2024"));
+    EXPECT_EQ(caption(a18, "Label10"), QStringLiteral(" 6/2024"));
+    EXPECT_EQ(caption(a18, "Label3"), QStringLiteral("Total Pasiva"));
+    // February 2024: Modal 123,456,789.25; June 2024: + the profit 6,777,217 on "rl".
+    EXPECT_EQ(caption(a18, "Label30"), QStringLiteral("123,456,789.25"));
+    EXPECT_EQ(caption(a18, "Label31"), QStringLiteral("130,234,006.25"));
+    EXPECT_FALSE(shown(a18, "Function1"));
+    EXPECT_FALSE(shown(a18, "Function2"));
+    EXPECT_TRUE(shown(a18, "Label30"));
+
+    const StatementPrint a19 = comparativePrint(db(), reports::ComparativeKind::MonthProfit, kMarch, kJanuary);
+    EXPECT_EQ(caption(a19, "Label6"), QStringLiteral("Laporan Rugi Laba Bulanan Komparatif"));
+    EXPECT_EQ(caption(a19, "Label12"), QStringLiteral("Per "));
+    EXPECT_EQ(caption(a19, "Label3"), QStringLiteral("R/L"));
+    EXPECT_EQ(caption(a19, "Label31"), QStringLiteral("1,999,999.50"));  // 5,000,000 - 3,000,000.50
+    EXPECT_EQ(caption(a19, "Label30"), QStringLiteral("-750,000.00"));   // January: Biaya Listrik
+
+    const StatementPrint a21 = budgetPrint(db(), true, {QStringLiteral("1"), QStringLiteral("2025"), 1, 2025});
+    EXPECT_EQ(caption(a21, "Label6"), QStringLiteral("Laporan Rugi Laba Actual VS Budget"));
+    EXPECT_EQ(caption(a21, "Label9") + caption(a21, "Label10") + caption(a21, "Label16"),
+              QStringLiteral("Actual AnggaranSelisih"));
+    for (const char* hidden : {"Line1", "Label3", "Function1", "Function2"}) EXPECT_FALSE(shown(a21, hidden)) << hidden;
+    EXPECT_TRUE(a21.warning.isEmpty());
+}

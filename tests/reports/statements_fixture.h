@@ -75,6 +75,45 @@ inline void addStatementChart(Database& db) {
     db.exec(QStringLiteral("INSERT INTO perusahaan (kode, nama) VALUES ('SMS', 'PT Sinar Maju Sentosa')"));
 }
 
+// The chart as a four-level tree for the group statements: under each
+// `coakelompok` group one group account ("G"), under it one sub-group
+// ("SG", `grup2` its G account's name), the detail accounts under their
+// sub-group by name (`grup3`):
+//   AKTIVA     AKTIVA           AKTIVA LANCAR   Kas, Piutang Dagang, Bank BCA
+//   HUTANG     KEWAJIBAN        HUTANG LANCAR   Hutang Dagang
+//   MODAL      EKUITAS          MODAL DAN LABA  Modal Disetor, Laba Tahun Berjalan
+//   PENDAPATAN PENDAPATAN USAHA PENJUALAN       Penjualan
+//   HPP        HARGA POKOK      HPP BARANG      Harga Pokok Penjualan
+//   BIAYA      BEBAN            BEBAN USAHA     Biaya Gaji, Biaya Listrik
+inline void addStatementTree(Database& db) {
+    db.exec(QStringLiteral("UPDATE coa SET grup2 = 'AKTIVA' WHERE perkiraan = '01.1000'"));
+    const char* headings[][5] = {
+        {"02.0000", "KEWAJIBAN", "HUTANG", "G", ""},
+        {"02.1000", "HUTANG LANCAR", "HUTANG", "SG", "KEWAJIBAN"},
+        {"03.0000", "EKUITAS", "MODAL", "G", ""},
+        {"03.1000", "MODAL DAN LABA", "MODAL", "SG", "EKUITAS"},
+        {"04.0000", "PENDAPATAN USAHA", "PENDAPATAN", "G", ""},
+        {"04.1000", "PENJUALAN", "PENDAPATAN", "SG", "PENDAPATAN USAHA"},
+        {"05.0000", "HARGA POKOK", "HPP", "G", ""},
+        {"05.1000", "HPP BARANG", "HPP", "SG", "HARGA POKOK"},
+        {"06.0000", "BEBAN", "BIAYA", "G", ""},
+        {"06.1000", "BEBAN USAHA", "BIAYA", "SG", "BEBAN"},
+    };
+    for (const auto& h : headings)
+        db.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, kode, kode2, tingkat, grup2, sak) "
+                               "VALUES (?, ?, ?, '', '', ?, ?, ?)"),
+                {QString::fromLatin1(h[0]), QString::fromLatin1(h[1]), QString::fromLatin1(h[2]),
+                 QString::fromLatin1(h[3]), QString::fromLatin1(h[4]), QString::fromLatin1(h[2])});
+    const std::pair<QString, const char*> details[] = {{kStKas, "AKTIVA LANCAR"},    {kStPiutang, "AKTIVA LANCAR"},
+                                                       {kStBank, "AKTIVA LANCAR"},   {kStHutang, "HUTANG LANCAR"},
+                                                       {kStModal, "MODAL DAN LABA"}, {kStLaba, "MODAL DAN LABA"},
+                                                       {kStPenjualan, "PENJUALAN"},  {kStHpp, "HPP BARANG"},
+                                                       {kStGaji, "BEBAN USAHA"},     {kStListrik, "BEBAN USAHA"}};
+    for (const auto& [account, subGroup] : details)
+        db.exec(QStringLiteral("UPDATE coa SET grup3 = ? WHERE perkiraan = ?"),
+                {QString::fromLatin1(subGroup), account});
+}
+
 inline QString postStatementJournal(Database& db, const QDate& date, const std::vector<JournalLine>& lines) {
     JournalHeader h;
     h.tanggal = date;

@@ -205,6 +205,16 @@ TEST_F(Statements, BadLedgerDataRefusesEveryStatementWithOneMessage) {
         {"a3", [](Database& db) { profitAndLoss(db, oneMonth(5, 2024)); }},
         {"a25", [](Database& db) { profitAndLoss(db, dateRange(QDate(2024, 1, 1), QDate(2024, 12, 31))); }},
         {"a12a", [](Database& db) { accumulatedProfitAndLoss(db, 12, 2024); }},
+        {"a2", [](Database& db) { trialBalance(db, 12, 2024); }},
+        {"a2 current", [](Database& db) { trialBalance(db, 3, 2025); }},
+        {"a14", [](Database& db) { worksheet(db, 6, 2024); }},
+        {"a14 current", [](Database& db) { worksheet(db, 3, 2025); }},
+        {"a22", [](Database& db) { yearlyMutations(db, 2024); }},
+        {"a22 current", [](Database& db) { yearlyMutations(db, 2025); }},
+        {"a18", [](Database& db) { comparativeStatement(db, ComparativeKind::BalanceSheet, 3, 2025, 12, 2024); }},
+        {"a19", [](Database& db) { comparativeStatement(db, ComparativeKind::MonthProfit, 5, 2024, 5, 2024); }},
+        {"a23", [](Database& db) { comparativeStatement(db, ComparativeKind::AccumulatedProfit, 1, 2025, 1, 2025); }},
+        {"a20", [](Database& db) { budgetStatement(db, 12, 2024); }},
     };
     const QStringList before = coaSnapshot(db());
     // A line on a heading account and one on an account not in the chart, written around the checks.

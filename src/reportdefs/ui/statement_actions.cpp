@@ -1,5 +1,6 @@
 #include "reportdefs/ui/statement_actions.h"
 
+#include "platform/messages.h"
 #include "reportdefs/statement_reports.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reports/ui/report_actions.h"
@@ -48,7 +49,10 @@ private:
     QProgressBar* m_bar;
 };
 
+// A warning of the figures (the group tree's orphans, budgets of another
+// year) comes first; the statement is shown after it.
 void showStatement(const reportdefs::StatementPrint& print) {
+    if (!print.warning.isEmpty()) showMessage(print.warning, QStringLiteral("Peringatan"), MessageIcon::Warning);
     reports::showReport(print.layout, print.rows, print.caption);
 }
 
@@ -93,6 +97,70 @@ void registerStatementActions(Database& db) {
             return reportdefs::accumulatedProfitAndLossPrint(db, period, progress);
         });
     });
+    reports::registerReportAction(QStringLiteral("a2"), [&db](QWidget* screen) {
+        const reportdefs::MonthChoice period = statementMonthOf(screen);
+        runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+            return reportdefs::trialBalancePrint(db, period, progress);
+        });
+    });
+    reports::registerReportAction(QStringLiteral("a14"), [&db](QWidget* screen) {
+        const reportdefs::MonthChoice period = statementMonthOf(screen);
+        runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+            return reportdefs::worksheetPrint(db, period, progress);
+        });
+    });
+    // The group statements: a8 and a10 on Flaporan, a7, a9 and a16 run
+    // directly for today's month.
+    const std::pair<const char*, reportdefs::GroupStatement> groups[] = {
+        {"a7", reportdefs::GroupStatement::SheetSummary},
+        {"a8", reportdefs::GroupStatement::Sheet},
+        {"a9", reportdefs::GroupStatement::Trial},
+        {"a10", reportdefs::GroupStatement::ProfitAndLoss},
+        {"a16", reportdefs::GroupStatement::ProfitSummary}};
+    for (const auto& [code, which] : groups)
+        reports::registerReportAction(QString::fromLatin1(code), [&db, which = which](QWidget* screen) {
+            const reportdefs::MonthChoice period = screen ? statementMonthOf(screen) : reportdefs::todaysMonth();
+            if (!screen) {
+                showStatement(reportdefs::groupStatementPrint(db, which, period));
+                return;
+            }
+            runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+                return reportdefs::groupStatementPrint(db, which, period, progress);
+            });
+        });
+    const std::pair<const char*, reports::ComparativeKind> comparatives[] = {
+        {"a18", reports::ComparativeKind::BalanceSheet},
+        {"a19", reports::ComparativeKind::MonthProfit},
+        {"a23", reports::ComparativeKind::AccumulatedProfit}};
+    for (const auto& [code, kind] : comparatives)
+        reports::registerReportAction(QString::fromLatin1(code), [&db, kind = kind](QWidget* screen) {
+            auto* form = qobject_cast<FLaporan9*>(screen);
+            const reports::MonthYear p1 = form->firstPeriod(), p2 = form->secondPeriod();
+            const auto text = [screen](const char* box) {
+                return screen->findChild<QComboBox*>(QString::fromLatin1(box))->currentText();
+            };
+            const reportdefs::MonthChoice first{text("Combo1"), text("Combo2"), p1.month, p1.year};
+            const reportdefs::MonthChoice second{text("Combo3"), text("Combo4"), p2.month, p2.year};
+            runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+                return reportdefs::comparativePrint(db, kind, first, second, progress);
+            });
+        });
+    for (const auto& [code, profitAndLoss] : {std::pair{"a20", false}, std::pair{"a21", true}})
+        reports::registerReportAction(QString::fromLatin1(code), [&db, pl = profitAndLoss](QWidget* screen) {
+            const reportdefs::MonthChoice period = statementMonthOf(screen);
+            runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+                return reportdefs::budgetPrint(db, pl, period, progress);
+            });
+        });
+    const std::pair<const char*, const reportdefs::YearlyStatementKind*> yearly[] = {
+        {"a17", &reportdefs::kEquityChanges}, {"a22", &reportdefs::kYearlyMutations}};
+    for (const auto& [code, kind] : yearly)
+        reports::registerReportAction(QString::fromLatin1(code), [&db, kind = kind](QWidget* screen) {
+            const int year = statementMonthOf(screen).year;  // the year box alone (its month frame is hidden)
+            runWithProgress(screen, [&](const reports::StatementProgress& progress) {
+                return reportdefs::yearlyStatementPrint(db, *kind, year, progress);
+            });
+        });
 }
 
 }  // namespace bx
