@@ -17,7 +17,7 @@ using namespace bx::test;
 
 namespace {
 
-const ArapPeriod kMarch = arapPeriod(QDate(2026, 3, 1), QDate(2026, 3, 31));
+const ArapPeriod kArapMarch = arapPeriod(QDate(2026, 3, 1), QDate(2026, 3, 31));
 
 QString arapDump(const report::DocumentPrint& print) {
     return report::dumpText(report::paginate(print.layout, print.rows));
@@ -59,10 +59,10 @@ using ArapReports = ArapTest;
 // the range) are left out. Totals: 1,500,000 + 500,000 = 2,000,000 for the
 // payable and 1,000,000 + 500,000 = 1,500,000 for the receivable.
 TEST_F(ArapReports, DaybooksListOnlyItemsStillOpenInTheRange) {
-    const report::DocumentPrint payables = payablesDaybook(db(), kMarch);
+    const report::DocumentPrint payables = payablesDaybook(db(), kArapMarch);
     EXPECT_EQ(columnOf(payables, "nomor"), QStringLiteral("PN01|PN01"));
     EXPECT_EQ(columnOf(payables, "kredit"), QStringLiteral("1,500,000.00|500,000.00"));
-    const report::DocumentPrint receivables = receivablesDaybook(db(), kMarch);
+    const report::DocumentPrint receivables = receivablesDaybook(db(), kArapMarch);
     EXPECT_EQ(columnOf(receivables, "nomor"), QStringLiteral("RN01|RN01"));
     EXPECT_EQ(columnOf(receivables, "debet"), QStringLiteral("1,000,000.00|500,000.00"));
     EXPECT_TRUE(arapDump(payables).contains(QStringLiteral("2,000,000.00")));
@@ -78,7 +78,7 @@ TEST_F(ArapReports, DaybooksListOnlyItemsStillOpenInTheRange) {
 // 4th, RY01 of the 20th, RY03 of the 25th): 600,000 + 200,000 + 300,000 =
 // 1,100,000.
 TEST_F(ArapReports, SettlementBooksShowEachDocumentsTotalOnceInTheirOrder) {
-    const report::DocumentPrint payments = paymentsDaybook(db(), kMarch);
+    const report::DocumentPrint payments = paymentsDaybook(db(), kArapMarch);
     const QString e3 = arapDump(payments);
     EXPECT_EQ(e3.count(QStringLiteral("3,000,000.00")), 1) << qPrintable(e3);
     EXPECT_EQ(captionOf(payments, "TotalDokumen"), QStringLiteral("3,400,000.00"));
@@ -86,7 +86,7 @@ TEST_F(ArapReports, SettlementBooksShowEachDocumentsTotalOnceInTheirOrder) {
     for (const char* line : {"1,250,000.00", "1,000,000.00", "750,000.00"})
         EXPECT_EQ(e3.count(QString::fromLatin1(line)), 1) << line;
 
-    const report::DocumentPrint receipts = receiptsDaybook(db(), kMarch);
+    const report::DocumentPrint receipts = receiptsDaybook(db(), kArapMarch);
     const QString f3 = arapDump(receipts);
     EXPECT_LT(f3.indexOf(QStringLiteral("RY02")), f3.indexOf(QStringLiteral("RY01")));
     EXPECT_LT(f3.indexOf(QStringLiteral("RY01")), f3.indexOf(QStringLiteral("RY03")));
@@ -101,15 +101,15 @@ TEST_F(ArapReports, PartyChecksRefuseAnEmptyCode) {
     };
     const Case cases[] = {
         {[&] {
-             supplierPaymentHistory(db(), {QString(), QStringLiteral("CV Anugerah")}, kMarch);
+             supplierPaymentHistory(db(), {QString(), QStringLiteral("CV Anugerah")}, kArapMarch);
          },
          "Pilih pemasok dulu !"},
         {[&] {
-             customerReceiptHistory(db(), {QStringLiteral("  "), QString()}, kMarch);
+             customerReceiptHistory(db(), {QStringLiteral("  "), QString()}, kArapMarch);
          },
          "Pilih pelanggan dulu !"},
         {[&] {
-             customerVoucherCard(db(), {QString(), QString()}, kMarch);
+             customerVoucherCard(db(), {QString(), QString()}, kArapMarch);
          },
          "Pilih nama pelanggan dulu !"},
     };
@@ -129,13 +129,13 @@ TEST_F(ArapReports, PartyChecksRefuseAnEmptyCode) {
 // e10 for S01: PY01 alone, 3,000,000, under its own title and caption.
 TEST_F(ArapReports, HistoriesOfOneParty) {
     const report::DocumentPrint receipts =
-        customerReceiptHistory(db(), {QStringLiteral("P01"), QStringLiteral("Toko Abadi")}, kMarch);
+        customerReceiptHistory(db(), {QStringLiteral("P01"), QStringLiteral("Toko Abadi")}, kArapMarch);
     EXPECT_EQ(columnOf(receipts, "nomor"), QStringLiteral("RY02|RY03|RY03"));
     EXPECT_EQ(captionOf(receipts, "TotalDokumen"), QStringLiteral("900,000.00"));
     EXPECT_EQ(captionOf(receipts, "Label10"), QStringLiteral("Toko Abadi"));
 
     const report::DocumentPrint payments =
-        supplierPaymentHistory(db(), {QStringLiteral("S01"), QStringLiteral("CV Anugerah")}, kMarch);
+        supplierPaymentHistory(db(), {QStringLiteral("S01"), QStringLiteral("CV Anugerah")}, kArapMarch);
     EXPECT_EQ(columnOf(payments, "nomor"), QStringLiteral("PY01|PY01|PY01"));
     EXPECT_EQ(captionOf(payments, "TotalDokumen"), QStringLiteral("3,000,000.00"));
     EXPECT_EQ(captionOf(payments, "Label4"), QStringLiteral("Buku Bantu Pembayaran Hutang (per Pemasok)"));
@@ -146,11 +146,11 @@ TEST_F(ArapReports, HistoriesOfOneParty) {
 // RY03) and P03 (no receipt); P02 is Rina's. When P01 moves to Rina its
 // receipts follow it.
 TEST_F(ArapReports, SalesmanReceiptsFollowTheCustomersSalesmanNow) {
-    EXPECT_EQ(columnOf(salesmanReceipts(db(), QStringLiteral("Budi"), kMarch), "nomor"), QStringLiteral("RY02|RY03"));
-    EXPECT_EQ(columnOf(salesmanReceipts(db(), QStringLiteral("Rina"), kMarch), "nomor"), QStringLiteral("RY01"));
+    EXPECT_EQ(columnOf(salesmanReceipts(db(), QStringLiteral("Budi"), kArapMarch), "nomor"), QStringLiteral("RY02|RY03"));
+    EXPECT_EQ(columnOf(salesmanReceipts(db(), QStringLiteral("Rina"), kArapMarch), "nomor"), QStringLiteral("RY01"));
     db().exec(QStringLiteral("UPDATE pelanggan SET kode_sales = 'SL2', nama_sales = 'Rina' WHERE kode = 'P01'"));
-    EXPECT_EQ(salesmanReceipts(db(), QStringLiteral("Budi"), kMarch).rows.size(), 0);
-    const report::DocumentPrint rina = salesmanReceipts(db(), QStringLiteral("Rina"), kMarch);
+    EXPECT_EQ(salesmanReceipts(db(), QStringLiteral("Budi"), kArapMarch).rows.size(), 0);
+    const report::DocumentPrint rina = salesmanReceipts(db(), QStringLiteral("Rina"), kArapMarch);
     EXPECT_EQ(columnOf(rina, "nomor"), QStringLiteral("RY01|RY02|RY03"));
     EXPECT_EQ(columnOf(rina, "kode"), QStringLiteral("SL2|SL2|SL2"));
 }
@@ -317,14 +317,14 @@ TEST_F(ArapReports, EveryListingMatchesItsGoldenText) {
     const std::pair<const char*, report::DocumentPrint> prints[] = {
         {"e1", supplierDirectory(db())},
         {"f1", customerDirectory(db())},
-        {"e2", payablesDaybook(db(), kMarch)},
-        {"f2", receivablesDaybook(db(), kMarch)},
-        {"e3", paymentsDaybook(db(), kMarch)},
-        {"f3", receiptsDaybook(db(), kMarch)},
-        {"e10", supplierPaymentHistory(db(), {QStringLiteral("S01"), QStringLiteral("CV Anugerah")}, kMarch)},
-        {"f10", customerReceiptHistory(db(), p01, kMarch)},
-        {"f11a", salesmanReceipts(db(), QStringLiteral("Budi"), kMarch)},
-        {"f13", customerVoucherCard(db(), p01, kMarch)},
+        {"e2", payablesDaybook(db(), kArapMarch)},
+        {"f2", receivablesDaybook(db(), kArapMarch)},
+        {"e3", paymentsDaybook(db(), kArapMarch)},
+        {"f3", receiptsDaybook(db(), kArapMarch)},
+        {"e10", supplierPaymentHistory(db(), {QStringLiteral("S01"), QStringLiteral("CV Anugerah")}, kArapMarch)},
+        {"f10", customerReceiptHistory(db(), p01, kArapMarch)},
+        {"f11a", salesmanReceipts(db(), QStringLiteral("Budi"), kArapMarch)},
+        {"f13", customerVoucherCard(db(), p01, kArapMarch)},
         {"e11", ageingReport(db(), AgeingSide::Payables, kArapToday)},
         {"f12", ageingReport(db(), AgeingSide::Receivables, kArapToday)},
     };
