@@ -1,0 +1,317 @@
+#include "receivables/ui/open_item_list.h"
+
+#include "masterdata/ui/picker_model.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/escape_key.h"
+#include "platform/ui/list_blocks.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
+#include "receivables/open_item_lists.h"
+
+#include <QBrush>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+namespace bx {
+
+namespace {
+
+// Columns of the two lists: number, date, code, name, remark, then the
+// amounts and the due date; the open list shows owed, paid and rest.
+constexpr int kOpenAmounts[] = {5, 6, 7};
+constexpr int kListTwips[] = {1500, 1100, 1300, 2400, 2600};
+
+// A list's date cell: the stored date as the program shows dates; a text
+// that is no date as stored, NULL as nothing.
+QString openListDate(const QString& stored) {
+    const QDate d = fromIsoDate(stored.left(10));
+    return d.isValid() ? showDate(d) : stored;
+}
+
+// The widest amount the books hold, as a column must show it whole.
+int openListAmountWidth(const QWidget* w) {
+    return QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("-999,999,999,999.99")) + 16;
+}
+
+PickerListModel::Row openListLineRow(const ItemLine& l) {
+    return {l.noRef, l.keterangan, formatStandard(l.jumlah), QString::number(l.id)};
+}
+
+}  // namespace
+
+const OpenItemListWording& openItemListWording(OpenItemSide side) {
+    static const OpenItemListWording receivable{"Htpiutang",
+                                                "Piutang",
+                                                "Daftar transaksi piutang",
+                                                "Header Transaksi Piutang",
+                                                "Total Piutang",
+                                                "Detail Transaksi Piutang",
+                                                "Kode Pelanggan",
+                                                "Nama Pelanggan",
+                                                "Jumlah Piutang",
+                                                "Sisa Piutang"};
+    static const OpenItemListWording payable{"Hthutang",
+                                             "Hutang",
+                                             "Daftar Transaksi Hutang",
+                                             "Header Transaksi Hutang",
+                                             "Total Hutang",
+                                             "Detail Transaksi Hutang",
+                                             "Kode Pemasok",
+                                             "Nama Pemasok",
+                                             "Jumlah Hutang",
+                                             "Sisa Hutang"};
+    return side == OpenItemSide::Receivable ? receivable : payable;
+}
+
+// ---- the rows of a list ------------------------------------------------------
+
+OpenItemRowsModel::OpenItemRowsModel(QStringList headings, std::vector<int> amountColumns, QObject* parent)
+    : QAbstractTableModel(parent), m_headings(std::move(headings)), m_amountColumns(std::move(amountColumns)) {}
+
+void OpenItemRowsModel::setRows(std::vector<QStringList> rows, std::vector<bool> marked) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_marked = std::move(marked);
+    endResetModel();
+}
+
+int OpenItemRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+int OpenItemRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_headings.size());
+}
+
+QVariant OpenItemRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(m_rows.size())) return {};
+    switch (role) {
+        case Qt::DisplayRole: return m_rows[size_t(index.row())].value(index.column());
+        case Qt::ForegroundRole:
+            if (m_marked[size_t(index.row())]) return QBrush(Qt::red);
+            return {};
+        case Qt::TextAlignmentRole:
+            for (int c : m_amountColumns)
+                if (c == index.column()) return int(Qt::AlignRight | Qt::AlignVCenter);
+            return {};
+        default: return {};
+    }
+}
+
+QVariant OpenItemRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    return m_headings.value(section);
+}
+
+// ---- the screen ------------------------------------------------------------
+
+OpenItemList::OpenItemList(Database& db, OpenItemSide side, QWidget* parent)
+    : QWidget(parent), m_db(db), m_side(side), m_w(openItemListWording(side)) {
+    setObjectName(QString::fromLatin1(m_w.objectName));
+    setWindowTitle(QString::fromLatin1(m_w.caption));
+    auto* layout = new QVBoxLayout(this);
+    QLabel* title = label(this, "Label1", QString::fromLatin1(m_w.listLabel));
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    title->setFont(f);
+    layout->addWidget(title);
+
+    const DateRangeBlock range = makeDateRange(this, QStringLiteral("Kisaran Tanggal"));
+    range.group->setObjectName(QStringLiteral("Frame2"));
+    m_from = range.from;
+    m_to = range.to;
+    m_from->setDate(clock::today());
+    m_to->setDate(clock::today());
+    layout->addWidget(range.group);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    const QString kode = QString::fromLatin1(m_w.kodeHeading), nama = QString::fromLatin1(m_w.namaHeading);
+    const QStringList headings[2] = {
+        {QStringLiteral("No.Transaksi"), QStringLiteral("Tanggal"), kode, nama, QStringLiteral("Keterangan"),
+         QString::fromLatin1(m_w.owedHeading), QStringLiteral("Jumlah Bayar"), QString::fromLatin1(m_w.restHeading),
+         QStringLiteral("Jatuh Tempo")},
+        {QStringLiteral("No.Transaksi"), QStringLiteral("Tanggal"), kode, nama, QStringLiteral("Keterangan"),
+         QStringLiteral("Jumlah"), QStringLiteral("Jatuh Tempo")}};
+    const std::vector<int> amounts[2] = {{std::begin(kOpenAmounts), std::end(kOpenAmounts)}, {5}};
+    const char* tabCaptions[2] = {"Belum Lunas", "Sudah Lunas"};
+    const int amountWidth = openListAmountWidth(this);
+    for (int t = 0; t < 2; ++t) {
+        auto* page = new QWidget(m_tabs);
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->addWidget(new QLabel(QString::fromLatin1(m_w.header), page));
+        m_rowModels[t] = new OpenItemRowsModel(headings[t], amounts[t], this);
+        m_lists[t] = new QTreeView(page);
+        m_lists[t]->setObjectName(t == 0 ? QStringLiteral("ListView1") : QStringLiteral("ListView2"));
+        m_lists[t]->setRootIsDecorated(false);
+        m_lists[t]->setUniformRowHeights(true);
+        m_lists[t]->setAlternatingRowColors(false);
+        m_lists[t]->setModel(m_rowModels[t]);
+        m_lists[t]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_lists[t]->setSelectionBehavior(QAbstractItemView::SelectRows);
+        for (int c = 0; c < 5; ++c) m_lists[t]->setColumnWidth(c, kListTwips[c] / 15);
+        for (int c : amounts[t]) m_lists[t]->setColumnWidth(c, amountWidth);
+        pageLayout->addWidget(m_lists[t]);
+        m_tabs->addTab(page, QString::fromLatin1(tabCaptions[t]));
+        connect(m_lists[t]->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, t] { showItemLines(t); });
+    }
+    layout->addWidget(m_tabs, 3);
+
+    auto* totalRow = new QHBoxLayout;
+    totalRow->addStretch(1);
+    totalRow->addWidget(label(this, "Label3", QString::fromLatin1(m_w.totalLabel)));
+    m_totals = shownAmountBox(this, "totals");
+    m_totals->setMinimumWidth(amountWidth);
+    totalRow->addWidget(m_totals);
+    layout->addLayout(totalRow);
+
+    layout->addWidget(label(this, "Label4", QString::fromLatin1(m_w.detailLabel)));
+    m_lineModel = new PickerListModel(
+        {{QStringLiteral("No. Ref.")}, {QStringLiteral("Keterangan")}, {QStringLiteral("Jumlah"), true}}, 0, this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("flexgrid"));
+    m_grid->setModel(m_lineModel);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->setColumnWidth(0, 1300 / 15);
+    m_grid->setColumnWidth(1, 2400 / 15);
+    m_grid->setColumnWidth(2, std::max(1500 / 15, amountWidth));
+    layout->addWidget(m_grid, 2);
+
+    auto* bottom = new QHBoxLayout;
+    m_hapus = button(this, "cmdhapus", QStringLiteral("&Hapus"));
+    QPushButton* keluar = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
+    bottom->addWidget(m_hapus);
+    bottom->addWidget(keluar);
+    bottom->addStretch(1);
+    bottom->addWidget(label(this, "Label5", QStringLiteral("Total ")));
+    m_lineTotal = shownAmountBox(this, "txttotal");
+    m_lineTotal->setMinimumWidth(amountWidth);
+    bottom->addWidget(m_lineTotal);
+    layout->addLayout(bottom);
+
+    connect(m_from, &QDateEdit::dateChanged, this, [this] { rangeChanged(); });
+    connect(m_to, &QDateEdit::dateChanged, this, [this] { rangeChanged(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { tabChosen(tab); });
+    connect(m_hapus, &QPushButton::clicked, this, [this] { deleteSettled(); });
+    connect(keluar, &QPushButton::clicked, this, &QWidget::close);
+    setTabOrder(m_from, m_to);
+    setTabOrder(m_to, m_tabs);
+    setTabOrder(m_tabs, m_lists[0]);
+    setTabOrder(m_lists[0], m_lists[1]);
+    setTabOrder(m_lists[1], m_grid);
+    setTabOrder(m_grid, m_hapus);
+    setTabOrder(m_hapus, keluar);
+    escapeClicks(this, keluar);
+    installEnterAsTab(this);
+
+    isi_data();
+    m_hapus->setEnabled(false);
+    setFocusProxy(m_from);
+}
+
+QSize OpenItemList::sizeHint() const { return {1060, 620}; }
+
+void OpenItemList::isi_data() { fill(0); }
+void OpenItemList::isi_data2() { fill(1); }
+
+void OpenItemList::fill(int tab) {
+    const bool settled = tab == 1;
+    std::vector<ListedItem> items;
+    if (!guarded([&] { items = listItemsByDate(m_db, m_side, settled, m_from->date(), m_to->date()); })) return;
+    const QDate today = clock::today();
+    std::vector<QStringList> rows;
+    std::vector<bool> marked;
+    rows.reserve(items.size());
+    marked.reserve(items.size());
+    for (const ListedItem& i : items) {
+        QStringList cells{i.nomor, openListDate(i.tanggal), i.kode, i.nama, i.keterangan, formatStandard(i.owed)};
+        if (!settled) cells << formatStandard(i.paid) << formatStandard(i.sisa);
+        cells << openListDate(i.jatuhTempo);
+        rows.push_back(std::move(cells));
+        marked.push_back(!settled && isDue(i, today));
+    }
+    m_rowModels[tab]->setRows(std::move(rows), std::move(marked));
+    if (m_tabs->currentIndex() == tab) m_totals->setText(formatStandard(listTotal(items, settled)));
+}
+
+void OpenItemList::rangeChanged() {
+    fill(0);
+    fill(1);
+}
+
+void OpenItemList::tabChosen(int tab) {
+    fill(tab);
+    m_hapus->setEnabled(tab == 1);
+    clearLines();
+    m_lineTotal->clear();
+}
+
+void OpenItemList::clearLines() {
+    m_lineModel->show([](const PickerListModel::Row*, int) { return std::vector<PickerListModel::Row>{}; });
+}
+
+void OpenItemList::showItemLines(int tab) {
+    const QModelIndex current = m_lists[tab]->currentIndex();
+    if (!current.isValid()) return;  // no row chosen: nothing to show
+    const QString nomor = m_rowModels[tab]->rowAt(current.row()).value(0);
+    std::vector<ItemLine> lines;
+    if (!guarded([&] { lines = itemLines(m_db, m_side, nomor); })) return;
+    m_lineTotal->setText(formatStandard(linesTotal(lines)));
+    auto shared = std::make_shared<std::vector<ItemLine>>(std::move(lines));
+    m_lineModel->show([shared](const PickerListModel::Row* last, int) {
+        std::vector<PickerListModel::Row> out;
+        if (last) return out;  // every line comes with the first page
+        out.reserve(shared->size());
+        for (const ItemLine& l : *shared) out.push_back(openListLineRow(l));
+        return out;
+    });
+}
+
+void OpenItemList::showAllLines() {
+    Database& db = m_db;
+    const OpenItemSide side = m_side;
+    guarded([&] {
+        m_lineModel->show([&db, side](const PickerListModel::Row* last, int limit) {
+            const qint64 after = last ? last->value(3).toLongLong() : 0;
+            std::vector<PickerListModel::Row> out;
+            for (const ItemLine& l : allItemLinesPage(db, side, after, limit)) out.push_back(openListLineRow(l));
+            return out;
+        });
+    });
+}
+
+void OpenItemList::deleteSettled() {
+    if (m_tabs->currentIndex() != 1) return;
+    const QModelIndex current = m_lists[1]->currentIndex();
+    if (!current.isValid()) return;
+    const QString nomor = m_rowModels[1]->rowAt(current.row()).value(0);
+    if (ask(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi")) == Answer::Yes) {
+        const bool deleted = guarded([&] { deleteSettledItem(m_db, m_side, nomor); });
+        clearLines();
+        m_lineTotal->clear();
+        fill(1);
+        if (!deleted) return;
+        bool left = false;
+        if (!guarded([&] { left = anyItemLeft(m_db, m_side); }) || !left) return;
+    }
+    showAllLines();
+}
+
+}  // namespace bx
