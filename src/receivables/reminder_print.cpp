@@ -22,7 +22,7 @@ report::Layout ctkreminder() {
         .row(3);
     const Col sisa = report::amountColEndingAt(190);
     const Col bayar = report::amountColEndingAt(sisa.x - 2);
-    const Col tanggal{0, 20}, nomor{21, 28}, nama{50, 45}, ket{96, bayar.x - 97};
+    const Col tanggal{0, 20}, nomor{21, 28}, nama{50, 33}, ket{84, bayar.x - 85};
     report::lineTable(b, {{QStringLiteral("Tanggal"), QStringLiteral("tanggal"), tanggal, report::Format::Date},
                           {QStringLiteral("Nomor"), QStringLiteral("nomor"), nomor},
                           {QStringLiteral("Nama"), QStringLiteral("nama"), nama},

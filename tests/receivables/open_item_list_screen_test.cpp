@@ -223,8 +223,9 @@ TEST_F(OpenItemListScreen, BothTwinsListShowDeleteRemindAndReschedule) {
         // x01 to next week.
         grid->setCurrentCell(0, 1);
         reschedule->click();
-        auto* editor = r->findChild<DueDateEditor*>(QStringLiteral("BhutangJT"));
+        DueDateEditor* editor = r->editor();
         ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->objectName(), QStringLiteral("BhutangJT"));
         EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit Jatuh Tempo"));
         EXPECT_EQ(text(editor, "txtnomor"), number(side, 1));
         EXPECT_EQ(text(editor, "Text2"), QStringLiteral("14/12/2026"));
@@ -234,7 +235,7 @@ TEST_F(OpenItemListScreen, BothTwinsListShowDeleteRemindAndReschedule) {
         child<QDateEdit>(editor, "DTPicker1")->setDate(QDate(2026, 12, 21));
         update->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(r->findChild<DueDateEditor*>(QStringLiteral("BhutangJT")), nullptr);
+        EXPECT_EQ(r->editor(), nullptr);
         ASSERT_EQ(grid->rowCount(), 1);
         EXPECT_EQ(grid->item(0, 1)->text(), number(side, 4));
         EXPECT_EQ(text(r, w.totalBox), QStringLiteral("5,000.00"));
@@ -277,6 +278,26 @@ TEST_F(OpenItemListScreen, DeletingTheLastItemAndOneGoneMeanwhile) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("hutang")), 0);
     EXPECT_EQ(list->rows(1)->rowCount(), 0);
     EXPECT_EQ(list->lines()->rowCount(), 0);
+}
+
+TEST_F(OpenItemListScreen, UpdateOfAnItemGoneMeanwhileSaysDataSalahAndStays) {
+    auto* r = new DueReminder(db(), OpenItemSide::Receivable);
+    r->setAttribute(Qt::WA_DeleteOnClose);
+    r->show();
+    ASSERT_EQ(r->grid()->rowCount(), 2);  // x01 and x04, due today
+    r->grid()->setCurrentCell(1, 1);
+    child<QPushButton>(r, "Command1")->click();
+    DueDateEditor* editor = r->editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(text(editor, "txtnomor"), number(OpenItemSide::Receivable, 4));
+    db().run(QStringLiteral("DELETE FROM piutang WHERE nomor = ?"), {number(OpenItemSide::Receivable, 4)});
+    child<QPushButton>(editor, "CPiutang")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data Salah"));
+    EXPECT_EQ(messages.messages().back().title, QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(r->editor(), nullptr);
+    EXPECT_TRUE(r->editor()->isVisible());
+    EXPECT_EQ(r->grid()->rowCount(), 2);  // the list as it was
 }
 
 }  // namespace

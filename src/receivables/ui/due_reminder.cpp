@@ -10,6 +10,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
+#include "platform/ui/window_host.h"
 #include "receivables/open_item_lists.h"
 #include "receivables/reminder_print.h"
 
@@ -71,7 +72,7 @@ const DueReminderWording& dueReminderWording(OpenItemSide side) {
 
 DueDateEditor::DueDateEditor(Database& db, OpenItemSide side, const QString& nomor, const QString& oldDue,
                              std::function<void()> refill, QWidget* parent)
-    : QDialog(parent), m_db(db), m_side(side), m_refill(std::move(refill)) {
+    : QWidget(parent), m_db(db), m_side(side), m_refill(std::move(refill)) {
     setObjectName(QStringLiteral("BhutangJT"));
     setWindowTitle(QStringLiteral("Edit Jatuh Tempo"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -160,18 +161,20 @@ DueReminder::DueReminder(Database& db, OpenItemSide side, QWidget* parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setTabKeyNavigation(false);  // Tab goes on to the buttons
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     const int amount = QFontMetrics(font()).horizontalAdvance(QStringLiteral("-999,999,999,999.99")) + 16;
     const int date = QFontMetrics(font()).horizontalAdvance(QStringLiteral("30/12/2099")) + 16;
+    const int number = QFontMetrics(font()).horizontalAdvance(QStringLiteral("RN1226AD0000")) + 16;
     const std::vector<ListColumn> columns{{"Tanggal", std::max(800, date * 15)},
-                                          {"No. Transaksi", 1400},
+                                          {"No. Transaksi", std::max(1400, number * 15)},
                                           {m_w.partyHeading, 1500},
                                           {"Keterangan", 2300},
                                           {m_w.owedHeading, std::max(1200, amount * 15)},
                                           {"Jumlah Bayar", std::max(1200, amount * 15)},
                                           {m_w.restHeading, std::max(1200, amount * 15)},
                                           {"Jth Tempo", std::max(1000, date * 15)}};
-    setGridColumns(m_grid, columns);
+    setGridColumns(m_grid, m_columns = columns);
     layout->addWidget(m_grid, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -203,7 +206,7 @@ DueReminder::DueReminder(Database& db, OpenItemSide side, QWidget* parent)
     setFocusProxy(m_day);
 }
 
-QSize DueReminder::sizeHint() const { return {980, 520}; }
+QSize DueReminder::sizeHint() const { return {1120, 520}; }
 
 void DueReminder::isi_data() {
     std::vector<DueItem> items;
@@ -225,6 +228,7 @@ void DueReminder::isi_data() {
             for (int c = 0; c < m_grid->columnCount(); ++c) m_grid->item(row, c)->setBackground(shade);
         ++row;
     }
+    fitGridColumns(m_grid, m_columns);  // names and remarks show whole
     m_total->setText(any ? formatStandard(dueTotal(items)) : QStringLiteral("0"));
     if (any) {
         m_grid->setCurrentCell(0, 0);
@@ -238,10 +242,12 @@ void DueReminder::reschedule() {
         showMessage(QStringLiteral("Pilih dulu transaksi yang akan di-edit !"), QString());
         return;
     }
-    auto* editor = new DueDateEditor(
-        m_db, m_side, m_grid->item(row, 1)->text(), m_grid->item(row, 7)->text(), [this] { isi_data(); }, this);
-    editor->setWindowFlag(Qt::Window);
-    editor->show();
+    if (m_editor) m_editor->close();  // loaded anew each time
+    QPointer<DueReminder> list(this);
+    m_editor = new DueDateEditor(m_db, m_side, m_grid->item(row, 1)->text(), m_grid->item(row, 7)->text(), [list] {
+        if (list) list->isi_data();
+    });
+    showChildWindow(m_editor);
 }
 
 void DueReminder::print() {

@@ -4,9 +4,10 @@
 // open items due on one day with the total of their rests, the print
 // `ctkreminder`, and the move of one item's due date in `BhutangJT` "Edit
 // Jatuh Tempo". What differs between the sides is `DueReminderWording`.
+#include "platform/ui/list_blocks.h"
 #include "receivables/open_items.h"
 
-#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -37,11 +38,11 @@ const DueReminderWording& dueReminderWording(OpenItemSide side);
 // `BhutangJT` "Edit Jatuh Tempo": the item's number, its old due date and
 // the new one (today when it opens); "Update" moves the due date, closes and
 // refills the caller's list; a failure says "Data Salah" and it stays.
-class DueDateEditor : public QDialog {
+class DueDateEditor : public QWidget {
     Q_OBJECT
 public:
     DueDateEditor(Database& db, OpenItemSide side, const QString& nomor, const QString& oldDue,
-                  std::function<void()> refill, QWidget* parent);
+                  std::function<void()> refill, QWidget* parent = nullptr);
 
 private:
     void update();
@@ -61,6 +62,8 @@ public:
     // Fills the list for the day of the picker.
     void isi_data();
     QTableWidget* grid() const { return m_grid; }
+    // The open `BhutangJT` of this list, nullptr when none is open.
+    DueDateEditor* editor() const { return m_editor; }
     QSize sizeHint() const override;
 
 private:
@@ -73,9 +76,11 @@ private:
     QDateEdit* m_day;      // DTPicker1
     QLineEdit* m_text1;    // Text1
     QTableWidget* m_grid;  // FlexGrid
+    std::vector<ListColumn> m_columns;
     QLineEdit* m_total;
     QPushButton* m_reschedule;  // Command1
     QPushButton* m_cetak;       // Command3
+    QPointer<DueDateEditor> m_editor;
 };
 
 }  // namespace bx

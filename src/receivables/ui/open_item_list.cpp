@@ -34,7 +34,7 @@ namespace {
 // Columns of the two lists: number, date, code, name, remark, then the
 // amounts and the due date; the open list shows owed, paid and rest.
 constexpr int kOpenAmounts[] = {5, 6, 7};
-constexpr int kListTwips[] = {1500, 1100, 1300, 2400, 2600};
+constexpr int kListTwips[] = {1500, 1100, 1500, 2400, 2200};
 
 // A list's date cell: the stored date as the program shows dates; a text
 // that is no date as stored, NULL as nothing.
@@ -163,8 +163,15 @@ OpenItemList::OpenItemList(Database& db, OpenItemSide side, QWidget* parent)
         m_lists[t]->setModel(m_rowModels[t]);
         m_lists[t]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_lists[t]->setSelectionBehavior(QAbstractItemView::SelectRows);
+        // Numbers, dates and amounts show whole.
+        const QFontMetrics metrics(font());
+        const int numberWidth = metrics.horizontalAdvance(QStringLiteral("RN1226AD0000")) + 16;
+        const int dateWidth = metrics.horizontalAdvance(QStringLiteral("30/12/2026")) + 16;
         for (int c = 0; c < 5; ++c) m_lists[t]->setColumnWidth(c, kListTwips[c] / 15);
+        m_lists[t]->setColumnWidth(0, std::max(kListTwips[0] / 15, numberWidth));
+        m_lists[t]->setColumnWidth(1, std::max(kListTwips[1] / 15, dateWidth));
         for (int c : amounts[t]) m_lists[t]->setColumnWidth(c, amountWidth);
+        m_lists[t]->setColumnWidth(int(headings[t].size()) - 1, dateWidth);
         pageLayout->addWidget(m_lists[t]);
         m_tabs->addTab(page, QString::fromLatin1(tabCaptions[t]));
         connect(m_lists[t]->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -189,7 +196,9 @@ OpenItemList::OpenItemList(Database& db, OpenItemSide side, QWidget* parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    m_grid->setColumnWidth(0, 1300 / 15);
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setColumnWidth(
+        0, std::max(1300 / 15, QFontMetrics(font()).horizontalAdvance(QStringLiteral("SO1226AD0000")) + 16));
     m_grid->setColumnWidth(1, 2400 / 15);
     m_grid->setColumnWidth(2, std::max(1500 / 15, amountWidth));
     layout->addWidget(m_grid, 2);
@@ -214,8 +223,7 @@ OpenItemList::OpenItemList(Database& db, OpenItemSide side, QWidget* parent)
     setTabOrder(m_from, m_to);
     setTabOrder(m_to, m_tabs);
     setTabOrder(m_tabs, m_lists[0]);
-    setTabOrder(m_lists[0], m_lists[1]);
-    setTabOrder(m_lists[1], m_grid);
+    setTabOrder(m_lists[0], m_grid);
     setTabOrder(m_grid, m_hapus);
     setTabOrder(m_hapus, keluar);
     escapeClicks(this, keluar);
@@ -226,7 +234,7 @@ OpenItemList::OpenItemList(Database& db, OpenItemSide side, QWidget* parent)
     setFocusProxy(m_from);
 }
 
-QSize OpenItemList::sizeHint() const { return {1060, 620}; }
+QSize OpenItemList::sizeHint() const { return {1240, 620}; }
 
 void OpenItemList::isi_data() { fill(0); }
 void OpenItemList::isi_data2() { fill(1); }
@@ -257,6 +265,10 @@ void OpenItemList::rangeChanged() {
 }
 
 void OpenItemList::tabChosen(int tab) {
+    if (tab < 0) return;
+    // The keys go from the tabs into the list shown, then to the lines.
+    setTabOrder(m_tabs, m_lists[tab]);
+    setTabOrder(m_lists[tab], m_grid);
     fill(tab);
     m_hapus->setEnabled(tab == 1);
     clearLines();
