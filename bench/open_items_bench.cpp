@@ -9,6 +9,7 @@
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
 #include "bench_ledger.h"
 #include "core/unit_of_work.h"
+#include "platform/format.h"
 #include "receivables/open_item_lists.h"
 #include "receivables/ui/due_reminder.h"
 #include "receivables/ui/open_item_list.h"
