@@ -286,6 +286,7 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
                 throw ValidationError(QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!"),
                                       pesan);
     if (r.remark.trimmed().isEmpty()) throw ValidationError(QStringLiteral("Keterangan harus diisi!"), pesan);
+    if (user.isEmpty()) throw ValidationError(QStringLiteral("Belum ada user yang login !"), pesan);
     if (!r.day.isValid() || !r.journalDate.isValid())
         throw ValidationError(QStringLiteral("Tanggal tidak benar !"), pesan);
     const bool grossOfVat = settingValue(db, QStringLiteral("statusppn")) != QLatin1String("n") &&
