@@ -38,7 +38,7 @@ struct YearOfReceivables {
         for (int i = 0; i < kReceivables; ++i) {
             const QDate day = kFirst.addDays(i % 365);
             const double amount = 10000 + (i % 97) * 125.25;
-            const bool open = i % 5 != 0;
+            const bool open = (i / 365) % 5 != 0;  // every day: four in five open
             const QString nomor = QStringLiteral("RN0126A1%1").arg(i, 6, 10, QLatin1Char('0'));
             const QString kode = QStringLiteral("C%1").arg(i % 500, 4, 10, QLatin1Char('0'));
             items.push_back({nomor, isoDate(day), kode, QStringLiteral("Pelanggan %1").arg(i % 500),
@@ -118,7 +118,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    year();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -80,32 +80,60 @@ const OpenItemListWording& openItemListWording(OpenItemSide side) {
 
 // ---- the rows of a list ------------------------------------------------------
 
-OpenItemRowsModel::OpenItemRowsModel(QStringList headings, std::vector<int> amountColumns, QObject* parent)
-    : QAbstractTableModel(parent), m_headings(std::move(headings)), m_amountColumns(std::move(amountColumns)) {}
+OpenItemRowsModel::OpenItemRowsModel(QStringList headings, bool settled, QObject* parent)
+    : QAbstractTableModel(parent), m_headings(std::move(headings)), m_settled(settled) {}
 
-void OpenItemRowsModel::setRows(std::vector<QStringList> rows, std::vector<bool> marked) {
+void OpenItemRowsModel::setItems(std::vector<ListedItem> items, const QDate& today) {
     beginResetModel();
-    m_rows = std::move(rows);
-    m_marked = std::move(marked);
+    m_items = std::move(items);
+    m_marked.assign(m_items.size(), false);
+    if (!m_settled)
+        for (size_t i = 0; i < m_items.size(); ++i) m_marked[i] = isDue(m_items[i], today);
     endResetModel();
 }
 
-int OpenItemRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+bool OpenItemRowsModel::amountColumn(int column) const { return m_settled ? column == 5 : column >= 5 && column <= 7; }
+
+QString OpenItemRowsModel::cell(const ListedItem& i, int column) const {
+    switch (column) {
+        case 0: return i.nomor;
+        case 1: return openListDate(i.tanggal);
+        case 2: return i.kode;
+        case 3: return i.nama;
+        case 4: return i.keterangan;
+        case 5: return formatStandard(i.owed);
+        default: break;
+    }
+    if (m_settled) return column == 6 ? openListDate(i.jatuhTempo) : QString();
+    switch (column) {
+        case 6: return formatStandard(i.paid);
+        case 7: return formatStandard(i.sisa);
+        case 8: return openListDate(i.jatuhTempo);
+        default: return {};
+    }
+}
+
+QStringList OpenItemRowsModel::rowAt(int row) const {
+    QStringList out;
+    for (int c = 0; c < int(m_headings.size()); ++c) out << cell(m_items[size_t(row)], c);
+    return out;
+}
+
+int OpenItemRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_items.size()); }
 
 int OpenItemRowsModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_headings.size());
 }
 
 QVariant OpenItemRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(m_rows.size())) return {};
+    if (!index.isValid() || index.row() >= int(m_items.size())) return {};
     switch (role) {
-        case Qt::DisplayRole: return m_rows[size_t(index.row())].value(index.column());
+        case Qt::DisplayRole: return cell(m_items[size_t(index.row())], index.column());
         case Qt::ForegroundRole:
             if (m_marked[size_t(index.row())]) return QBrush(Qt::red);
             return {};
         case Qt::TextAlignmentRole:
-            for (int c : m_amountColumns)
-                if (c == index.column()) return int(Qt::AlignRight | Qt::AlignVCenter);
+            if (amountColumn(index.column())) return int(Qt::AlignRight | Qt::AlignVCenter);
             return {};
         default: return {};
     }
@@ -154,7 +182,7 @@ OpenItemList::OpenItemList(Database& db, OpenItemSide side, QWidget* parent)
         auto* page = new QWidget(m_tabs);
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->addWidget(new QLabel(QString::fromLatin1(m_w.header), page));
-        m_rowModels[t] = new OpenItemRowsModel(headings[t], amounts[t], this);
+        m_rowModels[t] = new OpenItemRowsModel(headings[t], t == 1, this);
         m_lists[t] = new QTreeView(page);
         m_lists[t]->setObjectName(t == 0 ? QStringLiteral("ListView1") : QStringLiteral("ListView2"));
         m_lists[t]->setRootIsDecorated(false);
@@ -243,20 +271,9 @@ void OpenItemList::fill(int tab) {
     const bool settled = tab == 1;
     std::vector<ListedItem> items;
     if (!guarded([&] { items = listItemsByDate(m_db, m_side, settled, m_from->date(), m_to->date()); })) return;
-    const QDate today = clock::today();
-    std::vector<QStringList> rows;
-    std::vector<bool> marked;
-    rows.reserve(items.size());
-    marked.reserve(items.size());
-    for (const ListedItem& i : items) {
-        QStringList cells{i.nomor, openListDate(i.tanggal), i.kode, i.nama, i.keterangan, formatStandard(i.owed)};
-        if (!settled) cells << formatStandard(i.paid) << formatStandard(i.sisa);
-        cells << openListDate(i.jatuhTempo);
-        rows.push_back(std::move(cells));
-        marked.push_back(!settled && isDue(i, today));
-    }
-    m_rowModels[tab]->setRows(std::move(rows), std::move(marked));
-    if (m_tabs->currentIndex() == tab) m_totals->setText(formatStandard(listTotal(items, settled)));
+    const double total = listTotal(items, settled);
+    m_rowModels[tab]->setItems(std::move(items), clock::today());
+    if (m_tabs->currentIndex() == tab) m_totals->setText(formatStandard(total));
 }
 
 void OpenItemList::rangeChanged() {
@@ -282,7 +299,7 @@ void OpenItemList::clearLines() {
 void OpenItemList::showItemLines(int tab) {
     const QModelIndex current = m_lists[tab]->currentIndex();
     if (!current.isValid()) return;  // no row chosen: nothing to show
-    const QString nomor = m_rowModels[tab]->rowAt(current.row()).value(0);
+    const QString nomor = m_rowModels[tab]->nomorAt(current.row());
     std::vector<ItemLine> lines;
     if (!guarded([&] { lines = itemLines(m_db, m_side, nomor); })) return;
     m_lineTotal->setText(formatStandard(linesTotal(lines)));
@@ -313,7 +330,7 @@ void OpenItemList::deleteSettled() {
     if (m_tabs->currentIndex() != 1) return;
     const QModelIndex current = m_lists[1]->currentIndex();
     if (!current.isValid()) return;
-    const QString nomor = m_rowModels[1]->rowAt(current.row()).value(0);
+    const QString nomor = m_rowModels[1]->nomorAt(current.row());
     if (ask(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi")) == Answer::Yes) {
         const bool deleted = guarded([&] { deleteSettledItem(m_db, m_side, nomor); });
         clearLines();

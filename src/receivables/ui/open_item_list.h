@@ -5,10 +5,11 @@
 // "Sudah Lunas", the total of the tab shown, the lines of the item clicked,
 // and "Hapus" for a settled item (its lines with it). What differs between
 // the sides (captions, headings, tables) is `OpenItemListWording`.
-#include "receivables/open_items.h"
+#include "receivables/open_item_lists.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QDate>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -39,12 +40,15 @@ struct OpenItemListWording {
 };
 const OpenItemListWording& openItemListWording(OpenItemSide side);
 
-// The rows of one list: the cells as shown, red where `marked`.
+// The items of one list, formatted only as they are shown (a year of
+// 100,000 items fills at once); open items due by `today` in red.
 class OpenItemRowsModel : public QAbstractTableModel {
 public:
-    OpenItemRowsModel(QStringList headings, std::vector<int> amountColumns, QObject* parent);
-    void setRows(std::vector<QStringList> rows, std::vector<bool> marked);
-    const QStringList& rowAt(int row) const { return m_rows[size_t(row)]; }
+    OpenItemRowsModel(QStringList headings, bool settled, QObject* parent);
+    void setItems(std::vector<ListedItem> items, const QDate& today);
+    // The cells of `row` as shown.
+    QStringList rowAt(int row) const;
+    const QString& nomorAt(int row) const { return m_items[size_t(row)].nomor; }
     bool marked(int row) const { return m_marked[size_t(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -53,9 +57,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    QString cell(const ListedItem& item, int column) const;
+    bool amountColumn(int column) const;
+
     QStringList m_headings;
-    std::vector<int> m_amountColumns;
-    std::vector<QStringList> m_rows;
+    bool m_settled;
+    std::vector<ListedItem> m_items;
     std::vector<bool> m_marked;
 };
 
