@@ -2,8 +2,10 @@
 // sales and cost-of-sales journals, the cash voucher, history and the last
 // import date, all in one save or nothing.
 #include "cashier_import_fixture.h"
+#include "ledger/books_check.h"
 
 #include <functional>
+#include <random>
 
 namespace bx::test {
 namespace {
@@ -244,6 +246,79 @@ TEST_F(CashierImportTest, BalancedOnlyLeavesTheOthersAndSaysWhenNoneIsLeft) {
     EXPECT_EQ(state(), before);
     // No: the rest of the day.
     EXPECT_EQ(import(false).sales, 1);
+}
+
+TEST_F(CashierImportTest, ARandomSeriesOfDaysKeepsTheBooksWhole) {
+    std::mt19937 random(20261210);
+    const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+    const char* items[] = {"A", "B", "C"};
+    QStringList codes;
+    std::map<QString, double> cashOfJournal;  // "pj" number -> the day's cash
+    for (int d = 0; d < 5; ++d) {
+        const QDate day(2026, 12, 1 + d);
+        const int count = 3 + pick(8);
+        double cash = 0;
+        for (int n = 0; n < count; ++n) {
+            const QString kode = QStringLiteral("R%1%2").arg(d).arg(n, 3, 10, QLatin1Char('0'));
+            codes << kode;
+            TillSale t;
+            t.kode = kode;
+            t.pelanggan = pick(2) == 0 ? QStringLiteral("P1") : QStringLiteral("P2");
+            double value = 0, vat = 0;
+            for (int l = 0, lines = 1 + pick(4); l < lines; ++l) {
+                const double harga = 1000 + pick(200) * 12.25, jumlah = 1 + pick(3);
+                const double ppn = pick(2) == 0 ? 0 : roundMoney(harga * jumlah / 11);
+                t.lines.push_back({QString::fromLatin1(items[pick(3)]), jumlah, harga, ppn, roundMoney(harga * 0.6)});
+                value += harga * jumlah;
+                vat += ppn;
+            }
+            // VAT inside the prices (the settings' default), a voucher now and then.
+            t.voucher = pick(5) == 0 ? 500 : 0;
+            t.ppn = vat;
+            t.total = value - t.voucher;
+            switch (pick(5)) {
+                case 0: t.cara = QStringLiteral("Hutang"); break;  // nothing paid
+                case 1:
+                    t.cara = QStringLiteral("Debit");
+                    t.pembayaran = t.total;
+                    break;                                    // card, exact
+                case 2: t.pembayaran = t.total - 750; break;  // a shortfall
+                case 3:
+                    t.pembayaran = t.total;
+                    t.dibayar = t.total + 2000;
+                    break;  // change
+                default: t.pembayaran = t.total; break;
+            }
+            if (t.dibayar == 0) t.dibayar = t.pembayaran;
+            t.kembali = t.dibayar - t.total;
+            if (t.cara == QLatin1String("Kas")) cash += t.pembayaran;
+            sale(t);
+            db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET TGL_TRANSAKSI = ? WHERE KD_TRANSAKSI = ?"),
+                     {isoDate(day), kode});
+        }
+        const CashierImport done = importCashierDay(
+            db(), {day, day, QStringLiteral("Kasir %1").arg(showDate(day)), false, QStringLiteral("A1")});
+        EXPECT_EQ(done.sales, count);
+        cashOfJournal[done.salesJournal] = cash;
+    }
+    // Every journal balances and the running totals are their lines.
+    expectBooksAreTheirLines(db());
+    // The cash book's voucher of each day is that day's "kas" line.
+    for (const auto& [journal, cash] : cashOfJournal) {
+        const double kas = lines(journal)[QStringLiteral("01.1101")];
+        EXPECT_TRUE(moneyEquals(kas, cash)) << journal.toStdString();
+        const QVariant voucher = db().scalar(QStringLiteral("SELECT debet FROM hkasbank WHERE no_ref = ?"), {journal});
+        EXPECT_TRUE(moneyEquals(voucher.toDouble(), cash)) << journal.toStdString();
+    }
+    // Every sale once among the sales and once in history, none left live.
+    for (const QString& kode : codes) {
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hpenjualan WHERE nomor = ?"), {kode}).toInt(), 1);
+        EXPECT_EQ(
+            db().scalar(QStringLiteral("SELECT count(*) FROM TBL_TRANSAKSIHIS WHERE KD_TRANSAKSI = ?"), {kode}).toInt(),
+            1);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TBL_TRANSAKSI")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TDL_DETAILTRANSAKSI")), 0);
 }
 
 }  // namespace
