@@ -93,7 +93,7 @@ TEST_F(JRetailScreen, ADayFromOpeningToTheCard) {
     EXPECT_EQ(days->itemText(0), QStringLiteral("10/12/2026"));
     EXPECT_EQ(child(s, "txtket")->text(), QStringLiteral("Penjualan 10/12/2026"));
     EXPECT_FALSE(child<QGroupBox>(s, "Frame2")->isEnabled());
-    EXPECT_FALSE(child<QPushButton>(s, "Command4")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(s, "cmdsimpan")->isEnabled());  // the day has sales
 
     // KS01's three sales only: 25,000 + 0 + (2 x 1,000 + 500) = 27,500.
     auto* sales = child<QTableWidget>(s, "flexgrid");

@@ -4,6 +4,7 @@
 #include "core/ui/backup_screens.h"
 #include "core/ui/screen_registry.h"
 #include "imports/cashier_day.h"
+#include "imports/cashier_import.h"
 #include "inventory/cashier_card.h"
 #include "inventory/stocktake.h"
 #include "platform/clock.h"
@@ -182,12 +183,12 @@ JRetail::JRetail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto* buttons = new QHBoxLayout;
     m_backup = button(this, "Command2", QStringLiteral("Backup"));
     m_update = button(this, "Command3", QStringLiteral("Update Kartu"));
-    m_import = button(this, "Command4", QStringLiteral("Import Jurnal"));
+    m_import = button(this, "cmdsimpan", QStringLiteral("Import Jurnal"));
     auto* keluar = button(this, "Command1", QStringLiteral("Keluar"));
     for (QPushButton* b : {m_backup, m_update, m_import, keluar}) buttons->addWidget(b);
     buttons->addStretch();
     layout->addLayout(buttons);
-    m_import->setEnabled(false);  // the import is wired by its own work
+    m_import->setEnabled(false);  // until a day with sales is shown
 
     connect(m_todayPicker, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_today->setText(showDate(d)); });
     connect(m_days, &QComboBox::activated, this, &JRetail::chooseDay);
@@ -199,6 +200,11 @@ JRetail::JRetail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     });
     connect(m_backup, &QPushButton::clicked, this, &JRetail::backup);
     connect(m_update, &QPushButton::clicked, this, &JRetail::updateCard);
+    connect(m_import, &QPushButton::clicked, this, &JRetail::importDay);
+    // Enter in the remark imports, as the button does, while it is enabled.
+    connect(m_remark, &QLineEdit::returnPressed, this, [this] {
+        if (m_import->isEnabled()) importDay();
+    });
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
 
     loadDays();
@@ -301,6 +307,7 @@ void JRetail::showCashierDay() {
     }
     m_progress->hide();
     m_salesTotal->setText(formatStandard(total));
+    m_import->setEnabled(!sales.empty());
     m_sales->setCurrentCell(-1, -1);
     m_shownRow = -1;
     m_lines->setRowCount(0);
@@ -387,6 +394,52 @@ void JRetail::runBalanceCheck() {
     m_withoutLines->setText(cashierCountText(check.withoutLines));
     m_withoutLinesSum->setText(formatStandard(check.withoutLinesTotal));
     showCashierDay();
+}
+
+void JRetail::importDay() {
+    if (m_update->isEnabled()) {
+        showMessage(QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!"), pesan());
+        return;
+    }
+    if (m_remark->text().trimmed().isEmpty()) {
+        showMessage(QStringLiteral("Keterangan harus diisi!"), pesan());
+        m_remark->setFocus();
+        return;
+    }
+    CashierImportRequest request{m_day, m_todayPicker->date(), m_remark->text(), false, QString()};
+    bool unbalanced = false;
+    if (!guarded([&] { unbalanced = cashierDayHasUnbalanced(m_db, m_day); })) return;
+    if (unbalanced)
+        request.balancedOnly =
+            ask(QStringLiteral(" Ditemukan data tanpa detail atau data tidak balance... , Apakah Anda ingin "
+                               "mengimport data yang BENAR saja ?  "),
+                QStringLiteral("PESAN")) == Answer::Yes;
+    // The screen takes no input while the day is imported.
+    for (int i = 1; i < 10; ++i) m_steps[i]->setChecked(false);
+    m_stepCaption->setText(QStringLiteral("Cari data yang siap di Import ..."));
+    m_stepCaption->show();
+    m_progress->setRange(0, 0);
+    m_progress->show();
+    setEnabled(false);
+    CashierImport done;
+    const bool imported = guarded([&] { done = importCashierDay(m_db, request); });
+    setEnabled(true);
+    m_progress->hide();
+    m_progress->setRange(0, 1);
+    if (!imported) {
+        m_stepCaption->hide();
+        return;
+    }
+    for (int i = 1; i < 10; ++i) m_steps[i]->setChecked(true);
+    m_stepCaption->setText(QStringLiteral(" Import Sukses ... "));
+    showMessage(QStringLiteral("Proses import selesai !"), pesan());
+    for (int i = 1; i < 10; ++i) m_steps[i]->setChecked(false);
+    m_stepCaption->hide();
+    m_sales->setRowCount(0);
+    m_lines->setRowCount(0);
+    m_remark->clear();
+    m_import->setEnabled(false);
+    loadDays();
 }
 
 void JRetail::backup() {

@@ -3,8 +3,7 @@
 // the cashier program left to import, the chosen day's sales and the lines of
 // the sale pointed at, "Backup" (the copy window `Optimasi2` with its
 // cashier-import "Simpan"), "Update Kartu" (the cashier lines carded, then
-// the day's balance check) and "Keluar". "Import Jurnal" stays disabled until
-// the import itself is built.
+// the day's balance check), "Import Jurnal" and "Keluar".
 #include <QDate>
 #include <QWidget>
 
@@ -38,6 +37,9 @@ public:
     // "Update Kartu" (`Command3`) and "Backup" (`Command2`).
     void updateCard();
     void backup();
+    // "Import Jurnal" (`cmdsimpan`, or Enter in `txtket` while it is enabled):
+    // the day's sales, journals, cash voucher and history in one save.
+    void importDay();
 
     QDate chosenDay() const { return m_day; }
 
@@ -69,7 +71,7 @@ private:
     QLineEdit* m_linesTotal;    // Text4
     QPushButton* m_backup;      // Command2
     QPushButton* m_update;      // Command3
-    QPushButton* m_import;      // Command4
+    QPushButton* m_import;      // cmdsimpan
     QLabel* m_stepCaption;      // Label8
     QLabel* m_saleCode;         // Label11
 };

@@ -6,6 +6,8 @@
 #include "receivables/ui/kartuv.h"
 #include "receivables/ui/postingvoucher.h"
 #include "receivables/ui/tambahvoucher.h"
+#include "receivables/ui/open_item_list.h"
+#include "receivables/ui/due_reminder.h"
 
 namespace bx {
 
@@ -16,6 +18,10 @@ void registerReceivablesScreens(Database& db) {
     registerScreen(QStringLiteral("tambahvoucher"), [&db] { return new Tambahvoucher(db); });
     registerScreen(QStringLiteral("postingvoucher"), [&db] { return new Postingvoucher(db); });
     registerScreen(QStringLiteral("KartuV"), [&db] { return new KartuV(db); });
+    registerScreen(QStringLiteral("Htpiutang"), [&db] { return new OpenItemList(db, OpenItemSide::Receivable); });
+    registerScreen(QStringLiteral("Hthutang"), [&db] { return new OpenItemList(db, OpenItemSide::Payable); });
+    registerScreen(QStringLiteral("Bpiutang2"), [&db] { return new DueReminder(db, OpenItemSide::Receivable); });
+    registerScreen(QStringLiteral("Bhutang2"), [&db] { return new DueReminder(db, OpenItemSide::Payable); });
 }
 
 }  // namespace bx

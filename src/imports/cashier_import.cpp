@@ -1,0 +1,436 @@
+#include "imports/cashier_import.h"
+
+#include "cashbank/voucher.h"
+#include "core/database.h"
+#include "core/save_runner.h"
+#include "core/settings.h"
+#include "core/user_checks.h"
+#include "imports/cashier_day.h"
+#include "ledger/journal.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+#include <map>
+#include <vector>
+
+namespace bx {
+
+namespace {
+
+struct CashierImportLine {
+    QString kode, nama, satuan;
+    double jumlah = 0, harga = 0, ppn = 0, hpp = 0;
+    QString status;
+};
+
+struct CashierImportSale {
+    QString kode;
+    QString tanggal;
+    QString kdPelanggan, pelanggan, caraBayar;
+    double total = 0, pembayaran = 0, dibayar = 0, kembali = 0, nilaidiscglobal = 0, voucher = 0, ppn = 0, hpp = 0;
+    std::vector<CashierImportLine> lines;
+};
+
+// The accounts of one item as the two journals need them.
+struct CashierItemAccounts {
+    QString revenue, revenueName, cost, costName, stock, stockName;
+};
+
+// The linking rows of the cashier program and the refusal of each.
+struct CashierLink {
+    const char* kode;
+    const char* refusal;
+};
+constexpr CashierLink kCashierLinks[] = {
+    {"kas", "Ada masalah pada setup Kas Kecil di Brantolex Cashier !"},
+    {"dsk", "Ada masalah pada setup Diskon di Brantolex Cashier!"},
+    {"dbt", "Ada masalah pada setup Akun Debit di Brantolex Cashier !"},
+    {"krd", "Ada masalah pada setup Akun Kredit di Brantolex Cashier!"},
+    {"lln", "Ada masalah pada setup Akun Lain-lain di Brantolex Cashier !"},
+    {"ppn", "Ada masalah pada setup Akun PPN di Brantolex Cashier !"},
+    {"vch", "Ada masalah pada setup Akun Voucher di Brantolex Cashier !"},
+};
+
+bool cashierPaidByMeans(const QString& caraBayar) {
+    for (const char* means : {"Kas", "Debit", "Kredit", "Lain-lain"})
+        if (caraBayar.compare(QLatin1String(means), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// The payment role of a sale's means: "kas", "dbt", "krd", "lln"; empty for another.
+QString cashierPaymentRole(const QString& caraBayar) {
+    static const std::pair<const char*, const char*> roles[] = {
+        {"Kas", "kas"}, {"Debit", "dbt"}, {"Kredit", "krd"}, {"Lain-lain", "lln"}};
+    for (const auto& r : roles)
+        if (caraBayar.compare(QLatin1String(r.first), Qt::CaseInsensitive) == 0) return QString::fromLatin1(r.second);
+    return {};
+}
+
+// The sales the import takes: the day's live sales still "b" (only the
+// closed ones under the closing rule), the balanced ones only when asked.
+std::vector<CashierImportSale> takenCashierSales(Database& db, const QDate& day, bool balancedOnly) {
+    QString sql = QStringLiteral(
+        "SELECT KD_TRANSAKSI, TGL_TRANSAKSI, kd_pelanggan, pelanggan, cara_bayar, total, pembayaran, Dibayar, "
+        "KEMBALI, nilaidiscglobal, voucher, ppn, hpp FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = ? AND status = 'b'");
+    if (balancedOnly) sql += QStringLiteral(" AND status2 = 'a'");
+    if (settingOn(db, QStringLiteral("closing"))) sql += QStringLiteral(" AND closing = 's'");
+    sql += QStringLiteral(" ORDER BY KD_TRANSAKSI");
+    std::vector<CashierImportSale> sales;
+    QHash<QString, size_t> byCode;
+    db.eachRow(sql, {isoDate(day)}, [&](const QSqlQuery& q) {
+        CashierImportSale s;
+        s.kode = q.value(0).toString();
+        s.tanggal = q.value(1).toString();
+        s.kdPelanggan = q.value(2).toString();
+        s.pelanggan = q.value(3).toString();
+        s.caraBayar = q.value(4).toString();
+        s.total = q.value(5).toDouble();
+        s.pembayaran = q.value(6).toDouble();
+        s.dibayar = q.value(7).toDouble();
+        s.kembali = q.value(8).toDouble();
+        s.nilaidiscglobal = q.value(9).toDouble();
+        s.voucher = q.value(10).toDouble();
+        s.ppn = q.value(11).toDouble();
+        s.hpp = q.value(12).toDouble();
+        byCode.insert(s.kode.toUpper(), sales.size());
+        sales.push_back(std::move(s));
+    });
+    if (sales.empty()) return sales;
+    db.eachRow(QStringLiteral("SELECT d.KD_TRANSAKSI, d.kode, d.nama, d.satuan, d.jumlah_barang, d.harga_barang, "
+                              "d.ppn, d.hpp, d.status FROM TDL_DETAILTRANSAKSI d JOIN TBL_TRANSAKSI t "
+                              "ON t.KD_TRANSAKSI = d.KD_TRANSAKSI WHERE t.TGL_TRANSAKSI = ? ORDER BY d.ID"),
+               {isoDate(day)}, [&](const QSqlQuery& q) {
+                   const auto found = byCode.constFind(q.value(0).toString().toUpper());
+                   if (found == byCode.constEnd()) return;
+                   sales[*found].lines.push_back({q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                                  q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
+                                                  q.value(7).toDouble(), q.value(8).toString()});
+               });
+    return sales;
+}
+
+// The day's sums the payment, discount, voucher and VAT lines carry.
+struct CashierDaySums {
+    std::map<QString, double> payments;  // by role, in role order of the journal
+    double paymentsTotal = 0, discount = 0, voucher = 0, ppn = 0;
+};
+
+CashierDaySums cashierDaySums(const std::vector<CashierImportSale>& sales) {
+    CashierDaySums sums;
+    for (const CashierImportSale& s : sales) {
+        sums.discount += s.nilaidiscglobal;
+        sums.voucher += s.voucher;
+        sums.paymentsTotal += s.pembayaran;
+        sums.ppn += s.ppn;
+        const QString role = cashierPaymentRole(s.caraBayar);
+        if (!role.isEmpty()) sums.payments[role] += s.pembayaran;
+    }
+    return sums;
+}
+
+// The line's revenue: gross unless the settings take its VAT out.
+double cashierLineRevenue(const CashierImportLine& l, bool grossOfVat) {
+    const double value = l.harga * l.jumlah;
+    if (moneyIsZero(l.ppn) || grossOfVat) return value;
+    return value - l.ppn;
+}
+
+// Everything the day's journals will need, each problem named once.
+struct CashierSetup {
+    QHash<QString, std::pair<QString, QString>> links;      // role -> account, name
+    QHash<QString, std::pair<QString, QString>> customers;  // code (upper) -> account, name
+    QHash<QString, CashierItemAccounts> items;              // code (upper)
+};
+
+CashierSetup checkCashierSetup(Database& db, const std::vector<CashierImportSale>& sales, const CashierDaySums& sums) {
+    QSet<QString> detail;
+    db.eachRow(QStringLiteral("SELECT perkiraan FROM coa WHERE tingkat = 'D'"), {},
+               [&detail](const QSqlQuery& q) { detail.insert(q.value(0).toString().trimmed().toLower()); });
+    const auto isDetail = [&detail](const QString& account) {
+        return !account.trimmed().isEmpty() && detail.contains(account.trimmed().toLower());
+    };
+    CashierSetup setup;
+    QStringList problems;
+    const auto problem = [&problems](const QString& text) {
+        if (!problems.contains(text)) problems << text;
+    };
+
+    // The linking roles the day uses.
+    QSet<QString> needed;
+    for (const auto& [role, amount] : sums.payments)
+        if (!moneyIsZero(amount)) needed.insert(role);
+    if (!moneyIsZero(sums.discount)) needed.insert(QStringLiteral("dsk"));
+    if (!moneyIsZero(sums.voucher)) needed.insert(QStringLiteral("vch"));
+    if (!moneyIsZero(sums.ppn)) needed.insert(QStringLiteral("ppn"));
+    QHash<QString, std::pair<QString, QString>> rows;
+    db.eachRow(QStringLiteral("SELECT kode, nomor, deskripsi FROM penghubung1"), {}, [&rows](const QSqlQuery& q) {
+        const QString kode = q.value(0).toString().trimmed().toLower();
+        if (!rows.contains(kode)) rows.insert(kode, {q.value(1).toString().trimmed(), q.value(2).toString()});
+    });
+    for (const CashierLink& link : kCashierLinks) {
+        const QString kode = QString::fromLatin1(link.kode);
+        if (!needed.contains(kode)) continue;
+        const auto row = rows.constFind(kode);
+        if (row != rows.constEnd() && row->first.isEmpty())
+            problem(QStringLiteral("Masih ada setup penghubung yang kosong !"));
+        else if (row == rows.constEnd() || !isDetail(row->first))
+            problem(QString::fromUtf8(link.refusal));
+        else
+            setup.links.insert(kode, *row);
+    }
+
+    // The customers that need a line, and every line's item.
+    QSet<QString> customerCodes, itemCodes;
+    for (const CashierImportSale& s : sales) {
+        const CashierCustomerAmounts c =
+            cashierCustomerAmounts(s.caraBayar, s.total, s.pembayaran, s.dibayar, s.kembali);
+        if (!moneyIsZero(c.debit) || !moneyIsZero(c.credit)) customerCodes.insert(s.kdPelanggan.trimmed());
+        for (const CashierImportLine& l : s.lines) itemCodes.insert(l.kode.trimmed());
+    }
+    for (const QString& kode : customerCodes) {
+        const QVariantList c =
+            db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi FROM pelanggan WHERE kode = ?"), {kode});
+        if (c.isEmpty())
+            problem(QStringLiteral("Pelanggan dengan kode : %1 tidak ditemukan !").arg(kode));
+        else if (!isDetail(c[0].toString()))
+            problem(QStringLiteral("Perkiraan piutang pelanggan %1 belum benar !").arg(kode));
+        else
+            setup.customers.insert(kode.toUpper(), {c[0].toString().trimmed(), c[1].toString()});
+    }
+    for (const CashierImportSale& s : sales)
+        for (const CashierImportLine& l : s.lines) {
+            const QString key = l.kode.trimmed().toUpper();
+            if (setup.items.contains(key)) continue;
+            const QVariantList i = db.firstRow(
+                QStringLiteral("SELECT perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp, "
+                               "perkiraan_barang, deskripsi_barang FROM barang WHERE kode = ?"),
+                {l.kode.trimmed()});
+            if (i.isEmpty()) {
+                problem(QStringLiteral("Barang dengan kode : %1 ,nama : %2 sudah dihapus!")
+                            .arg(l.kode.trimmed().toUpper(), l.nama.toUpper()));
+                continue;
+            }
+            if (!isDetail(i[0].toString()) || !isDetail(i[2].toString()) || !isDetail(i[4].toString())) {
+                problem(QStringLiteral("Perkiraan pendapatan, HPP atau persediaan barang %1 belum benar !")
+                            .arg(l.kode.trimmed()));
+                continue;
+            }
+            setup.items.insert(key, {i[0].toString().trimmed(), i[1].toString(), i[2].toString().trimmed(),
+                                     i[3].toString(), i[4].toString().trimmed(), i[5].toString()});
+        }
+    if (!problems.isEmpty()) throw ValidationError(problems.join(QLatin1Char('\n')));
+    return setup;
+}
+
+// The sales whose own journal lines do not balance (debits: what stays owing,
+// the payment, discount and voucher; credits: the change given back as
+// credit, the revenue and the VAT).
+QStringList unbalancedCashierSales(const std::vector<CashierImportSale>& sales, bool grossOfVat) {
+    QStringList out;
+    for (const CashierImportSale& s : sales) {
+        const CashierCustomerAmounts c =
+            cashierCustomerAmounts(s.caraBayar, s.total, s.pembayaran, s.dibayar, s.kembali);
+        double debit = c.debit + s.nilaidiscglobal + s.voucher;
+        if (!cashierPaymentRole(s.caraBayar).isEmpty()) debit += s.pembayaran;
+        double credit = c.credit + s.ppn;
+        for (const CashierImportLine& l : s.lines) credit += cashierLineRevenue(l, grossOfVat);
+        if (!moneyEquals(debit, credit)) out << s.kode;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool cashierDayHasUnbalanced(Database& db, const QDate& day) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = ? AND status2 = 't'"),
+                     {isoDate(day)})
+               .toInt() > 0;
+}
+
+CashierCustomerAmounts cashierCustomerAmounts(const QString& caraBayar, double total, double pembayaran, double dibayar,
+                                              double kembali) {
+    double h = 0, o = 0;
+    if (cashierPaidByMeans(caraBayar)) {
+        if (!moneyEquals(total, pembayaran)) o = -kembali;
+    } else if (caraBayar.compare(QLatin1String("Hutang"), Qt::CaseInsensitive) == 0) {
+        h = -kembali;
+    }
+    CashierCustomerAmounts out;
+    if (!moneyEquals(total, pembayaran) && !moneyIsZero(kembali))
+        out.debit = kembali < 0 ? h + o : total - pembayaran + h;
+    if (!moneyIsZero((dibayar - total) - kembali)) out.credit = dibayar - total;
+    return out;
+}
+
+CashierPaidPart cashierPaidPart(double total, double pembayaran, double dibayar, double kembali) {
+    if (moneyIsZero(kembali)) {
+        if (!moneyIsZero(pembayaran)) return {total - pembayaran, pembayaran};
+        return {total, 0};
+    }
+    if (kembali < 0) return {-kembali, dibayar};
+    if (total >= 0) return {0, total};
+    return {total, 0};
+}
+
+CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
+    const QString user = effectiveUser(r.userId);
+    const QString pesan = QStringLiteral("Pesan");
+    // What the screen checks first, checked here as if no screen had.
+    const std::vector<CashierImportSale> before = takenCashierSales(db, r.day, r.balancedOnly);
+    for (const CashierImportSale& s : before)
+        for (const CashierImportLine& l : s.lines)
+            if (l.status.compare(QLatin1String("b"), Qt::CaseInsensitive) == 0)
+                throw ValidationError(QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!"),
+                                      pesan);
+    if (r.remark.trimmed().isEmpty()) throw ValidationError(QStringLiteral("Keterangan harus diisi!"), pesan);
+    if (user.isEmpty()) throw ValidationError(QStringLiteral("Belum ada user yang login !"), pesan);
+    if (!r.day.isValid() || !r.journalDate.isValid())
+        throw ValidationError(QStringLiteral("Tanggal tidak benar !"), pesan);
+    const bool grossOfVat = settingValue(db, QStringLiteral("statusppn")) != QLatin1String("n") &&
+                            settingValue(db, QStringLiteral("includeppn")) == QLatin1String("n");
+    checkCashierSetup(db, before, cashierDaySums(before));
+
+    CashierImport done;
+    runLockedSave(db, refusalsPassFailure(pesan, QString()), [&](Database& work) {
+        // The sales again, under the lock: another workstation may have taken them.
+        const std::vector<CashierImportSale> sales = takenCashierSales(work, r.day, r.balancedOnly);
+        if (sales.empty()) {
+            // Balanced ones asked for while others of the day still wait: those were imported.
+            const bool othersWait =
+                r.balancedOnly &&
+                work.scalar(
+                        QStringLiteral("SELECT count(*) FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = ? AND status = 'b'"),
+                        {isoDate(r.day)})
+                        .toInt() > 0;
+            if (othersWait)
+                throw ValidationError(QStringLiteral(" Semua data yang balance sudah di import ... "), pesan);
+            throw ValidationError(
+                QStringLiteral("Penjualan kasir tanggal %1 sudah di import dari komputer lain !").arg(showDate(r.day)),
+                pesan);
+        }
+        for (const CashierImportSale& s : sales)
+            for (const CashierImportLine& l : s.lines)
+                if (l.status.compare(QLatin1String("b"), Qt::CaseInsensitive) == 0)
+                    throw ValidationError(QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!"),
+                                          pesan);
+        const CashierDaySums sums = cashierDaySums(sales);
+        const CashierSetup setup = checkCashierSetup(work, sales, sums);
+        QStringList already;
+        for (const CashierImportSale& s : sales)
+            if (work.scalar(QStringLiteral("SELECT count(*) FROM hpenjualan WHERE nomor = ?"), {s.kode}).toInt() > 0)
+                already << s.kode;
+        if (!already.isEmpty())
+            throw ValidationError(
+                QStringLiteral("Penjualan kasir berikut sudah ada di daftar penjualan:\n%1").arg(already.join(", ")),
+                pesan);
+        const QStringList unbalanced = unbalancedCashierSales(sales, grossOfVat);
+        if (!unbalanced.isEmpty())
+            throw ValidationError(QStringLiteral("Jurnal tidak balance. Penjualan kasir yang tidak balance:\n%1")
+                                      .arg(unbalanced.join(", ")),
+                                  pesan);
+
+        // The sales as direct sales.
+        std::vector<QVariantList> lines;
+        for (const CashierImportSale& s : sales) {
+            const CashierPaidPart paid = cashierPaidPart(s.total, s.pembayaran, s.dibayar, s.kembali);
+            work.run(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, "
+                                    "total, ppn, voucher, totals, cara_bayar, tipe, no_ref, piutang, uang_muka, hpp) "
+                                    "VALUES (?, ?, 'Penjualan', ?, ?, ?, ?, ?, ?, ?, 'jl', '-', ?, ?, ?)"),
+                     {s.kode, s.tanggal, s.kdPelanggan, s.pelanggan, s.total + s.voucher - s.ppn, s.ppn, s.voucher,
+                      s.total, s.caraBayar, paid.piutang, paid.uangMuka, s.hpp});
+            for (const CashierImportLine& l : s.lines)
+                lines.push_back({s.kode, l.kode, l.nama, l.jumlah, l.satuan, l.satuan, l.satuan, l.harga,
+                                 l.harga * l.jumlah, 0.0, l.jumlah});
+        }
+        work.insertRows(QStringLiteral("dpenjualan"),
+                        QStringLiteral("nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, "
+                                       "jml_kembali, sisa"),
+                        lines);
+
+        // The sales journal.
+        JournalHeader header;
+        header.tanggal = r.journalDate;
+        header.noRef = QStringLiteral("Import");
+        header.keterangan = r.remark.left(49);
+        header.kode = journal_kind::Sales;
+        header.userId = user;
+        JournalWriter pj(work, header, LineMerge::ByAccount);
+        for (const CashierImportSale& s : sales) {
+            const CashierCustomerAmounts c =
+                cashierCustomerAmounts(s.caraBayar, s.total, s.pembayaran, s.dibayar, s.kembali);
+            if (moneyIsZero(c.debit) && moneyIsZero(c.credit)) continue;
+            const auto& account = setup.customers.value(s.kdPelanggan.trimmed().toUpper());
+            if (!moneyIsZero(c.debit)) pj.add({account.first, account.second, c.debit, 0});
+            if (c.credit > 0) pj.add({account.first, account.second, 0, c.credit});
+            if (c.credit < 0) pj.add({account.first, account.second, -c.credit, 0});
+        }
+        const auto linkLine = [&](const char* role, double debit) {
+            const auto& account = setup.links.value(QString::fromLatin1(role));
+            if (debit > 0)
+                pj.add({account.first, account.second, debit, 0}, LineMerge::Never);
+            else
+                pj.add({account.first, account.second, 0, -debit}, LineMerge::Never);
+        };
+        if (!moneyIsZero(sums.paymentsTotal))
+            for (const char* role : {"kas", "dbt", "krd", "lln"}) {
+                const auto found = sums.payments.find(QString::fromLatin1(role));
+                if (found != sums.payments.end() && !moneyIsZero(found->second)) linkLine(role, found->second);
+            }
+        if (!moneyIsZero(sums.discount)) linkLine("dsk", sums.discount);
+        if (!moneyIsZero(sums.voucher)) linkLine("vch", sums.voucher);
+        for (const CashierImportSale& s : sales)
+            for (const CashierImportLine& l : s.lines) {
+                const CashierItemAccounts& a = setup.items[l.kode.trimmed().toUpper()];
+                const double revenue = cashierLineRevenue(l, grossOfVat);
+                if (revenue >= 0)
+                    pj.add({a.revenue, a.revenueName, 0, revenue});
+                else
+                    pj.add({a.revenue, a.revenueName, -revenue, 0});
+            }
+        if (!moneyIsZero(sums.ppn)) linkLine("ppn", -sums.ppn);
+        done.salesJournal = pj.finish().nomor;
+
+        // The day's cash in the cash book, posted by the journal's "kas" line.
+        const auto cash = sums.payments.find(QStringLiteral("kas"));
+        done.cash = cash == sums.payments.end() ? 0 : cash->second;
+        if (!moneyIsZero(done.cash)) {
+            VoucherEntry entry;
+            entry.kind = VoucherKind::CashIn;
+            entry.tanggal = r.journalDate;
+            entry.noRef = done.salesJournal;
+            entry.keterangan = QStringLiteral("retail");
+            entry.perkiraan = setup.links.value(QStringLiteral("kas")).first;
+            entry.deskripsi = setup.links.value(QStringLiteral("kas")).second;
+            entry.lines.push_back({QStringLiteral("retail"), QStringLiteral("retail"), done.cash});
+            entry.userId = user;
+            entry.postJournal = false;
+            done.cashVoucher = writeVoucher(work, entry).nomor;
+        }
+
+        // The cost of sales, then every sale marked imported.
+        header.kode = journal_kind::CostOfSales;
+        JournalWriter hpp(work, header, LineMerge::ByAccountSide);
+        for (const CashierImportSale& s : sales)
+            for (const CashierImportLine& l : s.lines) {
+                const CashierItemAccounts& a = setup.items[l.kode.trimmed().toUpper()];
+                hpp.add({a.cost, a.costName, l.hpp, 0});
+            }
+        for (const CashierImportSale& s : sales) {
+            for (const CashierImportLine& l : s.lines) {
+                const CashierItemAccounts& a = setup.items[l.kode.trimmed().toUpper()];
+                hpp.add({a.stock, a.stockName, 0, l.hpp});
+            }
+            work.run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status = 's' WHERE KD_TRANSAKSI = ?"), {s.kode});
+        }
+        done.costJournal = hpp.finish().nomor;
+
+        done.sales = moveToHistory(work, r.day, done.costJournal);
+        writeSetting(work, QStringLiteral("im"), r.day.toString(QStringLiteral("dd/MM/yy")));
+    });
+    return done;
+}
+
+}  // namespace bx

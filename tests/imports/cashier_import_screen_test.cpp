@@ -1,0 +1,105 @@
+// "Import Jurnal" on the cashier import screen: the order of work (the stock
+// card first), the question for unbalanced sales, a failure that leaves the
+// screen as it was, and a finished import that empties the day.
+#include "cashier_import_fixture.h"
+#include "core/login_state.h"
+#include "imports/ui/jretail.h"
+#include "platform/clock.h"
+#include "support/open_windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace bx::test {
+namespace {
+
+class CashierImportScreen : public CashierImportTest {
+protected:
+    void SetUp() override {
+        CashierImportTest::SetUp();
+        loginState().userId = QStringLiteral("A1");
+    }
+    void TearDown() override {
+        loginState().userId.clear();
+        closeOpenWindows(messages);
+        CashierImportTest::TearDown();
+    }
+    template <typename T = QLineEdit>
+    static T* child(QWidget* s, const char* name) {
+        T* w = s->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    JRetail* open() {
+        auto* s = new JRetail(db());
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->show();
+        return s;
+    }
+};
+
+TEST_F(CashierImportScreen, ImportsTheDayAfterTheStockCardAndAsksForUnbalancedSales) {
+    clock::FixedClock today(QDate(2026, 12, 14));
+    cashSale("K1", "A", 100, 40);
+    cashSale("K2", "C", 200);
+    db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status2 = 't' WHERE KD_TRANSAKSI = 'K2'"));
+    auto* s = open();
+    auto* import = child<QPushButton>(s, "cmdsimpan");
+    ASSERT_TRUE(import->isEnabled());
+    // The stock card comes first.
+    import->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);
+    child<QPushButton>(s, "Command3")->click();  // "Update Kartu": nothing waits, the balance check runs
+    // The balance check marks K2 balanced again; mark it unbalanced as the till left it.
+    db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status2 = 't' WHERE KD_TRANSAKSI = 'K2'"));
+    // An empty remark is refused where it is typed.
+    child(s, "txtket")->clear();
+    import->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Keterangan harus diisi!"));
+    // Enter in the remark imports; Yes takes the balanced sale only.
+    child(s, "txtket")->setText(QStringLiteral("Penjualan kasir"));
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    QTest::keyClick(child(s, "txtket"), Qt::Key_Return);
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("PESAN"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Proses import selesai !")) << messages.lastText().toStdString();
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 1);
+    EXPECT_TRUE(s->isEnabled());
+    EXPECT_EQ(child<QLabel>(s, "Label10")->text(), QStringLiteral("10-Dec-2026"));
+    // The day still offers K2, for a later import with No.
+    EXPECT_EQ(child<QTableWidget>(s, "flexgrid")->rowCount(), 1);
+    child<QPushButton>(s, "Command3")->click();
+    db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status2 = 't' WHERE KD_TRANSAKSI = 'K2'"));
+    messages.answerNext(Answer::No);
+    import->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Proses import selesai !"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 2);
+    EXPECT_EQ(child<QComboBox>(s, "Combo1")->count(), 0);
+    EXPECT_FALSE(import->isEnabled());
+}
+
+TEST_F(CashierImportScreen, AFailureIsShownAndTheDayStays) {
+    clock::FixedClock today(QDate(2026, 12, 14));
+    cashSale("K1", "GONE", 100);
+    auto* s = open();
+    child<QPushButton>(s, "Command3")->click();
+    messages.clear();
+    child<QPushButton>(s, "cmdsimpan")->click();
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("GONE")));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);
+    EXPECT_EQ(child<QTableWidget>(s, "flexgrid")->rowCount(), 1);
+    EXPECT_TRUE(s->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(s, "cmdsimpan")->isEnabled());
+}
+
+}  // namespace
+}  // namespace bx::test
