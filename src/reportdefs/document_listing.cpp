@@ -22,20 +22,28 @@ std::vector<ListingColumn> goodsListingColumns() {
             {QStringLiteral("Total"), QStringLiteral("total"), amount, Align::Right, Format::Standard}};
 }
 
+std::vector<Col> listingHeadings(report::LayoutBuilder& b, const std::vector<ListingColumn>& columns) {
+    std::vector<Col> widths;
+    for (const ListingColumn& c : columns) widths.push_back({0, c.width, c.align});
+    const std::vector<Col> cols = report::columnsAcross(b.layout().printWidth(), widths);
+    b.row(2).line().row();
+    for (size_t i = 0; i < columns.size(); ++i) b.text(columns[i].heading, cols[i]);
+    b.row(2).line();
+    return cols;
+}
+
+void listingDetail(report::LayoutBuilder& b, const std::vector<ListingColumn>& columns,
+                   const std::vector<Col>& places) {
+    b.detail().row();
+    for (size_t i = 0; i < columns.size(); ++i) b.field(columns[i].column, places[i], columns[i].format);
+}
+
 report::Layout documentListingLayout(const DocumentListing& listing) {
     report::Paper paper = report::Paper::a4();
     report::LayoutBuilder b = reports::reportLayout(
         listing.name,
         {.title = listing.title, .period = listing.period, .paper = paper, .landscape = listing.landscape});
-    const double width = b.layout().printWidth();
-
-    std::vector<Col> widths;
-    for (const ListingColumn& c : listing.columns) widths.push_back({0, c.width, c.align});
-    const std::vector<Col> cols = report::columnsAcross(width, widths);
-
-    b.row(2).line().row();
-    for (size_t i = 0; i < listing.columns.size(); ++i) b.text(listing.columns[i].heading, cols[i]);
-    b.row(2).line();
+    const std::vector<Col> cols = listingHeadings(b, listing.columns);
 
     b.groupHeader(1, listing.groupKeys);
     for (const std::vector<ListingCell>& cells : listing.head) {
@@ -52,9 +60,7 @@ report::Layout documentListingLayout(const DocumentListing& listing) {
         }
     }
 
-    b.detail().row();
-    for (size_t i = 0; i < listing.columns.size(); ++i)
-        b.field(listing.columns[i].column, cols[i], listing.columns[i].format);
+    listingDetail(b, listing.columns, cols);
 
     // The amounts sit under the detail's last column, their captions before it.
     const Col amountCol = cols.back();

@@ -70,6 +70,13 @@ struct DocumentListing {
 // over the line columns `kode`, `nama`, `jumlah`, `satuan`, `harga`, `total`.
 std::vector<ListingColumn> goodsListingColumns();
 
+// Places `columns` across the print width, prints their headings between two
+// rules in the current band and returns their places.
+std::vector<report::Col> listingHeadings(report::LayoutBuilder& b, const std::vector<ListingColumn>& columns);
+// Adds the detail row: each column's field in its place.
+void listingDetail(report::LayoutBuilder& b, const std::vector<ListingColumn>& columns,
+                   const std::vector<report::Col>& places);
+
 report::Layout documentListingLayout(const DocumentListing& listing);
 
 // The columns `quantityColumns` of `rows` as the lists show quantities

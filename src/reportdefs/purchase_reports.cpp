@@ -203,25 +203,25 @@ report::Layout beliperpem() {
     reports::LayoutBuilder b =
         reports::reportLayout(QStringLiteral("beliperpem"),
                               {.title = QStringLiteral("Laporan Transaksi Pembelian Per Pemasok"), .landscape = true});
-    const Col amount = report::amountCol();
-    const std::vector<Col> cols = report::columnsAcross(
-        b.layout().printWidth(), {{0, 10, Align::Right}, {0, 22}, {}, amount, amount, amount, amount, amount, amount});
-    const QStringList headings = {QStringLiteral("No"),        QStringLiteral("Kode"),  QStringLiteral("Nama"),
-                                  QStringLiteral("Pembelian"), QStringLiteral("PPN"),   QStringLiteral("By Kirim"),
-                                  QStringLiteral("Total"),     QStringLiteral("Bayar"), QStringLiteral("Hutang")};
-    const QStringList amounts = {QStringLiteral("n1"), QStringLiteral("c1"), QStringLiteral("n2"),
-                                 QStringLiteral("n3"), QStringLiteral("n4"), QStringLiteral("n5")};
-    b.row(2).line().row();
-    for (qsizetype i = 0; i < headings.size(); ++i) b.text(headings[i], cols[size_t(i)]);
-    b.row(2).line();
-    b.detail()
-        .row()
-        .field(QStringLiteral("c2"), cols[0], Format::Whole)
-        .field(QStringLiteral("t2"), cols[1])
-        .field(QStringLiteral("t3"), cols[2]);
-    for (qsizetype i = 0; i < amounts.size(); ++i) b.money(amounts[i], cols[size_t(i) + 3]);
+    const double amount = report::amountWidth();
+    auto money = [amount](const char* heading, const char* column) {
+        return ListingColumn{QString::fromLatin1(heading), QString::fromLatin1(column), amount, Align::Right,
+                             Format::Standard};
+    };
+    const std::vector<ListingColumn> columns = {
+        {QStringLiteral("No"), QStringLiteral("c2"), 10, Align::Right, Format::Whole},
+        {QStringLiteral("Kode"), QStringLiteral("t2"), 22},
+        {QStringLiteral("Nama"), QStringLiteral("t3"), 0},
+        money("Pembelian", "n1"),
+        money("PPN", "c1"),
+        money("By Kirim", "n2"),
+        money("Total", "n3"),
+        money("Bayar", "n4"),
+        money("Hutang", "n5")};
+    const std::vector<Col> cols = listingHeadings(b, columns);
+    listingDetail(b, columns, cols);
     b.reportFooter().row(2).line().row().text(QStringLiteral("Total"), cols[2]);
-    for (qsizetype i = 0; i < amounts.size(); ++i) b.sum(amounts[i], cols[size_t(i) + 3]).bold();
+    for (size_t i = 3; i < columns.size(); ++i) b.sum(columns[i].column, cols[i]).bold();
     reports::signatures(b);
     return b.build();
 }
@@ -278,21 +278,16 @@ namespace goods_received {
 report::Layout KMBarang5() {
     reports::LayoutBuilder b =
         reports::reportLayout(QStringLiteral("KMBarang5"), {.title = QStringLiteral("Laporan Barang Masuk")});
-    const std::vector<Col> cols = report::columnsAcross(
-        b.layout().printWidth(),
-        {{0, 18, Align::Right}, {0, 26}, {}, {0, 20, Align::Right}, {0, 16}, report::amountCol()});
-    const char* headings[] = {"Frekwensi", "Kode Barang", "Nama Barang", "Jumlah Beli", "Satuan", "Total Nilai"};
-    b.row(2).line().row();
-    for (size_t i = 0; i < cols.size(); ++i) b.text(QString::fromLatin1(headings[i]), cols[i]);
-    b.row(2).line();
-    b.detail()
-        .row()
-        .field(QStringLiteral("frekwensi"), cols[0])
-        .field(QStringLiteral("kode"), cols[1])
-        .field(QStringLiteral("nama"), cols[2])
-        .field(QStringLiteral("beli"), cols[3])
-        .field(QStringLiteral("satuan"), cols[4])
-        .money(QStringLiteral("Nilai"), cols[5]);
+    const std::vector<ListingColumn> columns = {
+        {QStringLiteral("Frekwensi"), QStringLiteral("frekwensi"), 18, Align::Right},
+        {QStringLiteral("Kode Barang"), QStringLiteral("kode"), 26},
+        {QStringLiteral("Nama Barang"), QStringLiteral("nama"), 0},
+        {QStringLiteral("Jumlah Beli"), QStringLiteral("beli"), 20, Align::Right},
+        {QStringLiteral("Satuan"), QStringLiteral("satuan"), 16},
+        {QStringLiteral("Total Nilai"), QStringLiteral("Nilai"), report::amountWidth(), Align::Right,
+         Format::Standard}};
+    const std::vector<Col> cols = listingHeadings(b, columns);
+    listingDetail(b, columns, cols);
     b.reportFooter().row(2).line().row().text(QStringLiteral("Total"), {cols[5].x - 46, 45, Align::Right});
     b.sum(QStringLiteral("Nilai"), cols[5]).bold();
     reports::signatures(b);
@@ -379,31 +374,23 @@ report::Layout Perbandinganharga() {
     reports::LayoutBuilder b = reports::reportLayout(
         QStringLiteral("Perbandinganharga"),
         {.title = QStringLiteral("Laporan Perbandingan Harga"), .period = false, .landscape = true});
-    const Col amount = report::amountCol();
-    const std::vector<Col> cols = report::columnsAcross(
-        b.layout().printWidth(),
-        {{0, 26}, {}, amount, amount, amount, {0, 22, Align::Right}, {0, 18, Align::Right}, {0, 22}});
     b.row()
         .text(QStringLiteral("Group"), {0, 35})
         .label(QStringLiteral("LabelGroup"), QString(), {36, 150})
         .row()
         .text(QStringLiteral("Cetak Per Tanggal :"), {0, 35})
         .label(QStringLiteral("LabelCetak"), QString(), {36, 60});
-    const char* headings[] = {"Kode Barang", "Nama Barang", "Harga Beli", "Harga Pokok",
-                              "Harga Jual",  "Margin (%)",  "Qty",        "Tgl Beli"};
-    b.row(2).line().row();
-    for (size_t i = 0; i < cols.size(); ++i) b.text(QString::fromLatin1(headings[i]), cols[i]);
-    b.row(2).line();
-    b.detail()
-        .row()
-        .field(QStringLiteral("kode"), cols[0])
-        .field(QStringLiteral("nama"), cols[1])
-        .money(QStringLiteral("harga_beli"), cols[2])
-        .money(QStringLiteral("hpp"), cols[3])
-        .money(QStringLiteral("harga_jual"), cols[4])
-        .field(QStringLiteral("margin_cetak"), cols[5])
-        .field(QStringLiteral("qty"), cols[6])
-        .date(QStringLiteral("tgl_beli"), cols[7]);
+    const double amount = report::amountWidth();
+    const std::vector<ListingColumn> columns = {
+        {QStringLiteral("Kode Barang"), QStringLiteral("kode"), 26},
+        {QStringLiteral("Nama Barang"), QStringLiteral("nama"), 0},
+        {QStringLiteral("Harga Beli"), QStringLiteral("harga_beli"), amount, Align::Right, Format::Standard},
+        {QStringLiteral("Harga Pokok"), QStringLiteral("hpp"), amount, Align::Right, Format::Standard},
+        {QStringLiteral("Harga Jual"), QStringLiteral("harga_jual"), amount, Align::Right, Format::Standard},
+        {QStringLiteral("Margin (%)"), QStringLiteral("margin_cetak"), 22, Align::Right},
+        {QStringLiteral("Qty"), QStringLiteral("qty"), 18, Align::Right},
+        {QStringLiteral("Tgl Beli"), QStringLiteral("tgl_beli"), 22, Align::Left, Format::Date}};
+    listingDetail(b, columns, listingHeadings(b, columns));
     reports::signatures(b);
     return b.build();
 }

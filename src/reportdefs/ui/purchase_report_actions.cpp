@@ -6,13 +6,12 @@
 #include "reportdefs/production_reports.h"
 #include "reportdefs/purchase_reports.h"
 #include "reportdefs/ui/report_param_screens.h"
+#include "reportdefs/ui/report_progress_bar.h"
 #include "reports/ui/report_actions.h"
 #include "reports/ui/show_report.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QRadioButton>
 
 namespace bx {
@@ -42,34 +41,6 @@ QString purchaseListText(QWidget* screen, const QString& name) {
     auto* list = screen->findChild<QComboBox*>(name);
     return list ? list->currentText() : QString();
 }
-
-// The screen's progress bar P1, shown while c11 sums the card and hidden
-// again however the run ends.
-class PurchaseProgressBar {
-public:
-    explicit PurchaseProgressBar(QWidget* screen) : m_bar(screen->findChild<QProgressBar*>(QStringLiteral("P1"))) {
-        if (!m_bar) return;
-        m_bar->setValue(0);
-        m_bar->show();
-    }
-    ~PurchaseProgressBar() {
-        if (m_bar) m_bar->hide();
-    }
-    PurchaseProgressBar(const PurchaseProgressBar&) = delete;
-    PurchaseProgressBar& operator=(const PurchaseProgressBar&) = delete;
-
-    reportdefs::PurchaseReportProgress callback() const {
-        return [bar = m_bar](int value, int maximum) {
-            if (!bar) return;
-            bar->setMaximum(maximum);
-            bar->setValue(value);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        };
-    }
-
-private:
-    QProgressBar* m_bar;
-};
 
 }  // namespace
 
@@ -104,7 +75,7 @@ void registerPurchaseReportActions(Database& db) {
         showMessage(reportdefs::kStockCardReminder);
         const PurchaseRange range = purchaseRangeOf(screen);
         const auto print = [&] {
-            const PurchaseProgressBar bar(screen);
+            const ReportProgressBar bar(screen);
             return reportdefs::goodsReceived(db, loginState().userId, range.from, range.to, bar.callback());
         }();
         if (!print) {
