@@ -35,7 +35,10 @@ std::vector<Col> listingHeadings(report::LayoutBuilder& b, const std::vector<Lis
 void listingDetail(report::LayoutBuilder& b, const std::vector<ListingColumn>& columns,
                    const std::vector<Col>& places) {
     b.detail().row();
-    for (size_t i = 0; i < columns.size(); ++i) b.field(columns[i].column, places[i], columns[i].format);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        b.field(columns[i].column, places[i], columns[i].format);
+        if (columns[i].wrap) b.wrap();
+    }
 }
 
 report::Layout documentListingLayout(const DocumentListing& listing) {

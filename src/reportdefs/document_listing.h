@@ -33,6 +33,7 @@ struct ListingColumn {
     double width = 0;
     report::Align align = report::Align::Left;
     report::Format format = report::Format::Text;
+    bool wrap = false;  // a long text goes on over more lines
 };
 
 // A caption and the header field after it in a group header row; `label`

@@ -210,8 +210,8 @@ report::Layout beliperpem() {
     };
     const std::vector<ListingColumn> columns = {
         {QStringLiteral("No"), QStringLiteral("c2"), 10, Align::Right, Format::Whole},
-        {QStringLiteral("Kode"), QStringLiteral("t2"), 22},
-        {QStringLiteral("Nama"), QStringLiteral("t3"), 0},
+        {QStringLiteral("Kode"), QStringLiteral("t2"), 18},
+        {QStringLiteral("Nama"), QStringLiteral("t3"), 0, Align::Left, Format::Text, true},
         money("Pembelian", "n1"),
         money("PPN", "c1"),
         money("By Kirim", "n2"),
@@ -389,7 +389,7 @@ report::Layout Perbandinganharga() {
         {QStringLiteral("Harga Jual"), QStringLiteral("harga_jual"), amount, Align::Right, Format::Standard},
         {QStringLiteral("Margin (%)"), QStringLiteral("margin_cetak"), 22, Align::Right},
         {QStringLiteral("Qty"), QStringLiteral("qty"), 18, Align::Right},
-        {QStringLiteral("Tgl Beli"), QStringLiteral("tgl_beli"), 22, Align::Left, Format::Date}};
+        {QStringLiteral("Tgl Beli"), QStringLiteral("tgl_beli"), 24, Align::Center, Format::Date}};
     listingDetail(b, columns, listingHeadings(b, columns));
     reports::signatures(b);
     return b.build();

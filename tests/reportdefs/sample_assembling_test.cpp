@@ -22,22 +22,20 @@ TEST(SampleAssembling, TheSampleTextIsWhatTheSaveWrites) {
     runSampleScriptsBefore(bySave.db(), script);
     {
         resetLoginState();
-        loginState().userId = QStringLiteral("DW");
+        loginState().userId = QStringLiteral("PB");
         clock::FixedClock day(QDateTime(QDate(2026, 12, 14), QTime(10, 5)));
         Assembling doc;
         doc.tanggal = QDate(2026, 12, 14);
-        doc.ket = QStringLiteral("Beras oplosan Pandan Wangi");
+        doc.ket = QStringLiteral("Beras oplosan Rojolele");
         doc.group = QStringLiteral("Paket Sembako");
-        doc.kode = QStringLiteral("BRS-001");
-        doc.nama = QStringLiteral("Beras Pandan Wangi");
-        doc.jumlah = 50;
+        doc.kode = QStringLiteral("BRS-002");
+        doc.nama = QStringLiteral("Beras Rojolele");
+        doc.jumlah = 25;
         doc.satuan = QStringLiteral("KG");
-        doc.lines = {{QStringLiteral("BRS-002"), QStringLiteral("Beras Rojolele"), 1, QStringLiteral("KARUNG"), 337500,
-                      337500, QStringLiteral("8999886913280")},
-                     {QStringLiteral("BRS-003"), QStringLiteral("Beras Setra Ramos"), 1, QStringLiteral("KARUNG"),
+        doc.lines = {{QStringLiteral("BRS-003"), QStringLiteral("Beras Setra Ramos"), 1, QStringLiteral("KARUNG"),
                       305000, 305000, QStringLiteral("8995914856905")}};
         const SavedAssembling saved = saveAssembling(bySave.db(), doc);
-        EXPECT_EQ(saved.nomor, QStringLiteral("PP1226DW0001"));
+        EXPECT_EQ(saved.nomor, QStringLiteral("PP1226PB0001"));
         resetLoginState();
     }
 
@@ -45,13 +43,14 @@ TEST(SampleAssembling, TheSampleTextIsWhatTheSaveWrites) {
         "SELECT nomor, tanggal, no_ref, ket, kode, nama, jumlah, satuan, hpp, \"group\" FROM hproduksi ORDER BY nomor",
         "SELECT nomor, kode, nama, jumlah, satuan, harga, total, barcode FROM dproduksi ORDER BY id",
         "SELECT nomor, tanggal, no_ref, keterangan, jumlah, kode, status FROM hjurnal ORDER BY nomor",
-        "SELECT nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid FROM djurnal WHERE nomor LIKE 'GL1226DW%' "
+        "SELECT nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid FROM djurnal WHERE nomor LIKE 'GL1226PB%' "
         "ORDER BY id",
         "SELECT perkiraan, debet1, kredit1, saldo1 FROM coa ORDER BY perkiraan",
         "SELECT inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total "
         "FROM keluar_masuk2 ORDER BY id",
         "SELECT kode, jumlah_akhir, jumlah_etalase, masuk, keluar, hpp FROM barang ORDER BY kode",
         "SELECT user_id, PP, GL FROM hitung ORDER BY user_id",
+        "SELECT kode, manual, beda FROM barang WHERE beda <> 0 ORDER BY kode",
     };
     for (const QString& sql : queries) {
         SCOPED_TRACE(sql.toStdString());
@@ -64,6 +63,6 @@ TEST(SampleAssembling, TheSampleTextIsWhatTheSaveWrites) {
 
     EXPECT_EQ(reportdefs::assemblingGroupListing(bySample.db(), QDate(2026, 12, 1), QDate(2026, 12, 31),
                                                  QStringLiteral("Paket Sembako"))
-                  .rows.size(),
-              2);  // its two material lines
+                  .rows.value(0, QStringLiteral("nomor")),
+              QStringLiteral("PP1226PB0001"));
 }

@@ -41,7 +41,7 @@ TEST(SamplePurchaseListings, TheSampleTextIsWhatTheSaveWrites) {
     {
         Database& db = bySave.db();
         resetLoginState();
-        loginState().userId = QStringLiteral("DW");
+        loginState().userId = QStringLiteral("PB");
         clock::FixedClock day(QDateTime(QDate(2026, 12, 14), QTime(11, 20)));
         const QString po = QStringLiteral("PO1226SR0003");
         const qint64 oil =
@@ -69,9 +69,9 @@ TEST(SamplePurchaseListings, TheSampleTextIsWhatTheSaveWrites) {
         fromOrder.jumlahBayar = formatStandard(0);
         fromOrder.sisa = formatStandard(792000 + freight - 1000000);
         fromOrder.payment = PurchasePayment::Kas;
-        fromOrder.userId = QStringLiteral("DW");
+        fromOrder.userId = QStringLiteral("PB");
         const SavedPurchase received = savePurchase(db, fromOrder);
-        EXPECT_EQ(received.nomor, QStringLiteral("PT1226DW0001"));
+        EXPECT_EQ(received.nomor, QStringLiteral("PT1226PB0001"));
 
         PurchaseDocument adjustment;
         adjustment.kind = PurchaseKind::Adjustment;
@@ -90,15 +90,15 @@ TEST(SamplePurchaseListings, TheSampleTextIsWhatTheSaveWrites) {
         adjustment.jumlahBayar = formatStandard(0);
         adjustment.sisa = formatStandard(117000);
         adjustment.payment = PurchasePayment::Kas;
-        adjustment.userId = QStringLiteral("DW");
+        adjustment.userId = QStringLiteral("PB");
         const SavedPurchase adjusted = savePurchase(db, adjustment);
-        EXPECT_EQ(adjusted.nomor, QStringLiteral("PA1226DW0002"));
+        EXPECT_EQ(adjusted.nomor, QStringLiteral("PA1226PB0002"));
         resetLoginState();
     }
 
     const QString queries[] = {
         "SELECT nomor, tanggal, no_ref, keterangan, jumlah, kode, status FROM hjurnal ORDER BY nomor",
-        "SELECT nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid FROM djurnal WHERE nomor LIKE 'GL1226DW%' "
+        "SELECT nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid FROM djurnal WHERE nomor LIKE 'GL1226PB%' "
         "ORDER BY id",
         "SELECT perkiraan, debet1, kredit1, saldo1 FROM coa ORDER BY perkiraan",
         "SELECT nomor, tanggal, keterangan, kode_pemasok, pemasok, total, biaya_kirim, ppn, totals, uang_muka, "
@@ -134,9 +134,9 @@ TEST(SamplePurchaseListings, TheSampleTextIsWhatTheSaveWrites) {
     const QDate from(2026, 12, 1), to(2026, 12, 31);
     Database& db = bySample.db();
     EXPECT_EQ(reportdefs::purchaseListing(db, QStringLiteral("c2"), from, to).rows.value(0, QStringLiteral("nomor")),
-              QStringLiteral("PT1226DW0001"));
+              QStringLiteral("PT1226PB0001"));
     EXPECT_EQ(reportdefs::purchaseListing(db, QStringLiteral("c8"), from, to).rows.value(0, QStringLiteral("nomor")),
-              QStringLiteral("PA1226DW0002"));
+              QStringLiteral("PA1226PB0002"));
     const report::RowSet c4 = reportdefs::purchaseListing(db, QStringLiteral("c4"), from, to).rows;
     ASSERT_EQ(c4.size(), 2);
     EXPECT_EQ(c4.value(0, QStringLiteral("jumlah_terima")).toString() + QLatin1Char('/') +

@@ -440,6 +440,9 @@ void Flaporan2::applySettings(const CatalogueEntry& entry) {
         const QDate today = clock::today();
         setDateOf(QStringLiteral("Text1"), QDate(today.year(), today.month(), 1));
     }
+    // What the choice showed needs its room (a reused screen was shrunk to its design).
+    layout()->activate();
+    resize(size().expandedTo(sizeHint()));
 }
 
 bool Flaporan2::fillList(ChoiceList list) {
