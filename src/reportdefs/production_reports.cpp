@@ -16,8 +16,8 @@ DocumentListing assemblingListingOf(const QString& name, const QString& title) {
     DocumentListing l;
     l.name = name;
     l.title = title;
+    l.landscape = true;  // the barcode beside the six columns of the goods
     l.columns = goodsListingColumns();
-    l.columns[1].width = 0;
     l.columns.push_back({QStringLiteral("Barcode"), QStringLiteral("barcode"), 30});
     l.groupKeys = {QStringLiteral("nomor")};
     l.head = {{{QStringLiteral("No Trans :"), QStringLiteral("nomor"), 40},
