@@ -1,9 +1,11 @@
-// The sample company's purchase from an order received in part and its
-// purchase adjustment: the SQL text of the sample writes exactly what the
-// purchase save writes for the same documents; the purchase listings show
-// them on the sample.
+// The sample company's assembling, its purchase from an order received in
+// part and its purchase adjustment: the SQL text of the sample writes exactly
+// what the assembling and purchase saves write for the same documents; the
+// production and purchase listings show them on the sample.
+#include "production/assembling.h"
 #include "purchases/purchase_receipt.h"
 #include "purchases/purchase_save.h"
+#include "reportdefs/production_reports.h"
 #include "reportdefs/purchase_reports.h"
 #include "support/test_db.h"
 
@@ -27,7 +29,70 @@ PurchaseLine samplePurchrepLine(const char* kode, const char* nama, double jumla
             QString()};
 }
 
+// Every row `queries` read from the database the sample scripts built is the
+// row they read from the one the saves wrote.
+template <size_t N>
+void expectSampleRowsAsSaved(Database& bySave, Database& bySample, const QString (&queries)[N]) {
+    for (const QString& sql : queries) {
+        SCOPED_TRACE(sql.toStdString());
+        const auto expected = queryRows(bySave, sql);
+        const auto actual = queryRows(bySample, sql);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(actual[i].join(QLatin1Char('|')).toStdString(), expected[i].join(QLatin1Char('|')).toStdString());
+    }
+}
+
 }  // namespace
+
+TEST(SampleAssembling, TheSampleTextIsWhatTheSaveWrites) {
+    MessageRecorder messages;
+    const QString script = QStringLiteral("15_assembling.sql");
+    TestDb bySample;
+    runSampleScriptsBefore(bySample.db(), script);
+    runSampleScript(bySample.db(), script);
+
+    TestDb bySave;
+    runSampleScriptsBefore(bySave.db(), script);
+    {
+        resetLoginState();
+        loginState().userId = QStringLiteral("PB");
+        clock::FixedClock day(QDateTime(QDate(2026, 12, 14), QTime(10, 5)));
+        Assembling doc;
+        doc.tanggal = QDate(2026, 12, 14);
+        doc.ket = QStringLiteral("Beras oplosan Rojolele");
+        doc.group = QStringLiteral("Paket Sembako");
+        doc.kode = QStringLiteral("BRS-002");
+        doc.nama = QStringLiteral("Beras Rojolele");
+        doc.jumlah = 25;
+        doc.satuan = QStringLiteral("KG");
+        doc.lines = {{QStringLiteral("BRS-003"), QStringLiteral("Beras Setra Ramos"), 1, QStringLiteral("KARUNG"),
+                      305000, 305000, QStringLiteral("8995914856905")}};
+        const SavedAssembling saved = saveAssembling(bySave.db(), doc);
+        EXPECT_EQ(saved.nomor, QStringLiteral("PP1226PB0001"));
+        resetLoginState();
+    }
+
+    const QString queries[] = {
+        "SELECT nomor, tanggal, no_ref, ket, kode, nama, jumlah, satuan, hpp, \"group\" FROM hproduksi ORDER BY nomor",
+        "SELECT nomor, kode, nama, jumlah, satuan, harga, total, barcode FROM dproduksi ORDER BY id",
+        "SELECT nomor, tanggal, no_ref, keterangan, jumlah, kode, status FROM hjurnal ORDER BY nomor",
+        "SELECT nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid FROM djurnal WHERE nomor LIKE 'GL1226PB%' "
+        "ORDER BY id",
+        "SELECT perkiraan, debet1, kredit1, saldo1 FROM coa ORDER BY perkiraan",
+        "SELECT inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total "
+        "FROM keluar_masuk2 ORDER BY id",
+        "SELECT kode, jumlah_akhir, jumlah_etalase, masuk, keluar, hpp FROM barang ORDER BY kode",
+        "SELECT user_id, PP, GL FROM hitung ORDER BY user_id",
+        "SELECT kode, manual, beda FROM barang WHERE beda <> 0 ORDER BY kode",
+    };
+    expectSampleRowsAsSaved(bySave.db(), bySample.db(), queries);
+
+    EXPECT_EQ(reportdefs::assemblingGroupListing(bySample.db(), QDate(2026, 12, 1), QDate(2026, 12, 31),
+                                                 QStringLiteral("Paket Sembako"))
+                  .rows.value(0, QStringLiteral("nomor")),
+              QStringLiteral("PP1226PB0001"));
+}
 
 TEST(SamplePurchaseListings, TheSampleTextIsWhatTheSaveWrites) {
     MessageRecorder messages;
@@ -120,14 +185,7 @@ TEST(SamplePurchaseListings, TheSampleTextIsWhatTheSaveWrites) {
         "SELECT kode, Status FROM pemasok ORDER BY kode",
         "SELECT user_id, PT, GL, PN FROM hitung ORDER BY user_id",
     };
-    for (const QString& sql : queries) {
-        SCOPED_TRACE(sql.toStdString());
-        const auto expected = queryRows(bySave.db(), sql);
-        const auto actual = queryRows(bySample.db(), sql);
-        ASSERT_EQ(actual.size(), expected.size());
-        for (size_t i = 0; i < expected.size(); ++i)
-            EXPECT_EQ(actual[i].join(QLatin1Char('|')).toStdString(), expected[i].join(QLatin1Char('|')).toStdString());
-    }
+    expectSampleRowsAsSaved(bySave.db(), bySample.db(), queries);
 
     // The listings of December on the sample: the purchase from the order,
     // the adjustment, and the order with 4 of its 10 boxes received.
