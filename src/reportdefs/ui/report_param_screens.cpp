@@ -440,6 +440,12 @@ void Flaporan2::applySettings(const CatalogueEntry& entry) {
         const QDate today = clock::today();
         setDateOf(QStringLiteral("Text1"), QDate(today.year(), today.month(), 1));
     }
+    // What the choice showed takes its room, and a reused screen gives back
+    // what an earlier choice took (its frame in the main window included).
+    layout()->activate();
+    QWidget* frame = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+    frame->adjustSize();
+    if (m_partyShown) frame->resize(std::max(frame->width(), 6600 / kTwip), frame->height());
 }
 
 bool Flaporan2::fillList(ChoiceList list) {

@@ -12,6 +12,7 @@
 #include "reportdefs/ui/item_ranking_actions.h"
 #include "reportdefs/ui/laporan.h"
 #include "reportdefs/ui/receivables_actions.h"
+#include "reportdefs/ui/purchase_report_actions.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reportdefs/ui/statement_actions.h"
 #include "reports/ui/report_actions.h"
@@ -39,6 +40,7 @@ void registerReportScreens(Database& db) {
     registerReceivablesActions(db);
     registerInventoryActions(db);
     registerItemRankingActions(db);
+    registerPurchaseReportActions(db);
 }
 
 }  // namespace bx
