@@ -132,7 +132,14 @@ TEST_F(ReceivableScreen, ThreeLinesPaidOutInCash) {
 TEST_F(ReceivableScreen, TheGridsLinesAndTheirX) {
     Bpiutang* s = openManual();
     QPushButton* x = child<QPushButton>(s, "tombolp");
-    typeLine(s, QStringLiteral("Satu"), QStringLiteral("250"));
+    // A text that is no number ("-" alone) is refused where it is typed.
+    typeLine(s, QStringLiteral("Satu"), QStringLiteral("-"));
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Angka \"-\" salah !")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(grid(s)->count(), 0);
+    child<QLineEdit>(s, "txtjumlahp")->clear();
+    QTest::keyClicks(child(s, "txtjumlahp"), QStringLiteral("250"));
+    QTest::keyClick(child(s, "txtjumlahp"), Qt::Key_Return);
     EXPECT_EQ(text(s, "txttotalp"), QStringLiteral("250.00"));
     // On the empty line below the last one "X" is disabled and deletes nothing.
     EXPECT_EQ(grid(s)->row(), 2);

@@ -33,7 +33,9 @@ namespace bx {
 
 namespace {
 
-enum ManualColumn { ManualColKet = 0, ManualColJumlah = 1 };
+// The two columns of the lines, and a narrow one where "X" stands level
+// with the editors.
+enum ManualColumn { ManualColKet = 0, ManualColJumlah = 1, ManualColRemove = 2 };
 
 }  // namespace
 
@@ -61,7 +63,6 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
     names.nomorReadOnly = true;
     names.kodeReadOnly = true;
     names.kodeWidth = 90;
-    names.ketColumns = 1;
     const HeadRows head = addHeadRows(this, names);
     m_nomor = head.nomor;
     m_date = head.date;
@@ -74,6 +75,7 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
     m_due = datePicker(this, "DTPicker2");
     m_dueText = box(this, "Text3", true);
     m_ref = box(this, own("txtref").constData());
+    for (QLineEdit* shown : {m_dateText, m_dueText}) shown->setMinimumWidth(90);
     selectOnFocus(m_ref);
     head.grid->addWidget(label(this, nullptr, QStringLiteral("Jatuh Tempo")), 1, 4);
     auto* dueRow = new QHBoxLayout;
@@ -84,15 +86,17 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
     head.grid->addWidget(m_ref, 2, 5);
     head.grid->setColumnStretch(3, 1);
     body->addLayout(head.grid);
+    body->addSpacing(4);
 
     using Col = LineGrid::Column;
     m_grid = new LineGrid(own("flexgrid"),
                           {Col::text(QStringLiteral("KETERANGAN"), own("txtket"), 300, 3),
-                           Col::amount(QStringLiteral("JUMLAH"), own("txtjumlah"), 100, 1)},
+                           Col::amount(QStringLiteral("JUMLAH"), own("txtjumlah"), 100, 1), Col::shown(QString(), 28)},
                           this);
-    m_grid->addRemoveButton(own("tombol"), QStringLiteral("X"), ManualColJumlah)->setMaximumWidth(28);
+    m_grid->addRemoveButton(own("tombol"), QStringLiteral("X"), ManualColRemove);
     m_grid->shadeEvenLines();
     body->addWidget(m_grid, 1);
+    body->addSpacing(8);  // room for the means' caption below the grid
 
     auto* lower = new QHBoxLayout;
     const QByteArray frame2 = own("Frame2"), optkas = own("optkas"), optbank = own("optbank"), optbg = own("optbg");

@@ -4,6 +4,7 @@
 #include "cashbank/ui/dbank.h"
 #include "core/doc_number.h"
 #include "core/login_state.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/screen_registry.h"
 #include "masterdata/ui/open_items_pick.h"
 #include "masterdata/ui/party_pickers.h"
@@ -28,6 +29,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -202,6 +205,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
                                     [this](const QString& name) {
                                         m_bankName->setText(name);
                                         m_frame12->setVisible(!name.isEmpty());
+                                        refit();
                                     },
                                 .keluar = [this] { close(); }},
                                this);
@@ -282,6 +286,17 @@ void SettlementScreen::chooseMode(int index) {
         m_manual->setVisible(false);
         m_frame1->setVisible(true);
         readyNew();
+    }
+    refit();
+}
+
+void SettlementScreen::refit() {
+    // The window was sized for what it showed when it opened: it grows for
+    // the other frame or the bank box as far as the main window lets it,
+    // scrolling beyond that.
+    if (auto* host = qobject_cast<QMdiSubWindow*>(parentWidget()); host && host->mdiArea()) {
+        layout()->activate();
+        fitChildWindow(host, this, host->mdiArea()->viewport()->size());
     }
 }
 

@@ -67,6 +67,7 @@ protected:
 private:
     void readyNew();
     void readyLayout();
+    void refit();
     void showItems(const std::vector<OpenItem>& items, bool byNumber);
     void pickParty();
     void refresh();
