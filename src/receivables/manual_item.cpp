@@ -108,10 +108,7 @@ CheckedManualItem checkManualItem(Database& db, const ManualRules& r, const Manu
 
     const QVariantList party = db.firstRow(QString::fromLatin1(r.readParty), {kode});
     if (party.isEmpty()) refuseManual(QStringLiteral("%1 %2 tidak ditemukan !").arg(r.partyWord, kode));
-    const QString account = party[2].toString().trimmed();
-    if (account.isEmpty())
-        refuse(QStringLiteral("Perkiraan %1%2 belum diisi !").arg(r.accountWord, party[0].toString()));
-    c.party = requireDetailAccount(db, account, r.accountWord + party[0].toString());
+    c.party = requirePartyAccount(db, party, r.accountWord);
 
     const MoneySide side = checkMoneySide(db, doc.means, doc.bank, doc.bg, r.bg, c.total);
     c.money = side.money;

@@ -128,10 +128,7 @@ CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const 
 
     // Rows that cancel out are a set-off: no money moves, no journal.
     if (moneyIsZero(c.total)) return c;
-    const QString account = party[2].toString().trimmed();
-    if (account.isEmpty())
-        refuse(QStringLiteral("Perkiraan %1%2 belum diisi !").arg(r.accountWord, party[0].toString()));
-    c.party = requireDetailAccount(db, account, r.accountWord + party[0].toString());
+    c.party = requirePartyAccount(db, party, r.accountWord);
     const MoneySide side = checkMoneySide(db, doc.means, doc.bank, doc.bg, r.bg, c.total);
     c.money = side.money;
     c.kodeBank = side.kodeBank;
@@ -227,6 +224,12 @@ QString settlementMeansText(SettlementMeans means) {
         case SettlementMeans::None: break;
     }
     return {};
+}
+
+LinkedAccount requirePartyAccount(Database& db, const QVariantList& party, const QString& accountWord) {
+    const QString account = party[2].toString().trimmed();
+    if (account.isEmpty()) refuse(QStringLiteral("Perkiraan %1%2 belum diisi !").arg(accountWord, party[0].toString()));
+    return requireDetailAccount(db, account, accountWord + party[0].toString());
 }
 
 MoneySide checkMoneySide(Database& db, SettlementMeans means, const ChosenBank& bank, const BgDraft& bg,

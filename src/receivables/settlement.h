@@ -83,6 +83,11 @@ struct SavedSettlement {
 // Every check first (nothing written on a refusal), then one locked save.
 SavedSettlement saveSettlement(Database& db, SettlementKind kind, const SettlementDocument& doc);
 
+// The party's receivable or payable account as `party` (kode, nama,
+// perkiraan) names it, a detail account of the chart; `accountWord` names it
+// in the refusal ("piutang pelanggan ", "hutang pemasok ").
+LinkedAccount requirePartyAccount(Database& db, const QVariantList& party, const QString& accountWord);
+
 // The money side of a document between the business and a party, shared by
 // the settlements and the manual receivables and payables (manual_item.h):
 // cash with its voucher, the frame's bank with its voucher, or the frame's
