@@ -97,9 +97,8 @@ VoucherEntry checkVoucher(Database& db, const Voucher& voucher) {
     if (voucher.chargeJob && isPayment(voucher.kind)) {
         const QString code = voucher.kodeJob.trimmed();
         if (code.isEmpty()) voucherRefuse(QStringLiteral("Job belum dipilih !"));
-        const QVariantList job = db.firstRow(QStringLiteral("SELECT kode, grup FROM job WHERE kode = ?"), {code});
-        if (job.isEmpty()) voucherRefuse(QStringLiteral("Job %1 tidak ditemukan !").arg(code));
-        entry.job = VoucherEntry::JobCharge{job[0].toString(), job[1].toString(), voucher.jobCostNomor.trimmed()};
+        entry.job = findJobToCharge(db, code, voucher.jobCostNomor);
+        if (!entry.job) voucherRefuse(QStringLiteral("Job %1 tidak ditemukan !").arg(code));
     }
     return entry;
 }
@@ -153,20 +152,31 @@ SavedVoucher writeVoucher(Database& db, const VoucherEntry& entry) {
         saved.journal = post_journal(db, header, lines).nomor;
     }
 
-    if (entry.job && payment) {
-        saved.jobCostNomor = allocateDocNumber(
-            db, QStringLiteral("JC"),
-            [&db](const QString& n) { return numberTaken(db, QStringLiteral("jobcosting"), n); }, entry.userId);
-        db.run(QStringLiteral("INSERT INTO jobcosting (tanggal, nomor, jenis, kode, grup, noreff, keterangan, total) "
-                              "VALUES (?, ?, 'BL', ?, ?, ?, ?, ?)"),
-               {day, saved.jobCostNomor, entry.job->kode, textOrNull(entry.job->grup), saved.nomor, entry.keterangan,
-                saved.total});
-        if (db.execAffected(QStringLiteral("UPDATE job SET realbiaya = realbiaya + ? WHERE kode = ?"),
-                            {saved.total, entry.job->kode}) != 1)
-            throw RuleError(QStringLiteral("Job %1 tidak ditemukan !").arg(entry.job->kode), QStringLiteral("Pesan"));
-    }
+    if (entry.job && payment)
+        saved.jobCostNomor =
+            chargeJobCost(db, *entry.job, entry.tanggal, saved.nomor, entry.keterangan, saved.total, entry.userId);
     work.commit();
     return saved;
+}
+
+std::optional<VoucherEntry::JobCharge> findJobToCharge(Database& db, const QString& kode, const QString& nomor) {
+    const QVariantList job = db.firstRow(QStringLiteral("SELECT kode, grup FROM job WHERE kode = ?"), {kode.trimmed()});
+    if (job.isEmpty()) return std::nullopt;
+    return VoucherEntry::JobCharge{job[0].toString(), job[1].toString(), nomor.trimmed()};
+}
+
+QString chargeJobCost(Database& db, const VoucherEntry::JobCharge& job, const QDate& tanggal, const QString& noreff,
+                      const QString& keterangan, double total, const QString& userId) {
+    const QString nomor = allocateDocNumber(
+        db, QStringLiteral("JC"), [&db](const QString& n) { return numberTaken(db, QStringLiteral("jobcosting"), n); },
+        userId);
+    db.run(QStringLiteral("INSERT INTO jobcosting (tanggal, nomor, jenis, kode, grup, noreff, keterangan, total) "
+                          "VALUES (?, ?, 'BL', ?, ?, ?, ?, ?)"),
+           {isoDate(tanggal), nomor, job.kode, textOrNull(job.grup), noreff, keterangan, total});
+    const int moved =
+        db.execAffected(QStringLiteral("UPDATE job SET realbiaya = realbiaya + ? WHERE kode = ?"), {total, job.kode});
+    if (moved != 1) throw RuleError(QStringLiteral("Job %1 tidak ditemukan !").arg(job.kode), QStringLiteral("Pesan"));
+    return nomor;
 }
 
 SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {

@@ -103,6 +103,19 @@ VoucherEntry checkVoucher(Database& db, const Voucher& voucher);
 // of work then rolls everything back.
 SavedVoucher writeVoucher(Database& db, const VoucherEntry& entry);
 
+// The job a payment is charged to, read from the active jobs (`job`; a job
+// completed meanwhile has moved to `jobhis` and is not found): nullopt when
+// there is none of code `kode`. `nomor` is the job-cost number the screen shows.
+std::optional<VoucherEntry::JobCharge> findJobToCharge(Database& db, const QString& kode, const QString& nomor);
+
+// The "BL" cost entry of a payment charged to a job, inside the caller's
+// transaction: the "JC" number from the user's counter (the next free one),
+// the `jobcosting` row (`noreff` the paying document) and the job's
+// `realbiaya` raised by `total`. Written by the vouchers and the manual
+// payables. Throws RuleError when the job is gone; returns the "JC" number.
+QString chargeJobCost(Database& db, const VoucherEntry::JobCharge& job, const QDate& tanggal, const QString& noreff,
+                      const QString& keterangan, double total, const QString& userId);
+
 // "Simpan" of the voucher screen: checkVoucher, then the save lock and one
 // transaction around writeVoucher. A refusal or failure writes nothing, raises
 // no counter and frees the lock.

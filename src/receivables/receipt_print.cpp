@@ -22,6 +22,7 @@ struct SlipWording {
     std::vector<std::vector<report::Cell>> head;
     std::vector<report::LineColumn> columns;
     Col total;
+    QString detailCaption = {};  // a caption over the line table; empty: none
 };
 
 report::Layout slipLayout(const SlipWording& w) {
@@ -31,6 +32,7 @@ report::Layout slipLayout(const SlipWording& w) {
         b, {.nameLabel = QStringLiteral("Label20"), .addressLabel = QStringLiteral("Label21"), .title = w.title});
     report::cellRows(b, w.head);
     b.row(3).line();
+    if (!w.detailCaption.isEmpty()) b.row().text(w.detailCaption, {0, 60}).bold();
     report::lineTable(b, w.columns);
     report::totalsFooter(b, {w.total.x - 25, 24}, w.total, {{QStringLiteral("Total    :"), QStringLiteral("Label17")}});
     report::signatureRow(
@@ -48,8 +50,9 @@ std::vector<report::Cell> head(const QString& caption, const QString& label) {
 struct SlipSource {
     const char* header;  // nomor, tanggal, keterangan, party name, cara_bayar, jumlah
     const char* lines;
-    QStringList columns;  // the row set's columns after "nomor"
-    QString notStored;    // %1 the number
+    QStringList columns;   // the row set's columns after "nomor"
+    QString notStored;     // %1 the number
+    bool dueDate = false;  // the fifth header column is a date (the due date), not the means
 };
 
 report::DocumentPrint slipPrint(Database& db, const QString& nomor, report::Layout layout, const SlipSource& src,
@@ -73,7 +76,7 @@ report::DocumentPrint slipPrint(Database& db, const QString& nomor, report::Layo
     l.setCaption(QStringLiteral("Label4"), report::dateCaption(h[1]));
     l.setCaption(QStringLiteral("Label6"), report::captionOf(h[3]));
     l.setCaption(QStringLiteral("Label19"), report::captionOf(h[2]));
-    l.setCaption(QStringLiteral("Label23"), report::captionOf(h[4]));
+    l.setCaption(QStringLiteral("Label23"), src.dueDate ? report::dateCaption(h[4]) : report::captionOf(h[4]));
     l.setCaption(QStringLiteral("Label17"), report::amountCaption(h[5]));
     return out;
 }
@@ -227,6 +230,60 @@ report::Layout dataReport5() {
                        {{QStringLiteral("Nomor Transaksi"), QStringLiteral("dketerangan"), {0, bayar.x - 2}},
                         {QStringLiteral("Jumlah Bayar"), QStringLiteral("djumlah"), bayar, Format::Standard}},
                        bayar});
+}
+
+// The slips of the manual items: "Jenis Transaksi" names the mode, the due
+// date stands where the means stood.
+static report::Layout manualSlipLayout(const QString& name, const QString& title, const QString& partyCaption,
+                                       const QString& jenis, const QString& ketHeading, const QString& detailCaption) {
+    const Col jumlah = report::amountColEndingAt(190);
+    std::vector<report::Cell> kind = head(QStringLiteral("Jenis Transaksi   :"), QString());
+    kind.push_back({jenis, kSettlementHead.value});
+    SlipWording w{name,
+                  title,
+                  {head(QStringLiteral("Nomor Trans.      :"), QStringLiteral("Label2")),
+                   head(QStringLiteral("Tanggal                 :"), QStringLiteral("Label4")),
+                   head(partyCaption, QStringLiteral("Label6")),
+                   head(QStringLiteral("Keterangan         :"), QStringLiteral("Label19")), kind,
+                   head(QStringLiteral("Jatuh Tempo         :"), QStringLiteral("Label23"))},
+                  {{ketHeading, QStringLiteral("keterangan"), {0, jumlah.x - 2}},
+                   {QStringLiteral("Jumlah"), QStringLiteral("jumlah"), jumlah, Format::Standard}},
+                  jumlah,
+                  detailCaption};
+    return slipLayout(w);
+}
+
+report::Layout dataReport4() {
+    return manualSlipLayout(QStringLiteral("DataReport4"), QStringLiteral("Transaksi Piutang"),
+                            QStringLiteral("Nama Pelanggan   :"), QStringLiteral("Transaksi Piutang"),
+                            QStringLiteral("Keterangan"), QStringLiteral("Detail Transaksi"));
+}
+
+report::Layout datareport2() {
+    return manualSlipLayout(QStringLiteral("Datareport2"), QStringLiteral("Slip Transaksi Hutang"),
+                            QStringLiteral("Nama Pemasok     :"), QStringLiteral("Transaksi Hutang"),
+                            QStringLiteral("Detail Transaksi"), QString());
+}
+
+report::DocumentPrint manualReceivableSlip(Database& db, const QString& nomor) {
+    static const SlipSource src{
+        "SELECT nomor, tanggal, keterangan, nama_pelanggan, jatuh_tempo, debet FROM piutang WHERE nomor = ?",
+        "SELECT keterangan, debet FROM dtrpiutang WHERE nomor = ? ORDER BY id",
+        {QStringLiteral("keterangan"), QStringLiteral("jumlah")},
+        QStringLiteral("Piutang %1 belum disimpan"),
+        true};
+    // The window's title is spelled as the program always spelled it.
+    return slipPrint(db, nomor, dataReport4(), src, QStringLiteral("Slip Transaski Piutang"));
+}
+
+report::DocumentPrint manualPayableSlip(Database& db, const QString& nomor) {
+    static const SlipSource src{
+        "SELECT nomor, tanggal, keterangan, nama_pemasok, jatuh_tempo, kredit FROM hutang WHERE nomor = ?",
+        "SELECT keterangan, kredit FROM dtrhutang WHERE nomor = ? ORDER BY id",
+        {QStringLiteral("keterangan"), QStringLiteral("jumlah")},
+        QStringLiteral("Hutang %1 belum disimpan"),
+        true};
+    return slipPrint(db, nomor, datareport2(), src, QStringLiteral("Slip Transaksi Hutang"));
 }
 
 report::DocumentPrint receiptSlip(Database& db, const QString& nomor) {

@@ -128,35 +128,11 @@ CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const 
 
     // Rows that cancel out are a set-off: no money moves, no journal.
     if (moneyIsZero(c.total)) return c;
-    const QString account = party[2].toString().trimmed();
-    if (account.isEmpty())
-        refuse(QStringLiteral("Perkiraan %1%2 belum diisi !").arg(r.accountWord, party[0].toString()));
-    c.party = requireDetailAccount(db, account, r.accountWord + party[0].toString());
-    switch (doc.means) {
-        case SettlementMeans::None:
-            refuse(settlement_message::NoMeans, QString());  // a message without a title of its own
-        case SettlementMeans::Cash:
-            c.money = requireLinkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
-            break;
-        case SettlementMeans::Bank: {
-            if (doc.bank.empty()) refuse(settlement_message::NoBank);
-            const QVariantList bank = db.firstRow(
-                QStringLiteral("SELECT kode, nama, perkiraan FROM bank WHERE kode = ?"), {doc.bank.kode.trimmed()});
-            if (bank.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(doc.bank.kode.trimmed()));
-            c.kodeBank = bank[0].toString();
-            c.namaBank = bank[1].toString();
-            c.money = requireDetailAccount(db, bank[2].toString(), QStringLiteral("bank ") + c.kodeBank);
-            break;
-        }
-        case SettlementMeans::Bg: {
-            const QString no = bgDraftRefusal(doc.bg, c.total);
-            if (!no.isEmpty()) refuse(no);
-            // A BG received or passed on sits on "bg"; an own BG issued on "hg".
-            const bool issued = r.bg == BgDirection::Pay && !doc.bg.fromList;
-            requireLinkedDetail(db, issued ? QStringLiteral("hg") : QStringLiteral("bg"), QStringLiteral("BG"));
-            break;
-        }
-    }
+    c.party = requirePartyAccount(db, party, r.accountWord);
+    const MoneySide side = checkMoneySide(db, doc.means, doc.bank, doc.bg, r.bg, c.total);
+    c.money = side.money;
+    c.kodeBank = side.kodeBank;
+    c.namaBank = side.namaBank;
     return c;
 }
 
@@ -217,27 +193,23 @@ void writeSettlement(Database& db, const SettlementRules& r, const SettlementDoc
     const JournalLine partyLine{c.party.perkiraan, c.party.deskripsi, r.partyDebited ? c.total : 0,
                                 r.partyDebited ? 0 : c.total};
     if (r.partyDebited) journal.add(partyLine);
-    if (doc.means == SettlementMeans::Bg) {
-        const BgStep step =
-            documentBgStep(r.bg, c.total, doc.tanggal, saved.nomor, kode, doc.nama, r.partyDebited, c.userId);
-        saved.bgNomor = postBgStep(db, journal, doc.bg, step).nomor;
-    } else {
-        const bool bank = doc.means == SettlementMeans::Bank;
-        VoucherEntry voucher;
-        voucher.kind = bank ? r.bank : r.cash;
-        voucher.tanggal = doc.tanggal;
-        voucher.noRef = saved.nomor;
-        voucher.keterangan = bank ? doc.keterangan : remark;  // the bank book keeps the whole remark
-        voucher.perkiraan = c.money.perkiraan;
-        voucher.deskripsi = c.money.deskripsi;
-        voucher.kodeBank = c.kodeBank;
-        voucher.namaBank = c.namaBank;
-        voucher.lines.push_back({c.party.perkiraan, c.party.deskripsi, c.total});
-        voucher.userId = c.userId;
-        voucher.postJournal = false;  // the document's own journal carries it
-        saved.voucher = writeVoucher(db, voucher).nomor;
-        journal.add({c.money.perkiraan, c.money.deskripsi, r.partyDebited ? 0 : c.total, r.partyDebited ? c.total : 0});
-    }
+    MoneyEntry moneyEntry;
+    moneyEntry.cash = r.cash;
+    moneyEntry.bank = r.bank;
+    moneyEntry.amount = c.total;
+    moneyEntry.tanggal = doc.tanggal;
+    moneyEntry.nomor = saved.nomor;
+    moneyEntry.cashRemark = remark;
+    moneyEntry.bankRemark = doc.keterangan;  // the bank book keeps the whole remark
+    moneyEntry.contra = c.party;
+    moneyEntry.moneyDebited = !r.partyDebited;
+    moneyEntry.bgStep =
+        documentBgStep(r.bg, c.total, doc.tanggal, saved.nomor, kode, doc.nama, r.partyDebited, c.userId);
+    moneyEntry.userId = c.userId;
+    const PostedMoney posted =
+        postMoneySide(db, journal, {doc.means, c.money, c.kodeBank, c.namaBank}, doc.bg, moneyEntry);
+    saved.voucher = posted.voucher;
+    saved.bgNomor = posted.bgNomor;
     if (!r.partyDebited) journal.add(partyLine);
     journal.finish();
 }
@@ -252,6 +224,70 @@ QString settlementMeansText(SettlementMeans means) {
         case SettlementMeans::None: break;
     }
     return {};
+}
+
+LinkedAccount requirePartyAccount(Database& db, const QVariantList& party, const QString& accountWord) {
+    const QString account = party[2].toString().trimmed();
+    if (account.isEmpty()) refuse(QStringLiteral("Perkiraan %1%2 belum diisi !").arg(accountWord, party[0].toString()));
+    return requireDetailAccount(db, account, accountWord + party[0].toString());
+}
+
+MoneySide checkMoneySide(Database& db, SettlementMeans means, const ChosenBank& bank, const BgDraft& bg,
+                         BgDirection direction, double amount) {
+    MoneySide side;
+    side.means = means;
+    switch (means) {
+        case SettlementMeans::None:
+            refuse(settlement_message::NoMeans, QString());  // a message without a title of its own
+        case SettlementMeans::Cash:
+            side.money = requireLinkedDetail(db, QStringLiteral("kas"), QStringLiteral("Kas"));
+            break;
+        case SettlementMeans::Bank: {
+            if (bank.empty()) refuse(settlement_message::NoBank);
+            const QVariantList row = db.firstRow(
+                QStringLiteral("SELECT kode, nama, perkiraan FROM bank WHERE kode = ?"), {bank.kode.trimmed()});
+            if (row.isEmpty()) refuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(bank.kode.trimmed()));
+            side.kodeBank = row[0].toString();
+            side.namaBank = row[1].toString();
+            side.money = requireDetailAccount(db, row[2].toString(), QStringLiteral("bank ") + side.kodeBank);
+            break;
+        }
+        case SettlementMeans::Bg: {
+            const QString no = bgDraftRefusal(bg, amount);
+            if (!no.isEmpty()) refuse(no);
+            // A BG received or passed on sits on "bg"; an own BG issued on "hg".
+            const bool issued = direction == BgDirection::Pay && !bg.fromList;
+            requireLinkedDetail(db, issued ? QStringLiteral("hg") : QStringLiteral("bg"), QStringLiteral("BG"));
+            break;
+        }
+    }
+    return side;
+}
+
+PostedMoney postMoneySide(Database& db, JournalWriter& journal, const MoneySide& side, const BgDraft& draft,
+                          const MoneyEntry& entry) {
+    PostedMoney posted;
+    if (side.means == SettlementMeans::Bg) {
+        posted.bgNomor = postBgStep(db, journal, draft, entry.bgStep).nomor;
+        return posted;
+    }
+    const bool bank = side.means == SettlementMeans::Bank;
+    VoucherEntry voucher;
+    voucher.kind = bank ? entry.bank : entry.cash;
+    voucher.tanggal = entry.tanggal;
+    voucher.noRef = entry.nomor;
+    voucher.keterangan = bank ? entry.bankRemark : entry.cashRemark;
+    voucher.perkiraan = side.money.perkiraan;
+    voucher.deskripsi = side.money.deskripsi;
+    voucher.kodeBank = side.kodeBank;
+    voucher.namaBank = side.namaBank;
+    voucher.lines.push_back({entry.contra.perkiraan, entry.contra.deskripsi, entry.amount});
+    voucher.userId = entry.userId;
+    voucher.postJournal = false;  // the document's own journal carries it
+    posted.voucher = writeVoucher(db, voucher).nomor;
+    journal.add({side.money.perkiraan, side.money.deskripsi, entry.moneyDebited ? entry.amount : 0,
+                 entry.moneyDebited ? 0 : entry.amount});
+    return posted;
 }
 
 SavedSettlement saveSettlement(Database& db, SettlementKind kind, const SettlementDocument& doc) {

@@ -16,6 +16,8 @@
 //   const SavedSettlement s = saveSettlement(db, SettlementKind::Payment, d);
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"
+#include "cashbank/voucher.h"
+#include "ledger/linking.h"
 #include "receivables/open_items.h"
 
 #include <QDate>
@@ -81,6 +83,46 @@ struct SavedSettlement {
 // Every check first (nothing written on a refusal), then one locked save.
 SavedSettlement saveSettlement(Database& db, SettlementKind kind, const SettlementDocument& doc);
 
+// The party's receivable or payable account as `party` (kode, nama,
+// perkiraan) names it, a detail account of the chart; `accountWord` names it
+// in the refusal ("piutang pelanggan ", "hutang pemasok ").
+LinkedAccount requirePartyAccount(Database& db, const QVariantList& party, const QString& accountWord);
+
+// The money side of a document between the business and a party, shared by
+// the settlements and the manual receivables and payables (manual_item.h):
+// cash with its voucher, the frame's bank with its voucher, or the frame's
+// BG. Checked before the lock: cash the linking row "kas", a bank chosen and
+// found, a BG confirmed for exactly `amount` and its account ("hg" for an own
+// BG issued, else "bg"). Throws ValidationError.
+struct MoneySide {
+    SettlementMeans means = SettlementMeans::Cash;
+    LinkedAccount money;  // cash or the bank
+    QString kodeBank, namaBank;
+};
+MoneySide checkMoneySide(Database& db, SettlementMeans means, const ChosenBank& bank, const BgDraft& bg,
+                         BgDirection direction, double amount);
+
+// Written inside the caller's locked save, into the caller's journal: the
+// voucher (no journal of its own) and the money's journal line, or the BG
+// step's lines and register row.
+struct MoneyEntry {
+    VoucherKind cash = VoucherKind::CashIn, bank = VoucherKind::BankIn;
+    double amount = 0;
+    QDate tanggal;
+    QString nomor;  // the document's number: the vouchers' reference
+    QString cashRemark, bankRemark;
+    LinkedAccount contra;      // the voucher's line: the party's account
+    bool moneyDebited = true;  // money comes in
+    BgStep bgStep;             // means BG
+    QString userId;
+};
+struct PostedMoney {
+    QString voucher;
+    QString bgNomor;
+};
+PostedMoney postMoneySide(Database& db, JournalWriter& journal, const MoneySide& side, const BgDraft& draft,
+                          const MoneyEntry& entry);
+
 // The two writes a settlement makes per document and per item, shared with
 // the bulk settlement of receivables (bulk_settlement.h). Both run inside the
 // caller's locked save.
@@ -103,7 +145,6 @@ void writeSettlementHeader(Database& db, SettlementKind kind, const SettlementHe
 // up, its rest down, "l" when the rest is within half a sen of 0). `item` is
 // the item as read again under the lock. Returns the rest after.
 double writeSettlementAllocation(Database& db, SettlementKind kind, const QString& nomor, const QDate& tanggal,
-                                 const OpenItemNow& item, const QString& noRef, const QString& keterangan,
-                                 double paid);
+                                 const OpenItemNow& item, const QString& noRef, const QString& keterangan, double paid);
 
 }  // namespace bx

@@ -42,6 +42,10 @@ JobPickerHook& jobPickerHook() {
 }  // namespace
 
 void setJobPickerHook(JobPickerHook hook) { jobPickerHook() = std::move(hook); }
+bool jobPickerRegistered() { return static_cast<bool>(jobPickerHook()); }
+void showRegisteredJobPicker(Database& db, const QString& button, JobHandBack handBack) {
+    if (const JobPickerHook& hook = jobPickerHook()) hook(db, button, std::move(handBack));
+}
 
 namespace {
 

@@ -36,6 +36,10 @@ class Database;
 using JobHandBack = std::function<void(const QString& kode, const QString& nama)>;
 using JobPickerHook = std::function<void(Database& db, const QString& button, JobHandBack handBack)>;
 void setJobPickerHook(JobPickerHook hook);
+// Whether a job picker is registered; the registered picker bound to
+// `button`, for the other screens that charge a job (the manual payable).
+bool jobPickerRegistered();
+void showRegisteredJobPicker(Database& db, const QString& button, JobHandBack handBack);
 
 // One frame of the screen (cash or bank).
 class VoucherFrame : public QGroupBox {

@@ -307,6 +307,14 @@ void LineGrid::setRowShading(RowShade shade) {
     shadeLines();
 }
 
+void LineGrid::shadeEvenLines() {
+    // The view's alternate rows are the second, fourth, ... line.
+    QPalette p = palette();
+    p.setColor(QPalette::AlternateBase, p.color(QPalette::Button));
+    setPalette(p);
+    setAlternatingRowColors(true);
+}
+
 void LineGrid::shadeLines() {
     for (int r = 0; r < rowCount(); ++r) {
         const QBrush brush = shadeOf(r + 1);

@@ -136,6 +136,9 @@ public:
     // when what the shading reads has changed.
     void setRowShading(RowShade shade);
     void shadeLines();
+    // Every second line (2, 4, ...) shaded with the button face, the empty
+    // lines below the last one too, whatever the lines hold.
+    void shadeEvenLines();
 
     // The cursor.
     int row() const { return m_row; }

@@ -25,7 +25,16 @@ Bpiutang::Bpiutang(Database& db, QWidget* parent)
                         .historyOpener = QStringLiteral("byrpiutang1"),
                         .reminderScreen = QStringLiteral("Bpiutang2"),
                         .receiptExtras = true,
-                        .allItemsOpener = QStringLiteral("BantuPiutang")},
+                        .allItemsOpener = QStringLiteral("BantuPiutang"),
+                        .manual = {.kind = ManualKind::Receivable,
+                                   .party = PartyKind::Customer,
+                                   .frameName = QStringLiteral("Frame1p"),
+                                   .frameTitle = QStringLiteral("Isi Transaksi Piutang"),
+                                   .letter = QStringLiteral("p"),
+                                   .keluarName = QStringLiteral("Command4p"),
+                                   .partyCaption = QStringLiteral("Pelanggan"),
+                                   .zeroTotal = QStringLiteral("0"),
+                                   .jobCosting = false}},
                        parent) {}
 
 Bhutang::Bhutang(Database& db, QWidget* parent)
@@ -49,7 +58,16 @@ Bhutang::Bhutang(Database& db, QWidget* parent)
                         .historyOpener = QStringLiteral("byrhutang"),
                         .reminderScreen = QStringLiteral("Bhutang2"),
                         .receiptExtras = false,
-                        .allItemsOpener = QString()},
+                        .allItemsOpener = QString(),
+                        .manual = {.kind = ManualKind::Payable,
+                                   .party = PartyKind::Supplier,
+                                   .frameName = QStringLiteral("Frame1h"),
+                                   .frameTitle = QStringLiteral("Isi Transaksi Hutang"),
+                                   .letter = QStringLiteral("h"),
+                                   .keluarName = QStringLiteral("cmdkeluarh"),
+                                   .partyCaption = QStringLiteral("Pemasok"),
+                                   .zeroTotal = QStringLiteral("0.00"),
+                                   .jobCosting = true}},
                        parent) {}
 
 }  // namespace bx

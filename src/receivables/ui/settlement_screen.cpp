@@ -4,6 +4,7 @@
 #include "cashbank/ui/dbank.h"
 #include "core/doc_number.h"
 #include "core/login_state.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/screen_registry.h"
 #include "masterdata/ui/open_items_pick.h"
 #include "masterdata/ui/party_pickers.h"
@@ -28,10 +29,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -87,8 +89,6 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItems(m_w.modes);
-    // The manual item is another screen's work, still to come.
-    if (auto* model = qobject_cast<QStandardItemModel*>(m_combo1->model())) model->item(0)->setEnabled(false);
     m_combo1->setCurrentIndex(1);
     top->addWidget(m_combo1);
     top->addWidget(label(this, "Label2", QStringLiteral("Cara Bayar")));
@@ -110,6 +110,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
 
     // The settlement frame.
     QGroupBox* frame1 = group(this, "Frame1", m_w.frameTitle);
+    m_frame1 = frame1;
     auto* body = new QVBoxLayout(frame1);
     HeadRowNames names{"txtnomor", "DTPicker1", "Text5", "txtkode", "Command2", "txtnama", "txtket", m_w.partyCaption};
     names.pickCaption = QStringLiteral("q");
@@ -197,17 +198,42 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     }
     layout->addWidget(frame1, 1);
 
+    // The manual item shares the means list and the bank box.
+    m_manual = new ManualFrame(m_db, m_w.manual,
+                               {.meansShown = [this](int index) { m_combo2->setCurrentIndex(index); },
+                                .bankShown =
+                                    [this](const QString& name) {
+                                        m_bankName->setText(name);
+                                        m_frame12->setVisible(!name.isEmpty());
+                                        refit();
+                                    },
+                                .keluar = [this] { close(); }},
+                               this);
+    m_manual->setVisible(false);
+    layout->addWidget(m_manual, 1);
+
     // Right 34 "Melihat Buku Bantu" decides the sub-ledger; the openers of
     // other screens are used only once they are registered.
     m_bukuBantu->setEnabled(loginState().allowed(QStringLiteral("CBbantu")));
     m_histori->setEnabled(screenRegistered(m_w.historyOpener));
     m_reminder->setEnabled(screenRegistered(m_w.reminderScreen));
 
-    connect(m_combo2, qOverload<int>(&QComboBox::activated), this, [this](int i) { chooseMeans(i); });
+    connect(m_combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) { chooseMode(i); });
+    connect(m_combo2, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        if (m_manual->isVisible())
+            m_manual->chooseMeans(i);
+        else
+            chooseMeans(i);
+    });
     connect(m_optkas, &QRadioButton::clicked, this, [this] { onKas(); });
     connect(m_optbank, &QRadioButton::clicked, this, [this] { onBank(); });
     connect(m_optbg, &QRadioButton::clicked, this, [this] { onBg(); });
-    connect(bankPick, &QPushButton::clicked, this, [this] { pickBank(); });
+    connect(bankPick, &QPushButton::clicked, this, [this] {
+        if (m_manual->isVisible())
+            m_manual->pickBank();
+        else
+            pickBank();
+    });
     connect(m_pick, &QPushButton::clicked, this, [this] { pickParty(); });
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { onGridClick(row + 1); });
@@ -248,6 +274,31 @@ SettlementScreen::~SettlementScreen() {
 }
 
 // --- Readying ----------------------------------------------------------------------
+
+void SettlementScreen::chooseMode(int index) {
+    m_combo1->setCurrentIndex(index);
+    m_frame12->setVisible(false);
+    if (index == 0) {
+        m_frame1->setVisible(false);
+        m_manual->setVisible(true);
+        m_manual->enter();
+    } else {
+        m_manual->setVisible(false);
+        m_frame1->setVisible(true);
+        readyNew();
+    }
+    refit();
+}
+
+void SettlementScreen::refit() {
+    // The window was sized for what it showed when it opened: it grows for
+    // the other frame or the bank box as far as the main window lets it,
+    // scrolling beyond that.
+    if (auto* host = qobject_cast<QMdiSubWindow*>(parentWidget()); host && host->mdiArea()) {
+        layout()->activate();
+        fitChildWindow(host, this, host->mdiArea()->viewport()->size());
+    }
+}
 
 void SettlementScreen::readyLayout() {
     m_row = 1;
@@ -620,12 +671,7 @@ bool SettlementScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = isEnterKey(key);
-    if (watched == m_kode) {
-        // The code is filled by the pick only: Enter opens the picker.
-        if (enter) pickParty();
-        return !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && key->key() != Qt::Key_Tab &&
-               key->key() != Qt::Key_Backtab;
-    }
+    if (watched == m_kode) return pickOnlyCodeKey(key, [this] { pickParty(); });
     if (watched == m_bayar) {
         if (enter) {
             enterAmount();

@@ -6,11 +6,14 @@
 // (receivables/settlement.h), the slip and the sub-ledger. What differs is
 // the wording: captions, names, the party, the BG dialog, which extras the
 // screen has (the receipt's "Refresh", remark search and sub-ledger filter)
-// and the payment's refusal of an amount above an item's rest.
+// and the payment's refusal of an amount above an item's rest. The second
+// mode, the manual item, is its own frame (manual_frame.h) sharing the
+// screen's means list and bank box.
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"
 #include "masterdata/parties.h"
 #include "receivables/settlement.h"
+#include "receivables/ui/manual_frame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,13 +33,13 @@ class Database;
 struct SettlementScreenWording {
     SettlementKind kind;
     PartyKind party;
-    QString objectName;       // "bpiutang" / "bhutang"
-    QString title;            // the window's caption
-    QStringList modes;        // `Combo1`: the manual item (greyed until built), then this mode
-    QString frameTitle;       // `Frame1`
-    QString partyCaption;     // "Pelanggan" / "Pemasok"
-    QString gridName;         // "flexgrid" / "FlexGrid"
-    std::vector<int> widths;  // the grid's columns in pixels
+    QString objectName;                                    // "bpiutang" / "bhutang"
+    QString title;                                         // the window's caption
+    QStringList modes;                                     // `Combo1`: the manual item, then the settlement
+    QString frameTitle;                                    // `Frame1`
+    QString partyCaption;                                  // "Pelanggan" / "Pemasok"
+    QString gridName;                                      // "flexgrid" / "FlexGrid"
+    std::vector<int> widths;                               // the grid's columns in pixels
     QString owedName, owedCaption, restName, restCaption;  // the totals beside "Jumlah Bayar"
     QString noParty;                                       // the prints' and the history's refusal without a party
     QString bukuBantuName;                                 // the "Buku Bantu" button's name
@@ -44,6 +47,7 @@ struct SettlementScreenWording {
     QString reminderScreen;                                // the reminder screen
     bool receiptExtras;                                    // "Refresh", the remark search, the sub-ledger filter
     QString allItemsOpener;                                // receiptExtras: the filter's "all items" opener
+    ManualFrameWording manual;                             // the second mode, the manual item
 };
 
 class SettlementScreen : public QWidget {
@@ -54,6 +58,8 @@ public:
     // The grid cursor: the row being edited and the number of loaded items.
     int currentRow() const { return m_row; }
     int loadedCount() const { return m_count; }
+    // `Combo1`: 0 the manual item, 1 the settlement.
+    void chooseMode(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +67,7 @@ protected:
 private:
     void readyNew();
     void readyLayout();
+    void refit();
     void showItems(const std::vector<OpenItem>& items, bool byNumber);
     void pickParty();
     void refresh();
@@ -88,6 +95,8 @@ private:
 
     Database& m_db;
     const SettlementScreenWording m_w;
+    QGroupBox* m_frame1;  // the settlement
+    ManualFrame* m_manual;
     QComboBox* m_combo1;
     QComboBox* m_combo2;
     QGroupBox* m_frame12;
