@@ -19,8 +19,8 @@ using namespace bx::test;
 
 namespace {
 
-const QDate kFrom(2026, 12, 1);
-const QDate kTo(2026, 12, 31);
+const QDate kPurchaseFrom(2026, 12, 1);
+const QDate kPurchaseTo(2026, 12, 31);
 
 class PurchaseReports : public DbTest {
 protected:
@@ -71,11 +71,11 @@ TEST_F(PurchaseReports, ListingsTakeTheirOwnDocuments) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        const report::DocumentPrint p = purchaseListing(db(), QString::fromLatin1(c.code), kFrom, kTo);
+        const report::DocumentPrint p = purchaseListing(db(), QString::fromLatin1(c.code), kPurchaseFrom, kPurchaseTo);
         EXPECT_EQ(documents(p.rows, c.key), c.documents);
     }
     // Lines in the order they were entered.
-    EXPECT_EQ(column(purchaseListing(db(), QStringLiteral("c1"), kFrom, kTo).rows, "kode"),
+    EXPECT_EQ(column(purchaseListing(db(), QStringLiteral("c1"), kPurchaseFrom, kPurchaseTo).rows, "kode"),
               (QStringList{"BRG-1", "BRG-2", "PLS-1"}));
 }
 
@@ -96,7 +96,7 @@ TEST_F(PurchaseReports, DeliveredAndExpiredOrdersIgnoreTheDates) {
 // over the documents (each once, whatever its number of lines), under the
 // settings' freight and VAT captions.
 TEST_F(PurchaseReports, DirectPurchasesSumTheDocumentsUnderTheSettingsCaptions) {
-    const report::DocumentPrint c1 = purchaseListing(db(), QStringLiteral("c1"), kFrom, kTo,
+    const report::DocumentPrint c1 = purchaseListing(db(), QStringLiteral("c1"), kPurchaseFrom, kPurchaseTo,
                                                      {QStringLiteral("Ongkos Angkut"), QStringLiteral("PPN Masukan")});
     // 16,777,217.00 + 500,000 = 17,277,217.00; VAT 1,677,721.70 + 55,000;
     // total 18,504,938.70 + 555,000; paid 4,938.70 + 555,000; owed 18,500,000 + 0.
@@ -110,12 +110,12 @@ TEST_F(PurchaseReports, DirectPurchasesSumTheDocumentsUnderTheSettingsCaptions) 
         EXPECT_EQ(caption(c1, label), QStringLiteral("Ongkos Angkut"));
     for (const char* label : {"LabelPPN", "LabelPPN2"}) EXPECT_EQ(caption(c1, label), QStringLiteral("PPN Masukan"));
     // Without settings the design's own captions stay.
-    EXPECT_EQ(caption(purchaseListing(db(), QStringLiteral("c1"), kFrom, kTo), "LabelPPN"), QStringLiteral("PPN"));
+    EXPECT_EQ(caption(purchaseListing(db(), QStringLiteral("c1"), kPurchaseFrom, kPurchaseTo), "LabelPPN"), QStringLiteral("PPN"));
 }
 
 // c10 sums every purchase of the range, all three kinds, per supplier code.
 TEST_F(PurchaseReports, PurchasesPerSupplierSumEveryKindExactly) {
-    const auto c10 = purchasesPerSupplier(db(), QStringLiteral("AD"), kFrom, kTo, QStringLiteral("run-1"));
+    const auto c10 = purchasesPerSupplier(db(), QStringLiteral("AD"), kPurchaseFrom, kPurchaseTo, QStringLiteral("run-1"));
     ASSERT_TRUE(c10.has_value());
     const report::RowSet& rows = c10->rows;
     ASSERT_EQ(rows.size(), 2);
@@ -140,7 +140,7 @@ TEST_F(PurchaseReports, PurchasesPerSupplierSumEveryKindExactly) {
 // A range without purchases gives nothing and leaves the user's rows alone;
 // two users (or two runs) at once each keep and print their own rows.
 TEST_F(PurchaseReports, PurchasesPerSupplierKeepToTheirOwnRows) {
-    ASSERT_TRUE(purchasesPerSupplier(db(), QStringLiteral("AD"), kFrom, kTo, QStringLiteral("run-1")));
+    ASSERT_TRUE(purchasesPerSupplier(db(), QStringLiteral("AD"), kPurchaseFrom, kPurchaseTo, QStringLiteral("run-1")));
     const auto november = purchasesPerSupplier(db(), QStringLiteral("SR"), QDate(2026, 11, 1), QDate(2026, 11, 30),
                                                QStringLiteral("run-2"));
     ASSERT_TRUE(november.has_value());
@@ -160,7 +160,7 @@ TEST_F(PurchaseReports, PurchasesPerSupplierKeepToTheirOwnRows) {
 TEST_F(PurchaseReports, GoodsReceivedCountsPurchaseRowsOnly) {
     std::vector<std::pair<int, int>> progress;
     const auto c11 = goodsReceived(
-        db(), QStringLiteral("AD"), kFrom, kTo,
+        db(), QStringLiteral("AD"), kPurchaseFrom, kPurchaseTo,
         [&](int value, int maximum) {
             progress.push_back({value, maximum});
         },
@@ -212,14 +212,14 @@ TEST_F(PurchaseReports, PriceComparisonOfOneGroup) {
 // b11 lists the assemblings with lines; b21 only those of the chosen group's
 // name; b12 prints each costing's own total and their sum.
 TEST_F(PurchaseReports, AssemblingAndCostingListings) {
-    EXPECT_EQ(documents(assemblingListing(db(), kFrom, kTo).rows, "nomor"),
+    EXPECT_EQ(documents(assemblingListing(db(), kPurchaseFrom, kPurchaseTo).rows, "nomor"),
               (QStringList{"PP1226AD0001", "PP1226AD0002"}));
-    const report::DocumentPrint b21 = assemblingGroupListing(db(), kFrom, kTo, QStringLiteral("Parcel Lebaran"));
+    const report::DocumentPrint b21 = assemblingGroupListing(db(), kPurchaseFrom, kPurchaseTo, QStringLiteral("Parcel Lebaran"));
     EXPECT_EQ(documents(b21.rows, "nomor"), (QStringList{"PP1226AD0001"}));
     EXPECT_EQ(caption(b21, "Label4"), QStringLiteral("Laporan Harian Assembling Pergroup - Parcel Lebaran"));
-    EXPECT_TRUE(assemblingGroupListing(db(), kFrom, kTo, QString()).rows.empty());
+    EXPECT_TRUE(assemblingGroupListing(db(), kPurchaseFrom, kPurchaseTo, QString()).rows.empty());
 
-    const report::DocumentPrint b12 = costingListPrint(db(), kFrom, kTo, false);
+    const report::DocumentPrint b12 = costingListPrint(db(), kPurchaseFrom, kPurchaseTo, false);
     EXPECT_EQ(documents(b12.rows, "nomor"), (QStringList{"CT1226AD0001"}));
     // Its own total 200,000.50, not the lines' 80,000 + 120,000.
     EXPECT_EQ(caption(b12, "Sum1"), QStringLiteral("200,000.50"));
@@ -229,19 +229,19 @@ TEST_F(PurchaseReports, AssemblingAndCostingListings) {
 TEST_F(PurchaseReports, EveryPrintMatchesItsGoldenText) {
     const clock::FixedClock fixed(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
     expectPurchaseGolden(QStringLiteral("purchase_c1"),
-                         purchaseListing(db(), QStringLiteral("c1"), kFrom, kTo,
+                         purchaseListing(db(), QStringLiteral("c1"), kPurchaseFrom, kPurchaseTo,
                                          {QStringLiteral("Ongkos Angkut"), QStringLiteral("PPN Masukan")}));
     for (const char* code : {"c2", "c3", "c4", "c5", "c6", "c7", "c8"})
         expectPurchaseGolden(QStringLiteral("purchase_%1").arg(QString::fromLatin1(code)),
-                             purchaseListing(db(), QString::fromLatin1(code), kFrom, kTo));
+                             purchaseListing(db(), QString::fromLatin1(code), kPurchaseFrom, kPurchaseTo));
     expectPurchaseGolden(QStringLiteral("purchase_c10"),
-                         *purchasesPerSupplier(db(), QStringLiteral("AD"), kFrom, kTo, QStringLiteral("run-1")));
+                         *purchasesPerSupplier(db(), QStringLiteral("AD"), kPurchaseFrom, kPurchaseTo, QStringLiteral("run-1")));
     expectPurchaseGolden(QStringLiteral("purchase_c11"),
-                         *goodsReceived(db(), QStringLiteral("AD"), kFrom, kTo, {}, QStringLiteral("run-1")));
+                         *goodsReceived(db(), QStringLiteral("AD"), kPurchaseFrom, kPurchaseTo, {}, QStringLiteral("run-1")));
     expectPurchaseGolden(QStringLiteral("purchase_a11"),
                          priceComparison(db(), QStringLiteral("Persediaan Barang Dagang"), true));
-    expectPurchaseGolden(QStringLiteral("production_b11"), assemblingListing(db(), kFrom, kTo));
+    expectPurchaseGolden(QStringLiteral("production_b11"), assemblingListing(db(), kPurchaseFrom, kPurchaseTo));
     expectPurchaseGolden(QStringLiteral("production_b21"),
-                         assemblingGroupListing(db(), kFrom, kTo, QStringLiteral("Parcel Lebaran")));
-    expectPurchaseGolden(QStringLiteral("production_b12"), costingListPrint(db(), kFrom, kTo, false));
+                         assemblingGroupListing(db(), kPurchaseFrom, kPurchaseTo, QStringLiteral("Parcel Lebaran")));
+    expectPurchaseGolden(QStringLiteral("production_b12"), costingListPrint(db(), kPurchaseFrom, kPurchaseTo, false));
 }
