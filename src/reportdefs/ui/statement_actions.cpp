@@ -3,13 +3,12 @@
 #include "platform/messages.h"
 #include "reportdefs/statement_reports.h"
 #include "reportdefs/ui/report_param_screens.h"
+#include "reportdefs/ui/report_progress_bar.h"
 #include "reports/ui/report_actions.h"
 #include "reports/ui/show_report.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QProgressBar>
 
 namespace bx {
 namespace {
@@ -24,31 +23,6 @@ reportdefs::MonthChoice statementMonthOf(QWidget* screen) {
 
 QString statementDateText(QWidget* screen, const QString& box) { return screen->findChild<QLineEdit*>(box)->text(); }
 
-// The screen's progress bar P1, shown while the figures are computed and
-// hidden before the report is shown (also when the run is refused).
-class StatementProgressBar {
-public:
-    explicit StatementProgressBar(QWidget* screen) : m_bar(screen->findChild<QProgressBar*>(QStringLiteral("P1"))) {
-        if (!m_bar) return;
-        m_bar->setValue(0);
-        m_bar->show();
-    }
-    ~StatementProgressBar() {
-        if (m_bar) m_bar->hide();
-    }
-    reports::StatementProgress callback() {
-        return [bar = m_bar](int value, int maximum) {
-            if (!bar) return;
-            bar->setMaximum(maximum);
-            bar->setValue(value);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        };
-    }
-
-private:
-    QProgressBar* m_bar;
-};
-
 // A warning of the figures (the group tree's orphans, budgets of another
 // year) comes first; the statement is shown after it.
 void showStatement(const reportdefs::StatementPrint& print) {
@@ -60,7 +34,7 @@ void showStatement(const reportdefs::StatementPrint& print) {
 template <typename Compute>
 void runWithProgress(QWidget* screen, Compute compute) {
     const reportdefs::StatementPrint print = [&] {
-        StatementProgressBar bar(screen);
+        const ReportProgressBar bar(screen);
         return compute(bar.callback());
     }();
     showStatement(print);
