@@ -8,6 +8,7 @@
 #include "reportdefs/ui/bbantu.h"
 #include "reportdefs/ui/laporan.h"
 #include "reportdefs/ui/report_param_screens.h"
+#include "reportdefs/ui/sales_report_actions.h"
 #include "reportdefs/ui/statement_actions.h"
 #include "reports/ui/report_actions.h"
 #include "reports/ui/report_params.h"
@@ -52,6 +53,7 @@ void registerReportScreens(Database& db) {
     registerCatalogueScreens(db);
     reports::registerReportAction(QStringLiteral("a6"), [&db](QWidget* screen) { printAccountCard(db, screen); });
     registerStatementActions(db);
+    registerSalesReportActions(db);
 }
 
 }  // namespace bx
