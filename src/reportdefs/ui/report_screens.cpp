@@ -10,6 +10,7 @@
 #include "reportdefs/ui/report_param_screens.h"
 #include "reportdefs/ui/sales_report_actions.h"
 #include "reportdefs/ui/statement_actions.h"
+#include "reports/ui/grafik_jual.h"
 #include "reports/ui/report_actions.h"
 #include "reports/ui/report_params.h"
 #include "reports/ui/show_report.h"
@@ -54,6 +55,7 @@ void registerReportScreens(Database& db) {
     reports::registerReportAction(QStringLiteral("a6"), [&db](QWidget* screen) { printAccountCard(db, screen); });
     registerStatementActions(db);
     registerSalesReportActions(db);
+    registerSalesChartScreen(db);
 }
 
 }  // namespace bx
