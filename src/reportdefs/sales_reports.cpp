@@ -329,6 +329,14 @@ SalesPrint printOf(Database& db, Layout layout, report::RowSet rows, const Sales
     return {std::move(layout), std::move(rows), caption};
 }
 
+// The freight or VAT caption of the settings in place of the layout's own;
+// a settings row left empty keeps the layout's caption, so the amount is
+// never printed without one.
+void setSettingCaptions(Layout& layout, std::initializer_list<const char*> labels, const QString& caption) {
+    if (caption.trimmed().isEmpty()) return;
+    for (const char* name : labels) layout.setCaption(QLatin1String(name), caption);
+}
+
 void requireParty(const SalesListingInput& input, const QString& refusal) {
     if (input.partyCode.trimmed().isEmpty()) throw ValidationError(refusal);
 }
@@ -555,8 +563,8 @@ SalesPrint salesListing(Database& db, SalesListing listing, const SalesListingIn
     switch (listing) {
         case SalesListing::Direct: {
             Layout layout = juallr();
-            for (const char* name : {"Label20", "Label29"}) layout.setCaption(QLatin1String(name), in.freightCaption);
-            for (const char* name : {"Label40", "Label41"}) layout.setCaption(QLatin1String(name), in.vatCaption);
+            setSettingCaptions(layout, {"Label20", "Label29"}, in.freightCaption);
+            setSettingCaptions(layout, {"Label40", "Label41"}, in.vatCaption);
             return printOf(db, std::move(layout), sales(QStringLiteral("h.tipe = 'jl' AND ") + range, rangeParams(p)),
                            &p);
         }
@@ -575,8 +583,8 @@ SalesPrint salesListing(Database& db, SalesListing listing, const SalesListingIn
             requireParty(in, QStringLiteral("Pilih pelanggan dulu !"));
             Layout layout = juallR2();
             layout.setCaption(QStringLiteral("Label24"), in.partyName);
-            for (const char* name : {"Label20", "Label30"}) layout.setCaption(QLatin1String(name), in.freightCaption);
-            for (const char* name : {"Label45", "Label46"}) layout.setCaption(QLatin1String(name), in.vatCaption);
+            setSettingCaptions(layout, {"Label20", "Label30"}, in.freightCaption);
+            setSettingCaptions(layout, {"Label45", "Label46"}, in.vatCaption);
             return printOf(
                 db, std::move(layout),
                 sales(range + QStringLiteral(" AND h.kode_pelanggan = ?"), rangeParams(p) + QVariantList{party}), &p);

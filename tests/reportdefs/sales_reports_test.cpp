@@ -106,6 +106,18 @@ TEST_F(SalesReportTest, EmptyRangeShowsTheLayoutWithoutGroups) {
     EXPECT_FALSE(text.contains(QStringLiteral("No. Trans.")));
 }
 
+// The settings' freight and VAT captions replace the layout's own; settings
+// rows left empty keep the layout's captions.
+TEST_F(SalesReportTest, EmptySettingCaptionsKeepTheLayoutsOwn) {
+    const QString withSettings = dumpOf(reportdefs::salesListing(db(), SalesListing::Direct, inputFor(march())));
+    EXPECT_TRUE(withSettings.contains(QStringLiteral("Ongkos Angkut :")));
+    EXPECT_FALSE(withSettings.contains(QStringLiteral("Biaya Kirim")));
+    const reportdefs::SalesListingInput noCaptions{march(), {}, {}, {}, {}};
+    const QString without = dumpOf(reportdefs::salesListing(db(), SalesListing::Direct, noCaptions));
+    EXPECT_TRUE(without.contains(QStringLiteral("Biaya Kirim           :")));
+    EXPECT_TRUE(without.contains(QStringLiteral("PPN                      :")));
+}
+
 // d17 and d11 refuse an empty customer code, d19 an empty salesman.
 TEST_F(SalesReportTest, PartyListingsRefuseAnEmptyCode) {
     const std::pair<SalesListing, QString> cases[] = {{SalesListing::DirectOfCustomer, "Pilih pelanggan dulu !"},

@@ -88,9 +88,10 @@ private:
 void restampFromScreen(Database& db, QWidget* screen) {
     const QString user = loginState().userId;
     requireRight(db, effectiveUser(user), reportdefs::kRestampRight, reportdefs::restampRefusal());
-    if (!askYesNo(QStringLiteral("Nama salesman pada semua transaksi penjualan akan diganti dengan salesman "
-                                 "pelanggan saat ini. Lanjutkan ?"),
-                  QStringLiteral("Konfirmasi")))
+    // No takes Enter: every sale's salesman is rewritten.
+    if (ask(QStringLiteral("Nama salesman pada semua transaksi penjualan akan diganti dengan salesman "
+                           "pelanggan saat ini. Lanjutkan ?"),
+            QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes)
         return;
     {
         RestampBar bar(screen);

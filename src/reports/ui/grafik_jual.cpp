@@ -148,7 +148,7 @@ GrafikJual::GrafikJual(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     connect(m_users, &QComboBox::currentTextChanged, this, &GrafikJual::userChosen);
     connect(print, &QPushButton::clicked, this, &GrafikJual::print);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    resize(960, 600);
+    resize(960, 540);
 }
 
 void GrafikJual::scopeChosen() {
@@ -238,6 +238,8 @@ void GrafikJual::showChart() {
     auto* categories = new QBarCategoryAxis;
     categories->setObjectName(QStringLiteral("categories"));
     categories->append(labels);
+    // The 31 days stand upright so that none of them is cut to "...".
+    if (labels.size() > 12) categories->setLabelsAngle(-90);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* values = new QValueAxis;
