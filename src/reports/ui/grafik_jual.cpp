@@ -238,8 +238,11 @@ void GrafikJual::showChart() {
     auto* categories = new QBarCategoryAxis;
     categories->setObjectName(QStringLiteral("categories"));
     categories->append(labels);
-    // The 31 days stand upright so that none of them is cut to "...".
-    if (labels.size() > 12) categories->setLabelsAngle(-90);
+    // Every day's number shows whole, never cut to "...".
+    categories->setTruncateLabels(false);
+    QFont small = categories->labelsFont();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() - 1));
+    categories->setLabelsFont(small);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* values = new QValueAxis;
