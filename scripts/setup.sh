@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   qt6-tools-dev qt6-l10n-tools
+  # Qt Charts: the sales chart (its CMake package needs Qt OpenGL's)
+  qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   libxlsxwriter-dev zlib1g-dev poppler-utils unzip

@@ -62,6 +62,11 @@ QString formatDocNumber(const QString& prefix, const QDate& day, const QString& 
     return prefix + day.toString(QStringLiteral("MMyy")) + userId + sequence;
 }
 
+QString docNumberUser(const QString& nomor) {
+    if (nomor.size() <= 10) return {};
+    return nomor.mid(6, nomor.size() - 10);
+}
+
 int readCounter(Database& db, Counter counter, const QString& userId) {
     return db
         .scalar(QStringLiteral("SELECT %1 FROM hitung WHERE user_id = ?").arg(column(counter)), {effectiveUser(userId)})

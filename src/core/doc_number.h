@@ -35,6 +35,12 @@ Counter counterForPrefix(const QString& prefix);
 // `next` zero-padded, "0000" becoming "0001".
 QString formatDocNumber(const QString& prefix, const QDate& day, const QString& userId, int next);
 
+// The user id a number formed by formatDocNumber carries: the text from the
+// 7th character up to the last four, so one- and two-character ids both
+// read back. A cashier sale's ten-character code (or any text of ten
+// characters or fewer) carries no user: empty.
+QString docNumberUser(const QString& nomor);
+
 // The user's counter as stored (0 when the user has no row yet).
 int readCounter(Database& db, Counter counter, const QString& userId);
 

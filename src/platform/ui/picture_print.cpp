@@ -31,16 +31,29 @@ QRectF fittedRect(const QSizeF& picture, const QSizeF& page) {
     return QRectF((page.width() - w) / 2, 0, w, page.height());
 }
 
-void printImageFitted(QPrinter& printer, const QImage& picture) {
-    if (picture.isNull()) return;
+namespace {
+PicturePrintRecorder* g_picturePrintRecorder = nullptr;
+}  // namespace
+
+PicturePrintRecorder::PicturePrintRecorder() : m_previous(g_picturePrintRecorder) { g_picturePrintRecorder = this; }
+
+PicturePrintRecorder::~PicturePrintRecorder() { g_picturePrintRecorder = m_previous; }
+
+bool printImageFitted(QPrinter& printer, const QImage& picture) {
+    if (picture.isNull()) return false;
     printer.setPageOrientation(orientationFor(QSizeF(picture.size())));
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRectF target = fittedRect(QSizeF(picture.size()), area.size());
+    if (g_picturePrintRecorder) {
+        g_picturePrintRecorder->record({picture.size(), printer.pageLayout().orientation(), area.size(), target});
+        return true;
+    }
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    if (!painter.begin(&printer)) return false;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);
     painter.end();
+    return true;
 }
 
 }  // namespace bx

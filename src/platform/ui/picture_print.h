@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QSizeF>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -26,7 +27,33 @@ QPageLayout::Orientation orientationFor(const QSizeF& picture);
 QRectF fittedRect(const QSizeF& picture, const QSizeF& page);
 
 // Sets the printer's orientation from the picture's shape and paints the
-// picture fitted on one page; the painting ends the print job.
-void printImageFitted(QPrinter& printer, const QImage& picture);
+// picture fitted on one page; the painting ends the print job. False when
+// there is no picture or the printer does not start.
+bool printImageFitted(QPrinter& printer, const QImage& picture);
+
+// One picture printed: its size, the page's orientation and where on the
+// printable area (of size `area`) it was drawn.
+struct PicturePrintJob {
+    QSize picture;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QSizeF area;
+    QRectF target;
+};
+
+// Test seam: while alive, printImageFitted records each job (orientation and
+// place worked out as for paper) instead of painting it, and succeeds.
+class PicturePrintRecorder {
+public:
+    PicturePrintRecorder();
+    ~PicturePrintRecorder();
+    PicturePrintRecorder(const PicturePrintRecorder&) = delete;
+    PicturePrintRecorder& operator=(const PicturePrintRecorder&) = delete;
+    const std::vector<PicturePrintJob>& jobs() const { return m_jobs; }
+    void record(PicturePrintJob job) { m_jobs.push_back(std::move(job)); }
+
+private:
+    PicturePrintRecorder* m_previous;
+    std::vector<PicturePrintJob> m_jobs;
+};
 
 }  // namespace bx

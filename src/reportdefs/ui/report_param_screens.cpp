@@ -292,6 +292,11 @@ Flaporan2::Flaporan2(Database& db, QWidget* parent) : ReportScreen(db, QStringLi
     auto* banks = optional(new QComboBox(m_frame1));
     banks->setObjectName(QStringLiteral("Combo2"));
     QPushButton* refresh = optional(button(m_frame1, "Command12", QStringLiteral("...")));
+    // The salesman re-stamp, registered by the sales listings under the button's name.
+    connect(refresh, &QPushButton::clicked, this, [this] {
+        if (const reports::ReportAction* restamp = reports::reportAction(QStringLiteral("Command12")))
+            guarded([&] { (*restamp)(this); });
+    });
     dates->addWidget(m_label3, 2, 0);
     dates->addWidget(salesmen, 2, 1);
     dates->addWidget(users, 2, 1);

@@ -14,7 +14,9 @@
 #include "reportdefs/ui/receivables_actions.h"
 #include "reportdefs/ui/purchase_report_actions.h"
 #include "reportdefs/ui/report_param_screens.h"
+#include "reportdefs/ui/sales_report_actions.h"
 #include "reportdefs/ui/statement_actions.h"
+#include "reports/ui/grafik_jual.h"
 #include "reports/ui/report_actions.h"
 #include "reports/ui/report_params.h"
 #include "reports/ui/show_report.h"
@@ -41,6 +43,8 @@ void registerReportScreens(Database& db) {
     registerInventoryActions(db);
     registerItemRankingActions(db);
     registerPurchaseReportActions(db);
+    registerSalesReportActions(db);
+    registerSalesChartScreen(db);
 }
 
 }  // namespace bx
