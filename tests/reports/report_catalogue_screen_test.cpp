@@ -308,6 +308,20 @@ TEST_F(Catalogue, FirstCodesTabsAndDoubleClick) {
     auto* form = qobject_cast<ReportScreen*>(openInstance("Flaporan2"));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->visibleReportButtons(), QStringList{"psales2"});
+
+    // By keyboard: the arrows choose a row and Enter runs it, as a double
+    // click does; Enter with no row chosen runs nothing.
+    catalogue.openTab(3);
+    QTest::keyClick(sales, Qt::Key_Return);
+    EXPECT_EQ(form->visibleReportButtons(), QStringList{"psales2"});
+    int d1 = -1;
+    for (int r = 0; r < sales->rowCount(); ++r)
+        if (sales->item(r, 0)->text() == "d1") d1 = r;
+    ASSERT_GE(d1, 0);
+    sales->setCurrentCell(d1, 1);
+    QTest::keyClick(sales, Qt::Key_Return);
+    EXPECT_EQ(catalogue.currentCode(), "d1");
+    EXPECT_EQ(form->visibleReportButtons(), QStringList{"juall"});
 }
 
 TEST_F(Catalogue, UnknownCodesAndUnbuiltReportsDoNothing) {

@@ -10,6 +10,7 @@
 #include "reports/ui/report_actions.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -118,6 +119,7 @@ Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         // The arrows choose a row as a click does.
         connect(grid, &QTableWidget::currentCellChanged, this, [this](int row) { clickRow(row); });
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int row) { doubleClickRow(row); });
+        grid->installEventFilter(this);  // Enter on a row runs it, as a double click does
         pageLayout->addWidget(grid);
         m_grids << grid;
         m_tabs->addTab(page, g.caption);
@@ -187,6 +189,19 @@ void Laporan::doubleClickRow(int row) {
 }
 
 void Laporan::tampilkan() { dispatchReport(m_db, m_code); }
+
+bool Laporan::eventFilter(QObject* watched, QEvent* event) {
+    auto* grid = qobject_cast<QTableWidget*>(watched);
+    if (grid && m_grids.contains(grid) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            // Without a chosen row Enter runs nothing (not the tab's first code).
+            if (!key->isAutoRepeat() && grid->currentRow() >= 0) doubleClickRow(grid->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void registerCatalogueScreens(Database& db) {
     registerScreen(QStringLiteral("Laporan"), [&db] { return new Laporan(db); });

@@ -45,6 +45,9 @@ public:
     void tampilkan();
     QTableWidget* grid(int tab) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillGrid(int tab);
 
