@@ -19,6 +19,7 @@ inline const QString kModal = QStringLiteral("03.1101");
 inline const QString kLaba = QStringLiteral("03.3101");
 inline const QString kPenjualan = QStringLiteral("04.1101");
 inline const QString kHpp = QStringLiteral("05.1101");
+inline const QString kPersediaan = QStringLiteral("01.1401");  // the sales and purchase fixtures add it
 inline const QString kListrik = QStringLiteral("06.1101");
 inline const QString kTanpaGrup = QStringLiteral("09.0001");
 inline const QString kHeading = QStringLiteral("01.1000");

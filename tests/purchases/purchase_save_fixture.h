@@ -15,7 +15,6 @@
 
 namespace bx::test {
 
-inline const QString kPersediaan = QStringLiteral("01.1401");
 inline const QString kPersediaanBahan = QStringLiteral("01.1402");
 inline const QString kPpnMasukan = QStringLiteral("01.1501");
 inline const QString kBiayaKirimBeli = QStringLiteral("06.1301");

@@ -14,7 +14,6 @@
 
 namespace bx::test {
 
-inline const QString kPersediaan = QStringLiteral("01.1401");
 inline const QString kPenjualan2 = QStringLiteral("04.1102");
 inline const QString kBiayaKirim = QStringLiteral("04.2101");
 inline const QString kPpnKeluaran = QStringLiteral("02.2101");
