@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -120,7 +121,7 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     layout->addWidget(m_frame);
 
     auto* bottom = new QHBoxLayout;
-    m_clock = label(this, QStringLiteral("Label3"));
+    m_clock = clockLabel(this, "Label3");
     m_simpan = new QPushButton(QStringLiteral("Simpan"), this);
     m_simpan->setObjectName(QStringLiteral("cmdsimpan"));
     m_update = new QPushButton(QStringLiteral("Update"), this);
@@ -143,10 +144,6 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     connect(m_dept, &QComboBox::currentIndexChanged, this,
             [this] { m_deptCode->setText(m_dept->currentData().toString()); });
 
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this] { m_clock->setText(stockCardTime()); });
-    timer->start(1000);
-    m_clock->setText(stockCardTime());
 
     guarded([&] {
         m_jumlah->setEnabled(!settingOn(m_db, QStringLiteral("ubahharga")));

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/widgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -69,8 +70,7 @@ Kbarang::Kbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_units = addItemUnitBoxes(this, layout, QStringLiteral("Satuan"), true);  // the small unit stays
 
     auto* bottom = new QHBoxLayout;
-    m_clock = new QLabel(this);
-    m_clock->setObjectName(QStringLiteral("Label13"));
+    m_clock = clockLabel(this, "Label13");
     auto* update = new QPushButton(QStringLiteral("Update"), this);
     update->setObjectName(QStringLiteral("cmdupdate"));
     auto* keluar = new QPushButton(QStringLiteral("Keluar"), this);
@@ -90,10 +90,6 @@ Kbarang::Kbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_jumlah->installEventFilter(this);
     m_nama->installEventFilter(this);
 
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this] { m_clock->setText(stockCardTime()); });
-    timer->start(1000);
-    m_clock->setText(stockCardTime());
     // Quantities change only through documents when "ubahharga" is on.
     guarded([this] { m_jumlah->setEnabled(!settingOn(m_db, QStringLiteral("ubahharga"))); });
     installEnterAsTab(this);

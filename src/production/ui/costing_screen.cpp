@@ -54,8 +54,7 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     auto* top = new QHBoxLayout;
     top->addWidget(jobHeading(this, QStringLiteral("Costing")));
     top->addStretch(1);
-    m_clock = new QLabel(this);
-    m_clock->setObjectName(QStringLiteral("Label7"));
+    m_clock = clockLabel(this, "Label7");
     top->addWidget(m_clock);
     layout->addLayout(top);
 
@@ -160,10 +159,6 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     connect(m_jobs, &QComboBox::currentTextChanged, this, &CostingScreen::chooseJob);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this] { m_clock->setText(stockCardTime()); });
-    timer->start(1000);
-    m_clock->setText(stockCardTime());
 
     for (QLineEdit* typed : {m_ref, m_ket})
         new EventHook(typed, [typed](QEvent* e) {

@@ -52,8 +52,7 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto* top = new QHBoxLayout;
     top->addWidget(jobHeading(this, QStringLiteral("Proses Produksi")));
     top->addStretch(1);
-    m_clock = new QLabel(this);
-    m_clock->setObjectName(QStringLiteral("Label13"));
+    m_clock = clockLabel(this, "Label13");
     top->addWidget(m_clock);
     layout->addLayout(top);
 
@@ -167,10 +166,6 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
             return false;
         });
 
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this] { m_clock->setText(stockCardTime()); });
-    timer->start(1000);
-    m_clock->setText(stockCardTime());
 
     installEnterAsTab(this);
     // After Enter as Tab: the quantity's Enter and "=" are its own.

@@ -83,8 +83,7 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     m_combo2->addItems({QStringLiteral("Kas"), QStringLiteral("Bank"), QStringLiteral("BG")});
     top->addWidget(m_combo2);
     top->addStretch(1);
-    m_clock = new QLabel(this);
-    m_clock->setObjectName(QStringLiteral("Label45"));
+    m_clock = clockLabel(this, "Label45");
     top->addWidget(m_clock);
     layout->addLayout(top);
 
@@ -119,13 +118,6 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     m_returnFrame = new SalesReturnFrame(m_db, m_combo2, m_frame111);
     static_cast<QVBoxLayout*>(m_frame111->layout())->insertWidget(0, m_returnFrame, 1);
     connect(m_returnFrame, &SalesReturnFrame::closeRequested, this, &QWidget::close);
-
-    m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this,
-            [this] { m_clock->setText(clock::now().time().toString(QStringLiteral("HH:mm:ss"))); });
-    m_clock->setText(clock::now().time().toString(QStringLiteral("HH:mm:ss")));
-    m_timer->start();
 
     // Another frame while the one shown holds lines typed asks first: "Tidak"
     // keeps the frame and its lines, "Ya" lets the lines go.

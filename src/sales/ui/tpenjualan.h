@@ -188,7 +188,6 @@ private:
     QComboBox* m_combo1;
     QComboBox* m_combo2;
     QLabel* m_clock;  // Label45
-    QTimer* m_timer;
     QGroupBox* m_frame1;
     QGroupBox* m_frame11;
     QGroupBox* m_frame111;
