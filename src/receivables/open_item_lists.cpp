@@ -1,6 +1,7 @@
 #include "receivables/open_item_lists.h"
 
 #include "core/database.h"
+#include "core/document_checks.h"
 #include "core/unit_of_work.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -22,6 +23,7 @@ struct OpenItemListSql {
     QString deleteLines;
     QString due;         // day
     QString reschedule;  // new due date, nomor
+    QString itemDate;    // nomor
 };
 
 OpenItemListSql openItemListSql(const OpenItemTables& t) {
@@ -44,6 +46,7 @@ OpenItemListSql openItemListSql(const OpenItemTables& t) {
                 "WHERE Status = 'b' AND jatuh_tempo = ? ORDER BY id")
                 .arg(items, QString::fromLatin1(t.partyName), QString::fromLatin1(t.paid));
     s.reschedule = QStringLiteral("UPDATE %1 SET jatuh_tempo = ? WHERE nomor = ?").arg(items);
+    s.itemDate = QStringLiteral("SELECT tanggal FROM %1 WHERE nomor = ?").arg(items);
     return s;
 }
 
@@ -140,6 +143,11 @@ void rescheduleItem(Database& db, OpenItemSide side, const QString& nomor, const
     const QString wanted = nomor.trimmed();
     if (!newDue.isValid() || wanted.isEmpty()) throw ValidationError(QStringLiteral("Data Salah"), QString());
     UnitOfWork work(db);
+    const QVariantList item = db.firstRow(listSqlOf(side).itemDate, {wanted});
+    if (item.isEmpty()) throw RuleError(QStringLiteral("Data Salah"), QString());
+    // A due date never comes before the item's own date.
+    if (const QDate date = fromIsoDate(item.value(0).toString().left(10)); date.isValid())
+        checkDocumentDates(date, newDue, true);
     if (db.execAffected(listSqlOf(side).reschedule, {isoDate(newDue), wanted}) != 1)
         throw RuleError(QStringLiteral("Data Salah"), QString());
     work.commit();

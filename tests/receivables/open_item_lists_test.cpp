@@ -181,6 +181,15 @@ TEST_F(OpenItemListTest, ReschedulingTheOnlyItemEmptiesTheDay) {
                   QStringLiteral("2026-12-22"));
         // Only that item moved: x05 keeps its due date.
         EXPECT_EQ(numbers(dueItemsOn(db(), side, QDate(2026, 12, 21))), QStringList({number(side, 5)}));
+        // A due date before the item's own date (5 December) is refused and
+        // the item keeps 22 December.
+        try {
+            rescheduleItem(db(), side, number(side, 3), QDate(2026, 12, 4));
+            ADD_FAILURE() << "a due date before the item's date was taken";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Tanggal jatuh tempo tidak boleh sebelum tanggal transaksi !"));
+        }
+        EXPECT_EQ(numbers(dueItemsOn(db(), side, QDate(2026, 12, 22))), QStringList({number(side, 3)}));
         // An item gone meanwhile: "Data Salah", nothing written.
         try {
             rescheduleItem(db(), side, QStringLiteral("XX9999"), tomorrow);
