@@ -286,6 +286,37 @@ void Database::eachRow(const QString& sql, const QVariantList& params,
     q->finish();
 }
 
+std::vector<QVariantList> Database::allRows(const QString& sql, const QVariantList& params, QStringList& columns) {
+    std::vector<QVariantList> rows;
+    columns.clear();
+    if (runsDirectly(params)) {
+        DirectRun run(*this, sql);
+        const bool any = run.start(params);
+        const int count = run.columns();
+        for (int i = 0; i < count; ++i) columns << run.columnName(i);
+        if (any) {
+            do {
+                QVariantList row;
+                row.reserve(count);
+                for (int i = 0; i < count; ++i) row << run.value(i);
+                rows.push_back(std::move(row));
+            } while (run.next());
+        }
+        run.throwIfFailed();
+        return rows;
+    }
+    QSqlQuery q = exec(sql, params);
+    const QSqlRecord record = q.record();
+    for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i);
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i) row << q.value(i);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 int Database::execAffected(const QString& sql, const QVariantList& params) {
     if (runsDirectly(params)) {
         DirectRun run(*this, sql);

@@ -59,6 +59,10 @@ public:
     // Calls `row` for every row, on a statement prepared once and reused
     // (`row` must not run the same statement again).
     void eachRow(const QString& sql, const QVariantList& params, const std::function<void(const QSqlQuery&)>& row);
+    // Every row of a read, with the names of its columns in `columns` (also
+    // when there is no row): what a report lays out. On SQLite the rows are
+    // read on the connection directly, as run() and scalar() are.
+    std::vector<QVariantList> allRows(const QString& sql, const QVariantList& params, QStringList& columns);
     // Number of rows the statement changed.
     int execAffected(const QString& sql, const QVariantList& params = {});
     // Runs a script of statements separated by ";" (comments and quoted text

@@ -14,16 +14,19 @@ double roundScaled(double scaled) {
     return std::round(scaled + std::copysign(nudge, scaled));
 }
 
-QString groupThousands(std::uint64_t whole) {
-    QString digits = QString::number(whole);
-    QString out;
-    out.reserve(digits.size() + digits.size() / 3);
-    int lead = digits.size() % 3;
-    for (int i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (i - lead) % 3 == 0) out += QLatin1Char(',');
-        out += digits[i];
-    }
-    return out;
+// Writes `whole` with a comma between every three digits backwards from
+// `end`; returns where the text begins. Reports print amounts by the ten
+// thousand, so this builds the text in place rather than piece by piece.
+char* groupedDigits(std::uint64_t whole, char* end) {
+    char* at = end;
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) *--at = ',';
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+        ++digits;
+    } while (whole > 0);
+    return at;
 }
 
 }  // namespace
@@ -36,19 +39,27 @@ QString formatStandard(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0.00");
     double cents = roundScaled(value * 100.0);
     if (cents == 0.0) return QStringLiteral("0.00");
-    bool negative = cents < 0;
     auto abs = static_cast<std::uint64_t>(std::fabs(cents));
-    QString text = groupThousands(abs / 100) + QLatin1Char('.') +
-                   QStringLiteral("%1").arg(abs % 100, 2, 10, QLatin1Char('0'));
-    return negative ? QLatin1Char('-') + text : text;
+    char buffer[40];
+    char* const end = buffer + sizeof buffer;
+    char* at = end;
+    *--at = static_cast<char>('0' + abs % 10);
+    *--at = static_cast<char>('0' + abs / 10 % 10);
+    *--at = '.';
+    at = groupedDigits(abs / 100, at);
+    if (cents < 0) *--at = '-';
+    return QString::fromLatin1(at, end - at);
 }
 
 QString formatWhole(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0");
     double whole = roundScaled(value);
     if (whole == 0.0) return QStringLiteral("0");
-    QString text = groupThousands(static_cast<std::uint64_t>(std::fabs(whole)));
-    return whole < 0 ? QLatin1Char('-') + text : text;
+    char buffer[40];
+    char* const end = buffer + sizeof buffer;
+    char* at = groupedDigits(static_cast<std::uint64_t>(std::fabs(whole)), end);
+    if (whole < 0) *--at = '-';
+    return QString::fromLatin1(at, end - at);
 }
 
 QString formatQuantity(double value) {

@@ -46,15 +46,23 @@ QVariant RowSet::value(int row, const QString& column) const {
     return m_rows[static_cast<size_t>(row)].value(c);
 }
 
+const QVariant& cell(const QVariantList& row, int column) {
+    static const QVariant none;
+    return column >= 0 && column < row.size() ? row.at(column) : none;
+}
+
 void RowSet::sortBy(const std::vector<int>& keyColumns) {
     if (keyColumns.empty()) return;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const QVariantList& a, const QVariantList& b) {
+    const auto before = [&](const QVariantList& a, const QVariantList& b) {
         for (int k : keyColumns) {
-            int c = keyCompare(a.value(k), b.value(k));
+            int c = keyCompare(cell(a, k), cell(b, k));
             if (c != 0) return c < 0;
         }
         return false;
-    });
+    };
+    // Most listings come in their groups' order already.
+    if (std::is_sorted(m_rows.begin(), m_rows.end(), before)) return;
+    std::stable_sort(m_rows.begin(), m_rows.end(), before);
 }
 
 int RowSet::ensureColumn(const QString& column) {
@@ -83,8 +91,8 @@ double addRunningSum(RowSet& rows, const QString& column, const QStringList& add
     double balance = opening;
     for (int r = 0; r < rows.size(); ++r) {
         double move = 0;
-        for (int c : plus) move += amountValue(rows.row(r).value(c));
-        for (int c : minus) move -= amountValue(rows.row(r).value(c));
+        for (int c : plus) move += amountValue(cell(rows.row(r), c));
+        for (int c : minus) move -= amountValue(cell(rows.row(r), c));
         balance += move;
         rows.setValue(r, target, balance);
     }
@@ -93,27 +101,23 @@ double addRunningSum(RowSet& rows, const QString& column, const QStringList& add
 
 bool isNumericValue(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Short:
+        case QMetaType::UShort: return true;
+        default: return false;
     }
 }
 
 namespace {
 
-bool isDate(const QVariant& v) {
-    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
-}
+bool isDate(const QVariant& v) { return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime; }
 
 template <typename T>
 int threeWay(const T& a, const T& b) {
@@ -123,6 +127,12 @@ int threeWay(const T& a, const T& b) {
 }  // namespace
 
 int keyCompare(const QVariant& a, const QVariant& b) {
+    // Codes and numbers read as text are most keys: compared in place.
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString && !a.isNull() && !b.isNull()) {
+        const int c = static_cast<const QString*>(a.constData())
+                          ->compare(*static_cast<const QString*>(b.constData()), Qt::CaseInsensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     bool an = a.isNull(), bn = b.isNull();
     if (an || bn) return an && bn ? 0 : (an ? -1 : 1);
     if (isNumericValue(a) && isNumericValue(b)) return threeWay(a.toDouble(), b.toDouble());
@@ -144,7 +154,7 @@ std::vector<GroupNode> split(const RowSet& rows, int begin, int end, const std::
         bool boundary = i == end;
         if (!boundary) {
             for (int k : keys) {
-                if (keyCompare(rows.row(i).value(k), rows.row(start).value(k)) != 0) {
+                if (keyCompare(cell(rows.row(i), k), cell(rows.row(start), k)) != 0) {
                     boundary = true;
                     break;
                 }

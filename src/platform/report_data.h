@@ -22,6 +22,9 @@ public:
 
     // Reads every row of an executed query (column names as the query gives them).
     static RowSet fromQuery(QSqlQuery& query);
+    // Rows already read, each one value per column.
+    RowSet(QStringList columns, std::vector<QVariantList> rows)
+        : m_columns(std::move(columns)), m_rows(std::move(rows)) {}
 
     const QStringList& columns() const { return m_columns; }
     // Column index by name without regard to case, -1 when missing.
@@ -47,6 +50,10 @@ private:
     QStringList m_columns;
     std::vector<QVariantList> m_rows;
 };
+
+// The value in `column` of `row` without copying it; a null value for a
+// column the row does not have.
+const QVariant& cell(const QVariantList& row, int column);
 
 // A value as an amount: null is 0, a number as it is, a text in the
 // "standard" format read back (0 when it is no number).

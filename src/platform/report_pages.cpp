@@ -6,37 +6,41 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace bx::report {
 
 QString formatValue(const QVariant& value, Format format) {
     if (value.isNull() || !value.isValid()) return {};
     switch (format) {
-    case Format::Text:
-        if (value.typeId() == QMetaType::QDate) return showDate(value.toDate());
-        return value.toString();
-    case Format::Standard:
-    case Format::Bracketed:
-    case Format::Whole: {
-        bool ok = false;
-        double v = value.toDouble(&ok);
-        if (!ok) {
-            auto parsed = parseStandard(value.toString());
-            if (!parsed) return value.toString();
-            v = *parsed;
+        case Format::Text:
+            if (value.typeId() == QMetaType::QString) return *static_cast<const QString*>(value.constData());
+            if (value.typeId() == QMetaType::QDate) return showDate(value.toDate());
+            return value.toString();
+        case Format::Standard:
+        case Format::Bracketed:
+        case Format::Whole: {
+            bool ok = false;
+            double v = value.toDouble(&ok);
+            if (!ok) {
+                auto parsed = parseStandard(value.toString());
+                if (!parsed) return value.toString();
+                v = *parsed;
+            }
+            if (format == Format::Bracketed)
+                return v <= -0.005 ? QStringLiteral("(%1)").arg(formatStandard(-v)) : formatStandard(v);
+            return format == Format::Standard ? formatStandard(v) : formatWhole(v);
         }
-        if (format == Format::Bracketed)
-            return v <= -0.005 ? QStringLiteral("(%1)").arg(formatStandard(-v)) : formatStandard(v);
-        return format == Format::Standard ? formatStandard(v) : formatWhole(v);
-    }
-    case Format::Date: {
-        if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
-            return showDate(value.toDate());
-        QString t = value.toString();
-        QDate d = fromIsoDate(t.left(10));
-        return d.isValid() ? showDate(d) : t;
-    }
+        case Format::Date: {
+            if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+                return showDate(value.toDate());
+            QString t = value.toString();
+            QDate d = fromIsoDate(t.left(10));
+            return d.isValid() ? showDate(d) : t;
+        }
     }
     return value.toString();
 }
@@ -76,7 +80,8 @@ std::vector<QString> overflowingTexts(const PageModel& model) {
     return out;
 }
 
-namespace {
+// The paginator is named (not file-local) because PageStream holds one.
+namespace pagination {
 
 constexpr double kEpsilon = 0.001;
 
@@ -89,12 +94,12 @@ struct Scope {
 
 class Paginator {
 public:
-    Paginator(const Layout& layout, RowSet rows) : m_layout(layout), m_rows(std::move(rows)) {}
-
-    PageModel run() {
+    // Reads the layout and the rows, orders them into their groups and
+    // starts the first page; the bands are then placed by layOutTo().
+    Paginator(const Layout& layout, RowSet rows) : m_layout(layout), m_rows(std::move(rows)) {
         std::vector<QStringList> levels;
         for (const Group& g : m_layout.groups) levels.push_back(g.keys);
-        std::vector<GroupNode> nodes = groupRows(m_rows, levels);
+        const std::vector<GroupNode> nodes = groupRows(m_rows, levels);
         // Running columns follow the rows in the order they print.
         for (const RunningColumn& rc : m_layout.running)
             addRunningSum(m_rows, rc.column, rc.add, rc.subtract, rc.opening);
@@ -118,25 +123,74 @@ public:
         m_bodyBottom = m_layout.pageHeight() - m_layout.margins.bottom - bandHeight(m_layout.pageFooter) -
                        (m_layout.carried ? m_layout.carried->height : 0);
 
-        const Scope all{m_rows.empty() ? -1 : 0, 0, m_rows.size()};
-        startPage(all);
+        // What prints, in order: one step per band placed.
         if (m_layout.groups.empty()) {
-            details(0, m_rows.size());
+            m_steps.reserve(static_cast<size_t>(m_rows.size()) + 1);
+            for (int r = 0; r < m_rows.size(); ++r) m_steps.push_back({Step::Detail, nullptr, {r, r, r + 1}});
         } else {
             walk(nodes, 0);
         }
-        put(m_layout.reportFooter, {m_rows.empty() ? -1 : m_rows.size() - 1, 0, m_rows.size()});
-        endPage();
-        resolvePageCount();
+        m_steps.push_back(
+            {Step::Band, &m_layout.reportFooter, {m_rows.empty() ? -1 : m_rows.size() - 1, 0, m_rows.size()}});
+
+        startPage({m_rows.empty() ? -1 : 0, 0, m_rows.size()});
+    }
+
+    // Places bands until `pages` pages are complete or every band is placed;
+    // the last page then gets its footer and "%P" the page count. True when
+    // the report is complete.
+    bool layOutTo(int pages) {
+        while (m_next < m_steps.size() && completePages() < pages) {
+            const Step& step = m_steps[m_next++];
+            switch (step.kind) {
+                case Step::NewPage:
+                    if (m_bodyUsed) breakPage(step.scope);
+                    break;
+                case Step::Detail:
+                    put(m_layout.detail, step.scope);
+                    for (size_t i = 0; i < m_carriedColumns.size(); ++i)
+                        m_carriedSums[i] += amountValue(cell(m_rows.row(step.scope.row), m_carriedColumns[i].index));
+                    break;
+                case Step::Band: put(*step.band, step.scope, step.keepWith); break;
+            }
+        }
+        if (m_next == m_steps.size() && !m_done) {
+            endPage();
+            resolvePageCount();
+            m_done = true;
+            m_steps = {};
+            m_rows = RowSet();
+        }
+        return m_done;
+    }
+
+    bool done() const { return m_done; }
+    // Pages no band will be added to any more.
+    int completePages() const { return m_done ? m_model.pageCount() : m_model.pageCount() - 1; }
+    const PageModel& model() const { return m_model; }
+    PageModel take() {
+        layOutTo(std::numeric_limits<int>::max());
         return std::move(m_model);
     }
 
 private:
-    void checkColumns() const {
-        for (const Band* band : m_layout.bands())
-            for (const Item& it : band->items)
-                if (it.kind == ItemKind::Field || it.kind == ItemKind::Sum) m_rows.require(it.column);
+    // Every field and sum names a column of the rows; its index is looked up
+    // once here rather than by name on every row.
+    void checkColumns() {
+        for (const Band* band : m_layout.bands()) {
+            bool wrapping = false;
+            for (const Item& it : band->items) {
+                if (it.kind == ItemKind::Field || it.kind == ItemKind::Sum) m_columnOf[&it] = m_rows.require(it.column);
+                wrapping = wrapping || wraps(it);
+            }
+            if (wrapping) m_wrappingBands.insert(band);
+        }
         if (!m_layout.documentField.isEmpty()) m_rows.require(m_layout.documentField);
+    }
+
+    int columnOf(const Item& it) const {
+        const auto found = m_columnOf.find(&it);
+        return found == m_columnOf.end() ? m_rows.require(it.column) : found->second;
     }
 
     static double bandHeight(const Band& band) { return band.visible ? band.height : 0; }
@@ -149,23 +203,15 @@ private:
     void walk(const std::vector<GroupNode>& nodes, size_t level) {
         const Group& group = m_layout.groups[level];
         for (const GroupNode& node : nodes) {
-            Scope scope{node.begin, node.begin, node.end};
-            if (group.newPageBefore && m_bodyUsed) breakPage(scope);
-            put(group.header, scope, firstBandHeight(level + 1));
+            const Scope scope{node.begin, node.begin, node.end};
+            if (group.newPageBefore) m_steps.push_back({Step::NewPage, nullptr, scope});
+            m_steps.push_back({Step::Band, &group.header, scope, firstBandHeight(level + 1)});
             if (level + 1 < m_layout.groups.size()) {
                 walk(node.children, level + 1);
             } else {
-                details(node.begin, node.end);
+                for (int r = node.begin; r < node.end; ++r) m_steps.push_back({Step::Detail, nullptr, {r, r, r + 1}});
             }
-            put(group.footer, {node.end - 1, node.begin, node.end});
-        }
-    }
-
-    void details(int begin, int end) {
-        for (int r = begin; r < end; ++r) {
-            put(m_layout.detail, {r, r, r + 1});
-            for (size_t i = 0; i < m_carriedColumns.size(); ++i)
-                m_carriedSums[i] += amountValue(m_rows.row(r).value(m_carriedColumns[i].index));
+            m_steps.push_back({Step::Band, &group.footer, {node.end - 1, node.begin, node.end}});
         }
     }
 
@@ -226,9 +272,10 @@ private:
     // mm of what must follow it) does not fit.
     void put(const Band& band, const Scope& scope, double keepWith = 0) {
         if (!band.visible || band.height <= 0) return;
-        const double height = band.height + growth(band, scope).total;
+        const Growth g = growth(band, scope);
+        const double height = band.height + g.total;
         if (m_bodyUsed && m_y + height + keepWith > m_bodyBottom + kEpsilon) breakPage(scope);
-        place(band, scope);
+        place(band, scope, g);
         m_bodyUsed = true;
         if (scope.row >= 0) m_lastRow = scope.row;
     }
@@ -238,8 +285,8 @@ private:
         switch (it.kind) {
             case ItemKind::Label: return expandCodes(it.caption);
             case ItemKind::Field:
-                return scope.row >= 0 ? formatValue(m_rows.value(scope.row, it.column), it.format) : QString();
-            case ItemKind::Sum: return formatValue(sum(it.column, scope), it.format);
+                return scope.row >= 0 ? formatValue(cell(m_rows.row(scope.row), columnOf(it)), it.format) : QString();
+            case ItemKind::Sum: return formatValue(sum(columnOf(it), scope), it.format);
             case ItemKind::Count: return formatValue(scope.end - scope.begin, it.format);
             case ItemKind::Line:
             case ItemKind::Box:
@@ -267,6 +314,7 @@ private:
 
     Growth growth(const Band& band, const Scope& scope) const {
         Growth g;
+        if (!m_wrappingBands.contains(&band)) return g;
         for (const Item& it : band.items) {
             if (!wraps(it)) continue;
             const auto lines = wrapText(textOf(it, scope), it.w, it.font);
@@ -279,10 +327,13 @@ private:
     }
 
     void place(const Band& band, const Scope& scope) {
+        if (band.visible) place(band, scope, growth(band, scope));
+    }
+
+    void place(const Band& band, const Scope& scope, const Growth& g) {
         if (!band.visible) return;
         Page& page = m_model.pages.back();
         const double left = m_layout.margins.left;
-        const Growth g = growth(band, scope);
         for (const Item& it : band.items) {
             if (!it.visible) continue;
             PageItem out;
@@ -314,10 +365,9 @@ private:
         m_y += band.height + g.total;
     }
 
-    double sum(const QString& column, const Scope& scope) const {
-        int c = m_rows.require(column);
+    double sum(int column, const Scope& scope) const {
         double total = 0;
-        for (int r = scope.begin; r < scope.end; ++r) total += amountValue(m_rows.row(r).value(c));
+        for (int r = scope.begin; r < scope.end; ++r) total += amountValue(cell(m_rows.row(r), column));
         return total;
     }
 
@@ -351,6 +401,20 @@ private:
     };
     std::vector<CarriedColumn> m_carriedColumns;
     std::vector<double> m_carriedSums;
+    std::unordered_map<const Item*, int> m_columnOf;
+    // One band to place: a group's header or footer or the report footer
+    // (Band), a detail row with its carried sums (Detail), or a group's fresh
+    // page (NewPage).
+    struct Step {
+        enum Kind { Band, Detail, NewPage } kind;
+        const report::Band* band;
+        Scope scope;
+        double keepWith = 0;
+    };
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    bool m_done = false;
+    std::unordered_set<const Band*> m_wrappingBands;
 };
 
 // The lines a chart prints in a text dump.
@@ -367,9 +431,30 @@ QStringList chartLines(const ChartData& chart) {
     return out;
 }
 
-}  // namespace
+}  // namespace pagination
 
-PageModel paginate(const Layout& layout, RowSet rows) { return Paginator(layout, std::move(rows)).run(); }
+using pagination::chartLines;
+using pagination::Paginator;
+
+PageModel paginate(const Layout& layout, RowSet rows) { return Paginator(layout, std::move(rows)).take(); }
+
+struct PageStream::Work {
+    Work(const Layout& l, RowSet rows) : layout(l), paginator(layout, std::move(rows)) {}
+    const Layout layout;  // the paginator points into it
+    Paginator paginator;
+};
+
+PageStream::PageStream(const Layout& layout, RowSet rows) : m_work(std::make_unique<Work>(layout, std::move(rows))) {}
+PageStream::~PageStream() = default;
+bool PageStream::layOutTo(int pages) { return m_work->paginator.layOutTo(pages); }
+bool PageStream::done() const { return m_work->paginator.done(); }
+int PageStream::completePages() const { return m_work->paginator.completePages(); }
+const PageModel& PageStream::model() const { return m_work->paginator.model(); }
+const PageModel& PageStream::finished() {
+    layOutTo(std::numeric_limits<int>::max());
+    return model();
+}
+PageModel PageStream::take() { return m_work->paginator.take(); }
 
 QString dumpText(const PageModel& model) {
     constexpr double kMmPerChar = 2.0;

@@ -26,7 +26,7 @@ struct Page {
 
 struct PageModel {
     QString layoutName;
-    QString document;  // the printed document's number or code, when the layout names one
+    QString document;    // the printed document's number or code, when the layout names one
     double width = 210;  // mm, as printed
     double height = 297;
     std::vector<Page> pages;
@@ -42,6 +42,37 @@ struct PageModel {
 // (ReportError otherwise). No rows give one page with the headers, the
 // footers and sums of 0. Carried totals print at every page break.
 PageModel paginate(const Layout& layout, RowSet rows);
+
+// The same pages made a few at a time, so that a long report's first page
+// shows while the rest are laid out: page by page exactly what paginate()
+// makes, except that "%P" (the page count) stays in the texts until the
+// last page is made. Reading the layout and the rows (grouping, running
+// columns, the check of every column) happens when the stream is made and
+// throws ReportError as paginate() does.
+class PageStream {
+public:
+    PageStream(const Layout& layout, RowSet rows);
+    ~PageStream();
+    PageStream(const PageStream&) = delete;
+    PageStream& operator=(const PageStream&) = delete;
+
+    // Lays out until `pages` pages are complete or the report is; true when
+    // the report is complete.
+    bool layOutTo(int pages);
+    bool done() const;
+    // Pages nothing more will be added to (every page once done()).
+    int completePages() const;
+    // The pages so far; the last one may still grow until done().
+    const PageModel& model() const;
+    // Every page, laying out the rest first.
+    const PageModel& finished();
+    // The same, handed over: the stream is spent.
+    PageModel take();
+
+private:
+    struct Work;
+    std::unique_ptr<Work> m_work;
+};
 
 // How a value prints in `format` (empty for null).
 QString formatValue(const QVariant& value, Format format);

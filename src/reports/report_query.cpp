@@ -8,8 +8,9 @@ namespace bx::reports {
 
 report::RowSet queryRows(Database& db, const QString& sql, const QVariantList& params) {
     try {
-        QSqlQuery query = db.exec(sql, params);
-        return report::RowSet::fromQuery(query);
+        QStringList columns;
+        std::vector<QVariantList> rows = db.allRows(sql, params, columns);
+        return report::RowSet(std::move(columns), std::move(rows));
     } catch (const StorageError& e) {
         throw report::ReportError(e.sqlError().isEmpty() ? e.text() : e.sqlError());
     }

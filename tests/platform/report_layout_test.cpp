@@ -73,7 +73,8 @@ TEST(ReportGrouping, KeyOrderOfMixedValues) {
         {"2025-01-31", "2025-02-01", -1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(keyCompare(c.a, c.b), c.expected) << c.a.toString().toStdString() << " vs " << c.b.toString().toStdString();
+        EXPECT_EQ(keyCompare(c.a, c.b), c.expected)
+            << c.a.toString().toStdString() << " vs " << c.b.toString().toStdString();
         EXPECT_EQ(keyCompare(c.b, c.a), -c.expected);
     }
 }
@@ -98,8 +99,9 @@ TEST(ReportFormat, ValuesPrintInTheirFormat) {
 }
 
 TEST(ReportLayout, DesignFaultsAreReportedByName) {
-    EXPECT_THROW(LayoutBuilder("dobel").pageHeader().label("Label1", "a", {0, 10}).label("label1", "b", {20, 10}).build(),
-                 ReportError);
+    EXPECT_THROW(
+        LayoutBuilder("dobel").pageHeader().label("Label1", "a", {0, 10}).label("label1", "b", {20, 10}).build(),
+        ReportError);
     EXPECT_THROW(LayoutBuilder("jumlah").detail().sum("n1", {0, 10}).build(), ReportError);
     EXPECT_THROW(LayoutBuilder("grup").groupFooter(1), ReportError);
     EXPECT_THROW(LayoutBuilder("grup").groupHeader(2, {"a"}), ReportError);
@@ -401,4 +403,54 @@ TEST(ReportPages, ChartItemPrintsItsSeries) {
     data.series[1].values.pop_back();
     EXPECT_THROW(l.setChart("Grafik1", data), ReportError);
     EXPECT_THROW(l.setChart("Judul", ChartData{}), ReportError);  // a label, not a chart
+}
+
+// A long report laid out a few pages at a time (as the preview shows it)
+// gives page by page what one run gives: group breaks, wrapped lines, carried
+// sums and page numbers alike; only the page count waits for the last page.
+TEST(ReportPages, PagesMadeAFewAtATimeAreThePagesMadeAtOnce) {
+    CarriedTotals carried;
+    carried.columns = QStringList{"jumlah"};
+    carried.caption = {0, 40};
+    const Layout l = LayoutBuilder("aliran")
+                         .paper(Paper::custom(120, 80))
+                         .margins({5, 5, 5, 5})
+                         .pageHeader()
+                         .text("Hal %p dari %P", {0, 60})
+                         .groupHeader(1, {"grup"})
+                         .row()
+                         .field("grup", {0, 30})
+                         .detail()
+                         .row()
+                         .field("nama", {0, 30})
+                         .wrap()
+                         .money("jumlah", amountCol(60))
+                         .groupFooter(1)
+                         .row()
+                         .sum("jumlah", amountCol(60))
+                         .carriedTotals(carried)
+                         .build();
+    RowSet rows({"grup", "nama", "jumlah"});
+    for (int i = 0; i < 150; ++i)
+        rows.addRow({QString(QChar('E' - i % 5)),
+                     i % 7 == 0 ? QString("Barang dengan nama panjang %1").arg(i) : QString("Barang %1").arg(i),
+                     1000.5 * i});
+    const PageModel whole = paginate(l, rows);
+    ASSERT_GT(whole.pageCount(), 10);
+
+    PageStream stream(l, rows);
+    EXPECT_FALSE(stream.layOutTo(1));
+    EXPECT_EQ(stream.completePages(), 1);
+    QStringList first = texts(stream.model().pages[0]);
+    first.replaceInStrings("%P", QString::number(whole.pageCount()));
+    EXPECT_EQ(first, texts(whole.pages[0]));
+
+    EXPECT_FALSE(stream.layOutTo(7));
+    EXPECT_EQ(stream.completePages(), 7);
+    EXPECT_EQ(dumpText(stream.finished()), dumpText(whole));
+    EXPECT_TRUE(stream.done());
+    EXPECT_EQ(stream.completePages(), whole.pageCount());
+
+    // Rows the layout cannot print are refused when the stream is made.
+    EXPECT_THROW(PageStream(l, RowSet({"grup", "jumlah"})), ReportError);
 }

@@ -46,8 +46,8 @@ protected:
             Layout layout = test::salesPerCustomer();
             setFrameCaptions(layout, db(), showDate(from), showDate(to));
             if (hideCount) layout.setVisible(QStringLiteral("JumlahBaris"), false);
-            preview = showReport(layout, queryRows(db(), test::kSalesQuery,
-                                                   {QStringLiteral("AD"), dateParam(from), dateParam(to)}));
+            preview = showReport(
+                layout, queryRows(db(), test::kSalesQuery, {QStringLiteral("AD"), dateParam(from), dateParam(to)}));
         });
         return preview;
     }
@@ -208,7 +208,8 @@ TEST_F(ReportPreviewScreen, SuggestedPdfNameKeepsToWhatAFileNameCanHold) {
         // A report without a document is named after its title alone.
         {QStringLiteral("Laporan Penjualan per Pelanggan"), {}, QStringLiteral("Laporan Penjualan per Pelanggan.pdf")},
         // Separators and reserved characters of the title or the number never make a folder.
-        {QStringLiteral("Laporan Kas / Bank"), QStringLiteral("KM/01:2025"), QStringLiteral("Laporan Kas - Bank KM-01-2025.pdf")},
+        {QStringLiteral("Laporan Kas / Bank"), QStringLiteral("KM/01:2025"),
+         QStringLiteral("Laporan Kas - Bank KM-01-2025.pdf")},
         {QStringLiteral("Daftar \"Saldo\" <Akhir>?"), {}, QStringLiteral("Daftar -Saldo- -Akhir--.pdf")},
     };
     for (const Case& c : cases) {
@@ -227,7 +228,8 @@ TEST_F(ReportPreviewScreen, APdfThatCannotBeWrittenSaysSo) {
     messages.answerSaveFileNext(dir.filePath(QStringLiteral("tidak-ada/laporan.pdf")));
     EXPECT_FALSE(preview->askSavePdf());
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("File PDF tidak bisa dibuat : "))) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("File PDF tidak bisa dibuat : ")))
+        << messages.lastText().toStdString();
 }
 
 TEST_F(ReportPreviewScreen, APrinterThatCannotStartSaysSoAndPrintsNothing) {
@@ -290,4 +292,50 @@ TEST_F(ReportPreviewScreen, InTheMainWindowItFitsTheWorkAreaTurnsPagesByKeyAndEs
     QTest::keyClick(focus, Qt::Key_Escape);
     QTRY_VERIFY(preview.isNull());
     EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+// A long report shows its first page before the rest is laid out; the rest
+// follows while the window answers, and the pages end up those of one run.
+TEST_F(ReportPreviewScreen, ALongReportShowsItsFirstPageWhileTheRestIsLaidOut) {
+    const Layout layout = LayoutBuilder("panjang")
+                              .pageHeader()
+                              .text("Halaman %p dari %P", {0, 80})
+                              .groupHeader(1, {"nomor"})
+                              .row()
+                              .field("nomor", {0, 40})
+                              .detail()
+                              .row()
+                              .field("nama", {10, 60})
+                              .money("jumlah", report::amountCol(100))
+                              .groupFooter(1)
+                              .row()
+                              .sum("jumlah", report::amountCol(100, true))
+                              .bold()
+                              .build();
+    report::RowSet rows({"nomor", "nama", "jumlah"});
+    for (int i = 0; i < 40000; ++i)
+        rows.addRow({QStringLiteral("ST%1").arg(i / 4, 6, 10, QLatin1Char('0')), QStringLiteral("Barang %1").arg(i),
+                     1234567.5 + i});
+    const report::PageModel whole = report::paginate(layout, rows);
+    const QString count = QString::number(whole.pageCount());
+
+    report::ReportPreview* preview = showReport(layout, rows, QStringLiteral("Daftar Panjang"));
+    ASSERT_NE(preview, nullptr);
+    auto* label = preview->findChild<QLabel*>(QStringLiteral("lblHalaman"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(preview->complete());
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari \u2026"));
+    // The last page needs every page: they are made at once.
+    auto* last = preview->findChild<QPushButton*>(QStringLiteral("cmdAkhir"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->isEnabled());
+    QTest::mouseClick(last, Qt::LeftButton);
+    EXPECT_TRUE(preview->complete());
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari %1").arg(count));
+
+    preview = showReport(layout, rows, QStringLiteral("Daftar Panjang"));
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari \u2026"));
+    QTRY_VERIFY_WITH_TIMEOUT(preview->complete(), 60000);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari %1").arg(count));
+    EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(whole));
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -70,7 +71,8 @@ ReportPreview::ReportPreview() {
     auto* keluar = button(this, QStringLiteral("cmdKeluar"), QStringLiteral("Keluar"));
     // None of the preview's buttons is a default button.
     for (QPushButton* b : {print, pdf, m_first, m_prev, m_next, m_last, keluar}) b->setAutoDefault(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{print, pdf, m_first, m_prev, m_pageText, m_next, m_last, m_zoomBox})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{print, pdf, m_first, m_prev, m_pageText, m_next, m_last, m_zoomBox})
         bar->addWidget(w);
     bar->addStretch();
     bar->addWidget(keluar);
@@ -91,7 +93,7 @@ ReportPreview::ReportPreview() {
     connect(m_first, &QPushButton::clicked, this, [this] { goToPage(0); });
     connect(m_prev, &QPushButton::clicked, this, [this] { goToPage(m_page - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { goToPage(m_page + 1); });
-    connect(m_last, &QPushButton::clicked, this, [this] { goToPage(m_model.pageCount() - 1); });
+    connect(m_last, &QPushButton::clicked, this, [this] { goToLastPage(); });
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
             [this](int) { setZoom(m_zoomBox->currentData().toDouble()); });
     connect(keluar, &QPushButton::clicked, this, [this] {
@@ -112,9 +114,14 @@ ReportPreview::ReportPreview() {
     key(QKeySequence(Qt::Key_PageDown), [this] { goToPage(m_page + 1); });
     key(QKeySequence(Qt::Key_PageUp), [this] { goToPage(m_page - 1); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(0); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToPage(m_model.pageCount() - 1); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToLastPage(); });
     m_scroll->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_scroll);
+
+    m_more = new QTimer(this);
+    m_more->setSingleShot(true);
+    m_more->setInterval(0);
+    connect(m_more, &QTimer::timeout, this, [this] { layOutMore(); });
 }
 
 QSize ReportPreview::sizeHint() const {
@@ -144,11 +151,29 @@ void ReportPreview::showEvent(QShowEvent* event) {
 }
 
 ReportPreview::~ReportPreview() {
-    if (QWidget* opener = m_opener.data())
-        QTimer::singleShot(0, opener, [opener] { returnFocusTo(opener); });
+    if (QWidget* opener = m_opener.data()) QTimer::singleShot(0, opener, [opener] { returnFocusTo(opener); });
 }
 
 ReportPreview* ReportPreview::find(const QString& layoutName) { return openPreviews().value(layoutName).data(); }
+
+ReportPreview* ReportPreview::present(std::unique_ptr<PageStream> pages, const QString& caption) {
+    const QString name = pages->model().layoutName;
+    QWidget* opener = QApplication::focusWidget();
+    ReportPreview* preview = find(name);
+    if (preview) {
+        preview->setPages(std::move(pages), caption);
+        if (opener && !preview->isAncestorOf(opener)) preview->m_opener = opener;
+        showChildWindow(preview);
+        return preview;
+    }
+    preview = new ReportPreview;
+    preview->setObjectName(name);
+    preview->setPages(std::move(pages), caption);
+    preview->m_opener = opener;
+    openPreviews().insert(name, preview);
+    showChildWindow(preview);
+    return preview;
+}
 
 ReportPreview* ReportPreview::present(PageModel model, const QString& caption) {
     const QString name = model.layoutName;
@@ -169,7 +194,62 @@ ReportPreview* ReportPreview::present(PageModel model, const QString& caption) {
     return preview;
 }
 
+const PageModel& ReportPreview::model() const {
+    const_cast<ReportPreview*>(this)->finishPages();
+    return m_model;
+}
+
+const PageModel& ReportPreview::shown() const { return m_stream ? m_stream->model() : m_model; }
+
+int ReportPreview::readyPages() const { return m_stream ? m_stream->completePages() : m_model.pageCount(); }
+
+void ReportPreview::finishPages() {
+    if (!m_stream) return;
+    m_model = m_stream->take();
+    m_stream.reset();
+    m_more->stop();
+    refresh();  // the page count is known now
+}
+
+bool ReportPreview::layOutFor(int milliseconds) {
+    QElapsedTimer turn;
+    turn.start();
+    while (!m_stream->done() && turn.elapsed() < milliseconds) m_stream->layOutTo(m_stream->completePages() + 20);
+    return m_stream->done();
+}
+
+void ReportPreview::layOutMore() {
+    if (!m_stream) return;
+    // A short turn at a time, so that the window keeps answering the keys
+    // while a long report is laid out.
+    if (layOutFor(30)) {
+        finishPages();
+        return;
+    }
+    refreshControls();
+    m_more->start();
+}
+
+void ReportPreview::setPages(std::unique_ptr<PageStream> pages, const QString& caption) {
+    m_more->stop();
+    m_stream = std::move(pages);
+    m_model = PageModel();
+    setWindowTitle(caption.isEmpty() ? shown().layoutName : caption);
+    m_page = 0;
+    // Most reports are laid out whole before they show; a long one shows its
+    // first page at once and the rest follow.
+    m_stream->layOutTo(1);
+    if (layOutFor(40)) {
+        finishPages();
+        return;
+    }
+    refresh();
+    m_more->start();
+}
+
 void ReportPreview::setModel(PageModel model, const QString& caption) {
+    m_stream.reset();
+    m_more->stop();
     m_model = std::move(model);
     setWindowTitle(caption.isEmpty() ? m_model.layoutName : caption);
     m_page = 0;  // a new run starts at its first page
@@ -177,9 +257,16 @@ void ReportPreview::setModel(PageModel model, const QString& caption) {
 }
 
 void ReportPreview::goToPage(int index) {
-    if (m_model.pageCount() == 0) return;
-    m_page = std::clamp(index, 0, m_model.pageCount() - 1);
+    // A page not made yet is laid out now; the last one needs them all.
+    if (m_stream && index >= m_stream->completePages() && m_stream->layOutTo(index + 1)) finishPages();
+    if (shown().pageCount() == 0) return;
+    m_page = std::clamp(index, 0, readyPages() - 1);
     refresh();
+}
+
+void ReportPreview::goToLastPage() {
+    finishPages();
+    goToPage(m_model.pageCount() - 1);
 }
 
 void ReportPreview::setZoom(double zoom) {
@@ -188,21 +275,41 @@ void ReportPreview::setZoom(double zoom) {
 }
 
 void ReportPreview::refresh() {
-    const QImage image = pageImage(m_model, m_page, kScreenDotsPerMm * m_zoom);
+    QImage image;
+    if (m_stream) {
+        // The page count is not known yet: the page shows "…" for it.
+        PageModel one;
+        one.width = shown().width;
+        one.height = shown().height;
+        Page page = shown().pages[static_cast<size_t>(m_page)];
+        for (PageItem& item : page.items)
+            if (item.kind == PageItem::Kind::Text) item.text.replace(QLatin1String("%P"), QStringLiteral("\u2026"));
+        one.pages.push_back(std::move(page));
+        image = pageImage(one, 0, kScreenDotsPerMm * m_zoom);
+    } else {
+        image = pageImage(m_model, m_page, kScreenDotsPerMm * m_zoom);
+    }
     m_sheet->setPixmap(QPixmap::fromImage(image));
     m_sheet->resize(image.size());
-    const int count = m_model.pageCount();
-    m_pageText->setText(
-        QStringLiteral("Halaman %1 dari %2").arg(QString::number(count ? m_page + 1 : 0), QString::number(count)));
+    refreshControls();
+}
+
+void ReportPreview::refreshControls() {
+    const int count = readyPages();
+    m_pageText->setText(QStringLiteral("Halaman %1 dari %2")
+                            .arg(QString::number(count ? m_page + 1 : 0),
+                                 m_stream ? QStringLiteral("\u2026") : QString::number(count)));
+    const bool more = m_page + 1 < count || m_stream;
     m_first->setEnabled(m_page > 0);
     m_prev->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < count);
-    m_last->setEnabled(m_page + 1 < count);
+    m_next->setEnabled(more);
+    m_last->setEnabled(more);
 }
 
 QString ReportPreview::documentTitle() const {
-    const QString title = windowTitle().trimmed().isEmpty() ? m_model.layoutName : windowTitle().trimmed();
-    return m_model.document.isEmpty() ? title : title + QLatin1Char(' ') + m_model.document;
+    const PageModel& pages = shown();
+    const QString title = windowTitle().trimmed().isEmpty() ? pages.layoutName : windowTitle().trimmed();
+    return pages.document.isEmpty() ? title : title + QLatin1Char(' ') + pages.document;
 }
 
 QString ReportPreview::suggestedPdfName() const {
@@ -213,7 +320,7 @@ QString ReportPreview::suggestedPdfName() const {
     return name + QStringLiteral(".pdf");
 }
 
-void ReportPreview::savePdf(const QString& path) const { writePdf(path, m_model, documentTitle()); }
+void ReportPreview::savePdf(const QString& path) const { writePdf(path, model(), documentTitle()); }
 
 bool ReportPreview::askSavePdf() {
     const QString path = askSaveFile(QStringLiteral("Simpan PDF"), suggestedPdfName(), QStringLiteral("PDF (*.pdf)"));
@@ -223,7 +330,7 @@ bool ReportPreview::askSavePdf() {
 
 bool ReportPreview::printOn(QPrinter& printer) {
     printer.setDocName(documentTitle());
-    return guarded([&] { printPages(printer, m_model); });
+    return guarded([&] { printPages(printer, model()); });
 }
 
 void ReportPreview::printReport() {

@@ -7,12 +7,14 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QComboBox;
 class QPrinter;
+class QTimer;
 
 namespace bx::report {
 
@@ -21,18 +23,25 @@ class ReportPreview : public QWidget {
 public:
     // Shows `model` in its layout's preview window, reusing the open one.
     static ReportPreview* present(PageModel model, const QString& caption);
-    static ReportPreview* show(PageModel model, const QString& caption) {
-        return present(std::move(model), caption);
-    }
+    // The same for pages still being made: the first page shows as soon as it
+    // is laid out, the rest follow in the background (a page asked for
+    // sooner is laid out at once), and the page count shows once known.
+    static ReportPreview* present(std::unique_ptr<PageStream> pages, const QString& caption);
+    static ReportPreview* show(PageModel model, const QString& caption) { return present(std::move(model), caption); }
     // The open preview of a layout, nullptr when none is open.
     static ReportPreview* find(const QString& layoutName);
 
-    const PageModel& model() const { return m_model; }
+    // Every page (the rest laid out first when they are still being made).
+    const PageModel& model() const;
+    // The pages are all made.
+    bool complete() const { return !m_stream; }
     int currentPage() const { return m_page; }  // 0-based
     double zoom() const { return m_zoom; }
 
     void setModel(PageModel model, const QString& caption);
+    void setPages(std::unique_ptr<PageStream> pages, const QString& caption);
     void goToPage(int index);
+    void goToLastPage();
     void setZoom(double zoom);
     // The report's title and its document: the window title, followed by the
     // document's number when the layout names one ("Slip Jurnal Manual
@@ -62,9 +71,22 @@ protected:
 private:
     ReportPreview();
     void refresh();
+    void refreshControls();
     void printReport();
+    // The pages made so far.
+    const PageModel& shown() const;
+    int readyPages() const;
+    // Lays out the rest of the pages now and shows the page count.
+    void finishPages();
+    // Lays out pages for at most `milliseconds`; true when all are made.
+    bool layOutFor(int milliseconds);
+    // A few more pages in the background, then the next turn.
+    void layOutMore();
 
     PageModel m_model;
+    // The pages still being made; empty once m_model holds them all.
+    std::unique_ptr<PageStream> m_stream;
+    QTimer* m_more = nullptr;
     int m_page = 0;
     double m_zoom = 1.0;
     QScrollArea* m_scroll = nullptr;

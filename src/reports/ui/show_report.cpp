@@ -12,7 +12,8 @@ report::ReportPreview* showReport(const report::Layout& layout, report::RowSet r
 }
 
 report::ReportPreview* showReport(const report::Layout& layout, report::RowSet rows, const QString& caption) {
-    report::PageModel pages = report::paginate(layout, std::move(rows));
+    // A long report shows its first page while the rest is laid out.
+    auto pages = std::make_unique<report::PageStream>(layout, std::move(rows));
     return report::ReportPreview::present(std::move(pages), caption.isEmpty() ? layout.name : caption);
 }
 
