@@ -2,7 +2,9 @@
 // and its first page; the median of repeated opens is the figure to watch),
 // the first page and count alone, every active item read at once (what print
 // and export read), a department filter, and the searches by code, barcode
-// and name, on an SQLite file in write-ahead mode.
+// and name: once unpaged (every row found at once) and once as the list's
+// "Cari" runs them (the count box, then the first page shown), on an SQLite
+// file in write-ahead mode.
 //
 //   build-rel/bin/item_list_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
@@ -116,6 +118,22 @@ BENCHMARK_CAPTURE(BM_Search, code_rare, ItemSearchBy::Code, "BRG09999")->Unit(be
 BENCHMARK_CAPTURE(BM_Search, barcode, ItemSearchBy::Code, "8990000054321")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Search, name_common, ItemSearchBy::Name, "kopi")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Search, name_rare, ItemSearchBy::Name, "no. 77777")->Unit(benchmark::kMillisecond);
+
+// "Cari" on the list: the count of the rows found, then their first page.
+void BM_ScreenSearch(benchmark::State& state, ItemSearchBy by, const char* text) {
+    Database& db = *items().db;
+    const ItemListing search{{}, by, QString::fromLatin1(text)};
+    int found = 0;
+    for (auto _ : state) {
+        found = countItems(db, search);
+        benchmark::DoNotOptimize(itemListPage(db, search, std::nullopt, 0, ItemListModel::kPage).size());
+    }
+    state.counters["found"] = found;
+}
+BENCHMARK_CAPTURE(BM_ScreenSearch, code_rare, ItemSearchBy::Code, "BRG09999")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenSearch, barcode, ItemSearchBy::Code, "8990000054321")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenSearch, name_common, ItemSearchBy::Name, "kopi")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenSearch, name_rare, ItemSearchBy::Name, "no. 77777")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
