@@ -10,6 +10,8 @@
 //   FirstPage  from OK to the first page drawn as the preview shows it:
 //              read, ordered into its groups, page 1 laid out and painted
 //              (the preview lays out the rest while it shows the first)
+//   Profit     the sales with their cost and profit (d12, DataReport81) of
+//              the same year, read and laid out whole
 // Each case reports the pages made and its peak memory.
 //
 //   build-rel/bin/report_layout_bench --benchmark_enable_random_interleaving=true
@@ -193,11 +195,25 @@ void BM_FirstPage(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
+void BM_Profit(benchmark::State& state) {
+    SalesBook& b = book();
+    bench::PeakMemory peak(state);
+    int pages = 0;
+    for (auto _ : state) {
+        reportdefs::SalesPrint print = reportdefs::salesWithCost(*b.db, b.input().period, true);
+        report::PageModel model = report::paginate(print.layout, std::move(print.rows));
+        pages = model.pageCount();
+        benchmark::DoNotOptimize(model);
+    }
+    state.counters["pages"] = pages;
+}
+
 BENCHMARK(BM_PlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace
 
