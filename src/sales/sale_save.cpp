@@ -26,9 +26,9 @@
 
 namespace bx {
 
-namespace {
-
-constexpr int kRightSales = 51;  // "Membuat Transaksi Penjualan"
+// What the checks of a sale found, kept by SaleCheck (named, not file-local,
+// for that reason).
+namespace sale_checks {
 
 struct Line {
     const SaleLine* source = nullptr;
@@ -57,6 +57,15 @@ struct CheckedSale {
     LinkedAccount freight, vat;
     std::optional<DeliveryPlan> delivery;  // "Dari Order" (sale_delivery.h)
 };
+
+}  // namespace sale_checks
+
+namespace {
+
+using sale_checks::CheckedSale;
+using sale_checks::Line;
+
+constexpr int kRightSales = 51;  // "Membuat Transaksi Penjualan"
 
 // What the document says of itself, before anything is read: real dates,
 // amounts and quantities the books hold exactly, line totals that are
@@ -452,19 +461,44 @@ SaveFailure saleFailure() { return refusalsPassFailure(sale_message::FailureTitl
 
 }  // namespace
 
-void checkSale(Database& db, const SaleDocument& doc) { checkedSale(db, doc, saleSettings(db), false); }
+struct SaleCheck::State {
+    State(Database& db, const SaleDocument& document)
+        : doc(document), settings(saleSettings(db)), checked(checkedSale(db, doc, settings, false)) {}
+    const SaleDocument doc;  // the checked lines point into it
+    const SaveSettings settings;
+    const CheckedSale checked;
+};
 
-SavedSale saveSale(Database& db, const SaleDocument& doc) {
-    const SaveSettings settings = saleSettings(db);
-    CheckedSale checked = checkedSale(db, doc, settings, false);  // every refusal before the lock: nothing written
+SaleCheck::SaleCheck() = default;
+SaleCheck::~SaleCheck() = default;
+SaleCheck::SaleCheck(const SaleCheck&) = default;
+SaleCheck& SaleCheck::operator=(const SaleCheck&) = default;
+
+const SaleDocument& SaleCheck::document() const {
+    static const SaleDocument none;
+    return m_state ? m_state->doc : none;
+}
+
+SaleCheck checkSale(Database& db, const SaleDocument& doc) {
+    SaleCheck check;
+    check.m_state = std::make_shared<const SaleCheck::State>(db, doc);
+    return check;
+}
+
+SavedSale saveSale(Database& db, const SaleCheck& check) {
+    if (!check.m_state) refuse(sale_message::Incomplete);
+    const SaleCheck::State& state = *check.m_state;
+    CheckedSale checked = state.checked;  // every refusal came before the lock: nothing written
     SavedSale saved;
     runLockedSave(db, saleFailure(), [&](Database& work) {
-        recheck(work, doc, checked, settings);
-        saved = writeSale(work, doc, checked);
+        recheck(work, state.doc, checked, state.settings);
+        saved = writeSale(work, state.doc, checked);
     });
     if (checked.delivery) notifySalesOrdersChanged();  // the open-order list shows what is left
     return saved;
 }
+
+SavedSale saveSale(Database& db, const SaleDocument& doc) { return saveSale(db, checkSale(db, doc)); }
 
 std::optional<SavedSale> saveSale(BulkSave& bulk, const SaleDocument& doc) {
     Database& db = bulk.db();

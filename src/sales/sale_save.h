@@ -26,6 +26,7 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -127,11 +128,36 @@ inline const QString Saved = QStringLiteral("Data sudah disimpan !");
 inline const QString FailureTitle = QStringLiteral("Tulis pesan dibawah ini !!kemudian periksa transaksi Anda");
 }  // namespace sale_message
 
+// A sale that passed every check made before the save lock, with what the
+// checks read (customer, items, accounts, settings, the user's right). The
+// screen checks before anything on it changes and then saves what it
+// checked, so those reads are made once; the save reads again, under the
+// lock, what another workstation may change meanwhile (items, stock,
+// overdue receivables, the order delivered from).
+class SaleCheck {
+public:
+    SaleCheck();
+    ~SaleCheck();
+    SaleCheck(const SaleCheck&);
+    SaleCheck& operator=(const SaleCheck&);
+    // The document as checked (an empty one before any check).
+    const SaleDocument& document() const;
+
+    struct State;
+
+private:
+    std::shared_ptr<const State> m_state;
+    friend SaleCheck checkSale(Database& db, const SaleDocument& doc);
+    friend SavedSale saveSale(Database& db, const SaleCheck& check);
+};
+
 // Checks the document (nothing written). Throws ValidationError or RuleError
 // with the refusal's message.
-void checkSale(Database& db, const SaleDocument& doc);
+SaleCheck checkSale(Database& db, const SaleDocument& doc);
 
-// Checks, then writes the whole sale in one transaction under the save lock.
+// Writes the checked sale in one transaction under the save lock.
+SavedSale saveSale(Database& db, const SaleCheck& check);
+// Checks, then writes the whole sale (both steps above).
 SavedSale saveSale(Database& db, const SaleDocument& doc);
 
 // The same sale on the bulk path (imports, recomputations): every check runs

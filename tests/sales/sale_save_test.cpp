@@ -645,3 +645,33 @@ TEST_F(SaleSave, InvariantsHoldAfterARandomSeriesOfSales) {
 }
 
 }  // namespace
+
+// The screen checks a sale and then saves what it checked: the checks made
+// before the lock run once (the save costs exactly what a save alone costs),
+// and what another workstation changes between the two is still caught under
+// the lock, with nothing written.
+TEST_F(SaleSave, ACheckedSaleSavesWithOnePassOfChecksAndIsCheckedAgainUnderTheLock) {
+    writeJumlahAkhir(db(), QStringLiteral("n"));  // no selling beyond the warehouse stock
+    const SaleDocument d = sale({line(QStringLiteral("B01"), 400, QStringLiteral("PCS"), 2000)});
+
+    quint64 before = db().statementsRun();
+    saveSale(db(), d);
+    const quint64 alone = db().statementsRun() - before;
+
+    before = db().statementsRun();
+    const SaleCheck checked = checkSale(db(), d);
+    const SavedSale saved = saveSale(db(), checked);
+    EXPECT_EQ(db().statementsRun() - before, alone);
+    EXPECT_EQ(saved.nomor, QStringLiteral("ST0324A10002"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = 'B01'")).toDouble(), 200.0);
+
+    // Checked against 1,000 pieces; another workstation leaves 100 before the save.
+    db().run(QStringLiteral("UPDATE barang SET jumlah_akhir = 1000 WHERE kode = 'B01'"));
+    const SaleCheck second = checkSale(db(), d);
+    std::unique_ptr<Database> other = m_db.openSecond();
+    other->run(QStringLiteral("UPDATE barang SET jumlah_akhir = 100 WHERE kode = 'B01'"));
+    const QString unchanged = snapshot(db());
+    EXPECT_THROW(saveSale(db(), second), AppError);
+    EXPECT_EQ(snapshot(db()), unchanged);
+    EXPECT_TRUE(saveLockFree(db()));
+}

@@ -108,13 +108,15 @@ void Tpenjualan::onSimpan() {
     // lines as the screen shows them.
     if (!m_grid->commitPending()) return;
     const SaleDocument doc = saleDocument();
-    // Every refusal comes before anything on the screen changes.
-    if (!guarded([&] { checkSale(m_db, doc); })) return;
+    // Every refusal comes before anything on the screen changes; the save
+    // takes what this check read.
+    SaleCheck checked;
+    if (!guarded([&] { checked = checkSale(m_db, doc); })) return;
     // The save starts writing: the multi-warehouse choices are fixed from now.
     const bool multi = m_frame14->isVisible();
     if (multi) m_frame14->setEnabled(false);
     SavedSale saved;
-    if (!guarded([&] { saved = saveSale(m_db, doc); })) {
+    if (!guarded([&] { saved = saveSale(m_db, checked); })) {
         // Nothing was written: the sale can be changed and saved again.
         if (multi) m_frame14->setEnabled(true);
         return;
