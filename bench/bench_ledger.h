@@ -7,7 +7,9 @@
 #include "core/migrations.h"
 #include "ledger/journal.h"
 
+#include <sqlite3.h>
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
@@ -60,56 +62,6 @@ inline const std::vector<JournalLine>& fiveLines() {
     return lines;
 }
 
-// The baseline: the rows one journal writes (the counter, the header, five
-// lines, five running totals and three moves of the current-year profit) as
-// plain prepared statements, without a check or a lock.
-class RawJournalWriter {
-public:
-    explicit RawJournalWriter(Database& db) : m_db(db) {
-        prepare(m_counter, "UPDATE hitung SET GL = GL + 1 WHERE user_id = ?");
-        prepare(m_header,
-                "INSERT INTO hjurnal (nomor, tanggal, no_ref, "
-                "keterangan, jumlah, kode, status) "
-                "VALUES (?, ?, '', '', ?, 'um', 'e')");
-        prepare(m_line,
-                "INSERT INTO djurnal (nomor, tanggal, perkiraan, "
-                "deskripsi, debet, kredit, valid) "
-                "VALUES (?, ?, ?, '', ?, ?, 'b')");
-        prepare(m_total,
-                "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + "
-                "?, saldo1 = saldo1 + ? WHERE perkiraan = ?");
-        prepare(m_profit,
-                "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + "
-                "? WHERE perkiraan = '03.1202'");
-    }
-    // `nomor` as the save would form it, so both write the same rows.
-    void write(const QString& userId, const QString& nomor) {
-        run(m_counter, {userId});
-        run(m_header, {nomor, QStringLiteral("2024-03-15"), 1750000.0});
-        for (const JournalLine& l : fiveLines()) {
-            run(m_line, {nomor, QStringLiteral("2024-03-15"), l.perkiraan, l.debet, l.kredit});
-            const bool debitSide = l.perkiraan.startsWith(QLatin1String("01")) ||
-                                   l.perkiraan.startsWith(QLatin1String("05")) ||
-                                   l.perkiraan.startsWith(QLatin1String("06"));
-            run(m_total, {l.debet, l.kredit, debitSide ? l.debet - l.kredit : l.kredit - l.debet, l.perkiraan});
-            if (l.perkiraan >= QLatin1String("04")) run(m_profit, {l.kredit - l.debet, l.kredit - l.debet});
-        }
-    }
-
-private:
-    void prepare(QSqlQuery& q, const char* sql) {
-        q = QSqlQuery(m_db.handle());
-        if (!q.prepare(QString::fromLatin1(sql))) qFatal("prepare failed: %s", sql);
-    }
-    static void run(QSqlQuery& q, const QVariantList& values) {
-        for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(int(i), values[i]);
-        if (!q.exec()) qFatal("raw statement failed");
-        q.finish();
-    }
-    Database& m_db;
-    QSqlQuery m_counter, m_header, m_line, m_total, m_profit;
-};
-
 // The history of a company some years old, on the ledger's accounts:
 // `journals` journals of five lines (200,000 make 1,000,000 lines) over the
 // two years before the benchmarks' day, and `receivables` open receivables
@@ -141,25 +93,84 @@ inline void fillHistory(Database& db, int journals, const QString& customer, int
     db.commit();
 }
 
-// Plain prepared statements, each prepared once: the raw baselines write the
-// rows a save writes with these, without a check, a read or a lock.
+// Plain prepared statements, each prepared once, bound and stepped through
+// SQLite's own calls (as the saves' statements run on SQLite): the raw
+// baselines write the rows a save writes with these, without a check, a read
+// or a lock.
 class RawStatements {
 public:
-    explicit RawStatements(Database& db) : m_db(db) {}
+    explicit RawStatements(Database& db) {
+        const QVariant handle = db.handle().driver()->handle();
+        m_sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    }
+    ~RawStatements() {
+        for (auto& [sql, statement] : m_statements) sqlite3_finalize(statement);
+    }
+    RawStatements(const RawStatements&) = delete;
+    RawStatements& operator=(const RawStatements&) = delete;
+
     void run(const char* sql, const QVariantList& values) {
-        std::unique_ptr<QSqlQuery>& q = m_queries[sql];
-        if (!q) {
-            q = std::make_unique<QSqlQuery>(m_db.handle());
-            if (!q->prepare(QString::fromLatin1(sql))) qFatal("prepare failed: %s", sql);
+        sqlite3_stmt*& statement = m_statements[sql];
+        if (!statement &&
+            sqlite3_prepare_v3(m_sqlite, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+            qFatal("prepare failed: %s", sql);
+        for (int i = 0; i < int(values.size()); ++i) {
+            const QVariant& v = values[i];
+            if (v.isNull()) {
+                sqlite3_bind_null(statement, i + 1);
+            } else if (v.typeId() == QMetaType::Double) {
+                sqlite3_bind_double(statement, i + 1, v.toDouble());
+            } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+                       v.typeId() == QMetaType::Bool) {
+                sqlite3_bind_int64(statement, i + 1, v.toLongLong());
+            } else {
+                const QByteArray text = v.toString().toUtf8();
+                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
         }
-        for (qsizetype i = 0; i < values.size(); ++i) q->bindValue(int(i), values[i]);
-        if (!q->exec()) qFatal("raw statement failed: %s", sql);
-        q->finish();
+        if (sqlite3_step(statement) != SQLITE_DONE) qFatal("raw statement failed: %s", sql);
+        sqlite3_reset(statement);
     }
 
 private:
-    Database& m_db;
-    std::map<const char*, std::unique_ptr<QSqlQuery>> m_queries;
+    sqlite3* m_sqlite = nullptr;
+    std::map<const char*, sqlite3_stmt*> m_statements;
+};
+
+// The baseline of a journal: the rows one journal writes (the counter, the
+// header, five lines, five running totals and three moves of the
+// current-year profit) as plain prepared statements, without a check or a
+// lock.
+class RawJournalWriter {
+public:
+    explicit RawJournalWriter(Database& db) : m_raw(db) {}
+    // `nomor` as the save would form it, so both write the same rows.
+    void write(const QString& userId, const QString& nomor) {
+        m_raw.run("UPDATE hitung SET GL = GL + 1 WHERE user_id = ?", {userId});
+        m_raw.run(
+            "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
+            "VALUES (?, ?, '', '', ?, 'um', 'e')",
+            {nomor, QStringLiteral("2024-03-15"), 1750000.0});
+        for (const JournalLine& l : fiveLines()) {
+            m_raw.run(
+                "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
+                "VALUES (?, ?, ?, '', ?, ?, 'b')",
+                {nomor, QStringLiteral("2024-03-15"), l.perkiraan, l.debet, l.kredit});
+            const bool debitSide = l.perkiraan.startsWith(QLatin1String("01")) ||
+                                   l.perkiraan.startsWith(QLatin1String("05")) ||
+                                   l.perkiraan.startsWith(QLatin1String("06"));
+            m_raw.run(
+                "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
+                "WHERE perkiraan = ?",
+                {l.debet, l.kredit, debitSide ? l.debet - l.kredit : l.kredit - l.debet, l.perkiraan});
+            if (l.perkiraan >= QLatin1String("04"))
+                m_raw.run("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = '03.1202'",
+                          {l.kredit - l.debet, l.kredit - l.debet});
+        }
+    }
+
+private:
+    RawStatements m_raw;
 };
 
 }  // namespace bx::bench

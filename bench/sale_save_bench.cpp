@@ -1,26 +1,33 @@
-// Complete sales of five lines, as "Simpan" saves them (the checks, the save
-// lock, the sales journal, the receivable of the rest, the invoice, five
-// stock-card rows and items, the cost-of-sales journal: one transaction and
-// one commit each), against the same rows written as raw prepared inserts
-// and updates in one transaction; on an empty database and on one with
-// 1,000,000 journal lines whose customer holds 1,000 open receivables; and
-// on the bulk path (batches of 500 under one lock) against the same rows
-// raw in the same batches. Every case saves the same fixed number of sales,
-// so runs of different versions compare, and reports the statements one
-// sale runs.
+// Complete sales of five lines as the sale screen's "Simpan" saves them: its
+// check, then the save of what it checked (the save lock, the sales journal,
+// the receivable of the rest, the invoice, five stock-card rows and items,
+// the cost-of-sales journal: one transaction and one commit each). Beside
+// each sale, interleaved with it, the same rows written as raw statements
+// through SQLite's own calls in one transaction and one commit. On the
+// sample company's book (built beside the program) and on that book with
+// 1,000,000 more journal lines and 1,000 open receivables of the customer.
+// Every case saves the same fixed number of sales, so runs of different
+// versions compare; it reports the statements one sale runs through the
+// screen's calls, the milliseconds per sale of each side (min, median, max),
+// their ratio and the peak memory.
 //
 //   build-rel/bin/sale_save_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (the
 //   current folder by default: never a temporary folder held in memory).
+//   BX_SAMPLE_DB=path        the sample database (default: brantolex.db
+//   beside the benchmark, which the build makes).
+#include "bench_books.h"
 #include "bench_ledger.h"
-#include "core/doc_number.h"
-#include "core/save_lock.h"
 #include "core/settings.h"
 #include "platform/clock.h"
+#include "platform/format.h"
 #include "sales/sale_save.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
 
 using namespace bx;
 using namespace bx::bench;
@@ -28,117 +35,112 @@ using namespace bx::bench;
 namespace {
 
 constexpr int kSales = 2000;  // per case
-constexpr int kBatch = 500;
-enum History { Empty = 0, Large = 1 };
+enum History { Sample = 0, Large = 1 };
 
-// A user's numbers run out at 9,999 a month: the sales go round many users.
-// Made once: the raw baselines time the rows, not the making of documents.
-const QStringList& users() {
-    static const QStringList u = [] {
-        QStringList list;
-        for (int i = 0; i < 100; ++i) list << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
-        return list;
-    }();
-    return u;
-}
+const QString kUser = QStringLiteral("AD");  // Admin of the sample
+const QDate kDay(2026, 12, 14);
 
-const QString kCustomer = QStringLiteral("C000");
+struct Item {
+    QString kode, nama, small, big;
+    double factor = 1, hpp = 0;
+    QString revenue, cost, inventory;
+};
 
 struct Shop {
     explicit Shop(History history) : dir(benchFolderTemplate()) {
-        db = Database::open(dir.filePath(QStringLiteral("bench.db")), true);
-        fillLedger(*db, users());
-        db->exec(
-            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES "
-                           "('01.1201', 'Piutang Dagang', 'AKTIVA', 'D'), "
-                           "('01.1401', 'Persediaan', 'AKTIVA', 'D')"));
-        db->exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan) VALUES ('kas', '01.1101')"));
-        for (int c = 0; c < 50; ++c)
-            db->exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, perkiraan, status2) VALUES (?, ?, '01.1201', "
-                                    "'a')"),
-                     {QStringLiteral("C%1").arg(c, 3, 10, QLatin1Char('0')), QStringLiteral("Pelanggan %1").arg(c)});
-        for (int i = 0; i < 5; ++i)
-            db->exec(QStringLiteral("INSERT INTO barang (kode, nama, Status, nunit, bunit, konversi, hpp, "
-                                    "jumlah_akhir, perkiraan_pendapatan, perkiraan_hpp, perkiraan_barang) VALUES "
-                                    "(?, ?, 'Aktif', 'PCS', 'DUS', 12, 1500, 1e12, '04.1101', '05.1101', '01.1401')"),
-                     {QStringLiteral("B%1").arg(i), QStringLiteral("Barang %1").arg(i)});
+        const QString sample = qEnvironmentVariable(
+            "BX_SAMPLE_DB", QCoreApplication::applicationDirPath() + QStringLiteral("/brantolex.db"));
+        const QString path = dir.filePath(QStringLiteral("bench.db"));
+        if (!QFile::copy(sample, path)) qFatal("the sample database %s is missing", qPrintable(sample));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        db = Database::open(path);
+        db->chooseJournalMode();
+        // A customer owing nothing overdue, so that every sale goes through.
+        const QVariantList c = db->firstRow(
+            QStringLiteral("SELECT kode, nama, perkiraan FROM pelanggan p WHERE perkiraan <> '' AND NOT EXISTS "
+                           "(SELECT 1 FROM piutang r WHERE r.kode_pelanggan = p.kode AND r.Status = 'b' AND "
+                           "r.jatuh_tempo <= ?) ORDER BY kode"),
+            {isoDate(kDay)});
+        if (c.isEmpty()) qFatal("the sample has no customer without overdue receivables");
+        customer = c[0].toString();
+        customerName = c[1].toString();
+        receivableAccount = c[2].toString();
+        cashAccount = db->scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'kas'")).toString();
+        profitAccount = db->scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'rl'")).toString();
+        db->eachRow(QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, perkiraan_pendapatan, "
+                                   "perkiraan_hpp, perkiraan_barang FROM barang WHERE Status = 'Aktif' AND "
+                                   "konversi > 1 ORDER BY kode LIMIT 5"),
+                    {}, [this](const QSqlQuery& q) {
+                        items.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                         q.value(3).toString(), q.value(4).toDouble(), q.value(5).toDouble(),
+                                         q.value(6).toString(), q.value(7).toString(), q.value(8).toString()});
+                    });
+        if (items.size() < 5) qFatal("the sample has fewer than five items with two units");
+        // Enough stock for every sale of the run, whatever the stock setting.
+        for (const Item& item : items)
+            db->run(QStringLiteral("UPDATE barang SET jumlah_akhir = 1e12 WHERE kode = ?"), {item.kode});
         // The overdue check runs on every sale.
         writeSetting(*db, QStringLiteral("jatuhtempo"), QStringLiteral("y"));
-        if (history == Large) fillHistory(*db, 200000, kCustomer, 1000);
-        db->chooseJournalMode();
+        if (history == Large) {
+            fillHistory(*db, 200000, customer, 1000);
+            // Open, and not yet due on the day of the sales.
+            db->run(QStringLiteral("UPDATE piutang SET jatuh_tempo = ? WHERE nomor LIKE 'RNOLD%'"),
+                    {isoDate(kDay.addYears(1))});
+        }
+        db->exec(QStringLiteral("ANALYZE"));
     }
+
+    // Sale n: five lines (the last in the big unit) at half again the
+    // average cost, 20,000 paid in cash, the rest a receivable.
+    SaleDocument saleOf() const {
+        SaleDocument d;
+        d.type = SaleType::Direct;
+        d.tanggal = kDay;
+        d.jatuhTempo = kDay.addDays(30);
+        d.kodePelanggan = customer;
+        d.namaPelanggan = customerName;
+        d.keterangan = QStringLiteral("Penjualan");
+        d.noRef = QStringLiteral("-");
+        for (int i = 0; i < 5; ++i) {
+            const Item& item = items[size_t(i)];
+            SaleLine l;
+            l.kode = item.kode;
+            l.nama = item.nama;
+            l.jumlah = 1 + i;
+            l.satuan = i == 4 ? item.big : item.small;
+            l.harga = roundMoney(item.hpp * (i == 4 ? item.factor : 1) * 1.5);
+            l.hargaasli = l.harga;
+            l.total = roundMoney(l.jumlah * l.harga);
+            d.total += l.total;
+            d.lines.push_back(l);
+        }
+        d.totals = d.total;
+        d.payment = SalePayment::Cash;
+        d.tjumlah = 20000;
+        d.sisa = d.totals - d.tjumlah;
+        d.userId = kUser;
+        return d;
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
+    QString customer, customerName, receivableAccount, cashAccount, profitAccount;
+    std::vector<Item> items;
 };
 
-// Sale n: five lines (the last in the big unit), 20,000 paid in cash, the
-// rest a receivable of the customer holding the history's receivables.
-SaleDocument saleOf(int n) {
-    SaleDocument d;
-    d.type = SaleType::Direct;
-    d.tanggal = QDate(2024, 3, 15);
-    d.jatuhTempo = QDate(2024, 4, 14);
-    d.kodePelanggan = kCustomer;
-    d.namaPelanggan = QStringLiteral("Pelanggan 0");
-    d.keterangan = QStringLiteral("Penjualan");
-    d.noRef = QStringLiteral("-");
-    for (int i = 0; i < 5; ++i) {
-        SaleLine l;
-        l.kode = QStringLiteral("B%1").arg(i);
-        l.nama = QStringLiteral("Barang %1").arg(i);
-        l.jumlah = 1 + i;
-        l.satuan = i == 4 ? QStringLiteral("DUS") : QStringLiteral("PCS");
-        l.harga = i == 4 ? 24000 : 2000;
-        l.hargaasli = l.harga;
-        l.total = l.jumlah * l.harga;
-        d.total += l.total;
-        d.lines.push_back(l);
-    }
-    d.totals = d.total;
-    d.payment = SalePayment::Cash;
-    d.tjumlah = 20000;
-    d.sisa = d.totals - d.tjumlah;
-    d.userId = users()[n % 100];
-    return d;
-}
-
-std::vector<SaleDocument> sales() {
-    std::vector<SaleDocument> docs;
-    for (int n = 0; n < kSales; ++n) docs.push_back(saleOf(n));
-    return docs;
-}
-
-// The numbers sale n receives on a fresh database: its user's k-th sale and
-// receivable, and journals 2k - 1 and 2k (so the raw rows land where the
-// save's do in every index).
-struct SaleNumbers {
-    QString nomor, gl1, gl2, rn;
-};
-std::vector<SaleNumbers> saleNumbers() {
-    std::vector<SaleNumbers> numbers;
-    const QDate day(2024, 3, 15);
-    for (int n = 0; n < kSales; ++n) {
-        const QString& user = users()[n % 100];
-        const int k = n / 100 + 1;
-        numbers.push_back({formatDocNumber(QStringLiteral("ST"), day, user, k),
-                           formatDocNumber(QStringLiteral("GL"), day, user, 2 * k - 1),
-                           formatDocNumber(QStringLiteral("GL"), day, user, 2 * k),
-                           formatDocNumber(QStringLiteral("RN"), day, user, k)});
-    }
-    return numbers;
-}
-
-// The rows sale `d` writes, raw, under the numbers the save gives it: the
+// The rows sale `d` writes, raw, under numbers of its own (RW...): the
 // counters, the customer's mark, the two journal headers with their lines
 // and running totals, the receivable and its line, the invoice and its
 // lines, the items and their card rows.
-void writeRawSale(RawStatements& raw, const SaleDocument& d, const SaleNumbers& numbers) {
-    const QString& nomor = numbers.nomor;
-    const QString& gl1 = numbers.gl1;
-    const QString& gl2 = numbers.gl2;
-    const QString& rn = numbers.rn;
-    const QString day = QStringLiteral("2024-03-15");
-    const double cost = (1 + 2 + 3 + 4 + 5 * 12) * 1500.0;
+void writeRawSale(RawStatements& raw, const Shop& shop, const SaleDocument& d, int n) {
+    const QString nomor = QStringLiteral("RWST%1").arg(n, 6, 10, QLatin1Char('0'));
+    const QString gl1 = QStringLiteral("RWGL%1").arg(2 * n, 6, 10, QLatin1Char('0'));
+    const QString gl2 = QStringLiteral("RWGL%1").arg(2 * n + 1, 6, 10, QLatin1Char('0'));
+    const QString rn = QStringLiteral("RWRN%1").arg(n, 6, 10, QLatin1Char('0'));
+    const QString day = isoDate(kDay);
+    double cost = 0;
+    for (size_t i = 0; i < d.lines.size(); ++i)
+        cost += d.lines[i].jumlah * (i == 4 ? shop.items[i].factor : 1) * shop.items[i].hpp;
     raw.run("UPDATE pelanggan SET Status = 'p' WHERE kode = ?", {d.kodePelanggan});
     raw.run("UPDATE hitung SET ST = ST + 1 WHERE user_id = ?", {d.userId});
     raw.run("UPDATE hitung SET GL = GL + 1 WHERE user_id = ?", {d.userId});
@@ -152,7 +154,7 @@ void writeRawSale(RawStatements& raw, const SaleDocument& d, const SaleNumbers& 
     raw.run(
         "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, kredit, "
         "sisa, jatuh_tempo, Status, sales) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b', ?)",
-        {rn, day, d.kodePelanggan, d.namaPelanggan, nomor, d.keterangan, d.sisa, d.sisa, QStringLiteral("2024-04-14"),
+        {rn, day, d.kodePelanggan, d.namaPelanggan, nomor, d.keterangan, d.sisa, d.sisa, isoDate(d.jatuhTempo),
          QString()});
     raw.run(
         "INSERT INTO dtrpiutang (nomor, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, tanggal) "
@@ -164,20 +166,19 @@ void writeRawSale(RawStatements& raw, const SaleDocument& d, const SaleNumbers& 
         "VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, 0, ?, 'jl', ?, NULL, 'Kas', ?)",
         {nomor, day, d.keterangan, d.kodePelanggan, d.namaPelanggan, QString(), d.total, d.totals, d.tjumlah, d.sisa,
          d.noRef, cost});
-    double rest = 1e12;
-    for (const SaleLine& l : d.lines) {
-        const double factor = l.satuan == QLatin1String("DUS") ? 12 : 1;
+    for (size_t i = 0; i < d.lines.size(); ++i) {
+        const SaleLine& l = d.lines[i];
+        const double factor = i == 4 ? shop.items[i].factor : 1;
         raw.run(
             "INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, hargaasli, Disc, "
             "total, jml_kembali, sisa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, 0, ?)",
             {nomor, l.kode, l.nama, l.jumlah, l.satuan, l.satuan, l.satuan, l.harga, l.hargaasli, l.total, l.jumlah});
         raw.run("UPDATE barang SET jumlah_akhir = jumlah_akhir - ?, keluar = keluar + ? WHERE kode = ?",
                 {l.jumlah * factor, l.jumlah * factor, l.kode});
-        rest -= l.jumlah * factor;
         raw.run(
             "INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, "
             "harga, sisa, total, nomor) VALUES (?, ?, '10:00:00', ?, ?, ?, ?, 0, ?, ?, ?, 0, NULL)",
-            {l.kode, day, nomor, l.nama, d.namaPelanggan, l.satuan, l.jumlah * factor, l.harga / factor, rest});
+            {l.kode, day, nomor, l.nama, d.namaPelanggan, l.satuan, l.jumlah * factor, l.harga / factor, 1e12});
     }
     const char* line =
         "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES (?, ?, ?, ?, ?, ?, "
@@ -185,102 +186,72 @@ void writeRawSale(RawStatements& raw, const SaleDocument& d, const SaleNumbers& 
     const char* total =
         "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? WHERE perkiraan = ?";
     const char* profit = "UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?";
-    const QString rl = QStringLiteral("03.1202");
+    const Item& item = shop.items.front();  // the sample's items share their accounts
     const struct {
         const QString* nomor;
-        const char* perkiraan;
+        QString perkiraan;
         double debet, kredit;
-    } lines[] = {{&gl1, "01.1101", d.tjumlah, 0},
-                 {&gl1, "01.1201", d.sisa, 0},
-                 {&gl1, "04.1101", 0, d.total},
-                 {&gl2, "05.1101", cost, 0},
-                 {&gl2, "01.1401", 0, cost}};
+        bool credit, result;
+    } lines[] = {{&gl1, shop.cashAccount, d.tjumlah, 0, false, false},
+                 {&gl1, shop.receivableAccount, d.sisa, 0, false, false},
+                 {&gl1, item.revenue, 0, d.total, true, true},
+                 {&gl2, item.cost, cost, 0, false, true},
+                 {&gl2, item.inventory, 0, cost, false, false}};
     for (const auto& j : lines) {
-        const QString perkiraan = QString::fromLatin1(j.perkiraan);
-        raw.run(line, {*j.nomor, day, perkiraan, QString(), j.debet, j.kredit});
-        const bool credit = perkiraan.startsWith(QLatin1String("04"));
-        raw.run(total, {j.debet, j.kredit, credit ? j.kredit - j.debet : j.debet - j.kredit, perkiraan});
-        if (perkiraan.startsWith(QLatin1String("04")) || perkiraan.startsWith(QLatin1String("05")))
-            raw.run(profit, {j.kredit - j.debet, j.kredit - j.debet, rl});
+        raw.run(line, {*j.nomor, day, j.perkiraan, QString(), j.debet, j.kredit});
+        raw.run(total, {j.debet, j.kredit, j.credit ? j.kredit - j.debet : j.debet - j.kredit, j.perkiraan});
+        if (j.result) raw.run(profit, {j.kredit - j.debet, j.kredit - j.debet, shop.profitAccount});
     }
 }
 
-const char* historyName(int history) { return history == Large ? "1,000,000 lines, 1,000 receivables" : "empty"; }
+const char* historyName(int history) {
+    return history == Large ? "sample + 1,000,000 lines, 1,000 receivables" : "sample";
+}
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// One iteration: one sale through the screen's calls, then the same rows
+// raw; the case's time is the screen side's.
 void BM_SaleSave(benchmark::State& state) {
     Shop shop(History(state.range(0)));
     state.SetLabel(historyName(int(state.range(0))));
-    clock::FixedClock day(QDate(2024, 3, 15));
-    const std::vector<SaleDocument> docs = sales();
-    size_t next = 0;
-    const quint64 before = shop.db->statementsRun();
-    for (auto _ : state) benchmark::DoNotOptimize(saveSale(*shop.db, docs[next++ % docs.size()]));
-    state.counters["sales/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["statements/sale"] = double(shop.db->statementsRun() - before) / double(state.iterations());
-}
-BENCHMARK(BM_SaleSave)->Arg(Empty)->Arg(Large)->Iterations(kSales)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_SaleRawBaseline(benchmark::State& state) {
-    Shop shop(History(state.range(0)));
-    state.SetLabel(historyName(int(state.range(0))));
+    clock::FixedClock day(kDay);
+    const SaleDocument doc = shop.saleOf();
     RawStatements raw(*shop.db);
-    const std::vector<SaleDocument> docs = sales();
-    const std::vector<SaleNumbers> numbers = saleNumbers();
-    size_t n = 0;
+    std::vector<double> screenMs, rawMs;
+    quint64 statements = 0;
+    int n = 0;
+    PeakMemory peak(state);
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const quint64 before = shop.db->statementsRun();
+        const SaleCheck checked = checkSale(*shop.db, doc);
+        benchmark::DoNotOptimize(saveSale(*shop.db, checked));
+        statements += shop.db->statementsRun() - before;
+        const double screen = double(t.nsecsElapsed()) / 1e6;
+        t.restart();
         shop.db->begin();
-        writeRawSale(raw, docs[n % docs.size()], numbers[n % numbers.size()]);
-        ++n;
+        writeRawSale(raw, shop, doc, n++);
         shop.db->commit();
+        rawMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        screenMs.push_back(screen);
+        state.SetIterationTime(screen / 1000);
     }
-    state.counters["sales/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    const double iterations = double(state.iterations());
+    state.counters["statements/sale"] = double(statements) / iterations;
+    state.counters["screen_min_ms"] = *std::min_element(screenMs.begin(), screenMs.end());
+    state.counters["screen_med_ms"] = median(screenMs);
+    state.counters["screen_max_ms"] = *std::max_element(screenMs.begin(), screenMs.end());
+    state.counters["raw_min_ms"] = *std::min_element(rawMs.begin(), rawMs.end());
+    state.counters["raw_med_ms"] = median(rawMs);
+    state.counters["raw_max_ms"] = *std::max_element(rawMs.begin(), rawMs.end());
+    state.counters["x_raw"] = median(screenMs) / median(rawMs);
 }
-BENCHMARK(BM_SaleRawBaseline)->Arg(Empty)->Arg(Large)->Iterations(kSales)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// One iteration: one batch of kBatch sales under one lock and one commit.
-void BM_SaleBulk(benchmark::State& state) {
-    Shop shop(History(state.range(0)));
-    state.SetLabel(historyName(int(state.range(0))));
-    clock::FixedClock day(QDate(2024, 3, 15));
-    const std::vector<SaleDocument> docs = sales();
-    size_t next = 0;
-    const quint64 before = shop.db->statementsRun();
-    for (auto _ : state) {
-        BulkSave bulk(*shop.db, kBatch, BulkSave::OnFailure::RollBackBatch);
-        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(saveSale(bulk, docs[next++ % docs.size()]));
-        bulk.finish();
-    }
-    const double sales = double(state.iterations()) * kBatch;
-    state.counters["sales/s"] = benchmark::Counter(sales, benchmark::Counter::kIsRate);
-    state.counters["statements/sale"] = double(shop.db->statementsRun() - before) / sales;
-}
-BENCHMARK(BM_SaleBulk)
-    ->Arg(Empty)
-    ->Arg(Large)
-    ->Iterations(kSales / kBatch)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-void BM_SaleBulkRawBaseline(benchmark::State& state) {
-    Shop shop(History(state.range(0)));
-    state.SetLabel(historyName(int(state.range(0))));
-    RawStatements raw(*shop.db);
-    const std::vector<SaleDocument> docs = sales();
-    const std::vector<SaleNumbers> numbers = saleNumbers();
-    size_t n = 0;
-    for (auto _ : state) {
-        shop.db->begin();
-        for (int i = 0; i < kBatch; ++i, ++n) writeRawSale(raw, docs[n % docs.size()], numbers[n % numbers.size()]);
-        shop.db->commit();
-    }
-    state.counters["sales/s"] = benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_SaleBulkRawBaseline)
-    ->Arg(Empty)
-    ->Arg(Large)
-    ->Iterations(kSales / kBatch)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_SaleSave)->Arg(Sample)->Arg(Large)->Iterations(kSales)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
