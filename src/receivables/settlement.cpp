@@ -32,7 +32,6 @@ struct SettlementRules {
     QString nothingPaid;  // no row with an amount
     QString overRest;     // an amount above the item's rest; empty: allowed
     QString itemWord;     // "Piutang" / "Hutang" in refusals
-    QString partyLower;   // "pelanggan" / "pemasok" in refusals
     QString reload;       // what to do about an item that changed since the screen loaded it
     int remarkWidth;      // the header's, the journal's and the cash voucher's remark; -1 whole
     QString journalKind;
@@ -56,7 +55,6 @@ const SettlementRules& rulesOf(SettlementKind kind) {
         receipt_message::NothingPaid,
         QString(),
         QStringLiteral("Piutang"),
-        QStringLiteral("pelanggan"),
         QStringLiteral("Tekan \"Refresh\" lalu isi ulang jumlah bayar !"),
         50,
         journal_kind::Receipt,
@@ -78,7 +76,6 @@ const SettlementRules& rulesOf(SettlementKind kind) {
         payment_message::NothingPaid,
         payment_message::OverRest,
         QStringLiteral("Hutang"),
-        QStringLiteral("pemasok"),
         QStringLiteral("Pilih pemasok lagi lalu isi ulang jumlah bayar !"),
         -1,
         journal_kind::Payment,
@@ -142,23 +139,13 @@ CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const 
 
 // The rest of an item after `paid`: within half a sen of 0 it is 0.
 // Why an item paid can no longer be paid as the screen loaded it, naming
-// the cause: gone, settled meanwhile, another party's, or its rest changed.
-// Empty when it can.
+// the cause (gone, settled meanwhile, another party's, its rest changed) and
+// what to do. Empty when it can.
 QString staleItemRefusal(const SettlementRules& r, const std::optional<OpenItemNow>& now, const SettlementLine& line,
                          const QString& kode) {
-    const QString nomor = line.nomor.trimmed();
-    QString why;
-    if (!now)
-        why = QStringLiteral("%1 %2 tidak ditemukan !").arg(r.itemWord, nomor);
-    else if (!now->open)
-        why = QStringLiteral("%1 %2 sudah lunas !").arg(r.itemWord, nomor);
-    else if (!sameText(now->partyCode, kode))
-        why = QStringLiteral("%1 %2 milik %3 %4, bukan %3 %5 !")
-                  .arg(r.itemWord, nomor, r.partyLower, now->partyCode.trimmed(), kode);
-    else if (!moneyEquals(now->item.sisa, line.sebelumnya))
-        why = QStringLiteral("Sisa %1 %2 sudah berubah sejak dimuat: %3, sekarang %4 !")
-                  .arg(r.itemWord.toLower(), nomor, formatStandard(line.sebelumnya), formatStandard(now->item.sisa));
-    return why.isEmpty() ? why : why + QLatin1Char('\n') + r.reload;
+    const QString why = openItemChange(r.side, now, kode, line.sebelumnya);
+    if (why.isEmpty()) return why;
+    return QStringLiteral("%1 %2 %3 !\n%4").arg(r.itemWord, line.nomor.trimmed(), why, r.reload);
 }
 
 double restAfter(double sisa, double paid) { return cleanMoney(roundMoney(sisa - paid)); }

@@ -342,7 +342,7 @@ public:
              [](PaymentRefusal& t, PaymentDocument&, const QString& a) {
                  t.db().exec(QStringLiteral("UPDATE hutang SET debet = 100, sisa = 900 WHERE nomor = ?"), {a});
              },
-             QStringLiteral("Sisa hutang ")},
+             QStringLiteral(" sisanya sudah berubah: 1,000.00, sekarang 900.00 !\nPilih pemasok lagi")},
             {"a failure after the voucher",
              [](PaymentRefusal& t, PaymentDocument&, const QString&) { failOnPaymentJournalLines(t.db()); },
              settlement_message::Failure},

@@ -322,7 +322,7 @@ public:
              [](ReceiptRefusal& t, ReceiptDocument&, const QString& a) {
                  t.db().exec(QStringLiteral("UPDATE piutang SET kredit = 10, sisa = 99990 WHERE nomor = ?"), {a});
              },
-             QStringLiteral(" sudah berubah sejak dimuat: 100,000.00, sekarang 99,990.00 !\nTekan \"Refresh\"")},
+             QStringLiteral(" sisanya sudah berubah: 100,000.00, sekarang 99,990.00 !\nTekan \"Refresh\"")},
             {"the item gone",
              [](ReceiptRefusal& t, ReceiptDocument& d, const QString&) {
                  d.lines[0].nomor = QStringLiteral("RN0324A19999");
