@@ -99,6 +99,7 @@ TEST_F(StocktakeTest, ARefusedCountStoresNothing) {
         {"A1", "-5", CountPlace::Etalase, negative},
         {"A1", "-1,000.00", CountPlace::Etalase, negative},
     };
+    const std::vector<QString> before = databaseContents(db());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         try {
@@ -112,6 +113,7 @@ TEST_F(StocktakeTest, ARefusedCountStoresNothing) {
         EXPECT_DOUBLE_EQ(v("A1", "manual_e"), 4);
         EXPECT_DOUBLE_EQ(v("A1", "beda_e"), 0);
         EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 10);
+        EXPECT_EQ(databaseContents(db()), before);
     }
 }
 
