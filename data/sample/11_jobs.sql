@@ -31,3 +31,7 @@ INSERT INTO jobhis (kode, nama, grup, kdpelanggan, nmpelanggan, tjawab, kdjawab,
 INSERT INTO jobcostinghis (tanggal, nomor, jenis, kode, grup, noreff, keterangan, total) VALUES
     ('2025-11-05', 'JC1125AD0001', 'CT', 'JOB-000', 'PARSEL', 'CT1125AD0001', 'Isi parsel', 1150000),
     ('2025-11-20', 'JC1125AD0002', 'BL', 'JOB-000', 'PARSEL', 'KK1125AD0004', 'Keranjang dan plastik', 575000);
+-- The finished job's entries took AD's job-cost numbers 1 and 2, and its
+-- basket purchase was AD's fourth cash voucher (KK1125AD0004, since purged):
+-- AD's counters move past them.
+UPDATE hitung SET JC = JC + 2, KM = KM + 4 WHERE user_id = 'AD';

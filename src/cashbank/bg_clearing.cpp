@@ -47,6 +47,8 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
     if (!clearing.biaya.trimmed().isEmpty()) typedCharge = parseAmount(clearing.biaya);
     if (!typedCharge || !std::isfinite(*typedCharge))
         throw ValidationError(QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
+    // A charge below 0 would clear more cash than the bank paid.
+    if (*typedCharge < 0) throw ValidationError(QStringLiteral("Biaya Administrasi tidak boleh negatif !"));
     const double charge = roundMoney(*typedCharge);
 
     LockedSave save(db);

@@ -37,7 +37,8 @@ struct ClearedBg {
 // charge, whether or not the charge was confirmed with Enter; "bg" is
 // credited with the BG amount. Refusals (ValidationError / RuleError):
 // "Data harus dilengkapi !" for "Bank" without a bank, a charge that is not
-// an amount ("Biaya Administrasi harus diisi dengan angka !"), the save lock's
+// an amount ("Biaya Administrasi harus diisi dengan angka !"), a charge below
+// 0 ("Biaya Administrasi tidak boleh negatif !"), the save lock's
 // warning, and a BG that is not an uncleared received BG any more.
 ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing);
 

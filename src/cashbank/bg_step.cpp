@@ -33,8 +33,11 @@ QString bgDialogRefusal(const BgDialogInput& input) {
     return {};
 }
 
+QString bgDueDateRefusal() { return QStringLiteral("Tanggal jatuh tempo BG kosong atau bukan tanggal yang ada !"); }
+
 QString bgDraftRefusal(const BgDraft& draft, double amount) {
     if (!draft.confirmed) return QStringLiteral("Data BG belum diisi !");
+    if (!draft.fromList && !draft.tglCair.isValid()) return bgDueDateRefusal();
     if (!moneyEquals(roundMoney(draft.jumlahBayar), roundMoney(amount)))
         return QStringLiteral(
                    "Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pembayaran (%2).\n"
@@ -45,6 +48,10 @@ QString bgDraftRefusal(const BgDraft& draft, double amount) {
 
 PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& draft, const BgStep& step) {
     if (const QString no = bgDraftRefusal(draft, step.amount); !no.isEmpty()) throw ValidationError(no);
+    // A BG entering the register needs the day it falls due: a date that
+    // does not exist ("31/02") or none would be stored as no date at all.
+    const bool entersRegister = step.direction == BgDirection::Receive || !draft.fromList;
+    if (entersRegister && !draft.tglCair.isValid()) throw ValidationError(bgDueDateRefusal());
     const double amount = roundMoney(step.amount);
 
     PostedBgStep posted;

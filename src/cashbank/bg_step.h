@@ -53,9 +53,13 @@ struct BgDialogInput {
 // Empty when OK hands the draft back confirmed; the title is "Pesan".
 QString bgDialogRefusal(const BgDialogInput& input);
 
+// The refusal of a BG's due date that does not exist ("31/02") or is missing.
+QString bgDueDateRefusal();
+
 // The refusal of a document's BG before its save: no confirmed draft ("Data
-// BG belum diisi !"), or a draft confirmed for another amount than `amount`
-// (the document's amount paid by BG as it stands now). Empty when it fits.
+// BG belum diisi !"), a new BG without a real due date (bgDueDateRefusal),
+// or a draft confirmed for another amount than `amount` (the document's
+// amount paid by BG as it stands now). Empty when it fits.
 QString bgDraftRefusal(const BgDraft& draft, double amount);
 
 enum class BgDirection { Receive, Pay };
@@ -101,9 +105,10 @@ struct PostedBgStep {
 };
 
 // Refusals (ValidationError, nothing written by the step; the caller's unit
-// of work must then be abandoned): no confirmed BG data, "Jumlah Bayar" no
-// longer the document's amount, a BG above the amount, a rest without a rest
-// account, a listed BG no longer uncleared.
+// of work must then be abandoned): no confirmed BG data, a BG received or
+// issued without a real due date, "Jumlah Bayar" no longer the document's
+// amount, a BG above the amount, a rest without a rest account, a listed BG
+// no longer uncleared.
 PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& draft, const BgStep& step);
 
 }  // namespace bx

@@ -102,6 +102,17 @@ public:
     }
 
     JsonValue takeRoot() { return std::move(m_root); }
+    // After the library accepted a value: anything but blanks behind it is
+    // refused. The library takes a NUL byte outside a string for the end of
+    // the text, so "123\0xyz" would otherwise be read as 123.
+    void requireEndOfText() {
+        size_t i = m_cursor;
+        while (i < m_size && (m_data[i] == ' ' || m_data[i] == '\t' || m_data[i] == '\n' || m_data[i] == '\r')) ++i;
+        if (i < m_size) {
+            m_trailingAt = i;
+            fail();
+        }
+    }
     [[noreturn]] void fail() const;
 
 private:
@@ -225,6 +236,7 @@ private:
     std::map<std::string, QString, std::less<>> m_keys;
 
     size_t m_tooDeepAt = npos;
+    size_t m_trailingAt = npos;
     size_t m_libraryPosition = 0;
     int m_libraryError = 0;
     std::string m_libraryText;
@@ -267,6 +279,9 @@ void JsonTreeBuilder::fail() const {
     if (m_tooDeepAt != npos) {
         message = QStringLiteral("Nesting too deep");
         caret = m_tooDeepAt;
+    } else if (m_trailingAt != npos) {
+        message = QStringLiteral("Expecting end of text");
+        caret = m_trailingAt;
     } else if (m_libraryPosition > m_size) {
         // The library read past the last byte: the text stops too early.
         message = QStringLiteral("Unexpected end of text");
@@ -379,6 +394,7 @@ JsonValue readJsonText(QByteArrayView utf8) {
     const bool read = WideJson::sax_parse(data, data + size, &builder, nlohmann::json::input_format_t::json,
                                           /*strict=*/true, /*ignore_comments=*/false);
     if (!read) builder.fail();
+    builder.requireEndOfText();
     return builder.takeRoot();
 }
 

@@ -15,6 +15,23 @@
 #include <cmath>
 
 namespace bx {
+namespace {
+
+// "Gudang" or "Etalase", as `hstock.lokasi` holds the place.
+QString restockPlaceText(CountPlace place) {
+    return place == CountPlace::Etalase ? QStringLiteral("Etalase") : QStringLiteral("Gudang");
+}
+
+// The id of the last re-stock line of the item `kode` (an SQL expression) at
+// the place bound first, 0 when none.
+QString restockMarkQuery(const QString& kode) {
+    return QStringLiteral(
+               "SELECT coalesce(max(d.id), 0) FROM dstock d JOIN hstock h ON h.nomor = d.nomor "
+               "WHERE h.lokasi = ? AND d.kode = %1")
+        .arg(kode);
+}
+
+}  // namespace
 
 std::vector<RestockRow> searchRestockItems(Database& db, RestockField field, const QString& text, CountPlace place,
                                            int threshold) {
@@ -23,10 +40,10 @@ std::vector<RestockRow> searchRestockItems(Database& db, RestockField field, con
     if (t.isEmpty()) return rows;
     const CountColumns c = countColumns(place);
     QString sql = QStringLiteral(
-                      "SELECT kode, nama, nunit, %1, %2, %3, coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0) "
-                      "FROM barang WHERE status = 'Aktif'")
-                      .arg(c.stock, c.manual, c.beda);
-    QVariantList params;
+                      "SELECT kode, nama, nunit, %1, %2, %3, coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0), "
+                      "(%4) FROM barang WHERE status = 'Aktif'")
+                      .arg(c.stock, c.manual, c.beda, restockMarkQuery(QStringLiteral("barang.kode")));
+    QVariantList params{restockPlaceText(place)};
     const QString column = field == RestockField::Name     ? QStringLiteral("nama")
                            : typedAsItemCode(t, threshold) ? QStringLiteral("kode")
                                                            : QStringLiteral("barcode");
@@ -34,16 +51,17 @@ std::vector<RestockRow> searchRestockItems(Database& db, RestockField field, con
     sql += QStringLiteral(" ORDER BY kode");
     db.eachRow(sql, params, [&](const QSqlQuery& q) {
         rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
-                        q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble()});
+                        q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toLongLong()});
     });
     return rows;
 }
 
-RestockDocument restockDocument(Database& db, const QString& kode, double selisih, double semua,
-                                const PickAccount& account, CountPlace place) {
+RestockDocument restockDocument(Database& db, const RestockRow& counted, const PickAccount& account, CountPlace place) {
+    const QString kode = counted.kode.trimmed();
+    const double selisih = counted.selisih;
     const QVariantList item =
-        db.firstRow(QStringLiteral("SELECT kode, nama, nunit, hpp FROM barang WHERE kode = ?"), {kode.trimmed()});
-    if (item.isEmpty()) throw RuleError(QStringLiteral("Barang %1 tidak ditemukan !").arg(kode.trimmed()));
+        db.firstRow(QStringLiteral("SELECT kode, nama, nunit, hpp FROM barang WHERE kode = ?"), {kode});
+    if (item.isEmpty()) throw RuleError(QStringLiteral("Barang %1 tidak ditemukan !").arg(kode));
     RestockDocument doc;
     doc.side = selisih > 0 ? RestockSide::Gain : RestockSide::Loss;
     doc.place = place;
@@ -54,7 +72,9 @@ RestockDocument restockDocument(Database& db, const QString& kode, double selisi
     doc.jumlah = std::abs(selisih);
     doc.harga = roundMoney(item[3].toDouble());
     doc.total = roundMoney(doc.jumlah * doc.harga);
-    doc.semua = semua;
+    doc.semua = counted.jumlah;
+    doc.counted = counted.manual;
+    doc.lastRestock = counted.lastRestock;
     doc.keterangan = QStringLiteral("Re-Stock: ") + doc.kode;
     doc.shownJournal = docNumber(db, QStringLiteral("GL"));
     doc.shownRestock = docNumber(db, QStringLiteral("RS"));
@@ -65,6 +85,8 @@ PostedRestock postRestock(Database& db, const RestockDocument& doc) {
     if (doc.kode.trimmed().isEmpty()) throw ValidationError(QStringLiteral("Kode barang harus di-isi !"));
     if (doc.account.perkiraan.trimmed().isEmpty()) throw ValidationError(QStringLiteral("Perkiraan harus di-isi !"));
     checkDocumentDates(doc.tanggal, QDate(), false);
+    if (!std::isfinite(doc.counted) || doc.counted < 0)
+        throw ValidationError(QString::fromLatin1(kRestockNegativeCount));
     checkQuantity(doc.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(1));
     checkAmount(doc.harga, QStringLiteral("Harga pada ") + lineLabel(1));
     checkAmount(doc.total, QStringLiteral("Total pada ") + lineLabel(1));
@@ -79,11 +101,20 @@ PostedRestock postRestock(Database& db, const RestockDocument& doc) {
     const SaveFailure how{QString(), QString::fromLatin1(kRestockFailed), true, false, false};
     runLockedSave(db, how, [&](Database& d) {
         const QVariantList item = d.firstRow(QStringLiteral("SELECT kode, nama, nunit, perkiraan_barang, "
-                                                            "deskripsi_barang FROM barang WHERE kode = ?") +
+                                                            "deskripsi_barang, status FROM barang WHERE kode = ?") +
                                                  d.lockRowsClause(),
                                              {doc.kode.trimmed()});
         if (item.isEmpty()) throw RuleError(QStringLiteral("Barang %1 tidak ditemukan !").arg(doc.kode.trimmed()));
         const QString kode = item[0].toString();
+        if (item[5].toString().trimmed().compare(QLatin1String("Aktif"), Qt::CaseInsensitive) != 0)
+            throw ValidationError(QStringLiteral("Barang %1 sudah tidak aktif, tidak bisa di Re-Stock !").arg(kode));
+        // The count is used up by the first re-stock of it: the search's
+        // mark tells a count posted since (here or on another workstation).
+        if (d.scalar(restockMarkQuery(QStringLiteral("?")), {restockPlaceText(doc.place), kode}).toLongLong() >
+            doc.lastRestock)
+            throw ValidationError(QStringLiteral("Barang %1 di %2 sudah di Re-Stock setelah dicari.\n"
+                                                 "Cari ulang barangnya dan hitung lagi !")
+                                      .arg(kode, restockPlaceText(doc.place)));
         const JournalLine inventory{item[3].toString(), item[4].toString(), gain ? doc.total : 0, gain ? 0 : doc.total};
         const JournalLine chosen{doc.account.perkiraan, doc.account.deskripsi, gain ? 0 : doc.total,
                                  gain ? doc.total : 0};
@@ -124,8 +155,7 @@ PostedRestock postRestock(Database& db, const RestockDocument& doc) {
         d.run(QStringLiteral("INSERT INTO hstock (nomor, tanggal, perkiraan_no, perkiraan_desc, keterangan, posisi, "
                              "lokasi) VALUES (?, ?, ?, ?, ?, ?, ?)"),
               {number.nomor, isoDate(doc.tanggal), doc.account.perkiraan, doc.account.deskripsi, doc.keterangan,
-               gain ? QStringLiteral("Laba") : QStringLiteral("Rugi"),
-               doc.place == CountPlace::Etalase ? QStringLiteral("Etalase") : QStringLiteral("Gudang")});
+               gain ? QStringLiteral("Laba") : QStringLiteral("Rugi"), restockPlaceText(doc.place)});
         d.run(QStringLiteral("INSERT INTO dstock (nomor, kode, nama, jumlah, satuan, harga, total, laba, rugi) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {number.nomor, kode, item[1].toString(), doc.jumlah, item[2].toString(), doc.harga, doc.total,

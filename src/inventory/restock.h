@@ -33,10 +33,11 @@ enum class RestockSide { Gain, Loss };
 // One item found, as the search grid shows it for the chosen place.
 struct RestockRow {
     QString kode, nama, nunit;
-    double komputer = 0;  // the place's stored quantity
-    double manual = 0;    // the count stored at the place
-    double selisih = 0;   // the difference stored at the place
-    double jumlah = 0;    // both places together
+    double komputer = 0;     // the place's stored quantity
+    double manual = 0;       // the count stored at the place
+    double selisih = 0;      // the difference stored at the place
+    double jumlah = 0;       // both places together
+    qint64 lastRestock = 0;  // the item's last re-stock line at the place when searched (0: none)
 };
 
 // Active items whose code (a text shorter than `threshold`), barcode (from
@@ -55,20 +56,22 @@ struct RestockDocument {
     RestockSide side = RestockSide::Loss;
     CountPlace place = CountPlace::Gudang;
     QString kode, nama, satuan;
-    double jumlah = 0;  // the size of the difference, small units
-    double harga = 0;   // the average cost as shown (two decimals)
-    double total = 0;   // jumlah x harga as shown (two decimals)
-    double semua = 0;   // the item's total stock at the search (shown only)
-    QString userId;     // whose counters number it; empty: the logged-in user
-    QString userName;   // on the card row; empty: the logged-in user
+    double jumlah = 0;       // the size of the difference, small units
+    double harga = 0;        // the average cost as shown (two decimals)
+    double total = 0;        // jumlah x harga as shown (two decimals)
+    double semua = 0;        // the item's total stock at the search (shown only)
+    double counted = 0;      // the quantity counted on the shelf at the place
+    qint64 lastRestock = 0;  // the search's RestockRow::lastRestock
+    QString userId;          // whose counters number it; empty: the logged-in user
+    QString userName;        // on the card row; empty: the logged-in user
 };
 
-// The posting screen as the chooser fills it for the difference `selisih`
-// of item `kode` at `place`: the side by the difference's sign, its size,
+// The posting screen as the chooser fills it for the search row `counted`
+// at `place` as counted (`manual` the count, `selisih` its difference,
+// `jumlah` the total stock): the side by the difference's sign, its size,
 // the remark "Re-Stock: " + code, the item's stored cost to the sen and the
 // total, the proposals of both numbers. RuleError when the item is gone.
-RestockDocument restockDocument(Database& db, const QString& kode, double selisih, double semua,
-                                const PickAccount& account, CountPlace place);
+RestockDocument restockDocument(Database& db, const RestockRow& counted, const PickAccount& account, CountPlace place);
 
 struct PostedRestock {
     QString journal;          // the "um" journal's number
@@ -78,13 +81,16 @@ struct PostedRestock {
 };
 
 // Posts `doc` (see the top of this file). Checked before the lock: an item
-// and an account named, a quantity above 0, cost and total the books hold,
-// the total being quantity x cost, a real date. Under the lock: the item
-// must exist. The lock held elsewhere: its warning. Any failure writes
-// nothing and uses no number.
+// and an account named, a count not below 0, a quantity above 0, cost and
+// total the books hold, the total being quantity x cost, a real date. Under
+// the lock: the item must exist and be active, and no re-stock of it at the
+// place may have been posted since its search (`lastRestock`): the count is
+// then used up, and posting it again would move the stock twice. The lock
+// held elsewhere: its warning. Any failure writes nothing and uses no number.
 PostedRestock postRestock(Database& db, const RestockDocument& doc);
 
 inline constexpr char kRestockPosted[] = " data sudah di Re-Stock ... ";
 inline constexpr char kRestockFailed[] = " Proses Gagal ... ";
+inline constexpr char kRestockNegativeCount[] = "Jumlah di rak tidak boleh negatif !";
 
 }  // namespace bx

@@ -99,6 +99,9 @@ int remarkOfCaption(const QStringList& captions, const QString& caption) {
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed) {
     const std::optional<double> count = parseStandard(typed);
     if (!count || kode.trimmed().isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
+    // A shelf holds no less than nothing: a negative count would post a loss
+    // of more than the item's whole stock.
+    if (*count < 0) throw ValidationError(QString::fromLatin1(kNegativeCount));
     const CountColumns c = countColumns(place);
     UnitOfWork work(db);
     const QVariantList item = db.firstRow(QStringLiteral("select %1 from barang where kode = ?").arg(c.stock), {kode});

@@ -72,10 +72,14 @@ struct StoredCount {
 // The refusal of a count that cannot be stored.
 inline constexpr char kCountFailure[] = " Ada kesalahan proses silahkan ulangi";
 
+// The refusal of a count below 0 (title "Pesan").
+inline constexpr char kNegativeCount[] = "Jumlah hitung tidak boleh negatif !";
+
 // Stores the typed count of item `kode` at `place`: the item read afresh,
 // the count and its difference written in one unit of work. An empty text,
 // a text that is no number, an empty code or an item gone: ValidationError
-// with kCountFailure (no title), nothing written.
+// with kCountFailure (no title); a count below 0: kNegativeCount. Nothing is
+// written then.
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed);
 
 enum class CountReset {

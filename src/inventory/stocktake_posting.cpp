@@ -158,8 +158,14 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
     if (recap.empty()) throw ValidationError(QString::fromLatin1(kNoDifferencePosting), QString());
     if (gainAccount.perkiraan.trimmed().isEmpty() || lossAccount.perkiraan.trimmed().isEmpty())
         throw ValidationError(QString::fromLatin1(kAccountsMissing), QString());
-    for (size_t i = 0; i < recap.rows.size(); ++i)
+    for (size_t i = 0; i < recap.rows.size(); ++i) {
         checkQuantity(std::abs(recap.rows[i].selisih), QStringLiteral("Selisih pada ") + lineLabel(int(i) + 1));
+        // A count below 0 (stored before counts were checked) would post a
+        // loss of more than the item's whole stock.
+        if (recap.rows[i].manual < 0)
+            throw ValidationError(
+                QStringLiteral("Jumlah hitung barang %1 tidak boleh negatif !").arg(recap.rows[i].kode));
+    }
 
     const CountColumns c = countColumns(recap.place);
     const StockPlace place = recap.place == CountPlace::Etalase ? StockPlace::ShopWindow : StockPlace::Warehouse;

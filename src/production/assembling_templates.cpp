@@ -29,6 +29,9 @@ void storeAssemblingTemplate(Database& db, const QString& nomor) {
             db.firstRow(QStringLiteral("SELECT nomor, ket, kode, nama, jumlah, satuan FROM hproduksi WHERE nomor = ?"),
                         {nomor.trimmed()});
         if (head.isEmpty()) refuse(QStringLiteral("Assembling %1 tidak ditemukan !").arg(nomor.trimmed()), {});
+        // One template per assembling (the number is its key).
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM hrassembling WHERE nomor = ?"), {head[0]}).toInt() > 0)
+            refuse(QStringLiteral("Assembling %1 sudah disimpan sebagai recurring !").arg(head[0].toString()));
         const std::vector<AssemblingLine> lines = assemblingLines(db, nomor);
         double total = 0;
         for (const AssemblingLine& l : lines) total += l.total;

@@ -24,8 +24,10 @@ struct AssemblingTemplate {
 };
 
 // "Simpan Recurring": the stored assembling `nomor` (header and lines as the
-// save wrote them) becomes a template. A failure is shown with its cause
-// under "Tulis pesan dibawah ini !!" and nothing is written.
+// save wrote them) becomes a template. An assembling stored already is
+// refused ("Assembling <nomor> sudah disimpan sebagai recurring !"); any
+// other failure is shown with its cause under "Tulis pesan dibawah ini !!".
+// Nothing is written then.
 void storeAssemblingTemplate(Database& db, const QString& nomor);
 
 // The templates by number; with a search text, those whose remark contains

@@ -202,14 +202,14 @@ CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& 
         l.total = amounts.total;
         // What the books hold exactly, and a total that is quantity x price.
         // A row of 0 (a line returned in full earlier) carries no amount.
+        // The quantity first: a quantity above its limit also makes a total
+        // above the amounts' one, and the refusal names what was typed wrong.
         const QString where = lineLabel(row);
+        if (!isZeroQuantity(l.jumlah)) checkQuantity(l.jumlah, QStringLiteral("Jumlah pada ") + where);
         checkAmount(l.harga, QStringLiteral("Harga pada ") + where);
         checkAmount(l.total, QStringLiteral("Total pada ") + where);
-        if (isZeroQuantity(l.jumlah)) {
-            if (!moneyIsZero(l.total)) refuse(QStringLiteral("Jumlah pada %1 harus lebih dari 0 !").arg(where));
-        } else {
-            checkQuantity(l.jumlah, QStringLiteral("Jumlah pada ") + where);
-        }
+        if (isZeroQuantity(l.jumlah) && !moneyIsZero(l.total))
+            refuse(QStringLiteral("Jumlah pada %1 harus lebih dari 0 !").arg(where));
         checkLineTotal(l.jumlah, l.harga, l.total, row);
         l.purchaseLine = line.purchaseLine;
 
@@ -415,7 +415,8 @@ SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
     // The goods per inventory account, in the order the accounts first come.
     // The goods go out: the credit side, per inventory account.
     AccountSums goods;
-    for (const ReturnCheckedLine& line : c.lines) goods.add(line.inventory.perkiraan, line.inventory.deskripsi, line.total);
+    for (const ReturnCheckedLine& line : c.lines)
+        goods.add(line.inventory.perkiraan, line.inventory.deskripsi, line.total);
     for (const AccountSums::Entry& e : goods.entries()) addSigned(journal, {e.perkiraan, e.deskripsi}, -e.amount);
     if (c.biayaKirim != 0)
         addSigned(journal, linkedDetailOrRefuse(db, QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian")),
@@ -630,8 +631,8 @@ std::vector<StockCheckResult> checkWarehouseStock(Database& db, const std::vecto
     std::vector<StockCheckResult> results;
     for (const WarehouseNeed& need : warehouseNeeds(db, asked)) {
         // Quantities compared to a millionth of a unit.
-        const bool shortage = kind == StockCheckKind::Return ? need.wanted > need.available + 1e-6
-                                                             : need.available + need.wanted < -1e-6;
+        const bool shortage =
+            kind == StockCheckKind::Return ? need.wanted > need.available + 1e-6 : need.available + need.wanted < -1e-6;
         results.push_back({need.kode, need.nama, need.wanted, need.available, shortage});
     }
     return results;

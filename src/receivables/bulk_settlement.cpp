@@ -90,11 +90,12 @@ struct SettlementCredit {
     double amount = 0;
 };
 
+// `items`: each item's number and what became of it since the recap.
 QString staleSettlementRefusal(const QStringList& items) {
     return QStringLiteral(
-               "Piutang berikut sudah dibayar atau berubah sejak rekap dicetak:\n%1\nTampilkan data lalu cetak "
+               "Piutang berikut tidak bisa dilunasi seperti di rekap:\n%1\nTampilkan data lalu cetak "
                "rekap ulang !")
-        .arg(items.join(QStringLiteral(", ")));
+        .arg(items.join(QStringLiteral("\n")));
 }
 
 }  // namespace
@@ -285,8 +286,8 @@ SettledReceivables settleReceivables(Database& db, const SettlementSelection& se
         QStringList stale;
         for (const SettlementItem& item : selection.items) {
             const std::optional<OpenItemNow> n = readOpenItem(work, OpenItemSide::Receivable, item.nomor);
-            if (!n || !n->open || !sameText(n->partyCode, item.kode) || !moneyEquals(n->item.sisa, item.sisa))
-                stale << item.nomor.trimmed();
+            if (const QString why = openItemChange(OpenItemSide::Receivable, n, item.kode, item.sisa); !why.isEmpty())
+                stale << item.nomor.trimmed() + QLatin1Char(' ') + why;
             else
                 now.push_back(*n);
         }

@@ -54,6 +54,21 @@ std::optional<OpenItemNow> readOpenItem(Database& db, OpenItemSide side, const Q
                        row[6].toString().trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0};
 }
 
+QString openItemChange(OpenItemSide side, const std::optional<OpenItemNow>& now, const QString& partyCode,
+                       double loaded) {
+    if (!now) return QStringLiteral("tidak ditemukan");
+    if (!now->open) return QStringLiteral("sudah lunas");
+    if (now->partyCode.trimmed().compare(partyCode.trimmed(), Qt::CaseInsensitive) != 0) {
+        const QString party =
+            side == OpenItemSide::Receivable ? QStringLiteral("pelanggan") : QStringLiteral("pemasok");
+        return QStringLiteral("milik %1 %2, bukan %1 %3").arg(party, now->partyCode.trimmed(), partyCode.trimmed());
+    }
+    if (!moneyEquals(now->item.sisa, loaded))
+        return QStringLiteral("sisanya sudah berubah: %1, sekarang %2")
+            .arg(formatStandard(loaded), formatStandard(now->item.sisa));
+    return {};
+}
+
 QString openItemRefusal(OpenItemSide side, double itemRest, double returnRest) {
     if (!(itemRest < returnRest) || moneyEquals(itemRest, returnRest)) return {};
     const QString what = side == OpenItemSide::Receivable ? QStringLiteral("piutang") : QStringLiteral("hutang");

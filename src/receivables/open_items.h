@@ -44,6 +44,14 @@ struct OpenItemNow {
 };
 std::optional<OpenItemNow> readOpenItem(Database& db, OpenItemSide side, const QString& nomor);
 
+// What became of an item loaded for the party `partyCode` with the rest
+// `loaded`, as read again (`now`): empty while it is still open, the party's
+// and owing that rest; else the cause in words, to follow the item's number:
+// "tidak ditemukan", "sudah lunas", "milik pelanggan C2, bukan pelanggan C1"
+// (or "pemasok"), "sisanya sudah berubah: 1,000.00, sekarang 500.00".
+QString openItemChange(OpenItemSide side, const std::optional<OpenItemNow>& now, const QString& partyCode,
+                       double loaded);
+
 // The three-line refusal of an item whose rest is below the return's rest
 // (money compared to the half sen: an equal rest is accepted); empty when the
 // item may be cut.

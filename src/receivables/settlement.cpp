@@ -31,7 +31,8 @@ struct SettlementRules {
     QString accountWord;  // "piutang pelanggan " / "hutang pemasok "
     QString nothingPaid;  // no row with an amount
     QString overRest;     // an amount above the item's rest; empty: allowed
-    QString staleItem;    // %1 the item's number
+    QString itemWord;     // "Piutang" / "Hutang" in refusals
+    QString reload;       // what to do about an item that changed since the screen loaded it
     int remarkWidth;      // the header's, the journal's and the cash voucher's remark; -1 whole
     QString journalKind;
     VoucherKind cash, bank;
@@ -53,8 +54,8 @@ const SettlementRules& rulesOf(SettlementKind kind) {
         QStringLiteral("piutang pelanggan "),
         receipt_message::NothingPaid,
         QString(),
-        QStringLiteral("Piutang %1 sudah dibayar atau berubah sejak dimuat.\nTekan \"Refresh\" lalu isi ulang "
-                       "jumlah bayar !"),
+        QStringLiteral("Piutang"),
+        QStringLiteral("Tekan \"Refresh\" lalu isi ulang jumlah bayar !"),
         50,
         journal_kind::Receipt,
         VoucherKind::CashIn,
@@ -74,8 +75,8 @@ const SettlementRules& rulesOf(SettlementKind kind) {
         QStringLiteral("hutang pemasok "),
         payment_message::NothingPaid,
         payment_message::OverRest,
-        QStringLiteral("Hutang %1 sudah dibayar atau berubah sejak dimuat.\nPilih pemasok lagi lalu isi ulang "
-                       "jumlah bayar !"),
+        QStringLiteral("Hutang"),
+        QStringLiteral("Pilih pemasok lagi lalu isi ulang jumlah bayar !"),
         -1,
         journal_kind::Payment,
         VoucherKind::CashOut,
@@ -137,6 +138,16 @@ CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const 
 }
 
 // The rest of an item after `paid`: within half a sen of 0 it is 0.
+// Why an item paid can no longer be paid as the screen loaded it, naming
+// the cause (gone, settled meanwhile, another party's, its rest changed) and
+// what to do. Empty when it can.
+QString staleItemRefusal(const SettlementRules& r, const std::optional<OpenItemNow>& now, const SettlementLine& line,
+                         const QString& kode) {
+    const QString why = openItemChange(r.side, now, kode, line.sebelumnya);
+    if (why.isEmpty()) return why;
+    return QStringLiteral("%1 %2 %3 !\n%4").arg(r.itemWord, line.nomor.trimmed(), why, r.reload);
+}
+
 double restAfter(double sisa, double paid) { return cleanMoney(roundMoney(sisa - paid)); }
 
 void writeHeaderRow(Database& db, const SettlementRules& r, const SettlementHeaderRow& row) {
@@ -180,8 +191,7 @@ void writeSettlement(Database& db, const SettlementRules& r, const SettlementDoc
     for (const SettlementLine& line : doc.lines) {
         if (moneyIsZero(line.bayar)) continue;
         const std::optional<OpenItemNow> now = readOpenItem(db, r.side, line.nomor);
-        if (!now || !now->open || !sameText(now->partyCode, kode) || !moneyEquals(now->item.sisa, line.sebelumnya))
-            refuse(r.staleItem.arg(line.nomor.trimmed()));
+        if (const QString why = staleItemRefusal(r, now, line, kode); !why.isEmpty()) refuse(why);
         writeAllocation(db, r, saved.nomor, doc.tanggal, *now, line.noRef, line.keterangan, line.bayar);
     }
     if (!money) return;

@@ -27,6 +27,14 @@ struct VoucherAccounts {
 
 [[noreturn]] void refuseVoucherRun() { throw ValidationError(kVoucherFailure, QString(), MessageIcon::Warning); }
 
+// A customer of the run that is not (or no longer) on file: named, so the
+// refusal does not send the user to the account links.
+[[noreturn]] void refuseUnknownVoucherCustomer(const VoucherCustomer& customer) {
+    const QString kode = customer.kode.trimmed();
+    if (kode.isEmpty()) throw ValidationError(QStringLiteral("Kode pelanggan belum diisi !"));
+    throw ValidationError(QStringLiteral("Pelanggan %1 tidak ditemukan !").arg(kode));
+}
+
 // The "bvc" and "vch" rows naming detail accounts of the chart, and a
 // current-year profit account ("rl"): every voucher run needs all three,
 // whatever its amount.
@@ -55,7 +63,7 @@ double moveBalance(Database& db, const VoucherCustomer& customer, const QString&
     const int changed =
         db.execAffected(QStringLiteral("UPDATE pelanggan SET voucher = COALESCE(voucher, 0) + ? WHERE kode = ?"),
                         {delta, customer.kode});
-    if (changed != 1) refuseVoucherRun();
+    if (changed != 1) refuseUnknownVoucherCustomer(customer);
     const double sisa =
         db.scalar(QStringLiteral("SELECT voucher FROM pelanggan WHERE kode = ?"), {customer.kode}).toDouble();
     db.run(QStringLiteral("INSERT INTO voucher (nomor, tanggal, kode_pelanggan, nama_pelanggan, ket, mutasi, sisa) "
@@ -73,10 +81,14 @@ VoucherRun runVoucherJournal(Database& db, const std::vector<VoucherCustomer>& c
                              const std::function<std::vector<double>(Database&)>& deltas) {
     checkDocumentDates(tanggal, QDate(), false);
     for (const VoucherCustomer& c : customers)
-        if (c.kode.trimmed().isEmpty()) refuseVoucherRun();
+        if (c.kode.trimmed().isEmpty()) refuseUnknownVoucherCustomer(c);
     const VoucherAccounts accounts = requireVoucherAccounts(db);
     VoucherRun run;
     runLockedSave(db, kVoucherSaveFailure, [&](Database& save) {
+        // Every customer on file before anything is written.
+        for (const VoucherCustomer& c : customers)
+            if (save.firstRow(QStringLiteral("SELECT kode FROM pelanggan WHERE kode = ?"), {c.kode}).isEmpty())
+                refuseUnknownVoucherCustomer(c);
         const std::vector<double> moves = deltas(save);
         double total = 0;
         for (double m : moves) total += m;
@@ -154,7 +166,7 @@ VoucherRun resetVouchers(Database& db, const std::vector<VoucherCustomer>& custo
                                  moves.reserve(customers.size());
                                  for (const VoucherCustomer& c : customers) {
                                      const QVariant stored = save.scalar(read, {c.kode});
-                                     if (!stored.isValid()) refuseVoucherRun();
+                                     if (!stored.isValid()) refuseUnknownVoucherCustomer(c);
                                      moves.push_back(-stored.toDouble());
                                  }
                                  return moves;

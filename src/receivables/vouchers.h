@@ -23,8 +23,8 @@ namespace bx {
 
 class Database;
 
-// What every failing voucher run says (missing links, an amount the books do
-// not hold, a customer that is gone).
+// What a voucher run missing its links says; a customer not on file is
+// named instead ("Pelanggan <kode> tidak ditemukan !").
 inline const QString kVoucherFailure = QStringLiteral("Proses tidak berhasil, coba cek link perkiraan");
 
 // Movement kinds (`voucher.ket`).

@@ -182,6 +182,31 @@ TEST_F(BgClearing, AChargeThatIsNoAmountIsRefusedAndNothingIsWritten) {
     }
 }
 
+// A charge below 0 would book more cash than the bank paid (5,000 more for
+// "-5000"): refused, into cash or a bank, and the database is as before.
+TEST_F(BgClearing, ANegativeChargeIsRefusedAndNothingIsWritten) {
+    for (const bool toBank : {false, true}) {
+        for (const char* biaya : {"-5000", "-5,000.00", "-0.01"}) {
+            SCOPED_TRACE(std::string(biaya) + (toBank ? " bank" : " cash"));
+            IncomingBgClearing clearing = toCash(QString::fromLatin1(biaya));
+            if (toBank) {
+                clearing.toBank = true;
+                clearing.kodeBank = QStringLiteral("MDR");
+                clearing.namaBank = QStringLiteral("Bank Mandiri");
+            }
+            const std::vector<QString> before = databaseContents(db());
+            try {
+                clearIncomingBg(db(), clearing);
+                ADD_FAILURE() << "cleared with the charge " << biaya;
+            } catch (const ValidationError& e) {
+                EXPECT_EQ(e.text(), QStringLiteral("Biaya Administrasi tidak boleh negatif !"));
+            }
+            EXPECT_EQ(databaseContents(db()), before);
+            EXPECT_EQ(status(QStringLiteral("GM0324A10001")), QStringLiteral("mb"));
+        }
+    }
+}
+
 TEST_F(BgClearing, NothingSelectedOrRefusedBeforeAnythingIsWritten) {
     IncomingBgClearing none = toCash(QStringLiteral("0"));
     none.nomor.clear();

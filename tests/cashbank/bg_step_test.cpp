@@ -85,7 +85,7 @@ TEST(BgDialog, OkChecksInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.nilai) + " / " + c.rest);
-        BgDialogInput in{QString::fromLatin1(c.noBg), QStringLiteral("BRI"), QStringLiteral("15/04/2024"),
+        BgDialogInput in{QString::fromLatin1(c.noBg),  QStringLiteral("BRI"),         QStringLiteral("15/04/2024"),
                          QString::fromLatin1(c.nilai), QString::fromLatin1(c.jumlah), QString::fromLatin1(c.rest)};
         EXPECT_EQ(bgDialogRefusal(in), QString::fromLatin1(c.want));
     }
@@ -161,6 +161,43 @@ TEST_F(BgSteps, AnUnconfirmedStaleOrOverlargeDraftIsRefusedAndNothingIsWritten) 
     EXPECT_EQ(counter(Counter::GM), 0);
     EXPECT_EQ(counter(Counter::GL), 0);
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+// A BG received or issued needs a due date that exists: "31/02" (no date
+// once read) and none are refused, and nothing is written. A received BG
+// passed on keeps the register's own date, whatever the draft holds.
+TEST_F(BgSteps, ANewBgWithoutARealDueDateIsRefusedAndAPassedOnOneKeepsItsOwn) {
+    BgDraft issue = received(200000, 200000);
+    issue.bank = QStringLiteral("MDR");
+    issue.perkiraan = kMandiri;
+    issue.deskripsi = QStringLiteral("Bank Mandiri");
+    for (const BgDirection direction : {BgDirection::Receive, BgDirection::Pay}) {
+        for (const QDate& due : {QDate(2024, 2, 31), QDate()}) {
+            SCOPED_TRACE(std::string(direction == BgDirection::Receive ? "received " : "issued ") +
+                         (due.isNull() ? "none" : "31/02"));
+            BgDraft draft = direction == BgDirection::Receive ? received(200000, 200000) : issue;
+            draft.tglCair = due;
+            EXPECT_EQ(bgDraftRefusal(draft, 200000), bgDueDateRefusal());
+            const std::vector<QString> before = databaseContents(db());
+            try {
+                save(db(), direction, draft, 200000);
+                ADD_FAILURE() << "saved";
+            } catch (const ValidationError& e) {
+                EXPECT_EQ(e.text(), bgDueDateRefusal());
+            }
+            EXPECT_EQ(databaseContents(db()), before);
+        }
+    }
+    addListed(QStringLiteral("GM0324A10050"), 300000);
+    BgDraft passOn;
+    passOn.confirmed = true;
+    passOn.fromList = true;
+    passOn.listedNomor = QStringLiteral("GM0324A10050");
+    passOn.nilaiBg = 300000;
+    passOn.jumlahBayar = 300000;
+    EXPECT_EQ(save(db(), BgDirection::Pay, passOn, 300000).nomor, QStringLiteral("GM0324A10050"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tgl_cair FROM bg WHERE nomor = 'GM0324A10050'")).toString(),
+              QStringLiteral("2024-03-30"));
 }
 
 TEST_F(BgSteps, AListedBgIsPassedOnOnceAcrossWorkstations) {
@@ -243,6 +280,7 @@ TEST_F(BgSteps, RunningBalancesFollowTheLinesThroughTheWholeLife) {
     issue.namaBank = QStringLiteral("Bank Mandiri");
     issue.perkiraan = kMandiri;
     issue.deskripsi = QStringLiteral("Bank Mandiri");
+    issue.tglCair = QDate(2024, 4, 30);
     issue.nilaiBg = 200000;
     issue.jumlahBayar = 200000;
     const QString issued = save(db(), BgDirection::Pay, issue, 200000).nomor;

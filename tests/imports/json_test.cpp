@@ -175,6 +175,17 @@ TEST(JsonReader, RefusesEveryOtherTextWithMessageAndPlace) {
         {"\"\xED\xA0\x80\"", QStringLiteral("Invalid UTF-8"), 2},  // an encoded surrogate
         {"\xEF\xBB\xBF\xEF\xBB\xBF{}", kValueMessage, 1},          // a second mark is a character
         {"[1e5000]", QStringLiteral("Number too large"), 2},
+        // A NUL byte anywhere: behind a value, between two, inside a
+        // container, inside a string, in place of a value.
+        {std::string("123\0xyz", 7), QStringLiteral("Expecting end of text"), 4},
+        {std::string("{\"a\":1}\0\0{\"b\"", 13), QStringLiteral("Expecting end of text"), 8},
+        {std::string("[] \0", 4), QStringLiteral("Expecting end of text"), 4},
+        {std::string("\"x\"\0", 4), QStringLiteral("Expecting end of text"), 4},
+        {std::string("true\0", 5), QStringLiteral("Expecting end of text"), 5},
+        {std::string("[1\0]", 4), QStringLiteral("Expecting ',' or ']'"), 3},
+        {std::string("{\"a\":\0}", 7), kValueMessage, 6},
+        {std::string("[\"a\0b\"]", 7), QStringLiteral("Control character in string"), 4},
+        {std::string("\0{}", 3), kValueMessage, 1},
         {std::string(100000, '['), QStringLiteral("Nesting too deep"), 1001},
     };
     for (const auto& c : cases) {

@@ -19,7 +19,13 @@ using namespace bx::test;
 
 namespace {
 
-MvtReply okReply(const char* json) { return {200, QStringLiteral("OK"), QByteArray(json), {}}; }
+MvtReply okReply(const QByteArray& json) { return {200, QStringLiteral("OK"), json, {}}; }
+
+// A valid answer with a NUL byte and an HTML page behind it (a proxy's
+// error page written after the body).
+QByteArray withNulAndPage(const char* body) {
+    return QByteArray(body) + QByteArray(1, '\0') + QByteArray("<html><body>502 Bad Gateway</body></html>");
+}
 
 // Waits (events running) until `done`, at most ten seconds; false when it never came.
 bool waitUntil(const std::function<bool()>& done) {
@@ -49,6 +55,8 @@ TEST(MvtAnswer, ReadsTheDataArrayAndRefusesEveryOtherShape) {
         {"two rows and other members", okReply(R"({"x":1,"data":[{"Id":1},{"Id":2,"y":null}]})"), true, 2, "{"},
         {"404", {404, QStringLiteral("Not Found"), "{}", {}}, false, 0, "Not Found Status 404"},
         {"malformed JSON", okReply(R"({"data":[{"Id":1},]})"), false, 0, "Error parsing JSON:"},
+        {"a valid answer, a NUL and a page", okReply(withNulAndPage(R"({"data":[{"Id":1},{"Id":2}]})")), false, 0,
+         "Error parsing JSON:"},
         {"a root array", okReply(R"([{"data":[]}])"), false, 0, "Jawaban server Marivolta tidak bisa dibaca"},
         {"data not an array", okReply(R"({"data":{"Id":1}})"), false, 0, "Jawaban server Marivolta tidak bisa dibaca"},
         {"an element not an object", okReply(R"({"data":[{"Id":1},2]})"), false, 0,
@@ -107,7 +115,7 @@ protected:
 
     // An import of entry "101" dated 16 March 2024 whose detail and
     // receivable answers are these JSON texts.
-    static MvtImport importOf(const char* detail, const char* receivables = R"({"data":[]})") {
+    static MvtImport importOf(const QByteArray& detail, const QByteArray& receivables = R"({"data":[]})") {
         MvtImport doc;
         doc.entryId = QStringLiteral("101");
         doc.dbName = QStringLiteral("brantolex");
@@ -265,6 +273,9 @@ TEST_F(MvtImportTest, RefusalsListEveryProblemAndWriteNothing) {
         {"an answer that was no JSON: no detail lines",
          importOf("{\"data\":[", oneReceivable),
          {"Jurnal ini tidak punya baris detail !"}},
+        {"a valid detail answer, a NUL and a page: no detail lines",
+         importOf(withNulAndPage(kSaleDetail), oneReceivable),
+         {"Jurnal ini tidak punya baris detail !"}},
         {"a root array: no detail lines",
          importOf(R"([{"nomor":"01.1101"}])", oneReceivable),
          {"Jurnal ini tidak punya baris detail !"}},
@@ -274,6 +285,7 @@ TEST_F(MvtImportTest, RefusalsListEveryProblemAndWriteNothing) {
          {"Perkiraan 09.9 pada detail baris 1 tidak ada !", "Kode pelanggan Q1 pada piutang baris 1 tidak ada !"}},
     };
     const std::vector<QString> before = snapshot();
+    const std::vector<QString> whole = databaseContents(db());
     for (const Case& c : cases) {
         try {
             saveMvtImport(db(), c.doc);
@@ -285,6 +297,7 @@ TEST_F(MvtImportTest, RefusalsListEveryProblemAndWriteNothing) {
             EXPECT_EQ(mvtImportProblems(db(), c.doc).size(), qsizetype(c.problems.size())) << c.name;
         }
         EXPECT_EQ(snapshot(), before) << c.name;
+        EXPECT_EQ(databaseContents(db()), whole) << c.name;
     }
 }
 

@@ -191,6 +191,21 @@ TEST_F(SimpleClientMainScreen, FailedAnswersFillNoGridAndKeepTheImportOff) {
     EXPECT_FALSE(child<QPushButton>(s, "Command2")->isEnabled());
 }
 
+// A valid receivables answer with a NUL byte and a page behind it is
+// refused whole: its text says where, no grid, no import.
+TEST_F(SimpleClientMainScreen, AnAnswerWithANulByteAndMoreTextIsRefusedWhole) {
+    service.setReceivables(QStringLiteral("2026-01-31"),
+                           MvtFakeService::json(QByteArray(R"({"data":[]})") + QByteArray(1, '\0') +
+                                                QByteArray("<html>502 Bad Gateway</html>")));
+    SimpleClientMain* s = open();
+    chooseEntry(s, 0);
+    EXPECT_EQ(child<QTableWidget>(s, "FlexGrid1")->rowCount(), 3);
+    EXPECT_EQ(child<QTableWidget>(s, "FlexGrid2")->rowCount(), 0);
+    EXPECT_TRUE(panel(s, "txtJSON2").startsWith(QStringLiteral("Error parsing JSON:")));
+    EXPECT_TRUE(panel(s, "txtJSON2").endsWith(QStringLiteral("Expecting end of text")));
+    EXPECT_FALSE(child<QPushButton>(s, "Command2")->isEnabled());
+}
+
 TEST_F(SimpleClientMainScreen, ASecondImportOfOneEntryAsksFirstAndNoWritesNothing) {
     SimpleClientMain* s = open();
     chooseEntry(s, 1);

@@ -34,9 +34,20 @@ protected:
     }
     double v(const QString& kode, const char* column) { return itemValue(db(), kode, QString::fromLatin1(column)); }
     PickAccount account(const QString& perkiraan) { return {perkiraan, QStringLiteral("Akun ") + perkiraan, {}}; }
+    // The item's search row at `place`, counted `selisih` from its stored quantity.
+    RestockRow counted(const QString& kode, double selisih, double semua, CountPlace place) {
+        RestockRow row;
+        for (const RestockRow& r : searchRestockItems(db(), RestockField::Code, kode, place, 13))
+            if (r.kode == kode) row = r;
+        row.kode = kode;
+        row.manual = row.komputer + selisih;
+        row.selisih = selisih;
+        row.jumlah = semua;
+        return row;
+    }
     RestockDocument document(const QString& kode, double selisih, double semua, CountPlace place,
                              const QString& perkiraan) {
-        RestockDocument doc = restockDocument(db(), kode, selisih, semua, account(perkiraan), place);
+        RestockDocument doc = restockDocument(db(), counted(kode, selisih, semua, place), account(perkiraan), place);
         doc.tanggal = QDate(2024, 3, 15);
         doc.userName = QStringLiteral("Budi");
         return doc;
@@ -236,8 +247,9 @@ TEST_F(Restock, AStoredDifferenceIsReStockedWithoutTyping) {
     EXPECT_DOUBLE_EQ(rows[0].manual, 8);
     EXPECT_DOUBLE_EQ(rows[0].selisih, -2);
     EXPECT_DOUBLE_EQ(rows[0].jumlah, 14);
-    const RestockDocument doc =
-        document(QStringLiteral("A1"), rows[0].selisih, rows[0].jumlah, CountPlace::Gudang, kListrik);
+    RestockDocument doc = restockDocument(db(), rows[0], account(kListrik), CountPlace::Gudang);
+    doc.tanggal = QDate(2024, 3, 15);
+    EXPECT_DOUBLE_EQ(doc.counted, 8);
     EXPECT_EQ(doc.side, RestockSide::Loss);
     EXPECT_DOUBLE_EQ(doc.jumlah, 2);
     EXPECT_DOUBLE_EQ(doc.total, 3000);  // 2 x 1,500
@@ -382,6 +394,102 @@ TEST_F(Restock, WhatIsGivenIsCheckedBeforeTheLock) {
         EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
         EXPECT_EQ(counter(Counter::GL), 0);
     }
+}
+
+// A count below 0, an item made inactive since its search, and a count
+// already re-stocked (the same posting pressed again, the chooser's "Pilih"
+// again on the row of the first search, or the other workstation's posting)
+// are refused: the database is as before, every table of it. Bor stood at
+// 190 - 5 = 185 after the first posting; today the second would take it to 180.
+TEST_F(Restock, ACountBelowZeroAnInactiveItemAndACountPostedAlreadyAreRefused) {
+    db().run(QStringLiteral("UPDATE barang SET jumlah_akhir = 190 WHERE kode = 'A1'"));
+    struct Case {
+        const char* name;
+        // Makes the document, doing what comes before it.
+        std::function<RestockDocument()> prepare;
+        QString expected;   // the message
+        double stockAfter;  // Bor's warehouse quantity after the refusal
+    };
+    const QString posted =
+        QStringLiteral("Barang A1 di Gudang sudah di Re-Stock setelah dicari.\nCari ulang barangnya dan hitung lagi !");
+    const std::vector<Case> cases = {
+        {"negativeCount",
+         [&] {
+             RestockDocument doc = document(QStringLiteral("A1"), -195, 204, CountPlace::Gudang, kListrik);
+             EXPECT_DOUBLE_EQ(doc.counted, -5);
+             return doc;
+         },
+         QStringLiteral("Jumlah di rak tidak boleh negatif !"), 190},
+        {"negativeCountInTheShopWindow",
+         [&] { return document(QStringLiteral("A1"), -5, 194, CountPlace::Etalase, kListrik); },
+         QStringLiteral("Jumlah di rak tidak boleh negatif !"), 190},
+        {"inactive",
+         [&] {
+             RestockDocument doc = document(QStringLiteral("A1"), -5, 194, CountPlace::Gudang, kListrik);
+             db().run(QStringLiteral("UPDATE barang SET status = 'Tidak Aktif' WHERE kode = 'A1'"));
+             return doc;
+         },
+         QStringLiteral("Barang A1 sudah tidak aktif, tidak bisa di Re-Stock !"), 190},
+        {"samePostingTwice",
+         [&] {
+             RestockDocument doc = document(QStringLiteral("A1"), -5, 194, CountPlace::Gudang, kListrik);
+             postRestock(db(), doc);
+             return doc;
+         },
+         posted, 185},
+        {"theFirstSearchsRowAgain",
+         [&] {
+             const RestockRow row = counted(QStringLiteral("A1"), -5, 194, CountPlace::Gudang);
+             RestockDocument first = restockDocument(db(), row, account(kListrik), CountPlace::Gudang);
+             first.tanggal = QDate(2024, 3, 15);
+             postRestock(db(), first);
+             RestockDocument again = restockDocument(db(), row, account(kListrik), CountPlace::Gudang);
+             again.tanggal = QDate(2024, 3, 16);
+             return again;
+         },
+         posted, 185},
+        {"postedOnAnotherWorkstation",
+         [&] {
+             RestockDocument doc = document(QStringLiteral("A1"), -5, 194, CountPlace::Gudang, kListrik);
+             const std::unique_ptr<Database> other = m_db.openSecond();
+             RestockDocument theirs = doc;
+             postRestock(*other, theirs);
+             return doc;
+         },
+         posted, 185},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        db().run(QStringLiteral("UPDATE barang SET jumlah_akhir = 190, status = 'Aktif' WHERE kode = 'A1'"));
+        const RestockDocument doc = c.prepare();
+        const std::vector<QString> before = databaseContents(db());
+        try {
+            postRestock(db(), doc);
+            ADD_FAILURE() << "posted";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.text(), c.expected);
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+        EXPECT_DOUBLE_EQ(v(QStringLiteral("A1"), "jumlah_akhir"), c.stockAfter);
+        EXPECT_TRUE(saveLockFree(db()));
+    }
+}
+
+// A re-stock in the shop window does not use up the warehouse's count, nor
+// one of another item: each is posted once.
+TEST_F(Restock, EachItemAndPlaceIsReStockedOnce) {
+    const RestockDocument gudang = document(QStringLiteral("A1"), -3, 14, CountPlace::Gudang, kListrik);
+    const RestockDocument etalase = document(QStringLiteral("A1"), -1, 14, CountPlace::Etalase, kListrik);
+    const RestockDocument cat = document(QStringLiteral("A2"), 2, 5, CountPlace::Gudang, kPenjualan);
+    postRestock(db(), etalase);
+    postRestock(db(), gudang);
+    postRestock(db(), cat);
+    EXPECT_DOUBLE_EQ(v(QStringLiteral("A1"), "jumlah_akhir"), 7);    // 10 - 3
+    EXPECT_DOUBLE_EQ(v(QStringLiteral("A1"), "jumlah_etalase"), 3);  // 4 - 1
+    EXPECT_DOUBLE_EQ(v(QStringLiteral("A2"), "jumlah_akhir"), 7);    // 5 + 2
+    EXPECT_THROW(postRestock(db(), gudang), ValidationError);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hstock")), 3);
 }
 
 TEST_F(Restock, TheSearchFindsActiveItemsByCodeBarcodeOrName) {

@@ -288,6 +288,24 @@ TEST_F(StocktakePosting, RefusalsAndFailuresWriteNothing) {
     }
 }
 
+// A count below 0 stored before counts were checked is not posted: it would
+// book a loss of more than Bor's whole stock and leave it at -5.
+TEST_F(StocktakePosting, ACountBelowZeroStoredEarlierIsNotPosted) {
+    count("A2", "4");
+    db().run(QStringLiteral("UPDATE barang SET manual = -5, beda = -15 WHERE kode = 'A1'"));
+    const StockRecap r = recap();
+    ASSERT_EQ(r.rows.size(), 2u);
+    const std::vector<QString> before = databaseContents(db());
+    try {
+        post(r);
+        ADD_FAILURE() << "posted";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Jumlah hitung barang A1 tidak boleh negatif !"));
+    }
+    EXPECT_EQ(databaseContents(db()), before);
+    expectNothingPosted(0);
+}
+
 TEST_F(StocktakePosting, AnAccountMissingIsRefusedBeforeTheLock) {
     count("A1", "12");
     const StockRecap r = recap();

@@ -10,6 +10,7 @@
 #include "sales/sale_save_fixture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 
 namespace bx::test {
@@ -128,8 +129,15 @@ TEST_F(StocktakeSeries, ReStocksAmongSalesAndPurchasesKeepTheBooksAndTheCard) {
             default: {
                 const double off = double(1 + random() % 3) * (random() % 2 ? 1 : -1);
                 const QString account = off > 0 && random() % 2 ? kPenjualan : kHpp;
-                RestockDocument doc = restockDocument(db(), kode, off, stock(kode),
-                                                      {account, QStringLiteral("Akun"), {}}, CountPlace::Gudang);
+                // The item as the search finds it, counted `off` from its stock.
+                const std::vector<RestockRow> found =
+                    searchRestockItems(db(), RestockField::Code, kode, CountPlace::Gudang, 13);
+                ASSERT_EQ(found.size(), 1u);
+                RestockRow row = found[0];
+                row.manual = std::max(0.0, row.komputer + off);
+                row.selisih = off;
+                RestockDocument doc =
+                    restockDocument(db(), row, {account, QStringLiteral("Akun"), {}}, CountPlace::Gudang);
                 doc.tanggal = QDate(2024, 3, 15);
                 if (random() % 2) sell(kode, 2, small);
                 postRestock(db(), doc);

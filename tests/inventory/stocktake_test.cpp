@@ -76,21 +76,45 @@ TEST_F(StocktakeTest, ACountStoresItsDifferenceAgainstTheStoredStock) {
     }
 }
 
+// A count that is no number, of no item or below 0 is refused and the
+// item keeps its last count and difference at both places; a negative count
+// would post a loss of more than the whole stock.
 TEST_F(StocktakeTest, ARefusedCountStoresNothing) {
-    db().run(QStringLiteral("UPDATE barang SET manual = 9, beda = -1 WHERE kode = 'A1'"));
-    const std::pair<const char*, const char*> cases[] = {
-        {"A1", ""}, {"A1", "-"}, {"A1", "12a"}, {"", "3"}, {"ZZ", "3"}};
-    for (const auto& [kode, typed] : cases) {
-        SCOPED_TRACE(typed);
+    db().run(QStringLiteral("UPDATE barang SET manual = 9, beda = -1, manual_e = 4, beda_e = 0 WHERE kode = 'A1'"));
+    const QString failure = QStringLiteral(" Ada kesalahan proses silahkan ulangi");
+    const QString negative = QStringLiteral("Jumlah hitung tidak boleh negatif !");
+    const struct {
+        const char* kode;
+        const char* typed;
+        CountPlace place;
+        QString message;
+    } cases[] = {
+        {"A1", "", CountPlace::Gudang, failure},
+        {"A1", "-", CountPlace::Gudang, failure},
+        {"A1", "12a", CountPlace::Gudang, failure},
+        {"", "3", CountPlace::Gudang, failure},
+        {"ZZ", "3", CountPlace::Gudang, failure},
+        {"A1", "-5", CountPlace::Gudang, negative},
+        {"A1", "-0.5", CountPlace::Gudang, negative},
+        {"A1", "-5", CountPlace::Etalase, negative},
+        {"A1", "-1,000.00", CountPlace::Etalase, negative},
+    };
+    const std::vector<QString> before = databaseContents(db());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         try {
-            storeCount(db(), QString::fromLatin1(kode), CountPlace::Gudang, QString::fromLatin1(typed));
+            storeCount(db(), QString::fromLatin1(c.kode), c.place, QString::fromLatin1(c.typed));
             ADD_FAILURE() << "stored";
         } catch (const ValidationError& e) {
-            EXPECT_EQ(e.text(), QStringLiteral(" Ada kesalahan proses silahkan ulangi"));
+            EXPECT_EQ(e.text(), c.message);
         }
+        EXPECT_DOUBLE_EQ(v("A1", "manual"), 9);
+        EXPECT_DOUBLE_EQ(v("A1", "beda"), -1);
+        EXPECT_DOUBLE_EQ(v("A1", "manual_e"), 4);
+        EXPECT_DOUBLE_EQ(v("A1", "beda_e"), 0);
+        EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 10);
+        EXPECT_EQ(databaseContents(db()), before);
     }
-    EXPECT_DOUBLE_EQ(v("A1", "manual"), 9);
-    EXPECT_DOUBLE_EQ(v("A1", "beda"), -1);
 }
 
 TEST_F(StocktakeTest, ACountAfterASaleOnAnotherConnectionTakesTheStockAsStoredNow) {

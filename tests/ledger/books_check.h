@@ -12,6 +12,9 @@
 //   table, every number a journal names as its reference exists, and each
 //   user's counters stand at or above every number of theirs in use, so the
 //   next document never gets a number already given.
+// - expectCountersAboveEveryStoredNumber: the same counter check against
+//   every text of every table that reads as a document number (history
+//   tables, references and document lines included).
 #include "core/doc_number.h"
 #include "core/login_state.h"
 #include "ledger/accounts.h"
@@ -21,6 +24,7 @@
 #include "ledger_fixture.h"
 
 #include <QDate>
+#include <QSqlRecord>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -80,6 +84,17 @@ inline std::optional<DocNumber> readDocNumber(const QString& text) {
         return std::nullopt;
     }
     return DocNumber{prefix, t.mid(6, t.size() - 10), t.right(4).toInt()};
+}
+
+// Each number's user has a counter of its family at or above the number.
+inline void expectCountersAbove(Database& db, const std::vector<QString>& used) {
+    for (const QString& nomor : used) {
+        const auto number = readDocNumber(nomor);
+        if (!number) continue;
+        EXPECT_GE(readCounter(db, counterForPrefix(number->prefix), number->user), number->sequence)
+            << "the counter of " << number->prefix.toStdString() << " for " << number->user.toStdString()
+            << " would give " << nomor.toStdString() << " again";
+    }
 }
 
 }  // namespace books
@@ -144,11 +159,11 @@ inline void expectDocumentNumbersSound(Database& db) {
     // The tables where a document's number is given (a sale's number also
     // stands in its receivable: each table is checked on its own).
     static const char* const headers[][2] = {
-        {"hjurnal", "nomor"},  {"hkasbank", "nomor"}, {"hbank", "nomor"},      {"bg", "nomor"},
-        {"piutang", "nomor"},  {"hutang", "nomor"},   {"hpenjualan", "nomor"}, {"hpembelian", "nomor"},
-        {"horjual", "no_so"},  {"horbeli", "no_po"},  {"hrjual", "nomor"},     {"hrbeli", "nomor"},
-        {"bpiutang", "nomor"}, {"bhutang", "nomor"},  {"hmutasi", "nomor"},    {"hpenjualan2", "nomor"},
-        {"hproduksi", "nomor"}, {"hcosting", "nomor"},  {"jobcosting", "nomor"}};
+        {"hjurnal", "nomor"},   {"hkasbank", "nomor"}, {"hbank", "nomor"},      {"bg", "nomor"},
+        {"piutang", "nomor"},   {"hutang", "nomor"},   {"hpenjualan", "nomor"}, {"hpembelian", "nomor"},
+        {"horjual", "no_so"},   {"horbeli", "no_po"},  {"hrjual", "nomor"},     {"hrbeli", "nomor"},
+        {"bpiutang", "nomor"},  {"bhutang", "nomor"},  {"hmutasi", "nomor"},    {"hpenjualan2", "nomor"},
+        {"hproduksi", "nomor"}, {"hcosting", "nomor"}, {"jobcosting", "nomor"}};
     std::set<QString> documents;
     std::vector<QString> used;
     for (const auto& [table, column] : headers) {
@@ -169,13 +184,30 @@ inline void expectDocumentNumbersSound(Database& db) {
             << ", which does not exist";
         used.push_back(ref);
     });
-    for (const QString& nomor : used) {
-        const auto number = books::readDocNumber(nomor);
-        if (!number) continue;
-        EXPECT_GE(readCounter(db, counterForPrefix(number->prefix), number->user), number->sequence)
-            << "the counter of " << number->prefix.toStdString() << " for " << number->user.toStdString()
-            << " would give " << nomor.toStdString() << " again";
-    }
+    books::expectCountersAbove(db, used);
+}
+
+inline void expectCountersAboveEveryStoredNumber(Database& db) {
+    QStringList tables;
+    const QString list =
+        db.engine() == Engine::Sqlite
+            ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")
+            : QStringLiteral(
+                  "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
+                  "AND table_type = 'BASE TABLE'");
+    db.eachRow(list, {}, [&tables](const QSqlQuery& q) { tables << q.value(0).toString(); });
+    std::set<QString> found;
+    for (const QString& table : tables)
+        db.eachRow(QStringLiteral("SELECT * FROM \"%1\"").arg(table), {}, [&found](const QSqlQuery& q) {
+            for (int i = 0; i < q.record().count(); ++i) {
+                const QVariant v = q.value(i);
+                if (v.typeId() != QMetaType::QString) continue;
+                const QString text = v.toString();
+                if (text.size() >= 11 && text.size() <= 20 && books::readDocNumber(text)) found.insert(text.trimmed());
+            }
+        });
+    EXPECT_FALSE(found.empty());
+    books::expectCountersAbove(db, std::vector<QString>(found.begin(), found.end()));
 }
 
 }  // namespace bx::test

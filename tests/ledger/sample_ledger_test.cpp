@@ -1,7 +1,7 @@
 // The sample company's chart, linking accounts and journals hang together.
+#include "books_check.h"
 #include "core/doc_number.h"
 #include "ledger/balance_replay.h"
-#include "books_check.h"
 #include "ledger/journal.h"
 #include "ledger_fixture.h"
 
@@ -41,8 +41,8 @@ TEST_F(SampleLedger, RunningTotalsAgreeWithTheJournalsAndStayInStepWhenPosting) 
     h.tanggal = clock::today();
     h.kode = journal_kind::General;
     h.status = QStringLiteral("e");
-    const PostedJournal p = post_journal(db(), h, {{QStringLiteral("06.1101"), {}, 8500000, 0},
-                                                   {QStringLiteral("01.1104"), {}, 0, 8500000}});
+    const PostedJournal p = post_journal(
+        db(), h, {{QStringLiteral("06.1101"), {}, 8500000, 0}, {QStringLiteral("01.1104"), {}, 0, 8500000}});
     EXPECT_EQ(p.nomor, QStringLiteral("GL0226AD0004"));
     expectRunningTotalsMatchLines(db(), rl);
 }
@@ -145,6 +145,9 @@ TEST(SampleBooks, TheWholeSampleKeepsBooksThatAreItsLines) {
     runEverySampleScript(sample.db());
     Database& db = sample.db();
     expectDocumentNumbersSound(db);
+    // Every counter of every user stands above every number the sample's
+    // documents, histories and references use.
+    expectCountersAboveEveryStoredNumber(db);
     // The next journal of the sample's main user follows the ledger history
     // (GL...AD0001 to 0201 are in use).
     EXPECT_EQ(readCounter(db, Counter::GL, QStringLiteral("AD")), 201);

@@ -5,6 +5,7 @@
 
 #include "platform/messages.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -13,7 +14,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace bx;
@@ -38,13 +38,13 @@ struct GridScreen {
         before->setObjectName(QStringLiteral("before"));
         layout->addWidget(before);
         using Col = LineGrid::Column;
-        grid = new LineGrid(QStringLiteral("grid"),
-                            {Col::shown(QStringLiteral("No."), 33),
-                             Col::picker(QStringLiteral("Kode"), QStringLiteral("code"), 80),
-                             Col::shown(QStringLiteral("Nama"), 200, 2),
-                             Col::amount(QStringLiteral("Debet"), QStringLiteral("debit"), 60, 1),
-                             Col::amount(QStringLiteral("Kredit"), QStringLiteral("credit"), 60, 1)},
-                            window.get());
+        grid = new LineGrid(
+            QStringLiteral("grid"),
+            {Col::shown(QStringLiteral("No."), 33), Col::picker(QStringLiteral("Kode"), QStringLiteral("code"), 80),
+             Col::shown(QStringLiteral("Nama"), 200, 2),
+             Col::amount(QStringLiteral("Debet"), QStringLiteral("debit"), 60, 1),
+             Col::amount(QStringLiteral("Kredit"), QStringLiteral("credit"), 60, 1)},
+            window.get());
         layout->addWidget(grid, 1);
         remove = grid->addRemoveButton(QStringLiteral("remove"), QStringLiteral("X"), ColNo);
         after = new QPushButton(QStringLiteral("Simpan"), window.get());
@@ -122,7 +122,7 @@ TEST(LineGrid, TheScreensHandBackDecidesWhereEnterGoes) {
     s.grid->setEnterHandler([&](int column) {
         asked.push_back(column);
         if (column == ColCode) return LineGrid::Next::Stay;  // e.g. "not found"
-        return LineGrid::Next::NextLine;                      // an amount commits at once
+        return LineGrid::Next::NextLine;                     // an amount commits at once
     });
     ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
     s.editor(ColCode)->setFocus();
@@ -297,6 +297,34 @@ TEST(LineGrid, RemovingALineMovesTheOthersUpAndLineKeysFollowThem) {
     EXPECT_EQ(s.grid->row(), 1);
     EXPECT_EQ(s.grid->lineOf(blank), 0);
     EXPECT_EQ(s.grid->cell(1, ColCode), QString());
+}
+
+// The "No." column numbers the grid's lines: after "X" it still reads 1, 2, 3
+// down the grid, whether the screen numbers every row beforehand or only the
+// lines typed (the line after them then carries no number).
+TEST(LineGrid, RemovingALineKeepsTheLineNumbersInPlace) {
+    for (const bool everyRow : {true, false}) {
+        SCOPED_TRACE(everyRow ? "every row numbered" : "the lines typed numbered");
+        GridScreen s;
+        s.enterLine(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("0"));
+        s.enterLine(QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("0"));
+        s.enterLine(QStringLiteral("C"), QStringLiteral("3"), QStringLiteral("0"));
+        s.enterLine(QStringLiteral("D"), QStringLiteral("4"), QStringLiteral("0"));
+        const int numbered = everyRow ? s.grid->rowCount() : 4;
+        for (int line = 1; line <= numbered; ++line) s.grid->setCell(line, ColNo, QString::number(line));
+        for (const int removed : {1, 3}) {
+            s.grid->setRow(removed);
+            s.remove->click();
+        }
+        // A, B, C, D less the first, then less the third of B, C, D: B, C.
+        EXPECT_EQ(s.grid->count(), 2);
+        EXPECT_EQ(s.grid->cell(1, ColCode), QStringLiteral("B"));
+        EXPECT_EQ(s.grid->cell(2, ColCode), QStringLiteral("C"));
+        const QStringList expected =
+            everyRow ? QStringList{"1", "2", "3", "4", "5"} : QStringList{"1", "2", "", "", ""};
+        for (int line = 1; line <= 5; ++line)
+            EXPECT_EQ(s.grid->cell(line, ColNo), expected[line - 1]) << "line " << line;
+    }
 }
 
 TEST(LineGrid, TabLeavesTheEditorsForTheScreensNextControl) {

@@ -52,11 +52,18 @@ TEST_F(AssemblingTemplates, AStoredTemplateIsTheSavedAssembling) {
     EXPECT_EQ(queryLines(db(), "SELECT nomor, kode, jumlah, satuan, harga, total FROM drassembling ORDER BY id"),
               (std::vector<QString>{saved.nomor + "|M1|2.000000|PCS|2000.000000|4000.000000",
                                     saved.nomor + "|M2|2.000000|DUS|6000.000000|12000.000000"}));
-    // One template per assembling: storing it again is refused and writes nothing more.
-    QString text, title;
-    EXPECT_TRUE(stopOf([&] { storeAssemblingTemplate(db(), saved.nomor); }, text, title));
-    EXPECT_EQ(title, QStringLiteral("Tulis pesan dibawah ini !!"));
-    EXPECT_EQ(rowCount(db(), "drassembling"), 2);
+    // One template per assembling: storing it again (the same screen, or the
+    // number typed in another case) is refused in words before anything is
+    // written, never with the database's own text.
+    for (const QString& again : {saved.nomor, QStringLiteral(" ") + saved.nomor.toLower()}) {
+        SCOPED_TRACE(again.toStdString());
+        const std::vector<QString> before = databaseContents(db());
+        QString text, title;
+        EXPECT_TRUE(stopOf([&] { storeAssemblingTemplate(db(), again); }, text, title));
+        EXPECT_EQ(text, QStringLiteral("Assembling %1 sudah disimpan sebagai recurring !").arg(saved.nomor));
+        EXPECT_EQ(title, QStringLiteral("Pesan"));
+        EXPECT_EQ(databaseContents(db()), before);
+    }
 }
 
 // The lines cannot be written: neither is the header.

@@ -811,7 +811,12 @@ TEST_F(PurchaseReturnTest, BadInputsAreRefusedBeforeTheLock) {
         {"a price of three decimals", [&] { return withLine("2", "1,000.005", "2,000.01"); },
          "Harga pada baris 1 paling banyak dua angka"},
         {"a quantity beyond the books", [&] { return withLine("1000000000", "0.01", "10,000,000.00"); },
-         "Jumlah pada baris 1 terlalu besar"},
+         "Jumlah pada baris 1 terlalu besar, paling banyak 999,999,999 !"},
+        // 1,000,000,000,000 x 1.00 is also a total above the amounts' limit:
+        // the quantity typed is what is named, with its own limit.
+        {"a quantity beyond the books making a total beyond them too",
+         [&] { return withLine("1000000000000", "1.00", "1,000,000,000,000.00"); },
+         "Jumlah pada baris 1 terlalu besar, paling banyak 999,999,999 !"},
         {"a quantity of five decimals", [&] { return withLine("1.00001", "1,000.00", "1,000.01"); },
          "Jumlah pada baris 1 paling banyak empat angka"},
         // Numbers read whole or not at all: never 1.2345, never a prefix.

@@ -507,6 +507,38 @@ TEST_F(PurchaseSaveTest, ShownNumberTakenMeanwhileIsRenumberedAndAHeldLockRefuse
     EXPECT_TRUE(purchaseSaveSnapshot(db()) == before);
 }
 
+// An own BG issued without a due date that exists ("31/02" reads as no
+// date) or without one at all is refused by the BG step, whole or part of
+// the amount; the database is as before.
+TEST_F(PurchaseSaveTest, AnOwnBgWithoutARealDueDateIsRefusedAndNothingIsWritten) {
+    for (const QDate& due : {QDate(2024, 2, 31), QDate()}) {
+        for (const double nilai : {500000.0, 300000.0}) {
+            SCOPED_TRACE((due.isNull() ? "none " : "31/02 ") + std::to_string(nilai));
+            PurchaseDocument doc =
+                purchaseOf({purchaseLine("B02", "Teh Celup", 500, "PCS", 1000)}, 0, 0, 500000, PurchasePayment::BG);
+            doc.bg.confirmed = true;
+            doc.bg.noBg = QStringLiteral("CK-0001");
+            doc.bg.bank = QStringLiteral("BCA");
+            doc.bg.namaBank = QStringLiteral("Bank Central Asia");
+            doc.bg.perkiraan = kBca;
+            doc.bg.deskripsi = QStringLiteral("Bank BCA");
+            doc.bg.tglCair = due;
+            doc.bg.nilaiBg = nilai;
+            doc.bg.jumlahBayar = 500000;
+            doc.bg.restPerkiraan = kKas;
+            doc.bg.restDeskripsi = QStringLiteral("Kas");
+            const std::vector<QString> before = databaseContents(db());
+            try {
+                savePurchase(db(), doc);
+                ADD_FAILURE() << "saved";
+            } catch (const AppError& e) {
+                EXPECT_TRUE(e.text().contains(bgDueDateRefusal())) << e.what();
+            }
+            EXPECT_EQ(databaseContents(db()), before);
+        }
+    }
+}
+
 // Paying by BG: a new own BG, a BG below the amount with its rest account,
 // a received BG passed on, and one passed on elsewhere meanwhile.
 TEST_F(PurchaseSaveTest, BgPayments) {

@@ -224,7 +224,9 @@ TEST_F(SettlementTest, RefusedPostingWritesNothing) {
         settleReceivables(db(), s, kCash);
         ADD_FAILURE() << "posted over a changed item";
     } catch (const ValidationError& e) {
-        EXPECT_TRUE(e.text().contains(b)) << e.text().toStdString();
+        // 2,000 owed at the recap, 1,500 after the part payment.
+        EXPECT_TRUE(e.text().contains(b + QStringLiteral(" sisanya sudah berubah: 2,000.00, sekarang 1,500.00")))
+            << e.text().toStdString();
         EXPECT_FALSE(e.text().contains(a));
     }
     EXPECT_EQ(booksState(db()), before);

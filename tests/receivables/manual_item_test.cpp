@@ -261,6 +261,7 @@ TEST_P(ManualRefusalTest, WritesNothingAndLeavesCountersAndLockAsTheyWere) {
                        "300, 'mb')"));
     c.prepare(*this, db(), d);
     const QString before = manualSnapshot(db());
+    const std::vector<QString> whole = databaseContents(db());
     try {
         saveManualItem(db(), c.kind, d);
         ADD_FAILURE() << c.name << ": saved";
@@ -268,6 +269,7 @@ TEST_P(ManualRefusalTest, WritesNothingAndLeavesCountersAndLockAsTheyWere) {
         EXPECT_TRUE(e.text().contains(c.expected)) << c.name << ": " << e.text().toStdString();
     }
     EXPECT_EQ(manualSnapshot(db()), before) << c.name;
+    EXPECT_EQ(databaseContents(db()), whole) << c.name;
 }
 
 const ManualRefusal kManualRefusals[] = {
@@ -306,6 +308,30 @@ const ManualRefusal kManualRefusals[] = {
      QStringLiteral("Data BG belum diisi !")},
     {"a BG confirmed for another total", ManualKind::Receivable,
      [](ManualItemTest&, Database&, ManualItemDocument& d) { ManualItemTest::byBg(d, 250, 250); }, QString()},
+    {"an own BG due on 31/02", ManualKind::Receivable,
+     [](ManualItemTest&, Database&, ManualItemDocument& d) {
+         ManualItemTest::byBg(d, 300, 300);
+         d.bg.tglCair = QDate(2024, 2, 31);
+     },
+     bgDueDateRefusal()},
+    {"an own BG without a due date", ManualKind::Receivable,
+     [](ManualItemTest&, Database&, ManualItemDocument& d) {
+         ManualItemTest::byBg(d, 300, 300);
+         d.bg.tglCair = QDate();
+     },
+     bgDueDateRefusal()},
+    {"a received BG due on 31/02", ManualKind::Payable,
+     [](ManualItemTest&, Database&, ManualItemDocument& d) {
+         ManualItemTest::byBg(d, 250, 300);
+         d.bg.tglCair = QDate(2024, 2, 31);
+     },
+     bgDueDateRefusal()},
+    {"a received BG without a due date", ManualKind::Payable,
+     [](ManualItemTest&, Database&, ManualItemDocument& d) {
+         ManualItemTest::byBg(d, 300, 300);
+         d.bg.tglCair = QDate();
+     },
+     bgDueDateRefusal()},
     {"a bank not chosen", ManualKind::Receivable,
      [](ManualItemTest&, Database&, ManualItemDocument& d) { d.means = SettlementMeans::Bank; },
      settlement_message::NoBank},

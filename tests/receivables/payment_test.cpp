@@ -221,7 +221,8 @@ TEST_F(PaymentTest, LargeAmountStaysExact) {
     EXPECT_EQ(payable(a)[1].toDouble(), 123456789.25);
     EXPECT_EQ(payable(a)[2].toDouble(), 0.0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT kredit FROM hkasbank")).toDouble(), 123456789.25);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT debet FROM djurnal WHERE perkiraan = ? AND debet <> 0"), {kHutang}).toDouble(),
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT debet FROM djurnal WHERE perkiraan = ? AND debet <> 0"), {kHutang})
+                  .toDouble(),
               123456789.25);
 }
 
@@ -313,13 +314,35 @@ public:
                  other->exec(QStringLiteral("UPDATE bg SET Status = 'mp' WHERE nomor = ?"), {listed});
              },
              QStringLiteral("sudah dipakai di tempat lain")},
+            {"a new BG due on 31/02",
+             [](PaymentRefusal&, PaymentDocument& d, const QString&) {
+                 payByNewBg(d, 400, 400);
+                 d.bg.tglCair = QDate(2024, 2, 31);
+             },
+             bgDueDateRefusal()},
+            {"a new BG without a due date",
+             [](PaymentRefusal&, PaymentDocument& d, const QString&) {
+                 payByNewBg(d, 400, 400);
+                 d.bg.tglCair = QDate();
+             },
+             bgDueDateRefusal()},
             {"the payable paid meanwhile on another connection",
              [](PaymentRefusal& t, PaymentDocument&, const QString& a) {
                  std::unique_ptr<Database> other = t.m_db.openSecond();
                  other->exec(QStringLiteral("UPDATE hutang SET debet = 1000, sisa = 0, Status = 'l' WHERE nomor = ?"),
                              {a});
              },
-             QStringLiteral("sudah dibayar atau berubah")},
+             QStringLiteral(" sudah lunas !\nPilih pemasok lagi lalu isi ulang jumlah bayar !")},
+            {"another supplier's payable",
+             [](PaymentRefusal& t, PaymentDocument&, const QString& a) {
+                 t.db().exec(QStringLiteral("UPDATE hutang SET kode_pemasok = 'S777' WHERE nomor = ?"), {a});
+             },
+             QStringLiteral(" milik pemasok S777, bukan pemasok ")},
+            {"the payable's rest changed meanwhile",
+             [](PaymentRefusal& t, PaymentDocument&, const QString& a) {
+                 t.db().exec(QStringLiteral("UPDATE hutang SET debet = 100, sisa = 900 WHERE nomor = ?"), {a});
+             },
+             QStringLiteral(" sisanya sudah berubah: 1,000.00, sekarang 900.00 !\nPilih pemasok lagi")},
             {"a failure after the voucher",
              [](PaymentRefusal& t, PaymentDocument&, const QString&) { failOnPaymentJournalLines(t.db()); },
              settlement_message::Failure},
@@ -335,6 +358,7 @@ TEST_P(PaymentRefusal, WritesNothing) {
     PaymentDocument d = payment({lineFor(a, 400)});
     c.prepare(*this, d, a);
     const QString before = payablesState(db());
+    const std::vector<QString> whole = databaseContents(db());
     try {
         savePayment(db(), d);
         ADD_FAILURE() << "saved";
@@ -342,6 +366,7 @@ TEST_P(PaymentRefusal, WritesNothing) {
         EXPECT_TRUE(e.text().contains(c.expected)) << e.text().toStdString();
     }
     EXPECT_EQ(payablesState(db()), before);
+    EXPECT_EQ(databaseContents(db()), whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaymentRefusal, ::testing::Range(0, static_cast<int>(PaymentRefusal::cases().size())));

@@ -291,6 +291,20 @@ public:
             {"BG confirmed for another total",
              [](ReceiptRefusal&, ReceiptDocument& d, const QString&) { payByBg(d, 30000, 30000); },
              QStringLiteral("tidak sama dengan jumlah pembayaran")},
+            {"a BG due on 31/02",
+             [](ReceiptRefusal&, ReceiptDocument& d, const QString&) {
+                 payByBg(d, 40000, 40000);
+                 d.bg.tglCair = QDate(2024, 2, 31);
+             },
+             bgDueDateRefusal()},
+            {"a BG without a due date",
+             [](ReceiptRefusal&, ReceiptDocument& d, const QString&) {
+                 payByBg(d, 40000, 40000);
+                 d.bg.tglCair = QDate();
+             },
+             bgDueDateRefusal()},
+            // Each item paid is read again under the lock; the refusal names
+            // what became of it.
             {"the item paid meanwhile on another connection",
              [](ReceiptRefusal& t, ReceiptDocument&, const QString& a) {
                  std::unique_ptr<Database> other = t.m_db.openSecond();
@@ -298,12 +312,23 @@ public:
                                             "WHERE nomor = ?"),
                              {a});
              },
-             QStringLiteral("Refresh")},
+             QStringLiteral(" sudah lunas !\nTekan \"Refresh\" lalu isi ulang jumlah bayar !")},
+            {"another customer's item",
+             [](ReceiptRefusal& t, ReceiptDocument&, const QString& a) {
+                 t.db().exec(QStringLiteral("UPDATE piutang SET kode_pelanggan = 'C777' WHERE nomor = ?"), {a});
+             },
+             QStringLiteral(" milik pelanggan C777, bukan pelanggan C001 !\nTekan \"Refresh\"")},
             {"the item's rest changed meanwhile",
              [](ReceiptRefusal& t, ReceiptDocument&, const QString& a) {
                  t.db().exec(QStringLiteral("UPDATE piutang SET kredit = 10, sisa = 99990 WHERE nomor = ?"), {a});
              },
-             QStringLiteral("Refresh")},
+             QStringLiteral(" sisanya sudah berubah: 100,000.00, sekarang 99,990.00 !\nTekan \"Refresh\"")},
+            {"the item gone",
+             [](ReceiptRefusal& t, ReceiptDocument& d, const QString&) {
+                 d.lines[0].nomor = QStringLiteral("RN0324A19999");
+                 (void)t;
+             },
+             QStringLiteral("Piutang RN0324A19999 tidak ditemukan !")},
             {"a failure after the journal header",
              [](ReceiptRefusal& t, ReceiptDocument&, const QString&) { failOnReceiptLines(t.db()); },
              receipt_message::Failure},
@@ -319,6 +344,7 @@ TEST_P(ReceiptRefusal, WritesNothing) {
     ReceiptDocument d = receipt({lineFor(a, 40000)});
     c.prepare(*this, d, a);
     const QString before = booksState(db());
+    const std::vector<QString> whole = databaseContents(db());
     try {
         saveReceipt(db(), d);
         ADD_FAILURE() << "saved";
@@ -326,6 +352,7 @@ TEST_P(ReceiptRefusal, WritesNothing) {
         EXPECT_TRUE(e.text().contains(c.expected)) << e.text().toStdString();
     }
     EXPECT_EQ(booksState(db()), before);
+    EXPECT_EQ(databaseContents(db()), whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReceiptRefusal, ::testing::Range(0, static_cast<int>(ReceiptRefusal::cases().size())));

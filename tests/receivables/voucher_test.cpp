@@ -198,6 +198,38 @@ TEST_F(VoucherTest, EveryRunIsRefusedWithoutItsLinksAndWritesNothing) {
               50000.0);
 }
 
+// A run on a customer not on file (or with no code) names the customer, not
+// the account links, and writes nothing: not for the customers on file
+// ticked with it either.
+TEST_F(VoucherTest, ARunOnAnUnknownCustomerNamesItAndWritesNothing) {
+    for (const char* kode : {"ZZ9", ""}) {
+        SCOPED_TRACE(kode);
+        const VoucherCustomer unknown = customer(QString::fromLatin1(kode));
+        const QString expected =
+            *kode ? QStringLiteral("Pelanggan ZZ9 tidak ditemukan !") : QStringLiteral("Kode pelanggan belum diisi !");
+        const std::function<void()> runs[] = {
+            [&] { topUpVoucher(db(), unknown, 50000, kDay, QStringLiteral("A1")); },
+            [&] {
+                postVouchers(db(), {customer(QStringLiteral("V01")), unknown}, 10000, kDay, QStringLiteral("A1"));
+            },
+            [&] {
+                resetVouchers(db(), {customer(QStringLiteral("V02")), unknown}, kDay, QStringLiteral("A1"));
+            }};
+        for (const auto& r : runs) {
+            const std::vector<QString> before = databaseContents(db());
+            try {
+                r();
+                ADD_FAILURE() << "not refused";
+            } catch (const ValidationError& e) {
+                EXPECT_EQ(e.text(), expected);
+            }
+            EXPECT_EQ(databaseContents(db()), before);
+            EXPECT_TRUE(saveLockFree(db()));
+        }
+    }
+    EXPECT_EQ(balance(QStringLiteral("V02")), 5000.0);
+}
+
 TEST_F(VoucherTest, ZeroNominalIsRefused) {
     EXPECT_THROW(postVouchers(db(), {customer(QStringLiteral("V01"))}, 0, kDay, QStringLiteral("A1")), ValidationError);
     EXPECT_EQ(rowCount(db(), QStringLiteral("voucher")), 0);

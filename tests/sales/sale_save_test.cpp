@@ -199,6 +199,31 @@ TEST_F(SaleSave, RevenueOnTheFreightAccountJoinsTheFreightLine) {
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
+// A BG taken without a due date that exists ("31/02" reads as no date) or
+// without one at all is refused by the BG step; the database is as before.
+TEST_F(SaleSave, ABgWithoutARealDueDateIsRefusedAndNothingIsWritten) {
+    for (const QDate& due : {QDate(2024, 2, 31), QDate()}) {
+        SCOPED_TRACE(due.isNull() ? "none" : "31/02");
+        SaleDocument d = sale({line(QStringLiteral("B01"), 500, QStringLiteral("PCS"), 2000)});
+        pay(d, 1000000);
+        d.payment = SalePayment::Bg;
+        d.bg.confirmed = true;
+        d.bg.noBg = QStringLiteral("CA-778812");
+        d.bg.bank = QStringLiteral("BNI Semarang");
+        d.bg.tglCair = due;
+        d.bg.nilaiBg = 1000000;
+        d.bg.jumlahBayar = 1000000;
+        const std::vector<QString> before = databaseContents(db());
+        try {
+            saveSale(db(), d);
+            ADD_FAILURE() << "saved";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.text(), bgDueDateRefusal());
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+}
+
 TEST_F(SaleSave, BgPaymentWithARestLineAndAReceivable) {
     // 1,000,000.00 sold; 800,000.00 paid: a BG of 600,000.00 and 200,000.00 on
     // the BG dialog's rest account; 200,000.00 stays owed.

@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <QUuid>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -246,8 +247,8 @@ std::unique_ptr<Database> TestDb::openSecond() {
     return Database::open(m_db->location());
 }
 
-void TestDb::addUser(const QString& userId, const QString& name, const QString& password,
-                     const QString& flag, const QString& group) {
+void TestDb::addUser(const QString& userId, const QString& name, const QString& password, const QString& flag,
+                     const QString& group) {
     m_db->exec(QStringLiteral("INSERT INTO user1 (user_id, \"User\", Password, Flag, kelompok) "
                               "VALUES (?, ?, ?, ?, ?)"),
                {userId, name, MixChars(password), flag, group});
@@ -296,6 +297,23 @@ std::vector<QStringList> queryRows(Database& db, const QString& sql) {
 std::vector<QString> queryLines(Database& db, const QString& sql) {
     std::vector<QString> out;
     for (const QStringList& row : queryRows(db, sql)) out.push_back(row.join(QLatin1Char('|')));
+    return out;
+}
+
+std::vector<QString> databaseContents(Database& db) {
+    QStringList tables;
+    const QString list =
+        db.engine() == Engine::Sqlite
+            ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")
+            : QStringLiteral(
+                  "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
+                  "AND table_type = 'BASE TABLE' ORDER BY table_name");
+    db.eachRow(list, {}, [&tables](const QSqlQuery& q) { tables << q.value(0).toString(); });
+    std::vector<QString> out;
+    for (const QString& table : tables)
+        for (const QString& line : queryLines(db, QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
+            out.push_back(table + QLatin1Char('|') + line);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

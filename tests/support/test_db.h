@@ -7,9 +7,9 @@
 #include "core/database.h"
 #include "platform/messages.h"
 
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -64,5 +64,9 @@ void runEverySampleScript(Database& db);
 // two databases hold: each row as its cells, or joined by "|".
 std::vector<QStringList> queryRows(Database& db, const QString& sql);
 std::vector<QString> queryLines(Database& db, const QString& sql);
+
+// Every row of every table of the database, as "table|cells", sorted: equal
+// before and after a refused save when the refusal wrote nothing at all.
+std::vector<QString> databaseContents(Database& db);
 
 }  // namespace bx::test

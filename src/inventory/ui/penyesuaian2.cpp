@@ -155,6 +155,7 @@ void Penyesuaian2::tampil() {
 
 void Penyesuaian2::clear() {
     m_row = 1;
+    m_rows.clear();
     m_grid->clearContents();
     m_box->clear();
     tampil();
@@ -203,6 +204,7 @@ void Penyesuaian2::search() {
     }
     m_grid->clearContents();
     m_grid->setRowCount(int(rows.size()));
+    m_rows = rows;
     for (int r = 0; r < int(rows.size()); ++r) {
         const RestockRow& row = rows[size_t(r)];
         const QStringList cells{QString(),
@@ -260,14 +262,21 @@ void Penyesuaian2::reStock() {
                     QString());
         return;
     }
+    // The row as found, with the count and difference as they stand now.
+    RestockRow counted;
+    if (m_row >= 1 && m_row <= int(m_rows.size())) counted = m_rows[size_t(m_row - 1)];
+    counted.kode = kode;
+    counted.manual = parseStandard(cell(m_row, kRestockCount)).value_or(counted.manual);
+    counted.selisih = *d;
+    counted.jumlah = *semua;
     const double selisih = *d;
     const double all = *semua;
     const CountPlace at = place();
     const QPointer<Penyesuaian2> screen(this);
     Ppenyesuaian* chooser =
         showAdjustmentChooser(m_db, selisih < 0 ? AdjustmentSide::Loss : AdjustmentSide::Gain,
-                              QStringLiteral("cmdpilih"), [screen, kode, selisih, all, at](const PickAccount& account) {
-                                  if (screen) screen->openPosting(account, kode, selisih, all, at);
+                              QStringLiteral("cmdpilih"), [screen, counted, at](const PickAccount& account) {
+                                  if (screen) screen->openPosting(account, counted, at);
                               });
     // The chooser shows what it hands on: the item's total stock and the place.
     if (auto* total = chooser->findChild<QLineEdit*>(QStringLiteral("Text3"))) {
@@ -282,10 +291,9 @@ void Penyesuaian2::reStock() {
     hideScreen();
 }
 
-void Penyesuaian2::openPosting(const PickAccount& account, const QString& kode, double selisih, double semua,
-                               CountPlace at) {
+void Penyesuaian2::openPosting(const PickAccount& account, const RestockRow& counted, CountPlace at) {
     RestockDocument doc;
-    if (!guarded([&] { doc = restockDocument(m_db, kode, selisih, semua, account, at); })) {
+    if (!guarded([&] { doc = restockDocument(m_db, counted, account, at); })) {
         comeBack();
         return;
     }

@@ -48,7 +48,7 @@ private:
     void takeCount();
     void placeBox();
     void moveTo(int row);
-    void openPosting(const PickAccount& account, const QString& kode, double selisih, double semua, CountPlace place);
+    void openPosting(const PickAccount& account, const RestockRow& counted, CountPlace place);
     void hideScreen();
     QString cell(int row, int column) const;
 
@@ -65,6 +65,7 @@ private:
     int m_threshold = 0;
     bool m_placing = false;
     QPointer<PenyesuaianB> m_posting;
+    std::vector<RestockRow> m_rows;  // the rows found, in grid order
 };
 
 }  // namespace bx

@@ -218,7 +218,7 @@ void PartyList::enterWizardMode(std::function<void()> continued) {
 }
 
 void PartyList::setWidths() {
-    // Twips of the original layout; 0 hides a column.
+    // This list's column widths in twips (1/1440 inch); 0 hides a column.
     const bool cashier = loginState().cashierMode;
     std::vector<int> twips;
     if (m_customer) {

@@ -484,8 +484,10 @@ void LineGrid::onEnter(int column) {
         setMark(line, column, false);
         settle();
     }
-    if (step == Next::NextLine || (step == Next::NextEditor && next < 0)) commitLine();
-    else if (step == Next::NextEditor) focusEditor(next);
+    if (step == Next::NextLine || (step == Next::NextEditor && next < 0))
+        commitLine();
+    else if (step == Next::NextEditor)
+        focusEditor(next);
 }
 
 void LineGrid::commitLine() {
@@ -513,9 +515,18 @@ void LineGrid::removeLine() {
     const int r = m_row;
     const int last = lastLine();
     if (m_fixed || r < 1 || r > last) return;
+    // The "No." column numbers the grid's lines, not what stands on them: it
+    // stays where it is while the lines below move up, and the last line
+    // keeps its number unless the line after it had none.
+    const auto numbers = [this](int c) {
+        const Column& column = m_columns[static_cast<size_t>(c)];
+        return column.editor.isEmpty() && column.heading.trimmed() == QLatin1String("No.");
+    };
     for (int line = r; line < last; ++line)
-        for (int c = 0; c < columnCount(); ++c) writeCell(line, c, cell(line + 1, c));
-    for (int c = 0; c < columnCount(); ++c) writeCell(last, c, QString());
+        for (int c = 0; c < columnCount(); ++c)
+            if (!numbers(c)) writeCell(line, c, cell(line + 1, c));
+    for (int c = 0; c < columnCount(); ++c)
+        if (!numbers(c) || cell(last + 1, c).isEmpty()) writeCell(last, c, QString());
     if (static_cast<size_t>(r) <= m_keys.size()) {
         const quint64 gone = m_keys[static_cast<size_t>(r - 1)];
         m_marks.erase(std::remove_if(m_marks.begin(), m_marks.end(),
