@@ -134,7 +134,8 @@ void ReportScreen::runButton(const QString& name) {
 QBoxLayout* ReportScreen::addReportButtons(const QString& caption) {
     auto* row = new QHBoxLayout;
     for (const QString& name : reports::reportButtonsOf(objectName())) {
-        QPushButton* b = button(this, name, caption);
+        // The shown button is pressed with Alt and its caption's first letter.
+        QPushButton* b = button(this, name, QLatin1Char('&') + caption);
         b->setFixedSize(975 / kTwip, 855 / kTwip * 2 / 3);
         b->hide();
         m_buttons.insert(name, b);
@@ -145,7 +146,7 @@ QBoxLayout* ReportScreen::addReportButtons(const QString& caption) {
 }
 
 QPushButton* ReportScreen::addCloseButton(QBoxLayout* row, const char* name) {
-    QPushButton* b = button(this, name, QStringLiteral("Keluar"));
+    QPushButton* b = button(this, name, QStringLiteral("&Keluar"));
     row->addStretch(1);
     row->addWidget(b);
     connect(b, &QPushButton::clicked, this, &QWidget::close);
