@@ -177,6 +177,8 @@ Postingpiutang::Postingpiutang(Database& db, QWidget* parent) : QWidget(parent),
         e->setFocusPolicy(Qt::NoFocus);
         e->setAlignment(Qt::AlignRight);
     }
+    // The sum of the ticked items: a digit group more than one item holds.
+    m_total->setMinimumWidth(cellWidth(m_total->fontMetrics(), QStringLiteral("9,") + columns::amount()));
     below->addWidget(m_check1, 0, 0);
     below->addWidget(new QLabel(QStringLiteral("Cari Data :"), this), 0, 1);
     below->addWidget(m_search, 0, 2);
