@@ -471,3 +471,20 @@ TEST_F(ScreensFit, TheNamedGridsShowTheWidestValuesAndTheirHeadingsWhole) {
     EXPECT_GE(grid->width(), 2 * headerOf(grid)->sectionSize(2));  // not the old 280 pixels for everything
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// The report catalogue opened in the main window takes the keys at once: its
+// grid has the focus, and the first Down chooses the first report.
+TEST_F(ScreensFit, TheCatalogueInTheMainWindowTakesTheFirstDown) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QWidget* screen = openScreen(QStringLiteral("Laporan"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    auto* grid = qobject_cast<QTableView*>(QApplication::focusWidget());
+    ASSERT_NE(grid, nullptr) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                             : std::string("no focus"));
+    EXPECT_EQ(grid->objectName(), QStringLiteral("flexgrid1"));
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    closeScreen(screen);
+}

@@ -128,7 +128,10 @@ Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // Every group's tab is seen at once: the window is as wide as the tab
     // bar, never a tab behind its arrows.
     m_tabs->tabBar()->setUsesScrollButtons(false);
-    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);  // the grid takes the keys; Left / Right walk the tabs
+    // The grid takes the keys, Left / Right walk the tabs: neither the tab
+    // widget nor its bar takes the focus when the window opens.
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_tabs, 1);
     auto* bar = new QProgressBar(this);
     bar->setObjectName(QStringLiteral("P1"));
@@ -152,12 +155,22 @@ Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setFocusProxy(m_grids.at(0));
 }
 
+void Laporan::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window's focus is the shown grid's before the main window hands
+    // the focus to the window it opened.
+    if (QTableWidget* grid = m_grids.value(m_tabs->currentIndex())) grid->setFocus(Qt::OtherFocusReason);
+}
+
 void Laporan::focusGrid(int tab) {
     QTableWidget* grid = m_grids.value(tab);
     if (!grid) return;
     setFocusProxy(grid);
     if (isVisible()) grid->setFocus(Qt::OtherFocusReason);
 }
+
+// About fifteen reports in view at 1366x768.
+QSize Laporan::sizeHint() const { return {minimumWidth() + 60, 620}; }
 
 QTableWidget* Laporan::grid(int tab) const { return m_grids.value(tab); }
 

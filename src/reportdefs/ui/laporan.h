@@ -47,9 +47,11 @@ public:
     // "Tampilkan".
     void tampilkan();
     QTableWidget* grid(int tab) const;
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fillGrid(int tab);
