@@ -1,6 +1,7 @@
 #include "reportdefs/account_card.h"
 
 #include "platform/format.h"
+#include "reports/report_period.h"
 
 namespace bx {
 
@@ -12,6 +13,7 @@ reports::ReportArgs accountCardArgs(const QString& perkiraan, const QDate& from,
 }
 
 AccountCard accountCard(Database& db, const QString& perkiraan, const QDate& from, const QDate& to) {
+    reports::checkPeriod(from, to);
     AccountCard card;
     card.perkiraan = perkiraan.trimmed();
     card.from = from;

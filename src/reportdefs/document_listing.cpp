@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 #include <QSet>
@@ -135,6 +136,7 @@ std::vector<double> perDocumentSums(const report::RowSet& rows, const QString& d
 
 report::DocumentPrint listingPrint(Database& db, const DocumentListing& listing, report::RowSet rows, const QDate& from,
                                    const QDate& to) {
+    reports::checkPeriod(from, to);
     report::DocumentPrint print{documentListingLayout(listing), std::move(rows), listing.title};
     if (listing.period)
         reports::setFrameCaptions(print.layout, db, showDate(from), showDate(to));

@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "reports/report_catalogue.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 namespace bx::reportdefs {
@@ -502,6 +503,7 @@ InventoryPrint minimumStockPrint(Database& db, const QDate& today, const Invento
 
 InventoryPrint itemCardPrint(Database& db, const QString& kode, const QString& nama, const QDate& from,
                              const QDate& to) {
+    reports::checkPeriod(from, to);
     if (kode.trimmed().isEmpty()) throw ValidationError(QStringLiteral("Pilih nama barang dulu !"));
     CardPrintHead head;
     head.kode = kode.trimmed();
@@ -514,6 +516,7 @@ InventoryPrint itemCardPrint(Database& db, const QString& kode, const QString& n
 
 InventoryPrint remarkBestSellersPrint(Database& db, const QString& userId, const InventoryRemark& remark,
                                       const QDate& from, const QDate& to, const reports::TallyProgress& progress) {
+    reports::checkPeriod(from, to);
     reports::ItemMovementFilter filter;
     filter.from = from;
     filter.to = to;
@@ -561,6 +564,7 @@ InventoryPrint priceListPrint(Database& db, const QString& group, bool purchaseP
 }
 
 InventoryPrint transfersPrint(Database& db, const QDate& from, const QDate& to, TransferDirection direction) {
+    reports::checkPeriod(from, to);
     Layout layout = pMutasi();
     reports::setFrameCaptions(layout, db, showDate(from), showDate(to));
     QVariantList params{reports::dateParam(from), reports::dateParam(to)};
@@ -581,6 +585,7 @@ InventoryPrint transfersPrint(Database& db, const QDate& from, const QDate& to, 
 }
 
 InventoryPrint restocksPrint(Database& db, const QDate& from, const QDate& to) {
+    reports::checkPeriod(from, to);
     Layout layout = laprestock();
     reports::setFrameCaptions(layout, db, showDate(from), showDate(to));
     return invrep::printOf(

@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "reports/report_catalogue.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 #include <QHash>
@@ -303,6 +304,7 @@ Layout JualPerPel1() {
 
 RankingPrint frequencyBestSellersPrint(Database& db, const QString& userId, const QDate& from, const QDate& to,
                                        const reports::TallyProgress& progress) {
+    reports::checkPeriod(from, to);
     reports::ItemMovementFilter filter = itemrank::rangeFilter(from, to, itemrank::kSalesRows);
     filter.itemsOnFile = true;
     const std::vector<reports::ItemMovement> items = reports::tally_item_movements(db, filter, progress);
@@ -324,6 +326,7 @@ RankingPrint frequencyBestSellersPrint(Database& db, const QString& userId, cons
 
 RankingPrint userBestSellersPrint(Database& db, const QString& userId, const QString& userName, const QDate& from,
                                   const QDate& to, const reports::TallyProgress& progress) {
+    reports::checkPeriod(from, to);
     const QString chosen =
         db.scalar(QStringLiteral("SELECT user_id FROM user1 WHERE \"User\" = ?"), {userName}).toString().trimmed();
     if (chosen.isEmpty()) itemrank::noData();
@@ -348,6 +351,7 @@ RankingPrint userBestSellersPrint(Database& db, const QString& userId, const QSt
 RemarkRankingPrint remarkFrequencyBestSellersPrint(Database& db, const QString& userId, const InventoryRemark& remark,
                                                    const QDate& from, const QDate& to,
                                                    const reports::TallyProgress& progress) {
+    reports::checkPeriod(from, to);
     const std::vector<reports::ItemMovement> items =
         reports::tally_item_movements(db, itemrank::rangeFilter(from, to, itemrank::kSalesRows), progress);
     if (items.empty()) itemrank::noData();
@@ -389,6 +393,7 @@ RemarkRankingPrint remarkFrequencyBestSellersPrint(Database& db, const QString& 
 
 RankingPrint valueBestSellersPrint(Database& db, const QString& userId, const QDate& from, const QDate& to,
                                    const reports::TallyProgress& progress) {
+    reports::checkPeriod(from, to);
     // Every outflow counts, whatever its document.
     const std::vector<reports::ItemMovement> items =
         reports::tally_item_movements(db, itemrank::rangeFilter(from, to), progress);
@@ -410,6 +415,7 @@ RankingPrint valueBestSellersPrint(Database& db, const QString& userId, const QD
 
 RankingPrint slowMoversPrint(Database& db, const QString& userId, const QDate& from, const QDate& to,
                              const reports::TallyProgress& progress) {
+    reports::checkPeriod(from, to);
     if (db.scalar(QStringLiteral("SELECT count(*) FROM barang")).toLongLong() == 0) itemrank::noData();
     const QString moved = QStringLiteral("substr(k.no_ref, 1, 2) IN ('ST', 'PT') OR length(k.no_ref) = 10");
     const std::vector<reports::ItemMovement> items =
@@ -447,6 +453,7 @@ RankingPrint slowMoversPrint(Database& db, const QString& userId, const QDate& f
 }
 
 RankingPrint salesPerCustomerPrint(Database& db, const QString& userId, const QDate& from, const QDate& to) {
+    reports::checkPeriod(from, to);
     const std::vector<itemrank::CustomerSums> customers = itemrank::salesPerCustomer(db, from, to);
     if (customers.empty()) itemrank::noData();
     const report::RowSet rows = itemrank::customerRows(db, userId, customers, [](const itemrank::CustomerSums& c) {
@@ -467,6 +474,7 @@ std::optional<double> rewardAmount(const QString& typed) {
 
 RankingPrint rewardDistributionPrint(Database& db, const QString& userId, const QDate& from, const QDate& to,
                                      const QString& rewardText) {
+    reports::checkPeriod(from, to);
     const std::optional<double> reward = rewardAmount(rewardText);
     if (!reward) throw ValidationError(kRewardMissing, QString());
     const std::vector<itemrank::CustomerSums> customers = itemrank::salesPerCustomer(db, from, to);

@@ -4,6 +4,7 @@
 #include "ledger/balance_replay.h"
 #include "reportdefs/account_card.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 namespace bx::reportdefs {
@@ -414,6 +415,7 @@ void registerJournalListings(reports::ReportRegistry& registry) {
 }
 
 report::RowSet accountFlowRows(Database& db, const QString& perkiraan, const QDate& from, const QDate& to) {
+    reports::checkPeriod(from, to);
     const QString account = perkiraan.trimmed();
     report::RowSet rows({QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3"), QStringLiteral("t4"),
                          QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3")});
@@ -436,6 +438,7 @@ report::RowSet accountFlowRows(Database& db, const QString& perkiraan, const QDa
 
 JournalListingPrint accountCardPrint(Database& db, const QString& perkiraan, const QDate& from, const QDate& to,
                                      bool withBalances) {
+    reports::checkPeriod(from, to);
     const AccountCard card = accountCard(db, perkiraan, from, to);
     reports::ReportRun run = card.run;
     run.args[QStringLiteral("saldo_per_baris")] = withBalances;

@@ -8,6 +8,7 @@
 #include "reportdefs/ageing.h"
 #include "reportdefs/arap_blocks.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 #include <cmath>
@@ -345,6 +346,7 @@ report::DocumentPrint partyCard(Database& db, OpenSide side, const QString& code
 }
 
 report::DocumentPrint customerCardOfRange(Database& db, const QString& code, const QDate& from, const QDate& to) {
+    reports::checkPeriod(from, to);
     if (code.trimmed().isEmpty()) throw ValidationError(QStringLiteral(" Nama Pelanggan Belum dipilih..."));
     report::RowSet rows = reports::queryRows(
         db,

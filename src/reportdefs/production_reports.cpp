@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "reportdefs/document_listing.h"
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 namespace bx::reportdefs {
@@ -50,12 +51,14 @@ report::DocumentPrint assemblingPrint(Database& db, const DocumentListing& listi
 }  // namespace assembling_listing
 
 report::DocumentPrint assemblingListing(Database& db, const QDate& from, const QDate& to) {
+    reports::checkPeriod(from, to);
     using namespace assembling_listing;
     return assemblingPrint(db, assemblingListingOf(QStringLiteral("PAssembling"), kAssemblingTitle),
                            assemblingRowsSql(false), {reports::dateParam(from), reports::dateParam(to)}, from, to);
 }
 
 report::DocumentPrint assemblingGroupListing(Database& db, const QDate& from, const QDate& to, const QString& group) {
+    reports::checkPeriod(from, to);
     using namespace assembling_listing;
     const DocumentListing listing = assemblingListingOf(QStringLiteral("PAssemblingOpt"), kGroupTitle + group);
     if (group.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "reportdefs/document_listing.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 #include <QHash>
@@ -159,6 +160,7 @@ void setCaptionIfGiven(report::Layout& layout, const QString& label, const QStri
 
 report::DocumentPrint purchaseListing(Database& db, const QString& code, const QDate& from, const QDate& to,
                                       const PurchaseCaptions& captions) {
+    reports::checkPeriod(from, to);
     using namespace purchase_listing;
     const DocumentListing listing = listingOf(code);
     const QVariantList range{reports::dateParam(from), reports::dateParam(to)};
@@ -230,6 +232,7 @@ report::Layout beliperpem() {
 
 std::optional<report::DocumentPrint> purchasesPerSupplier(Database& db, const QString& userId, const QDate& from,
                                                           const QDate& to, const QString& session) {
+    reports::checkPeriod(from, to);
     // Read in supplier-code order; within one code the earliest purchase
     // first, whose name the supplier's row keeps.
     const report::RowSet purchases = reports::queryRows(
@@ -299,6 +302,7 @@ report::Layout KMBarang5() {
 std::optional<report::DocumentPrint> goodsReceived(Database& db, const QString& userId, const QDate& from,
                                                    const QDate& to, const PurchaseReportProgress& progress,
                                                    const QString& session) {
+    reports::checkPeriod(from, to);
     // The purchase rows of the card, item by item. Quantities and prices are
     // per small unit, so the item's small unit names what `beli` counts
     // (a row's own unit may be the big one the purchase was entered in).

@@ -6,6 +6,7 @@
 #include "receivables/voucher_print.h"
 #include "reportdefs/arap_blocks.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 #include <QSet>
@@ -281,6 +282,7 @@ const HistoryWording& receiptHistoryWording() {
 // The rows of `sql` on `layout` with the frame's company and period set.
 report::DocumentPrint framedPrint(Database& db, Layout layout, const QString& sql, const QVariantList& params,
                                   const ArapPeriod* period, const QString& caption) {
+    if (period) reports::checkPeriod(period->from, period->to);
     report::DocumentPrint out{std::move(layout), reports::queryRows(db, sql, params), caption};
     reports::setFrameCaptions(out.layout, db, period ? period->fromText : QString(),
                               period ? period->toText : QString());

@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/report_blocks.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 #include <QSet>
@@ -234,7 +235,12 @@ report::RowSet rowsOf(Database& db, const QString& sql, const QVariantList& para
     return reports::queryRows(db, sql, params);
 }
 
-QVariantList rangeParams(const SalesPeriod& p) { return {reports::dateParam(p.from), reports::dateParam(p.to)}; }
+// The range's two bound dates; every period of a sales listing passes here
+// before its query, so a reversed one is refused first.
+QVariantList rangeParams(const SalesPeriod& p) {
+    reports::checkPeriod(p.from, p.to);
+    return {reports::dateParam(p.from), reports::dateParam(p.to)};
+}
 
 // The names of the cost and profit parts of DataReport81 and DataReport8,
 // hidden together by "Tidak".

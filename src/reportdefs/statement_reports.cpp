@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 
 namespace bx::reportdefs {
 namespace {
@@ -361,6 +362,7 @@ StatementPrint monthlyProfitAndLoss(Database& db, const MonthChoice& period) {
 
 StatementPrint rangeProfitAndLoss(Database& db, const QString& fromText, const QDate& from, const QString& toText,
                                   const QDate& to) {
+    reports::checkPeriod(from, to);
     const reports::Statement s = reports::profitAndLoss(db, reports::dateRange(from, to));
     Layout layout = DataReport51();
     setCompany(layout, db);

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "platform/report_pages.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 namespace bx::reports {
@@ -137,6 +138,9 @@ QString missingArg(const ReportDefinition& def, const ReportArgs& args) {
 void checkArgs(const ReportDefinition& def, const ReportArgs& args) {
     const QString missing = missingArg(def, args);
     if (!missing.isEmpty()) throw report::ReportError(missing);
+    for (const ReportParam& p : def.params)
+        if (p.kind == ParamKind::DateRange)
+            checkPeriod(cellDate(args.value(QStringLiteral("dari"))), cellDate(args.value(QStringLiteral("sampai"))));
 }
 
 ReportRun runReport(Database& db, const ReportDefinition& def, const ReportArgs& args) {

@@ -188,7 +188,7 @@ BoundSql bindNamed(const QString& sql, const ReportArgs& args);
 // The message of the first required parameter left empty, empty when none.
 QString missingArg(const ReportDefinition& def, const ReportArgs& args);
 // Refuses a run whose required parameter is empty: ReportError with the
-// parameter's own message.
+// parameter's own message; a reversed date range as checkPeriod does.
 void checkArgs(const ReportDefinition& def, const ReportArgs& args);
 
 // Runs the definition: rows, figures and the running balance. Reads only.

@@ -1,11 +1,13 @@
 #include "reports/tally_item_movements.h"
 
+#include "reports/report_period.h"
 #include "reports/report_query.h"
 
 namespace bx::reports {
 
 std::vector<ItemMovement> tally_item_movements(Database& db, const ItemMovementFilter& filter,
                                                const TallyProgress& progress) {
+    reports::checkPeriod(filter.from, filter.to);
     // The sums per item in one pass; the first row of each item (its
     // smallest entry number) gives the name and unit.
     QString inner = QStringLiteral(

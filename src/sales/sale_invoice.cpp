@@ -34,13 +34,26 @@ enum HeaderColumn {
     HKodePelanggan
 };
 
+// A line's discount chain as printed: each rate with its "%" ("10" prints
+// "10%", "10:5" prints "10%:5%"), so it is never read as part of the price
+// beside it.
+QVariant printedDiscount(const QVariant& chain) {
+    QStringList rates;
+    for (const QString& part : chain.toString().split(QLatin1Char(':'))) {
+        const QString rate = part.trimmed();
+        if (rate.isEmpty() || rate == QLatin1String("0")) continue;
+        rates << (rate.endsWith(QLatin1Char('%')) ? rate : rate + QLatin1Char('%'));
+    }
+    return rates.join(QLatin1Char(':'));
+}
+
 report::RowSet invoiceLineRows(Database& db, const QString& nomor, const QString& sql, const QVariantList& params) {
     report::RowSet rows({QStringLiteral("nomor"), QStringLiteral("kode"), QStringLiteral("nama"),
                          QStringLiteral("jumlah"), QStringLiteral("satuan"), QStringLiteral("harga"),
                          QStringLiteral("disc"), QStringLiteral("hargaasli"), QStringLiteral("total")});
     db.eachRow(sql, params, [&rows, &nomor](const QSqlQuery& q) {
-        rows.addRow(
-            {nomor, q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), q.value(7)});
+        rows.addRow({nomor, q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), printedDiscount(q.value(5)),
+                     q.value(6), q.value(7)});
     });
     return rows;
 }

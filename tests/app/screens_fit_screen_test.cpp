@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
+#include "receivables/ui/open_item_picker.h"
 #include "receivables/ui/receivables_screens.h"
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
@@ -24,13 +25,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <vector>
 
 using namespace bx;
@@ -360,5 +364,127 @@ TEST_F(ScreensFit, TheVouchersJobCostingFrameOverlapsNothing) {
         EXPECT_EQ(whereUnreachable(check, main->mdiArea()->viewport()), QString());
         screen->findChild<QAbstractButton*>(QStringLiteral("Option1"))->click();
     }
+    closeScreen(screen);
+}
+
+// ---------------------------------------------------------------- columns show what they hold
+
+namespace {
+
+// A list or grid of a screen and what its columns hold, by column.
+struct HeldColumns {
+    const char* screen;
+    const char* grid;
+    std::vector<int> amounts;     // -999,999,999,999.99
+    std::vector<int> numbers;     // a twelve-character document number
+    std::vector<int> dates;       // 31/12/2026
+    std::vector<int> quantities;  // -999,999,999.99
+    std::vector<int> barcodes;    // an EAN-13
+};
+
+QHeaderView* headerOf(QAbstractItemView* view) {
+    if (auto* table = qobject_cast<QTableView*>(view)) return table->horizontalHeader();
+    if (auto* tree = qobject_cast<QTreeView*>(view)) return tree->header();
+    return nullptr;
+}
+
+// Where a column of `view` is narrower than `text` in the view's own font
+// (plus the cell's margins); empty when it holds it whole.
+QString tooNarrow(QAbstractItemView* view, int column, const QString& text) {
+    const int needed = view->fontMetrics().horizontalAdvance(text) + 8;
+    const int width = headerOf(view)->sectionSize(column);
+    if (headerOf(view)->isSectionHidden(column)) return QStringLiteral("column %1 hidden").arg(column);
+    if (width >= needed) return {};
+    return QStringLiteral("column %1 is %2 pixels, \"%3\" needs %4").arg(column).arg(width).arg(text).arg(needed);
+}
+
+}  // namespace
+
+TEST_F(ScreensFit, TheNamedGridsShowTheWidestValuesAndTheirHeadingsWhole) {
+    const QString amount = QStringLiteral("-999,999,999,999.99");
+    const QString number = QStringLiteral("MW1226WM9999");  // twelve characters, wide letters
+    const QString sampleNumber = QStringLiteral("PT1226SR0001");
+    const QString date = QStringLiteral("31/12/2026");
+    const QString quantity = QStringLiteral("-999,999,999.99");
+    const QString barcode = QStringLiteral("8991234567890");
+    const HeldColumns table[] = {
+        {"bpiutang", "flexgrid", {3, 4, 5}, {1}, {0}, {}, {}},
+        {"bhutang", "FlexGrid", {3, 4, 5}, {1}, {0}, {}, {}},
+        {"postingpiutang", "ListView1", {5, 6, 7}, {2, 9}, {1, 8}, {}, {}},
+        {"Htpiutang", "ListView1", {5, 6, 7}, {0}, {1, 8}, {}, {}},
+        {"Hthutang", "ListView1", {5, 6, 7}, {0}, {1, 8}, {}, {}},
+        {"Htpiutang", "ListView2", {5}, {0}, {1, 6}, {}, {}},
+        {"Htpiutang", "flexgrid", {2}, {0}, {}, {}, {}},
+        {"Penyesuaian", "flexgrid", {}, {}, {}, {4, 7, 8}, {}},
+        {"DJob", "flexgrid", {}, {1}, {5, 6}, {}, {}},
+        {"Dbarang", "flexgrid", {5}, {}, {}, {3}, {}},
+        {"Costing", "flexgrid", {5, 6}, {}, {}, {3}, {7}},
+        {"JRetail", "flexgrid", {5}, {1}, {2}, {}, {}},
+        {"JRetail", "FlexGrid1", {6, 7}, {}, {}, {4}, {}},
+    };
+    QStringList faults;
+    for (const HeldColumns& h : table) {
+        const QString where = QStringLiteral("%1/%2").arg(QLatin1String(h.screen), QLatin1String(h.grid));
+        QWidget* screen = openScreen(QLatin1String(h.screen));
+        if (!screen) {
+            faults << where + QStringLiteral(": not opened");
+            continue;
+        }
+        QApplication::processEvents();
+        auto* view = screen->findChild<QAbstractItemView*>(QLatin1String(h.grid));
+        if (!view || !headerOf(view)) {
+            faults << where + QStringLiteral(": no such grid");
+            closeScreen(screen);
+            continue;
+        }
+        auto check = [&](const std::vector<int>& columns, const QString& text) {
+            for (int c : columns)
+                if (const QString why = tooNarrow(view, c, text); !why.isEmpty()) faults << where + ": " + why;
+        };
+        check(h.amounts, amount);
+        check(h.numbers, number);
+        check(h.numbers, sampleNumber);
+        check(h.dates, date);
+        check(h.quantities, quantity);
+        check(h.barcodes, barcode);
+        // Every shown heading whole, in the header's font.
+        QHeaderView* header = headerOf(view);
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            const QString heading = view->model()->headerData(c, Qt::Horizontal).toString();
+            if (QFontMetrics(header->font()).horizontalAdvance(heading) + 8 > header->sectionSize(c))
+                faults << where + QStringLiteral(": heading \"%1\" cut").arg(heading);
+        }
+        closeScreen(screen);
+    }
+    // The payables picker of a purchase return, with the widest values.
+    db().run(
+        "UPDATE hutang SET kredit = 999999999999.99, sisa = 999999999999.99 WHERE id = (SELECT min(id) FROM hutang "
+        "WHERE kode_pemasok = 'S001' AND status = 'b')");
+    OpenItemPicker picker(db(), OpenItemSide::Payable, QStringLiteral("S001"), {}, {});
+    picker.show();
+    QApplication::processEvents();
+    auto* grid = picker.findChild<QAbstractItemView*>(QStringLiteral("FlexGrid"));
+    ASSERT_NE(grid, nullptr);
+    for (const auto& [column, text] : {std::pair{1, number}, std::pair{2, amount}})
+        if (const QString why = tooNarrow(grid, column, text); !why.isEmpty()) faults << "Dhutang: " + why;
+    EXPECT_GE(grid->width(), 2 * headerOf(grid)->sectionSize(2));  // not the old 280 pixels for everything
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The report catalogue opened in the main window takes the keys at once: its
+// grid has the focus, and the first Down chooses the first report.
+TEST_F(ScreensFit, TheCatalogueInTheMainWindowTakesTheFirstDown) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QWidget* screen = openScreen(QStringLiteral("Laporan"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    auto* grid = qobject_cast<QTableView*>(QApplication::focusWidget());
+    ASSERT_NE(grid, nullptr) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                             : std::string("no focus"));
+    EXPECT_EQ(grid->objectName(), QStringLiteral("flexgrid1"));
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
     closeScreen(screen);
 }

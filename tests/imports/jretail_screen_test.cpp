@@ -101,7 +101,7 @@ TEST_F(JRetailScreen, ADayFromOpeningToTheCard) {
     EXPECT_EQ(sales->horizontalHeaderItem(1)->text(), QStringLiteral("Kode Transaksi"));
     EXPECT_TRUE(sales->isColumnHidden(0));
     EXPECT_TRUE(sales->isColumnHidden(3));
-    EXPECT_EQ(sales->columnWidth(1), 100);  // 1,500 twips
+    EXPECT_GE(sales->columnWidth(1), 100);  // 1,500 twips at least, as wide as a document number
     EXPECT_EQ(cell(s, "flexgrid", 0, 1), QStringLiteral("KS01000001"));
     EXPECT_EQ(cell(s, "flexgrid", 0, 5), QStringLiteral("25,000.00"));
     EXPECT_EQ(child(s, "Text2")->text(), QStringLiteral("27,500.00"));

@@ -5,14 +5,18 @@
 #include "core/login_state.h"
 #include "platform/ui/report_preview.h"
 #include "reportdefs/ledger_reports.h"
+#include "reports/report_period.h"
 #include "reports/ui/report_params.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <tuple>
 
 using namespace bx;
 using namespace bx::test;
@@ -82,4 +86,35 @@ TEST_F(ReportParams, AccountCardScreenRefusesThenPicksAndPreviews) {
     box<QPushButton>(&screen, "tampilkan")->click();
     EXPECT_NE(report::ReportPreview::find(QStringLiteral("rdbbantu")), nullptr);
     EXPECT_EQ(journalSnapshot(), before);
+}
+
+// The dates are typed into the boxes one sees, and a period whose end is
+// before its start is refused before anything is shown, by each of the
+// screen's three buttons.
+TEST_F(ReportParams, DatesTypedWhereSeenAndAReversedPeriodRefused) {
+    reports::ReportParamScreen screen(db(), reportdefs::accountCardReport());
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    auto* from = box<QDateEdit>(&screen, "dari");
+    auto* to = box<QDateEdit>(&screen, "sampai");
+    for (auto [dateBox, typed, expected] :
+         {std::tuple{from, "14122026", QDate(2026, 12, 14)}, std::tuple{to, "01/12/2026", QDate(2026, 12, 1)}}) {
+        EXPECT_GE(dateBox->width(), dateBox->fontMetrics().horizontalAdvance(QStringLiteral("30/12/2026")) + 8);
+        dateBox->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), dateBox);
+        QTest::keyClicks(dateBox, QLatin1String(typed));
+        EXPECT_EQ(dateBox->date(), expected);
+    }
+    box<QPushButton>(&screen, "perkiraan_pilih")->click();
+    const QString refusal = reports::reversedPeriodMessage(QDate(2026, 12, 14), QDate(2026, 12, 1));
+    for (const char* button : {"tampilkan", "export", "grafik"}) {
+        SCOPED_TRACE(button);
+        messages.clear();
+        box<QPushButton>(&screen, button)->click();
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.lastText(), refusal);
+        EXPECT_EQ(report::ReportPreview::find(QStringLiteral("rdbbantu")), nullptr);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("Grafik"));
 }

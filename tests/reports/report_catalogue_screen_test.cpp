@@ -14,6 +14,7 @@
 #include "platform/ui/window_host.h"
 #include "reportdefs/ui/laporan.h"
 #include "reportdefs/ui/report_param_screens.h"
+#include "reports/report_period.h"
 #include "reports/ui/report_actions.h"
 #include "support/open_windows.h"
 #include "support/test_db.h"
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -133,7 +136,7 @@ std::vector<Expected> expectedDispatch() {
         {"e4", "Flaporan4", "uhutang1", {}, {"@title=Laporan"}},
         {"e5", "Flaporan4", "uhutang2", {}, {}},
         {"e6", "Flaporan4", "uhutang3", {}, {}},
-        {"e7", "pilihurut", "Command1", {}, {"Command1=Tampilkan"}},
+        {"e7", "pilihurut", "Command1", {}, {"Command1=&Tampilkan"}},
         {"e8", "pilihurut", "Command3", {}, {}},
         {"e9", "Flaporan7", "LHutang", {"Command1"}, {"Label3=Pemasok"}},
         {"e10", "Flaporan2", "byrhutang", party + QStringList{"Command9"}, {"Label5=Pemasok"}},
@@ -157,7 +160,7 @@ std::vector<Expected> expectedDispatch() {
         {"b5", "", "", {}, {}},
         {"b6", "Flaporan6", "barang", {}, {}},
         {"b7", "", "", {}, {}},
-        {"b8", "flaporan_ket", "Command4", {"Frame3"}, {"Command4=Tampilkan"}},
+        {"b8", "flaporan_ket", "Command4", {"Frame3"}, {"Command4=&Tampilkan"}},
         {"b81", "Flaporan2", "jBanyak2", {}, {}},
         {"b9", "Flaporan8", "CmdBeli", {}, {"Option1=Kode", "Option2=Nama"}},
         {"b10", "Flaporan8", "CmdJual", {}, {}},
@@ -509,7 +512,9 @@ TEST_F(Catalogue, PresetsRemarkChoiceAndRewardKeys) {
     clock::FixedClock fixed(QDate(2026, 3, 14));
     ReportScreen* form = dispatchReport(db(), "a25");
     EXPECT_EQ(form->dateOf("Text1"), QDate(2026, 3, 1));
-    EXPECT_EQ(form->findChild<QDateEdit*>("DTPicker1")->date(), QDate(2026, 3, 14));
+    // The box one sees shows the date the report takes.
+    EXPECT_EQ(form->findChild<QDateEdit*>("DTPicker1")->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(form->findChild<QLineEdit*>("Text1")->text(), "01/03/2026");
     EXPECT_EQ(form->dateOf("Text2"), QDate(2026, 3, 14));
 
     form = dispatchReport(db(), "d18");
@@ -604,4 +609,165 @@ TEST_F(Catalogue, AFailureIsOneMessageNeverAnEmptyReport) {
     EXPECT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(catalogue.grid(0)->rowCount(), 0);
     EXPECT_EQ(catalogue.currentCode(), "a1");
+}
+
+// ---------------------------------------------------------------- by keyboard
+
+TEST_F(Catalogue, ByKeyboardTheFirstDownChoosesTheFirstReportAndEnterRunsIt) {
+    auto* catalogue = qobject_cast<Laporan*>(openScreen("Laporan"));
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->activateWindow();
+    QApplication::processEvents();
+    QTableWidget* ledger = catalogue->grid(0);
+    // The keys go to the shown tab's grid from the start, no row chosen yet.
+    EXPECT_EQ(catalogue->focusProxy(), ledger);
+    EXPECT_EQ(ledger->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    EXPECT_LT(ledger->currentRow(), 0);
+
+    QTest::keyClick(ledger, Qt::Key_Down);
+    EXPECT_EQ(ledger->currentRow(), 0);
+    EXPECT_TRUE(ledger->selectionModel()->isRowSelected(0, {}));  // the chosen row shows
+    EXPECT_EQ(catalogue->currentCode(), "a15");                   // the first row, "Laporan Arus Perkiraan"
+    QTest::keyClick(ledger, Qt::Key_Down);
+    EXPECT_EQ(ledger->currentRow(), 1);
+    QTest::keyClick(ledger, Qt::Key_Up);
+    QTest::keyClick(ledger, Qt::Key_Return);
+    ReportScreen* flow = qobject_cast<ReportScreen*>(openInstance("Flaporan5"));
+    ASSERT_NE(flow, nullptr);
+    EXPECT_EQ(flow->visibleReportButtons(), QStringList{"aKas"});
+
+    // Right walks to the next tab, whose grid takes the keys; its first Down
+    // chooses its first report.
+    QTest::keyClick(ledger, Qt::Key_Right);
+    QTableWidget* cash = catalogue->grid(1);
+    EXPECT_EQ(catalogue->findChild<QTabWidget*>("SSTab1")->currentIndex(), 1);
+    EXPECT_EQ(catalogue->focusProxy(), cash);
+    EXPECT_LT(cash->currentRow(), 0);
+    QTest::keyClick(cash, Qt::Key_Down);
+    EXPECT_EQ(cash->currentRow(), 0);
+    EXPECT_EQ(catalogue->currentCode(), cash->item(0, 0)->text());
+    QTest::keyClick(cash, Qt::Key_Left);
+    EXPECT_EQ(catalogue->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
+    QTest::keyClick(catalogue->grid(0), Qt::Key_Left);  // round to the last tab, "Persediaan"
+    EXPECT_EQ(catalogue->findChild<QTabWidget*>("SSTab1")->currentIndex(), 6);
+
+    // The buttons have access keys.
+    EXPECT_EQ(catalogue->findChild<QPushButton*>("Command1")->text(), "&Tampilkan");
+    EXPECT_EQ(catalogue->findChild<QPushButton*>("Command2")->text(), "&Keluar");
+}
+
+TEST_F(Catalogue, EveryTabShowsWithoutScrollingWithin1366) {
+    Laporan catalogue(db());
+    catalogue.resize(catalogue.minimumSize());
+    catalogue.show();
+    QApplication::processEvents();
+    EXPECT_LE(catalogue.minimumWidth(), 1366);
+    auto* bar = catalogue.findChild<QTabWidget*>("SSTab1")->tabBar();
+    EXPECT_FALSE(bar->usesScrollButtons());
+    ASSERT_EQ(bar->count(), 7);
+    EXPECT_EQ(bar->tabText(6), "Persediaan");
+    for (int t = 0; t < bar->count(); ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(t)));
+    }
+}
+
+// ---------------------------------------------------------------- dates typed where seen
+
+namespace {
+
+// A date box of a parameter screen and where its date is read.
+struct TypedDate {
+    const char* code;  // the catalogue code that shows the screen ("" for a definition's screen)
+    const char* screen;
+    const char* box;      // the box one types into
+    const char* textBox;  // the unseen text the report prints ("" for a definition's screen)
+};
+
+}  // namespace
+
+TEST_F(Catalogue, DatesAreTypedIntoTheBoxOneSeesOnEveryParameterScreen) {
+    const TypedDate table[] = {
+        {"a4", "Flaporan2", "DTPicker1", "Text1"},     {"a4", "Flaporan2", "DTPicker2", "Text2"},
+        {"e4", "Flaporan4", "DTPicker1", "Text1"},     {"a6", "Flaporan5", "DTPicker1", "Text1"},
+        {"a6", "Flaporan5", "DTPicker2", "Text2"},     {"b6", "Flaporan6", "DTPicker1", "Text1"},
+        {"b6", "Flaporan6", "DTPicker2", "Text2"},     {"d20", "flaporan_ket", "DTPicker1", "Text4"},
+        {"d20", "flaporan_ket", "DTPicker2", "Text5"},
+    };
+    clock::FixedClock fixed(QDate(2026, 12, 14));
+    for (const TypedDate& t : table) {
+        SCOPED_TRACE(std::string(t.screen) + " " + t.box);
+        ReportScreen* screen = dispatchReport(db(), QString::fromLatin1(t.code));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->objectName(), t.screen);
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        auto* box = child<QDateEdit>(screen, t.box);
+        ASSERT_NE(box, nullptr);
+        // The box is seen whole: its date, not only its arrow.
+        EXPECT_TRUE(box->isVisibleTo(screen));
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("30/12/2026") + 8);
+        // The text box beside it is no longer a box one could type into unseen.
+        EXPECT_FALSE(child<QLineEdit>(screen, t.textBox)->isVisibleTo(screen));
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, "01022025");
+        EXPECT_EQ(box->text(), "01/02/2025");
+        EXPECT_EQ(screen->dateOf(t.textBox), QDate(2025, 2, 1));
+        EXPECT_EQ(child<QLineEdit>(screen, t.textBox)->text(), "01/02/2025");
+        box->setDate(QDate(2026, 12, 14));
+        screen->close();
+        QApplication::processEvents();
+    }
+}
+
+// ---------------------------------------------------------------- reversed periods
+
+TEST_F(Catalogue, AReversedPeriodIsRefusedOnEveryRangeScreenBeforeItsReportRuns) {
+    struct Range {
+        const char* code;
+        const char* screen;
+        const char* button;
+        const char* from;
+        const char* to;
+    };
+    const Range table[] = {
+        {"d1", "Flaporan2", "juall", "Text1", "Text2"},       {"a6", "Flaporan5", "Bbantu", "Text1", "Text2"},
+        {"b6", "Flaporan6", "barang", "Text1", "Text2"},      {"d20", "flaporan_ket", "Command3", "Text4", "Text5"},
+        {"b8", "flaporan_ket", "Command4", "Text4", "Text5"},
+    };
+    const QString refusal = reports::reversedPeriodMessage(QDate(2026, 12, 14), QDate(2026, 12, 1));
+    EXPECT_EQ(refusal, "Periode salah : tanggal \"Sampai\" (01/12/2026) sebelum tanggal \"Dari\" (14/12/2026) !");
+    for (const Range& r : table) {
+        SCOPED_TRACE(r.code);
+        ReportScreen* screen = dispatchReport(db(), QString::fromLatin1(r.code));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->objectName(), r.screen);
+        screen->setDateOf(r.from, QDate(2026, 12, 14));
+        screen->setDateOf(r.to, QDate(2026, 12, 1));
+        runs.clear();
+        messages.clear();
+        screen->runButton(QString::fromLatin1(r.button));
+        EXPECT_TRUE(runs.empty());  // the report never ran
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, refusal);
+        // One day: a period of its own, runs.
+        screen->setDateOf(r.to, QDate(2026, 12, 14));
+        messages.clear();
+        screen->runButton(QString::fromLatin1(r.button));
+        EXPECT_TRUE(messages.messages().empty());
+        ASSERT_EQ(runs.size(), 1u);
+        screen->close();
+        QApplication::processEvents();
+    }
+    // A range the chosen report does not show is not its period: b15 on
+    // flaporan_ket has no dates.
+    ReportScreen* remarks = dispatchReport(db(), "b15");
+    remarks->setDateOf("Text4", QDate(2026, 12, 14));
+    remarks->setDateOf("Text5", QDate(2026, 12, 1));
+    runs.clear();
+    messages.clear();
+    remarks->runButton("Command1");
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(runs.size(), 1u);
 }

@@ -67,6 +67,28 @@ TEST_F(SalePrint, InvoiceOfAStoredSale) {
     expectGolden(p, QStringLiteral("DataReport1.txt"));
 }
 
+// A discount prints as a rate beside the price it came off, never as more
+// digits of it: "10" as "10%", the chain "10:5" as "10%:5%".
+TEST_F(SalePrint, DiscountRatesPrintWithTheirPercentSign) {
+    const struct {
+        const char* chain;
+        double price;  // after the chain, from 2,000.00
+        const char* printed;
+    } cases[] = {{"10", 1800, "10%"}, {"10:5", 1710, "10%:5%"}, {"", 2000, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chain);
+        SaleLine soap = line(QStringLiteral("B01"), 1, QStringLiteral("PCS"), c.price, QStringLiteral("Sabun"));
+        soap.hargaasli = 2000;
+        soap.disc = QString::fromLatin1(c.chain);
+        SaleDocument d = sale({soap});
+        pay(d, d.totals);
+        const SavedSale saved = saveSale(db(), d);
+        const SaleInvoicePrint p = saleInvoicePrint(db(), saved.nomor, {false, QStringLiteral("Andi"), {}, {}});
+        ASSERT_EQ(p.rows.size(), 1);
+        EXPECT_EQ(p.rows.value(0, QStringLiteral("disc")).toString(), QString::fromLatin1(c.printed));
+    }
+}
+
 // The largest amounts the books hold print whole: a unit price of
 // 1,234,567,890.50 and a line of 998,765,432,109.49 make
 // 1,234,567,890.50 + 998,765,432,109.49 = 999,999,999,999.99, paid in cash.

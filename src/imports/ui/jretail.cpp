@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/column_fit.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
 
@@ -269,6 +270,15 @@ void JRetail::tampil() {
         }
         m_lineWidthsSet = true;
     }
+    // Codes, dates, quantities, amounts and headings show whole.
+    fitColumns(m_sales, {{1, columns::documentNumber()},
+                         {2, columns::date()},
+                         {5, columns::amount()},
+                         {9, columns::amount()},
+                         {10, columns::amount()}});
+    fitHeadings(m_sales);
+    fitColumns(m_lines, {{4, columns::quantity()}, {6, columns::amount()}, {7, columns::amount()}});
+    fitHeadings(m_lines);
 }
 
 void JRetail::showCashierDay() {

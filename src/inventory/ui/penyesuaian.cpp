@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/column_fit.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
@@ -225,7 +226,6 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_box = new QLineEdit(m_grid->viewport());
     m_box->setObjectName(QStringLiteral("Text1"));
     m_box->setStyleSheet(QStringLiteral("background-color: #ffc0c0;"));
-    m_box->setFixedWidth(pixels(900));
     m_box->installEventFilter(this);
 
     auto* bottom = new QHBoxLayout;
@@ -425,6 +425,12 @@ void Penyesuaian::applyLayout(CountPlace to) {
         m_grid->setColumnHidden(c, width == 0);
         if (width > 0) m_grid->setColumnWidth(c, width);
     }
+    // Stocks, counts and differences show whole (-999,999,999.99), and so
+    // do the headings; the count box is as wide as its column.
+    for (int c : {4, 5, 6, 7, 8, 10, 11})
+        if (!m_grid->isColumnHidden(c)) fitColumn(m_grid, c, columns::quantity());
+    fitHeadings(m_grid);
+    m_grid->setMinimumWidth(std::min(columnsWidth(m_grid), kWidestListWidth));
 }
 
 void Penyesuaian::shadeRows(int items) {
@@ -447,7 +453,8 @@ void Penyesuaian::placeBox() {
     m_placing = true;
     const int row = std::clamp(m_row, 1, std::max(1, m_grid->rowCount())) - 1;
     const int y = m_grid->rowCount() > 0 ? m_grid->rowViewportPosition(row) : 0;
-    m_box->setGeometry(m_grid->columnViewportPosition(countColumn()), std::max(0, y), pixels(900),
+    m_box->setGeometry(m_grid->columnViewportPosition(countColumn()), std::max(0, y),
+                       std::max(pixels(900), m_grid->columnWidth(countColumn())),
                        m_grid->verticalHeader()->defaultSectionSize());
     const QTableWidgetItem* cell = m_grid->rowCount() > 0 ? m_grid->item(row, countColumn()) : nullptr;
     const QSignalBlocker quiet(m_box);

@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/column_fit.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bx {
 
@@ -242,6 +244,12 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     const int shopWidths[] = {0, 1500, 3600, 750, 750, 700, 1400};
     for (int c = 1; c < 7; ++c) m_grid->setColumnWidth(c, twips(m_shopWindow ? shopWidths[c] : plainWidths[c]));
     if (!m_shopWindow) m_grid->setColumnHidden(6, true);
+    // Stocks, prices and the headings show whole.
+    fitColumn(m_grid, 3, columns::quantity());
+    if (m_shopWindow) fitColumn(m_grid, 4, columns::quantity());
+    fitColumn(m_grid, m_shopWindow ? 6 : 5, columns::amount());
+    fitHeadings(m_grid);
+    m_grid->setMinimumWidth(std::min(columnsWidth(m_grid), kWidestListWidth));
     m_grid->installEventFilter(this);
     layout->addWidget(m_grid, 1);
 
@@ -273,7 +281,7 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     m_continue->hide();
     m_continue->setEnabled(false);
     m_awayInWizard = {m_cari, cekHpp, refreshButton, m_etalase, hapusButton, m_edit, m_kartu, keluar};
-    QPushButton* all[] = {m_isi,     m_edit,     hapusButton, m_kartu, cekHpp,     m_etalase,
+    QPushButton* all[] = {m_isi,     m_edit,     hapusButton, m_kartu, cekHpp, m_etalase,
                           hargaJual, tidakAktif, cetakButton, excel,   keluar, m_continue};
     int i = 0;
     for (QPushButton* b : all) {

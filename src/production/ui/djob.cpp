@@ -1,6 +1,7 @@
 #include "production/ui/djob.h"
 
 #include "platform/messages.h"
+#include "platform/ui/column_fit.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 #include "production/job_prints.h"
@@ -61,6 +62,10 @@ DJob::DJob(Database& db, QWidget* parent) : MasterPicker(db, jobPickerSpec(), pa
         column->insertLayout(2, chosen);
     }
     setWidthsTwips({0, 1100, 2400, 1600, 1200, 1000, 1000});
+    // The job's code and its dates show whole, and so does every heading.
+    fitColumns(list(), {{1, columns::documentNumber()}, {5, columns::date()}, {6, columns::date()}});
+    fitHeadings(list());
+    list()->setMinimumWidth(columnsWidth(list()));
     fill();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
+#include "platform/ui/column_fit.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -186,6 +187,12 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     finishedGrid->addWidget(m_hpp, 1, 4);
     finishedGrid->addWidget(m_satuan, 1, 5);
     finishedGrid->setColumnStretch(2, 1);
+    // The code and the quantity take what they hold, the item's name the rest
+    // (at least forty characters), the cost the widest amount.
+    m_kodeBrg->setMaximumWidth(cellWidth(m_kodeBrg->fontMetrics(), columns::documentNumber()));
+    m_qty->setMaximumWidth(cellWidth(m_qty->fontMetrics(), columns::quantity()));
+    m_namaBrg->setMinimumWidth(m_namaBrg->fontMetrics().averageCharWidth() * 40);
+    m_hpp->setMinimumWidth(cellWidth(m_hpp->fontMetrics(), columns::amount()));
     connect(pickGood, &QPushButton::clicked, this, &IsiJob1::pickFinishedGood);
     connect(m_qty, &QLineEdit::editingFinished, this, &IsiJob1::quantityEntered);
     m_finished->setVisible(false);

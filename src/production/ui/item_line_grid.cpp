@@ -5,6 +5,7 @@
 #include "masterdata/ui/master_picker.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/column_fit.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/line_grid_units.h"
@@ -37,6 +38,7 @@ ItemLineGrid::ItemLineGrid(Database& db, const ItemGridSetup& setup, QWidget* pa
                                  GridCol::amount(QStringLiteral("Harga Satuan"), QStringLiteral("jual"), 1200 / 15),
                                  GridCol::shownAmount(QStringLiteral("Total"), 1700 / 15),
                                  GridCol::shown(setup.barcodeHeading, std::max(setup.barcodeWidth, 1))};
+    if (setup.barcodeWidth > 0) columns.back().fits = bx::columns::barcode();  // a whole EAN-13
     m_grid = new LineGrid(QStringLiteral("flexgrid"), std::move(columns), parent);
     m_grid->setColumnHidden(ColBarcode, setup.barcodeWidth == 0);
     m_grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), ColNo);

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/column_fit.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/escape_key.h"
 #include "platform/ui/list_blocks.h"
@@ -43,10 +44,8 @@ QString openListDate(const QString& stored) {
     return d.isValid() ? showDate(d) : stored;
 }
 
-// The widest amount the books hold, as a column must show it whole.
-int openListAmountWidth(const QWidget* w) {
-    return QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("-999,999,999,999.99")) + 16;
-}
+// The widest amount the books hold, as a box must show it whole.
+int openListAmountWidth(const QWidget* w) { return cellWidth(QFontMetrics(w->font()), columns::amount()); }
 
 PickerListModel::Row openListLineRow(const ItemLine& l) {
     return {l.noRef, l.keterangan, formatStandard(l.jumlah), QString::number(l.id)};
@@ -191,15 +190,14 @@ OpenItemList::OpenItemList(Database& db, OpenItemSide side, QWidget* parent)
         m_lists[t]->setModel(m_rowModels[t]);
         m_lists[t]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_lists[t]->setSelectionBehavior(QAbstractItemView::SelectRows);
-        // Numbers, dates and amounts show whole.
-        const QFontMetrics metrics(font());
-        const int numberWidth = metrics.horizontalAdvance(QStringLiteral("RN1226AD0000")) + 16;
-        const int dateWidth = metrics.horizontalAdvance(QStringLiteral("30/12/2026")) + 16;
+        // Numbers, dates, amounts and headings show whole.
         for (int c = 0; c < 5; ++c) m_lists[t]->setColumnWidth(c, kListTwips[c] / 15);
-        m_lists[t]->setColumnWidth(0, std::max(kListTwips[0] / 15, numberWidth));
-        m_lists[t]->setColumnWidth(1, std::max(kListTwips[1] / 15, dateWidth));
-        for (int c : amounts[t]) m_lists[t]->setColumnWidth(c, amountWidth);
-        m_lists[t]->setColumnWidth(int(headings[t].size()) - 1, dateWidth);
+        fitColumns(
+            m_lists[t],
+            {{0, columns::documentNumber()}, {1, columns::date()}, {int(headings[t].size()) - 1, columns::date()}});
+        for (int c : amounts[t]) fitColumn(m_lists[t], c, columns::amount());
+        fitHeadings(m_lists[t]);
+        m_lists[t]->setMinimumWidth(std::min(columnsWidth(m_lists[t]), kWidestListWidth));
         pageLayout->addWidget(m_lists[t]);
         m_tabs->addTab(page, QString::fromLatin1(tabCaptions[t]));
         connect(m_lists[t]->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -225,10 +223,10 @@ OpenItemList::OpenItemList(Database& db, OpenItemSide side, QWidget* parent)
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->setTabKeyNavigation(false);
-    m_grid->setColumnWidth(
-        0, std::max(1300 / 15, QFontMetrics(font()).horizontalAdvance(QStringLiteral("SO1226AD0000")) + 16));
+    m_grid->setColumnWidth(0, 1300 / 15);
     m_grid->setColumnWidth(1, 2400 / 15);
-    m_grid->setColumnWidth(2, std::max(1500 / 15, amountWidth));
+    m_grid->setColumnWidth(2, 1500 / 15);
+    fitColumns(m_grid, {{0, columns::documentNumber()}, {2, columns::amount()}});
     layout->addWidget(m_grid, 2);
 
     auto* bottom = new QHBoxLayout;

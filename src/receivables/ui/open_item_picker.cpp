@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/column_fit.h"
 #include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
@@ -105,21 +106,19 @@ OpenItemPicker::OpenItemPicker(Database& db, OpenItemSide side, const QString& p
     for (int c = 0; c < m_grid->columnCount(); ++c) {
         const int w = columnWidthOf(side, c);
         m_grid->setColumnHidden(c, w == 0);
-        if (w > 0) {
-            // At least the old width, wide enough for the longest number and amount.
-            m_grid->resizeColumnToContents(c);
-            if (c == ColKeterangan || m_grid->columnWidth(c) < w) m_grid->setColumnWidth(c, w);
-        }
+        if (w > 0) m_grid->setColumnWidth(c, w);
     }
+    // At least the old widths, wide enough for any number and amount.
+    fitColumns(m_grid, {{ColNomor, columns::documentNumber()}, {ColJumlah, columns::amount()}});
+    fitHeadings(m_grid);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     if (itemCount() > 0) {
         m_grid->setCurrentCell(0, ColNomor);
         chooseRow(1);
     }
     // The window shows every column whole: numbers, amounts and the note.
-    int wanted = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < m_grid->columnCount(); ++c)
-        if (!m_grid->isColumnHidden(c)) wanted += m_grid->columnWidth(c);
+    const int wanted = columnsWidth(m_grid);
+    m_grid->setMinimumWidth(wanted);
     const QMargins margins = layout->contentsMargins();
     resize(std::max(payable ? 420 : 340, wanted + margins.left() + margins.right()), 260);
 }

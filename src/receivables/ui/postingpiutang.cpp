@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/column_fit.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -149,6 +150,16 @@ Postingpiutang::Postingpiutang(Database& db, QWidget* parent) : QWidget(parent),
                              QStringLiteral("Kode")});
     const int widths[SettleColumns] = {45, 80, 100, 150, 170, 100, 100, 100, 80, 105, 70};
     for (int c = 0; c < SettleColumns; ++c) m_list->setColumnWidth(c, widths[c]);
+    fitColumns(m_list, {{SettleColTanggal, columns::date()},
+                        {SettleColRef, columns::documentNumber()},
+                        {SettleColPiutang, columns::amount()},
+                        {SettleColDibayar, columns::amount()},
+                        {SettleColSisa, columns::amount()},
+                        {SettleColJtTempo, columns::date()},
+                        {SettleColNomor, columns::documentNumber()}});
+    fitHeadings(m_list);
+    // The window shows every column where the screen allows (1366 pixels).
+    m_list->setMinimumWidth(std::min(columnsWidth(m_list), kWidestListWidth));
     for (int c : {SettleColPiutang, SettleColDibayar, SettleColSisa})
         m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
     m_list->header()->setSectionsClickable(true);
@@ -166,6 +177,8 @@ Postingpiutang::Postingpiutang(Database& db, QWidget* parent) : QWidget(parent),
         e->setFocusPolicy(Qt::NoFocus);
         e->setAlignment(Qt::AlignRight);
     }
+    // The sum of the ticked items: a digit group more than one item holds.
+    m_total->setMinimumWidth(cellWidth(m_total->fontMetrics(), QStringLiteral("9,") + columns::amount()));
     below->addWidget(m_check1, 0, 0);
     below->addWidget(new QLabel(QStringLiteral("Cari Data :"), this), 0, 1);
     below->addWidget(m_search, 0, 2);

@@ -2,12 +2,12 @@
 
 #include "core/ui/screen_registry.h"
 #include "receivables/ui/bpiutang.h"
-#include "receivables/ui/postingpiutang.h"
+#include "receivables/ui/due_reminder.h"
 #include "receivables/ui/kartuv.h"
+#include "receivables/ui/open_item_list.h"
+#include "receivables/ui/postingpiutang.h"
 #include "receivables/ui/postingvoucher.h"
 #include "receivables/ui/tambahvoucher.h"
-#include "receivables/ui/open_item_list.h"
-#include "receivables/ui/due_reminder.h"
 
 namespace bx {
 

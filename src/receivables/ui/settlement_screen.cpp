@@ -12,6 +12,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/column_fit.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -300,6 +301,18 @@ void SettlementScreen::refit() {
     }
 }
 
+void SettlementScreen::fitGrid() {
+    // Dates, numbers and amounts show whole, and so does every heading; the
+    // window is never narrower than the grid.
+    fitColumns(m_grid, {{SettlementColTanggal, columns::date()},
+                        {SettlementColRef, columns::documentNumber()},
+                        {SettlementColRest, columns::amount()},
+                        {SettlementColBayar, columns::amount()},
+                        {SettlementColSisa, columns::amount()}});
+    fitHeadings(m_grid);
+    m_grid->setMinimumWidth(columnsWidth(m_grid));
+}
+
 void SettlementScreen::readyLayout() {
     m_row = 1;
     m_count = 0;
@@ -324,6 +337,7 @@ void SettlementScreen::readyNew() {
     QStringList headings = allocationGrid(m_w.party, {}).headings;
     headings[SettlementColRef] = QStringLiteral("No. Transaksi");
     m_grid->setHorizontalHeaderLabels(headings);
+    fitGrid();
     m_bayar->clear();
     m_bayar->setVisible(false);
     m_kode->clear();
@@ -344,6 +358,7 @@ void SettlementScreen::showItems(const std::vector<OpenItem>& items, bool byNumb
     fillAllocationGrid(m_grid, loaded);
     if (byNumber)
         m_grid->setHorizontalHeaderItem(SettlementColRef, new QTableWidgetItem(QStringLiteral("No. Transaksi")));
+    fitGrid();
     m_towed->setText(formatStandard(loaded.total));
     m_srest->setText(formatStandard(loaded.total));
     m_tbayar->setText(QStringLiteral("0"));

@@ -68,6 +68,8 @@ private:
     void readyNew();
     void readyLayout();
     void refit();
+    // The grid's columns wide enough for what they hold.
+    void fitGrid();
     void showItems(const std::vector<OpenItem>& items, bool byNumber);
     void pickParty();
     void refresh();

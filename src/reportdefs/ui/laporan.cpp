@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bx {
 namespace {
@@ -124,14 +125,21 @@ Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         m_grids << grid;
         m_tabs->addTab(page, g.caption);
     }
+    // Every group's tab is seen at once: the window is as wide as the tab
+    // bar, never a tab behind its arrows.
+    m_tabs->tabBar()->setUsesScrollButtons(false);
+    // The grid takes the keys, Left / Right walk the tabs: neither the tab
+    // widget nor its bar takes the focus when the window opens.
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_tabs, 1);
     auto* bar = new QProgressBar(this);
     bar->setObjectName(QStringLiteral("P1"));
     bar->setTextVisible(false);
     layout->addWidget(bar);
     auto* buttons = new QHBoxLayout;
-    QPushButton* show = button(this, "Command1", QStringLiteral("Tampilkan"));
-    QPushButton* quit = button(this, "Command2", QStringLiteral("Keluar"));
+    QPushButton* show = button(this, "Command1", QStringLiteral("&Tampilkan"));
+    QPushButton* quit = button(this, "Command2", QStringLiteral("&Keluar"));
     buttons->addStretch(1);
     buttons->addWidget(show);
     buttons->addWidget(quit);
@@ -141,9 +149,28 @@ Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     fillGrid(0);
     m_code = reports::reportGroups().front().firstCode;
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { openTab(tab); });
-    setMinimumSize(540, 460);
-    setFocusProxy(m_tabs->tabBar());  // the arrows walk the tabs, Tab goes on to the grid
+    setMinimumSize(std::max(540, m_tabs->tabBar()->sizeHint().width() + 40), 460);
+    // The keys go to the shown tab's grid from the start: the first Down
+    // chooses its first report, Enter runs the chosen one.
+    setFocusProxy(m_grids.at(0));
 }
+
+void Laporan::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window's focus is the shown grid's before the main window hands
+    // the focus to the window it opened.
+    if (QTableWidget* grid = m_grids.value(m_tabs->currentIndex())) grid->setFocus(Qt::OtherFocusReason);
+}
+
+void Laporan::focusGrid(int tab) {
+    QTableWidget* grid = m_grids.value(tab);
+    if (!grid) return;
+    setFocusProxy(grid);
+    if (isVisible()) grid->setFocus(Qt::OtherFocusReason);
+}
+
+// About fifteen reports in view at 1366x768.
+QSize Laporan::sizeHint() const { return {minimumWidth() + 60, 620}; }
 
 QTableWidget* Laporan::grid(int tab) const { return m_grids.value(tab); }
 
@@ -175,6 +202,7 @@ void Laporan::openTab(int tab) {
     }
     fillGrid(tab);
     m_code = reports::reportGroups().at(static_cast<size_t>(tab)).firstCode;
+    focusGrid(tab);
 }
 
 void Laporan::clickRow(int row) {
@@ -197,6 +225,20 @@ bool Laporan::eventFilter(QObject* watched, QEvent* event) {
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
             // Without a chosen row Enter runs nothing (not the tab's first code).
             if (!key->isAutoRepeat() && grid->currentRow() >= 0) doubleClickRow(grid->currentRow());
+            return true;
+        }
+        // The grid shows one column: Left and Right walk the tabs instead.
+        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && key->modifiers() == Qt::NoModifier) {
+            const int step = key->key() == Qt::Key_Left ? -1 : 1;
+            openTab((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+            return true;
+        }
+        // Before a row is chosen Down and Up choose the first and the last
+        // report: the row chosen is the one the key shows.
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && key->modifiers() == Qt::NoModifier &&
+            grid->currentRow() < 0 && grid->rowCount() > 0) {
+            const int row = key->key() == Qt::Key_Down ? 0 : grid->rowCount() - 1;
+            grid->setCurrentCell(row, 1);
             return true;
         }
     }

@@ -3,6 +3,9 @@
 // group (the code hidden, the title under "JENIS LAPORAN"), "Tampilkan" and
 // "Keluar". The current code is "a1" after loading, the group's first code
 // when a tab opens and the clicked row's code; a double click runs the row.
+// By keyboard: the shown tab's grid has the focus, the first Down (Up)
+// chooses its first (last) report, Enter runs the chosen row, Left / Right
+// (and Ctrl+Tab) walk the tabs, Alt+T and Alt+K press the buttons.
 // A group whose right is off shows its grid greyed and disabled; a code
 // without a registered report is listed in grey.
 //
@@ -44,12 +47,16 @@ public:
     // "Tampilkan".
     void tampilkan();
     QTableWidget* grid(int tab) const;
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fillGrid(int tab);
+    // The shown tab's grid takes the focus (and is the screen's focus proxy).
+    void focusGrid(int tab);
 
     Database& m_db;
     QTabWidget* m_tabs;

@@ -13,6 +13,7 @@
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
+#include "reports/report_period.h"
 #include "reports/ui/report_actions.h"
 
 #include <QComboBox>
@@ -100,15 +101,15 @@ QStringList ReportScreen::visibleReportButtons() const {
 }
 
 QDate ReportScreen::dateOf(const QString& textBox) const {
-    const QLineEdit* box = m_dateBoxes.value(textBox);
-    return box ? box->property("tanggal").toDate() : QDate();
+    const QDateEdit* box = m_dateBoxes.value(textBox).picker;
+    return box ? box->date() : QDate();
 }
 
 void ReportScreen::setDateOf(const QString& textBox, const QDate& date) {
-    if (QLineEdit* box = m_dateBoxes.value(textBox)) {
-        box->setProperty("tanggal", date);
-        box->setText(showDate(date));
-    }
+    const DateRow row = m_dateBoxes.value(textBox);
+    if (!row.picker) return;
+    row.picker->setDate(date);
+    row.text->setText(showDate(row.picker->date()));
 }
 
 void ReportScreen::runButton(const QString& name) {
@@ -124,6 +125,7 @@ void ReportScreen::runButton(const QString& name) {
         return;
     }
     guarded([&] {
+        checkPeriods();
         checkInputs();
         (*action)(this);
     });
@@ -132,7 +134,8 @@ void ReportScreen::runButton(const QString& name) {
 QBoxLayout* ReportScreen::addReportButtons(const QString& caption) {
     auto* row = new QHBoxLayout;
     for (const QString& name : reports::reportButtonsOf(objectName())) {
-        QPushButton* b = button(this, name, caption);
+        // The shown button is pressed with Alt and its caption's first letter.
+        QPushButton* b = button(this, name, QLatin1Char('&') + caption);
         b->setFixedSize(975 / kTwip, 855 / kTwip * 2 / 3);
         b->hide();
         m_buttons.insert(name, b);
@@ -143,7 +146,7 @@ QBoxLayout* ReportScreen::addReportButtons(const QString& caption) {
 }
 
 QPushButton* ReportScreen::addCloseButton(QBoxLayout* row, const char* name) {
-    QPushButton* b = button(this, name, QStringLiteral("Keluar"));
+    QPushButton* b = button(this, name, QStringLiteral("&Keluar"));
     row->addStretch(1);
     row->addWidget(b);
     connect(b, &QPushButton::clicked, this, &QWidget::close);
@@ -154,16 +157,32 @@ void ReportScreen::addDate(QGridLayout* grid, int row, const char* labelName, co
                            const char* textName, const char* pickerName) {
     QWidget* parent = grid->parentWidget() ? grid->parentWidget() : this;
     grid->addWidget(label(parent, labelName, caption), row, 0);
-    QLineEdit* text = box(parent, textName, true);
+    // The date is typed into the box one sees (the program's one date box,
+    // with its calendar on F4 / Alt+Down); the text box beside it is kept,
+    // unseen, with the date as text for the reports that print it.
     QDateEdit* pick = datePicker(parent, pickerName);
-    pick->setCalendarPopup(true);
-    pick->setFixedWidth(22);  // only its calendar button shows
-    grid->addWidget(text, row, 1);
-    grid->addWidget(pick, row, 2);
-    m_dateBoxes.insert(QString::fromLatin1(textName), text);
-    setDateOf(QString::fromLatin1(textName), pick->date());
+    pick->setMinimumWidth(pick->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
+    QLineEdit* text = box(parent, textName, true);
+    text->hide();
+    grid->addWidget(pick, row, 1);
     const QString key = QString::fromLatin1(textName);
-    connect(pick, &QDateEdit::dateChanged, this, [this, key](const QDate& d) { setDateOf(key, d); });
+    m_dateBoxes.insert(key, {text, pick});
+    setDateOf(key, pick->date());
+    connect(pick, &QDateEdit::dateChanged, this, [text](const QDate& d) { text->setText(showDate(d)); });
+}
+
+void ReportScreen::addPeriod(QGridLayout* grid, int row, const DateNames& from, const DateNames& to) {
+    addDate(grid, row, from.label, QStringLiteral("Dari"), from.text, from.picker);
+    addDate(grid, row + 1, to.label, QStringLiteral("Sampai"), to.text, to.picker);
+    m_ranges.push_back({QString::fromLatin1(from.text), QString::fromLatin1(to.text)});
+}
+
+void ReportScreen::checkPeriods() const {
+    for (const auto& [from, to] : m_ranges) {
+        const QDateEdit* fromBox = m_dateBoxes.value(from).picker;
+        if (!fromBox || !fromBox->isVisibleTo(this)) continue;  // a range the chosen report does not use
+        reports::checkPeriod(dateOf(from), dateOf(to));
+    }
 }
 
 bool ReportScreen::fillChoices(QComboBox* list, const QStringList& entries, const QString& emptyMessage) {
@@ -280,8 +299,7 @@ Flaporan2::Flaporan2(Database& db, QWidget* parent) : ReportScreen(db, QStringLi
     auto* left = new QVBoxLayout;
     m_frame1 = group(this, "Frame1", QStringLiteral("Kisaran Tanggal"));
     auto* dates = new QGridLayout(m_frame1);
-    addDate(dates, 0, "label1", QStringLiteral("Dari"), "Text1", "DTPicker1");
-    addDate(dates, 1, "Label2", QStringLiteral("Sampai"), "Text2", "DTPicker2");
+    addPeriod(dates, 0, {"label1", "Text1", "DTPicker1"}, {"Label2", "Text2", "DTPicker2"});
     m_label3 = optional(label(m_frame1, "Label3", QStringLiteral("Nama Sales")));
     m_label3->installEventFilter(this);
     auto* salesmen = optional(new QComboBox(m_frame1));
@@ -518,8 +536,7 @@ Flaporan5::Flaporan5(Database& db, QWidget* parent) : ReportScreen(db, QStringLi
     layout->addLayout(account);
     QGroupBox* range = group(this, "Frame2", QStringLiteral("Kisaran Tanggal"));
     auto* dates = new QGridLayout(range);
-    addDate(dates, 0, "label1", QStringLiteral("Dari"), "Text1", "DTPicker1");
-    addDate(dates, 1, "Label2", QStringLiteral("Sampai"), "Text2", "DTPicker2");
+    addPeriod(dates, 0, {"label1", "Text1", "DTPicker1"}, {"Label2", "Text2", "DTPicker2"});
     layout->addWidget(range);
     layout->addWidget(progressBar(this));
     QBoxLayout* buttons = addReportButtons(QStringLiteral("OK"));
@@ -553,8 +570,7 @@ Flaporan6::Flaporan6(Database& db, QWidget* parent)
     layout->addLayout(item);
     QGroupBox* range = group(this, "Frame2", QStringLiteral("Kisaran Tanggal"));
     auto* dates = new QGridLayout(range);
-    addDate(dates, 0, "label1", QStringLiteral("Dari"), "Text1", "DTPicker1");
-    addDate(dates, 1, "Label2", QStringLiteral("Sampai"), "Text2", "DTPicker2");
+    addPeriod(dates, 0, {"label1", "Text1", "DTPicker1"}, {"Label2", "Text2", "DTPicker2"});
     layout->addWidget(range);
     QBoxLayout* buttons = addReportButtons(QStringLiteral("OK"));
     addCloseButton(buttons, "Command2");
@@ -713,8 +729,7 @@ flaporan_ket::flaporan_ket(Database& db, QWidget* parent)
     for (QLineEdit* hidden : {m_code, m_field, m_value}) hidden->hide();
     QGroupBox* range = optional(group(this, "Frame3", QString()));
     auto* dates = new QGridLayout(range);
-    addDate(dates, 0, "Label4", QStringLiteral("Dari"), "Text4", "DTPicker1");
-    addDate(dates, 1, "Label5", QStringLiteral("Sampai"), "Text5", "DTPicker2");
+    addPeriod(dates, 0, {"Label4", "Text4", "DTPicker1"}, {"Label5", "Text5", "DTPicker2"});
     layout->addWidget(range);
     QGroupBox* location = optional(group(this, "Frame2", QString()));
     auto* locationRow = new QHBoxLayout(location);

@@ -13,14 +13,18 @@
 //   FLaporan10   a salesman                flaporan_ket an item remark value
 //   pilihurut    a sort order
 //
-// Dates: a read-only text box (Text1...) and its calendar button
-// (DTPicker1...); the screen keeps the date value (dateOf).
+// Dates: the program's date box (DTPicker1...), typed where it is seen,
+// with an unseen text box (Text1...) holding the date as the reports print
+// it; dateOf / setDateOf go by the text box's name. A "Dari" and "Sampai"
+// pair is one period: a button refuses it reversed before its report runs.
 #include "reports/report_catalogue.h"
 
 #include <QDate>
 #include <QHash>
 #include <QWidget>
 #include <map>
+#include <utility>
+#include <vector>
 
 class QBoxLayout;
 class QComboBox;
@@ -64,9 +68,16 @@ protected:
     QBoxLayout* addReportButtons(const QString& caption);
     // "Keluar" (`name`) closing the screen.
     QPushButton* addCloseButton(QBoxLayout* row, const char* name);
-    // A date row: a caption, the read-only box and its calendar button.
+    // A date row: a caption and the date box (with its unseen text box).
     void addDate(QGridLayout* grid, int row, const char* labelName, const QString& caption, const char* textName,
                  const char* pickerName);
+    // A period: "Dari" on `row`, "Sampai" under it.
+    struct DateNames {
+        const char* label;
+        const char* text;
+        const char* picker;
+    };
+    void addPeriod(QGridLayout* grid, int row, const DateNames& from, const DateNames& to);
     // Month (" 1".." 12") and year lists, each in its frame; years from..to.
     QComboBox* addMonthList(QWidget* parent, const char* name);
     QComboBox* addYearList(QWidget* parent, const char* name, int from, int to);
@@ -84,9 +95,17 @@ protected:
     QString m_designCaption;
 
 private:
+    // Refuses a shown period whose end is before its start.
+    void checkPeriods() const;
+
+    struct DateRow {
+        QLineEdit* text = nullptr;
+        QDateEdit* picker = nullptr;
+    };
     Database& m_db;
     QHash<QString, QPushButton*> m_buttons;
-    QHash<QString, QLineEdit*> m_dateBoxes;
+    QHash<QString, DateRow> m_dateBoxes;
+    std::vector<std::pair<QString, QString>> m_ranges;  // from, to
     QList<QWidget*> m_optional;
 };
 

@@ -168,20 +168,20 @@ ReportParamScreen::ReportParamScreen(Database& db, const ReportDefinition& defin
     layout->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
-    auto* show = new QPushButton(QStringLiteral("Tampilkan"), this);
+    auto* show = new QPushButton(QStringLiteral("&Tampilkan"), this);
     show->setObjectName(QStringLiteral("tampilkan"));
-    auto* exportButton = new QPushButton(QStringLiteral("Export Ke Excel"), this);
+    auto* exportButton = new QPushButton(QStringLiteral("&Export Ke Excel"), this);
     exportButton->setObjectName(QStringLiteral("export"));
     buttons->addWidget(show);
     buttons->addWidget(exportButton);
     if (definition.chart) {
-        auto* chart = new QPushButton(QStringLiteral("Grafik"), this);
+        auto* chart = new QPushButton(QStringLiteral("&Grafik"), this);
         chart->setObjectName(QStringLiteral("grafik"));
         buttons->addWidget(chart);
         connect(chart, &QPushButton::clicked, this, [this] { showChart(); });
     }
     buttons->addStretch(1);
-    auto* quit = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* quit = new QPushButton(QStringLiteral("&Keluar"), this);
     quit->setObjectName(QStringLiteral("keluar"));
     buttons->addWidget(quit);
     layout->addLayout(buttons);
