@@ -3,11 +3,9 @@
 // stock-card rows and items, the cost-of-sales journal: one transaction and
 // one commit each), against the same rows written as raw prepared inserts
 // and updates in one transaction; on an empty database and on one with
-// 1,000,000 journal lines whose customer holds 1,000 open receivables; and
-// on the bulk path (batches of 500 under one lock) against the same rows
-// raw in the same batches. Every case saves the same fixed number of sales,
-// so runs of different versions compare, and reports the statements one
-// sale runs.
+// 1,000,000 journal lines whose customer holds 1,000 open receivables.
+// Every case saves the same fixed number of sales, so runs of different
+// versions compare, and reports the statements one sale runs.
 //
 //   build-rel/bin/sale_save_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (the
@@ -28,7 +26,6 @@ using namespace bx::bench;
 namespace {
 
 constexpr int kSales = 2000;  // per case
-constexpr int kBatch = 500;
 enum History { Empty = 0, Large = 1 };
 
 // A user's numbers run out at 9,999 a month: the sales go round many users.
@@ -236,51 +233,6 @@ void BM_SaleRawBaseline(benchmark::State& state) {
     state.counters["sales/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SaleRawBaseline)->Arg(Empty)->Arg(Large)->Iterations(kSales)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// One iteration: one batch of kBatch sales under one lock and one commit.
-void BM_SaleBulk(benchmark::State& state) {
-    Shop shop(History(state.range(0)));
-    state.SetLabel(historyName(int(state.range(0))));
-    clock::FixedClock day(QDate(2024, 3, 15));
-    const std::vector<SaleDocument> docs = sales();
-    size_t next = 0;
-    const quint64 before = shop.db->statementsRun();
-    for (auto _ : state) {
-        BulkSave bulk(*shop.db, kBatch, BulkSave::OnFailure::RollBackBatch);
-        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(saveSale(bulk, docs[next++ % docs.size()]));
-        bulk.finish();
-    }
-    const double sales = double(state.iterations()) * kBatch;
-    state.counters["sales/s"] = benchmark::Counter(sales, benchmark::Counter::kIsRate);
-    state.counters["statements/sale"] = double(shop.db->statementsRun() - before) / sales;
-}
-BENCHMARK(BM_SaleBulk)
-    ->Arg(Empty)
-    ->Arg(Large)
-    ->Iterations(kSales / kBatch)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-void BM_SaleBulkRawBaseline(benchmark::State& state) {
-    Shop shop(History(state.range(0)));
-    state.SetLabel(historyName(int(state.range(0))));
-    RawStatements raw(*shop.db);
-    const std::vector<SaleDocument> docs = sales();
-    const std::vector<SaleNumbers> numbers = saleNumbers();
-    size_t n = 0;
-    for (auto _ : state) {
-        shop.db->begin();
-        for (int i = 0; i < kBatch; ++i, ++n) writeRawSale(raw, docs[n % docs.size()], numbers[n % numbers.size()]);
-        shop.db->commit();
-    }
-    state.counters["sales/s"] = benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_SaleBulkRawBaseline)
-    ->Arg(Empty)
-    ->Arg(Large)
-    ->Iterations(kSales / kBatch)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 }  // namespace
 

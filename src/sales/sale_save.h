@@ -31,7 +31,6 @@
 
 namespace bx {
 
-class BulkSave;
 class Database;
 
 // The kind of sale, chosen with the type options of the frame.
@@ -133,12 +132,5 @@ void checkSale(Database& db, const SaleDocument& doc);
 
 // Checks, then writes the whole sale in one transaction under the save lock.
 SavedSale saveSale(Database& db, const SaleDocument& doc);
-
-// The same sale on the bulk path (imports, recomputations): every check runs
-// inside the bulk save's transaction, and the sale is written whole or not at
-// all (its own savepoint). A refused or failed sale is reported in
-// `bulk.failures()` under its position and skipped (nullopt), or its whole
-// batch is rolled back and the error thrown, as the bulk save was made.
-std::optional<SavedSale> saveSale(BulkSave& bulk, const SaleDocument& doc);
 
 }  // namespace bx
