@@ -2,11 +2,9 @@
 // cash and payable, the payable, the document, five stock-card rows, five
 // items' quantities and average cost: one transaction, one commit) against
 // the same rows written as raw prepared inserts and updates in one
-// transaction; on an empty database and on one with 1,000,000 journal lines;
-// and on the bulk path (batches of 500 under one lock) against the same rows
-// raw in the same batches. Every case saves the same fixed number of
-// purchases, so runs of different versions compare, and reports the
-// statements one purchase runs.
+// transaction; on an empty database and on one with 1,000,000 journal lines.
+// Every case saves the same fixed number of purchases, so runs of different
+// versions compare, and reports the statements one purchase runs.
 //
 //   build-rel/bin/purchase_save_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (the
@@ -81,7 +79,6 @@ PurchaseDocument purchase(const QString& userId) {
 }
 
 constexpr int kPurchases = 2000;  // per case
-constexpr int kBatch = 500;
 enum History { Empty = 0, Large = 1 };
 
 const char* historyName(int history) { return history == Large ? "1,000,000 lines" : "empty"; }
@@ -222,49 +219,6 @@ BENCHMARK(BM_PurchaseRawBaseline)
     ->Arg(Empty)
     ->Arg(Large)
     ->Iterations(kPurchases)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// One iteration: one batch of kBatch purchases under one lock and one commit.
-void BM_PurchaseBulk(benchmark::State& state) {
-    Store store(History(state.range(0)));
-    state.SetLabel(historyName(int(state.range(0))));
-    size_t next = 0;
-    const quint64 before = store.db->statementsRun();
-    for (auto _ : state) {
-        BulkSave bulk(*store.db, kBatch, BulkSave::OnFailure::RollBackBatch);
-        for (int i = 0; i < kBatch; ++i)
-            benchmark::DoNotOptimize(savePurchase(bulk, store.docs[next++ % store.docs.size()]));
-        bulk.finish();
-    }
-    const double purchases = double(state.iterations()) * kBatch;
-    state.counters["purchases/s"] = benchmark::Counter(purchases, benchmark::Counter::kIsRate);
-    state.counters["statements/purchase"] = double(store.db->statementsRun() - before) / purchases;
-}
-BENCHMARK(BM_PurchaseBulk)
-    ->Arg(Empty)
-    ->Arg(Large)
-    ->Iterations(kPurchases / kBatch)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-void BM_PurchaseBulkRawBaseline(benchmark::State& state) {
-    Store store(History(state.range(0)));
-    state.SetLabel(historyName(int(state.range(0))));
-    RawStatements raw(*store.db);
-    int n = 0;
-    for (auto _ : state) {
-        store.db->begin();
-        for (int i = 0; i < kBatch; ++i) writeRawPurchase(raw, store, n++);
-        store.db->commit();
-    }
-    state.counters["purchases/s"] =
-        benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_PurchaseBulkRawBaseline)
-    ->Arg(Empty)
-    ->Arg(Large)
-    ->Iterations(kPurchases / kBatch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -2,8 +2,7 @@
 // typed lines, the lock, the journal of five lines, the free), one
 // interactive save of the same journal without the screen's checks, and the
 // same rows written raw in one transaction, on an SQLite file in both journal
-// modes; and the bulk path (many journals under one lock, one transaction per
-// batch) against raw writes of the same rows in the same batches.
+// modes.
 //
 //   build/bin/save_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database files.
@@ -123,39 +122,6 @@ void BM_InteractiveRawBaseline(benchmark::State& state) {
     state.counters["journals/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_InteractiveRawBaseline)->Arg(Wal)->Arg(Rollback)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-constexpr int kBatch = 500;
-
-// One iteration: one batch of kBatch journals under one lock and one commit.
-void BM_BulkSave(benchmark::State& state) {
-    Ledger l(Mode(state.range(0)));
-    state.SetLabel(modeName(int(state.range(0))));
-    Headers h;
-    for (auto _ : state) {
-        BulkSave bulk(*l.db, kBatch, BulkSave::OnFailure::RollBackBatch);
-        for (int i = 0; i < kBatch; ++i) bulk.add([&] { post_journal(*l.db, h(), fiveLines()); });
-        bulk.finish();
-    }
-    state.counters["journals/s"] = benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_BulkSave)->Arg(Wal)->Arg(Rollback)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_BulkRawBaseline(benchmark::State& state) {
-    Ledger l(Mode(state.range(0)));
-    state.SetLabel(modeName(int(state.range(0))));
-    RawJournalWriter raw(*l.db);
-    Numbers n;
-    for (auto _ : state) {
-        l.db->begin();
-        for (int i = 0; i < kBatch; ++i) {
-            const auto [user, nomor] = n();
-            raw.write(user, nomor);
-        }
-        l.db->commit();
-    }
-    state.counters["journals/s"] = benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_BulkRawBaseline)->Arg(Wal)->Arg(Rollback)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -127,7 +127,7 @@ void MvtFakeService::respond(QTcpSocket* socket, const Request& request) {
 void MvtFakeService::write(QTcpSocket* socket, const Answer& answer) {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + answer.reason + "\r\n";
     out += "Content-Type: application/json; charset=utf-8\r\n";
-    out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    if (answer.sayLength) out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += answer.body;
     socket->write(out);

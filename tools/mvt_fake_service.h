@@ -29,6 +29,7 @@ public:
         int status = 200;
         QByteArray reason = "OK";
         QByteArray body;
+        bool sayLength = true;  // false: no Content-Length, the answer ends with the connection
     };
     // A request as it arrived: the path, the query values decoded, and the
     // request target as sent.

@@ -16,6 +16,7 @@
 #include "sales/ui/sales_screens.h"
 #include "platform/errors.h"
 #include "platform/ui/desktop_launch.h"
+#include "platform/xlsx_export.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
         }
     };
     housekeeping("Report scratch rows", [] { bx::reports::startRunScratch(bx::sharedDatabase()); });
+    // Workbooks earlier runs exported and nobody holds open any more.
+    bx::removeOldSpreadsheets();
     QTimer alive;
     QObject::connect(&alive, &QTimer::timeout, [&housekeeping] {
         housekeeping("Report scratch run", [] { bx::reports::keepRunAlive(bx::sharedDatabase()); });

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -75,6 +76,19 @@ bool Database::isPostgresUri(const QString& location) {
            location.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
+QString shownLocation(const QString& location) {
+    if (!Database::isPostgresUri(location)) return location;
+    // user:password@ in the authority, and a password= item of the query.
+    static const QRegularExpression userInfo(QStringLiteral("^([a-z]+://[^/?#@:]*:)[^/?#]*@"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression passwordItem(QStringLiteral("([?&]password=)[^&#]*"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    QString shown = location;
+    shown.replace(userInfo, QStringLiteral("\\1****@"));
+    shown.replace(passwordItem, QStringLiteral("\\1****"));
+    return shown;
+}
+
 Database::Database(Engine engine, QString location, QString connectionName)
     : m_connectionName(std::move(connectionName)), m_location(std::move(location)), m_engine(engine) {
     m_connectionId =
@@ -103,7 +117,8 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
         h.setDatabaseName(url.path().mid(1));
         h.setUserName(url.userName());
         // The password comes from PGPASSWORD or ~/.pgpass, never from the location.
-        if (!h.open()) db->fail(QStringLiteral("Database tidak dapat dibuka: ") + location, h.lastError());
+        if (!h.open())
+            db->fail(QStringLiteral("Database tidak dapat dibuka: ") + shownLocation(location), h.lastError());
         db->exec(QStringLiteral("SET client_min_messages TO WARNING"));
     } else {
         if (!create && !QFileInfo(location).isFile())

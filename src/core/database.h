@@ -170,6 +170,11 @@ private:
     QHash<QString, std::shared_ptr<DirectStatement>> m_direct;
 };
 
+// A database location as it may be shown or logged: a server address with
+// its password (user:password@, or a password= item) masked, a file path as
+// it is. Every message, label and log line naming a location uses it.
+QString shownLocation(const QString& location);
+
 // Splits a script into statements at ";" outside quotes, dropping "--"
 // comments.
 QStringList splitSqlScript(const QString& script);

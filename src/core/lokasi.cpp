@@ -84,7 +84,7 @@ void takeIntoUse(std::unique_ptr<Database> db) {
                                    "hanya aman dipakai satu workstation; untuk "
                                    "beberapa workstation pakailah "
                                    "database PostgreSQL di server.")
-                        .arg(db->location()),
+                        .arg(shownLocation(db->location())),
                     {}, MessageIcon::Information);
     setSharedDatabase(std::move(db));
 }
@@ -115,7 +115,7 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir) {
             const Answer answer = ask(QStringLiteral("Database %1 tidak dapat diperbarui untuk versi program ini "
                                                      "(database tidak diubah):\n%2\n\n"
                                                      "Pakai data contoh?  (Tidak: program ditutup)")
-                                          .arg(location, a.problem),
+                                          .arg(shownLocation(location), a.problem),
                                       QStringLiteral("Pesan"), AskButtons::YesNo, MessageIcon::Critical);
             if (answer != Answer::Yes) return std::nullopt;
             problem.clear();

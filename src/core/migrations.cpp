@@ -44,13 +44,32 @@ bool hasTable(Database& db, const QString& table) {
                .toInt() > 0;
 }
 
+// Tables of the database. On a server: of every schema but the server's own
+// (catalogue, information schema, TOAST and other sessions' temporary
+// schemas), whether or not this user may read them, and not counting what an
+// extension brings along; another program's tables in a schema of their own
+// are tables all the same.
 int tableCount(Database& db) {
     if (db.engine() == Engine::Sqlite)
         return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toInt();
     return db
-        .scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
-                               "table_schema = current_schema()"))
+        .scalar(QStringLiteral(
+            "SELECT count(*) FROM pg_catalog.pg_class c "
+            "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+            "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+            "AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+            "AND n.nspname NOT LIKE 'pg\\_toast%' AND n.nspname NOT LIKE 'pg\\_temp\\_%' "
+            "AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d WHERE d.classid = 'pg_catalog.pg_class'::regclass "
+            "AND d.objid = c.oid AND d.deptype = 'e')"))
         .toInt();
+}
+
+// The server's maintenance databases, which hold no company's books.
+bool isMaintenanceDatabase(Database& db) {
+    if (db.engine() != Engine::Postgres) return false;
+    static const QStringList names = {QStringLiteral("postgres"), QStringLiteral("template0"),
+                                      QStringLiteral("template1")};
+    return names.contains(db.scalar(QStringLiteral("SELECT current_database()")).toString());
 }
 
 bool hasVersionTable(Database& db) { return hasTable(db, QStringLiteral("schema_version")); }
@@ -63,13 +82,20 @@ int schemaVersion(Database& db) {
 }
 
 QString whyNotCompanyDatabase(Database& db) {
-    const QString where = db.location();
+    const QString where = shownLocation(db.location());
+    const bool company = hasVersionTable(db) && hasTable(db, QStringLiteral("user1"));
+    // The server's own databases are never taken for a company's; books a
+    // company already keeps in one still open.
+    if (!company && isMaintenanceDatabase(db))
+        return QStringLiteral(
+                   "%1 adalah database milik server PostgreSQL, bukan database perusahaan. "
+                   "Mintalah administrator server membuat database kosong.")
+            .arg(where);
     if (tableCount(db) == 0) {
         if (db.engine() == Engine::Postgres) return {};
         return QStringLiteral("File %1 kosong, bukan database perusahaan.").arg(where);
     }
-    if (!hasVersionTable(db) || !hasTable(db, QStringLiteral("user1")))
-        return QStringLiteral("%1 bukan database perusahaan Brantolex.").arg(where);
+    if (!company) return QStringLiteral("%1 bukan database perusahaan Brantolex.").arg(where);
     const int version = schemaVersion(db);
     const QList<Migration> all = builtInMigrations();
     const int latest = all.isEmpty() ? 0 : all.last().number;

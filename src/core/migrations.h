@@ -27,8 +27,11 @@ void migrate(Database& db, int upTo = 0);
 // Why `db` is not a company database this program may open and bring up to
 // date, in the user's words; empty when it is one. Reads only. A database
 // with no tables at all counts as a company database only on a PostgreSQL
-// server (an administrator creates it empty for the first start); an empty
-// SQLite file, a file of another program or of a newer version does not.
+// server (an administrator creates it empty for the first start), where the
+// tables of every schema count (not the server's own catalogue) and the
+// server's maintenance databases (postgres, template0, template1) are never
+// taken; an empty SQLite file, a file of another program or of a newer
+// version does not.
 QString whyNotCompanyDatabase(Database& db);
 
 }  // namespace bx

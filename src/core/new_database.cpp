@@ -176,9 +176,12 @@ std::unique_ptr<Database> createPostgres(Database& current, const NewDatabaseReq
 void requireEmptyDatabase(Database& db) {
     // An empty PostgreSQL database counts as a company database still to be
     // built; anything else there (this program's tables or another's) is refused.
-    if (schemaVersion(db) > 0 || (db.engine() == Engine::Postgres && !whyNotCompanyDatabase(db).isEmpty()))
+    if (schemaVersion(db) > 0)
         throw RuleError(failedText(QStringLiteral(
             "Database tersebut sudah berisi data. Mintalah administrator server membuat database kosong.")));
+    if (db.engine() != Engine::Postgres) return;
+    const QString why = whyNotCompanyDatabase(db);
+    if (!why.isEmpty()) throw RuleError(failedText(why));
 }
 
 QString newDatabaseFileName(const QString& name) {

@@ -266,54 +266,6 @@ void LockedSave::commit() {
     m_lock.markReleased();
 }
 
-BulkSave::BulkSave(Database& db, int batchSize, OnFailure onFailure, LockWarning warning)
-    : m_db(db), m_batchSize(batchSize), m_onFailure(onFailure), m_lock(db, warning) {}
-
-BulkSave::~BulkSave() { m_work.reset(); }
-
-bool BulkSave::add(const std::function<void()>& document) {
-    if (!m_work) m_work.emplace(m_db);
-    const int index = m_index++;
-    if (m_onFailure == OnFailure::RollBackBatch) {
-        // No savepoint needed: a failure rolls the whole batch back.
-        try {
-            document();
-        } catch (...) {
-            m_work.reset();
-            m_saved -= m_inBatch;
-            m_inBatch = 0;
-            throw;
-        }
-    } else {
-        m_db.savepoint();
-        try {
-            document();
-            m_db.releaseSavepoint();
-        } catch (const AppError& e) {
-            m_db.rollbackToSavepoint();
-            m_failures.push_back({index, e.text()});
-            return false;
-        }
-    }
-    ++m_saved;
-    ++m_inBatch;
-    if (m_batchSize > 0 && m_inBatch >= m_batchSize) {
-        m_inBatch = 0;
-        m_work->commit();
-        m_work.reset();
-    }
-    return true;
-}
-
-void BulkSave::finish() {
-    if (!m_work) m_work.emplace(m_db);
-    m_lock.releaseInTransaction();
-    m_inBatch = 0;
-    m_work->commit();
-    m_work.reset();
-    m_lock.markReleased();
-}
-
 bool saveLockFree(Database& db) {
     return readsFree(db.scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")));
 }

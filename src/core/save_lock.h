@@ -76,52 +76,6 @@ private:
     std::optional<UnitOfWork> m_work;
 };
 
-// The bulk path: many documents under one lock, one transaction per batch of
-// `batchSize` documents (0: all in one). Each document runs inside a
-// savepoint with the same checks as a single save; a document that fails is
-// undone alone and reported (SkipFailed), or its whole batch is rolled back
-// and the error goes on to the caller (RollBackBatch). Batches committed
-// before a failure stay committed.
-//
-//   BulkSave bulk(db, 500);
-//   for (const auto& doc : docs) bulk.add([&] { post_journal(db, ...); });
-//   bulk.finish();
-class BulkSave {
-public:
-    enum class OnFailure { SkipFailed, RollBackBatch };
-    struct Failure {
-        int index;  // 0-based position among the documents added
-        QString text;
-    };
-
-    BulkSave(Database& db, int batchSize = 500, OnFailure onFailure = OnFailure::SkipFailed,
-             LockWarning warning = LockWarning::Pesan);
-    ~BulkSave();
-    BulkSave(const BulkSave&) = delete;
-    BulkSave& operator=(const BulkSave&) = delete;
-
-    // Writes one document; false when it failed and was skipped.
-    bool add(const std::function<void()>& document);
-    // Commits the last batch and frees the lock (in the same commit).
-    void finish();
-
-    int saved() const { return m_saved; }
-    const std::vector<Failure>& failures() const { return m_failures; }
-    // The connection the documents are written on.
-    Database& db() { return m_db; }
-
-private:
-    Database& m_db;
-    int m_batchSize;
-    OnFailure m_onFailure;
-    SaveLock m_lock;
-    std::optional<UnitOfWork> m_work;
-    int m_inBatch = 0;
-    int m_index = 0;
-    int m_saved = 0;
-    std::vector<Failure> m_failures;
-};
-
 // True when the lock row reads "y".
 bool saveLockFree(Database& db);
 

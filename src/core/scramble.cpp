@@ -38,4 +38,10 @@ QString MixChars(const QString& text) { return shift(text, kScrambleShift); }
 
 QString UnmixChars(const QString& text) { return shift(text, -kScrambleShift); }
 
+bool inScrambleCodePage(const QString& text) {
+    for (QChar c : text)
+        if (c != QLatin1Char('?') && toByte(c) == '?') return false;
+    return true;
+}
+
 }  // namespace bx

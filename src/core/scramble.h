@@ -13,4 +13,8 @@ inline constexpr int kScrambleShift = 7;
 QString MixChars(const QString& text);
 QString UnmixChars(const QString& text);
 
+// Whether every character of `text` has a code in the code page, so that it
+// is stored as typed and not as "?".
+bool inScrambleCodePage(const QString& text);
+
 }  // namespace bx

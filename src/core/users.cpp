@@ -5,6 +5,7 @@
 #include "core/rights.h"
 #include "core/scramble.h"
 #include "core/unit_of_work.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 
 namespace bx {
@@ -17,6 +18,21 @@ int groupRights(UserGroup group) { return group == UserGroup::Accounting ? kAcco
 
 bool reservedUserId(const QString& id) { return id == QLatin1String("EX"); }
 
+QString passwordCodePageText() {
+    return QStringLiteral(
+        "Password berisi huruf atau tanda yang tidak dapat disimpan (misalnya aksara non-Latin "
+        "atau emoji).\r\nGunakan huruf, angka dan tanda baca biasa !");
+}
+
+namespace {
+
+// The password itself never appears in the refusal.
+void requireCodePage(const QString& password) {
+    if (!inScrambleCodePage(password)) throw ValidationError(passwordCodePageText(), QStringLiteral("Pesan"));
+}
+
+}  // namespace
+
 NewUserOutcome addUser(Database& db, const NewUser& user) {
     const QString name = user.name.trimmed();
     const QString id = user.id.trimmed();
@@ -25,6 +41,7 @@ NewUserOutcome addUser(Database& db, const NewUser& user) {
         return NewUserOutcome::Incomplete;
     if (password != user.repeat.trimmed()) return NewUserOutcome::RepeatDiffers;
     if (user.group == UserGroup::Accounting && reservedUserId(id)) return NewUserOutcome::ReservedId;
+    requireCodePage(password);
 
     QString flag = user.flag.left(groupRights(user.group));
     flag = flag.leftJustified(groupRights(user.group), QLatin1Char('0'));
@@ -61,6 +78,7 @@ PasswordChangeOutcome changePassword(Database& db, const QString& name, const QS
         repeat.trimmed().isEmpty())
         return PasswordChangeOutcome::Incomplete;
     if (newPassword.trimmed() != repeat.trimmed()) return PasswordChangeOutcome::RepeatDiffers;
+    requireCodePage(newPassword.trimmed());
     UnitOfWork work(db);
     QSqlQuery q = db.exec(QStringLiteral("SELECT user_id, Password FROM user1 WHERE \"User\" = ?"), {name.trimmed()});
     if (!q.next()) return PasswordChangeOutcome::UnknownUser;
@@ -130,6 +148,7 @@ std::optional<QString> cashierPassword(Database& db, const QString& customerCode
 bool cashierPasswordMatches(const QString& stored, const QString& typed) { return stored.trimmed() == typed.trimmed(); }
 
 bool setCashierPassword(Database& db, const QString& customerCode, const QString& newPassword) {
+    requireCodePage(newPassword.trimmed().left(kCashierPasswordMax));
     UnitOfWork work(db);
     const int changed = db.execAffected(QStringLiteral("UPDATE pelanggan SET pass = ? WHERE kode = ?"),
                                         {newPassword.trimmed().left(kCashierPasswordMax), customerCode.trimmed()});

@@ -23,6 +23,11 @@ QString groupCode(UserGroup group);
 // Number of rights positions of the group: 59 or 23.
 int groupRights(UserGroup group);
 
+// A password is kept in the code page the cashier program reads: one with a
+// character outside it is refused with this text (ValidationError, title
+// "Pesan") and nothing is written.
+QString passwordCodePageText();
+
 enum class NewUserOutcome { Ok, Incomplete, RepeatDiffers, NameTaken, IdTaken, ReservedId };
 
 struct NewUser {

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -22,6 +23,7 @@ const char* mvtPath(MvtRequest request) {
 QString mvtEncoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value.trimmed())); }
 
 const char* const kTimedOut = "bxMvtTimedOut";
+const char* const kTooLarge = "bxMvtTooLarge";
 
 QString mvtTimeoutText(int ms) {
     if (ms % 1000 == 0) return QStringLiteral("Server Marivolta tidak menjawab dalam %1 detik.").arg(ms / 1000);
@@ -80,6 +82,30 @@ QUrl mvtRequestUrl(const MvtAccess& access, MvtRequest request, const QString& i
     return url;
 }
 
+QString MvtClient::tooLargeText() {
+    return QStringLiteral(
+               "Jawaban server Marivolta terlalu besar (lebih dari %1 MB) dan tidak dibaca.\r\n"
+               "Periksa alamat server Marivolta.")
+        .arg(kMaxAnswerBytes / (1024 * 1024));
+}
+
+bool mvtAddressInTheClear(const QString& baseAddress) {
+    const QUrl url(baseAddress.trimmed());
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) return false;
+    const QString host = url.host().toLower();
+    if (host == QLatin1String("localhost")) return false;
+    const QHostAddress address(host);
+    return address.isNull() || !address.isLoopback();
+}
+
+QString mvtInTheClearQuestion(const QString& baseAddress) {
+    return QStringLiteral(
+               "Alamat server Marivolta \"%1\" tidak memakai https://.\r\n"
+               "API Key dan data jurnal akan dikirim tanpa enkripsi dan dapat dibaca orang lain "
+               "di jaringan.\r\nLanjutkan ?")
+        .arg(baseAddress.trimmed());
+}
+
 MvtClient::MvtClient(QObject* parent) : QObject(parent), m_manager(new QNetworkAccessManager(this)) {}
 
 MvtClient::~MvtClient() {
@@ -99,6 +125,18 @@ QNetworkReply* MvtClient::send(const QUrl& url) {
         reply->abort();
     });
     timer->start(m_timeoutMs);
+    // An answer announced or arriving beyond the limit is given up at once.
+    const auto giveUpWhenTooLarge = [reply](qint64 received, qint64 total) {
+        if (received <= kMaxAnswerBytes && total <= kMaxAnswerBytes && reply->bytesAvailable() <= kMaxAnswerBytes)
+            return;
+        reply->setProperty(kTooLarge, true);
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::downloadProgress, reply, giveUpWhenTooLarge);
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, giveUpWhenTooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid()) giveUpWhenTooLarge(0, length.toLongLong());
+    });
     return reply;
 }
 
@@ -128,7 +166,9 @@ void MvtClient::finished(QNetworkReply* reply, MvtRequest request, int entryRequ
     if (request != MvtRequest::Ledger && entryRequest != m_entryRequest) return;
     MvtReply out;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->property(kTimedOut).toBool()) {
+    if (reply->property(kTooLarge).toBool() || reply->bytesAvailable() > kMaxAnswerBytes) {
+        out.failure = tooLargeText();
+    } else if (reply->property(kTimedOut).toBool()) {
         out.failure = mvtTimeoutText(m_timeoutMs);
     } else if (status.isValid() && status.toInt() > 0) {
         out.status = status.toInt();

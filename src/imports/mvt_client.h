@@ -11,7 +11,9 @@
 // host is built in); every value is trimmed and percent-encoded, so "&", "="
 // "#", "+" and spaces reach the service as typed. The key is never logged and
 // never part of a failure text. A request without an answer within the
-// timeout (30 seconds) is given up with a text that says so.
+// timeout (30 seconds) is given up with a text that says so, and so is an
+// answer longer than kMaxAnswerBytes (announced or as it arrives): it is
+// never read whole into memory.
 #include "imports/mvt_answer.h"
 
 #include <QObject>
@@ -35,6 +37,13 @@ struct MvtAccess {
 // or not an http or https address with a host.
 QUrl mvtRequestUrl(const MvtAccess& access, MvtRequest request, const QString& id = {});
 
+// Whether requests to `baseAddress` would cross the network unencrypted, key
+// and all: an address that is not https://, unless it names this machine
+// (localhost, 127.x.x.x, ::1).
+bool mvtAddressInTheClear(const QString& baseAddress);
+// The question the import asks before the first such request.
+QString mvtInTheClearQuestion(const QString& baseAddress);
+
 class MvtClient : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +51,10 @@ public:
     ~MvtClient() override;
 
     static constexpr int kTimeoutMs = 30000;
+    // The longest answer read; a ledger of a year is well under a megabyte.
+    static constexpr qint64 kMaxAnswerBytes = 4 * 1024 * 1024;
+    // The text of an answer given up as longer than kMaxAnswerBytes.
+    static QString tooLargeText();
     // The time a request may take before it is given up (tests shorten it).
     void setTimeout(int ms) { m_timeoutMs = ms; }
 

@@ -70,10 +70,11 @@ MvtPlan planMvtImport(Database& db, const MvtImport& doc) {
         if (nomor.isEmpty()) {
             plan.problems << QStringLiteral("Nomor perkiraan pada detail baris %1 kosong !").arg(row);
         } else if (account.isEmpty()) {
-            plan.problems << QStringLiteral("Perkiraan %1 pada detail baris %2 tidak ada !").arg(nomor).arg(row);
-        } else if (account[1].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0) {
             plan.problems
-                << QStringLiteral("Perkiraan %1 pada detail baris %2 bukan perkiraan detail !").arg(nomor).arg(row);
+                << QStringLiteral("Perkiraan %1 pada detail baris %2 tidak ada !").arg(nomor, QString::number(row));
+        } else if (account[1].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0) {
+            plan.problems << QStringLiteral("Perkiraan %1 pada detail baris %2 bukan perkiraan detail !")
+                                 .arg(nomor, QString::number(row));
         } else {
             const AccountGroup* group = findAccountGroup(account[2].toString());
             anyResultAccount = anyResultAccount || (group && group->result);
@@ -110,7 +111,8 @@ MvtPlan planMvtImport(Database& db, const MvtImport& doc) {
         if (kode.isEmpty())
             plan.problems << QStringLiteral("Kode pelanggan pada piutang baris %1 kosong !").arg(row);
         else if (customer.isEmpty())
-            plan.problems << QStringLiteral("Kode pelanggan %1 pada piutang baris %2 tidak ada !").arg(kode).arg(row);
+            plan.problems << QStringLiteral("Kode pelanggan %1 pada piutang baris %2 tidak ada !")
+                                 .arg(kode, QString::number(row));
         const auto nilai =
             mvtCheckedAmount(r.nilai, QStringLiteral("Nilai pada piutang baris %1").arg(row), plan.problems);
         if (customer.isEmpty() || !nilai) continue;

@@ -8,8 +8,11 @@
 #include "platform/report_data.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <xlsxwriter.h>
 
@@ -214,21 +217,75 @@ void writeXlsx(const QString& path, const SheetExport& sheet) {
                            QString::fromUtf8(lxw_strerror(err)));
 }
 
+namespace {
+
+// When this run started: a workbook written before it is an earlier run's.
+const QDateTime& runStarted() {
+    static const QDateTime started = QDateTime::currentDateTimeUtc();
+    return started;
+}
+[[maybe_unused]] const QDateTime& kRunStartedAtLoad = runStarted();
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString exportFolderPath() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("brantolex/ekspor"));
+}
+
+// A spreadsheet program has the workbook open: LibreOffice's ".~lock.<name>#"
+// or Excel's "~$<name>" lies beside it.
+bool heldOpen(const QDir& folder, const QString& name) {
+    return folder.exists(QStringLiteral(".~lock.") + name + QLatin1Char('#')) ||
+           folder.exists(QStringLiteral("~$") + name);
+}
+
+}  // namespace
+
+QString spreadsheetFolder() {
+    const QString folder = exportFolderPath();
+    const auto failed = [&folder](const QString& why) {
+        return StorageError(QStringLiteral("Folder ekspor excel tidak bisa dibuat : ") + folder, why);
+    };
+    if (folder.isEmpty()) throw failed(QStringLiteral("tidak ada folder cache pengguna"));
+    if (QFileInfo(folder).isSymLink()) throw failed(QStringLiteral("berupa link"));
+    if (!QDir().mkpath(folder)) throw failed({});
+    if (!QFile::setPermissions(folder, kOwnerOnly | QFileDevice::ExeOwner)) throw failed({});
+    return folder;
+}
+
+int removeOldSpreadsheets() {
+    const QString path = exportFolderPath();
+    if (path.isEmpty()) return 0;
+    const QDir folder(path);
+    int removed = 0;
+    for (const QFileInfo& file :
+         folder.entryInfoList({QStringLiteral("*.xlsx")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (file.fileName().startsWith(QStringLiteral("~$"))) continue;
+        if (file.lastModified().toUTC() >= runStarted() || heldOpen(folder, file.fileName())) continue;
+        if (QFile::remove(file.filePath())) ++removed;
+    }
+    return removed;
+}
+
 QString exportToSpreadsheet(const SheetExport& sheet, const QString& baseName) {
-    // The name is claimed by creating the file, so two exports started in the same second (two
-    // windows, two programs) never write into one workbook.
+    removeOldSpreadsheets();
+    // The name is claimed by creating the file (the user's alone), so two
+    // exports started in the same second (two windows, two programs) never
+    // write into one workbook.
     const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QDir temp(QDir::tempPath());
+    const QDir folder(spreadsheetFolder());
     QString path;
     for (int n = 1;; ++n) {
-        path = temp.filePath(baseName + QLatin1Char('-') + stamp +
-                             (n == 1 ? QString() : QLatin1Char('-') + QString::number(n)) + QStringLiteral(".xlsx"));
+        path = folder.filePath(baseName + QLatin1Char('-') + stamp +
+                               (n == 1 ? QString() : QLatin1Char('-') + QString::number(n)) + QStringLiteral(".xlsx"));
         QFile claim(path);
-        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) break;
         if (!claim.exists())
             throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path, claim.errorString());
     }
     writeXlsx(path, sheet);
+    QFile::setPermissions(path, kOwnerOnly);
     if (!openWithDesktop(path))
         throw RuleError(QStringLiteral("File excel sudah dibuat tetapi tidak bisa dibuka : ") + path);
     return path;

@@ -60,9 +60,23 @@ std::optional<bool> askSpreadsheetExport(int rowCount);
 // Writes the workbook; throws StorageError when the file cannot be written.
 void writeXlsx(const QString& path, const SheetExport& sheet);
 
-// Writes the workbook to a new file in the temporary folder named after
-// `baseName` and asks the desktop to open it. Returns the file's path; a
-// file that was written but could not be opened is a RuleError naming it.
+// Writes the workbook to a new file in the user's export folder named after
+// `baseName`, readable by the user alone, and asks the desktop to open it.
+// Removes the old exports first (removeOldSpreadsheets). Returns the file's
+// path; a file that was written but could not be opened is a RuleError
+// naming it.
 QString exportToSpreadsheet(const SheetExport& sheet, const QString& baseName);
+
+// The folder exports are written to: brantolex/ekspor under the user's cache
+// folder (XDG_CACHE_HOME, else ~/.cache), made when missing and kept
+// readable by the user alone (mode 700). Throws StorageError when it cannot
+// be made so.
+QString spreadsheetFolder();
+
+// Removes the workbooks of the export folder that earlier runs of the
+// program wrote, except one a spreadsheet program still holds open (its lock
+// file lies beside it). Returns how many were removed; a missing folder or a
+// file that cannot be removed is passed over.
+int removeOldSpreadsheets();
 
 }  // namespace bx

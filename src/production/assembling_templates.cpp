@@ -4,8 +4,8 @@
 #include "core/save_runner.h"
 #include "core/unit_of_work.h"
 #include "masterdata/contains_filter.h"
+#include "masterdata/item_lines.h"
 #include "platform/values.h"
-#include "production/item_lines.h"
 
 #include <QSqlQuery>
 

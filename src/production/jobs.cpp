@@ -50,7 +50,7 @@ std::vector<Job> readJobs(Database& db, const QString& sql, const QVariantList& 
 }
 
 void checkJobText(const QString& text, int max, const QString& what) {
-    if (text.size() > max) refuse(QStringLiteral("%1 paling banyak %2 karakter !").arg(what).arg(max));
+    if (text.size() > max) refuse(QStringLiteral("%1 paling banyak %2 karakter !").arg(what, QString::number(max)));
 }
 
 // What "Simpan" and "Update" both require of the boxes.

@@ -476,26 +476,4 @@ SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
     return saved;
 }
 
-std::optional<SavedPurchase> savePurchase(BulkSave& bulk, const PurchaseDocument& doc) {
-    Database& db = bulk.db();
-    std::optional<SavedPurchase> saved;
-    const bool added = bulk.add([&] {
-        // The checks inside the bulk save's transaction, under its lock; a
-        // refusal with its own message, a failure of the writes as a single
-        // save reports it.
-        const CheckedPurchase checked = checkedPurchase(db, doc, true);
-        const TransferKey transfer{doc.transferAsal, doc.transferNomor};
-        if (!transfer.nomor.isEmpty()) checkTransferWaiting(db, transfer);
-        try {
-            saved = writePurchase(db, checked);
-            if (!transfer.nomor.isEmpty()) markTransferTaken(db, transfer);
-        } catch (...) {
-            rethrowSaveFailure(purchaseFailure());
-        }
-    });
-    if (!added) return std::nullopt;
-    if (doc.kind == PurchaseKind::FromOrder) notifyPurchaseOrdersChanged();
-    return saved;
-}
-
 }  // namespace bx

@@ -23,7 +23,6 @@
 
 namespace bx {
 
-class BulkSave;
 class Database;
 
 // `Optbeli` "Beli Langsung" ("bl", number "PT"), `Optorder` "Dari Order"
@@ -115,12 +114,5 @@ void checkPurchaseDocument(Database& db, const PurchaseDocument& doc);
 // "Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart
 // program Anda!!" followed by its cause.
 SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc);
-
-// The same purchase on the bulk path (imports, recomputations): every check
-// runs inside the bulk save's transaction, and the purchase is written whole
-// or not at all (its own savepoint). A refused or failed purchase is reported
-// in `bulk.failures()` under its position and skipped (nullopt), or its whole
-// batch is rolled back and the error thrown, as the bulk save was made.
-std::optional<SavedPurchase> savePurchase(BulkSave& bulk, const PurchaseDocument& doc);
 
 }  // namespace bx

@@ -184,9 +184,9 @@ void checkCustomerAccount(const CheckedSale& c, SaveAccounts& accounts, LinkedAc
     out = accounts.requireDetail(c.customerAccount.trimmed(), QStringLiteral("piutang pelanggan ") + c.customerCode);
 }
 
-// Every check, as if no screen had checked anything. `lockRows`: run inside
-// the save's transaction (the bulk path), the items are held until it ends.
-CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSettings& settings, bool lockRows) {
+// Every check, as if no screen had checked anything (before the lock; the
+// save repeats what may have changed under it, see recheck).
+CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSettings& settings) {
     CheckedSale c;
     c.userId = effectiveUser(doc.userId);
 
@@ -225,7 +225,7 @@ CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSetting
     c.customerCode = customer[0].toString();
     c.customerAccount = customer[1].toString();
 
-    checkSaleLines(db, doc, c, settings, lockRows);
+    checkSaleLines(db, doc, c, settings, false);
 
     // 5. The payment of this document: its own bank, its own confirmed BG.
     //    The accounts every later check names are read here in one go.
@@ -463,7 +463,7 @@ SaveFailure saleFailure() { return refusalsPassFailure(sale_message::FailureTitl
 
 struct SaleCheck::State {
     State(Database& db, const SaleDocument& document)
-        : doc(document), settings(saleSettings(db)), checked(checkedSale(db, doc, settings, false)) {}
+        : doc(document), settings(saleSettings(db)), checked(checkedSale(db, doc, settings)) {}
     const SaleDocument doc;  // the checked lines point into it
     const SaveSettings settings;
     const CheckedSale checked;
@@ -499,22 +499,5 @@ SavedSale saveSale(Database& db, const SaleCheck& check) {
 }
 
 SavedSale saveSale(Database& db, const SaleDocument& doc) { return saveSale(db, checkSale(db, doc)); }
-
-std::optional<SavedSale> saveSale(BulkSave& bulk, const SaleDocument& doc) {
-    Database& db = bulk.db();
-    std::optional<SavedSale> saved;
-    const bool added = bulk.add([&] {
-        try {
-            const SaveSettings settings = saleSettings(db);
-            const CheckedSale checked = checkedSale(db, doc, settings, true);
-            saved = writeSale(db, doc, checked);
-        } catch (...) {
-            rethrowSaveFailure(saleFailure());
-        }
-    });
-    if (!added) return std::nullopt;
-    if (doc.type == SaleType::FromOrder) notifySalesOrdersChanged();
-    return saved;
-}
 
 }  // namespace bx

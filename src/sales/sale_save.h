@@ -32,7 +32,6 @@
 
 namespace bx {
 
-class BulkSave;
 class Database;
 
 // The kind of sale, chosen with the type options of the frame.
@@ -159,12 +158,5 @@ SaleCheck checkSale(Database& db, const SaleDocument& doc);
 SavedSale saveSale(Database& db, const SaleCheck& check);
 // Checks, then writes the whole sale (both steps above).
 SavedSale saveSale(Database& db, const SaleDocument& doc);
-
-// The same sale on the bulk path (imports, recomputations): every check runs
-// inside the bulk save's transaction, and the sale is written whole or not at
-// all (its own savepoint). A refused or failed sale is reported in
-// `bulk.failures()` under its position and skipped (nullopt), or its whole
-// batch is rolled back and the error thrown, as the bulk save was made.
-std::optional<SavedSale> saveSale(BulkSave& bulk, const SaleDocument& doc);
 
 }  // namespace bx

@@ -83,7 +83,8 @@ QString sameDatabaseText() {
 }
 
 QString notTransferDatabaseText(const QString& where) {
-    return QStringLiteral("Database '%1' tidak dapat dibuka atau bukan database transfer program ini !").arg(where);
+    return QStringLiteral("Database '%1' tidak dapat dibuka atau bukan database transfer program ini !")
+        .arg(shownLocation(where));
 }
 
 QString takenText() { return QStringLiteral(" Transaksi ini sudah pernah di proses..."); }
@@ -127,7 +128,9 @@ std::unique_ptr<Database> openTransferDatabase(Database& here, const QString& lo
     std::unique_ptr<Database> there;
     try {
         there = Database::open(where);
-        if (!whyNotCompanyDatabase(*there).isEmpty()) throw RuleError(QString());
+        // A database of this program only: an empty one (or another
+        // program's) is never filled with this program's tables.
+        if (!whyNotCompanyDatabase(*there).isEmpty() || schemaVersion(*there) == 0) throw RuleError(QString());
         // An older database of this program is brought up to date, as
         // opening it as the company's database would.
         migrate(*there);

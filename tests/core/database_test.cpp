@@ -181,3 +181,21 @@ TEST_F(StatementCacheTest, AFailedStatementLeavesItselfUsable) {
     EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT k, t FROM once ORDER BY k")),
               (std::vector<QString>{QStringLiteral("1.000000|satu!"), QStringLiteral("2.000000|dua!")}));
 }
+
+// A server address is shown and logged with its password masked, whichever
+// way the password was written; a file path is shown as it is.
+TEST(ShownLocation, APasswordInAnAddressIsMasked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"postgresql://toko:Rahasia-Toko-77@localhost:5432/buku", "postgresql://toko:****@localhost:5432/buku"},
+        {"postgres://toko:p@ss:w0rd@db.lan/buku?sslmode=require", "postgres://toko:****@db.lan/buku?sslmode=require"},
+        {"postgresql://toko@db.lan/buku?password=Rahasia&host=/run/pg",
+         "postgresql://toko@db.lan/buku?password=****&host=/run/pg"},
+        {"POSTGRESQL://toko:x@db.lan/buku?sslmode=disable&PASSWORD=y",
+         "POSTGRESQL://toko:****@db.lan/buku?sslmode=disable&PASSWORD=****"},
+        {"postgresql://toko@db.lan:5432/buku", "postgresql://toko@db.lan:5432/buku"},
+        {"postgresql://db.lan/buku", "postgresql://db.lan/buku"},
+        {"/data/toko:lama@2024/buku.db", "/data/toko:lama@2024/buku.db"},
+    };
+    for (const auto& [location, shown] : cases)
+        EXPECT_EQ(bx::shownLocation(QLatin1String(location)), QLatin1String(shown)) << location;
+}

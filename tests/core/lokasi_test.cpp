@@ -89,6 +89,21 @@ TEST_F(StartupDatabase, UnusableLokasiFallsBackToTheSampleWithItsMessageAndTheCa
     EXPECT_FALSE(QFile::exists(QStringLiteral("/no/such/file.db")));
 }
 
+// An address with a password (against the advice to keep it in ~/.pgpass)
+// that cannot be opened: the start-up message names it with the password
+// masked.
+TEST_F(StartupDatabase, AnAddressWithAPasswordIsShownMasked) {
+    makeDatabase(QStringLiteral("brantolex.db"));
+    putLokasi("postgresql://toko:Rahasia-Toko-77@127.0.0.1:1/buku");
+    auto r = openStartupDatabase(dir.path());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->isSample);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("postgresql://toko:****@127.0.0.1:1/buku")))
+        << messages.lastText().toStdString();
+    EXPECT_FALSE(messages.lastText().contains(QStringLiteral("Rahasia"))) << messages.lastText().toStdString();
+}
+
 namespace {
 
 QByteArray contentOf(const QString& path) {

@@ -106,6 +106,26 @@ TEST_F(LocationScreen, StartsWithTheLocationInUseAndStoresATypedPathTrimmedAfter
     EXPECT_EQ(ended, 1);
 }
 
+// An address with a password is shown masked; saved untouched it keeps its
+// password, retyped it is stored as typed.
+TEST_F(LocationScreen, AnAddressWithAPasswordIsShownMasked) {
+    {
+        QFile f(lokasiPath(folder.path()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"postgresql://toko:Rahasia-Toko-77@localhost:5432/buku\"\r\n");
+    }
+    open();
+    EXPECT_EQ(text->text(), QStringLiteral("postgresql://toko:****@localhost:5432/buku"));
+    messages.answerNext(Answer::Yes);
+    buttonOf(screen, "Command1")->click();
+    EXPECT_EQ(readAll(lokasiPath(folder.path())),
+              QByteArray("\"postgresql://toko:Rahasia-Toko-77@localhost:5432/buku\"\r\n"));
+    messages.answerNext(Answer::Yes);
+    text->setText(QStringLiteral("postgresql://toko:****@server:5432/buku"));
+    buttonOf(screen, "Command1")->click();
+    EXPECT_EQ(readAll(lokasiPath(folder.path())), QByteArray("\"postgresql://toko:****@server:5432/buku\"\r\n"));
+}
+
 TEST_F(LocationScreen, AServerAddressIsStoredAsTypedAndAnUnwritableFileIsSaid) {
     open();  // no Lokasi.txt yet: the box starts empty
     EXPECT_TRUE(text->text().isEmpty());

@@ -17,32 +17,23 @@ using namespace bx::test;
 
 namespace {
 
-// An empty database to build in: a new SQLite file, or a new schema on the
+// An empty database to build in: a new SQLite file, or a new database on the
 // PostgreSQL test server (dropped afterwards).
 class EmptyDb {
 public:
     EmptyDb() {
-        const QString uri = qEnvironmentVariable("BX_TEST_PG");
-        if (qEnvironmentVariable("BX_TEST_ENGINE") == QLatin1String("postgres")) {
-            m_uri = uri;
-            m_schema = QStringLiteral("n_") + QUuid::createUuid().toString(QUuid::Id128).left(20);
-            m_db = Database::open(uri);
-            m_db->exec(QStringLiteral("CREATE SCHEMA %1").arg(m_schema));
-            m_db->exec(QStringLiteral("SET search_path TO %1, public").arg(m_schema));
-        } else {
+        // On a server: a database of its own, as an administrator makes one
+        // (an empty schema of a shared database is not empty).
+        if (qEnvironmentVariable("BX_TEST_ENGINE") == QLatin1String("postgres"))
+            m_server = std::make_unique<ServerDatabase>();
+        else
             m_db = Database::open(m_dir.filePath(QStringLiteral("baru.db")), true);
-        }
     }
-    ~EmptyDb() {
-        m_db.reset();
-        if (!m_schema.isEmpty()) Database::open(m_uri)->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(m_schema));
-    }
-    Database& db() { return *m_db; }
+    Database& db() { return m_server ? m_server->db() : *m_db; }
 
 private:
     QTemporaryDir m_dir;
-    QString m_uri;
-    QString m_schema;
+    std::unique_ptr<ServerDatabase> m_server;
     std::unique_ptr<Database> m_db;
 };
 

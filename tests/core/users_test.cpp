@@ -2,7 +2,10 @@
 #include "core/login.h"
 #include "core/rights.h"
 #include "core/scramble.h"
+#include "platform/errors.h"
 #include "support/test_db.h"
+
+#include <functional>
 
 using namespace bx;
 
@@ -217,6 +220,58 @@ TEST_F(UsersTest, CustomerCashierPassword) {
     EXPECT_TRUE(setCashierPassword(db(), QStringLiteral("C02"), QStringLiteral("  ")));
     EXPECT_EQ(cashierPassword(db(), QStringLiteral("C02")), QString());
     EXPECT_FALSE(setCashierPassword(db(), QStringLiteral("C99"), QStringLiteral("x")));
+}
+
+// A password is kept in the cashier program's code page (Windows-1252): one
+// with a character outside it is refused by every write, with a message that
+// does not repeat it, and nothing is written; the code page's own letters
+// (é, €, ß) are stored and read back as typed.
+TEST_F(UsersTest, APasswordOutsideTheCodePageIsRefusedNotStoredAsQuestionMarks) {
+    db().exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, pass) VALUES ('C01', 'Toko A', 'lama')"));
+    const auto snapshot = [&] {
+        std::vector<QString> all =
+            test::queryLines(db(), QStringLiteral("SELECT user_id, \"User\", Password FROM user1 ORDER BY user_id"));
+        all.push_back(cashierPassword(db(), QStringLiteral("C01")).value_or(QStringLiteral("-")));
+        all.push_back(QString::number(counters()));
+        return all;
+    };
+    const std::vector<QString> before = snapshot();
+    // CJK, an emoji (two UTF-16 units), a Latin letter Windows-1252 lacks, Cyrillic.
+    for (const QString& bad :
+         {QStringLiteral("rahasia\u6F22"), QStringLiteral("kunci\U0001F600"), QStringLiteral("\u0130stanbul"),
+          QStringLiteral("\u043F\u0430\u0440\u043E\u043B\u044C")}) {
+        SCOPED_TRACE(bad.toStdString());
+        const auto refused = [&](const std::function<void()>& write) {
+            try {
+                write();
+                ADD_FAILURE() << "stored";
+            } catch (const ValidationError& e) {
+                EXPECT_EQ(e.text(), passwordCodePageText());
+                EXPECT_FALSE(e.text().contains(bad));
+            }
+        };
+        refused([&] { addUser(db(), NewUser{QStringLiteral("Budi"), QStringLiteral("B1"), bad, bad, zeros(59)}); });
+        refused([&] {
+            addUser(db(),
+                    NewUser{QStringLiteral("Kasir2"), QStringLiteral("K2"), bad, bad, zeros(23), UserGroup::Cashier});
+        });
+        refused([&] { changePassword(db(), QStringLiteral("Admin"), QStringLiteral("admin123"), bad, bad); });
+        refused([&] { setCashierPassword(db(), QStringLiteral("C01"), bad); });
+        EXPECT_EQ(snapshot(), before);
+    }
+    EXPECT_EQ(checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123")).outcome, LoginOutcome::Ok);
+
+    const QString good = QStringLiteral("Caf\u00E9\u20AC\u00DF?");
+    ASSERT_EQ(addUser(db(), NewUser{QStringLiteral("Budi"), QStringLiteral("B1"), good, good, zeros(59)}),
+              NewUserOutcome::Ok);
+    EXPECT_EQ(UnmixChars(db().scalar(QStringLiteral("SELECT Password FROM user1 WHERE user_id = 'B1'")).toString()),
+              good);
+    EXPECT_EQ(checkLogin(db(), QStringLiteral("Budi"), good).outcome, LoginOutcome::Ok);
+    // Another character that would have become "?" never logs in in its place.
+    EXPECT_NE(checkLogin(db(), QStringLiteral("Budi"), QStringLiteral("Caf\u00E9\u20AC\u00DF\u6F22")).outcome,
+              LoginOutcome::Ok);
+    EXPECT_TRUE(setCashierPassword(db(), QStringLiteral("C01"), good));
+    EXPECT_EQ(cashierPassword(db(), QStringLiteral("C01")), good);
 }
 
 TEST_F(UsersTest, ReminderCountsOnlyOpenItemsDueThatDay) {

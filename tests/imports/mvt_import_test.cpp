@@ -279,6 +279,10 @@ TEST_F(MvtImportTest, RefusalsListEveryProblemAndWriteNothing) {
         {"a root array: no detail lines",
          importOf(R"([{"nomor":"01.1101"}])", oneReceivable),
          {"Jurnal ini tidak punya baris detail !"}},
+        {"placeholders in the received account and customer",
+         importOf(R"({"data":[{"nomor":"%2.%1","debet":5,"kredit":0},{"nomor":"04.1101","debet":0,"kredit":5}]})",
+                  R"({"data":[{"kode":"C%2","deskripsi":"x","nilai":5}]})"),
+         {"Perkiraan %2.%1 pada detail baris 1 tidak ada !", "Kode pelanggan C%2 pada piutang baris 1 tidak ada !"}},
         {"every problem at once",
          importOf(R"({"data":[{"nomor":"09.9","debet":5,"kredit":0},{"nomor":"04.1101","debet":0,"kredit":5}]})",
                   R"({"data":[{"kode":"Q1","deskripsi":"x","nilai":5}]})"),
@@ -516,6 +520,56 @@ TEST_F(MvtClientTest, AddressesAreRefusedOrFollowed) {
                         QStringLiteral("brantolex")});
     ASSERT_TRUE(waitUntil([&] { return !ledger.empty(); }));
     EXPECT_EQ(readMvtAnswer(ledger[0], {}).panel, QStringLiteral("Not Found Status 404"));
+}
+
+// An answer longer than the limit is given up, whether its length was
+// announced or not, and none of it is handed on; one at the limit is read.
+TEST_F(MvtClientTest, AnAnswerAboveTheLimitIsRefusedUnread) {
+    const QByteArray atLimit = "{\"data\":[]}" + QByteArray(int(MvtClient::kMaxAnswerBytes) - 11, ' ');
+    ASSERT_EQ(atLimit.size(), MvtClient::kMaxAnswerBytes);
+    const QByteArray above = atLimit + ' ';
+    const struct {
+        const char* name;
+        MvtFakeService::Answer answer;
+        bool refused;
+    } cases[] = {
+        {"at the limit", MvtFakeService::json(atLimit), false},
+        {"one byte above, announced", MvtFakeService::json(above), true},
+        {"one byte above, not announced", {200, "OK", above, false}, true},
+        {"far above, not announced", {200, "OK", QByteArray(3 * MvtClient::kMaxAnswerBytes, 'x'), false}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ledger.clear();
+        service.setLedger(c.answer);
+        client.fetchLedger(access());
+        ASSERT_TRUE(waitUntil([&] { return !ledger.empty(); }));
+        if (c.refused) {
+            EXPECT_EQ(ledger[0].status, 0);
+            EXPECT_TRUE(ledger[0].body.isEmpty());
+            EXPECT_EQ(ledger[0].failure, MvtClient::tooLargeText());
+            EXPECT_EQ(readMvtAnswer(ledger[0], {}).panel, MvtClient::tooLargeText());
+        } else {
+            EXPECT_EQ(ledger[0].status, 200);
+            EXPECT_TRUE(readMvtAnswer(ledger[0], {}).ok);
+        }
+    }
+    EXPECT_EQ(MvtClient::tooLargeText(),
+              QStringLiteral("Jawaban server Marivolta terlalu besar (lebih dari 4 MB) dan tidak dibaca.\r\n"
+                             "Periksa alamat server Marivolta."));
+}
+
+TEST(MvtAddress, OnlyHttpsOrThisMachineKeepsTheKeyOffTheWire) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://mvt.contoh.id", false},  {"HTTPS://192.168.1.5:8443", false}, {"http://localhost:8080", false},
+        {"http://127.0.0.1:8080", false},  {"http://[::1]:8080", false},        {"http://mvt.contoh.id", true},
+        {"http://192.168.1.5:8080", true}, {" http://10.0.0.2 ", true},
+    };
+    for (const auto& [address, inTheClear] : cases)
+        EXPECT_EQ(mvtAddressInTheClear(QLatin1String(address)), inTheClear) << address;
+    EXPECT_TRUE(mvtInTheClearQuestion(QStringLiteral(" http://192.168.1.5:8080 "))
+                    .startsWith(QStringLiteral("Alamat server Marivolta \"http://192.168.1.5:8080\" tidak memakai "
+                                               "https://.")));
 }
 
 TEST_F(MvtClientTest, ARefusedConnectionIsToldWithoutTheKey) {

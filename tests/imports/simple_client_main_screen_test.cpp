@@ -233,3 +233,30 @@ TEST_F(SimpleClientMainScreen, AnEmptyAddressRefusesTheFetch) {
     EXPECT_TRUE(child<QPushButton>(s, "cmdQuery")->isEnabled());
     EXPECT_TRUE(service.requests().empty());
 }
+
+// An address of another machine without https://: nothing is sent until the
+// user agrees, and he is asked once per opening.
+TEST_F(SimpleClientMainScreen, AnUnencryptedAddressIsSentToOnlyWhenTheUserAgrees) {
+    // (A documentation address: the request never gets an answer.)
+    writeSetting(db(), QStringLiteral("c3"), QStringLiteral("http://192.0.2.1:9"));
+    SimpleClientMain* s = open();
+    messages.clear();
+    messages.answerNext(Answer::No);
+    QTest::mouseClick(child<QPushButton>(s, "cmdQuery"), Qt::LeftButton);
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions()[0].text, mvtInTheClearQuestion(QStringLiteral("http://192.0.2.1:9")));
+    EXPECT_TRUE(child<QPushButton>(s, "cmdQuery")->isEnabled());
+    EXPECT_TRUE(s->client().findChildren<QNetworkReply*>().isEmpty());
+
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(s, "cmdQuery"), Qt::LeftButton);
+    EXPECT_EQ(messages.questions().size(), 2u);
+    EXPECT_FALSE(child<QPushButton>(s, "cmdQuery")->isEnabled());
+    EXPECT_EQ(s->client().findChildren<QNetworkReply*>().size(), 1);
+    // The entry's two requests go without asking again.
+    child(s, "Text1")->setText(QStringLiteral("101"));
+    child<QPushButton>(s, "Command1")->setEnabled(true);
+    QTest::mouseClick(child<QPushButton>(s, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(s->client().findChildren<QNetworkReply*>().size(), 3);
+}

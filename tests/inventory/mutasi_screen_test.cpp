@@ -8,8 +8,8 @@
 #include "inventory/ui/inventory_screens.h"
 #include "inventory/ui/mutasi.h"
 #include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/item_line_grid.h"
 #include "platform/ui/line_grid.h"
-#include "production/ui/item_line_grid.h"
 #include "support/open_windows.h"
 #include "transfer_fixture.h"
 

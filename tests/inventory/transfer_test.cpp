@@ -2,8 +2,8 @@
 // failures under the lock, numbering, a random series against the stock, the
 // transfer list and the transfer note.
 #include "core/save_lock.h"
+#include "masterdata/item_lines.h"
 #include "platform/report_pages.h"
-#include "production/item_lines.h"
 #include "support/golden_text.h"
 #include "transfer_fixture.h"
 

@@ -5,8 +5,13 @@
 #include "support/xlsx_readback.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -102,6 +107,68 @@ TEST_F(XlsxExport, ExportWritesATemporaryFileAndAsksTheDesktopToOpenIt) {
     EXPECT_TRUE(written.endsWith(QStringLiteral(".xlsx")));
     EXPECT_EQ(readSheet(written)[QStringLiteral("A1")].value, QStringLiteral("BUKU BANTU PERKIRAAN"));
     QFile::remove(written);
+}
+
+// The workbook lies in a folder of the user's own and is readable by him
+// alone, whatever the process's umask; nothing of it goes to the shared
+// temporary folder.
+TEST_F(XlsxExport, TheExportIsPrivateToItsUser) {
+    LaunchRecorder launches;
+    const QStringList sharedBefore = QDir(QDir::tempPath()).entryList({QStringLiteral("bukubantu-*")});
+    const mode_t previous = ::umask(0);
+    const QString written = exportToSpreadsheet(accountCard(), QStringLiteral("bukubantu"));
+    ::umask(previous);
+    const QFileInfo file(written);
+    EXPECT_EQ(file.absolutePath(), spreadsheetFolder());
+    EXPECT_EQ(spreadsheetFolder(), QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath("brantolex/ekspor"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(written).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_uid, ::getuid());
+    ASSERT_EQ(::stat(QFile::encodeName(file.absolutePath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList({QStringLiteral("bukubantu-*")}), sharedBefore);
+    // A folder another program left open to everyone is closed again.
+    ASSERT_TRUE(QFile::setPermissions(file.absolutePath(), QFileDevice::Permissions(0x7777)));
+    exportToSpreadsheet(accountCard(), QStringLiteral("bukubantu"));
+    ASSERT_EQ(::stat(QFile::encodeName(file.absolutePath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// Workbooks of earlier runs go at the next export, unless a spreadsheet
+// program still holds one open; this run's own stay.
+TEST_F(XlsxExport, OldExportsAreRemovedOnceNoLongerOpen) {
+    LaunchRecorder launches;
+    const QDir folder(spreadsheetFolder());
+    const auto put = [&](const QString& name, int daysAgo) {
+        QFile f(folder.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        if (daysAgo > 0) {
+            EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+            EXPECT_TRUE(
+                f.setFileTime(QDateTime::currentDateTime().addDays(-daysAgo), QFileDevice::FileModificationTime));
+        }
+        return folder.filePath(name);
+    };
+    const QString old = put(QStringLiteral("daftar_saldo-20261201-080000.xlsx"), 3);
+    const QString oldOpen = put(QStringLiteral("daftar_barang-20261201-090000.xlsx"), 3);
+    put(QStringLiteral(".~lock.daftar_barang-20261201-090000.xlsx#"), 0);
+    const QString oldInExcel = put(QStringLiteral("DaftarPiutang-20261201-090000.xlsx"), 3);
+    put(QStringLiteral("~$DaftarPiutang-20261201-090000.xlsx"), 0);
+    const QString notAWorkbook = put(QStringLiteral("catatan.txt"), 3);
+    const QString thisRun = exportToSpreadsheet(accountCard(), QStringLiteral("bukubantu"));
+    EXPECT_FALSE(QFile::exists(old));
+    EXPECT_TRUE(QFile::exists(oldOpen));
+    EXPECT_TRUE(QFile::exists(oldInExcel));
+    EXPECT_TRUE(QFile::exists(notAWorkbook));
+    EXPECT_TRUE(QFile::exists(thisRun));
+    // Closed in the spreadsheet program: gone at the next clean-up.
+    QFile::remove(folder.filePath(QStringLiteral(".~lock.daftar_barang-20261201-090000.xlsx#")));
+    EXPECT_EQ(removeOldSpreadsheets(), 1);
+    EXPECT_FALSE(QFile::exists(oldOpen));
+    EXPECT_TRUE(QFile::exists(thisRun));
 }
 
 TEST_F(XlsxExport, WorkbookThatCannotBeOpenedIsReportedWithItsPlace) {

@@ -3,9 +3,9 @@
 // an assembling stored as a template, loaded again and a template deleted.
 #include "assembling_fixture.h"
 #include "core/ui/screen_registry.h"
+#include "masterdata/ui/item_line_grid.h"
 #include "platform/ui/line_grid.h"
 #include "production/ui/dassembling.h"
-#include "production/ui/item_line_grid.h"
 #include "production/ui/production_screens.h"
 #include "production/ui/produksi.h"
 #include "production/ui/rassembling.h"

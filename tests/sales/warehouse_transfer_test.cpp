@@ -199,6 +199,24 @@ TEST_F(WarehouseTransfer, ChoiceOfTheOtherDatabaseIsChecked) {
     EXPECT_EQ(rowCount(there(), "hpenjualan2"), 1);
 }
 
+// On a server the other warehouse's database must be one of this program:
+// an empty database, another program's (its tables in a schema of their own)
+// and the server's maintenance database are refused and left as they were.
+TEST_F(WarehouseTransfer, OnAServerOnlyADatabaseOfThisProgramIsTaken) {
+    if (here().engine() != Engine::Postgres) GTEST_SKIP() << "databases of a server";
+    ServerDatabase empty;
+    ServerDatabase otherApp;
+    otherApp.db().exec("CREATE SCHEMA app");
+    otherApp.db().exec("CREATE TABLE app.invoices (nomor TEXT PRIMARY KEY, total NUMERIC)");
+    for (const QString& location : {empty.location(), otherApp.location(), serverDatabaseLocation("postgres")}) {
+        SCOPED_TRACE(location.toStdString());
+        auto look = Database::open(location);
+        const std::vector<QString> before = serverStructure(*look);
+        EXPECT_THROW(openTransferDatabase(here(), location), RuleError);
+        EXPECT_EQ(serverStructure(*look), before);
+    }
+}
+
 class WarehouseFetch : public WarehouseTransfer {
 protected:
     // Two sales of the other warehouse waiting in the middle file `there`.

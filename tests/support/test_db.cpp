@@ -203,6 +203,36 @@ private:
 
 void dropTemplateDatabases() { Templates::instance().dropTemplate(); }
 
+QString serverDatabaseLocation(const QString& name) {
+    if (pgUri().isEmpty()) throw std::runtime_error("a server database needs a PostgreSQL run");
+    return withDatabase(pgUri(), name);
+}
+
+ServerDatabase::ServerDatabase() : m_name(uniqueName(QStringLiteral("e_"))) {
+    Database::open(serverDatabaseLocation(QStringLiteral("postgres")))
+        ->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(m_name));
+    m_location = serverDatabaseLocation(m_name);
+    m_db = Database::open(m_location);
+}
+
+ServerDatabase::~ServerDatabase() {
+    m_db.reset();
+    try {
+        Database::open(serverDatabaseLocation(QStringLiteral("postgres")))
+            ->exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
+    } catch (const StorageError&) {
+    }
+}
+
+std::vector<QString> serverStructure(Database& db) {
+    return queryLines(
+        db, QStringLiteral("SELECT x FROM ("
+                           " SELECT 'schema ' || nspname AS x FROM pg_namespace"
+                           "  WHERE nspname NOT LIKE 'pg\\_temp\\_%' AND nspname NOT LIKE 'pg\\_toast\\_temp\\_%'"
+                           " UNION ALL SELECT 'table ' || schemaname || '.' || tablename FROM pg_tables"
+                           " UNION ALL SELECT 'extension ' || extname FROM pg_extension) s ORDER BY x"));
+}
+
 TestDb::TestDb(int upTo) {
     if (!pgUri().isEmpty()) {
         const QString copy = upTo == 0 ? Templates::instance().takePostgres(m_db) : QString();

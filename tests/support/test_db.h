@@ -38,6 +38,32 @@ private:
     std::unique_ptr<Database> m_db;
 };
 
+// PostgreSQL runs only: a database of its own on the test server, made empty
+// from the server's template and dropped at the end.
+class ServerDatabase {
+public:
+    ServerDatabase();
+    ~ServerDatabase();
+    ServerDatabase(const ServerDatabase&) = delete;
+    ServerDatabase& operator=(const ServerDatabase&) = delete;
+    // Its address, as Lokasi.txt would name it.
+    const QString& location() const { return m_location; }
+    // A connection of the test's own.
+    Database& db() { return *m_db; }
+
+private:
+    QString m_name;
+    QString m_location;
+    std::unique_ptr<Database> m_db;
+};
+
+// The address of the database `name` on the test server (PostgreSQL runs only).
+QString serverDatabaseLocation(const QString& name);
+
+// What a server database holds in its structure: its schemas, tables and
+// extensions, one line each, in order (the sessions' temporary schemas aside).
+std::vector<QString> serverStructure(Database& db);
+
 // Drops the migrated templates; the test mains call it after the last test.
 void dropTemplateDatabases();
 

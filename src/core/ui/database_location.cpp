@@ -1,5 +1,6 @@
 #include "core/ui/database_location.h"
 
+#include "core/database.h"
 #include "core/lokasi.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
@@ -62,7 +63,10 @@ DatabaseLocation::DatabaseLocation(QString programDir, std::function<void()> end
 
     // The screen starts with the location in use; an unreadable Lokasi.txt leaves the box empty.
     QFile file(lokasiPath(m_programDir));
-    if (file.open(QIODevice::ReadOnly)) m_path->setText(firstField(file.readAll()));
+    if (file.open(QIODevice::ReadOnly)) {
+        m_inUse = firstField(file.readAll());
+        m_path->setText(shownLocation(m_inUse));
+    }
 }
 
 void DatabaseLocation::browse() {
@@ -75,7 +79,8 @@ void DatabaseLocation::browse() {
 }
 
 void DatabaseLocation::save() {
-    const QString location = m_path->text().trimmed();
+    const QString typed = m_path->text().trimmed();
+    const QString location = !m_inUse.isEmpty() && typed == shownLocation(m_inUse) ? m_inUse : typed;
     if (location.isEmpty()) {
         showMessage(QStringLiteral("Lokasi database belum diisi !"), QStringLiteral("Pesan"));
         m_path->setFocus();

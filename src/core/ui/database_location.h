@@ -24,6 +24,9 @@ private:
     QString m_programDir;
     std::function<void()> m_endProgram;
     QLineEdit* m_path;  // Text1
+    // The location in use as Lokasi.txt holds it; the box shows it with its
+    // password masked and saves it back whole while left as shown.
+    QString m_inUse;
 };
 
 }  // namespace bx

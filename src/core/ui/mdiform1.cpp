@@ -89,7 +89,7 @@ MDIForm1::MDIForm1(Database& db, const QString& userName, bool onSample, QWidget
     // Working on the sample database is always visible, not only in the start-up
     // message: a permanent part of the status bar, which menu hints never cover.
     if (onSample) {
-        auto* notice = new QLabel(QStringLiteral("Anda memakai data contoh: ") + db.location(), this);
+        auto* notice = new QLabel(QStringLiteral("Anda memakai data contoh: ") + shownLocation(db.location()), this);
         notice->setObjectName(QStringLiteral("sampleNotice"));
         notice->setStyleSheet(QStringLiteral("font-weight: bold; color: #9c2a00; padding: 0 6px;"));
         statusBar()->addPermanentWidget(notice);

@@ -228,7 +228,7 @@ void DatabaseBaru::save() {
     if (!writeLokasi(m_programDir, location)) {
         showMessage(QStringLiteral("Database baru sudah dibuat di %1, tetapi lokasinya tidak bisa disimpan ! "
                                    "File %2 tidak bisa ditulis.")
-                        .arg(location, QDir::toNativeSeparators(lokasiPath(m_programDir))),
+                        .arg(shownLocation(location), QDir::toNativeSeparators(lokasiPath(m_programDir))),
                     QStringLiteral("Pesan"), MessageIcon::Warning);
         return;
     }

@@ -240,8 +240,21 @@ void SimpleClientMain::showBusy() {
     m_busyShown = waiting;
 }
 
+// A request over an unencrypted address of another machine goes only once
+// the user agreed, once per opening of the screen and address.
+bool SimpleClientMain::sendAllowed(const QString& baseAddress) {
+    const QString address = baseAddress.trimmed();
+    if (!mvtAddressInTheClear(address) || address == m_clearAddressAllowed) return true;
+    if (ask(mvtInTheClearQuestion(address), QStringLiteral("Peringatan"), AskButtons::YesNoDefaultNo,
+            MessageIcon::Warning) != Answer::Yes)
+        return false;
+    m_clearAddressAllowed = address;
+    return true;
+}
+
 void SimpleClientMain::fetchLedger() {
     const MvtAccess access{settingValue(m_db, QStringLiteral("c3")), m_key->text(), m_dbName->text()};
+    if (!access.baseAddress.trimmed().isEmpty() && !sendAllowed(access.baseAddress)) return;
     if (!guarded([&] { m_client->fetchLedger(access); })) return;
     // Works once per opening of the screen.
     m_query->setEnabled(false);
@@ -283,6 +296,7 @@ void SimpleClientMain::entryClicked(int row) {
 
 void SimpleClientMain::fetchEntry() {
     const MvtAccess access{settingValue(m_db, QStringLiteral("c3")), m_key->text(), m_dbName->text()};
+    if (!access.baseAddress.trimmed().isEmpty() && !sendAllowed(access.baseAddress)) return;
     m_detail->clearContents();
     m_detail->setRowCount(0);
     m_piutang->clearContents();

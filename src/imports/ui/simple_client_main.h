@@ -44,12 +44,14 @@ private:
     void answerArrived();
     void importEntry();
     void showBusy();
+    bool sendAllowed(const QString& baseAddress);
     void fillLedger();
     void fillDetail();
     void fillReceivables();
 
     Database& m_db;
     MvtClient* m_client;
+    QString m_clearAddressAllowed;  // the unencrypted address the user agreed to for this opening
 
     QLineEdit* m_nomor;                 // txtnomor
     QLineEdit* m_dbName;                // Text19

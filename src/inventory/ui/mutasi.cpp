@@ -1,5 +1,6 @@
 #include "inventory/ui/mutasi.h"
 
+#include "masterdata/ui/item_line_grid.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
-#include "production/ui/item_line_grid.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

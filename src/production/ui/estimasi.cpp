@@ -1,6 +1,7 @@
 #include "production/ui/estimasi.h"
 
 #include "core/ui/screen_registry.h"
+#include "masterdata/ui/item_line_grid.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/widgets.h"
 #include "production/job_estimate.h"
 #include "production/jobs.h"
-#include "production/ui/item_line_grid.h"
 #include "production/ui/job_heading.h"
 
 #include <QHBoxLayout>

@@ -4,6 +4,7 @@
 #include "masterdata/items.h"
 #include "masterdata/stock_card.h"
 #include "masterdata/ui/dbarang3.h"
+#include "masterdata/ui/item_line_grid.h"
 #include "masterdata/ui/master_picker.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/widgets.h"
 #include "platform/values.h"
 #include "production/assembling_print.h"
-#include "production/ui/item_line_grid.h"
 #include "production/ui/job_heading.h"
 #include "production/ui/rassembling.h"
 

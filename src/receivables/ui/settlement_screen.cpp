@@ -538,9 +538,9 @@ void SettlementScreen::enterAmount() {
         return;
     }
     if (m_row > m_count && !moneyIsZero(*amount)) {
-        showMessage(
-            QStringLiteral("Tidak ada %1 pada baris %2, jumlah bayar tidak bisa diisi !").arg(itemWord()).arg(m_row),
-            pesan());
+        showMessage(QStringLiteral("Tidak ada %1 pada baris %2, jumlah bayar tidak bisa diisi !")
+                        .arg(itemWord(), QString::number(m_row)),
+                    pesan());
         m_bayar->selectAll();
         return;
     }

@@ -1,9 +1,8 @@
-// The bulk path: many journals under one lock, one transaction per batch.
+// Several workstations posting journals at once through the save lock.
 #include "core/save_lock.h"
 #include "ledger/journal.h"
 #include "ledger_fixture.h"
 
-#include <QSet>
 #include <QThread>
 #include <random>
 #include <thread>
@@ -20,69 +19,9 @@ JournalHeader header() {
     return h;
 }
 
-std::vector<JournalLine> sale(double amount) { return {{kKas, {}, amount, 0}, {kPenjualan, {}, 0, amount}}; }
-
 int journals(Database& db) { return rowCount(db, QStringLiteral("hjurnal")); }
 
 }  // namespace
-
-TEST_F(LedgerTest, BulkSaveSkipsTheFailingDocumentsAndReportsThem) {
-    const std::vector<std::vector<JournalLine>> documents = {
-        sale(100000),
-        sale(250000),
-        {{kKas, {}, 100, 0}, {kPenjualan, {}, 0, 90}},                       // unbalanced
-        {{QStringLiteral("09.9%1"), {}, 100, 0}, {kPenjualan, {}, 0, 100}},  // no such account
-        sale(75000.5),
-    };
-    BulkSave bulk(db(), 2);
-    for (const auto& lines : documents) bulk.add([&] { post_journal(db(), header(), lines); });
-    bulk.finish();
-
-    EXPECT_EQ(bulk.saved(), 3);
-    ASSERT_EQ(bulk.failures().size(), 2u);
-    EXPECT_EQ(bulk.failures()[0].index, 2);
-    EXPECT_EQ(bulk.failures()[0].text, QStringLiteral("Jumlah debet dan kredit harus sama !"));
-    EXPECT_EQ(bulk.failures()[1].index, 3);
-    EXPECT_EQ(bulk.failures()[1].text, QStringLiteral("Nomor perkiraan 09.9%1 tidak ditemukan !"));
-    EXPECT_EQ(journals(db()), 3);
-    // Nothing of the skipped documents: no header, no line, no total.
-    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 6);
-    EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).debet1, 425000.5);
-    EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).kredit1, 425000.5);
-    expectRunningTotalsMatchLines(db(), kLaba);
-    EXPECT_TRUE(saveLockFree(db()));
-}
-
-TEST_F(LedgerTest, BulkSaveRollsBackTheFailingBatchAndKeepsTheCommittedOnes) {
-    try {
-        BulkSave bulk(db(), 2, BulkSave::OnFailure::RollBackBatch);
-        bulk.add([&] { post_journal(db(), header(), sale(1000)); });
-        bulk.add([&] { post_journal(db(), header(), sale(2000)); });  // first batch committed
-        bulk.add([&] { post_journal(db(), header(), sale(4000)); });
-        bulk.add([&] { post_journal(db(), header(), {{kKas, {}, 1, 0}}); });
-        FAIL() << "the unbalanced journal should stop the batch";
-    } catch (const RuleError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Jumlah debet dan kredit harus sama !"));
-    }
-    EXPECT_EQ(journals(db()), 2);
-    EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).debet1, 3000);
-    expectRunningTotalsMatchLines(db(), kLaba);
-    EXPECT_TRUE(saveLockFree(db()));
-}
-
-TEST_F(LedgerTest, BulkSaveWaitsForNoOneAndFreesTheLockWhenEmpty) {
-    auto other = m_db.openSecond();
-    {
-        SaveLock held(*other);
-        EXPECT_THROW(BulkSave bulk(db()), RuleError);
-    }
-    {
-        BulkSave bulk(db());
-        EXPECT_FALSE(saveLockFree(*other));
-        bulk.finish();
-    }
-    EXPECT_TRUE(saveLockFree(db()));
-}
 
 // Three workstations post at once through the save lock, retrying when told
 // to wait: afterwards every journal balances, every running total equals its

@@ -7,7 +7,7 @@
 //
 // Columns: 0 "No.", 1 "Kode", 2 "Nama Barang", 3 "Jumlah", 4 "Satuan",
 // 5 "Harga Satuan", 6 "Total", 7 the barcode.
-#include "production/item_lines.h"
+#include "masterdata/item_lines.h"
 
 #include <QObject>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "production/ui/item_line_grid.h"
+#include "masterdata/ui/item_line_grid.h"
 
 #include "masterdata/items.h"
 #include "masterdata/ui/dbarang3.h"

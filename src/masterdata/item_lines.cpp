@@ -1,4 +1,4 @@
-#include "production/item_lines.h"
+#include "masterdata/item_lines.h"
 
 #include "core/database.h"
 #include "masterdata/items.h"
