@@ -2,7 +2,9 @@
 
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "ledger/account_list.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -73,6 +75,7 @@ std::vector<BgListRow> readBgList(Database& db, BgList list, const QString& extr
 QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!"); }
 
 QString saveManualBg(Database& db, const ManualBg& bg) {
+    requireRight(db, RightBgEntry);
     const std::optional<double> amount = parseStandard(bg.jumlah);
     const QDate terima = readDate(bg.tglTerima);
     const QDate cair = readDate(bg.tglCair);
