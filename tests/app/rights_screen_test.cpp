@@ -92,6 +92,14 @@ TEST_F(RightsScreens, TheJournalListOpensNoJournalEntryWithoutItsRight) {
     EXPECT_EQ(openInstance(QStringLiteral("Isijurnal")), nullptr);
     EXPECT_EQ(messages.lastText(), missingRightText());
 
+    // "Hapus" re-enters the journal on the entry screen: refused before it
+    // asks anything.
+    messages.clear();
+    QTest::mouseClick(button(list, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(openInstance(QStringLiteral("Isijurnal")), nullptr);
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_EQ(messages.lastText(), missingRightText());
+
     // With the right to make journals both open the entry screen.
     logInWith(only({RightJournal, RightJournalList, RightJournalEntry}));
     QTest::mouseClick(button(list, "cmdedit"), Qt::LeftButton);
@@ -148,7 +156,9 @@ TEST_F(RightsScreens, AScreenOpensOnlyWithTheRightsOfAWayTheMenuOrTheDashboardLe
         messages.clear();
         QWidget* screen = openScreen(QString::fromLatin1(c.screen));
         EXPECT_EQ(screen != nullptr, c.opens) << c.screen << " without " << c.denied;
-        if (!c.opens) EXPECT_EQ(messages.lastText(), missingRightText()) << c.screen;
+        if (!c.opens) {
+            EXPECT_EQ(messages.lastText(), missingRightText()) << c.screen;
+        }
         if (screen) screen->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

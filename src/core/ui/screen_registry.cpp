@@ -66,15 +66,18 @@ QWidget* openInstance(const QString& name) {
     return it->open.data();
 }
 
+bool mayOpenScreen(const QString& name) {
+    if (screenAllowed(name, loginState().flag)) return true;
+    showMessage(missingRightText());
+    return false;
+}
+
 QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& prepare) {
     auto it = registry().find(name);
     if (it == registry().end()) return nullptr;
     // The menu hides what a user may not open; a list's or a picker's button
     // leading to the same screen is held to the same rights here.
-    if (!screenAllowed(name, loginState().flag)) {
-        showMessage(missingRightText());
-        return nullptr;
-    }
+    if (!mayOpenScreen(name)) return nullptr;
     // A screen that was closed is waiting for its deletion: build a new one.
     QWidget* screen = !it->opener && stillOpen(it->open) ? it->open.data() : nullptr;
     if (!screen) {
