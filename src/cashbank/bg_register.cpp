@@ -117,6 +117,7 @@ std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, cons
 }
 
 bool setIssuedBgBank(Database& db, const QString& nomor, const QString& kodeBank) {
+    requireRight(db, RightBgList);
     const QVariantList bank =
         db.firstRow(QStringLiteral("SELECT b.kode, b.nama, b.perkiraan, c.deskripsi FROM bank b "
                                    "LEFT JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),

@@ -81,6 +81,17 @@ struct ServiceCase {
 
 // The services that change data, with the right each needs. The menu item
 // (or button) each right belongs to is named beside it.
+//
+// Not here, because their own tests hold them to their rights with the
+// screens' own texts (the check is one of their numbered steps): saveSale 51,
+// saveSalesOrder / saveOrderDownPayment / updateSalesOrder 52,
+// saveSalesReturn 53, savePurchase 54, savePurchaseOrder / updatePurchaseOrder
+// 55, savePurchaseReturn 56, clearBelowCostRequests 31, restampSalesmen (its
+// report's right), moveToShopWindow 39 (CEtalase).
+// Open to everyone, as their lists are from the dashboard's shortcuts that no
+// right hides: the customers, suppliers and salesmen (saveNewParty,
+// updateParty, deleteParty, reactivateParty, saveSalesman, deleteSalesman)
+// and the customer vouchers (topUpVoucher, postVouchers, resetVouchers).
 const std::vector<ServiceCase>& serviceCases() {
     static const std::vector<ServiceCase> cases = {
         // Users and settings ("User / Password", "Password Kasir", "File", "Lain-Lain")
@@ -154,6 +165,7 @@ const std::vector<ServiceCase>& serviceCases() {
         {"saveManualBg", {RightBgEntry}, [](Database& db) { saveManualBg(db, ManualBg{}); }},
         {"clearIncomingBg", {RightBgList}, [](Database& db) { clearIncomingBg(db, IncomingBgClearing{}); }},
         {"clearOutgoingBg", {RightBgList}, [](Database& db) { clearOutgoingBg(db, "GK0001", QDate(2024, 1, 1)); }},
+        {"setIssuedBgBank", {RightBgList}, [](Database& db) { setIssuedBgBank(db, "GK0001", "BCA"); }},
         {"addBank", {RightBankList}, [](Database& db) { addBank(db, BankRecord{}); }},
         {"updateBank", {RightBankList}, [](Database& db) { updateBank(db, BankRecord{}); }},
         {"deleteBank", {RightBankList}, [](Database& db) { deleteBank(db, "BCA"); }},
