@@ -585,7 +585,7 @@ QString formatMargin(double margin) {
 }
 
 void saveSellingPrices(Database& db, const QString& kode, const SellingPrices& p) {
-    requireAnyRight(db, {RightItemList, RightPurchaseCost});
+    requireRight(db, RightPurchaseCost);
     for (double v : {p.harga_jual, p.harga_jual1, p.harga_jual2, p.harga_jualBig, p.harga_jualBig2, p.harga_jualBig3})
         if (!std::isfinite(v)) throw ValidationError(QStringLiteral("Harga Jual harus berupa angka !"));
     UnitOfWork work(db);

@@ -156,9 +156,7 @@ const std::vector<ServiceCase>& serviceCases() {
         {"overrideCost",
          {RightPurchaseCost},
          [](Database& db) { overrideCost(db, "B01", "Barang", TypedBox{}, TypedBox{}, "Dewi"); }},
-        {"saveSellingPrices",
-         {RightItemList, RightPurchaseCost},
-         [](Database& db) { saveSellingPrices(db, "B01", SellingPrices{}); }},
+        {"saveSellingPrices", {RightPurchaseCost}, [](Database& db) { saveSellingPrices(db, "B01", SellingPrices{}); }},
         {"updateSellingPrices", {RightPurchaseCost}, [](Database& db) { updateSellingPrices(db, "PT0001"); }},
         // Cash, bank and BG
         {"saveVoucher", {RightCashBankEntry}, [](Database& db) { saveVoucher(db, Voucher{}); }},

@@ -28,10 +28,9 @@ const OtherScreen kOtherScreens[] = {
     {"Isibarang", {RightItemList}},
     {"Isibarang2", {RightItemList}},
     {"Kbarang", {RightItemList}},
-    {"Kbarang2", {RightItemList}},
+    {"Kbarang2", {RightItemList, RightPurchaseCost}},  // the item list's "Cek HPP"
     {"DBTA", {RightItemList}},
-    {"ubahhargajual", {RightItemList}},
-    {"ubahhargajual", {RightPurchaseCost}},  // from the purchase list
+    {"ubahhargajual", {RightPurchaseCost}},  // from the item list and the purchase list
     {"isiJob1", {RightInventoryMenu}},
     {"Estimasi", {RightInventoryMenu}},
     {"RAssembling", {RightAssembling}},
