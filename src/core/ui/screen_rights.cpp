@@ -36,6 +36,7 @@ const OtherScreen kOtherScreens[] = {
     {"RAssembling", {RightAssembling}},
     {"pilihdata", {RightSales}},             // after a sale
     {"pilihdata", {RightSalesList}},         // from the sales list
+    {"SimpleClientMain", {RightJournalEntry}},  // the journal list's online import
     {"HapusJurnal", {RightFile}},
     {"Optimasi3", {RightBackupCompact}},
     {"Pembetulan", {RightFile, RightBackupCompact}},
