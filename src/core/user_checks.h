@@ -1,6 +1,7 @@
 #pragma once
-// Who a save runs for and whether that user may: the same two steps at the
-// head of every document save.
+// Who a save runs for and whether that user may: the same steps at the head
+// of every service that changes data. The menu only hides what a user may
+// not use; these checks hold however the service is reached.
 #include <QString>
 #include <initializer_list>
 
