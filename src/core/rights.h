@@ -60,6 +60,8 @@ enum Right : int {
     RightPurchases = 54,
     RightPurchaseOrders = 55,
     RightPurchaseReturns = 56,
+    RightPurchaseOrderReminder = 57,
+    RightSalesOrderReminder = 58,
 };
 
 struct RightPosition {

@@ -11,8 +11,9 @@
 namespace bx {
 namespace {
 
-// Screens neither the menu nor the dashboard opens, with the rights of the
-// work they do; a screen listed twice opens with either set. The customer
+// Screens neither the menu nor the dashboard's shortcuts open, with the
+// rights of the work they do, and the order lists the dashboard's reminders
+// open; a screen listed twice opens with either set. The customer
 // and supplier entries are not here: their lists open for everyone from the
 // dashboard.
 struct OtherScreen {
@@ -23,6 +24,8 @@ struct OtherScreen {
 // clang-format off
 const OtherScreen kOtherScreens[] = {
     {"PasKasir", {RightCashierPasswords}},
+    {"Hopembelian", {RightPurchaseOrderReminder}},  // the dashboard's reminder of orders due today
+    {"Hopenjualan", {RightSalesOrderReminder}},
     {"IsiPerkiraan", {RightJournal}},
     {"Anggaran", {RightBalanceList}},
     {"Isibarang", {RightItemList}},
