@@ -77,6 +77,9 @@ struct ServiceCase {
     const char* service;
     std::vector<int> rights;  // the positions that open it (one of them is enough)
     std::function<void(Database&)> call;
+    // Where the call above is a whole, valid one: what it wrote, read back
+    // after the call with the right (hand-written, not the service's own).
+    const char* effect = nullptr;
 };
 
 // The services that change data, with the right each needs. The menu item
@@ -99,23 +102,34 @@ const std::vector<ServiceCase>& serviceCases() {
          {RightUsers},
          [](Database& db) {
              addUser(db, NewUser{"Baru", "BR", "rahasia", "rahasia", allRights()});
-         }},
+         },
+         "SELECT COUNT(*) FROM user1 WHERE user_id = 'BR' AND kelompok = 'a'"},
         {"addUser (cashier)",
          {RightCashierPasswords},
          [](Database& db) {
-             addUser(db, NewUser{"Kasir", "KS", "rahasia", "rahasia", "1", UserGroup::Cashier});
-         }},
+             addUser(db, NewUser{"Kasir Dua", "KS", "rahasia", "rahasia", "1", UserGroup::Cashier});
+         },
+         "SELECT COUNT(*) FROM user1 WHERE user_id = 'KS' AND kelompok = 'r'"},
         {"changePassword", {RightUsers}, [](Database& db) { changePassword(db, "Dewi", "dewi1", "baru", "baru"); }},
-        {"saveRights", {RightUsers}, [](Database& db) { saveRights(db, UserGroup::Accounting, "Dewi", allRights()); }},
+        {"saveRights",
+         {RightUsers},
+         [](Database& db) { saveRights(db, UserGroup::Accounting, "Dewi", allRights()); },
+         "SELECT COUNT(*) FROM user1 WHERE user_id = 'XX' AND Flag NOT LIKE '%0%'"},
         {"saveRights (cashier)",
          {RightCashierPasswords},
          [](Database& db) { saveRights(db, UserGroup::Cashier, "Kasir", QString(23, QLatin1Char('1'))); }},
-        {"setCashierPassword", {RightCashierPasswords}, [](Database& db) { setCashierPassword(db, "C01", "baru"); }},
+        {"setCashierPassword",
+         {RightCashierPasswords},
+         [](Database& db) { setCashierPassword(db, "C01", "baru"); },
+         "SELECT COUNT(*) FROM pelanggan WHERE kode = 'C01' AND pass = 'baru'"},
         {"saveRetailSettings",
          {RightNewDataAndSettings},
          [](Database& db) { saveRetailSettings(db, RetailSettings{}); }},
         {"saveCompany", {RightOther}, [](Database& db) { saveCompany(db, CompanyRecord{}); }},
-        {"resetSaveLock", {RightLockReset}, [](Database& db) { resetSaveLock(db, kUser, "uji"); }},
+        {"resetSaveLock",
+         {RightLockReset},
+         [](Database& db) { resetSaveLock(db, kUser, "uji"); },
+         "SELECT COUNT(*) FROM reset_log WHERE alasan = 'uji'"},
         {"purgeStep", {RightBackupCompact}, [](Database& db) { purgeStep(db, PurgeStep::Sales, QDate(2020, 1, 1)); }},
         {"buildFromTemplate",
          {RightNewDataAndSettings},
@@ -238,7 +252,10 @@ const std::vector<ServiceCase>& serviceCases() {
         {"updateJob", {RightInventoryMenu}, [](Database& db) { updateJob(db, Job{}); }},
         {"saveEstimate", {RightInventoryMenu}, [](Database& db) { saveEstimate(db, "JB0001", {}); }},
         {"completeJob", {RightInventoryMenu}, [](Database& db) { completeJob(db, JobCompletion{}); }},
-        {"addAssemblingGroup", {RightInventoryMenu}, [](Database& db) { addAssemblingGroup(db, "Kue"); }},
+        {"addAssemblingGroup",
+         {RightInventoryMenu},
+         [](Database& db) { addAssemblingGroup(db, "Kue"); },
+         "SELECT COUNT(*) FROM gassembling WHERE nama = 'Kue'"},
         {"updateAssemblingGroup",
          {RightInventoryMenu},
          [](Database& db) { updateAssemblingGroup(db, 1, "Kue", false); }},
@@ -324,6 +341,11 @@ TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
         QString one = flag;
         one[pos - 1] = QLatin1Char('1');
         logIn(one);
+        if (c.effect) {
+            EXPECT_NO_THROW(c.call(db())) << pos;
+            EXPECT_GT(db().scalar(QString::fromLatin1(c.effect)).toInt(), 0) << pos;
+            continue;
+        }
         try {
             c.call(db());
         } catch (const AppError& e) {
