@@ -1,7 +1,9 @@
 #include "cashbank/banks.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "ledger/account_list.h"
 #include "platform/errors.h"
 #include "platform/values.h"
@@ -74,6 +76,7 @@ std::optional<BankRecord> findBank(Database& db, const QString& kode) {
 QString bankCodeTakenText() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
 
 void addBank(Database& db, const BankRecord& bank) {
+    requireRight(db, RightBankList);
     const BankRecord b = checked(db, bank);
     try {
         UnitOfWork work(db);
@@ -87,6 +90,7 @@ void addBank(Database& db, const BankRecord& bank) {
 }
 
 void updateBank(Database& db, const BankRecord& bank) {
+    requireRight(db, RightBankList);
     const BankRecord b = checked(db, bank);
     try {
         UnitOfWork work(db);
@@ -103,6 +107,7 @@ void updateBank(Database& db, const BankRecord& bank) {
 }
 
 void deleteBank(Database& db, const QString& kode) {
+    requireRight(db, RightBankList);
     const QString code = kode.trimmed();
     UnitOfWork work(db);
     const int vouchers = db.scalar(QStringLiteral("SELECT count(*) FROM hbank WHERE kode_bank = ?"), {code}).toInt();

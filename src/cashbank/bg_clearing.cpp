@@ -3,7 +3,9 @@
 #include "cashbank/bg_register.h"
 #include "cashbank/voucher.h"
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -38,6 +40,7 @@ BgRow readUncleared(Database& db, const QString& nomor, const QString& status) {
 }  // namespace
 
 ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
+    requireRight(db, RightBgList);
     if (clearing.nomor.trimmed().isEmpty()) return {};
     if (clearing.toBank && (clearing.kodeBank.trimmed().isEmpty() || clearing.namaBank.trimmed().isEmpty()))
         throw ValidationError(QStringLiteral("Data harus dilengkapi !"));
@@ -110,6 +113,7 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
 }
 
 ClearedBg clearOutgoingBg(Database& db, const QString& nomor, const QDate& listDate, const QString& userId) {
+    requireRight(db, RightBgList, userId);
     if (nomor.trimmed().isEmpty()) return {};
     LockedSave save(db);
     Database& w = save.db();

@@ -2,7 +2,9 @@
 
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "ledger/account_list.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -73,6 +75,7 @@ std::vector<BgListRow> readBgList(Database& db, BgList list, const QString& extr
 QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!"); }
 
 QString saveManualBg(Database& db, const ManualBg& bg) {
+    requireRight(db, RightBgEntry);
     const std::optional<double> amount = parseStandard(bg.jumlah);
     const QDate terima = readDate(bg.tglTerima);
     const QDate cair = readDate(bg.tglCair);
@@ -114,6 +117,7 @@ std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, cons
 }
 
 bool setIssuedBgBank(Database& db, const QString& nomor, const QString& kodeBank) {
+    requireRight(db, RightBgList);
     const QVariantList bank =
         db.firstRow(QStringLiteral("SELECT b.kode, b.nama, b.perkiraan, c.deskripsi FROM bank b "
                                    "LEFT JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),

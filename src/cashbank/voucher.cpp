@@ -2,7 +2,9 @@
 
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -180,6 +182,7 @@ QString chargeJobCost(Database& db, const VoucherEntry::JobCharge& job, const QD
 }
 
 SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
+    requireRight(db, RightCashBankEntry);
     const VoucherEntry entry = checkVoucher(db, voucher);
     try {
         LockedSave save(db);  // taken elsewhere: its own warning, nothing written

@@ -1,8 +1,10 @@
 #include "core/company.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/values.h"
 
@@ -35,6 +37,7 @@ std::optional<CompanyRecord> loadCompany(Database& db) {
 }
 
 CompanyRecord saveCompany(Database& db, const CompanyRecord& typed) {
+    requireRight(db, RightOther);
     // Stored as typed; only the code, a key, loses its surrounding blanks.
     CompanyRecord r = typed;
     r.kode = typed.kode.trimmed();

@@ -2,7 +2,9 @@
 
 #include "core/database.h"
 #include "core/migrations.h"
+#include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +202,7 @@ std::vector<BusinessType> businessTypes(Database& db) {
 
 void buildFromTemplate(Database& current, Database& fresh, const QString& businessType, const QString& userId,
                        const NewDatabaseOptions& options) {
+    requireRight(current, RightNewDataAndSettings, userId);
     UnitOfWork work(fresh);
     migrate(fresh);
     if (!fresh.scalar(QStringLiteral("SELECT 1 FROM jenisusaha WHERE kode = ?"), {businessType}).isValid())

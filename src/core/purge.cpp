@@ -1,7 +1,9 @@
 #include "core/purge.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 
 namespace bx {
 
@@ -140,6 +142,7 @@ PurgeStepTexts purgeStepTexts(PurgeStep step) {
 QString purgeNothingText() { return QStringLiteral("Data sudah dihapus!"); }
 
 PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const PurgeProgressFn& progress) {
+    requireRight(db, RightBackupCompact);
     const PurgeStepTexts texts = purgeStepTexts(step);
     if (!cutOff.isValid())
         throw ValidationError(QStringLiteral("Tanggal batas belum diisi !"), QStringLiteral("Pesan"));

@@ -13,6 +13,57 @@ inline constexpr int kCashierRights = 23;
 
 enum class Reminder { None, PurchaseOrders, SalesOrders };
 
+// The positions the services and screens check by name (the rights table
+// below holds every position with its caption).
+enum Right : int {
+    RightJournal = 1,
+    RightJournalList = 2,
+    RightJournalEntry = 3,
+    RightSalesMenu = 4,
+    RightSalesOrderList = 6,
+    RightSalesList = 7,
+    RightPurchasesMenu = 8,
+    RightPurchaseOrderList = 10,
+    RightPurchaseList = 11,
+    RightPurchaseCost = 12,
+    RightPayablesMenu = 13,
+    RightPayableEntry = 14,
+    RightPayableList = 15,
+    RightReceivablesMenu = 16,
+    RightReceivableEntry = 17,
+    RightReceivableList = 18,
+    RightCashBankEntry = 20,
+    RightBgEntry = 21,
+    RightBankList = 22,
+    RightBgList = 23,
+    RightInventoryMenu = 24,
+    RightItemList = 25,
+    RightStockTaking = 26,
+    RightOther = 27,
+    RightReconciliation = 28,
+    RightBalanceList = 29,
+    RightBelowCostApproval = 31,
+    RightUsers = 32,
+    RightDatabaseLocation = 33,
+    RightFile = 35,
+    RightNewDataAndSettings = 36,
+    RightCashierImport = 37,
+    RightCosting = 38,
+    RightTransfer = 39,
+    RightLockReset = 40,
+    RightBackupCompact = 41,
+    RightAssembling = 42,
+    RightCashierPasswords = 43,
+    RightSales = 51,
+    RightSalesOrders = 52,
+    RightSalesReturns = 53,
+    RightPurchases = 54,
+    RightPurchaseOrders = 55,
+    RightPurchaseReturns = 56,
+    RightPurchaseOrderReminder = 57,
+    RightSalesOrderReminder = 58,
+};
+
 struct RightPosition {
     int pos;
     const char* caption;         // the rights editor's caption

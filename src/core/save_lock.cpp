@@ -2,6 +2,8 @@
 
 #include "core/database.h"
 #include "core/login_state.h"
+#include "core/rights.h"
+#include "core/user_checks.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 
@@ -271,6 +273,7 @@ bool saveLockFree(Database& db) {
 }
 
 void resetSaveLock(Database& db, const QString& userId, const QString& reason) {
+    requireRight(db, RightLockReset, userId);
     UnitOfWork work(db);
     const QString name = db.scalar(QStringLiteral("SELECT \"User\" FROM user1 WHERE user_id = ?"), {userId}).toString();
     db.exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL"));

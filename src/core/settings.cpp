@@ -1,7 +1,9 @@
 #include "core/settings.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -214,6 +216,7 @@ RetailSettings openRetailSettings(Database& db) {
 }
 
 void saveRetailSettings(Database& db, const RetailSettings& v) {
+    requireRight(db, RightNewDataAndSettings);
     // The percentage raises selling prices from cost: it must be a number.
     const QString percentText = v.nilaipersenjual.trimmed();
     double percent = 0;

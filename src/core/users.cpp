@@ -5,6 +5,7 @@
 #include "core/rights.h"
 #include "core/scramble.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -31,9 +32,24 @@ void requireCodePage(const QString& password) {
     if (!inScrambleCodePage(password)) throw ValidationError(passwordCodePageText(), QStringLiteral("Pesan"));
 }
 
+// The rights string `user1` holds now for the user of the group with this name.
+QString storedFlagOf(Database& db, UserGroup group, const QString& name) {
+    return db
+        .scalar(QStringLiteral("SELECT Flag FROM user1 WHERE kelompok = ? AND \"User\" = ?"),
+                {groupCode(group), name.trimmed()})
+        .toString();
+}
+
+// The user screens sit under "User / Password"; those of the cashier users
+// under its "Password Kasir" as well.
+void requireUserScreensRight(Database& db, UserGroup group) {
+    requireRight(db, RightUsers);
+    if (group == UserGroup::Cashier) requireRight(db, RightCashierPasswords);
+}
 }  // namespace
 
 NewUserOutcome addUser(Database& db, const NewUser& user) {
+    requireUserScreensRight(db, user.group);
     const QString name = user.name.trimmed();
     const QString id = user.id.trimmed();
     const QString password = user.password.trimmed();
@@ -45,6 +61,7 @@ NewUserOutcome addUser(Database& db, const NewUser& user) {
 
     QString flag = user.flag.left(groupRights(user.group));
     flag = flag.leftJustified(groupRights(user.group), QLatin1Char('0'));
+    if (user.group == UserGroup::Accounting) requireGrantable(db, QString(kAccountingRights, QLatin1Char('0')), flag);
 
     UnitOfWork work(db);
     // Checked inside the unit of work: another workstation may have added the
@@ -74,6 +91,7 @@ QString newUserMessage(NewUserOutcome outcome) {
 
 PasswordChangeOutcome changePassword(Database& db, const QString& name, const QString& oldPassword,
                                      const QString& newPassword, const QString& repeat) {
+    requireRight(db, RightUsers);
     if (name.trimmed().isEmpty() || oldPassword.trimmed().isEmpty() || newPassword.trimmed().isEmpty() ||
         repeat.trimmed().isEmpty())
         return PasswordChangeOutcome::Incomplete;
@@ -131,7 +149,9 @@ QString rightsFlag(const QVector<bool>& ticks) {
 }
 
 bool saveRights(Database& db, UserGroup group, const QString& name, const QString& flag) {
+    requireUserScreensRight(db, group);
     UnitOfWork work(db);
+    if (group == UserGroup::Accounting) requireGrantable(db, storedFlagOf(db, group, name), flag);
     const int changed = db.execAffected(QStringLiteral("UPDATE user1 SET Flag = ? WHERE kelompok = ? AND \"User\" = ?"),
                                         {flag, groupCode(group), name.trimmed()});
     if (changed == 0) return false;
@@ -148,6 +168,7 @@ std::optional<QString> cashierPassword(Database& db, const QString& customerCode
 bool cashierPasswordMatches(const QString& stored, const QString& typed) { return stored.trimmed() == typed.trimmed(); }
 
 bool setCashierPassword(Database& db, const QString& customerCode, const QString& newPassword) {
+    requireRight(db, RightCashierPasswords);
     requireCodePage(newPassword.trimmed().left(kCashierPasswordMax));
     UnitOfWork work(db);
     const int changed = db.execAffected(QStringLiteral("UPDATE pelanggan SET pass = ? WHERE kode = ?"),

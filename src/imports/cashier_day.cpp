@@ -1,8 +1,10 @@
 #include "imports/cashier_day.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/format.h"
 
 #include <QHash>
@@ -77,6 +79,7 @@ std::vector<CashierSaleLine> cashierSaleLines(Database& db, const QString& kodeT
 }
 
 CashierBalanceRun checkCashierBalance(Database& db, const QDate& day, const std::function<void(int, int)>& progress) {
+    requireRight(db, RightCashierImport);
     struct Sums {
         double discounts = 0;  // D
         double values = 0;     // L
@@ -137,6 +140,7 @@ CashierBalanceRun checkCashierBalance(Database& db, const QDate& day, const std:
 
 int moveToHistory(Database& db, const QDate& day, const QString& costJournal,
                   const std::function<void(const QString&, int, int)>& progress) {
+    requireRight(db, RightCashierImport);
     QStringList codes;
     db.eachRow(QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = ? AND status = 's' "
                               "ORDER BY KD_TRANSAKSI"),

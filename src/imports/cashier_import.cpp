@@ -2,6 +2,7 @@
 
 #include "cashbank/voucher.h"
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/settings.h"
 #include "core/user_checks.h"
@@ -276,6 +277,7 @@ CashierPaidPart cashierPaidPart(double total, double pembayaran, double dibayar,
 }
 
 CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
+    requireRight(db, RightCashierImport);
     const QString user = effectiveUser(r.userId);
     const QString pesan = QStringLiteral("Pesan");
     // What the screen checks first, checked here as if no screen had.

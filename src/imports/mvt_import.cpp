@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
 #include "ledger/accounts.h"
@@ -140,6 +141,7 @@ bool mvtEntryImported(Database& db, const QString& dbName, const QString& entryI
 }
 
 SavedMvtImport saveMvtImport(Database& db, const MvtImport& doc) {
+    requireRight(db, RightJournalEntry);
     const QString user = effectiveUser(doc.userId);
     const MvtPlan plan = planMvtImport(db, doc);
     if (!plan.problems.isEmpty())

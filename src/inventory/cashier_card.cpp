@@ -1,7 +1,9 @@
 #include "inventory/cashier_card.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -97,6 +99,7 @@ CashierCardRun cardCashierLines(Database& db, const std::function<void(int, int)
 }
 
 CashierCardRun cardCashierLines(Database& db, const std::function<void(const QString&, int, int)>& step) {
+    requireAnyRight(db, {RightCashierImport, RightItemList});
     std::vector<CashierLine> lines;
     db.eachRow(QStringLiteral("SELECT ID, KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, sisa, waktu "
                               "FROM TDL_DETAILTRANSAKSI WHERE status = 'b' ORDER BY ID"),

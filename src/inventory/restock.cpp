@@ -4,7 +4,9 @@
 #include "core/doc_number.h"
 #include "core/document_checks.h"
 #include "core/login_state.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "masterdata/contains_filter.h"
 #include "masterdata/items.h"
@@ -82,6 +84,7 @@ RestockDocument restockDocument(Database& db, const RestockRow& counted, const P
 }
 
 PostedRestock postRestock(Database& db, const RestockDocument& doc) {
+    requireRight(db, RightStockTaking);
     if (doc.kode.trimmed().isEmpty()) throw ValidationError(QStringLiteral("Kode barang harus di-isi !"));
     if (doc.account.perkiraan.trimmed().isEmpty()) throw ValidationError(QStringLiteral("Perkiraan harus di-isi !"));
     checkDocumentDates(doc.tanggal, QDate(), false);

@@ -1,8 +1,10 @@
 #include "inventory/stocktake.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "reports/report_frame.h"
@@ -97,6 +99,7 @@ int remarkOfCaption(const QStringList& captions, const QString& caption) {
 }
 
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed) {
+    requireRight(db, RightStockTaking);
     const std::optional<double> count = parseStandard(typed);
     if (!count || kode.trimmed().isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
     // A shelf holds no less than nothing: a negative count would post a loss
@@ -115,6 +118,7 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
 
 int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountReset reset,
                 const std::function<void(int, int)>& progress) {
+    requireRight(db, RightStockTaking);
     const CountColumns c = countColumns(place);
     const QString stock = QStringLiteral("coalesce(%1, 0)").arg(c.stock);
     const QString mobile = QStringLiteral("coalesce(%1, 0)").arg(c.mobile);
@@ -148,6 +152,7 @@ std::optional<QDate> parseClosingDate(const QString& text) {
 }
 
 int closeStock(Database& db, const QDate& today, const std::function<void(int, int)>& progress) {
+    requireRight(db, RightStockTaking);
     // One write transaction: a sale saved on another workstation waits for it
     // or went before it, and each item's opening is taken from its
     // quantities as the update finds them, so the sale is counted once.

@@ -2,8 +2,10 @@
 
 #include "core/database.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
@@ -155,6 +157,7 @@ report::DocumentPrint stockRecapPrint(Database& db, const StockRecap& recap, con
 
 PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& gainAccount,
                                   const PickAccount& lossAccount) {
+    requireRight(db, RightStockTaking);
     if (recap.empty()) throw ValidationError(QString::fromLatin1(kNoDifferencePosting), QString());
     if (gainAccount.perkiraan.trimmed().isEmpty() || lossAccount.perkiraan.trimmed().isEmpty())
         throw ValidationError(QString::fromLatin1(kAccountsMissing), QString());

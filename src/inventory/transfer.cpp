@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
 #include "masterdata/posting_items.h"
@@ -94,6 +95,7 @@ QString nextTransferNumber(Database& db, ShopTransferDirection direction, const 
 }
 
 SavedShopTransfer saveTransfer(Database& db, const ShopTransfer& doc) {
+    requireRight(db, RightTransfer);
     checkTransferAsGiven(doc);
     const QString userId = effectiveUser(doc.userId);
     {

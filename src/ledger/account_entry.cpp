@@ -1,7 +1,9 @@
 #include "ledger/account_entry.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "ledger/accounts.h"
 #include "platform/errors.h"
 
@@ -61,6 +63,7 @@ QStringList headingNames(Database& db, const AccountGroup& group, const QString&
 }
 
 QString saveNewAccount(Database& db, const AccountEntry& e) {
+    requireRight(db, RightJournal);
     if (e.number.trimmed().isEmpty()) accountEntryRefuse(kUnfilled);
     const QString perkiraan = newAccountNumber(e);
     requireFilled(e, perkiraan);
@@ -82,6 +85,7 @@ QString saveNewAccount(Database& db, const AccountEntry& e) {
 }
 
 void updateAccount(Database& db, const AccountEntry& e) {
+    requireRight(db, RightJournal);
     const QString perkiraan = e.number.trimmed();
     requireFilled(e, perkiraan);
     const QString failed = QStringLiteral("Proses update data tidak berhasil!");
@@ -119,6 +123,7 @@ std::array<QString, 6> readGroupCaptions(Database& db) {
 }
 
 void saveGroupCaptions(Database& db, const std::array<QString, 6>& captions) {
+    requireRight(db, RightJournal);
     for (const QString& caption : captions)
         if (caption.isEmpty()) accountEntryRefuse(kUnfilled);
     try {
@@ -148,6 +153,7 @@ std::array<double, 12> readBudget(Database& db, const QString& perkiraan, const 
 }
 
 void saveBudget(Database& db, const QString& perkiraan, const QString& tahun, const std::array<double, 12>& months) {
+    requireRight(db, RightBalanceList);
     const QString failed = QStringLiteral("Proses penyimpanan gagal!");
     if (perkiraan.trimmed().isEmpty()) throw RuleError(failed, QStringLiteral("Pesan"));
     try {

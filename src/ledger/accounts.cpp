@@ -1,7 +1,9 @@
 #include "ledger/accounts.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -65,6 +67,7 @@ const AccountReference kReferences[] = {
 }  // namespace
 
 void deleteAccount(Database& db, const QString& perkiraan) {
+    requireRight(db, RightJournal);
     UnitOfWork work(db);
     QSqlQuery q = db.exec(QStringLiteral("SELECT deskripsi, grup, tingkat, debet1, kredit1, saldo1 FROM coa "
                                          "WHERE perkiraan = ?"),
@@ -73,8 +76,8 @@ void deleteAccount(Database& db, const QString& perkiraan) {
     const QString name = q.value(0).toString();
     const QString grup = q.value(1).toString();
     const QString tingkat = q.value(2).toString().trimmed().toUpper();
-    const bool hasTotals =
-        !moneyIsZero(q.value(3).toDouble()) || !moneyIsZero(q.value(4).toDouble()) || !moneyIsZero(q.value(5).toDouble());
+    const bool hasTotals = !moneyIsZero(q.value(3).toDouble()) || !moneyIsZero(q.value(4).toDouble()) ||
+                           !moneyIsZero(q.value(5).toDouble());
     q.finish();
 
     if (db.scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = ?"), {perkiraan}).toInt() > 0)
@@ -85,10 +88,12 @@ void deleteAccount(Database& db, const QString& perkiraan) {
         // by grup2, the "D" accounts under an "SG" by grup3. Headings carry an
         // empty grup2/grup3 themselves, so only those levels are children.
         const bool group = tingkat == QLatin1String("G");
-        const QString sql = group ? QStringLiteral("SELECT count(*) FROM coa WHERE grup2 = ? AND grup = ? AND "
-                                                   "perkiraan <> ? AND upper(tingkat) IN ('SG', 'D')")
-                                  : QStringLiteral("SELECT count(*) FROM coa WHERE grup3 = ? AND grup = ? AND "
-                                                   "perkiraan <> ? AND upper(tingkat) = 'D'");
+        const QString sql = group ? QStringLiteral(
+                                        "SELECT count(*) FROM coa WHERE grup2 = ? AND grup = ? AND "
+                                        "perkiraan <> ? AND upper(tingkat) IN ('SG', 'D')")
+                                  : QStringLiteral(
+                                        "SELECT count(*) FROM coa WHERE grup3 = ? AND grup = ? AND "
+                                        "perkiraan <> ? AND upper(tingkat) = 'D'");
         if (db.scalar(sql, {name, grup, perkiraan}).toInt() > 0)
             accountsRefuse(QStringLiteral("Masih ada perkiraan di bawah perkiraan ini !"));
     }

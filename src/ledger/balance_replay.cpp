@@ -71,6 +71,7 @@ bool debitNormalByPrefix(const QString& perkiraan) {
 }
 
 ReplayOutcome replay_journal(Database& db, const ReplayProgress& progress) {
+    requireAnyRight(db, {RightBalanceList, RightBackupCompact});
     try {
         LockedSave save(db);
         checkBeforeRun(db);
@@ -169,6 +170,7 @@ ReplayOutcome replay_journal(Database& db, const ReplayProgress& progress) {
 }
 
 ReplayOutcome recompute_totals(Database& db, const ReplayProgress& progress) {
+    requireAnyRight(db, {RightBalanceList, RightBackupCompact});
     try {
         LockedSave save(db);
         struct Sum {

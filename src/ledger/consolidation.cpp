@@ -3,7 +3,9 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/migrations.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "platform/format.h"
 
@@ -122,6 +124,7 @@ int checkConsolidationLinks(Database& source, Database& target, int month, int y
 }
 
 ConsolidationResult consolidate(Database& source, Database& target, const ConsolidationRequest& request) {
+    requireRight(source, RightReconciliation);
     if (request.keterangan.trimmed().isEmpty() || !request.tanggal.isValid())
         throw ValidationError(QStringLiteral("Keterangan dan tanggal harus diisi!"), QStringLiteral("Pesan"));
     checkMonth(request.month, request.year);

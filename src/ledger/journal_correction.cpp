@@ -1,7 +1,9 @@
 #include "ledger/journal_correction.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -66,6 +68,7 @@ std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& no
 }
 
 void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
+    requireRight(db, RightJournalEntry);
     const QString nomor = correction.nomor.trimmed();
     if (!correction.tanggal.isValid()) journalCorrectionRefuse(QStringLiteral("Tanggal jurnal belum diisi !"));
     struct Amounts {
@@ -122,6 +125,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
 }
 
 void saveJournalReentry(Database& db, const ManualJournal& journal) {
+    requireRight(db, RightJournalEntry);
     const QString nomor = journal.nomor.trimmed();
     if (!journal.tanggal.isValid()) journalCorrectionRefuse(QStringLiteral("Tanggal jurnal belum diisi !"));
     // Every new line is checked before anything is written.

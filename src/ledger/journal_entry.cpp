@@ -1,7 +1,9 @@
 #include "ledger/journal_entry.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/report_blocks.h"
@@ -58,6 +60,7 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
 }
 
 PostedJournal saveManualJournal(Database& db, const ManualJournal& journal) {
+    requireRight(db, RightJournalEntry);
     const std::vector<JournalLine> lines = checkManualJournal(db, journal);
     JournalHeader header;
     header.nomor = journal.nomor;

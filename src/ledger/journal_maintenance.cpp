@@ -2,8 +2,10 @@
 
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
+#include "core/user_checks.h"
 #include "platform/format.h"
 
 #include <QSqlQuery>
@@ -40,6 +42,7 @@ bool deleteAllJournalsTextMatches(Database& db, const QString& typed) {
 }
 
 DeleteAllResult deleteAllJournals(Database& db) {
+    requireRight(db, RightFile);
     LockedSave save(db);
     DeleteAllResult result;
     result.lines = db.execAffected(QStringLiteral("DELETE FROM djurnal"));
@@ -50,6 +53,7 @@ DeleteAllResult deleteAllJournals(Database& db) {
 }
 
 CompactionResult compactJournal(Database& db, const QDate& cutOff) {
+    requireRight(db, RightBackupCompact);
     if (!cutOff.isValid()) throw ValidationError(QStringLiteral("Tanggal batas belum diisi !"));
     const QString day = isoDate(cutOff);
     LockedSave save(db);
@@ -91,6 +95,7 @@ CompactionResult compactJournal(Database& db, const QDate& cutOff) {
 bool timeOnlyDate(const QString& tanggal) { return tanggal.size() >= 3 && tanggal.at(2) == QLatin1Char(':'); }
 
 BankRepairResult repairBankVoucherDates(Database& db) {
+    requireRight(db, RightBackupCompact);
     LockedSave save(db);
     BankRepairResult result;
     const QString timeOnly = QStringLiteral("SUBSTR(tanggal, 3, 1) = ':'");
@@ -105,6 +110,7 @@ BankRepairResult repairBankVoucherDates(Database& db) {
 }
 
 BankRepairResult repairBankLineDates(Database& db) {
+    requireRight(db, RightBackupCompact);
     LockedSave save(db);
     BankRepairResult result;
     const QString timeOnly = QStringLiteral("SUBSTR(tanggal, 3, 1) = ':'");

@@ -1,8 +1,10 @@
 #include "ledger/linking.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -93,12 +95,12 @@ LinkedAccount linkedDetailOrRefuse(Database& db, const QString& kode, const QStr
 
 std::vector<QString> linkKeys(LinkTab tab) {
     switch (tab) {
-    case LinkTab::BiayaKirim: return {QStringLiteral("bkb"), QStringLiteral("bkj")};
-    case LinkTab::Kas: return {QStringLiteral("kas")};
-    case LinkTab::UangMuka: return {QStringLiteral("umb"), QStringLiteral("umj")};
-    case LinkTab::RugiLaba: return {QStringLiteral("rl")};
-    case LinkTab::Pajak: return {QStringLiteral("pb"), QStringLiteral("pj")};
-    case LinkTab::BG: return {QStringLiteral("bg"), QStringLiteral("ag"), QStringLiteral("hg")};
+        case LinkTab::BiayaKirim: return {QStringLiteral("bkb"), QStringLiteral("bkj")};
+        case LinkTab::Kas: return {QStringLiteral("kas")};
+        case LinkTab::UangMuka: return {QStringLiteral("umb"), QStringLiteral("umj")};
+        case LinkTab::RugiLaba: return {QStringLiteral("rl")};
+        case LinkTab::Pajak: return {QStringLiteral("pb"), QStringLiteral("pj")};
+        case LinkTab::BG: return {QStringLiteral("bg"), QStringLiteral("ag"), QStringLiteral("hg")};
     }
     return {};
 }
@@ -142,6 +144,7 @@ std::optional<LinkRow> linkAccount(Database& db, const QString& typed, QString* 
 }
 
 void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values) {
+    requireRight(db, RightJournal);
     for (const LinkRow& row : values.links)
         if (row.perkiraan.trimmed().isEmpty())
             throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), pesan());
@@ -228,6 +231,7 @@ LinkCheck checkLinks(Database& db) {
 }
 
 int repairJournalLineDates(Database& db) {
+    requireRight(db, RightBackupCompact);
     UnitOfWork work(db);
     const int changed = db.execAffected(
         QStringLiteral("UPDATE djurnal SET tanggal = (SELECT h.tanggal FROM hjurnal h WHERE h.nomor = djurnal.nomor) "

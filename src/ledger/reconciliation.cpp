@@ -1,7 +1,9 @@
 #include "ledger/reconciliation.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "platform/format.h"
 
@@ -24,6 +26,7 @@ std::vector<OpenLine> openLinesOf(Database& db, const QString& perkiraan, const 
 }
 
 int reconcileLines(Database& db, const std::vector<qint64>& ids) {
+    requireRight(db, RightReconciliation);
     if (ids.empty()) return 0;
     LockedSave save(db);
     int marked = 0;

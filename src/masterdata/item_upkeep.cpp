@@ -1,10 +1,12 @@
 #include "masterdata/item_upkeep.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "masterdata/contains_filter.h"
 #include "masterdata/party_records.h"
 #include "masterdata/stock_card.h"
@@ -372,6 +374,7 @@ std::optional<ItemRecord> readItemRecord(Database& db, const QString& kode) {
 }
 
 int deleteItem(Database& db, const QString& kode) {
+    requireRight(db, RightItemList);
     const QString code = kode.trimmed();
     UnitOfWork work(db);
     const auto item = readItemRecord(db, code);
@@ -397,6 +400,7 @@ bool itemCodeTaken(Database& db, const QString& kode) {
 }
 
 void saveNewItem(Database& db, const NewItem& item) {
+    requireRight(db, RightItemList);
     checkUnits(item.konversi, item.nunit, item.bunit);
     const QString kode = item.kode.trimmed();
     if (kode.isEmpty() || item.nama.trimmed().isEmpty()) throw ValidationError(kIncomplete);
@@ -441,6 +445,7 @@ void saveNewItem(Database& db, const NewItem& item) {
 // ----------------------------------------------------------- correction
 
 void correctItem(Database& db, const ItemCorrection& c, const QString& userName) {
+    requireRight(db, RightItemList);
     checkUnits(c.konversi, c.nunit, c.bunit);
     if (!std::isfinite(c.jumlahLoaded) || !std::isfinite(c.harga_jual) || !std::isfinite(c.harga_jualBig) ||
         !std::isfinite(c.stok_min))
@@ -473,6 +478,7 @@ void correctItem(Database& db, const ItemCorrection& c, const QString& userName)
 // ---------------------------------------------------------- shop window
 
 void saveShopWindowNew(Database& db, const ShopWindowData& d) {
+    requireRight(db, RightItemList);
     const QStringList missing = emptyShopWindowBoxes(d);
     if (!missing.isEmpty())
         throw ValidationError(kIncomplete + QStringLiteral("\n") + missing.join(QStringLiteral(", ")) +
@@ -483,6 +489,7 @@ void saveShopWindowNew(Database& db, const ShopWindowData& d) {
 }
 
 void updateShopWindow(Database& db, const ShopWindowData& d, double loadedEtalase, const QString& userName) {
+    requireRight(db, RightItemList);
     const std::pair<const std::optional<double>*, const char*> numbers[] = {{&d.harga_jual1, "Harga Jual 1"},
                                                                             {&d.harga_jual2, "Harga Jual 2"},
                                                                             {&d.harga_jualBig2, "Harga Jual Big 1"},
@@ -504,6 +511,7 @@ void updateShopWindow(Database& db, const ShopWindowData& d, double loadedEtalas
 
 void overrideCost(Database& db, const QString& kode, const QString& nama, const TypedBox& hargaBeliBox,
                   const TypedBox& hppBox, const QString& userName) {
+    requireRight(db, RightPurchaseCost);
     const std::optional<double> typedBeli =
         hargaBeliBox.changed() ? std::optional(typedNumber(hargaBeliBox, QStringLiteral("Harga Beli"))) : std::nullopt;
     const std::optional<double> typedHpp =
@@ -549,6 +557,7 @@ std::vector<InactiveItem> searchInactiveItems(Database& db, ItemSearchBy by, con
 }
 
 void reactivateItem(Database& db, const QString& kode) {
+    requireRight(db, RightItemList);
     UnitOfWork work(db);
     if (kode.trimmed().isEmpty() ||
         db.execAffected(QStringLiteral("UPDATE barang SET Status = ? WHERE kode = ? AND Status = ?"),
@@ -576,6 +585,7 @@ QString formatMargin(double margin) {
 }
 
 void saveSellingPrices(Database& db, const QString& kode, const SellingPrices& p) {
+    requireRight(db, RightPurchaseCost);
     for (double v : {p.harga_jual, p.harga_jual1, p.harga_jual2, p.harga_jualBig, p.harga_jualBig2, p.harga_jualBig3})
         if (!std::isfinite(v)) throw ValidationError(QStringLiteral("Harga Jual harus berupa angka !"));
     UnitOfWork work(db);

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
 #include "masterdata/posting_items.h"
@@ -138,6 +139,7 @@ std::vector<AssemblingLine> assemblingLines(Database& db, const QString& nomor) 
 }
 
 SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
+    requireRight(db, RightAssembling);
     checkAssemblingAsGiven(doc);
     const QString userId = effectiveUser(doc.userId);
     {

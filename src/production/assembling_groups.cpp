@@ -1,8 +1,10 @@
 #include "production/assembling_groups.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/values.h"
 
 #include <QSqlQuery>
@@ -19,6 +21,7 @@ std::vector<AssemblingGroup> assemblingGroups(Database& db, bool active) {
 }
 
 int addAssemblingGroup(Database& db, const QString& nama) {
+    requireRight(db, RightInventoryMenu);
     if (nama.trimmed().isEmpty()) refuse(QStringLiteral("Data masih kosong, silahkan dilengkapi terlebih dahulu !"));
     try {
         UnitOfWork work(db);
@@ -33,6 +36,7 @@ int addAssemblingGroup(Database& db, const QString& nama) {
 }
 
 void updateAssemblingGroup(Database& db, int id, const QString& nama, bool inactive) {
+    requireRight(db, RightInventoryMenu);
     const QString failed = QStringLiteral("Proses update data tidak berhasil!");
     try {
         UnitOfWork work(db);
@@ -48,6 +52,7 @@ void updateAssemblingGroup(Database& db, int id, const QString& nama, bool inact
 }
 
 void activateAssemblingGroup(Database& db, int id) {
+    requireRight(db, RightInventoryMenu);
     const QString none = QStringLiteral("Tidak ada data !");
     try {
         UnitOfWork work(db);

@@ -1,8 +1,10 @@
 #include "production/assembling_templates.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "masterdata/contains_filter.h"
 #include "masterdata/item_lines.h"
 #include "platform/values.h"
@@ -23,6 +25,7 @@ AssemblingTemplate templateOfRow(const QSqlQuery& q) {
 }  // namespace
 
 void storeAssemblingTemplate(Database& db, const QString& nomor) {
+    requireRight(db, RightAssembling);
     try {
         UnitOfWork work(db);
         const QVariantList head =
@@ -96,6 +99,7 @@ LoadedTemplate loadAssemblingTemplate(Database& db, const QString& nomor) {
 }
 
 void deleteAssemblingTemplate(Database& db, const QString& nomor) {
+    requireRight(db, RightAssembling);
     try {
         UnitOfWork work(db);
         db.run(QStringLiteral("DELETE FROM drassembling WHERE nomor = ?"), {nomor.trimmed()});

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
 #include "masterdata/posting_items.h"
@@ -128,6 +129,7 @@ std::vector<CostingLine> costingLines(Database& db, const QString& nomor) {
 }
 
 SavedCosting saveCosting(Database& db, const Costing& doc) {
+    requireRight(db, RightCosting);
     checkCostingAsGiven(doc);
     const QString userId = effectiveUser(doc.userId);
     const bool forJob = !doc.job.trimmed().isEmpty();

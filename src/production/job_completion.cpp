@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
@@ -65,6 +66,7 @@ double completionQuantity(const QString& text) {
 }
 
 CompletedJob completeJob(Database& db, const JobCompletion& doc) {
+    requireRight(db, RightInventoryMenu);
     if (doc.barang.trimmed().isEmpty()) refuse(QStringLiteral("Pilih hasil barang terlebih dahulu"), QString());
     const double entered = completionQuantity(doc.jumlah);
     const QString userId = effectiveUser(doc.userId);

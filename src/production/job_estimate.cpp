@@ -2,7 +2,9 @@
 
 #include "core/database.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
+#include "core/user_checks.h"
 #include "masterdata/posting_items.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -53,6 +55,7 @@ double estimateTotal(const std::vector<JobMaterial>& lines) {
 }
 
 double saveEstimate(Database& db, const QString& job, const std::vector<JobMaterial>& lines) {
+    requireRight(db, RightInventoryMenu);
     checkEstimate(db, job, lines);
     const QString nomor = job.trimmed();
     runLockedSave(db, refusalsPassFailure(QStringLiteral("Tulis pesan dibawah ini !!"), QString()), [&](Database& d) {

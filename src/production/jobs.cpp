@@ -2,8 +2,10 @@
 
 #include "core/database.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "masterdata/contains_filter.h"
 #include "platform/values.h"
 
@@ -98,6 +100,7 @@ bool jobCodeTaken(Database& db, const QString& kode) {
 }
 
 void saveJob(Database& db, const Job& job) {
+    requireRight(db, RightInventoryMenu);
     checkJob(job);
     if (jobCodeTaken(db, job.kode)) refuseTakenCode();
     try {
@@ -121,6 +124,7 @@ void saveJob(Database& db, const Job& job) {
 }
 
 void updateJob(Database& db, const Job& job) {
+    requireRight(db, RightInventoryMenu);
     checkJob(job);
     const SaveFailure failure = leadBeforeEveryCause(QStringLiteral("Proses update data tidak berhasil!"));
     try {

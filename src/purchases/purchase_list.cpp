@@ -5,6 +5,7 @@
 #include "core/doc_number.h"
 #include "core/login_state.h"
 #include "core/report_scratch.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
@@ -302,6 +303,7 @@ double markedUpPrice(double hpp, double percent) {
 }
 
 PriceUpdateResult updateSellingPrices(Database& db, const QString& purchase) {
+    requireRight(db, RightPurchaseCost);
     PriceUpdateResult result;
     LockedSave save(db);
     const double percent = parseStandardOr(settingValue(db, QStringLiteral("nilaipersenjual")), 0);

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
@@ -322,6 +323,7 @@ SavedPurchaseOrder updatePurchaseOrder(Database& db, const PurchaseOrderDocument
 }
 
 void deletePurchaseOrder(Database& db, const QString& noPo) {
+    requireRight(db, RightPurchaseOrders);
     const QString key = noPo.trimmed();
     {
         UnitOfWork work(db);

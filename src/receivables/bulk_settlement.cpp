@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/report_scratch.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
@@ -121,6 +122,7 @@ QString settlementCustomerName(Database& db, const QString& kode) {
 }
 
 void refreshReceivableSalesmen(Database& db, const std::function<void(int, int)>& progress) {
+    requireRight(db, RightReceivablesMenu);
     std::vector<std::pair<QString, QVariant>> customers;
     db.eachRow(QStringLiteral("SELECT kode, nama_sales FROM pelanggan ORDER BY kode"), {},
                [&customers](const QSqlQuery& q) { customers.emplace_back(q.value(0).toString(), q.value(1)); });
@@ -242,6 +244,7 @@ report::DocumentPrint settlementRecap(Database& db, const SettlementSelection& s
 }
 
 SettledReceivables settleReceivables(Database& db, const SettlementSelection& selection, const PickAccount& account) {
+    requireRight(db, RightReceivablesMenu);
     if (isBlank(account.perkiraan) || isBlank(account.deskripsi)) refuse(receipt_message::Incomplete);
     if (selection.items.empty()) refuse(settlement_message::NoData, QString());
     checkDocumentDates(selection.tanggal, QDate(), false);

@@ -3,6 +3,7 @@
 #include "cashbank/voucher.h"
 #include "core/database.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/settings.h"
 #include "core/user_checks.h"
@@ -184,6 +185,7 @@ void writeManualItem(Database& db, const ManualRules& r, const ManualItemDocumen
 }  // namespace
 
 SavedManualItem saveManualItem(Database& db, ManualKind kind, const ManualItemDocument& doc) {
+    requireRight(db, kind == ManualKind::Receivable ? RightReceivableEntry : RightPayableEntry);
     const ManualRules& rules = manualRulesOf(kind);
     const CheckedManualItem checked = checkManualItem(db, rules, doc);
     SavedManualItem saved;

@@ -2,7 +2,9 @@
 
 #include "core/database.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -113,6 +115,7 @@ double linesTotal(const std::vector<ItemLine>& lines) {
 bool anyItemLeft(Database& db, OpenItemSide side) { return db.scalar(listSqlOf(side).any).toLongLong() > 0; }
 
 int deleteSettledItem(Database& db, OpenItemSide side, const QString& nomor) {
+    requireRight(db, side == OpenItemSide::Receivable ? RightReceivableList : RightPayableList);
     const QString wanted = nomor.trimmed();
     const OpenItemListSql& sql = listSqlOf(side);
     UnitOfWork work(db);
@@ -140,6 +143,7 @@ double dueTotal(const std::vector<DueItem>& items) {
 }
 
 void rescheduleItem(Database& db, OpenItemSide side, const QString& nomor, const QDate& newDue) {
+    requireRight(db, side == OpenItemSide::Receivable ? RightReceivablesMenu : RightPayablesMenu);
     const QString wanted = nomor.trimmed();
     if (!newDue.isValid() || wanted.isEmpty()) throw ValidationError(QStringLiteral("Data Salah"), QString());
     UnitOfWork work(db);

@@ -3,6 +3,7 @@
 #include "cashbank/voucher.h"
 #include "core/database.h"
 #include "core/document_checks.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
@@ -301,6 +302,7 @@ PostedMoney postMoneySide(Database& db, JournalWriter& journal, const MoneySide&
 }
 
 SavedSettlement saveSettlement(Database& db, SettlementKind kind, const SettlementDocument& doc) {
+    requireRight(db, kind == SettlementKind::Receipt ? RightReceivableEntry : RightPayableEntry);
     const SettlementRules& rules = rulesOf(kind);
     const CheckedSettlement checked = checkSettlement(db, rules, doc);
     SavedSettlement saved;

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -57,6 +58,7 @@ BelowCostRequest belowCostRequestFor(const SaleItem& item, const QString& unit, 
 }
 
 std::optional<qint64> submitBelowCostRequest(Database& db, const BelowCostRequest& r, const QString& userId) {
+    requireRight(db, RightSales, userId);
     UnitOfWork work(db);
     // The unique slot lets only one request in; a second one adds nothing.
     const QVariantList row = db.firstRow(
@@ -87,6 +89,7 @@ BelowCostLoss belowCostLoss(double price, double cost, double quantity) {
 }
 
 bool answerBelowCostRequest(Database& db, qint64 id, bool allow, const QDate& day, const QString& approver) {
+    requireRight(db, RightBelowCostApproval);
     UnitOfWork work(db);
     const int changed =
         db.execAffected(QStringLiteral("UPDATE cekhpp SET Status = ?, penyetuju = ? WHERE id = ? AND Status = 'k'"),
@@ -107,6 +110,7 @@ bool answerBelowCostRequest(Database& db, qint64 id, bool allow, const QDate& da
 }
 
 bool withdrawBelowCostRequest(Database& db, qint64 id) {
+    requireRight(db, RightSales);
     UnitOfWork work(db);
     const int removed = db.execAffected(QStringLiteral("DELETE FROM cekhpp WHERE id = ?"), {id});
     work.commit();

@@ -1,8 +1,10 @@
 #include "sales/ppn_export.h"
 
 #include "core/database.h"
+#include "core/rights.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -467,6 +469,7 @@ PpnSerials readPpnSerials(Database& db) {
 }
 
 void savePpnSerials(Database& db, const QString& next, const QString& left) {
+    requireRight(db, RightSalesMenu);
     const auto start = parseSerialNumber(next);
     if (!start)
         throw ValidationError(QStringLiteral("Nomor Seri Faktur Pajak harus bilangan bulat, paling banyak 13 angka."));
@@ -480,6 +483,7 @@ void savePpnSerials(Database& db, const QString& next, const QString& left) {
 }
 
 PpnSerials advancePpnSerials(Database& db, const QString& startSerial, qint64 left, int serialsUsed) {
+    requireRight(db, RightSalesMenu);
     const auto start = parseSerialNumber(startSerial);
     if (!start)
         throw ValidationError(QStringLiteral("Nomor Seri Faktur Pajak harus bilangan bulat, paling banyak 13 angka."));
@@ -495,6 +499,7 @@ PpnSerials advancePpnSerials(Database& db, const QString& startSerial, qint64 le
 
 PpnSerials issuePpnExport(Database& db, const PpnExport& rows, const QString& startSerial, qint64 left,
                           const QString& path) {
+    requireRight(db, RightSalesMenu);
     UnitOfWork work(db);
     PpnExport checked;
     checked.issued = rows.issued;

@@ -6,6 +6,7 @@
 #include "core/doc_number.h"
 #include "core/document_checks.h"
 #include "core/login_state.h"
+#include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
@@ -402,6 +403,7 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
 }
 
 void deleteSalesOrder(Database& db, const QString& noSo) {
+    requireRight(db, RightSalesOrders);
     auto check = [&noSo](Database& d) {
         const std::optional<SalesOrderHeader> h = readSalesOrder(d, noSo);
         if (!h) refuse(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo.trimmed()));

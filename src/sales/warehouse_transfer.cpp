@@ -3,7 +3,9 @@
 #include "core/database.h"
 #include "core/database_identity.h"
 #include "core/migrations.h"
+#include "core/rights.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 
 #include <QFileInfo>
@@ -142,6 +144,7 @@ std::unique_ptr<Database> openTransferDatabase(Database& here, const QString& lo
 
 void transferSale(Database& here, Database& there, const QString& nomor,
                   const std::function<void(int, int)>& progress) {
+    requireRight(here, RightSales);
     if (&here == &there) throw ValidationError(sameDatabaseText());
     const QVariantList header = here.firstRow(
         QStringLiteral("SELECT %1 FROM hpenjualan WHERE nomor = ?").arg(headerColumns().join(QStringLiteral(", "))),
@@ -208,6 +211,7 @@ int waitingTransfers(Database& there) {
 }
 
 FetchResult fetchTransfers(Database& here, Database& there, const std::function<void(FetchStep)>& step) {
+    requireRight(here, RightSalesList);
     if (&here == &there) throw ValidationError(sameDatabaseText());
     FetchResult result;
     // Taken over there: that warehouse's own record, never fetched.
@@ -265,6 +269,7 @@ FetchResult fetchTransfers(Database& here, Database& there, const std::function<
 }
 
 PriceSyncResult syncSellingPrices(Database& here, Database& there) {
+    requireRight(here, RightSalesList);
     PriceSyncResult result;
     const auto prices = allRows(
         there, QStringLiteral("SELECT kode, nama, BARCODE, harga_jual, harga_jual1, harga_jual2 FROM barangsync "
@@ -329,6 +334,7 @@ std::vector<TransferLine> transferLines(Database& db, const TransferKey& key) {
 
 TakeOverResult takeOverTransfer(Database& db, const TransferKey& key,
                                 const std::function<void(const QString&, const QString&)>& newItem) {
+    requireRight(db, RightSalesList);
     checkTransferWaiting(db, key);
 
     TakeOverResult result;

@@ -1,5 +1,9 @@
 #include "core/ui/screen_registry.h"
 
+#include "core/login_state.h"
+#include "core/ui/screen_rights.h"
+#include "core/user_checks.h"
+#include "platform/messages.h"
 #include "platform/ui/window_host.h"
 
 #include <QHash>
@@ -62,9 +66,18 @@ QWidget* openInstance(const QString& name) {
     return it->open.data();
 }
 
+bool mayOpenScreen(const QString& name) {
+    if (screenAllowed(name, loginState().flag)) return true;
+    showMessage(missingRightText());
+    return false;
+}
+
 QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& prepare) {
     auto it = registry().find(name);
     if (it == registry().end()) return nullptr;
+    // The menu hides what a user may not open; a list's or a picker's button
+    // leading to the same screen is held to the same rights here.
+    if (!mayOpenScreen(name)) return nullptr;
     // A screen that was closed is waiting for its deletion: build a new one.
     QWidget* screen = !it->opener && stillOpen(it->open) ? it->open.data() : nullptr;
     if (!screen) {

@@ -39,6 +39,12 @@ ScreenKind screenKind(const QString& name);
 // button visible, say). Returns the screen, nullptr when it is not registered.
 QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& prepare = {});
 
+// Whether the logged-in user may open the screen (core/ui/screen_rights.h);
+// when not, says so (" Maaf keterbatasan Hak Akses... "). openScreen asks it
+// first; a button that does something before it opens a screen asks it
+// before that.
+bool mayOpenScreen(const QString& name);
+
 // The open instance of a screen, nullptr when none is open (or it was closed).
 QWidget* openInstance(const QString& name);
 

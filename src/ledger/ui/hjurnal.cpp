@@ -351,6 +351,7 @@ void Hjurnal::editShown() {
 }
 
 bool Hjurnal::deleteShown() {
+    if (!mayOpenScreen(QStringLiteral("Isijurnal"))) return false;
     if (!askYesNo(QStringLiteral(" Setelah jurnal dihapus, Anda dianjurkan untuk mengisi kembali\r\n"
                                  " dengan jurnal yang Anda anggap benar. Apakah ingin dilanjutkan ? "),
                   QStringLiteral("PESAN"))) {
