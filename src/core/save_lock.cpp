@@ -165,6 +165,9 @@ void freeDeadHoldersLock(Database& db, const QString& holder) {
 
 SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
     if (db.inTransaction()) throw std::logic_error("the save lock must be taken before the save's transaction begins");
+    // A connection the server closed while this workstation was idle (a
+    // restart, a connection ended) is opened again before the save begins.
+    db.reopenIfLost(true);
     QElapsedTimer waited;
     waited.start();
     int deadHoldersFreed = 0;
@@ -195,6 +198,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             const int changed = db.execAffectedUnsynced(takeStatement(db), {me}, kBusyStepMs);
             if (changed == 1) {
                 m_held = true;
+                m_takenOn = db.connectionId();
                 return;
             }
             if (!row.isEmpty()) {
@@ -210,8 +214,11 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
                                                        "VALUES ('simpan', 'n', ?)"),
                                         {me}, kBusyStepMs);
                 m_held = true;
+                m_takenOn = db.connectionId();
                 return;
             } catch (const BusyError&) {
+                throw;
+            } catch (const ConnectionLostError&) {
                 throw;
             } catch (const StorageError&) {
                 refuseLock(warning);  // another workstation added it first and holds it
@@ -230,6 +237,9 @@ SaveLock::~SaveLock() { release(); }
 void SaveLock::release() noexcept {
     if (!m_held) return;
     m_held = false;
+    // The connection that took it is gone: its server connection is the
+    // holder the row names, so the next save frees it as a dead holder's.
+    if (!stillOnTakingConnection()) return;
     // Only this connection's own lock: after a reset another workstation may
     // hold it, and its save must not be undone by this one's end.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -244,9 +254,18 @@ void SaveLock::release() noexcept {
     }
 }
 
+bool SaveLock::stillOnTakingConnection() const { return !m_db.connectionLost() && m_db.connectionId() == m_takenOn; }
+
+void SaveLock::checkStillHeld() const {
+    // Writes on a connection opened after the lost one that took the lock
+    // would be done without it: the save fails whole instead.
+    if (m_held && !stillOnTakingConnection()) throw ConnectionLostError();
+}
+
 void SaveLock::releaseInTransaction() {
     if (!m_held) return;
     if (!m_db.inTransaction()) throw std::logic_error("the save's transaction is not running");
+    checkStillHeld();
     m_db.run(freeStatement(), {holderOf(m_db)});
 }
 
@@ -298,6 +317,7 @@ bool BulkSave::add(const std::function<void()>& document) {
     ++m_saved;
     ++m_inBatch;
     if (m_batchSize > 0 && m_inBatch >= m_batchSize) {
+        m_lock.checkStillHeld();
         m_inBatch = 0;
         m_work->commit();
         m_work.reset();

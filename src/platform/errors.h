@@ -34,8 +34,7 @@ public:
 // A rule of the books stops the action (lock taken, unbalanced journal, ...).
 class RuleError : public AppError {
 public:
-    explicit RuleError(QString text, QString title = QStringLiteral("Pesan"),
-                       MessageIcon icon = MessageIcon::Warning)
+    explicit RuleError(QString text, QString title = QStringLiteral("Pesan"), MessageIcon icon = MessageIcon::Warning)
         : AppError(std::move(text), std::move(title), icon) {}
 };
 
@@ -43,10 +42,21 @@ public:
 class StorageError : public AppError {
 public:
     StorageError(QString text, QString sqlError);
+    // The cause as the user reads it: the database's own text, or, where the
+    // program names the cause itself (a lost connection, a server that does
+    // not answer, a lock wait that ran out), that message; the database's
+    // text is then in the log only.
     const QString& sqlError() const { return m_sqlError; }
+    bool ownCause() const { return m_ownCause; }
+
+protected:
+    // `text` is both the message and the cause.
+    struct OwnCause {};
+    StorageError(OwnCause, QString text);
 
 private:
     QString m_sqlError;
+    bool m_ownCause = false;
 };
 
 }  // namespace bx
