@@ -122,6 +122,7 @@ BusyError::BusyError(QString sqlError)
     : StorageError(OwnCause{}, QStringLiteral("Database sedang dipakai workstation lain. "
                                               "Coba lagi sebentar lagi.")) {
     if (!sqlError.isEmpty()) qCWarning(lcDatabase).noquote() << "busy:" << sqlError;
+    noteConnectionFailure(text());
 }
 
 ConnectionLostError::ConnectionLostError(bool atCommit)
@@ -129,11 +130,15 @@ ConnectionLostError::ConnectionLostError(bool atCommit)
                    atCommit ? QStringLiteral("Hubungan ke server database terputus saat penyimpanan diselesaikan.\n"
                                              "Periksa apakah dokumen sudah tersimpan sebelum menyimpannya lagi.")
                             : QStringLiteral("Hubungan ke server database terputus. Dokumen tidak tersimpan.\n"
-                                             "Coba lagi: program menyambung ulang ke server.")) {}
+                                             "Coba lagi: program menyambung ulang ke server.")) {
+    noteConnectionFailure(text());
+}
 
 ServerNotAnsweringError::ServerNotAnsweringError()
     : StorageError(OwnCause{}, QStringLiteral("Server database tidak menjawab. Dokumen tidak tersimpan.\n"
-                                              "Periksa jaringan dan server database, lalu coba lagi.")) {}
+                                              "Periksa jaringan dan server database, lalu coba lagi.")) {
+    noteConnectionFailure(text());
+}
 
 const ConnectionLimits& connectionLimits() { return g_limits; }
 
@@ -188,11 +193,16 @@ bool Database::serverConnectionBroken(const QSqlError& error) const {
 }
 
 void Database::beforeStatement() {
-    if (!m_lost) return;
+    if (m_engine != Engine::Postgres) return;
     // Inside the transaction that was running the rest of the action fails
-    // as well; the next action reopens.
-    if (m_depth > 0) throw ConnectionLostError();
-    reopenIfLost();
+    // as well.
+    if (m_depth > 0) {
+        if (m_lost) throw ConnectionLostError();
+        return;
+    }
+    // Outside a transaction a statement never sent may go to a new
+    // connection: one lost before, or one the server has closed meanwhile.
+    reopenIfLost(true);
 }
 
 void Database::reopenIfLost(bool probe) {

@@ -182,7 +182,8 @@ public:
     // reopened, every statement inside the transaction that was running
     // fails as well; the first statement outside a transaction reopens it
     // (same server, user and settings; a new server connection, so a new
-    // connectionId()).
+    // connectionId()), as it does when it finds that the server has closed
+    // the connection meanwhile. A statement that failed is never sent again.
     bool connectionLost() const { return m_lost; }
     // Reopens a connection known to be lost, and, when `probe` is set, one
     // whose server has already closed it (read without waiting), outside a

@@ -186,6 +186,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             try {
                 freeDeadHoldersLock(db, holder);
             } catch (const BusyError&) {
+                takeConnectionFailure();  // answered by the lock's own warning, if at all
                 if (waited.elapsed() >= kTakeWaitMs) refuseLock(warning);
             }
             ++deadHoldersFreed;
@@ -226,6 +227,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
         } catch (const BusyError&) {
             // Another workstation is writing: its take, its free or a record
             // of its own. Look at the lock row again, for a moment only.
+            takeConnectionFailure();
             if (waited.elapsed() >= kTakeWaitMs) refuseLock(warning);
             if (db.engine() == Engine::Postgres) QThread::msleep(10);  // PostgreSQL did not wait itself
         }
@@ -275,6 +277,7 @@ LockedSave::LockedSave(Database& db, LockWarning warning) : m_lock(db, warning) 
     } catch (const BusyError&) {
         // Held by the other workstation's write beyond the wait: the same
         // answer as a lock taken (the lock itself is freed on the way out).
+        takeConnectionFailure();
         refuseLock(warning);
     }
 }

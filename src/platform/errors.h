@@ -59,4 +59,13 @@ private:
     bool m_ownCause = false;
 };
 
+// The connection to the database server was lost, the server did not
+// answer, or a wait for another workstation's write ran out during the
+// action running now: its message, so that the screen shows it also where a
+// save turned the failure into its own text. guarded() clears it when an
+// action starts and reads it when one fails; a wait answered otherwise (the
+// save lock's warning) takes it back.
+void noteConnectionFailure(const QString& text);
+QString takeConnectionFailure();
+
 }  // namespace bx

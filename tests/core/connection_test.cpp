@@ -6,6 +6,7 @@
 #include "core/migrations.h"
 #include "core/save_lock.h"
 #include "core/save_runner.h"
+#include "core/unit_of_work.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "support/test_db.h"
@@ -110,9 +111,10 @@ TEST_F(ConnectionLoss, EveryConnectionCarriesTheLimitsAlsoAfterResetAndReopen) {
     expectLimits(*admin);
     db().exec(QStringLiteral("RESET ALL"));
     expectLimits(db());
+    const QString before = db().connectionId();
     endFromServer(db());
-    EXPECT_TRUE(failureOf([&] { db().scalar(QStringLiteral("SELECT 1")); }).startsWith(kLost));
     expectLimits(db());  // reopened with the same settings
+    EXPECT_NE(db().connectionId(), before);
 }
 
 // The save in flight when its connection is ended fails whole, under either
@@ -152,10 +154,10 @@ TEST_F(ConnectionLoss, TheSaveInFlightFailsWholeAndTheNextSaveReopensAndSaves) {
     }
 }
 
-// A connection ended while the workstation was idle: the next save finds it
-// closed before it begins and saves at the first try; a read (no save) fails
-// once with the message and the action after it works.
-TEST_F(ConnectionLoss, AConnectionEndedBetweenActionsCostsAtMostOneAction) {
+// A connection ended while the workstation was idle costs no action: the
+// next save, or read, finds it closed before it sends anything and works on
+// a new one.
+TEST_F(ConnectionLoss, AConnectionEndedBetweenActionsCostsNoAction) {
     saveDocument(db(), QStringLiteral("first"), kSales);
     endFromServer(db());
     saveDocument(db(), QStringLiteral("second"), kSales);
@@ -163,9 +165,29 @@ TEST_F(ConnectionLoss, AConnectionEndedBetweenActionsCostsAtMostOneAction) {
     EXPECT_EQ(automaticFrees(*admin), 0);  // the lock was free: nothing to free
 
     endFromServer(db());
-    EXPECT_TRUE(failureOf([&] { counter(db()); }).startsWith(kLost));
     EXPECT_EQ(counter(db()), 2);
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+// The connection that took the save lock is ended before the save's
+// transaction begins: the transaction runs on a new connection, which does
+// not hold the lock, so the save never commits there; the next save frees
+// the lock the dead connection left.
+TEST_F(ConnectionLoss, ASaveWhoseLockWentWithItsConnectionNeverCommits) {
+    {
+        SaveLock lock(db());
+        endFromServer(db());
+        UnitOfWork work(db());
+        db().run(
+            QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) VALUES ('2024-03-15', "
+                           "'unlocked', 'x', 'DOC')"));
+        EXPECT_TRUE(failureOf([&] { lock.releaseInTransaction(); }).startsWith(kLost));
+    }
+    EXPECT_EQ(documents(*admin, QStringLiteral("unlocked")), 0);
+    EXPECT_FALSE(saveLockFree(*admin));
+    saveDocument(db(), QStringLiteral("next"), kSales);
+    EXPECT_EQ(automaticFrees(*admin), 1);
+    EXPECT_TRUE(saveLockFree(*admin));
 }
 
 // ---------------------------------------------------------------------------
