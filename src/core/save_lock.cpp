@@ -172,6 +172,9 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
     waited.start();
     int deadHoldersFreed = 0;
     const QString me = holderOf(db);
+    // The connection `me` names: should a statement below find it closed and
+    // open another, the save would hold no lock there and never commits.
+    const QString takenOn = db.connectionId();
     for (;;) {
         // A plain read first: it never waits for a running save, and a lock
         // held by another workstation is refused at once, unless its holder
@@ -199,7 +202,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             const int changed = db.execAffectedUnsynced(takeStatement(db), {me}, kBusyStepMs);
             if (changed == 1) {
                 m_held = true;
-                m_takenOn = db.connectionId();
+                m_takenOn = takenOn;
                 return;
             }
             if (!row.isEmpty()) {
@@ -215,7 +218,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
                                                        "VALUES ('simpan', 'n', ?)"),
                                         {me}, kBusyStepMs);
                 m_held = true;
-                m_takenOn = db.connectionId();
+                m_takenOn = takenOn;
                 return;
             } catch (const BusyError&) {
                 throw;

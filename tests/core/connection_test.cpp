@@ -44,8 +44,10 @@ int backendPid(Database& db) { return db.scalar(QStringLiteral("SELECT pg_backen
 
 // The save every case runs: the program's runner under the save lock, a
 // document number from the user's counter (its row stays locked until the
-// save ends) and the document's row; `midway` runs between the two writes.
-void saveDocument(Database& db, const QString& mark, const SaveFailure& how, const std::function<void()>& midway = {}) {
+// save ends) and the document's row; `midway` runs between the two writes,
+// `beforeCommit` after them.
+void saveDocument(Database& db, const QString& mark, const SaveFailure& how, const std::function<void()>& midway = {},
+                  const std::function<void()>& beforeCommit = {}) {
     runLockedSave(db, how, [&](Database& work) {
         const DocumentNumber number = numberDocument(work, QStringLiteral("GL"), QStringLiteral("reset_log"),
                                                      QStringLiteral("alasan"), QString(), QStringLiteral("AD"));
@@ -53,6 +55,7 @@ void saveDocument(Database& db, const QString& mark, const SaveFailure& how, con
         work.run(QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) VALUES ('2024-03-15', ?, ?, "
                                 "'DOC')"),
                  {mark, number.nomor});
+        if (beforeCommit) beforeCommit();
     });
 }
 
@@ -315,6 +318,11 @@ public:
     }
     int port() const { return m_port; }
     void freeze() { m_frozen = true; }
+    // Freezes once a statement holding `text` has passed to the server.
+    void freezeAfter(const char* text) {
+        std::lock_guard lock(m_markerMutex);
+        m_marker = text;
+    }
 
 private:
     void run() {
@@ -357,6 +365,13 @@ private:
                     if (w <= 0) break;
                     done += w;
                 }
+                if (fds[i].fd == pair.first) {
+                    std::lock_guard lock(m_markerMutex);
+                    if (!m_marker.isEmpty() && QByteArray(buffer, int(n)).contains(m_marker)) {
+                        m_frozen = true;
+                        break;
+                    }
+                }
             }
         }
     }
@@ -365,6 +380,8 @@ private:
     int m_port = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_frozen{false};
+    std::mutex m_markerMutex;
+    QByteArray m_marker;
     std::vector<std::pair<int, int>> m_pairs;
     std::thread m_thread;
 };
@@ -462,14 +479,13 @@ public:
             try {
                 auto db = Database::open(uri);
                 m_pid = backendPid(*db);
-                saveDocument(*db, QStringLiteral("dark"), kSales, [&] {
-                    {
-                        std::unique_lock lock(m_mutex);
-                        m_midSave = true;
-                        m_changed.notify_all();
-                        m_changed.wait(lock, [&] { return m_frozen; });
-                    }
-                });
+                const std::function<void()> freezeHere = [&] {
+                    std::unique_lock lock(m_mutex);
+                    m_midSave = true;
+                    m_changed.notify_all();
+                    m_changed.wait(lock, [&] { return m_frozen; });
+                };
+                saveDocument(*db, QStringLiteral("dark"), kSales, freezeHere);
                 m_outcome = QStringLiteral("(saved)");
             } catch (const AppError& e) {
                 m_outcome = e.text();
@@ -565,6 +581,30 @@ void frozenThenTheLockIsFreed(OwnServer& server, const QString& name, const Conn
 
 TEST_F(OwnServerTest, AFrozenWorkstationHoldsTheOthersOnlyUntilTheServerEndsItsTransaction) {
     frozenThenTheLockIsFreed(*server, name, testLimits());
+}
+
+// The network freezes just after the save's commit went out: the server
+// commits, the answer never arrives. The workstation cannot tell whether
+// the document was saved, and says so instead of "not saved".
+TEST_F(OwnServerTest, AWorkstationWhoseNetworkFreezesAsItCommitsIsToldTheSaveMayHaveCounted) {
+    LimitsFor set(testLimits());
+    auto other = Database::open(server->uri(name));
+    std::optional<Relay> relay(std::in_place, server->port());
+    DarkWorkstation dark(relay, server->uri(name, relay->port()));
+    relay->freezeAfter("COMMIT");
+    dark.goOn();
+    QElapsedTimer t;
+    t.start();
+    while (documents(*other, QStringLiteral("dark")) == 0 && t.elapsed() < 5000) QThread::msleep(20);
+    EXPECT_EQ(documents(*other, QStringLiteral("dark")), 1);
+    EXPECT_TRUE(saveLockFree(*other));  // freed in the same commit
+    relay.reset();
+    EXPECT_TRUE(
+        dark.outcome().startsWith(QStringLiteral("Hubungan ke server database terputus saat penyimpanan diselesaikan.\n"
+                                                 "Periksa apakah dokumen sudah tersimpan sebelum menyimpannya lagi.")))
+        << dark.outcome().toStdString();
+    saveDocument(*other, QStringLiteral("other"), kSales);
+    EXPECT_EQ(counter(*other), 2);
 }
 
 // The same with the program's own limits, to measure the time from a frozen
