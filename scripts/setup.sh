@@ -12,6 +12,8 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
+  # libpq under Qt's PostgreSQL driver: a lost server connection is told apart
+  libpq-dev
   libxlsxwriter-dev zlib1g-dev poppler-utils unzip
   nlohmann-json3-dev
   postgresql postgresql-contrib

@@ -2,8 +2,11 @@
 
 #include "core/database_direct.h"
 
+#include <libpq-fe.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -17,11 +20,20 @@
 #include <atomic>
 #include <stdexcept>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 namespace bx {
 namespace {
 
+// The database's own (English) texts of the failures the user is shown the
+// program's message for.
+Q_LOGGING_CATEGORY(lcDatabase, "bx.database")
+
 std::atomic<int> g_connectionCounter{0};
 std::unique_ptr<Database> g_shared;
+ConnectionLimits g_limits;
 
 bool probeNetworkShare(const QString& path) {
     // File systems on which SQLite's write-ahead log (shared memory between
@@ -50,6 +62,51 @@ bool isBusy(Engine engine, const QSqlError& error) {
     return code == QLatin1String("55P03") || code == QLatin1String("40P01");  // lock timeout, deadlock
 }
 
+// The server ended this session itself, before the statement ran: it was
+// stopped or restarted, an administrator ended the connection, or it sat
+// idle inside a transaction for too long.
+bool endedByServer(const QString& code) {
+    return code == QLatin1String("57P01") || code == QLatin1String("57P02") || code == QLatin1String("57P03") ||
+           code == QLatin1String("25P03") || code == QLatin1String("57P05");
+}
+
+// libpq's connection under Qt's driver (null when there is none).
+PGconn* libpqConnection(const QSqlDatabase& h) {
+    if (!h.isValid() || !h.driver()) return nullptr;
+    const QVariant native = h.driver()->handle();
+    // (Qt names the type by libpq's struct: "pg_conn*".)
+    if (!native.isValid() ||
+        (qstrcmp(native.typeName(), "PGconn*") != 0 && qstrcmp(native.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(native.constData());
+}
+
+// libpq's connection options and the server settings every session of this
+// program starts with (they survive RESET ALL, and a reopened connection
+// gets them again).
+QString postgresOptions(const ConnectionLimits& l) {
+    const QString server = QStringLiteral(
+                               "-c client_min_messages=warning -c lock_timeout=%1 "
+                               "-c idle_in_transaction_session_timeout=%2 -c tcp_keepalives_idle=%3 "
+                               "-c tcp_keepalives_interval=%4 -c tcp_keepalives_count=%5 -c tcp_user_timeout=%6")
+                               .arg(l.lockTimeoutMs)
+                               .arg(l.idleInTransactionMs)
+                               .arg(l.keepaliveIdleS)
+                               .arg(l.keepaliveIntervalS)
+                               .arg(l.keepaliveCount)
+                               .arg(l.tcpUserTimeoutMs);
+    // Qt's driver joins the options with ";" and hands them to libpq.
+    return QStringLiteral(
+               "connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
+               "keepalives_count=%4;tcp_user_timeout=%5;options='%6'")
+        .arg(l.connectTimeoutS)
+        .arg(l.keepaliveIdleS)
+        .arg(l.keepaliveIntervalS)
+        .arg(l.keepaliveCount)
+        .arg(l.tcpUserTimeoutMs)
+        .arg(server);
+}
+
 // PostgreSQL refuses text holding a NUL character outright, SQLite would
 // store it: neither engine ever sees one, so both answer the same.
 QVariant cleanValue(const QVariant& value) {
@@ -63,9 +120,30 @@ QVariant cleanValue(const QVariant& value) {
 }  // namespace
 
 BusyError::BusyError(QString sqlError)
-    : StorageError(QStringLiteral("Database sedang dipakai workstation lain. "
-                                  "Coba lagi sebentar lagi."),
-                   std::move(sqlError)) {}
+    : StorageError(OwnCause{}, QStringLiteral("Database sedang dipakai workstation lain. "
+                                              "Coba lagi sebentar lagi.")) {
+    if (!sqlError.isEmpty()) qCWarning(lcDatabase).noquote() << "busy:" << sqlError;
+    noteConnectionFailure(text());
+}
+
+ConnectionLostError::ConnectionLostError(bool atCommit)
+    : StorageError(OwnCause{},
+                   atCommit ? QStringLiteral("Hubungan ke server database terputus saat penyimpanan diselesaikan.\n"
+                                             "Periksa apakah dokumen sudah tersimpan sebelum menyimpannya lagi.")
+                            : QStringLiteral("Hubungan ke server database terputus. Dokumen tidak tersimpan.\n"
+                                             "Coba lagi: program menyambung ulang ke server.")) {
+    noteConnectionFailure(text());
+}
+
+ServerNotAnsweringError::ServerNotAnsweringError()
+    : StorageError(OwnCause{}, QStringLiteral("Server database tidak menjawab. Dokumen tidak tersimpan.\n"
+                                              "Periksa jaringan dan server database, lalu coba lagi.")) {
+    noteConnectionFailure(text());
+}
+
+const ConnectionLimits& connectionLimits() { return g_limits; }
+
+void setConnectionLimits(const ConnectionLimits& limits) { g_limits = limits; }
 
 void setNetworkShareProbe(bool (*probe)(const QString& path)) {
     g_networkShareProbe = probe ? probe : probeNetworkShare;
@@ -90,15 +168,107 @@ QString shownLocation(const QString& location) {
 }
 
 Database::Database(Engine engine, QString location, QString connectionName)
-    : m_connectionName(std::move(connectionName)), m_location(std::move(location)), m_engine(engine) {
+    : m_location(std::move(location)), m_engine(engine) {
+    nameConnection(std::move(connectionName));
+}
+
+void Database::nameConnection(QString connectionName) {
+    m_connectionName = std::move(connectionName);
     m_connectionId =
         QStringLiteral("%1:%2:%3")
             .arg(QSysInfo::machineHostName(), QString::number(QCoreApplication::applicationPid()), m_connectionName);
 }
 
-void Database::fail(const QString& what, const QSqlError& error) const {
+void Database::fail(const QString& what, const QSqlError& error) {
+    if (m_engine == Engine::Postgres && serverConnectionBroken(error)) {
+        qCWarning(lcDatabase).noquote() << "connection lost:" << error.text();
+        const bool before = m_lost;
+        m_lost = true;
+        // A commit whose answer never came may have counted; one the server
+        // refused by ending the session first did not.
+        if (m_committing && !before && !endedByServer(error.nativeErrorCode())) throw ConnectionLostError(true);
+        // The keep-alives or the wait for unacknowledged data ran out: the
+        // server (or the network to it) stopped answering.
+        const QString text = error.driverText() + QLatin1Char(' ') + error.databaseText();
+        if (!before && (text.contains(QLatin1String("timed out")) || text.contains(QLatin1String("timeout expired"))))
+            throw ServerNotAnsweringError();
+        throw ConnectionLostError();
+    }
     if (isBusy(m_engine, error)) throw BusyError(error.text());
     throw StorageError(what, error.text());
+}
+
+bool Database::serverConnectionBroken(const QSqlError& error) const {
+    if (m_lost) return true;
+    const QString code = error.nativeErrorCode();
+    if (code.startsWith(QLatin1String("08")) || endedByServer(code)) return true;
+    PGconn* connection = libpqConnection(handle());
+    return connection && PQstatus(connection) == CONNECTION_BAD;
+}
+
+void Database::beforeStatement() {
+    if (m_engine != Engine::Postgres) return;
+    // Inside the transaction that was running the rest of the action fails
+    // as well.
+    if (m_depth > 0) {
+        if (m_lost) throw ConnectionLostError();
+        return;
+    }
+    // Outside a transaction a statement never sent may go to a new
+    // connection: one lost before, or one the server has closed meanwhile.
+    reopenIfLost(true);
+}
+
+void Database::reopenIfLost(bool probe) {
+    if (m_engine != Engine::Postgres || m_depth > 0) return;
+    if (!m_lost && probe) {
+        // A server that restarted or ended this session has closed the
+        // socket (often after a last message): read what is there without
+        // waiting, and libpq marks the connection broken.
+        PGconn* connection = libpqConnection(handle());
+        bool closed = !connection || PQstatus(connection) == CONNECTION_BAD;
+#ifdef Q_OS_UNIX
+        // (The server's last message and the end of the stream are read one
+        // after the other.)
+        for (int read = 0; !closed && read < 4; ++read) {
+            pollfd socket{PQsocket(connection), POLLIN, 0};
+            if (socket.fd < 0) {
+                closed = true;
+            } else if (::poll(&socket, 1, 0) > 0) {
+                closed = PQconsumeInput(connection) == 0 || PQstatus(connection) == CONNECTION_BAD;
+            } else {
+                break;
+            }
+        }
+#endif
+        if (closed) {
+            qCWarning(lcDatabase).noquote()
+                << "connection found closed:"
+                << (connection ? QString::fromLocal8Bit(PQerrorMessage(connection)) : QString());
+            m_lost = true;
+        }
+    }
+    if (!m_lost) return;
+    // A new connection under a new name: the same server, user and options.
+    const QString name = nextConnectionName();
+    {
+        QSqlDatabase fresh = QSqlDatabase::cloneDatabase(m_connectionName, name);
+        if (!fresh.open()) {
+            qCWarning(lcDatabase).noquote() << "reconnect failed:" << fresh.lastError().text();
+            fresh = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw ServerNotAnsweringError();
+        }
+    }
+    m_statements.clear();
+    {
+        QSqlDatabase old = handle();
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    nameConnection(name);
+    m_lost = false;
+    qCInfo(lcDatabase).noquote() << "connection reopened:" << m_connectionId;
 }
 
 std::unique_ptr<Database> Database::open(const QString& location, bool create) {
@@ -116,10 +286,11 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
         if (url.port() > 0) h.setPort(url.port());
         h.setDatabaseName(url.path().mid(1));
         h.setUserName(url.userName());
+        h.setConnectOptions(postgresOptions(g_limits));
         // The password comes from PGPASSWORD or ~/.pgpass, never from the location.
         if (!h.open())
-            db->fail(QStringLiteral("Database tidak dapat dibuka: ") + shownLocation(location), h.lastError());
-        db->exec(QStringLiteral("SET client_min_messages TO WARNING"));
+            throw StorageError(QStringLiteral("Database tidak dapat dibuka: ") + shownLocation(location),
+                               h.lastError().text());
     } else {
         if (!create && !QFileInfo(location).isFile())
             throw StorageError(QStringLiteral("Database tidak ditemukan: ") + location, {});
@@ -163,7 +334,7 @@ Database::~Database() {
     {
         QSqlDatabase h = QSqlDatabase::database(m_connectionName, false);
         if (h.isOpen()) {
-            if (m_depth > 0) QSqlQuery(h).exec(QStringLiteral("ROLLBACK"));
+            if (m_depth > 0 && !m_lost) QSqlQuery(h).exec(QStringLiteral("ROLLBACK"));
             h.close();
         }
     }
@@ -180,6 +351,7 @@ void Database::takeOver(std::unique_ptr<Database> other) {
     std::swap(m_engine, other->m_engine);
     std::swap(m_rollbackOnly, other->m_rollbackOnly);
     std::swap(m_wal, other->m_wal);
+    std::swap(m_lost, other->m_lost);
     std::swap(m_savepoints, other->m_savepoints);
     std::swap(m_statements, other->m_statements);
     std::swap(m_sqlite, other->m_sqlite);
@@ -190,6 +362,7 @@ void Database::takeOver(std::unique_ptr<Database> other) {
 QSqlDatabase Database::handle() const { return QSqlDatabase::database(m_connectionName, false); }
 
 QSqlQuery Database::exec(const QString& sql, const QVariantList& params) {
+    beforeStatement();
     ++m_statementsRun;
     QSqlQuery q(handle());
     q.setForwardOnly(forwardOnly());
@@ -210,6 +383,7 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params) {
 bool Database::forwardOnly() const { return m_engine != Engine::Postgres; }
 
 std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, const QVariantList& params) {
+    beforeStatement();
     const auto fresh = [&] {
         auto q = std::make_shared<QSqlQuery>(handle());
         q->setForwardOnly(forwardOnly());
@@ -403,17 +577,22 @@ void Database::commit() {
     if (m_depth == 0) return;
     if (--m_depth > 0) return;
     m_savepoints.clear();
+    // The server ended the transaction with the connection.
+    if (m_lost) throw ConnectionLostError();
     if (m_rollbackOnly) {
         ++m_statementsRun;
         QSqlQuery(handle()).exec(QStringLiteral("ROLLBACK"));
         throw StorageError(QStringLiteral("Penyimpanan dibatalkan."), {});
     }
     try {
+        m_committing = true;
         control(QStringLiteral("COMMIT"));
+        m_committing = false;
     } catch (const StorageError&) {
+        m_committing = false;
         // A commit that failed (the file busy beyond the timeout) leaves the
         // transaction open on SQLite: end it, so nothing half-done stays pending.
-        QSqlQuery(handle()).exec(QStringLiteral("ROLLBACK"));
+        if (!m_lost) QSqlQuery(handle()).exec(QStringLiteral("ROLLBACK"));
         throw;
     }
 }
@@ -425,6 +604,7 @@ void Database::rollback() {
         return;
     }
     m_savepoints.clear();
+    if (m_lost) return;  // the server ended the transaction with the connection
     ++m_statementsRun;
     QSqlQuery q(handle());
     q.exec(QStringLiteral("ROLLBACK"));

@@ -22,10 +22,59 @@ enum class Engine { Sqlite, Postgres };
 
 // The database is busy with another workstation's write beyond the time a
 // statement may wait (SQLite's busy timeout, a PostgreSQL lock timeout).
+// The message is the program's own; the database's text goes to the log.
 class BusyError : public StorageError {
 public:
     explicit BusyError(QString sqlError);
 };
+
+// The connection to the PostgreSQL server broke (the server restarted or
+// ended it, the network failed): the action in flight was not done, and the
+// next one reopens the connection. `atCommit`: the break came while the
+// commit was on its way, so whether it counted cannot be told here.
+class ConnectionLostError : public StorageError {
+public:
+    explicit ConnectionLostError(bool atCommit = false);
+};
+
+// The PostgreSQL server cannot be reached (reopening a lost connection), or
+// stopped answering a statement (the keep-alives ran out): the connection
+// counts as lost.
+class ServerNotAnsweringError : public StorageError {
+public:
+    ServerNotAnsweringError();
+};
+
+// What every PostgreSQL connection this program opens is set to, so that a
+// workstation that goes dark (network frozen, power gone) cannot hold the
+// others' saves for long, and no statement waits without end:
+// - TCP keep-alives on both ends (the program's socket and the server's): a
+//   silent peer is probed after keepaliveIdleS, every keepaliveIntervalS,
+//   and dropped after keepaliveCount unanswered probes; data left
+//   unacknowledged for tcpUserTimeoutMs drops it as well.
+// - idleInTransactionMs: the server ends a session that sits inside a
+//   transaction without sending a statement (its locks go with it). No
+//   save waits for the user inside its transaction.
+// - lockTimeoutMs: a statement waits this long for a row another
+//   transaction holds, then fails as BusyError.
+// - connectTimeoutS: how long opening waits for a server that does not
+//   answer.
+// So a dark workstation's save is ended by the server within about 30
+// seconds (the idle limit, or the keep-alives when it was between
+// statements outside a transaction), and the next save frees the save lock
+// its dead holder left.
+struct ConnectionLimits {
+    int connectTimeoutS = 10;
+    int keepaliveIdleS = 15;
+    int keepaliveIntervalS = 5;
+    int keepaliveCount = 3;
+    int tcpUserTimeoutMs = 30000;
+    int idleInTransactionMs = 30000;
+    int lockTimeoutMs = 5000;
+};
+const ConnectionLimits& connectionLimits();
+// Test seam: the limits for connections opened from now on.
+void setConnectionLimits(const ConnectionLimits& limits);
 
 class Database {
 public:
@@ -133,6 +182,19 @@ public:
     // How long a statement waits for another workstation's write (SQLite).
     static constexpr int kBusyTimeoutMs = 5000;
 
+    // PostgreSQL: a statement found the connection broken. Until it is
+    // reopened, every statement inside the transaction that was running
+    // fails as well; the first statement outside a transaction reopens it
+    // (same server, user and settings; a new server connection, so a new
+    // connectionId()), as it does when it finds that the server has closed
+    // the connection meanwhile. A statement that failed is never sent again.
+    bool connectionLost() const { return m_lost; }
+    // Reopens a connection known to be lost, and, when `probe` is set, one
+    // whose server has already closed it (read without waiting), outside a
+    // transaction only; a save calls it before it takes the save lock.
+    // Throws ServerNotAnsweringError when the server cannot be reached.
+    void reopenIfLost(bool probe = false);
+
     // SQLite: statements run on the connection directly; defined in
     // core/database_direct.h, for the database layer only.
     struct DirectStatement;
@@ -148,7 +210,10 @@ private:
     bool forwardOnly() const;
     void setBusyTimeout(int ms);
     void control(const QString& sql);
-    [[noreturn]] void fail(const QString& what, const class QSqlError& error) const;
+    [[noreturn]] void fail(const QString& what, const class QSqlError& error);
+    bool serverConnectionBroken(const class QSqlError& error) const;
+    void beforeStatement();
+    void nameConnection(QString connectionName);
 
     QString m_connectionName;
     QString m_connectionId;
@@ -158,6 +223,8 @@ private:
     quint64 m_statementsRun = 0;
     bool m_rollbackOnly = false;
     bool m_wal = false;
+    bool m_lost = false;
+    bool m_committing = false;
     struct Savepoint {
         int depth;
         bool rollbackOnly;

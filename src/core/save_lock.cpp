@@ -167,10 +167,16 @@ void freeDeadHoldersLock(Database& db, const QString& holder) {
 
 SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
     if (db.inTransaction()) throw std::logic_error("the save lock must be taken before the save's transaction begins");
+    // A connection the server closed while this workstation was idle (a
+    // restart, a connection ended) is opened again before the save begins.
+    db.reopenIfLost(true);
     QElapsedTimer waited;
     waited.start();
     int deadHoldersFreed = 0;
     const QString me = holderOf(db);
+    // The connection `me` names: should a statement below find it closed and
+    // open another, the save would hold no lock there and never commits.
+    const QString takenOn = db.connectionId();
     for (;;) {
         // A plain read first: it never waits for a running save, and a lock
         // held by another workstation is refused at once, unless its holder
@@ -185,6 +191,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             try {
                 freeDeadHoldersLock(db, holder);
             } catch (const BusyError&) {
+                takeConnectionFailure();  // answered by the lock's own warning, if at all
                 if (waited.elapsed() >= kTakeWaitMs) refuseLock(warning);
             }
             ++deadHoldersFreed;
@@ -197,6 +204,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             const int changed = db.execAffectedUnsynced(takeStatement(db), {me}, kBusyStepMs);
             if (changed == 1) {
                 m_held = true;
+                m_takenOn = takenOn;
                 return;
             }
             if (!row.isEmpty()) {
@@ -212,8 +220,11 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
                                                        "VALUES ('simpan', 'n', ?)"),
                                         {me}, kBusyStepMs);
                 m_held = true;
+                m_takenOn = takenOn;
                 return;
             } catch (const BusyError&) {
+                throw;
+            } catch (const ConnectionLostError&) {
                 throw;
             } catch (const StorageError&) {
                 refuseLock(warning);  // another workstation added it first and holds it
@@ -221,6 +232,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
         } catch (const BusyError&) {
             // Another workstation is writing: its take, its free or a record
             // of its own. Look at the lock row again, for a moment only.
+            takeConnectionFailure();
             if (waited.elapsed() >= kTakeWaitMs) refuseLock(warning);
             if (db.engine() == Engine::Postgres) QThread::msleep(10);  // PostgreSQL did not wait itself
         }
@@ -232,6 +244,9 @@ SaveLock::~SaveLock() { release(); }
 void SaveLock::release() noexcept {
     if (!m_held) return;
     m_held = false;
+    // The connection that took it is gone: its server connection is the
+    // holder the row names, so the next save frees it as a dead holder's.
+    if (!stillOnTakingConnection()) return;
     // Only this connection's own lock: after a reset another workstation may
     // hold it, and its save must not be undone by this one's end.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -246,9 +261,18 @@ void SaveLock::release() noexcept {
     }
 }
 
+bool SaveLock::stillOnTakingConnection() const { return !m_db.connectionLost() && m_db.connectionId() == m_takenOn; }
+
+void SaveLock::checkStillHeld() const {
+    // Writes on a connection opened after the lost one that took the lock
+    // would be done without it: the save fails whole instead.
+    if (m_held && !stillOnTakingConnection()) throw ConnectionLostError();
+}
+
 void SaveLock::releaseInTransaction() {
     if (!m_held) return;
     if (!m_db.inTransaction()) throw std::logic_error("the save's transaction is not running");
+    checkStillHeld();
     m_db.run(freeStatement(), {holderOf(m_db)});
 }
 
@@ -258,6 +282,7 @@ LockedSave::LockedSave(Database& db, LockWarning warning) : m_lock(db, warning) 
     } catch (const BusyError&) {
         // Held by the other workstation's write beyond the wait: the same
         // answer as a lock taken (the lock itself is freed on the way out).
+        takeConnectionFailure();
         refuseLock(warning);
     }
 }

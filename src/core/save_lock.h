@@ -53,12 +53,18 @@ public:
     // that transaction commits (call markReleased() then).
     void releaseInTransaction();
     void markReleased() { m_held = false; }
+    // Throws ConnectionLostError when the connection that took the lock was
+    // lost since (a later one does not hold it).
+    void checkStillHeld() const;
 
     static constexpr int kTakeWaitMs = 2000;
 
 private:
+    bool stillOnTakingConnection() const;
+
     Database& m_db;
     bool m_held = false;
+    QString m_takenOn;  // connectionId() of the connection that took it
 };
 
 class LockedSave {

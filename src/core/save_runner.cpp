@@ -39,8 +39,10 @@ void rethrowSaveFailure(const SaveFailure& how) {
         throw;
     } catch (const StorageError& e) {
         if (how.storageStays) throw StorageError(how.lead, e.sqlError());
-        throw RuleError(withLead(how, e.sqlError().isEmpty() ? e.text() : e.text() + QLatin1Char('\n') + e.sqlError()),
-                        how.title, MessageIcon::Warning);
+        throw RuleError(
+            withLead(how,
+                     e.sqlError().isEmpty() || e.ownCause() ? e.text() : e.text() + QLatin1Char('\n') + e.sqlError()),
+            how.title, MessageIcon::Warning);
     } catch (const AppError& e) {
         if (how.refusalsPass && dynamic_cast<const ValidationError*>(&e)) throw;
         if (how.rulesPass && dynamic_cast<const RuleError*>(&e)) throw;

@@ -34,8 +34,7 @@ public:
 // A rule of the books stops the action (lock taken, unbalanced journal, ...).
 class RuleError : public AppError {
 public:
-    explicit RuleError(QString text, QString title = QStringLiteral("Pesan"),
-                       MessageIcon icon = MessageIcon::Warning)
+    explicit RuleError(QString text, QString title = QStringLiteral("Pesan"), MessageIcon icon = MessageIcon::Warning)
         : AppError(std::move(text), std::move(title), icon) {}
 };
 
@@ -43,10 +42,30 @@ public:
 class StorageError : public AppError {
 public:
     StorageError(QString text, QString sqlError);
+    // The cause as the user reads it: the database's own text, or, where the
+    // program names the cause itself (a lost connection, a server that does
+    // not answer, a lock wait that ran out), that message; the database's
+    // text is then in the log only.
     const QString& sqlError() const { return m_sqlError; }
+    bool ownCause() const { return m_ownCause; }
+
+protected:
+    // `text` is both the message and the cause.
+    struct OwnCause {};
+    StorageError(OwnCause, QString text);
 
 private:
     QString m_sqlError;
+    bool m_ownCause = false;
 };
+
+// The connection to the database server was lost, the server did not
+// answer, or a wait for another workstation's write ran out during the
+// action running now: its message, so that the screen shows it also where a
+// save turned the failure into its own text. guarded() clears it when an
+// action starts and reads it when one fails; a wait answered otherwise (the
+// save lock's warning) takes it back.
+void noteConnectionFailure(const QString& text);
+QString takeConnectionFailure();
 
 }  // namespace bx

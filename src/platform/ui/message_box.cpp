@@ -18,11 +18,11 @@ namespace {
 
 QMessageBox::Icon messageBoxToQt(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::None: break;
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Critical: return QMessageBox::Critical;
+        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
 }
@@ -91,28 +91,40 @@ void QtMessageHandler::show(const Message& message) {
 Answer QtMessageHandler::ask(const Message& message, AskButtons buttons) {
     QMessageBox::StandardButtons qb;
     switch (buttons) {
-    case AskButtons::YesNo: qb = QMessageBox::Yes | QMessageBox::No; break;
-    case AskButtons::YesNoCancel: qb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case AskButtons::OkCancel: qb = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case AskButtons::YesNoDefaultNo: qb = QMessageBox::Yes | QMessageBox::No; break;
+        case AskButtons::YesNo: qb = QMessageBox::Yes | QMessageBox::No; break;
+        case AskButtons::YesNoCancel: qb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case AskButtons::OkCancel: qb = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case AskButtons::YesNoDefaultNo: qb = QMessageBox::Yes | QMessageBox::No; break;
     }
     QMessageBox box(messageBoxToQt(message.icon), titleOf(message), message.text, qb, QApplication::activeWindow());
     if (buttons == AskButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
     fitTitle(box);
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::No;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::Ok: return Answer::Ok;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return Answer::No;
     }
 }
 
 bool guarded(const std::function<void()>& action) {
+    // An action run from inside another belongs to it.
+    static thread_local int running = 0;
+    if (running == 0) takeConnectionFailure();
+    struct Running {
+        Running() { ++running; }
+        ~Running() { --running; }
+    } scope;
     try {
         action();
         return true;
     } catch (const AppError& e) {
-        showMessage(e.text(), e.title(), e.icon());
+        // A lost connection (a wait that ran out) is named even where the save
+        // gave its own text.
+        QString text = e.text();
+        const QString lost = running == 1 ? takeConnectionFailure() : QString();
+        if (!lost.isEmpty() && !text.contains(lost)) text += QLatin1Char('\n') + lost;
+        showMessage(text, e.title(), e.icon());
     } catch (const std::exception& e) {
         showMessage(QString::fromUtf8(e.what()), QStringLiteral("Pesan"), MessageIcon::Critical);
     }
