@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/ticked_list.h"
@@ -152,6 +153,12 @@ Postingpiutang::Postingpiutang(Database& db, QWidget* parent) : QWidget(parent),
     for (int c : {SettleColPiutang, SettleColDibayar, SettleColSisa})
         m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
     m_list->header()->setSectionsClickable(true);
+    // Enter ticks or unticks the current row, as a click on its box does.
+    openRowsByKeys(m_list, [this](int row) {
+        if (QTreeWidgetItem* item = m_list->topLevelItem(row))
+            item->setCheckState(SettleColId,
+                                item->checkState(SettleColId) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
     layout->addWidget(m_list, 1);
 
     auto* below = new QGridLayout;
