@@ -2,6 +2,7 @@
 
 #include "platform/ui/window_host.h"
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -62,6 +63,17 @@ QWidget* openInstance(const QString& name) {
     return it->open.data();
 }
 
+namespace {
+
+// A grid that is only read is one Tab stop: the arrows move in it, Tab goes
+// on to the next control instead of from cell to cell.
+void leaveReadOnlyGridsByTab(QWidget* screen) {
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
+        if (view->editTriggers() == QAbstractItemView::NoEditTriggers) view->setTabKeyNavigation(false);
+}
+
+}  // namespace
+
 QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& prepare) {
     auto it = registry().find(name);
     if (it == registry().end()) return nullptr;
@@ -71,6 +83,7 @@ QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& pr
         screen = it->factory();
         if (!screen) return nullptr;
         if (screen->objectName().isEmpty()) screen->setObjectName(name);
+        leaveReadOnlyGridsByTab(screen);
         screen->setAttribute(Qt::WA_DeleteOnClose);
         it = registry().find(name);  // the factory may have registered screens meanwhile
         it->open = screen;

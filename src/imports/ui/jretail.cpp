@@ -149,6 +149,7 @@ JRetail::JRetail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_sales->setObjectName(QStringLiteral("flexgrid"));
     m_sales->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_sales->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_sales->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sales->verticalHeader()->hide();
     salesSide->addWidget(m_sales, 1);
     auto* salesFoot = new QHBoxLayout;
