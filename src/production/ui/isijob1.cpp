@@ -383,6 +383,9 @@ void IsiJob1::simpan() {
     const Job job = jobOfBoxes();
     if (!guarded([&] { saveJob(m_db, job); })) return;
     m_unsaved = false;
+    // An open list shows the new job at once.
+    if (QWidget* list = openInstance(QStringLiteral("job")))
+        QMetaObject::invokeMethod(list, "isi_data", Qt::DirectConnection);
     showMessage(QStringLiteral(" Data sudah disimpan "));
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);
