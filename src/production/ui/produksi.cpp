@@ -170,12 +170,19 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     installEnterAsTab(this);
     // After Enter as Tab: the quantity's Enter and "=" are its own.
     m_jumlah->installEventFilter(this);
-    // The group stands before the reference: Enter goes from the remark on
-    // to the finished good, and never lands in the group.
-    setTabOrder(m_tanggal, m_group);
-    setTabOrder(m_group, m_ref);
     setTabOrder(m_ref, m_ket);
-    setTabOrder(m_ket, hasilButton);
+    // Enter goes from the reference to the remark and on to the finished
+    // good; it never lands in the group, which Tab and a click still reach.
+    new EventHook(m_ref, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent*>(e))) return false;
+        m_ket->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    new EventHook(m_ket, [hasilButton](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent*>(e))) return false;
+        hasilButton->setFocus(Qt::TabFocusReason);
+        return true;
+    });
     m_lines->grid()->chainTabOrder(m_jumlah, m_proses);
 
     m_tanggal->setDate(clock::today());
