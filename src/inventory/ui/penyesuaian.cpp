@@ -123,7 +123,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     page->addLayout(steps);
     auto* frame5 = group(this, "Frame5", QStringLiteral("Langkah 3. Mencetak selisih barang"));
     auto* f5 = new QVBoxLayout(frame5);
-    auto* rekap = button(frame5, "Command5", QStringLiteral(" Rekap selisih"));
+    auto* rekap = button(frame5, "Command5", QStringLiteral(" Rekap &selisih"));
     f5->addWidget(rekap);
     steps->addWidget(frame5, 1);
     auto* frame6 = group(this, "Frame6", QStringLiteral("Langkah 4. Perkiraan (akun) untuk selisih barang"));

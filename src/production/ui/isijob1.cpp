@@ -194,7 +194,7 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto* buttons = new QHBoxLayout;
     m_simpan = button(this, "cmdsimpan", QStringLiteral("&Simpan"));
     m_update = button(this, "cmdupdate", QStringLiteral("&Update"));
-    m_selesai = button(this, "cmdhapus", QStringLiteral("Selesai "));
+    m_selesai = button(this, "cmdhapus", QStringLiteral("&Selesai "));
     m_cetak = button(this, "CmdCetak", QStringLiteral("&Cetak"));
     auto* keluar = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
     for (QPushButton* b : {m_simpan, m_update, m_selesai, m_cetak, keluar}) buttons->addWidget(b);

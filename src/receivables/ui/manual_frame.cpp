@@ -113,7 +113,7 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
         auto* job = new QGridLayout(m_jobFrame);
         m_jobTick = new QCheckBox(QStringLiteral("Pilih Alokasi Biaya (Job Costing)"), m_jobFrame);
         m_jobTick->setObjectName(QStringLiteral("chkPilihAlokasi1"));
-        m_jobPick = button(m_jobFrame, "cmdpilih", QStringLiteral("Pilih"));
+        m_jobPick = button(m_jobFrame, "cmdpilih", QStringLiteral("&Pilih"));
         m_jobKode = box(m_jobFrame, "txtKdJob", true);
         m_jobNama = box(m_jobFrame, "txtNamaJob", true);
         m_jobNomor = box(m_jobFrame, "txtnomor1", true);

@@ -114,7 +114,7 @@ Postingpiutang::Postingpiutang(Database& db, QWidget* parent) : QWidget(parent),
     m_to = datePicker(m_frame2, "DTPicker3");
     m_from->setDate(m_postingDate);
     m_to->setDate(m_postingDate);
-    auto* tampilkan = button(m_frame2, "Command6", QStringLiteral("Tampilkan"));
+    auto* tampilkan = button(m_frame2, "Command6", QStringLiteral("&Tampilkan"));
     filter->addWidget(m_option1, 0, 0);
     filter->addWidget(m_option2, 1, 0);
     filter->addWidget(m_combo1, 1, 1);
@@ -203,10 +203,10 @@ Postingpiutang::Postingpiutang(Database& db, QWidget* parent) : QWidget(parent),
     layout->addWidget(part);
 
     auto* buttons = new QHBoxLayout;
-    m_rekap = button(this, "Command2", QStringLiteral("Cetak Rekap"));
-    m_posting = button(this, "Command3", QStringLiteral("Posting"));
-    auto* excel = button(this, "Command9", QStringLiteral("Export Ke Excel"));
-    auto* keluar = button(this, "Command1", QStringLiteral("Keluar"));
+    m_rekap = button(this, "Command2", QStringLiteral("&Cetak Rekap"));
+    m_posting = button(this, "Command3", QStringLiteral("&Posting"));
+    auto* excel = button(this, "Command9", QStringLiteral("&Export Ke Excel"));
+    auto* keluar = button(this, "Command1", QStringLiteral("&Keluar"));
     buttons->addStretch(1);
     for (QPushButton* b : {m_rekap, m_posting, excel, keluar}) buttons->addWidget(b);
     layout->addLayout(buttons);

@@ -158,7 +158,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
         searchLayout->addWidget(label(frame5, "Label9", QStringLiteral("Tulis keterangan yang ingin dicari")));
         m_sKet = box(frame5, "sKet");
         searchLayout->addWidget(m_sKet);
-        cari = button(frame5, "Command7", QStringLiteral("Mulai cari"));
+        cari = button(frame5, "Command7", QStringLiteral("&Mulai cari"));
         searchLayout->addWidget(cari);
         lower->addWidget(frame5);
     }
@@ -171,7 +171,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     body->addLayout(lower);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* refreshButton = m_w.receiptExtras ? button(frame1, "Command8", QStringLiteral("Refresh")) : nullptr;
+    QPushButton* refreshButton = m_w.receiptExtras ? button(frame1, "Command8", QStringLiteral("Re&fresh")) : nullptr;
     m_simpan = button(frame1, "cmdsimpan", QStringLiteral("&Simpan"));
     m_cetak = button(frame1, "Command6", QStringLiteral("&Cetak"));
     QPushButton* baru = button(frame1, "Command5", QStringLiteral("&Transaksi Baru"));
@@ -190,8 +190,8 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
         m_option1 = option(m_frame6, "Option1", QStringLiteral("Yang belum lunas saja"));
         m_option2 = option(m_frame6, "Option2", QStringLiteral("Semua piutang"));
         m_option1->setChecked(true);
-        m_tampilkan = button(m_frame6, "Command12", QStringLiteral("Tampilkan"));
-        batal = button(m_frame6, "Command11", QStringLiteral("Batal"));
+        m_tampilkan = button(m_frame6, "Command12", QStringLiteral("Tam&pilkan"));
+        batal = button(m_frame6, "Command11", QStringLiteral("B&atal"));
         for (QWidget* w : std::initializer_list<QWidget*>{m_option1, m_option2, m_tampilkan, batal})
             filter->addWidget(w);
         m_frame6->setVisible(false);
