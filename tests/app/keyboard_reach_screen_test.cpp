@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -32,7 +33,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -291,4 +294,59 @@ TEST_F(KeyboardReach, AssemblingsEnterChainPassesTheGroupWhichTakesOnlyItsList) 
     QTest::keyClicks(group, QStringLiteral("Parcel Lebaran baru"));
     EXPECT_TRUE(listed.contains(group->currentText())) << group->currentText().toStdString();
     closeScreen(screen);
+}
+
+// Tab goes round each screen and reaches every control that takes the focus
+// by Tab and can be used now (shown and enabled), buttons included; the
+// options of one parent are one stop, the arrows moving among them.
+TEST_F(KeyboardReach, TabReachesEveryControlOfTheScreens) {
+    QStringList faults;
+    for (const ScreenCase& c : namedScreens()) {
+        const QString where = QStringLiteral("%1 %2").arg(QLatin1String(c.screen), QLatin1String(c.state)).trimmed();
+        QWidget* screen = openScreen(QLatin1String(c.screen));
+        ASSERT_NE(screen, nullptr) << c.screen;
+        if (c.ready) c.ready(screen);
+        QApplication::processEvents();
+        QList<QWidget*> wanted;
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(screen) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+            if (w->focusProxy() || qobject_cast<QAbstractScrollArea*>(w->parentWidget())) continue;
+            if (w->objectName().startsWith(QLatin1String("qt_")) || w->inherits("QScrollBar")) continue;
+            // Of a set of options Tab stops on the chosen one; the arrows reach the others.
+            if (auto* o = qobject_cast<QRadioButton*>(w); o && o->autoExclusive() && !o->isChecked()) continue;
+            wanted << w;
+        }
+        QWidget* start = nullptr;
+        for (QWidget* w : wanted)
+            if (qobject_cast<QLineEdit*>(w)) {
+                start = w;
+                break;
+            }
+        if (!start && !wanted.isEmpty()) start = wanted.first();
+        if (!start) {
+            closeScreen(screen);
+            continue;
+        }
+        start->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QSet<QWidget*> reached;
+        for (int press = 0; press < 400; ++press) {
+            QWidget* f = QApplication::focusWidget();
+            if (!f || !screen->isAncestorOf(f)) break;
+            reached.insert(f);
+            QTest::keyClick(f, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        // The options of one parent are one stop: the arrows move among them.
+        for (QWidget* w : QList<QWidget*>(reached.begin(), reached.end()))
+            if (qobject_cast<QRadioButton*>(w))
+                for (QRadioButton* o : w->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                    reached.insert(o);
+        for (QWidget* w : wanted)
+            if (!reached.contains(w))
+                faults << QStringLiteral("%1: %2 (%3) is not reached by Tab")
+                              .arg(where, w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+        closeScreen(screen);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
