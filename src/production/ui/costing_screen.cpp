@@ -167,8 +167,12 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
         });
 
     installEnterAsTab(this);
+    // The remark, the account's picker, the job, then the lines.
     setTabOrder(m_ref, m_ket);
-    m_lines->grid()->chainTabOrder(m_ket, m_simpan);
+    setTabOrder(m_ket, m_perkiraan);
+    setTabOrder(m_perkiraan, m_onJob);
+    setTabOrder(m_onJob, m_pilihJob);
+    m_lines->grid()->chainTabOrder(m_pilihJob, m_simpan);
 
     bool jobCosting = false;
     guarded([&] { jobCosting = settingOn(m_db, QStringLiteral("jobcosting")); });
