@@ -300,6 +300,10 @@ TEST_F(KeyboardReach, AssemblingsEnterChainPassesTheGroupWhichTakesOnlyItsList) 
 // by Tab and can be used now (shown and enabled), buttons included; the
 // options of one parent are one stop, the arrows moving among them.
 TEST_F(KeyboardReach, TabReachesEveryControlOfTheScreens) {
+    // Each screen in a window of its own, at the size it asks for: a screen
+    // moved into a scroll area by the main window gets a Tab order of its own.
+    delete main;
+    main = nullptr;
     QStringList faults;
     for (const ScreenCase& c : namedScreens()) {
         const QString where = QStringLiteral("%1 %2").arg(QLatin1String(c.screen), QLatin1String(c.state)).trimmed();
