@@ -109,8 +109,9 @@ TEST_F(PaymentScreen, ASupplierWithoutPayablesKeepsThePickerOpen) {
 }
 
 // A supplier's return (a negative rest, nothing paid) is set off by Enter on
-// its row: the payment is the invoice less the return, 100,000 - 25,000 =
-// 75,000, and the return's rest goes to 0. The rows are reached by Down.
+// its row as shown: the payment is the invoice less the return, 100,000 -
+// 25,000 = 75,000, and the return's rest goes to 0; a "0" typed there leaves
+// it open. The rows are reached by Down and Up.
 TEST_F(PaymentScreen, EnterOnAReturnSetsItOff) {
     const QString returned = credit(25000);
     Bhutang* s = open();
@@ -134,14 +135,23 @@ TEST_F(PaymentScreen, EnterOnAReturnSetsItOff) {
     };
     goTo(invoiceRow);
     type(s, QStringLiteral("100000"), true);
+    goTo(1);
+    goTo(3);  // passing over the return leaves it open
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("100,000.00"));
     goTo(returnRow);
-    bayar->clear();
-    QTest::keyClick(bayar, Qt::Key_Return);
+    QTest::keyClick(bayar, Qt::Key_Return);  // the row as shown, nothing paid
     EXPECT_NE(messages.lastText(), payment_message::OverRest);
     EXPECT_EQ(cell(s, returnRow, 4), QStringLiteral("-25,000.00"));
     EXPECT_EQ(cell(s, returnRow, 5), QStringLiteral("0.00"));
     EXPECT_EQ(text(s, "tbayar"), QStringLiteral("75,000.00"));
-    // Nothing paid on a row passes too; above a rest is still refused.
+    goTo(returnRow);
+    type(s, QStringLiteral("0"), true);
+    EXPECT_NE(messages.lastText(), payment_message::OverRest);
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("100,000.00"));
+    goTo(returnRow);
+    type(s, QStringLiteral("-25000"), true);
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("75,000.00"));
+    // Above a rest is still refused.
     goTo(invoiceRow);
     type(s, QStringLiteral("100000.01"), true);
     EXPECT_EQ(messages.lastText(), payment_message::OverRest);

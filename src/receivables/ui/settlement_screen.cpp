@@ -545,10 +545,11 @@ void SettlementScreen::onGridClick(int row) {
 
 std::optional<double> SettlementScreen::typedAmount() {
     QString typed = m_bayar->text().trimmed();
-    // A negative rest (a return) is set off in full when nothing is typed.
-    if (typed.isEmpty() && m_row <= m_count && amountAt(m_row, SettlementColRest) < 0 &&
-        !moneyIsZero(amountAt(m_row, SettlementColRest)))
-        return amountAt(m_row, SettlementColRest);
+    // A negative rest (a return) with nothing paid on it is set off in full
+    // when the row is left as it was shown; a "0" typed leaves it open.
+    const double rest = m_row <= m_count ? amountAt(m_row, SettlementColRest) : 0;
+    if (!m_bayar->isModified() && rest < 0 && !moneyIsZero(rest) && moneyIsZero(parseStandardOr(typed, 0)))
+        return rest;
     if (typed.isEmpty()) typed = QStringLiteral("0");
     const std::optional<double> amount = parseAmount(typed);
     if (!amount) {
@@ -604,8 +605,8 @@ void SettlementScreen::stepAmount(int delta) {
     const int target = m_row + delta;
     if (target < 1 || target > m_count) return;
     // What was typed on the row left counts as Enter would take it; a row
-    // left empty stays empty.
-    if (m_row <= m_count && !m_bayar->text().trimmed().isEmpty()) {
+    // only passed over stays as it was (a return is not set off by passing).
+    if (m_row <= m_count && m_bayar->isModified()) {
         const std::optional<double> amount = typedAmount();
         if (!amount) return;
         applyAmount(*amount);
