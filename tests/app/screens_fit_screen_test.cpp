@@ -32,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
@@ -328,6 +329,27 @@ TEST_F(ScreensFit, AScrollingScreenStartsWhereOneTypes) {
     QWidget* f = QApplication::focusWidget();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->objectName(), QStringLiteral("Command4"));
+    closeScreen(screen);
+}
+
+// "Transaksi Baru" starts a new sale as the screen starts: the focus with
+// the customer, the screen scrolled back to its top.
+TEST_F(ScreensFit, ANewSaleStartsAtTheTopWithTheCustomer) {
+    QWidget* screen = openScreen(QStringLiteral("Tpenjualan"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    auto* area = screen->findChild<QAbstractScrollArea*>(QStringLiteral("bxScreenScroll"));
+    ASSERT_NE(area, nullptr);
+    auto* baru = screen->findChild<QAbstractButton*>(QStringLiteral("cmdbaru"));
+    ASSERT_NE(baru, nullptr);
+    baru->setFocus();
+    QApplication::processEvents();
+    ASSERT_GT(area->verticalScrollBar()->value(), 0);  // the buttons stand below the first screenful
+    QTest::keyClick(baru, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Command4"));
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
     closeScreen(screen);
 }
 

@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -29,6 +31,7 @@
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 using namespace bx;
@@ -83,9 +86,9 @@ const char* const kExpectedMenu[] = {
     "    m11 Daftar J&urnal",
     "    m12 I&si Jurnal Baru",
     "    m15 I&mport Jurnal dari kasir",
-    "    m83 Daftar &Saldo",
+    "    m83 Daftar Sa&ldo",
     "    m82 Re&konsiliasi Perkiraan",
-    "    mks Konsoli&dasi Neraca",
+    "    mks Konsolidasi &Neraca",
     "    -",
     "    m13 &Daftar Perkiraan",
     "    mGr &Group Perkiraan",
@@ -135,7 +138,7 @@ const char* const kExpectedMenu[] = {
     "  -",
     "  m89 Setting &Aplikasi",
     "  m84 Data &Perusahaan",
-    "  mnRs Cek &Regional Setting",
+    "  mnRs &Cek Regional Setting",
     "  -",
     "  m810 &Jurnal Tidak Balance",
     "  m87 Re&set (unlock saving)",
@@ -151,7 +154,7 @@ const char* const kExpectedMenu[] = {
     "    mpr2 &Edit Password ",
     "    mpr3 Edit &Hak Akses",
     "-",
-    "m85 Daftar &Laporan",
+    "m85 &Daftar Laporan",
     "mcal &Calculator",
     "mrst &Reset",
     "-",
@@ -226,9 +229,9 @@ const ExpectedRight kExpectedRights[] = {
     {25, {"Persediaan &Barang"}, 5, "Label9", nullptr},
     {26, {"Stock O&pname", "Pe&nyesuaian Per Barang"}, 0, nullptr, nullptr},
     {27, {"&Lain-Lain"}, 0, nullptr, nullptr},
-    {28, {"Re&konsiliasi Perkiraan", "Konsoli&dasi Neraca"}, 0, "Label20", nullptr},
-    {29, {"Daftar &Saldo"}, 0, "Label15", "CDsaldo"},
-    {30, {"Daftar &Laporan"}, 0, nullptr, nullptr},
+    {28, {"Re&konsiliasi Perkiraan", "Konsolidasi &Neraca"}, 0, "Label20", nullptr},
+    {29, {"Daftar Sa&ldo"}, 0, "Label15", "CDsaldo"},
+    {30, {"&Daftar Laporan"}, 0, nullptr, nullptr},
     {31, {"Konfirmasi &Harga"}, 0, nullptr, nullptr},
     {32, {"User / Pass&word"}, 0, nullptr, nullptr},
     {33, {"Ubah &Lokasi Database"}, 0, nullptr, nullptr},
@@ -355,6 +358,29 @@ TEST_F(MainWindowScreen, LoginShowsTheFullMenuTheIconBarAndTheDashboard) {
     }
     EXPECT_TRUE(dash->arrivalButton()->isHidden());
     EXPECT_TRUE(dash->deliveryButton()->isHidden());
+}
+
+// Alt and a letter, or the letter in an open menu, reaches one item: no two
+// items of one menu share an access key (Qt would only move between them).
+TEST_F(MainWindowScreen, NoTwoItemsOfAMenuShareAnAccessKey) {
+    registerScreens();
+    setRetail("y");
+    logIn();
+    QStringList faults;
+    const std::function<void(const QMenu*)> check = [&](const QMenu* menu) {
+        QHash<int, QString> taken;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            const int key = QKeySequence::mnemonic(a->text())[0].toCombined();
+            if (key != 0 && taken.contains(key))
+                faults << QStringLiteral("%1: \"%2\" and \"%3\"").arg(menu->title(), a->text(), taken.value(key));
+            if (key != 0) taken.insert(key, a->text());
+            if (a->menu()) check(a->menu());
+        }
+    };
+    for (QAction* top : main->menuBar()->actions())
+        if (top->menu()) check(top->menu());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MainWindowScreen, EveryMenuCaptionOfTheRightsTableNamesExactlyOneItem) {

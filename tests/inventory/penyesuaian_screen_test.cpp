@@ -125,6 +125,25 @@ TEST_F(PenyesuaianScreen, CountingStoresOnlyOnEnter) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Harus angka!"));
 }
 
+// With the count box hidden by a scroll the grid itself takes the keys: the
+// arrows choose a row, Enter opens it with the count box on it.
+TEST_F(PenyesuaianScreen, EnterOnTheGridOpensItsCurrentRow) {
+    Penyesuaian* s = open();
+    ASSERT_NE(s, nullptr);
+    QLineEdit* box = child(s, "Text1");
+    box->hide();
+    QTableWidget* g = grid(s);
+    g->setFocus();
+    g->setCurrentCell(0, 1);
+    QTest::keyClick(g, Qt::Key_Down);
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->currentRow(), 2);
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(s->countRow(), 3);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->geometry().top(), g->rowViewportPosition(2));
+}
+
 TEST_F(PenyesuaianScreen, TheShopWindowShowsItsColumns) {
     Penyesuaian* s = open();
     grid(s)->setColumnWidth(4, 120);  // the user widens "Gudang": "Etalase" takes its width

@@ -12,7 +12,7 @@ using namespace bx::test;
 TEST_F(LedgerTest, MenuItemsOfTheLedgerOpenTheirRegisteredScreens) {
     registerLedgerScreens(db());
     for (const char* caption :
-         {"I&si Jurnal Baru", "&Perkiraan Penghubung", "&Daftar Perkiraan", "Daftar J&urnal", "Daftar &Saldo"}) {
+         {"I&si Jurnal Baru", "&Perkiraan Penghubung", "&Daftar Perkiraan", "Daftar J&urnal", "Daftar Sa&ldo"}) {
         SCOPED_TRACE(caption);
         const MenuItemDef* item = nullptr;
         for (const MenuItemDef& def : mainMenuItems())

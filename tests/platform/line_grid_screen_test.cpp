@@ -458,3 +458,50 @@ TEST(LineGrid, RowShadingFollowsTheLinesWhenOneIsRemoved) {
     s.remove->click();
     EXPECT_EQ(shadedLines(), (std::vector<bool>{true, false}));
 }
+
+// An earlier line is reopened by keyboard: Up moves the editors to the line
+// above in the same column (the line left committed as a click would), Down
+// back again, never past the line after the last one; Enter then walks the
+// reopened line and keeps what it holds.
+TEST(LineGrid, UpAndDownReopenTheLinesAroundTheCurrentOne) {
+    GridScreen s;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    s.editor(ColCode)->setFocus();
+    s.enterLine(QStringLiteral("A"), QStringLiteral("100"), QStringLiteral("0"));
+    s.enterLine(QStringLiteral("B"), QStringLiteral("0"), QStringLiteral("100"));
+    ASSERT_EQ(s.grid->row(), 3);
+    QTest::keyClick(s.editor(ColCode), Qt::Key_Up);
+    EXPECT_EQ(s.grid->row(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColCode));
+    EXPECT_EQ(s.editor(ColCode)->text(), QStringLiteral("B"));
+    s.editor(ColDebit)->setFocus();
+    QTest::keyClick(s.editor(ColDebit), Qt::Key_Up);
+    EXPECT_EQ(s.grid->row(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColDebit));
+    EXPECT_EQ(s.editor(ColDebit)->text(), QStringLiteral("100.00"));
+    QTest::keyClick(s.editor(ColDebit), Qt::Key_Up);  // the first line: stays
+    EXPECT_EQ(s.grid->row(), 1);
+
+    // A change typed on the reopened line is kept when Down leaves it.
+    s.editor(ColDebit)->selectAll();
+    QTest::keyClicks(s.editor(ColDebit), QStringLiteral("250"));
+    QTest::keyClick(s.editor(ColDebit), Qt::Key_Down);
+    EXPECT_EQ(s.grid->row(), 2);
+    EXPECT_EQ(s.grid->cell(1, ColDebit), QStringLiteral("250"));
+    QTest::keyClick(s.editor(ColDebit), Qt::Key_Down);
+    QTest::keyClick(s.editor(ColDebit), Qt::Key_Down);  // past the line after the last: stays
+    EXPECT_EQ(s.grid->row(), 3);
+    EXPECT_EQ(s.grid->count(), 2);
+
+    // Up, then Enter through the line: it keeps its code and amounts.
+    s.editor(ColCode)->setFocus();
+    QTest::keyClick(s.editor(ColCode), Qt::Key_Up);
+    for (int column : {ColCode, ColDebit, ColCredit}) QTest::keyClick(s.editor(column), Qt::Key_Return);
+    EXPECT_EQ(s.grid->row(), 3);
+    EXPECT_EQ(s.grid->count(), 2);
+    EXPECT_EQ(s.grid->cell(2, ColCode), QStringLiteral("B"));
+    EXPECT_EQ(s.grid->cell(2, ColCredit), QStringLiteral("100.00"));
+
+    // The remove button says which key does the same.
+    EXPECT_TRUE(s.remove->toolTip().contains(QStringLiteral("Ctrl+Delete")));
+}

@@ -14,6 +14,7 @@
 #include "purchases/purchase_list.h"
 #include "support/open_windows.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,3 +229,23 @@ TEST_F(CostingScreenTest, TheListHidesPricesWhenTheSettingIsYes) {
 }
 
 }  // namespace
+
+// By Tab (and by Enter, which moves as Tab does) the remark leads to the
+// account's picker and the job before the lines.
+TEST_F(CostingScreenTest, TabGoesFromTheRemarkToTheAccountAndTheJobBeforeTheLines) {
+    CostingScreen* c = open();
+    ASSERT_NE(c, nullptr);
+    c->show();
+    QApplication::setActiveWindow(c->window());
+    QLineEdit* ket = box(c, "txtket");
+    ket->setFocus();
+    QStringList order;
+    QWidget* f = ket;
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(f, press == 0 ? Qt::Key_Return : Qt::Key_Tab);
+        f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        order << f->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Command3"), QStringLiteral("Check1"), QStringLiteral("tkode")}));
+}

@@ -4,6 +4,7 @@
 #include "cashbank/ui/tkas.h"
 #include "core/ui/screen_registry.h"
 #include "masterdata/ui/party_pickers.h"
+#include "platform/ui/line_grid.h"
 #include "platform/ui/report_preview.h"
 #include "production/ui/djob.h"
 #include "production/ui/isijob1.h"
@@ -180,6 +181,13 @@ TEST_F(JobScreens, ANewJobIsRefusedWithoutCustomerAndSavedOnceOneIsPicked) {
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Data sudah disimpan "));
     EXPECT_FALSE(child<QPushButton>(s, "cmdsimpan")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(s, "CmdCetak")->isEnabled());
+    // The list it was opened from shows the new job at once.
+    auto* listed = list->findChild<LineGrid*>(QStringLiteral("FlexGrid"));
+    ASSERT_NE(listed, nullptr);
+    bool shown = false;
+    for (int line = 1; line <= listed->rowCount(); ++line)
+        shown = shown || listed->cell(line, 1) == QStringLiteral("J01");
+    EXPECT_TRUE(shown);
     const std::optional<Job> saved = readJob(db(), JobStatus::Active, QStringLiteral("J01"));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->nmpelanggan, QStringLiteral("Toko Sumber Rejeki"));

@@ -336,6 +336,26 @@ TEST_P(PurchaseLineCommit, ClosingWithUnsavedLinesAsksAndASavedDocumentTakesNoNe
     EXPECT_TRUE(messages.questions().empty());
 }
 
+// The empty line after the last one passed by Tab, box by box, stays empty:
+// nothing is written into its quantity, "X" stays off, and the save stores
+// the one line typed (2 PCS of SBN01 at 1,500.00 = 3,000.00).
+TEST_P(PurchaseLineCommit, AnEmptyLinePassedByTabStaysEmptyAndTheSaveIgnoresIt) {
+    const PurchaseFrameNames& f = frame();
+    open();
+    enterLine(QStringLiteral("SBN01"), QStringLiteral("2"));
+    ASSERT_EQ(m_grid->row(), 2);
+    box(f.code)->setFocus();
+    for (int press = 0; press < 6 && m_grid->isAncestorOf(QApplication::focusWidget()); ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(m_grid->cell(2, 3), QString());
+    EXPECT_EQ(m_grid->lastLine(), 1);
+    EXPECT_FALSE(button(f.remove)->isEnabled());
+    save(3000);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_DOUBLE_EQ(sum(QStringLiteral("SELECT count(*) FROM ") + f.table + QStringLiteral(" h")), 1.0);
+    EXPECT_DOUBLE_EQ(sum(f.header), 3000.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, PurchaseLineCommit, ::testing::Values(kPurchase, kOrder, kReturn),
                          [](const ::testing::TestParamInfo<PurchaseFrameNames>& param) {
                              return std::string(param.param.name);

@@ -108,4 +108,60 @@ TEST_F(PaymentScreen, ASupplierWithoutPayablesKeepsThePickerOpen) {
     EXPECT_TRUE(text(s, "txtkode").isEmpty());
 }
 
+// A supplier's return (a negative rest, nothing paid) is set off by Enter on
+// its row as shown: the payment is the invoice less the return, 100,000 -
+// 25,000 = 75,000, and the return's rest goes to 0; a "0" typed there leaves
+// it open. The rows are reached by Down and Up.
+TEST_F(PaymentScreen, EnterOnAReturnSetsItOff) {
+    const QString returned = credit(25000);
+    Bhutang* s = open();
+    auto* kode = child<QLineEdit>(s, "txtkode");
+    kode->setFocus();
+    QTest::keyClicks(kode, QStringLiteral("S01"));
+    QTest::keyClick(kode, Qt::Key_Return);
+    ASSERT_EQ(s->loadedCount(), 3);
+    int returnRow = 0, invoiceRow = 0;
+    for (int row = 1; row <= 3; ++row) {
+        if (cell(s, row, 3) == QStringLiteral("-25,000.00")) returnRow = row;
+        if (cell(s, row, 3) == QStringLiteral("100,000.00")) invoiceRow = row;
+    }
+    ASSERT_GT(returnRow, 0);
+    ASSERT_GT(invoiceRow, 0);
+    auto* bayar = child<QLineEdit>(s, "bayar");
+    const auto goTo = [&](int row) {
+        while (s->currentRow() < row) QTest::keyClick(bayar, Qt::Key_Down);
+        while (s->currentRow() > row) QTest::keyClick(bayar, Qt::Key_Up);
+        ASSERT_EQ(s->currentRow(), row);
+    };
+    goTo(invoiceRow);
+    type(s, QStringLiteral("100000"), true);
+    goTo(1);
+    goTo(3);  // passing over the return leaves it open
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("100,000.00"));
+    goTo(returnRow);
+    QTest::keyClick(bayar, Qt::Key_Return);  // the row as shown, nothing paid
+    EXPECT_NE(messages.lastText(), payment_message::OverRest);
+    EXPECT_EQ(cell(s, returnRow, 4), QStringLiteral("-25,000.00"));
+    EXPECT_EQ(cell(s, returnRow, 5), QStringLiteral("0.00"));
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("75,000.00"));
+    goTo(returnRow);
+    type(s, QStringLiteral("0"), true);
+    EXPECT_NE(messages.lastText(), payment_message::OverRest);
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("100,000.00"));
+    goTo(returnRow);
+    type(s, QStringLiteral("-25000"), true);
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("75,000.00"));
+    // Above a rest is still refused.
+    goTo(invoiceRow);
+    type(s, QStringLiteral("100000.01"), true);
+    EXPECT_EQ(messages.lastText(), payment_message::OverRest);
+    type(s, QStringLiteral("100000"), true);
+    child<QPushButton>(s, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), settlement_message::Saved);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM hkasbank")).toDouble(), 75000);
+    EXPECT_DOUBLE_EQ(payable(returned)[2].toDouble(), 0);
+    EXPECT_EQ(payable(returned)[3].toString(), QStringLiteral("l"));
+    EXPECT_EQ(payable(a)[3].toString(), QStringLiteral("l"));
+}
+
 }  // namespace

@@ -88,4 +88,75 @@ TEST_F(ReceiptScreen, RefusalsOfTheFrame) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("bpiutang")), 0);
 }
 
+// By keyboard alone: a code typed into the code box loads the customer's
+// items (Enter, or Tab leaving it), Up and Down move the row editor, and
+// Enter on the grid itself opens its current row. An unknown code opens the
+// picker.
+TEST_F(ReceiptScreen, ACodeTypedAndTheRowsReachedByKeys) {
+    Bpiutang* s = open();
+    auto* kode = child<QLineEdit>(s, "txtkode");
+    kode->setFocus();
+    QTest::keyClicks(kode, QStringLiteral("C001"));
+    QTest::keyClick(kode, Qt::Key_Return);
+    EXPECT_EQ(s->loadedCount(), 2);
+    EXPECT_EQ(text(s, "txtket"), QStringLiteral("Terima dari Toko Makmur"));
+    EXPECT_EQ(s->currentRow(), 1);
+    EXPECT_EQ(openWindows<Dpelanggan2>().size(), 0u);
+
+    // Row 1 typed, Down applies it and moves on; Up goes back with it.
+    auto* bayar = child<QLineEdit>(s, "bayar");
+    type(s, QStringLiteral("30000"), false);
+    QTest::keyClick(bayar, Qt::Key_Down);
+    EXPECT_EQ(s->currentRow(), 2);
+    EXPECT_EQ(cell(s, 1, 4), QStringLiteral("30,000.00"));
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("30,000.00"));
+    QTest::keyClick(bayar, Qt::Key_Down);  // past the last item: stays
+    EXPECT_EQ(s->currentRow(), 2);
+    QTest::keyClick(bayar, Qt::Key_Up);
+    EXPECT_EQ(s->currentRow(), 1);
+    EXPECT_EQ(bayar->text(), QStringLiteral("30,000.00"));
+
+    // The grid itself: the arrows choose a row, Enter opens it.
+    auto* grid = child<QTableWidget>(s, "flexgrid");
+    grid->setFocus();
+    grid->setCurrentCell(1, 0);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(s->currentRow(), 2);
+    EXPECT_TRUE(bayar->isVisible());
+
+    // The same code again keeps what was typed; another code left by Tab
+    // loads afresh; an unknown one on Enter opens the picker.
+    kode->setFocus();
+    kode->selectAll();
+    QTest::keyClicks(kode, QStringLiteral("C001"));
+    QTest::keyClick(kode, Qt::Key_Return);
+    EXPECT_EQ(cell(s, 1, 4), QStringLiteral("30,000.00"));
+    kode->setFocus();
+    kode->selectAll();
+    QTest::keyClicks(kode, QStringLiteral("X99"));
+    QTest::keyClick(kode, Qt::Key_Return);
+    EXPECT_EQ(openWindows<Dpelanggan2>().size(), 1u);
+}
+
+// A code typed and left by Tab is looked up as Enter does, without a picker;
+// an unknown one left by Tab gives the box back its loaded code.
+TEST_F(ReceiptScreen, ACodeLeftByTabIsLookedUp) {
+    Bpiutang* s = open();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    auto* kode = child<QLineEdit>(s, "txtkode");
+    kode->setFocus();
+    QTest::keyClicks(kode, QStringLiteral("C001"));
+    QTest::keyClick(kode, Qt::Key_Tab);
+    EXPECT_EQ(s->loadedCount(), 2);
+    EXPECT_EQ(text(s, "tpiutang"), QStringLiteral("160,000.00"));
+    kode->setFocus();
+    kode->selectAll();
+    QTest::keyClicks(kode, QStringLiteral("X99"));
+    QTest::keyClick(kode, Qt::Key_Tab);
+    EXPECT_EQ(kode->text(), QStringLiteral("C001"));
+    EXPECT_EQ(s->loadedCount(), 2);
+    EXPECT_EQ(openWindows<Dpelanggan2>().size(), 0u);
+}
+
 }  // namespace

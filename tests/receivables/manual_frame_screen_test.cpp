@@ -78,6 +78,32 @@ protected:
 class ReceivableScreen : public ManualScreen<ManualKind::Receivable, Bpiutang, Dpelanggan2> {};
 class PayableScreen : public ManualScreen<ManualKind::Payable, Bhutang, DPemasok2> {};
 
+// The party's code typed: Enter takes a known one (its name, the focus on
+// the remark); Tab leaving an unknown one puts back the code of the name
+// shown; Enter on an unknown one opens the picker.
+TEST_F(PayableScreen, ASupplierCodeTypedIsLookedUp) {
+    Bhutang* s = openManual();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    QLineEdit* kode = child<QLineEdit>(s, "txtkodeh");
+    kode->setFocus();
+    QTest::keyClicks(kode, QStringLiteral("S01"));
+    QTest::keyClick(kode, Qt::Key_Return);
+    EXPECT_EQ(text(s, "txtnamah"), QStringLiteral("PT Sumber Makmur"));
+    EXPECT_EQ(s->focusWidget(), child(s, "tketh"));
+    kode->setFocus();
+    kode->selectAll();
+    QTest::keyClicks(kode, QStringLiteral("S99"));
+    QTest::keyClick(kode, Qt::Key_Tab);
+    EXPECT_EQ(kode->text(), QStringLiteral("S01"));
+    EXPECT_EQ(openWindows<DPemasok2>().size(), 0u);
+    kode->setFocus();
+    kode->selectAll();
+    QTest::keyClicks(kode, QStringLiteral("S99"));
+    QTest::keyClick(kode, Qt::Key_Return);
+    EXPECT_EQ(openWindows<DPemasok2>().size(), 1u);
+}
+
 TEST_F(ReceivableScreen, ThreeLinesPaidOutInCash) {
     Bpiutang* s = openManual();
     EXPECT_TRUE(child(s, "Frame1p")->isVisible());

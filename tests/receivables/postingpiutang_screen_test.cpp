@@ -2,6 +2,7 @@
 // opening, "Posting" only after the recap, unticked rows left open, the
 // account chosen, the posting and both buttons off afterwards.
 #include "ledger/ui/dperkiraan_sok.h"
+#include "platform/format.h"
 #include "receipt_fixture.h"
 #include "receivables/bulk_settlement.h"
 #include "receivables/ui/postingpiutang.h"
@@ -86,6 +87,33 @@ TEST_F(SettlementScreen, RecapUntickedRowsStayOpenThenPost) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("bpiutang")), 2);
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal WHERE kode = 'pt'")), 1);
     expectReceivablesAgree();
+}
+
+// By keyboard: the arrows choose a row of the list and Enter unticks or
+// ticks it as a click on its box does; the total follows (160,000 - 100,000).
+TEST_F(SettlementScreen, EnterTicksTheCurrentRow) {
+    owe(100000, QStringLiteral("Penjualan awal"), 4);
+    owe(60000, QStringLiteral("Penjualan akhir"), 12);
+    auto* s = new Postingpiutang(db());
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    s->show();
+    child<QPushButton>(s, "Command6")->click();
+    auto* list = child<QTreeWidget>(s, "ListView1");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(child<QLineEdit>(s, "Text1")->text(), QStringLiteral("160,000.00"));
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(1));
+    QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_EQ(list->currentItem(), list->topLevelItem(0));
+    const double first = list->topLevelItem(0)->text(5).remove(QLatin1Char(',')).toDouble();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(child<QLineEdit>(s, "Text1")->text(), formatStandard(160000 - first));
+    EXPECT_EQ(child<QLineEdit>(s, "Text3")->text(), QStringLiteral("1"));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(child<QLineEdit>(s, "Text1")->text(), QStringLiteral("160,000.00"));
+    EXPECT_EQ(s->focusWidget(), list);
 }
 
 }  // namespace

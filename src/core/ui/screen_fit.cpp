@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -40,6 +41,18 @@ void showWhole(QScrollArea* area, QWidget* w) {
 }
 
 }  // namespace
+
+void scrollScreenToTop(QWidget* screen) {
+    auto* area = screen->findChild<QScrollArea*>(QString::fromLatin1(kScrollName), Qt::FindDirectChildrenOnly);
+    if (!area) return;
+    const auto toTop = [a = QPointer<QScrollArea>(area)] {
+        if (!a) return;
+        a->verticalScrollBar()->setValue(0);
+        a->horizontalScrollBar()->setValue(0);
+    };
+    toTop();
+    QTimer::singleShot(0, area, toTop);
+}
 
 void makeScrollable(QWidget* screen) {
     if (screen->findChild<QScrollArea*>(QString::fromLatin1(kScrollName), Qt::FindDirectChildrenOnly)) return;

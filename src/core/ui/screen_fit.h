@@ -20,4 +20,8 @@ void fitChildWindow(QMdiSubWindow* frame, QWidget* screen, const QSize& room);
 // The screen stays the window, so its own close and key handling keep working.
 void makeScrollable(QWidget* screen);
 
+// Scrolls a scrollable screen back to its top left (a new document), once
+// the focus has been followed.
+void scrollScreenToTop(QWidget* screen);
+
 }  // namespace bx

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/ui/window_host.h"
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -72,6 +73,17 @@ bool mayOpenScreen(const QString& name) {
     return false;
 }
 
+namespace {
+
+// A grid that is only read is one Tab stop: the arrows move in it, Tab goes
+// on to the next control instead of from cell to cell.
+void leaveReadOnlyGridsByTab(QWidget* screen) {
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
+        if (view->editTriggers() == QAbstractItemView::NoEditTriggers) view->setTabKeyNavigation(false);
+}
+
+}  // namespace
+
 QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& prepare) {
     auto it = registry().find(name);
     if (it == registry().end()) return nullptr;
@@ -84,6 +96,7 @@ QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& pr
         screen = it->factory();
         if (!screen) return nullptr;
         if (screen->objectName().isEmpty()) screen->setObjectName(name);
+        leaveReadOnlyGridsByTab(screen);
         screen->setAttribute(Qt::WA_DeleteOnClose);
         it = registry().find(name);  // the factory may have registered screens meanwhile
         it->open = screen;

@@ -150,6 +150,7 @@ JRetail::JRetail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_sales->setObjectName(QStringLiteral("flexgrid"));
     m_sales->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_sales->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_sales->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sales->verticalHeader()->hide();
     salesSide->addWidget(m_sales, 1);
     auto* salesFoot = new QHBoxLayout;
@@ -182,10 +183,10 @@ JRetail::JRetail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addLayout(grids, 1);
 
     auto* buttons = new QHBoxLayout;
-    m_backup = button(this, "Command2", QStringLiteral("Backup"));
-    m_update = button(this, "Command3", QStringLiteral("Update Kartu"));
-    m_import = button(this, "cmdsimpan", QStringLiteral("Import Jurnal"));
-    auto* keluar = button(this, "Command1", QStringLiteral("Keluar"));
+    m_backup = button(this, "Command2", QStringLiteral("&Backup"));
+    m_update = button(this, "Command3", QStringLiteral("&Update Kartu"));
+    m_import = button(this, "cmdsimpan", QStringLiteral("&Import Jurnal"));
+    auto* keluar = button(this, "Command1", QStringLiteral("&Keluar"));
     for (QPushButton* b : {m_backup, m_update, m_import, keluar}) buttons->addWidget(b);
     buttons->addStretch();
     layout->addLayout(buttons);

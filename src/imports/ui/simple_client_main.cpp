@@ -106,7 +106,7 @@ SimpleClientMain::SimpleClientMain(Database& db, QWidget* parent)
     m_dbName = box(this, "Text19");
     m_key = box(this, "Text2");
     m_key->setEchoMode(QLineEdit::Password);  // a secret: never shown
-    m_query = button(this, "cmdQuery", QStringLiteral("Ambil Data Jurnal"));
+    m_query = button(this, "cmdQuery", QStringLiteral("&Ambil Data Jurnal"));
     top->addWidget(m_nomor);
     top->addWidget(label(this, "Label1", QStringLiteral("DB Name")));
     top->addWidget(m_dbName);
@@ -133,7 +133,7 @@ SimpleClientMain::SimpleClientMain(Database& db, QWidget* parent)
     m_dateText = box(entry, "Text7", true);
     m_date = datePicker(entry, "DTPicker1");
     m_dateText->setText(showDate(m_date->date()));
-    m_import = button(entry, "Command2", QStringLiteral(" Import Jurnal dan Piutang"));
+    m_import = button(entry, "Command2", QStringLiteral(" &Import Jurnal dan Piutang"));
     int r = 0;
     const std::pair<const char*, QLineEdit*> entryBoxes[] = {
         {"ID", m_id}, {"Transaksi", m_tanggal}, {"Keterangan", m_ket}, {"No Reff", m_ref}};
@@ -191,8 +191,8 @@ SimpleClientMain::SimpleClientMain(Database& db, QWidget* parent)
     page->addWidget(m_json, 2);
 
     auto* buttons = new QHBoxLayout;
-    m_show = button(this, "Command1", QStringLiteral("2. Tampilkan Detail dan Piutang"));
-    m_showJson = button(this, "Command3", QStringLiteral("JSON Result"));
+    m_show = button(this, "Command1", QStringLiteral("2. &Tampilkan Detail dan Piutang"));
+    m_showJson = button(this, "Command3", QStringLiteral("&JSON Result"));
     m_nomorp = box(this, "txtnomorp", true);
     m_nomorp->hide();
     buttons->addWidget(m_show);

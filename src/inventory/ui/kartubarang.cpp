@@ -154,11 +154,11 @@ Kartubarang::Kartubarang(Database& db, QWidget* parent) : QWidget(parent), m_db(
     layout->addLayout(totals);
 
     auto* buttons = new QHBoxLayout;
-    auto* show = button(this, "Command1", QStringLiteral("Tampilkan"));
-    m_smartQuery = button(this, "Command6", QStringLiteral("Smart Query "));
-    auto* cetak = button(this, "Command2", QStringLiteral("Cetak"));
-    m_cashier = button(this, "Command3", QStringLiteral("Update Kartu Penjualan Cashier"));
-    auto* keluar = button(this, "cmdkeluar", QStringLiteral("Keluar"));
+    auto* show = button(this, "Command1", QStringLiteral("&Tampilkan"));
+    m_smartQuery = button(this, "Command6", QStringLiteral("&Smart Query "));
+    auto* cetak = button(this, "Command2", QStringLiteral("&Cetak"));
+    m_cashier = button(this, "Command3", QStringLiteral("&Update Kartu Penjualan Cashier"));
+    auto* keluar = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("P1"));
     m_progress->hide();

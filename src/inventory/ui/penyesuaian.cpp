@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/column_fit.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
@@ -123,7 +124,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     page->addLayout(steps);
     auto* frame5 = group(this, "Frame5", QStringLiteral("Langkah 3. Mencetak selisih barang"));
     auto* f5 = new QVBoxLayout(frame5);
-    auto* rekap = button(frame5, "Command5", QStringLiteral(" Rekap selisih"));
+    auto* rekap = button(frame5, "Command5", QStringLiteral(" Rekap &selisih"));
     f5->addWidget(rekap);
     steps->addWidget(frame5, 1);
     auto* frame6 = group(this, "Frame6", QStringLiteral("Langkah 4. Perkiraan (akun) untuk selisih barang"));
@@ -292,6 +293,12 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(ok, &QPushButton::clicked, this, &Penyesuaian::confirmAccounts);
     connect(m_proses, &QPushButton::clicked, this, &Penyesuaian::postDifferences);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        m_box->show();
+        moveTo(row + 1);
+    });
+    // With the count box hidden (a scroll) the grid itself takes the keys:
+    // the arrows choose a row, Enter opens it as a click does.
+    openRowsByKeys(m_grid, [this](int row) {
         m_box->show();
         moveTo(row + 1);
     });

@@ -162,7 +162,7 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     big.setPointSizeF(big.pointSizeF() * 1.5);
     m_title->setFont(big);
     m_title->installEventFilter(this);
-    m_doubleButton = button(this, QStringLiteral("cmdcekdouble"), QStringLiteral("Cek Kode Double"));
+    m_doubleButton = button(this, QStringLiteral("cmdcekdouble"), QStringLiteral("Cek Kode &Double"));
     m_doubleButton->hide();
     m_doubleLabel = new QLabel(this);
     m_doubleLabel->setObjectName(QStringLiteral("Label4"));
@@ -187,9 +187,9 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     methodLayout->addWidget(m_byCode);
     methodLayout->addWidget(m_byName);
     search->addWidget(method);
-    m_cari = button(this, QStringLiteral("Command1"), QStringLiteral("Mulai Cari"));
+    m_cari = button(this, QStringLiteral("Command1"), QStringLiteral("&Mulai Cari"));
     m_cari->setEnabled(false);
-    auto* refreshButton = button(this, QStringLiteral("Command3"), QStringLiteral("Refresh"));
+    auto* refreshButton = button(this, QStringLiteral("Command3"), QStringLiteral("&Refresh"));
     search->addWidget(m_cari);
     search->addWidget(refreshButton);
     layout->addLayout(search);
@@ -266,18 +266,18 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
 
     // Commands.
     auto* commands = new QGridLayout;
-    m_isi = button(this, QStringLiteral("cmdisi"), QStringLiteral("(I)si Baru"));
-    m_edit = button(this, QStringLiteral("cmdkoreksi"), QStringLiteral("(E)dit"));
-    auto* hapusButton = button(this, QStringLiteral("cmdhapus"), QStringLiteral("(H)apus"));
-    m_kartu = button(this, QStringLiteral("cmdkartu"), QStringLiteral("(K)artu"));
-    auto* cekHpp = button(this, QStringLiteral("Command2"), QStringLiteral("Cek HPP"));
-    m_etalase = button(this, QStringLiteral("Command4"), QStringLiteral("Edit Etalase"));
-    auto* hargaJual = button(this, QStringLiteral("Cmd_cek"), QStringLiteral("Edit Hrg Jual"));
-    auto* tidakAktif = button(this, QStringLiteral("Command6"), QStringLiteral("Brg tdk Aktif"));
-    auto* cetakButton = button(this, QStringLiteral("Command8"), QStringLiteral("Cetak"));
-    auto* excel = button(this, QStringLiteral("Command9"), QStringLiteral("Export Ke Excel"));
-    auto* keluar = button(this, QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"));
-    m_continue = button(this, QStringLiteral("Command5"), QStringLiteral("Lanjutkan"));
+    m_isi = button(this, QStringLiteral("cmdisi"), QStringLiteral("(&I)si Baru"));
+    m_edit = button(this, QStringLiteral("cmdkoreksi"), QStringLiteral("(&E)dit"));
+    auto* hapusButton = button(this, QStringLiteral("cmdhapus"), QStringLiteral("(&H)apus"));
+    m_kartu = button(this, QStringLiteral("cmdkartu"), QStringLiteral("(&K)artu"));
+    auto* cekHpp = button(this, QStringLiteral("Command2"), QStringLiteral("Cek H&PP"));
+    m_etalase = button(this, QStringLiteral("Command4"), QStringLiteral("Edit E&talase"));
+    auto* hargaJual = button(this, QStringLiteral("Cmd_cek"), QStringLiteral("Edit Hrg &Jual"));
+    auto* tidakAktif = button(this, QStringLiteral("Command6"), QStringLiteral("Brg tdk &Aktif"));
+    auto* cetakButton = button(this, QStringLiteral("Command8"), QStringLiteral("&Cetak"));
+    auto* excel = button(this, QStringLiteral("Command9"), QStringLiteral("E&xport Ke Excel"));
+    auto* keluar = button(this, QStringLiteral("cmdkeluar"), QStringLiteral("Ke&luar"));
+    m_continue = button(this, QStringLiteral("Command5"), QStringLiteral("Lanjutka&n"));
     m_continue->hide();
     m_continue->setEnabled(false);
     m_awayInWizard = {m_cari, cekHpp, refreshButton, m_etalase, hapusButton, m_edit, m_kartu, keluar};

@@ -3,6 +3,7 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/widgets.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -62,6 +63,22 @@ void selectOnFocus(QLineEdit* edit) {
     new EventHook(edit, [edit](QEvent* e) {
         if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
         return false;
+    });
+}
+
+void openRowsByKeys(QAbstractItemView* grid, std::function<void(int row)> open) {
+    grid->setFocusPolicy(Qt::StrongFocus);
+    grid->setTabKeyNavigation(false);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Enter is the grid's own, not the screen's Enter-as-Tab.
+    grid->setProperty("bxOwnEnter", true);
+    new EventHook(grid, [grid, open = std::move(open)](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (!isEnterKey(key) || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+        if (grid->currentIndex().isValid()) open(grid->currentIndex().row());
+        return true;
     });
 }
 

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QAbstractItemView;
 class QDateEdit;
 class QEvent;
 class QGridLayout;
@@ -70,6 +71,12 @@ void tabOn(QWidget* w);
 
 // The box selects its whole text when it gets the focus.
 void selectOnFocus(QLineEdit* edit);
+
+// A grid whose rows are opened (an amount editor placed on it, a tick set)
+// by a click: Up and Down move its current row, which shows, Enter on it
+// opens it as the click does (`open` gets the row from 0), and Tab leaves
+// the grid for the next control.
+void openRowsByKeys(QAbstractItemView* grid, std::function<void(int row)> open);
 
 // A window opened for a frame (a picker, a dialog hosted as a child window)
 // comes in front once the event loop runs, and `focus` takes the keys.

@@ -108,6 +108,8 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
 QPushButton* LineGrid::addRemoveButton(const QString& objectName, const QString& caption, int column) {
     m_remove = new QPushButton(caption, viewport());
     m_remove->setObjectName(objectName);
+    // Ctrl+Delete in an editor does the same: the tip says so.
+    m_remove->setToolTip(QStringLiteral("Hapus baris ini (Ctrl+Delete)"));
     m_removeColumn = column;
     connect(m_remove, &QPushButton::clicked, this, &LineGrid::removeLine);
     loadEditors();
@@ -445,6 +447,16 @@ void LineGrid::onClicked(int tableRow) {
     focusFirstEditor();
 }
 
+void LineGrid::stepLine(int column, int delta) {
+    const int target = m_row + delta;
+    const int last = m_fixed ? std::max(m_count, 1) : m_count + 1;
+    if (target < 1 || target > last) return;
+    // As a click on that line: the line left is committed first (a refused
+    // amount keeps the editors where they are), and the cursor keeps its column.
+    onClicked(target - 1);
+    if (m_row == target) focusEditor(column);
+}
+
 int LineGrid::nextEditorColumn(int column) const {
     for (int c = column + 1; c < static_cast<int>(m_editors.size()); ++c)
         if (m_editors[static_cast<size_t>(c)]) return c;
@@ -681,6 +693,12 @@ bool LineGrid::eventFilter(QObject* watched, QEvent* event) {
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & ~Qt::KeypadModifier)) {
             onEnter(column);
+            return true;
+        }
+        // Up and Down go to the line above or below, in the same column, so
+        // that an earlier line is reopened by keyboard.
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            stepLine(column, key->key() == Qt::Key_Up ? -1 : 1);
             return true;
         }
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {

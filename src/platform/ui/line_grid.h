@@ -21,8 +21,11 @@
 // changed, and commitPending() refuses the save naming the line.
 //
 // Every filled line can be removed, the line after the last one too once
-// something is typed or picked into it: by "X" (in the Tab chain) or by
-// Ctrl+Delete in an editor.
+// something is typed or picked into it: by "X" (in the Tab chain, its tip
+// naming the key) or by Ctrl+Delete in an editor.
+//
+// Up and Down in an editor move the editors to the line above or below (as a
+// click on it does), so that an earlier line is reopened by keyboard.
 //
 // Following the current line: the editors move down one line until the
 // current line is the top visible line + 7; from there the grid scrolls one
@@ -232,6 +235,7 @@ private:
     void updateRemove();
     void onEnter(int column);
     void onClicked(int tableRow);
+    void stepLine(int column, int delta);
     void loadEditors();
     void placeEditors();
     void followRow(int previousRow);
@@ -246,7 +250,7 @@ private:
     std::vector<Column> m_columns;
     std::vector<QLineEdit*> m_editors;  // by column; null where a column has none
     std::vector<int> m_minWidths;
-    std::vector<quint64> m_keys;        // by line - 1; 0 = none given yet
+    std::vector<quint64> m_keys;  // by line - 1; 0 = none given yet
     QPushButton* m_remove = nullptr;
     int m_removeColumn = 0;
     EnterHandler m_enter;

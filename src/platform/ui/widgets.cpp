@@ -6,9 +6,11 @@
 #include "platform/ui/line_grid.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -39,9 +41,35 @@ QLineEdit* box(QWidget* parent, const char* name, const QString& text) {
     return box(parent, QLatin1String(name), text);
 }
 
+namespace {
+
+// Selects a box's placeholder when the box gets the focus, so that what is
+// typed replaces it: the text the box was made with ("-", "0"), or a lone "-".
+class PlaceholderSelect : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || edit->isReadOnly()) return false;
+        const QString placeholder = edit->property("bxPlaceholder").toString();
+        const QString text = edit->text().trimmed();
+        if (text == QLatin1String("-") || (!placeholder.isEmpty() && text == placeholder))
+            QTimer::singleShot(0, edit, [edit = QPointer<QLineEdit>(edit)] {
+                if (edit) edit->selectAll();
+            });
+        return false;
+    }
+};
+
+}  // namespace
+
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text) {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
+    if (!text.trimmed().isEmpty()) edit->setProperty("bxPlaceholder", text.trimmed());
+    static auto* const selector = new PlaceholderSelect(QCoreApplication::instance());
+    edit->installEventFilter(selector);
     return edit;
 }
 

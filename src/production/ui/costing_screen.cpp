@@ -103,7 +103,7 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     auto* jobRow = new QHBoxLayout(m_jobFrame);
     m_onJob = new QCheckBox(QStringLiteral("Alokasikan costing ini untuk perkerjaan (Job Costing)  :"), m_jobFrame);
     m_onJob->setObjectName(QStringLiteral("Check1"));
-    m_pilihJob = button(m_jobFrame, "Command2", QStringLiteral("Pilih Job"));
+    m_pilihJob = button(m_jobFrame, "Command2", QStringLiteral("Pilih &Job"));
     m_jobKode = box(m_jobFrame, "Text4", true);
     m_jobNama = box(m_jobFrame, "txtKerja", true);
     m_jobs = new QComboBox(m_jobFrame);
@@ -139,7 +139,7 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     auto* baruButton = button(this, "cmdbaru", QStringLiteral("&Transaksi Baru"));
     m_cetak = button(this, "CmdCetak", QStringLiteral("&Cetak"));
     m_dariPembelian = button(this, "Command1", QStringLiteral("&Dari Pembelian"));
-    m_cek = button(this, "cmd_cek", QStringLiteral("Cek Stock"));
+    m_cek = button(this, "cmd_cek", QStringLiteral("C&ek Stock"));
     auto* keluar = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
     buttons->addStretch(1);
     for (QPushButton* b : {m_simpan, baruButton, m_cetak, m_dariPembelian, m_cek, keluar}) buttons->addWidget(b);
@@ -167,8 +167,12 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
         });
 
     installEnterAsTab(this);
+    // The remark, the account's picker, the job, then the lines.
     setTabOrder(m_ref, m_ket);
-    m_lines->grid()->chainTabOrder(m_ket, m_simpan);
+    setTabOrder(m_ket, m_perkiraan);
+    setTabOrder(m_perkiraan, m_onJob);
+    setTabOrder(m_onJob, m_pilihJob);
+    m_lines->grid()->chainTabOrder(m_pilihJob, m_simpan);
 
     bool jobCosting = false;
     guarded([&] { jobCosting = settingOn(m_db, QStringLiteral("jobcosting")); });

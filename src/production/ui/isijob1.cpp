@@ -201,7 +201,7 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto* buttons = new QHBoxLayout;
     m_simpan = button(this, "cmdsimpan", QStringLiteral("&Simpan"));
     m_update = button(this, "cmdupdate", QStringLiteral("&Update"));
-    m_selesai = button(this, "cmdhapus", QStringLiteral("Selesai "));
+    m_selesai = button(this, "cmdhapus", QStringLiteral("&Selesai "));
     m_cetak = button(this, "CmdCetak", QStringLiteral("&Cetak"));
     auto* keluar = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
     for (QPushButton* b : {m_simpan, m_update, m_selesai, m_cetak, keluar}) buttons->addWidget(b);
@@ -390,6 +390,9 @@ void IsiJob1::simpan() {
     const Job job = jobOfBoxes();
     if (!guarded([&] { saveJob(m_db, job); })) return;
     m_unsaved = false;
+    // An open list shows the new job at once.
+    if (QWidget* list = openInstance(QStringLiteral("job")))
+        QMetaObject::invokeMethod(list, "isi_data", Qt::DirectConnection);
     showMessage(QStringLiteral(" Data sudah disimpan "));
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);

@@ -167,9 +167,9 @@ JobList::JobList(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto* buttons = new QHBoxLayout;
     auto* isi = button(this, "cmdisi", QStringLiteral("&Isi Baru"));
     m_edit = button(this, "cmdkoreksi", QStringLiteral("&Edit"));
-    m_complete = button(this, "cmdhapus", QStringLiteral("Selesai "));
-    auto* detail = button(this, "Command1", QStringLiteral("Cetak Detail"));
-    auto* used = button(this, "CmdPakai1", QStringLiteral("Bahan Terpakai"));
+    m_complete = button(this, "cmdhapus", QStringLiteral("&Selesai "));
+    auto* detail = button(this, "Command1", QStringLiteral("Cetak &Detail"));
+    auto* used = button(this, "CmdPakai1", QStringLiteral("Bahan Te&rpakai"));
     auto* print = button(this, "CmdCetak", QStringLiteral("&Cetak Daftar"));
     auto* keluar = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
     for (QPushButton* b : {isi, m_edit, m_complete, detail, used, print, keluar}) buttons->addWidget(b);

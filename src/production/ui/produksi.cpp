@@ -75,7 +75,8 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_ket = box(this, "txtket");
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("Combo2"));
-    m_group->setEditable(true);
+    // The group is chosen from the list, never typed over.
+    m_group->setEditable(false);
     head->addWidget(new QLabel(QStringLiteral("No. Transaksi"), this), 0, 0);
     head->addWidget(m_nomor, 0, 1);
     head->addWidget(new QLabel(QStringLiteral("Tanggal"), this), 0, 2);
@@ -130,8 +131,8 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_proses = button(this, "cmdsimpan", QStringLiteral("&Proses"));
     auto* baruButton = button(this, "cmdbaru", QStringLiteral("&Transaksi Baru"));
     m_cetak = button(this, "cmdCetak", QStringLiteral("&Cetak"));
-    m_simpanRecurring = button(this, "Command3", QStringLiteral("Simpan Recurring"));
-    m_ambilRecurring = button(this, "Command2", QStringLiteral("Ambil Recurring"));
+    m_simpanRecurring = button(this, "Command3", QStringLiteral("Simpan &Recurring"));
+    m_ambilRecurring = button(this, "Command2", QStringLiteral("&Ambil Recurring"));
     auto* keluar = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
     for (QPushButton* b : {m_proses, baruButton, m_cetak, m_simpanRecurring, m_ambilRecurring, keluar})
         buttons->addWidget(b);
@@ -166,11 +167,22 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
             return false;
         });
 
-
     installEnterAsTab(this);
     // After Enter as Tab: the quantity's Enter and "=" are its own.
     m_jumlah->installEventFilter(this);
     setTabOrder(m_ref, m_ket);
+    // Enter goes from the reference to the remark and on to the finished
+    // good; it never lands in the group, which Tab and a click still reach.
+    new EventHook(m_ref, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent*>(e))) return false;
+        m_ket->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    new EventHook(m_ket, [hasilButton](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent*>(e))) return false;
+        hasilButton->setFocus(Qt::TabFocusReason);
+        return true;
+    });
     m_lines->grid()->chainTabOrder(m_jumlah, m_proses);
 
     m_tanggal->setDate(clock::today());
@@ -180,7 +192,7 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_group->addItems(groups);
     if (groups.isEmpty()) {
         showMessage(QStringLiteral(" Belum ada data grup assembling !"), QStringLiteral("Pesan"));
-        m_group->setEditText(QStringLiteral("-"));
+        m_group->addItem(QStringLiteral("-"));
     } else {
         m_group->setCurrentIndex(0);
     }

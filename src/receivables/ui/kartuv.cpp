@@ -49,9 +49,9 @@ KartuV::KartuV(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     head->addWidget(m_dari, 2, 1);
     head->addWidget(label(this, "Label5", QStringLiteral("Sampai")), 2, 2);
     head->addWidget(m_sampai, 2, 3);
-    auto* show = button(this, "ComButtonEx1", QStringLiteral("Tampilkan"));
-    auto* print = button(this, "cmdCetak", QStringLiteral("Cetak"));
-    auto* quit = button(this, "cmdExit", QStringLiteral("Keluar"));
+    auto* show = button(this, "ComButtonEx1", QStringLiteral("&Tampilkan"));
+    auto* print = button(this, "cmdCetak", QStringLiteral("&Cetak"));
+    auto* quit = button(this, "cmdExit", QStringLiteral("&Keluar"));
     head->addWidget(show, 3, 1);
     head->addWidget(print, 3, 2);
     head->addWidget(quit, 3, 3);

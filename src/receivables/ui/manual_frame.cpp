@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,12 +40,6 @@ enum ManualColumn { ManualColKet = 0, ManualColJumlah = 1, ManualColRemove = 2 }
 
 }  // namespace
 
-bool pickOnlyCodeKey(const QKeyEvent* key, const std::function<void()>& pick) {
-    if (isEnterKey(key)) pick();
-    return !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && key->key() != Qt::Key_Tab &&
-           key->key() != Qt::Key_Backtab;
-}
-
 ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, QWidget* parent)
     : QGroupBox(wording.frameTitle, parent), m_db(db), m_w(std::move(wording)), m_hooks(std::move(hooks)) {
     setObjectName(m_w.frameName);
@@ -61,7 +56,6 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
     names.pickCaption = QStringLiteral("q");
     names.pickWidth = 28;
     names.nomorReadOnly = true;
-    names.kodeReadOnly = true;
     names.kodeWidth = 90;
     const HeadRows head = addHeadRows(this, names);
     m_nomor = head.nomor;
@@ -113,7 +107,7 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
         auto* job = new QGridLayout(m_jobFrame);
         m_jobTick = new QCheckBox(QStringLiteral("Pilih Alokasi Biaya (Job Costing)"), m_jobFrame);
         m_jobTick->setObjectName(QStringLiteral("chkPilihAlokasi1"));
-        m_jobPick = button(m_jobFrame, "cmdpilih", QStringLiteral("Pilih"));
+        m_jobPick = button(m_jobFrame, "cmdpilih", QStringLiteral("&Pilih"));
         m_jobKode = box(m_jobFrame, "txtKdJob", true);
         m_jobNama = box(m_jobFrame, "txtNamaJob", true);
         m_jobNomor = box(m_jobFrame, "txtnomor1", true);
@@ -233,13 +227,35 @@ void ManualFrame::enter() {
 
 // --- Party -----------------------------------------------------------------------------
 
+void ManualFrame::takeParty(const PickedParty& p) {
+    m_kode->setText(p.kode);
+    m_kode->setModified(false);
+    m_nama->setText(p.nama);
+    m_ket->setFocus();
+}
+
+void ManualFrame::enterCode(bool viaEnter) {
+    const QString typed = m_kode->text().trimmed();
+    m_kode->setModified(false);
+    std::optional<PickedParty> party;
+    if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, m_w.party, typed); })) return;
+    if (party) {
+        takeParty(*party);
+        return;
+    }
+    // No such code (or none typed): Enter chooses from the picker; leaving
+    // the box puts back the code of the name shown.
+    if (viaEnter)
+        pickParty();
+    else
+        m_kode->setText(m_shownKode);
+}
+
 void ManualFrame::pickParty() {
     QPointer<ManualFrame> self(this);
     const PartyPicker::HandBack handBack = [self](const PickedParty& p) {
         if (!self) return Pick::Done;
-        self->m_kode->setText(p.kode);
-        self->m_nama->setText(p.nama);
-        self->m_ket->setFocus();
+        self->takeParty(p);
         return Pick::Done;
     };
     if (m_w.party == PartyKind::Customer)
@@ -414,9 +430,20 @@ void ManualFrame::pickJob() {
 // --- Keys --------------------------------------------------------------------------------
 
 bool ManualFrame::eventFilter(QObject* watched, QEvent* event) {
+    // The party's code: a code typed is looked up when the box is left, as
+    // on Enter but without the picker.
+    if (watched == m_kode && event->type() == QEvent::FocusIn) m_shownKode = m_kode->text().trimmed();
+    if (watched == m_kode && event->type() == QEvent::FocusOut && m_kode->isModified()) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) enterCode(false);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == m_kode) return pickOnlyCodeKey(key, [this] { pickParty(); });
+    if (watched == m_kode && isEnterKey(key)) {
+        enterCode(true);
+        return true;
+    }
     if (isEnterKey(key) && (watched == m_ket || watched == m_ref)) {
         tabOn(static_cast<QWidget*>(watched));
         return true;

@@ -30,11 +30,6 @@ namespace bx {
 class Database;
 class LineGrid;
 
-// A party code box filled by the picker only (both frames of both screens):
-// Enter opens the picker, typed keys are swallowed, Tab and the Alt and Ctrl
-// keys pass. True: the key is taken.
-bool pickOnlyCodeKey(const QKeyEvent* key, const std::function<void()>& pick);
-
 struct ManualFrameWording {
     ManualKind kind;
     PartyKind party;
@@ -78,6 +73,12 @@ private:
     void ready();
     void readyJob();
     void pickParty();
+    // The party picked or looked up: its code and name, the focus on the remark.
+    void takeParty(const PickedParty& p);
+    // The code typed into the code box: an active party is taken; an unknown
+    // or empty code opens the picker on Enter, and is put back to the code of
+    // the name shown when the box is left.
+    void enterCode(bool viaEnter);
     void onKas();
     void onBank();
     void onBg();
@@ -98,6 +99,7 @@ private:
     QDateEdit* m_due;
     QLineEdit* m_dueText;
     QLineEdit* m_kode;
+    QString m_shownKode;  // the code of the name shown, when the code box got the focus
     QPushButton* m_pick;
     QLineEdit* m_nama;
     QLineEdit* m_ket;

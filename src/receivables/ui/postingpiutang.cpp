@@ -10,6 +10,7 @@
 #include "platform/report_pages.h"
 #include "platform/ui/column_fit.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/ticked_list.h"
@@ -114,7 +115,7 @@ Postingpiutang::Postingpiutang(Database& db, QWidget* parent) : QWidget(parent),
     m_to = datePicker(m_frame2, "DTPicker3");
     m_from->setDate(m_postingDate);
     m_to->setDate(m_postingDate);
-    auto* tampilkan = button(m_frame2, "Command6", QStringLiteral("Tampilkan"));
+    auto* tampilkan = button(m_frame2, "Command6", QStringLiteral("&Tampilkan"));
     filter->addWidget(m_option1, 0, 0);
     filter->addWidget(m_option2, 1, 0);
     filter->addWidget(m_combo1, 1, 1);
@@ -163,6 +164,12 @@ Postingpiutang::Postingpiutang(Database& db, QWidget* parent) : QWidget(parent),
     for (int c : {SettleColPiutang, SettleColDibayar, SettleColSisa})
         m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
     m_list->header()->setSectionsClickable(true);
+    // Enter ticks or unticks the current row, as a click on its box does.
+    openRowsByKeys(m_list, [this](int row) {
+        if (QTreeWidgetItem* item = m_list->topLevelItem(row))
+            item->setCheckState(SettleColId,
+                                item->checkState(SettleColId) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
     layout->addWidget(m_list, 1);
 
     auto* below = new QGridLayout;
@@ -209,10 +216,10 @@ Postingpiutang::Postingpiutang(Database& db, QWidget* parent) : QWidget(parent),
     layout->addWidget(part);
 
     auto* buttons = new QHBoxLayout;
-    m_rekap = button(this, "Command2", QStringLiteral("Cetak Rekap"));
-    m_posting = button(this, "Command3", QStringLiteral("Posting"));
-    auto* excel = button(this, "Command9", QStringLiteral("Export Ke Excel"));
-    auto* keluar = button(this, "Command1", QStringLiteral("Keluar"));
+    m_rekap = button(this, "Command2", QStringLiteral("&Cetak Rekap"));
+    m_posting = button(this, "Command3", QStringLiteral("&Posting"));
+    auto* excel = button(this, "Command9", QStringLiteral("&Export Ke Excel"));
+    auto* keluar = button(this, "Command1", QStringLiteral("&Keluar"));
     buttons->addStretch(1);
     for (QPushButton* b : {m_rekap, m_posting, excel, keluar}) buttons->addWidget(b);
     layout->addLayout(buttons);

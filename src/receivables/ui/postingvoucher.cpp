@@ -59,8 +59,8 @@ Postingvoucher::Postingvoucher(Database& db, QWidget* parent) : QWidget(parent),
     m_salesman = option(m_filter, "Option3", QStringLiteral("Salesman"));
     m_salesmen = new QComboBox(m_filter);
     m_salesmen->setObjectName(QStringLiteral("Combo2"));
-    m_showAll = button(m_filter, "Command6", QStringLiteral("Tampilkan"));
-    m_showSalesman = button(m_filter, "Command5", QStringLiteral("Tampilkan"));
+    m_showAll = button(m_filter, "Command6", QStringLiteral("&Tampilkan"));
+    m_showSalesman = button(m_filter, "Command5", QStringLiteral("T&ampilkan"));
     m_filterText = box(m_filter, "Text2", true);
     m_filterText->hide();
     filter->addWidget(m_all, 0, 0);
@@ -126,11 +126,11 @@ Postingvoucher::Postingvoucher(Database& db, QWidget* parent) : QWidget(parent),
     layout->addWidget(m_progress);
 
     auto* buttons = new QHBoxLayout;
-    m_recap = button(this, "Command2", QStringLiteral("Cetak Rekap"));
-    m_post = button(this, "Command3", QStringLiteral("Posting"));
-    m_reset = button(this, "Command4", QStringLiteral(" Reset Saldo"));
-    auto* excel = button(this, "Command9", QStringLiteral("Export Ke Excel"));
-    auto* quit = button(this, "Command1", QStringLiteral("Keluar"));
+    m_recap = button(this, "Command2", QStringLiteral("&Cetak Rekap"));
+    m_post = button(this, "Command3", QStringLiteral("&Posting"));
+    m_reset = button(this, "Command4", QStringLiteral(" &Reset Saldo"));
+    auto* excel = button(this, "Command9", QStringLiteral("&Export Ke Excel"));
+    auto* quit = button(this, "Command1", QStringLiteral("&Keluar"));
     for (QPushButton* b : {m_recap, m_post, m_reset, excel, quit}) buttons->addWidget(b);
     layout->addLayout(buttons);
 

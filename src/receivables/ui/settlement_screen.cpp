@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -117,7 +118,6 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     names.pickCaption = QStringLiteral("q");
     names.pickWidth = 28;
     names.nomorReadOnly = true;
-    names.kodeReadOnly = true;
     names.kodeWidth = 90;
     const HeadRows head = addHeadRows(frame1, names);
     m_nomor = head.nomor;
@@ -137,6 +137,8 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 0; c < SettlementColumns && c < int(m_w.widths.size()); ++c) m_grid->setColumnWidth(c, m_w.widths[c]);
     m_grid->setColumnHidden(SettlementColNomor, true);
+    // Enter on the grid's current row opens it as a click does.
+    openRowsByKeys(m_grid, [this](int row) { onGridClick(row + 1); });
     body->addWidget(m_grid, 1);
     m_bayar = box(m_grid->viewport(), "bayar");
     m_bayar->setAlignment(Qt::AlignRight);
@@ -157,7 +159,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
         searchLayout->addWidget(label(frame5, "Label9", QStringLiteral("Tulis keterangan yang ingin dicari")));
         m_sKet = box(frame5, "sKet");
         searchLayout->addWidget(m_sKet);
-        cari = button(frame5, "Command7", QStringLiteral("Mulai cari"));
+        cari = button(frame5, "Command7", QStringLiteral("&Mulai cari"));
         searchLayout->addWidget(cari);
         lower->addWidget(frame5);
     }
@@ -170,7 +172,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     body->addLayout(lower);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* refreshButton = m_w.receiptExtras ? button(frame1, "Command8", QStringLiteral("Refresh")) : nullptr;
+    QPushButton* refreshButton = m_w.receiptExtras ? button(frame1, "Command8", QStringLiteral("Re&fresh")) : nullptr;
     m_simpan = button(frame1, "cmdsimpan", QStringLiteral("&Simpan"));
     m_cetak = button(frame1, "Command6", QStringLiteral("&Cetak"));
     QPushButton* baru = button(frame1, "Command5", QStringLiteral("&Transaksi Baru"));
@@ -189,8 +191,8 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
         m_option1 = option(m_frame6, "Option1", QStringLiteral("Yang belum lunas saja"));
         m_option2 = option(m_frame6, "Option2", QStringLiteral("Semua piutang"));
         m_option1->setChecked(true);
-        m_tampilkan = button(m_frame6, "Command12", QStringLiteral("Tampilkan"));
-        batal = button(m_frame6, "Command11", QStringLiteral("Batal"));
+        m_tampilkan = button(m_frame6, "Command12", QStringLiteral("Tam&pilkan"));
+        batal = button(m_frame6, "Command11", QStringLiteral("B&atal"));
         for (QWidget* w : std::initializer_list<QWidget*>{m_option1, m_option2, m_tampilkan, batal})
             filter->addWidget(w);
         m_frame6->setVisible(false);
@@ -341,6 +343,7 @@ void SettlementScreen::readyNew() {
     m_bayar->clear();
     m_bayar->setVisible(false);
     m_kode->clear();
+    m_loadedKode.clear();
     m_nama->clear();
     m_ket->clear();
     for (QLineEdit* total : {m_towed, m_tbayar, m_srest}) total->setText(QStringLiteral("0"));
@@ -373,19 +376,45 @@ void SettlementScreen::showItems(const std::vector<OpenItem>& items, bool byNumb
 
 // --- Party and loading -------------------------------------------------------------
 
+bool SettlementScreen::loadParty(const PickedParty& p) {
+    std::optional<OpenItemsLoad> load;
+    if (!guarded([&] { load = loadOpenItems(m_db, m_w.party, p); }) || !load) return false;
+    m_kode->setText(load->party.kode);
+    m_loadedKode = load->party.kode;
+    m_nama->setText(load->party.nama);
+    m_ket->setText(load->remark);
+    showItems(load->items, false);
+    m_simpan->setEnabled(!load->items.empty());
+    return true;
+}
+
+bool SettlementScreen::enterCode(bool viaEnter) {
+    const QString typed = m_kode->text().trimmed();
+    if (typed == m_loadedKode && !typed.isEmpty()) return true;
+    std::optional<PickedParty> party;
+    if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, m_w.party, typed); })) return false;
+    if (party) {
+        readyNew();
+        if (loadParty(*party)) return true;
+        m_kode->setText(typed);
+        return false;
+    }
+    // No such code (or none typed): Enter chooses from the picker; leaving
+    // the box puts back the code whose items are shown.
+    if (viaEnter) {
+        pickParty();
+    } else {
+        m_kode->setText(m_loadedKode);
+    }
+    return false;
+}
+
 void SettlementScreen::pickParty() {
     readyNew();
     QPointer<SettlementScreen> self(this);
     const PartyPicker::HandBack handBack = [self](const PickedParty& p) {
         if (!self) return Pick::Done;
-        std::optional<OpenItemsLoad> load;
-        if (!guarded([&] { load = loadOpenItems(self->m_db, self->m_w.party, p); }) || !load) return Pick::KeepOpen;
-        self->m_kode->setText(load->party.kode);
-        self->m_nama->setText(load->party.nama);
-        self->m_ket->setText(load->remark);
-        self->showItems(load->items, false);
-        self->m_simpan->setEnabled(!load->items.empty());
-        return Pick::Done;
+        return self->loadParty(p) ? Pick::Done : Pick::KeepOpen;
     };
     if (m_w.party == PartyKind::Customer)
         showCustomerPicker(m_db, QStringLiteral("cmdpilih2"), handBack);
@@ -513,6 +542,7 @@ double SettlementScreen::amountAt(int row, int column) const {
 
 void SettlementScreen::placeEditor(int row) {
     m_row = row;
+    m_grid->setCurrentCell(row - 1, SettlementColBayar);
     const QModelIndex at = m_grid->model()->index(row - 1, SettlementColBayar);
     m_grid->scrollTo(at);
     const QRect cell = m_grid->visualRect(at);
@@ -528,38 +558,54 @@ void SettlementScreen::onGridClick(int row) {
     placeEditor(std::min(row, m_count + 1));
 }
 
-void SettlementScreen::enterAmount() {
+std::optional<double> SettlementScreen::typedAmount() {
     QString typed = m_bayar->text().trimmed();
+    // A negative rest (a return) with nothing paid on it is set off in full
+    // when the row is left as it was shown; a "0" typed leaves it open.
+    const double rest = m_row <= m_count ? amountAt(m_row, SettlementColRest) : 0;
+    if (!m_bayar->isModified() && rest < 0 && !moneyIsZero(rest) && moneyIsZero(parseStandardOr(typed, 0)))
+        return rest;
     if (typed.isEmpty()) typed = QStringLiteral("0");
     const std::optional<double> amount = parseAmount(typed);
     if (!amount) {
         showMessage(QStringLiteral("Jumlah bayar pada baris %1 bukan angka yang benar !").arg(m_row), pesan());
         m_bayar->selectAll();
-        return;
+        return std::nullopt;
     }
     if (m_row > m_count && !moneyIsZero(*amount)) {
         showMessage(QStringLiteral("Tidak ada %1 pada baris %2, jumlah bayar tidak bisa diisi !")
                         .arg(itemWord(), QString::number(m_row)),
                     pesan());
         m_bayar->selectAll();
-        return;
+        return std::nullopt;
     }
+    // A payment pays no more than a payable's rest (nothing paid always
+    // passes, a return's rest too); the editor stays.
+    if (m_w.kind == SettlementKind::Payment && m_row <= m_count && !moneyIsZero(*amount) &&
+        *amount > amountAt(m_row, SettlementColRest) && !moneyEquals(*amount, amountAt(m_row, SettlementColRest))) {
+        showMessage(payment_message::OverRest, QString());
+        m_bayar->setFocus();
+        m_bayar->selectAll();
+        return std::nullopt;
+    }
+    return amount;
+}
+
+void SettlementScreen::applyAmount(double amount) {
+    setSettlementCell(m_grid, m_row, SettlementColBayar, formatStandard(amount));
+    setSettlementCell(m_grid, m_row, SettlementColSisa, formatStandard(amountAt(m_row, SettlementColRest) - amount));
+    recompute();
+}
+
+void SettlementScreen::enterAmount() {
+    const std::optional<double> amount = typedAmount();
+    if (!amount) return;
     if (m_row > m_count) {
         m_bayar->setVisible(false);
         m_simpan->setFocus();
         return;
     }
-    // A payment pays no more than a payable's rest; the editor stays.
-    if (m_w.kind == SettlementKind::Payment && *amount > amountAt(m_row, SettlementColRest) &&
-        !moneyEquals(*amount, amountAt(m_row, SettlementColRest))) {
-        showMessage(payment_message::OverRest, QString());
-        m_bayar->setFocus();
-        m_bayar->selectAll();
-        return;
-    }
-    setSettlementCell(m_grid, m_row, SettlementColBayar, formatStandard(*amount));
-    setSettlementCell(m_grid, m_row, SettlementColSisa, formatStandard(amountAt(m_row, SettlementColRest) - *amount));
-    recompute();
+    applyAmount(*amount);
     const int next = m_row + 1;
     if (next <= m_count) {
         placeEditor(next);
@@ -568,6 +614,19 @@ void SettlementScreen::enterAmount() {
         m_bayar->setVisible(false);
         m_simpan->setFocus();
     }
+}
+
+void SettlementScreen::stepAmount(int delta) {
+    const int target = m_row + delta;
+    if (target < 1 || target > m_count) return;
+    // What was typed on the row left counts as Enter would take it; a row
+    // only passed over stays as it was (a return is not set off by passing).
+    if (m_row <= m_count && m_bayar->isModified()) {
+        const std::optional<double> amount = typedAmount();
+        if (!amount) return;
+        applyAmount(*amount);
+    }
+    placeEditor(target);
 }
 
 bool SettlementScreen::recompute() {
@@ -683,13 +742,31 @@ void SettlementScreen::openReportOpener(const QString& opener) {
 // --- Keys ---------------------------------------------------------------------------
 
 bool SettlementScreen::eventFilter(QObject* watched, QEvent* event) {
+    // A code typed and left by Tab or a click is looked up as Enter does,
+    // without the picker.
+    if (watched == m_kode && event->type() == QEvent::FocusOut && m_kode->isModified()) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        m_kode->setModified(false);
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) enterCode(false);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = isEnterKey(key);
-    if (watched == m_kode) return pickOnlyCodeKey(key, [this] { pickParty(); });
+    // The party's code: a code typed is looked up, Enter on an empty or
+    // unknown one opens the picker.
+    if (watched == m_kode && enter) {
+        m_kode->setModified(false);
+        if (enterCode(true) && m_count > 0) placeEditor(1);
+        return true;
+    }
     if (watched == m_bayar) {
         if (enter) {
             enterAmount();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            stepAmount(key->key() == Qt::Key_Up ? -1 : 1);
             return true;
         }
         return refusedKey(key, QStringLiteral(".-"));

@@ -17,6 +17,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -72,6 +73,12 @@ private:
     void fitGrid();
     void showItems(const std::vector<OpenItem>& items, bool byNumber);
     void pickParty();
+    // The open items of `p` into the grid; false (a message said why) when none load.
+    bool loadParty(const PickedParty& p);
+    // The code typed into `txtkode`: an active party's items are loaded
+    // (true); an unknown or empty code opens the picker on Enter, and is put
+    // back to the loaded party's code when the box is left.
+    bool enterCode(bool viaEnter);
     void refresh();
     void search();
     void chooseMeans(int index);
@@ -81,6 +88,11 @@ private:
     void pickBank();
     void placeEditor(int row);
     void enterAmount();
+    // The amount typed on the current row as Enter takes it; nullopt after a refusal.
+    std::optional<double> typedAmount();
+    void applyAmount(double amount);
+    // Up (-1) and Down (+1) in the amount editor.
+    void stepAmount(int delta);
     void onGridClick(int row);
     // Column 5 and the totals from column 4; false (and a message) when a
     // row's amount does not read as a number.
@@ -129,8 +141,9 @@ private:
     QRadioButton* m_option2 = nullptr;
     QPushButton* m_tampilkan = nullptr;  // Command12
 
-    int m_row = 1;    // the row being edited (1-based; row 0 holds the headings)
-    int m_count = 0;  // loaded items
+    int m_row = 1;         // the row being edited (1-based; row 0 holds the headings)
+    int m_count = 0;       // loaded items
+    QString m_loadedKode;  // the party whose items the grid shows
     ChosenBank m_bank;
     BgDraft m_bg;
     QPointer<QWidget> m_bgDialog;

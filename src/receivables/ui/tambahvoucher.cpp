@@ -78,8 +78,8 @@ Tambahvoucher::Tambahvoucher(Database& db, QWidget* parent) : QWidget(parent), m
     grid->addWidget(m_amount, 3, 1, 1, 2);
     grid->addWidget(label(this, "Label5", QStringLiteral("Tanggal")), 4, 0);
     grid->addWidget(m_date, 4, 1);
-    auto* add = button(this, "Command1", QStringLiteral("Tambah"));
-    auto* quit = button(this, "Command2", QStringLiteral("Keluar"));
+    auto* add = button(this, "Command1", QStringLiteral("&Tambah"));
+    auto* quit = button(this, "Command2", QStringLiteral("&Keluar"));
     grid->addWidget(add, 5, 1);
     grid->addWidget(quit, 5, 2);
     makeVoucherAmountBox(m_amount);

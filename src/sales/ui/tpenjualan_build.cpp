@@ -11,6 +11,7 @@
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/settings.h"
+#include "core/ui/screen_fit.h"
 #include "core/ui/screen_registry.h"
 #include "masterdata/parties.h"
 #include "masterdata/ui/dbarang3.h"
@@ -400,8 +401,10 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(baru, &QPushButton::clicked, this, [this] {
         if (!mayDropLines(m_grid->hasUnsavedLines())) return;
         clear();
-        m_ref->setFocus();
-        m_ref->selectAll();
+        // A new sale starts as the screen does, with its customer, the
+        // screen scrolled back to its top.
+        m_pickCustomer->setFocus();
+        scrollScreenToTop(this);
     });
     connect(daftar, &QPushButton::clicked, this, [] {
         openScreen(QStringLiteral("Htpenjualan"), [](QWidget* w) {
