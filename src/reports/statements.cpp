@@ -476,6 +476,14 @@ Statement trialBalance(Database& db, int month, int year, const StatementProgres
     if (running) {
         checkWholeStatementJournal(db, chart, bounds, steps);
         grossFromRunningTotals(chart);
+        // The profit account's running credit carries the profit as well:
+        // its own lines are read from the journal.
+        if (StatementAccount* rl = chart.find(statementProfitAccount(db, chart))) {
+            const QVariantList own = db.firstRow(
+                QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal WHERE perkiraan = ?"), {rl->perkiraan});
+            rl->debet = own.value(0).toDouble();
+            rl->kredit = own.value(1).toDouble();
+        }
         for (StatementAccount& a : chart.accounts) a.saldo = normalSide(a.grup) * (a.debet - a.kredit);
     } else {
         // Every line up to the month's end gives the balance; the debit and
@@ -505,6 +513,11 @@ Statement trialBalance(Database& db, int month, int year, const StatementProgres
     }
     steps.done();
     return s;
+}
+
+bool trialBalanceLists(const StatementAccount& a) {
+    if (a.kode2.compare(QLatin1String("d"), Qt::CaseInsensitive) != 0) return true;
+    return !moneyIsZero(a.debet) || !moneyIsZero(a.kredit);
 }
 
 Statement worksheet(Database& db, int month, int year, const StatementProgress& progress) {
@@ -542,7 +555,7 @@ StatementTree statementTree(Database& db, const Statement& s, const QString& kin
     // Detail accounts by their sub-group's name, in number order.
     QMultiHash<QString, const StatementAccount*> detailsBySg;
     for (const StatementAccount& a : s.accounts) {
-        if (kind.isEmpty() && a.kode2.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) continue;
+        if (kind.isEmpty() && !trialBalanceLists(a)) continue;
         detailsBySg.insert(a.grup3.trimmed().toLower(), &a);
     }
     StatementTree tree;
@@ -572,7 +585,7 @@ StatementTree statementTree(Database& db, const Statement& s, const QString& kin
     QStringList leftOut;
     for (const StatementAccount& a : s.accounts) {
         if (!kind.isEmpty() && a.kode.compare(kind, Qt::CaseInsensitive) != 0) continue;
-        if (kind.isEmpty() && a.kode2.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) continue;
+        if (kind.isEmpty() && !trialBalanceLists(a)) continue;
         if (!reached.contains(&a)) leftOut << QStringLiteral("%1 %2").arg(a.perkiraan, a.deskripsi);
     }
     QStringList twice;
@@ -628,10 +641,15 @@ Comparative comparativeStatement(Database& db, ComparativeKind kind, int month1,
 
 BudgetStatement budgetStatement(Database& db, int month, int year, const StatementProgress& progress) {
     if (month < 1 || month > 12) throw ValidationError(QStringLiteral("Bulan harus angka 1 sampai 12 !"));
-    StatementSteps steps(progress, kStatementSteps + 1);
+    StatementSteps steps(progress, kStatementSteps + 3);
     StatementChart chart = readStatementChart(db);
+    // A balance-sheet account's actual is its balance at the month's end; a
+    // result account's is the month's own movement, the period its budget
+    // is for.
     const StatementPeriodFigures actual = periodFigures(db, chart, upToMonthEnd(month, year), balancePrefixesDebit(),
                                                         balancePrefixesCredit(), true, steps);
+    const StatementPeriodFigures monthActual =
+        periodFigures(db, chart, oneMonth(month, year), balancePrefixesDebit(), balancePrefixesCredit(), false, steps);
     // The month's budget column is chosen from the checked month number.
     QHash<QString, double> budget;
     QStringList otherYears;
@@ -649,7 +667,7 @@ BudgetStatement budgetStatement(Database& db, int month, int year, const Stateme
         });
     for (size_t i = 0; i < chart.accounts.size(); ++i) {
         StatementAccount& a = chart.accounts[i];
-        a.debet = actual.figure[i];
+        a.debet = isResultAccountNumber(a.perkiraan) ? monthActual.figure[i] : actual.figure[i];
         a.kredit = budget.value(a.perkiraan.toLower(), 0.0);
         a.saldo = a.debet - a.kredit;
     }
@@ -675,10 +693,13 @@ int normalSide(const QString& grup) {
 void markProfitAccount(Database& db) {
     const QString rl = currentYearProfitAccount(db);
     if (rl.isEmpty()) return;
+    // The mark is read first: a report that finds it set writes nothing and
+    // never waits for a save of another workstation.
+    const QString unmarked =
+        QStringLiteral(" WHERE perkiraan = ? AND tingkat = 'D' AND (kode2 IS NULL OR kode2 <> 'd')");
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM coa") + unmarked, {rl}).toInt() == 0) return;
     UnitOfWork work(db);
-    db.run(QStringLiteral("UPDATE coa SET kode2 = 'd' WHERE perkiraan = ? AND tingkat = 'D' "
-                          "AND (kode2 IS NULL OR kode2 <> 'd')"),
-           {rl});
+    db.run(QStringLiteral("UPDATE coa SET kode2 = 'd'") + unmarked, {rl});
     work.commit();
 }
 
