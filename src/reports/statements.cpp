@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace bx::reports {
 namespace {
@@ -172,6 +173,29 @@ bool addStatementLineSums(Database& db, StatementChart& chart, const LineBounds&
     return !sums.empty();
 }
 
+// The lines up to the end of `bounds` summed per account in one pass, with
+// the sums of those from `periodFrom` on beside them, and checked; the
+// chart's accounts get them through `add`. Whether the period held a line
+// (and in `anyLines` whether any line up to the end did).
+template <typename Add>
+bool addStatementPeriodSums(Database& db, StatementChart& chart, const LineBounds& bounds, const QDate& periodFrom,
+                            StatementSteps& steps, Add add, bool* anyLines = nullptr) {
+    const std::vector<AccountPeriodSums> sums = accountPeriodSums(db, periodFrom, bounds.to.addDays(1));
+    steps.step();
+    QStringList accounts;
+    accounts.reserve(static_cast<qsizetype>(sums.size()));
+    for (const AccountPeriodSums& s : sums) accounts << s.perkiraan;
+    refuseBadStatementData(db, chart, accounts, bounds);
+    steps.step();
+    if (anyLines) *anyLines = !sums.empty();
+    bool periodLines = false;
+    for (const AccountPeriodSums& s : sums) {
+        add(*chart.find(s.perkiraan), s);
+        periodLines = periodLines || s.periodLines;
+    }
+    return periodLines;
+}
+
 Statement statementFromChart(StatementChart& chart) {
     Statement s;
     s.accounts = std::move(chart.accounts);
@@ -179,8 +203,12 @@ Statement statementFromChart(StatementChart& chart) {
 }
 
 // The balance sheet's figures (see balanceSheetAtMonthEnd); `steps` moves
-// four times.
-Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod, StatementSteps& steps) {
+// four times. Given `movementFrom`, the same pass over the journal leaves
+// each account's gross lines from that day to the end of `bounds` in
+// `debet2` and `kredit2` (not from the running totals: there `debet2` and
+// `kredit2` stay 0).
+Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod, StatementSteps& steps,
+                         const std::optional<QDate>& movementFrom = std::nullopt) {
     StatementChart chart = readStatementChart(db);
     double profit = 0;
     bool hadLines = false;
@@ -199,11 +227,23 @@ Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPer
             a.kredit = sides.kredit;
         }
     } else {
-        hadLines = addStatementLineSums(db, chart, bounds, steps, [&](StatementAccount& a, double d, double k) {
+        const auto add = [&](StatementAccount& a, double d, double k) {
             a.debet += d;
             a.kredit += k;
             profit += profitShare(a.grup, d, k);
-        });
+        };
+        if (movementFrom) {
+            addStatementPeriodSums(
+                db, chart, bounds, *movementFrom, steps,
+                [&](StatementAccount& a, const AccountPeriodSums& sums) {
+                    add(a, sums.debet, sums.kredit);
+                    a.debet2 += sums.periodDebet;
+                    a.kredit2 += sums.periodKredit;
+                },
+                &hadLines);
+        } else {
+            hadLines = addStatementLineSums(db, chart, bounds, steps, add);
+        }
         const QString rl = statementProfitAccount(db, chart);
         for (StatementAccount& a : chart.accounts) {
             const Sides sides = net_balance(a.debet, a.kredit + (a.perkiraan == rl ? profit : 0.0));
@@ -238,22 +278,33 @@ QHash<QString, StatementAccount*> statementIndex(Statement& s) {
 Statement openingMovementClosing(Database& db, const LineBounds& closing, bool currentPeriod,
                                  const LineBounds& movement, const StatementProgress& progress) {
     StatementSteps steps(progress, kStatementSteps + 2);
-    Statement s = balanceSheetOf(db, closing, currentPeriod, steps);
-    const std::vector<AccountLineSums> sums = accountLineSums(db, movement.from, movement.to.addDays(1));
-    steps.step();
+    // The movement ends where the closing does: one pass over the journal
+    // gives both, unless the closing comes from the running totals.
+    const bool sameEnd = movement.to == closing.to;
+    Statement s =
+        balanceSheetOf(db, closing, currentPeriod, steps, sameEnd ? std::optional<QDate>(movement.from) : std::nullopt);
     StatementChart chart = readStatementChart(db);
-    // Lines written since the closing was checked are checked as well.
-    refuseBadStatementData(db, chart, statementAccountsOf(sums), movement);
     const QHash<QString, StatementAccount*> index = statementIndex(s);
-    double profit = 0;
-    for (const AccountLineSums& line : sums) {
-        StatementAccount* a = index.value(line.perkiraan.toLower());
-        if (!a)
-            throw RuleError(QStringLiteral("Perkiraan %1 tidak ada atau bukan perkiraan detail").arg(line.perkiraan));
-        a->debet2 += line.debet;
-        a->kredit2 += line.kredit;
-        profit += profitShare(a->grup, line.debet, line.kredit);
+    if (s.fromRunningTotals || !sameEnd) {
+        const std::vector<AccountPeriodSums> sums = accountPeriodSums(db, movement.from, movement.to.addDays(1));
+        QStringList accounts;
+        for (const AccountPeriodSums& line : sums)
+            if (line.periodLines) accounts << line.perkiraan;
+        // Lines written since the closing was checked are checked as well.
+        refuseBadStatementData(db, chart, accounts, movement);
+        for (const AccountPeriodSums& line : sums) {
+            if (!line.periodLines) continue;
+            StatementAccount* a = index.value(line.perkiraan.toLower());
+            if (!a)
+                throw RuleError(
+                    QStringLiteral("Perkiraan %1 tidak ada atau bukan perkiraan detail").arg(line.perkiraan));
+            a->debet2 += line.periodDebet;
+            a->kredit2 += line.periodKredit;
+        }
     }
+    steps.step();
+    double profit = 0;
+    for (const StatementAccount& a : s.accounts) profit += profitShare(a.grup, a.debet2, a.kredit2);
     if (StatementAccount* rl = index.value(statementProfitAccount(db, chart).toLower())) rl->kredit2 += profit;
     for (StatementAccount& a : s.accounts) {
         const int side = normalSide(a.grup);
@@ -488,18 +539,14 @@ Statement trialBalance(Database& db, int month, int year, const StatementProgres
     } else {
         // Every line up to the month's end gives the balance; the debit and
         // credit columns take the same lines in the current month, else
-        // those from January of the year.
+        // those from January of the year. One pass gives both.
         const QDate from = current ? QDate() : januaryTo(month, year).from;
-        addStatementLineSums(db, chart, bounds, steps,
-                             [&](StatementAccount& a, double d, double k) { a.saldo += normalSide(a.grup) * (d - k); });
-        const std::vector<AccountLineSums> gross = accountLineSums(db, from, bounds.to.addDays(1));
-        for (const AccountLineSums& line : gross) {
-            StatementAccount* a = chart.find(line.perkiraan);
-            if (!a) continue;  // checked above: only a line written meanwhile
-            a->debet += line.debet;
-            a->kredit += line.kredit;
-        }
-        hadLines = !gross.empty();
+        hadLines = addStatementPeriodSums(db, chart, bounds, from, steps,
+                                          [](StatementAccount& a, const AccountPeriodSums& sums) {
+                                              a.saldo += normalSide(a.grup) * (sums.debet - sums.kredit);
+                                              a.debet += sums.periodDebet;
+                                              a.kredit += sums.periodKredit;
+                                          });
     }
     const QString rl = statementProfitAccount(db, chart);
     Statement s = statementFromChart(chart);
