@@ -136,8 +136,11 @@ Statement accumulatedProfitAndLoss(Database& db, int month, int year, const Stat
 // the current month shows every line up to its end, all earlier years
 // included (from the running totals when no line is dated after it).
 // `saldo` is the balance at the end of the month on the account's normal
-// side by `grup` (every earlier line), 0 for another group. Marks the "rl"
-// account `kode2` "d" (in memory too) unless a past period had no line.
+// side by `grup` (every earlier line), 0 for another group; the "rl"
+// account's figures are its own lines (from the journal in the current
+// period: its running credit carries the profit). One pass over the journal.
+// Marks the "rl" account `kode2` "d" (in memory too) unless a past period had
+// no line.
 Statement trialBalance(Database& db, int month, int year, const StatementProgress& progress = {});
 
 // Whether a trial balance (a2, a9) lists the account: the current-year
