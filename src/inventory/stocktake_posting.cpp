@@ -76,11 +76,12 @@ report::Layout lStockOpname() {
     report::LayoutBuilder b(QStringLiteral("LStockOpname"));
     b.paper(report::Paper::a4()).landscape();
     const double w = b.layout().printWidth();
-    const Col kode{0, 28}, nama{29, 70}, satuan{100, 16};
+    // The cost per unit, the debit and the credit are amounts: their columns
+    // hold 999,999,999,999.99.
+    const Col kode{0, 28}, nama{29, 50}, satuan{80, 16};
     const auto qty = [](double x) { return Col{x, 22, Align::Right}; };
-    const Col komputer = qty(117), stock = qty(140), selisih = qty(163), hpp = qty(186);
-    const Col debet{209, (w - 209) / 2 - 1, Align::Right};
-    const Col kredit{209 + (w - 209) / 2, (w - 209) / 2, Align::Right};
+    const Col komputer = qty(97), stock = qty(120), selisih = qty(143);
+    const Col hpp = report::amountCol(166), debet = report::amountCol(202), kredit = report::amountCol(238);
     b.pageHeader()
         .row(7)
         .label(QStringLiteral("Label1"), QStringLiteral("LAPORAN STOCK OPNAME"), {0, w, Align::Center})

@@ -35,6 +35,24 @@ std::vector<AccountLineSums> accountLineSums(Database& db, const QDate& from, co
     return sums;
 }
 
+std::vector<AccountPeriodSums> accountPeriodSums(Database& db, const QDate& periodFrom, const QDate& before) {
+    std::vector<AccountPeriodSums> sums;
+    // The period's bound sits in the sums, not in the WHERE clause: a second
+    // bound there can send the planner through the date index with a table
+    // look-up per line. A period sum over no line is NULL.
+    // No period start: every line (an empty text is before every date, and
+    // it is bound as text, never as NULL).
+    const QString from = periodFrom.isNull() ? QStringLiteral("") : isoDate(periodFrom);
+    db.eachRow(QStringLiteral("SELECT perkiraan, sum(debet), sum(kredit), sum(CASE WHEN tanggal >= ? THEN debet END), "
+                              "sum(CASE WHEN tanggal >= ? THEN kredit END) "
+                              "FROM djurnal WHERE tanggal < ? GROUP BY perkiraan"),
+               {from, from, isoDate(before)}, [&](const QSqlQuery& q) {
+                   sums.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble(),
+                                   q.value(3).toDouble(), q.value(4).toDouble(), !q.value(3).isNull()});
+               });
+    return sums;
+}
+
 std::vector<BalanceRow> balancesAtMonthEnd(Database& db, int month, int year) {
     // Account numbers compare without regard to case, as the database does.
     QHash<QString, AccountLineSums> byAccount;

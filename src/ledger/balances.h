@@ -45,6 +45,21 @@ struct AccountLineSums {
 };
 std::vector<AccountLineSums> accountLineSums(Database& db, const QDate& from, const QDate& before);
 
+// Per account the sums of its lines dated before `before` and, in the same
+// pass, of those among them dated on or after `periodFrom` (a null date: all
+// of them): one scan of the covering (perkiraan, tanggal, debet, kredit)
+// index, no look-up of the table per line. Accounts as the lines name them,
+// in no set order.
+struct AccountPeriodSums {
+    QString perkiraan;
+    double debet = 0;
+    double kredit = 0;
+    double periodDebet = 0;
+    double periodKredit = 0;
+    bool periodLines = false;  // whether the period holds a line of the account
+};
+std::vector<AccountPeriodSums> accountPeriodSums(Database& db, const QDate& periodFrom, const QDate& before);
+
 // Whether any line is dated up to the end of `month`/`year`.
 bool hasLinesUpTo(Database& db, int month, int year);
 

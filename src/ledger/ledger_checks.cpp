@@ -66,7 +66,7 @@ report::RowSet unbalancedRows(const std::vector<UnbalancedJournal>& journals) {
 report::Layout cetakJsalah() {
     using report::Align;
     using report::Col;
-    const Col nomor{0, 32}, tanggal{33, 22}, ref{56, 26}, ket{83, 72}, selisih{156, 34, Align::Right};
+    const Col nomor{0, 32}, tanggal{33, 22}, ref{56, 26}, ket{83, 71}, selisih = report::amountColEndingAt(190);
     return report::LayoutBuilder(QStringLiteral("CetakJsalah"))
         .paper(report::Paper::a4())
         .pageHeader()

@@ -79,13 +79,9 @@ ReportError::ReportError(const QString& reason)
 
 // ---- Layout ----
 
-double Layout::pageWidth() const {
-    return orientation == Orientation::Portrait ? paper.width : paper.height;
-}
+double Layout::pageWidth() const { return orientation == Orientation::Portrait ? paper.width : paper.height; }
 
-double Layout::pageHeight() const {
-    return orientation == Orientation::Portrait ? paper.height : paper.width;
-}
+double Layout::pageHeight() const { return orientation == Orientation::Portrait ? paper.height : paper.width; }
 
 std::vector<const Band*> Layout::bands() const {
     std::vector<const Band*> out{&reportHeader, &pageHeader};
@@ -110,9 +106,7 @@ Item* Layout::find(const QString& itemName) {
     return nullptr;
 }
 
-bool Layout::hasItem(const QString& itemName) const {
-    return const_cast<Layout*>(this)->find(itemName) != nullptr;
-}
+bool Layout::hasItem(const QString& itemName) const { return const_cast<Layout*>(this)->find(itemName) != nullptr; }
 
 const Item& Layout::item(const QString& itemName) const {
     const Item* it = const_cast<Layout*>(this)->find(itemName);
@@ -189,13 +183,13 @@ LayoutBuilder& LayoutBuilder::margins(Margins m) {
 
 Band& LayoutBuilder::current() {
     switch (m_kind) {
-    case BandKind::ReportHeader: return m_layout.reportHeader;
-    case BandKind::PageHeader: return m_layout.pageHeader;
-    case BandKind::GroupHeader: return m_layout.groups[static_cast<size_t>(m_level - 1)].header;
-    case BandKind::GroupFooter: return m_layout.groups[static_cast<size_t>(m_level - 1)].footer;
-    case BandKind::Detail: return m_layout.detail;
-    case BandKind::PageFooter: return m_layout.pageFooter;
-    case BandKind::ReportFooter: return m_layout.reportFooter;
+        case BandKind::ReportHeader: return m_layout.reportHeader;
+        case BandKind::PageHeader: return m_layout.pageHeader;
+        case BandKind::GroupHeader: return m_layout.groups[static_cast<size_t>(m_level - 1)].header;
+        case BandKind::GroupFooter: return m_layout.groups[static_cast<size_t>(m_level - 1)].footer;
+        case BandKind::Detail: return m_layout.detail;
+        case BandKind::PageFooter: return m_layout.pageFooter;
+        case BandKind::ReportFooter: return m_layout.reportFooter;
     }
     return m_layout.detail;
 }
@@ -273,8 +267,7 @@ Item& LayoutBuilder::add(Item item, Col col) {
 
 Item& LayoutBuilder::last() {
     Band& band = current();
-    if (band.items.empty())
-        throw ReportError(QStringLiteral("Layout %1: pengubah tanpa isian.").arg(m_layout.name));
+    if (band.items.empty()) throw ReportError(QStringLiteral("Layout %1: pengubah tanpa isian.").arg(m_layout.name));
     return band.items.back();
 }
 
@@ -377,7 +370,17 @@ LayoutBuilder& LayoutBuilder::hidden() {
 }
 
 LayoutBuilder& LayoutBuilder::bold() {
-    last().font.bold = true;
+    Item& it = last();
+    it.font.bold = true;
+    // A bold amount (a total under a column of plain ones) takes the width
+    // of the widest bold amount, reaching further left than its column.
+    const bool amount = it.kind == ItemKind::Sum ||
+                        (it.kind == ItemKind::Field && it.format != Format::Text && it.format != Format::Date);
+    if (amount && it.align == Align::Right && it.w > 0) {
+        const double right = it.x + it.w;
+        it.w = std::min(right, std::max(it.w, amountWidth(it.font)));
+        it.x = right - it.w;
+    }
     return *this;
 }
 

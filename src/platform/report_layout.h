@@ -279,6 +279,8 @@ public:
 
     LayoutBuilder& named(const QString& name);
     LayoutBuilder& hidden();
+    // Bold; a right-aligned amount (a sum, a money field) narrower than the
+    // widest bold amount grows to its width to the left, its right edge kept.
     LayoutBuilder& bold();
     LayoutBuilder& font(Font f);
     LayoutBuilder& align(Align a);

@@ -3,6 +3,8 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -77,6 +79,41 @@ std::vector<QString> overflowingTexts(const PageModel& model) {
         for (const PageItem& it : page.items)
             if (it.kind == PageItem::Kind::Text && textWidth(trailingBlanksCut(it.text), it.font) > it.w + 0.01)
                 out.push_back(it.text);
+    return out;
+}
+
+bool looksLikeAmount(const QString& text) {
+    static const QRegularExpression amount(QStringLiteral("^\\(?-?[0-9][0-9,]*(\\.[0-9]+)?\\)?$"));
+    return amount.match(text.trimmed()).hasMatch();
+}
+
+FittedText fitText(const PageItem& item) {
+    FittedText out{item.font.points, item.text};
+    const QString shown = trailingBlanksCut(item.text);
+    const double wide = textWidth(shown, item.font);
+    if (item.w <= 0 || wide <= item.w + 0.01) return out;
+    const double smallest = std::min(item.font.points, kSmallestPoints);
+    out.points = std::max(smallest, item.font.points * item.w / wide);
+    Font at = item.font;
+    at.points = out.points;
+    if (textWidth(shown, at) <= item.w + 0.01 || looksLikeAmount(shown)) return out;
+    const QString ellipsis(QChar(0x2026));
+    QString cut = shown;
+    while (!cut.isEmpty() && textWidth(cut + ellipsis, at) > item.w + 0.01) cut.chop(1);
+    out.text = cut + ellipsis;
+    return out;
+}
+
+std::vector<QString> amountsBelowSmallest(const PageModel& model) {
+    std::vector<QString> out;
+    for (const Page& page : model.pages)
+        for (const PageItem& it : page.items) {
+            if (it.kind != PageItem::Kind::Text || !looksLikeAmount(it.text)) continue;
+            const FittedText fit = fitText(it);
+            Font at = it.font;
+            at.points = fit.points;
+            if (textWidth(trailingBlanksCut(fit.text), at) > it.w + 0.01) out.push_back(it.text);
+        }
     return out;
 }
 

@@ -87,6 +87,30 @@ QStringList wrapText(const QString& text, double width, const Font& font);
 // amount or a word.
 std::vector<QString> overflowingTexts(const PageModel& model);
 
+// A text wider than its place is set smaller, down to this size (or the
+// text's own size when that is smaller already); what still does not fit at
+// it is a name, cut with "…", or an amount, drawn whole beyond its place.
+inline constexpr double kSmallestPoints = 7.5;
+
+// Whether `text` reads as an amount: digits with thousands separators and
+// decimals, a sign or parentheses ("-1,234.50", "(1,234.50)", "12").
+bool looksLikeAmount(const QString& text);
+
+// How a text item prints: the size its text fits its width in (its own size
+// when it fits, else smaller but never below kSmallestPoints), and the text
+// itself, a name that does not fit at that size cut with "…" (widths by
+// textWidth; blanks at the end do not count).
+struct FittedText {
+    double points = 9;
+    QString text;
+};
+FittedText fitText(const PageItem& item);
+
+// The amounts of the pages that do not fit their place even at
+// kSmallestPoints (they print whole, over their neighbour): with the
+// layouts' amount columns wide enough, none.
+std::vector<QString> amountsBelowSmallest(const PageModel& model);
+
 // Page by page, one text line per printed row: texts placed on a grid of 2 mm
 // per character (right-aligned texts end at their right edge), lines drawn
 // with "-". Trailing blanks are cut. A chart prints at its top left corner as

@@ -2,9 +2,9 @@
 
 #include "core/company.h"
 #include "core/database.h"
-#include "platform/report_blocks.h"
 #include "core/settings.h"
 #include "platform/format.h"
+#include "platform/report_blocks.h"
 #include "reports/report_frame.h"
 
 #include <QSqlQuery>
@@ -90,8 +90,9 @@ report::Layout pCosting() {
     using reports::Col;
     reports::LayoutBuilder b =
         reports::reportLayout(QStringLiteral("pCosting"), {.title = QStringLiteral("Laporan Harian Costing")});
-    const Col kode{0, 24}, nama{25, 55}, harga{81, 26, report::Align::Right}, jumlah{108, 14, report::Align::Right},
-        satuan{124, 14}, total{139, 28, report::Align::Right}, barcode{169, 21};
+    // The price and the total hold 999,999,999,999.99.
+    const Col kode{0, 24}, nama{25, 40}, harga = report::amountCol(66), jumlah{102, 14, report::Align::Right},
+                                         satuan{117, 13}, total = report::amountCol(131), barcode{167, 23};
     b.row()
         .line()
         .row()
@@ -130,7 +131,7 @@ report::Layout pCosting() {
         .field(QStringLiteral("barcode"), barcode);
     b.groupFooter(1)
         .row()
-        .label(QStringLiteral("Label18"), QStringLiteral("Total :"), {108, 30})
+        .label(QStringLiteral("Label18"), QStringLiteral("Total :"), {82, 30})
         .field(QStringLiteral("totals"), total, report::Format::Standard)
         .named(QStringLiteral("Text8"))
         .bold()
@@ -139,8 +140,8 @@ report::Layout pCosting() {
         .row()
         .line()
         .row()
-        .label(QStringLiteral("Label19"), QStringLiteral("Total :"), {108, 30})
-        .label(QStringLiteral("Sum1"), QString(), total)
+        .label(QStringLiteral("Label19"), QStringLiteral("Total :"), {82, 30})
+        .label(QStringLiteral("Sum1"), QString(), report::amountColEndingAt(total.x + total.w, true))
         .bold();
     reports::signatures(b);
     return b.build();

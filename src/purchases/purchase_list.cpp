@@ -379,9 +379,10 @@ PurchaseDetail shownPurchase(Database& db, const QString& purchase) {
 }  // namespace
 
 report::Layout CekHarga() {
-    const Col no{0, 8, Align::Right}, kode{10, 26}, nama{38, 56}, jumlah{94, 12, Align::Right},
-        beli{108, 26, Align::Right}, hpp{136, 34, Align::Right}, level{174, 24}, jual{198, 26, Align::Right},
-        margin{226, 18, Align::Right}, stock{246, 0, Align::Right};
+    // The three prices hold 999,999,999,999.99.
+    const Col no{0, 8, Align::Right}, kode{10, 24}, nama{35, 44}, jumlah{80, 12, Align::Right},
+        beli = report::amountCol(93), hpp = report::amountCol(129), level{165, 22}, jual = report::amountCol(188),
+        margin{224, 18, Align::Right}, stock{243, 0, Align::Right};
     reports::FrameOptions options;
     options.title = QStringLiteral("Cek Harga Jual");
     options.period = false;
@@ -401,7 +402,7 @@ report::Layout CekHarga() {
         .text(QStringLiteral("Nama Barang"), nama)
         .text(QStringLiteral("Harga Beli"), beli)
         .text(QStringLiteral("Harga Pokok (HPP)"), hpp)
-        .text(QStringLiteral("Harga Jual"), {174, 50, Align::Right})
+        .text(QStringLiteral("Harga Jual"), {level.x, jual.x + jual.w - level.x, Align::Right})
         .text(QStringLiteral("Margin (%)"), margin)
         .text(QStringLiteral("Stock"), stock)
         .row(3)

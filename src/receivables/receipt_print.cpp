@@ -99,10 +99,12 @@ report::Layout ledgerLayout(const LedgerWording& w) {
     b.paper(report::Paper::a4()).pageHeader();
     report::companyHeader(
         b, {.nameLabel = QStringLiteral("Label2"), .addressLabel = QStringLiteral("Label3"), .title = w.title});
+    // Three amount columns wide enough for 999,999,999,999.99; the remark
+    // goes on over further lines where it is longer than its column.
     const Col sisa = report::amountColEndingAt(190);
-    const Col second{sisa.x - 26, 24, report::Align::Right};
-    const Col first{second.x - 26, 24, report::Align::Right};
-    const Col nomor{0, 23}, tanggal{24, 18}, noRef{43, 22}, ket{66, first.x - 67};
+    const Col second = report::amountColEndingAt(sisa.x - 1);
+    const Col first = report::amountColEndingAt(second.x - 1);
+    const Col nomor{0, 23}, tanggal{24, 18}, noRef{43, 20}, ket{64, first.x - 65};
     b.groupHeader(1, {w.kode, w.nama}).row(6).text(w.partyCaption, {0, 20}).bold();
     if (!w.codeLabel.isEmpty()) b.label(w.codeLabel, QString(), {21, 25}).bold();
     b.label(QStringLiteral("Label6"), QString(), w.codeLabel.isEmpty() ? Col{21, 120} : Col{47, 120})
@@ -126,6 +128,7 @@ report::Layout ledgerLayout(const LedgerWording& w) {
         .date(QStringLiteral("tanggal"), tanggal)
         .field(QStringLiteral("No_ref"), noRef)
         .field(QStringLiteral("keterangan"), ket)
+        .wrap()
         .money(w.owedCol, first)
         .money(w.paidCol, second)
         .money(QStringLiteral("sisa"), sisa)
@@ -198,8 +201,8 @@ const LedgerWording& payablesLedger() {
 
 report::Layout dataReport9() {
     const Col sisa = report::amountColEndingAt(190);
-    const Col bayar{sisa.x - 33, 30, report::Align::Right};
-    const Col piutang{bayar.x - 33, 30, report::Align::Right};
+    const Col bayar = report::amountColEndingAt(sisa.x - 1);
+    const Col piutang = report::amountColEndingAt(bayar.x - 1);
     return slipLayout({QStringLiteral("DataReport9"),
                        QStringLiteral("Pembayaran Piutang"),
                        {head(QStringLiteral("Nomor Trans.      :"), QStringLiteral("Label2")),

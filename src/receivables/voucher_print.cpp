@@ -28,9 +28,9 @@ report::Layout postVoucherLayout() {
                               .addressLabel = QStringLiteral("Label3"),
                               .title = QStringLiteral("Pembagian Voucher")});
     const Col akhir = report::amountColEndingAt(190);
-    const Col tambah{akhir.x - 28, 26, report::Align::Right};
-    const Col awal{tambah.x - 28, 26, report::Align::Right};
-    const Col kode{0, 20}, nama{21, 50}, sales{72, awal.x - 73};
+    const Col tambah = report::amountColEndingAt(akhir.x - 1);
+    const Col awal = report::amountColEndingAt(tambah.x - 1);
+    const Col kode{0, 20}, nama{21, 40}, sales{62, awal.x - 63};
     b.row()
         .text(QStringLiteral("Tanggal   :"), {0, 26})
         .label(QStringLiteral("Label9"), QString(), {27, 40})
@@ -84,7 +84,7 @@ report::Layout kartuvoucherLayout() {
         .label(QStringLiteral("Label28"), QStringLiteral("-"), value)
         .row(3);
     const Col sisa = report::amountColEndingAt(190);
-    const Col mutasi{sisa.x - 28, 26, report::Align::Right};
+    const Col mutasi = report::amountColEndingAt(sisa.x - 1);
     const Col tanggal{0, 20}, nomor{21, 28}, ket{50, mutasi.x - 51};
     report::lineTable(b, {{QStringLiteral("Tanggal"), QStringLiteral("tanggal"), tanggal, report::Format::Date},
                           {QStringLiteral("Nomor Transaksi"), QStringLiteral("nomor"), nomor},

@@ -401,7 +401,13 @@ StatementPrint trialBalancePrint(Database& db, const MonthChoice& period, const 
     setCompany(layout, db);
     layout.setCaption(QStringLiteral("Label12"), period.monthText);
     layout.setCaption(QStringLiteral("Label14"), period.yearText);
-    return printOf(std::move(layout), listedStatementRows(s), QStringLiteral("Neraca Percobaan"));
+    // The profit account's own lines are listed with the rest, so that the
+    // debit and credit totals balance.
+    report::RowSet rows = s.rowsWhere([](const reports::StatementAccount& a) {
+        const bool profitMark = a.kode2.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0;
+        return profitMark ? reports::trialBalanceLists(a) : !a.kode2.trimmed().isEmpty();
+    });
+    return printOf(std::move(layout), std::move(rows), QStringLiteral("Neraca Percobaan"));
 }
 
 StatementPrint worksheetPrint(Database& db, const MonthChoice& period, const reports::StatementProgress& progress) {

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace bx::reports {
 namespace {
@@ -172,6 +173,29 @@ bool addStatementLineSums(Database& db, StatementChart& chart, const LineBounds&
     return !sums.empty();
 }
 
+// The lines up to the end of `bounds` summed per account in one pass, with
+// the sums of those from `periodFrom` on beside them, and checked; the
+// chart's accounts get them through `add`. Whether the period held a line
+// (and in `anyLines` whether any line up to the end did).
+template <typename Add>
+bool addStatementPeriodSums(Database& db, StatementChart& chart, const LineBounds& bounds, const QDate& periodFrom,
+                            StatementSteps& steps, Add add, bool* anyLines = nullptr) {
+    const std::vector<AccountPeriodSums> sums = accountPeriodSums(db, periodFrom, bounds.to.addDays(1));
+    steps.step();
+    QStringList accounts;
+    accounts.reserve(static_cast<qsizetype>(sums.size()));
+    for (const AccountPeriodSums& s : sums) accounts << s.perkiraan;
+    refuseBadStatementData(db, chart, accounts, bounds);
+    steps.step();
+    if (anyLines) *anyLines = !sums.empty();
+    bool periodLines = false;
+    for (const AccountPeriodSums& s : sums) {
+        add(*chart.find(s.perkiraan), s);
+        periodLines = periodLines || s.periodLines;
+    }
+    return periodLines;
+}
+
 Statement statementFromChart(StatementChart& chart) {
     Statement s;
     s.accounts = std::move(chart.accounts);
@@ -179,8 +203,12 @@ Statement statementFromChart(StatementChart& chart) {
 }
 
 // The balance sheet's figures (see balanceSheetAtMonthEnd); `steps` moves
-// four times.
-Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod, StatementSteps& steps) {
+// four times. Given `movementFrom`, the same pass over the journal leaves
+// each account's gross lines from that day to the end of `bounds` in
+// `debet2` and `kredit2` (not from the running totals: there `debet2` and
+// `kredit2` stay 0).
+Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod, StatementSteps& steps,
+                         const std::optional<QDate>& movementFrom = std::nullopt) {
     StatementChart chart = readStatementChart(db);
     double profit = 0;
     bool hadLines = false;
@@ -199,11 +227,23 @@ Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPer
             a.kredit = sides.kredit;
         }
     } else {
-        hadLines = addStatementLineSums(db, chart, bounds, steps, [&](StatementAccount& a, double d, double k) {
+        const auto add = [&](StatementAccount& a, double d, double k) {
             a.debet += d;
             a.kredit += k;
             profit += profitShare(a.grup, d, k);
-        });
+        };
+        if (movementFrom) {
+            addStatementPeriodSums(
+                db, chart, bounds, *movementFrom, steps,
+                [&](StatementAccount& a, const AccountPeriodSums& sums) {
+                    add(a, sums.debet, sums.kredit);
+                    a.debet2 += sums.periodDebet;
+                    a.kredit2 += sums.periodKredit;
+                },
+                &hadLines);
+        } else {
+            hadLines = addStatementLineSums(db, chart, bounds, steps, add);
+        }
         const QString rl = statementProfitAccount(db, chart);
         for (StatementAccount& a : chart.accounts) {
             const Sides sides = net_balance(a.debet, a.kredit + (a.perkiraan == rl ? profit : 0.0));
@@ -238,22 +278,33 @@ QHash<QString, StatementAccount*> statementIndex(Statement& s) {
 Statement openingMovementClosing(Database& db, const LineBounds& closing, bool currentPeriod,
                                  const LineBounds& movement, const StatementProgress& progress) {
     StatementSteps steps(progress, kStatementSteps + 2);
-    Statement s = balanceSheetOf(db, closing, currentPeriod, steps);
-    const std::vector<AccountLineSums> sums = accountLineSums(db, movement.from, movement.to.addDays(1));
-    steps.step();
+    // The movement ends where the closing does: one pass over the journal
+    // gives both, unless the closing comes from the running totals.
+    const bool sameEnd = movement.to == closing.to;
+    Statement s =
+        balanceSheetOf(db, closing, currentPeriod, steps, sameEnd ? std::optional<QDate>(movement.from) : std::nullopt);
     StatementChart chart = readStatementChart(db);
-    // Lines written since the closing was checked are checked as well.
-    refuseBadStatementData(db, chart, statementAccountsOf(sums), movement);
     const QHash<QString, StatementAccount*> index = statementIndex(s);
-    double profit = 0;
-    for (const AccountLineSums& line : sums) {
-        StatementAccount* a = index.value(line.perkiraan.toLower());
-        if (!a)
-            throw RuleError(QStringLiteral("Perkiraan %1 tidak ada atau bukan perkiraan detail").arg(line.perkiraan));
-        a->debet2 += line.debet;
-        a->kredit2 += line.kredit;
-        profit += profitShare(a->grup, line.debet, line.kredit);
+    if (s.fromRunningTotals || !sameEnd) {
+        const std::vector<AccountPeriodSums> sums = accountPeriodSums(db, movement.from, movement.to.addDays(1));
+        QStringList accounts;
+        for (const AccountPeriodSums& line : sums)
+            if (line.periodLines) accounts << line.perkiraan;
+        // Lines written since the closing was checked are checked as well.
+        refuseBadStatementData(db, chart, accounts, movement);
+        for (const AccountPeriodSums& line : sums) {
+            if (!line.periodLines) continue;
+            StatementAccount* a = index.value(line.perkiraan.toLower());
+            if (!a)
+                throw RuleError(
+                    QStringLiteral("Perkiraan %1 tidak ada atau bukan perkiraan detail").arg(line.perkiraan));
+            a->debet2 += line.periodDebet;
+            a->kredit2 += line.periodKredit;
+        }
     }
+    steps.step();
+    double profit = 0;
+    for (const StatementAccount& a : s.accounts) profit += profitShare(a.grup, a.debet2, a.kredit2);
     if (StatementAccount* rl = index.value(statementProfitAccount(db, chart).toLower())) rl->kredit2 += profit;
     for (StatementAccount& a : s.accounts) {
         const int side = normalSide(a.grup);
@@ -476,22 +527,26 @@ Statement trialBalance(Database& db, int month, int year, const StatementProgres
     if (running) {
         checkWholeStatementJournal(db, chart, bounds, steps);
         grossFromRunningTotals(chart);
+        // The profit account's running credit carries the profit as well:
+        // its own lines are read from the journal.
+        if (StatementAccount* rl = chart.find(statementProfitAccount(db, chart))) {
+            const QVariantList own = db.firstRow(
+                QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal WHERE perkiraan = ?"), {rl->perkiraan});
+            rl->debet = own.value(0).toDouble();
+            rl->kredit = own.value(1).toDouble();
+        }
         for (StatementAccount& a : chart.accounts) a.saldo = normalSide(a.grup) * (a.debet - a.kredit);
     } else {
         // Every line up to the month's end gives the balance; the debit and
         // credit columns take the same lines in the current month, else
-        // those from January of the year.
+        // those from January of the year. One pass gives both.
         const QDate from = current ? QDate() : januaryTo(month, year).from;
-        addStatementLineSums(db, chart, bounds, steps,
-                             [&](StatementAccount& a, double d, double k) { a.saldo += normalSide(a.grup) * (d - k); });
-        const std::vector<AccountLineSums> gross = accountLineSums(db, from, bounds.to.addDays(1));
-        for (const AccountLineSums& line : gross) {
-            StatementAccount* a = chart.find(line.perkiraan);
-            if (!a) continue;  // checked above: only a line written meanwhile
-            a->debet += line.debet;
-            a->kredit += line.kredit;
-        }
-        hadLines = !gross.empty();
+        hadLines = addStatementPeriodSums(db, chart, bounds, from, steps,
+                                          [](StatementAccount& a, const AccountPeriodSums& sums) {
+                                              a.saldo += normalSide(a.grup) * (sums.debet - sums.kredit);
+                                              a.debet += sums.periodDebet;
+                                              a.kredit += sums.periodKredit;
+                                          });
     }
     const QString rl = statementProfitAccount(db, chart);
     Statement s = statementFromChart(chart);
@@ -505,6 +560,11 @@ Statement trialBalance(Database& db, int month, int year, const StatementProgres
     }
     steps.done();
     return s;
+}
+
+bool trialBalanceLists(const StatementAccount& a) {
+    if (a.kode2.compare(QLatin1String("d"), Qt::CaseInsensitive) != 0) return true;
+    return !moneyIsZero(a.debet) || !moneyIsZero(a.kredit);
 }
 
 Statement worksheet(Database& db, int month, int year, const StatementProgress& progress) {
@@ -542,7 +602,7 @@ StatementTree statementTree(Database& db, const Statement& s, const QString& kin
     // Detail accounts by their sub-group's name, in number order.
     QMultiHash<QString, const StatementAccount*> detailsBySg;
     for (const StatementAccount& a : s.accounts) {
-        if (kind.isEmpty() && a.kode2.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) continue;
+        if (kind.isEmpty() && !trialBalanceLists(a)) continue;
         detailsBySg.insert(a.grup3.trimmed().toLower(), &a);
     }
     StatementTree tree;
@@ -572,7 +632,7 @@ StatementTree statementTree(Database& db, const Statement& s, const QString& kin
     QStringList leftOut;
     for (const StatementAccount& a : s.accounts) {
         if (!kind.isEmpty() && a.kode.compare(kind, Qt::CaseInsensitive) != 0) continue;
-        if (kind.isEmpty() && a.kode2.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) continue;
+        if (kind.isEmpty() && !trialBalanceLists(a)) continue;
         if (!reached.contains(&a)) leftOut << QStringLiteral("%1 %2").arg(a.perkiraan, a.deskripsi);
     }
     QStringList twice;
@@ -628,10 +688,15 @@ Comparative comparativeStatement(Database& db, ComparativeKind kind, int month1,
 
 BudgetStatement budgetStatement(Database& db, int month, int year, const StatementProgress& progress) {
     if (month < 1 || month > 12) throw ValidationError(QStringLiteral("Bulan harus angka 1 sampai 12 !"));
-    StatementSteps steps(progress, kStatementSteps + 1);
+    StatementSteps steps(progress, kStatementSteps + 3);
     StatementChart chart = readStatementChart(db);
+    // A balance-sheet account's actual is its balance at the month's end; a
+    // result account's is the month's own movement, the period its budget
+    // is for.
     const StatementPeriodFigures actual = periodFigures(db, chart, upToMonthEnd(month, year), balancePrefixesDebit(),
                                                         balancePrefixesCredit(), true, steps);
+    const StatementPeriodFigures monthActual =
+        periodFigures(db, chart, oneMonth(month, year), balancePrefixesDebit(), balancePrefixesCredit(), false, steps);
     // The month's budget column is chosen from the checked month number.
     QHash<QString, double> budget;
     QStringList otherYears;
@@ -649,7 +714,7 @@ BudgetStatement budgetStatement(Database& db, int month, int year, const Stateme
         });
     for (size_t i = 0; i < chart.accounts.size(); ++i) {
         StatementAccount& a = chart.accounts[i];
-        a.debet = actual.figure[i];
+        a.debet = isResultAccountNumber(a.perkiraan) ? monthActual.figure[i] : actual.figure[i];
         a.kredit = budget.value(a.perkiraan.toLower(), 0.0);
         a.saldo = a.debet - a.kredit;
     }
@@ -675,10 +740,13 @@ int normalSide(const QString& grup) {
 void markProfitAccount(Database& db) {
     const QString rl = currentYearProfitAccount(db);
     if (rl.isEmpty()) return;
+    // The mark is read first: a report that finds it set writes nothing and
+    // never waits for a save of another workstation.
+    const QString unmarked =
+        QStringLiteral(" WHERE perkiraan = ? AND tingkat = 'D' AND (kode2 IS NULL OR kode2 <> 'd')");
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM coa") + unmarked, {rl}).toInt() == 0) return;
     UnitOfWork work(db);
-    db.run(QStringLiteral("UPDATE coa SET kode2 = 'd' WHERE perkiraan = ? AND tingkat = 'D' "
-                          "AND (kode2 IS NULL OR kode2 <> 'd')"),
-           {rl});
+    db.run(QStringLiteral("UPDATE coa SET kode2 = 'd'") + unmarked, {rl});
     work.commit();
 }
 

@@ -136,9 +136,18 @@ Statement accumulatedProfitAndLoss(Database& db, int month, int year, const Stat
 // the current month shows every line up to its end, all earlier years
 // included (from the running totals when no line is dated after it).
 // `saldo` is the balance at the end of the month on the account's normal
-// side by `grup` (every earlier line), 0 for another group. Marks the "rl"
-// account `kode2` "d" (in memory too) unless a past period had no line.
+// side by `grup` (every earlier line), 0 for another group; the "rl"
+// account's figures are its own lines (from the journal in the current
+// period: its running credit carries the profit). One pass over the journal.
+// Marks the "rl" account `kode2` "d" (in memory too) unless a past period had
+// no line.
 Statement trialBalance(Database& db, int month, int year, const StatementProgress& progress = {});
+
+// Whether a trial balance (a2, a9) lists the account: the current-year
+// profit account (`kode2` "d") only once it has debits or credits of its own
+// in the period, so that the debit and credit totals balance; every other
+// account as the print chooses.
+bool trialBalanceLists(const StatementAccount& a);
 
 // The worksheet (a14): the closing balance at the end of the month as the
 // balance sheet computes it (`debet`, `kredit`, the "rl" account with its
@@ -188,9 +197,11 @@ Comparative comparativeStatement(Database& db, ComparativeKind kind, int month1,
                                  const StatementProgress& progress = {});
 
 // Actual against budget (a20, a21) at the end of the month: `debet` the
-// actual balance by the number's prefix ("01", "05", "06" debits less
-// credits, "02"-"04" credits less debits; the "rl" account its own lines
-// plus the profit), every earlier line included; `kredit` the month's budget
+// actual by the number's prefix ("01", "05", "06" debits less credits,
+// "02"-"04" credits less debits): for a balance-sheet account its balance
+// with every earlier line included (the "rl" account its own lines plus the
+// profit), for a result account ("04"-"06") the month's lines alone, the
+// period its budget is for; `kredit` the month's budget
 // `b1`..`b12` of every detail account whose `tahun` is the year, else 0;
 // `saldo` = `debet` - `kredit`. `warnings` names the years of budgets left
 // out because they belong to another year.
@@ -205,7 +216,9 @@ BudgetStatement budgetStatement(Database& db, int month, int year, const Stateme
 int normalSide(const QString& grup);
 
 // Marks the "rl" account with `kode2` "d" in its own small unit of work,
-// only when the mark is missing.
+// only when the mark is missing: the mark is read first, so a report that
+// finds it set opens no write transaction and prints while another
+// workstation saves.
 void markProfitAccount(Database& db);
 
 // "31 Jan" ... "31 Des"; February from the calendar ("29 Feb" in leap years).

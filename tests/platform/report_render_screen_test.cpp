@@ -52,18 +52,11 @@ TEST(ReportRender, TheMeasuredWidthsAreWhatThePrintedFaceTakes) {
     }
 }
 
-// A text wider than its place (a face wider than measured, say) is printed
-// smaller and whole, never cut at the box's edge.
-TEST(ReportRender, ATextWiderThanItsPlaceIsSetSmallerNotCut) {
-    const double dotsPerMm = 10;
-    PageItem amount;
-    amount.x = 10;
-    amount.y = 5;
-    amount.w = 20;  // 999,999,999,999.99 needs 32.3 mm at 9 pt
-    amount.h = 5;
-    amount.align = Align::Right;
-    amount.text = QStringLiteral("999,999,999,999.99");
-    const QImage image = pageImage(pageWith(60, 20, amount), 0, dotsPerMm);
+namespace {
+
+// The left- and rightmost inked columns of a page with `item` alone, -1 when blank.
+std::pair<int, int> inkedSpan(const PageItem& item, double dotsPerMm) {
+    const QImage image = pageImage(pageWith(60, 20, item), 0, dotsPerMm);
     int left = image.width(), right = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -71,10 +64,52 @@ TEST(ReportRender, ATextWiderThanItsPlaceIsSetSmallerNotCut) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
-    ASSERT_GE(right, 0) << "nothing printed";
-    // Cut, the first digit's strokes would touch the box's left edge (100).
-    EXPECT_GT(left, 100);
-    EXPECT_LT(right, 300);
+    return {left, right};
+}
+
+PageItem textAt(const QString& text, double width, Align align) {
+    PageItem it;
+    it.x = 30 - width;  // every box ends at 30 mm (300 dots)
+    it.y = 5;
+    it.w = width;
+    it.h = 5;
+    it.align = align;
+    it.text = text;
+    return it;
+}
+
+}  // namespace
+
+// A text a little wider than its place is set smaller and stays inside it; at
+// 7.5 pt the shrinking stops: an amount is then drawn whole beyond its
+// place's left edge, a name is cut with "…" inside it.
+TEST(ReportRender, ATextWiderThanItsPlaceShrinksDownToAFloorThenAnAmountOverrunsAndANameIsCut) {
+    const double dotsPerMm = 10;
+    const QString amount = QStringLiteral("999,999,999,999.99");  // 32.3 mm at 9 pt
+    // 30 mm: 8.4 pt, inside the box (left edge at 0 mm).
+    const auto [left1, right1] = inkedSpan(textAt(amount, 30, Align::Right), dotsPerMm);
+    ASSERT_GE(right1, 0) << "nothing printed";
+    EXPECT_GE(left1, 0);
+    EXPECT_LE(right1, 300);
+    EXPECT_GT(right1 - left1, 270);  // not smaller than it needs to be
+    // 20 mm: whole at 7.5 pt (about 26.9 mm), beyond the box's left edge at 100.
+    const auto [left2, right2] = inkedSpan(textAt(amount, 20, Align::Right), dotsPerMm);
+    EXPECT_LT(left2, 100);
+    EXPECT_GT(right2 - left2, 250);
+    EXPECT_LE(right2, 300);
+    EXPECT_EQ(fitText(textAt(amount, 20, Align::Right)).text, amount);
+    EXPECT_DOUBLE_EQ(fitText(textAt(amount, 20, Align::Right)).points, kSmallestPoints);
+    // A name in 20 mm is cut inside the box.
+    const QString name = QStringLiteral("Toko Sumber Rejeki Abadi Jaya Makmur");
+    const auto [left3, right3] = inkedSpan(textAt(name, 20, Align::Left), dotsPerMm);
+    EXPECT_GE(left3, 100);
+    EXPECT_LE(right3, 300);
+    EXPECT_TRUE(fitText(textAt(name, 20, Align::Left)).text.endsWith(QChar(0x2026)));
+    // Measured, the amount is flagged; in 33 mm it is not.
+    PageModel pages = pageWith(60, 20, textAt(amount, 20, Align::Right));
+    pages.pages[0].items.push_back(textAt(name, 20, Align::Left));
+    EXPECT_EQ(amountsBelowSmallest(pages), std::vector<QString>{amount});
+    EXPECT_TRUE(amountsBelowSmallest(pageWith(60, 20, textAt(amount, 30, Align::Right))).empty());
 }
 
 // A bar chart draws each value's bar from the zero line up, in proportion:

@@ -2,9 +2,14 @@
 // the small company of reports/statements_fixture.h, compared with a golden
 // text dump, and the labels each print sets.
 #include "reportdefs/statement_reports.h"
+#include "core/save_lock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
 #include "platform/report_pages.h"
 #include "reports/statements_fixture.h"
 #include "support/golden_text.h"
+
+#include <QElapsedTimer>
 
 using namespace bx;
 using namespace bx::reportdefs;
@@ -207,4 +212,87 @@ TEST_F(GroupStatementPrints, CaptionsOfTheComparativeAndBudgetPrints) {
               QStringLiteral("Actual AnggaranSelisih"));
     for (const char* hidden : {"Line1", "Label3", "Function1", "Function2"}) EXPECT_FALSE(shown(a21, hidden)) << hidden;
     EXPECT_TRUE(a21.warning.isEmpty());
+}
+
+namespace {
+
+double printSum(const StatementPrint& print, const char* column) {
+    double total = 0;
+    for (int i = 0; i < print.rows.size(); ++i) total += print.rows.value(i, QString::fromLatin1(column)).toDouble();
+    return total;
+}
+
+QString printLine(const StatementPrint& print, const QString& account) {
+    for (int i = 0; i < print.rows.size(); ++i)
+        if (print.rows.value(i, QStringLiteral("perkiraan")).toString() == account)
+            return QStringList{formatStandard(print.rows.value(i, QStringLiteral("debet")).toDouble()),
+                               formatStandard(print.rows.value(i, QStringLiteral("kredit")).toDouble()),
+                               formatStandard(print.rows.value(i, QStringLiteral("saldo")).toDouble())}
+                .join(QLatin1Char('|'));
+    return QStringLiteral("(tidak ada)");
+}
+
+}  // namespace
+
+// The profit account's own lines are listed, so the totals balance.
+// a2 February 2025 takes January and February 2025: J6, J7, J8 and J9 (the profit account's own
+// credit of 300,000). Debits 16,777,217 + 4,250,000 + 750,000 + 200,000 + 300,000 = 22,277,217.00;
+// credits 16,777,217 + 5,000,000 + 200,000 + 300,000 = 22,277,217.00. The profit account shows
+// 0.00 | 300,000.00 and its balance on the credit side -(1,000,000 - 300,000) = -700,000.00.
+// a9 in the current month (March 2025) takes every line: the profit account's debit of 1,000,000
+// (J4) and credit of 300,000 (J9) beside the others, debits 184,011,223.75 = credits.
+TEST_F(GroupStatementPrints, TrialBalancesListTheProfitAccountsOwnLinesAndBalance) {
+    const StatementPrint february = trialBalancePrint(db(), {QStringLiteral(" 2"), QStringLiteral("2025"), 2, 2025});
+    EXPECT_EQ(printLine(february, kStLaba), QStringLiteral("0.00|300,000.00|-700,000.00"));
+    EXPECT_NEAR(printSum(february, "debet"), 22277217.00, 0.001);
+    EXPECT_NEAR(printSum(february, "kredit"), 22277217.00, 0.001);
+    // January 2025: the profit account has no line of its own, it stays off; 21,777,217.00 each.
+    const StatementPrint january = trialBalancePrint(db(), kJanuary);
+    EXPECT_EQ(printLine(january, kStLaba), QStringLiteral("(tidak ada)"));
+    EXPECT_NEAR(printSum(january, "debet"), 21777217.00, 0.001);
+    EXPECT_NEAR(printSum(january, "kredit"), 21777217.00, 0.001);
+
+    const StatementPrint a9 = groupStatementPrint(db(), GroupStatement::Trial, kMarch);
+    EXPECT_EQ(printLine(a9, kStLaba).section(QLatin1Char('|'), 0, 1), QStringLiteral("1,000,000.00|300,000.00"));
+    EXPECT_NEAR(printSum(a9, "debet"), 184011223.75, 0.001);
+    EXPECT_NEAR(printSum(a9, "kredit"), 184011223.75, 0.001);
+    EXPECT_TRUE(a9.warning.isEmpty()) << a9.warning.toStdString();
+}
+
+// While another workstation saves (its save lock taken, its transaction writing the running
+// totals, the profit account's included), the statements that mark the profit account print at
+// once: they find the mark set and write nothing. A wait for the other's write would take the
+// busy timeout (5 s) and end in "Database sedang dipakai workstation lain".
+TEST_F(GroupStatementPrints, StatementsPrintWhileAnotherWorkstationSaves) {
+    trialBalancePrint(db(), kJanuary);  // sets the mark
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT kode2 FROM coa WHERE perkiraan = ?"), {kStLaba}).toString(),
+              QStringLiteral("d"));
+    // On PostgreSQL a statement waiting for a row would wait as long as the other transaction
+    // runs: here it gives up after a while, so a wait fails the test instead of hanging it.
+    if (db().engine() == Engine::Postgres) db().exec(QStringLiteral("SET lock_timeout = '3s'"));
+    auto other = m_db.openSecond();
+    LockedSave save(*other);
+    postStatementJournal(save.db(), QDate(2025, 3, 14), {{kStKas, {}, 100.00, 0}, {kStLaba, {}, 0, 100.00}});
+    const std::pair<const char*, std::function<StatementPrint()>> prints[] = {
+        {"a2 January", [&] { return trialBalancePrint(db(), kJanuary); }},
+        {"a2 March", [&] { return trialBalancePrint(db(), kMarch); }},
+        {"a12a January", [&] { return accumulatedProfitAndLossPrint(db(), kJanuary); }},
+        {"a12a March", [&] { return accumulatedProfitAndLossPrint(db(), kMarch); }},
+        {"a9 January", [&] { return groupStatementPrint(db(), GroupStatement::Trial, kJanuary); }},
+        {"a9 March", [&] { return groupStatementPrint(db(), GroupStatement::Trial, kMarch); }},
+    };
+    for (const auto& [name, print] : prints) {
+        SCOPED_TRACE(name);
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            const StatementPrint p = print();
+            EXPECT_GT(p.rows.size(), 0);
+        } catch (const AppError& e) {
+            ADD_FAILURE() << e.text().toStdString();
+        }
+        EXPECT_LT(timer.elapsed(), 2000);
+    }
+    // The other workstation's line is not seen before it commits: a9 March as without it.
+    EXPECT_NEAR(printSum(groupStatementPrint(db(), GroupStatement::Trial, kMarch), "kredit"), 184011223.75, 0.001);
 }

@@ -74,9 +74,13 @@ TEST_F(GroupStatements, TheTreeOfTheBalanceSheetSumsToTheBalanceSheet) {
                            "BEBAN USAHA|06.1101|0.00", "BEBAN USAHA|06.1201|0.00"}));
     EXPECT_NEAR(march.profit, 1999999.50, 0.001);
 
-    // a9 today (March 2025): the gross running totals, every group, "rl" left out (and marked).
+    // a9 today (March 2025): the gross running totals, every group; "rl" (marked) with its own
+    // lines alone, debit 1,000,000 (J4) and credit 300,000 (J9), so both sides are 184,011,223.75.
     const StatementTree trial = statementTree(db(), trialBalance(db(), 3, 2025), QString());
-    EXPECT_EQ(trial.rows.size(), 9);
+    EXPECT_EQ(trial.rows.size(), 10);
+    EXPECT_NEAR(treeSum(trial.rows, QStringLiteral("kredit"), QStringLiteral("perkiraan"), kStLaba), 300000.00, 0.001);
+    EXPECT_NEAR(treeSum(trial.rows, QStringLiteral("debet")), 184011223.75, 0.001);
+    EXPECT_NEAR(treeSum(trial.rows, QStringLiteral("kredit")), 184011223.75, 0.001);
     EXPECT_NEAR(treeSum(trial.rows, QStringLiteral("debet"), QStringLiteral("perkiraan"), kStKas), 145534006.25, 0.001);
     EXPECT_NEAR(treeSum(trial.rows, QStringLiteral("debet"), QStringLiteral("sak"), QStringLiteral("BIAYA")),
                 3250000.00, 0.001);  // 2,500,000 + 750,000
@@ -157,9 +161,10 @@ TEST_F(GroupStatements, ActualAgainstTheBudgetOfTheYear) {
     db().exec(QStringLiteral("UPDATE coa SET b1 = 16777217.00, tahun = '2025' WHERE perkiraan = ?"), {kStPenjualan});
     db().exec(QStringLiteral("UPDATE coa SET b1 = 2000000, b12 = 750000, tahun = '2024' WHERE perkiraan IN (?, ?)"),
               {kStGaji, kStListrik});
-    // January 2025: Kas 126,734,006.25 - 123,456,789.25 = 3,277,217.00; Penjualan 16,777,217 -
-    // 16,777,217 = 0; Gaji 2,500,000 against 0 (its budget is of 2024); "rl" its own -1,000,000
-    // and the profit 3,527,217.
+    // January 2025: Kas 126,734,006.25 - 123,456,789.25 = 3,277,217.00 (a balance at the month's
+    // end). The result accounts take January's lines alone: Penjualan none, 0 - 16,777,217; Gaji
+    // none (its 2,500,000 is of December 2024), against 0; Listrik 750,000 against 0 (its budget
+    // is of 2024). "rl" its own -1,000,000 and the profit 3,527,217 up to the month's end.
     const BudgetStatement january = budgetStatement(db(), 1, 2025);
     const auto line = [](const Statement& s, const QString& account) {
         const StatementAccount* a = s.account(account);
@@ -167,8 +172,9 @@ TEST_F(GroupStatements, ActualAgainstTheBudgetOfTheYear) {
             QLatin1Char('|'));
     };
     EXPECT_EQ(line(january.statement, kStKas), QStringLiteral("126,734,006.25|123,456,789.25|3,277,217.00"));
-    EXPECT_EQ(line(january.statement, kStPenjualan), QStringLiteral("16,777,217.00|16,777,217.00|0.00"));
-    EXPECT_EQ(line(january.statement, kStGaji), QStringLiteral("2,500,000.00|0.00|2,500,000.00"));
+    EXPECT_EQ(line(january.statement, kStPenjualan), QStringLiteral("0.00|16,777,217.00|-16,777,217.00"));
+    EXPECT_EQ(line(january.statement, kStGaji), QStringLiteral("0.00|0.00|0.00"));
+    EXPECT_EQ(line(january.statement, kStListrik), QStringLiteral("750,000.00|0.00|750,000.00"));
     EXPECT_EQ(line(january.statement, kStBank), QStringLiteral("-5,000,000.00|0.00|-5,000,000.00"));
     EXPECT_EQ(line(january.statement, kStLaba), QStringLiteral("2,527,217.00|0.00|2,527,217.00"));
     ASSERT_EQ(january.warnings.size(), 1);
@@ -178,6 +184,29 @@ TEST_F(GroupStatements, ActualAgainstTheBudgetOfTheYear) {
     const BudgetStatement december = budgetStatement(db(), 12, 2024);
     EXPECT_EQ(line(december.statement, kStListrik), QStringLiteral("0.00|750,000.00|-750,000.00"));
     EXPECT_TRUE(december.warnings.isEmpty());
+}
+
+// One month's actual against the same month's budget: March 2025 sold 5,000,000 (J10) against a
+// budget of 4,000,000 and cost 3,000,000.50 (J11) against 2,500,000; February's sales are the
+// return of 200,000 (J8) alone. Nothing of 2024 or of the other months counts.
+TEST_F(GroupStatements, AResultAccountIsComparedOverTheMonthOfItsBudget) {
+    db().exec(QStringLiteral("UPDATE coa SET b2 = 1000000, b3 = 4000000, tahun = '2025' WHERE perkiraan = ?"),
+              {kStPenjualan});
+    db().exec(QStringLiteral("UPDATE coa SET b3 = 2500000, tahun = '2025' WHERE perkiraan = ?"), {kStHpp});
+    const auto line = [](const Statement& s, const QString& account) {
+        const StatementAccount* a = s.account(account);
+        return QStringList{formatStandard(a->debet), formatStandard(a->kredit), formatStandard(a->saldo)}.join(
+            QLatin1Char('|'));
+    };
+    const BudgetStatement march = budgetStatement(db(), 3, 2025);
+    EXPECT_EQ(line(march.statement, kStPenjualan), QStringLiteral("5,000,000.00|4,000,000.00|1,000,000.00"));
+    EXPECT_EQ(line(march.statement, kStHpp), QStringLiteral("3,000,000.50|2,500,000.00|500,000.50"));
+    EXPECT_EQ(line(march.statement, kStGaji), QStringLiteral("0.00|0.00|0.00"));
+    // The balance-sheet accounts keep their balance at the month's end: Kas 128,834,005.75.
+    EXPECT_EQ(line(march.statement, kStKas), QStringLiteral("128,834,005.75|0.00|128,834,005.75"));
+    const BudgetStatement february = budgetStatement(db(), 2, 2025);
+    EXPECT_EQ(line(february.statement, kStPenjualan), QStringLiteral("-200,000.00|1,000,000.00|-1,200,000.00"));
+    EXPECT_EQ(line(february.statement, kStHpp), QStringLiteral("0.00|0.00|0.00"));
 }
 
 TEST_F(GroupStatements, OnlyTheTrialBalanceMarksTheProfitAccount) {

@@ -185,7 +185,26 @@ TEST_F(Statements, CurrentMonthAfterTheReplayOfTheRunningTotals) {
 TEST_F(Statements, ALineAfterTheCurrentMonthSendsItToTheJournal) {
     const QStringList march = balanceLines(balanceSheetAtMonthEnd(db(), 3, 2025));
     const double accumulated = accumulatedProfitAndLoss(db(), 3, 2025).profit;
+    const QStringList kinds{QStringLiteral("n"), QStringLiteral("r")};
+    const QStringList trialColumns{QStringLiteral("debet"), QStringLiteral("kredit"), QStringLiteral("saldo")};
+    const QStringList sheetColumns{QStringLiteral("debet"),   QStringLiteral("kredit"), QStringLiteral("debet2"),
+                                   QStringLiteral("kredit2"), QStringLiteral("debet3"), QStringLiteral("kredit3")};
+    const QStringList trial = statementLines(trialBalance(db(), 3, 2025).rows(kinds), trialColumns);
+    const QStringList sheet3 = statementLines(worksheet(db(), 3, 2025).rows(kinds), sheetColumns);
+    const QStringList year = statementLines(yearlyMutations(db(), 2025).rows(kinds), sheetColumns);
     postStatementJournal(db(), QDate(2025, 4, 2), {{kStKas, {}, 1000, 0}, {kStPenjualan, {}, 0, 1000}});
+    // From the journal, the trial balance, the worksheet and the year up to
+    // today's month keep their figures.
+    EXPECT_EQ(statementLines(trialBalance(db(), 3, 2025).rows(kinds), trialColumns), trial);
+    EXPECT_EQ(statementLines(worksheet(db(), 3, 2025).rows(kinds), sheetColumns), sheet3);
+    // Kas's 2025 debits: 16,777,217 + 300,000 + 5,000,000 = 22,077,217.00, and now April's 1,000.
+    EXPECT_TRUE(
+        year.contains(QStringLiteral("01.1101 128,834,005.75 0.00 22,077,217.00 3,200,000.50 "
+                                     "109,956,789.25 0.00")))
+        << year.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(statementLines(yearlyMutations(db(), 2025).rows(kinds), sheetColumns)
+                    .contains(QStringLiteral("01.1101 128,835,005.75 0.00 22,078,217.00 3,200,000.50 "
+                                             "109,956,789.25 0.00")));
     // The running totals now hold April's 1,000; the statements keep to the end of March.
     const Statement sheet = balanceSheetAtMonthEnd(db(), 3, 2025);
     EXPECT_FALSE(sheet.fromRunningTotals);

@@ -20,9 +20,9 @@ namespace {
 
 Qt::Alignment toQt(Align a) {
     switch (a) {
-    case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
-    case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+        case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+        case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+        case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -30,8 +30,9 @@ Qt::Alignment toQt(Align a) {
 QPageLayout pageLayoutOf(const PageModel& model) {
     const bool landscape = model.width > model.height;
     QSizeF portrait = landscape ? QSizeF(model.height, model.width) : QSizeF(model.width, model.height);
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
 }
 
 // Paints all pages on a device already set to the model's paper; `newPage`
@@ -219,32 +220,42 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerMm) {
     for (const PageItem& it : page.items) {
         const QRectF rect(it.x * dotsPerMm, it.y * dotsPerMm, it.w * dotsPerMm, it.h * dotsPerMm);
         switch (it.kind) {
-        case PageItem::Kind::Line:
-            painter.drawLine(rect.topLeft(), rect.topRight());
-            break;
-        case PageItem::Kind::Box:
-            painter.drawRect(rect);
-            break;
-        case PageItem::Kind::Chart:
-            if (it.chart) {
-                painter.save();
-                paintChart(painter, rect, *it.chart, dotsPerMm);
-                painter.restore();
+            case PageItem::Kind::Line: painter.drawLine(rect.topLeft(), rect.topRight()); break;
+            case PageItem::Kind::Box: painter.drawRect(rect); break;
+            case PageItem::Kind::Chart:
+                if (it.chart) {
+                    painter.save();
+                    paintChart(painter, rect, *it.chart, dotsPerMm);
+                    painter.restore();
+                }
+                break;
+            case PageItem::Kind::Text: {
+                if (it.text.isEmpty()) break;
+                QFont font = reportFont(it.font, dotsPerMm);
+                // The layouts size their columns for what they print; should a face
+                // here still run wider, the text is set smaller, down to a size
+                // still read with ease. Below it a name is cut with "…", and an
+                // amount is drawn whole beyond its place: no digit is ever lost.
+                QString text = it.text;
+                int flags = static_cast<int>(toQt(it.align)) | Qt::TextSingleLine;
+                const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+                if (wide > rect.width() && rect.width() > 0) {
+                    Font smallest = it.font;
+                    smallest.points = std::min(it.font.points, kSmallestPoints);
+                    const int floorPixels = reportFont(smallest, dotsPerMm).pixelSize();
+                    font.setPixelSize(std::max(floorPixels, static_cast<int>(font.pixelSize() * rect.width() / wide)));
+                    const QFontMetricsF metrics(font, painter.device());
+                    if (metrics.horizontalAdvance(text) > rect.width()) {
+                        if (looksLikeAmount(text))
+                            flags |= Qt::TextDontClip;
+                        else
+                            text = metrics.elidedText(text, Qt::ElideRight, rect.width());
+                    }
+                }
+                painter.setFont(font);
+                painter.drawText(rect, flags, text);
+                break;
             }
-            break;
-        case PageItem::Kind::Text: {
-            if (it.text.isEmpty()) break;
-            QFont font = reportFont(it.font, dotsPerMm);
-            // The layouts size their columns for what they print; should a face
-            // here still run wider, the text is set smaller rather than cut, so
-            // that no digit of an amount is lost.
-            const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(it.text);
-            if (wide > rect.width() && rect.width() > 0)
-                font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * rect.width() / wide)));
-            painter.setFont(font);
-            painter.drawText(rect, static_cast<int>(toQt(it.align)) | Qt::TextSingleLine, it.text);
-            break;
-        }
         }
     }
     painter.restore();
@@ -279,8 +290,7 @@ void writePdf(const QString& path, const PageModel& model, const QString& title)
     writer.setCreator(QStringLiteral("Brantolex Accounting"));
     writer.setPageLayout(pageLayoutOf(model));
     QPainter painter;
-    if (!painter.begin(&writer))
-        throw StorageError(QStringLiteral("File PDF tidak bisa dibuat : ") + path, {});
+    if (!painter.begin(&writer)) throw StorageError(QStringLiteral("File PDF tidak bisa dibuat : ") + path, {});
     const double dotsPerMm = writer.resolution() / 25.4;
     paintAll(painter, model, dotsPerMm, [&] { writer.newPage(); });
     painter.end();
