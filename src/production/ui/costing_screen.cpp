@@ -21,6 +21,7 @@
 #include "production/ui/hcosting.h"
 #include "production/ui/item_line_grid.h"
 #include "production/ui/job_heading.h"
+#include "production/ui/production_head.h"
 #include "purchases/purchase_list.h"
 #include "purchases/ui/htpembelian.h"
 
@@ -67,20 +68,12 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     whatRow->addWidget(explanation);
     layout->addWidget(what);
 
-    HeadRowNames names{"txtnomor", "DTPicker1", "Text2", nullptr, nullptr, nullptr, "txtket", QString()};
-    names.nomorCaption = QStringLiteral("No. Transaksi");
-    names.nomorReadOnly = true;
-    names.ref = "txtref";
-    names.refText = QStringLiteral("-");
-    const HeadRows head = addHeadRows(this, names);
+    const HeadRows head = addProductionHeadRows(this, QStringLiteral("-"));
     m_nomor = head.nomor;
     m_tanggal = head.date;
     m_tanggalText = head.dateText;
-    m_tanggalText->setVisible(false);
     m_ref = head.ref;
     m_ket = head.ket;
-    head.grid->setColumnStretch(1, 1);
-    head.grid->setColumnStretch(3, 1);
     layout->addLayout(head.grid);
 
     auto* account = new QGroupBox(

@@ -19,6 +19,7 @@
 #include "production/assembling_print.h"
 #include "production/ui/item_line_grid.h"
 #include "production/ui/job_heading.h"
+#include "production/ui/production_head.h"
 #include "production/ui/rassembling.h"
 
 #include <QComboBox>
@@ -66,15 +67,10 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     whatRow->addWidget(explanation);
     layout->addWidget(what);
 
-    HeadRowNames names{"txtnomor", "DTPicker1", "Text2", nullptr, nullptr, nullptr, "txtket", QString()};
-    names.nomorCaption = QStringLiteral("No. Transaksi");
-    names.nomorReadOnly = true;
-    names.ref = "txtref";
-    const HeadRows head = addHeadRows(this, names);
+    const HeadRows head = addProductionHeadRows(this);
     m_nomor = head.nomor;
     m_tanggal = head.date;
     m_tanggalText = head.dateText;
-    m_tanggalText->setVisible(false);
     m_ref = head.ref;
     m_ket = head.ket;
     // The group beside the reference.
@@ -83,8 +79,6 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_group->setEditable(true);
     head.grid->addWidget(new QLabel(QStringLiteral("Pilih Group"), this), 1, 2);
     head.grid->addWidget(m_group, 1, 3);
-    head.grid->setColumnStretch(1, 1);
-    head.grid->setColumnStretch(3, 1);
     layout->addLayout(head.grid);
 
     auto* good = new QGroupBox(QStringLiteral("Pilih nama barang yang akan dihasilkan beserta jumlahnya"), this);
