@@ -10,6 +10,7 @@
 #include "masterdata/stock_card.h"
 #include "platform/format.h"
 #include "platform/values.h"
+#include "production/line_pricing.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -19,12 +20,6 @@ namespace bx {
 namespace {
 
 const QString kMissingData = QStringLiteral("Masih ada data yang belum diisi!");
-
-UnitRefusal assemblingUnitRefusal() {
-    return {QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !"), true};
-}
-
-QString missingMaterialText() { return QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !"); }
 
 // What can be checked of the document as given, before any reading.
 void checkAssemblingAsGiven(const Assembling& doc) {
@@ -45,33 +40,13 @@ void checkAssemblingAsGiven(const Assembling& doc) {
     }
 }
 
-// The lines priced at the items' average cost as read now.
-struct PricedLines {
-    std::vector<AssemblingLine> lines;
-    std::vector<LineUnit> units;
-    double total = 0;
-};
+// The lines priced at the items' average cost as read now, their quantities
+// read in single precision as stored, each line named as its item is now.
+using PricedLines = PricedItemLines<AssemblingLine>;
 
 PricedLines priceLines(const Assembling& doc, const PostingItems& items) {
-    PricedLines priced;
-    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
-        const int row = int(i) + 1;
-        AssemblingLine line = doc.lines[i];
-        const PostingItem& item = requireItem(items, line.kode, row, missingMaterialText());
-        const LineUnit unit = requireLineUnit(item, line.satuan, row, assemblingUnitRefusal());
-        line.kode = item.kode;
-        line.nama = item.nama;
-        line.satuan = unit.big ? item.bunit : item.nunit;
-        line.harga = roundMoney(item.hpp * unit.factor);  // as the line shows it
-        line.total = roundMoney(double(float(line.jumlah)) * line.harga);
-        checkAmount(line.total, QStringLiteral("Total pada ") + lineLabel(row));
-        priced.total += line.total;
-        priced.lines.push_back(line);
-        priced.units.push_back(unit);
-    }
-    priced.total = roundMoney(priced.total);
-    checkAmount(priced.total, QStringLiteral("Total"));
-    if (moneyIsZero(priced.total)) refuse(kMissingData);
+    PricedLines priced = priceItemLines(doc.lines, items, QuantityPrecision::Single);
+    for (AssemblingLine& line : priced.lines) line.nama = items.find(line.kode)->nama;
     return priced;
 }
 
@@ -97,7 +72,7 @@ void checkMaterialStock(const PricedLines& priced, const PostingItems& items) {
     for (std::size_t i = 0; i < priced.lines.size(); ++i) {
         const QString key = textKey(priced.lines[i].kode);
         if (!wanted.contains(key)) order << key;
-        wanted[key] += double(float(priced.lines[i].jumlah)) * priced.units[i].factor;
+        wanted[key] += quantityIn(priced.lines[i].jumlah, QuantityPrecision::Single) * priced.units[i].factor;
     }
     for (const QString& key : order) {
         const PostingItem& item = *items.find(key);
@@ -155,7 +130,7 @@ SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
         const PostingItem& good = requireFinishedGood(items, doc);
         const PricedLines priced = priceLines(doc, items);
         checkMaterialStock(priced, items);
-        const double quantity = double(float(doc.jumlah));
+        const double quantity = quantityIn(doc.jumlah, QuantityPrecision::Single);
         const double unitCost = priced.total / quantity;
 
         const DocumentNumber number = numberDocument(d, QStringLiteral("PP"), QStringLiteral("hproduksi"),
@@ -172,8 +147,8 @@ SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
                unitCost, doc.group});
         std::vector<QVariantList> rows;
         for (const AssemblingLine& line : priced.lines)
-            rows.push_back({saved.nomor, line.kode, line.nama, double(float(line.jumlah)), line.satuan, line.harga,
-                            line.total, line.barcode});
+            rows.push_back({saved.nomor, line.kode, line.nama, quantityIn(line.jumlah, QuantityPrecision::Single),
+                            line.satuan, line.harga, line.total, line.barcode});
         d.insertRows(QStringLiteral("dproduksi"),
                      QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total, barcode"), rows);
 
@@ -202,7 +177,7 @@ SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
         for (std::size_t i = 0; i < priced.lines.size(); ++i) {
             const AssemblingLine& line = priced.lines[i];
             const LineUnit& unit = priced.units[i];
-            const double lineQuantity = double(float(line.jumlah));
+            const double lineQuantity = quantityIn(line.jumlah, QuantityPrecision::Single);
             moveStock(d,
                       documentMovement(line.kode, doc.tanggal, saved.nomor, good.kode + QStringLiteral("(Produksi)"),
                                        lineQuantity, unit.big, line.harga, StockDirection::Out),

@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "platform/values.h"
 #include "production/jobs.h"
+#include "production/line_pricing.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -19,10 +20,6 @@ namespace bx {
 namespace {
 
 const QString kCostingMissing = QStringLiteral("Masih ada data yang belum diisi!");
-
-UnitRefusal costingUnitRefusal() {
-    return {QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !"), true};
-}
 
 // What can be checked of the costing as given, before any reading.
 void checkCostingAsGiven(const Costing& doc) {
@@ -40,33 +37,12 @@ void checkCostingAsGiven(const Costing& doc) {
     }
 }
 
-// The lines priced at the items' average cost as read now.
-struct PricedCosting {
-    std::vector<CostingLine> lines;
-    std::vector<LineUnit> units;
-    double total = 0;
-};
+// The lines priced at the items' average cost as read now, their quantities
+// read as given.
+using PricedCosting = PricedItemLines<CostingLine>;
 
 PricedCosting priceCosting(const Costing& doc, const PostingItems& items) {
-    PricedCosting priced;
-    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
-        const int row = int(i) + 1;
-        CostingLine line = doc.lines[i];
-        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
-        const LineUnit unit = requireLineUnit(item, line.satuan, row, costingUnitRefusal());
-        line.kode = item.kode;
-        line.satuan = unit.big ? item.bunit : item.nunit;
-        line.harga = roundMoney(item.hpp * unit.factor);  // as the line shows it
-        line.total = roundMoney(line.jumlah * line.harga);
-        checkAmount(line.total, QStringLiteral("Total pada ") + lineLabel(row));
-        priced.total += line.total;
-        priced.lines.push_back(line);
-        priced.units.push_back(unit);
-    }
-    priced.total = roundMoney(priced.total);
-    checkAmount(priced.total, QStringLiteral("Total"));
-    if (moneyIsZero(priced.total)) refuse(kCostingMissing);
-    return priced;
+    return priceItemLines(doc.lines, items, QuantityPrecision::Double);
 }
 
 QStringList costingCodes(const Costing& doc) {

@@ -81,8 +81,7 @@ struct CheckedManualItem {
     QString userId;
     double total = 0;
     LinkedAccount party;
-    LinkedAccount money;  // cash or the bank (means Cash, Bank)
-    QString kodeBank, namaBank;
+    MoneySide money;  // the means with its cash or bank account
     std::optional<VoucherEntry::JobCharge> job;
 };
 
@@ -111,10 +110,7 @@ CheckedManualItem checkManualItem(Database& db, const ManualRules& r, const Manu
     if (party.isEmpty()) refuseManual(QStringLiteral("%1 %2 tidak ditemukan !").arg(r.partyWord, kode));
     c.party = requirePartyAccount(db, party, r.accountWord);
 
-    const MoneySide side = checkMoneySide(db, doc.means, doc.bank, doc.bg, r.bg, c.total);
-    c.money = side.money;
-    c.kodeBank = side.kodeBank;
-    c.namaBank = side.namaBank;
+    c.money = checkMoneySide(db, doc.means, doc.bank, doc.bg, r.bg, c.total);
 
     // The job charge, only while job costing is on now.
     if (doc.chargeJob && r.party == DocumentParty::Supplier && settingOn(db, QStringLiteral("jobcosting"))) {
@@ -153,26 +149,12 @@ void writeManualItem(Database& db, const ManualRules& r, const ManualItemDocumen
             addSigned(journal, c.party, r.partyDebited ? line.jumlah : -line.jumlah);
     };
     if (r.partyDebited) partyLines();
-    MoneyEntry moneyEntry;
-    moneyEntry.cash = r.cash;
-    moneyEntry.bank = r.bank;
-    moneyEntry.amount = c.total;
-    moneyEntry.tanggal = doc.tanggal;
-    moneyEntry.nomor = saved.nomor;
-    moneyEntry.cashRemark = doc.keterangan;
-    moneyEntry.bankRemark = doc.keterangan;
-    moneyEntry.contra = c.party;
-    moneyEntry.moneyDebited = !r.partyDebited;
     // A BG paid out to a customer names the customer in both party pairs; a
     // BG received names the supplier in the supplier pair only.
-    moneyEntry.bgStep = documentBgStep(r.bg, c.total, doc.tanggal, saved.nomor, kode, doc.nama, true, c.userId);
-    if (r.party == DocumentParty::Supplier) {
-        moneyEntry.bgStep.kodePelanggan.clear();
-        moneyEntry.bgStep.pelanggan.clear();
-    }
-    moneyEntry.userId = c.userId;
-    const PostedMoney posted =
-        postMoneySide(db, journal, {doc.means, c.money, c.kodeBank, c.namaBank}, doc.bg, moneyEntry);
+    const MoneyEntry moneyEntry =
+        documentMoneyEntry({r.cash, r.bank, r.bg, r.partyDebited, r.party == DocumentParty::Supplier}, c.total,
+                           doc.tanggal, saved.nomor, doc.keterangan, -1, c.party, kode, doc.nama, c.userId);
+    const PostedMoney posted = postMoneySide(db, journal, c.money, doc.bg, moneyEntry);
     saved.voucher = posted.voucher;
     saved.bgNomor = posted.bgNomor;
     if (!r.partyDebited) partyLines();

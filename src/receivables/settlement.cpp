@@ -92,8 +92,7 @@ struct CheckedSettlement {
     QString userId;
     double total = 0;
     LinkedAccount party;  // the party's receivable or payable account
-    LinkedAccount money;  // cash or the bank (means Cash, Bank)
-    QString kodeBank, namaBank;
+    MoneySide money;      // the means with its cash or bank account
 };
 
 CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const SettlementDocument& doc) {
@@ -131,10 +130,7 @@ CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const 
     // Rows that cancel out are a set-off: no money moves, no journal.
     if (moneyIsZero(c.total)) return c;
     c.party = requirePartyAccount(db, party, r.accountWord);
-    const MoneySide side = checkMoneySide(db, doc.means, doc.bank, doc.bg, r.bg, c.total);
-    c.money = side.money;
-    c.kodeBank = side.kodeBank;
-    c.namaBank = side.namaBank;
+    c.money = checkMoneySide(db, doc.means, doc.bank, doc.bg, r.bg, c.total);
     return c;
 }
 
@@ -181,7 +177,7 @@ void writeSettlement(Database& db, const SettlementRules& r, const SettlementDoc
     const QString remark = doc.keterangan.left(r.remarkWidth);
 
     QVariant kodeBank(QMetaType(QMetaType::QString)), noBg(QMetaType(QMetaType::QString));
-    if (money && doc.means == SettlementMeans::Bank) kodeBank = c.kodeBank;
+    if (money && doc.means == SettlementMeans::Bank) kodeBank = c.money.kodeBank;
     if (money && doc.means == SettlementMeans::Bg) noBg = doc.bg.noBg;
     writeHeaderRow(db, r,
                    {saved.nomor, doc.tanggal, kode, doc.nama, c.total, money ? doc.means : SettlementMeans::Cash,
@@ -204,21 +200,10 @@ void writeSettlement(Database& db, const SettlementRules& r, const SettlementDoc
     const JournalLine partyLine{c.party.perkiraan, c.party.deskripsi, r.partyDebited ? c.total : 0,
                                 r.partyDebited ? 0 : c.total};
     if (r.partyDebited) journal.add(partyLine);
-    MoneyEntry moneyEntry;
-    moneyEntry.cash = r.cash;
-    moneyEntry.bank = r.bank;
-    moneyEntry.amount = c.total;
-    moneyEntry.tanggal = doc.tanggal;
-    moneyEntry.nomor = saved.nomor;
-    moneyEntry.cashRemark = remark;
-    moneyEntry.bankRemark = doc.keterangan;  // the bank book keeps the whole remark
-    moneyEntry.contra = c.party;
-    moneyEntry.moneyDebited = !r.partyDebited;
-    moneyEntry.bgStep =
-        documentBgStep(r.bg, c.total, doc.tanggal, saved.nomor, kode, doc.nama, r.partyDebited, c.userId);
-    moneyEntry.userId = c.userId;
-    const PostedMoney posted =
-        postMoneySide(db, journal, {doc.means, c.money, c.kodeBank, c.namaBank}, doc.bg, moneyEntry);
+    const MoneyEntry moneyEntry =
+        documentMoneyEntry({r.cash, r.bank, r.bg, r.partyDebited, r.side == OpenItemSide::Payable}, c.total,
+                           doc.tanggal, saved.nomor, doc.keterangan, r.remarkWidth, c.party, kode, doc.nama, c.userId);
+    const PostedMoney posted = postMoneySide(db, journal, c.money, doc.bg, moneyEntry);
     saved.voucher = posted.voucher;
     saved.bgNomor = posted.bgNomor;
     if (!r.partyDebited) journal.add(partyLine);
@@ -273,6 +258,29 @@ MoneySide checkMoneySide(Database& db, SettlementMeans means, const ChosenBank& 
         }
     }
     return side;
+}
+
+MoneyEntry documentMoneyEntry(const MoneyKinds& kinds, double amount, const QDate& tanggal, const QString& nomor,
+                              const QString& keterangan, int cashRemarkWidth, const LinkedAccount& party,
+                              const QString& kode, const QString& nama, const QString& userId) {
+    MoneyEntry entry;
+    entry.cash = kinds.cash;
+    entry.bank = kinds.bank;
+    entry.amount = amount;
+    entry.tanggal = tanggal;
+    entry.nomor = nomor;
+    entry.cashRemark = keterangan.left(cashRemarkWidth);
+    entry.bankRemark = keterangan;
+    entry.contra = party;
+    entry.moneyDebited = !kinds.partyDebited;
+    const bool paidOut = kinds.bg == BgDirection::Pay;
+    entry.bgStep = documentBgStep(kinds.bg, amount, tanggal, nomor, kode, nama, paidOut || kinds.supplier, userId);
+    if (kinds.supplier && !paidOut) {
+        entry.bgStep.kodePelanggan.clear();
+        entry.bgStep.pelanggan.clear();
+    }
+    entry.userId = userId;
+    return entry;
 }
 
 PostedMoney postMoneySide(Database& db, JournalWriter& journal, const MoneySide& side, const BgDraft& draft,

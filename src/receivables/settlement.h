@@ -116,6 +116,23 @@ struct MoneyEntry {
     BgStep bgStep;             // means BG
     QString userId;
 };
+// The entry of a document between the business and a party, as the
+// settlements and the manual items fill it: the voucher of the `cash` or
+// `bank` kind numbered by the document against the party's account, money
+// coming in unless the party's account is debited; the cash voucher keeps
+// the remark cut to `cashRemarkWidth` characters (-1 whole), the bank voucher
+// keeps it whole. The BG step names the party (`kode`, `nama`) in its own
+// pair, and a BG paid out in both the customer and the supplier pair.
+struct MoneyKinds {
+    VoucherKind cash, bank;
+    BgDirection bg;
+    bool partyDebited;  // the party's account on the debit side: money goes out
+    bool supplier;      // the party a supplier, else a customer
+};
+MoneyEntry documentMoneyEntry(const MoneyKinds& kinds, double amount, const QDate& tanggal, const QString& nomor,
+                              const QString& keterangan, int cashRemarkWidth, const LinkedAccount& party,
+                              const QString& kode, const QString& nama, const QString& userId);
+
 struct PostedMoney {
     QString voucher;
     QString bgNomor;

@@ -136,11 +136,15 @@ HeadRows addHeadRows(QWidget* body, const HeadRowNames& n) {
     h.date = datePicker(body, n.date);
     h.dateText = box(body, n.dateText);
     h.dateText->setReadOnly(true);
-    h.kode = n.kodeReadOnly ? box(body, n.kode, true) : box(body, n.kode);
-    if (n.kodeWidth > 0) h.kode->setMaximumWidth(n.kodeWidth);
-    h.nama = box(body, n.nama, true);
-    h.pick = button(body, n.pick, n.pickCaption);
-    h.pick->setMaximumWidth(n.pickWidth);
+    if (n.kode) {
+        h.kode = n.kodeReadOnly ? box(body, n.kode, true) : box(body, n.kode);
+        if (n.kodeWidth > 0) h.kode->setMaximumWidth(n.kodeWidth);
+        h.nama = box(body, n.nama, true);
+        h.pick = button(body, n.pick, n.pickCaption);
+        h.pick->setMaximumWidth(n.pickWidth);
+    } else if (n.ref) {
+        h.ref = box(body, n.ref, n.refText);
+    }
     h.ket = box(body, n.ket, n.ketText);
     h.grid->addWidget(label(body, nullptr, n.nomorCaption), 0, 0);
     h.grid->addWidget(h.nomor, 0, 1);
@@ -149,12 +153,17 @@ HeadRows addHeadRows(QWidget* body, const HeadRowNames& n) {
     dateRow->addWidget(h.dateText);
     dateRow->addWidget(h.date);
     h.grid->addLayout(dateRow, 0, 3);
-    h.grid->addWidget(label(body, nullptr, n.partyCaption), 1, 0);
-    h.partyRow = new QHBoxLayout;
-    h.partyRow->addWidget(h.kode);
-    h.partyRow->addWidget(h.pick);
-    h.partyRow->addWidget(h.nama, 1);
-    h.grid->addLayout(h.partyRow, 1, 1, 1, 3);
+    if (h.kode) {
+        h.grid->addWidget(label(body, nullptr, n.partyCaption), 1, 0);
+        h.partyRow = new QHBoxLayout;
+        h.partyRow->addWidget(h.kode);
+        h.partyRow->addWidget(h.pick);
+        h.partyRow->addWidget(h.nama, 1);
+        h.grid->addLayout(h.partyRow, 1, 1, 1, 3);
+    } else if (h.ref) {
+        h.grid->addWidget(label(body, nullptr, n.refCaption), 1, 0);
+        h.grid->addWidget(h.ref, 1, 1);
+    }
     h.grid->addWidget(label(body, nullptr, QStringLiteral("Keterangan")), 2, n.ketColumn);
     h.grid->addWidget(h.ket, 2, n.ketColumn + 1, 1, n.ketColumns);
     return h;

@@ -114,7 +114,10 @@ CoveredBody coverFrame(QWidget* frame, const char* coverName);
 // the remark starts with `ketText`. The remark's caption stands in grid
 // column `ketColumn` (0, or 2 leaving columns 0 and 1 of row 2 to the
 // caller), and `ketColumns` grid columns after it hold the remark (3: the
-// full row; 1 leaves columns 2 and 3 of row 2 to the caller).
+// full row; 1 leaves columns 2 and 3 of row 2 to the caller). A document
+// without a party names none (kode, pick and nama null) and may name a
+// reference box `ref` instead: row 1 then holds `refCaption` and the box,
+// starting with `refText`, leaving columns 2 and 3 of row 1 to the caller.
 struct HeadRowNames {
     const char* nomor;
     const char* date;
@@ -133,6 +136,9 @@ struct HeadRowNames {
     bool nomorReadOnly = false;
     bool kodeReadOnly = false;
     int kodeWidth = 0;
+    const char* ref = nullptr;
+    QString refCaption = QStringLiteral("No. Ref.");
+    QString refText = {};
 };
 struct HeadRows {
     QGridLayout* grid;  // the caller's to lay out (and to add rows to)
@@ -144,6 +150,7 @@ struct HeadRows {
     QLineEdit* nama;
     QLineEdit* ket;
     QHBoxLayout* partyRow;  // code, picker and name; a salesman box may follow
+    QLineEdit* ref;         // null unless named
 };
 HeadRows addHeadRows(QWidget* body, const HeadRowNames& names);
 

@@ -21,6 +21,7 @@
 #include "production/ui/djob.h"
 #include "production/ui/hcosting.h"
 #include "production/ui/job_heading.h"
+#include "production/ui/production_head.h"
 #include "purchases/purchase_list.h"
 #include "purchases/ui/htpembelian.h"
 
@@ -67,24 +68,13 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     whatRow->addWidget(explanation);
     layout->addWidget(what);
 
-    auto* head = new QGridLayout;
-    m_nomor = box(this, "txtnomor", true);
-    m_tanggal = datePicker(this, "DTPicker1");
-    m_tanggalText = box(this, "Text2", true);
-    m_tanggalText->setVisible(false);
-    m_ref = box(this, "txtref", QStringLiteral("-"));
-    m_ket = box(this, "txtket");
-    head->addWidget(new QLabel(QStringLiteral("No. Transaksi"), this), 0, 0);
-    head->addWidget(m_nomor, 0, 1);
-    head->addWidget(new QLabel(QStringLiteral("Tanggal"), this), 0, 2);
-    head->addWidget(m_tanggal, 0, 3);
-    head->addWidget(new QLabel(QStringLiteral("No. Ref."), this), 1, 0);
-    head->addWidget(m_ref, 1, 1);
-    head->addWidget(new QLabel(QStringLiteral("Keterangan"), this), 2, 0);
-    head->addWidget(m_ket, 2, 1, 1, 3);
-    head->setColumnStretch(1, 1);
-    head->setColumnStretch(3, 1);
-    layout->addLayout(head);
+    const HeadRows head = addProductionHeadRows(this, QStringLiteral("-"));
+    m_nomor = head.nomor;
+    m_tanggal = head.date;
+    m_tanggalText = head.dateText;
+    m_ref = head.ref;
+    m_ket = head.ket;
+    layout->addLayout(head.grid);
 
     auto* account = new QGroupBox(
         QStringLiteral("Pilih Perkiraan untuk alokasi biaya saat persediaan diatas di keluarkan dari gudang"), this);

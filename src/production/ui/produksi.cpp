@@ -19,6 +19,7 @@
 #include "platform/values.h"
 #include "production/assembling_print.h"
 #include "production/ui/job_heading.h"
+#include "production/ui/production_head.h"
 #include "production/ui/rassembling.h"
 
 #include <QComboBox>
@@ -66,30 +67,20 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     whatRow->addWidget(explanation);
     layout->addWidget(what);
 
-    auto* head = new QGridLayout;
-    m_nomor = box(this, "txtnomor", true);
-    m_tanggal = datePicker(this, "DTPicker1");
-    m_tanggalText = box(this, "Text2", true);
-    m_tanggalText->setVisible(false);
-    m_ref = box(this, "txtref");
-    m_ket = box(this, "txtket");
+    const HeadRows head = addProductionHeadRows(this);
+    m_nomor = head.nomor;
+    m_tanggal = head.date;
+    m_tanggalText = head.dateText;
+    m_ref = head.ref;
+    m_ket = head.ket;
+    // The group beside the reference.
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("Combo2"));
     // The group is chosen from the list, never typed over.
     m_group->setEditable(false);
-    head->addWidget(new QLabel(QStringLiteral("No. Transaksi"), this), 0, 0);
-    head->addWidget(m_nomor, 0, 1);
-    head->addWidget(new QLabel(QStringLiteral("Tanggal"), this), 0, 2);
-    head->addWidget(m_tanggal, 0, 3);
-    head->addWidget(new QLabel(QStringLiteral("No. Ref."), this), 1, 0);
-    head->addWidget(m_ref, 1, 1);
-    head->addWidget(new QLabel(QStringLiteral("Pilih Group"), this), 1, 2);
-    head->addWidget(m_group, 1, 3);
-    head->addWidget(new QLabel(QStringLiteral("Keterangan"), this), 2, 0);
-    head->addWidget(m_ket, 2, 1, 1, 3);
-    head->setColumnStretch(1, 1);
-    head->setColumnStretch(3, 1);
-    layout->addLayout(head);
+    head.grid->addWidget(new QLabel(QStringLiteral("Pilih Group"), this), 1, 2);
+    head.grid->addWidget(m_group, 1, 3);
+    layout->addLayout(head.grid);
 
     auto* good = new QGroupBox(QStringLiteral("Pilih nama barang yang akan dihasilkan beserta jumlahnya"), this);
     good->setObjectName(QStringLiteral("Frame2"));
