@@ -152,8 +152,8 @@ public:
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
 
-    // A savepoint inside the running transaction: a document of a bulk save
-    // that fails is undone alone, its batch goes on.
+    // A savepoint inside the running transaction: a part of a long piece of
+    // work that fails is undone alone, the rest goes on.
     void savepoint();
     void releaseSavepoint();
     void rollbackToSavepoint();
