@@ -10,7 +10,9 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 
@@ -227,6 +229,8 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_box->setStyleSheet(QStringLiteral("background-color: #ffc0c0;"));
     m_box->setFixedWidth(pixels(900));
     m_box->installEventFilter(this);
+    // A count is one number read one way, never below zero.
+    makeNumberBox(m_box, NumberKind::Count);
 
     auto* bottom = new QHBoxLayout;
     m_progress = new QProgressBar(this);
@@ -305,6 +309,8 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
 
     applyLayout(CountPlace::Gudang);
     fillChoices();
+    // Counts stored but not posted are asked about before the screen closes.
+    guardTypedData(this, [this] { return m_countsStored; });
 }
 
 CountPlace Penyesuaian::place() const { return m_etalase->isChecked() ? CountPlace::Etalase : CountPlace::Gudang; }
@@ -477,6 +483,7 @@ void Penyesuaian::storeCurrent() {
     const QString typed = m_box->text();
     StoredCount stored;
     if (!guarded([&] { stored = storeCount(m_db, code ? code->text() : QString(), place(), typed); })) return;
+    m_countsStored = true;
     m_grid->setItem(m_row - 1, countColumn(), new QTableWidgetItem(typed));
     m_grid->setItem(m_row - 1, diffColumn(), new QTableWidgetItem(formatQuantity(stored.beda)));
     m_grid->setItem(m_row - 1, stockColumn(), new QTableWidgetItem(formatQuantity(stored.count - stored.beda)));
@@ -604,6 +611,7 @@ void Penyesuaian::postDifferences() {
     const PickAccount gain{m_t1->text(), m_t2->text(), QString()};
     const PickAccount loss{m_t3->text(), m_t4->text(), QString()};
     if (!guarded([&] { postStockTaking(m_db, m_recap, gain, loss); })) return;
+    m_countsStored = false;
     // Posted once: a new recap is needed before "Proses" again.
     m_recap = StockRecap{};
     m_proses->setEnabled(false);

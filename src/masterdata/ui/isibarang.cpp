@@ -119,15 +119,15 @@ void Isibarang::save() {
     NewItem item;
     item.kode = m_kode->text();
     item.nama = m_nama->text();
-    item.konversi = parseStandard(m_units.konversi->text());
+    item.konversi = parseTyped(m_units.konversi->text());
     item.nunit = m_units.normal1->text();
     item.bunit = m_units.big1->text();
     if (!m_units.accepted(item.konversi)) return;
-    const auto beli = parseStandard(m_beli->text());
-    const auto jual = parseStandard(m_jual->text());
-    const auto jualBig = parseStandard(m_jualBig->text());
-    const auto jumlah = parseStandard(m_jumlah->text());
-    const auto stok = parseStandard(m_stok->text());
+    const auto beli = parseTyped(m_beli->text());
+    const auto jual = parseTyped(m_jual->text());
+    const auto jualBig = parseTyped(m_jualBig->text());
+    const auto jumlah = parseTyped(m_jumlah->text());
+    const auto stok = parseTyped(m_stok->text());
     if (!beli || !jual || !jualBig || !jumlah || !stok) {
         showMessage(QStringLiteral("Harga, jumlah dan minimum level harus diisi dengan angka !"),
                     QStringLiteral("Pesan"), MessageIcon::Information);

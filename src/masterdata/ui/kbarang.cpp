@@ -127,10 +127,10 @@ void Kbarang::update() {
     ItemCorrection c;
     c.kode = m_kode->text();
     c.nama = m_nama->text();
-    const auto jual = parseStandard(m_jual->text());
-    const auto jualBig = parseStandard(m_jualBig->text());
-    const auto stok = parseStandard(m_stok->text());
-    c.konversi = parseStandard(m_units.konversi->text());
+    const auto jual = parseTyped(m_jual->text());
+    const auto jualBig = parseTyped(m_jualBig->text());
+    const auto stok = parseTyped(m_stok->text());
+    c.konversi = parseTyped(m_units.konversi->text());
     c.nunit = m_units.normal1->text();
     c.bunit = m_units.big1->text();
     if (!m_units.accepted(c.konversi)) return;

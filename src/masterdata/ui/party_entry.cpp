@@ -404,7 +404,7 @@ bool PartyEntryScreen::eventFilter(QObject* watched, QEvent* event) {
         if (!control && !digit) return true;
     }
     if (watched == m_limit && type == QEvent::FocusOut) {
-        if (const auto value = parseStandard(m_limit->text().trimmed())) m_limit->setText(formatStandard(*value));
+        if (const auto value = parseTyped(m_limit->text().trimmed())) m_limit->setText(formatStandard(*value));
     }
     if (watched == m_picker && type == QEvent::KeyPress) {
         // The date picker keeps its arrows; Enter moves on as in every box.

@@ -120,19 +120,19 @@ bool UbahHargaJual::load(const QString& kode) {
 }
 
 double UbahHargaJual::base(int index) const {
-    const double hpp = parseStandardOr(m_hpp->text(), 0);
-    return index < 3 ? hpp : hpp * parseStandardOr(m_konversi->text(), 0);
+    const double hpp = parseTypedOr(m_hpp->text(), 0);
+    return index < 3 ? hpp : hpp * parseTypedOr(m_konversi->text(), 0);
 }
 
 void UbahHargaJual::priceEntered(int index) {
-    const auto price = parseStandard(m_prices[index]->text());
+    const auto price = parseTyped(m_prices[index]->text());
     if (!price) return;
     if (const auto margin = marginOver(*price, base(index))) m_margins[index]->setText(formatMargin(*margin));
     m_prices[index]->setText(formatStandard(*price));
 }
 
 void UbahHargaJual::marginEntered(int index) {
-    const auto margin = parseStandard(m_margins[index]->text());
+    const auto margin = parseTyped(m_margins[index]->text());
     if (!margin) return;
     const double price = roundMoney(priceAtMargin(*margin, base(index)));
     m_prices[index]->setText(formatStandard(price));
@@ -158,7 +158,7 @@ bool UbahHargaJual::eventFilter(QObject* watched, QEvent* event) {
 void UbahHargaJual::save() {
     std::array<double, 6> v{};
     for (int k = 0; k < 6; ++k) {
-        const auto price = parseStandard(m_prices[k]->text());
+        const auto price = parseTyped(m_prices[k]->text());
         if (!price) {
             showMessage(QStringLiteral("Harga Jual harus diisi dengan angka !"), QStringLiteral("Pesan"),
                         MessageIcon::Information);

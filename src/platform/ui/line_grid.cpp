@@ -123,7 +123,7 @@ int LineGrid::widthFor(const QFontMetrics& metrics, const QString& text) {
 }
 
 QString LineGrid::amountText(const QString& typed) {
-    const std::optional<double> value = parseStandard(typed);
+    const std::optional<double> value = parseTyped(typed);
     if (!value) return typed.trimmed().isEmpty() ? QStringLiteral("0") : typed;
     return moneyIsZero(*value) ? QStringLiteral("0") : formatStandard(*value);
 }
@@ -484,8 +484,10 @@ void LineGrid::onEnter(int column) {
         setMark(line, column, false);
         settle();
     }
-    if (step == Next::NextLine || (step == Next::NextEditor && next < 0)) commitLine();
-    else if (step == Next::NextEditor) focusEditor(next);
+    if (step == Next::NextLine || (step == Next::NextEditor && next < 0))
+        commitLine();
+    else if (step == Next::NextEditor)
+        focusEditor(next);
 }
 
 void LineGrid::commitLine() {

@@ -159,7 +159,6 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     connect(m_jobs, &QComboBox::currentTextChanged, this, &CostingScreen::chooseJob);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
 
-
     for (QLineEdit* typed : {m_ref, m_ket})
         new EventHook(typed, [typed](QEvent* e) {
             if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, typed, [typed] { typed->selectAll(); });
@@ -340,7 +339,7 @@ Costing CostingScreen::document() const {
     }
     for (const ItemLineGrid::Line& l : m_lines->lines())
         c.lines.push_back({l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.total, l.barcode});
-    c.total = parseStandardOr(m_total->text(), 0);
+    c.total = parseTypedOr(m_total->text(), 0);
     return c;
 }
 

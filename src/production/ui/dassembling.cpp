@@ -1,6 +1,7 @@
 #include "production/ui/dassembling.h"
 
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/escape_key.h"
 #include "platform/ui/list_blocks.h"
@@ -156,6 +157,7 @@ Isigroupassembling::Isigroupassembling(Database& db, QPointer<Dassembling> list,
     connect(tutup, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
     escapeClicks(this, tutup);
+    guardTypedData(this);
     m_nama->setFocus();
 }
 

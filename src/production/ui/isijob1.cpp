@@ -358,8 +358,8 @@ Job IsiJob1::jobOfBoxes() const {
     j.tanggalmulai = m_mulai->text().isEmpty() ? QDate() : m_pickMulai->date();
     j.tanggalsampai = m_sampai->text().isEmpty() ? QDate() : m_pickSampai->date();
     j.tgltrans = m_tglTrans->text().isEmpty() ? QDate() : m_pickTrans->date();
-    j.estbahan = parseStandard(m_estBahan->text()).value_or(0);
-    j.estbiaya = parseStandard(m_estBiaya->text()).value_or(0);
+    j.estbahan = parseTyped(m_estBahan->text()).value_or(0);
+    j.estbiaya = parseTyped(m_estBiaya->text()).value_or(0);
     j.kdperkiraan = m_kdProses->text();
     j.nmperkiraan = m_nmProses->text();
     j.catatan = m_catatan->toPlainText();
@@ -534,8 +534,8 @@ void IsiJob1::pickFinishedGood() {
 
 void IsiJob1::quantityEntered() {
     if (m_mode != Mode::Complete) return;
-    const double cost = roundMoney(parseStandard(m_realBahan->text()).value_or(0));
-    const std::optional<double> quantity = parseStandard(m_qty->text().trimmed());
+    const double cost = roundMoney(parseTyped(m_realBahan->text()).value_or(0));
+    const std::optional<double> quantity = parseTyped(m_qty->text().trimmed());
     m_hpp->setText(quantity && *quantity > 0 ? formatStandard(jobUnitCost(cost, *quantity)) : QString());
 }
 

@@ -91,8 +91,8 @@ ItemLineGrid::ItemLineGrid(Database& db, const ItemGridSetup& setup, QWidget* pa
                 m_grid->focusEditor(ColHarga);
                 return LineGrid::Next::Stay;
             default: {
-                const double qty = parseStandardOr(m_grid->editor(ColJumlah)->text(), 0);
-                const double unitPrice = parseStandardOr(m_grid->editor(ColHarga)->text(), 0);
+                const double qty = parseTypedOr(m_grid->editor(ColJumlah)->text(), 0);
+                const double unitPrice = parseTypedOr(m_grid->editor(ColHarga)->text(), 0);
                 m_grid->setCell(line, ColTotal, formatStandard(roundMoney(qty * unitPrice)));
                 return LineGrid::Next::NextLine;
             }
@@ -216,8 +216,8 @@ void ItemLineGrid::priceLine(int line) {
         m_grid->setCell(line, ColHarga, formatStandard(*unitPrice));
         if (line == m_grid->row()) m_grid->editor(ColHarga)->setText(formatStandard(*unitPrice));
     }
-    const double qty = parseStandardOr(m_grid->cell(line, ColJumlah), 0);
-    const double unitPrice = parseStandardOr(m_grid->cell(line, ColHarga), 0);
+    const double qty = parseTypedOr(m_grid->cell(line, ColJumlah), 0);
+    const double unitPrice = parseTypedOr(m_grid->cell(line, ColHarga), 0);
     m_grid->setCell(line, ColTotal, formatStandard(roundMoney(qty * unitPrice)));
     m_grid->setCell(line, ColBarcode, item->barcode.trimmed().isEmpty() ? QStringLiteral("-") : item->barcode);
 }
@@ -230,7 +230,7 @@ void ItemLineGrid::checkLineStock() {
         m_grid->focusEditor(ColKode);
         return;
     }
-    const double qty = parseStandardOr(m_grid->cell(line, ColJumlah), 0);
+    const double qty = parseTypedOr(m_grid->cell(line, ColJumlah), 0);
     const StockPlace place = m_place ? m_place() : StockPlace::Warehouse;
     if (lineStockFits(*item, qty, m_grid->cell(line, ColSatuan), place, m_setup.rounding)) {
         priceLine(line);
@@ -253,22 +253,22 @@ std::vector<ItemLineGrid::Line> ItemLineGrid::lines() const {
     for (int line = 1; line <= m_grid->lastLine(); ++line) {
         if (m_grid->cell(line, ColKode).trimmed().isEmpty()) continue;
         out.push_back({m_grid->cell(line, ColKode).trimmed(), m_grid->cell(line, ColNama),
-                       parseStandardOr(m_grid->cell(line, ColJumlah), 0), m_grid->cell(line, ColSatuan).trimmed(),
-                       parseStandardOr(m_grid->cell(line, ColHarga), 0),
-                       parseStandardOr(m_grid->cell(line, ColTotal), 0), m_grid->cell(line, ColBarcode)});
+                       parseTypedOr(m_grid->cell(line, ColJumlah), 0), m_grid->cell(line, ColSatuan).trimmed(),
+                       parseTypedOr(m_grid->cell(line, ColHarga), 0), parseTypedOr(m_grid->cell(line, ColTotal), 0),
+                       m_grid->cell(line, ColBarcode)});
     }
     return out;
 }
 
 double ItemLineGrid::total() const {
     double sum = 0;
-    for (int line = 1; line <= m_grid->lastLine(); ++line) sum += parseStandardOr(m_grid->cell(line, ColTotal), 0);
+    for (int line = 1; line <= m_grid->lastLine(); ++line) sum += parseTypedOr(m_grid->cell(line, ColTotal), 0);
     return roundMoney(sum);
 }
 
 double ItemLineGrid::quantityTotal() const {
     double sum = 0;
-    for (int line = 1; line <= m_grid->lastLine(); ++line) sum += parseStandardOr(m_grid->cell(line, ColJumlah), 0);
+    for (int line = 1; line <= m_grid->lastLine(); ++line) sum += parseTypedOr(m_grid->cell(line, ColJumlah), 0);
     return sum;
 }
 

@@ -166,7 +166,6 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
             return false;
         });
 
-
     installEnterAsTab(this);
     // After Enter as Tab: the quantity's Enter and "=" are its own.
     m_jumlah->installEventFilter(this);
@@ -235,13 +234,13 @@ void Produksi::totalsChanged(double total, double quantity) {
 }
 
 void Produksi::unitCost() {
-    const double quantity = parseStandardOr(m_jumlah->text(), 0);
+    const double quantity = parseTypedOr(m_jumlah->text(), 0);
     if (quantity == 0) return;
-    m_hpp->setText(formatStandard(parseStandardOr(m_total->text(), 0) / quantity));
+    m_hpp->setText(formatStandard(parseTypedOr(m_total->text(), 0) / quantity));
 }
 
 void Produksi::quantityEntered() {
-    if (parseStandardOr(m_jumlah->text(), 0) == 0) {
+    if (parseTypedOr(m_jumlah->text(), 0) == 0) {
         showMessage(QStringLiteral("Maaf Jumlah salah! "));
         m_jumlah->setText(QStringLiteral("0"));
         m_jumlah->setFocus();
@@ -284,7 +283,7 @@ Assembling Produksi::document() const {
     a.group = m_group->currentText().trimmed().isEmpty() ? QStringLiteral("-") : m_group->currentText();
     a.kode = m_kode->text();
     a.nama = m_nama->text();
-    a.jumlah = parseStandardOr(m_jumlah->text(), 0);
+    a.jumlah = parseTypedOr(m_jumlah->text(), 0);
     a.satuan = m_satuan->text();
     for (const ItemLineGrid::Line& line : m_lines->lines())
         a.lines.push_back({line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total, line.barcode});

@@ -191,7 +191,7 @@ void Postingvoucher::setBusy(bool busy) {
     if (busy) QCoreApplication::processEvents();
 }
 
-double Postingvoucher::nominal() const { return parseStandardOr(m_nominal->text().trimmed(), 0); }
+double Postingvoucher::nominal() const { return parseTypedOr(m_nominal->text().trimmed(), 0); }
 
 void Postingvoucher::fill() {
     const bool bySalesman = m_salesman->isChecked();

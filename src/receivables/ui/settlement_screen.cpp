@@ -458,7 +458,7 @@ void SettlementScreen::pickBank() {
 
 void SettlementScreen::onBg() {
     if (!recompute()) return;
-    const double total = parseStandardOr(m_tbayar->text(), 0);
+    const double total = parseTypedOr(m_tbayar->text(), 0);
     if (moneyIsZero(total)) {
         showMessage(settlement_message::ZeroForBg, pesan());
         m_optkas->setChecked(true);
@@ -493,7 +493,7 @@ QString SettlementScreen::itemWord() const {
 }
 
 double SettlementScreen::amountAt(int row, int column) const {
-    return parseStandardOr(settlementCell(m_grid, row, column), 0);
+    return parseTypedOr(settlementCell(m_grid, row, column), 0);
 }
 
 void SettlementScreen::placeEditor(int row) {
