@@ -516,7 +516,7 @@ bool Penyesuaian::eventFilter(QObject* watched, QEvent* event) {
     if (text.isEmpty() || !text[0].isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     const QChar c = text[0];
-    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-')) return false;
+    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-')) return false;
     showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
     return true;
 }

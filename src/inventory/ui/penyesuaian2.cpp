@@ -332,7 +332,7 @@ bool Penyesuaian2::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (text.isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
     const QChar c = text[0];
-    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-')) return false;
+    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-')) return false;
     showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,6 +79,9 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         m_jumlah->setEnabled(!settingOn(m_db, QStringLiteral("ubahharga")));
     });
     installEnterAsTab(this);
+    // Prices, stock and the conversion are numbers read one way.
+    for (QLineEdit* e : {m_beli, m_jual, m_jualBig, m_jumlah, m_stok, m_hpp, m_units.konversi})
+        makeNumberBox(e, NumberKind::Number);
     clear();
 }
 

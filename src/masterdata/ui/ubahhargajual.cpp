@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,6 +93,9 @@ UbahHargaJual::UbahHargaJual(Database& db, QWidget* parent) : QWidget(parent), m
     connect(simpan, &QPushButton::clicked, this, &UbahHargaJual::save);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
+    // Prices and margins are numbers read one way.
+    for (QLineEdit* e : m_prices) makeNumberBox(e, NumberKind::Number);
+    for (QLineEdit* e : m_margins) makeNumberBox(e, NumberKind::Number);
 }
 
 bool UbahHargaJual::load(const QString& kode) {

@@ -38,7 +38,6 @@ public:
         m_typed.clear();
         m_clean.clear();
         for (QLineEdit* box : m_screen->findChildren<QLineEdit*>()) m_clean.insert(box, box->text());
-        for (LineGrid* grid : m_screen->findChildren<LineGrid*>()) grid->markUnchanged();
     }
 
     bool holdsUnsaved() const {
@@ -136,7 +135,12 @@ QWidget* guardTypedData(QWidget* screen, std::function<bool()> unsaved) {
 }
 
 void markTypedClean(QWidget* screen) {
-    if (CloseGuard* g = screen ? guardOf(screen) : nullptr) g->markClean();
+    // Called from a frame inside the screen too: the nearest guarded one.
+    for (QWidget* w = screen; w; w = w->parentWidget())
+        if (CloseGuard* g = guardOf(w)) {
+            g->markClean();
+            return;
+        }
 }
 
 void escapeCloses(QWidget* screen) {

@@ -43,7 +43,8 @@ Screen* typedDataGuarded(Screen* screen) {
     return screen;
 }
 // What `screen`'s boxes hold now is saved (or deliberately started afresh):
-// only what is typed from here on asks before closing.
+// only what is typed from here on asks before closing. `screen` may be a
+// frame inside the guarded screen.
 void markTypedClean(QWidget* screen);
 
 // Escape that neither a box nor the screen itself used closes `screen`

@@ -376,12 +376,15 @@ bool LineGrid::commitPending() {
         updateRemove();
         if (m_changed) m_changed();
     }
-    // An amount kept as typed (a line left by a click on another one) is
-    // read by nobody: the save names it.
+    // A number kept as typed (a line left by a click on another one) is
+    // read by nobody: the save names it. The amount columns and every
+    // column whose editor the screen made a number box (a quantity) count.
     for (int line = 1; line <= m_count; ++line)
         for (int c = 0; c < static_cast<int>(m_editors.size()); ++c) {
-            if (!m_editors[static_cast<size_t>(c)] || m_columns[static_cast<size_t>(c)].kind != Kind::Amount) continue;
-            const QString why = numberRefusal(cell(line, c), NumberKind::LineAmount);
+            QLineEdit* e = m_editors[static_cast<size_t>(c)];
+            const QVariant kind = e ? e->property("bxNumberKind") : QVariant();
+            if (!kind.isValid()) continue;
+            const QString why = numberRefusal(cell(line, c), static_cast<NumberKind>(kind.toInt()));
             if (why.isEmpty()) continue;
             showMessage(QStringLiteral("%1 pada baris %2 salah !\r\n%3")
                             .arg(m_columns[static_cast<size_t>(c)].heading.trimmed(), QString::number(line), why),

@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
@@ -352,6 +353,7 @@ void CostingScreen::simpan() {
     if (!saved.jobNomor.isEmpty()) m_jobNomor->setText(saved.jobNomor);
     m_total->setText(formatStandard(saved.total));
     m_lines->grid()->markSaved();
+    markTypedClean(this);
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     m_simpan->setEnabled(false);
     m_dariPembelian->setEnabled(false);

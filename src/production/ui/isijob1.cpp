@@ -11,6 +11,7 @@
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
@@ -466,11 +467,7 @@ bool IsiJob1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_estBiaya) {
         if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, m_estBiaya, &QLineEdit::selectAll);
         if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const QString text = key->text();
-            const bool typed = !text.isEmpty() && text.at(0).isPrint();
-            if (typed && !(text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')))
-                return true;
+            if (refusedKey(static_cast<QKeyEvent*>(event), QStringLiteral(".,"))) return true;
         }
     }
     return QWidget::eventFilter(watched, event);

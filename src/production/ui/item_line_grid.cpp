@@ -43,12 +43,8 @@ ItemLineGrid::ItemLineGrid(Database& db, const ItemGridSetup& setup, QWidget* pa
     m_grid->editor(ColSatuan)->setReadOnly(true);
     QLineEdit* price = m_grid->editor(ColHarga);
     price->setReadOnly(!setup.priceEditable);
-    // The price takes whole amounts: no decimal point.
-    new EventHook(price, [](QEvent* e) {
-        if (e->type() != QEvent::KeyPress) return false;
-        const QString text = static_cast<QKeyEvent*>(e)->text();
-        return text == QLatin1String(".") || text == QLatin1String(",");
-    });
+    // The price is an amount box of the grid: "65,602.11" is typed whole and
+    // judged when the cell is left, never cut down by the keys.
 
     UnitChooser::Setup unitSetup;
     unitSetup.listName = QStringLiteral("List1");

@@ -9,10 +9,12 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 #include "platform/values.h"
@@ -169,6 +171,7 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     installEnterAsTab(this);
     // After Enter as Tab: the quantity's Enter and "=" are its own.
     m_jumlah->installEventFilter(this);
+    makeNumberBox(m_jumlah, NumberKind::Number);
     setTabOrder(m_ref, m_ket);
     m_lines->grid()->chainTabOrder(m_jumlah, m_proses);
 
@@ -267,8 +270,8 @@ bool Produksi::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (!key->text().isEmpty() && !key->text().at(0).isDigit() && key->text() != QLatin1String(".") &&
-            key->text() != QLatin1String("-") && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete &&
-            key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            key->text() != QLatin1String(",") && key->text() != QLatin1String("-") && key->key() != Qt::Key_Backspace &&
+            key->key() != Qt::Key_Delete && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
             return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -308,6 +311,7 @@ void Produksi::proses() {
     m_hpp->setText(formatStandard(saved.unitCost));
     m_total->setText(formatStandard(saved.total));
     m_lines->grid()->markSaved();
+    markTypedClean(this);
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     m_proses->setEnabled(false);
     m_cetak->setEnabled(true);

@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/message_box.h"
@@ -41,8 +42,9 @@ enum ManualColumn { ManualColKet = 0, ManualColJumlah = 1, ManualColRemove = 2 }
 
 bool pickOnlyCodeKey(const QKeyEvent* key, const std::function<void()>& pick) {
     if (isEnterKey(key)) pick();
+    // Tab, Shift+Tab and Escape (which leaves the screen) pass.
     return !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && key->key() != Qt::Key_Tab &&
-           key->key() != Qt::Key_Backtab;
+           key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape;
 }
 
 ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, QWidget* parent)
@@ -386,6 +388,7 @@ void ManualFrame::onSimpan() {
     m_nomor->setText(saved.nomor);
     if (!saved.jobCostNomor.isEmpty()) m_jobNomor->setText(saved.jobCostNomor);
     m_grid->markSaved();
+    markTypedClean(this);
     showMessage(manual_message::Saved, pesan());
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);

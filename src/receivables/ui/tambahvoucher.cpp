@@ -34,7 +34,7 @@ protected:
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.isEmpty() || text.at(0).category() == QChar::Other_Control) return false;
         const QChar c = text.at(0);
-        return !(c.isDigit() || c == QLatin1Char('-'));
+        return !(c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char(',') || c == QLatin1Char('.'));
     }
 };
 

@@ -487,7 +487,7 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_jumlah || watched == m_jual || watched == m_uangMuka)
         return refusedKey(key, QStringLiteral(".,-"));
-    if (watched == m_biaya) return refusedKey(key, QStringLiteral("-"));
+    if (watched == m_biaya) return refusedKey(key, QStringLiteral("-.,"));
     return false;
 }
 
