@@ -109,9 +109,17 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!(key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_Alt || key->key() == Qt::Key_F4)
                 return false;
-            if (leave()) return false;
-            event->accept();
-            return true;
+            if (!leave()) {
+                event->accept();
+                return true;
+            }
+            // Taken: the box is left for a moment, so that what the screen
+            // does when it is left (the rest of a payment, a line's total)
+            // is done before the shortcut's button reads it.
+            QPointer<QLineEdit> box(m_box);
+            m_box->clearFocus();
+            if (box && !QApplication::focusWidget()) box->setFocus(Qt::OtherFocusReason);
+            return false;
         } else if (event->type() == QEvent::FocusOut) {
             // A message or picker taking the focus for a while does not leave
             // the box; nor does a screen that is closing or hiding it.
