@@ -351,4 +351,32 @@ TEST_F(TypedData, EscapeClosesEveryScreen) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// Stock taking stores each count as it is typed; counts not posted yet are
+// asked about before the screen closes ("Tidak" on Enter keeps it), and a
+// count read two ways or below zero is refused where it is typed.
+TEST_F(TypedData, StockTakingAsksWhileCountsAreNotPosted) {
+    QPointer<QWidget> screen = openScreen(QStringLiteral("Penyesuaian"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    QLineEdit* count = screen->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(count, nullptr);
+    ASSERT_TRUE(count->isVisible());
+    for (const char* wrong : {"1.920", "-5"}) {
+        messages.clear();
+        typeInto(count, QString::fromLatin1(wrong));
+        QTest::keyClick(count, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(refused(QString::fromLatin1(wrong))) << wrong;
+    }
+    typeInto(count, QStringLiteral("1920"));
+    QTest::keyClick(count, Qt::Key_Return);
+    QApplication::processEvents();
+    messages.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questionButtons().front(), AskButtons::YesNoDefaultNo);
+    EXPECT_TRUE(screen && screen->isVisible());
+}
+
 }  // namespace

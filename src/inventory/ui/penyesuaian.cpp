@@ -560,6 +560,7 @@ void Penyesuaian::closeStockPeriod() {
     m_progress->hide();
     if (!closed) return;
     showMessage(QStringLiteral(" Tutup Stock Selesai "));
+    m_countsStored = false;  // the period is closed on them: nothing is dropped
     close();
 }
 

@@ -190,6 +190,7 @@ void Isigroupassembling::update() {
         if (GroupAssTA* inactive = m_list->inactive()) inactive->isi_data();
     }
     showMessage(QStringLiteral("Update data berhasil!"), pesan());
+    markTypedClean(this);  // stored: closing drops nothing
     close();
 }
 

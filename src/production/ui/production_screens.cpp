@@ -17,7 +17,7 @@ namespace bx {
 
 void registerProductionScreens(Database& db) {
     registerScreen(QStringLiteral("job"), [&db] { return new JobList(db); });
-    registerScreen(QStringLiteral("isiJob1"), [&db] { return typedDataGuarded(new IsiJob1(db)); });
+    registerScreen(QStringLiteral("isiJob1"), [&db] { return new IsiJob1(db); });
     registerScreen(QStringLiteral("DJob"), [&db] { return new DJob(db); });
     registerScreen(QStringLiteral("Produksi"), [&db] { return typedDataGuarded(new Produksi(db)); });
     registerScreen(QStringLiteral("Costing"), [&db] { return typedDataGuarded(new CostingScreen(db)); });

@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -435,6 +436,7 @@ void Postingpiutang::posting() {
     }
     m_rekap->setEnabled(false);
     m_posting->setEnabled(false);
+    markTypedClean(this);  // what was typed is posted
     showNextNumber();
     findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
     showMessage(settlement_message::Done, pesan());
