@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
 
 #include <QCheckBox>
@@ -88,6 +89,7 @@ Kbarang::Kbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     formatAmountsWhenLeft({m_jual, m_jualBig});
     selectAllOnEntry({m_jual, m_jualBig});
     m_jumlah->installEventFilter(this);
+    makeNumberBox(m_jumlah, NumberKind::Number);  // a quantity read one way
     m_nama->installEventFilter(this);
 
     // Quantities change only through documents when "ubahharga" is on.
