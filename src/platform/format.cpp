@@ -138,9 +138,44 @@ std::optional<double> parseAmount(const QString& text) {
     return parseStandard(t);
 }
 
-double parseStandardOr(const QString& text, double fallback) {
-    return parseStandard(text).value_or(fallback);
+bool readsTwoWays(const QString& text) {
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point <= 0 || t.size() - point - 1 != 3 || t.contains(QLatin1Char(','))) return false;
+    bool nonZero = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (i == point) continue;
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return false;
+        if (i < point && t[i] != QLatin1Char('0')) nonZero = true;
+    }
+    return nonZero;
 }
+
+std::pair<QString, QString> twoReadings(const QString& text) {
+    const QString t = text.trimmed();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    QString digits = t;
+    digits.remove(QLatin1Char('.'));
+    const QString thousands = formatWhole(digits.toDouble());
+    QString decimal = t;
+    if (decimal.startsWith(QLatin1Char('+'))) decimal.remove(0, 1);
+    while (decimal.endsWith(QLatin1Char('0'))) decimal.chop(1);
+    if (decimal.endsWith(QLatin1Char('.'))) decimal.chop(1);
+    const qsizetype point = decimal.indexOf(QLatin1Char('.'));
+    const QString whole = formatWhole(std::fabs(decimal.left(point < 0 ? decimal.size() : point).toDouble()));
+    decimal = (negative ? QStringLiteral("-") : QString()) + whole + (point < 0 ? QString() : decimal.mid(point));
+    return {thousands, decimal};
+}
+
+std::optional<double> parseTyped(const QString& text) {
+    if (readsTwoWays(text)) return std::nullopt;
+    return parseStandard(text);
+}
+
+double parseTypedOr(const QString& text, double fallback) { return parseTyped(text).value_or(fallback); }
+
+double parseStandardOr(const QString& text, double fallback) { return parseStandard(text).value_or(fallback); }
 
 QString isoDate(const QDate& date) {
     // Written out by hand for the years a book holds: every save binds
@@ -148,17 +183,20 @@ QString isoDate(const QDate& date) {
     int y = 0, m = 0, d = 0;
     if (date.isValid()) date.getDate(&y, &m, &d);
     if (y < 1 || y > 9999) return date.toString(QStringLiteral("yyyy-MM-dd"));
-    const char16_t text[] = {char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
-                             char16_t(u'0' + y % 10),   u'-',
-                             char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),
+    const char16_t text[] = {char16_t(u'0' + y / 1000),
+                             char16_t(u'0' + y / 100 % 10),
+                             char16_t(u'0' + y / 10 % 10),
+                             char16_t(u'0' + y % 10),
                              u'-',
-                             char16_t(u'0' + d / 10),   char16_t(u'0' + d % 10)};
+                             char16_t(u'0' + m / 10),
+                             char16_t(u'0' + m % 10),
+                             u'-',
+                             char16_t(u'0' + d / 10),
+                             char16_t(u'0' + d % 10)};
     return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
-QDate fromIsoDate(const QString& text) {
-    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-}
+QDate fromIsoDate(const QString& text) { return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")); }
 
 QString showDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace bx {
 
@@ -26,6 +27,20 @@ inline constexpr double kMaxAmount = 999999999999.99;
 // An amount of money: parseStandard with at most two decimals ("1.005": nullopt).
 std::optional<double> parseAmount(const QString& text);
 double parseStandardOr(const QString& text, double fallback);
+
+// A typed number that two ways of writing read differently: no ",", one "."
+// followed by exactly three digits, and a whole part other than zero
+// ("1.500", "2.850", "12.000": thousands to a clerk used to "1.500", a
+// decimal point to the program). "0.500", "1.5", "1,500" and "1,500.000"
+// read one way only.
+bool readsTwoWays(const QString& text);
+// The two readings of such a text, as the program writes them:
+// "1.500" -> {"1,500", "1.5"}; "12.000" -> {"12,000", "12"}.
+std::pair<QString, QString> twoReadings(const QString& text);
+// A number a user typed: parseStandard, but nothing for a text that reads
+// two ways. Every box of every screen reads typed text through this.
+std::optional<double> parseTyped(const QString& text);
+double parseTypedOr(const QString& text, double fallback);
 
 // Rounds to whole sen (two decimals), half away from zero.
 double roundMoney(double value);

@@ -22,16 +22,15 @@ QString askSaveFile(const QString& title, const QString& suggestedName, const QS
     return g_handler->askSaveFile({title, suggestedName, filter, folder});
 }
 
-MessageRecorder::MessageRecorder(Answer fallback) : m_previous(g_handler), m_fallback(fallback) {
-    g_handler = this;
-}
+MessageRecorder::MessageRecorder(Answer fallback) : m_previous(g_handler), m_fallback(fallback) { g_handler = this; }
 
 MessageRecorder::~MessageRecorder() { g_handler = m_previous; }
 
 void MessageRecorder::show(const Message& message) { m_messages.push_back(message); }
 
-Answer MessageRecorder::ask(const Message& message, AskButtons) {
+Answer MessageRecorder::ask(const Message& message, AskButtons buttons) {
     m_questions.push_back(message);
+    m_questionButtons.push_back(buttons);
     if (m_script.empty()) return m_fallback;
     Answer a = m_script.front();
     m_script.pop_front();
@@ -46,13 +45,12 @@ QString MessageRecorder::askSaveFile(const SaveFileRequest& request) {
     return path;
 }
 
-QString MessageRecorder::lastText() const {
-    return m_messages.empty() ? QString() : m_messages.back().text;
-}
+QString MessageRecorder::lastText() const { return m_messages.empty() ? QString() : m_messages.back().text; }
 
 void MessageRecorder::clear() {
     m_messages.clear();
     m_questions.clear();
+    m_questionButtons.clear();
     m_script.clear();
     m_fileRequests.clear();
     m_fileScript.clear();

@@ -47,13 +47,10 @@ public:
 void setMessageHandler(MessageHandler* handler);
 MessageHandler* messageHandler();
 
-void showMessage(const QString& text, const QString& title = {},
-                 MessageIcon icon = MessageIcon::Information);
+void showMessage(const QString& text, const QString& title = {}, MessageIcon icon = MessageIcon::Information);
 Answer ask(const QString& text, const QString& title, AskButtons buttons = AskButtons::YesNo,
            MessageIcon icon = MessageIcon::Question);
-inline bool askYesNo(const QString& text, const QString& title) {
-    return ask(text, title) == Answer::Yes;
-}
+inline bool askYesNo(const QString& text, const QString& title) { return ask(text, title) == Answer::Yes; }
 // Asks where to save a file; empty when cancelled (or without a handler).
 QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter,
                     const QString& folder = {});
@@ -77,6 +74,8 @@ public:
     const std::vector<SaveFileRequest>& saveFileRequests() const { return m_fileRequests; }
     const std::vector<Message>& messages() const { return m_messages; }
     const std::vector<Message>& questions() const { return m_questions; }
+    // The buttons each question was asked with, in the order asked.
+    const std::vector<AskButtons>& questionButtons() const { return m_questionButtons; }
     // Text of the last message shown, empty when none.
     QString lastText() const;
     void clear();
@@ -88,6 +87,7 @@ private:
     std::deque<QString> m_fileScript;
     std::vector<Message> m_messages;
     std::vector<Message> m_questions;
+    std::vector<AskButtons> m_questionButtons;
     std::vector<SaveFileRequest> m_fileRequests;
 };
 

@@ -209,7 +209,7 @@ TEST_F(BgListScreen, EnterOnAnIssuedBgOpensItsBankChoice) {
               QStringLiteral("01.1104"));
 }
 
-// The charge box takes digits, ".", "-" and Backspace only; a charge pasted
+// The charge box takes digits, ",", ".", "-" and Backspace only; a charge pasted
 // in that reads as no amount is refused at Enter and at "Cairkan".
 TEST_F(BgListScreen, TheChargeBoxTakesOnlyAnAmount) {
     screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
@@ -220,13 +220,13 @@ TEST_F(BgListScreen, TheChargeBoxTakesOnlyAnAmount) {
     auto* charge = dialog->findChild<QLineEdit*>(QStringLiteral("Text5"));
     charge->clear();
     QTest::keyClicks(charge, QStringLiteral("5 000x,-.1"));
-    EXPECT_EQ(charge->text(), QStringLiteral("5000-.1"));
-    // "5.000" is 5.00, shown so as soon as the box is left.
-    charge->setText(QStringLiteral("5.000"));
+    EXPECT_EQ(charge->text(), QStringLiteral("5000,-.1"));
+    // "0.500" is 0.50, shown so as soon as the box is left.
+    charge->setText(QStringLiteral("0.500"));
     QApplication::setActiveWindow(dialog);
     charge->setFocus();
     QTest::keyClick(charge, Qt::Key_Tab);
-    EXPECT_EQ(charge->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(charge->text(), QStringLiteral("0.50"));
     // "5 000" is no amount: the box refuses it at Enter with the form expected,
     // and the clearing refuses it too.
     charge->setText(QStringLiteral("5 000"));

@@ -7,7 +7,9 @@
 #include "inventory/ui/penyesuaian.h"
 #include "inventory_fixture.h"
 #include "platform/clock.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "support/open_windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,9 +42,7 @@ protected:
                             .ket1 = QStringLiteral("X")});
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeOpenWindows(messages);  // counts stored and not posted are asked about
         clock::clearFixed();
     }
     Penyesuaian* open() {
@@ -109,11 +109,13 @@ TEST_F(PenyesuaianScreen, CountingStoresOnlyOnEnter) {
     type(s, QStringLiteral("0"), Qt::Key_Return);
     EXPECT_DOUBLE_EQ(v("A3", "beda"), -3);
     EXPECT_EQ(s->countRow(), 3);
-    // Empty and "-" store nothing and keep the row.
+    // Empty and "-" store nothing and keep the row: the box refuses "-" as
+    // no number, the service an empty count.
     for (const char* typed : {"", "-"}) {
         messages.clear();
         type(s, QString::fromLatin1(typed), Qt::Key_Return);
-        EXPECT_EQ(messages.lastText(), QStringLiteral(" Ada kesalahan proses silahkan ulangi"));
+        EXPECT_EQ(messages.lastText(), *typed ? numberRefusal(QStringLiteral("-"), NumberKind::Count)
+                                              : QStringLiteral(" Ada kesalahan proses silahkan ulangi"));
         EXPECT_DOUBLE_EQ(v("A3", "manual"), 0);
         EXPECT_EQ(s->countRow(), 3);
     }

@@ -35,11 +35,10 @@ using namespace bx::test;
 
 namespace {
 
-const char* const kScreens[] = {"perusahaan", "Retail", "multiuser", "frmSplash",    "SETUP",
-                                "SETUP1",     "SETUP2", "Dsales",    "Isisales",     "Dpelanggan",
-                                "DPemasok",   "PLGTA",  "PMSTA",     "Isipelanggan", "IsiPemasok",
-                                "Dbarang",    "DBTA",   "Isibarang", "Isibarang2",   "Kbarang",
-                                "Kbarang2",   "ubahhargajual"};
+const char* const kScreens[] = {"perusahaan", "Retail",       "multiuser",  "frmSplash",    "SETUP",    "SETUP1",
+                                "SETUP2",     "Dsales",       "Isisales",   "Dpelanggan",   "DPemasok", "PLGTA",
+                                "PMSTA",      "Isipelanggan", "IsiPemasok", "Dbarang",      "DBTA",     "Isibarang",
+                                "Isibarang2", "Kbarang",      "Kbarang2",   "ubahhargajual"};
 
 template <typename W = QLineEdit>
 W* partiesChild(QWidget* w, const char* name) {
@@ -237,21 +236,22 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
     }
 }
 
-TEST_F(PartyScreens, CreditLimitTakesDigitsOnlyAndShowsTheStandardFormatWhenLeft) {
+TEST_F(PartyScreens, CreditLimitTakesAnAmountAndShowsTheStandardFormatWhenLeft) {
     auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
     ASSERT_NE(entry, nullptr);
     QApplication::setActiveWindow(entry);
     QLineEdit* limit = partiesChild(entry, "txtbataskredit");
     limit->clear();
     limit->setFocus();
-    QTest::keyClicks(limit, QStringLiteral("12a.5"));
-    EXPECT_EQ(limit->text(), QStringLiteral("125"));
+    // Digits, the comma and the point are typed; letters and "-" are not.
+    QTest::keyClicks(limit, QStringLiteral("1a2,5x00.5"));
+    EXPECT_EQ(limit->text(), QStringLiteral("12,500.5"));
     QTest::keyClick(limit, Qt::Key_Minus);
-    EXPECT_EQ(limit->text(), QStringLiteral("125"));
+    EXPECT_EQ(limit->text(), QStringLiteral("12,500.5"));
     QTest::keyClick(limit, Qt::Key_Backspace);
     QTest::keyClick(limit, Qt::Key_5);
     partiesChild(entry, "txtketerangan")->setFocus();
-    EXPECT_EQ(limit->text(), QStringLiteral("125.00"));
+    EXPECT_EQ(limit->text(), QStringLiteral("12,500.50"));
 
     // Tab and Shift+Tab leave the box as from any other.
     limit->setFocus();
@@ -260,7 +260,7 @@ TEST_F(PartyScreens, CreditLimitTakesDigitsOnlyAndShowsTheStandardFormatWhenLeft
     limit->setFocus();
     QTest::keyClick(limit, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_NE(QApplication::focusWidget(), limit);
-    EXPECT_EQ(limit->text(), QStringLiteral("125.00"));
+    EXPECT_EQ(limit->text(), QStringLiteral("12,500.50"));
 }
 
 TEST_F(PartyScreens, ACreditLimitAboveTheLargestAmountIsRefusedWhereItIsTyped) {
@@ -268,18 +268,18 @@ TEST_F(PartyScreens, ACreditLimitAboveTheLargestAmountIsRefusedWhereItIsTyped) {
     ASSERT_NE(entry, nullptr);
     QApplication::setActiveWindow(entry);
     QLineEdit* limit = partiesChild(entry, "txtbataskredit");
-    // 1234567890123.50 typed: the box takes digits only, 123456789012350 is
-    // left, above 999,999,999,999.99: refused, the focus stays.
+    // 1234567890123.50 typed, above 999,999,999,999.99: refused as typed,
+    // the focus stays.
     limit->clear();
     limit->setFocus();
     QTest::keyClicks(limit, QStringLiteral("1234567890123.50"));
-    ASSERT_EQ(limit->text(), QStringLiteral("123456789012350"));
+    ASSERT_EQ(limit->text(), QStringLiteral("1234567890123.50"));
     messages.clear();
     QTest::keyClick(limit, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("terlalu besar"))) << messages.lastText().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), limit);
-    EXPECT_EQ(limit->text(), QStringLiteral("123456789012350"));
+    EXPECT_EQ(limit->text(), QStringLiteral("1234567890123.50"));
 
     // The largest whole amount, left again and again, stays what it is.
     limit->selectAll();

@@ -66,13 +66,28 @@ TEST(StandardFormat, ReadsOnlyWholeNumbersInTheProgramsFormat) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"1,234,567.50", 1234567.5}, {"1234567.5", 1234567.5}, {"-1,000", -1000.0}, {"+7", 7.0},
-        {"0.5", 0.5},                {".5", 0.5},              {"999,999,999,999.99", 999999999999.99},
-        {"1.234,50", std::nullopt},  {"1,23", std::nullopt},   {"1234,567", std::nullopt},
-        {"1,2345", std::nullopt},    {",123", std::nullopt},   {"1,,234", std::nullopt},
-        {"5 000", std::nullopt},     {"5000x", std::nullopt},  {"1e5", std::nullopt},
-        {"1.", std::nullopt},        {"-", std::nullopt},      {".", std::nullopt},
-        {"1.2.3", std::nullopt},     {"١٢٣", std::nullopt},    {"inf", std::nullopt},
+        {"1,234,567.50", 1234567.5},
+        {"1234567.5", 1234567.5},
+        {"-1,000", -1000.0},
+        {"+7", 7.0},
+        {"0.5", 0.5},
+        {".5", 0.5},
+        {"999,999,999,999.99", 999999999999.99},
+        {"1.234,50", std::nullopt},
+        {"1,23", std::nullopt},
+        {"1234,567", std::nullopt},
+        {"1,2345", std::nullopt},
+        {",123", std::nullopt},
+        {"1,,234", std::nullopt},
+        {"5 000", std::nullopt},
+        {"5000x", std::nullopt},
+        {"1e5", std::nullopt},
+        {"1.", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"١٢٣", std::nullopt},
+        {"inf", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto got = parseStandard(QString::fromUtf8(c.text));
@@ -84,6 +99,47 @@ TEST(StandardFormat, ReadsOnlyWholeNumbersInTheProgramsFormat) {
     EXPECT_DOUBLE_EQ(*parseAmount(QStringLiteral("1,234.56")), 1234.56);
     EXPECT_FALSE(parseAmount(QStringLiteral("1.005")).has_value());
     EXPECT_FALSE(parseAmount(QStringLiteral("1.234,50")).has_value());
+}
+
+// A typed text is read one way: one point followed by exactly three digits,
+// without a comma and with a whole part other than zero, is thousands to
+// some and decimals to others, and is read as neither.
+TEST(TypedNumbers, ATextThatReadsTwoWaysIsReadAsNeither) {
+    struct Case {
+        const char* text;
+        bool twoWays;
+        const char* thousands;  // the two readings where it reads two ways
+        const char* decimal;
+        double value;  // otherwise what it reads
+    };
+    const Case cases[] = {
+        {"1.500", true, "1,500", "1.5", 0},           {"2.850", true, "2,850", "2.85", 0},
+        {"12.000", true, "12,000", "12", 0},          {"-1.920", true, "-1,920", "-1.92", 0},
+        {" 999.999 ", true, "999,999", "999.999", 0}, {"0.500", false, nullptr, nullptr, 0.5},
+        {"-0.125", false, nullptr, nullptr, -0.125},  {"1.5", false, nullptr, nullptr, 1.5},
+        {"1.50", false, nullptr, nullptr, 1.5},       {"1.5000", false, nullptr, nullptr, 1.5},
+        {"1500", false, nullptr, nullptr, 1500},      {"1,500", false, nullptr, nullptr, 1500},
+        {"1,500.000", false, nullptr, nullptr, 1500}, {"65,602.11", false, nullptr, nullptr, 65602.11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(readsTwoWays(text), c.twoWays);
+        if (c.twoWays) {
+            EXPECT_EQ(parseTyped(text), std::nullopt);
+            const auto [thousands, decimal] = twoReadings(text);
+            EXPECT_EQ(thousands, QString::fromLatin1(c.thousands));
+            EXPECT_EQ(decimal, QString::fromLatin1(c.decimal));
+        } else {
+            ASSERT_TRUE(parseTyped(text).has_value());
+            EXPECT_DOUBLE_EQ(*parseTyped(text), c.value);
+        }
+    }
+    // Texts that are no number stay refused, as by parseStandard.
+    for (const char* bad : {"1.500.000", "14.700,50", "12a", "", "1e5"}) {
+        EXPECT_FALSE(readsTwoWays(QString::fromLatin1(bad))) << bad;
+        EXPECT_EQ(parseTyped(QString::fromLatin1(bad)), std::nullopt) << bad;
+    }
 }
 
 TEST(Money, DifferencesBelowHalfASenCountAsEqual) {
@@ -105,8 +161,8 @@ TEST(Dates, IsoDatesKeepFourYearDigitsAndTwoForMonthAndDay) {
     const struct {
         QDate date;
         const char* iso;
-    } cases[] = {{QDate(1, 1, 1), "0001-01-01"},     {QDate(999, 12, 31), "0999-12-31"},
-                 {QDate(2024, 2, 29), "2024-02-29"}, {QDate(2026, 10, 5), "2026-10-05"},
+    } cases[] = {{QDate(1, 1, 1), "0001-01-01"},      {QDate(999, 12, 31), "0999-12-31"},
+                 {QDate(2024, 2, 29), "2024-02-29"},  {QDate(2026, 10, 5), "2026-10-05"},
                  {QDate(9999, 12, 31), "9999-12-31"}, {QDate(), ""}};
     for (const auto& c : cases) EXPECT_EQ(isoDate(c.date), QString::fromLatin1(c.iso)) << c.iso;
 }

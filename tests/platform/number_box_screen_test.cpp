@@ -4,6 +4,7 @@
 // amount editors refuse the same way, and a save does not read a refused one.
 #include "platform/ui/number_box.h"
 
+#include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/line_grid.h"
@@ -71,7 +72,20 @@ const Case kAmounts[] = {
     {"14.70050", nullptr, "1,234,567.50"},
     {"1.234.567.890,50", nullptr, "1,234,567.50"},
     {"1.500.000", nullptr, "1,234,567.50"},  // two points
-    {"5.000", "5.00", nullptr},              // decimals beyond two only as zeros: 5 shown as it is used
+    {"0.500", "0.50", nullptr},              // decimals beyond two only as zeros: shown as it is used
+    {"65,602.11", "65,602.11", nullptr},     // the program's own form, typed whole
+    {"1.5", "1.50", nullptr},
+    {"1.50", "1.50", nullptr},
+    {"1500", "1,500.00", nullptr},
+    {"1,500", "1,500.00", nullptr},
+    {"1,500.000", "1,500.00", nullptr},  // three zeros after a grouped number read one way
+    // One point and three digits, no comma: thousands to some, decimals to
+    // the program. Refused with both readings, never guessed.
+    {"1.500", nullptr, "1,500 atau 1.5 ?"},
+    {"2.850", nullptr, "2,850 atau 2.85 ?"},
+    {"12.000", nullptr, "12,000 atau 12 ?"},
+    {"5.000", nullptr, "5,000 atau 5 ?"},
+    {"-1.500", nullptr, "-1,500 atau -1.5 ?"},
     {"12a", nullptr, "1,234,567.50"},
     {"Rp 5000", nullptr, "1,234,567.50"},
     {"1e5", nullptr, "1,234,567.50"},
@@ -123,8 +137,17 @@ TEST(NumberBox, EachAmountIsReadExactlyOrRefusedWhereItIsTypedWithTheFormExpecte
 
 TEST(NumberBox, AQuantityOrRateKeepsItsDecimalsAndRefusesTheSameForms) {
     const Case kNumbers[] = {
-        {"1.5", "1.5", nullptr},           {"0.1234", "0.1234", nullptr},     {"2,500", "2,500", nullptr},
-        {"1.500.000", nullptr, "1,234.5"}, {"14.700,50", nullptr, "1,234.5"}, {"3x", nullptr, "1,234.5"},
+        {"1.5", "1.5", nullptr},
+        {"0.1234", "0.1234", nullptr},
+        {"2,500", "2,500", nullptr},
+        {"0.500", "0.500", nullptr},
+        {"1,500.000", "1,500.000", nullptr},
+        {"-5", "-5", nullptr},
+        {"1.500.000", nullptr, "1,234.5"},
+        {"14.700,50", nullptr, "1,234.5"},
+        {"3x", nullptr, "1,234.5"},
+        {"1.500", nullptr, "1,500 atau 1.5 ?"},
+        {"12.000", nullptr, "12,000 atau 12 ?"},
     };
     for (const Case& c : kNumbers) {
         SCOPED_TRACE(c.typed);
@@ -139,6 +162,93 @@ TEST(NumberBox, AQuantityOrRateKeepsItsDecimalsAndRefusesTheSameForms) {
         } else {
             EXPECT_TRUE(messages.lastText().contains(QString::fromLatin1(c.message)));
             EXPECT_EQ(QApplication::focusWidget(), screen.box);
+        }
+    }
+}
+
+// A count box takes what a quantity box takes, but nothing below zero.
+TEST(NumberBox, ACountIsNeverNegativeNorReadTwoWays) {
+    const Case kCounts[] = {
+        {"1920", "1920", nullptr},
+        {"0", "0", nullptr},
+        {"1,920", "1,920", nullptr},
+        {"2.5", "2.5", nullptr},
+        {"-5", nullptr, "tidak boleh kurang dari 0"},
+        {"1.920", nullptr, "1,920 atau 1.92 ?"},
+        {"abc", nullptr, "salah"},
+    };
+    for (const Case& c : kCounts) {
+        SCOPED_TRACE(c.typed);
+        MessageRecorder messages;
+        BoxScreen screen(NumberKind::Count);
+        screen.type(QString::fromLatin1(c.typed));
+        QTest::keyClick(screen.box, Qt::Key_Return);
+        QApplication::processEvents();
+        if (c.shown) {
+            EXPECT_TRUE(messages.messages().empty());
+            EXPECT_EQ(screen.enters, std::vector<QString>{QString::fromLatin1(c.shown)});
+        } else {
+            EXPECT_TRUE(screen.enters.empty());
+            ASSERT_EQ(messages.messages().size(), 1U);
+            EXPECT_TRUE(messages.lastText().contains(QString::fromLatin1(c.message)))
+                << messages.lastText().toStdString();
+            EXPECT_TRUE(
+                messages.lastText().contains(QLatin1Char('"') + QString::fromLatin1(c.typed) + QLatin1Char('"')));
+        }
+    }
+}
+
+// However the box is left, what it holds is judged and applied before
+// anything else reads it: the next box, the click, the shortcut's button.
+TEST(NumberBox, AValueIsAppliedBeforeTheSaveReadsItHoweverTheBoxIsLeft) {
+    enum class Leave { Tab, ShiftTab, Click, AltS };
+    for (Leave way : {Leave::Tab, Leave::ShiftTab, Leave::Click, Leave::AltS}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        MessageRecorder messages;
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* box = new QLineEdit(&window);
+        auto* simpan = new QPushButton(QStringLiteral("&Simpan"), &window);
+        layout->addWidget(before);
+        layout->addWidget(box);
+        layout->addWidget(simpan);
+        makeNumberBox(box);
+        double applied = 0;  // what the screen computed from the box
+        std::vector<double> saved;
+        whenApplied(box, [&] { applied = parseTyped(box->text()).value_or(-1); });
+        QObject::connect(simpan, &QPushButton::clicked, [&] { saved.push_back(applied); });
+        window.show();
+        QApplication::setActiveWindow(&window);
+
+        auto typeAndLeave = [&](const QString& text) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            switch (way) {
+                case Leave::Tab: QTest::keyClick(box, Qt::Key_Tab); break;
+                case Leave::ShiftTab: QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier); break;
+                case Leave::Click: QTest::mouseClick(simpan, Qt::LeftButton); break;
+                case Leave::AltS: QTest::keyClick(box, Qt::Key_S, Qt::AltModifier); break;
+            }
+            QApplication::processEvents();
+            QTest::qWait(way == Leave::AltS ? 150 : 0);  // a shortcut's click comes after its animation
+        };
+
+        // Refused on the first leaving, with the typed text quoted; nothing applied or saved.
+        typeAndLeave(QStringLiteral("1.500.000"));
+        ASSERT_EQ(messages.messages().size(), 1U);
+        EXPECT_TRUE(messages.lastText().contains(QStringLiteral("\"1.500.000\"")));
+        EXPECT_EQ(applied, 0.0);
+        EXPECT_TRUE(saved.empty());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+
+        typeAndLeave(QStringLiteral("65602.11"));
+        EXPECT_EQ(messages.messages().size(), 1U);
+        EXPECT_EQ(applied, 65602.11);
+        EXPECT_EQ(box->text(), QStringLiteral("65,602.11"));
+        if (way == Leave::Click || way == Leave::AltS) {
+            EXPECT_EQ(saved, std::vector<double>{65602.11});
         }
     }
 }

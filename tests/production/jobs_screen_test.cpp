@@ -227,7 +227,7 @@ TEST_F(JobScreens, TheCodeOfAnActiveOrAFinishedJobIsRefusedOnLeavingTheBox) {
 }
 
 // The other-cost estimate takes digits only and shows the standard format.
-TEST_F(JobScreens, TheOtherCostEstimateTakesDigitsAndShowsTheStandardFormat) {
+TEST_F(JobScreens, TheOtherCostEstimateTakesAnAmountAndShowsTheStandardFormat) {
     openList();
     openScreen(QStringLiteral("isiJob1"), [](QWidget* w) { QMetaObject::invokeMethod(w, "startNew"); });
     IsiJob1* s = entry();
@@ -236,8 +236,8 @@ TEST_F(JobScreens, TheOtherCostEstimateTakesDigitsAndShowsTheStandardFormat) {
     QLineEdit* estimate = child(s, "txtestbiaya");
     estimate->setFocus();
     estimate->selectAll();
-    QTest::keyClicks(estimate, QStringLiteral("1.5-00"));
-    EXPECT_EQ(estimate->text(), QStringLiteral("1500"));
+    QTest::keyClicks(estimate, QStringLiteral("1,5-00"));
+    EXPECT_EQ(estimate->text(), QStringLiteral("1,500"));
     QTest::keyClick(estimate, Qt::Key_Return);
     EXPECT_EQ(estimate->text(), QStringLiteral("1,500.00"));
     EXPECT_NE(QApplication::focusWidget(), estimate);

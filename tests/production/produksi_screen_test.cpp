@@ -186,14 +186,14 @@ TEST_F(ProduksiScreen, LineEntryCases) {
              EXPECT_EQ(box(s, "Text8")->text(), QStringLiteral("5"));
              EXPECT_EQ(box(s, "Text7")->text(), QStringLiteral("4,751.50"));  // 1 parcel
          }},
-        {"the price box ignores the decimal point",
+        {"the price box keeps what is typed, to be judged when left",
          [](Produksi* s) {
              type(s, C::ColKode, "M1");
              grid(s)->focusEditor(C::ColHarga);
              grid(s)->editor(C::ColHarga)->clear();
              QTest::keyClicks(grid(s)->editor(C::ColHarga), "12.5");
          },
-         [](Produksi* s) { EXPECT_EQ(grid(s)->editor(C::ColHarga)->text(), QStringLiteral("125")); }},
+         [](Produksi* s) { EXPECT_EQ(grid(s)->editor(C::ColHarga)->text(), QStringLiteral("12.5")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include "core/login_state.h"
 #include "masterdata/ui/party_pickers.h"
 #include "payment_fixture.h"
+#include "platform/ui/number_box.h"
 #include "receivables/ui/bpiutang.h"
 #include "settlement_screen_harness.h"
 #include "support/open_windows.h"
@@ -74,9 +75,9 @@ TEST_F(PaymentScreen, RefusalsOfTheFrame) {
     child<QRadioButton>(s, "optbg")->click();
     EXPECT_EQ(messages.lastText(), settlement_message::ZeroForBg);
     EXPECT_TRUE(child<QRadioButton>(s, "optkas")->isChecked());
-    // A text that is no number stays in the editor with a message.
+    // A text that is no number stays in the editor, refused as typed.
     type(s, QStringLiteral("1..5"), true);
-    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("bukan angka")));
+    EXPECT_EQ(messages.lastText(), numberRefusal(QStringLiteral("1..5"), NumberKind::Amount));
     EXPECT_EQ(s->currentRow(), 1);
     // "Simpan" reads that text too; with it put back to 0 nothing is paid.
     child<QPushButton>(s, "cmdsimpan")->click();

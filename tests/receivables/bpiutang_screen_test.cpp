@@ -3,6 +3,7 @@
 // typed without Enter still counts as the row shows it, and the save, the
 // slip and the refusals of the frame.
 #include "masterdata/ui/party_pickers.h"
+#include "platform/ui/number_box.h"
 #include "receipt_fixture.h"
 #include "receivables/ui/bpiutang.h"
 #include "settlement_screen_harness.h"
@@ -73,9 +74,9 @@ TEST_F(ReceiptScreen, RefusalsOfTheFrame) {
     child<QRadioButton>(s, "optbg")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah pembayaran tidak boleh nol !"));
     EXPECT_TRUE(child<QRadioButton>(s, "optkas")->isChecked());
-    // A text that is no number stays in the editor with a message.
+    // A text that is no number stays in the editor, refused as typed.
     type(s, QStringLiteral("1..5"), true);
-    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("bukan angka")));
+    EXPECT_EQ(messages.lastText(), numberRefusal(QStringLiteral("1..5"), NumberKind::Amount));
     EXPECT_EQ(s->currentRow(), 1);
     // The search finds by remark, and lists the items by their numbers.
     child<QLineEdit>(s, "sKet")->setText(QStringLiteral("akhir"));

@@ -61,8 +61,8 @@ TEST_F(VoucherScreen, TopUpTakesDigitsAndMinusOnlyAndCloses) {
     EXPECT_TRUE(child<QLineEdit>(s, "Text1")->isReadOnly());
     QLineEdit* amount = child<QLineEdit>(s, "Text4");
     amount->setFocus();
-    QTest::keyClicks(amount, QStringLiteral("5x0.000"));
-    EXPECT_EQ(amount->text(), QStringLiteral("50000"));
+    QTest::keyClicks(amount, QStringLiteral("5x0,000"));
+    EXPECT_EQ(amount->text(), QStringLiteral("50,000"));
     // No: nothing written.
     messages.answerNext(Answer::No);
     child<QPushButton>(s, "Command1")->click();

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/window_host.h"
 #include "sales/ui/hopenjualan.h"
 #include "sales/ui/sales_order_frame.h"
@@ -197,11 +198,11 @@ TEST_F(OrderScreen, LineAndPaymentRefusals) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Status barang TIDAK AKTIF"));
     EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
     EXPECT_TRUE(s->orderFrame()->grid()->cell(1, 2).isEmpty());
-    // A quantity that is no number.
+    // A quantity that is no number: refused where it is typed.
     type(s, "tkode1", QStringLiteral("B01"));
     child(s, "txtjumlah1")->setText(QStringLiteral("-"));
     enter(s, "txtjumlah1");
-    EXPECT_EQ(messages.lastText(), QStringLiteral(" -7- Ada kesalahan proses, silahkan ulangi..."));
+    EXPECT_EQ(messages.lastText(), numberRefusal(QStringLiteral("-"), NumberKind::Number));
     type(s, "txtjumlah1", QStringLiteral("2"));  // a quantity the save takes
     // BG before a down payment: refused, back to "Kas".
     auto* combo = child<QComboBox>(s, "Combo2");

@@ -147,7 +147,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::optional<double> nilai() const { return parseStandard(m_nilai->text()); }
+    std::optional<double> nilai() const { return parseTyped(m_nilai->text()); }
     void nilaiChanged();
     void updateRestButton();
     void pickBank();
@@ -323,7 +323,7 @@ void Databg::takeListed(const BgListRow& row) {
 void Databg::nilaiChanged() {
     const std::optional<double> value = nilai();
     if (!value) return;  // an unfinished number changes nothing yet
-    const double jumlah = parseStandardOr(m_jumlah->text(), 0.0);
+    const double jumlah = parseTypedOr(m_jumlah->text(), 0.0);
     m_sisa->setText(formatStandard(roundMoney(jumlah - *value)));
     m_request->mirror(formatStandard(*value), m_sisa->text());
     updateRestButton();
@@ -331,7 +331,7 @@ void Databg::nilaiChanged() {
 
 void Databg::updateRestButton() {
     const std::optional<double> value = nilai();
-    const std::optional<double> jumlah = parseStandard(m_jumlah->text());
+    const std::optional<double> jumlah = parseTyped(m_jumlah->text());
     if (!value || !jumlah) return;
     const double v = roundMoney(*value);
     const double j = roundMoney(*jumlah);
@@ -359,8 +359,7 @@ bool Databg::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == m_jumlah && isEnterPress(event)) {
-        if (const std::optional<double> value = parseStandard(m_jumlah->text()))
-            m_jumlah->setText(formatStandard(*value));
+        if (const std::optional<double> value = parseTyped(m_jumlah->text())) m_jumlah->setText(formatStandard(*value));
         updateRestButton();
         return false;  // Enter then moves on
     }
@@ -433,7 +432,7 @@ void Databg::ok() {
     }
     draft.tglCair = m_cairPicker->date();
     draft.nilaiBg = roundMoney(*value);
-    draft.jumlahBayar = roundMoney(parseStandardOr(m_jumlah->text(), 0.0));
+    draft.jumlahBayar = roundMoney(parseTypedOr(m_jumlah->text(), 0.0));
     if (m_pickRest->isEnabled()) {
         draft.restPerkiraan = m_restKode->text();
         draft.restDeskripsi = m_restNama->text();

@@ -179,7 +179,7 @@ bool Isibg::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (enter && watched == m_jumlah) {
-            if (const auto v = parseStandard(m_jumlah->text())) m_jumlah->setText(formatStandard(*v));
+            if (const auto v = parseTyped(m_jumlah->text())) m_jumlah->setText(formatStandard(*v));
             return false;  // Enter then moves on
         }
     }

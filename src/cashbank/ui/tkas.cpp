@@ -479,12 +479,11 @@ void VoucherFrame::recomputeTotal() {
     double total = 0;
     for (int line = 1; line <= m_grid->count(); ++line) {
         m_grid->setCell(line, ColNo, QString::number(line));  // the lines are numbered 1..count
-        total += parseStandardOr(m_grid->cell(line, ColAmount), 0);
+        total += parseTypedOr(m_grid->cell(line, ColAmount), 0);
     }
     // The line being typed counts once it has its amount (the save takes it).
     const int typed = m_grid->count() + 1;
-    if (!m_grid->cell(typed, ColAccount).trimmed().isEmpty())
-        total += parseStandardOr(m_grid->cell(typed, ColAmount), 0);
+    if (!m_grid->cell(typed, ColAccount).trimmed().isEmpty()) total += parseTypedOr(m_grid->cell(typed, ColAmount), 0);
     m_total->setText(formatStandard(total));
 }
 

@@ -70,8 +70,8 @@ Retail::Retail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     pl->addWidget(check(4, QStringLiteral("Tidak Boleh Menjual jika jumlah barang = 0"), props));
     pl->addWidget(check(5, QStringLiteral("Tidak boleh mengedit Jumlah barang secara manual"), props));
     pl->addWidget(check(6, QStringLiteral("Saya ingin mengaktifkan fungsi- fungsi untuk multi gudang"), props));
-    pl->addWidget(check(8, QStringLiteral("Tidak boleh menjual kepada pelanggan yang mempunyai piutang lewat jatuh tempo"),
-                        props));
+    pl->addWidget(check(
+        8, QStringLiteral("Tidak boleh menjual kepada pelanggan yang mempunyai piutang lewat jatuh tempo"), props));
     pl->addStretch();
     tabs->addTab(props, QStringLiteral("Properties"));
 
@@ -81,8 +81,9 @@ Retail::Retail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     cl->addWidget(check(1, QStringLiteral("Saya juga Menggunakan Brantolex Cashier"), cashier));
     m_passwordFrame = new QGroupBox(QStringLiteral("Password"), cashier);
     auto* pwl = new QVBoxLayout(m_passwordFrame);
-    pwl->addWidget(check(11, QStringLiteral("Aktifkan PASSWORD pelanggan, saat transaksi Brantolex Cashier menambah piutang"),
-                         m_passwordFrame));
+    pwl->addWidget(
+        check(11, QStringLiteral("Aktifkan PASSWORD pelanggan, saat transaksi Brantolex Cashier menambah piutang"),
+              m_passwordFrame));
     cl->addWidget(m_passwordFrame);
     m_priceFrame = new QGroupBox(QStringLiteral("Label pada harga jual"), cashier);
     auto* prl = new QFormLayout(m_priceFrame);
@@ -215,7 +216,7 @@ void Retail::save() {
     const bool saved = guarded([&] { saveRetailSettings(m_db, values); });
     if (!saved) {
         const QString percent = values.nilaipersenjual.trimmed();
-        if (!percent.isEmpty() && !parseStandard(percent)) {
+        if (!percent.isEmpty() && !parseTyped(percent)) {
             m_percent->setFocus();
             m_percent->selectAll();
         }

@@ -3,12 +3,13 @@
 #include "core/ui/screen_registry.h"
 #include "imports/ui/jretail.h"
 #include "imports/ui/simple_client_main.h"
+#include "platform/ui/close_guard.h"
 
 namespace bx {
 
 void registerImportsScreens(Database& db) {
-    registerScreen(QStringLiteral("SimpleClientMain"), [&db] { return new SimpleClientMain(db); });
-    registerScreen(QStringLiteral("JRetail"), [&db] { return new JRetail(db); });
+    registerScreen(QStringLiteral("SimpleClientMain"), [&db] { return typedDataGuarded(new SimpleClientMain(db)); });
+    registerScreen(QStringLiteral("JRetail"), [&db] { return typedDataGuarded(new JRetail(db)); });
 }
 
 }  // namespace bx

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/column_fit.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
@@ -443,6 +444,7 @@ void JRetail::importDay() {
     }
     for (int i = 1; i < 10; ++i) m_steps[i]->setChecked(true);
     m_stepCaption->setText(QStringLiteral(" Import Sukses ... "));
+    markTypedClean(this);  // what was typed is imported
     showMessage(QStringLiteral("Proses import selesai !"), pesan());
     for (int i = 1; i < 10; ++i) m_steps[i]->setChecked(false);
     m_stepCaption->hide();

@@ -6,6 +6,7 @@
 #include "imports/mvt_import.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
@@ -404,6 +405,7 @@ void SimpleClientMain::importEntry() {
     if (!guarded([&] { saved = saveMvtImport(m_db, doc); })) return;
     if (!saved.receivables.isEmpty()) m_nomorp->setText(saved.receivables.last());
     m_import->setEnabled(false);
+    markTypedClean(this);  // stored: closing drops nothing
     close();
     showMessage(QStringLiteral("Import Success !"), pesan(), MessageIcon::Information);
 }

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
@@ -147,6 +148,7 @@ void Mutasi::simpan() {
     if (!guarded([&] { saved = saveTransfer(m_db, document()); })) return;
     m_nomor->setText(saved.nomor);
     m_lines->grid()->markSaved();
+    markTypedClean(this);
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);

@@ -10,9 +10,11 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/column_fit.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 
@@ -228,6 +230,8 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_box->setObjectName(QStringLiteral("Text1"));
     m_box->setStyleSheet(QStringLiteral("background-color: #ffc0c0;"));
     m_box->installEventFilter(this);
+    // A count is one number read one way, never below zero.
+    makeNumberBox(m_box, NumberKind::Count);
 
     auto* bottom = new QHBoxLayout;
     m_progress = new QProgressBar(this);
@@ -312,6 +316,8 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
 
     applyLayout(CountPlace::Gudang);
     fillChoices();
+    // Counts stored but not posted are asked about before the screen closes.
+    guardTypedData(this, [this] { return m_countsStored; });
 }
 
 CountPlace Penyesuaian::place() const { return m_etalase->isChecked() ? CountPlace::Etalase : CountPlace::Gudang; }
@@ -491,6 +497,7 @@ void Penyesuaian::storeCurrent() {
     const QString typed = m_box->text();
     StoredCount stored;
     if (!guarded([&] { stored = storeCount(m_db, code ? code->text() : QString(), place(), typed); })) return;
+    m_countsStored = true;
     m_grid->setItem(m_row - 1, countColumn(), new QTableWidgetItem(typed));
     m_grid->setItem(m_row - 1, diffColumn(), new QTableWidgetItem(formatQuantity(stored.beda)));
     m_grid->setItem(m_row - 1, stockColumn(), new QTableWidgetItem(formatQuantity(stored.count - stored.beda)));
@@ -523,7 +530,7 @@ bool Penyesuaian::eventFilter(QObject* watched, QEvent* event) {
     if (text.isEmpty() || !text[0].isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     const QChar c = text[0];
-    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-')) return false;
+    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-')) return false;
     showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
     return true;
 }
@@ -567,6 +574,7 @@ void Penyesuaian::closeStockPeriod() {
     m_progress->hide();
     if (!closed) return;
     showMessage(QStringLiteral(" Tutup Stock Selesai "));
+    m_countsStored = false;  // the period is closed on them: nothing is dropped
     close();
 }
 
@@ -618,6 +626,7 @@ void Penyesuaian::postDifferences() {
     const PickAccount gain{m_t1->text(), m_t2->text(), QString()};
     const PickAccount loss{m_t3->text(), m_t4->text(), QString()};
     if (!guarded([&] { postStockTaking(m_db, m_recap, gain, loss); })) return;
+    m_countsStored = false;
     // Posted once: a new recap is needed before "Proses" again.
     m_recap = StockRecap{};
     m_proses->setEnabled(false);

@@ -78,10 +78,10 @@ private:
     QLabel* m_resetLabel;  // Label22
     QLabel* m_clock;       // Label25
     QTableWidget* m_grid;
-    QLineEdit* m_box;          // Text1
-    QProgressBar* m_progress;  // P1
-    QPushButton* m_tampilkan;  // Command3
-    QPushButton* m_reset;      // Command4
+    QLineEdit* m_box;             // Text1
+    QProgressBar* m_progress;     // P1
+    QPushButton* m_tampilkan;     // Command3
+    QPushButton* m_reset;         // Command4
     QPushButton* m_accountsStep;  // Command6
     QGroupBox* m_frame3;          // the gain and loss accounts
     QLineEdit *m_t1, *m_t2, *m_t3, *m_t4;
@@ -94,6 +94,7 @@ private:
     bool m_laidOut = false;
     CountPlace m_layoutPlace = CountPlace::Gudang;
     bool m_placing = false;
+    bool m_countsStored = false;  // counts typed since the screen opened or last posted
 };
 
 }  // namespace bx

@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
@@ -95,6 +96,8 @@ Penyesuaian2::Penyesuaian2(Database& db, QWidget* parent) : QWidget(parent), m_d
     m_box->setObjectName(QStringLiteral("Text1"));
     m_box->setStyleSheet(QStringLiteral("background-color: #ffc0c0;"));
     m_box->installEventFilter(this);
+    // A shelf count is one number read one way, never below zero.
+    makeNumberBox(m_box, NumberKind::Count);
 
     auto* bottom = new QHBoxLayout;
     m_clock = clockLabel(this, "Label4");
@@ -222,8 +225,8 @@ void Penyesuaian2::search() {
 }
 
 void Penyesuaian2::takeCount() {
-    const std::optional<double> count = parseStandard(m_box->text());
-    const std::optional<double> stored = parseStandard(cell(m_row, 4));
+    const std::optional<double> count = parseTyped(m_box->text());
+    const std::optional<double> stored = parseTyped(cell(m_row, 4));
     if (!count || !stored || cell(m_row, 1).isEmpty()) {
         // No number to take a difference of: nothing changes.
         showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
@@ -250,8 +253,8 @@ void Penyesuaian2::comeBack() {
 
 void Penyesuaian2::reStock() {
     const QString kode = cell(m_row, 1);
-    const std::optional<double> d = parseStandard(cell(m_row, kRestockDiff));
-    const std::optional<double> semua = parseStandard(cell(m_row, kRestockAll));
+    const std::optional<double> d = parseTyped(cell(m_row, kRestockDiff));
+    const std::optional<double> semua = parseTyped(cell(m_row, kRestockAll));
     if (kode.isEmpty() || !d || !semua) {
         showMessage(QStringLiteral("Proses tidak berhasil"), QString());
         return;
@@ -337,7 +340,7 @@ bool Penyesuaian2::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (text.isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
     const QChar c = text[0];
-    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-')) return false;
+    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-')) return false;
     showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
     return true;
 }

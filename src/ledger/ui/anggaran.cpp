@@ -123,7 +123,7 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     });
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_loading) return;
-        m_grid->item(m_row - 1, 1)->setText(formatStandard(parseStandardOr(text, 0)));
+        m_grid->item(m_row - 1, 1)->setText(formatStandard(parseTypedOr(text, 0)));
     });
     connect(save, &QPushButton::clicked, this, &Anggaran::save);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
@@ -168,7 +168,7 @@ void Anggaran::placeEditor() {
 
 void Anggaran::recomputeTotal() {
     double total = 0;
-    for (int r = 0; r < 12; ++r) total += parseStandardOr(m_grid->item(r, 1)->text(), 0);
+    for (int r = 0; r < 12; ++r) total += parseTypedOr(m_grid->item(r, 1)->text(), 0);
     m_total->setText(formatStandard(total));
 }
 
@@ -208,7 +208,7 @@ bool Anggaran::eventFilter(QObject* watched, QEvent* event) {
             moveEditorTo(m_row + 1);
         } else {
             m_loading = true;
-            m_editor->setText(formatStandard(parseStandardOr(m_editor->text(), 0)));
+            m_editor->setText(formatStandard(parseTypedOr(m_editor->text(), 0)));
             m_loading = false;
         }
         recomputeTotal();
@@ -224,7 +224,7 @@ bool Anggaran::eventFilter(QObject* watched, QEvent* event) {
 
 void Anggaran::save() {
     std::array<double, 12> months{};
-    for (int r = 0; r < 12; ++r) months[static_cast<size_t>(r)] = parseStandardOr(m_grid->item(r, 1)->text(), 0);
+    for (int r = 0; r < 12; ++r) months[static_cast<size_t>(r)] = parseTypedOr(m_grid->item(r, 1)->text(), 0);
     if (!guarded([&] { saveBudget(m_db, m_kode->text(), m_year->text(), months); })) return;
     m_kode->clear();
     m_nama->clear();

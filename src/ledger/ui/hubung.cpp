@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -131,6 +132,7 @@ QLineEdit* Hubung::settingBox(QWidget* page, const QString& key, const char* nam
         edit->setMaximumWidth(70);
         edit->setAlignment(Qt::AlignRight);
         edit->installEventFilter(this);
+        makeNumberBox(edit, NumberKind::Number);
     }
     m_settings[key] = edit;
     return edit;
@@ -159,69 +161,74 @@ QWidget* Hubung::buildTab(LinkTab tab) {
     };
 
     switch (tab) {
-    case LinkTab::BiayaKirim: {
-        auto* frame = new QGroupBox(QStringLiteral("Biaya-biaya tambahan saat transaksi pembelian dan penjualan"), page);
-        auto* g = new QGridLayout(frame);
-        chargeSide(g, 0, QStringLiteral("Transaksi Pembelian"), QStringLiteral("bkb"), "t1", "t2", "Command1",
-                   "Command1", QStringLiteral("p1"), "Text12", QStringLiteral("Auto Charge"), QStringLiteral("p2"),
-                   "Text11");
-        chargeSide(g, 3, QStringLiteral("Transaksi Penjualan"), QStringLiteral("bkj"), "t3", "t4", "Command2",
-                   "Command2", QStringLiteral("p3"), "Text14", QStringLiteral("Auto Charge"), QStringLiteral("p4"),
-                   "Text13");
-        v->addWidget(frame);
-        saveName = QStringLiteral("cmdsimpan");
-        break;
-    }
-    case LinkTab::Kas: {
-        auto* frame = new QGroupBox(QStringLiteral("Kas dan BG"), page);
-        auto* f = new QVBoxLayout(frame);
-        f->addWidget(noteLabel(frame, QStringLiteral("Perkiraan yang menandai CARA BAYAR KAS atau yang mewakili pada "
-                                                     "modul KAS MASUK dan KAS KELUAR : ")));
-        f->addWidget(roleRow(frame, QStringLiteral("kas"), "t5", "t6", "Command8", "Command3"));
-        v->addWidget(frame);
-        saveName = QStringLiteral("Command7");
-        break;
-    }
-    case LinkTab::UangMuka:
-        v->addWidget(noteLabel(page, QStringLiteral("Perkiraan untuk menampung Piutang Uang Muka pada saat kita "
-                                                    "melakukan Order Pembelian :")));
-        v->addWidget(roleRow(page, QStringLiteral("umb"), "t11", "t12", "Command9", "Command6"));
-        v->addWidget(noteLabel(page, QStringLiteral("Perkiraan untuk menampung Hutang Uang Muka pada saat terdapat "
-                                                    "Order Penjualan :")));
-        v->addWidget(roleRow(page, QStringLiteral("umj"), "t13", "t14", "Command10", "Command7"));
-        saveName = QStringLiteral("Command13");
-        break;
-    case LinkTab::RugiLaba:
-        v->addWidget(noteLabel(page, QStringLiteral("Perkiraan untuk menampung Nilai Laba Tahun Berjalan :")));
-        v->addWidget(roleRow(page, QStringLiteral("rl"), "t15", "t16", "Command6", "Command21"));
-        saveName = QStringLiteral("Command14");
-        break;
-    case LinkTab::Pajak: {
-        auto* frame = new QGroupBox(QStringLiteral("Pajak saat transaksi pembelian dan penjualan"), page);
-        auto* g = new QGridLayout(frame);
-        chargeSide(g, 0, QStringLiteral("Transaksi Pembelian"), QStringLiteral("pb"), "t17", "t18", "Command12",
-                   "Command25", QStringLiteral("p5"), "Text7", QStringLiteral("Nilai"), QStringLiteral("p6"), "Text8");
-        chargeSide(g, 3, QStringLiteral("Transaksi Penjualan"), QStringLiteral("pj"), "t19", "t20", "Command11",
-                   "Command26", QStringLiteral("p7"), "Text9", QStringLiteral("Nilai"), QStringLiteral("p8"), "Text10");
-        v->addWidget(frame);
-        saveName = QStringLiteral("Command15");
-        break;
-    }
-    case LinkTab::BG: {
-        auto* frame = new QGroupBox(QStringLiteral("Bilyet Giro (BG)"), page);
-        auto* f = new QVBoxLayout(frame);
-        f->addWidget(noteLabel(frame, QStringLiteral("Perkiraan untuk mencatat Penerimaan Pembayaran menggunakan  BG  "
-                                                     "(Aktiva)")));
-        f->addWidget(roleRow(frame, QStringLiteral("bg"), "Text1", "Text2", "Command3", "Command15"));
-        f->addWidget(noteLabel(frame, QStringLiteral("Perkiraan untuk biaya Administrasi Pencairan BG  (Biaya)")));
-        f->addWidget(roleRow(frame, QStringLiteral("ag"), "Text3", "Text4", "Command4", "Command23"));
-        f->addWidget(
-            noteLabel(frame, QStringLiteral("Perkiraan untuk mencatat BG keluar yang belum di cairkan (Hutang)")));
-        f->addWidget(roleRow(frame, QStringLiteral("hg"), "Text6", "Text5", "Command18", "Command28"));
-        v->addWidget(frame);
-        saveName = QStringLiteral("Command17");
-        break;
-    }
+        case LinkTab::BiayaKirim: {
+            auto* frame =
+                new QGroupBox(QStringLiteral("Biaya-biaya tambahan saat transaksi pembelian dan penjualan"), page);
+            auto* g = new QGridLayout(frame);
+            chargeSide(g, 0, QStringLiteral("Transaksi Pembelian"), QStringLiteral("bkb"), "t1", "t2", "Command1",
+                       "Command1", QStringLiteral("p1"), "Text12", QStringLiteral("Auto Charge"), QStringLiteral("p2"),
+                       "Text11");
+            chargeSide(g, 3, QStringLiteral("Transaksi Penjualan"), QStringLiteral("bkj"), "t3", "t4", "Command2",
+                       "Command2", QStringLiteral("p3"), "Text14", QStringLiteral("Auto Charge"), QStringLiteral("p4"),
+                       "Text13");
+            v->addWidget(frame);
+            saveName = QStringLiteral("cmdsimpan");
+            break;
+        }
+        case LinkTab::Kas: {
+            auto* frame = new QGroupBox(QStringLiteral("Kas dan BG"), page);
+            auto* f = new QVBoxLayout(frame);
+            f->addWidget(
+                noteLabel(frame, QStringLiteral("Perkiraan yang menandai CARA BAYAR KAS atau yang mewakili pada "
+                                                "modul KAS MASUK dan KAS KELUAR : ")));
+            f->addWidget(roleRow(frame, QStringLiteral("kas"), "t5", "t6", "Command8", "Command3"));
+            v->addWidget(frame);
+            saveName = QStringLiteral("Command7");
+            break;
+        }
+        case LinkTab::UangMuka:
+            v->addWidget(noteLabel(page, QStringLiteral("Perkiraan untuk menampung Piutang Uang Muka pada saat kita "
+                                                        "melakukan Order Pembelian :")));
+            v->addWidget(roleRow(page, QStringLiteral("umb"), "t11", "t12", "Command9", "Command6"));
+            v->addWidget(noteLabel(page, QStringLiteral("Perkiraan untuk menampung Hutang Uang Muka pada saat terdapat "
+                                                        "Order Penjualan :")));
+            v->addWidget(roleRow(page, QStringLiteral("umj"), "t13", "t14", "Command10", "Command7"));
+            saveName = QStringLiteral("Command13");
+            break;
+        case LinkTab::RugiLaba:
+            v->addWidget(noteLabel(page, QStringLiteral("Perkiraan untuk menampung Nilai Laba Tahun Berjalan :")));
+            v->addWidget(roleRow(page, QStringLiteral("rl"), "t15", "t16", "Command6", "Command21"));
+            saveName = QStringLiteral("Command14");
+            break;
+        case LinkTab::Pajak: {
+            auto* frame = new QGroupBox(QStringLiteral("Pajak saat transaksi pembelian dan penjualan"), page);
+            auto* g = new QGridLayout(frame);
+            chargeSide(g, 0, QStringLiteral("Transaksi Pembelian"), QStringLiteral("pb"), "t17", "t18", "Command12",
+                       "Command25", QStringLiteral("p5"), "Text7", QStringLiteral("Nilai"), QStringLiteral("p6"),
+                       "Text8");
+            chargeSide(g, 3, QStringLiteral("Transaksi Penjualan"), QStringLiteral("pj"), "t19", "t20", "Command11",
+                       "Command26", QStringLiteral("p7"), "Text9", QStringLiteral("Nilai"), QStringLiteral("p8"),
+                       "Text10");
+            v->addWidget(frame);
+            saveName = QStringLiteral("Command15");
+            break;
+        }
+        case LinkTab::BG: {
+            auto* frame = new QGroupBox(QStringLiteral("Bilyet Giro (BG)"), page);
+            auto* f = new QVBoxLayout(frame);
+            f->addWidget(
+                noteLabel(frame, QStringLiteral("Perkiraan untuk mencatat Penerimaan Pembayaran menggunakan  BG  "
+                                                "(Aktiva)")));
+            f->addWidget(roleRow(frame, QStringLiteral("bg"), "Text1", "Text2", "Command3", "Command15"));
+            f->addWidget(noteLabel(frame, QStringLiteral("Perkiraan untuk biaya Administrasi Pencairan BG  (Biaya)")));
+            f->addWidget(roleRow(frame, QStringLiteral("ag"), "Text3", "Text4", "Command4", "Command23"));
+            f->addWidget(
+                noteLabel(frame, QStringLiteral("Perkiraan untuk mencatat BG keluar yang belum di cairkan (Hutang)")));
+            f->addWidget(roleRow(frame, QStringLiteral("hg"), "Text6", "Text5", "Command18", "Command28"));
+            v->addWidget(frame);
+            saveName = QStringLiteral("Command17");
+            break;
+        }
     }
     v->addStretch();
     auto* buttons = new QHBoxLayout;
@@ -271,8 +278,10 @@ void Hubung::repairLineDates() {
 void Hubung::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if ((text == QLatin1String(" ") || text == QLatin1String("p")) && maintenanceAllowed()) {
-        if (text == QLatin1String(" ")) m_repair->setVisible(true);
-        else openScreen(QStringLiteral("Pembetulan"));
+        if (text == QLatin1String(" "))
+            m_repair->setVisible(true);
+        else
+            openScreen(QStringLiteral("Pembetulan"));
         return;
     }
     QWidget::keyPressEvent(event);

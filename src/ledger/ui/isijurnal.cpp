@@ -73,18 +73,17 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     // Widths of the design (twips / 15); the name and the amounts widen with
     // the window, and the amounts are never narrower than the widest amount.
     using Col = LineGrid::Column;
-    m_grid = new LineGrid(
-        QStringLiteral("flexgrid"),
-        {Col::shown(QStringLiteral("No."), 500 / 15),
-         Col::picker(QStringLiteral("No. Perkiraan"), QStringLiteral("tkode"), 1300 / 15,
-                     QStringLiteral("Piliih Nomer perkiraan dengan menekan tombol Enter"),
-                     QStringLiteral("01.00000000")),
-         Col::shown(QStringLiteral("Nama Perkiraan"), 3270 / 15, 2),
-         Col::amount(QStringLiteral("Debet"), QStringLiteral("debet"), 1500 / 15, 1,
-                     QStringLiteral("Masukkan Nilai Debet")),
-         Col::amount(QStringLiteral("Kredit"), QStringLiteral("kredit"), 1500 / 15, 1,
-                     QStringLiteral("Masukkan Nilai Kredit"))},
-        this);
+    m_grid = new LineGrid(QStringLiteral("flexgrid"),
+                          {Col::shown(QStringLiteral("No."), 500 / 15),
+                           Col::picker(QStringLiteral("No. Perkiraan"), QStringLiteral("tkode"), 1300 / 15,
+                                       QStringLiteral("Piliih Nomer perkiraan dengan menekan tombol Enter"),
+                                       QStringLiteral("01.00000000")),
+                           Col::shown(QStringLiteral("Nama Perkiraan"), 3270 / 15, 2),
+                           Col::amount(QStringLiteral("Debet"), QStringLiteral("debet"), 1500 / 15, 1,
+                                       QStringLiteral("Masukkan Nilai Debet")),
+                           Col::amount(QStringLiteral("Kredit"), QStringLiteral("kredit"), 1500 / 15, 1,
+                                       QStringLiteral("Masukkan Nilai Kredit"))},
+                          this);
     layout->addWidget(m_grid, 1);
     m_account = m_grid->editor(ColAccount);
     m_debit = m_grid->editor(ColDebit);
@@ -166,7 +165,7 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_grid->setLinesChanged([this] { recomputeTotals(); });
     for (QLineEdit* t : {m_totalDebit, m_totalCredit})
         connect(t, &QLineEdit::textChanged, this, [this] {
-            const double diff = parseStandardOr(m_totalDebit->text(), 0) - parseStandardOr(m_totalCredit->text(), 0);
+            const double diff = parseTypedOr(m_totalDebit->text(), 0) - parseTypedOr(m_totalCredit->text(), 0);
             m_difference->setText(formatStandard(diff));
         });
     connect(fresh, &QPushButton::clicked, this, &Isijurnal::newJournal);
@@ -237,10 +236,10 @@ LineGrid::Next Isijurnal::onEnter(int column) {
         return LineGrid::Next::Stay;
     }
     switch (column) {
-    case ColAccount: return onAccountEnter();
-    case ColDebit: return onDebitEnter();
-    case ColCredit: return onCreditEnter();
-    default: return LineGrid::Next::NextEditor;
+        case ColAccount: return onAccountEnter();
+        case ColDebit: return onDebitEnter();
+        case ColCredit: return onCreditEnter();
+        default: return LineGrid::Next::NextEditor;
     }
 }
 
@@ -275,8 +274,10 @@ void Isijurnal::takePick(quint64 lineKey, const PickAccount& account) {
     const int line = m_grid->lineOf(lineKey);
     if (line == 0) return;  // the line was removed, or a new journal begun
     const bool current = line == m_grid->row();
-    if (current) m_account->setText(account.perkiraan);  // the box writes its line
-    else m_grid->setCell(line, ColAccount, account.perkiraan);
+    if (current)
+        m_account->setText(account.perkiraan);  // the box writes its line
+    else
+        m_grid->setCell(line, ColAccount, account.perkiraan);
     m_grid->setCell(line, ColName, account.deskripsi);
     if (current) {
         // A line still without amounts gets "0" in both, as a typed account
@@ -294,7 +295,7 @@ void Isijurnal::takePick(quint64 lineKey, const PickAccount& account) {
 
 LineGrid::Next Isijurnal::onDebitEnter() {
     const QString text = m_debit->text().trimmed();
-    const std::optional<double> value = parseStandard(text);
+    const std::optional<double> value = parseTyped(text);
     if (text.isEmpty() || (value && moneyIsZero(*value))) return LineGrid::Next::NextEditor;
     if (!value) {
         showMessage(QStringLiteral("Nilai debet harus berupa angka !"), isijurnalPesan());
@@ -307,13 +308,13 @@ LineGrid::Next Isijurnal::onDebitEnter() {
 
 LineGrid::Next Isijurnal::onCreditEnter() {
     const QString text = m_credit->text().trimmed();
-    const std::optional<double> credit = text.isEmpty() ? std::optional<double>(0) : parseStandard(text);
+    const std::optional<double> credit = text.isEmpty() ? std::optional<double>(0) : parseTyped(text);
     if (!credit) {
         showMessage(QStringLiteral("Nilai kredit harus berupa angka !"), isijurnalPesan());
         m_credit->setFocus();
         return LineGrid::Next::Stay;
     }
-    const double debit = parseStandard(m_debit->text()).value_or(0);
+    const double debit = parseTyped(m_debit->text()).value_or(0);
     if (moneyIsZero(*credit) && moneyIsZero(debit)) {
         showMessage(QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !"), isijurnalPesan());
         m_credit->setFocus();
@@ -321,8 +322,10 @@ LineGrid::Next Isijurnal::onCreditEnter() {
     }
     // An empty or zero credit beside a debit keeps the line a debit line;
     // a credit makes it a credit line.
-    if (moneyIsZero(*credit)) m_credit->setText(QStringLiteral("0"));
-    else m_debit->setText(QStringLiteral("0"));
+    if (moneyIsZero(*credit))
+        m_credit->setText(QStringLiteral("0"));
+    else
+        m_debit->setText(QStringLiteral("0"));
     return LineGrid::Next::NextLine;
 }
 
@@ -330,8 +333,8 @@ void Isijurnal::recomputeTotals() {
     double debit = 0;
     double credit = 0;
     for (int line = 1; line <= m_grid->count(); ++line) {
-        debit += parseStandard(cell(line, ColDebit)).value_or(0);
-        credit += parseStandard(cell(line, ColCredit)).value_or(0);
+        debit += parseTyped(cell(line, ColDebit)).value_or(0);
+        credit += parseTyped(cell(line, ColCredit)).value_or(0);
     }
     m_totalDebit->setText(formatStandard(debit));
     m_totalCredit->setText(formatStandard(credit));
@@ -351,7 +354,7 @@ void Isijurnal::newJournal() {
 
 std::optional<ManualJournal> Isijurnal::balancedJournal() {
     // The difference is judged as shown, to the sen.
-    if (!moneyIsZero(parseStandardOr(m_difference->text(), 1))) {
+    if (!moneyIsZero(parseTypedOr(m_difference->text(), 1))) {
         showMessage(QStringLiteral("Jumlah debet dan kredit harus sama !"), isijurnalPesan());
         return std::nullopt;
     }
@@ -497,7 +500,8 @@ void Isijurnal::closeEvent(QCloseEvent* event) {
 void Isijurnal::print() {
     try {
         report::RowSet rows = journalSlipRows(m_db, m_nomor->text());
-        report::ReportPreview::show(report::paginate(isijurnalr(), std::move(rows)), QStringLiteral("Slip Jurnal Manual"));
+        report::ReportPreview::show(report::paginate(isijurnalr(), std::move(rows)),
+                                    QStringLiteral("Slip Jurnal Manual"));
     } catch (const std::exception&) {
         showMessage(QStringLiteral("Tidak bisa di cetak"), QString());
     }

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,6 +79,9 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         m_jumlah->setEnabled(!settingOn(m_db, QStringLiteral("ubahharga")));
     });
     installEnterAsTab(this);
+    // Prices, stock and the conversion are numbers read one way.
+    for (QLineEdit* e : {m_beli, m_jual, m_jualBig, m_jumlah, m_stok, m_hpp, m_units.konversi})
+        makeNumberBox(e, NumberKind::Number);
     clear();
 }
 
@@ -119,15 +123,15 @@ void Isibarang::save() {
     NewItem item;
     item.kode = m_kode->text();
     item.nama = m_nama->text();
-    item.konversi = parseStandard(m_units.konversi->text());
+    item.konversi = parseTyped(m_units.konversi->text());
     item.nunit = m_units.normal1->text();
     item.bunit = m_units.big1->text();
     if (!m_units.accepted(item.konversi)) return;
-    const auto beli = parseStandard(m_beli->text());
-    const auto jual = parseStandard(m_jual->text());
-    const auto jualBig = parseStandard(m_jualBig->text());
-    const auto jumlah = parseStandard(m_jumlah->text());
-    const auto stok = parseStandard(m_stok->text());
+    const auto beli = parseTyped(m_beli->text());
+    const auto jual = parseTyped(m_jual->text());
+    const auto jualBig = parseTyped(m_jualBig->text());
+    const auto jumlah = parseTyped(m_jumlah->text());
+    const auto stok = parseTyped(m_stok->text());
     if (!beli || !jual || !jualBig || !jumlah || !stok) {
         showMessage(QStringLiteral("Harga, jumlah dan minimum level harus diisi dengan angka !"),
                     QStringLiteral("Pesan"), MessageIcon::Information);

@@ -144,7 +144,6 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     connect(m_dept, &QComboBox::currentIndexChanged, this,
             [this] { m_deptCode->setText(m_dept->currentData().toString()); });
 
-
     guarded([&] {
         m_jumlah->setEnabled(!settingOn(m_db, QStringLiteral("ubahharga")));
         const QString p2 = settingCaption(m_db, QStringLiteral("h2"), QStringLiteral("Harga Jual 1"));
@@ -274,7 +273,7 @@ bool Isibarang2::readBoxes(ShopWindowData& d) const {
         {m_jual1, "Harga Jual 1"},        {m_jual2, "Harga Jual 2"}, {m_jualBig2, "Harga Jual Big 1"},
         {m_jualBig3, "Harga Jual Big 2"}, {m_diskon, "Diskon"},      {m_jumlah, "Jumlah di etalase"}};
     for (const auto& [box, caption] : numbers)
-        if (!box->text().trimmed().isEmpty() && !parseStandard(box->text())) {
+        if (!box->text().trimmed().isEmpty() && !parseTyped(box->text())) {
             showMessage(QStringLiteral("%1 harus diisi dengan angka !").arg(QString::fromLatin1(caption)),
                         QStringLiteral("Pesan"), MessageIcon::Information);
             box->setFocus();
@@ -282,7 +281,7 @@ bool Isibarang2::readBoxes(ShopWindowData& d) const {
         }
     const auto number = [this](QLineEdit* box, bool emptyIsZero) -> std::optional<double> {
         if (box->text().trimmed().isEmpty()) return emptyIsZero ? std::optional(0.0) : std::nullopt;
-        return parseStandard(box->text());
+        return parseTyped(box->text());
     };
     d.harga_jual1 = number(m_jual1, m_editing);
     d.harga_jual2 = number(m_jual2, m_editing);

@@ -29,7 +29,7 @@ QLineEdit* itemBox(QWidget* parent, const QString& name, bool readOnly) {
 void formatAmountsWhenLeft(std::initializer_list<QLineEdit*> boxes) {
     for (QLineEdit* amount : boxes)
         QObject::connect(amount, &QLineEdit::editingFinished, amount, [amount] {
-            if (const auto v = parseStandard(amount->text())) amount->setText(formatStandard(*v));
+            if (const auto v = parseTyped(amount->text())) amount->setText(formatStandard(*v));
         });
 }
 

@@ -45,12 +45,8 @@ ItemLineGrid::ItemLineGrid(Database& db, const ItemGridSetup& setup, QWidget* pa
     m_grid->editor(ColSatuan)->setReadOnly(true);
     QLineEdit* price = m_grid->editor(ColHarga);
     price->setReadOnly(!setup.priceEditable);
-    // The price takes whole amounts: no decimal point.
-    new EventHook(price, [](QEvent* e) {
-        if (e->type() != QEvent::KeyPress) return false;
-        const QString text = static_cast<QKeyEvent*>(e)->text();
-        return text == QLatin1String(".") || text == QLatin1String(",");
-    });
+    // The price is an amount box of the grid: "65,602.11" is typed whole and
+    // judged when the cell is left, never cut down by the keys.
 
     UnitChooser::Setup unitSetup;
     unitSetup.listName = QStringLiteral("List1");
@@ -93,8 +89,8 @@ ItemLineGrid::ItemLineGrid(Database& db, const ItemGridSetup& setup, QWidget* pa
                 m_grid->focusEditor(ColHarga);
                 return LineGrid::Next::Stay;
             default: {
-                const double qty = parseStandardOr(m_grid->editor(ColJumlah)->text(), 0);
-                const double unitPrice = parseStandardOr(m_grid->editor(ColHarga)->text(), 0);
+                const double qty = parseTypedOr(m_grid->editor(ColJumlah)->text(), 0);
+                const double unitPrice = parseTypedOr(m_grid->editor(ColHarga)->text(), 0);
                 m_grid->setCell(line, ColTotal, formatStandard(roundMoney(qty * unitPrice)));
                 return LineGrid::Next::NextLine;
             }
@@ -218,8 +214,8 @@ void ItemLineGrid::priceLine(int line) {
         m_grid->setCell(line, ColHarga, formatStandard(*unitPrice));
         if (line == m_grid->row()) m_grid->editor(ColHarga)->setText(formatStandard(*unitPrice));
     }
-    const double qty = parseStandardOr(m_grid->cell(line, ColJumlah), 0);
-    const double unitPrice = parseStandardOr(m_grid->cell(line, ColHarga), 0);
+    const double qty = parseTypedOr(m_grid->cell(line, ColJumlah), 0);
+    const double unitPrice = parseTypedOr(m_grid->cell(line, ColHarga), 0);
     m_grid->setCell(line, ColTotal, formatStandard(roundMoney(qty * unitPrice)));
     m_grid->setCell(line, ColBarcode, item->barcode.trimmed().isEmpty() ? QStringLiteral("-") : item->barcode);
 }
@@ -232,7 +228,7 @@ void ItemLineGrid::checkLineStock() {
         m_grid->focusEditor(ColKode);
         return;
     }
-    const double qty = parseStandardOr(m_grid->cell(line, ColJumlah), 0);
+    const double qty = parseTypedOr(m_grid->cell(line, ColJumlah), 0);
     const StockPlace place = m_place ? m_place() : StockPlace::Warehouse;
     if (lineStockFits(*item, qty, m_grid->cell(line, ColSatuan), place, m_setup.rounding)) {
         priceLine(line);
@@ -255,22 +251,22 @@ std::vector<ItemLineGrid::Line> ItemLineGrid::lines() const {
     for (int line = 1; line <= m_grid->lastLine(); ++line) {
         if (m_grid->cell(line, ColKode).trimmed().isEmpty()) continue;
         out.push_back({m_grid->cell(line, ColKode).trimmed(), m_grid->cell(line, ColNama),
-                       parseStandardOr(m_grid->cell(line, ColJumlah), 0), m_grid->cell(line, ColSatuan).trimmed(),
-                       parseStandardOr(m_grid->cell(line, ColHarga), 0),
-                       parseStandardOr(m_grid->cell(line, ColTotal), 0), m_grid->cell(line, ColBarcode)});
+                       parseTypedOr(m_grid->cell(line, ColJumlah), 0), m_grid->cell(line, ColSatuan).trimmed(),
+                       parseTypedOr(m_grid->cell(line, ColHarga), 0), parseTypedOr(m_grid->cell(line, ColTotal), 0),
+                       m_grid->cell(line, ColBarcode)});
     }
     return out;
 }
 
 double ItemLineGrid::total() const {
     double sum = 0;
-    for (int line = 1; line <= m_grid->lastLine(); ++line) sum += parseStandardOr(m_grid->cell(line, ColTotal), 0);
+    for (int line = 1; line <= m_grid->lastLine(); ++line) sum += parseTypedOr(m_grid->cell(line, ColTotal), 0);
     return roundMoney(sum);
 }
 
 double ItemLineGrid::quantityTotal() const {
     double sum = 0;
-    for (int line = 1; line <= m_grid->lastLine(); ++line) sum += parseStandardOr(m_grid->cell(line, ColJumlah), 0);
+    for (int line = 1; line <= m_grid->lastLine(); ++line) sum += parseTypedOr(m_grid->cell(line, ColJumlah), 0);
     return sum;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
 
 #include <QCheckBox>
@@ -88,6 +89,7 @@ Kbarang::Kbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     formatAmountsWhenLeft({m_jual, m_jualBig});
     selectAllOnEntry({m_jual, m_jualBig});
     m_jumlah->installEventFilter(this);
+    makeNumberBox(m_jumlah, NumberKind::Number);  // a quantity read one way
     m_nama->installEventFilter(this);
 
     // Quantities change only through documents when "ubahharga" is on.
@@ -127,10 +129,10 @@ void Kbarang::update() {
     ItemCorrection c;
     c.kode = m_kode->text();
     c.nama = m_nama->text();
-    const auto jual = parseStandard(m_jual->text());
-    const auto jualBig = parseStandard(m_jualBig->text());
-    const auto stok = parseStandard(m_stok->text());
-    c.konversi = parseStandard(m_units.konversi->text());
+    const auto jual = parseTyped(m_jual->text());
+    const auto jualBig = parseTyped(m_jualBig->text());
+    const auto stok = parseTyped(m_stok->text());
+    c.konversi = parseTyped(m_units.konversi->text());
     c.nunit = m_units.normal1->text();
     c.bunit = m_units.big1->text();
     if (!m_units.accepted(c.konversi)) return;

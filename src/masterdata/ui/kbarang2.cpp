@@ -66,8 +66,8 @@ bool Kbarang2::load(const QString& kode) {
 }
 
 void Kbarang2::update() {
-    const auto beli = parseStandard(m_beli->text());
-    const auto hpp = parseStandard(m_hpp->text());
+    const auto beli = parseTyped(m_beli->text());
+    const auto hpp = parseTyped(m_hpp->text());
     if (!beli || !hpp) {
         showMessage(QStringLiteral("Harga Beli dan HPP harus diisi dengan angka !"), QStringLiteral("Pesan"),
                     MessageIcon::Information);

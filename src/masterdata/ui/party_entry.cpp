@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 
@@ -395,16 +396,12 @@ bool PartyEntryScreen::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::FocusIn && watched == m_alamat)
         QMetaObject::invokeMethod(m_alamat, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
     if (watched == m_limit && type == QEvent::KeyPress) {
-        // Digits only among the typed characters; keys whose text is a control
-        // character (Tab, Shift+Tab, Enter, Escape, Backspace) or none (arrows) pass.
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const bool digit = text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
-        const bool control = text.isEmpty() || !text[0].isPrint();
-        if (!control && !digit) return true;
+        // Digits, the thousands comma and the decimal point among the typed
+        // characters; keys without printable text (Tab, Enter, arrows) pass.
+        if (refusedKey(static_cast<QKeyEvent*>(event), QStringLiteral(".,"))) return true;
     }
     if (watched == m_limit && type == QEvent::FocusOut) {
-        if (const auto value = parseStandard(m_limit->text().trimmed())) m_limit->setText(formatStandard(*value));
+        if (const auto value = parseTyped(m_limit->text().trimmed())) m_limit->setText(formatStandard(*value));
     }
     if (watched == m_picker && type == QEvent::KeyPress) {
         // The date picker keeps its arrows; Enter moves on as in every box.

@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,6 +93,9 @@ UbahHargaJual::UbahHargaJual(Database& db, QWidget* parent) : QWidget(parent), m
     connect(simpan, &QPushButton::clicked, this, &UbahHargaJual::save);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
+    // Prices and margins are numbers read one way.
+    for (QLineEdit* e : m_prices) makeNumberBox(e, NumberKind::Number);
+    for (QLineEdit* e : m_margins) makeNumberBox(e, NumberKind::Number);
 }
 
 bool UbahHargaJual::load(const QString& kode) {
@@ -120,19 +124,19 @@ bool UbahHargaJual::load(const QString& kode) {
 }
 
 double UbahHargaJual::base(int index) const {
-    const double hpp = parseStandardOr(m_hpp->text(), 0);
-    return index < 3 ? hpp : hpp * parseStandardOr(m_konversi->text(), 0);
+    const double hpp = parseTypedOr(m_hpp->text(), 0);
+    return index < 3 ? hpp : hpp * parseTypedOr(m_konversi->text(), 0);
 }
 
 void UbahHargaJual::priceEntered(int index) {
-    const auto price = parseStandard(m_prices[index]->text());
+    const auto price = parseTyped(m_prices[index]->text());
     if (!price) return;
     if (const auto margin = marginOver(*price, base(index))) m_margins[index]->setText(formatMargin(*margin));
     m_prices[index]->setText(formatStandard(*price));
 }
 
 void UbahHargaJual::marginEntered(int index) {
-    const auto margin = parseStandard(m_margins[index]->text());
+    const auto margin = parseTyped(m_margins[index]->text());
     if (!margin) return;
     const double price = roundMoney(priceAtMargin(*margin, base(index)));
     m_prices[index]->setText(formatStandard(price));
@@ -158,7 +162,7 @@ bool UbahHargaJual::eventFilter(QObject* watched, QEvent* event) {
 void UbahHargaJual::save() {
     std::array<double, 6> v{};
     for (int k = 0; k < 6; ++k) {
-        const auto price = parseStandard(m_prices[k]->text());
+        const auto price = parseTyped(m_prices[k]->text());
         if (!price) {
             showMessage(QStringLiteral("Harga Jual harus diisi dengan angka !"), QStringLiteral("Pesan"),
                         MessageIcon::Information);

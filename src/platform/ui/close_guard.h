@@ -1,12 +1,16 @@
 #pragma once
-// Lines typed are never dropped without a word: a document screen tells the
-// guard how to see whether it holds lines not saved yet, and closing it then
-// asks "Ya"/"Tidak" first, however it is closed: its "Keluar", the close
-// button of its frame, Ctrl+F4, Escape (a key no box or list of the screen
-// used), or the main window closing ("Keluar" of the menu). "Tidak" leaves
-// the screen open as it was.
+// Nothing typed is dropped without a word, and Escape leaves. A screen tells
+// the guard how to see whether it holds something not saved yet, and closing
+// it then asks "Ya"/"Tidak" first (Enter answers "Tidak"), however it is
+// closed: its "Keluar", the close button of its frame, Ctrl+F4, Escape (a key
+// no box or list of the screen used), or the main window closing ("Keluar" of
+// the menu). "Tidak" leaves the screen open as it was.
 //
 //   guardUnsavedLines(this, [this] { return m_grid->hasUnsavedLines(); });
+//   guardTypedData(this, [this] { return paymentTyped(); });
+//
+// Every child window (showChildWindow) closes by Escape that neither a box of
+// it nor the screen itself used, asking first where it is guarded.
 #include <QString>
 #include <functional>
 
@@ -19,12 +23,33 @@ QString unsavedLinesQuestion();
 // The question asked before "Transaksi Baru" drops unsaved lines.
 QString newDocumentQuestion();
 
-// Asks `question` ("Ya"/"Tidak") when `unsaved`; true when the lines may go.
+// Asks `question` ("Ya"/"Tidak", Enter on "Tidak") when `unsaved`; true when
+// the lines may go.
 bool mayDropLines(bool unsaved, const QString& question = newDocumentQuestion());
 
 // Guards `screen`; `unsaved` answers whether it holds unsaved lines now.
 // Escape that reaches the screen itself closes it (asking as above).
 void guardUnsavedLines(QWidget* screen, std::function<bool()> unsaved);
+
+// Guards `screen` by what the user typed into it: closing asks when a box of
+// it the user typed into holds another text than when the screen was last
+// clean (opened, or markTypedClean after a save or a fresh start), when one
+// of its line grids holds unsaved lines, or when `unsaved` (if given) says
+// so. Returns the screen, for a registration's factory.
+QWidget* guardTypedData(QWidget* screen, std::function<bool()> unsaved = {});
+template <class Screen>
+Screen* typedDataGuarded(Screen* screen) {
+    guardTypedData(screen);
+    return screen;
+}
+// What `screen`'s boxes hold now is saved (or deliberately started afresh):
+// only what is typed from here on asks before closing. `screen` may be a
+// frame inside the guarded screen.
+void markTypedClean(QWidget* screen);
+
+// Escape that neither a box nor the screen itself used closes `screen`
+// (asking first where it is guarded). Every child window gets it.
+void escapeCloses(QWidget* screen);
 
 // Whether `screen` may be dropped now: true when it is not guarded, holds no
 // unsaved lines, or the user answers "Ya" (it is then not asked again).

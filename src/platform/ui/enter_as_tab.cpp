@@ -70,8 +70,7 @@ protected:
         if (w->property("bxOwnEnter").toBool()) return false;
         // A key a field inside `w` left unused comes up to `w` as well: the
         // field with the focus has had its turn, the box around it moves nothing.
-        if (QWidget* focus = QApplication::focusWidget(); focus && focus != w && w->isAncestorOf(focus))
-            return false;
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus != w && w->isAncestorOf(focus)) return false;
         // A date box takes Tab to its next part (day, month, year): from its
         // last part Tab leaves the box, as Enter should at once.
         if (auto* date = qobject_cast<QDateTimeEdit*>(w); date && date->sectionCount() > 0)
@@ -112,12 +111,12 @@ void installEnterOnButtons() {
 bool numericKeyAllowed(const QKeyEvent* key) {
     const QString text = key->text();
     // Keys without text, and control characters (Escape, Tab, DEL), pass.
-    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f ||
-        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-        key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Delete)
+    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f || key->key() == Qt::Key_Return ||
+        key->key() == Qt::Key_Enter || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
+        key->key() == Qt::Key_Delete)
         return true;
     for (QChar c : text)
-        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-')) return false;
+        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char(',') && c != QLatin1Char('-')) return false;
     return true;
 }
 

@@ -51,6 +51,10 @@ bool refusedKey(const QKeyEvent* key, const QString& extra) {
     if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const QChar c = text.at(0);
     if (c.isDigit() || extra.contains(c)) return false;
+    // A box that takes a decimal point takes the thousands comma too: the
+    // program's own "65,602.11" is typed or pasted whole, and a wrong text
+    // is refused as typed, never read after a filter left out its commas.
+    if (c == QLatin1Char(',') && extra.contains(QLatin1Char('.'))) return false;
     return c.isPrint();
 }
 

@@ -125,7 +125,7 @@ int LineGrid::widthFor(const QFontMetrics& metrics, const QString& text) {
 }
 
 QString LineGrid::amountText(const QString& typed) {
-    const std::optional<double> value = parseStandard(typed);
+    const std::optional<double> value = parseTyped(typed);
     if (!value) return typed.trimmed().isEmpty() ? QStringLiteral("0") : typed;
     return moneyIsZero(*value) ? QStringLiteral("0") : formatStandard(*value);
 }
@@ -378,12 +378,15 @@ bool LineGrid::commitPending() {
         updateRemove();
         if (m_changed) m_changed();
     }
-    // An amount kept as typed (a line left by a click on another one) is
-    // read by nobody: the save names it.
+    // A number kept as typed (a line left by a click on another one) is
+    // read by nobody: the save names it. The amount columns and every
+    // column whose editor the screen made a number box (a quantity) count.
     for (int line = 1; line <= m_count; ++line)
         for (int c = 0; c < static_cast<int>(m_editors.size()); ++c) {
-            if (!m_editors[static_cast<size_t>(c)] || m_columns[static_cast<size_t>(c)].kind != Kind::Amount) continue;
-            const QString why = numberRefusal(cell(line, c), NumberKind::LineAmount);
+            QLineEdit* e = m_editors[static_cast<size_t>(c)];
+            const QVariant kind = e ? e->property("bxNumberKind") : QVariant();
+            if (!kind.isValid()) continue;
+            const QString why = numberRefusal(cell(line, c), static_cast<NumberKind>(kind.toInt()));
             if (why.isEmpty()) continue;
             showMessage(QStringLiteral("%1 pada baris %2 salah !\r\n%3")
                             .arg(m_columns[static_cast<size_t>(c)].heading.trimmed(), QString::number(line), why),

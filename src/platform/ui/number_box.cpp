@@ -3,6 +3,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -21,7 +22,7 @@ QPointer<QLineEdit> g_refusing;
 bool tooLarge(double value) { return std::fabs(value) > kMaxAmount + 0.001; }
 
 QString badForm(const QString& text, NumberKind kind) {
-    return kind != NumberKind::Number
+    return kind == NumberKind::Amount || kind == NumberKind::LineAmount
                ? QStringLiteral(
                      "Angka \"%1\" salah !\r\nTulis seperti 1,234,567.50 : koma pemisah ribuan, "
                      "titik desimal, paling banyak 2 angka desimal.")
@@ -30,8 +31,27 @@ QString badForm(const QString& text, NumberKind kind) {
                      .arg(text);
 }
 
+// While a refusal is shown, a click that left the box does nothing more in
+// the box's window (a button clicked does not save what was refused).
+class ClickStop : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        return g_refusing && w && w->window() == g_refusing->window() && w != g_refusing;
+    }
+};
+
 void refuseBox(QLineEdit* box, const QString& why) {
     g_refusing = box;
+    static ClickStop* stop = [] {
+        auto* s = new ClickStop;
+        qApp->installEventFilter(s);
+        return s;
+    }();
+    (void)stop;
     showMessage(why, QStringLiteral("Pesan"));
     // The focus comes back once the message is gone and the focus change
     // that left the box is over.
@@ -55,54 +75,113 @@ public:
             return false;
         }
         if (m_kind == NumberKind::Amount && !m_box->text().trimmed().isEmpty()) {
-            const QString shown = formatStandard(*parseStandard(m_box->text()));
+            const QString shown = formatStandard(*parseTyped(m_box->text()));
             if (shown != m_box->text()) m_box->setText(shown);
         }
         return true;
     }
 
+    // Judges the text and, when taken and changed since the box got the
+    // focus, applies it. False: refused (the focus goes back to the box).
+    bool leave() {
+        if (!judge()) return false;
+        if (m_apply && m_box->text() != m_entered) {
+            m_entered = m_box->text();
+            m_apply();
+        }
+        return true;
+    }
+
+    std::function<void()> m_apply;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != m_box || g_refusing || m_box->isReadOnly() || !m_box->isEnabled()) return false;
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::FocusIn) {
+            m_entered = m_box->text();
+        } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) return !judge();
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            // A shortcut pressed in the box (Alt+S on "Simpan") acts on the
+            // value it holds: judged and applied first; a refused text keeps
+            // the shortcut from running.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!(key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_Alt || key->key() == Qt::Key_F4)
+                return false;
+            if (!leave()) {
+                event->accept();
+                return true;
+            }
+            // Taken: the box is left for a moment, so that what the screen
+            // does when it is left (the rest of a payment, a line's total)
+            // is done before the shortcut's button reads it.
+            QPointer<QLineEdit> box(m_box);
+            m_box->clearFocus();
+            if (box && !QApplication::focusWidget()) box->setFocus(Qt::OtherFocusReason);
+            return false;
         } else if (event->type() == QEvent::FocusOut) {
             // A message or picker taking the focus for a while does not leave
             // the box; nor does a screen that is closing or hiding it.
             const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
             if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason || !m_box->isVisible()) return false;
-            return !judge();
+            return !leave();
         }
         return false;
     }
 
 private:
     QLineEdit* m_box;
+    QString m_entered;
+
+public:
     NumberKind m_kind;
 };
+
+NumberBoxFilter* filterOf(QLineEdit* box) {
+    for (QObject* child : box->children())
+        if (auto* f = dynamic_cast<NumberBoxFilter*>(child)) return f;
+    return nullptr;
+}
 
 }  // namespace
 
 QString numberRefusal(const QString& text, NumberKind kind) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return {};
-    std::optional<double> value = parseStandard(t);
+    if (readsTwoWays(t)) {
+        const auto [thousands, decimal] = twoReadings(t);
+        return QStringLiteral(
+                   "Angka \"%1\" bisa dibaca dua cara: %2 atau %3 ?\r\n"
+                   "Tulis %2 bila maksudnya ribuan (koma pemisah ribuan), atau %3 bila maksudnya desimal.")
+            .arg(text, thousands, decimal);
+    }
+    std::optional<double> value = parseTyped(t);
     // An amount is in whole sen: decimals beyond two only as zeros ("5.000"
     // is 5.00 and shown so; "14.70050" is refused, never read as 14.70).
-    if (value && kind != NumberKind::Number && !parseAmount(t)) {
+    if (value && (kind == NumberKind::Amount || kind == NumberKind::LineAmount) && !parseAmount(t)) {
         const QString beyond = t.section(QLatin1Char('.'), 1).mid(2);
         for (QChar c : beyond)
             if (c != QLatin1Char('0')) value.reset();
     }
-    if (!value) return badForm(t, kind);
+    if (!value) return badForm(text, kind);
     if (tooLarge(*value))
-        return QStringLiteral("Angka \"%1\" terlalu besar, paling banyak 999,999,999,999.99 !").arg(t);
+        return QStringLiteral("Angka \"%1\" terlalu besar, paling banyak 999,999,999,999.99 !").arg(text);
+    if (kind == NumberKind::Count && *value < 0)
+        return QStringLiteral("Angka \"%1\" salah !\r\nJumlah hitungan tidak boleh kurang dari 0.").arg(text);
     return {};
 }
 
 void makeNumberBox(QLineEdit* box, NumberKind kind) {
     box->setProperty("bxNumberKind", static_cast<int>(kind));
+    if (NumberBoxFilter* f = filterOf(box)) {
+        // Made a number box again (an amount box a screen names): one
+        // judge, of the kind named last, and after the screen's filters.
+        box->removeEventFilter(f);
+        f->m_kind = kind;
+        box->installEventFilter(f);
+        return;
+    }
     box->installEventFilter(new NumberBoxFilter(box, kind));
 }
 
@@ -111,9 +190,14 @@ void makeNumberBoxes(QWidget* screen, std::initializer_list<const char*> names, 
         if (auto* box = screen->findChild<QLineEdit*>(QLatin1String(name))) makeNumberBox(box, kind);
 }
 
+void whenApplied(QLineEdit* box, std::function<void()> apply) {
+    if (NumberBoxFilter* f = filterOf(box)) f->m_apply = std::move(apply);
+}
+
 bool numberBoxAccepts(QLineEdit* box) {
     const QVariant kind = box->property("bxNumberKind");
     if (!kind.isValid()) return true;
+    if (NumberBoxFilter* f = filterOf(box)) return f->leave();
     const QString why = numberRefusal(box->text(), static_cast<NumberKind>(kind.toInt()));
     if (why.isEmpty()) return true;
     refuseBox(box, why);

@@ -1,14 +1,20 @@
 #pragma once
 // The one number box of every screen: a box whose text the screen reads as a
-// number. When the box is left (Tab, a click elsewhere, Enter) its text must
+// number. When the box is left (Tab, Shift+Tab, a click elsewhere, Enter, or
+// a shortcut such as Alt+S pressed in it) its text must
 // be one whole number in the program's format ("1,234,567.50": "," groups
 // thousands, "." marks the decimals); anything else ("14.700,50",
 // "1.500.000", "12a", an amount above 999,999,999,999.99) is refused there
 // and then, with a message showing the form expected, and the box keeps the
 // focus with its text selected, so a wrong text is never read as another
-// number. An amount is in whole sen: "14.70050" is refused, "5.000" is 5.00.
+// number. A text that reads two ways ("1.500": 1,500 or 1.5) is refused with
+// both readings shown, never guessed (parseTyped, platform/format.h). An
+// amount is in whole sen: "14.70050" is refused, "0.500" is 0.50.
 // An amount box then shows the amount it will use in the "standard" format at
-// once ("5.000" shows 5.00); an empty box stays empty.
+// once ("0.500" shows 0.50); an empty box stays empty. A text taken is then
+// applied: the screen's `whenApplied` hand-back runs before anything else
+// happens (the next box, the click, the shortcut's button), so that a save
+// reads only applied values.
 //
 // The box's key rule (which keys are typed) stays the screen's; the box only
 // judges the text it ends up with. A window taking the focus for a while (a
@@ -17,6 +23,7 @@
 //   makeNumberBox(m_biaya);                        // an amount
 //   makeNumberBox(m_diskon, NumberKind::Number);   // a rate or a quantity
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 class QLineEdit;
@@ -30,6 +37,8 @@ enum class NumberKind {
     // An amount in a line grid's editor: judged as Amount, left as typed
     // (the grid formats it when the line is committed).
     LineAmount,
+    // A quantity counted: as Number, but not below zero.
+    Count,
 };
 
 // Why the text of a box of `kind` is refused, or an empty text when the box
@@ -43,6 +52,11 @@ void makeNumberBox(QLineEdit* box, NumberKind kind = NumberKind::Amount);
 // The boxes of `screen` named in `names` (objectName) become number boxes of
 // `kind`. Called once the screen has installed its own filters.
 void makeNumberBoxes(QWidget* screen, std::initializer_list<const char*> names, NumberKind kind = NumberKind::Amount);
+
+// What applying the taken text of `box` does (the screen's recomputation of
+// what follows from it): run whenever the box is left with a text taken that
+// differs from the one it held when it got the focus.
+void whenApplied(QLineEdit* box, std::function<void()> apply);
 
 // Whether `box` holds a text it takes; a refused one shows the message and
 // takes the focus back. For a save that reads boxes the user may not have

@@ -1,5 +1,7 @@
 #include "platform/ui/widgets.h"
 
+#include "platform/ui/number_box.h"
+
 #include "platform/clock.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/escape_key.h"
@@ -86,6 +88,7 @@ QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly) {
     QLineEdit* edit = box(parent, name, readOnly);
     edit->setText(QStringLiteral("0"));
     fitAmountBox(edit);
+    makeNumberBox(edit);  // judged only while it can be typed in
     return edit;
 }
 

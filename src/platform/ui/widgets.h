@@ -35,7 +35,8 @@ QLineEdit* box(QWidget* parent, const char* name, const char* text) = delete;
 QLineEdit* shownAmountBox(QWidget* parent, const char* name);
 
 // An amount box the screen or the user fills: "0", wide enough for
-// -999,999,999,999.99. A read-only one takes the focus only by a click.
+// -999,999,999,999.99, and a number box (number_box.h): what is typed is
+// judged when the box is left. A read-only one takes the focus only by a click.
 QLineEdit* amountBox(QWidget* parent, const char* name, bool readOnly);
 
 // An option button (one of a set) with its caption.

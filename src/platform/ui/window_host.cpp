@@ -1,5 +1,7 @@
 #include "platform/ui/window_host.h"
 
+#include "platform/ui/close_guard.h"
+
 #include "platform/ui/program_icon.h"
 
 #include <QWidget>
@@ -15,6 +17,9 @@ void showChildWindow(QWidget* window) {
     // A child window carries the program's icon unless it has one of its own;
     // the host's frame (an MDI child's title bar) takes it from the window.
     if (!window->testAttribute(Qt::WA_SetWindowIcon)) window->setWindowIcon(programIcon());
+    // Escape leaves every child window (asking first where something typed
+    // would be lost).
+    escapeCloses(window);
     if (g_host) {
         g_host(window);
     } else {

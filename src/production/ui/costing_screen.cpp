@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
@@ -148,7 +149,6 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     connect(m_onJob, &QCheckBox::toggled, this, &CostingScreen::jobCostingToggled);
     connect(m_jobs, &QComboBox::currentTextChanged, this, &CostingScreen::chooseJob);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
-
 
     for (QLineEdit* typed : {m_ref, m_ket})
         new EventHook(typed, [typed](QEvent* e) {
@@ -334,7 +334,7 @@ Costing CostingScreen::document() const {
     }
     for (const ItemLineGrid::Line& l : m_lines->lines())
         c.lines.push_back({l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.total, l.barcode});
-    c.total = parseStandardOr(m_total->text(), 0);
+    c.total = parseTypedOr(m_total->text(), 0);
     return c;
 }
 
@@ -347,6 +347,7 @@ void CostingScreen::simpan() {
     if (!saved.jobNomor.isEmpty()) m_jobNomor->setText(saved.jobNomor);
     m_total->setText(formatStandard(saved.total));
     m_lines->grid()->markSaved();
+    markTypedClean(this);
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     m_simpan->setEnabled(false);
     m_dariPembelian->setEnabled(false);

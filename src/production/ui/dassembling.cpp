@@ -1,6 +1,7 @@
 #include "production/ui/dassembling.h"
 
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/escape_key.h"
 #include "platform/ui/list_blocks.h"
@@ -156,6 +157,7 @@ Isigroupassembling::Isigroupassembling(Database& db, QPointer<Dassembling> list,
     connect(tutup, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
     escapeClicks(this, tutup);
+    guardTypedData(this);
     m_nama->setFocus();
 }
 
@@ -188,6 +190,7 @@ void Isigroupassembling::update() {
         if (GroupAssTA* inactive = m_list->inactive()) inactive->isi_data();
     }
     showMessage(QStringLiteral("Update data berhasil!"), pesan());
+    markTypedClean(this);  // stored: closing drops nothing
     close();
 }
 

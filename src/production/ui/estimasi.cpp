@@ -4,6 +4,7 @@
 #include "masterdata/ui/item_line_grid.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/message_box.h"
@@ -96,6 +97,7 @@ bool Estimasi::save() {
     double total = 0;
     if (!guarded([&] { total = saveEstimate(m_db, m_nomor->text(), lines); })) return false;
     m_lines->grid()->markSaved();
+    markTypedClean(this);
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     m_total->setText(formatStandard(total));
     // The job screen's estimate box takes the total; the job's own save stores it.

@@ -12,6 +12,7 @@
 #include "platform/ui/close_guard.h"
 #include "platform/ui/column_fit.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
@@ -365,8 +366,8 @@ Job IsiJob1::jobOfBoxes() const {
     j.tanggalmulai = m_mulai->text().isEmpty() ? QDate() : m_pickMulai->date();
     j.tanggalsampai = m_sampai->text().isEmpty() ? QDate() : m_pickSampai->date();
     j.tgltrans = m_tglTrans->text().isEmpty() ? QDate() : m_pickTrans->date();
-    j.estbahan = parseStandard(m_estBahan->text()).value_or(0);
-    j.estbiaya = parseStandard(m_estBiaya->text()).value_or(0);
+    j.estbahan = parseTyped(m_estBahan->text()).value_or(0);
+    j.estbiaya = parseTyped(m_estBiaya->text()).value_or(0);
     j.kdperkiraan = m_kdProses->text();
     j.nmperkiraan = m_nmProses->text();
     j.catatan = m_catatan->toPlainText();
@@ -476,11 +477,7 @@ bool IsiJob1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_estBiaya) {
         if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, m_estBiaya, &QLineEdit::selectAll);
         if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const QString text = key->text();
-            const bool typed = !text.isEmpty() && text.at(0).isPrint();
-            if (typed && !(text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')))
-                return true;
+            if (refusedKey(static_cast<QKeyEvent*>(event), QStringLiteral(".,"))) return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -544,8 +541,8 @@ void IsiJob1::pickFinishedGood() {
 
 void IsiJob1::quantityEntered() {
     if (m_mode != Mode::Complete) return;
-    const double cost = roundMoney(parseStandard(m_realBahan->text()).value_or(0));
-    const std::optional<double> quantity = parseStandard(m_qty->text().trimmed());
+    const double cost = roundMoney(parseTyped(m_realBahan->text()).value_or(0));
+    const std::optional<double> quantity = parseTyped(m_qty->text().trimmed());
     m_hpp->setText(quantity && *quantity > 0 ? formatStandard(jobUnitCost(cost, *quantity)) : QString());
 }
 

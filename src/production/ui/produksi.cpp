@@ -10,10 +10,12 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 #include "platform/values.h"
@@ -161,6 +163,7 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     installEnterAsTab(this);
     // After Enter as Tab: the quantity's Enter and "=" are its own.
     m_jumlah->installEventFilter(this);
+    makeNumberBox(m_jumlah, NumberKind::Number);
     setTabOrder(m_ref, m_ket);
     // Enter goes from the reference to the remark and on to the finished
     // good; it never lands in the group, which Tab and a click still reach.
@@ -238,13 +241,13 @@ void Produksi::totalsChanged(double total, double quantity) {
 }
 
 void Produksi::unitCost() {
-    const double quantity = parseStandardOr(m_jumlah->text(), 0);
+    const double quantity = parseTypedOr(m_jumlah->text(), 0);
     if (quantity == 0) return;
-    m_hpp->setText(formatStandard(parseStandardOr(m_total->text(), 0) / quantity));
+    m_hpp->setText(formatStandard(parseTypedOr(m_total->text(), 0) / quantity));
 }
 
 void Produksi::quantityEntered() {
-    if (parseStandardOr(m_jumlah->text(), 0) == 0) {
+    if (parseTypedOr(m_jumlah->text(), 0) == 0) {
         showMessage(QStringLiteral("Maaf Jumlah salah! "));
         m_jumlah->setText(QStringLiteral("0"));
         m_jumlah->setFocus();
@@ -271,8 +274,8 @@ bool Produksi::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (!key->text().isEmpty() && !key->text().at(0).isDigit() && key->text() != QLatin1String(".") &&
-            key->text() != QLatin1String("-") && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete &&
-            key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            key->text() != QLatin1String(",") && key->text() != QLatin1String("-") && key->key() != Qt::Key_Backspace &&
+            key->key() != Qt::Key_Delete && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
             return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -287,7 +290,7 @@ Assembling Produksi::document() const {
     a.group = m_group->currentText().trimmed().isEmpty() ? QStringLiteral("-") : m_group->currentText();
     a.kode = m_kode->text();
     a.nama = m_nama->text();
-    a.jumlah = parseStandardOr(m_jumlah->text(), 0);
+    a.jumlah = parseTypedOr(m_jumlah->text(), 0);
     a.satuan = m_satuan->text();
     for (const ItemLineGrid::Line& line : m_lines->lines())
         a.lines.push_back({line.kode, line.nama, line.jumlah, line.satuan, line.harga, line.total, line.barcode});
@@ -312,6 +315,7 @@ void Produksi::proses() {
     m_hpp->setText(formatStandard(saved.unitCost));
     m_total->setText(formatStandard(saved.total));
     m_lines->grid()->markSaved();
+    markTypedClean(this);
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     m_proses->setEnabled(false);
     m_cetak->setEnabled(true);

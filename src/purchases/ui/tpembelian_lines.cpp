@@ -156,13 +156,13 @@ std::vector<PurchaseEntryLine> TPembelian::linesOf(const PurchaseFrameState& f) 
         PurchaseEntryLine l;
         l.kode = f.grid->cell(line, ColKode);
         l.nama = f.grid->cell(line, ColNama);
-        l.jumlah = parseStandardOr(f.grid->cell(line, ColJumlah), 0);
+        l.jumlah = parseTypedOr(f.grid->cell(line, ColJumlah), 0);
         l.satuan = f.grid->cell(line, ColSatuan);
-        l.harga = parseStandardOr(f.grid->cell(line, ColHarga), 0);
-        l.total = parseStandardOr(f.grid->cell(line, ColTotal), 0);
+        l.harga = parseTypedOr(f.grid->cell(line, ColHarga), 0);
+        l.total = parseTypedOr(f.grid->cell(line, ColTotal), 0);
         if (f.which == PurchaseFrame::Purchase) {
-            l.dpp = parseStandardOr(f.grid->cell(line, ColDpp), l.total);
-            l.ppn = parseStandardOr(f.grid->cell(line, ColPpn), 0);
+            l.dpp = parseTypedOr(f.grid->cell(line, ColDpp), l.total);
+            l.ppn = parseTypedOr(f.grid->cell(line, ColPpn), 0);
         } else {
             l.dpp = l.total;
         }
@@ -216,7 +216,7 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
                 QLineEdit* price = g->editor(ColHarga);
                 const double value = roundMoney(tpb::amountOf(price));
                 price->setText(formatStandard(value));
-                const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+                const double qty = parseTypedOr(g->editor(ColJumlah)->text(), 0);
                 g->setCell(g->row(), ColTotal, formatStandard(lineTotal(qty, value)));
                 splitLineOf(f, g->row());
             });
@@ -252,7 +252,7 @@ bool TPembelian::commitCell(PurchaseFrameState& f, int column) {
             return true;
         case ColHarga: {
             const double value = roundMoney(tpb::amountOf(g->editor(ColHarga)));
-            const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+            const double qty = parseTypedOr(g->editor(ColJumlah)->text(), 0);
             g->setCell(g->row(), ColTotal, formatStandard(lineTotal(qty, value)));
             splitLine(f, g->row());
             totalsOf(f);
@@ -367,7 +367,7 @@ void TPembelian::hitungbaris(PurchaseFrameState& f) {
                 }
             }
         }
-        const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+        const double qty = parseTypedOr(g->editor(ColJumlah)->text(), 0);
         g->setCell(line, ColTotal, formatStandard(lineTotal(qty, value)));
         splitLineOf(f, line);
     });
@@ -399,8 +399,7 @@ void TPembelian::splitLineOf(PurchaseFrameState& f, int line) {
         const auto item = readPurchaseItem(m_db, code);
         taxable = item && item->taxable;
     }
-    const PurchaseLineSplit s =
-        splitPurchaseLine(parseStandardOr(g->cell(line, ColTotal), 0), inclusive, taxable, rate);
+    const PurchaseLineSplit s = splitPurchaseLine(parseTypedOr(g->cell(line, ColTotal), 0), inclusive, taxable, rate);
     g->setCell(line, ColDpp, formatStandard(s.dpp));
     g->setCell(line, ColPpn, formatStandard(s.ppn));
 }
@@ -446,7 +445,7 @@ void TPembelian::toggleDiscount() {
 void TPembelian::applyDiscount() {
     QLineEdit* price = m_f[0].grid->editor(ColHarga);
     const QString typed = m_discount->text().trimmed();
-    const double percent = parseStandardOr(typed, 0);
+    const double percent = parseTypedOr(typed, 0);
     if (moneyIsZero(percent)) {
         // No further discount: back to the price, the chain stays shown.
         m_discountRow->setVisible(false);
@@ -481,7 +480,7 @@ void TPembelian::toggleLineTotal() {
 void TPembelian::applyLineTotal() {
     PurchaseFrameState& f = m_f[0];
     LineGrid* g = f.grid;
-    const double qty = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+    const double qty = parseTypedOr(g->editor(ColJumlah)->text(), 0);
     const std::optional<double> price = priceFromLineTotal(tpb::amountOf(m_typedTotal), qty);
     if (!price) {
         showMessage(QStringLiteral("Jumlah barang masih 0, total tidak dapat dibagi !"), tpb::pesan());

@@ -17,10 +17,9 @@
 
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QGroupBox>
-#include <QVBoxLayout>
-#include <QHBoxLayout>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,13 +29,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace bx::tpb {
 
 inline QString pesan() { return QStringLiteral("Pesan"); }
 
-inline double amountOf(const QLineEdit* edit) { return parseStandardOr(edit->text(), 0); }
+inline double amountOf(const QLineEdit* edit) { return parseTypedOr(edit->text(), 0); }
 
 inline const QString kCodeFailure = QStringLiteral(" Ada kesalahan Proses, Silahkan di ulangi ");
 
@@ -76,13 +76,19 @@ inline FrameHead buildFrameHead(QWidget* owner, PurchaseFrameState& f) {
         HeadRowNames rows;
     };
     static const Names names[3] = {
-        {"Frame1", QStringLiteral("Isi Data Transaksi Pembelian"), "Frame16",
+        {"Frame1",
+         QStringLiteral("Isi Data Transaksi Pembelian"),
+         "Frame16",
          {"txtnomor", "DTPicker1", "Text2", "txtkode", "Command4", "txtnama", "txtket", QStringLiteral("Pemasok"),
           QStringLiteral("-")}},
-        {"Frame11", QStringLiteral("Isi Data Order Pembelian"), "Frame17",
+        {"Frame11",
+         QStringLiteral("Isi Data Order Pembelian"),
+         "Frame17",
          {"txtnomor0", "DTPicker10", "Text20", "txtkode0", "Command40", "txtnama0", "txtket0",
           QStringLiteral("Pemasok"), QStringLiteral("-")}},
-        {"Frame111", QStringLiteral("Isi Data Retur Pembelian"), "Frame18",
+        {"Frame111",
+         QStringLiteral("Isi Data Retur Pembelian"),
+         "Frame18",
          {"txtnomor1", "DTPicker11", "Text21", "txtkode1", "Command41", "txtnama1", "txtket1",
           QStringLiteral("Pemasok")}},
     };

@@ -81,9 +81,9 @@ void TPembelian::buildPurchaseFrame() {
     };
     refs->addWidget(pickedNumber("Frame6", QStringLiteral("Nomor Order"), "Text5", "Command2", m_orderNo, m_orderPick),
                     0, 1);
-    refs->addWidget(pickedNumber("Frame8", QStringLiteral("Dari  No. Transaksi"), "Text4", "Command1", m_adjustNo,
-                                 m_adjustPick),
-                    1, 0);
+    refs->addWidget(
+        pickedNumber("Frame8", QStringLiteral("Dari  No. Transaksi"), "Text4", "Command1", m_adjustNo, m_adjustPick), 1,
+        0);
     auto* dueFrame = group(f.body, "Frame7", QStringLiteral("Hutang Jatuh Tempo"));
     auto* dueLayout = new QHBoxLayout(dueFrame);
     m_due = datePicker(dueFrame, "DTPicker2");
@@ -178,8 +178,8 @@ void TPembelian::buildPurchaseFrame() {
     // A rate of "0" hides its box and its "%".
     showRate(m_freightRateBox, freightPercent, m_settings.freightRate);
     showRate(m_vatRateBox, vatPercent, m_settings.vatRate);
-    m_freightRate = parseStandardOr(m_settings.freightRate, 0);
-    m_vatRate = parseStandardOr(m_settings.vatRate, 0);
+    m_freightRate = parseTypedOr(m_settings.freightRate, 0);
+    m_vatRate = parseTypedOr(m_settings.vatRate, 0);
 
     auto* bottom = new QHBoxLayout;
     auto* actions = new QGridLayout;
@@ -376,8 +376,8 @@ void TPembelian::onPreview() {
         g->clearLines();
         g->setRow(1);
         for (const PurchaseLine& l : lines) {
-            splitLine(f, tpb::typeLine(g, l.kode, l.nama, formatQuantity(parseStandardOr(l.jumlah, 0)), l.satuan,
-                                       l.harga, l.total));
+            splitLine(f, tpb::typeLine(g, l.kode, l.nama, formatQuantity(parseTypedOr(l.jumlah, 0)), l.satuan, l.harga,
+                                       l.total));
             g->commitLine();
         }
         htotal();

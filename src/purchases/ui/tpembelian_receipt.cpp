@@ -35,7 +35,7 @@ double TPembelian::orderFreight() const {
         rows.push_back({row, orderLineOf(row), l.kode.trimmed(), l.jumlah, l.satuan.trimmed()});
     }
     // The freight shown stays when the order cannot be read.
-    double freight = parseStandardOr(f.freight->text(), 0);
+    double freight = parseTypedOr(f.freight->text(), 0);
     guarded([&] { freight = orderFreightFor(m_db, m_orderNo->text(), rows); });
     return freight;
 }
@@ -124,7 +124,7 @@ LineGrid::Next TPembelian::cekorder(PurchaseFrameState& f) {
     LineGrid* g = f.grid;
     const int line = g->row();
     const QString kode = g->editor(ColKode)->text().trimmed();
-    const double jumlah = parseStandardOr(g->editor(ColJumlah)->text(), 0);
+    const double jumlah = parseTypedOr(g->editor(ColJumlah)->text(), 0);
     OrderQuantityCheck check;
     std::optional<PurchaseItem> item;
     try {
@@ -148,7 +148,7 @@ LineGrid::Next TPembelian::cekorder(PurchaseFrameState& f) {
     // its unit; the line's tax base and VAT follow.
     g->editor(ColJumlah)->setText(formatQuantity(check.rest));
     g->editor(ColSatuan)->setText(check.restUnit);
-    const double price = unitPrice(*item, check.restUnit, parseStandardOr(g->editor(ColHarga)->text(), 0));
+    const double price = unitPrice(*item, check.restUnit, parseTypedOr(g->editor(ColHarga)->text(), 0));
     g->editor(ColHarga)->setText(formatStandard(price));
     g->setCell(line, ColTotal, formatStandard(lineTotal(check.rest, price)));
     splitLine(f, line);

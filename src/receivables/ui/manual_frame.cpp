@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/message_box.h"
@@ -402,6 +403,7 @@ void ManualFrame::onSimpan() {
     m_nomor->setText(saved.nomor);
     if (!saved.jobCostNomor.isEmpty()) m_jobNomor->setText(saved.jobCostNomor);
     m_grid->markSaved();
+    markTypedClean(this);
     showMessage(manual_message::Saved, pesan());
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);

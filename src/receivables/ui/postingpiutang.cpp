@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/column_fit.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
@@ -455,6 +456,7 @@ void Postingpiutang::posting() {
     }
     m_rekap->setEnabled(false);
     m_posting->setEnabled(false);
+    markTypedClean(this);  // what was typed is posted
     showNextNumber();
     findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
     showMessage(settlement_message::Done, pesan());

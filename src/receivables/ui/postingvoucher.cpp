@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
@@ -191,7 +192,7 @@ void Postingvoucher::setBusy(bool busy) {
     if (busy) QCoreApplication::processEvents();
 }
 
-double Postingvoucher::nominal() const { return parseStandardOr(m_nominal->text().trimmed(), 0); }
+double Postingvoucher::nominal() const { return parseTypedOr(m_nominal->text().trimmed(), 0); }
 
 void Postingvoucher::fill() {
     const bool bySalesman = m_salesman->isChecked();
@@ -292,6 +293,7 @@ void Postingvoucher::post() {
     const bool ok = guarded([&] { postVouchers(m_db, customers, value, clock::today(), loginState().userId); });
     setBusy(false);
     if (!ok) return;
+    markTypedClean(this);  // what was typed is posted
     showNextNumber();
     m_post->setEnabled(false);
     m_recap->setEnabled(false);
@@ -315,6 +317,7 @@ void Postingvoucher::reset() {
     const bool ok = guarded([&] { resetVouchers(m_db, customers, clock::today(), loginState().userId); });
     setBusy(false);
     if (!ok) return;
+    markTypedClean(this);  // what was typed is posted
     showNextNumber();
     fill();
     showMessage(QStringLiteral(" Reset Saldo Selesai.... "));

@@ -12,9 +12,11 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/column_fit.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 #include "receivables/payment.h"
@@ -266,10 +268,14 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     connect(keluar, &QPushButton::clicked, this, [this] { close(); });
     m_kode->installEventFilter(this);
     m_bayar->installEventFilter(this);
+    // The amount paid on a line is one amount read one way.
+    makeNumberBox(m_bayar);
 
     readyLayout();
     readyNew();
     resize(900, 640);
+    // Payments typed on the lines are asked about before the screen closes.
+    guardTypedData(this, [this] { return !moneyIsZero(parseTypedOr(m_tbayar->text(), 0)); });
 }
 
 SettlementScreen::~SettlementScreen() {
@@ -350,6 +356,7 @@ void SettlementScreen::readyNew() {
     m_simpan->setEnabled(true);
     m_cetak->setEnabled(false);
     m_kode->setFocus();
+    markTypedClean(this);  // a new settlement: only what is typed from here on asks
 }
 
 void SettlementScreen::showItems(const std::vector<OpenItem>& items, bool byNumber) {
@@ -502,7 +509,7 @@ void SettlementScreen::pickBank() {
 
 void SettlementScreen::onBg() {
     if (!recompute()) return;
-    const double total = parseStandardOr(m_tbayar->text(), 0);
+    const double total = parseTypedOr(m_tbayar->text(), 0);
     if (moneyIsZero(total)) {
         showMessage(settlement_message::ZeroForBg, pesan());
         m_optkas->setChecked(true);
@@ -537,7 +544,7 @@ QString SettlementScreen::itemWord() const {
 }
 
 double SettlementScreen::amountAt(int row, int column) const {
-    return parseStandardOr(settlementCell(m_grid, row, column), 0);
+    return parseTypedOr(settlementCell(m_grid, row, column), 0);
 }
 
 void SettlementScreen::placeEditor(int row) {

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
@@ -34,7 +35,7 @@ protected:
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.isEmpty() || text.at(0).category() == QChar::Other_Control) return false;
         const QChar c = text.at(0);
-        return !(c.isDigit() || c == QLatin1Char('-'));
+        return !(c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char(',') || c == QLatin1Char('.'));
     }
 };
 
@@ -112,6 +113,7 @@ void Tambahvoucher::topUp() {
         if (auto* shown = entry->findChild<QLineEdit*>(QStringLiteral("txtvoucher")))
             shown->setText(formatStandard(run.balances.front()));
     showMessage(QStringLiteral(" Voucher berhasil di tambahkan"));
+    markTypedClean(this);  // stored: closing drops nothing
     close();
 }
 

@@ -476,7 +476,7 @@ bool Flaporan2::fillList(ChoiceList list) {
 }
 
 void Flaporan2::rewardEnter() {
-    const std::optional<double> amount = parseStandard(m_kode->text());
+    const std::optional<double> amount = parseTyped(m_kode->text());
     m_kode->setText(formatStandard(amount.value_or(0)));
     if (QPushButton* b = reportButton(QStringLiteral("Command11"))) b->setFocus();
 }

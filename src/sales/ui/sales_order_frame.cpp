@@ -302,11 +302,9 @@ void SalesOrderFrame::lockForDownPayment(bool locked) {
     if (locked) m_units->hideList();
 }
 
-double SalesOrderFrame::amount(const QLineEdit* b) const { return parseStandardOr(b->text(), 0); }
+double SalesOrderFrame::amount(const QLineEdit* b) const { return parseTypedOr(b->text(), 0); }
 
-double SalesOrderFrame::cellNumber(int line, int column) const {
-    return parseStandardOr(m_grid->cell(line, column), 0);
-}
+double SalesOrderFrame::cellNumber(int line, int column) const { return parseTypedOr(m_grid->cell(line, column), 0); }
 
 int SalesOrderFrame::filledLines() const {
     const int row = m_grid->row();
@@ -375,8 +373,8 @@ void SalesOrderFrame::tunito() {
             m_jual->setText(formatStandard(item->harga_jualBig));
         }
     }
-    const std::optional<double> qty = parseStandard(m_jumlah->text());
-    const std::optional<double> price = parseStandard(m_jual->text());
+    const std::optional<double> qty = parseTyped(m_jumlah->text());
+    const std::optional<double> price = parseTyped(m_jual->text());
     if (!qty || !price) {
         showMessage(kOrderFail7);
         return;
@@ -413,8 +411,8 @@ LineGrid::Next SalesOrderFrame::onEnter(int column) {
             htotalo();
             return LineGrid::Next::NextEditor;
         case ColHarga: {
-            const std::optional<double> qty = parseStandard(m_jumlah->text());
-            const std::optional<double> price = parseStandard(m_jual->text());
+            const std::optional<double> qty = parseTyped(m_jumlah->text());
+            const std::optional<double> price = parseTyped(m_jual->text());
             if (!qty || !price || m_tkode->text().trimmed().isEmpty()) {
                 showMessage(kOrderFail4);
                 return LineGrid::Next::Stay;
@@ -444,8 +442,8 @@ bool SalesOrderFrame::commitCell(int column) {
             htotalo();
             return true;
         case ColHarga: {
-            const std::optional<double> qty = parseStandard(m_jumlah->text());
-            const std::optional<double> price = parseStandard(m_jual->text());
+            const std::optional<double> qty = parseTyped(m_jumlah->text());
+            const std::optional<double> price = parseTyped(m_jual->text());
             if (qty && price) m_grid->setCell(m_grid->row(), ColTotal, formatStandard(roundMoney(*qty * *price)));
             htotalo();
             return true;
@@ -489,7 +487,7 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_jumlah || watched == m_jual || watched == m_uangMuka)
         return refusedKey(key, QStringLiteral(".,-"));
-    if (watched == m_biaya) return refusedKey(key, QStringLiteral("-"));
+    if (watched == m_biaya) return refusedKey(key, QStringLiteral("-.,"));
     return false;
 }
 

@@ -49,8 +49,8 @@ void SalesOrderFrame::refreshLineTotals() {
     // already; its line total follows it before the save reads the lines.
     if (m_mode == Mode::DownPayment) return;
     for (int line = 1; line <= filledLines(); ++line) {
-        const std::optional<double> qty = parseStandard(m_grid->cell(line, ColJumlah));
-        const std::optional<double> price = parseStandard(m_grid->cell(line, ColHarga));
+        const std::optional<double> qty = parseTyped(m_grid->cell(line, ColJumlah));
+        const std::optional<double> price = parseTyped(m_grid->cell(line, ColHarga));
         if (qty && price) m_grid->setCell(line, ColTotal, formatStandard(roundMoney(*qty * *price)));
     }
     htotalo();

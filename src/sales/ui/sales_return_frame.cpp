@@ -285,10 +285,10 @@ void SalesReturnFrame::clearR() {
     m_potong2->setVisible(false);
 }
 
-double SalesReturnFrame::number(const QLineEdit* box) const { return parseStandardOr(box->text(), 0.0); }
+double SalesReturnFrame::number(const QLineEdit* box) const { return parseTypedOr(box->text(), 0.0); }
 
 double SalesReturnFrame::cellNumber(int line, int column) const {
-    return parseStandardOr(m_grid->cell(line, column), 0.0);
+    return parseTypedOr(m_grid->cell(line, column), 0.0);
 }
 
 void SalesReturnFrame::htotalr() {
@@ -682,7 +682,7 @@ SalesReturnDocument SalesReturnFrame::document() const {
     d.tjumlah = number(m_jumlah);
     d.refund = m_refund.bank->isChecked() ? SalesReturnRefund::Bank
                : m_refund.bg->isChecked() ? SalesReturnRefund::Bg
-                                      : SalesReturnRefund::Cash;
+                                          : SalesReturnRefund::Cash;
     d.bank = m_bank;
     d.bg = m_bg;
     const QString holder = m_piutang->text().trimmed();

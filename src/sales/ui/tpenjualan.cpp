@@ -23,8 +23,8 @@
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
-#include "platform/ui/frame_blocks.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
@@ -156,7 +156,7 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     // refused where it is typed, never read as another.
     makeNumberBoxes(this, {"txtbiaya", "TxtPPn", "tjumlah", "txtuangmuka", "txtuangmuka1", "txtbiaya1", "txtbiayaR",
                            "txtppnR", "tjumlahR"});
-    makeNumberBoxes(this, {"diskon"}, NumberKind::Number);
+    makeNumberBoxes(this, {"diskon", "txtjumlah", "txtjumlah1"}, NumberKind::Number);
     // Lines typed in any of the three frames are not dropped without a word.
     guardUnsavedLines(this, [this] {
         return m_grid->hasUnsavedLines() || m_orderFrame->grid()->hasUnsavedLines() ||
@@ -432,7 +432,7 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
             focusNextChild();
             return true;
         }
-        return refusedKey(key, QStringLiteral("-"));
+        return refusedKey(key, QStringLiteral("-.,"));
     }
     if (watched == m_bayar) {
         if (isEnterKey(key)) {

@@ -69,8 +69,8 @@ void Tpenjualan::lockEditors(bool locked) {
 }
 
 void Tpenjualan::askApproval(const SaleItem& item) {
-    m_asked = belowCostRequestFor(item, m_unit->text(), parseStandardOr(m_jual->text(), 0),
-                                  parseStandardOr(m_jumlah->text(), 0), m_kode->text(), m_nama->text());
+    m_asked = belowCostRequestFor(item, m_unit->text(), parseTypedOr(m_jual->text(), 0),
+                                  parseTypedOr(m_jumlah->text(), 0), m_kode->text(), m_nama->text());
     m_requestLine = m_grid->lineKey(m_grid->row());
     lockEditors(true);
     retryApproval();

@@ -71,8 +71,8 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
 
     // Header: the number, the customer and the date are shown, not typed.
     auto* top = new QHBoxLayout;
-    HeadRowNames names{"txtnomor", "DTPicker1", "Text2", "txtkode", "Command4", "txtnama", "txtket",
-                       QStringLiteral("Pelanggan/Sales")};
+    HeadRowNames names{"txtnomor", "DTPicker1", "Text2",  "txtkode",
+                       "Command4", "txtnama",   "txtket", QStringLiteral("Pelanggan/Sales")};
     names.nomorCaption = QStringLiteral("No. Transaksi");
     names.pickCaption = QStringLiteral("q");
     names.pickWidth = 28;
@@ -265,17 +265,16 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     pl->addWidget(m_frame20, 3, 0, 1, 4);
     bottom->addWidget(pay);
 
-    const TotalsBlock sums = addTotalsBlock(
-        m_saleBody, nullptr,
-        {{{QStringLiteral("Total "), "txttotal", &m_total},
-          {QStringLiteral("Biaya Kirim"), "txtbiaya", &m_biaya, false, "Label7", &m_freightCaption, "tBiaya", "Label52",
-           &m_biayaPct, &m_label52},
-          {QStringLiteral("PPN"), "TxtPPn", &m_ppn, false, "Label37", &m_vatCaption, "tPPn", "Label53", &m_ppnPct,
-           &m_label53},
-          {QStringLiteral("Total Seluruhnya"), "totals", &m_grandTotal},
-          {QStringLiteral("Terima Uang Muka"), "txtuangmuka", &m_uangMuka},
-          {QStringLiteral("Piutang"), "txtsisa", &m_sisa}}},
-        RatePlace::AfterAmount, 40);
+    const TotalsBlock sums = addTotalsBlock(m_saleBody, nullptr,
+                                            {{{QStringLiteral("Total "), "txttotal", &m_total},
+                                              {QStringLiteral("Biaya Kirim"), "txtbiaya", &m_biaya, false, "Label7",
+                                               &m_freightCaption, "tBiaya", "Label52", &m_biayaPct, &m_label52},
+                                              {QStringLiteral("PPN"), "TxtPPn", &m_ppn, false, "Label37", &m_vatCaption,
+                                               "tPPn", "Label53", &m_ppnPct, &m_label53},
+                                              {QStringLiteral("Total Seluruhnya"), "totals", &m_grandTotal},
+                                              {QStringLiteral("Terima Uang Muka"), "txtuangmuka", &m_uangMuka},
+                                              {QStringLiteral("Piutang"), "txtsisa", &m_sisa}}},
+                                            RatePlace::AfterAmount, 40);
     for (QLineEdit* e : {m_biaya, m_ppn}) e->setProperty("bxOwnEnter", true);
     bottom->addLayout(sums.grid);
     layout->addLayout(bottom);
@@ -288,8 +287,8 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
         const QString vat = settingValue(m_db, QStringLiteral("p8")).trimmed();
         showRate(m_biayaPct, m_label52, freight);
         showRate(m_ppnPct, m_label53, vat);
-        m_freightPercent = parseStandard(freight);
-        m_vatPercent = parseStandard(vat);
+        m_freightPercent = parseTyped(freight);
+        m_vatPercent = parseTyped(vat);
     });
 
     // Buttons.

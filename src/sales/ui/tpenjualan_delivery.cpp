@@ -98,7 +98,7 @@ bool Tpenjualan::cekorder() {
     SaleOrderQuantityCheck check;
     try {
         check = checkSaleOrderQuantity(m_db, m_orderNo->text(), orderLineIdOf(line), m_tkode->text(),
-                                       parseStandardOr(m_jumlah->text(), 0), m_unit->text());
+                                       parseTypedOr(m_jumlah->text(), 0), m_unit->text());
     } catch (const std::exception&) {
         showMessage(delivery_message::CheckFailed);
         return false;
@@ -117,7 +117,7 @@ bool Tpenjualan::cekorder() {
         m_jual->setText(formatStandard(harga));
         m_grid->setCell(line, ColHarga, formatStandard(harga));
         m_grid->setCell(line, ColTotal,
-                        formatStandard(parseStandardOr(m_jumlah->text(), 0) * parseStandardOr(m_jual->text(), 0)));
+                        formatStandard(parseTypedOr(m_jumlah->text(), 0) * parseTypedOr(m_jual->text(), 0)));
         htotal();
     };
     if (check.exceeded) {

@@ -125,9 +125,8 @@ bool Tpenjualan::commitCell(int column) {
                 // The discount is being worked out: the total follows the
                 // price shown, the chain stays open.
                 const int line = m_grid->row();
-                m_grid->setCell(
-                    line, ColTotal,
-                    formatStandard(parseStandardOr(m_jumlah->text(), 0) * parseStandardOr(m_jual->text(), 0)));
+                m_grid->setCell(line, ColTotal,
+                                formatStandard(parseTypedOr(m_jumlah->text(), 0) * parseTypedOr(m_jual->text(), 0)));
             } else {
                 commitCurrentLine();
             }
@@ -167,8 +166,8 @@ void Tpenjualan::tunit() {
         m_jual->setText(formatStandard(*price));
         m_grid->setCell(line, ColHarga, formatStandard(*price));
     }
-    const double qty = parseStandardOr(m_jumlah->text(), 0);
-    m_grid->setCell(line, ColTotal, formatStandard(qty * parseStandardOr(m_jual->text(), 0)));
+    const double qty = parseTypedOr(m_jumlah->text(), 0);
+    m_grid->setCell(line, ColTotal, formatStandard(qty * parseTypedOr(m_jual->text(), 0)));
 }
 
 LineGrid::Next Tpenjualan::enterUnit() {
@@ -188,7 +187,7 @@ bool Tpenjualan::cekstok() {
                    [&] { item = readSaleItem(m_db, m_tkode->text()); }) ||
         !item)
         return false;
-    const double wanted = smallUnits(*item, m_unit->text(), parseStandardOr(m_jumlah->text(), 0));
+    const double wanted = smallUnits(*item, m_unit->text(), parseTypedOr(m_jumlah->text(), 0));
     if (wanted > item->jumlah_akhir && !moneyEquals(wanted, item->jumlah_akhir)) {
         showMessage(QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"), pesan());
         m_jumlah->setText(QStringLiteral("1"));
@@ -237,9 +236,9 @@ void Tpenjualan::toggleDiscount() {
 
 void Tpenjualan::applyDiscountBox() {
     const QString typed = m_diskon->text().trimmed();
-    const auto percent = parseStandard(typed);
+    const auto percent = parseTyped(typed);
     if (!percent || *percent == 0) return;
-    const DiscountStep step = applyDiscount(parseStandardOr(m_jual->text(), 0), m_chain->text(), *percent, typed);
+    const DiscountStep step = applyDiscount(parseTypedOr(m_jual->text(), 0), m_chain->text(), *percent, typed);
     m_jual->setText(formatStandard(step.price));
     m_chain->setText(step.chain);
     m_diskon->setText(QStringLiteral("0"));
@@ -255,7 +254,7 @@ LineGrid::Next Tpenjualan::enterPrice() {
         showMessage(QStringLiteral(" kode barang salah ..."));
         return LineGrid::Next::Stay;
     }
-    const double price = parseStandardOr(m_jual->text(), 0);
+    const double price = parseTypedOr(m_jual->text(), 0);
     if (m_cekHarga && belowCost(*item, m_unit->text(), price)) {
         askApproval(*item);
         return LineGrid::Next::Stay;
@@ -268,10 +267,10 @@ LineGrid::Next Tpenjualan::enterPrice() {
 // then writes the editors into columns 1 to 5 and moves on.
 void Tpenjualan::commitCurrentLine() {
     const int line = m_grid->row();
-    const QString price = formatStandard(parseStandardOr(m_jual->text(), 0));
+    const QString price = formatStandard(parseTypedOr(m_jual->text(), 0));
     m_jual->setText(price);
     m_grid->setCell(line, ColHarga, price);
-    m_grid->setCell(line, ColTotal, formatStandard(parseStandardOr(m_jumlah->text(), 0) * parseStandardOr(price, 0)));
+    m_grid->setCell(line, ColTotal, formatStandard(parseTypedOr(m_jumlah->text(), 0) * parseTypedOr(price, 0)));
     m_grid->setCell(line, ColDisc, m_chain->text());
     if (m_chain->text().isEmpty()) m_grid->setCell(line, ColAsli, price);
     m_chain->clear();

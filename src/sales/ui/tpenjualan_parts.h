@@ -49,10 +49,10 @@ template <typename Frame, typename Line>
 void readItemCells(const LineGrid& grid, int line, Line& l) {
     l.kode = grid.cell(line, Frame::ColKode);
     l.nama = grid.cell(line, Frame::ColNama);
-    l.jumlah = parseStandardOr(grid.cell(line, Frame::ColJumlah), 0);
+    l.jumlah = parseTypedOr(grid.cell(line, Frame::ColJumlah), 0);
     l.satuan = grid.cell(line, Frame::ColSatuan);
-    l.harga = parseStandardOr(grid.cell(line, Frame::ColHarga), 0);
-    l.total = parseStandardOr(grid.cell(line, Frame::ColTotal), 0);
+    l.harga = parseTypedOr(grid.cell(line, Frame::ColHarga), 0);
+    l.total = parseTypedOr(grid.cell(line, Frame::ColTotal), 0);
 }
 
 }  // namespace bx

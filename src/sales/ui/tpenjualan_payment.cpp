@@ -22,8 +22,8 @@
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
-#include "platform/ui/frame_blocks.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
@@ -59,7 +59,7 @@ namespace bx {
 
 // --- Totals and payment ---------------------------------------------------------
 
-double Tpenjualan::cellNumber(int line, int column) const { return parseStandardOr(m_grid->cell(line, column), 0); }
+double Tpenjualan::cellNumber(int line, int column) const { return parseTypedOr(m_grid->cell(line, column), 0); }
 
 // Filled lines: the committed ones, and the line being typed once an item
 // is in it.
@@ -95,18 +95,18 @@ void Tpenjualan::showTotals() {
 }
 
 void Tpenjualan::freightEntered() {
-    if (const auto v = parseStandard(m_biaya->text())) setFreight(m_totals, *v);
+    if (const auto v = parseTyped(m_biaya->text())) setFreight(m_totals, *v);
     showTotals();
 }
 
 void Tpenjualan::vatEntered() {
-    if (const auto v = parseStandard(m_ppn->text())) setVat(m_totals, *v);
+    if (const auto v = parseTyped(m_ppn->text())) setVat(m_totals, *v);
     showTotals();
 }
 
 bool Tpenjualan::paymentEntered() {
     if (m_bayar->text().trimmed().isEmpty()) m_bayar->setText(QStringLiteral("0"));
-    const auto paid = parseStandard(m_bayar->text());
+    const auto paid = parseTyped(m_bayar->text());
     if (!paid) {
         showTotals();
         return false;

@@ -1,0 +1,382 @@
+// Every registered screen as the main window opens it, held to the rules of
+// what is typed: a number box reads one text one way or refuses it where it
+// is typed, quoting what was typed; a box that takes only numbers is a
+// number box; a screen holding something typed asks before it closes, with
+// "Tidak" on Enter; and Escape leaves every screen.
+#include "cashbank/ui/cashbank_screens.h"
+#include "core/login.h"
+#include "core/login_state.h"
+#include "core/ui/core_screens.h"
+#include "core/ui/mdiform1.h"
+#include "core/ui/screen_registry.h"
+#include "imports/ui/imports_screens.h"
+#include "inventory/ui/inventory_screens.h"
+#include "ledger/ui/ledger_screens.h"
+#include "masterdata/ui/masterdata_screens.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/ui/number_box.h"
+#include "production/ui/production_screens.h"
+#include "purchases/ui/purchases_screens.h"
+#include "receivables/ui/receivables_screens.h"
+#include "reportdefs/ui/report_screens.h"
+#include "sales/ui/sales_screens.h"
+#include "support/test_db.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <algorithm>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+const QSize kTypedDataWindow(1366, 768 - 60);
+
+class TypedData : public DbTest {
+protected:
+    void SetUp() override {
+        runEverySampleScript(db());
+        LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
+        startSession(db(), attempt, QStringLiteral("Admin"));
+        registerCoreScreens(db());
+        registerLedgerScreens(db());
+        registerMasterdataScreens(db());
+        registerCashbankScreens(db());
+        registerSalesScreens(db());
+        registerPurchasesScreens(db());
+        registerReceivablesScreens(db());
+        registerProductionScreens(db());
+        registerInventoryScreens(db());
+        registerImportsScreens(db());
+        registerReportScreens(db());
+        main = new MDIForm1(db(), QStringLiteral("Admin"), false);
+        main->applyLogin(loginState());
+        main->resize(kTypedDataWindow);
+        main->show();
+        QApplication::setActiveWindow(main);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
+            messages.answerNext(Answer::Yes);
+            w->close();
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main && w->isVisible()) {
+                messages.answerNext(Answer::Yes);
+                w->close();
+            }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete main;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QString& name : registeredScreens()) unregisterScreen(name);
+        resetLoginState();
+    }
+
+    // The child screens, each opened in turn; `check` runs on the open
+    // screen, which is closed afterwards whatever it asks.
+    void eachChildScreen(const std::function<void(const QString&, QWidget*)>& check) {
+        for (const QString& name : registeredScreens()) {
+            if (screenKind(name) != ScreenKind::Child) continue;
+            QPointer<QWidget> screen = openScreen(name);
+            if (!screen) continue;
+            QApplication::processEvents();
+            check(name, screen);
+            closeAll();
+        }
+    }
+    void closeAll() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main && w->isVisible() && !w->inherits("QMenu")) {
+                messages.answerNext(Answer::Yes);
+                w->close();
+            }
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
+            messages.answerNext(Answer::Yes);
+            w->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages.clear();
+    }
+    // Windows a screen opened meanwhile (a picker, a preview) are closed.
+    void closeOthers(QWidget* screen) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main && w->isVisible() && !w->isAncestorOf(screen) && !w->inherits("QMenu")) w->close();
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+            if (w->widget() != screen) {
+                messages.answerNext(Answer::Yes);
+                w->close();
+            }
+        QApplication::processEvents();
+        if (QMdiSubWindow* own = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+            main->mdiArea()->setActiveSubWindow(own);
+    }
+    // The boxes of `screen` one can type into now.
+    static std::vector<QLineEdit*> typableBoxes(QWidget* screen) {
+        std::vector<QLineEdit*> out;
+        for (QLineEdit* b : screen->findChildren<QLineEdit*>())
+            if (b->isVisibleTo(screen) && b->isEnabled() && !b->isReadOnly() && b->focusPolicy() != Qt::NoFocus &&
+                !b->parentWidget()->inherits("QAbstractSpinBox") && !b->parentWidget()->inherits("QComboBox"))
+                out.push_back(b);
+        return out;
+    }
+    static bool isNumberBox(QLineEdit* b) { return b->property("bxNumberKind").isValid(); }
+    static QString where(const QString& name, QLineEdit* b) {
+        return QStringLiteral("%1 %2").arg(name, b->objectName());
+    }
+    // Typed into `box` from empty, with its own key rules.
+    static void typeInto(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+    // Whether a message quoting `text` refused it.
+    bool refused(const QString& text) const {
+        const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+        for (const Message& m : messages.messages())
+            if (m.text.contains(quoted)) return true;
+        return false;
+    }
+
+    clock::FixedClock fixed{QDate(2026, 3, 16)};
+    MessageRecorder messages;
+    MDIForm1* main = nullptr;
+};
+
+// The number boxes' table, over every number box of every screen: each text
+// is taken (read exactly: no refusal quotes it) or refused where it is typed
+// with a message quoting it as typed.
+TEST_F(TypedData, EveryNumberBoxReadsATextOneWayOrRefusesItAsTyped) {
+    struct Case {
+        const char* typed;
+        bool refused;         // refused by every number box
+        bool refusedByCount;  // refused by a count box
+        bool pasted = false;  // put in by the clipboard (a key rule would drop it)
+    };
+    const Case cases[] = {
+        {"1.500", true, true},       {"2.850", true, true},
+        {"14.700,50", true, true},   {"65,602.11", false, false},
+        {"1.5", false, false},       {"1,500", false, false},
+        {"1,500.000", false, false}, {"-5", false, true},
+        {"12a", true, true, true},   {"1,000,000,000,000", true, true},
+    };
+    QStringList faults;
+    int boxes = 0;
+    eachChildScreen([&](const QString& name, QWidget* screen) {
+        for (QLineEdit* box : typableBoxes(screen)) {
+            if (!isNumberBox(box)) continue;
+            const bool count = static_cast<NumberKind>(box->property("bxNumberKind").toInt()) == NumberKind::Count;
+            ++boxes;
+            for (const Case& c : cases) {
+                QPointer<QLineEdit> alive(box);
+                if (!alive || !box->isVisible() || !box->isEnabled() || box->isReadOnly()) break;
+                closeOthers(screen);
+                messages.clear();
+                const QString typed = QString::fromLatin1(c.typed);
+                if (c.pasted) {
+                    box->setFocus();
+                    box->selectAll();
+                    QApplication::clipboard()->setText(typed);
+                    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    typeInto(box, typed);
+                }
+                if (QApplication::focusWidget() != box) continue;  // the screen moved on by itself
+                // The key rules keep the comma of the program's own form.
+                if (typed.contains(QLatin1Char(',')) && !box->text().contains(QLatin1Char(',')))
+                    faults << QStringLiteral("%1: \"%2\" typed, \"%3\" kept").arg(where(name, box), typed, box->text());
+                const bool expectRefused = count ? c.refusedByCount : c.refused;
+                const QString held = box->text();
+                QTest::keyClick(box, Qt::Key_Tab);
+                QApplication::processEvents();
+                // A box over a grid whose Tab moves the grid's cell is left by Enter.
+                if (alive && QApplication::focusWidget() == box && !refused(typed)) {
+                    QTest::keyClick(box, Qt::Key_Return);
+                    QApplication::processEvents();
+                }
+                if (held != typed) continue;  // a whole-number box without "." or "-": judged on what it holds
+                if (expectRefused != refused(typed))
+                    faults << QStringLiteral("%1: \"%2\" %3")
+                                  .arg(where(name, box), typed,
+                                       expectRefused ? QStringLiteral("not refused") : QStringLiteral("refused"));
+                if (expectRefused && alive && QApplication::focusWidget() != box)
+                    faults << QStringLiteral("%1: \"%2\" refused but the focus left").arg(where(name, box), typed);
+                if (alive) {
+                    box->setFocus();
+                    box->selectAll();
+                    QTest::keyClick(box, Qt::Key_Backspace);
+                }
+            }
+        }
+    });
+    EXPECT_GE(boxes, 20);  // the table ran over the screens' number boxes
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A box whose keys take numbers only is read as a number: it is a number
+// box, so that what is typed there is judged as everywhere else.
+TEST_F(TypedData, EveryBoxThatTakesOnlyNumbersIsANumberBox) {
+    QStringList faults;
+    eachChildScreen([&](const QString& name, QWidget* screen) {
+        for (QLineEdit* box : typableBoxes(screen)) {
+            if (isNumberBox(box)) continue;
+            QPointer<QLineEdit> alive(box);
+            closeOthers(screen);
+            const QString before = box->text();
+            typeInto(box, QStringLiteral("x7"));
+            if (alive && box->text() == QLatin1String("7")) faults << where(name, box);
+            if (alive) {
+                box->setText(before);
+                messages.clear();
+            }
+        }
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The screens where what is typed would be lost: typed into and closed by
+// the frame's close button, Ctrl+F4, Escape and "Keluar", each asks first,
+// with Enter on "Tidak"; "Tidak" keeps the screen and what was typed.
+TEST_F(TypedData, EveryScreenWithTypedDataAsksBeforeClosingAndEnterKeepsIt) {
+    // (The sale, the purchase, the vouchers and the journal ask for their
+    // unsaved lines: their own tests.)
+    const char* const names[] = {"bpiutang", "bhutang", "postingpiutang", "postingvoucher",   "Penyesuaian2", "Mutasi",
+                                 "Produksi", "Costing", "isiJob1",        "SimpleClientMain", "JRetail"};
+    enum class Close { Button, CtrlF4, Escape, Keluar };
+    QStringList faults;
+    for (const char* n : names) {
+        const QString name = QString::fromLatin1(n);
+        if (!screenRegistered(name)) {
+            faults << name + QStringLiteral(": not registered");
+            continue;
+        }
+        for (Close way : {Close::Button, Close::CtrlF4, Close::Escape, Close::Keluar}) {
+            const QString at = QStringLiteral("%1 by %2").arg(name).arg(static_cast<int>(way));
+            QPointer<QWidget> screen = openScreen(name);
+            QApplication::processEvents();
+            if (!screen) {
+                faults << at + QStringLiteral(": does not open");
+                break;
+            }
+            // Something typed: the first box one can type into that keeps it.
+            QLineEdit* typed = nullptr;
+            std::vector<QLineEdit*> boxes = typableBoxes(screen);
+            std::stable_partition(boxes.begin(), boxes.end(), [](QLineEdit* b) { return !isNumberBox(b); });
+            for (QLineEdit* box : boxes) {
+                typeInto(box, QStringLiteral("7"));
+                closeOthers(screen);
+                if (box->text().contains(QLatin1Char('7'))) {
+                    typed = box;
+                    break;
+                }
+            }
+            if (!typed) {
+                faults << at + QStringLiteral(": nothing could be typed");
+                closeAll();
+                break;
+            }
+            const QString held = typed->text();
+            messages.clear();
+            auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+            switch (way) {
+                case Close::Button:
+                    if (frame) frame->close();
+                    break;
+                case Close::CtrlF4:
+                    main->mdiArea()->setActiveSubWindow(frame);
+                    typed->setFocus();
+                    QTest::keyClick(typed, Qt::Key_F4, Qt::ControlModifier);
+                    break;
+                case Close::Escape:
+                    typed->setFocus();
+                    QTest::keyClick(typed, Qt::Key_Escape);
+                    break;
+                case Close::Keluar: {
+                    QAbstractButton* keluar = nullptr;
+                    for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
+                        if (b->isVisibleTo(screen) &&
+                            b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("Keluar"))
+                            keluar = b;
+                    if (!keluar) {
+                        closeAll();
+                        continue;  // a screen closed by its frame only
+                    }
+                    keluar->click();
+                    break;
+                }
+            }
+            QApplication::processEvents();
+            if (messages.questions().size() != 1) {
+                faults << at + QStringLiteral(": %1 questions").arg(messages.questions().size());
+            } else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo) {
+                faults << at + QStringLiteral(": Enter would answer \"Ya\"");
+            }
+            if (!screen || !screen->isVisible() || typed->text() != held)
+                faults << at + QStringLiteral(": \"Tidak\" did not keep the screen as it was");
+            closeAll();
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Escape leaves every child screen opened as it opens (nothing typed yet),
+// from the box or button the screen starts in.
+TEST_F(TypedData, EscapeClosesEveryScreen) {
+    QStringList faults;
+    eachChildScreen([&](const QString& name, QWidget* screen) {
+        QPointer<QWidget> alive(screen);
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !screen->isAncestorOf(f)) {
+            screen->setFocus();
+            f = screen->focusWidget() ? screen->focusWidget() : screen;
+        }
+        QTest::keyClick(f, Qt::Key_Escape);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (alive && alive->isVisible()) faults << QStringLiteral("%1 (from %2)").arg(name, f->objectName());
+        if (!messages.questions().empty()) faults << name + QStringLiteral(": asked with nothing typed");
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Stock taking stores each count as it is typed; counts not posted yet are
+// asked about before the screen closes ("Tidak" on Enter keeps it), and a
+// count read two ways or below zero is refused where it is typed.
+TEST_F(TypedData, StockTakingAsksWhileCountsAreNotPosted) {
+    QPointer<QWidget> screen = openScreen(QStringLiteral("Penyesuaian"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    QLineEdit* count = screen->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(count, nullptr);
+    ASSERT_TRUE(count->isVisible());
+    for (const char* wrong : {"1.920", "-5"}) {
+        messages.clear();
+        typeInto(count, QString::fromLatin1(wrong));
+        QTest::keyClick(count, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(refused(QString::fromLatin1(wrong))) << wrong;
+    }
+    typeInto(count, QStringLiteral("1920"));
+    QTest::keyClick(count, Qt::Key_Return);
+    QApplication::processEvents();
+    messages.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questionButtons().front(), AskButtons::YesNoDefaultNo);
+    EXPECT_TRUE(screen && screen->isVisible());
+}
+
+}  // namespace
