@@ -100,7 +100,10 @@ int remarkOfCaption(const QStringList& captions, const QString& caption) {
 
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed) {
     requireRight(db, RightStockTaking);
-    const std::optional<double> count = parseStandard(typed);
+    // Read as a box reads it: a count that two ways of writing read
+    // differently ("1.920") is refused, never taken as 1.92.
+    if (readsTwoWays(typed.trimmed())) throw ValidationError(twoReadingsRefusal(typed));
+    const std::optional<double> count = parseTyped(typed);
     if (!count || kode.trimmed().isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
     // A shelf holds no less than nothing: a negative count would post a loss
     // of more than the item's whole stock.

@@ -175,6 +175,14 @@ std::optional<double> parseTyped(const QString& text) {
 
 double parseTypedOr(const QString& text, double fallback) { return parseTyped(text).value_or(fallback); }
 
+QString twoReadingsRefusal(const QString& typed) {
+    const auto [thousands, decimal] = twoReadings(typed.trimmed());
+    return QStringLiteral(
+               "Angka \"%1\" bisa dibaca dua cara: %2 atau %3 ?\r\n"
+               "Tulis %2 bila maksudnya ribuan (koma pemisah ribuan), atau %3 bila maksudnya desimal.")
+        .arg(typed, thousands, decimal);
+}
+
 double parseStandardOr(const QString& text, double fallback) { return parseStandard(text).value_or(fallback); }
 
 QString isoDate(const QDate& date) {

@@ -41,6 +41,8 @@ std::pair<QString, QString> twoReadings(const QString& text);
 // two ways. Every box of every screen reads typed text through this.
 std::optional<double> parseTyped(const QString& text);
 double parseTypedOr(const QString& text, double fallback);
+// The refusal of such a text, quoting it as typed with both readings.
+QString twoReadingsRefusal(const QString& typed);
 
 // Rounds to whole sen (two decimals), half away from zero.
 double roundMoney(double value);

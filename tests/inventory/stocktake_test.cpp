@@ -98,6 +98,10 @@ TEST_F(StocktakeTest, ARefusedCountStoresNothing) {
         {"A1", "-0.5", CountPlace::Gudang, negative},
         {"A1", "-5", CountPlace::Etalase, negative},
         {"A1", "-1,000.00", CountPlace::Etalase, negative},
+        // 1,920 bottles or 1.92? Refused with both readings, never taken as 1.92.
+        {"A1", "1.920", CountPlace::Gudang,
+         QStringLiteral("Angka \"1.920\" bisa dibaca dua cara: 1,920 atau 1.92 ?\r\nTulis 1,920 bila maksudnya "
+                        "ribuan (koma pemisah ribuan), atau 1.92 bila maksudnya desimal.")},
     };
     const std::vector<QString> before = databaseContents(db());
     for (const auto& c : cases) {

@@ -76,7 +76,12 @@ public:
         }
         if (m_kind == NumberKind::Amount && !m_box->text().trimmed().isEmpty()) {
             const QString shown = formatStandard(*parseTyped(m_box->text()));
-            if (shown != m_box->text()) m_box->setText(shown);
+            if (shown != m_box->text()) {
+                // Shown in the program's form, still what the user typed.
+                const bool typed = m_box->isModified();
+                m_box->setText(shown);
+                m_box->setModified(typed);
+            }
         }
         return true;
     }
@@ -149,13 +154,7 @@ NumberBoxFilter* filterOf(QLineEdit* box) {
 QString numberRefusal(const QString& text, NumberKind kind) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return {};
-    if (readsTwoWays(t)) {
-        const auto [thousands, decimal] = twoReadings(t);
-        return QStringLiteral(
-                   "Angka \"%1\" bisa dibaca dua cara: %2 atau %3 ?\r\n"
-                   "Tulis %2 bila maksudnya ribuan (koma pemisah ribuan), atau %3 bila maksudnya desimal.")
-            .arg(text, thousands, decimal);
-    }
+    if (readsTwoWays(t)) return twoReadingsRefusal(text);
     std::optional<double> value = parseTyped(t);
     // An amount is in whole sen: decimals beyond two only as zeros ("5.000"
     // is 5.00 and shown so; "14.70050" is refused, never read as 14.70).
