@@ -73,6 +73,30 @@ int RowSet::ensureColumn(const QString& column) {
     return static_cast<int>(m_columns.size()) - 1;
 }
 
+std::vector<int> RowSet::ensureColumns(const QStringList& columns) {
+    std::vector<int> out;
+    QStringList added;
+    for (const QString& c : columns) {
+        const int existing = indexOf(c);
+        if (existing >= 0) {
+            out.push_back(existing);
+        } else if (added.contains(c, Qt::CaseInsensitive)) {
+            out.push_back(static_cast<int>(m_columns.size() + added.indexOf(c)));
+        } else {
+            out.push_back(static_cast<int>(m_columns.size() + added.size()));
+            added << c;
+        }
+    }
+    if (added.isEmpty()) return out;
+    m_columns << added;
+    // Every row grows once, not once per column.
+    for (QVariantList& r : m_rows) {
+        r.reserve(m_columns.size());
+        for (qsizetype i = 0; i < added.size(); ++i) r.append(QVariant());
+    }
+    return out;
+}
+
 void RowSet::setValue(int row, int column, const QVariant& value) { m_rows[static_cast<size_t>(row)][column] = value; }
 
 double amountValue(const QVariant& v) {
@@ -129,8 +153,11 @@ int threeWay(const T& a, const T& b) {
 int keyCompare(const QVariant& a, const QVariant& b) {
     // Codes and numbers read as text are most keys: compared in place.
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString && !a.isNull() && !b.isNull()) {
-        const int c = static_cast<const QString*>(a.constData())
-                          ->compare(*static_cast<const QString*>(b.constData()), Qt::CaseInsensitive);
+        const QString& x = *static_cast<const QString*>(a.constData());
+        const QString& y = *static_cast<const QString*>(b.constData());
+        // Rows of one group mostly carry the very same key.
+        if (x.size() == y.size() && x == y) return 0;
+        const int c = x.compare(y, Qt::CaseInsensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     bool an = a.isNull(), bn = b.isNull();

@@ -44,6 +44,8 @@ public:
     // The index of `column`, added at the right (null on every row) when the
     // rows do not have it yet.
     int ensureColumn(const QString& column);
+    // The same for several columns, added together (each row grows once).
+    std::vector<int> ensureColumns(const QStringList& columns);
     void setValue(int row, int column, const QVariant& value);
 
 private:

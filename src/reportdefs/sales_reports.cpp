@@ -150,14 +150,22 @@ Layout finish(LayoutBuilder& b, bool afterSums = false) {
 // (by `key`) and is 0 on the document's other rows.
 void markDocumentAmounts(report::RowSet& rows, const QString& key, const QStringList& columns) {
     const int keyCol = rows.require(key);
-    std::vector<std::pair<int, int>> cols;
-    for (const QString& c : columns) cols.push_back({rows.require(c), rows.ensureColumn(c + QStringLiteral("_doc"))});
+    std::vector<int> from;
+    QStringList marks;
+    for (const QString& c : columns) {
+        from.push_back(rows.require(c));
+        marks << c + QStringLiteral("_doc");
+    }
+    const std::vector<int> to = rows.ensureColumns(marks);
+    const QVariant none(0.0);
     QSet<QString> seen;
+    seen.reserve(rows.size());
     for (int r = 0; r < rows.size(); ++r) {
-        const QString doc = rows.row(r).value(keyCol).toString();
+        const QString doc = report::cell(rows.row(r), keyCol).toString();
         const bool first = !seen.contains(doc);
-        seen.insert(doc);
-        for (const auto& [from, to] : cols) rows.setValue(r, to, first ? rows.row(r).value(from) : QVariant(0.0));
+        if (first) seen.insert(doc);
+        for (size_t i = 0; i < from.size(); ++i)
+            rows.setValue(r, to[i], first ? report::cell(rows.row(r), from[i]) : none);
     }
 }
 
