@@ -20,6 +20,7 @@
 #include "receivables/ui/receivables_screens.h"
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
+#include "sample_main_window.h"
 #include "support/test_db.h"
 
 #include <QAbstractButton>
@@ -45,36 +46,10 @@ using namespace bx::test;
 
 namespace {
 
-class KeyboardReach : public DbTest {
+class KeyboardReach : public SampleMainWindowTest {
 protected:
-    void SetUp() override {
-        runEverySampleScript(db());
-        LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
-        startSession(db(), attempt, QStringLiteral("Admin"));
-        registerCoreScreens(db());
-        registerLedgerScreens(db());
-        registerMasterdataScreens(db());
-        registerCashbankScreens(db());
-        registerSalesScreens(db());
-        registerPurchasesScreens(db());
-        registerReceivablesScreens(db());
-        registerProductionScreens(db());
-        registerInventoryScreens(db());
-        registerImportsScreens(db());
-        registerReportScreens(db());
-        main = new MDIForm1(db(), QStringLiteral("Admin"), false);
-        main->applyLogin(loginState());
-        main->resize(1366, 708);
-        main->show();
-        QApplication::setActiveWindow(main);
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete main;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const QString& name : registeredScreens()) unregisterScreen(name);
-        resetLoginState();
-    }
+    void SetUp() override { openMainWindow(QSize(1366, 708)); }
+    void TearDown() override { closeMainWindow(); }
     static void closeScreen(QWidget* screen) {
         screen->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -83,7 +58,6 @@ protected:
     }
 
     clock::FixedClock fixed{QDate(2026, 3, 16)};
-    MDIForm1* main = nullptr;
 };
 
 // A registered screen, readied as a clerk would have it (a mode chosen, a

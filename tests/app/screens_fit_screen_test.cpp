@@ -18,6 +18,7 @@
 #include "receivables/ui/receivables_screens.h"
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
+#include "sample_main_window.h"
 #include "support/test_db.h"
 
 #include <QAbstractButton>
@@ -95,36 +96,10 @@ void expectWhollyInView(QWidget* target, QWidget* room) {
     }
 }
 
-class ScreensFit : public DbTest {
+class ScreensFit : public SampleMainWindowTest {
 protected:
-    void SetUp() override {
-        runEverySampleScript(db());
-        // The sample company's own administrator.
-        LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
-        startSession(db(), attempt, QStringLiteral("Admin"));
-        registerCoreScreens(db());
-        registerLedgerScreens(db());
-        registerMasterdataScreens(db());
-        registerCashbankScreens(db());
-        registerSalesScreens(db());
-        registerPurchasesScreens(db());
-        registerReceivablesScreens(db());
-        registerProductionScreens(db());
-        registerInventoryScreens(db());
-        registerImportsScreens(db());
-        registerReportScreens(db());
-        main = new MDIForm1(db(), QStringLiteral("Admin"), false);
-        main->applyLogin(loginState());
-        main->resize(kMainWindow);
-        main->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete main;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const QString& name : registeredScreens()) unregisterScreen(name);
-        resetLoginState();
-    }
+    void SetUp() override { openMainWindow(kMainWindow); }
+    void TearDown() override { closeMainWindow(); }
 
     // The buttons of the open screen that cannot be reached, one line each.
     QStringList unreachableButtons(const QString& name, QWidget* screen) {
@@ -147,7 +122,6 @@ protected:
     }
 
     clock::FixedClock fixed{QDate(2026, 3, 16)};
-    MDIForm1* main = nullptr;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "receivables/ui/receivables_screens.h"
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
+#include "sample_main_window.h"
 #include "support/test_db.h"
 
 #include <QAbstractButton>
@@ -40,30 +41,9 @@ namespace {
 
 const QSize kTypedDataWindow(1366, 768 - 60);
 
-class TypedData : public DbTest {
+class TypedData : public SampleMainWindowTest {
 protected:
-    void SetUp() override {
-        runEverySampleScript(db());
-        LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
-        startSession(db(), attempt, QStringLiteral("Admin"));
-        registerCoreScreens(db());
-        registerLedgerScreens(db());
-        registerMasterdataScreens(db());
-        registerCashbankScreens(db());
-        registerSalesScreens(db());
-        registerPurchasesScreens(db());
-        registerReceivablesScreens(db());
-        registerProductionScreens(db());
-        registerInventoryScreens(db());
-        registerImportsScreens(db());
-        registerReportScreens(db());
-        main = new MDIForm1(db(), QStringLiteral("Admin"), false);
-        main->applyLogin(loginState());
-        main->resize(kTypedDataWindow);
-        main->show();
-        QApplication::setActiveWindow(main);
-        QApplication::processEvents();
-    }
+    void SetUp() override { openMainWindow(kTypedDataWindow); }
     void TearDown() override {
         for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
             messages.answerNext(Answer::Yes);
@@ -75,10 +55,7 @@ protected:
                 w->close();
             }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete main;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const QString& name : registeredScreens()) unregisterScreen(name);
-        resetLoginState();
+        closeMainWindow();
     }
 
     // The child screens, each opened in turn; `check` runs on the open
@@ -152,7 +129,6 @@ protected:
 
     clock::FixedClock fixed{QDate(2026, 3, 16)};
     MessageRecorder messages;
-    MDIForm1* main = nullptr;
 };
 
 // The number boxes' table, over every number box of every screen: each text

@@ -1,0 +1,64 @@
+#pragma once
+// The program as a clerk starts it: the sample company, Admin logged in,
+// every subsystem's screens registered and the main window shown at a size
+// of the shops' screens. The screen tests of tests/app start from here.
+#include "cashbank/ui/cashbank_screens.h"
+#include "core/login.h"
+#include "core/login_state.h"
+#include "core/ui/core_screens.h"
+#include "core/ui/mdiform1.h"
+#include "core/ui/screen_registry.h"
+#include "imports/ui/imports_screens.h"
+#include "inventory/ui/inventory_screens.h"
+#include "ledger/ui/ledger_screens.h"
+#include "masterdata/ui/masterdata_screens.h"
+#include "production/ui/production_screens.h"
+#include "purchases/ui/purchases_screens.h"
+#include "receivables/ui/receivables_screens.h"
+#include "reportdefs/ui/report_screens.h"
+#include "sales/ui/sales_screens.h"
+#include "support/test_db.h"
+
+#include <QApplication>
+#include <QSize>
+
+namespace bx::test {
+
+class SampleMainWindowTest : public DbTest {
+protected:
+    void openMainWindow(QSize size) {
+        runEverySampleScript(db());
+        // The sample company's own administrator.
+        LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
+        startSession(db(), attempt, QStringLiteral("Admin"));
+        registerCoreScreens(db());
+        registerLedgerScreens(db());
+        registerMasterdataScreens(db());
+        registerCashbankScreens(db());
+        registerSalesScreens(db());
+        registerPurchasesScreens(db());
+        registerReceivablesScreens(db());
+        registerProductionScreens(db());
+        registerInventoryScreens(db());
+        registerImportsScreens(db());
+        registerReportScreens(db());
+        main = new MDIForm1(db(), QStringLiteral("Admin"), false);
+        main->applyLogin(loginState());
+        main->resize(size);
+        main->show();
+        QApplication::setActiveWindow(main);
+        QApplication::processEvents();
+    }
+
+    void closeMainWindow() {
+        delete main;
+        main = nullptr;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QString& name : registeredScreens()) unregisterScreen(name);
+        resetLoginState();
+    }
+
+    MDIForm1* main = nullptr;
+};
+
+}  // namespace bx::test
