@@ -3,6 +3,7 @@
 // typed without Enter still counts as the row shows it, and the save, the
 // slip and the refusals of the frame.
 #include "masterdata/ui/party_pickers.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/number_box.h"
 #include "receipt_fixture.h"
 #include "receivables/ui/bpiutang.h"
@@ -61,6 +62,11 @@ TEST_F(ReceiptScreen, PickAllocateAndSaveWithAnAmountTypedWithoutEnter) {
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 60000);
     EXPECT_DOUBLE_EQ(item(b)[2].toDouble(), 40000);
     expectReceivablesAgree();
+
+    // Saved: nothing typed is lost by closing, so nothing is asked.
+    const size_t asked = messages.questions().size();
+    EXPECT_TRUE(mayDropUnsaved(s));
+    EXPECT_EQ(messages.questions().size(), asked);
 }
 
 TEST_F(ReceiptScreen, RefusalsOfTheFrame) {

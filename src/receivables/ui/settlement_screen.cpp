@@ -275,7 +275,8 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     readyNew();
     resize(900, 640);
     // Payments typed on the lines are asked about before the screen closes.
-    guardTypedData(this, [this] { return !moneyIsZero(parseTypedOr(m_tbayar->text(), 0)); });
+    // A saved settlement ("Simpan" greyed) holds nothing to lose.
+    guardTypedData(this, [this] { return m_simpan->isEnabled() && !moneyIsZero(parseTypedOr(m_tbayar->text(), 0)); });
 }
 
 SettlementScreen::~SettlementScreen() {
@@ -570,8 +571,7 @@ std::optional<double> SettlementScreen::typedAmount() {
     // A negative rest (a return) with nothing paid on it is set off in full
     // when the row is left as it was shown; a "0" typed leaves it open.
     const double rest = m_row <= m_count ? amountAt(m_row, SettlementColRest) : 0;
-    if (!m_bayar->isModified() && rest < 0 && !moneyIsZero(rest) && moneyIsZero(parseStandardOr(typed, 0)))
-        return rest;
+    if (!m_bayar->isModified() && rest < 0 && !moneyIsZero(rest) && moneyIsZero(parseStandardOr(typed, 0))) return rest;
     if (typed.isEmpty()) typed = QStringLiteral("0");
     const std::optional<double> amount = parseAmount(typed);
     if (!amount) {
@@ -687,6 +687,7 @@ void SettlementScreen::onSimpan() {
     if (!guarded([&] { saved = saveSettlement(m_db, m_w.kind, d); })) return;
     m_nomor->setText(saved.nomor);
     m_bayar->setVisible(false);
+    markTypedClean(this);
     showMessage(settlement_message::Saved, pesan());
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);
