@@ -2,17 +2,23 @@
 // A small ledger for the save benchmarks: six detail accounts, the profit
 // link, counter rows for the workstations' users, and the five-line journal
 // every benchmark posts (1,750,000 on each side; three lines on result
-// accounts, so the current-year profit moves too).
+// accounts, so the current-year profit moves too). For the saves timed on the
+// sample company's book: a copy of that book, the large history, plain
+// statements through SQLite's own calls, and the figures of the two sides.
 #include "core/database.h"
 #include "core/migrations.h"
 #include "ledger/journal.h"
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,6 +30,20 @@ namespace bx::bench {
 inline QString benchFolderTemplate() {
     const QString base = qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath());
     return QDir(base).filePath(QStringLiteral("bx-bench-XXXXXX"));
+}
+
+// A copy of the sample company's database (BX_SAMPLE_DB, else brantolex.db
+// beside the benchmark, which the build makes) in `dir`, opened with the
+// journal mode the program chooses for its folder.
+inline std::unique_ptr<Database> openSampleCopy(const QTemporaryDir& dir) {
+    const QString sample =
+        qEnvironmentVariable("BX_SAMPLE_DB", QCoreApplication::applicationDirPath() + QStringLiteral("/brantolex.db"));
+    const QString path = dir.filePath(QStringLiteral("bench.db"));
+    if (!QFile::copy(sample, path)) qFatal("the sample database %s is missing", qPrintable(sample));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    std::unique_ptr<Database> db = Database::open(path);
+    db->chooseJournalMode();
+    return db;
 }
 
 inline void fillLedger(Database& db, const QStringList& users) {
@@ -137,40 +157,31 @@ private:
     std::map<const char*, sqlite3_stmt*> m_statements;
 };
 
-// The baseline of a journal: the rows one journal writes (the counter, the
-// header, five lines, five running totals and three moves of the
-// current-year profit) as plain prepared statements, without a check or a
-// lock.
-class RawJournalWriter {
+// The milliseconds of a save through the screen's calls and of the same rows
+// raw, one pair per iteration; reported as min / median / max of each side
+// and the ratio of the medians.
+class ScreenAndRaw {
 public:
-    explicit RawJournalWriter(Database& db) : m_raw(db) {}
-    // `nomor` as the save would form it, so both write the same rows.
-    void write(const QString& userId, const QString& nomor) {
-        m_raw.run("UPDATE hitung SET GL = GL + 1 WHERE user_id = ?", {userId});
-        m_raw.run(
-            "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
-            "VALUES (?, ?, '', '', ?, 'um', 'e')",
-            {nomor, QStringLiteral("2024-03-15"), 1750000.0});
-        for (const JournalLine& l : fiveLines()) {
-            m_raw.run(
-                "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
-                "VALUES (?, ?, ?, '', ?, ?, 'b')",
-                {nomor, QStringLiteral("2024-03-15"), l.perkiraan, l.debet, l.kredit});
-            const bool debitSide = l.perkiraan.startsWith(QLatin1String("01")) ||
-                                   l.perkiraan.startsWith(QLatin1String("05")) ||
-                                   l.perkiraan.startsWith(QLatin1String("06"));
-            m_raw.run(
-                "UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? "
-                "WHERE perkiraan = ?",
-                {l.debet, l.kredit, debitSide ? l.debet - l.kredit : l.kredit - l.debet, l.perkiraan});
-            if (l.perkiraan >= QLatin1String("04"))
-                m_raw.run("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = '03.1202'",
-                          {l.kredit - l.debet, l.kredit - l.debet});
-        }
+    void add(double screenMs, double rawMs) {
+        m_screen.push_back(screenMs);
+        m_raw.push_back(rawMs);
+    }
+    void report(benchmark::State& state) const {
+        const auto figures = [&state](std::vector<double> v, const std::string& side) {
+            if (v.empty()) return 0.0;
+            std::sort(v.begin(), v.end());
+            state.counters[side + "_min_ms"] = v.front();
+            state.counters[side + "_med_ms"] = v[v.size() / 2];
+            state.counters[side + "_max_ms"] = v.back();
+            return v[v.size() / 2];
+        };
+        const double screen = figures(m_screen, "screen");
+        const double raw = figures(m_raw, "raw");
+        if (raw > 0) state.counters["x_raw"] = screen / raw;
     }
 
 private:
-    RawStatements m_raw;
+    std::vector<double> m_screen, m_raw;
 };
 
 }  // namespace bx::bench

@@ -1,232 +1,292 @@
-// Complete purchases of five lines (checks, lock, journal with freight, VAT,
-// cash and payable, the payable, the document, five stock-card rows, five
-// items' quantities and average cost: one transaction, one commit) against
-// the same rows written as raw prepared inserts and updates in one
-// transaction; on an empty database and on one with 1,000,000 journal lines.
-// Every case saves the same fixed number of purchases, so runs of different
-// versions compare, and reports the statements one purchase runs.
+// Complete purchases of five lines as the purchase screen's "Simpan" saves
+// them: the document as the screen reads it, given to `savePurchase` (its
+// checks, the save lock, the purchase journal of goods, freight, VAT, cash
+// and payable, the payable, the document, five stock-card rows and items'
+// quantities and average cost: one transaction and one commit each). Beside
+// each purchase, interleaved with it, the same rows written as raw statements
+// through SQLite's own calls in one transaction and one commit. On the sample
+// company's book (built beside the program) and on that book with 1,000,000
+// more journal lines and 1,000 open receivables. Every case saves the same
+// fixed number of purchases, so runs of different versions compare; it
+// reports the statements one purchase runs through the screen's call, the
+// milliseconds per purchase of each side (min, median, max), their ratio and
+// the peak memory.
 //
 //   build-rel/bin/purchase_save_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (the
 //   current folder by default: never a temporary folder held in memory).
+//   BX_SAMPLE_DB=path        the sample database (default: brantolex.db
+//   beside the benchmark, which the build makes).
+#include "bench_books.h"
 #include "bench_ledger.h"
-#include "core/doc_number.h"
 #include "core/login_state.h"
-#include "core/save_lock.h"
+#include "ledger/accounts.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "purchases/purchase_save.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <map>
 
 using namespace bx;
 using namespace bx::bench;
 
 namespace {
 
-// A user's numbers run out at 9,999 a month: the purchases go round many users.
-// Made once: the raw baselines time the rows, not the making of user codes.
-const QStringList& benchUsers() {
-    static const QStringList u = [] {
-        QStringList list;
-        for (int i = 0; i < 100; ++i) list << QStringLiteral("U%1").arg(i, 2, 10, QLatin1Char('0'));
-        return list;
-    }();
-    return u;
-}
-
-void fillPurchases(Database& db) {
-    const char* accounts[][3] = {{"01.1401", "Persediaan", "AKTIVA"},
-                                 {"01.1501", "PPN Masukan", "AKTIVA"},
-                                 {"06.1301", "Biaya Kirim Pembelian", "BIAYA"}};
-    for (const auto& a : accounts)
-        db.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, ?, ?, 'D')"),
-                {QString::fromLatin1(a[0]), QString::fromLatin1(a[1]), QString::fromLatin1(a[2])});
-    db.exec(
-        QStringLiteral("INSERT INTO penghubung (kode, perkiraan) VALUES ('kas', '01.1101'), "
-                       "('bkb', '06.1301'), ('pb', '01.1501')"));
-    db.exec(QStringLiteral("INSERT INTO pemasok (kode, nama, perkiraan) VALUES ('S01', 'PT Sumber', '02.1101')"));
-    for (int i = 1; i <= 5; ++i)
-        db.exec(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, perkiraan_barang) "
-                               "VALUES (?, ?, 'PCS', 'DUS', 12, '01.1401')"),
-                {QStringLiteral("B%1").arg(i), QStringLiteral("Barang %1").arg(i)});
-}
-
-PurchaseDocument purchase(const QString& userId) {
-    PurchaseDocument doc;
-    doc.tanggal = QDate(2024, 3, 15);
-    doc.jatuhTempo = QDate(2024, 4, 15);
-    doc.kodePemasok = QStringLiteral("S01");
-    doc.namaPemasok = QStringLiteral("PT Sumber");
-    doc.keterangan = QStringLiteral("Belanja");
-    doc.referensi = QStringLiteral("-");
-    doc.payment = PurchasePayment::Kas;
-    doc.userId = userId;
-    double subtotal = 0;
-    for (int i = 1; i <= 5; ++i) {
-        const double jumlah = i, harga = 1000.0 * i + 0.25;
-        doc.lines.push_back({QStringLiteral("B%1").arg(i), QStringLiteral("Barang %1").arg(i), QString::number(jumlah),
-                             i == 3 ? QStringLiteral("DUS") : QStringLiteral("PCS"), formatStandard(harga),
-                             formatStandard(jumlah * harga), QString(), QString()});
-        subtotal += jumlah * harga;
-    }
-    doc.subtotal = formatStandard(subtotal);
-    doc.biayaKirim = QStringLiteral("5,000.00");
-    doc.ppn = formatStandard(subtotal / 10);
-    doc.jumlahBayar = QStringLiteral("10,000.00");
-    return doc;
-}
-
 constexpr int kPurchases = 2000;  // per case
-enum History { Empty = 0, Large = 1 };
+enum History { Sample = 0, Large = 1 };
 
-const char* historyName(int history) { return history == Large ? "1,000,000 lines" : "empty"; }
+const QString kUser = QStringLiteral("AD");  // Admin of the sample, logged in
+const QDate kDay(2026, 12, 14);
 
-struct Store {
-    explicit Store(History history) : dir(benchFolderTemplate()) {
-        db = Database::open(dir.filePath(QStringLiteral("bench.db")), true);
-        fillLedger(*db, benchUsers());
-        fillPurchases(*db);
-        if (history == Large) fillHistory(*db, 200000, QStringLiteral("C000"), 1000);
-        db->chooseJournalMode();
-        for (int n = 0; n < kPurchases; ++n) {
-            docs.push_back(purchase(benchUsers()[n % 100]));
-            // The numbers purchase n receives: its user's k-th purchase,
-            // journal and payable, so the raw rows land where the save's do.
-            const QString& user = benchUsers()[n % 100];
-            const int k = n / 100 + 1;
-            numbers.push_back({formatDocNumber(QStringLiteral("PT"), clock::today(), user, k),
-                               formatDocNumber(QStringLiteral("GL"), clock::today(), user, k),
-                               formatDocNumber(QStringLiteral("PN"), clock::today(), user, k)});
-        }
-    }
-    struct Numbers {
-        QString nomor, gl, pn;
-    };
-    QTemporaryDir dir;
-    std::unique_ptr<Database> db;
-    std::vector<PurchaseDocument> docs;
-    std::vector<Numbers> numbers;
+// An account the purchase journal posts to, with the side its running total
+// grows on and whether it moves the current-year profit.
+struct Account {
+    QString perkiraan;
+    bool credit = false, result = false;
 };
 
-// The rows purchase n writes, raw, under the numbers the save gives it: the
-// counters, the supplier's mark, the journal with its lines and running
-// totals, the payable and its line, the document and its lines, the items
-// (quantity, purchase figures, average cost) and their card rows.
-void writeRawPurchase(RawStatements& raw, const Store& store, int n) {
-    const QString& user = benchUsers()[n % 100];
-    const Store::Numbers& numbers = store.numbers[size_t(n) % store.numbers.size()];
-    const QString& nomor = numbers.nomor;
-    const QString& gl = numbers.gl;
-    const QString& pn = numbers.pn;
-    const QString day = QStringLiteral("2024-03-15");
-    double subtotal = 0;
-    for (int i = 1; i <= 5; ++i) subtotal += i * (1000.0 * i + 0.25);
-    const double freight = 5000, vat = subtotal / 10, paid = 10000;
-    const double totals = subtotal + freight + vat, rest = totals - paid;
-    raw.run("UPDATE hitung SET PT = PT + 1 WHERE user_id = ?", {user});
-    raw.run("UPDATE pemasok SET Status = 'p' WHERE kode = ?", {QStringLiteral("S01")});
-    raw.run("UPDATE hitung SET GL = GL + 1 WHERE user_id = ?", {user});
+struct Item {
+    QString kode, nama, small, big;
+    double factor = 1, hpp = 0, stock = 0;
+    QString inventory;
+};
+
+// The figures of the purchase, worked out once for the raw side.
+struct Figures {
+    struct Line {
+        double jumlah = 0, harga = 0, total = 0, factor = 1;
+    };
+    double subtotal = 0, freight = 5000, vat = 0, totals = 0, paid = 20000, rest = 0;
+    std::vector<Line> lines;
+};
+
+struct Store {
+    explicit Store(History history) : dir(benchFolderTemplate()), db(openSampleCopy(dir)) {
+        // A supplier whose payable account is a detail account.
+        const QVariantList s = db->firstRow(
+            QStringLiteral("SELECT s.kode, s.nama, s.perkiraan FROM pemasok s JOIN coa c ON c.perkiraan = s.perkiraan "
+                           "WHERE c.tingkat = 'D' ORDER BY s.kode"));
+        if (s.isEmpty()) qFatal("the sample has no supplier with a payable account");
+        supplier = s[0].toString();
+        supplierName = s[1].toString();
+        db->eachRow(QStringLiteral("SELECT kode, nama, nunit, bunit, konversi, hpp, jumlah_akhir, perkiraan_barang "
+                                   "FROM barang WHERE Status = 'Aktif' AND konversi > 1 AND hpp > 0 ORDER BY kode "
+                                   "LIMIT 5"),
+                    {}, [this](const QSqlQuery& q) {
+                        items.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                         q.value(3).toString(), q.value(4).toDouble(), q.value(5).toDouble(),
+                                         q.value(6).toDouble(), q.value(7).toString()});
+                    });
+        if (items.size() < 5) qFatal("the sample has fewer than five items with two units and a cost");
+        payable = account(s[2].toString());
+        cash = linked(QStringLiteral("kas"));
+        freight = linked(QStringLiteral("bkb"));
+        vat = linked(QStringLiteral("pb"));
+        profitAccount = db->scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'rl'")).toString();
+        for (const Item& item : items) inventory.emplace(item.inventory, account(item.inventory));
+        if (history == Large) {
+            const QString customer = db->scalar(QStringLiteral("SELECT min(kode) FROM pelanggan")).toString();
+            fillHistory(*db, 200000, customer, 1000);
+        }
+        db->exec(QStringLiteral("ANALYZE"));
+    }
+
+    Account account(const QString& perkiraan) const {
+        const AccountGroup* group = findAccountGroup(
+            db->scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {perkiraan}).toString());
+        if (!group) qFatal("the sample's account %s has no group", qPrintable(perkiraan));
+        return {perkiraan, group->side == NormalSide::Credit, group->result};
+    }
+    Account linked(const QString& kode) const {
+        return account(
+            db->scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode}).toString());
+    }
+
+    // The purchase as the screen reads it: five lines (the third in the big
+    // unit) at the items' average cost, freight 5,000, VAT 10%, 20,000 paid
+    // in cash and the rest owed. The texts are those the screen shows; the
+    // number is left for the save to give and the user is the one logged in.
+    // Works out `figures` and `journal` for the raw side; called once.
+    PurchaseDocument purchaseOf() {
+        PurchaseDocument d;
+        d.kind = PurchaseKind::Direct;
+        d.tanggal = kDay;
+        d.jatuhTempo = kDay.addDays(30);
+        d.kodePemasok = supplier;
+        d.namaPemasok = supplierName;
+        d.keterangan = QStringLiteral("Pembelian");
+        d.referensi = QStringLiteral("-");
+        d.payment = PurchasePayment::Kas;
+        Figures& f = figures;
+        for (int i = 0; i < 5; ++i) {
+            const Item& item = items[size_t(i)];
+            const bool big = i == 2;
+            Figures::Line l;
+            l.jumlah = 1 + i;
+            l.factor = big ? item.factor : 1;
+            l.harga = roundMoney(item.hpp * l.factor);
+            l.total = roundMoney(l.jumlah * l.harga);
+            d.lines.push_back({item.kode, item.nama, formatQuantity(l.jumlah), big ? item.big : item.small,
+                               formatStandard(l.harga), formatStandard(l.total), formatStandard(l.total),
+                               formatStandard(0)});
+            f.lines.push_back(l);
+            f.subtotal += l.total;
+        }
+        f.subtotal = roundMoney(f.subtotal);
+        f.vat = roundMoney(f.subtotal / 10);
+        f.totals = roundMoney(f.subtotal + f.freight + f.vat);
+        f.rest = roundMoney(f.totals - f.paid);
+        d.subtotal = formatStandard(f.subtotal);
+        d.biayaKirim = formatStandard(f.freight);
+        d.ppn = formatStandard(f.vat);
+        d.totals = formatStandard(f.totals);
+        d.jumlahBayar = formatStandard(f.paid);
+        d.sisa = formatStandard(f.rest);
+        // The journal's lines: goods per inventory account in the order the
+        // accounts first appear, freight, VAT, then cash and the payable.
+        for (size_t i = 0; i < f.lines.size(); ++i) {
+            const Account* goods = &inventory.at(items[i].inventory);
+            auto same =
+                std::find_if(journal.begin(), journal.end(), [goods](const auto& j) { return j.first == goods; });
+            if (same == journal.end())
+                journal.emplace_back(goods, f.lines[i].total);
+            else
+                same->second += f.lines[i].total;
+        }
+        journal.emplace_back(&freight, f.freight);
+        journal.emplace_back(&vat, f.vat);
+        journal.emplace_back(&cash, -f.paid);
+        journal.emplace_back(&payable, -f.rest);
+        return d;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+    QString supplier, supplierName, profitAccount;
+    Account payable, cash, freight, vat;
+    std::map<QString, Account> inventory;
+    std::vector<Item> items;
+    Figures figures;
+    std::vector<std::pair<const Account*, double>> journal;  // amounts: debit > 0, credit < 0
+};
+
+// The rows purchase `d` writes, raw, under numbers of its own (RW...): the
+// counters, the supplier's mark, the journal header, the payable and its
+// line, the journal lines with their running totals, the document and its
+// lines, the items and their card rows. `store.items[i].stock` follows the
+// stock both sides add.
+void writeRawPurchase(RawStatements& raw, Store& store, const PurchaseDocument& d, int n) {
+    const QString nomor = QStringLiteral("RWPT%1").arg(n, 6, 10, QLatin1Char('0'));
+    const QString gl = QStringLiteral("RWGL%1").arg(n, 6, 10, QLatin1Char('0'));
+    const QString pn = QStringLiteral("RWPN%1").arg(n, 6, 10, QLatin1Char('0'));
+    const QString day = isoDate(kDay);
+    const Figures& f = store.figures;
+    raw.run("UPDATE hitung SET PT = PT + 1 WHERE user_id = ?", {kUser});
+    raw.run("UPDATE pemasok SET Status = 'p' WHERE kode = ?", {d.kodePemasok});
+    raw.run("UPDATE hitung SET GL = GL + 1 WHERE user_id = ?", {kUser});
     raw.run(
-        "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
-        "VALUES (?, ?, ?, 'Belanja', ?, 'pb', NULL)",
-        {gl, day, nomor, totals});
-    raw.run("UPDATE hitung SET PN = PN + 1 WHERE user_id = ?", {user});
+        "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES (?, ?, ?, ?, ?, 'pb', "
+        "NULL)",
+        {gl, day, nomor, d.keterangan, f.totals});
+    raw.run("UPDATE hitung SET PN = PN + 1 WHERE user_id = ?", {kUser});
     raw.run(
         "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, debet, sisa, "
-        "jatuh_tempo, Status) VALUES (?, ?, 'S01', 'PT Sumber', ?, 'Belanja', ?, 0, ?, '2024-04-15', 'b')",
-        {pn, day, nomor, rest, rest});
+        "jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b')",
+        {pn, day, d.kodePemasok, d.namaPemasok, nomor, d.keterangan, f.rest, f.rest, isoDate(d.jatuhTempo)});
     raw.run(
         "INSERT INTO dtrhutang (nomor, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, tanggal) "
-        "VALUES (?, 'S01', 'PT Sumber', '-', ?, ?, ?)",
-        {pn, nomor, rest, day});
-    const struct {
-        const char* perkiraan;
-        double debet, kredit;
-        bool creditSide, result;
-    } lines[] = {{"01.1401", subtotal, 0, false, false},
-                 {"06.1301", freight, 0, false, true},
-                 {"01.1501", vat, 0, false, false},
-                 {"01.1101", 0, paid, false, false},
-                 {"02.1101", 0, rest, true, false}};
-    for (const auto& j : lines) {
-        const QString perkiraan = QString::fromLatin1(j.perkiraan);
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {pn, d.kodePemasok, d.namaPemasok, d.referensi, nomor, f.rest, day});
+    for (const auto& [account, amount] : store.journal) {
+        const double debet = amount > 0 ? amount : 0, kredit = amount < 0 ? -amount : 0;
         raw.run(
-            "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) "
-            "VALUES (?, ?, ?, '', ?, ?, 'Belum')",
-            {gl, day, perkiraan, j.debet, j.kredit});
+            "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES (?, ?, ?, ?, ?, "
+            "?, 'Belum')",
+            {gl, day, account->perkiraan, QString(), debet, kredit});
         raw.run("UPDATE coa SET debet1 = debet1 + ?, kredit1 = kredit1 + ?, saldo1 = saldo1 + ? WHERE perkiraan = ?",
-                {j.debet, j.kredit, j.creditSide ? j.kredit - j.debet : j.debet - j.kredit, perkiraan});
-        if (j.result)
-            raw.run("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = '03.1202'",
-                    {j.kredit - j.debet, j.kredit - j.debet});
+                {debet, kredit, account->credit ? kredit - debet : debet - kredit, account->perkiraan});
+        if (account->result)
+            raw.run("UPDATE coa SET saldo1 = saldo1 + ?, kredit1 = saldo1 + ? WHERE perkiraan = ?",
+                    {kredit - debet, kredit - debet, store.profitAccount});
     }
     raw.run(
-        "INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, biaya_kirim, ppn, "
-        "totals, uang_muka, uang_muka2, hutang, tipe, no_ref, no_po, cara_bayar, Status) "
-        "VALUES (?, ?, 'Belanja', 'S01', 'PT Sumber', ?, ?, ?, ?, ?, 0, ?, 'bl', '-', NULL, 'Kas', 'g')",
-        {nomor, day, subtotal, freight, vat, totals, paid, rest});
-    for (int i = 1; i <= 5; ++i) {
-        const QString kode = QStringLiteral("B%1").arg(i);
-        const bool big = i == 3;
-        const double harga = 1000.0 * i + 0.25, factor = big ? 12 : 1, q = i * factor;
-        const QString satuan = big ? QStringLiteral("DUS") : QStringLiteral("PCS");
+        "INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, biaya_kirim, ppn, totals, "
+        "uang_muka, uang_muka2, hutang, tipe, no_ref, no_po, cara_bayar, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, 0, ?, 'bl', ?, NULL, 'Kas', 'g')",
+        {nomor, day, d.keterangan, d.kodePemasok, d.namaPemasok, f.subtotal, f.freight, f.vat, f.totals, f.paid, f.rest,
+         d.referensi});
+    for (size_t i = 0; i < d.lines.size(); ++i) {
+        const PurchaseLine& l = d.lines[i];
+        const Figures::Line& figure = f.lines[i];
+        Item& item = store.items[i];
+        const double q = figure.jumlah * figure.factor;
         raw.run(
             "INSERT INTO dpembelian (nomor, kode, nama, jumlah, satuan, harga, total, jml_kembali, sisa, satuan2, "
             "satuan3) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)",
-            {nomor, kode, kode, double(i), satuan, harga, i * harga, double(i), satuan, satuan});
+            {nomor, l.kode, l.nama, figure.jumlah, l.satuan, figure.harga, figure.total, figure.jumlah, l.satuan,
+             l.satuan});
+        // Bought at the average cost: the average stays.
         raw.run(
             "UPDATE barang SET jumlah_akhir = jumlah_akhir + ?, masuk = masuk + ?, jumlah_beli = jumlah_beli + ?, "
             "total_beli = total_beli + ?, harga_beli = ?, tgl_beli = ?, hpp = ? WHERE kode = ?",
-            {q, q, q, i * harga, harga / factor, day, harga / factor, kode});
+            {q, q, q, figure.total, figure.harga / figure.factor, day, item.hpp, l.kode});
+        item.stock += 2 * q;  // the screen's purchase and this one
         raw.run(
             "INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, "
-            "harga, sisa, total, nomor) VALUES (?, ?, '10:00:00', ?, ?, 'PT Sumber', ?, ?, 0, ?, ?, 0, NULL)",
-            {kode, day, nomor, kode, satuan, q, harga / factor, q * (n + 1)});
+            "harga, sisa, total, nomor) VALUES (?, ?, '10:00:00', ?, ?, ?, ?, ?, 0, ?, ?, 0, NULL)",
+            {l.kode, day, nomor, l.nama, d.namaPemasok, l.satuan, q, figure.harga / figure.factor, item.stock});
     }
 }
 
-void BM_SavePurchase(benchmark::State& state) {
-    Store store(History(state.range(0)));
-    state.SetLabel(historyName(int(state.range(0))));
-    size_t next = 0;
-    const quint64 before = store.db->statementsRun();
-    for (auto _ : state) benchmark::DoNotOptimize(savePurchase(*store.db, store.docs[next++ % store.docs.size()]));
-    state.counters["purchases/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["statements/purchase"] = double(store.db->statementsRun() - before) / double(state.iterations());
+const char* historyName(int history) {
+    return history == Large ? "sample + 1,000,000 lines, 1,000 receivables" : "sample";
 }
-BENCHMARK(BM_SavePurchase)
-    ->Arg(Empty)
-    ->Arg(Large)
-    ->Iterations(kPurchases)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
-void BM_PurchaseRawBaseline(benchmark::State& state) {
+// One iteration: one purchase through the screen's call, then the same rows
+// raw; the case's time is the screen side's.
+void BM_PurchaseSave(benchmark::State& state) {
     Store store(History(state.range(0)));
     state.SetLabel(historyName(int(state.range(0))));
+    clock::FixedClock day(kDay);
+    const PurchaseDocument doc = store.purchaseOf();
     RawStatements raw(*store.db);
+    ScreenAndRaw times;
+    quint64 statements = 0;
     int n = 0;
+    PeakMemory peak(state);
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const quint64 before = store.db->statementsRun();
+        benchmark::DoNotOptimize(savePurchase(*store.db, doc));
+        statements += store.db->statementsRun() - before;
+        const double screen = double(t.nsecsElapsed()) / 1e6;
+        t.restart();
         store.db->begin();
-        writeRawPurchase(raw, store, n++);
+        writeRawPurchase(raw, store, doc, n++);
         store.db->commit();
+        times.add(screen, double(t.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(screen / 1000);
     }
-    state.counters["purchases/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["statements/purchase"] = double(statements) / double(state.iterations());
+    times.report(state);
 }
-BENCHMARK(BM_PurchaseRawBaseline)
-    ->Arg(Empty)
+BENCHMARK(BM_PurchaseSave)
+    ->Arg(Sample)
     ->Arg(Large)
     ->Iterations(kPurchases)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    loginState().userId = QStringLiteral("U00");
+    loginState().userId = kUser;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -26,8 +26,6 @@
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <algorithm>
 
 using namespace bx;
 using namespace bx::bench;
@@ -47,14 +45,7 @@ struct Item {
 };
 
 struct Shop {
-    explicit Shop(History history) : dir(benchFolderTemplate()) {
-        const QString sample = qEnvironmentVariable(
-            "BX_SAMPLE_DB", QCoreApplication::applicationDirPath() + QStringLiteral("/brantolex.db"));
-        const QString path = dir.filePath(QStringLiteral("bench.db"));
-        if (!QFile::copy(sample, path)) qFatal("the sample database %s is missing", qPrintable(sample));
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        db = Database::open(path);
-        db->chooseJournalMode();
+    explicit Shop(History history) : dir(benchFolderTemplate()), db(openSampleCopy(dir)) {
         // A customer owing nothing overdue, so that every sale goes through.
         const QVariantList c = db->firstRow(
             QStringLiteral("SELECT kode, nama, perkiraan FROM pelanggan p WHERE perkiraan <> '' AND NOT EXISTS "
@@ -208,11 +199,6 @@ const char* historyName(int history) {
     return history == Large ? "sample + 1,000,000 lines, 1,000 receivables" : "sample";
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // One iteration: one sale through the screen's calls, then the same rows
 // raw; the case's time is the screen side's.
 void BM_SaleSave(benchmark::State& state) {
@@ -221,7 +207,7 @@ void BM_SaleSave(benchmark::State& state) {
     clock::FixedClock day(kDay);
     const SaleDocument doc = shop.saleOf();
     RawStatements raw(*shop.db);
-    std::vector<double> screenMs, rawMs;
+    ScreenAndRaw times;
     quint64 statements = 0;
     int n = 0;
     PeakMemory peak(state);
@@ -237,19 +223,11 @@ void BM_SaleSave(benchmark::State& state) {
         shop.db->begin();
         writeRawSale(raw, shop, doc, n++);
         shop.db->commit();
-        rawMs.push_back(double(t.nsecsElapsed()) / 1e6);
-        screenMs.push_back(screen);
+        times.add(screen, double(t.nsecsElapsed()) / 1e6);
         state.SetIterationTime(screen / 1000);
     }
-    const double iterations = double(state.iterations());
-    state.counters["statements/sale"] = double(statements) / iterations;
-    state.counters["screen_min_ms"] = *std::min_element(screenMs.begin(), screenMs.end());
-    state.counters["screen_med_ms"] = median(screenMs);
-    state.counters["screen_max_ms"] = *std::max_element(screenMs.begin(), screenMs.end());
-    state.counters["raw_min_ms"] = *std::min_element(rawMs.begin(), rawMs.end());
-    state.counters["raw_med_ms"] = median(rawMs);
-    state.counters["raw_max_ms"] = *std::max_element(rawMs.begin(), rawMs.end());
-    state.counters["x_raw"] = median(screenMs) / median(rawMs);
+    state.counters["statements/sale"] = double(statements) / double(state.iterations());
+    times.report(state);
 }
 BENCHMARK(BM_SaleSave)->Arg(Sample)->Arg(Large)->Iterations(kSales)->Unit(benchmark::kMillisecond)->UseManualTime();
 
