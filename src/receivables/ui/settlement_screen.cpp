@@ -275,7 +275,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     readyNew();
     resize(900, 640);
     // Payments typed on the lines are asked about before the screen closes.
-    guardTypedData(this, [this] { return !moneyIsZero(parseTypedOr(m_tbayar->text(), 0)); });
+    guardTypedData(this, [this] { return !m_saved && !moneyIsZero(parseTypedOr(m_tbayar->text(), 0)); });
 }
 
 SettlementScreen::~SettlementScreen() {
@@ -355,6 +355,7 @@ void SettlementScreen::readyNew() {
     for (QLineEdit* total : {m_towed, m_tbayar, m_srest}) total->setText(QStringLiteral("0"));
     m_simpan->setEnabled(true);
     m_cetak->setEnabled(false);
+    m_saved = false;
     m_kode->setFocus();
     markTypedClean(this);  // a new settlement: only what is typed from here on asks
 }
@@ -392,6 +393,7 @@ bool SettlementScreen::loadParty(const PickedParty& p) {
     m_ket->setText(load->remark);
     showItems(load->items, false);
     m_simpan->setEnabled(!load->items.empty());
+    m_saved = false;
     return true;
 }
 
@@ -570,8 +572,7 @@ std::optional<double> SettlementScreen::typedAmount() {
     // A negative rest (a return) with nothing paid on it is set off in full
     // when the row is left as it was shown; a "0" typed leaves it open.
     const double rest = m_row <= m_count ? amountAt(m_row, SettlementColRest) : 0;
-    if (!m_bayar->isModified() && rest < 0 && !moneyIsZero(rest) && moneyIsZero(parseStandardOr(typed, 0)))
-        return rest;
+    if (!m_bayar->isModified() && rest < 0 && !moneyIsZero(rest) && moneyIsZero(parseStandardOr(typed, 0))) return rest;
     if (typed.isEmpty()) typed = QStringLiteral("0");
     const std::optional<double> amount = parseAmount(typed);
     if (!amount) {
@@ -687,6 +688,8 @@ void SettlementScreen::onSimpan() {
     if (!guarded([&] { saved = saveSettlement(m_db, m_w.kind, d); })) return;
     m_nomor->setText(saved.nomor);
     m_bayar->setVisible(false);
+    m_saved = true;
+    markTypedClean(this);  // stored: closing drops nothing
     showMessage(settlement_message::Saved, pesan());
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);
