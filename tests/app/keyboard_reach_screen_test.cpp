@@ -168,6 +168,20 @@ TEST_F(KeyboardReach, EveryButtonOfTheScreensHasAnAccessKeyOfItsOwn) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// The settings and the company record, reached from the menu, are worked
+// by keys as the entry screens are: "Simpan" and "Keluar" have their keys.
+TEST_F(KeyboardReach, TheSettingsAndTheCompanyRecordHaveAccessKeys) {
+    QStringList faults;
+    for (const char* name : {"Retail", "perusahaan"}) {
+        QWidget* screen = openScreen(QLatin1String(name));
+        ASSERT_NE(screen, nullptr) << name;
+        QApplication::processEvents();
+        faults << accessKeyFaults(screen, QLatin1String(name));
+        closeScreen(screen);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 // A grid that is only read takes one Tab: the next Tab leaves it. Checked on
 // every such grid of the screens, and by keys on the cashier import's two.
 TEST_F(KeyboardReach, TabLeavesAGridThatIsOnlyRead) {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -62,11 +63,23 @@ TEST_F(ReceiptScreen, PickAllocateAndSaveWithAnAmountTypedWithoutEnter) {
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 60000);
     EXPECT_DOUBLE_EQ(item(b)[2].toDouble(), 40000);
     expectReceivablesAgree();
+}
 
-    // Saved: nothing typed is lost by closing, so nothing is asked.
-    const size_t asked = messages.questions().size();
-    EXPECT_TRUE(mayDropUnsaved(s));
-    EXPECT_EQ(messages.questions().size(), asked);
+// A payment typed and not stored asks before the screen closes ("Tidak"
+// keeps it open); once stored, closing asks nothing.
+TEST_F(ReceiptScreen, ClosingAsksOnlyWhileThePaymentIsNotStored) {
+    QPointer<Bpiutang> s = open();
+    pickCustomer(s);
+    type(s, QStringLiteral("40000"), true);
+    messages.answerNext(Answer::No);
+    EXPECT_FALSE(s->close());
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+
+    child<QPushButton>(s, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), receipt_message::Saved);
+    EXPECT_TRUE(s->close());
+    EXPECT_EQ(messages.questions().size(), 1u);
 }
 
 TEST_F(ReceiptScreen, RefusalsOfTheFrame) {

@@ -721,6 +721,42 @@ TEST_F(Catalogue, DatesAreTypedIntoTheBoxOneSeesOnEveryParameterScreen) {
     }
 }
 
+// A period typed by keys alone: the first date, Enter, the second date. Enter
+// leaves "Dari" for "Sampai" on every screen with a period.
+TEST_F(Catalogue, EnterLeavesTheFirstDateOfAPeriodForTheSecond) {
+    struct Period {
+        const char* code;
+        const char* screen;
+        const char* from;
+        const char* to;
+    };
+    const Period table[] = {
+        {"a4", "Flaporan2", "DTPicker1", "DTPicker2"},
+        {"a6", "Flaporan5", "DTPicker1", "DTPicker2"},
+        {"b6", "Flaporan6", "DTPicker1", "DTPicker2"},
+        {"d20", "flaporan_ket", "DTPicker1", "DTPicker2"},
+    };
+    clock::FixedClock fixed(QDate(2026, 12, 14));
+    for (const Period& t : table) {
+        SCOPED_TRACE(t.screen);
+        ReportScreen* screen = dispatchReport(db(), QString::fromLatin1(t.code));
+        ASSERT_NE(screen, nullptr);
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        auto* from = child<QDateEdit>(screen, t.from);
+        auto* to = child<QDateEdit>(screen, t.to);
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(from, "01122026");
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), to);
+        QTest::keyClicks(QApplication::focusWidget(), "31122026");
+        EXPECT_EQ(from->date(), QDate(2026, 12, 1));
+        EXPECT_EQ(to->date(), QDate(2026, 12, 31));
+        screen->close();
+        QApplication::processEvents();
+    }
+}
+
 // ---------------------------------------------------------------- reversed periods
 
 TEST_F(Catalogue, AReversedPeriodIsRefusedOnEveryRangeScreenBeforeItsReportRuns) {

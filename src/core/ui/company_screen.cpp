@@ -41,13 +41,13 @@ CompanyScreen::CompanyScreen(Database& db, QWidget* parent) : QWidget(parent), m
     layout->addWidget(frame);
 
     auto* buttons = new QHBoxLayout;
-    m_continue = new QPushButton(QStringLiteral("Lanjutkan Proses Setup"), this);
+    m_continue = new QPushButton(QStringLiteral("&Lanjutkan Proses Setup"), this);
     m_continue->setObjectName(QStringLiteral("Command4"));
     m_continue->hide();
     m_continue->setEnabled(false);
-    m_save = new QPushButton(QStringLiteral("Simpan"), this);
+    m_save = new QPushButton(QStringLiteral("&Simpan"), this);
     m_save->setObjectName(QStringLiteral("Command1"));
-    m_close = new QPushButton(QStringLiteral("Keluar"), this);
+    m_close = new QPushButton(QStringLiteral("&Keluar"), this);
     m_close->setObjectName(QStringLiteral("Command2"));
     buttons->addWidget(m_continue);
     buttons->addStretch();

@@ -133,9 +133,9 @@ Retail::Retail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addWidget(check(7, QStringLiteral("Saya menggunakan Format Nota Penjualan Kecil ( Bukan Standard)"), this));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_save = new QPushButton(QStringLiteral("Simpan"), this);
+    m_save = new QPushButton(QStringLiteral("&Simpan"), this);
     m_save->setObjectName(QStringLiteral("cmdpilih"));
-    m_close = new QPushButton(QStringLiteral("Keluar"), this);
+    m_close = new QPushButton(QStringLiteral("&Keluar"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
     buttons->addWidget(m_save);
     buttons->addWidget(m_close);

@@ -275,8 +275,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     readyNew();
     resize(900, 640);
     // Payments typed on the lines are asked about before the screen closes.
-    // A saved settlement ("Simpan" greyed) holds nothing to lose.
-    guardTypedData(this, [this] { return m_simpan->isEnabled() && !moneyIsZero(parseTypedOr(m_tbayar->text(), 0)); });
+    guardTypedData(this, [this] { return !m_saved && !moneyIsZero(parseTypedOr(m_tbayar->text(), 0)); });
 }
 
 SettlementScreen::~SettlementScreen() {
@@ -356,6 +355,7 @@ void SettlementScreen::readyNew() {
     for (QLineEdit* total : {m_towed, m_tbayar, m_srest}) total->setText(QStringLiteral("0"));
     m_simpan->setEnabled(true);
     m_cetak->setEnabled(false);
+    m_saved = false;
     m_kode->setFocus();
     markTypedClean(this);  // a new settlement: only what is typed from here on asks
 }
@@ -393,6 +393,7 @@ bool SettlementScreen::loadParty(const PickedParty& p) {
     m_ket->setText(load->remark);
     showItems(load->items, false);
     m_simpan->setEnabled(!load->items.empty());
+    m_saved = false;
     return true;
 }
 
@@ -687,7 +688,8 @@ void SettlementScreen::onSimpan() {
     if (!guarded([&] { saved = saveSettlement(m_db, m_w.kind, d); })) return;
     m_nomor->setText(saved.nomor);
     m_bayar->setVisible(false);
-    markTypedClean(this);
+    m_saved = true;
+    markTypedClean(this);  // stored: closing drops nothing
     showMessage(settlement_message::Saved, pesan());
     m_simpan->setEnabled(false);
     m_cetak->setEnabled(true);

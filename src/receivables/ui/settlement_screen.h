@@ -144,6 +144,7 @@ private:
     int m_row = 1;         // the row being edited (1-based; row 0 holds the headings)
     int m_count = 0;       // loaded items
     QString m_loadedKode;  // the party whose items the grid shows
+    bool m_saved = false;  // the payments shown are stored: closing drops nothing
     ChosenBank m_bank;
     BgDraft m_bg;
     QPointer<QWidget> m_bgDialog;

@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
@@ -71,7 +72,12 @@ ReportScreen::ReportScreen(Database& db, const QString& name, const QString& cap
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void ReportScreen::designDone() { m_designCaption = windowTitle(); }
+void ReportScreen::designDone() {
+    m_designCaption = windowTitle();
+    // Enter moves from box to box (a typed "Dari" on to "Sampai") and clicks
+    // the button it reaches, as on every entry screen.
+    installEnterAsTab(this);
+}
 
 void ReportScreen::resetToDesign() {
     for (QPushButton* b : std::as_const(m_buttons)) b->hide();
@@ -364,6 +370,7 @@ Flaporan2::Flaporan2(Database& db, QWidget* parent) : ReportScreen(db, QStringLi
     auto* party = new QGridLayout;
     m_label5 = optional(label(this, "Label5", QStringLiteral("Pelanggan")));
     m_kode = optional(box(this, "txtkode", true));
+    m_kode->setProperty("bxOwnEnter", true);  // the reward amount is formatted on Enter
     m_nama = optional(box(this, "txtnama", true));
     party->addWidget(m_label5, 0, 0);
     party->addWidget(m_kode, 1, 0);
