@@ -3,7 +3,6 @@
 // typed without Enter still counts as the row shows it, and the save, the
 // slip and the refusals of the frame.
 #include "masterdata/ui/party_pickers.h"
-#include "platform/ui/close_guard.h"
 #include "platform/ui/number_box.h"
 #include "receipt_fixture.h"
 #include "receivables/ui/bpiutang.h"
