@@ -79,6 +79,26 @@ TEST_F(JobScreens, ThePickerHighlightsTheFirstJobAndPicksItAtOnce) {
     EXPECT_TRUE(openWindows<DJob>().empty());
 }
 
+// A job's name, its customer and the person in charge show whole as a shop
+// writes them.
+TEST_F(JobScreens, ThePickerShowsNamesWhole) {
+    Job j = makeJob(QStringLiteral("JOB-004"));
+    j.nama = QStringLiteral("Parsel Sembako Imlek 50 paket");
+    j.nmpelanggan = QStringLiteral("Koperasi Karyawan Sejahtera");
+    j.tjawab = QStringLiteral("Bambang Wijayakusuma");
+    saveJob(db(), j);
+    QStringList picked;
+    DJob* p = picker(QStringLiteral("CmdPilihKas"), &picked);
+    QApplication::processEvents();
+    auto* table = qobject_cast<QTableView*>(p->list());
+    ASSERT_NE(table, nullptr);
+    for (int column : {2, 3, 4}) {
+        const QString text = p->model()->index(0, column).data().toString();
+        EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(text) + 8) << text.toStdString();
+    }
+    EXPECT_LE(p->sizeHint().width(), 1366);
+}
+
 // Enter and a double click press the costing and voucher buttons, never the
 // manual payable's, which is pressed only by a click.
 TEST_F(JobScreens, EnterAndDoubleClickDoNothingForTheManualPayable) {

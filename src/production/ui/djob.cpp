@@ -61,7 +61,10 @@ DJob::DJob(Database& db, QWidget* parent) : MasterPicker(db, jobPickerSpec(), pa
         column->insertWidget(0, heading);
         column->insertLayout(2, chosen);
     }
-    setWidthsTwips({0, 1100, 2400, 1600, 1200, 1000, 1000});
+    // Room for a job's name, its customer and the person in charge as a shop
+    // writes them ("Parsel Sembako Imlek 50 paket", "Koperasi Karyawan
+    // Sejahtera"), within the main window.
+    setWidthsTwips({0, 1100, 3600, 3000, 2400, 1000, 1000});
     // The job's code and its dates show whole, and so does every heading.
     fitColumns(list(), {{1, columns::documentNumber()}, {5, columns::date()}, {6, columns::date()}});
     fitHeadings(list());
