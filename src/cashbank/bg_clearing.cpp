@@ -9,6 +9,7 @@
 #include "ledger/journal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 namespace bx {
 
@@ -47,7 +48,8 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
     // An empty charge box is no charge; anything else must read as an amount
     // ("5 000" or "5000x" would otherwise clear the BG without its charge).
     std::optional<double> typedCharge = 0.0;
-    if (!clearing.biaya.trimmed().isEmpty()) typedCharge = parseAmount(clearing.biaya);
+    if (!clearing.biaya.trimmed().isEmpty())
+        typedCharge = typedNumber(clearing.biaya) ? parseAmount(clearing.biaya) : std::nullopt;
     if (!typedCharge || !std::isfinite(*typedCharge))
         throw ValidationError(QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
     // A charge below 0 would clear more cash than the bank paid.

@@ -76,7 +76,7 @@ QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!
 
 QString saveManualBg(Database& db, const ManualBg& bg) {
     requireRight(db, RightBgEntry);
-    const std::optional<double> amount = parseStandard(bg.jumlah);
+    const std::optional<double> amount = typedNumber(bg.jumlah);
     const QDate terima = readDate(bg.tglTerima);
     const QDate cair = readDate(bg.tglCair);
     if (!amount || !terima.isValid() || !cair.isValid()) throw ValidationError(manualBgFailureText());

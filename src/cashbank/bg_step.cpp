@@ -24,8 +24,8 @@ QString noLongerUnclearedText(const QString& noBg) {
 QString bgDialogRefusal(const BgDialogInput& input) {
     for (const QString* box : {&input.noBg, &input.bank, &input.tglCair, &input.nilaiBg, &input.jumlahBayar})
         if (box->isEmpty()) return QStringLiteral(" Data harus dilengkapi!");
-    const double nilai = roundMoney(parseStandardOr(input.nilaiBg, 0.0));
-    const double jumlah = roundMoney(parseStandardOr(input.jumlahBayar, 0.0));
+    const double nilai = roundMoney(typedNumber(input.nilaiBg).value_or(0.0));
+    const double jumlah = roundMoney(typedNumber(input.jumlahBayar).value_or(0.0));
     const bool below = nilai < jumlah && !moneyEquals(nilai, jumlah);
     if (below && input.restPerkiraan.trimmed().isEmpty()) return QStringLiteral(" Perkiraan harus diisi");
     if (nilai > jumlah && !moneyEquals(nilai, jumlah))

@@ -63,6 +63,7 @@ VoucherEntry checkVoucher(Database& db, const Voucher& voucher) {
         if (found[2].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
             voucherRefuse(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail !")
                               .arg(found[0].toString(), QString::number(row)));
+        if (readsTwoWays(line.jumlah)) voucherRefuse(twoReadingsRefusal(line.jumlah.trimmed()));
         const std::optional<double> amount = parseStandard(line.jumlah);
         if (!amount) voucherRefuse(QStringLiteral("Jumlah pada baris %1 bukan angka !").arg(row));
         if (moneyIsZero(*amount)) voucherRefuse(QStringLiteral("Jumlah pada baris %1 tidak boleh 0 !").arg(row));

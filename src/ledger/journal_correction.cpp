@@ -7,6 +7,7 @@
 #include "ledger/journal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 namespace bx {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 
 double journalCorrectionAmountOf(const QString& text, int row) {
     if (text.trimmed().isEmpty()) return 0;
-    const std::optional<double> value = parseStandard(text);
+    const std::optional<double> value = typedNumber(text);
     if (!value) journalCorrectionRefuse(QStringLiteral("Nilai debet / kredit pada baris %1 bukan angka !").arg(row));
     return *value;
 }

@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/report_blocks.h"
+#include "platform/values.h"
 
 namespace bx {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // An empty amount box counts as 0; anything else must read as a number.
 double entryAmountOf(const QString& text, int row) {
     if (text.trimmed().isEmpty()) return 0;
-    const std::optional<double> value = parseStandard(text);
+    const std::optional<double> value = typedNumber(text);
     if (!value) refuseEntry(QStringLiteral("Nilai debet / kredit pada baris %1 bukan angka !").arg(row));
     return *value;
 }

@@ -7,6 +7,7 @@
 #include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 #include <algorithm>
 
@@ -154,7 +155,7 @@ void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values) {
         QString stored = value;
         if (isRateSetting(key)) {
             const QString text = value.trimmed();
-            const std::optional<double> rate = text.isEmpty() ? std::optional<double>(0) : parseStandard(text);
+            const std::optional<double> rate = text.isEmpty() ? std::optional<double>(0) : typedNumber(text);
             if (!rate) throw ValidationError(QStringLiteral("Nilai persen harus berupa angka !"), pesan());
             stored = QString::number(*rate, 'g', 15);
         }

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -58,7 +59,7 @@ void refuseWhileNeeded(Database& db, const QString& kode, double gudang, double 
 
 // The number a changed box holds; ValidationError naming the box when it holds none.
 double typedNumber(const TypedBox& box, const QString& caption) {
-    const auto v = parseStandard(box.typed);
+    const auto v = bx::typedNumber(box.typed);
     if (!v || !std::isfinite(*v)) throw ValidationError(QStringLiteral("%1 harus diisi dengan angka !").arg(caption));
     return *v;
 }

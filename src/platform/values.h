@@ -34,11 +34,19 @@ inline QVariant dateOrNull(const QDate& date) {
     return date.isValid() ? QVariant(isoDate(date)) : QVariant(QMetaType(QMetaType::QString));
 }
 
+// A number a user typed, read by the service it reaches as its box reads it:
+// a text that two ways of writing read differently ("1.500") is refused
+// with both readings, nothing written; anything else as parseStandard.
+inline std::optional<double> typedNumber(const QString& text) {
+    if (readsTwoWays(text)) throw ValidationError(twoReadingsRefusal(text.trimmed()), QStringLiteral("Pesan"));
+    return parseStandard(text);
+}
+
 // An amount box: empty counts as 0 (a box the frame cleared), anything else
 // must read as a number; nullopt when it does not.
 inline std::optional<double> amountOf(const QString& text) {
     if (text.trimmed().isEmpty()) return 0.0;
-    const std::optional<double> value = parseStandard(text);
+    const std::optional<double> value = typedNumber(text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }

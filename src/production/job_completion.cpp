@@ -59,7 +59,7 @@ void requireCompletionAccounts(Database& db, const Job& job, const PostingItem& 
 }  // namespace
 
 double completionQuantity(const QString& text) {
-    const std::optional<double> q = parseStandard(text.trimmed());
+    const std::optional<double> q = typedNumber(text.trimmed());
     if (!q) refuse(QStringLiteral("Qty harus diisi dengan angka !"));
     checkQuantity(*q, QStringLiteral("Qty"));
     return *q;

@@ -5,6 +5,7 @@
 #include "core/unit_of_work.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "reports/report_catalogue.h"
 #include "reports/report_frame.h"
 #include "reports/report_period.h"
@@ -467,7 +468,7 @@ RankingPrint salesPerCustomerPrint(Database& db, const QString& userId, const QD
 }
 
 std::optional<double> rewardAmount(const QString& typed) {
-    const std::optional<double> amount = parseStandard(typed);
+    const std::optional<double> amount = typedNumber(typed);
     if (!amount || *amount == 0) return std::nullopt;
     return amount;
 }

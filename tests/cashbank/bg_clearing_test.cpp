@@ -169,13 +169,18 @@ TEST_F(BgClearing, RefusalsCarryTheirOwnTexts) {
 // A charge that does not read as an amount is refused whole: read as a prefix
 // or as 0 it would clear the BG without its charge line.
 TEST_F(BgClearing, AChargeThatIsNoAmountIsRefusedAndNothingIsWritten) {
+    const QString noAmount = QStringLiteral("Biaya Administrasi harus diisi dengan angka !");
+    // "12.345": twelve thousand, or twelve rupiah and a fraction? Both readings shown.
+    const QString twoWays = QStringLiteral(
+        "Angka \"12.345\" bisa dibaca dua cara: 12,345 atau 12.345 ?\r\nTulis 12,345 bila maksudnya ribuan (koma "
+        "pemisah ribuan), atau 12.345 bila maksudnya desimal.");
     for (const char* biaya : {"5 000", "5000x", "1.234,50", "5,00", "12.345", ".", "-", "Rp 5000"}) {
         SCOPED_TRACE(biaya);
         try {
             clearIncomingBg(db(), toCash(QString::fromLatin1(biaya)));
             ADD_FAILURE() << "cleared with the charge " << biaya;
         } catch (const ValidationError& e) {
-            EXPECT_EQ(e.text(), QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
+            EXPECT_EQ(e.text(), QLatin1String(biaya) == QLatin1String("12.345") ? twoWays : noAmount);
         }
         expectNothingPosted();
         EXPECT_EQ(status(QStringLiteral("GM0324A10001")), QStringLiteral("mb"));

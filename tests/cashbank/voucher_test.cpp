@@ -219,6 +219,14 @@ TEST_F(Vouchers, RefusalsWriteNothingAndRaiseNoCounter) {
              return v;
          },
          "bukan angka"},
+        // One and a half, or fifteen hundred? Never guessed.
+        {"amount that reads two ways",
+         [] {
+             Voucher v = cashIn();
+             v.lines[1].jumlah = QStringLiteral("1.500");
+             return v;
+         },
+         "bisa dibaca dua cara: 1,500 atau 1.5"},
         {"zero amount",
          [] {
              Voucher v = cashIn();

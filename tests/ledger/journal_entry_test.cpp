@@ -115,6 +115,11 @@ TEST_F(JournalEntry, BadJournalsAreRefusedBeforeAnythingIsWritten) {
         {"not a number",
          {journalEntryLine(kKas, "5.0.0", "0"), journalEntryLine(kModal, "0", "500")},
          QStringLiteral("Nilai debet / kredit pada baris 1 bukan angka !")},
+        // Fifteen hundred, or one and a half? Refused, never guessed.
+        {"a number that reads two ways",
+         {journalEntryLine(kKas, "1.500", "0"), journalEntryLine(kModal, "0", "1.500")},
+         QStringLiteral("Angka \"1.500\" bisa dibaca dua cara: 1,500 atau 1.5 ?\r\nTulis 1,500 bila maksudnya "
+                        "ribuan (koma pemisah ribuan), atau 1.5 bila maksudnya desimal.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -180,18 +185,18 @@ TEST_F(JournalEntry, ANumberTakenMeanwhileGivesTheNextFreeOne) {
 
 TEST_F(JournalEntry, EdgeCasesOfTheEntry) {
     // A difference below half a sen passes; two lines on one account stay two.
-    saveManualJournal(db(), journal({journalEntryLine(kKas, "500", "0"), journalEntryLine(kKas, "500.004", "0"),
+    saveManualJournal(db(), journal({journalEntryLine(kKas, "500", "0"), journalEntryLine(kKas, "500.0040", "0"),
                                      journalEntryLine(kModal, "0", "1000")}));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = ?"), {kKas}).toInt(), 2);
     // An empty journal is a header of 0 without lines.
     const PostedJournal empty = saveManualJournal(db(), journal({}));
-    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {empty.nomor}).toDouble(),
-                     0);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {empty.nomor}).toDouble(), 0);
     // A line without a name takes its account's name; a negative amount is kept.
     const PostedJournal negative =
         saveManualJournal(db(), journal({journalEntryLine(kKas, "-500", "0"), journalEntryLine(kModal, "0", "-500")}));
-    QSqlQuery q = db().exec(QStringLiteral("SELECT deskripsi, debet FROM djurnal WHERE nomor = ? ORDER BY id"),
-                            {negative.nomor});
+    QSqlQuery q =
+        db().exec(QStringLiteral("SELECT deskripsi, debet FROM djurnal WHERE nomor = ? ORDER BY id"), {negative.nomor});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Kas"));
     EXPECT_DOUBLE_EQ(q.value(1).toDouble(), -500);
@@ -200,8 +205,9 @@ TEST_F(JournalEntry, EdgeCasesOfTheEntry) {
 }
 
 TEST_F(JournalEntry, PrintedSlipMatchesItsGoldenText) {
-    db().exec(QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat) VALUES ('SMS', 'PT Sinar Maju Sentosa', "
-                             "'Jl. Pemuda No. 12, Semarang')"));
+    db().exec(
+        QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat) VALUES ('SMS', 'PT Sinar Maju Sentosa', "
+                       "'Jl. Pemuda No. 12, Semarang')"));
     const PostedJournal posted = saveManualJournal(db(), cashSale());
     const report::PageModel pages = report::paginate(isijurnalr(), journalSlipRows(db(), posted.nomor));
     EXPECT_EQ(pages.document, posted.nomor);  // a saved PDF is named after it
