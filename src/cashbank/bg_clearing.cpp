@@ -47,9 +47,10 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
         throw ValidationError(QStringLiteral("Data harus dilengkapi !"));
     // An empty charge box is no charge; anything else must read as an amount
     // ("5 000" or "5000x" would otherwise clear the BG without its charge).
+    // One that reads two ways ("12.345") is refused with both readings.
+    if (readsTwoWays(clearing.biaya)) throw ValidationError(twoReadingsRefusal(clearing.biaya.trimmed()));
     std::optional<double> typedCharge = 0.0;
-    if (!clearing.biaya.trimmed().isEmpty())
-        typedCharge = typedNumber(clearing.biaya) ? parseAmount(clearing.biaya) : std::nullopt;
+    if (!clearing.biaya.trimmed().isEmpty()) typedCharge = parseAmount(clearing.biaya);
     if (!typedCharge || !std::isfinite(*typedCharge))
         throw ValidationError(QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
     // A charge below 0 would clear more cash than the bank paid.

@@ -156,7 +156,7 @@ int keyCompare(const QVariant& a, const QVariant& b) {
         const QString& x = *static_cast<const QString*>(a.constData());
         const QString& y = *static_cast<const QString*>(b.constData());
         // Rows of one group mostly carry the very same key.
-        if (x.size() == y.size() && x == y) return 0;
+        if (x == y) return 0;
         const int c = x.compare(y, Qt::CaseInsensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }

@@ -53,6 +53,16 @@ protected:
         d.jumlahBayar = jumlahBayar;
         return d;
     }
+    // A BG of the list, passed on for its whole amount.
+    static BgDraft passedOn(const QString& nomor, double amount) {
+        BgDraft d;
+        d.confirmed = true;
+        d.fromList = true;
+        d.listedNomor = nomor;
+        d.nilaiBg = amount;
+        d.jumlahBayar = amount;
+        return d;
+    }
     void addListed(const QString& nomor, double jumlah) {
         db().exec(QStringLiteral("INSERT INTO bg (nomor, no_bg, bank, jumlah, tgl_terima, tgl_cair, kode_pelanggan, "
                                  "pelanggan, Status) VALUES (?, 'BG-100', 'Bank BRI', ?, '2024-03-01', "
@@ -189,12 +199,7 @@ TEST_F(BgSteps, ANewBgWithoutARealDueDateIsRefusedAndAPassedOnOneKeepsItsOwn) {
         }
     }
     addListed(QStringLiteral("GM0324A10050"), 300000);
-    BgDraft passOn;
-    passOn.confirmed = true;
-    passOn.fromList = true;
-    passOn.listedNomor = QStringLiteral("GM0324A10050");
-    passOn.nilaiBg = 300000;
-    passOn.jumlahBayar = 300000;
+    const BgDraft passOn = passedOn(QStringLiteral("GM0324A10050"), 300000);
     EXPECT_EQ(save(db(), BgDirection::Pay, passOn, 300000).nomor, QStringLiteral("GM0324A10050"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT tgl_cair FROM bg WHERE nomor = 'GM0324A10050'")).toString(),
               QStringLiteral("2024-03-30"));
@@ -202,13 +207,8 @@ TEST_F(BgSteps, ANewBgWithoutARealDueDateIsRefusedAndAPassedOnOneKeepsItsOwn) {
 
 TEST_F(BgSteps, AListedBgIsPassedOnOnceAcrossWorkstations) {
     addListed(QStringLiteral("GM0324A10050"), 750000);
-    BgDraft draft;
-    draft.confirmed = true;
-    draft.fromList = true;
-    draft.listedNomor = QStringLiteral("GM0324A10050");
+    BgDraft draft = passedOn(QStringLiteral("GM0324A10050"), 750000);
     draft.noBg = QStringLiteral("BG-100");
-    draft.nilaiBg = 750000;
-    draft.jumlahBayar = 750000;
 
     std::unique_ptr<Database> other = m_db.openSecond();
     const PostedBgStep first = save(*other, BgDirection::Pay, draft, 750000);
@@ -266,12 +266,7 @@ TEST_F(BgSteps, IssuingAnOwnBgCreditsHgAndRecordsTheOwnBank) {
 TEST_F(BgSteps, RunningBalancesFollowTheLinesThroughTheWholeLife) {
     save(db(), BgDirection::Receive, received(1000000, 1000000), 1000000);
     addListed(QStringLiteral("GM0324A10050"), 300000);
-    BgDraft passOn;
-    passOn.confirmed = true;
-    passOn.fromList = true;
-    passOn.listedNomor = QStringLiteral("GM0324A10050");
-    passOn.nilaiBg = 300000;
-    passOn.jumlahBayar = 300000;
+    const BgDraft passOn = passedOn(QStringLiteral("GM0324A10050"), 300000);
     save(db(), BgDirection::Pay, passOn, 300000);
     BgDraft issue;
     issue.confirmed = true;
