@@ -112,6 +112,10 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
             refuse(QStringLiteral("Bank belum dipilih !"));
         if (c.uangMuka != 0 && doc.payment == PurchasePayment::BG && !doc.bg.confirmed)
             refuse(QStringLiteral("Data BG belum diisi !"));
+        // The BG step's own checks (amount, due date, value) before the lock,
+        // so they reach the clerk as they are.
+        if (c.uangMuka != 0 && doc.payment == PurchasePayment::BG)
+            if (const QString no = bgDraftRefusal(doc.bg, c.uangMuka); !no.isEmpty()) refuse(no);
     }
 
     QStringList codes;

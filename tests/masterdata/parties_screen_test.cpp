@@ -73,6 +73,10 @@ protected:
         clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
         registerCoreScreens(db());
         registerMasterdataScreens(db());
+        // The account the entries pick: a detail account of the chart.
+        db().exec(
+            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) "
+                           "VALUES ('1-1300', 'Piutang Dagang', 'AKTIVA', 'D')"));
     }
     void TearDown() override {
         closeAll();
