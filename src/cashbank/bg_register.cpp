@@ -77,6 +77,8 @@ QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!
 
 QString saveManualBg(Database& db, const ManualBg& bg) {
     requireRight(db, RightBgEntry);
+    // "Nilai BG" opens empty: left so, it is named.
+    if (bg.jumlah.trimmed().isEmpty()) throw ValidationError(incompleteDataText({QStringLiteral("Nilai BG")}));
     const std::optional<double> amount = typedNumber(bg.jumlah);
     if (!amount) throw ValidationError(manualBgFailureText());
     // A cheque of nothing, or of less, is no cheque: passed on it would pay

@@ -397,7 +397,7 @@ SavedSalesReturn writeSalesReturn(Database& db, const SalesReturnDocument& doc, 
         if (!costOf.contains(key))
             costOf.insert(key,
                           db.scalar(QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"), {line.kode}).toDouble());
-        const double cost = line.source->jumlah * line.factor * costOf[key];
+        const double cost = roundMoney(line.source->jumlah * line.factor * costOf[key]);  // as the journal posts it
         lineCost.push_back(cost);
         costTotal += cost;
     }

@@ -88,7 +88,7 @@ TEST_F(BgRegister, AnUnreadableOrNoAmountOrABadDateWritesNothing) {
         const char* cair;
         bool keluar;
         QString expected;
-    } cases[] = {{"", "10/03/2024", "10/04/2024", false, QStringLiteral("Proses penyimpanan gagal!")},
+    } cases[] = {{"", "10/03/2024", "10/04/2024", false, QStringLiteral("Data harus dilengkapi !\nNilai BG belum diisi.")},
                  {"dua juta", "10/03/2024", "10/04/2024", false, QStringLiteral("Proses penyimpanan gagal!")},
                  {"0", "10/03/2024", "10/04/2024", false, bgValueRefusal()},
                  {"0.00", "10/03/2024", "10/04/2024", true, bgValueRefusal()},

@@ -111,7 +111,7 @@ TEST_F(IsibgScreen, ABgWithoutAValueOrWithABadDateIsRefusedByName) {
         const char* cair;
         QString expected;
     } cases[] = {
-        {"", "30/04/2024", QStringLiteral("Proses penyimpanan gagal!")},
+        {"", "30/04/2024", QStringLiteral("Data harus dilengkapi !\nNilai BG belum diisi.")},
         {"0", "30/04/2024", QStringLiteral("Nilai BG harus lebih dari nol !")},
         {"-250000", "30/04/2024", QStringLiteral("Nilai BG harus lebih dari nol !")},
         {"250000", "31/02/2024", QStringLiteral("Tgl. Cair \"31/02/2024\" bukan tanggal yang ada !")},

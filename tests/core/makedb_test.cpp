@@ -55,7 +55,9 @@ TEST_F(MakeDb, ADatabaseHoldingACompanyIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
     EXPECT_FALSE(run.errors.isEmpty());
     EXPECT_EQ(test::databaseContents(db()), before);
-    if (db().engine() == Engine::Sqlite) EXPECT_EQ(fileHash(db().location()), hash);
+    if (db().engine() == Engine::Sqlite) {
+        EXPECT_EQ(fileHash(db().location()), hash);
+    }
 }
 
 // Files: what exists and is not empty is refused unless --replace; an empty

@@ -197,17 +197,21 @@ TEST_F(PartyRecords, InactivationIsRefusedWhileAnItemIsOpen) {
                          Case{PartyKind::Supplier, "b", true}, Case{PartyKind::Supplier, "l", false}}) {
         TestDb fresh;
         Database& d = fresh.db();
+        // The party's account, as the chart holds it.
+        d.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('1-1300', 'Piutang', "
+                              "'AKTIVA', 'D'), ('2-1100', 'Hutang', 'HUTANG', 'D')"));
         const QString status = QString::fromLatin1(c.openStatus);
         if (c.kind == PartyKind::Customer) {
             addCustomer(d, QStringLiteral("C1"), QStringLiteral("Satu"));
-            d.exec(QStringLiteral("UPDATE pelanggan SET voucher = 75000, pass = 'rahasia', Status = 'p'"));
+            d.exec(QStringLiteral(
+                "UPDATE pelanggan SET voucher = 75000, pass = 'rahasia', Status = 'p', perkiraan = '1-1300'"));
             addReceivable(d, QStringLiteral("PI1"), QStringLiteral("C1"), QStringLiteral("2026-01-05"), 0,
                           QStringLiteral("2026-02-05"), QStringLiteral("l"));
             addReceivable(d, QStringLiteral("PI2"), QStringLiteral("C1"), QStringLiteral("2026-01-06"), 1000,
                           QStringLiteral("2026-02-06"), status);
         } else {
             addSupplier(d, QStringLiteral("C1"), QStringLiteral("Satu"));
-            d.exec(QStringLiteral("UPDATE pemasok SET Status = 'p'"));
+            d.exec(QStringLiteral("UPDATE pemasok SET Status = 'p', perkiraan = '2-1100'"));
             addPayable(d, QStringLiteral("HU1"), QStringLiteral("C1"), QStringLiteral("2026-01-05"), 1000, status);
         }
         PartyEntry e;
@@ -294,6 +298,7 @@ TEST_F(PartyRecords, SearchesMatchTheTypedTextLiterallyAmongActiveRecords) {
 
 TEST_F(PartyRecords, ReactivationListsTheRecordAgain) {
     addSupplier(db(), QStringLiteral("P1"), QStringLiteral("Satu"), 0, QStringLiteral("ta"));
+    db().exec(QStringLiteral("UPDATE pemasok SET perkiraan = '1-1300' WHERE kode = 'P1'"));
     reactivateParty(db(), PartyKind::Supplier, QStringLiteral("P1"));
     EXPECT_EQ(activeParties(db(), PartyKind::Supplier).size(), 1u);
     EXPECT_TRUE(inactiveParties(db(), PartyKind::Supplier).empty());
