@@ -289,6 +289,9 @@ TEST_F(PpnScreen, NothingIsWrittenOrAdvancedUnlessTheUserGoesOn) {
     ASSERT_EQ(messages.questions().size(), 2u);
     EXPECT_TRUE(messages.questions()[1].text.contains("(5)") && messages.questions()[1].text.contains("(3)"))
         << messages.questions()[1].text.toStdString();
+    // Going on past a warning is never Enter's doing.
+    EXPECT_EQ(messages.questionButtons(),
+              (std::vector<AskButtons>{AskButtons::YesNoDefaultNo, AskButtons::YesNoDefaultNo}));
     EXPECT_EQ(messages.saveFileRequests().size(), 2u);
     messages.answerNext(Answer::Yes);
     messages.answerSaveFileNext(path);
