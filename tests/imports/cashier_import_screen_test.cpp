@@ -7,6 +7,8 @@
 #include "platform/clock.h"
 #include "support/open_windows.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,29 +111,36 @@ TEST_F(CashierImportScreen, AfterARefusedImportTheScreenKeepsTheFocusAndOffersUp
     clock::FixedClock today(QDate(2026, 12, 14));
     cashSale("K1", "A", 100);
     auto* s = open();
-    s->activateWindow();
+    QApplication::setActiveWindow(s);
     ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    auto* grid = child<QTableWidget>(s, "flexgrid");
+    grid->setFocus();
     auto* update = child<QPushButton>(s, "Command3");
-    QTest::keyClick(s, Qt::Key_U, Qt::AltModifier);
-    EXPECT_FALSE(update->isEnabled());
+    // A button's mnemonic clicks after its animation: the test waits for what it does.
+    const auto press = [](Qt::Key key, const std::function<bool()>& done) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor(done, 5000));
+    };
+    press(Qt::Key_U, [&] { return !update->isEnabled(); });
     // The till writes one more line of K1 (a return of 1 B), not yet carded.
     db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET total = 75, pembayaran = 75, Dibayar = 75"));
-    db().run(QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, "
-                            "harga_barang, ppn, hpp, sisa, status) VALUES ('K1', 'B', 'Barang B', -1, 'PCS', 25, 0, "
-                            "-15, 4, 'b')"));
+    db().run(
+        QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, "
+                       "harga_barang, ppn, hpp, sisa, status) VALUES ('K1', 'B', 'Barang B', -1, 'PCS', 25, 0, "
+                       "-15, 4, 'b')"));
     messages.clear();
-    QTest::keyClick(s, Qt::Key_I, Qt::AltModifier);
-    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("K1 - B (Barang B)"))) << messages.lastText().toStdString();
+    press(Qt::Key_I, [&] { return messages.lastText().contains(QStringLiteral("K1 - B (Barang B)")); });
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);
     EXPECT_TRUE(update->isEnabled());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_TRUE(s->isAncestorOf(QApplication::focusWidget()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    press(Qt::Key_U, [&] { return !update->isEnabled(); });
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT masuk FROM keluar_masuk2 WHERE inv_code = 'B'")).toDouble(), 1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Proses import selesai !")) << messages.lastText().toStdString();
+    press(Qt::Key_I, [&] { return messages.lastText() == QStringLiteral("Proses import selesai !"); });
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 1);
-    EXPECT_EQ(QApplication::focusWidget(), child<QTableWidget>(s, "flexgrid"));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
 }  // namespace
