@@ -307,6 +307,61 @@ TEST_F(TypedData, EveryScreenWithTypedDataAsksBeforeClosingAndEnterKeepsIt) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// Every entry screen (one that stores what is typed: it has "Simpan" or
+// "Update"), as the main window opens it: a box typed into and Ctrl+F4 asks
+// once, Enter on "Tidak", and "Tidak" keeps the screen as it was.
+TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTyped) {
+    QStringList faults;
+    int entries = 0;
+    const auto stores = [](QWidget* screen) {
+        for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+            const QString caption = b->text().remove(QLatin1Char('&')).trimmed();
+            if (b->isVisibleTo(screen) && (caption == QLatin1String("Simpan") || caption == QLatin1String("Update")))
+                return true;
+        }
+        return false;
+    };
+    eachChildScreen([&](const QString& name, QWidget* screen) {
+        if (!stores(screen)) return;
+        auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        if (!frame) return;
+        ++entries;
+        QLineEdit* typed = nullptr;
+        QString before;
+        std::vector<QLineEdit*> boxes = typableBoxes(screen);
+        std::stable_partition(boxes.begin(), boxes.end(), [](QLineEdit* b) { return !isNumberBox(b); });
+        for (QLineEdit* box : boxes) {
+            QPointer<QLineEdit> alive(box);
+            before = box->text();
+            typeInto(box, QStringLiteral("7"));
+            closeOthers(screen);
+            if (alive && box->text().contains(QLatin1Char('7'))) {
+                typed = box;
+                break;
+            }
+        }
+        if (!typed) return;  // nothing one types here is kept (a screen only of choices)
+        const QString held = typed->text();
+        messages.clear();
+        main->mdiArea()->setActiveSubWindow(frame);
+        typed->setFocus();
+        QTest::keyClick(typed, Qt::Key_F4, Qt::ControlModifier);
+        QApplication::processEvents();
+        if (messages.questions().size() != 1)
+            faults << QStringLiteral("%1 (%2 typed): %3 questions")
+                          .arg(name, typed->objectName())
+                          .arg(messages.questions().size());
+        else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
+            faults << name + QStringLiteral(": Enter would answer \"Ya\"");
+        if (!screen || !screen->isVisible() || typed->text() != held) {
+            faults << name + QStringLiteral(": \"Tidak\" did not keep the screen as it was");
+            return;
+        }
+    });
+    EXPECT_GE(entries, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 // Escape leaves every child screen opened as it opens (nothing typed yet),
 // from the box or button the screen starts in.
 TEST_F(TypedData, EscapeClosesEveryScreen) {

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
@@ -194,9 +195,9 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     connect(m_save, &QPushButton::clicked, this, &PartyEntryScreen::save);
     connect(m_update, &QPushButton::clicked, this, &PartyEntryScreen::update);
     connect(close, &QPushButton::clicked, this, [this] {
-        // The supplier entry opens its list however it closes.
-        if (m_customer) openScreen(QStringLiteral("Dpelanggan"));
-        QWidget::close();
+        // The supplier entry opens its list however it closes; the customer
+        // entry by "Keluar" once it did close.
+        if (QWidget::close() && m_customer) openScreen(QStringLiteral("Dpelanggan"));
     });
 
     m_kode->installEventFilter(this);
@@ -221,6 +222,8 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     m_tanggal->setText(showDate(m_picker->date()));
     showLastCode();
     startNew();
+    // A record typed and not stored is asked about before the entry closes.
+    guardTypedData(this);
 }
 
 void PartyEntryScreen::showLastCode() {
@@ -232,7 +235,10 @@ void PartyEntryScreen::showLastCode() {
 }
 
 void PartyEntryScreen::startNew() {
-    if (m_correcting) clearForNext(m_last->text());
+    if (m_correcting) {
+        clearForNext(m_last->text());
+        markTypedClean(this);
+    }
     m_correcting = false;
     m_save->show();
     m_update->hide();
@@ -285,6 +291,7 @@ void PartyEntryScreen::startCorrection(const QString& code) {
         m_topUp->setVisible(cashier);
     }
     m_nama->setFocus();
+    markTypedClean(this);
 }
 
 PartyEntry PartyEntryScreen::typed() const {
@@ -339,6 +346,7 @@ void PartyEntryScreen::save() {
     QString stored;
     if (!guarded([&] { stored = saveNewParty(m_db, m_kind, entry); })) return;
     clearForNext(stored);
+    markTypedClean(this);
     emit MasterEvents::instance().partiesChanged(m_kind, true);
     showMessage(QStringLiteral("Data sudah di simpan"));
     m_accountButton->setFocus();
@@ -347,6 +355,7 @@ void PartyEntryScreen::save() {
 void PartyEntryScreen::update() {
     const PartyEntry entry = typed();
     if (!guarded([&] { updateParty(m_db, m_kind, entry); })) return;
+    markTypedClean(this);
     emit MasterEvents::instance().partiesChanged(m_kind, false);
     close();
 }

@@ -4,6 +4,7 @@
 #include "masterdata/party_records.h"
 #include "masterdata/ui/master_events.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
@@ -227,11 +228,12 @@ Isisales::Isisales(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     for (QLineEdit* e : {m_kode, m_alamat, m_telepon, m_fax}) e->installEventFilter(this);
     connect(save, &QPushButton::clicked, this, &Isisales::save);
     connect(close, &QPushButton::clicked, this, [this] {
-        openScreen(QStringLiteral("Dsales"));
-        QWidget::close();
+        if (QWidget::close()) openScreen(QStringLiteral("Dsales"));
     });
     installEnterAsTab(this);
     m_kode->setFocus();
+    // A salesman typed and not stored is asked about before the entry closes.
+    guardTypedData(this);
 }
 
 bool Isisales::codeTaken() {
@@ -260,6 +262,7 @@ void Isisales::save() {
     const Salesman typed{m_kode->text(), m_nama->text(), m_alamat->text(), m_telepon->text(), m_fax->text()};
     if (!guarded([&] { saveSalesman(m_db, typed); })) return;
     for (QLineEdit* e : {m_kode, m_nama, m_alamat, m_telepon, m_fax}) e->clear();
+    markTypedClean(this);
     m_kode->setFocus();
     emit MasterEvents::instance().salesmanSaved();
 }

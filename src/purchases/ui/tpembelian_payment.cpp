@@ -140,7 +140,7 @@ void TPembelian::pickBank(PurchaseFrameState& f) {
         PurchaseFrameState& fr = self->m_f[index];
         fr.bank = chosenBankOf(bank);
         self->showBankPanel(fr);
-    });
+    }, this);
     bringToFront(picker, picker ? picker->list() : nullptr);
 }
 

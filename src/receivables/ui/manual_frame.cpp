@@ -299,7 +299,7 @@ void ManualFrame::pickBank() {
         if (!self) return;
         self->m_bank = chosenBankOf(bank);
         if (self->m_hooks.bankShown) self->m_hooks.bankShown(bank.nama);
-    });
+    }, this);
 }
 
 void ManualFrame::onBg() {

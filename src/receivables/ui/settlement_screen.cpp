@@ -224,6 +224,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     m_reminder->setEnabled(screenRegistered(m_w.reminderScreen));
 
     connect(m_combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) { chooseMode(i); });
+    activatesOnEnter(m_combo2);
     connect(m_combo2, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         if (m_manual->isVisible())
             m_manual->chooseMeans(i);
@@ -506,7 +507,7 @@ void SettlementScreen::pickBank() {
         self->m_bank = chosenBankOf(bank);
         self->m_bankName->setText(bank.nama);
         self->m_frame12->setVisible(true);
-    });
+    }, this);
 }
 
 void SettlementScreen::onBg() {

@@ -555,7 +555,7 @@ void SalesOrderFrame::pickBank() {
         if (!self) return;
         self->m_bank = chosenBankOf(bank);
         self->m_bankName->setText(bank.nama);
-    });
+    }, this);
     bringToFront(picker, picker ? picker->list() : nullptr);
 }
 

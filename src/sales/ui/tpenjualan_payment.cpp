@@ -173,7 +173,7 @@ void Tpenjualan::pickBank() {
         self->m_bankName->setText(bank.nama);
         self->m_frame12->setVisible(true);
         self->m_frame20->setVisible(false);
-    });
+    }, this);
     // Chosen from the payment options, the picker must come to the front
     // and take the keys, not stay behind this window.
     bringToFront(picker, picker ? picker->list() : nullptr);
