@@ -44,9 +44,9 @@ Bank::Bank(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addWidget(detail);
 
     auto* row = new QHBoxLayout;
-    m_buttons = {button(this, "cmdisi", QStringLiteral("Isi Baru")), button(this, "cmdkoreksi", QStringLiteral("Edit")),
-                 button(this, "cmdhapus", QStringLiteral("Hapus")),
-                 button(this, "cmdkeluar", QStringLiteral("Keluar"))};
+    m_buttons = {button(this, "cmdisi", QStringLiteral("&Isi Baru")), button(this, "cmdkoreksi", QStringLiteral("&Edit")),
+                 button(this, "cmdhapus", QStringLiteral("&Hapus")),
+                 button(this, "cmdkeluar", QStringLiteral("&Keluar"))};
     for (QPushButton* b : m_buttons) {
         row->addWidget(b);
         b->installEventFilter(this);
@@ -164,9 +164,9 @@ Isibank::Isibank(Database& db, Mode mode, QPointer<Bank> list, QWidget* parent)
     addressForm->addRow(QStringLiteral("Fax"), m_fax);
     layout->addWidget(address);
     auto* row = new QHBoxLayout;
-    auto* save = button(this, "cmdsimpan", QStringLiteral("Simpan"));
-    auto* upd = button(this, "cmdupdate", QStringLiteral("Update"));
-    auto* quit = button(this, "cmdkeluar", QStringLiteral("Keluar"));
+    auto* save = button(this, "cmdsimpan", QStringLiteral("&Simpan"));
+    auto* upd = button(this, "cmdupdate", QStringLiteral("&Update"));
+    auto* quit = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
     row->addWidget(save);
     row->addWidget(upd);
     row->addWidget(quit);

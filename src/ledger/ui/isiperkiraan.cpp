@@ -112,11 +112,11 @@ IsiPerkiraan::IsiPerkiraan(Database& db, QWidget* parent) : QWidget(parent), m_d
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
-    m_save = new QPushButton(QStringLiteral("Simpan"), this);
+    m_save = new QPushButton(QStringLiteral("&Simpan"), this);
     m_save->setObjectName(QStringLiteral("cmdsimpan"));
-    m_update = new QPushButton(QStringLiteral("Update"), this);
+    m_update = new QPushButton(QStringLiteral("&Update"), this);
     m_update->setObjectName(QStringLiteral("Command1"));
-    auto* quit = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* quit = new QPushButton(QStringLiteral("&Keluar"), this);
     quit->setObjectName(QStringLiteral("cmdkeluar"));
     buttons->addStretch(1);
     for (QPushButton* b : {m_save, m_update, quit}) buttons->addWidget(b);

@@ -55,9 +55,9 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_units = addItemUnitBoxes(this, layout, QStringLiteral("Unit (Satuan)"), false);
 
     auto* bottom = new QHBoxLayout;
-    auto* simpan = new QPushButton(QStringLiteral("Simpan"), this);
+    auto* simpan = new QPushButton(QStringLiteral("&Simpan"), this);
     simpan->setObjectName(QStringLiteral("cmdsimpan"));
-    auto* keluar = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* keluar = new QPushButton(QStringLiteral("&Keluar"), this);
     keluar->setObjectName(QStringLiteral("cmdkeluar"));
     bottom->addStretch();
     bottom->addWidget(simpan);

@@ -123,12 +123,12 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
 
     auto* bottom = new QHBoxLayout;
     m_clock = clockLabel(this, "Label3");
-    m_simpan = new QPushButton(QStringLiteral("Simpan"), this);
+    m_simpan = new QPushButton(QStringLiteral("&Simpan"), this);
     m_simpan->setObjectName(QStringLiteral("cmdsimpan"));
-    m_update = new QPushButton(QStringLiteral("Update"), this);
+    m_update = new QPushButton(QStringLiteral("&Update"), this);
     m_update->setObjectName(QStringLiteral("Command1"));
     m_update->hide();
-    auto* keluar = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* keluar = new QPushButton(QStringLiteral("&Keluar"), this);
     keluar->setObjectName(QStringLiteral("Command2"));
     bottom->addWidget(m_clock);
     bottom->addStretch();

@@ -77,7 +77,11 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
                m_customer ? QStringLiteral("Pilih nomer perkiraan PIUTANG dengan menekan tombol sebelah kanan ")
                           : QStringLiteral("Pilih nomer perkiraan hutang dengan menekan tombol sebelah kanan "));
     m_deskripsi = addBox("deskripsi", {});
-    for (QLineEdit* e : {m_perkiraan, m_deskripsi}) e->setReadOnly(true);
+    // Filled by the picker only: no Tab stops.
+    for (QLineEdit* e : {m_perkiraan, m_deskripsi}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
     m_accountButton = new QPushButton(QStringLiteral("..."), this);
     m_accountButton->setObjectName(QStringLiteral("Command1"));
     m_kontak = addBox("txtkontak", kDash);
@@ -149,14 +153,16 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         sales->addWidget(salesButton);
         grid->addWidget(salesFrame, row++, 0, 2, 4);
         ++row;
-        m_voucherLabel = new QLabel(QStringLiteral("Voucher"), frame);
+        m_voucherLabel = new QLabel(QStringLiteral("&Voucher"), frame);
         m_voucherLabel->setObjectName(QStringLiteral("Label7"));
         m_voucher = addBox("txtvoucher", QStringLiteral("0.00"));
         m_voucher->setReadOnly(true);
+        m_voucher->setFocusPolicy(Qt::NoFocus);
         m_voucher->setProperty("bxOwnEnter", true);
         m_topUp = new QPushButton(QStringLiteral("+"), this);
         m_topUp->setObjectName(QStringLiteral("Command3"));
         m_topUp->setEnabled(screenRegistered(QStringLiteral("tambahvoucher")));
+        m_voucherLabel->setBuddy(m_topUp);  // Alt+V reaches the top-up
         grid->addWidget(m_voucherLabel, row, 0);
         grid->addWidget(m_voucher, row, 1);
         grid->addWidget(m_topUp, row, 2);
@@ -178,11 +184,11 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     layout->addWidget(m_status);
 
     auto* buttons = new QHBoxLayout;
-    m_save = new QPushButton(QStringLiteral("Simpan"), this);
+    m_save = new QPushButton(QStringLiteral("&Simpan"), this);
     m_save->setObjectName(QStringLiteral("cmdsimpan"));
-    m_update = new QPushButton(QStringLiteral("Update"), this);
+    m_update = new QPushButton(QStringLiteral("&Update"), this);
     m_update->setObjectName(QStringLiteral("cmdupdate"));
-    auto* close = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* close = new QPushButton(QStringLiteral("&Keluar"), this);
     close->setObjectName(QStringLiteral("cmdkeluar"));
     buttons->addStretch();
     buttons->addWidget(m_save);

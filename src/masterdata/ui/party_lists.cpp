@@ -394,7 +394,7 @@ void PartyList::openPassword() {
             for (QLabel* l : screen->findChildren<QLabel*>())
                 if (l->text() == QLatin1String("Password Lama :")) l->hide();
             for (QPushButton* b : screen->findChildren<QPushButton*>())
-                if (b->text() == QLatin1String("Simpan")) b->setEnabled(true);
+                if (b->text().remove(QLatin1Char('&')) == QLatin1String("Simpan")) b->setEnabled(true);
         } else if (auto* e = screen->findChild<QLineEdit*>(QStringLiteral("Text2"))) {
             e->setEnabled(false);
         }

@@ -216,9 +216,9 @@ Isisales::Isisales(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_fax = box("txtfax", "Fax", "-");
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
-    auto* save = new QPushButton(QStringLiteral("Simpan"), this);
+    auto* save = new QPushButton(QStringLiteral("&Simpan"), this);
     save->setObjectName(QStringLiteral("Command1"));
-    auto* close = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* close = new QPushButton(QStringLiteral("&Keluar"), this);
     close->setObjectName(QStringLiteral("Command2"));
     buttons->addStretch();
     buttons->addWidget(save);
