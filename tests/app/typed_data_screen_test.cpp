@@ -362,6 +362,34 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTyped) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// A record stored closes without a word: the salesman entry typed into
+// asks, stored it does not (and its boxes are empty for the next one).
+TEST_F(TypedData, AStoredRecordClosesWithoutAsking) {
+    QPointer<QWidget> screen = openScreen(QStringLiteral("Isisales"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    auto* kode = screen->findChild<QLineEdit*>(QStringLiteral("txtkode"));
+    auto* nama = screen->findChild<QLineEdit*>(QStringLiteral("txtnama"));
+    ASSERT_TRUE(kode && nama);
+    typeInto(kode, QStringLiteral("S77"));
+    typeInto(nama, QStringLiteral("Budi Santoso"));
+    messages.clear();
+    QTest::keyClick(nama, Qt::Key_F4, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.questions().size(), 1U);
+    ASSERT_TRUE(screen && screen->isVisible());
+    EXPECT_EQ(nama->text(), QStringLiteral("Budi Santoso"));
+    QTest::keyClick(nama, Qt::Key_S, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT namas FROM salesman WHERE kodes = 'S77'")).toString(),
+              QStringLiteral("Budi Santoso"));
+    messages.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_TRUE(!screen || !screen->isVisible());
+}
+
 // Escape leaves every child screen opened as it opens (nothing typed yet),
 // from the box or button the screen starts in.
 TEST_F(TypedData, EscapeClosesEveryScreen) {
