@@ -62,7 +62,7 @@ protected:
     MessageRecorder messages;
 };
 
-void chooseMode(QWidget* screen, int index) {
+void chooseSettlementMode(QWidget* screen, int index) {
     auto* kind = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
     ASSERT_NE(kind, nullptr);
     kind->setCurrentIndex(index);
@@ -93,7 +93,7 @@ TEST_F(ChoicesByKeys, ThePaymentKindMovesByArrowsAndOpensItsWindowOnEnter) {
             faults << at + QStringLiteral(": does not open");
             continue;
         }
-        if (c.mode >= 0) chooseMode(screen, c.mode);
+        if (c.mode >= 0) chooseSettlementMode(screen, c.mode);
         settle();
         std::vector<QWidget*> choices;
         if (QRadioButton* kas = shownOption(screen, "Kas")) choices.push_back(kas);

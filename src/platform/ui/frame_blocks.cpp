@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <algorithm>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -194,6 +195,39 @@ PaymentOptions paymentOptions(QWidget* parent, const PaymentOptionNames& n, Qt::
     return p;
 }
 
+namespace {
+
+// The screen a widget belongs to: the widget an MDI frame holds, or its window.
+QWidget* screenOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(p->parentWidget()) || p->isWindow()) return p;
+    return nullptr;
+}
+
+// `chooser` just opened a window (the picker or dialog that now has the
+// keys): when that window goes, the keys come back to the screen where it
+// left them (the choice, or the box the window's hand-back chose).
+void keysComeBackTo(QWidget* chooser) {
+    QTimer::singleShot(0, chooser, [chooser] {
+        QWidget* owner = screenOf(chooser);
+        QWidget* opened = screenOf(QApplication::focusWidget());
+        if (!owner || !opened || opened == owner || owner->isAncestorOf(opened)) return;
+        new EventHook(opened, [owner = QPointer<QWidget>(owner)](QEvent* event) {
+            if (event->type() != QEvent::Hide || !owner) return false;
+            QPointer<QWidget> back = owner->focusWidget();
+            QTimer::singleShot(0, owner, [owner, back] {
+                if (!back || !back->isVisible() || !back->isEnabled()) return;
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(owner->parentWidget()))
+                    if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) return;
+                back->setFocus();
+            });
+            return false;
+        });
+    });
+}
+
+}  // namespace
+
 void opensByKey(const std::vector<QRadioButton*>& options, const std::vector<QRadioButton*>& opening) {
     const auto opens = [opening](QRadioButton* r) { return std::find(opening.begin(), opening.end(), r) != opening.end(); };
     for (QRadioButton* option : options) {
@@ -203,9 +237,10 @@ void opensByKey(const std::vector<QRadioButton*>& options, const std::vector<QRa
             if (event->type() != QEvent::KeyPress) return false;
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->modifiers() & ~Qt::KeypadModifier) return false;
-            if (isEnterKey(key)) {
+            if (isEnterKey(key) || (key->key() == Qt::Key_Space && opens(option))) {
                 if (!opens(option)) return false;
                 option->click();
+                keysComeBackTo(option);
                 return true;
             }
             int step = 0;
@@ -240,6 +275,7 @@ void activatesOnEnter(QComboBox* combo) {
         if (isEnterKey(key)) {
             emit combo->activated(at);
             emit combo->textActivated(combo->currentText());
+            keysComeBackTo(combo);
             return true;
         }
         int next = -1;
