@@ -102,6 +102,7 @@ TEST_F(ChoicesByKeys, ThePaymentKindMovesByArrowsAndOpensItsWindowOnEnter) {
                 combo->findText(QStringLiteral("Bank")) >= 0)
                 choices.push_back(combo);
         if (choices.empty()) faults << at + QStringLiteral(": no payment kind shown");
+        QWidget* last = nullptr;
         for (QWidget* choice : choices) {
             const QString where = at + QLatin1Char(' ') + choice->objectName();
             auto* combo = qobject_cast<QComboBox*>(choice);
@@ -138,7 +139,10 @@ TEST_F(ChoicesByKeys, ThePaymentKindMovesByArrowsAndOpensItsWindowOnEnter) {
             if (windows().contains(QStringLiteral("Dbank"))) faults << where + QStringLiteral(": Escape kept the picker");
             if (QApplication::focusWidget() != onChoice)
                 faults << where + QStringLiteral(": the keys are not back on the choice");
-            onChoice->setFocus();
+            last = onChoice;
+        }
+        if (last) {
+            last->setFocus();
             press(Qt::Key_Return);
         }
         closeAll();

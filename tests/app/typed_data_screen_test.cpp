@@ -342,18 +342,19 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTyped) {
         }
         if (!typed) return;  // nothing one types here is kept (a screen only of choices)
         const QString held = typed->text();
+        const QString typedName = typed->objectName();
+        QPointer<QWidget> alive(screen);
+        QPointer<QLineEdit> box(typed);
         messages.clear();
         main->mdiArea()->setActiveSubWindow(frame);
         typed->setFocus();
         QTest::keyClick(typed, Qt::Key_F4, Qt::ControlModifier);
         QApplication::processEvents();
         if (messages.questions().size() != 1)
-            faults << QStringLiteral("%1 (%2 typed): %3 questions")
-                          .arg(name, typed->objectName())
-                          .arg(messages.questions().size());
+            faults << QStringLiteral("%1 (%2 typed): %3 questions").arg(name, typedName).arg(messages.questions().size());
         else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
             faults << name + QStringLiteral(": Enter would answer \"Ya\"");
-        if (!screen || !screen->isVisible() || typed->text() != held) {
+        if (!alive || !alive->isVisible() || !box || box->text() != held) {
             faults << name + QStringLiteral(": \"Tidak\" did not keep the screen as it was");
             return;
         }

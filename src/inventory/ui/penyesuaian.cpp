@@ -102,6 +102,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
         auto* choice = new QButtonGroup(m_frame4);
         choice->addButton(options.first);
         choice->addButton(options.second);
+        opensByKey({options.first, options.second}, {});
     }
     m_byAccount->setChecked(true);
     m_gudang->setChecked(true);
