@@ -75,8 +75,8 @@ struct PaymentCase {
     int mode;  // Combo1's mode to choose first, -1 for none
 };
 const PaymentCase kPaymentCases[] = {
-    {"bpiutang", "receipt", -1}, {"bpiutang", "manual receivable", 0}, {"bhutang", "payment", -1},
-    {"bhutang", "manual payable", 0}, {"Tpenjualan", "sale", -1},     {"TPembelian", "purchase", -1},
+    {"bpiutang", "receipt", -1},      {"bpiutang", "manual receivable", 0}, {"bhutang", "payment", -1},
+    {"bhutang", "manual payable", 0}, {"Tpenjualan", "sale", -1},           {"TPembelian", "purchase", -1},
 };
 
 // The options Kas, Bank and BG (where shown) and the "Cara Bayar" list: the
@@ -134,9 +134,11 @@ TEST_F(ChoicesByKeys, ThePaymentKindMovesByArrowsAndOpensItsWindowOnEnter) {
                     if (w->objectName() == QLatin1String("Dbank")) return true;
                 return false;
             };
-            if (!inPicker(QApplication::focusWidget())) faults << where + QStringLiteral(": the picker has not the keys");
+            if (!inPicker(QApplication::focusWidget()))
+                faults << where + QStringLiteral(": the picker has not the keys");
             press(Qt::Key_Escape);
-            if (windows().contains(QStringLiteral("Dbank"))) faults << where + QStringLiteral(": Escape kept the picker");
+            if (windows().contains(QStringLiteral("Dbank")))
+                faults << where + QStringLiteral(": Escape kept the picker");
             if (QApplication::focusWidget() != onChoice)
                 faults << where + QStringLiteral(": the keys are not back on the choice");
             last = onChoice;

@@ -351,7 +351,8 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTyped) {
         QTest::keyClick(typed, Qt::Key_F4, Qt::ControlModifier);
         QApplication::processEvents();
         if (messages.questions().size() != 1)
-            faults << QStringLiteral("%1 (%2 typed): %3 questions").arg(name, typedName).arg(messages.questions().size());
+            faults
+                << QStringLiteral("%1 (%2 typed): %3 questions").arg(name, typedName).arg(messages.questions().size());
         else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
             faults << name + QStringLiteral(": Enter would answer \"Ya\"");
         if (!alive || !alive->isVisible() || !box || box->text() != held) {

@@ -44,9 +44,9 @@ Bank::Bank(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addWidget(detail);
 
     auto* row = new QHBoxLayout;
-    m_buttons = {button(this, "cmdisi", QStringLiteral("&Isi Baru")), button(this, "cmdkoreksi", QStringLiteral("&Edit")),
-                 button(this, "cmdhapus", QStringLiteral("&Hapus")),
-                 button(this, "cmdkeluar", QStringLiteral("&Keluar"))};
+    m_buttons = {
+        button(this, "cmdisi", QStringLiteral("&Isi Baru")), button(this, "cmdkoreksi", QStringLiteral("&Edit")),
+        button(this, "cmdhapus", QStringLiteral("&Hapus")), button(this, "cmdkeluar", QStringLiteral("&Keluar"))};
     for (QPushButton* b : m_buttons) {
         row->addWidget(b);
         b->installEventFilter(this);

@@ -413,13 +413,16 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
 
     const auto pickBank = [this] {
         QPointer<Bgcair> self(this);
-        showBankPicker(m_db, QStringLiteral("Command5"), [self](const BankRecord& b) {
-            if (!self) return;
-            self->m_kode->setText(b.kode);
-            self->m_nama->setText(b.nama);
-            self->m_perkiraan->setText(b.perkiraan);
-            self->m_deskripsi->setText(b.deskripsi);
-        }, this);
+        showBankPicker(
+            m_db, QStringLiteral("Command5"),
+            [self](const BankRecord& b) {
+                if (!self) return;
+                self->m_kode->setText(b.kode);
+                self->m_nama->setText(b.nama);
+                self->m_perkiraan->setText(b.perkiraan);
+                self->m_deskripsi->setText(b.deskripsi);
+            },
+            this);
     };
     connect(kas, &QRadioButton::toggled, this, [this](bool on) { m_frame3->setVisible(!on); });
     // The arrows choose the place without opening the picker; Enter, Space or

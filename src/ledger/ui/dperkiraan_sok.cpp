@@ -4,7 +4,6 @@
 #include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
-#include <algorithm>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bx {
 namespace {
@@ -154,7 +154,8 @@ void Dperkiraan_sok::search() {
     const bool number = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) {
         return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-');
     });
-    if (m_byName->isChecked() && !number) cari1();
+    if (m_byName->isChecked() && !number)
+        cari1();
     else cari2();
 }
 

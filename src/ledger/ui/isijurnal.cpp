@@ -122,7 +122,8 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
 
     auto* buttons = new QHBoxLayout;
     m_save = button(this, "cmdsimpan", QStringLiteral("&Simpan"), QStringLiteral("Simpan Transaksi Jurnal diatas"));
-    auto* update = button(this, "Command3", QStringLiteral("&Update"), QStringLiteral("Update Transaksi jurnal diatas"));
+    auto* update =
+        button(this, "Command3", QStringLiteral("&Update"), QStringLiteral("Update Transaksi jurnal diatas"));
     update->setVisible(false);
     auto* save2 = button(this, "cmdsimpan2", QStringLiteral("&Simpan"), QStringLiteral("Simpan transaksi diatas"));
     save2->setVisible(false);

@@ -4,7 +4,6 @@
 #include "platform/ui/widgets.h"
 
 #include <QAbstractItemView>
-#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +21,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bx {
 
@@ -229,7 +229,9 @@ void keysComeBackTo(QWidget* chooser) {
 }  // namespace
 
 void opensByKey(const std::vector<QRadioButton*>& options, const std::vector<QRadioButton*>& opening) {
-    const auto opens = [opening](QRadioButton* r) { return std::find(opening.begin(), opening.end(), r) != opening.end(); };
+    const auto opens = [opening](QRadioButton* r) {
+        return std::find(opening.begin(), opening.end(), r) != opening.end();
+    };
     for (QRadioButton* option : options) {
         // Enter on an option that opens a window opens it; Enter elsewhere moves on.
         if (opens(option)) option->setProperty("bxOwnEnter", true);
@@ -282,20 +284,12 @@ void activatesOnEnter(QComboBox* combo) {
         switch (key->key()) {
             case Qt::Key_Up:
             case Qt::Key_Left:
-            case Qt::Key_PageUp:
-                next = std::max(at - 1, 0);
-                break;
+            case Qt::Key_PageUp: next = std::max(at - 1, 0); break;
             case Qt::Key_Down:
             case Qt::Key_Right:
-            case Qt::Key_PageDown:
-                next = std::min(at + 1, count - 1);
-                break;
-            case Qt::Key_Home:
-                next = 0;
-                break;
-            case Qt::Key_End:
-                next = count - 1;
-                break;
+            case Qt::Key_PageDown: next = std::min(at + 1, count - 1); break;
+            case Qt::Key_Home: next = 0; break;
+            case Qt::Key_End: next = count - 1; break;
             default: {
                 const QString typed = key->text();
                 if (typed.size() != 1 || !typed.front().isLetterOrNumber()) return false;

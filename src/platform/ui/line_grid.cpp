@@ -706,8 +706,7 @@ bool LineGrid::eventFilter(QObject* watched, QEvent* event) {
         }
         // Alt and a letter is an access key: one that no button took never
         // types its letter into a line.
-        if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) &&
-            !key->text().isEmpty())
+        if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty())
             return true;
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
             // Ctrl+Delete removes the line, as "X" does.

@@ -94,8 +94,7 @@ void giveAccessKeys(QWidget* window) {
     QList<QPushButton*> buttons;
     for (QPushButton* b : window->findChildren<QPushButton*>())
         if (!b->objectName().startsWith(QLatin1String("qt_")) && !b->text().contains(QLatin1Char('&'))) buttons << b;
-    std::stable_partition(buttons.begin(), buttons.end(),
-                          [window](QPushButton* b) { return b->isVisibleTo(window); });
+    std::stable_partition(buttons.begin(), buttons.end(), [window](QPushButton* b) { return b->isVisibleTo(window); });
     for (QPushButton* b : buttons) {
         const QString caption = b->text();
         int letters = 0;

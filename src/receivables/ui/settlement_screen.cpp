@@ -507,12 +507,15 @@ void SettlementScreen::onBank() {
 
 void SettlementScreen::pickBank() {
     QPointer<SettlementScreen> self(this);
-    showBankPicker(m_db, QStringLiteral("Command2"), [self](const BankRecord& bank) {
-        if (!self) return;
-        self->m_bank = chosenBankOf(bank);
-        self->m_bankName->setText(bank.nama);
-        self->m_frame12->setVisible(true);
-    }, this);
+    showBankPicker(
+        m_db, QStringLiteral("Command2"),
+        [self](const BankRecord& bank) {
+            if (!self) return;
+            self->m_bank = chosenBankOf(bank);
+            self->m_bankName->setText(bank.nama);
+            self->m_frame12->setVisible(true);
+        },
+        this);
 }
 
 void SettlementScreen::onBg() {

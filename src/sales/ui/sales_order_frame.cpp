@@ -573,11 +573,14 @@ void SalesOrderFrame::choosePayment(OrderPayment way) {
 
 void SalesOrderFrame::pickBank() {
     QPointer<SalesOrderFrame> self(this);
-    Dbank* picker = showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
-        if (!self) return;
-        self->m_bank = chosenBankOf(bank);
-        self->m_bankName->setText(bank.nama);
-    }, this);
+    Dbank* picker = showBankPicker(
+        m_db, QStringLiteral("Command4"),
+        [self](const BankRecord& bank) {
+            if (!self) return;
+            self->m_bank = chosenBankOf(bank);
+            self->m_bankName->setText(bank.nama);
+        },
+        this);
     bringToFront(picker, picker ? picker->list() : nullptr);
 }
 

@@ -603,11 +603,14 @@ void SalesReturnFrame::chooseRefund(SalesReturnRefund way) {
 
 void SalesReturnFrame::pickBank() {
     QPointer<SalesReturnFrame> self(this);
-    showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
-        if (!self) return;
-        self->m_bank = chosenBankOf(bank);
-        self->m_wayInfo->setText(QStringLiteral("Bank : %1").arg(bank.nama));
-    }, this);
+    showBankPicker(
+        m_db, QStringLiteral("Command4"),
+        [self](const BankRecord& bank) {
+            if (!self) return;
+            self->m_bank = chosenBankOf(bank);
+            self->m_wayInfo->setText(QStringLiteral("Bank : %1").arg(bank.nama));
+        },
+        this);
 }
 
 void SalesReturnFrame::openBgChooser() {
@@ -756,8 +759,10 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
             if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, PartyKind::Customer, typed); }))
                 return true;
             if (!party) {
-                if (!typed.isEmpty() || enter) pickCustomer();
-                else focusNextChild();
+                if (!typed.isEmpty() || enter)
+                    pickCustomer();
+                else
+                    focusNextChild();
                 return true;
             }
             m_kode->setText(party->kode);
