@@ -104,20 +104,22 @@ void giveAccessKeys(QWidget* window) {
             b->setText(keyed.value(caption));
             continue;
         }
-        const auto freeAt = [&](bool wordStart) {
+        // A word's first letter, else any letter; M (the main menu's) and K
+        // ("Keluar"'s) only when nothing else is left.
+        const auto freeAt = [&](bool wordStart, bool reserved) {
             if (wordStart && caption.trimmed().startsWith(QLatin1String("Keluar")) && !used.contains(QLatin1Char('K')))
                 return int(caption.indexOf(QLatin1Char('K')));
             for (int i = 0; i < caption.size(); ++i) {
                 const QChar c = caption.at(i).toUpper();
-                // M is the main menu's, K kept for "Keluar".
-                if (!caption.at(i).isLetter() || used.contains(c) || c == QLatin1Char('M') || c == QLatin1Char('K'))
-                    continue;
+                if (!caption.at(i).isLetter() || used.contains(c)) continue;
+                if (!reserved && (c == QLatin1Char('M') || c == QLatin1Char('K'))) continue;
                 if (!wordStart || i == 0 || !caption.at(i - 1).isLetter()) return i;
             }
             return -1;
         };
-        int at = freeAt(true);
-        if (at < 0) at = freeAt(false);
+        int at = freeAt(true, false);
+        if (at < 0) at = freeAt(false, false);
+        if (at < 0) at = freeAt(false, true);
         if (at < 0) continue;
         used += caption.at(at).toUpper();
         b->setText(caption.left(at) + QLatin1Char('&') + caption.mid(at));
