@@ -94,7 +94,19 @@ void giveAccessKeys(QWidget* window) {
     QList<QPushButton*> buttons;
     for (QPushButton* b : window->findChildren<QPushButton*>())
         if (!b->objectName().startsWith(QLatin1String("qt_")) && !b->text().contains(QLatin1Char('&'))) buttons << b;
+    // "Keluar" first (it keeps its K), then the shown buttons, those with
+    // fewer letters to choose from before the others.
+    const auto choices = [](const QPushButton* b) {
+        QString distinct;
+        for (QChar c : b->text().toUpper())
+            if (c.isLetter() && !distinct.contains(c)) distinct += c;
+        return distinct.size();
+    };
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [&](const QPushButton* a, const QPushButton* b) { return choices(a) < choices(b); });
     std::stable_partition(buttons.begin(), buttons.end(), [window](QPushButton* b) { return b->isVisibleTo(window); });
+    std::stable_partition(buttons.begin(), buttons.end(),
+                          [](QPushButton* b) { return b->text().trimmed().startsWith(QLatin1String("Keluar")); });
     for (QPushButton* b : buttons) {
         const QString caption = b->text();
         int letters = 0;
