@@ -337,8 +337,8 @@ TEST_F(BgDialog, TheChooserShowsTheCallersPairAndTheListTheCallersMark) {
             const bool mine = b->objectName() == QLatin1String(c.buatBaru) || b->objectName() == QLatin1String(c.ambil);
             EXPECT_EQ(!b->isHidden(), mine) << b->objectName().toStdString();
         }
-        EXPECT_EQ(child<QPushButton>(chooser, c.buatBaru)->text(), QStringLiteral("Buat BG Baru"));
-        EXPECT_EQ(child<QPushButton>(chooser, c.ambil)->text(), QStringLiteral("Ambil Dari Daftar"));
+        EXPECT_EQ(child<QPushButton>(chooser, c.buatBaru)->text().remove(QLatin1Char('&')), QStringLiteral("Buat BG Baru"));
+        EXPECT_EQ(child<QPushButton>(chooser, c.ambil)->text().remove(QLatin1Char('&')), QStringLiteral("Ambil Dari Daftar"));
 
         child<QPushButton>(chooser, c.ambil)->click();
         flushDeletes();
