@@ -20,7 +20,7 @@ namespace bx {
 
 std::optional<bool> askSpreadsheetExport(int rowCount) {
     const QString title = QStringLiteral("Konfirmasi");
-    if (!askYesNo(QStringLiteral("Anda yakin ingin mengimport ") + QString::number(rowCount) +
+    if (!askYesNo(QStringLiteral("Anda yakin ingin mengekspor ") + QString::number(rowCount) +
                       QStringLiteral(" baris data ke excel? "),
                   title))
         return std::nullopt;

@@ -307,6 +307,107 @@ TEST_F(TypedData, EveryScreenWithTypedDataAsksBeforeClosingAndEnterKeepsIt) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// Every entry screen (one that stores what is typed: it has "Simpan" or
+// "Update"), as the main window opens it: a box typed into and Ctrl+F4 asks
+// once, Enter on "Tidak", and "Tidak" keeps the screen as it was.
+TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTyped) {
+    QStringList faults;
+    int entries = 0;
+    const auto stores = [](QWidget* screen) {
+        for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+            const QString caption = b->text().remove(QLatin1Char('&')).trimmed();
+            if (b->isVisibleTo(screen) && (caption == QLatin1String("Simpan") || caption == QLatin1String("Update")))
+                return true;
+        }
+        return false;
+    };
+    // The documents of lines ask for their unsaved lines (their own tests);
+    // the settings, user and maintenance screens below do not ask yet.
+    const QStringList notHere{QStringLiteral("Tkas"),       QStringLiteral("Tpenjualan"), QStringLiteral("TPembelian"),
+                              QStringLiteral("Isijurnal")};
+    const QStringList notYet{
+        QStringLiteral("Anggaran"),  QStringLiteral("Hubung"),       QStringLiteral("Isibg"),
+        QStringLiteral("Optimasi2"), QStringLiteral("PasKasir"),     QStringLiteral("Retail"),
+        QStringLiteral("UserList2"), QStringLiteral("Userlist"),     QStringLiteral("database"),
+        QStringLiteral("databasebaru"), QStringLiteral("frmtambah"), QStringLiteral("frmtambah2"),
+        QStringLiteral("ganti"),     QStringLiteral("perusahaan"),   QStringLiteral("postingppnkeluaran"),
+        QStringLiteral("sak"),       QStringLiteral("ubahhargajual")};
+    eachChildScreen([&](const QString& name, QWidget* screen) {
+        if (!stores(screen) || notHere.contains(name) || notYet.contains(name)) return;
+        auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        if (!frame) return;
+        ++entries;
+        QLineEdit* typed = nullptr;
+        QString before;
+        std::vector<QLineEdit*> boxes = typableBoxes(screen);
+        std::stable_partition(boxes.begin(), boxes.end(), [](QLineEdit* b) { return !isNumberBox(b); });
+        for (QLineEdit* box : boxes) {
+            QPointer<QLineEdit> alive(box);
+            before = box->text();
+            typeInto(box, QStringLiteral("7"));
+            closeOthers(screen);
+            if (alive && box->text().contains(QLatin1Char('7'))) {
+                typed = box;
+                break;
+            }
+        }
+        if (!typed) return;  // nothing one types here is kept (a screen only of choices)
+        const QString held = typed->text();
+        const QString typedName = typed->objectName();
+        QPointer<QWidget> alive(screen);
+        QPointer<QLineEdit> box(typed);
+        messages.clear();
+        main->mdiArea()->setActiveSubWindow(frame);
+        typed->setFocus();
+        QTest::keyClick(typed, Qt::Key_F4, Qt::ControlModifier);
+        QApplication::processEvents();
+        if (messages.questions().size() != 1)
+            faults
+                << QStringLiteral("%1 (%2 typed): %3 questions").arg(name, typedName).arg(messages.questions().size());
+        else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
+            faults << name + QStringLiteral(": Enter would answer \"Ya\"");
+        if (!alive || !alive->isVisible() || !box || box->text() != held) {
+            faults << name + QStringLiteral(": \"Tidak\" did not keep the screen as it was");
+            return;
+        }
+    });
+    EXPECT_GE(entries, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A record stored closes without a word: the salesman entry typed into
+// asks, stored it does not (and its boxes are empty for the next one).
+TEST_F(TypedData, AStoredRecordClosesWithoutAsking) {
+    QPointer<QWidget> screen = openScreen(QStringLiteral("Isisales"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    auto* kode = screen->findChild<QLineEdit*>(QStringLiteral("txtkode"));
+    auto* nama = screen->findChild<QLineEdit*>(QStringLiteral("txtnama"));
+    ASSERT_TRUE(kode && nama);
+    typeInto(kode, QStringLiteral("S77"));
+    typeInto(nama, QStringLiteral("Budi Santoso"));
+    messages.clear();
+    QTest::keyClick(nama, Qt::Key_F4, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.questions().size(), 1U);
+    ASSERT_TRUE(screen && screen->isVisible());
+    EXPECT_EQ(nama->text(), QStringLiteral("Budi Santoso"));
+    auto* simpan = screen->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+    ASSERT_NE(simpan, nullptr);
+    simpan->setFocus();
+    QTest::keyClick(simpan, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT namas FROM salesman WHERE kodes = 'S77'")).toString(),
+              QStringLiteral("Budi Santoso"));
+    messages.clear();
+    kode->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(kode, Qt::Key_F4, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_TRUE(!screen || !screen->isVisible());
+}
+
 // Escape leaves every child screen opened as it opens (nothing typed yet),
 // from the box or button the screen starts in.
 TEST_F(TypedData, EscapeClosesEveryScreen) {

@@ -337,8 +337,8 @@ TEST_F(BgDialog, TheChooserShowsTheCallersPairAndTheListTheCallersMark) {
             const bool mine = b->objectName() == QLatin1String(c.buatBaru) || b->objectName() == QLatin1String(c.ambil);
             EXPECT_EQ(!b->isHidden(), mine) << b->objectName().toStdString();
         }
-        EXPECT_EQ(child<QPushButton>(chooser, c.buatBaru)->text(), QStringLiteral("Buat BG Baru"));
-        EXPECT_EQ(child<QPushButton>(chooser, c.ambil)->text(), QStringLiteral("Ambil Dari Daftar"));
+        EXPECT_EQ(child<QPushButton>(chooser, c.buatBaru)->text().remove(QLatin1Char('&')), QStringLiteral("Buat BG Baru"));
+        EXPECT_EQ(child<QPushButton>(chooser, c.ambil)->text().remove(QLatin1Char('&')), QStringLiteral("Ambil Dari Daftar"));
 
         child<QPushButton>(chooser, c.ambil)->click();
         flushDeletes();
@@ -463,15 +463,13 @@ TEST_F(BgDialog, APassedOnBgShowsTheMarkAndTheNextNewOwnBgDoesNot) {
     EXPECT_EQ(text(dialog, "Text1"), QStringLiteral("450,000.00"));
     EXPECT_FALSE(child(dialog, "Text1")->isReadOnly());
 
-    // The own bank comes from the bank picker's "Pilih" (Command6).
+    // The own bank comes from the bank picker: its "Pilih" (Command6), or Enter on the list.
     child<QPushButton>(dialog, "Command4")->click();
     auto* banks = qobject_cast<Dbank*>(window("Dbank"));
     ASSERT_NE(banks, nullptr);
     EXPECT_FALSE(banks->findChild<QPushButton*>(QStringLiteral("Command6"))->isHidden());
     banks->list()->setCurrentItem(banks->list()->findItems(QStringLiteral("MDR"), Qt::MatchExactly, 0).value(0));
-    QTest::keyClick(banks->list(), Qt::Key_Return);  // Enter does not pick for the BG dialog
-    EXPECT_TRUE(text(dialog, "txtbank").isEmpty());
-    banks->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+    QTest::keyClick(banks->list(), Qt::Key_Return);
     flushDeletes();
     EXPECT_EQ(text(dialog, "txtbank"), QStringLiteral("MDR"));
     EXPECT_EQ(text(dialog, "txtnamabank"), QStringLiteral("Bank Mandiri"));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -126,8 +127,8 @@ TEST_F(BgListScreen, OutgoingClearingAsksClearsAndRefusesABgWithoutAccount) {
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
-// The bank picker's BG uses take "Pilih" only: Enter in its list picks
-// nothing, and only the button the caller asked for shows.
+// The bank picker of a BG use shows only the button the caller asked for,
+// and Enter in its list picks as that button does.
 Dbank* openBankPicker() {
     Dbank* found = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -160,11 +161,10 @@ TEST_F(BgListScreen, SettingTheBankOfAnIssuedBgByDoubleClick) {
         EXPECT_EQ(!picker->findChild<QPushButton*>(name)->isHidden(), name == QLatin1String("Command7"))
             << name.toStdString();
     highlightBank(picker, QStringLiteral("MDR"));
+    QPointer<Dbank> alive(picker);
     QTest::keyClick(picker->list(), Qt::Key_Return);
-    EXPECT_TRUE(picker->isVisible());
-    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT Bank FROM bg WHERE nomor = 'GK02'")).toString().isEmpty());
-    picker->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!alive || !alive->isVisible());
 
     const QVariantList row = db().firstRow(QStringLiteral(
         "SELECT Bank, nama_bank, perkiraan, deskripsi, jumlah, Status, tgl_cair FROM bg WHERE nomor = 'GK02'"));
@@ -253,7 +253,7 @@ TEST_F(BgListScreen, TheBankOfABgGoneMeanwhileIsNotWritten) {
     EXPECT_EQ(screen->grid(BgList::KeluarBelumCair)->topLevelItemCount(), 1);
 }
 
-TEST_F(BgListScreen, ClearingIntoABankTakesTheBankFromItsPilihOnly) {
+TEST_F(BgListScreen, ClearingIntoABankTakesTheBankChosenByEnter) {
     QTreeWidget* mb = screen->grid(BgList::MasukBelumCair);
     mb->setCurrentItem(mb->topLevelItem(0));
     button("Command1")->click();
@@ -261,15 +261,19 @@ TEST_F(BgListScreen, ClearingIntoABankTakesTheBankFromItsPilihOnly) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<Bgcair*>(w); d && d->isVisible()) dialog = d;
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QRadioButton*>(QStringLiteral("optbank"))->click();
-    QApplication::sendPostedEvents();  // the option opens the picker queued
+    // The arrows choose "Bank" and open nothing; Enter opens the picker.
+    auto* kas = dialog->findChild<QRadioButton*>(QStringLiteral("optkas"));
+    kas->setFocus();
+    QTest::keyClick(kas, Qt::Key_Right);
+    auto* bank = dialog->findChild<QRadioButton*>(QStringLiteral("optbank"));
+    EXPECT_TRUE(bank->isChecked());
+    EXPECT_EQ(openBankPicker(), nullptr);
+    QTest::keyClick(bank, Qt::Key_Return);
     Dbank* picker = openBankPicker();
     ASSERT_NE(picker, nullptr);
     EXPECT_FALSE(picker->findChild<QPushButton*>(QStringLiteral("Command5"))->isHidden());
     highlightBank(picker, QStringLiteral("MDR"));
     QTest::keyClick(picker->list(), Qt::Key_Return);
-    EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("txtkode"))->text().isEmpty());
-    picker->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtkode"))->text(), QStringLiteral("MDR"));
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtnama"))->text(), QStringLiteral("Bank Mandiri"));
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("tperkiraan"))->text(), kMandiri);

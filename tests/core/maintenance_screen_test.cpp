@@ -156,7 +156,7 @@ TEST_F(BackupScreens, BatalOnlyClosesAlsoByTheSpaceBar) {
     QPointer<QWidget> intro = openScreen(QStringLiteral("Optimasi"));
     ASSERT_TRUE(intro);
     QPushButton* cancel = buttonOf(intro, "Command1");
-    EXPECT_EQ(cancel->text(), QStringLiteral("Batal"));
+    EXPECT_EQ(cancel->text().remove(QLatin1Char('&')), QStringLiteral("Batal"));
     cancel->setFocus();
     QTest::keyClick(cancel, Qt::Key_Space);
     EXPECT_TRUE(gone(intro));

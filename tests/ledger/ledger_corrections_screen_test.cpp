@@ -357,7 +357,7 @@ TEST_F(LedgerCorrectionScreens, MenuItemsOpenTheNewScreensAndTheBalanceListItsBu
     ASSERT_NE(balances, nullptr);
     QPushButton* budget = nullptr;
     for (QPushButton* b : balances->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Anggaran")) budget = b;
+        if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Anggaran")) budget = b;
     ASSERT_NE(budget, nullptr);
     EXPECT_TRUE(budget->isEnabled());
     QTest::mouseClick(budget, Qt::LeftButton);

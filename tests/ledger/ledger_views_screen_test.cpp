@@ -426,7 +426,7 @@ TEST_F(LedgerViewsScreen, ExportsWhatTheListsShow) {
     messages.answerNext(Answer::No);
     ledgerViewsChild<QPushButton>(screen, "Command9")->click();
     ASSERT_EQ(messages.questions().size(), 2u);
-    EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Anda yakin ingin mengimport 1 baris data ke excel? "));
+    EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Anda yakin ingin mengekspor 1 baris data ke excel? "));
     EXPECT_EQ(messages.questions()[1].text, QStringLiteral("Apakah ingin menggunakan auto format cell? "));
     ASSERT_EQ(launched.opened().size(), 1);
     const QString sheet = QString::fromUtf8([&] {

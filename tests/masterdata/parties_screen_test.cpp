@@ -508,8 +508,8 @@ TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndPressesTheAccountButton) {
     ASSERT_NE(entry, nullptr);
     QApplication::setActiveWindow(entry);
     partiesChild(entry, "txtkode")->setFocus();
-    const char* const order[] = {"txtnama",      "DTPicker1", "txtbataskredit", "txtketerangan",
-                                 "txtperkiraan", "deskripsi", "Command1"};
+    // The account's number and name are filled by the picker only: no stops.
+    const char* const order[] = {"txtnama", "DTPicker1", "txtbataskredit", "txtketerangan", "Command1"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_NE(QApplication::focusWidget(), nullptr);

@@ -179,7 +179,7 @@ TEST_F(PickerScreen, PickButtonsStartHiddenAndOnlyTheBoundOneIsShown) {
     for (const QString& name : Dbarang3::pickButtonNames()) {
         auto* pick = picker->findChild<QPushButton*>(name);
         ASSERT_NE(pick, nullptr) << name.toStdString();
-        EXPECT_EQ(pick->text(), QStringLiteral("Pilih"));
+        EXPECT_EQ(pick->text().remove(QLatin1Char('&')), QStringLiteral("Pilih"));
         EXPECT_EQ(pick->isHidden(), name != QLatin1String("cmdJobDone")) << name.toStdString();
     }
     EXPECT_EQ(Dbarang3::pickButtonNames().size(), 13);

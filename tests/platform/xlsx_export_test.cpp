@@ -194,7 +194,7 @@ TEST(SpreadsheetQuestions, AskCountThenAutoFormat) {
     answers.answerNext(Answer::No);
     EXPECT_EQ(askSpreadsheetExport(12), std::optional<bool>(false));
     ASSERT_EQ(answers.questions().size(), 2u);
-    EXPECT_EQ(answers.questions()[0].text, QStringLiteral("Anda yakin ingin mengimport 12 baris data ke excel? "));
+    EXPECT_EQ(answers.questions()[0].text, QStringLiteral("Anda yakin ingin mengekspor 12 baris data ke excel? "));
     EXPECT_EQ(answers.questions()[0].title, QStringLiteral("Konfirmasi"));
     EXPECT_EQ(answers.questions()[1].text, QStringLiteral("Apakah ingin menggunakan auto format cell? "));
 

@@ -196,7 +196,7 @@ TEST_F(OpenItemListScreen, BothTwinsListShowDeleteRemindAndReschedule) {
         EXPECT_EQ(grid->horizontalHeaderItem(6)->text(), s(w.rest2));
         auto* reschedule = child<QPushButton>(r, "Command1");
         auto* cetak = child<QPushButton>(r, "Command3");
-        EXPECT_EQ(reschedule->text(), s(w.reschedule));
+        EXPECT_EQ(reschedule->text().remove(QLatin1Char('&')), s(w.reschedule));
         // Today: x01 and x04; the date column shows each item's date; nothing paid shown.
         ASSERT_EQ(grid->rowCount(), 2);
         EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("01/12/2026"));

@@ -2,6 +2,7 @@
 
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
@@ -43,9 +44,9 @@ Bank::Bank(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addWidget(detail);
 
     auto* row = new QHBoxLayout;
-    m_buttons = {button(this, "cmdisi", QStringLiteral("Isi Baru")), button(this, "cmdkoreksi", QStringLiteral("Edit")),
-                 button(this, "cmdhapus", QStringLiteral("Hapus")),
-                 button(this, "cmdkeluar", QStringLiteral("Keluar"))};
+    m_buttons = {
+        button(this, "cmdisi", QStringLiteral("&Isi Baru")), button(this, "cmdkoreksi", QStringLiteral("&Edit")),
+        button(this, "cmdhapus", QStringLiteral("&Hapus")), button(this, "cmdkeluar", QStringLiteral("&Keluar"))};
     for (QPushButton* b : m_buttons) {
         row->addWidget(b);
         b->installEventFilter(this);
@@ -163,9 +164,9 @@ Isibank::Isibank(Database& db, Mode mode, QPointer<Bank> list, QWidget* parent)
     addressForm->addRow(QStringLiteral("Fax"), m_fax);
     layout->addWidget(address);
     auto* row = new QHBoxLayout;
-    auto* save = button(this, "cmdsimpan", QStringLiteral("Simpan"));
-    auto* upd = button(this, "cmdupdate", QStringLiteral("Update"));
-    auto* quit = button(this, "cmdkeluar", QStringLiteral("Keluar"));
+    auto* save = button(this, "cmdsimpan", QStringLiteral("&Simpan"));
+    auto* upd = button(this, "cmdupdate", QStringLiteral("&Update"));
+    auto* quit = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
     row->addWidget(save);
     row->addWidget(upd);
     row->addWidget(quit);
@@ -195,6 +196,8 @@ Isibank::Isibank(Database& db, Mode mode, QPointer<Bank> list, QWidget* parent)
     });
     installEnterAsTab(this);
     (mode == Mode::New ? m_kode : m_nama)->setFocus();
+    // A bank typed and not stored is asked about before the entry closes.
+    guardTypedData(this);
 }
 
 void Isibank::load(const BankRecord& b) {
@@ -208,6 +211,7 @@ void Isibank::load(const BankRecord& b) {
     m_telepon->setText(b.telepon);
     m_fax->setText(b.fax);
     m_nama->setFocus();
+    markTypedClean(this);
 }
 
 BankRecord Isibank::record() const {
@@ -243,12 +247,14 @@ void Isibank::pickAccount() {
 void Isibank::simpan() {
     if (!guarded([&] { addBank(m_db, record()); })) return;
     clearBoxes();
+    markTypedClean(this);
     m_kode->setFocus();
     if (m_listScreen) m_listScreen->isi_data();
 }
 
 void Isibank::update() {
     if (!guarded([&] { updateBank(m_db, record()); })) return;
+    markTypedClean(this);
     if (m_listScreen) m_listScreen->isi_data();
     close();
 }

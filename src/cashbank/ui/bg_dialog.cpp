@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
@@ -457,6 +458,8 @@ void Databg::closeEvent(QCloseEvent* event) {
 Databg* openDialog(const Request& request, BgSource source) {
     auto* dialog = new Databg(request, source);
     showChildWindow(dialog);
+    // Opened by a key on the frame behind, it still comes in front with the keys.
+    bringToFront(dialog, dialog->firstField());
     return dialog;
 }
 
@@ -668,7 +671,10 @@ QWidget* showBgChooser(Database& db, QWidget* owner, BgPayer payer, double amoun
     auto request = std::make_shared<BgRequest>(db, owner, payer, amount, std::move(hooks));
     auto* chooser = new Pbg(request);
     showChildWindow(chooser);
-    if (QWidget* first = chooser->findChild<QPushButton*>(QLatin1String(buttonsOf(payer).buatBaru))) first->setFocus();
+    if (QWidget* first = chooser->findChild<QPushButton*>(QLatin1String(buttonsOf(payer).buatBaru))) {
+        first->setFocus();
+        bringToFront(chooser, first);
+    }
     return chooser;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
@@ -157,6 +158,7 @@ BG::BG(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_listDate(cl
             [this](QTreeWidgetItem* item) { setBank(m_grids[2]->indexOfTopLevelItem(item)); });
     // A BG entered by hand gets its bank here only, so the keyboard must reach it too.
     m_grids[2]->installEventFilter(this);
+    m_grids[0]->installEventFilter(this);
     masuk->addTab(pages[0], QStringLiteral("BG Masuk - Belum Cair"));
     masuk->addTab(pages[1], QStringLiteral("BG Masuk - Sudah Cair"));
     keluar->addTab(pages[2], QStringLiteral("BG Keluar - Belum Cair"));
@@ -332,6 +334,14 @@ bool BG::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // Enter on a received BG not yet cleared chooses it for clearing, as "Cairkan" does.
+    if (watched == m_grids[0] && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_grids[0]->currentItem()) {
+            openClearing();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -403,18 +413,22 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
 
     const auto pickBank = [this] {
         QPointer<Bgcair> self(this);
-        showBankPicker(m_db, QStringLiteral("Command5"), [self](const BankRecord& b) {
-            if (!self) return;
-            self->m_kode->setText(b.kode);
-            self->m_nama->setText(b.nama);
-            self->m_perkiraan->setText(b.perkiraan);
-            self->m_deskripsi->setText(b.deskripsi);
-        });
+        showBankPicker(
+            m_db, QStringLiteral("Command5"),
+            [self](const BankRecord& b) {
+                if (!self) return;
+                self->m_kode->setText(b.kode);
+                self->m_nama->setText(b.nama);
+                self->m_perkiraan->setText(b.perkiraan);
+                self->m_deskripsi->setText(b.deskripsi);
+            },
+            this);
     };
     connect(kas, &QRadioButton::toggled, this, [this](bool on) { m_frame3->setVisible(!on); });
-    // Queued: an arrow key that chose "Bank" gives the focus back to the option
-    // after its click, and the picker must keep the keys.
-    connect(m_bank, &QRadioButton::clicked, this, pickBank, Qt::QueuedConnection);
+    // The arrows choose the place without opening the picker; Enter, Space or
+    // a click on "Bank" opens it.
+    opensByKey({kas, m_bank}, {m_bank});
+    connect(m_bank, &QRadioButton::clicked, this, pickBank);
     connect(pick, &QPushButton::clicked, this, pickBank);
     connect(m_charge, &QLineEdit::returnPressed, this, &Bgcair::chargeEntered);
     connect(cair, &QPushButton::clicked, this, &Bgcair::cairkan);

@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 #include "platform/ui/escape_key.h"
+#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
@@ -63,11 +64,7 @@ Dbank::Dbank(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addLayout(buttons);
 
     connect(m_search, &QLineEdit::returnPressed, this, &Dbank::search);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (m_bound != QLatin1String("Command5") && m_bound != QLatin1String("Command6") &&
-            m_bound != QLatin1String("Command7"))
-            choose();
-    });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &Dbank::choose);
     setTabOrder(m_search, m_list);
 
     std::vector<BankRecord> banks;
@@ -129,19 +126,22 @@ bool Dbank::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            // The BG uses take their "Pilih" only.
-            if (pickButtonNames().indexOf(m_bound) < 5) choose();
+            // Every use chooses by Enter, the BG uses included.
+            choose();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-Dbank* showBankPicker(Database& db, const QString& button, Dbank::HandBack handBack) {
+Dbank* showBankPicker(Database& db, const QString& button, Dbank::HandBack handBack, QWidget* owner) {
     auto* picker = new Dbank(db);
     picker->bind(button, std::move(handBack));
     showChildWindow(picker);
     picker->list()->setFocus();
+    // Opened by a key on the screen behind, it still comes in front with the keys.
+    bringToFront(picker, picker->list());
+    if (owner) QObject::connect(owner, &QObject::destroyed, picker, &QWidget::close);
     return picker;
 }
 

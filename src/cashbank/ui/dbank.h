@@ -45,8 +45,8 @@ public:
     // The current bank's code (empty when the list is empty).
     QString currentCode() const;
 
-    // Every pick button; Enter and a double click on the list press the
-    // first visible one of the first five (the BG uses take "Pilih" only).
+    // Every pick button; Enter and a double click on the list choose as the
+    // visible one does.
     static const QStringList& pickButtonNames();
 
 protected:
@@ -63,7 +63,8 @@ private:
 };
 
 // Opens a fresh picker for one request, bound to `handBack` under `button`,
-// as a child window (not modal).
-Dbank* showBankPicker(Database& db, const QString& button, Dbank::HandBack handBack);
+// as a child window (not modal) in front, its list taking the keys. Given
+// `owner` (the screen that asked), it closes when the owner goes.
+Dbank* showBankPicker(Database& db, const QString& button, Dbank::HandBack handBack, QWidget* owner = nullptr);
 
 }  // namespace bx

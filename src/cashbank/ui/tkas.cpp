@@ -502,9 +502,12 @@ void VoucherFrame::cariBank() {
 
 void VoucherFrame::pickBank() {
     QPointer<VoucherFrame> self(this);
-    showBankPicker(m_db, QStringLiteral("cmdpilih"), [self](const BankRecord& bank) {
-        if (self) self->takeBank(bank);
-    });
+    showBankPicker(
+        m_db, QStringLiteral("cmdpilih"),
+        [self](const BankRecord& bank) {
+            if (self) self->takeBank(bank);
+        },
+        this);
 }
 
 void VoucherFrame::takeBank(const BankRecord& bank) {

@@ -150,6 +150,7 @@ Retail::Retail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_check[1]->setChecked(loginState().cashierMode);
     cashierToggled(loginState().cashierMode);
     guarded([&] { fill(openRetailSettings(m_db)); });
+    m_check[12]->setFocus();  // the keys start at the first setting
 }
 
 void Retail::cashierToggled(bool on) {

@@ -171,7 +171,7 @@ bool NewUserScreen::eventFilter(QObject* watched, QEvent* event) {
 void NewUserScreen::toggleAll() {
     const bool accounting = m_group == UserGroup::Accounting;
     const QString allCaption = accounting ? QStringLiteral("Bisa Semua") : QStringLiteral("Cek Semua");
-    const bool tick = m_all->text() == allCaption;
+    const bool tick = QString(m_all->text()).remove(QLatin1Char('&')) == allCaption;
     for (QCheckBox* b : m_boxes) b->setChecked(tick);
     if (tick) {
         m_all->setText(accounting ? QStringLiteral("Tidak Bisa Semua") : QStringLiteral("Un-Cek Semua"));

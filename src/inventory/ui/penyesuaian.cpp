@@ -18,6 +18,8 @@
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,6 +95,15 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     placeRow->addStretch(1);
     placeRow->addWidget(tampilkan);
     f4->addLayout(placeRow, 2, 0, 1, 3);
+    // The selection (a group, or a supplier or rack by its remark) and the
+    // place are two choices: the arrows move within one, Tab goes from one
+    // to the other, and each always shows what is chosen.
+    for (const auto& options : {std::pair{m_byAccount, m_byRemark}, std::pair{m_gudang, m_etalase}}) {
+        auto* choice = new QButtonGroup(m_frame4);
+        choice->addButton(options.first);
+        choice->addButton(options.second);
+        opensByKey({options.first, options.second}, {});
+    }
     m_byAccount->setChecked(true);
     m_gudang->setChecked(true);
     top->addWidget(m_frame4, 3);
@@ -254,11 +265,14 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
 
     connect(m_byAccount, &QRadioButton::clicked, this, &Penyesuaian::chooseAccount);
     connect(m_byRemark, &QRadioButton::clicked, this, &Penyesuaian::chooseRemark);
+    // The arrows go through a list's choices; Enter (or a choice from the
+    // opened list) shows the group chosen.
+    for (QComboBox* c : {m_accounts, m_remarks, m_values}) activatesOnEnter(c);
     connect(m_accounts, &QComboBox::activated, this, &Penyesuaian::listGroup);
-    connect(m_remarks, &QComboBox::activated, this, [this] {
-        refillRemarkValues();
-        listGroup();
+    connect(m_remarks, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_byRemark->isChecked()) refillRemarkValues();
     });
+    connect(m_remarks, &QComboBox::activated, this, &Penyesuaian::listGroup);
     connect(m_values, &QComboBox::activated, this, &Penyesuaian::listGroup);
     for (QRadioButton* place : {m_gudang, m_etalase})
         connect(place, &QRadioButton::clicked, this, [this] {
@@ -364,9 +378,12 @@ void Penyesuaian::chooseRemark() {
 }
 
 void Penyesuaian::refillRemarkValues() {
+    // The value chosen (a supplier, a rack) stays chosen while it is listed.
+    const QString chosen = m_values->currentText();
     guarded([&] {
         m_values->clear();
         m_values->addItems(itemRemarkValues(m_db, remarkOfCaption(m_captions, m_remarks->currentText())));
+        if (const int at = m_values->findText(chosen); at >= 0) m_values->setCurrentIndex(at);
     });
 }
 
@@ -399,7 +416,9 @@ void Penyesuaian::listGroup() {
     if (!rows.empty()) m_grid->setCurrentCell(0, 1);
     m_box->show();
     placeBox();
-    m_box->setFocus();  // a group chosen is a group to count
+    // A group chosen is a group to count; an option moved to by the arrows
+    // keeps the keys, so the choice can move on.
+    if (!qobject_cast<QRadioButton*>(QApplication::focusWidget())) m_box->setFocus();
 }
 
 void Penyesuaian::writeHeadings() {

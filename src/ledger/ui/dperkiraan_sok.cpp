@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bx {
 namespace {
@@ -147,7 +148,14 @@ void Dperkiraan_sok::cari2() {
 }
 
 void Dperkiraan_sok::search() {
-    if (m_byName->isChecked()) cari1();
+    // A typed account number (digits, points and dashes) is looked up as a
+    // number whichever method is chosen: no account is named so.
+    const QString typed = m_search->text().trimmed();
+    const bool number = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) {
+        return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-');
+    });
+    if (m_byName->isChecked() && !number)
+        cari1();
     else cari2();
 }
 
@@ -219,10 +227,14 @@ bool Dperkiraan_sok::eventFilter(QObject* watched, QEvent* event) {
         if (QPushButton* pick = enterButton()) pick->click();
         return true;
     }
-    if (watched == m_list && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+    const bool backspace = key->key() == Qt::Key_Backspace;
+    if (watched == m_list && (backspace || (!key->text().isEmpty() && key->text().at(0).isPrint())) &&
         !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        // Typing in the list starts the search: the key goes to the search box.
+        // Typing in the list (Backspace too) goes on with the search: the key
+        // goes to the search box, at the end of what it holds.
         m_search->setFocus();
+        m_search->deselect();
+        m_search->end(false);
         QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
         QCoreApplication::sendEvent(m_search, &copy);
         return true;

@@ -121,19 +121,20 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     layout->addWidget(note);
 
     auto* buttons = new QHBoxLayout;
-    m_save = button(this, "cmdsimpan", QStringLiteral("Simpan"), QStringLiteral("Simpan Transaksi Jurnal diatas"));
-    auto* update = button(this, "Command3", QStringLiteral("Update"), QStringLiteral("Update Transaksi jurnal diatas"));
+    m_save = button(this, "cmdsimpan", QStringLiteral("&Simpan"), QStringLiteral("Simpan Transaksi Jurnal diatas"));
+    auto* update =
+        button(this, "Command3", QStringLiteral("&Update"), QStringLiteral("Update Transaksi jurnal diatas"));
     update->setVisible(false);
-    auto* save2 = button(this, "cmdsimpan2", QStringLiteral("Simpan"), QStringLiteral("Simpan transaksi diatas"));
+    auto* save2 = button(this, "cmdsimpan2", QStringLiteral("&Simpan"), QStringLiteral("Simpan transaksi diatas"));
     save2->setVisible(false);
     m_update = update;
     m_save2 = save2;
-    m_new = button(this, "Command2", QStringLiteral("Transaksi Baru"),
+    m_new = button(this, "Command2", QStringLiteral("Transaksi &Baru"),
                    QStringLiteral("Membuat transaksi jurnal manual baru"));
     QPushButton* fresh = m_new;
-    auto* printButton = button(this, "Command1", QStringLiteral("Cetak"),
+    auto* printButton = button(this, "Command1", QStringLiteral("&Cetak"),
                                QStringLiteral("Mencetak transaksi jurnal yang sudah di simpan"));
-    auto* quit = button(this, "cmdkeluar", QStringLiteral("Keluar"));
+    auto* quit = button(this, "cmdkeluar", QStringLiteral("&Keluar"));
     m_print = printButton;
     m_quit = quit;
     for (QPushButton* b : {m_save, update, save2, fresh, printButton, quit}) buttons->addWidget(b);

@@ -5,6 +5,7 @@
 #include "ledger/accounts.h"
 #include "ledger/ui/perkiraan.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
@@ -111,11 +112,11 @@ IsiPerkiraan::IsiPerkiraan(Database& db, QWidget* parent) : QWidget(parent), m_d
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
-    m_save = new QPushButton(QStringLiteral("Simpan"), this);
+    m_save = new QPushButton(QStringLiteral("&Simpan"), this);
     m_save->setObjectName(QStringLiteral("cmdsimpan"));
-    m_update = new QPushButton(QStringLiteral("Update"), this);
+    m_update = new QPushButton(QStringLiteral("&Update"), this);
     m_update->setObjectName(QStringLiteral("Command1"));
-    auto* quit = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* quit = new QPushButton(QStringLiteral("&Keluar"), this);
     quit->setObjectName(QStringLiteral("cmdkeluar"));
     buttons->addStretch(1);
     for (QPushButton* b : {m_save, m_update, quit}) buttons->addWidget(b);
@@ -133,6 +134,8 @@ IsiPerkiraan::IsiPerkiraan(Database& db, QWidget* parent) : QWidget(parent), m_d
     installEnterAsTab(this);
     startNew(nullptr);
     resize(560, 420);
+    // An account typed and not stored is asked about before the entry closes.
+    guardTypedData(this);
 }
 
 int IsiPerkiraan::groupIndex() const {
@@ -186,6 +189,7 @@ void IsiPerkiraan::startNew(Perkiraan* list) {
     m_levels[0]->setChecked(true);
     onGroupChosen(0);
     m_groups[0]->setFocus();
+    markTypedClean(this);
 }
 
 void IsiPerkiraan::startCorrection(Perkiraan* list, const QString& perkiraan) {
@@ -222,6 +226,7 @@ void IsiPerkiraan::startCorrection(Perkiraan* list, const QString& perkiraan) {
     m_save->setVisible(false);
     m_update->setVisible(true);
     m_nama->setFocus();
+    markTypedClean(this);
 }
 
 bool IsiPerkiraan::eventFilter(QObject* watched, QEvent* event) {
@@ -293,11 +298,13 @@ void IsiPerkiraan::readyForNext() {
     m_levels[0]->setChecked(true);
     onGroupChosen(0);
     m_groups[0]->setFocus();
+    markTypedClean(this);
 }
 
 void IsiPerkiraan::saveCorrection() {
     const AccountEntry e = typedEntry();
     if (!guarded([&] { updateAccount(m_db, e); })) return;
+    markTypedClean(this);
     close();
     refreshList();
 }

@@ -8,6 +8,7 @@
 #include "masterdata/ui/dbarang.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -54,9 +55,9 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_units = addItemUnitBoxes(this, layout, QStringLiteral("Unit (Satuan)"), false);
 
     auto* bottom = new QHBoxLayout;
-    auto* simpan = new QPushButton(QStringLiteral("Simpan"), this);
+    auto* simpan = new QPushButton(QStringLiteral("&Simpan"), this);
     simpan->setObjectName(QStringLiteral("cmdsimpan"));
-    auto* keluar = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* keluar = new QPushButton(QStringLiteral("&Keluar"), this);
     keluar->setObjectName(QStringLiteral("cmdkeluar"));
     bottom->addStretch();
     bottom->addWidget(simpan);
@@ -64,8 +65,7 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     layout->addLayout(bottom);
     connect(simpan, &QPushButton::clicked, this, &Isibarang::save);
     connect(keluar, &QPushButton::clicked, this, [this] {
-        openScreen(QStringLiteral("Dbarang"));
-        close();
+        if (close()) openScreen(QStringLiteral("Dbarang"));
     });
 
     formatAmountsWhenLeft({m_beli, m_jual, m_jualBig, m_hpp});
@@ -83,6 +83,8 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     for (QLineEdit* e : {m_beli, m_jual, m_jualBig, m_jumlah, m_stok, m_hpp, m_units.konversi})
         makeNumberBox(e, NumberKind::Number);
     clear();
+    // An item typed and not stored is asked about before the entry closes.
+    guardTypedData(this);
 }
 
 void Isibarang::resetBoxes() {
@@ -100,6 +102,7 @@ void Isibarang::resetBoxes() {
     m_units.big2->clear();
     m_units.konversi->setText(QStringLiteral("1"));
     guarded([this] { m_last->setText(settingText(m_db, QStringLiteral("br")).value_or(QStringLiteral("-"))); });
+    markTypedClean(this);
 }
 
 void Isibarang::clear() {
@@ -144,6 +147,7 @@ void Isibarang::save() {
     item.stok_min = *stok;
     m_accounts.copyTo(item);
     if (!guarded([&] { saveNewItem(m_db, item); })) return;
+    markTypedClean(this);
     auto* list = qobject_cast<Dbarang*>(openInstance(QStringLiteral("Dbarang")));
     if (list) list->itemSaved();
     if (loginState().cashierMode &&
@@ -159,6 +163,7 @@ void Isibarang::save() {
     }
     clear();
     if (list) list->isi_data();
+    showMessage(QStringLiteral("Data sudah di simpan"));
 }
 
 bool Isibarang::eventFilter(QObject* watched, QEvent* event) {
@@ -169,8 +174,7 @@ bool Isibarang::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (edit == m_kode && key->key() == Qt::Key_Escape) {
-            openScreen(QStringLiteral("Dbarang"));
-            close();
+            if (close()) openScreen(QStringLiteral("Dbarang"));
             return true;
         }
         if (edit == m_units.konversi && key->text() == QStringLiteral("-")) return true;

@@ -10,6 +10,7 @@
 #include "masterdata/ui/item_boxes.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
@@ -122,12 +123,12 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
 
     auto* bottom = new QHBoxLayout;
     m_clock = clockLabel(this, "Label3");
-    m_simpan = new QPushButton(QStringLiteral("Simpan"), this);
+    m_simpan = new QPushButton(QStringLiteral("&Simpan"), this);
     m_simpan->setObjectName(QStringLiteral("cmdsimpan"));
-    m_update = new QPushButton(QStringLiteral("Update"), this);
+    m_update = new QPushButton(QStringLiteral("&Update"), this);
     m_update->setObjectName(QStringLiteral("Command1"));
     m_update->hide();
-    auto* keluar = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* keluar = new QPushButton(QStringLiteral("&Keluar"), this);
     keluar->setObjectName(QStringLiteral("Command2"));
     bottom->addWidget(m_clock);
     bottom->addStretch();
@@ -165,6 +166,8 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     });
     resetBoxes();
     installEnterAsTab(this);
+    // What is typed for the shop window and not stored is asked about first.
+    guardTypedData(this);
 }
 
 void Isibarang2::resetBoxes() {
@@ -220,6 +223,7 @@ bool Isibarang2::startNewItem(const QString& kode) {
     m_konversi->setText(formatQuantity(item->konversi));
     m_nunit->setText(item->nunit);
     m_barcode->setFocus();
+    markTypedClean(this);
     return true;
 }
 
@@ -258,6 +262,7 @@ bool Isibarang2::loadItem(const QString& kode) {
     m_ket[2]->setEditText(item->keterangan3);
     m_loadedEtalase = item->jumlah_etalase;
     m_shownEtalase = m_jumlah->text();
+    markTypedClean(this);
     return true;
 }
 
@@ -300,6 +305,7 @@ void Isibarang2::simpan() {
     ShopWindowData d;
     if (!readBoxes(d)) return;
     if (!guarded([&] { saveShopWindowNew(m_db, d); })) return;
+    markTypedClean(this);
     auto* entry = qobject_cast<Isibarang*>(openInstance(QStringLiteral("Isibarang")));
     const bool next = askYesNo(QStringLiteral("Data barang untuk etalase sudah disimpan.\r\n"
                                               "Apakah Anda ingin menyimpan barang baru ?"),
@@ -318,6 +324,7 @@ void Isibarang2::updateItem() {
     ShopWindowData d;
     if (!readBoxes(d)) return;
     if (!guarded([&] { updateShopWindow(m_db, d, m_loadedEtalase, loginState().userName); })) return;
+    markTypedClean(this);
     close();
 }
 

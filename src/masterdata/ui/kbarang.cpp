@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -83,8 +84,7 @@ Kbarang::Kbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addLayout(bottom);
     connect(update, &QPushButton::clicked, this, &Kbarang::update);
     connect(keluar, &QPushButton::clicked, this, [this] {
-        openScreen(QStringLiteral("Dbarang"));
-        close();
+        if (close()) openScreen(QStringLiteral("Dbarang"));
     });
     formatAmountsWhenLeft({m_jual, m_jualBig});
     selectAllOnEntry({m_jual, m_jualBig});
@@ -95,6 +95,8 @@ Kbarang::Kbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // Quantities change only through documents when "ubahharga" is on.
     guarded([this] { m_jumlah->setEnabled(!settingOn(m_db, QStringLiteral("ubahharga"))); });
     installEnterAsTab(this);
+    // A correction typed and not stored is asked about before the entry closes.
+    guardTypedData(this);
 }
 
 bool Kbarang::loadItem(const QString& kode) {
@@ -122,6 +124,7 @@ bool Kbarang::loadItem(const QString& kode) {
     m_loadedQuantity = item->jumlah_akhir;
     m_shownQuantity = m_jumlah->text();
     m_nama->setFocus();
+    markTypedClean(this);
     return true;
 }
 
@@ -149,6 +152,7 @@ void Kbarang::update() {
     m_accounts.copyTo(c);
     c.inactive = m_inactive->isChecked();
     if (!guarded([&] { correctItem(m_db, c, loginState().userName); })) return;
+    markTypedClean(this);
     if (auto* list = qobject_cast<Dbarang*>(openInstance(QStringLiteral("Dbarang")))) list->isi_data();
     close();
 }
@@ -158,8 +162,7 @@ bool Kbarang::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == m_jumlah) return !numericKeyAllowed(key);
         if (watched == m_nama && key->key() == Qt::Key_Escape) {
-            openScreen(QStringLiteral("Dbarang"));
-            close();
+            if (close()) openScreen(QStringLiteral("Dbarang"));
             return true;
         }
     }

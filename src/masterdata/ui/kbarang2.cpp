@@ -5,6 +5,7 @@
 #include "masterdata/ui/item_boxes.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
@@ -50,6 +51,8 @@ Kbarang2::Kbarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(update, &QPushButton::clicked, this, &Kbarang2::update);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
+    // A cost typed and not stored is asked about before the entry closes.
+    guardTypedData(this);
 }
 
 bool Kbarang2::load(const QString& kode) {
@@ -62,6 +65,7 @@ bool Kbarang2::load(const QString& kode) {
     m_shownBeli = m_beli->text();
     m_shownHpp = m_hpp->text();
     m_nama->setFocus();
+    markTypedClean(this);
     return true;
 }
 
@@ -79,6 +83,7 @@ void Kbarang2::update() {
                          {m_shownHpp, m_hpp->text()}, loginState().userName);
         }))
         return;
+    markTypedClean(this);
     emit saved();
     close();
 }

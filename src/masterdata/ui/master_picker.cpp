@@ -232,6 +232,16 @@ bool MasterPicker::eventFilter(QObject* watched, QEvent* event) {
             focusNextChild();
             return true;
         }
+        // Home and End go to the first and the last row (End reads the rest of the list).
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && m_model->rowCount() > 0) {
+            if (key->key() == Qt::Key_End)
+                while (m_model->canFetchMore({})) m_model->fetchMore({});
+            const int row = key->key() == Qt::Key_Home ? 0 : m_model->rowCount() - 1;
+            const int column = m_list->currentIndex().isValid() ? m_list->currentIndex().column() : 1;
+            m_list->setCurrentIndex(m_model->index(row, column));
+            m_list->scrollTo(m_list->currentIndex());
+            return true;
+        }
     }
     if ((watched == m_byCode || watched == m_byName) && (enter || key->key() == Qt::Key_Space)) {
         if (!enter) static_cast<QRadioButton*>(watched)->setChecked(true);

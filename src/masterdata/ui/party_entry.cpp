@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
@@ -76,7 +77,11 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
                m_customer ? QStringLiteral("Pilih nomer perkiraan PIUTANG dengan menekan tombol sebelah kanan ")
                           : QStringLiteral("Pilih nomer perkiraan hutang dengan menekan tombol sebelah kanan "));
     m_deskripsi = addBox("deskripsi", {});
-    for (QLineEdit* e : {m_perkiraan, m_deskripsi}) e->setReadOnly(true);
+    // Filled by the picker only: no Tab stops.
+    for (QLineEdit* e : {m_perkiraan, m_deskripsi}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
     m_accountButton = new QPushButton(QStringLiteral("..."), this);
     m_accountButton->setObjectName(QStringLiteral("Command1"));
     m_kontak = addBox("txtkontak", kDash);
@@ -148,14 +153,16 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         sales->addWidget(salesButton);
         grid->addWidget(salesFrame, row++, 0, 2, 4);
         ++row;
-        m_voucherLabel = new QLabel(QStringLiteral("Voucher"), frame);
+        m_voucherLabel = new QLabel(QStringLiteral("&Voucher"), frame);
         m_voucherLabel->setObjectName(QStringLiteral("Label7"));
         m_voucher = addBox("txtvoucher", QStringLiteral("0.00"));
         m_voucher->setReadOnly(true);
+        m_voucher->setFocusPolicy(Qt::NoFocus);
         m_voucher->setProperty("bxOwnEnter", true);
         m_topUp = new QPushButton(QStringLiteral("+"), this);
         m_topUp->setObjectName(QStringLiteral("Command3"));
         m_topUp->setEnabled(screenRegistered(QStringLiteral("tambahvoucher")));
+        m_voucherLabel->setBuddy(m_topUp);  // Alt+V reaches the top-up
         grid->addWidget(m_voucherLabel, row, 0);
         grid->addWidget(m_voucher, row, 1);
         grid->addWidget(m_topUp, row, 2);
@@ -177,11 +184,11 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     layout->addWidget(m_status);
 
     auto* buttons = new QHBoxLayout;
-    m_save = new QPushButton(QStringLiteral("Simpan"), this);
+    m_save = new QPushButton(QStringLiteral("&Simpan"), this);
     m_save->setObjectName(QStringLiteral("cmdsimpan"));
-    m_update = new QPushButton(QStringLiteral("Update"), this);
+    m_update = new QPushButton(QStringLiteral("&Update"), this);
     m_update->setObjectName(QStringLiteral("cmdupdate"));
-    auto* close = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* close = new QPushButton(QStringLiteral("&Keluar"), this);
     close->setObjectName(QStringLiteral("cmdkeluar"));
     buttons->addStretch();
     buttons->addWidget(m_save);
@@ -194,9 +201,9 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     connect(m_save, &QPushButton::clicked, this, &PartyEntryScreen::save);
     connect(m_update, &QPushButton::clicked, this, &PartyEntryScreen::update);
     connect(close, &QPushButton::clicked, this, [this] {
-        // The supplier entry opens its list however it closes.
-        if (m_customer) openScreen(QStringLiteral("Dpelanggan"));
-        QWidget::close();
+        // The supplier entry opens its list however it closes; the customer
+        // entry by "Keluar" once it did close.
+        if (QWidget::close() && m_customer) openScreen(QStringLiteral("Dpelanggan"));
     });
 
     m_kode->installEventFilter(this);
@@ -221,6 +228,8 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     m_tanggal->setText(showDate(m_picker->date()));
     showLastCode();
     startNew();
+    // A record typed and not stored is asked about before the entry closes.
+    guardTypedData(this);
 }
 
 void PartyEntryScreen::showLastCode() {
@@ -232,7 +241,10 @@ void PartyEntryScreen::showLastCode() {
 }
 
 void PartyEntryScreen::startNew() {
-    if (m_correcting) clearForNext(m_last->text());
+    if (m_correcting) {
+        clearForNext(m_last->text());
+        markTypedClean(this);
+    }
     m_correcting = false;
     m_save->show();
     m_update->hide();
@@ -285,6 +297,7 @@ void PartyEntryScreen::startCorrection(const QString& code) {
         m_topUp->setVisible(cashier);
     }
     m_nama->setFocus();
+    markTypedClean(this);
 }
 
 PartyEntry PartyEntryScreen::typed() const {
@@ -339,6 +352,7 @@ void PartyEntryScreen::save() {
     QString stored;
     if (!guarded([&] { stored = saveNewParty(m_db, m_kind, entry); })) return;
     clearForNext(stored);
+    markTypedClean(this);
     emit MasterEvents::instance().partiesChanged(m_kind, true);
     showMessage(QStringLiteral("Data sudah di simpan"));
     m_accountButton->setFocus();
@@ -347,6 +361,7 @@ void PartyEntryScreen::save() {
 void PartyEntryScreen::update() {
     const PartyEntry entry = typed();
     if (!guarded([&] { updateParty(m_db, m_kind, entry); })) return;
+    markTypedClean(this);
     emit MasterEvents::instance().partiesChanged(m_kind, false);
     close();
 }

@@ -111,9 +111,9 @@ PartyList::PartyList(Database& db, PartyKind kind, QWidget* parent)
     m_byName->setObjectName(QStringLiteral("Option2"));
     searchLayout->addWidget(m_byCode);
     searchLayout->addWidget(m_byName);
-    m_start = makeButton(searchFrame, searchLayout, "Command2", QStringLiteral("Mulai cari"));
+    m_start = makeButton(searchFrame, searchLayout, "Command2", QStringLiteral("&Mulai cari"));
     m_start->setEnabled(false);
-    m_refresh = makeButton(searchFrame, searchLayout, "Command3", QStringLiteral("Refresh"));
+    m_refresh = makeButton(searchFrame, searchLayout, "Command3", QStringLiteral("&Refresh"));
     layout->addWidget(searchFrame);
 
     auto* middle = new QHBoxLayout;
@@ -137,27 +137,27 @@ PartyList::PartyList(Database& db, PartyKind kind, QWidget* parent)
     layout->addLayout(middle);
 
     auto* row1 = new QHBoxLayout;
-    auto* newButton = makeButton(this, row1, "Command1", QStringLiteral("Isi baru"));
-    m_edit = makeButton(this, row1, "cmdkoreksi", QStringLiteral("Edit"));
-    m_delete = makeButton(this, row1, "cmdhapus", QStringLiteral("Hapus"));
-    auto* exportButton = makeButton(this, row1, "Command10", QStringLiteral("Export Ke Excel"));
+    auto* newButton = makeButton(this, row1, "Command1", QStringLiteral("&Isi baru"));
+    m_edit = makeButton(this, row1, "cmdkoreksi", QStringLiteral("&Edit"));
+    m_delete = makeButton(this, row1, "cmdhapus", QStringLiteral("&Hapus"));
+    auto* exportButton = makeButton(this, row1, "Command10", QStringLiteral("E&xport Ke Excel"));
     m_inactive =
         makeButton(this, row1, "cmdkeluar",
-                   m_customer ? QStringLiteral(" Pelanggan Tidak Aktif") : QStringLiteral(" Pemasok Tidak Aktif"));
+                   m_customer ? QStringLiteral(" Pelanggan Tidak &Aktif") : QStringLiteral(" Pemasok Tidak &Aktif"));
     auto* row2 = new QHBoxLayout;
     if (m_customer) {
-        m_chart = makeButton(this, row2, "Command6", QStringLiteral("Grafik Penjualan"));
-        m_password = makeButton(this, row2, "Command8", QStringLiteral("Password"));
-        m_voucherAll = makeButton(this, row2, "Command9", QStringLiteral("Voucher Kolektif"));
-        m_voucherCard = makeButton(this, row2, "cmdkartuv", QStringLiteral("Kartu Voucher"));
-        m_continue = makeButton(this, row2, "Command5", QStringLiteral("Lanjutkan Proses Setup"));
-        m_double = makeButton(this, row2, "Command7", QStringLiteral("Cek Data Double"));
+        m_chart = makeButton(this, row2, "Command6", QStringLiteral("&Grafik Penjualan"));
+        m_password = makeButton(this, row2, "Command8", QStringLiteral("&Password"));
+        m_voucherAll = makeButton(this, row2, "Command9", QStringLiteral("&Voucher Kolektif"));
+        m_voucherCard = makeButton(this, row2, "cmdkartuv", QStringLiteral("Kar&tu Voucher"));
+        m_continue = makeButton(this, row2, "Command5", QStringLiteral("&Lanjutkan Proses Setup"));
+        m_double = makeButton(this, row2, "Command7", QStringLiteral("&Cek Data Double"));
     } else {
-        m_continue = makeButton(this, row2, "Command6", QStringLiteral("Lanjut"));
-        m_double = makeButton(this, row2, "Command5", QStringLiteral("Cek Data Double"));
+        m_continue = makeButton(this, row2, "Command6", QStringLiteral("&Lanjut"));
+        m_double = makeButton(this, row2, "Command5", QStringLiteral("&Cek Data Double"));
     }
     row2->addStretch();
-    auto* close = makeButton(this, row2, "Command4", QStringLiteral("Keluar"));
+    auto* close = makeButton(this, row2, "Command4", QStringLiteral("&Keluar"));
     layout->addLayout(row1);
     layout->addLayout(row2);
     m_continue->hide();
@@ -394,7 +394,7 @@ void PartyList::openPassword() {
             for (QLabel* l : screen->findChildren<QLabel*>())
                 if (l->text() == QLatin1String("Password Lama :")) l->hide();
             for (QPushButton* b : screen->findChildren<QPushButton*>())
-                if (b->text() == QLatin1String("Simpan")) b->setEnabled(true);
+                if (b->text().remove(QLatin1Char('&')) == QLatin1String("Simpan")) b->setEnabled(true);
         } else if (auto* e = screen->findChild<QLineEdit*>(QStringLiteral("Text2"))) {
             e->setEnabled(false);
         }
@@ -489,16 +489,16 @@ InactiveList::InactiveList(Database& db, PartyKind kind, QWidget* parent) : QWid
     byName->setChecked(true);
     searchLayout->addWidget(m_byCode);
     searchLayout->addWidget(byName);
-    m_start = makeButton(frame, searchLayout, "Command3", QStringLiteral("Mulai cari"));
+    m_start = makeButton(frame, searchLayout, "Command3", QStringLiteral("&Mulai cari"));
     m_start->setEnabled(false);
     layout->addWidget(frame);
     m_grid = makeGrid(this);
     m_grid->setMinimumSize(320, 300);
     layout->addWidget(m_grid);
     auto* buttons = new QHBoxLayout;
-    auto* again = makeButton(this, buttons, "Command1", QStringLiteral("Aktifkan lagi"));
+    auto* again = makeButton(this, buttons, "Command1", QStringLiteral("&Aktifkan lagi"));
     buttons->addStretch();
-    auto* close = makeButton(this, buttons, "cmdkeluar", QStringLiteral("Keluar"));
+    auto* close = makeButton(this, buttons, "cmdkeluar", QStringLiteral("&Keluar"));
     layout->addLayout(buttons);
 
     connect(m_search, &QLineEdit::textChanged, this,

@@ -4,6 +4,7 @@
 #include "masterdata/party_records.h"
 #include "masterdata/ui/master_events.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/escape_key.h"
 #include "platform/ui/message_box.h"
@@ -215,9 +216,9 @@ Isisales::Isisales(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_fax = box("txtfax", "Fax", "-");
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
-    auto* save = new QPushButton(QStringLiteral("Simpan"), this);
+    auto* save = new QPushButton(QStringLiteral("&Simpan"), this);
     save->setObjectName(QStringLiteral("Command1"));
-    auto* close = new QPushButton(QStringLiteral("Keluar"), this);
+    auto* close = new QPushButton(QStringLiteral("&Keluar"), this);
     close->setObjectName(QStringLiteral("Command2"));
     buttons->addStretch();
     buttons->addWidget(save);
@@ -227,11 +228,12 @@ Isisales::Isisales(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     for (QLineEdit* e : {m_kode, m_alamat, m_telepon, m_fax}) e->installEventFilter(this);
     connect(save, &QPushButton::clicked, this, &Isisales::save);
     connect(close, &QPushButton::clicked, this, [this] {
-        openScreen(QStringLiteral("Dsales"));
-        QWidget::close();
+        if (QWidget::close()) openScreen(QStringLiteral("Dsales"));
     });
     installEnterAsTab(this);
     m_kode->setFocus();
+    // A salesman typed and not stored is asked about before the entry closes.
+    guardTypedData(this);
 }
 
 bool Isisales::codeTaken() {
@@ -260,6 +262,7 @@ void Isisales::save() {
     const Salesman typed{m_kode->text(), m_nama->text(), m_alamat->text(), m_telepon->text(), m_fax->text()};
     if (!guarded([&] { saveSalesman(m_db, typed); })) return;
     for (QLineEdit* e : {m_kode, m_nama, m_alamat, m_telepon, m_fax}) e->clear();
+    markTypedClean(this);
     m_kode->setFocus();
     emit MasterEvents::instance().salesmanSaved();
 }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
 
@@ -31,13 +32,22 @@ public:
             connect(box, &QLineEdit::textEdited, this, [this, box = QPointer<QLineEdit>(box)] {
                 if (box && !m_typed.contains(box)) m_typed.append(box);
             });
+        // A text of several lines (an address) is typed into where it has the focus.
+        for (QPlainTextEdit* box : m_screen->findChildren<QPlainTextEdit*>())
+            connect(box, &QPlainTextEdit::textChanged, this, [this, box = QPointer<QPlainTextEdit>(box)] {
+                if (box && box->hasFocus() && !m_typedLines.contains(box)) m_typedLines.append(box);
+            });
         markClean();
     }
 
     void markClean() {
         m_typed.clear();
         m_clean.clear();
+        m_typedLines.clear();
+        m_cleanLines.clear();
         for (QLineEdit* box : m_screen->findChildren<QLineEdit*>()) m_clean.insert(box, box->text());
+        for (QPlainTextEdit* box : m_screen->findChildren<QPlainTextEdit*>())
+            m_cleanLines.insert(box, box->toPlainText());
     }
 
     bool holdsUnsaved() const {
@@ -47,6 +57,8 @@ public:
             if (grid->hasUnsavedLines()) return true;
         for (const QPointer<QLineEdit>& box : m_typed)
             if (box && !box->isReadOnly() && box->text() != m_clean.value(box.data())) return true;
+        for (const QPointer<QPlainTextEdit>& box : m_typedLines)
+            if (box && !box->isReadOnly() && box->toPlainText() != m_cleanLines.value(box.data())) return true;
         return false;
     }
 
@@ -94,6 +106,8 @@ private:
     bool m_tracking = false;
     QList<QPointer<QLineEdit>> m_typed;        // the boxes typed into since clean
     QHash<const QLineEdit*, QString> m_clean;  // what each box held when clean
+    QList<QPointer<QPlainTextEdit>> m_typedLines;
+    QHash<const QPlainTextEdit*, QString> m_cleanLines;
 };
 
 CloseGuard* guardOf(QWidget* screen) {

@@ -4,6 +4,8 @@
 #include "platform/ui/widgets.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bx {
 
@@ -188,7 +191,118 @@ PaymentOptions paymentOptions(QWidget* parent, const PaymentOptionNames& n, Qt::
     p.bank = option(p.group, n.bank, QStringLiteral("Bank"));
     p.bg = option(p.group, n.bg, QStringLiteral("BG"));
     for (QRadioButton* r : {p.kas, p.bank, p.bg}) layout->addWidget(r);
+    opensByKey({p.kas, p.bank, p.bg}, {p.bank, p.bg});
     return p;
+}
+
+namespace {
+
+// The screen a widget belongs to: the widget an MDI frame holds, or its window.
+QWidget* screenOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(p->parentWidget()) || p->isWindow()) return p;
+    return nullptr;
+}
+
+// `chooser` just opened a window (the picker or dialog that now has the
+// keys): when that window goes, the keys come back to the screen where it
+// left them (the choice, or the box the window's hand-back chose).
+void keysComeBackTo(QWidget* chooser) {
+    QTimer::singleShot(0, chooser, [chooser] {
+        QWidget* owner = screenOf(chooser);
+        QWidget* opened = screenOf(QApplication::focusWidget());
+        if (!owner || !opened || opened == owner || owner->isAncestorOf(opened)) return;
+        new EventHook(opened, [owner = QPointer<QWidget>(owner)](QEvent* event) {
+            if (event->type() != QEvent::Hide || !owner) return false;
+            QPointer<QWidget> back = owner->focusWidget();
+            QTimer::singleShot(0, owner, [owner, back] {
+                if (!back || !back->isVisible() || !back->isEnabled()) return;
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(owner->parentWidget()))
+                    if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) return;
+                back->setFocus();
+            });
+            return false;
+        });
+    });
+}
+
+}  // namespace
+
+void opensByKey(const std::vector<QRadioButton*>& options, const std::vector<QRadioButton*>& opening) {
+    const auto opens = [opening](QRadioButton* r) {
+        return std::find(opening.begin(), opening.end(), r) != opening.end();
+    };
+    for (QRadioButton* option : options) {
+        // Enter on an option that opens a window opens it; Enter elsewhere moves on.
+        if (opens(option)) option->setProperty("bxOwnEnter", true);
+        new EventHook(option, [option, options, opens](QEvent* event) {
+            if (event->type() != QEvent::KeyPress) return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & ~Qt::KeypadModifier) return false;
+            if (isEnterKey(key) || (key->key() == Qt::Key_Space && opens(option))) {
+                if (!opens(option)) return false;
+                option->click();
+                keysComeBackTo(option);
+                return true;
+            }
+            int step = 0;
+            if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) step = 1;
+            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) step = -1;
+            if (step == 0) return false;
+            auto at = std::find(options.begin(), options.end(), option) - options.begin();
+            for (at += step; at >= 0 && at < static_cast<std::ptrdiff_t>(options.size()); at += step) {
+                QRadioButton* next = options[static_cast<size_t>(at)];
+                if (!next->isVisible() || !next->isEnabled()) continue;
+                next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                if (opens(next))
+                    next->setChecked(true);
+                else
+                    next->click();
+                break;
+            }
+            return true;  // at either end the choice stays
+        });
+    }
+}
+
+void activatesOnEnter(QComboBox* combo) {
+    combo->setProperty("bxOwnEnter", true);
+    new EventHook(combo, [combo](QEvent* event) {
+        if (event->type() == QEvent::Wheel) return true;
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return false;
+        const int count = combo->count();
+        const int at = combo->currentIndex();
+        if (isEnterKey(key)) {
+            emit combo->activated(at);
+            emit combo->textActivated(combo->currentText());
+            keysComeBackTo(combo);
+            return true;
+        }
+        int next = -1;
+        switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+            case Qt::Key_PageUp: next = std::max(at - 1, 0); break;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+            case Qt::Key_PageDown: next = std::min(at + 1, count - 1); break;
+            case Qt::Key_Home: next = 0; break;
+            case Qt::Key_End: next = count - 1; break;
+            default: {
+                const QString typed = key->text();
+                if (typed.size() != 1 || !typed.front().isLetterOrNumber()) return false;
+                for (int step = 1; step <= count && next < 0; ++step) {
+                    const int i = (at + step) % count;
+                    if (combo->itemText(i).startsWith(typed, Qt::CaseInsensitive)) next = i;
+                }
+                if (next < 0) return true;
+            }
+        }
+        if (next >= 0 && next != at) combo->setCurrentIndex(next);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- totals

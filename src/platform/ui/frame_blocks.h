@@ -21,6 +21,7 @@
 #include <vector>
 
 class QAbstractItemView;
+class QComboBox;
 class QDateEdit;
 class QEvent;
 class QGridLayout;
@@ -171,8 +172,25 @@ struct PaymentOptions {
     QRadioButton* bank;
     QRadioButton* bg;
 };
+// The options open nothing while the arrows move among them (opensByKey):
+// Kas is chosen as the arrows reach it, Bank and BG are only marked, and
+// their windows (the bank picker, the BG dialog) open on Enter, Space or a
+// click, which emit the option's `clicked`.
 PaymentOptions paymentOptions(QWidget* parent, const PaymentOptionNames& names,
                               Qt::Orientation orientation = Qt::Vertical);
+
+// A choice among `options` where choosing some of them (`opening`) opens a
+// window: the arrows move the choice without opening it (an option of
+// `opening` reached is checked, any other is clicked as Qt does), and Enter
+// on an option of `opening` clicks it (Space and the mouse click as ever).
+// A screen that follows the choice as it moves connects `toggled`.
+void opensByKey(const std::vector<QRadioButton*>& options, const std::vector<QRadioButton*>& opening);
+
+// The same for a list of choices (a "Cara Bayar" box): the arrows, Home,
+// End, the page keys and a typed first letter move its choice without
+// `activated`; Enter emits `activated` (the chosen kind's window opens), as
+// a choice taken from its opened list does. The wheel does not change it.
+void activatesOnEnter(QComboBox* combo);
 
 // ---------------------------------------------------------------- totals
 

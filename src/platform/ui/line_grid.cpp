@@ -704,6 +704,10 @@ bool LineGrid::eventFilter(QObject* watched, QEvent* event) {
             stepLine(column, key->key() == Qt::Key_Up ? -1 : 1);
             return true;
         }
+        // Alt and a letter is an access key: one that no button took never
+        // types its letter into a line.
+        if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty())
+            return true;
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
             // Ctrl+Delete removes the line, as "X" does.
             if (!m_remove || m_remove->isEnabled()) removeLine();

@@ -74,13 +74,47 @@ AmountPanel makeAmountPanel(QWidget* parent, std::initializer_list<AmountLine> a
     return p;
 }
 
+namespace {
+
+// The access key of a caption ("&Edit": E), 0 when it has none.
+QChar accessKeyOf(const QString& caption) {
+    const int at = caption.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toUpper() : QChar();
+}
+
+// `caption` with an access key no button of `taken` has: the first letter
+// of a word, else any letter ("Keluar"'s K is kept for "Keluar").
+QString withAccessKey(const QString& caption, const std::vector<QPushButton*>& taken) {
+    if (caption.contains(QLatin1Char('&'))) return caption;
+    QString used = QStringLiteral("K");
+    for (const QPushButton* b : taken) used += accessKeyOf(b->text());
+    const auto freeAt = [&](bool wordStart) {
+        for (int i = 0; i < caption.size(); ++i)
+            if (caption.at(i).isLetter() && (!wordStart || i == 0 || !caption.at(i - 1).isLetter()) &&
+                !used.contains(caption.at(i).toUpper()))
+                return i;
+        return -1;
+    };
+    int at = freeAt(true);
+    if (at < 0) at = freeAt(false);
+    if (at < 0) return caption;
+    return caption.left(at) + QLatin1Char('&') + caption.mid(at);
+}
+
+}  // namespace
+
 QPushButton* ListActions::add(QPushButton* b, int row, int column) {
     grid->addWidget(b, row, column);
+    // Every button of a list is reached by Alt and a letter of its own.
+    b->setText(withAccessKey(b->text(), order));
     order.push_back(b);
     return b;
 }
 
 QPushButton* ListActions::addPick(QPushButton* b, int row, int column) {
+    // The picks stand for one another (one shows at a time): one key for them.
+    for (const QPushButton* other : picks)
+        if (QString(other->text()).remove(QLatin1Char('&')) == b->text()) b->setText(other->text());
     picks.push_back(b);
     return add(b, row, column);
 }
@@ -99,7 +133,8 @@ QPushButton* addKeluar(QWidget* screen, QGridLayout* actions, const char* name, 
     int next = 0;
     for (int c = 0; c < actions->columnCount(); ++c)
         if (actions->itemAtPosition(lastRow, c)) next = c + 1;
-    QPushButton* keluar = button(screen, name, caption);
+    QPushButton* keluar =
+        button(screen, name, caption.contains(QLatin1Char('&')) ? caption : QStringLiteral("&") + caption);
     actions->addWidget(keluar, lastRow, next);
     QObject::connect(keluar, &QPushButton::clicked, screen, &QWidget::close);
     escapeClicks(screen, keluar);

@@ -56,7 +56,9 @@ AmountPanel makeAmountPanel(QWidget* parent, std::initializer_list<AmountLine> a
                             std::initializer_list<AmountLine> payment);
 
 // The buttons under a list: their grid, their Tab order, and the pick buttons
-// Enter on a row presses (the first one shown and enabled).
+// Enter on a row presses (the first one shown and enabled). A button added
+// without an access key gets one no button before it has (the first letter
+// of a word where it can; K is "Keluar"'s); the picks share theirs.
 struct ListActions {
     QGridLayout* grid = nullptr;
     std::vector<QPushButton*> order;

@@ -56,8 +56,8 @@ void returnFocusTo(QWidget* opener) {
 ReportPreview::ReportPreview() {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* bar = new QHBoxLayout;
-    auto* print = button(this, QStringLiteral("cmdCetak"), QStringLiteral("Cetak"));
-    auto* pdf = button(this, QStringLiteral("cmdPdf"), QStringLiteral("Simpan PDF"));
+    auto* print = button(this, QStringLiteral("cmdCetak"), QStringLiteral("&Cetak"));
+    auto* pdf = button(this, QStringLiteral("cmdPdf"), QStringLiteral("Simpan &PDF"));
     m_first = button(this, QStringLiteral("cmdAwal"), QStringLiteral("|<"));
     m_prev = button(this, QStringLiteral("cmdSebelum"), QStringLiteral("<"));
     m_next = button(this, QStringLiteral("cmdBerikut"), QStringLiteral(">"));
@@ -68,7 +68,7 @@ ReportPreview::ReportPreview() {
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
     for (int z : {50, 75, 100, 125, 150, 200}) m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
     m_zoomBox->setCurrentIndex(2);
-    auto* keluar = button(this, QStringLiteral("cmdKeluar"), QStringLiteral("Keluar"));
+    auto* keluar = button(this, QStringLiteral("cmdKeluar"), QStringLiteral("&Keluar"));
     // None of the preview's buttons is a default button.
     for (QPushButton* b : {print, pdf, m_first, m_prev, m_next, m_last, keluar}) b->setAutoDefault(false);
     for (QWidget* w :

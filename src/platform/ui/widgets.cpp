@@ -7,15 +7,18 @@
 #include "platform/ui/escape_key.h"
 #include "platform/ui/line_grid.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace bx {
 
@@ -73,6 +76,67 @@ QLineEdit* box(QWidget* parent, const QString& name, const QString& text) {
     static auto* const selector = new PlaceholderSelect(QCoreApplication::instance());
     edit->installEventFilter(selector);
     return edit;
+}
+
+void giveAccessKeys(QWidget* window) {
+    const auto keyOf = [](const QString& caption) {
+        const int at = caption.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toUpper() : QChar();
+    };
+    QString used;
+    QHash<QString, QString> keyed;  // caption without "&" -> caption with its key
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        used += keyOf(b->text());
+        if (b->text().contains(QLatin1Char('&'))) keyed.insert(QString(b->text()).remove(QLatin1Char('&')), b->text());
+    }
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy()) used += keyOf(l->text());
+    QList<QPushButton*> buttons;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (!b->objectName().startsWith(QLatin1String("qt_")) && !b->text().contains(QLatin1Char('&'))) buttons << b;
+    // "Keluar" first (it keeps its K), then the shown buttons, those with
+    // fewer letters to choose from before the others.
+    const auto choices = [](const QPushButton* b) {
+        QString distinct;
+        for (QChar c : b->text().toUpper())
+            if (c.isLetter() && !distinct.contains(c)) distinct += c;
+        return distinct.size();
+    };
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [&](const QPushButton* a, const QPushButton* b) { return choices(a) < choices(b); });
+    std::stable_partition(buttons.begin(), buttons.end(), [window](QPushButton* b) { return b->isVisibleTo(window); });
+    std::stable_partition(buttons.begin(), buttons.end(),
+                          [](QPushButton* b) { return b->text().trimmed().startsWith(QLatin1String("Keluar")); });
+    for (QPushButton* b : buttons) {
+        const QString caption = b->text();
+        int letters = 0;
+        for (QChar c : caption) letters += c.isLetter() ? 1 : 0;
+        if (letters < 2) continue;
+        if (!b->isVisibleTo(window) && keyed.contains(caption)) {
+            b->setText(keyed.value(caption));
+            continue;
+        }
+        // A word's first letter, else any letter; M (the main menu's) and K
+        // ("Keluar"'s) only when nothing else is left.
+        const auto freeAt = [&](bool wordStart, bool reserved) {
+            if (wordStart && caption.trimmed().startsWith(QLatin1String("Keluar")) && !used.contains(QLatin1Char('K')))
+                return int(caption.indexOf(QLatin1Char('K')));
+            for (int i = 0; i < caption.size(); ++i) {
+                const QChar c = caption.at(i).toUpper();
+                if (!caption.at(i).isLetter() || used.contains(c)) continue;
+                if (!reserved && (c == QLatin1Char('M') || c == QLatin1Char('K'))) continue;
+                if (!wordStart || i == 0 || !caption.at(i - 1).isLetter()) return i;
+            }
+            return -1;
+        };
+        int at = freeAt(true, false);
+        if (at < 0) at = freeAt(false, false);
+        if (at < 0) at = freeAt(false, true);
+        if (at < 0) continue;
+        used += caption.at(at).toUpper();
+        b->setText(caption.left(at) + QLatin1Char('&') + caption.mid(at));
+        keyed.insert(caption, b->text());
+    }
 }
 
 QLineEdit* shownAmountBox(QWidget* parent, const char* name) {

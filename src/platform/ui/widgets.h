@@ -34,6 +34,14 @@ QLineEdit* box(QWidget* parent, const char* name, const char* text) = delete;
 // -999,999,999,999.99, never in the Tab order.
 QLineEdit* shownAmountBox(QWidget* parent, const char* name);
 
+// Every push button of `window` captioned with a word gets an access key
+// that no other button or captioned box of the window has: the first letter
+// of a word where it can ("Keluar" keeps its K), else another letter of the
+// caption. A button that has one keeps it; the shown buttons choose first,
+// and a hidden button captioned like one already keyed (a pick button
+// standing for another) shares its key. Every child window gets it.
+void giveAccessKeys(QWidget* window);
+
 // An amount box the screen or the user fills: "0", wide enough for
 // -999,999,999,999.99, and a number box (number_box.h): what is typed is
 // judged when the box is left. A read-only one takes the focus only by a click.

@@ -3,6 +3,7 @@
 #include "platform/ui/close_guard.h"
 
 #include "platform/ui/program_icon.h"
+#include "platform/ui/widgets.h"
 
 #include <QWidget>
 
@@ -20,6 +21,8 @@ void showChildWindow(QWidget* window) {
     // Escape leaves every child window (asking first where something typed
     // would be lost).
     escapeCloses(window);
+    // Every button is reached by Alt and a letter of its own.
+    giveAccessKeys(window);
     if (g_host) {
         g_host(window);
     } else {

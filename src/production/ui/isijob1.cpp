@@ -237,6 +237,7 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_estBiaya->installEventFilter(this);
     makeNumberBox(m_estBiaya);
     guardUnsavedLines(this, [this] { return m_unsaved; });
+    m_kode->setFocus();  // the keys start at the job's code
 }
 
 void IsiJob1::clearBoxes() {
@@ -259,7 +260,12 @@ bool IsiJob1::mayReplace() {
 }
 
 void IsiJob1::setEditable(bool editable) {
-    for (QLineEdit* b : {m_nama, m_grup, m_jawab, m_estBiaya}) b->setReadOnly(!editable);
+    // A box that may not change is no Tab stop either: it would take the keys
+    // and swallow what is typed.
+    for (QLineEdit* b : {m_nama, m_grup, m_jawab, m_estBiaya}) {
+        b->setReadOnly(!editable);
+        b->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     m_catatan->setReadOnly(!editable);
     for (QWidget* w :
          {static_cast<QWidget*>(m_pickMulai), static_cast<QWidget*>(m_pickSampai), static_cast<QWidget*>(m_pickTrans),
@@ -457,7 +463,11 @@ void IsiJob1::pickAccount() {
         self->m_kdProses->setText(a.perkiraan);
         self->m_nmProses->setText(a.deskripsi);
         self->m_unsaved = true;
-        self->m_estBahan->setFocus();
+        // On to the material estimate's button (its amount is only shown), or the other costs.
+        if (self->m_estimate->isEnabled())
+            self->m_estimate->setFocus();
+        else
+            self->m_estBiaya->setFocus();
     });
 }
 
@@ -510,7 +520,8 @@ bool IsiJob1::complete(const QString& kode) {
     m_cetak->setEnabled(true);
     clearFinishedGood();
     m_finished->setVisible(true);
-    m_nama->setFocus();
+    // The completion starts where one chooses: the finished good.
+    if (auto* pickGood = m_finished->findChild<QPushButton*>(QStringLiteral("Command3"))) pickGood->setFocus();
     return true;
 }
 

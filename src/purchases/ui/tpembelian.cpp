@@ -179,6 +179,7 @@ void TPembelian::buildPanel() {
         }
         chooseFrame(m_combo1->currentText());
     });
+    activatesOnEnter(m_combo2);
     connect(m_combo2, &QComboBox::activated, this, [this] { choosePayment(m_combo2->currentText()); });
     connect(m_bankAgain, &QPushButton::clicked, this, [this] { pickBank(visible()); });
 }

@@ -135,12 +135,15 @@ void TPembelian::showBankPanel(const PurchaseFrameState& f) {
 void TPembelian::pickBank(PurchaseFrameState& f) {
     const int index = static_cast<int>(&f - m_f);
     QPointer<TPembelian> self(this);
-    Dbank* picker = showBankPicker(m_db, QStringLiteral("Command3"), [self, index](const BankRecord& bank) {
-        if (!self) return;
-        PurchaseFrameState& fr = self->m_f[index];
-        fr.bank = chosenBankOf(bank);
-        self->showBankPanel(fr);
-    });
+    Dbank* picker = showBankPicker(
+        m_db, QStringLiteral("Command3"),
+        [self, index](const BankRecord& bank) {
+            if (!self) return;
+            PurchaseFrameState& fr = self->m_f[index];
+            fr.bank = chosenBankOf(bank);
+            self->showBankPanel(fr);
+        },
+        this);
     bringToFront(picker, picker ? picker->list() : nullptr);
 }
 

@@ -295,11 +295,14 @@ void ManualFrame::onBank() {
 
 void ManualFrame::pickBank() {
     QPointer<ManualFrame> self(this);
-    showBankPicker(m_db, QStringLiteral("Command2"), [self](const BankRecord& bank) {
-        if (!self) return;
-        self->m_bank = chosenBankOf(bank);
-        if (self->m_hooks.bankShown) self->m_hooks.bankShown(bank.nama);
-    });
+    showBankPicker(
+        m_db, QStringLiteral("Command2"),
+        [self](const BankRecord& bank) {
+            if (!self) return;
+            self->m_bank = chosenBankOf(bank);
+            if (self->m_hooks.bankShown) self->m_hooks.bankShown(bank.nama);
+        },
+        this);
 }
 
 void ManualFrame::onBg() {

@@ -2,6 +2,7 @@
 
 #include "core/doc_number.h"
 #include "core/login_state.h"
+#include "masterdata/ui/master_events.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -294,6 +295,7 @@ void Postingvoucher::post() {
     setBusy(false);
     if (!ok) return;
     markTypedClean(this);  // what was typed is posted
+    emit MasterEvents::instance().partiesChanged(PartyKind::Customer, false);
     showNextNumber();
     m_post->setEnabled(false);
     m_recap->setEnabled(false);
@@ -318,6 +320,7 @@ void Postingvoucher::reset() {
     setBusy(false);
     if (!ok) return;
     markTypedClean(this);  // what was typed is posted
+    emit MasterEvents::instance().partiesChanged(PartyKind::Customer, false);
     showNextNumber();
     fill();
     showMessage(QStringLiteral(" Reset Saldo Selesai.... "));

@@ -224,6 +224,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     m_reminder->setEnabled(screenRegistered(m_w.reminderScreen));
 
     connect(m_combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) { chooseMode(i); });
+    activatesOnEnter(m_combo2);
     connect(m_combo2, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         if (m_manual->isVisible())
             m_manual->chooseMeans(i);
@@ -233,6 +234,11 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     connect(m_optkas, &QRadioButton::clicked, this, [this] { onKas(); });
     connect(m_optbank, &QRadioButton::clicked, this, [this] { onBank(); });
     connect(m_optbg, &QRadioButton::clicked, this, [this] { onBg(); });
+    // "Cara Bayar" shows the kind the arrows chose.
+    for (QRadioButton* o : {m_optkas, m_optbank, m_optbg})
+        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
+            if (on) m_combo2->setCurrentIndex(o == m_optbank ? 1 : o == m_optbg ? 2 : 0);
+        });
     connect(bankPick, &QPushButton::clicked, this, [this] {
         if (m_manual->isVisible())
             m_manual->pickBank();
@@ -501,12 +507,15 @@ void SettlementScreen::onBank() {
 
 void SettlementScreen::pickBank() {
     QPointer<SettlementScreen> self(this);
-    showBankPicker(m_db, QStringLiteral("Command2"), [self](const BankRecord& bank) {
-        if (!self) return;
-        self->m_bank = chosenBankOf(bank);
-        self->m_bankName->setText(bank.nama);
-        self->m_frame12->setVisible(true);
-    });
+    showBankPicker(
+        m_db, QStringLiteral("Command2"),
+        [self](const BankRecord& bank) {
+            if (!self) return;
+            self->m_bank = chosenBankOf(bank);
+            self->m_bankName->setText(bank.nama);
+            self->m_frame12->setVisible(true);
+        },
+        this);
 }
 
 void SettlementScreen::onBg() {

@@ -2,6 +2,7 @@
 
 #include "core/login_state.h"
 #include "core/ui/screen_registry.h"
+#include "masterdata/ui/master_events.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -112,6 +113,11 @@ void Tambahvoucher::topUp() {
     if (QWidget* entry = openInstance(QStringLiteral("Isipelanggan")))
         if (auto* shown = entry->findChild<QLineEdit*>(QStringLiteral("txtvoucher")))
             shown->setText(formatStandard(run.balances.front()));
+    // The lists of customers show the balance as stored now.
+    emit MasterEvents::instance().partiesChanged(PartyKind::Customer, false);
+    // The amount is posted: nothing of it stays to be added again.
+    m_amount->clear();
+    m_saldo->setText(formatStandard(run.balances.front()));
     showMessage(QStringLiteral(" Voucher berhasil di tambahkan"));
     markTypedClean(this);  // stored: closing drops nothing
     close();

@@ -69,7 +69,6 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     names.ketColumns = 1;
     names.ketColumn = 2;
     names.nomorReadOnly = true;
-    names.kodeReadOnly = true;
     names.kodeWidth = 90;
     const HeadRows rows = addHeadRows(this, names);
     QGridLayout* head = rows.grid;
@@ -155,8 +154,10 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_optKas = options.kas;
     m_optBank = options.bank;
     m_optBg = options.bg;
-    for (QRadioButton* o : {m_optKas, m_optBank, m_optBg})
-        o->setFocusPolicy(Qt::NoFocus);  // chosen through "Cara Bayar"
+    // Chosen here or through "Cara Bayar" alike.
+    connect(m_optKas, &QRadioButton::clicked, this, [this] { choosePayment(OrderPayment::Cash); });
+    connect(m_optBank, &QRadioButton::clicked, this, [this] { choosePayment(OrderPayment::Bank); });
+    connect(m_optBg, &QRadioButton::clicked, this, [this] { choosePayment(OrderPayment::Bg); });
     m_bankName = new QLabel(dp);
     m_bankName->setObjectName(QStringLiteral("lblBank1"));
     dl->addWidget(new QLabel(QStringLiteral("Jumlah"), dp), 0, 0);
@@ -192,14 +193,15 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     layout->addLayout(buttons);
 
     // Keyboard order: header, the lines, freight, down payment, buttons.
-    setTabOrder(m_date, m_pickCustomer);
+    setTabOrder(m_date, m_kode);
+    setTabOrder(m_kode, m_pickCustomer);
     setTabOrder(m_pickCustomer, m_ref);
     setTabOrder(m_ref, m_ket);
     setTabOrder(m_ket, m_masa);
     setTabOrder(m_masa, m_kirim);
     m_grid->chainTabOrder(m_kirim, m_biaya);
     setTabOrder(m_biaya, m_uangMuka);
-    setTabOrder(m_uangMuka, m_simpan);
+    chainTabs({m_uangMuka, m_optKas, m_optBank, m_optBg, m_simpan});
     setTabOrder(m_simpan, m_update);
     setTabOrder(m_update, m_updateUM);
     setTabOrder(m_updateUM, m_cetak);
@@ -214,8 +216,9 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_jumlah),
                        static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_biaya), static_cast<QWidget*>(m_uangMuka),
-                       static_cast<QWidget*>(m_kirim)})
+                       static_cast<QWidget*>(m_kirim), static_cast<QWidget*>(m_kode)})
         w->installEventFilter(this);
+    m_kode->setProperty("bxOwnEnter", true);
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_kirim, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_kirimText->setText(showDate(d)); });
     // A delivery date chosen on the calendar moves on to the remark (typing
@@ -480,6 +483,25 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
         m_uangMuka->setFocus();
         return true;
     }
+    if (watched == m_kode && (isEnterKey(key) || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier))) {
+        // A code typed is looked up: a customer found is taken, any other
+        // code (or Enter on none) is chosen in the picker.
+        const QString typed = m_kode->text().trimmed();
+        std::optional<PickedParty> party;
+        if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, PartyKind::Customer, typed); }))
+            return true;
+        if (party) {
+            m_kode->setText(party->kode);
+            m_nama->setText(party->nama);
+            m_ref->setFocus();
+            m_ref->selectAll();
+        } else if (!typed.isEmpty() || isEnterKey(key)) {
+            pickCustomer();
+        } else {
+            m_pickCustomer->setFocus();
+        }
+        return true;
+    }
     if (watched == m_kirim && isEnterKey(key)) {
         m_grid->showEditors();
         m_grid->focusEditor(ColKode);
@@ -551,11 +573,14 @@ void SalesOrderFrame::choosePayment(OrderPayment way) {
 
 void SalesOrderFrame::pickBank() {
     QPointer<SalesOrderFrame> self(this);
-    Dbank* picker = showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
-        if (!self) return;
-        self->m_bank = chosenBankOf(bank);
-        self->m_bankName->setText(bank.nama);
-    });
+    Dbank* picker = showBankPicker(
+        m_db, QStringLiteral("Command4"),
+        [self](const BankRecord& bank) {
+            if (!self) return;
+            self->m_bank = chosenBankOf(bank);
+            self->m_bankName->setText(bank.nama);
+        },
+        this);
     bringToFront(picker, picker ? picker->list() : nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "core/login_state.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
+#include "masterdata/parties.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
@@ -602,11 +603,14 @@ void SalesReturnFrame::chooseRefund(SalesReturnRefund way) {
 
 void SalesReturnFrame::pickBank() {
     QPointer<SalesReturnFrame> self(this);
-    showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
-        if (!self) return;
-        self->m_bank = chosenBankOf(bank);
-        self->m_wayInfo->setText(QStringLiteral("Bank : %1").arg(bank.nama));
-    });
+    showBankPicker(
+        m_db, QStringLiteral("Command4"),
+        [self](const BankRecord& bank) {
+            if (!self) return;
+            self->m_bank = chosenBankOf(bank);
+            self->m_wayInfo->setText(QStringLiteral("Bank : %1").arg(bank.nama));
+        },
+        this);
 }
 
 void SalesReturnFrame::openBgChooser() {
@@ -747,11 +751,24 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
                 if (!moneyIsZero(number(m_jumlah)) || m_jumlah->text() == QLatin1String("0")) focusNextChild();
                 return true;
             }
-        } else if (watched == m_kode && enter) {
-            if (m_kode->text().trimmed().isEmpty())
-                pickCustomer();
-            else
-                focusNextChild();
+        } else if (watched == m_kode && (enter || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier))) {
+            // A code typed is looked up: a customer found is taken, any
+            // other code (or none) is chosen in the picker.
+            const QString typed = m_kode->text().trimmed();
+            std::optional<PickedParty> party;
+            if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, PartyKind::Customer, typed); }))
+                return true;
+            if (!party) {
+                if (!typed.isEmpty() || enter)
+                    pickCustomer();
+                else
+                    focusNextChild();
+                return true;
+            }
+            m_kode->setText(party->kode);
+            m_nama->setText(party->nama);
+            m_ket->setFocus();
+            m_ket->selectAll();
             return true;
         } else if (watched == m_grid->editor(ColJumlah) || watched == m_grid->editor(ColHarga)) {
             if (refusedKey(key, QStringLiteral("-.,"))) return true;

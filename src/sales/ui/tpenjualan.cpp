@@ -137,6 +137,7 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
         }
         switchFrame(m_combo1->currentText());
     });
+    activatesOnEnter(m_combo2);
     connect(m_combo2, &QComboBox::activated, this, [this] {
         if (m_frame111->isVisible()) return;  // the return frame follows Combo2 itself
         const QString t = m_combo2->currentText();
@@ -234,6 +235,8 @@ void Tpenjualan::clear() {
                        static_cast<QWidget*>(m_label50), static_cast<QWidget*>(m_chain)})
         w->setVisible(false);
     m_chain->clear();
+    // The due date is the new sale's, not the one before's.
+    m_due->setDate(m_date->date());
     m_combo2->setCurrentText(QStringLiteral("Kas"));
     choosePayment(SalePayment::Cash);
     m_bank = {};

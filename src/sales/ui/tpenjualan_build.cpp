@@ -390,6 +390,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(m_optKas, &QRadioButton::clicked, this, [this] { choosePayment(SalePayment::Cash); });
     connect(m_optBank, &QRadioButton::clicked, this, [this] { choosePayment(SalePayment::Bank); });
     connect(m_optBg, &QRadioButton::clicked, this, [this] { choosePayment(SalePayment::Bg); });
+    opensByKey({m_optKas, m_optBank, m_optBg}, {m_optBank, m_optBg});
     connect(m_pickBankAgain, &QPushButton::clicked, this, &Tpenjualan::pickBank);
     connect(m_merge, &QPushButton::clicked, this, &Tpenjualan::mergeLines);
     connect(m_cekJumlah, &QPushButton::clicked, this, &Tpenjualan::cekJumlahStok);  // delivery of an order

@@ -167,13 +167,16 @@ void Tpenjualan::choosePayment(SalePayment way) {
 
 void Tpenjualan::pickBank() {
     QPointer<Tpenjualan> self(this);
-    Dbank* picker = showBankPicker(m_db, QStringLiteral("Command4"), [self](const BankRecord& bank) {
-        if (!self) return;
-        self->m_bank = chosenBankOf(bank);
-        self->m_bankName->setText(bank.nama);
-        self->m_frame12->setVisible(true);
-        self->m_frame20->setVisible(false);
-    });
+    Dbank* picker = showBankPicker(
+        m_db, QStringLiteral("Command4"),
+        [self](const BankRecord& bank) {
+            if (!self) return;
+            self->m_bank = chosenBankOf(bank);
+            self->m_bankName->setText(bank.nama);
+            self->m_frame12->setVisible(true);
+            self->m_frame20->setVisible(false);
+        },
+        this);
     // Chosen from the payment options, the picker must come to the front
     // and take the keys, not stay behind this window.
     bringToFront(picker, picker ? picker->list() : nullptr);
