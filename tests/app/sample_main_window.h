@@ -26,7 +26,8 @@ namespace bx::test {
 
 class SampleMainWindowTest : public DbTest {
 protected:
-    void openMainWindow(QSize size) {
+    // `onSample`: started on the sample because Lokasi.txt named no usable database.
+    void openMainWindow(QSize size, bool onSample = false) {
         runEverySampleScript(db());
         // The sample company's own administrator.
         LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
@@ -42,7 +43,7 @@ protected:
         registerInventoryScreens(db());
         registerImportsScreens(db());
         registerReportScreens(db());
-        main = new MDIForm1(db(), QStringLiteral("Admin"), false);
+        main = new MDIForm1(db(), QStringLiteral("Admin"), onSample);
         main->applyLogin(loginState());
         main->resize(size);
         main->show();
