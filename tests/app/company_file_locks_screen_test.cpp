@@ -65,43 +65,63 @@ QProcess* startSelf(const QString& test, const QStringList& environment) {
     return child;
 }
 
-// Closes the file dialog that is open once its folder lists `file` and the
-// list was drawn (its icons asked for), with each row's type read as the
-// detail view reads it. Gives up after a minute (the listing never came).
-QTimer* closeDialogOnceListed(const QString& file, bool& listed) {
-    auto* timer = new QTimer;
-    auto* waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, file, &listed] {
+// Closes the file dialog that is open once its model has loaded the folder of
+// `file` and its lists were drawn (their icons asked for), with each row's
+// icon and type read as the views read them. The folder's loading is caught
+// from the moment the dialog is first shown (the model reports it in the
+// dialog's own event loop). Gives up after a minute (the listing never came).
+class ListedFolderCloser : public QObject {
+public:
+    explicit ListedFolderCloser(const QString& file) : m_folder(QFileInfo(file).absolutePath()) {
+        qApp->installEventFilter(this);
+        m_waited.start();
+        connect(&m_timer, &QTimer::timeout, this, &ListedFolderCloser::poll);
+        m_timer.start(20);
+    }
+    bool listed() const { return m_listed; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish)
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched))
+                if (auto* model = dialog->findChild<QFileSystemModel*>())
+                    connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+                        if (QFileInfo(path).canonicalFilePath() == QFileInfo(m_folder).canonicalFilePath())
+                            m_loaded = true;
+                    });
+        return false;
+    }
+
+private:
+    void poll() {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        const QModelIndex shown = model ? model->index(file) : QModelIndex();
-        const bool ready = shown.isValid() && model->rowCount(shown.parent()) > 0;
-        if (!ready && waited->elapsed() < 60000) return;
-        if (ready) {
+        if (!dialog || (!m_loaded && m_waited.elapsed() < 60000)) return;
+        if (m_loaded) {
+            auto* model = dialog->findChild<QFileSystemModel*>();
             for (auto* view : dialog->findChildren<QAbstractItemView*>()) view->viewport()->grab();
-            const QModelIndex folder = shown.parent();
+            const QModelIndex folder = model->index(m_folder);
             for (int row = 0; row < model->rowCount(folder); ++row) {
                 model->data(model->index(row, 0, folder), Qt::DecorationRole);
                 model->data(model->index(row, 2, folder), Qt::DisplayRole);
             }
             QCoreApplication::processEvents();
         }
-        listed = ready;
-        timer->stop();
+        m_listed = m_loaded;
+        m_timer.stop();
         dialog->reject();
-    });
-    QObject::connect(timer, &QObject::destroyed, [waited] { delete waited; });
-    timer->start(20);
-    return timer;
-}
+    }
+
+    QString m_folder;
+    QTimer m_timer;
+    QElapsedTimer m_waited;
+    bool m_loaded = false;
+    bool m_listed = false;
+};
 
 // Shows the dialog named `which` over the folder of `company` as a
 // bookkeeper opens it; true once the folder was listed.
 bool showDialog(const QString& which, const QString& company, const QString& programDir) {
-    bool listed = false;
-    const std::unique_ptr<QTimer> closer(closeDialogOnceListed(company, listed));
+    ListedFolderCloser closer(company);
     const QString folder = QFileInfo(company).absolutePath();
     // A box of the screen that names a file of the folder, typed, then its button.
     const auto typeThenClick = [&](QWidget* screen, const char* box, const char* button) {
@@ -129,10 +149,10 @@ bool showDialog(const QString& which, const QString& company, const QString& pro
         screen.findChild<QPushButton*>(QStringLiteral("cmdfolder"))->click();
     } else if (which == QLatin1String("pdf")) {
         // The save dialog of "Simpan PDF" (and of every export), in the folder.
-        QtMessageHandler().askSaveFile(
+        bx::QtMessageHandler().askSaveFile(
             {QStringLiteral("Simpan PDF"), QStringLiteral("Neraca.pdf"), QStringLiteral("PDF (*.pdf)"), folder});
     }
-    return listed;
+    return closer.listed();
 }
 
 }  // namespace
@@ -145,7 +165,9 @@ TEST(CompanyFileLocksChild, Program) {
     ASSERT_TRUE(openStartupDatabase(programDir).has_value());
     Database& db = sharedDatabase();
     ASSERT_EQ(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-    startSession(db, checkLogin(db, QStringLiteral("Admin"), QStringLiteral("admin123")), QStringLiteral("Admin"));
+    const LoginAttempt login = checkLogin(db, QStringLiteral("Admin"), QStringLiteral("admin123"));
+    ASSERT_EQ(login.outcome, LoginOutcome::Ok);
+    startSession(db, login, QStringLiteral("Admin"));
 
     ASSERT_TRUE(showDialog(qEnvironmentVariable(kDialogVar), db.location(), programDir)) << "the folder was not listed";
 
@@ -187,6 +209,7 @@ TEST(CompanyFileLocks, ASaveAfterAnyFileDialogOverTheFolderIsInTheFileForEveryPr
         auto db = Database::open(company, true);
         migrate(*db);
         test::runEverySampleScript(*db);
+        test::scrambleSamplePasswords(*db);
     }
     ASSERT_TRUE(writeLokasi(program.path(), company));
 

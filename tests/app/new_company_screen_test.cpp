@@ -1,6 +1,7 @@
 // After "Membuat Data Baru" the main window shows the company it now works
 // on: its caption and the dashboard's heading, no purchase-order reminder of
 // the old company, no "data contoh" notice in the status bar.
+#include "core/orders.h"
 #include "core/ui/dashboard.h"
 #include "core/ui/new_database_screens.h"
 #include "platform/clock.h"
@@ -37,9 +38,11 @@ protected:
 
 TEST_F(NewCompanyMainWindow, AfterMembuatDataBaruTheMainWindowShowsTheNewCompany) {
     if (m_db.engine() != Engine::Sqlite) GTEST_SKIP() << "the new database is an SQLite file";
-    // The day the sample's open purchase order PO0226AD0002 is to arrive.
-    clock::FixedClock day(QDate(2027, 1, 20));
-    openMainWindow(QSize(1366, 768), true);
+    // The sample's open purchase order PO1226SR0003 arrives on the day the sample was made.
+    runEverySampleScript(db());
+    scrambleSamplePasswords(db());
+    openMainWindow(QSize(1366, 768), true, false);
+    ASSERT_TRUE(ordersDueToday(db(), clock::today()).purchase);
     QTemporaryDir program;
     QTemporaryDir folder;
     // Lokasi.txt of a program folder of the test's own.
@@ -73,7 +76,8 @@ TEST_F(NewCompanyMainWindow, AfterMembuatDataBaruTheMainWindowShowsTheNewCompany
     auto* save = baru->findChild<QPushButton*>(QStringLiteral("cmdsimpan"));
     save->setFocus();
     QTest::keyClick(save, Qt::Key_Return);
-    ASSERT_EQ(messages.lastText(), QStringLiteral("Lokasi database baru sudah disimpan !"));
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Lokasi database baru sudah disimpan !"))
+        << messages.lastText().toStdString();
     ASSERT_EQ(QFileInfo(db().location()).fileName(), QStringLiteral("Toko Baru.db"));
 
     // The new database has no company name yet (the first-run wizard asks for it).

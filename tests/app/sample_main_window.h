@@ -27,8 +27,9 @@ namespace bx::test {
 class SampleMainWindowTest : public DbTest {
 protected:
     // `onSample`: started on the sample because Lokasi.txt named no usable database.
-    void openMainWindow(QSize size, bool onSample = false) {
-        runEverySampleScript(db());
+    // `fill`: the sample company is loaded first (a test may have loaded it itself).
+    void openMainWindow(QSize size, bool onSample = false, bool fill = true) {
+        if (fill) runEverySampleScript(db());
         // The sample company's own administrator.
         LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
         startSession(db(), attempt, QStringLiteral("Admin"));
