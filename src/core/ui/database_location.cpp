@@ -72,7 +72,8 @@ DatabaseLocation::DatabaseLocation(QString programDir, std::function<void()> end
 void DatabaseLocation::browse() {
     const QString chosen =
         chooseExistingFile(this, QStringLiteral("Pilih Lokasi Database"),
-                           QFileInfo(m_path->text().trimmed()).absolutePath(), QStringLiteral("Database (*.db)"));
+                           QFileInfo(lokasiLocation(m_programDir, m_path->text().trimmed())).absolutePath(),
+                           QStringLiteral("Database (*.db)"));
     if (!chosen.isEmpty()) m_path->setText(QDir::toNativeSeparators(chosen));
 }
 
