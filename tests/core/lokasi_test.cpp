@@ -248,7 +248,7 @@ TEST_F(StartupDatabase, ARelativePathIsReadBesideLokasi) {
         ->exec(QStringLiteral("CREATE TABLE lain (isi TEXT)"));
     const QString startedIn = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-    for (const QByteArray content : {QByteArray("\"data/toko.db\"\r\n"), QByteArray("./data/toko.db")}) {
+    for (const QByteArray& content : {QByteArray("\"data/toko.db\"\r\n"), QByteArray("./data/toko.db")}) {
         messages.clear();
         putLokasi(content);
         auto r = openStartupDatabase(dir.path());
