@@ -18,6 +18,7 @@
 #include "platform/ui/desktop_launch.h"
 #include "platform/xlsx_export.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/program_icon.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(bx::programIcon());
     if (!bx::installIndonesianQt())
         std::fputs("The Indonesian translation of Qt's dialogs could not be loaded.\n", stderr);
+    bx::installFileDialogGuard();
     bx::installProgramStyle();
     bx::installEnterOnButtons();
     bx::QtMessageHandler messages;

@@ -88,6 +88,8 @@ void checkSqliteCopy(Database& source, const QString& copyPath) {
             reason = QStringLiteral("Pemeriksaan hasil copy gagal (%1)").arg(integrity);
         } else if (schemaVersion(*copy) != schemaVersion(source)) {
             reason = QStringLiteral("Versi database hasil copy tidak sama dengan database yang dipakai");
+        } else if (!saveLockFree(*copy)) {
+            reason = QStringLiteral("Kunci simpan pada hasil copy tidak bebas");
         } else {
             for (const char* table : kCountedTables) {
                 const QString name = QString::fromLatin1(table);
@@ -113,6 +115,9 @@ BackupOutcome backupSqlite(Database& db, const QString& target, const BackupOpti
     PartialFile partial{partialName(target)};
     try {
         db.exec(QStringLiteral("VACUUM INTO ?"), {partial.path});
+        // The copy was taken under this backup's save lock: in the copy it is
+        // free, or the copy, opened on another computer, would refuse every save.
+        freeCopiedSaveLock(*Database::open(partial.path));
     } catch (const StorageError& e) {
         throw RuleError(backupFailedText(e.sqlError()));
     }
@@ -179,8 +184,18 @@ PgDumpCall pgDumpCall(const QString& location, const QString& outputFile, const 
     return call;
 }
 
-QString backupFileName(const QString& name) {
-    return name.endsWith(QLatin1String(".db")) ? name : name + QStringLiteral(".db");
+QString backupFileName(const QString& name, Engine engine) {
+    const QString suffix = backupSuffix(engine);
+    return name.endsWith(suffix) ? name : name + suffix;
+}
+
+QString backupSuffix(Engine engine) {
+    return engine == Engine::Postgres ? QStringLiteral(".dump") : QStringLiteral(".db");
+}
+
+QString backupFilter(Engine engine) {
+    return engine == Engine::Postgres ? QStringLiteral("Cadangan PostgreSQL (*.dump)")
+                                      : QStringLiteral("Database (*.db)");
 }
 
 bool isDatabaseInUse(Database& db, const QString& target) {
@@ -207,7 +222,7 @@ QString backupNotAvailableText() {
 
 BackupOutcome backupDatabase(Database& db, const QString& target, const BackupOptions& options) {
     const QFileInfo info(target);
-    if (info.fileName().isEmpty() || info.fileName() == QLatin1String(".db"))
+    if (info.fileName().isEmpty() || info.fileName() == backupSuffix(db.engine()))
         throw ValidationError(QStringLiteral("Nama database hasil BackUp belum diisi !"));
     if (!info.absoluteDir().exists())
         throw RuleError(backupFailedText(QStringLiteral("Folder %1 tidak ditemukan").arg(info.absolutePath())));

@@ -19,6 +19,8 @@
 // missing program and its package (BackupOutcome::NotAvailable). The dump
 // finds the server through libpq's environment variables, never through its
 // command line, so no address or password shows in the process list.
+#include "core/database.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -26,10 +28,14 @@
 
 namespace bx {
 
-class Database;
-
-// The file name of a copy: ".db" is added unless the name ends exactly in ".db".
-QString backupFileName(const QString& name);
+// The file name of a copy: its suffix is added unless the name ends exactly
+// in it. An SQLite copy is a database file, ".db"; a PostgreSQL backup is
+// pg_dump's archive, ".dump", which pg_restore reads into an empty database
+// of a server (README, "Beberapa workstation").
+QString backupFileName(const QString& name, Engine engine = Engine::Sqlite);
+QString backupSuffix(Engine engine);
+// The save dialog's filter for a copy.
+QString backupFilter(Engine engine);
 
 enum class BackupOutcome {
     Done,          // the checked copy is in place

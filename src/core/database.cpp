@@ -49,6 +49,28 @@ bool probeNetworkShare(const QString& path) {
 
 bool (*g_networkShareProbe)(const QString&) = probeNetworkShare;
 
+// Why the server refused a new connection, in the user's words; the
+// driver's own text goes to the log.
+QString serverRefusalText(const QString& driverText) {
+    const QString text = driverText.toLower();
+    QString why;
+    if (text.contains(QLatin1String("password")))
+        why = QStringLiteral(
+            "Server PostgreSQL meminta password, tetapi password tidak ada atau salah. Isilah password "
+            "user ini pada PGPASSWORD atau pada file .pgpass di komputer ini.");
+    else if (text.contains(QLatin1String("does not exist")))
+        why = QStringLiteral("Database atau user yang disebut tidak ada di server PostgreSQL.");
+    else if (text.contains(QLatin1String("could not connect")) || text.contains(QLatin1String("connection refused")) ||
+             text.contains(QLatin1String("could not translate host")) || text.contains(QLatin1String("timeout")) ||
+             text.contains(QLatin1String("timed out")))
+        why = QStringLiteral(
+            "Server PostgreSQL tidak dapat dihubungi. Periksa alamat server dan apakah server "
+            "sedang berjalan.");
+    else
+        why = QStringLiteral("Server PostgreSQL menolak sambungan.");
+    return why + QStringLiteral(" Keterangan lengkap dicatat di log program.");
+}
+
 QString nextConnectionName() { return QStringLiteral("bx-%1").arg(++g_connectionCounter); }
 
 // Another workstation's write kept the statement waiting too long.
@@ -294,9 +316,12 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
         h.setUserName(url.userName());
         h.setConnectOptions(postgresOptions(g_limits));
         // The password comes from PGPASSWORD or ~/.pgpass, never from the location.
-        if (!h.open())
+        if (!h.open()) {
+            const QString driverText = h.lastError().text();
+            qCWarning(lcDatabase).noquote() << "connection to" << shownLocation(location) << "failed:" << driverText;
             throw StorageError(QStringLiteral("Database tidak dapat dibuka: ") + shownLocation(location),
-                               h.lastError().text());
+                               serverRefusalText(driverText));
+        }
     } else {
         if (!create && !QFileInfo(location).isFile())
             throw StorageError(QStringLiteral("Database tidak ditemukan: ") + location, {});

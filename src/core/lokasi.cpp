@@ -35,6 +35,11 @@ QString firstField(const QByteArray& content) {
 
 QString lokasiPath(const QString& programDir) { return QDir(programDir).filePath(QStringLiteral("Lokasi.txt")); }
 
+QString lokasiLocation(const QString& programDir, const QString& location) {
+    if (location.isEmpty() || Database::isPostgresUri(location) || !QFileInfo(location).isRelative()) return location;
+    return QDir::cleanPath(QFileInfo(lokasiPath(programDir)).absoluteDir().absoluteFilePath(location));
+}
+
 QString samplePath(const QString& programDir) { return QDir(programDir).filePath(QStringLiteral("brantolex.db")); }
 
 namespace {
@@ -98,7 +103,7 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir) {
     if (!file.open(QIODevice::ReadOnly)) {
         problem = QStringLiteral("File Lokasi.txt tidak ada.");
     } else {
-        location = firstField(file.readAll());
+        location = lokasiLocation(programDir, firstField(file.readAll()));
         if (location.isEmpty()) problem = QStringLiteral("File Lokasi.txt tidak berisi lokasi database.");
     }
     file.close();

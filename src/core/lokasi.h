@@ -19,6 +19,9 @@ struct ResolvedDatabase {
 };
 
 QString lokasiPath(const QString& programDir);
+// The database `location` Lokasi.txt names: a relative file path is read
+// beside Lokasi.txt, never from the folder the program was started in.
+QString lokasiLocation(const QString& programDir, const QString& location);
 QString samplePath(const QString& programDir);
 
 // Opens the database of this run (and migrates it) and makes it the shared one.

@@ -9,8 +9,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHash>
-#include <QMutex>
 #include <QSqlDatabase>
 #include <QSysInfo>
 #include <QThread>
@@ -49,11 +47,27 @@ bool readsFree(const QVariant& state) { return state.toString().compare(QLatin1S
 // again.
 constexpr int kBusyStepMs = 100;
 
-const QString& freeStatement() {
-    static const QString sql = QStringLiteral(
-        "UPDATE status SET Status = 'y', holder = NULL WHERE "
-        "transaksi = 'simpan' AND holder = ?");
-    return sql;
+// A crashed workstation cannot free its lock. The holder each take records
+// tells the next taker whether it is gone: "host:process:connection" (the
+// connection's Database::connectionId()), and on PostgreSQL ":" and the
+// server connection behind it, "backend pid@start" (the start, so that a
+// reused pid is not taken for the holder).
+const QString kBackendToken = QStringLiteral(
+    "CAST(pid AS text) || '@' || CAST(CAST(extract(epoch FROM backend_start) * 1000000 AS bigint) AS text)");
+
+// The holder this connection records, in SQL, from its one parameter, the
+// connection's id. PostgreSQL's server connection is read by the statement
+// that takes or frees the lock itself, so no save costs a statement more to
+// learn it (also not the first save on a connection).
+QString holderExpression(Database& db) {
+    if (db.engine() != Engine::Postgres) return QStringLiteral("?");
+    return QStringLiteral("CAST(? AS text) || ':' || COALESCE((SELECT ") + kBackendToken +
+           QStringLiteral(" FROM pg_stat_activity WHERE pid = pg_backend_pid()), '')");
+}
+
+QString freeStatement(Database& db) {
+    return QStringLiteral("UPDATE status SET Status = 'y', holder = NULL WHERE transaksi = 'simpan' AND holder = ") +
+           holderExpression(db);
 }
 
 // The take: the row changes from "y" to "n" in one statement. SQLite waits a
@@ -62,11 +76,10 @@ const QString& freeStatement() {
 // so it skips such a row instead of waiting.
 QString takeStatement(Database& db) {
     if (db.engine() == Engine::Postgres)
-        return QStringLiteral(
-            "UPDATE status SET Status = 'n', holder = ? WHERE transaksi = "
-            "(SELECT transaksi FROM status WHERE transaksi = 'simpan' AND Status = "
-            "'y' "
-            "FOR UPDATE SKIP LOCKED)");
+        return QStringLiteral("UPDATE status SET Status = 'n', holder = ") + holderExpression(db) +
+               QStringLiteral(
+                   " WHERE transaksi = "
+                   "(SELECT transaksi FROM status WHERE transaksi = 'simpan' AND Status = 'y' FOR UPDATE SKIP LOCKED)");
     return QStringLiteral(
         "UPDATE status SET Status = 'n', holder = ? WHERE "
         "transaksi = 'simpan' AND Status = 'y'");
@@ -81,31 +94,6 @@ bool processRunning(qint64 pid) {
     Q_UNUSED(pid);
     return true;
 #endif
-}
-
-// A crashed workstation cannot free its lock. The holder each take records
-// tells the next taker whether it is gone: "host:process:connection" (the
-// connection's Database::connectionId()), and on PostgreSQL ":" and the
-// server connection behind it, "backend pid@start" (the start, so that a
-// reused pid is not taken for the holder).
-const QString kBackendToken = QStringLiteral(
-    "CAST(pid AS text) || '@' || CAST(CAST(extract(epoch FROM backend_start) * 1000000 AS bigint) AS text)");
-
-// What the lock row records for this connection. PostgreSQL's server
-// connection is asked once per connection.
-QString holderOf(Database& db) {
-    if (db.engine() != Engine::Postgres) return db.connectionId();
-    static QMutex mutex;
-    static QHash<QString, QString> known;
-    QMutexLocker lock(&mutex);
-    auto it = known.find(db.connectionId());
-    if (it == known.end()) {
-        const QString server = db.scalar(QStringLiteral("SELECT ") + kBackendToken +
-                                         QStringLiteral(" FROM pg_stat_activity WHERE pid = pg_backend_pid()"))
-                                   .toString();
-        it = known.insert(db.connectionId(), db.connectionId() + QLatin1Char(':') + server);
-    }
-    return *it;
 }
 
 bool serverConnectionOpen(Database& db, const QString& token) {
@@ -174,10 +162,20 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
     QElapsedTimer waited;
     waited.start();
     int deadHoldersFreed = 0;
-    const QString me = holderOf(db);
-    // The connection `me` names: should a statement below find it closed and
-    // open another, the save would hold no lock there and never commits.
-    const QString takenOn = db.connectionId();
+    // The connection the lock is taken on and in whose name: should a
+    // statement below find it closed and open another, the save would hold
+    // no lock there and never commits.
+    QString takenOn = db.connectionId();
+    // Whether the take that changed the row ran on `takenOn`. One that went
+    // to a connection opened meanwhile recorded the old name with the new
+    // server connection: it is freed again at once and the lock taken anew
+    // in the new connection's name.
+    const auto tookOnItsConnection = [&] {
+        if (db.connectionId() == takenOn) return true;
+        db.execAffectedUnsynced(freeStatement(db), {takenOn}, kBusyStepMs);
+        takenOn = db.connectionId();
+        return false;
+    };
     for (;;) {
         // A plain read first: it never waits for a running save, and a lock
         // held by another workstation is refused at once, unless its holder
@@ -202,8 +200,9 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             // Then one statement: of two workstations reading "y" at the same
             // moment only one changes the row. Losing this commit in a power
             // cut is harmless: the save it guards had not committed either.
-            const int changed = db.execAffectedUnsynced(takeStatement(db), {me}, kBusyStepMs);
+            const int changed = db.execAffectedUnsynced(takeStatement(db), {takenOn}, kBusyStepMs);
             if (changed == 1) {
+                if (!tookOnItsConnection()) continue;
                 m_held = true;
                 m_takenOn = takenOn;
                 return;
@@ -218,8 +217,10 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             // the unique key lets only one workstation add it.
             try {
                 db.execAffectedUnsynced(QStringLiteral("INSERT INTO status (transaksi, Status, holder) "
-                                                       "VALUES ('simpan', 'n', ?)"),
-                                        {me}, kBusyStepMs);
+                                                       "VALUES ('simpan', 'n', ") +
+                                            holderExpression(db) + QLatin1Char(')'),
+                                        {takenOn}, kBusyStepMs);
+                if (!tookOnItsConnection()) continue;
                 m_held = true;
                 m_takenOn = takenOn;
                 return;
@@ -252,7 +253,7 @@ void SaveLock::release() noexcept {
     // hold it, and its save must not be undone by this one's end.
     for (int attempt = 0; attempt < 3; ++attempt) {
         try {
-            m_db.execAffected(freeStatement(), {holderOf(m_db)});
+            m_db.execAffected(freeStatement(m_db), {m_takenOn});
             return;
         } catch (const BusyError&) {
             // Busy for a moment: try again.
@@ -274,7 +275,7 @@ void SaveLock::releaseInTransaction() {
     if (!m_held) return;
     if (!m_db.inTransaction()) throw std::logic_error("the save's transaction is not running");
     checkStillHeld();
-    m_db.run(freeStatement(), {holderOf(m_db)});
+    m_db.run(freeStatement(m_db), {m_takenOn});
 }
 
 LockedSave::LockedSave(Database& db, LockWarning warning) : m_lock(db, warning) {
@@ -296,6 +297,10 @@ void LockedSave::commit() {
 
 bool saveLockFree(Database& db) {
     return readsFree(db.scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")));
+}
+
+void freeCopiedSaveLock(Database& copy) {
+    copy.exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL WHERE transaksi = 'simpan'"));
 }
 
 void resetSaveLock(Database& db, const QString& userId, const QString& reason) {

@@ -85,6 +85,11 @@ private:
 // True when the lock row reads "y".
 bool saveLockFree(Database& db);
 
+// A copy of the database (a backup) taken while this workstation held the
+// lock: the lock is freed in the copy, as no save runs there. Not a reset:
+// nothing is written to the reset log.
+void freeCopiedSaveLock(Database& copy);
+
 // The reset of the lock: every row of `status` becomes "y" and a `reset_log`
 // row records when, by whom (the login name of `userId`) and why ("-" when
 // `reason` is blank), module "ACC". One transaction.

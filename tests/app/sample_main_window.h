@@ -26,8 +26,10 @@ namespace bx::test {
 
 class SampleMainWindowTest : public DbTest {
 protected:
-    void openMainWindow(QSize size) {
-        runEverySampleScript(db());
+    // `onSample`: started on the sample because Lokasi.txt named no usable database.
+    // `fill`: the sample company is loaded first (a test may have loaded it itself).
+    void openMainWindow(QSize size, bool onSample = false, bool fill = true) {
+        if (fill) runEverySampleScript(db());
         // The sample company's own administrator.
         LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
         startSession(db(), attempt, QStringLiteral("Admin"));
@@ -42,7 +44,7 @@ protected:
         registerInventoryScreens(db());
         registerImportsScreens(db());
         registerReportScreens(db());
-        main = new MDIForm1(db(), QStringLiteral("Admin"), false);
+        main = new MDIForm1(db(), QStringLiteral("Admin"), onSample);
         main->applyLogin(loginState());
         main->resize(size);
         main->show();

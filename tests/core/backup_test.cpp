@@ -138,6 +138,39 @@ TEST_F(Backup, WrittenOverAnOldDatabaseWithItsWalTheCopyOpensWhole) {
     EXPECT_FALSE(copy->scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'lama'")).isValid());
 }
 
+// The copy is taken under the backup's save lock, but no save runs in the
+// copy: it holds the lock free, so opened anywhere (another computer, where
+// this run's connection named in the lock could never be seen ending) its
+// first save goes through at once, and its reset log gains no entry.
+TEST_F(Backup, TheCopyHoldsTheSaveLockFreeAndItsFirstSaveNeedsNoReset) {
+    if (!sqlite()) GTEST_SKIP() << "the file copy is SQLite's";
+    db().exec(
+        QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) "
+                       "VALUES ('2024-01-02 08:00:00', 'Admin', 'listrik padam', 'ACC')"));
+    bool lockFreeInCopy = false;
+    BackupOptions options;
+    options.afterCopy = [&](const QString& partial) { lockFreeInCopy = saveLockFree(*Database::open(partial)); };
+    ASSERT_EQ(backupDatabase(db(), target(QStringLiteral("Maret_2024")), options), BackupOutcome::Done);
+    EXPECT_TRUE(lockFreeInCopy) << "freed in the copy before its check";
+
+    auto copy = Database::open(target(QStringLiteral("Maret_2024")));
+    const QVariantList lock =
+        copy->firstRow(QStringLiteral("SELECT Status, holder FROM status WHERE transaksi = 'simpan'"));
+    ASSERT_EQ(lock.size(), 2);
+    EXPECT_EQ(lock[0].toString(), QStringLiteral("y"));
+    EXPECT_TRUE(lock[1].toString().isEmpty()) << lock[1].toString().toStdString();
+    {
+        LockedSave save(*copy);  // no warning, no reset
+        copy->exec(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('di komputer lain', 'x')"));
+        save.commit();
+    }
+    EXPECT_TRUE(saveLockFree(*copy));
+    EXPECT_EQ(rowCount(*copy, QStringLiteral("tambahan")), 1);
+    EXPECT_EQ(queryLines(*copy, QStringLiteral("SELECT tanggal, oleh, alasan FROM reset_log")),
+              std::vector<QString>{QStringLiteral("2024-01-02 08:00:00|Admin|listrik padam")});
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
 TEST(PgDump, NeitherTheAddressNorAPasswordIsOnTheCommandLine) {
     QProcessEnvironment base;
     base.insert(QStringLiteral("PGPASSWORD"), QStringLiteral("dari-lingkungan"));

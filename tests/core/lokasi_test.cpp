@@ -234,3 +234,62 @@ TEST_F(StartupDatabase, WrittenLokasiReadsBack) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(firstField(f.readAll()), QStringLiteral("/data/a, b.db"));
 }
+
+// A relative path in Lokasi.txt names a file beside Lokasi.txt: the program
+// started from another folder, holding a database of the same name, opens
+// the one beside Lokasi.txt, without a message.
+TEST_F(StartupDatabase, ARelativePathIsReadBesideLokasi) {
+    makeDatabase(QStringLiteral("brantolex.db"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+    const QString beside = makeDatabase(QStringLiteral("data/toko.db"));
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("data")));
+    Database::open(QDir(elsewhere.path()).filePath(QStringLiteral("data/toko.db")), true)
+        ->exec(QStringLiteral("CREATE TABLE lain (isi TEXT)"));
+    const QString startedIn = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    for (const QByteArray& content : {QByteArray("\"data/toko.db\"\r\n"), QByteArray("./data/toko.db")}) {
+        messages.clear();
+        putLokasi(content);
+        auto r = openStartupDatabase(dir.path());
+        ASSERT_TRUE(r.has_value()) << content.constData();
+        EXPECT_FALSE(r->isSample);
+        EXPECT_EQ(r->location, beside);
+        EXPECT_EQ(openedCompany(), QStringLiteral("data/toko.db"));
+        EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+        resetShared();
+    }
+    QDir::setCurrent(startedIn);
+}
+
+namespace {
+
+QStringList g_logged;
+void recordLog(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    g_logged.append(QString::fromLatin1(context.category) + QLatin1Char(' ') + text);
+}
+
+}  // namespace
+
+// A server that cannot be reached at start-up: the message is the program's
+// own Indonesian; the driver's English goes to the log.
+TEST_F(StartupDatabase, AServerThatRefusesIsToldInIndonesianWithTheDriversTextInTheLog) {
+    makeDatabase(QStringLiteral("brantolex.db"));
+    putLokasi("postgresql://toko@127.0.0.1:1/buku");
+    g_logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler(recordLog);
+    auto r = openStartupDatabase(dir.path());
+    qInstallMessageHandler(before);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->isSample);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.lastText(), kFallback + QStringLiteral("\n\nDatabase tidak dapat dibuka: "
+                                                              "postgresql://toko@127.0.0.1:1/buku\n"
+                                                              "Server PostgreSQL tidak dapat dihubungi. Periksa alamat "
+                                                              "server dan apakah server sedang berjalan. Keterangan "
+                                                              "lengkap dicatat di log program."));
+    const QStringList logged = g_logged.filter(QStringLiteral("bx.database connection to postgresql://toko@"));
+    ASSERT_EQ(logged.size(), 1) << g_logged.join('\n').toStdString();
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("127.0.0.1"))) << logged[0].toStdString();
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << logged[0].toStdString();
+}

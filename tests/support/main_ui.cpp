@@ -1,4 +1,5 @@
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/program_style.h"
 #include "support/test_db.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Screens are tested as the program shows them: Qt's own texts in Indonesian.
     bx::installIndonesianQt();
+    bx::installFileDialogGuard();
     bx::installProgramStyle();
     bx::installEnterOnButtons();
     ::testing::InitGoogleTest(&argc, argv);

@@ -309,6 +309,14 @@ void runEverySampleScript(Database& db) {
         runSampleScript(db, script);
 }
 
+void scrambleSamplePasswords(Database& db) {
+    std::vector<std::pair<QString, QString>> rows;
+    db.eachRow(QStringLiteral("SELECT user_id, Password FROM user1"), {},
+               [&rows](const QSqlQuery& q) { rows.emplace_back(q.value(0).toString(), q.value(1).toString()); });
+    for (const auto& [id, plain] : rows)
+        db.exec(QStringLiteral("UPDATE user1 SET Password = ? WHERE user_id = ?"), {MixChars(plain), id});
+}
+
 std::vector<QStringList> queryRows(Database& db, const QString& sql) {
     std::vector<QStringList> out;
     db.eachRow(sql, {}, [&out](const QSqlQuery& q) {

@@ -85,6 +85,9 @@ void runSampleScript(Database& db, const QString& name);
 void runSampleScriptsBefore(Database& db, const QString& name);
 // Every sample script, in name order: the whole sample company.
 void runEverySampleScript(Database& db);
+// The sample's user passwords scrambled as the sample builder stores them,
+// so its users log in with their plain passwords (Admin / admin123).
+void scrambleSamplePasswords(Database& db);
 
 // The rows of a query as text, numbers to the millionth, for comparing what
 // two databases hold: each row as its cells, or joined by "|".

@@ -147,8 +147,9 @@ void Optimasi2::setCaller(Caller caller, std::function<void()> onCopied) {
 }
 
 void Optimasi2::chooseFolder() {
-    const QString chosen = askSaveFile(QStringLiteral("Lokasi Penyimpanan"), backupFileName(m_name->text().trimmed()),
-                                       QStringLiteral("Database (*.db)"));
+    const QString chosen =
+        askSaveFile(QStringLiteral("Lokasi Penyimpanan"), backupFileName(m_name->text().trimmed(), m_db.engine()),
+                    backupFilter(m_db.engine()));
     if (chosen.isEmpty()) return;
     const QFileInfo info(chosen);
     m_folder->setText(info.absolutePath());
@@ -162,7 +163,7 @@ void Optimasi2::onSimpan() {
         m_name->setFocus();
         return;
     }
-    const QString target = QDir(m_folder->text().trimmed()).absoluteFilePath(backupFileName(name));
+    const QString target = QDir(m_folder->text().trimmed()).absoluteFilePath(backupFileName(name, m_db.engine()));
     if (isDatabaseInUse(m_db, target)) {
         showMessage(databaseInUseText(), QStringLiteral("Pesan"));
         m_name->setFocus();

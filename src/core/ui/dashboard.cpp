@@ -67,7 +67,7 @@ std::span<const DashboardShortcut> Dashboard::shortcuts() { return kShortcuts; }
 
 void Dashboard::setProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
 
-Dashboard::Dashboard(Database& db, QWidget* parent) : QWidget(parent) {
+Dashboard::Dashboard(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("Menu"));
     setWindowTitle(QStringLiteral("Menu"));
     setMouseTracking(true);
@@ -141,12 +141,18 @@ Dashboard::Dashboard(Database& db, QWidget* parent) : QWidget(parent) {
         if (openScreen(QString::fromLatin1(kDeliveryScreen))) m_delivery->hide();
     });
 
-    guarded([&] {
-        const OrdersDueToday due = ordersDueToday(db, clock::today());
-        m_arrival->setVisible(due.purchase);
-        m_delivery->setVisible(due.sales);
-    });
+    refreshReminders();
     refreshAvailability();
+}
+
+void Dashboard::refreshReminders() {
+    m_arrival->hide();
+    m_delivery->hide();
+    guarded([&] {
+        const OrdersDueToday due = ordersDueToday(m_db, clock::today());
+        m_arrival->setVisible(due.purchase && !m_arrivalDenied);
+        m_delivery->setVisible(due.sales && !m_deliveryDenied);
+    });
 }
 
 void Dashboard::setHeading(const QString& text) { m_heading->setText(text); }
@@ -180,8 +186,14 @@ void Dashboard::applyRights(const QString& flag) {
                     m_images[i]->hide();
                 }
         }
-        if (r.reminder == Reminder::PurchaseOrders) m_arrival->hide();
-        if (r.reminder == Reminder::SalesOrders) m_delivery->hide();
+        if (r.reminder == Reminder::PurchaseOrders) {
+            m_arrivalDenied = true;
+            m_arrival->hide();
+        }
+        if (r.reminder == Reminder::SalesOrders) {
+            m_deliveryDenied = true;
+            m_delivery->hide();
+        }
     }
 }
 

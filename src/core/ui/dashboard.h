@@ -31,6 +31,10 @@ public:
     // Login: hides the shortcuts the rights string denies and the reminder
     // buttons unless positions 57 (purchase orders) and 58 (sales orders) are "1".
     void applyRights(const QString& flag);
+    // The reminder buttons for the orders due today in the database now in
+    // use (after the load, again when the program works on another company),
+    // each only where the rights allow it.
+    void refreshReminders();
     // Greys the shortcuts whose screens are not registered.
     void refreshAvailability();
 
@@ -57,6 +61,9 @@ protected:
 private:
     void open(const DashboardShortcut& s);
     void hideHighlights();
+    Database& m_db;
+    bool m_arrivalDenied = false;
+    bool m_deliveryDenied = false;
     QLabel* m_heading;
     QWidget* m_picture;  // Picture1
     QPushButton* m_arrival;

@@ -4,11 +4,11 @@
 #include "core/lokasi.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/file_dialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,12 +70,11 @@ DatabaseLocation::DatabaseLocation(QString programDir, std::function<void()> end
 }
 
 void DatabaseLocation::browse() {
-    QFileDialog dialog(this, QStringLiteral("Pilih Lokasi Database"),
-                       QFileInfo(m_path->text().trimmed()).absolutePath(), QStringLiteral("Database (*.db)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    m_path->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    const QString chosen =
+        chooseExistingFile(this, QStringLiteral("Pilih Lokasi Database"),
+                           QFileInfo(lokasiLocation(m_programDir, m_path->text().trimmed())).absolutePath(),
+                           QStringLiteral("Database (*.db)"));
+    if (!chosen.isEmpty()) m_path->setText(QDir::toNativeSeparators(chosen));
 }
 
 void DatabaseLocation::save() {

@@ -88,12 +88,12 @@ MDIForm1::MDIForm1(Database& db, const QString& userName, bool onSample, QWidget
     setWindowHost([this](QWidget* w) { hostChild(w); });
     // Working on the sample database is always visible, not only in the start-up
     // message: a permanent part of the status bar, which menu hints never cover.
-    if (onSample) {
-        auto* notice = new QLabel(QStringLiteral("Anda memakai data contoh: ") + shownLocation(db.location()), this);
-        notice->setObjectName(QStringLiteral("sampleNotice"));
-        notice->setStyleSheet(QStringLiteral("font-weight: bold; color: #9c2a00; padding: 0 6px;"));
-        statusBar()->addPermanentWidget(notice);
-    }
+    m_sampleNotice = new QLabel(this);
+    m_sampleNotice->setObjectName(QStringLiteral("sampleNotice"));
+    m_sampleNotice->setStyleSheet(QStringLiteral("font-weight: bold; color: #9c2a00; padding: 0 6px;"));
+    statusBar()->addPermanentWidget(m_sampleNotice);
+    m_sampleNotice->setVisible(onSample);
+    if (onSample) m_sampleNotice->setText(QStringLiteral("Anda memakai data contoh: ") + shownLocation(db.location()));
 
     // Load: icon frames hidden, the dashboard shown (its own load runs now),
     // the company name as caption, the expired orders marked.
@@ -118,6 +118,15 @@ MDIForm1::~MDIForm1() {
 }
 
 QString MDIForm1::userName() const { return m_user->text(); }
+
+void MDIForm1::showCompany(bool onSample) {
+    m_sampleNotice->setVisible(onSample);
+    m_sampleNotice->setText(onSample ? QStringLiteral("Anda memakai data contoh: ") + shownLocation(m_db.location())
+                                     : QString());
+    refreshCaption();
+    m_dashboard->refreshReminders();
+    guarded([&] { markExpiredOrders(m_db, clock::today()); });
+}
 
 void MDIForm1::refreshCaption() {
     guarded([&] {

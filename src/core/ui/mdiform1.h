@@ -36,6 +36,10 @@ public:
     QString userName() const;
     // Caption: the company name, "Brantolex Accounting" when there is none.
     void refreshCaption();
+    // The program works on another company's database now (a new one made by
+    // "Membuat Data Baru"): the caption, the dashboard's heading and order
+    // reminders, the expired orders and the status bar's sample notice follow it.
+    void showCompany(bool onSample);
 
     // The login's last steps: the cashier flag's effect on the menu and the
     // user's rights on the menu, the icon bar and the dashboard.
@@ -75,6 +79,7 @@ private:
     QMdiArea* m_mdi;
     Dashboard* m_dashboard = nullptr;
     QLabel* m_user;
+    QLabel* m_sampleNotice;
     QHash<QString, QAction*> m_items;
     QList<QToolButton*> m_icons;
     QList<QList<QFrame*>> m_frames;  // per icon: a left, b top, c bottom, d right

@@ -4,16 +4,17 @@
 #include "core/login_state.h"
 #include "core/lokasi.h"
 #include "core/new_database.h"
+#include "core/ui/mdiform1.h"
 #include "core/ui/screen_registry.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -175,8 +176,7 @@ void DatabaseBaru::pick() {
 }
 
 void DatabaseBaru::chooseFolder() {
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Pilih Folder"), m_folder->text(),
-                                                             QFileDialog::DontUseNativeDialog);
+    const QString chosen = bx::chooseFolder(this, QStringLiteral("Pilih Folder"), m_folder->text());
     if (!chosen.isEmpty()) m_folder->setText(QDir::toNativeSeparators(chosen));
 }
 
@@ -235,6 +235,7 @@ void DatabaseBaru::save() {
     showMessage(QStringLiteral("Lokasi database baru sudah disimpan !"));
     m_closeOthers();
     if (!guarded([&] { m_db.takeOver(std::move(made)); })) return;
+    if (MDIForm1* main = MDIForm1::current()) main->showCompany(false);
     loginState().setupWizard = true;
     openScreen(QStringLiteral("SETUP"));
     close();

@@ -6,13 +6,13 @@
 #include "platform/messages.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -176,13 +176,11 @@ bool Konsolidasi::prepared() const { return m_preparedMonth > 0; }
 
 void Konsolidasi::chooseTarget() {
     const QString now = m_target->text().trimmed();
-    QFileDialog dialog(this, QStringLiteral("Pilih Database Tujuan"),
-                       now.isEmpty() || Database::isPostgresUri(now) ? QString() : QFileInfo(now).absolutePath(),
-                       QStringLiteral("Database (*.db)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    m_target->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    const QString chosen =
+        chooseExistingFile(this, QStringLiteral("Pilih Database Tujuan"),
+                           now.isEmpty() || Database::isPostgresUri(now) ? QString() : QFileInfo(now).absolutePath(),
+                           QStringLiteral("Database (*.db)"));
+    if (!chosen.isEmpty()) m_target->setText(QDir::toNativeSeparators(chosen));
 }
 
 void Konsolidasi::prepare() {

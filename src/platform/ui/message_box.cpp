@@ -1,6 +1,7 @@
 #include "platform/ui/message_box.h"
 
 #include "platform/errors.h"
+#include "platform/ui/file_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,9 +59,8 @@ QString startFolder(const SaveFileRequest& request) {
     return QDir::homePath();
 }
 
-QFileDialog* makeSaveFileDialog(const SaveFileRequest& request, QWidget* parent) {
-    auto* dialog = new QFileDialog(parent, request.title, startFolder(request), request.filter);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest& request, QWidget* parent) {
+    auto dialog = makeFileDialog(parent, request.title, startFolder(request), request.filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // "PDF (*.pdf)": a name typed without an extension gets ".pdf".
@@ -74,7 +74,7 @@ QFileDialog* makeSaveFileDialog(const SaveFileRequest& request, QWidget* parent)
 }  // namespace
 
 QString QtMessageHandler::askSaveFile(const SaveFileRequest& request) {
-    std::unique_ptr<QFileDialog> dialog(makeSaveFileDialog(request, QApplication::activeWindow()));
+    const std::unique_ptr<QFileDialog> dialog = makeSaveFileDialog(request, QApplication::activeWindow());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     const QString path = dialog->selectedFiles().constFirst();
     lastSaveFolder() = QFileInfo(path).absolutePath();

@@ -2,11 +2,11 @@
 
 #include "core/database.h"
 #include "platform/messages.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 #include "sales/warehouse_transfer.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,13 +95,11 @@ void Pilihdata::chosen() {
 
 void Pilihdata::onPilihFile() {
     const QString now = m_textdata->text().trimmed();
-    QFileDialog dialog(this, QStringLiteral("Pilih file database"),
-                       now.isEmpty() || Database::isPostgresUri(now) ? QString() : QFileInfo(now).absolutePath(),
-                       QStringLiteral("Database Brantolex (*.db)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    m_textdata->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    const QString chosen =
+        chooseExistingFile(this, QStringLiteral("Pilih file database"),
+                           now.isEmpty() || Database::isPostgresUri(now) ? QString() : QFileInfo(now).absolutePath(),
+                           QStringLiteral("Database Brantolex (*.db)"));
+    if (!chosen.isEmpty()) m_textdata->setText(QDir::toNativeSeparators(chosen));
 }
 
 void Pilihdata::onTransfer() {
