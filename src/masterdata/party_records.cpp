@@ -70,7 +70,7 @@ std::vector<PartyRow> partyRows(Database& db, PartyKind kind, const QString& sta
 // The credit limit box holds digits and the "standard" format's separators;
 // a limit that reads two ways ("1.500", "0,500") is refused with both.
 double creditLimit(const QString& text) {
-    const auto value = typedNumber(text.trimmed());
+    const auto value = bx::typedNumber(text.trimmed());
     if (!value) throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), pesan());
     checkAmount(*value, QStringLiteral("Batas Kredit"));
     return *value;
@@ -198,7 +198,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
                 : QStringLiteral(" Maaf Kita masih memiliki hutang di pemasok ini, Tidak bisa di Non "
                                  "Aktifkan... "),
             QString());
-    const auto limit = typedNumber(entry.batasKreditText.trimmed());
+    const auto limit = bx::typedNumber(entry.batasKreditText.trimmed());
     if (!limit) throw RuleError(kUpdateFailed, pesan());
     checkAmount(*limit, QStringLiteral("Batas Kredit"));
     const QVariant date = r.tgl_registrasi.isValid() ? QVariant(isoDate(r.tgl_registrasi)) : QVariant();

@@ -266,6 +266,9 @@ TEST_F(PenyesuaianPosting, ACountLeftByTabIsStoredAndPosted) {
     ASSERT_NE(s, nullptr);
     auto* grid = s->findChild<QTableWidget*>(QStringLiteral("flexgrid"));
     grid->resize(900, 400);
+    QWidget* window = s->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QLineEdit* box = s->findChild<QLineEdit*>(QStringLiteral("Text1"));
     ASSERT_TRUE(box->isVisible());
     box->setFocus();

@@ -144,6 +144,9 @@ TEST_F(PurchaseOrderScreens, OrderTypedSavedAndPrinted) {
 TEST_F(PurchaseOrderScreens, FreightWithSenLeftByTabIsStoredExactly) {
     TPembelian* s = purchaseScreen();
     s->chooseFrame(QStringLiteral("Order Pembelian"));
+    QWidget* window = s->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     childOf(s, "txtkode0")->setText(QStringLiteral("S01"));
     childOf(s, "txtnama0")->setText(QStringLiteral("PT Sumber Makmur"));
     type(s, "Text60", QStringLiteral("14"));

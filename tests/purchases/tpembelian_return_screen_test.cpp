@@ -245,6 +245,8 @@ TEST_F(TPembelianReturn, AFreeReturnCarriesTheVatTypedIntoItsBox) {
 // by Tab: 5 x 1,000 = 5,000.00 goods + freight 150.50 + VAT 500.25 =
 // 5,650.75, refunded in cash, stored exactly.
 TEST_F(TPembelianReturn, FreightAndVatWithSenLeftByTabAreStoredExactly) {
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     db().exec(QStringLiteral("UPDATE barang SET harga_beli = 1000 WHERE kode = 'R01'"));
     supplier();
     line(QStringLiteral("R01"), QStringLiteral("5"));

@@ -146,6 +146,8 @@ TEST_F(TPembelianSave, PreviewAndTakingTheLinesBack) {
 // Freight and VAT typed with sen and left by Tab: the point is typed as it
 // is pressed, the totals follow at once, and "Simpan" stores what shows.
 TEST_F(TPembelianSave, FreightAndVatWithSenLeftByTabAreStoredAsShown) {
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     supplier();
     line(QStringLiteral("SBN01"), QStringLiteral("10"));  // 10 x 1,500.00
     line(QStringLiteral("MNY01"), QStringLiteral("2"));   // 2 x 55,000.00
@@ -179,6 +181,8 @@ TEST_F(TPembelianSave, FreightAndVatWithSenLeftByTabAreStoredAsShown) {
 // Texts the box cannot read one way are refused where they are typed,
 // quoting them, and the totals never count them.
 TEST_F(TPembelianSave, AFreightThatReadsTwoWaysIsRefusedAndNotCounted) {
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     supplier();
     line(QStringLiteral("SBN01"), QStringLiteral("10"));  // 15,000.00
     for (const char* typed : {"0,500", "1.500", "14.700,50"}) {

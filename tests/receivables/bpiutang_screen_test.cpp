@@ -69,6 +69,8 @@ TEST_F(ReceiptScreen, PickAllocateAndSaveWithAnAmountTypedWithoutEnter) {
 // counted, and what shows is what "Simpan" stores.
 TEST_F(ReceiptScreen, PaymentsLeftByTabShowWhatIsStored) {
     Bpiutang* s = open();
+    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
     pickCustomer(s);
     auto* bayar = child<QLineEdit>(s, "bayar");
     bayar->setFocus();

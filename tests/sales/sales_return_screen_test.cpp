@@ -120,6 +120,8 @@ TEST_F(ReturnScreen, FreeReturnTypedByKeysIsRefundedInCashAndSaved) {
 // at once, the refund of the whole is taken, and the save stores what shows.
 TEST_F(ReturnScreen, PpnLeftByTabCountsInTheTotalsAndIsStored) {
     Tpenjualan* s = openReturnFrame();
+    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
     setCustomer(s);
     type(s, "tkodeR", QStringLiteral("B01"));
     type(s, "txtjumlahR", QStringLiteral("2"));

@@ -203,10 +203,8 @@ void makeNumberBox(QLineEdit* box, NumberKind kind) {
     box->setProperty("bxNumberKind", static_cast<int>(kind));
     if (!dynamic_cast<const NumberKeys*>(box->validator())) {
         box->setValidator(new NumberKeys(box));
-        QObject::connect(box, &QLineEdit::inputRejected, box, [box] {
-            if (g_refusing || !box->hasFocus()) return;
-            showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
-        });
+        QObject::connect(box, &QLineEdit::inputRejected, box,
+                         [] { showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan")); });
     }
     if (NumberBoxFilter* f = filterOf(box)) {
         // Made a number box again (an amount box a screen names): one
