@@ -112,6 +112,12 @@ protected:
         return out;
     }
     static bool isNumberBox(QLineEdit* b) { return b->property("bxNumberKind").isValid(); }
+    // A text as the program writes a number ("0.00", "0", "20", "2026"), not
+    // a code that happens to read as one ("05.1102").
+    static bool holdsANumber(const QString& text) {
+        const std::optional<double> v = parseStandard(text);
+        return v && (text == formatStandard(*v) || text == formatWhole(*v) || text == formatQuantity(*v));
+    }
     static QString where(const QString& name, QLineEdit* b) {
         return QStringLiteral("%1 %2").arg(name, b->objectName());
     }
@@ -264,7 +270,9 @@ TEST_F(TypedData, EveryBoxThatTakesANumberIsANumberBox) {
         for (QLineEdit* box : typableBoxes(screen)) {
             if (isNumberBox(box)) continue;
             QPointer<QLineEdit> alive(box);
-            if ((box->alignment() & Qt::AlignRight) || parseStandard(box->text()))
+            // A code of digits ("0100000123", a tax invoice serial) says so.
+            if (box->property("bxDigitCode").toBool()) continue;
+            if ((box->alignment() & Qt::AlignRight) || holdsANumber(box->text()))
                 faults << where(name, box) + QStringLiteral(" (holds \"%1\")").arg(box->text());
             closeOthers(screen);
             const QString before = box->text();

@@ -83,6 +83,8 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // by Enter, so that the grid shows what "Simpan" stores.
     makeNumberBox(m_editor);
     whenApplied(m_editor, [this] { applyEditor(); });
+    // Nothing to type into before an account is chosen (a key says so).
+    m_editor->setReadOnly(true);
     // The editor stays over the month's amount whenever the columns are laid
     // out again (the first showing of the window included).
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeEditor(); });
@@ -136,6 +138,7 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     resetGrid();
     m_year->setText(QString::number(clock::today().year()));
     installEnterAsTab(this);
+    makeNumberBox(m_year, NumberKind::Whole);
     resize(460, 520);
     m_pick->setFocus();
 }
@@ -194,6 +197,7 @@ void Anggaran::loadBudget() {
     if (!m_kode->text().isEmpty() && !guarded([&] { months = readBudget(m_db, m_kode->text(), m_year->text()); }))
         return;
     for (int r = 0; r < 12; ++r) m_grid->item(r, 1)->setText(formatStandard(months[static_cast<size_t>(r)]));
+    m_editor->setReadOnly(m_kode->text().isEmpty());
     moveEditorTo(1);
     recomputeTotal();
     m_editor->setFocus();
@@ -237,6 +241,7 @@ void Anggaran::save() {
     if (!guarded([&] { saveBudget(m_db, m_kode->text(), m_year->text(), months); })) return;
     m_kode->clear();
     m_nama->clear();
+    m_editor->setReadOnly(true);
     resetGrid();
     m_loading = true;
     m_editor->clear();

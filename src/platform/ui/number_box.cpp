@@ -201,6 +201,9 @@ bool numberKey(QChar c) {
 
 void makeNumberBox(QLineEdit* box, NumberKind kind) {
     box->setProperty("bxNumberKind", static_cast<int>(kind));
+    // Nothing typed is cut off: the whole text is judged (a number too large
+    // is refused quoting it, never read as its first digits).
+    box->setMaxLength(32767);
     if (!dynamic_cast<const NumberKeys*>(box->validator())) {
         box->setValidator(new NumberKeys(box));
         QObject::connect(box, &QLineEdit::inputRejected, box,

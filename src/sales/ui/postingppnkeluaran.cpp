@@ -7,6 +7,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/ticked_list.h"
 #include "platform/ui/widgets.h"
 #include "sales/ppn_export.h"
@@ -189,6 +190,10 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
         m_left->setText(s.left);
     });
     installEnterAsTab(this);
+    // How many serial numbers are left is a number; the serial itself is a
+    // code of digits (its leading zeros are part of it), not a number.
+    makeNumberBox(m_left, NumberKind::Whole);
+    m_serial->setProperty("bxDigitCode", true);
     tampilkan->setFocus();
 }
 
