@@ -215,9 +215,9 @@ void Postingppnkeluaran::tampilkan() {
     int number = 0;
     for (const PpnListRow& r : rows) {
         ++number;
-        auto* item = new PpnSaleRowItem(QStringList{QString::number(number), showDate(r.tanggal), r.nomor, r.kodePelanggan,
-                                              r.pelanggan, formatStandard(r.totals), formatStandard(r.piutang),
-                                              formatStandard(r.ppn), r.caraBayar, r.keterangan});
+        auto* item = new PpnSaleRowItem(QStringList{
+            QString::number(number), showDate(r.tanggal), r.nomor, r.kodePelanggan, r.pelanggan,
+            formatStandard(r.totals), formatStandard(r.piutang), formatStandard(r.ppn), r.caraBayar, r.keterangan});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(ColNo, Qt::Checked);
         item->setData(ColNo, kSortKey, number);
