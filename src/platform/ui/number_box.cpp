@@ -64,6 +64,14 @@ void refuseBox(QLineEdit* box, const QString& why) {
     });
 }
 
+// A letter with Alt: a shortcut's key, never typed.
+bool shortcutLetter(const QKeyEvent* key) {
+    if (!(key->modifiers() & Qt::AltModifier)) return false;
+    for (QChar c : key->text())
+        if (c.isPrint() && !numberKey(c)) return true;
+    return false;
+}
+
 class NumberBoxFilter : public QObject {
 public:
     NumberBoxFilter(QLineEdit* box, NumberKind kind) : QObject(box), m_box(box), m_kind(kind) {}
@@ -102,6 +110,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_box && event->type() == QEvent::KeyPress && shortcutLetter(static_cast<QKeyEvent*>(event)))
+            return true;  // a shortcut (Alt+S) that reached the box is no key typed into it
         if (watched != m_box || g_refusing || m_box->isReadOnly() || !m_box->isEnabled()) return false;
         if (event->type() == QEvent::FocusIn) {
             m_entered = m_box->text();
