@@ -68,9 +68,10 @@ std::vector<PartyRow> partyRows(Database& db, PartyKind kind, const QString& sta
     return rows;
 }
 
-// The credit limit box holds digits and the "standard" format's separators.
+// The credit limit box holds digits and the "standard" format's separators;
+// a limit that reads two ways ("1.500", "0,500") is refused with both.
 double creditLimit(const QString& text) {
-    const auto value = parseStandard(text.trimmed());
+    const auto value = bx::typedNumber(text.trimmed());
     if (!value)
         throw ValidationError(
             namingEmptyBoxes(QStringLiteral("Data harus dilengkapi ! "), {QStringLiteral("Batas Kredit")}), pesan());
@@ -225,7 +226,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
                 : QStringLiteral(" Maaf Kita masih memiliki hutang di pemasok ini, Tidak bisa di Non "
                                  "Aktifkan... "),
             QString());
-    const auto limit = parseStandard(entry.batasKreditText.trimmed());
+    const auto limit = bx::typedNumber(entry.batasKreditText.trimmed());
     if (!limit) throw RuleError(kUpdateFailed, pesan());
     checkAmount(*limit, QStringLiteral("Batas Kredit"));
     const QVariant date = r.tgl_registrasi.isValid() ? QVariant(isoDate(r.tgl_registrasi)) : QVariant();

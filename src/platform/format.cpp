@@ -138,9 +138,30 @@ std::optional<double> parseAmount(const QString& text) {
     return parseStandard(t);
 }
 
+namespace {
+
+// "0,500", "00,750", "-0,250": a first group of zeros and one comma group of
+// three digits, not all zero. The program never writes a leading zero group;
+// a clerk writing decimals with a comma does.
+bool zeroGroupThenComma(const QString& t) {
+    const qsizetype comma = t.indexOf(QLatin1Char(','));
+    if (comma <= 0 || t.size() - comma - 1 != 3) return false;
+    bool nonZero = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (i == comma) continue;
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return false;
+        if (i < comma && t[i] != QLatin1Char('0')) return false;
+        if (i > comma && t[i] != QLatin1Char('0')) nonZero = true;
+    }
+    return nonZero;
+}
+
+}  // namespace
+
 bool readsTwoWays(const QString& text) {
     QString t = text.trimmed();
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+    if (zeroGroupThenComma(t)) return true;
     const qsizetype point = t.indexOf(QLatin1Char('.'));
     if (point <= 0 || t.size() - point - 1 != 3 || t.contains(QLatin1Char(','))) return false;
     bool nonZero = false;
@@ -153,7 +174,9 @@ bool readsTwoWays(const QString& text) {
 }
 
 std::pair<QString, QString> twoReadings(const QString& text) {
-    const QString t = text.trimmed();
+    QString t = text.trimmed();
+    // "0,500" is read as "0.500" is: 500 or 0.5.
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
     const bool negative = t.startsWith(QLatin1Char('-'));
     QString digits = t;
     digits.remove(QLatin1Char('.'));

@@ -31,11 +31,13 @@ double parseStandardOr(const QString& text, double fallback);
 // A typed number that two ways of writing read differently: no ",", one "."
 // followed by exactly three digits, and a whole part other than zero
 // ("1.500", "2.850", "12.000": thousands to a clerk used to "1.500", a
-// decimal point to the program). "0.500", "1.5", "1,500" and "1,500.000"
-// read one way only.
+// decimal point to the program); and a first group of zeros followed by one
+// comma group ("0,500", "00,750": 0.5 to a clerk writing decimals with a
+// comma, 500 to the program). "0.500", "1.5", "1,500", "0,000" and
+// "1,500.000" read one way only.
 bool readsTwoWays(const QString& text);
 // The two readings of such a text, as the program writes them:
-// "1.500" -> {"1,500", "1.5"}; "12.000" -> {"12,000", "12"}.
+// "1.500" -> {"1,500", "1.5"}; "12.000" -> {"12,000", "12"}; "0,500" -> {"500", "0.5"}.
 std::pair<QString, QString> twoReadings(const QString& text);
 // A number a user typed: parseStandard, but nothing for a text that reads
 // two ways. Every box of every screen reads typed text through this.

@@ -16,10 +16,11 @@ namespace {
 using report::Align;
 using report::Col;
 
-// An amount box or cell: empty counts as 0; anything else must be a number.
+// An amount box or cell: empty counts as 0; anything else must be a number
+// read one way (a text that reads two ways is refused with both readings).
 double noteAmountOf(const QString& text, const QString& what) {
     if (text.trimmed().isEmpty()) return 0;
-    const std::optional<double> value = parseStandard(text);
+    const std::optional<double> value = typedNumber(text);
     if (!value || !std::isfinite(*value))
         throw ValidationError(QStringLiteral("Nilai %1 bukan angka !").arg(what), QStringLiteral("Pesan"));
     return *value;
@@ -242,6 +243,8 @@ std::vector<PurchaseLine> lastPurchasePreviewLines(Database& db, const QString& 
                    line.nama = q.value(1).toString();
                    const double jumlah = amount(q.value(2));
                    line.jumlah = QString::number(jumlah, 'g', 15);
+                   // Handed back as text that reads one way: 12.125 as "12.1250".
+                   if (readsTwoWays(line.jumlah)) line.jumlah += QLatin1Char('0');
                    line.satuan = q.value(3).toString();
                    line.harga = formatStandard(amount(q.value(4)));
                    // The total of the price as now shown, at double precision.

@@ -1,7 +1,7 @@
 // Every registered screen as the main window opens it, held to the rules of
 // what is typed: a number box reads one text one way or refuses it where it
-// is typed, quoting what was typed; a box that takes only numbers is a
-// number box; a screen holding something typed asks before it closes, with
+// is typed, quoting what was typed; a box that takes a number is a number
+// box; a screen holding something typed asks before it closes, with
 // "Tidak" on Enter; and Escape leaves every screen.
 #include "cashbank/ui/cashbank_screens.h"
 #include "core/login.h"
@@ -14,7 +14,9 @@
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
 #include "platform/clock.h"
+#include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/line_grid.h"
 #include "platform/ui/number_box.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
@@ -33,6 +35,8 @@
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 using namespace bx;
 using namespace bx::test;
@@ -108,6 +112,12 @@ protected:
         return out;
     }
     static bool isNumberBox(QLineEdit* b) { return b->property("bxNumberKind").isValid(); }
+    // A text as the program writes a number ("0.00", "0", "20", "2026"), not
+    // a code that happens to read as one ("05.1102").
+    static bool holdsANumber(const QString& text) {
+        const std::optional<double> v = parseStandard(text);
+        return v && (text == formatStandard(*v) || text == formatWhole(*v) || text == formatQuantity(*v));
+    }
     static QString where(const QString& name, QLineEdit* b) {
         return QStringLiteral("%1 %2").arg(name, b->objectName());
     }
@@ -119,41 +129,69 @@ protected:
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, text);
     }
-    // Whether a message quoting `text` refused it.
-    bool refused(const QString& text) const {
-        const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+    // Whether a message quoting `text` refused it (or, not `quoted`, a
+    // message that is `text`).
+    bool refused(const QString& text, bool quoted = true) const {
+        const QString quote = QLatin1Char('"') + text + QLatin1Char('"');
         for (const Message& m : messages.messages())
-            if (m.text.contains(quoted)) return true;
+            if (quoted ? m.text.contains(quote) : m.text == text) return true;
         return false;
+    }
+    // The editors of every line grid on `screen` shown on its first line, so
+    // that the grid's cells are swept as the boxes are.
+    static void showGridEditors(QWidget* screen) {
+        for (QTableWidget* t : screen->findChildren<QTableWidget*>())
+            if (auto* grid = dynamic_cast<LineGrid*>(t); grid && grid->isVisibleTo(screen)) grid->showEditors();
+        QApplication::processEvents();
     }
 
     clock::FixedClock fixed{QDate(2026, 3, 16)};
     MessageRecorder messages;
 };
 
-// The number boxes' table, over every number box of every screen: each text
-// is taken (read exactly: no refusal quotes it) or refused where it is typed
-// with a message quoting it as typed.
+// The number boxes' table, over every number box and every editable grid
+// cell that takes a number, on every screen: each text typed with real keys
+// is read as the value expected of the box's kind (no refusal quotes it, and
+// the box shows that value once left) or refused where it is typed with a
+// message quoting it as typed; a character that is no part of a number is
+// not typed and the box says "Harus angka!". No box is passed over: a key
+// rule that changes what was typed is a fault of its own.
 TEST_F(TypedData, EveryNumberBoxReadsATextOneWayOrRefusesItAsTyped) {
     struct Case {
         const char* typed;
-        bool refused;         // refused by every number box
-        bool refusedByCount;  // refused by a count box
-        bool pasted = false;  // put in by the clipboard (a key rule would drop it)
+        std::optional<double> value;  // what an amount or a quantity reads; nullopt: refused
+        bool refusedByCount;          // a count (no minus)
+        bool refusedByWhole;          // a whole number (no minus, no decimals)
+        bool pasted = false;          // put in by the clipboard
     };
+    const std::nullopt_t no = std::nullopt;
     const Case cases[] = {
-        {"1.500", true, true},       {"2.850", true, true},
-        {"14.700,50", true, true},   {"65,602.11", false, false},
-        {"1.5", false, false},       {"1,500", false, false},
-        {"1,500.000", false, false}, {"-5", false, true},
-        {"12a", true, true, true},   {"1,000,000,000,000", true, true},
+        {"1500.50", 1500.5, false, true},
+        {"7.5", 7.5, false, true},
+        {"1.500", no, true, true},
+        {"2.850", no, true, true},
+        {"0,500", no, true, true},
+        {"00,750", no, true, true},
+        {"1,500", 1500, false, false},
+        {"14.700,50", no, true, true},
+        {"65,602.11", 65602.11, false, true},
+        {"1.5", 1.5, false, true},
+        {"1,500.000", 1500, false, false},
+        {"-5", -5, true, true},
+        {"1,000,000,000,000", no, true, true},
+        {"abc", no, true, true},
+        {"12a", no, true, true, true},
+    };
+    const auto letters = [](const QString& t) {
+        return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
     };
     QStringList faults;
     int boxes = 0;
     eachChildScreen([&](const QString& name, QWidget* screen) {
+        showGridEditors(screen);
         for (QLineEdit* box : typableBoxes(screen)) {
             if (!isNumberBox(box)) continue;
-            const bool count = static_cast<NumberKind>(box->property("bxNumberKind").toInt()) == NumberKind::Count;
+            const auto kind = static_cast<NumberKind>(box->property("bxNumberKind").toInt());
             ++boxes;
             for (const Case& c : cases) {
                 QPointer<QLineEdit> alive(box);
@@ -164,31 +202,52 @@ TEST_F(TypedData, EveryNumberBoxReadsATextOneWayOrRefusesItAsTyped) {
                 if (c.pasted) {
                     box->setFocus();
                     box->selectAll();
+                    QTest::keyClick(box, Qt::Key_Backspace);
                     QApplication::clipboard()->setText(typed);
                     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
                 } else {
                     typeInto(box, typed);
                 }
+                if (!alive) continue;
                 if (QApplication::focusWidget() != box) continue;  // the screen moved on by itself
-                // The key rules keep the comma of the program's own form.
-                if (typed.contains(QLatin1Char(',')) && !box->text().contains(QLatin1Char(',')))
+                if (letters(typed)) {
+                    // Letters are no keys of a number: not typed, and said so.
+                    if (letters(box->text()))
+                        faults << QStringLiteral("%1: \"%2\" kept as \"%3\"").arg(where(name, box), typed, box->text());
+                    if (!refused(QStringLiteral("Harus angka!"), false))
+                        faults << QStringLiteral("%1: \"%2\" not said").arg(where(name, box), typed);
+                    box->selectAll();
+                    QTest::keyClick(box, Qt::Key_Backspace);
+                    continue;
+                }
+                // The key rule keeps every key of a number as it was typed.
+                if (box->text() != typed)
                     faults << QStringLiteral("%1: \"%2\" typed, \"%3\" kept").arg(where(name, box), typed, box->text());
-                const bool expectRefused = count ? c.refusedByCount : c.refused;
-                const QString held = box->text();
+                bool expectRefused = !c.value.has_value();
+                if (kind == NumberKind::Count) expectRefused = c.refusedByCount;
+                if (kind == NumberKind::Whole) expectRefused = c.refusedByWhole;
                 QTest::keyClick(box, Qt::Key_Tab);
                 QApplication::processEvents();
+                bool byEnter = false;
                 // A box over a grid whose Tab moves the grid's cell is left by Enter.
                 if (alive && QApplication::focusWidget() == box && !refused(typed)) {
                     QTest::keyClick(box, Qt::Key_Return);
                     QApplication::processEvents();
+                    byEnter = true;
                 }
-                if (held != typed) continue;  // a whole-number box without "." or "-": judged on what it holds
                 if (expectRefused != refused(typed))
                     faults << QStringLiteral("%1: \"%2\" %3")
                                   .arg(where(name, box), typed,
                                        expectRefused ? QStringLiteral("not refused") : QStringLiteral("refused"));
                 if (expectRefused && alive && QApplication::focusWidget() != box)
                     faults << QStringLiteral("%1: \"%2\" refused but the focus left").arg(where(name, box), typed);
+                // Taken and left by Tab: the box shows the value it read.
+                if (!expectRefused && !byEnter && alive && !box->text().trimmed().isEmpty()) {
+                    const std::optional<double> shown = parseStandard(box->text());
+                    if (!shown || std::fabs(*shown - *c.value) > 0.0001)
+                        faults
+                            << QStringLiteral("%1: \"%2\" shown as \"%3\"").arg(where(name, box), typed, box->text());
+                }
                 if (alive) {
                     box->setFocus();
                     box->selectAll();
@@ -201,14 +260,20 @@ TEST_F(TypedData, EveryNumberBoxReadsATextOneWayOrRefusesItAsTyped) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// A box whose keys take numbers only is read as a number: it is a number
-// box, so that what is typed there is judged as everywhere else.
-TEST_F(TypedData, EveryBoxThatTakesOnlyNumbersIsANumberBox) {
+// A box that takes a number is a number box, so that what is typed there is
+// judged as everywhere else: a box whose keys take numbers only, a box shown
+// right-aligned as amounts are, or a box that opens holding a number.
+TEST_F(TypedData, EveryBoxThatTakesANumberIsANumberBox) {
     QStringList faults;
     eachChildScreen([&](const QString& name, QWidget* screen) {
+        showGridEditors(screen);
         for (QLineEdit* box : typableBoxes(screen)) {
             if (isNumberBox(box)) continue;
             QPointer<QLineEdit> alive(box);
+            // A code of digits ("0100000123", a tax invoice serial) says so.
+            if (box->property("bxDigitCode").toBool()) continue;
+            if ((box->alignment() & Qt::AlignRight) || holdsANumber(box->text()))
+                faults << where(name, box) + QStringLiteral(" (holds \"%1\")").arg(box->text());
             closeOthers(screen);
             const QString before = box->text();
             typeInto(box, QStringLiteral("x7"));

@@ -3,9 +3,11 @@
 // shading, the stock report and the closing.
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
+#include "inventory/stocktake_posting.h"
 #include "inventory/ui/inventory_screens.h"
 #include "inventory/ui/penyesuaian.h"
 #include "inventory_fixture.h"
+#include "ledger/ledger_fixture.h"
 #include "platform/clock.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
@@ -91,7 +93,7 @@ TEST_F(PenyesuaianScreen, SaysSoWhenNoGroupExists) {
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Belum ada data grup barang !"));
 }
 
-TEST_F(PenyesuaianScreen, CountingStoresOnlyOnEnter) {
+TEST_F(PenyesuaianScreen, CountingStoresOnEnterAndWhenTheRowIsLeft) {
     db().run(QStringLiteral("UPDATE barang SET manual = 9"));
     Penyesuaian* s = open();
     // 12 counted against 10: manual 12, beda 12 - 10 = 2, "Selisih" 2; the box moves down.
@@ -100,10 +102,12 @@ TEST_F(PenyesuaianScreen, CountingStoresOnlyOnEnter) {
     EXPECT_DOUBLE_EQ(v("A1", "beda"), 2);
     EXPECT_EQ(cell(s, 1, 8), QStringLiteral("2"));
     EXPECT_EQ(s->countRow(), 2);
-    // 7 typed on Bor then Down: shown, not stored.
+    // 7 typed on Bor then Down: stored as on Enter (7 - 5 = 2), the grid
+    // showing what the database holds.
     type(s, QStringLiteral("7"), Qt::Key_Down);
     EXPECT_EQ(cell(s, 2, 7), QStringLiteral("7"));
-    EXPECT_DOUBLE_EQ(v("A2", "manual"), 9);
+    EXPECT_DOUBLE_EQ(v("A2", "manual"), 7);
+    EXPECT_DOUBLE_EQ(v("A2", "beda"), 2);
     EXPECT_EQ(s->countRow(), 3);
     // The last row: 0 against 3 stored (beda -3), the box stays there.
     type(s, QStringLiteral("0"), Qt::Key_Return);
@@ -119,9 +123,13 @@ TEST_F(PenyesuaianScreen, CountingStoresOnlyOnEnter) {
         EXPECT_DOUBLE_EQ(v("A3", "manual"), 0);
         EXPECT_EQ(s->countRow(), 3);
     }
-    // Up goes back without storing; a letter is refused.
+    // A refused count keeps the row: Up does not leave it. Put back as it
+    // was stored, Up goes back without storing again; a letter is refused.
     QTest::keyClick(child(s, "Text1"), Qt::Key_Up);
+    EXPECT_EQ(s->countRow(), 3);
+    type(s, QStringLiteral("0"), Qt::Key_Up);
     EXPECT_EQ(s->countRow(), 2);
+    EXPECT_DOUBLE_EQ(v("A3", "manual"), 0);
     messages.clear();
     QTest::keyClicks(child(s, "Text1"), QStringLiteral("a"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Harus angka!"));
@@ -228,6 +236,77 @@ TEST_F(PenyesuaianScreen, CetakShowsTheReportAndTutupStockClosesThePeriod) {
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Tutup Stock Selesai "));
     EXPECT_EQ(settingText(db(), QStringLiteral("op")), QStringLiteral("14/12/26"));
     EXPECT_FALSE(s->isVisible());
+}
+
+// A count typed and left by Tab (or Shift+Tab) is stored as on Enter: the
+// grid, the database and the posting all hold the same count. 7 counted of
+// Bor's 10 at 1,500: a shortage of 3, 4,500 booked as a loss.
+class PenyesuaianPosting : public LedgerTest {
+protected:
+    void SetUp() override {
+        LedgerTest::SetUp();
+        registerInventoryScreens(db());
+        addAccount(db(), QStringLiteral("1-Per"), QStringLiteral("Persediaan Alat"), QStringLiteral("AKTIVA"),
+                   QStringLiteral("D"));
+        addStockItem(db(), {.kode = QStringLiteral("A1"), .nama = QStringLiteral("Bor"), .gudang = 10});
+        addStockItem(db(), {.kode = QStringLiteral("A2"), .nama = QStringLiteral("Cat"), .gudang = 5});
+        db().run(QStringLiteral("UPDATE barang SET hpp = 1500 WHERE kode = 'A1'"));
+    }
+    void TearDown() override {
+        closeOpenWindows(messages);
+        LedgerTest::TearDown();
+    }
+    double v(const char* kode, const char* column) {
+        return itemValue(db(), QString::fromLatin1(kode), QString::fromLatin1(column));
+    }
+};
+
+TEST_F(PenyesuaianPosting, ACountLeftByTabIsStoredAndPosted) {
+    auto* s = qobject_cast<Penyesuaian*>(openScreen(QStringLiteral("Penyesuaian")));
+    ASSERT_NE(s, nullptr);
+    auto* grid = s->findChild<QTableWidget*>(QStringLiteral("flexgrid"));
+    grid->resize(900, 400);
+    QWidget* window = s->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QLineEdit* box = s->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_TRUE(box->isVisible());
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), box);
+    EXPECT_DOUBLE_EQ(v("A1", "manual"), 7);
+    EXPECT_DOUBLE_EQ(v("A1", "beda"), -3);
+    EXPECT_EQ(grid->item(0, 7)->text(), QStringLiteral("7"));
+    EXPECT_EQ(grid->item(0, 8)->text(), QStringLiteral("-3"));
+
+    // Shift+Tab from a count read two ways: refused there, nothing stored.
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("0,500"));
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("\"0,500\"")));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_DOUBLE_EQ(v("A1", "manual"), 7);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QTest::keyClick(box, Qt::Key_Tab);
+
+    const CountGroup alat{0, QStringLiteral("Persediaan Alat")};
+    const StockRecap recap =
+        recapStockTaking(db(), alat, CountPlace::Gudang, QStringLiteral("A1"), QStringLiteral("r"));
+    ASSERT_EQ(recap.rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(recap.rows[0].selisih, -3);
+    EXPECT_DOUBLE_EQ(recap.rows[0].kredit, 4500);  // 3 x 1,500
+    const PostedStockTaking posted =
+        postStockTaking(db(), recap, {kPenjualan, QStringLiteral("Akun"), {}}, {kListrik, QStringLiteral("Akun"), {}});
+    EXPECT_EQ(journalLines(db(), posted.nomor),
+              (QStringList{kListrik + QStringLiteral(" 4500/0"), QStringLiteral("1-Per 0/4500")}));
+    EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 7);
+    expectRunningTotalsMatchLines(db(), kLaba);
 }
 
 }  // namespace

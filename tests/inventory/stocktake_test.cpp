@@ -114,6 +114,10 @@ TEST_F(StocktakeTest, ARefusedCountStoresNothing) {
         {"A1", "1.920", CountPlace::Gudang,
          QStringLiteral("Angka \"1.920\" bisa dibaca dua cara: 1,920 atau 1.92 ?\r\nTulis 1,920 bila maksudnya "
                         "ribuan (koma pemisah ribuan), atau 1.92 bila maksudnya desimal.")},
+        // Half a kilo written with a decimal comma: 500 or 0.5? Refused as well.
+        {"A1", "0,500", CountPlace::Gudang,
+         QStringLiteral("Angka \"0,500\" bisa dibaca dua cara: 500 atau 0.5 ?\r\nTulis 500 bila maksudnya "
+                        "ribuan (koma pemisah ribuan), atau 0.5 bila maksudnya desimal.")},
     };
     const std::vector<QString> before = databaseContents(db());
     for (const auto& c : cases) {

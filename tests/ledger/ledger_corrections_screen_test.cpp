@@ -298,7 +298,7 @@ TEST_F(LedgerCorrectionScreens, BudgetEnterWalksDownToDecemberAndSaves) {
     EXPECT_EQ(screen->monthRow(), 1);
     for (int month = 1; month <= 12; ++month) {
         editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("1a.0,00"));  // only the digits are taken
+        QTest::keyClicks(editor, QStringLiteral("1a,000"));  // the letter is not typed
         QTest::keyClick(editor, Qt::Key_Return);
         EXPECT_EQ(screen->monthRow(), std::min(month + 1, 12)) << month;
     }
@@ -313,6 +313,46 @@ TEST_F(LedgerCorrectionScreens, BudgetEnterWalksDownToDecemberAndSaves) {
                          .toDouble(),
                      12000);
     EXPECT_TRUE(child<QLineEdit>(screen, "txtkode")->text().isEmpty());
+}
+
+// A month's amount is an amount box: typed with sen and left by Tab it goes
+// into its cell and the total at once, and "Simpan" stores it; a text that
+// reads two ways is refused quoting it, and neither the cell nor the total
+// counts it.
+TEST_F(LedgerCorrectionScreens, BudgetMonthLeftByTabIsShownAndStored) {
+    auto* screen = qobject_cast<Anggaran*>(openScreen(QStringLiteral("Anggaran")));
+    ASSERT_NE(screen, nullptr);
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    auto* editor = child<QLineEdit>(screen, "Text1");
+    auto* grid = child<QTableWidget>(screen, "FlexGrid");
+    screen->takePick({kListrik, QStringLiteral("Biaya Listrik"), QStringLiteral("BIAYA")});
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1500.50"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(screen, "Command1"));
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("1,500.50"));
+    EXPECT_EQ(child<QLineEdit>(screen, "Text4")->text(), QStringLiteral("1,500.50"));
+
+    for (const char* typed : {"0,500", "1.500"}) {
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(typed));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(messages.lastText().contains(QLatin1Char('"') + QString::fromLatin1(typed) + QLatin1Char('"')));
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("1,500.50"));
+        EXPECT_EQ(child<QLineEdit>(screen, "Text4")->text(), QStringLiteral("1,500.50"));
+    }
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1,500.50"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::mouseClick(child<QPushButton>(screen, "Command1"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT b1 FROM coa WHERE perkiraan = ? AND tahun = '2024'"), {kListrik}).toDouble(),
+        1500.5);
 }
 
 TEST_F(LedgerCorrectionScreens, AccountEntryFromTheChartListChecksTheNumberAtSave) {

@@ -249,11 +249,11 @@ TEST_F(PartyScreens, CreditLimitTakesAnAmountAndShowsTheStandardFormatWhenLeft) 
     QLineEdit* limit = partiesChild(entry, "txtbataskredit");
     limit->clear();
     limit->setFocus();
-    // Digits, the comma and the point are typed; letters and "-" are not.
+    // Digits, the comma and the point are typed; letters are not (the box
+    // says "Harus angka!").
     QTest::keyClicks(limit, QStringLiteral("1a2,5x00.5"));
     EXPECT_EQ(limit->text(), QStringLiteral("12,500.5"));
-    QTest::keyClick(limit, Qt::Key_Minus);
-    EXPECT_EQ(limit->text(), QStringLiteral("12,500.5"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Harus angka!"));
     QTest::keyClick(limit, Qt::Key_Backspace);
     QTest::keyClick(limit, Qt::Key_5);
     partiesChild(entry, "txtketerangan")->setFocus();

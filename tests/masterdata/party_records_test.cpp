@@ -9,6 +9,7 @@
 #include "masterdata/salesmen.h"
 #include "masterdata_fixture.h"
 #include "platform/errors.h"
+#include "platform/format.h"
 #include "support/xlsx_readback.h"
 
 #include <QMap>
@@ -130,6 +131,25 @@ TEST_F(PartyRecords, ACreditLimitAboveTheLargestAmountIsRefusedByTheSaveAndTheUp
     e.batasKreditText = QStringLiteral("1,000,000,000,000.00");
     EXPECT_EQ(refusal([&] { updateParty(db(), PartyKind::Customer, e); }), tooLarge);
     EXPECT_EQ(loadParty(db(), PartyKind::Customer, QStringLiteral("C001"))->batas_kredit, 999999999999.99);
+}
+
+// A credit limit typed so that it reads two ways is refused with both
+// readings, new or changed, and nothing is written.
+TEST_F(PartyRecords, ACreditLimitThatReadsTwoWaysIsRefused) {
+    PartyEntry e = filledEntry(QStringLiteral("C001"));
+    e.batasKreditText = QStringLiteral("2,500,000.00");
+    ASSERT_EQ(refusal([&] { saveNewParty(db(), PartyKind::Customer, e); }), QString());
+    for (const char* typed : {"1.500", "0,500", "00,750"}) {
+        SCOPED_TRACE(typed);
+        PartyEntry fresh = filledEntry(QStringLiteral("C002"));
+        fresh.batasKreditText = QString::fromLatin1(typed);
+        const QString why = refusal([&] { saveNewParty(db(), PartyKind::Customer, fresh); });
+        EXPECT_EQ(why, twoReadingsRefusal(QString::fromLatin1(typed)));
+        EXPECT_EQ(rowCount(db(), QStringLiteral("pelanggan")), 1);
+        e.batasKreditText = QString::fromLatin1(typed);
+        EXPECT_EQ(refusal([&] { updateParty(db(), PartyKind::Customer, e); }), why);
+        EXPECT_EQ(loadParty(db(), PartyKind::Customer, QStringLiteral("C001"))->batas_kredit, 2500000);
+    }
 }
 
 TEST_F(PartyRecords, TakenCodeIsRefusedInsideTheSave) {

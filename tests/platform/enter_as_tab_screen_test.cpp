@@ -195,22 +195,6 @@ TEST(EnterAsTab, AnEnterAFieldLeftUnusedDoesNotMoveTheFocusASecondTime) {
     EXPECT_EQ(QApplication::focusWidget(), after);
 }
 
-TEST(EnterAsTab, NumericBoxesLetControlKeysPass) {
-    const struct {
-        int key;
-        const char* text;
-        bool allowed;
-    } cases[] = {
-        {Qt::Key_5, "5", true},        {Qt::Key_Period, ".", true},    {Qt::Key_Minus, "-", true},
-        {Qt::Key_A, "a", false},       {Qt::Key_Comma, ",", true},     {Qt::Key_Escape, "\x1b", true},
-        {Qt::Key_Backtab, "\t", true}, {Qt::Key_Delete, "\x7f", true}, {Qt::Key_Left, "", true},
-    };
-    for (const auto& c : cases) {
-        QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
-        EXPECT_EQ(numericKeyAllowed(&key), c.allowed) << c.key;
-    }
-}
-
 TEST(EnterAsTab, EnterLeavesADateBoxAtOnceFromAnyOfItsParts) {
     QWidget screen;
     auto* layout = new QVBoxLayout(&screen);

@@ -103,7 +103,8 @@ TEST(StandardFormat, ReadsOnlyWholeNumbersInTheProgramsFormat) {
 
 // A typed text is read one way: one point followed by exactly three digits,
 // without a comma and with a whole part other than zero, is thousands to
-// some and decimals to others, and is read as neither.
+// some and decimals to others, and is read as neither; so is a zero group
+// followed by one comma group.
 TEST(TypedNumbers, ATextThatReadsTwoWaysIsReadAsNeither) {
     struct Case {
         const char* text;
@@ -113,13 +114,27 @@ TEST(TypedNumbers, ATextThatReadsTwoWaysIsReadAsNeither) {
         double value;  // otherwise what it reads
     };
     const Case cases[] = {
-        {"1.500", true, "1,500", "1.5", 0},           {"2.850", true, "2,850", "2.85", 0},
-        {"12.000", true, "12,000", "12", 0},          {"-1.920", true, "-1,920", "-1.92", 0},
-        {" 999.999 ", true, "999,999", "999.999", 0}, {"0.500", false, nullptr, nullptr, 0.5},
-        {"-0.125", false, nullptr, nullptr, -0.125},  {"1.5", false, nullptr, nullptr, 1.5},
-        {"1.50", false, nullptr, nullptr, 1.5},       {"1.5000", false, nullptr, nullptr, 1.5},
-        {"1500", false, nullptr, nullptr, 1500},      {"1,500", false, nullptr, nullptr, 1500},
-        {"1,500.000", false, nullptr, nullptr, 1500}, {"65,602.11", false, nullptr, nullptr, 65602.11},
+        {"1.500", true, "1,500", "1.5", 0},
+        {"2.850", true, "2,850", "2.85", 0},
+        {"12.000", true, "12,000", "12", 0},
+        {"-1.920", true, "-1,920", "-1.92", 0},
+        {" 999.999 ", true, "999,999", "999.999", 0},
+        {"0.500", false, nullptr, nullptr, 0.5},
+        {"-0.125", false, nullptr, nullptr, -0.125},
+        {"1.5", false, nullptr, nullptr, 1.5},
+        {"1.50", false, nullptr, nullptr, 1.5},
+        {"1.5000", false, nullptr, nullptr, 1.5},
+        {"1500", false, nullptr, nullptr, 1500},
+        {"1,500", false, nullptr, nullptr, 1500},
+        {"1,500.000", false, nullptr, nullptr, 1500},
+        {"65,602.11", false, nullptr, nullptr, 65602.11},
+        // A zero group before one comma group: decimals to a clerk who
+        // writes them with a comma.
+        {"0,500", true, "500", "0.5", 0},
+        {"00,750", true, "750", "0.75", 0},
+        {"-0,250", true, "-250", "-0.25", 0},
+        {"0,000", false, nullptr, nullptr, 0},
+        {"10,500", false, nullptr, nullptr, 10500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

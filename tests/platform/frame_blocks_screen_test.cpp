@@ -120,31 +120,7 @@ TEST(FrameBlocks, TypedAmountsAreTabStopsAndShownOnesAreNot) {
     EXPECT_FALSE(percent->isHidden());
 }
 
-TEST(FrameBlocks, KeyRulesOfAmountBoxes) {
-    struct KeyCase {
-        int key;
-        const char* text;
-        Qt::KeyboardModifiers modifiers;
-        bool amountWithPoint;     // amountKeyAllowed(key, true)
-        bool amountWithoutPoint;  // amountKeyAllowed(key, false)
-        bool refusedWithMinus;    // refusedKey(key, "-")
-    };
-    const std::vector<KeyCase> cases = {
-        {Qt::Key_5, "5", Qt::NoModifier, true, true, false},
-        {Qt::Key_Period, ".", Qt::NoModifier, true, false, true},
-        {Qt::Key_Minus, "-", Qt::NoModifier, true, true, false},
-        {Qt::Key_A, "a", Qt::NoModifier, false, false, true},
-        {Qt::Key_Backspace, "", Qt::NoModifier, true, true, false},
-        // Ctrl+A (select all) types no character.
-        {Qt::Key_A, "\x01", Qt::ControlModifier, true, true, false},
-    };
-    for (const KeyCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        const QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers, QLatin1String(c.text));
-        EXPECT_EQ(amountKeyAllowed(&key, true), c.amountWithPoint);
-        EXPECT_EQ(amountKeyAllowed(&key, false), c.amountWithoutPoint);
-        EXPECT_EQ(refusedKey(&key, QStringLiteral("-")), c.refusedWithMinus);
-    }
+TEST(FrameBlocks, EnterKeys) {
     const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
     const QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     EXPECT_TRUE(isEnterKey(&enter));

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -86,9 +88,11 @@ const Case kAmounts[] = {
     {"12.000", nullptr, "12,000 atau 12 ?"},
     {"5.000", nullptr, "5,000 atau 5 ?"},
     {"-1.500", nullptr, "-1,500 atau -1.5 ?"},
-    {"12a", nullptr, "1,234,567.50"},
-    {"Rp 5000", nullptr, "1,234,567.50"},
-    {"1e5", nullptr, "1,234,567.50"},
+    // A first zero group before one comma group: decimals written with a comma.
+    {"0,500", nullptr, "500 atau 0.5 ?"},
+    {"00,750", nullptr, "750 atau 0.75 ?"},
+    {"7.5", "7.50", nullptr},
+    {"1500.50", "1,500.50", nullptr},
     {"1,000,000,000,000.00", nullptr, "terlalu besar"},
     // 1234567890123.50 typed into a box that takes digits only.
     {"123456789012350", nullptr, "terlalu besar"},
@@ -145,7 +149,7 @@ TEST(NumberBox, AQuantityOrRateKeepsItsDecimalsAndRefusesTheSameForms) {
         {"-5", "-5", nullptr},
         {"1.500.000", nullptr, "1,234.5"},
         {"14.700,50", nullptr, "1,234.5"},
-        {"3x", nullptr, "1,234.5"},
+        {"0,250", nullptr, "250 atau 0.25 ?"},
         {"1.500", nullptr, "1,500 atau 1.5 ?"},
         {"12.000", nullptr, "12,000 atau 12 ?"},
     };
@@ -175,7 +179,7 @@ TEST(NumberBox, ACountIsNeverNegativeNorReadTwoWays) {
         {"2.5", "2.5", nullptr},
         {"-5", nullptr, "tidak boleh kurang dari 0"},
         {"1.920", nullptr, "1,920 atau 1.92 ?"},
-        {"abc", nullptr, "salah"},
+        {"0,500", nullptr, "500 atau 0.5 ?"},
     };
     for (const Case& c : kCounts) {
         SCOPED_TRACE(c.typed);
@@ -194,6 +198,99 @@ TEST(NumberBox, ACountIsNeverNegativeNorReadTwoWays) {
                 << messages.lastText().toStdString();
             EXPECT_TRUE(
                 messages.lastText().contains(QLatin1Char('"') + QString::fromLatin1(c.typed) + QLatin1Char('"')));
+        }
+    }
+}
+
+// The box owns its keys: digits, ".", "," and "-" are typed into every kind
+// (a kind judges the text, quoting it); any other character is not typed,
+// and the box says so, so that "1e5" is never read as 15 without a word. A
+// key the screen gives a meaning of its own still reaches the screen.
+TEST(NumberBox, KeysThatAreNoPartOfANumberAreNotTypedAndTheBoxSaysSo) {
+    struct KeyCase {
+        NumberKind kind;
+        const char* typed;
+        const char* held;  // what the box holds
+        int refusedKeys;   // "Harus angka!" shown this often
+    };
+    const KeyCase cases[] = {
+        {NumberKind::Amount, "1500.50", "1500.50", 0}, {NumberKind::Amount, "-1,500.5", "-1,500.5", 0},
+        {NumberKind::Amount, "1e5", "15", 1},          {NumberKind::Amount, "abc", "", 3},
+        {NumberKind::Number, "7.5x", "7.5", 1},        {NumberKind::Count, "-5", "-5", 0},
+        {NumberKind::Count, "12a", "12", 1},           {NumberKind::Whole, "1500.50", "1500.50", 0},
+        {NumberKind::LineAmount, "Rp5", "5", 2},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MessageRecorder messages;
+        BoxScreen screen(c.kind);
+        screen.type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(screen.box->text(), QString::fromLatin1(c.held));
+        int said = 0;
+        for (const Message& m : messages.messages())
+            if (m.text == QLatin1String("Harus angka!") && m.title == QLatin1String("pesan")) ++said;
+        EXPECT_EQ(said, c.refusedKeys);
+        EXPECT_EQ(static_cast<int>(messages.messages().size()), c.refusedKeys);
+    }
+    // Pasted text with a letter is not taken either.
+    MessageRecorder messages;
+    BoxScreen screen(NumberKind::Amount);
+    screen.box->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("12a"));
+    QTest::keyClick(screen.box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(screen.box->text(), QString());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Harus angka!"));
+    // A screen's own key still reaches it: "D" is not refused by the box.
+    struct OwnKey : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_D) {
+                ++seen;
+                return true;
+            }
+            return false;
+        }
+    } own;
+    QLineEdit* box = new QLineEdit(screen.window.get());
+    box->installEventFilter(&own);
+    makeNumberBox(box, NumberKind::Number);
+    box->show();
+    box->setFocus();
+    messages.clear();
+    QTest::keyClick(box, Qt::Key_D);
+    EXPECT_EQ(own.seen, 1);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// A whole number (days, copies): no decimals, nothing below zero, each
+// refusal quoting what was typed.
+TEST(NumberBox, AWholeNumberRefusesDecimalsAndAMinusAsTyped) {
+    const Case kWhole[] = {
+        {"30", "30", nullptr},
+        {"1,000", "1,000", nullptr},
+        {"1500.50", nullptr, "bilangan bulat"},
+        {"7.5", nullptr, "bilangan bulat"},
+        {"-5", nullptr, "bilangan bulat"},
+        {"1.500", nullptr, "1,500 atau 1.5 ?"},
+        {"0,500", nullptr, "500 atau 0.5 ?"},
+    };
+    for (const Case& c : kWhole) {
+        SCOPED_TRACE(c.typed);
+        MessageRecorder messages;
+        BoxScreen screen(NumberKind::Whole);
+        screen.type(QString::fromLatin1(c.typed));
+        QTest::keyClick(screen.box, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (c.shown) {
+            EXPECT_TRUE(messages.messages().empty());
+            EXPECT_EQ(screen.box->text(), QString::fromLatin1(c.shown));
+        } else {
+            ASSERT_EQ(messages.messages().size(), 1U);
+            EXPECT_TRUE(messages.lastText().contains(QString::fromLatin1(c.message)))
+                << messages.lastText().toStdString();
+            EXPECT_TRUE(
+                messages.lastText().contains(QLatin1Char('"') + QString::fromLatin1(c.typed) + QLatin1Char('"')));
+            EXPECT_EQ(QApplication::focusWidget(), screen.box);
         }
     }
 }

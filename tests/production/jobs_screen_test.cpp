@@ -256,7 +256,7 @@ TEST_F(JobScreens, TheOtherCostEstimateTakesAnAmountAndShowsTheStandardFormat) {
     QLineEdit* estimate = child(s, "txtestbiaya");
     estimate->setFocus();
     estimate->selectAll();
-    QTest::keyClicks(estimate, QStringLiteral("1,5-00"));
+    QTest::keyClicks(estimate, QStringLiteral("1,5x00"));  // the letter is not typed
     EXPECT_EQ(estimate->text(), QStringLiteral("1,500"));
     QTest::keyClick(estimate, Qt::Key_Return);
     EXPECT_EQ(estimate->text(), QStringLiteral("1,500.00"));

@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <utility>
 
 using namespace bx;
 using namespace bx::test;
@@ -136,6 +137,46 @@ TEST_F(PurchaseOrderScreens, OrderTypedSavedAndPrinted) {
     auto* preview = report::ReportPreview::find(QStringLiteral("obelireport"));
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->documentTitle().contains(QStringLiteral("PO0324A10001")));
+}
+
+// Freight with sen typed with a point and left by Tab: 750,000.00 +
+// 1,500.50 = 751,500.50, less 100,000.25 paid ahead = 651,500.25, stored so.
+TEST_F(PurchaseOrderScreens, FreightWithSenLeftByTabIsStoredExactly) {
+    TPembelian* s = purchaseScreen();
+    s->chooseFrame(QStringLiteral("Order Pembelian"));
+    QWidget* window = s->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    childOf(s, "txtkode0")->setText(QStringLiteral("S01"));
+    childOf(s, "txtnama0")->setText(QStringLiteral("PT Sumber Makmur"));
+    type(s, "Text60", QStringLiteral("14"));
+    line(s, QStringLiteral("B01"), QStringLiteral("1"), QStringLiteral("KARUNG"), QStringLiteral("500000"));
+    line(s, QStringLiteral("B02"), QStringLiteral("10"), QStringLiteral("DUS"), QStringLiteral("25000"));
+    ASSERT_EQ(childOf(s, "txttotal0")->text(), QStringLiteral("750,000.00"));
+    for (const auto& [box, typed] : {std::pair{"txtbiaya0", "1500.50"}, std::pair{"txtuangmuka0", "100000.25"}}) {
+        QLineEdit* edit = childOf(s, box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(typed));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(edit->hasFocus()) << box;
+    }
+    EXPECT_EQ(childOf(s, "txtbiaya0")->text(), QStringLiteral("1,500.50"));
+    EXPECT_EQ(childOf(s, "totals0")->text(), QStringLiteral("751,500.50"));
+    EXPECT_EQ(childOf(s, "txtsisa0")->text(), QStringLiteral("651,500.25"));
+    childOf<QPushButton>(s, "cmdsimpan0")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    const QVariantList h = db().firstRow(
+        QStringLiteral("SELECT total, biaya_kirim, totals, uang_muka2, sisa2 FROM horbeli WHERE no_po = ?"),
+        {childOf(s, "txtnomor0")->text()});
+    ASSERT_FALSE(h.isEmpty());
+    EXPECT_DOUBLE_EQ(h[0].toDouble(), 750000);
+    EXPECT_DOUBLE_EQ(h[1].toDouble(), 1500.5);
+    EXPECT_DOUBLE_EQ(h[2].toDouble(), 751500.5);
+    EXPECT_DOUBLE_EQ(h[3].toDouble(), 100000.25);
+    EXPECT_DOUBLE_EQ(h[4].toDouble(), 651500.25);
+    expectPurchaseBooksAgree(db(), {});
 }
 
 // A refused save leaves the frame as it was, and nothing is written.

@@ -2,6 +2,7 @@
 #include "purchase_save_fixture.h"
 
 #include "platform/errors.h"
+#include "platform/format.h"
 #include "platform/report_pages.h"
 #include "support/golden_text.h"
 
@@ -106,6 +107,33 @@ TEST_F(PurchasePrints, APurchaseGoneMeanwhileIsNamedNotPrintedEmpty) {
 // The preview prints the frame as it stands, with "Preview" for the company,
 // and keeps the lines for this user only: another user's preview does not
 // replace them, and taking them back gives quantity times the shown price.
+// The preview reads its amounts as the boxes do: a freight or a quantity
+// that reads two ways is refused with both readings, no preview rows
+// written; a quantity of 12.125 comes back as text that reads one way.
+TEST_F(PurchasePrints, APreviewRefusesATextThatReadsTwoWays) {
+    for (const char* typed : {"1.500", "0,500"}) {
+        SCOPED_TRACE(typed);
+        PurchaseDocument doc = partlyPaid();
+        doc.biayaKirim = QString::fromLatin1(typed);
+        try {
+            storeAndPreviewPurchase(db(), doc, QStringLiteral("A1"), {});
+            ADD_FAILURE() << "previewed";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.text(), twoReadingsRefusal(QString::fromLatin1(typed)));
+        }
+        doc = partlyPaid();
+        doc.lines[0].jumlah = QString::fromLatin1(typed);
+        EXPECT_THROW(storeAndPreviewPurchase(db(), doc, QStringLiteral("A1"), {}), AppError);
+        EXPECT_EQ(rowCount(db(), "hpembelian1"), 0);
+        EXPECT_EQ(rowCount(db(), "dpembelian1"), 0);
+    }
+    PurchaseDocument doc = purchaseOf({purchaseLine("B02", "Teh Celup", 12.125, "PCS", 10)});
+    storeAndPreviewPurchase(db(), doc, QStringLiteral("A1"), {});
+    const std::vector<PurchaseLine> lines = lastPurchasePreviewLines(db(), QStringLiteral("A1"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(parseTyped(lines[0].jumlah), 12.125);
+}
+
 TEST_F(PurchasePrints, PreviewIsKeptPerUserAndItsLinesComeBack) {
     m_db.addUser(QStringLiteral("B2"), QStringLiteral("Budi"), QStringLiteral("x"));
     const PurchaseDocument doc = partlyPaid();

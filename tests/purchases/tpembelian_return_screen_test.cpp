@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <utility>
 
 using namespace bx;
 using namespace bx::test;
@@ -238,6 +239,37 @@ TEST_F(TPembelianReturn, AFreeReturnCarriesTheVatTypedIntoItsBox) {
               (QVariantList{5500.0, 5500.0}));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT kredit FROM djurnal WHERE perkiraan = ?"), {kPpnMasukan}).toDouble(),
               500.0);
+}
+
+// A free return whose freight and VAT carry sen, typed with a point and left
+// by Tab: 5 x 1,000 = 5,000.00 goods + freight 150.50 + VAT 500.25 =
+// 5,650.75, refunded in cash, stored exactly.
+TEST_F(TPembelianReturn, FreightAndVatWithSenLeftByTabAreStoredExactly) {
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    db().exec(QStringLiteral("UPDATE barang SET harga_beli = 1000 WHERE kode = 'R01'"));
+    supplier();
+    line(QStringLiteral("R01"), QStringLiteral("5"));
+    for (const auto& [box, typed] : {std::pair{"txtbiaya1", "150.50"}, std::pair{"txtppn1", "500.25"}}) {
+        QLineEdit* edit = child(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(typed));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(edit->hasFocus()) << box;
+    }
+    EXPECT_EQ(text("txtbiaya1"), QStringLiteral("150.50"));
+    EXPECT_EQ(text("txtppn1"), QStringLiteral("500.25"));
+    EXPECT_EQ(text("totals1"), QStringLiteral("5,650.75"));
+    type("tjumlahR", QStringLiteral("5650.75"));
+    EXPECT_EQ(text("txtsisaR"), QStringLiteral("0.00"));
+    click("cmdsimpan1");
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT total, biaya_kirim, ppn, totals FROM hrbeli")),
+              (QVariantList{5000.0, 150.5, 500.25, 5650.75}));
+    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal")),
+              (QVariantList{5650.75, 5650.75}));
 }
 
 TEST_F(TPembelianReturn, PotongHutangRefusals) {

@@ -61,6 +61,15 @@ protected:
         QTest::keyClick(child("Text1"), Qt::Key_Return);
         QTest::keyClick(child("beli"), Qt::Key_Return);
     }
+    // Typed into `box` with real keys and left by Tab.
+    void typeAndTab(const char* box, const QString& typed) {
+        QLineEdit* edit = child(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
     void supplier() {
         child("txtkode")->setText(QStringLiteral("S01"));
         child("txtnama")->setText(QStringLiteral("PT Sumber Makmur"));
@@ -132,6 +141,59 @@ TEST_F(TPembelianSave, PreviewAndTakingTheLinesBack) {
     EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 1), QStringLiteral("SBN01"));
     EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 6), QStringLiteral("6,000.00"));
     EXPECT_EQ(text("txttotal"), QStringLiteral("6,000.00"));
+}
+
+// Freight and VAT typed with sen and left by Tab: the point is typed as it
+// is pressed, the totals follow at once, and "Simpan" stores what shows.
+TEST_F(TPembelianSave, FreightAndVatWithSenLeftByTabAreStoredAsShown) {
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    supplier();
+    line(QStringLiteral("SBN01"), QStringLiteral("10"));  // 10 x 1,500.00
+    line(QStringLiteral("MNY01"), QStringLiteral("2"));   // 2 x 55,000.00
+    ASSERT_EQ(text("txttotal"), QStringLiteral("125,000.00"));
+    typeAndTab("txtbiaya", QStringLiteral("1500.50"));
+    EXPECT_EQ(text("txtbiaya"), QStringLiteral("1,500.50"));
+    typeAndTab("txtppn", QStringLiteral("7.5"));
+    EXPECT_EQ(text("txtppn"), QStringLiteral("7.50"));
+    // 125,000.00 + 1,500.50 + 7.50
+    EXPECT_EQ(text("totals"), QStringLiteral("126,508.00"));
+    typeAndTab("tjumlah", QStringLiteral("37500"));
+    EXPECT_EQ(text("txtsisa"), QStringLiteral("89,008.00"));  // 126,508.00 - 37,500.00
+    EXPECT_TRUE(messages.messages().empty());
+
+    child<QPushButton>("cmdsimpan")->click();
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
+    const QVariantList hp = db().firstRow(
+        QStringLiteral("SELECT total, biaya_kirim, ppn, totals, uang_muka, hutang FROM hpembelian WHERE nomor = ?"),
+        {text("txtnomor")});
+    ASSERT_FALSE(hp.isEmpty());
+    EXPECT_DOUBLE_EQ(hp[0].toDouble(), 125000);
+    EXPECT_DOUBLE_EQ(hp[1].toDouble(), 1500.5);
+    EXPECT_DOUBLE_EQ(hp[2].toDouble(), 7.5);
+    EXPECT_DOUBLE_EQ(hp[3].toDouble(), 126508);
+    EXPECT_DOUBLE_EQ(hp[4].toDouble(), 37500);
+    EXPECT_DOUBLE_EQ(hp[5].toDouble(), 89008);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+// Texts the box cannot read one way are refused where they are typed,
+// quoting them, and the totals never count them.
+TEST_F(TPembelianSave, AFreightThatReadsTwoWaysIsRefusedAndNotCounted) {
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    supplier();
+    line(QStringLiteral("SBN01"), QStringLiteral("10"));  // 15,000.00
+    for (const char* typed : {"0,500", "1.500", "14.700,50"}) {
+        SCOPED_TRACE(typed);
+        messages.clear();
+        typeAndTab("txtbiaya", QString::fromLatin1(typed));
+        ASSERT_FALSE(messages.messages().empty());
+        EXPECT_TRUE(messages.lastText().contains(QLatin1Char('"') + QString::fromLatin1(typed) + QLatin1Char('"')));
+        EXPECT_EQ(QApplication::focusWidget(), child("txtbiaya"));
+        EXPECT_EQ(text("totals"), QStringLiteral("16,500.00"));  // 15,000.00 + VAT 1,500.00, no freight
+    }
 }
 
 }  // namespace

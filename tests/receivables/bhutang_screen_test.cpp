@@ -79,9 +79,10 @@ TEST_F(PaymentScreen, RefusalsOfTheFrame) {
     type(s, QStringLiteral("1..5"), true);
     EXPECT_EQ(messages.lastText(), numberRefusal(QStringLiteral("1..5"), NumberKind::Amount));
     EXPECT_EQ(s->currentRow(), 1);
-    // "Simpan" reads that text too; with it put back to 0 nothing is paid.
+    // "Simpan" takes the editor as leaving it would: refused there again;
+    // with it put back to 0 nothing is paid.
     child<QPushButton>(s, "cmdsimpan")->click();
-    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("bukan angka")));
+    EXPECT_EQ(messages.lastText(), numberRefusal(QStringLiteral("1..5"), NumberKind::Amount));
     type(s, QStringLiteral("0"), false);
     child<QPushButton>(s, "cmdsimpan")->click();
     EXPECT_EQ(messages.lastText(), payment_message::NothingPaid);

@@ -64,6 +64,56 @@ TEST_F(ReceiptScreen, PickAllocateAndSaveWithAnAmountTypedWithoutEnter) {
     expectReceivablesAgree();
 }
 
+// Payments typed on two invoices and left by Tab: each row's rest and the
+// totals follow at once, a payment read two ways is refused and never
+// counted, and what shows is what "Simpan" stores.
+TEST_F(ReceiptScreen, PaymentsLeftByTabShowWhatIsStored) {
+    Bpiutang* s = open();
+    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    pickCustomer(s);
+    auto* bayar = child<QLineEdit>(s, "bayar");
+    bayar->setFocus();
+    type(s, QStringLiteral("40000.50"), false);
+    QTest::keyClick(bayar, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_NE(QApplication::focusWidget(), bayar);
+    EXPECT_EQ(cell(s, 1, 4), QStringLiteral("40,000.50"));
+    EXPECT_EQ(cell(s, 1, 5), QStringLiteral("59,999.50"));  // 100,000.00 - 40,000.50
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("40,000.50"));
+    EXPECT_EQ(text(s, "spiutang"), QStringLiteral("119,999.50"));  // 160,000.00 - 40,000.50
+
+    // Back in the editor, Down to the second invoice (nothing typed: row 1
+    // stays as applied).
+    bayar->setFocus();
+    QTest::keyClick(bayar, Qt::Key_Down);
+    ASSERT_EQ(s->currentRow(), 2);
+    type(s, QStringLiteral("0,500"), false);
+    QTest::keyClick(bayar, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("\"0,500\"")));
+    EXPECT_EQ(QApplication::focusWidget(), bayar);
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("40,000.50"));  // the refused text counts for nothing
+    type(s, QStringLiteral("20000.25"), false);
+    QTest::keyClick(bayar, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(cell(s, 2, 4), QStringLiteral("20,000.25"));
+    EXPECT_EQ(cell(s, 2, 5), QStringLiteral("39,999.75"));        // 60,000.00 - 20,000.25
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("60,000.75"));    // 40,000.50 + 20,000.25
+    EXPECT_EQ(text(s, "spiutang"), QStringLiteral("99,999.25"));  // 160,000.00 - 60,000.75
+
+    child<QPushButton>(s, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), receipt_message::Saved);
+    EXPECT_EQ(text(s, "tbayar"), QStringLiteral("60,000.75"));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT jumlah FROM bpiutang")).toDouble(), 60000.75);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT sum(jumlah) FROM dbpiutang")).toDouble(), 60000.75);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 60000.75);
+    EXPECT_DOUBLE_EQ(item(a)[2].toDouble(), 59999.5);
+    EXPECT_DOUBLE_EQ(item(b)[2].toDouble(), 39999.75);
+    expectReceivablesAgree();
+}
+
 // A payment typed and not stored asks before the screen closes ("Tidak"
 // keeps it open); once stored, closing asks nothing.
 TEST_F(ReceiptScreen, ClosingAsksOnlyWhileThePaymentIsNotStored) {

@@ -522,10 +522,11 @@ TEST_F(Catalogue, PresetsRemarkChoiceAndRewardKeys) {
     EXPECT_FALSE(reward->isReadOnly());
     EXPECT_EQ(reward->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     reward->clear();
+    // An amount box: the letter is not typed, the point is (never 125).
     QTest::keyClicks(reward, "1a2.5");
-    EXPECT_EQ(reward->text(), "125");
+    EXPECT_EQ(reward->text(), "12.5");
     QTest::keyClick(reward, Qt::Key_Return);
-    EXPECT_EQ(reward->text(), "125.00");
+    EXPECT_EQ(reward->text(), "12.50");
 
     // A double click on "Nama Sales" shows the salesman-name refresh button.
     form = dispatchReport(db(), "d8");

@@ -116,6 +116,38 @@ TEST_F(ReturnScreen, FreeReturnTypedByKeysIsRefundedInCashAndSaved) {
     EXPECT_FALSE(child<QPushButton>(s, "cmdcetakR")->isEnabled());
 }
 
+// PPN typed with sen and left by Tab: "Total Seluruhnya" and "Sisa" follow
+// at once, the refund of the whole is taken, and the save stores what shows.
+TEST_F(ReturnScreen, PpnLeftByTabCountsInTheTotalsAndIsStored) {
+    Tpenjualan* s = openReturnFrame();
+    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    setCustomer(s);
+    type(s, "tkodeR", QStringLiteral("B01"));
+    type(s, "txtjumlahR", QStringLiteral("2"));
+    type(s, "Text1R", QStringLiteral("DUS"));
+    enter(s, "jualR");
+    ASSERT_EQ(text(s, "txttotalR"), QStringLiteral("48,000.00"));  // 2 x 24,000.00
+    QLineEdit* ppn = child(s, "txtppnR");
+    ppn->setFocus();
+    ppn->selectAll();
+    QTest::keyClicks(ppn, QStringLiteral("4800.50"));
+    QTest::keyClick(ppn, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), ppn);
+    EXPECT_EQ(text(s, "txtppnR"), QStringLiteral("4,800.50"));
+    EXPECT_EQ(text(s, "totalsR"), QStringLiteral("52,800.50"));  // 48,000.00 + 4,800.50
+    EXPECT_EQ(text(s, "txtsisaR"), QStringLiteral("52,800.50"));
+    messages.clear();
+    type(s, "tjumlahR", QStringLiteral("52800.50"));
+    EXPECT_TRUE(messages.messages().empty());  // not "Sisa tidak boleh negatif !"
+    EXPECT_EQ(text(s, "txtsisaR"), QStringLiteral("0.00"));
+    child<QPushButton>(s, "cmdsimpanR")->click();
+    EXPECT_EQ(messages.lastText(), return_message::Saved);
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT ppn FROM hrjual WHERE nomor = 'SR0324A10001'")), 4800.5);
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT totals FROM hrjual WHERE nomor = 'SR0324A10001'")), 52800.5);
+}
+
 TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     SaleDocument sd = sale({line(QStringLiteral("B01"), 3, QStringLiteral("DUS"), 24000, QStringLiteral("Sabun Mandi")),
                             line(QStringLiteral("B02"), 5, QStringLiteral("BKS"), 6000, QStringLiteral("Kopi Bubuk"))});

@@ -148,7 +148,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::optional<double> nilai() const { return parseTyped(m_nilai->text()); }
+    // The value as the box takes it: a refused text counts for nothing.
+    std::optional<double> nilai() const { return numberTaken(m_nilai->text()); }
     void nilaiChanged();
     void updateRestButton();
     void pickBank();
@@ -353,7 +354,6 @@ bool Databg::eventFilter(QObject* watched, QEvent* event) {
             updateRestButton();
             return true;  // the focus stays
         }
-        if (!numericKeyAllowed(static_cast<QKeyEvent*>(event))) return true;
     }
     if (watched == m_cairPicker && isEnterPress(event)) {
         m_nilai->setFocus();

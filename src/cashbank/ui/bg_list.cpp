@@ -447,7 +447,6 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
 
 bool Bgcair::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_charge) {
-        if (event->type() == QEvent::KeyPress) return !numericKeyAllowed(static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, m_charge, [charge = QPointer<QLineEdit>(m_charge)] {
                 if (charge) charge->selectAll();

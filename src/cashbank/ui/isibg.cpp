@@ -8,6 +8,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
 
 #include <QDateEdit>
@@ -135,6 +136,7 @@ Isibg::Isibg(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // After Enter-as-Tab, so these boxes see their Enter first.
     m_noBg->installEventFilter(this);
     m_jumlah->installEventFilter(this);
+    makeNumberBox(m_jumlah);  // the BG's value: an amount read one way
     m_masuk->setChecked(true);
     chooseKind();
     m_ref->setFocus();

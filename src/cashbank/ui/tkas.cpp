@@ -15,6 +15,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 
@@ -479,11 +480,12 @@ void VoucherFrame::recomputeTotal() {
     double total = 0;
     for (int line = 1; line <= m_grid->count(); ++line) {
         m_grid->setCell(line, ColNo, QString::number(line));  // the lines are numbered 1..count
-        total += parseTypedOr(m_grid->cell(line, ColAmount), 0);
+        total += numberTaken(m_grid->cell(line, ColAmount), NumberKind::LineAmount).value_or(0);
     }
     // The line being typed counts once it has its amount (the save takes it).
     const int typed = m_grid->count() + 1;
-    if (!m_grid->cell(typed, ColAccount).trimmed().isEmpty()) total += parseTypedOr(m_grid->cell(typed, ColAmount), 0);
+    if (!m_grid->cell(typed, ColAccount).trimmed().isEmpty())
+        total += numberTaken(m_grid->cell(typed, ColAmount), NumberKind::LineAmount).value_or(0);
     m_total->setText(formatStandard(total));
 }
 

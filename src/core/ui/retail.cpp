@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -145,6 +146,7 @@ Retail::Retail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_save, &QPushButton::clicked, this, &Retail::save);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
+    makeNumberBox(m_percent, NumberKind::Number);  // a rate read one way
 
     // Check1 follows the login state's cashier flag, not the stored row.
     m_check[1]->setChecked(loginState().cashierMode);

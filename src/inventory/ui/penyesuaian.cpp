@@ -243,6 +243,11 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_box->installEventFilter(this);
     // A count is one number read one way, never below zero.
     makeNumberBox(m_box, NumberKind::Count);
+    // A count left by Tab, Shift+Tab, a click or a shortcut is stored as on
+    // Enter: the grid never shows a count the database does not hold.
+    whenApplied(m_box, [this] {
+        if (!storeIfChanged()) QTimer::singleShot(0, m_box, [this] { m_box->setFocus(); });
+    });
 
     auto* bottom = new QHBoxLayout;
     m_progress = new QProgressBar(this);
@@ -321,11 +326,11 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
         moveTo(row + 1);
     });
     connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_placing) m_box->hide();
-    });
-    connect(m_box, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!m_box->isVisible() || m_row < 1 || m_row > m_grid->rowCount()) return;
-        m_grid->setItem(m_row - 1, countColumn(), new QTableWidgetItem(text));
+        if (m_placing) return;
+        // Scrolled away from the row: a count typed there is stored first
+        // (a refused one keeps the box where it is).
+        if (m_box->isVisible() && !storeIfChanged()) return;
+        m_box->hide();
     });
 
     applyLayout(CountPlace::Gudang);
@@ -491,6 +496,7 @@ void Penyesuaian::placeBox() {
     const QTableWidgetItem* cell = m_grid->rowCount() > 0 ? m_grid->item(row, countColumn()) : nullptr;
     const QSignalBlocker quiet(m_box);
     m_box->setText(cell ? cell->text() : QString());
+    m_placedText = m_box->text();
     m_box->selectAll();
     m_placing = false;
 }
@@ -511,17 +517,31 @@ void Penyesuaian::moveTo(int row) {
     m_box->setFocus();
 }
 
-void Penyesuaian::storeCurrent() {
-    const QTableWidgetItem* code = m_row <= m_grid->rowCount() ? m_grid->item(m_row - 1, 1) : nullptr;
+bool Penyesuaian::storeTyped() {
+    if (m_row < 1 || m_row > m_grid->rowCount()) return true;
+    const QTableWidgetItem* code = m_grid->item(m_row - 1, 1);
     const QString typed = m_box->text();
     StoredCount stored;
-    if (!guarded([&] { stored = storeCount(m_db, code ? code->text() : QString(), place(), typed); })) return;
+    if (!guarded([&] { stored = storeCount(m_db, code ? code->text() : QString(), place(), typed); })) return false;
     m_countsStored = true;
+    m_placedText = typed;
     m_grid->setItem(m_row - 1, countColumn(), new QTableWidgetItem(typed));
     m_grid->setItem(m_row - 1, diffColumn(), new QTableWidgetItem(formatQuantity(stored.beda)));
     m_grid->setItem(m_row - 1, stockColumn(), new QTableWidgetItem(formatQuantity(stored.count - stored.beda)));
     shadeRows(m_grid->rowCount());
     writeHeadings();
+    return true;
+}
+
+bool Penyesuaian::storeIfChanged() {
+    if (m_box->text() == m_placedText) return true;
+    if (!numberBoxAccepts(m_box)) return false;
+    return storeTyped();
+}
+
+void Penyesuaian::storeCurrent() {
+    if (m_grid->rowCount() == 0) return;
+    if (!storeTyped()) return;
     if (m_row < m_grid->rowCount())
         moveTo(m_row + 1);
     else
@@ -540,18 +560,15 @@ bool Penyesuaian::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter: storeCurrent(); return true;
         case Qt::Key_Down:
-            if (m_row < m_grid->rowCount()) moveTo(m_row + 1);
+            // Another row: the count typed on this one is stored first.
+            if (m_row < m_grid->rowCount() && storeIfChanged()) moveTo(m_row + 1);
             return true;
-        case Qt::Key_Up: moveTo(m_row - 1); return true;
+        case Qt::Key_Up:
+            if (storeIfChanged()) moveTo(m_row - 1);
+            return true;
         default: break;
     }
-    const QString text = key->text();
-    if (text.isEmpty() || !text[0].isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    const QChar c = text[0];
-    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-')) return false;
-    showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
-    return true;
+    return false;  // the keys of a count are the number box's
 }
 
 void Penyesuaian::progress(int done, int total) {
@@ -603,6 +620,9 @@ QString Penyesuaian::groupText() const {
 }
 
 void Penyesuaian::recapDifferences() {
+    // A count typed and not yet stored is stored first (a recap reached
+    // without leaving the box), so that the recap holds what the grid shows.
+    if (m_box->isVisible() && !storeIfChanged()) return;
     StockRecap recap;
     if (!guarded([&] {
             recap = recapStockTaking(m_db, chosenGroup(), place(), loginState().userId, reports::runSession());

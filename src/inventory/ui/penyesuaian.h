@@ -56,6 +56,11 @@ private:
     void placeBox();
     void moveTo(int row);
     void storeCurrent();
+    // Stores the count typed on the current row; false when it was refused.
+    bool storeTyped();
+    // The box is left (Tab, a click, a shortcut, Up/Down, a scroll): a count
+    // changed since the row was placed is stored as Enter stores it.
+    bool storeIfChanged();
     void runReset(CountReset reset);
     void printReport();
     void closeStockPeriod();
@@ -94,6 +99,7 @@ private:
     bool m_laidOut = false;
     CountPlace m_layoutPlace = CountPlace::Gudang;
     bool m_placing = false;
+    QString m_placedText;         // the count the box showed when placed on its row
     bool m_countsStored = false;  // counts typed since the screen opened or last posted
 };
 

@@ -98,6 +98,8 @@ Penyesuaian2::Penyesuaian2(Database& db, QWidget* parent) : QWidget(parent), m_d
     m_box->installEventFilter(this);
     // A shelf count is one number read one way, never below zero.
     makeNumberBox(m_box, NumberKind::Count);
+    // A count left by Tab or a click is taken as on Enter.
+    whenApplied(m_box, [this] { takeCount(false); });
 
     auto* bottom = new QHBoxLayout;
     m_clock = clockLabel(this, "Label4");
@@ -224,7 +226,7 @@ void Penyesuaian2::search() {
     moveTo(1);
 }
 
-void Penyesuaian2::takeCount() {
+void Penyesuaian2::takeCount(bool moveOn) {
     const std::optional<double> count = parseTyped(m_box->text());
     const std::optional<double> stored = parseTyped(cell(m_row, 4));
     if (!count || !stored || cell(m_row, 1).isEmpty()) {
@@ -234,7 +236,7 @@ void Penyesuaian2::takeCount() {
     }
     m_grid->setItem(m_row - 1, kRestockCount, new QTableWidgetItem(m_box->text()));
     m_grid->setItem(m_row - 1, kRestockDiff, new QTableWidgetItem(formatQuantity(*count - *stored)));
-    m_reStock->setFocus();
+    if (moveOn) m_reStock->setFocus();
 }
 
 void Penyesuaian2::hideScreen() {
@@ -334,15 +336,7 @@ bool Penyesuaian2::eventFilter(QObject* watched, QEvent* event) {
         takeCount();
         return true;
     }
-    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Left ||
-        key->key() == Qt::Key_Right || key->key() == Qt::Key_Tab)
-        return false;
-    const QString text = key->text();
-    if (text.isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
-    const QChar c = text[0];
-    if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-')) return false;
-    showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan"));
-    return true;
+    return false;  // the keys of a count are the number box's
 }
 
 }  // namespace bx

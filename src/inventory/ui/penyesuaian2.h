@@ -45,7 +45,9 @@ protected:
 private:
     void search();
     void reStock();
-    void takeCount();
+    // Takes the typed count into the row; `moveOn` puts the focus on
+    // "Re-Stock" as Enter does (a box left otherwise keeps where it went).
+    void takeCount(bool moveOn = true);
     void placeBox();
     void moveTo(int row);
     void openPosting(const PickAccount& account, const RestockRow& counted, CountPlace place);

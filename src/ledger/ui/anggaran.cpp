@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -77,6 +78,13 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_editor->setAlignment(Qt::AlignRight);
     m_editor->setProperty("bxOwnEnter", true);
     m_editor->installEventFilter(this);
+    // A month's amount is an amount box; what it holds goes into the month's
+    // cell (and the total) when it is left by Tab, a click or a shortcut, or
+    // by Enter, so that the grid shows what "Simpan" stores.
+    makeNumberBox(m_editor);
+    whenApplied(m_editor, [this] { applyEditor(); });
+    // Nothing to type into before an account is chosen (a key says so).
+    m_editor->setReadOnly(true);
     // The editor stays over the month's amount whenever the columns are laid
     // out again (the first showing of the window included).
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeEditor(); });
@@ -117,13 +125,12 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     });
     connect(m_year, &QLineEdit::returnPressed, this, &Anggaran::loadBudget);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        // The grid takes no focus: the month left is applied here.
+        if (!numberBoxAccepts(m_editor)) return;
+        applyEditor();
         moveEditorTo(row + 1);
         m_editor->setFocus();
         m_editor->selectAll();
-    });
-    connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_loading) return;
-        m_grid->item(m_row - 1, 1)->setText(formatStandard(parseTypedOr(text, 0)));
     });
     connect(save, &QPushButton::clicked, this, &Anggaran::save);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
@@ -131,6 +138,7 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     resetGrid();
     m_year->setText(QString::number(clock::today().year()));
     installEnterAsTab(this);
+    makeNumberBox(m_year, NumberKind::Whole);
     resize(460, 520);
     m_pick->setFocus();
 }
@@ -166,6 +174,12 @@ void Anggaran::placeEditor() {
     if (QTableWidgetItem* amount = m_grid->item(m_row - 1, 1)) m_editor->setGeometry(m_grid->visualItemRect(amount));
 }
 
+void Anggaran::applyEditor() {
+    if (m_loading || m_kode->text().isEmpty()) return;
+    m_grid->item(m_row - 1, 1)->setText(formatStandard(parseTypedOr(m_editor->text(), 0)));
+    recomputeTotal();
+}
+
 void Anggaran::recomputeTotal() {
     double total = 0;
     for (int r = 0; r < 12; ++r) total += parseTypedOr(m_grid->item(r, 1)->text(), 0);
@@ -183,6 +197,7 @@ void Anggaran::loadBudget() {
     if (!m_kode->text().isEmpty() && !guarded([&] { months = readBudget(m_db, m_kode->text(), m_year->text()); }))
         return;
     for (int r = 0; r < 12; ++r) m_grid->item(r, 1)->setText(formatStandard(months[static_cast<size_t>(r)]));
+    m_editor->setReadOnly(m_kode->text().isEmpty());
     moveEditorTo(1);
     recomputeTotal();
     m_editor->setFocus();
@@ -202,6 +217,7 @@ bool Anggaran::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        applyEditor();
         // Down to the next month while the month is within the visible twelve.
         const int top = m_grid->rowAt(0) + 1;
         if (m_row < top + 11 && m_row < 12) {
@@ -216,10 +232,7 @@ bool Anggaran::eventFilter(QObject* watched, QEvent* event) {
         m_editor->selectAll();
         return true;
     }
-    const QString text = key->text();
-    const bool digit = text.size() == 1 && text[0].isDigit();
-    if (digit || key->key() == Qt::Key_Backspace || text == QLatin1String("-")) return false;
-    return true;
+    return false;  // the keys of an amount are the number box's
 }
 
 void Anggaran::save() {
@@ -228,6 +241,7 @@ void Anggaran::save() {
     if (!guarded([&] { saveBudget(m_db, m_kode->text(), m_year->text(), months); })) return;
     m_kode->clear();
     m_nama->clear();
+    m_editor->setReadOnly(true);
     resetGrid();
     m_loading = true;
     m_editor->clear();

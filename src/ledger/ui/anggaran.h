@@ -32,6 +32,8 @@ private:
     void moveEditorTo(int row);
     // Puts the editor over the current month's amount.
     void placeEditor();
+    // The month's cell takes what the editor holds; the total follows.
+    void applyEditor();
     void recomputeTotal();
     void resetGrid();
 

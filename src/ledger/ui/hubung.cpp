@@ -131,7 +131,6 @@ QLineEdit* Hubung::settingBox(QWidget* page, const QString& key, const char* nam
     if (isRateSetting(key)) {
         edit->setMaximumWidth(70);
         edit->setAlignment(Qt::AlignRight);
-        edit->installEventFilter(this);
         makeNumberBox(edit, NumberKind::Number);
     }
     m_settings[key] = edit;
@@ -285,12 +284,6 @@ void Hubung::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-bool Hubung::eventFilter(QObject* watched, QEvent* event) {
-    // The rate boxes take only what a numeric box takes.
-    if (event->type() == QEvent::KeyPress && !numericKeyAllowed(static_cast<QKeyEvent*>(event))) return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace bx

@@ -177,10 +177,6 @@ bool Isibarang::eventFilter(QObject* watched, QEvent* event) {
             if (close()) openScreen(QStringLiteral("Dbarang"));
             return true;
         }
-        if (edit == m_units.konversi && key->text() == QStringLiteral("-")) return true;
-        if (edit == m_beli || edit == m_jual || edit == m_jualBig || edit == m_jumlah || edit == m_stok ||
-            edit == m_hpp || edit == m_units.konversi)
-            return !numericKeyAllowed(key);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
 
 #include <QComboBox>
@@ -166,6 +167,9 @@ Isibarang2::Isibarang2(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     });
     resetBoxes();
     installEnterAsTab(this);
+    // Prices, the discount and the quantity are numbers read one way.
+    for (QLineEdit* e : {m_jual1, m_jual2, m_jualBig2, m_jualBig3, m_diskon, m_jumlah})
+        makeNumberBox(e, NumberKind::Number);
     // What is typed for the shop window and not stored is asked about first.
     guardTypedData(this);
 }

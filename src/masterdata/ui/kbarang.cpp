@@ -160,7 +160,6 @@ void Kbarang::update() {
 bool Kbarang::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == m_jumlah) return !numericKeyAllowed(key);
         if (watched == m_nama && key->key() == Qt::Key_Escape) {
             if (close()) openScreen(QStringLiteral("Dbarang"));
             return true;

@@ -410,11 +410,6 @@ bool PartyEntryScreen::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::FocusIn && watched == m_alamat)
         QMetaObject::invokeMethod(m_alamat, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
-    if (watched == m_limit && type == QEvent::KeyPress) {
-        // Digits, the thousands comma and the decimal point among the typed
-        // characters; keys without printable text (Tab, Enter, arrows) pass.
-        if (refusedKey(static_cast<QKeyEvent*>(event), QStringLiteral(".,"))) return true;
-    }
     if (watched == m_limit && type == QEvent::FocusOut) {
         if (const auto value = parseTyped(m_limit->text().trimmed())) m_limit->setText(formatStandard(*value));
     }

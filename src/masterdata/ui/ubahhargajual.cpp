@@ -154,7 +154,7 @@ bool UbahHargaJual::eventFilter(QObject* watched, QEvent* event) {
             focusNextChild();
             return true;
         }
-        return !numericKeyAllowed(key);
+        return false;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -108,16 +108,4 @@ void installEnterOnButtons() {
     QCoreApplication::instance()->installEventFilter(filter);
 }
 
-bool numericKeyAllowed(const QKeyEvent* key) {
-    const QString text = key->text();
-    // Keys without text, and control characters (Escape, Tab, DEL), pass.
-    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f || key->key() == Qt::Key_Return ||
-        key->key() == Qt::Key_Enter || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
-        key->key() == Qt::Key_Delete)
-        return true;
-    for (QChar c : text)
-        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char(',') && c != QLatin1Char('-')) return false;
-    return true;
-}
-
 }  // namespace bx

@@ -19,11 +19,4 @@ void installEnterAsTab(QWidget* screen);
 // the application at start-up.
 void installEnterOnButtons();
 
-// The rule of numeric entry boxes (amounts, rates, prices, counted stock):
-// digits, the decimal point, the thousands comma, the minus sign and
-// Backspace are typed; keys
-// without text (arrows, Enter, Tab) and Delete, whose text some desktops send
-// as DEL, pass. False means the key is to be swallowed.
-bool numericKeyAllowed(const QKeyEvent* key);
-
 }  // namespace bx

@@ -44,23 +44,6 @@ void dropEventHooks(QWidget* screen) {
 
 bool isEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
-bool amountKeyAllowed(const QKeyEvent* key, bool point) {
-    if (!numericKeyAllowed(key)) return false;
-    return point || key->text() != QLatin1String(".");
-}
-
-bool refusedKey(const QKeyEvent* key, const QString& extra) {
-    const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const QChar c = text.at(0);
-    if (c.isDigit() || extra.contains(c)) return false;
-    // A box that takes a decimal point takes the thousands comma too: the
-    // program's own "65,602.11" is typed or pasted whole, and a wrong text
-    // is refused as typed, never read after a filter left out its commas.
-    if (c == QLatin1Char(',') && extra.contains(QLatin1Char('.'))) return false;
-    return c.isPrint();
-}
-
 void tabOn(QWidget* w) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &tab);

@@ -59,14 +59,6 @@ void dropEventHooks(QWidget* screen);
 // Return or the keypad's Enter.
 bool isEnterKey(const QKeyEvent* key);
 
-// Keys of an amount box: the numeric keys (numericKeyAllowed) and, where
-// `point` allows, the decimal point.
-bool amountKeyAllowed(const QKeyEvent* key, bool point);
-
-// Typed characters a box refuses: printable characters other than digits and
-// those in `extra` (keys with Ctrl or Alt, and keys without text, pass).
-bool refusedKey(const QKeyEvent* key, const QString& extra);
-
 // Moves on from `w` as Tab does.
 void tabOn(QWidget* w);
 

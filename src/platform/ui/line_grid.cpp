@@ -713,7 +713,6 @@ bool LineGrid::eventFilter(QObject* watched, QEvent* event) {
             if (!m_remove || m_remove->isEnabled()) removeLine();
             return true;
         }
-        if (m_columns[static_cast<size_t>(column)].kind == Kind::Amount && !numericKeyAllowed(key)) return true;
     } else if (event->type() == QEvent::FocusOut) {
         // Leaving an edited cell commits it; a window or menu taking the
         // focus for a while (a message, a picker) does not leave it.

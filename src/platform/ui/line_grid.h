@@ -62,7 +62,7 @@ class LineGrid : public QTableWidget {
 public:
     enum class Kind {
         Text,    // plain text
-        Amount,  // right-aligned, numeric keys only, committed in the "standard" format
+        Amount,  // right-aligned, a number box (its keys and reading), committed in the "standard" format
         Picker,  // a code: Enter in the empty editor asks the screen's pick hand-back
     };
     // What Enter in an editor does after the screen's hand-back.

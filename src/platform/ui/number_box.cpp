@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QValidator>
 #include <cmath>
 
 namespace bx {
@@ -63,6 +64,14 @@ void refuseBox(QLineEdit* box, const QString& why) {
     });
 }
 
+// A letter with Alt: a shortcut's key, never typed.
+bool shortcutLetter(const QKeyEvent* key) {
+    if (!(key->modifiers() & Qt::AltModifier)) return false;
+    for (QChar c : key->text())
+        if (c.isPrint() && !numberKey(c)) return true;
+    return false;
+}
+
 class NumberBoxFilter : public QObject {
 public:
     NumberBoxFilter(QLineEdit* box, NumberKind kind) : QObject(box), m_box(box), m_kind(kind) {}
@@ -101,6 +110,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_box && event->type() == QEvent::KeyPress && shortcutLetter(static_cast<QKeyEvent*>(event)))
+            return true;  // a shortcut (Alt+S) that reached the box is no key typed into it
         if (watched != m_box || g_refusing || m_box->isReadOnly() || !m_box->isEnabled()) return false;
         if (event->type() == QEvent::FocusIn) {
             m_entered = m_box->text();
@@ -143,6 +154,20 @@ public:
     NumberKind m_kind;
 };
 
+// The key rule: a character that is no part of a number is not typed, and
+// the box says so ("Harus angka!"), so that "1e5" is never silently read as
+// 15. A validator rather than a key filter, so that a key the screen gives a
+// meaning of its own ("D" cancelling a discount) still reaches the screen.
+class NumberKeys : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (QChar c : input)
+            if (!numberKey(c) && c != QLatin1Char(' ')) return Invalid;
+        return Acceptable;
+    }
+};
+
 NumberBoxFilter* filterOf(QLineEdit* box) {
     for (QObject* child : box->children())
         if (auto* f = dynamic_cast<NumberBoxFilter*>(child)) return f;
@@ -168,11 +193,32 @@ QString numberRefusal(const QString& text, NumberKind kind) {
         return QStringLiteral("Angka \"%1\" terlalu besar, paling banyak 999,999,999,999.99 !").arg(text);
     if (kind == NumberKind::Count && *value < 0)
         return QStringLiteral("Angka \"%1\" salah !\r\nJumlah hitungan tidak boleh kurang dari 0.").arg(text);
+    if (kind == NumberKind::Whole && (*value < 0 || *value != std::floor(*value)))
+        return QStringLiteral("Angka \"%1\" salah !\r\nTulis bilangan bulat tidak kurang dari 0, seperti 1,234.")
+            .arg(text);
     return {};
+}
+
+std::optional<double> numberTaken(const QString& text, NumberKind kind) {
+    if (!numberRefusal(text, kind).isEmpty()) return std::nullopt;
+    return parseTyped(text);
+}
+
+bool numberKey(QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',') ||
+           c == QLatin1Char('-');
 }
 
 void makeNumberBox(QLineEdit* box, NumberKind kind) {
     box->setProperty("bxNumberKind", static_cast<int>(kind));
+    // Nothing typed is cut off: the whole text is judged (a number too large
+    // is refused quoting it, never read as its first digits).
+    box->setMaxLength(32767);
+    if (!dynamic_cast<const NumberKeys*>(box->validator())) {
+        box->setValidator(new NumberKeys(box));
+        QObject::connect(box, &QLineEdit::inputRejected, box,
+                         [] { showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan")); });
+    }
     if (NumberBoxFilter* f = filterOf(box)) {
         // Made a number box again (an amount box a screen names): one
         // judge, of the kind named last, and after the screen's filters.

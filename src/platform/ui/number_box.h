@@ -16,15 +16,22 @@
 // happens (the next box, the click, the shortcut's button), so that a save
 // reads only applied values.
 //
-// The box's key rule (which keys are typed) stays the screen's; the box only
-// judges the text it ends up with. A window taking the focus for a while (a
-// message, a picker) does not leave the box.
+// The box owns its key rule, and no screen filters a number's keys itself:
+// digits, the point, the comma and the minus are typed into every kind (so
+// that what is judged is what was typed: "1500.50" in a whole-number box and
+// "-5" in a count box are refused quoting them, never read as 150050 or 5);
+// any other character typed or pasted is not taken, and the box says
+// "Harus angka!" (a key the screen gives a meaning of its own still reaches
+// the screen). The kind then judges the text. A
+// window taking the focus for a while (a message, a picker) does not leave
+// the box.
 //
 //   makeNumberBox(m_biaya);                        // an amount
 //   makeNumberBox(m_diskon, NumberKind::Number);   // a rate or a quantity
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -39,11 +46,21 @@ enum class NumberKind {
     LineAmount,
     // A quantity counted: as Number, but not below zero.
     Count,
+    // A whole number not below zero (days, a number of copies): no decimals.
+    Whole,
 };
+
+// Whether a typed character is a key of a number box: digits, ".", ",", "-".
+bool numberKey(QChar c);
 
 // Why the text of a box of `kind` is refused, or an empty text when the box
 // takes it (an empty text is the screen's to judge).
 QString numberRefusal(const QString& text, NumberKind kind);
+
+// What a box of `kind` takes from `text`: nullopt for an empty text and for
+// one it refuses. A sum the screen shows while a box is typed in counts
+// only this, never a text whose refusal is showing.
+std::optional<double> numberTaken(const QString& text, NumberKind kind = NumberKind::Amount);
 
 // Makes `box` a number box. Install it after the screen's own filters on the
 // box, so that a refused text never reaches the screen's Enter.

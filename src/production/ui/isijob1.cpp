@@ -486,9 +486,6 @@ void IsiJob1::openEstimate() {
 bool IsiJob1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_estBiaya) {
         if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, m_estBiaya, &QLineEdit::selectAll);
-        if (event->type() == QEvent::KeyPress) {
-            if (refusedKey(static_cast<QKeyEvent*>(event), QStringLiteral(".,"))) return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -273,10 +273,6 @@ bool Produksi::eventFilter(QObject* watched, QEvent* event) {
             quantityFromLines();
             return true;
         }
-        if (!key->text().isEmpty() && !key->text().at(0).isDigit() && key->text() != QLatin1String(".") &&
-            key->text() != QLatin1String(",") && key->text() != QLatin1String("-") && key->key() != Qt::Key_Backspace &&
-            key->key() != Qt::Key_Delete && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -80,6 +80,7 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     makeNumberBox(m_typedTotal);
     makeNumberBox(m_discount, NumberKind::Number);
     makeNumberBoxes(this, {"txtjumlah", "txtjumlah0", "txtjumlah1"}, NumberKind::Number);
+    makeNumberBox(m_validity, NumberKind::Whole);
     // Lines typed in any of the three frames are not dropped without a word.
     guardUnsavedLines(this, [this] {
         return std::any_of(std::begin(m_f), std::end(m_f),

@@ -109,7 +109,6 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
         if (e->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(e);
             if (isEnterKey(key)) return false;
-            if (!numericKeyAllowed(key)) return true;
             // A typed character (not Tab passing an empty line) starts from "0".
             if (purchase && !key->text().isEmpty() && key->text().at(0).isPrint() && qty->text().isEmpty()) {
                 qty->setText(QStringLiteral("0"));

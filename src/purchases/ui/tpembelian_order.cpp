@@ -218,12 +218,6 @@ void TPembelian::buildOrderFrame() {
     });
     connect(m_delivery, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { m_deliveryText->setText(showDate(d)); });
-    new EventHook(m_validity, [](QEvent* e) {
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(e);
-        if (isEnterKey(key) || key->text().isEmpty()) return false;
-        return !(key->text()[0].isDigit() || key->key() == Qt::Key_Backspace || key->text() == QLatin1String("-"));
-    });
     hookAmounts(f);
     chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket, m_ref0, m_deliveryText, m_delivery, m_validity});
     f.grid->chainTabOrder(m_validity, f.freight);

@@ -145,7 +145,7 @@ void TPembelian::buildPurchaseFrame() {
             cancelDiscount();
             return true;
         }
-        return !numericKeyAllowed(key);
+        return false;
     });
     new EventHook(m_typedTotal, [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
@@ -158,7 +158,7 @@ void TPembelian::buildPurchaseFrame() {
             cancelLineTotal();
             return true;
         }
-        return !numericKeyAllowed(key);
+        return false;
     });
 
     // Totals ("Pembayaran").

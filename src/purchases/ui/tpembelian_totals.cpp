@@ -136,14 +136,13 @@ void TPembelian::hookAmounts(PurchaseFrameState& f) {
     for (QLineEdit* amount : {f.freight, f.vat, f.paid}) {
         if (!amount) continue;  // the order frame has no VAT
         amount->setProperty("bxOwnEnter", true);
-        // Only the amount paid takes decimals.
-        const bool point = amount == f.paid;
-        new EventHook(amount, [this, index, amount, point](QEvent* e) {
+        // The keys are the number box's (makeNumberBox in the constructor).
+        new EventHook(amount, [this, index, amount](QEvent* e) {
             PurchaseFrameState& fr = m_f[index];
             const bool paid = amount == fr.paid;
             if (e->type() == QEvent::KeyPress) {
                 auto* key = static_cast<QKeyEvent*>(e);
-                if (!isEnterKey(key)) return !amountKeyAllowed(key, point);
+                if (!isEnterKey(key)) return false;
                 // The refund of a return is checked against the rest first.
                 if (paid && fr.which == PurchaseFrame::Return) {
                     refundEntered();
@@ -153,11 +152,11 @@ void TPembelian::hookAmounts(PurchaseFrameState& f) {
                 }
                 return true;
             }
-            // The purchase's payment, and every amount of a return, is taken also when it is left: the
-            // rest follows as Enter would make it.
-            if (e->type() == QEvent::FocusOut &&
-                ((paid && fr.which == PurchaseFrame::Purchase) || fr.which == PurchaseFrame::Return))
-                typedAmount(fr, amount);
+            // Every amount is taken also when it is left (Tab, a click, a
+            // shortcut): the totals and the rest follow as Enter would make
+            // them, so that what shows is what the save stores. A refused
+            // text never gets here (the number box keeps the focus).
+            if (e->type() == QEvent::FocusOut) typedAmount(fr, amount);
             return false;
         });
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 #include "platform/values.h"
@@ -356,7 +357,7 @@ bool ManualFrame::enterAmount() {
 double ManualFrame::linesTotal() const {
     double total = 0;
     for (int line = 1; line <= m_grid->count(); ++line)
-        total += parseAmount(m_grid->cell(line, ManualColJumlah)).value_or(0);
+        total += numberTaken(m_grid->cell(line, ManualColJumlah), NumberKind::LineAmount).value_or(0);
     return cleanMoney(roundMoney(total));
 }
 

@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace bx {
@@ -249,9 +250,6 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { onGridClick(row + 1); });
     connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_bayar->setVisible(false); });
-    connect(m_bayar, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_row >= 1 && m_row <= m_grid->rowCount()) setSettlementCell(m_grid, m_row, SettlementColBayar, text);
-    });
     if (m_w.receiptExtras) {
         connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
         connect(cari, &QPushButton::clicked, this, [this] { search(); });
@@ -274,8 +272,18 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     connect(keluar, &QPushButton::clicked, this, [this] { close(); });
     m_kode->installEventFilter(this);
     m_bayar->installEventFilter(this);
-    // The amount paid on a line is one amount read one way.
+    // The amount paid on a line is one amount read one way. Left by Tab, a
+    // click or a shortcut, what was typed on the row is taken as Enter takes
+    // it (the row's rest and the totals follow; a payment above a payable's
+    // rest is refused); a row only passed over stays as it was.
     makeNumberBox(m_bayar);
+    whenApplied(m_bayar, [this] {
+        if (applyTypedRow()) return;
+        QTimer::singleShot(0, m_bayar, [this] {
+            m_bayar->setFocus();
+            m_bayar->selectAll();
+        });
+    });
 
     readyLayout();
     readyNew();
@@ -614,6 +622,14 @@ void SettlementScreen::applyAmount(double amount) {
     recompute();
 }
 
+bool SettlementScreen::applyTypedRow() {
+    if (m_row < 1 || m_row > m_count || !m_bayar->isModified()) return true;
+    const std::optional<double> amount = typedAmount();
+    if (!amount) return false;
+    applyAmount(*amount);
+    return true;
+}
+
 void SettlementScreen::enterAmount() {
     const std::optional<double> amount = typedAmount();
     if (!amount) return;
@@ -675,7 +691,9 @@ void SettlementScreen::onSimpan() {
         return;
     }
     // An amount typed without Enter counts as the row shows it: the rests
-    // and totals follow it before anything is saved.
+    // and totals follow it before anything is saved (a save reached without
+    // leaving the editor takes it as leaving would).
+    if (m_bayar->isVisible() && (!numberBoxAccepts(m_bayar) || !applyTypedRow())) return;
     if (!recompute()) return;
     SettlementDocument d;
     d.nomor = m_nomor->text().trimmed();
@@ -788,7 +806,7 @@ bool SettlementScreen::eventFilter(QObject* watched, QEvent* event) {
             stepAmount(key->key() == Qt::Key_Up ? -1 : 1);
             return true;
         }
-        return refusedKey(key, QStringLiteral(".-"));
+        return false;
     }
     if (m_sKet && watched == m_sKet && enter) {
         search();

@@ -91,6 +91,10 @@ private:
     // The amount typed on the current row as Enter takes it; nullopt after a refusal.
     std::optional<double> typedAmount();
     void applyAmount(double amount);
+    // What was typed on the row (not only passed over) taken as Enter takes
+    // it, without moving on; false when it was refused (the editor keeps the
+    // focus).
+    bool applyTypedRow();
     // Up (-1) and Down (+1) in the amount editor.
     void stepAmount(int delta);
     void onGridClick(int row);

@@ -32,11 +32,7 @@ protected:
         if (event->type() == QEvent::FocusIn)
             if (auto* box = qobject_cast<QLineEdit*>(watched))
                 QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        if (event->type() != QEvent::KeyPress) return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.isEmpty() || text.at(0).category() == QChar::Other_Control) return false;
-        const QChar c = text.at(0);
-        return !(c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char(',') || c == QLatin1Char('.'));
+        return false;
     }
 };
 

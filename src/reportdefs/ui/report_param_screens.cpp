@@ -13,6 +13,7 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
 #include "reports/report_period.h"
 #include "reports/ui/report_actions.h"
@@ -464,6 +465,9 @@ void Flaporan2::applySettings(const CatalogueEntry& entry) {
         m_kode->setFocusPolicy(Qt::StrongFocus);
         m_kode->setAlignment(Qt::AlignRight);
         m_kode->setText(QStringLiteral("0.00"));
+        // The reward is an amount, read as every amount box reads it (the
+        // box is read-only in its other uses: a party's code).
+        makeNumberBox(m_kode);
         m_kode->setFocus();
     }
     if (s & reports::MonthStart) {
@@ -501,7 +505,6 @@ bool Flaporan2::eventFilter(QObject* watched, QEvent* event) {
             rewardEnter();
             return true;
         }
-        if (refusedKey(key, QStringLiteral("-"))) return true;
     }
     return ReportScreen::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/ticked_list.h"
 #include "platform/ui/widgets.h"
 #include "sales/ppn_export.h"
@@ -189,6 +190,10 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
         m_left->setText(s.left);
     });
     installEnterAsTab(this);
+    // How many serial numbers are left is a number; the serial itself is a
+    // code of digits (its leading zeros are part of it), not a number.
+    makeNumberBox(m_left, NumberKind::Whole);
+    m_serial->setProperty("bxDigitCode", true);
     tampilkan->setFocus();
 }
 
@@ -210,9 +215,9 @@ void Postingppnkeluaran::tampilkan() {
     int number = 0;
     for (const PpnListRow& r : rows) {
         ++number;
-        auto* item = new PpnSaleRowItem(QStringList{QString::number(number), showDate(r.tanggal), r.nomor, r.kodePelanggan,
-                                              r.pelanggan, formatStandard(r.totals), formatStandard(r.piutang),
-                                              formatStandard(r.ppn), r.caraBayar, r.keterangan});
+        auto* item = new PpnSaleRowItem(QStringList{
+            QString::number(number), showDate(r.tanggal), r.nomor, r.kodePelanggan, r.pelanggan,
+            formatStandard(r.totals), formatStandard(r.piutang), formatStandard(r.ppn), r.caraBayar, r.keterangan});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(ColNo, Qt::Checked);
         item->setData(ColNo, kSortKey, number);

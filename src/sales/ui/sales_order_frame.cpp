@@ -17,6 +17,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 #include "platform/values.h"
@@ -29,7 +30,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,7 +83,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_ref = box(this, "txtref1");
     m_masa = box(this, "Text61");
     m_masa->setMaximumWidth(50);
-    m_masa->setValidator(new QIntValidator(0, 36500, m_masa));
+    makeNumberBox(m_masa, NumberKind::Whole);
     m_kirim = datePicker(this, "DTPicker21");
     m_kirimText = box(this, "txtkirim1", true);
     m_kirimText->setVisible(false);
@@ -507,9 +507,6 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
         m_grid->focusEditor(ColKode);
         return true;
     }
-    if (watched == m_jumlah || watched == m_jual || watched == m_uangMuka)
-        return refusedKey(key, QStringLiteral(".,-"));
-    if (watched == m_biaya) return refusedKey(key, QStringLiteral("-.,"));
     return false;
 }
 

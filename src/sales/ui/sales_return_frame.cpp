@@ -736,7 +736,6 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = isEnterKey(key);
         if (watched == m_biaya || watched == m_ppn) {
-            if (refusedKey(key, QStringLiteral("-.,"))) return true;
             if (enter) {
                 auto* edit = static_cast<QLineEdit*>(watched);
                 edit->setText(formatStandard(roundMoney(number(edit))));
@@ -745,7 +744,6 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         } else if (watched == m_jumlah) {
-            if (refusedKey(key, QStringLiteral("-.,"))) return true;
             if (enter) {
                 refundEntered();
                 if (!moneyIsZero(number(m_jumlah)) || m_jumlah->text() == QLatin1String("0")) focusNextChild();
@@ -770,8 +768,17 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
             m_ket->setFocus();
             m_ket->selectAll();
             return true;
-        } else if (watched == m_grid->editor(ColJumlah) || watched == m_grid->editor(ColHarga)) {
-            if (refusedKey(key, QStringLiteral("-.,"))) return true;
+        }
+    } else if (event->type() == QEvent::FocusOut && (watched == m_biaya || watched == m_ppn)) {
+        // Freight and PPN are taken also when they are left (Tab, a click, a
+        // shortcut): the totals follow as on Enter. A refused text never gets
+        // here (the number box keeps the focus); a message box taking the
+        // focus for a while does not leave the box.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            edit->setText(formatStandard(roundMoney(number(edit))));
+            htotalr();
         }
     } else if (event->type() == QEvent::FocusOut && watched == m_jumlah) {
         // Leaving the box checks the refund; a message box taking the focus

@@ -407,16 +407,12 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         m_kode->setFocus();
         return true;
     }
-    if (watched == m_jumlah) {
-        if (refusedKey(key, QStringLiteral(".-"))) return true;
-        return false;
-    }
     if (watched == m_jual) {
         if (key->text().compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) {
             toggleDiscount();
             return true;
         }
-        return m_jual->isReadOnly() ? false : refusedKey(key, QStringLiteral(".-"));
+        return false;
     }
     if (watched == m_diskon) {
         if (isEnterKey(key)) {
@@ -427,7 +423,7 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
             toggleDiscount();
             return true;
         }
-        return refusedKey(key, QStringLiteral(".-"));
+        return false;
     }
     if (watched == m_biaya || watched == m_ppn) {
         if (isEnterKey(key)) {
@@ -435,14 +431,14 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
             focusNextChild();
             return true;
         }
-        return refusedKey(key, QStringLiteral("-.,"));
+        return false;
     }
     if (watched == m_bayar) {
         if (isEnterKey(key)) {
             if (paymentEntered()) focusNextChild();
             return true;
         }
-        return refusedKey(key, QStringLiteral(".-"));
+        return false;
     }
     return QWidget::eventFilter(watched, event);
 }
