@@ -1,5 +1,6 @@
 #include "cashbank/bg_register.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/rights.h"
@@ -75,7 +76,7 @@ std::vector<BgListRow> readBgList(Database& db, BgList list, const QString& extr
 QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!"); }
 
 QString saveManualBg(Database& db, const ManualBg& bg) {
-    requireRight(db, RightBgEntry);
+    requireRight(db, Action::SaveManualBg);
     const std::optional<double> amount = typedNumber(bg.jumlah);
     const QDate terima = readDate(bg.tglTerima);
     const QDate cair = readDate(bg.tglCair);
@@ -117,7 +118,7 @@ std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, cons
 }
 
 bool setIssuedBgBank(Database& db, const QString& nomor, const QString& kodeBank) {
-    requireRight(db, RightBgList);
+    requireRight(db, Action::SetIssuedBgBank);
     const QVariantList bank =
         db.firstRow(QStringLiteral("SELECT b.kode, b.nama, b.perkiraan, c.deskripsi FROM bank b "
                                    "LEFT JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),

@@ -1,5 +1,6 @@
 #include "ledger/journal_correction.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -69,7 +70,7 @@ std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& no
 }
 
 void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
-    requireRight(db, RightJournalEntry);
+    requireRight(db, Action::SaveJournalCorrection);
     const QString nomor = correction.nomor.trimmed();
     if (!correction.tanggal.isValid()) journalCorrectionRefuse(QStringLiteral("Tanggal jurnal belum diisi !"));
     struct Amounts {
@@ -126,7 +127,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
 }
 
 void saveJournalReentry(Database& db, const ManualJournal& journal) {
-    requireRight(db, RightJournalEntry);
+    requireRight(db, Action::SaveJournalReentry);
     const QString nomor = journal.nomor.trimmed();
     if (!journal.tanggal.isValid()) journalCorrectionRefuse(QStringLiteral("Tanggal jurnal belum diisi !"));
     // Every new line is checked before anything is written.

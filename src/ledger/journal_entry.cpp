@@ -1,5 +1,6 @@
 #include "ledger/journal_entry.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -61,7 +62,7 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
 }
 
 PostedJournal saveManualJournal(Database& db, const ManualJournal& journal) {
-    requireRight(db, RightJournalEntry);
+    requireRight(db, Action::SaveManualJournal);
     const std::vector<JournalLine> lines = checkManualJournal(db, journal);
     JournalHeader header;
     header.nomor = journal.nomor;
