@@ -32,7 +32,7 @@ protected:
     void SetUp() override { openMainWindow(QSize(1366, 768)); }
     void TearDown() override { closeMainWindow(); }
     void logInWith(const QString& flag) {
-        loginState().flag = flag;
+        loginState().deniedBoxes.clear();
         applyRightBoxes(loginState(), flag);
     }
     // Opens the screen as the menu or a button would: whether it opened, and
@@ -80,11 +80,14 @@ TEST_F(ScreenRights, AClerkWithNoRightsKeepsOnlyTheListsEveryoneSees) {
     for (const char* name : {"Dpelanggan", "DPemasok", "Dsales", "Isipelanggan", "IsiPemasok", "Isisales"})
         EXPECT_TRUE(opens(QString::fromLatin1(name))) << name;
 
-    // The customer list's "Voucher Kolektif" opens no voucher posting.
+    // The customer list's "Voucher Kolektif" (shown with the cashier
+    // program) opens no voucher posting.
+    loginState().cashierMode = true;
     QWidget* list = openScreen(QStringLiteral("Dpelanggan"));
     ASSERT_NE(list, nullptr);
     auto* collective = list->findChild<QAbstractButton*>(QStringLiteral("Command9"));
     ASSERT_NE(collective, nullptr);
+    ASSERT_TRUE(collective->isEnabled());
     messages.clear();
     QTest::mouseClick(collective, Qt::LeftButton);
     EXPECT_EQ(openInstance(QStringLiteral("postingvoucher")), nullptr);
