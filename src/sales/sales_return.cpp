@@ -122,10 +122,14 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
     // 4. The returned sale: freight and VAT never above what earlier
     //    returns of it left.
     if (doc.namedSale) {
-        const QVariantList sale =
-            db.firstRow(QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor = ?"), {doc.noTrans.trimmed()});
+        const QVariantList sale = db.firstRow(
+            QStringLiteral("SELECT nomor, kode_pelanggan FROM hpenjualan WHERE nomor = ?"), {doc.noTrans.trimmed()});
         if (sale.isEmpty())
             refuse(QStringLiteral("Transaksi penjualan %1 tidak ditemukan !").arg(doc.noTrans.trimmed()));
+        // Goods come back from the customer they were sold to.
+        if (!sameText(sale[1].toString(), customer[0].toString()))
+            refuse(QStringLiteral("Transaksi penjualan %1 adalah penjualan pelanggan %2, bukan pelanggan %3 !")
+                       .arg(sale[0].toString(), sale[1].toString().trimmed(), customer[0].toString()));
         const ReturnChargesLeft left = returnChargesLeft(db, sale[0].toString());
         const auto atMost = [&](double asked, double leftOver, const QString& what) {
             if (asked > leftOver && !moneyEquals(asked, leftOver))
