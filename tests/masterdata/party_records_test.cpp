@@ -336,6 +336,9 @@ TEST_F(PartyRecords, AccountLimitAndActiveStateChangeOnlyWithTheSidesRight) {
             addSupplier(d, QStringLiteral("P002"), QStringLiteral("Dua"), 0, QStringLiteral("ta"));
         }
         d.exec(QStringLiteral("UPDATE %1 SET perkiraan = '1-1300'").arg(table));
+        for (const auto& [perkiraan, grup] : {std::pair{"1-1300", "AKTIVA"}, std::pair{"6-1100", "BIAYA"}})
+            d.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, 'Akun', ?, 'D')"),
+                   {QLatin1String(perkiraan), QLatin1String(grup)});
         auto rows = [&] {
             return queryLines(d, QStringLiteral("SELECT kode, nama, perkiraan, batas_kredit, status2 FROM %1 "
                                                 "ORDER BY kode")
@@ -353,6 +356,9 @@ TEST_F(PartyRecords, AccountLimitAndActiveStateChangeOnlyWithTheSidesRight) {
 
         QString clerk(kAccountingRights, QLatin1Char('1'));
         clerk[side.right - 1] = QLatin1Char('0');
+        struct LogOut {
+            ~LogOut() { resetLoginState(); }
+        } loggedOut;
         loginState().flag = clerk;
         const std::vector<QString> before = rows();
         const std::function<void()> refused[] = {
@@ -374,7 +380,6 @@ TEST_F(PartyRecords, AccountLimitAndActiveStateChangeOnlyWithTheSidesRight) {
         loginState().flag = QString(kAccountingRights, QLatin1Char('1'));
         updateParty(d, side.kind, entry("6-1100", "2,500,000.00", false, "Satu Jaya"));
         EXPECT_EQ(rows().front(), QStringLiteral("P001|Satu Jaya|6-1100|2500000.000000|ta"));
-        resetLoginState();
     }
 }
 
