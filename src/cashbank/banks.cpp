@@ -1,5 +1,6 @@
 #include "cashbank/banks.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/unit_of_work.h"
@@ -76,7 +77,7 @@ std::optional<BankRecord> findBank(Database& db, const QString& kode) {
 QString bankCodeTakenText() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
 
 void addBank(Database& db, const BankRecord& bank) {
-    requireRight(db, RightBankList);
+    requireRight(db, Action::AddBank);
     const BankRecord b = checked(db, bank);
     try {
         UnitOfWork work(db);
@@ -90,7 +91,7 @@ void addBank(Database& db, const BankRecord& bank) {
 }
 
 void updateBank(Database& db, const BankRecord& bank) {
-    requireRight(db, RightBankList);
+    requireRight(db, Action::UpdateBank);
     const BankRecord b = checked(db, bank);
     try {
         UnitOfWork work(db);
@@ -107,7 +108,7 @@ void updateBank(Database& db, const BankRecord& bank) {
 }
 
 void deleteBank(Database& db, const QString& kode) {
-    requireRight(db, RightBankList);
+    requireRight(db, Action::DeleteBank);
     const QString code = kode.trimmed();
     UnitOfWork work(db);
     const int vouchers = db.scalar(QStringLiteral("SELECT count(*) FROM hbank WHERE kode_bank = ?"), {code}).toInt();

@@ -2,6 +2,7 @@
 
 #include "cashbank/bg_register.h"
 #include "cashbank/voucher.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -41,7 +42,7 @@ BgRow readUncleared(Database& db, const QString& nomor, const QString& status) {
 }  // namespace
 
 ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
-    requireRight(db, RightBgList);
+    requireRight(db, Action::ClearIncomingBg);
     if (clearing.nomor.trimmed().isEmpty()) return {};
     if (clearing.toBank && (clearing.kodeBank.trimmed().isEmpty() || clearing.namaBank.trimmed().isEmpty()))
         throw ValidationError(incompleteDataText({QStringLiteral("Bank")}));
@@ -116,7 +117,7 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
 }
 
 ClearedBg clearOutgoingBg(Database& db, const QString& nomor, const QDate& listDate, const QString& userId) {
-    requireRight(db, RightBgList, userId);
+    requireRight(db, Action::ClearOutgoingBg, userId);
     if (nomor.trimmed().isEmpty()) return {};
     LockedSave save(db);
     Database& w = save.db();

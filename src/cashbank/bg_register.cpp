@@ -1,6 +1,7 @@
 #include "cashbank/bg_register.h"
 
 #include "cashbank/bg_step.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/rights.h"
@@ -76,7 +77,7 @@ std::vector<BgListRow> readBgList(Database& db, BgList list, const QString& extr
 QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!"); }
 
 QString saveManualBg(Database& db, const ManualBg& bg) {
-    requireRight(db, RightBgEntry);
+    requireRight(db, Action::SaveManualBg);
     // "Nilai BG" opens empty: left so, it is named.
     if (bg.jumlah.trimmed().isEmpty()) throw ValidationError(incompleteDataText({QStringLiteral("Nilai BG")}));
     const std::optional<double> amount = typedNumber(bg.jumlah);
@@ -126,7 +127,7 @@ std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, cons
 }
 
 bool setIssuedBgBank(Database& db, const QString& nomor, const QString& kodeBank) {
-    requireRight(db, RightBgList);
+    requireRight(db, Action::SetIssuedBgBank);
     const QVariantList bank =
         db.firstRow(QStringLiteral("SELECT b.kode, b.nama, b.perkiraan, c.deskripsi FROM bank b "
                                    "LEFT JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),

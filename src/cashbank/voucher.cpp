@@ -1,5 +1,6 @@
 #include "cashbank/voucher.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/rights.h"
@@ -176,7 +177,7 @@ QString chargeJobCost(Database& db, const VoucherEntry::JobCharge& job, const QD
 }
 
 SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
-    requireRight(db, RightCashBankEntry);
+    requireRight(db, Action::SaveVoucher);
     const VoucherEntry entry = checkVoucher(db, voucher);
     try {
         LockedSave save(db);  // taken elsewhere: its own warning, nothing written

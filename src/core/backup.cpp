@@ -1,8 +1,10 @@
 #include "core/backup.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,6 +223,7 @@ QString backupNotAvailableText() {
 }
 
 BackupOutcome backupDatabase(Database& db, const QString& target, const BackupOptions& options) {
+    requireRight(db, Action::BackupDatabase);
     const QFileInfo info(target);
     if (info.fileName().isEmpty() || info.fileName() == backupSuffix(db.engine()))
         throw ValidationError(QStringLiteral("Nama database hasil BackUp belum diisi !"));

@@ -1,5 +1,6 @@
 #include "core/company.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/setup_steps.h"
@@ -37,7 +38,7 @@ std::optional<CompanyRecord> loadCompany(Database& db) {
 }
 
 CompanyRecord saveCompany(Database& db, const CompanyRecord& typed) {
-    requireRight(db, RightOther);
+    requireRight(db, Action::SaveCompany);
     // Stored as typed; only the code, a key, loses its surrounding blanks.
     CompanyRecord r = typed;
     r.kode = typed.kode.trimmed();

@@ -184,10 +184,13 @@ bool Database::isPostgresUri(const QString& location) {
 
 QString shownLocation(const QString& location) {
     if (!Database::isPostgresUri(location)) return location;
-    // user:password@ in the authority, and a password= item of the query.
-    static const QRegularExpression userInfo(QStringLiteral("^([a-z]+://[^/?#@:]*:)[^/?#]*@"),
+    // user:password@ in the authority, and a password= item of the query. A
+    // password typed as it is may hold "/", "?", "#", "@" or "%": everything
+    // up to the last "@" is the password (a host never holds one), and a
+    // password item runs to the next "&". More hidden is better than less.
+    static const QRegularExpression userInfo(QStringLiteral("^([a-z]+://[^/?#@:]*:).*@"),
                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression passwordItem(QStringLiteral("([?&]password=)[^&#]*"),
+    static const QRegularExpression passwordItem(QStringLiteral("([?&]password=)[^&]*"),
                                                  QRegularExpression::CaseInsensitiveOption);
     QString shown = location;
     shown.replace(userInfo, QStringLiteral("\\1****@"));

@@ -64,6 +64,37 @@ int tableCount(Database& db) {
         .toInt();
 }
 
+// What a server database holds of its own, outside the server's schemas
+// (catalogue, information schema, TOAST and temporary schemas): tables, views,
+// sequences, composite types, functions, other types and extensions, not
+// counting what an extension brings along. The procedural language every
+// database comes with and citext, the one extension this program installs
+// itself, count for nothing: a database holding only them is still empty.
+int ownServerObjects(Database& db) {
+    const QString outside = QStringLiteral(
+        "n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg\\_toast%' "
+        "AND n.nspname NOT LIKE 'pg\\_temp\\_%'");
+    const QString notOfExtension = QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d WHERE d.classid = '%1'::regclass "
+        "AND d.objid = %2 AND d.deptype = 'e')");
+    return db
+        .scalar(QStringLiteral("SELECT "
+                               "(SELECT count(*) FROM pg_catalog.pg_class c "
+                               " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                               " WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f', 'S', 'c') AND %1 AND %2) + "
+                               "(SELECT count(*) FROM pg_catalog.pg_proc p "
+                               " JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace WHERE %1 AND %3) + "
+                               "(SELECT count(*) FROM pg_catalog.pg_type t "
+                               " JOIN pg_catalog.pg_namespace n ON n.oid = t.typnamespace "
+                               " WHERE t.typrelid = 0 AND t.typelem = 0 AND %1 AND %4) + "
+                               "(SELECT count(*) FROM pg_catalog.pg_extension "
+                               " WHERE extname NOT IN ('plpgsql', 'citext'))")
+                    .arg(outside, notOfExtension.arg(QStringLiteral("pg_catalog.pg_class"), QStringLiteral("c.oid")),
+                         notOfExtension.arg(QStringLiteral("pg_catalog.pg_proc"), QStringLiteral("p.oid")),
+                         notOfExtension.arg(QStringLiteral("pg_catalog.pg_type"), QStringLiteral("t.oid"))))
+        .toInt();
+}
+
 // The server's maintenance databases, which hold no company's books.
 bool isMaintenanceDatabase(Database& db) {
     if (db.engine() != Engine::Postgres) return false;
@@ -91,7 +122,9 @@ QString whyNotCompanyDatabase(Database& db) {
                    "%1 adalah database milik server PostgreSQL, bukan database perusahaan. "
                    "Mintalah administrator server membuat database kosong.")
             .arg(where);
-    if (tableCount(db) == 0) {
+    // A server database holding anything of another program's (a table, a
+    // sequence, a function, an extension) is refused and left as it is.
+    if (db.engine() == Engine::Postgres ? ownServerObjects(db) == 0 : tableCount(db) == 0) {
         if (db.engine() == Engine::Postgres) return {};
         return QStringLiteral("File %1 kosong, bukan database perusahaan.").arg(where);
     }

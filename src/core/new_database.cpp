@@ -1,5 +1,6 @@
 #include "core/new_database.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/rights.h"
@@ -202,7 +203,7 @@ std::vector<BusinessType> businessTypes(Database& db) {
 
 void buildFromTemplate(Database& current, Database& fresh, const QString& businessType, const QString& userId,
                        const NewDatabaseOptions& options) {
-    requireRight(current, RightNewDataAndSettings, userId);
+    requireRight(current, Action::BuildFromTemplate, userId);
     UnitOfWork work(fresh);
     migrate(fresh);
     if (!fresh.scalar(QStringLiteral("SELECT 1 FROM jenisusaha WHERE kode = ?"), {businessType}).isValid())

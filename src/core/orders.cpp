@@ -1,12 +1,15 @@
 #include "core/orders.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/format.h"
 
 namespace bx {
 
 ExpiredOrders markExpiredOrders(Database& db, const QDate& today) {
+    requireRight(db, Action::MarkExpiredOrders);
     const QString day = isoDate(today);
     UnitOfWork work(db);
     ExpiredOrders marked;

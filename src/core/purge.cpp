@@ -1,5 +1,6 @@
 #include "core/purge.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -142,7 +143,7 @@ PurgeStepTexts purgeStepTexts(PurgeStep step) {
 QString purgeNothingText() { return QStringLiteral("Data sudah dihapus!"); }
 
 PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const PurgeProgressFn& progress) {
-    requireRight(db, RightBackupCompact);
+    requireRight(db, Action::PurgeStep);
     const PurgeStepTexts texts = purgeStepTexts(step);
     if (!cutOff.isValid())
         throw ValidationError(QStringLiteral("Tanggal batas belum diisi !"), QStringLiteral("Pesan"));

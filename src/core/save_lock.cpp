@@ -1,5 +1,6 @@
 #include "core/save_lock.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/rights.h"
@@ -304,7 +305,7 @@ void freeCopiedSaveLock(Database& copy) {
 }
 
 void resetSaveLock(Database& db, const QString& userId, const QString& reason) {
-    requireRight(db, RightLockReset, userId);
+    requireRight(db, Action::ResetSaveLock, userId);
     UnitOfWork work(db);
     const QString name = db.scalar(QStringLiteral("SELECT \"User\" FROM user1 WHERE user_id = ?"), {userId}).toString();
     db.exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL"));

@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/unit_of_work.h"
@@ -179,13 +180,17 @@ void writeJumlahAkhir(Database& db, const QString& value) {
 RetailSettings openRetailSettings(Database& db) {
     UnitOfWork work(db);
     // Rows the screen does not create come with the database; a database that
-    // lacks one gets it with the value this program assumes for it.
-    for (const char* key : {"cekharga", "persenjual", "nilaipersenjual", "cetakharga", "jobcosting", "hidehpp"})
-        ensureSetting(db, str(key), str(known(str(key)).defaultValue));
-    for (const char* key : {"ubahharga", "gudang", "notakecil", "jatuhtempo", "pascas", "h1", "h2", "h3", "k1", "k2",
-                            "k3", "mvt", "c1", "c2", "c3"})
-        ensureSetting(db, str(key), str(known(str(key)).defaultValue));
-    if (!jumlahAkhir(db)) writeJumlahAkhir(db, QStringLiteral("n"));
+    // lacks one gets it with the value this program assumes for it, written
+    // only for a user who may change the settings. Anyone else reads the same
+    // values from the defaults and writes nothing.
+    if (mayDo(db, Action::SaveRetailSettings)) {
+        for (const char* key : {"cekharga", "persenjual", "nilaipersenjual", "cetakharga", "jobcosting", "hidehpp"})
+            ensureSetting(db, str(key), str(known(str(key)).defaultValue));
+        for (const char* key : {"ubahharga", "gudang", "notakecil", "jatuhtempo", "pascas", "h1", "h2", "h3", "k1",
+                                "k2", "k3", "mvt", "c1", "c2", "c3"})
+            ensureSetting(db, str(key), str(known(str(key)).defaultValue));
+        if (!jumlahAkhir(db)) writeJumlahAkhir(db, QStringLiteral("n"));
+    }
 
     RetailSettings s;
     s.cekharga = settingOn(db, QStringLiteral("cekharga"));
@@ -216,7 +221,7 @@ RetailSettings openRetailSettings(Database& db) {
 }
 
 void saveRetailSettings(Database& db, const RetailSettings& v) {
-    requireRight(db, RightNewDataAndSettings);
+    requireRight(db, Action::SaveRetailSettings);
     // The percentage raises selling prices from cost: it must be a number.
     const QString percentText = v.nilaipersenjual.trimmed();
     double percent = 0;

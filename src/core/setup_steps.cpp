@@ -1,7 +1,9 @@
 #include "core/setup_steps.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 
 namespace bx {
 namespace {
@@ -22,12 +24,14 @@ bool setupStepDone(Database& db, const QString& step) {
 }
 
 void finishSetupWizard(Database& db) {
+    requireRight(db, Action::FinishSetupWizard);
     UnitOfWork work(db);
     markPendingStepsDone(db);
     work.commit();
 }
 
 bool finishSetupWizardFromSuppliers(Database& db) {
+    requireRight(db, Action::FinishSetupWizard);
     UnitOfWork work(db);
     const bool supplierSaved = setupStepDone(db, QStringLiteral("pemasok"));
     if (supplierSaved)

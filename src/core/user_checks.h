@@ -3,11 +3,11 @@
 // of every service that changes data. The menu only hides what a user may
 // not use; these checks hold however the service is reached.
 #include <QString>
-#include <initializer_list>
 
 namespace bx {
 
 class Database;
+enum class Action;
 
 // The user a save runs for: the given id (trimmed), or the logged-in user
 // when none is given.
@@ -17,10 +17,6 @@ QString effectiveUser(const QString& userId);
 // when the user is not on file.
 QString storedRights(Database& db, const QString& userId);
 
-// Refuses (ValidationError, title "Pesan", nothing written) with `refusal`
-// when the stored rights of `userId` switch position `pos` off.
-void requireRight(Database& db, const QString& userId, int pos, const QString& refusal);
-
 // The text the screens show where a right is missing.
 QString missingRightText();
 
@@ -28,14 +24,16 @@ QString missingRightText();
 // (core/rights.h), by his rights as `user1` holds them now.
 bool hasRight(Database& db, int pos, const QString& userId = {});
 
-// The check at the head of every service that changes data: refuses with the
-// missing-right text (ValidationError, nothing written) when `userId` (the
-// logged-in user when empty) may not use position `pos`. It runs before the
-// save takes its lock.
-void requireRight(Database& db, int pos, const QString& userId = {});
-// The same for a service two screens reach under different rights: one of
-// `positions` is enough.
-void requireAnyRight(Database& db, std::initializer_list<int> positions, const QString& userId = {});
+// The check at the head of every service that changes data: refuses
+// (ValidationError, nothing written) when `userId` (the logged-in user when
+// empty) may not do `action` by the table of rights per action
+// (core/action_rights.h), with the refusal that table gives (the
+// missing-right text when it gives none). It runs before the save takes its
+// lock.
+void requireRight(Database& db, Action action, const QString& userId = {});
+// Whether `userId` (the logged-in user when empty) may do `action`: for a
+// service that leaves out, unasked, what its user may not do.
+bool mayDo(Database& db, Action action, const QString& userId = {});
 
 // A rights string given to a user of this program (a new user, the rights
 // editor): refuses (nothing written) when it switches on a position that was
@@ -43,5 +41,11 @@ void requireAnyRight(Database& db, std::initializer_list<int> positions, const Q
 // hands out, to himself or to another, a right he does not hold. The two
 // reminder positions (57, 58) switch on no permission and stay free.
 void requireGrantable(Database& db, const QString& before, const QString& after);
+
+// A rights string stored for the accounting user `name`: refuses (nothing
+// written) when it takes the rights editor (position 32) from the last
+// accounting user who holds it, himself included: nobody could give rights
+// again.
+void requireRightsEditorKept(Database& db, const QString& name, const QString& before, const QString& after);
 
 }  // namespace bx

@@ -1,5 +1,6 @@
 #include "core/users.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/login.h"
 #include "core/rights.h"
@@ -43,16 +44,10 @@ QString storedFlagOf(Database& db, UserGroup group, const QString& name) {
         .toString();
 }
 
-// The user screens sit under "User / Password"; those of the cashier users
-// under its "Password Kasir" as well.
-void requireUserScreensRight(Database& db, UserGroup group) {
-    requireRight(db, RightUsers);
-    if (group == UserGroup::Cashier) requireRight(db, RightCashierPasswords);
-}
 }  // namespace
 
 NewUserOutcome addUser(Database& db, const NewUser& user) {
-    requireUserScreensRight(db, user.group);
+    requireRight(db, user.group == UserGroup::Cashier ? Action::AddCashierUser : Action::AddUser);
     const QString name = user.name.trimmed();
     const QString id = user.id.trimmed();
     const QString password = user.password.trimmed();
@@ -116,7 +111,7 @@ QString newUserMessage(NewUserOutcome outcome, const NewUser& user) {
 
 PasswordChangeOutcome changePassword(Database& db, const QString& name, const QString& oldPassword,
                                      const QString& newPassword, const QString& repeat) {
-    requireRight(db, RightUsers);
+    requireRight(db, Action::ChangePassword);
     if (name.trimmed().isEmpty() || oldPassword.trimmed().isEmpty() || newPassword.trimmed().isEmpty() ||
         repeat.trimmed().isEmpty())
         return PasswordChangeOutcome::Incomplete;
@@ -174,9 +169,13 @@ QString rightsFlag(const QVector<bool>& ticks) {
 }
 
 bool saveRights(Database& db, UserGroup group, const QString& name, const QString& flag) {
-    requireUserScreensRight(db, group);
+    requireRight(db, group == UserGroup::Cashier ? Action::SaveCashierRights : Action::SaveRights);
     UnitOfWork work(db);
-    if (group == UserGroup::Accounting) requireGrantable(db, storedFlagOf(db, group, name), flag);
+    if (group == UserGroup::Accounting) {
+        const QString before = storedFlagOf(db, group, name);
+        requireGrantable(db, before, flag);
+        requireRightsEditorKept(db, name, before, flag);
+    }
     const int changed = db.execAffected(QStringLiteral("UPDATE user1 SET Flag = ? WHERE kelompok = ? AND \"User\" = ?"),
                                         {flag, groupCode(group), name.trimmed()});
     if (changed == 0) return false;
@@ -193,7 +192,7 @@ std::optional<QString> cashierPassword(Database& db, const QString& customerCode
 bool cashierPasswordMatches(const QString& stored, const QString& typed) { return stored.trimmed() == typed.trimmed(); }
 
 bool setCashierPassword(Database& db, const QString& customerCode, const QString& newPassword) {
-    requireRight(db, RightCashierPasswords);
+    requireRight(db, Action::SetCashierPassword);
     requireCodePage(newPassword.trimmed().left(kCashierPasswordMax));
     UnitOfWork work(db);
     const int changed = db.execAffected(QStringLiteral("UPDATE pelanggan SET pass = ? WHERE kode = ?"),

@@ -1,5 +1,6 @@
 #include "imports/cashier_day.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/settings.h"
@@ -79,7 +80,7 @@ std::vector<CashierSaleLine> cashierSaleLines(Database& db, const QString& kodeT
 }
 
 CashierBalanceRun checkCashierBalance(Database& db, const QDate& day, const std::function<void(int, int)>& progress) {
-    requireRight(db, RightCashierImport);
+    requireRight(db, Action::CheckCashierBalance);
     struct Sums {
         double discounts = 0;  // D
         double values = 0;     // L
@@ -140,7 +141,7 @@ CashierBalanceRun checkCashierBalance(Database& db, const QDate& day, const std:
 
 int moveToHistory(Database& db, const QDate& day, const QString& costJournal,
                   const std::function<void(const QString&, int, int)>& progress) {
-    requireRight(db, RightCashierImport);
+    requireRight(db, Action::MoveToHistory);
     QStringList codes;
     db.eachRow(QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = ? AND status = 's' "
                               "ORDER BY KD_TRANSAKSI"),

@@ -1,6 +1,7 @@
 #include "imports/cashier_import.h"
 
 #include "cashbank/voucher.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/save_runner.h"
@@ -318,7 +319,7 @@ CashierPaidPart cashierPaidPart(double total, double pembayaran, double dibayar,
 }
 
 CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
-    requireRight(db, RightCashierImport);
+    requireRight(db, Action::ImportCashierDay);
     const QString user = effectiveUser(r.userId);
     const QString pesan = QStringLiteral("Pesan");
     // What the screen checks first, checked here as if no screen had.

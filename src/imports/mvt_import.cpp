@@ -1,5 +1,6 @@
 #include "imports/mvt_import.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -141,7 +142,7 @@ bool mvtEntryImported(Database& db, const QString& dbName, const QString& entryI
 }
 
 SavedMvtImport saveMvtImport(Database& db, const MvtImport& doc) {
-    requireRight(db, RightJournalEntry);
+    requireRight(db, Action::SaveMvtImport);
     const QString user = effectiveUser(doc.userId);
     const MvtPlan plan = planMvtImport(db, doc);
     if (!plan.problems.isEmpty())

@@ -1,5 +1,6 @@
 #include "inventory/cashier_card.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/unit_of_work.h"
@@ -111,7 +112,7 @@ CashierCardRun cardCashierLines(Database& db, const std::function<void(int, int)
 }
 
 CashierCardRun cardCashierLines(Database& db, const std::function<void(const QString&, int, int)>& step) {
-    requireAnyRight(db, {RightCashierImport, RightItemList});
+    requireRight(db, Action::CardCashierLines);
     std::vector<CashierLine> lines;
     db.eachRow(QStringLiteral("SELECT ID, KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, sisa, waktu "
                               "FROM TDL_DETAILTRANSAKSI WHERE status = 'b' ORDER BY ID"),

@@ -1,5 +1,6 @@
 #include "inventory/restock.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
@@ -96,7 +97,7 @@ RestockDocument restockDocument(Database& db, const RestockRow& counted, const P
 }
 
 PostedRestock postRestock(Database& db, const RestockDocument& doc) {
-    requireRight(db, RightStockTaking);
+    requireRight(db, Action::PostRestock);
     if (doc.kode.trimmed().isEmpty()) throw ValidationError(QStringLiteral("Kode barang harus di-isi !"));
     if (doc.account.perkiraan.trimmed().isEmpty()) throw ValidationError(QStringLiteral("Perkiraan harus di-isi !"));
     checkDocumentDates(doc.tanggal, QDate(), false);

@@ -1,5 +1,6 @@
 #include "inventory/stocktake.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -100,7 +101,7 @@ int remarkOfCaption(const QStringList& captions, const QString& caption) {
 }
 
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed) {
-    requireRight(db, RightStockTaking);
+    requireRight(db, Action::StoreCount);
     // Read as a box reads it: a count that two ways of writing read
     // differently ("1.920") is refused, never taken as 1.92.
     if (readsTwoWays(typed.trimmed())) throw ValidationError(twoReadingsRefusal(typed));
@@ -125,7 +126,7 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
 
 int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountReset reset,
                 const std::function<void(int, int)>& progress) {
-    requireRight(db, RightStockTaking);
+    requireRight(db, Action::ResetCounts);
     const CountColumns c = countColumns(place);
     const QString stock = QStringLiteral("coalesce(%1, 0)").arg(c.stock);
     const QString mobile = QStringLiteral("coalesce(%1, 0)").arg(c.mobile);
@@ -159,7 +160,7 @@ std::optional<QDate> parseClosingDate(const QString& text) {
 }
 
 int closeStock(Database& db, const QDate& today, const std::function<void(int, int)>& progress) {
-    requireRight(db, RightStockTaking);
+    requireRight(db, Action::CloseStock);
     // One write transaction: a sale saved on another workstation waits for it
     // or went before it, and each item's opening is taken from its
     // quantities as the update finds them, so the sale is counted once.

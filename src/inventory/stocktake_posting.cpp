@@ -1,5 +1,6 @@
 #include "inventory/stocktake_posting.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -164,7 +165,7 @@ report::DocumentPrint stockRecapPrint(Database& db, const StockRecap& recap, con
 
 PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& gainAccount,
                                   const PickAccount& lossAccount) {
-    requireRight(db, RightStockTaking);
+    requireRight(db, Action::PostStockTaking);
     if (recap.empty()) throw ValidationError(QString::fromLatin1(kNoDifferencePosting), QString());
     if (gainAccount.perkiraan.trimmed().isEmpty() || lossAccount.perkiraan.trimmed().isEmpty())
         throw ValidationError(QString::fromLatin1(kAccountsMissing), QString());

@@ -1,5 +1,6 @@
 #include "inventory/transfer.h"
 
+#include "core/action_rights.h"
 #include "core/company.h"
 #include "core/database.h"
 #include "core/doc_number.h"
@@ -95,7 +96,7 @@ QString nextTransferNumber(Database& db, ShopTransferDirection direction, const 
 }
 
 SavedShopTransfer saveTransfer(Database& db, const ShopTransfer& doc) {
-    requireRight(db, RightTransfer);
+    requireRight(db, Action::SaveTransfer);
     checkTransferAsGiven(doc);
     const QString userId = effectiveUser(doc.userId);
     {

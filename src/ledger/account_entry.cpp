@@ -1,5 +1,6 @@
 #include "ledger/account_entry.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/unit_of_work.h"
@@ -63,7 +64,7 @@ QStringList headingNames(Database& db, const AccountGroup& group, const QString&
 }
 
 QString saveNewAccount(Database& db, const AccountEntry& e) {
-    requireRight(db, RightJournal);
+    requireRight(db, Action::SaveNewAccount);
     if (e.number.trimmed().isEmpty()) accountEntryRefuse(kUnfilled);
     const QString perkiraan = newAccountNumber(e);
     requireFilled(e, perkiraan);
@@ -85,7 +86,7 @@ QString saveNewAccount(Database& db, const AccountEntry& e) {
 }
 
 void updateAccount(Database& db, const AccountEntry& e) {
-    requireRight(db, RightJournal);
+    requireRight(db, Action::UpdateAccount);
     const QString perkiraan = e.number.trimmed();
     requireFilled(e, perkiraan);
     const QString failed = QStringLiteral("Proses update data tidak berhasil!");
@@ -123,7 +124,7 @@ std::array<QString, 6> readGroupCaptions(Database& db) {
 }
 
 void saveGroupCaptions(Database& db, const std::array<QString, 6>& captions) {
-    requireRight(db, RightJournal);
+    requireRight(db, Action::SaveGroupCaptions);
     for (const QString& caption : captions)
         if (caption.isEmpty()) accountEntryRefuse(kUnfilled);
     try {
@@ -153,7 +154,7 @@ std::array<double, 12> readBudget(Database& db, const QString& perkiraan, const 
 }
 
 void saveBudget(Database& db, const QString& perkiraan, const QString& tahun, const std::array<double, 12>& months) {
-    requireRight(db, RightBalanceList);
+    requireRight(db, Action::SaveBudget);
     const QString failed = QStringLiteral("Proses penyimpanan gagal!");
     if (perkiraan.trimmed().isEmpty()) throw RuleError(failed, QStringLiteral("Pesan"));
     try {

@@ -1,5 +1,6 @@
 #include "ledger/accounts.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/unit_of_work.h"
@@ -67,7 +68,7 @@ const AccountReference kReferences[] = {
 }  // namespace
 
 void deleteAccount(Database& db, const QString& perkiraan) {
-    requireRight(db, RightJournal);
+    requireRight(db, Action::DeleteAccount);
     UnitOfWork work(db);
     QSqlQuery q = db.exec(QStringLiteral("SELECT deskripsi, grup, tingkat, debet1, kredit1, saldo1 FROM coa "
                                          "WHERE perkiraan = ?"),

@@ -1,5 +1,6 @@
 #include "ledger/balance_replay.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -71,7 +72,7 @@ bool debitNormalByPrefix(const QString& perkiraan) {
 }
 
 ReplayOutcome replay_journal(Database& db, const ReplayProgress& progress) {
-    requireAnyRight(db, {RightBalanceList, RightBackupCompact});
+    requireRight(db, Action::ReplayJournal);
     try {
         LockedSave save(db);
         checkBeforeRun(db);
@@ -170,7 +171,7 @@ ReplayOutcome replay_journal(Database& db, const ReplayProgress& progress) {
 }
 
 ReplayOutcome recompute_totals(Database& db, const ReplayProgress& progress) {
-    requireAnyRight(db, {RightBalanceList, RightBackupCompact});
+    requireRight(db, Action::RecomputeTotals);
     try {
         LockedSave save(db);
         struct Sum {
@@ -218,7 +219,7 @@ ReplayOutcome recompute_totals(Database& db, const ReplayProgress& progress) {
 
 CardRecompute recompute_account_card(Database& db, const QString& perkiraan, const QString& userId,
                                      const ReplayProgress& progress) {
-    if (rightDenied(storedRights(db, effectiveUser(userId)), kAccountCardRight)) return CardRecompute::NotAllowed;
+    if (!mayDo(db, Action::RecomputeAccountCard, userId)) return CardRecompute::NotAllowed;
     try {
         LockedSave save(db);
         const QVariantList account =

@@ -1,5 +1,6 @@
 #include "ledger/consolidation.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/migrations.h"
@@ -124,7 +125,7 @@ int checkConsolidationLinks(Database& source, Database& target, int month, int y
 }
 
 ConsolidationResult consolidate(Database& source, Database& target, const ConsolidationRequest& request) {
-    requireRight(source, RightReconciliation);
+    requireRight(source, Action::Consolidate);
     if (request.keterangan.trimmed().isEmpty() || !request.tanggal.isValid())
         throw ValidationError(QStringLiteral("Keterangan dan tanggal harus diisi!"), QStringLiteral("Pesan"));
     checkMonth(request.month, request.year);

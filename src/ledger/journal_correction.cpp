@@ -1,5 +1,6 @@
 #include "ledger/journal_correction.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -64,7 +65,7 @@ std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& no
 }
 
 void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
-    requireRight(db, RightJournalEntry);
+    requireRight(db, Action::SaveJournalCorrection);
     const QString nomor = correction.nomor.trimmed();
     checkDocumentDates(correction.tanggal, QDate(), false);
     struct Amounts {
@@ -120,7 +121,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
 }
 
 void saveJournalReentry(Database& db, const ManualJournal& journal) {
-    requireRight(db, RightJournalEntry);
+    requireRight(db, Action::SaveJournalReentry);
     const QString nomor = journal.nomor.trimmed();
     // The date and every new line are checked before anything is written.
     const std::vector<JournalLine> lines = checkManualJournal(db, journal);

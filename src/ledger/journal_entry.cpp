@@ -1,5 +1,6 @@
 #include "ledger/journal_entry.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -74,7 +75,7 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
 }
 
 PostedJournal saveManualJournal(Database& db, const ManualJournal& journal) {
-    requireRight(db, RightJournalEntry);
+    requireRight(db, Action::SaveManualJournal);
     const std::vector<JournalLine> lines = checkManualJournal(db, journal);
     JournalHeader header;
     header.nomor = journal.nomor;

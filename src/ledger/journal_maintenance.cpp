@@ -1,5 +1,6 @@
 #include "ledger/journal_maintenance.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/rights.h"
@@ -42,7 +43,7 @@ bool deleteAllJournalsTextMatches(Database& db, const QString& typed) {
 }
 
 DeleteAllResult deleteAllJournals(Database& db) {
-    requireRight(db, RightFile);
+    requireRight(db, Action::DeleteAllJournals);
     LockedSave save(db);
     DeleteAllResult result;
     result.lines = db.execAffected(QStringLiteral("DELETE FROM djurnal"));
@@ -53,7 +54,7 @@ DeleteAllResult deleteAllJournals(Database& db) {
 }
 
 CompactionResult compactJournal(Database& db, const QDate& cutOff) {
-    requireRight(db, RightBackupCompact);
+    requireRight(db, Action::CompactJournal);
     if (!cutOff.isValid()) throw ValidationError(QStringLiteral("Tanggal batas belum diisi !"));
     const QString day = isoDate(cutOff);
     LockedSave save(db);
@@ -93,7 +94,7 @@ CompactionResult compactJournal(Database& db, const QDate& cutOff) {
 bool timeOnlyDate(const QString& tanggal) { return tanggal.size() >= 3 && tanggal.at(2) == QLatin1Char(':'); }
 
 BankRepairResult repairBankVoucherDates(Database& db) {
-    requireRight(db, RightBackupCompact);
+    requireRight(db, Action::RepairBankVoucherDates);
     LockedSave save(db);
     BankRepairResult result;
     const QString timeOnly = QStringLiteral("SUBSTR(tanggal, 3, 1) = ':'");
@@ -108,7 +109,7 @@ BankRepairResult repairBankVoucherDates(Database& db) {
 }
 
 BankRepairResult repairBankLineDates(Database& db) {
-    requireRight(db, RightBackupCompact);
+    requireRight(db, Action::RepairBankLineDates);
     LockedSave save(db);
     BankRepairResult result;
     const QString timeOnly = QStringLiteral("SUBSTR(tanggal, 3, 1) = ':'");

@@ -1,5 +1,6 @@
 #include "ledger/linking.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/settings.h"
@@ -145,7 +146,7 @@ std::optional<LinkRow> linkAccount(Database& db, const QString& typed, QString* 
 }
 
 void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values) {
-    requireRight(db, RightJournal);
+    requireRight(db, Action::SaveLinkTab);
     for (const LinkRow& row : values.links)
         if (row.perkiraan.trimmed().isEmpty())
             throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), pesan());
@@ -232,7 +233,7 @@ LinkCheck checkLinks(Database& db) {
 }
 
 int repairJournalLineDates(Database& db) {
-    requireRight(db, RightBackupCompact);
+    requireRight(db, Action::RepairJournalLineDates);
     UnitOfWork work(db);
     const int changed = db.execAffected(
         QStringLiteral("UPDATE djurnal SET tanggal = (SELECT h.tanggal FROM hjurnal h WHERE h.nomor = djurnal.nomor) "

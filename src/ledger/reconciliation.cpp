@@ -1,5 +1,6 @@
 #include "ledger/reconciliation.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -26,7 +27,7 @@ std::vector<OpenLine> openLinesOf(Database& db, const QString& perkiraan, const 
 }
 
 int reconcileLines(Database& db, const std::vector<qint64>& ids) {
-    requireRight(db, RightReconciliation);
+    requireRight(db, Action::ReconcileLines);
     if (ids.empty()) return 0;
     LockedSave save(db);
     int marked = 0;

@@ -1,5 +1,6 @@
 #include "masterdata/item_upkeep.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -374,7 +375,7 @@ std::optional<ItemRecord> readItemRecord(Database& db, const QString& kode) {
 }
 
 int deleteItem(Database& db, const QString& kode) {
-    requireRight(db, RightItemList);
+    requireRight(db, Action::DeleteItem);
     const QString code = kode.trimmed();
     UnitOfWork work(db);
     const auto item = readItemRecord(db, code);
@@ -400,7 +401,7 @@ bool itemCodeTaken(Database& db, const QString& kode) {
 }
 
 void saveNewItem(Database& db, const NewItem& item) {
-    requireRight(db, RightItemList);
+    requireRight(db, Action::SaveNewItem);
     checkUnits(item.konversi, item.nunit, item.bunit);
     const QString kode = item.kode.trimmed();
     QStringList empty;
@@ -453,7 +454,7 @@ void saveNewItem(Database& db, const NewItem& item) {
 // ----------------------------------------------------------- correction
 
 void correctItem(Database& db, const ItemCorrection& c, const QString& userName) {
-    requireRight(db, RightItemList);
+    requireRight(db, Action::CorrectItem);
     checkUnits(c.konversi, c.nunit, c.bunit);
     {
         QStringList empty;
@@ -493,7 +494,7 @@ void correctItem(Database& db, const ItemCorrection& c, const QString& userName)
 // ---------------------------------------------------------- shop window
 
 void saveShopWindowNew(Database& db, const ShopWindowData& d) {
-    requireRight(db, RightItemList);
+    requireRight(db, Action::SaveShopWindowNew);
     const QStringList missing = emptyShopWindowBoxes(d);
     if (!missing.isEmpty()) throw ValidationError(incompleteDataText(missing));
     UnitOfWork work(db);
@@ -502,7 +503,7 @@ void saveShopWindowNew(Database& db, const ShopWindowData& d) {
 }
 
 void updateShopWindow(Database& db, const ShopWindowData& d, double loadedEtalase, const QString& userName) {
-    requireRight(db, RightItemList);
+    requireRight(db, Action::UpdateShopWindow);
     const std::pair<const std::optional<double>*, const char*> numbers[] = {{&d.harga_jual1, "Harga Jual 1"},
                                                                             {&d.harga_jual2, "Harga Jual 2"},
                                                                             {&d.harga_jualBig2, "Harga Jual Big 1"},
@@ -524,7 +525,7 @@ void updateShopWindow(Database& db, const ShopWindowData& d, double loadedEtalas
 
 void overrideCost(Database& db, const QString& kode, const QString& nama, const TypedBox& hargaBeliBox,
                   const TypedBox& hppBox, const QString& userName) {
-    requireRight(db, RightPurchaseCost);
+    requireRight(db, Action::OverrideCost);
     const std::optional<double> typedBeli =
         hargaBeliBox.changed() ? std::optional(typedNumber(hargaBeliBox, QStringLiteral("Harga Beli"))) : std::nullopt;
     const std::optional<double> typedHpp =
@@ -570,7 +571,7 @@ std::vector<InactiveItem> searchInactiveItems(Database& db, ItemSearchBy by, con
 }
 
 void reactivateItem(Database& db, const QString& kode) {
-    requireRight(db, RightItemList);
+    requireRight(db, Action::ReactivateItem);
     UnitOfWork work(db);
     if (kode.trimmed().isEmpty() ||
         db.execAffected(QStringLiteral("UPDATE barang SET Status = ? WHERE kode = ? AND Status = ?"),
@@ -598,7 +599,7 @@ QString formatMargin(double margin) {
 }
 
 void saveSellingPrices(Database& db, const QString& kode, const SellingPrices& p) {
-    requireRight(db, RightPurchaseCost);
+    requireRight(db, Action::SaveSellingPrices);
     for (double v : {p.harga_jual, p.harga_jual1, p.harga_jual2, p.harga_jualBig, p.harga_jualBig2, p.harga_jualBig3})
         if (!std::isfinite(v)) throw ValidationError(QStringLiteral("Harga Jual harus berupa angka !"));
     UnitOfWork work(db);

@@ -1,10 +1,12 @@
 #include "masterdata/party_records.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/settings.h"
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "ledger/linking.h"
 #include "masterdata/contains_filter.h"
 #include "platform/errors.h"
@@ -20,6 +22,13 @@ bool customer(PartyKind kind) { return kind == PartyKind::Customer; }
 
 QString partyRecordsTable(PartyKind kind) {
     return customer(kind) ? QStringLiteral("pelanggan") : QStringLiteral("pemasok");
+}
+
+// A party's account, credit limit and active state are what its side's
+// transactions take (a credit sale debits the customer's account): they
+// change only with the right of that side's new transactions.
+void requireAccountRight(Database& db, PartyKind kind) {
+    requireRight(db, customer(kind) ? Action::ChangeCustomerAccount : Action::ChangeSupplierAccount);
 }
 
 const QString kUpdateFailed = QStringLiteral("Proses update data tidak berhasil!");
@@ -147,6 +156,7 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
 }
 
 QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& entry) {
+    requireAccountRight(db, kind);
     const PartyRecord& r = entry.record;
     const QString code = r.kode.trimmed();
     // The boxes by their captions, in the order the screen shows them.
@@ -229,6 +239,13 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
     const auto limit = bx::typedNumber(entry.batasKreditText.trimmed());
     if (!limit) throw RuleError(kUpdateFailed, pesan());
     checkAmount(*limit, QStringLiteral("Batas Kredit"));
+    const QVariantList stored = db.firstRow(
+        QStringLiteral("SELECT perkiraan, batas_kredit, status2 FROM %1 WHERE kode = ?").arg(partyRecordsTable(kind)),
+        {code});
+    if (!stored.isEmpty() &&
+        (stored[0].toString().trimmed() != r.perkiraan.trimmed() || !moneyEquals(stored[1].toDouble(), *limit) ||
+         (stored[2].toString() != QLatin1String("ta")) != r.active))
+        requireAccountRight(db, kind);
     const QVariant date = r.tgl_registrasi.isValid() ? QVariant(isoDate(r.tgl_registrasi)) : QVariant();
     QVariantList params{
         r.nama, date,       r.perkiraan,  r.deskripsi, r.alamat,
@@ -257,6 +274,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
 }
 
 bool deleteParty(Database& db, PartyKind kind, const QString& code) {
+    requireAccountRight(db, kind);
     UnitOfWork work(db);
     const QVariant status = db.scalar(
         QStringLiteral("SELECT Status FROM %1 WHERE kode = ?").arg(partyRecordsTable(kind)), {code.trimmed()});
@@ -278,6 +296,7 @@ std::vector<PartyRow> inactiveParties(Database& db, PartyKind kind, PartyQuery q
 }
 
 void reactivateParty(Database& db, PartyKind kind, const QString& code) {
+    requireAccountRight(db, kind);
     UnitOfWork work(db);
     // Back in the lists, its account is posted to again.
     const QVariantList party = db.firstRow(

@@ -1,8 +1,10 @@
 #include "masterdata/salesmen.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "masterdata/party_records.h"
 #include "platform/errors.h"
 
@@ -23,6 +25,7 @@ bool salesmanCodeTaken(Database& db, const QString& code) {
 }
 
 void saveSalesman(Database& db, const Salesman& typed) {
+    requireRight(db, Action::ChangeSalesman);
     const QString code = typed.kodes.trimmed();
     if (code.isEmpty() || typed.namas.trimmed().isEmpty())
         throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), QStringLiteral("Pesan"));
@@ -35,6 +38,7 @@ void saveSalesman(Database& db, const Salesman& typed) {
 }
 
 void deleteSalesman(Database& db, const QString& code) {
+    requireRight(db, Action::ChangeSalesman);
     UnitOfWork work(db);
     db.exec(QStringLiteral("DELETE FROM salesman WHERE kodes = ?"), {code});
     work.commit();

@@ -1,5 +1,6 @@
 #include "production/assembling.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
@@ -114,7 +115,7 @@ std::vector<AssemblingLine> assemblingLines(Database& db, const QString& nomor) 
 }
 
 SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
-    requireRight(db, RightAssembling);
+    requireRight(db, Action::SaveAssembling);
     checkAssemblingAsGiven(doc);
     const QString userId = effectiveUser(doc.userId);
     {

@@ -1,5 +1,6 @@
 #include "production/assembling_groups.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/save_runner.h"
@@ -21,7 +22,7 @@ std::vector<AssemblingGroup> assemblingGroups(Database& db, bool active) {
 }
 
 int addAssemblingGroup(Database& db, const QString& nama) {
-    requireRight(db, RightInventoryMenu);
+    requireRight(db, Action::AddAssemblingGroup);
     if (nama.trimmed().isEmpty()) refuse(QStringLiteral("Data masih kosong, silahkan dilengkapi terlebih dahulu !"));
     try {
         UnitOfWork work(db);
@@ -36,7 +37,7 @@ int addAssemblingGroup(Database& db, const QString& nama) {
 }
 
 void updateAssemblingGroup(Database& db, int id, const QString& nama, bool inactive) {
-    requireRight(db, RightInventoryMenu);
+    requireRight(db, Action::UpdateAssemblingGroup);
     const QString failed = QStringLiteral("Proses update data tidak berhasil!");
     try {
         UnitOfWork work(db);
@@ -52,7 +53,7 @@ void updateAssemblingGroup(Database& db, int id, const QString& nama, bool inact
 }
 
 void activateAssemblingGroup(Database& db, int id) {
-    requireRight(db, RightInventoryMenu);
+    requireRight(db, Action::ActivateAssemblingGroup);
     const QString none = QStringLiteral("Tidak ada data !");
     try {
         UnitOfWork work(db);

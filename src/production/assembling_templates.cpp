@@ -1,5 +1,6 @@
 #include "production/assembling_templates.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/save_runner.h"
@@ -25,7 +26,7 @@ AssemblingTemplate templateOfRow(const QSqlQuery& q) {
 }  // namespace
 
 void storeAssemblingTemplate(Database& db, const QString& nomor) {
-    requireRight(db, RightAssembling);
+    requireRight(db, Action::StoreAssemblingTemplate);
     const auto storedAlready = [](const QVariant& key) {
         refuse(QStringLiteral("Assembling %1 sudah disimpan sebagai recurring !").arg(key.toString()));
     };
@@ -112,7 +113,7 @@ LoadedTemplate loadAssemblingTemplate(Database& db, const QString& nomor) {
 }
 
 void deleteAssemblingTemplate(Database& db, const QString& nomor) {
-    requireRight(db, RightAssembling);
+    requireRight(db, Action::DeleteAssemblingTemplate);
     try {
         UnitOfWork work(db);
         db.run(QStringLiteral("DELETE FROM drassembling WHERE nomor = ?"), {nomor.trimmed()});

@@ -1,5 +1,6 @@
 #include "production/costing.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
@@ -107,7 +108,7 @@ std::vector<CostingLine> costingLines(Database& db, const QString& nomor) {
 }
 
 SavedCosting saveCosting(Database& db, const Costing& doc) {
-    requireRight(db, RightCosting);
+    requireRight(db, Action::SaveCosting);
     checkCostingAsGiven(doc);
     const QString userId = effectiveUser(doc.userId);
     const bool forJob = !doc.job.trimmed().isEmpty();

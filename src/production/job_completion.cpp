@@ -1,5 +1,6 @@
 #include "production/job_completion.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -66,7 +67,7 @@ double completionQuantity(const QString& text) {
 }
 
 CompletedJob completeJob(Database& db, const JobCompletion& doc) {
-    requireRight(db, RightInventoryMenu);
+    requireRight(db, Action::CompleteJob);
     if (doc.barang.trimmed().isEmpty()) refuse(QStringLiteral("Pilih hasil barang terlebih dahulu"), QString());
     const double entered = completionQuantity(doc.jumlah);
     const QString userId = effectiveUser(doc.userId);

@@ -1,5 +1,6 @@
 #include "production/job_estimate.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -55,7 +56,7 @@ double estimateTotal(const std::vector<JobMaterial>& lines) {
 }
 
 double saveEstimate(Database& db, const QString& job, const std::vector<JobMaterial>& lines) {
-    requireRight(db, RightInventoryMenu);
+    requireRight(db, Action::SaveEstimate);
     checkEstimate(db, job, lines);
     const QString nomor = job.trimmed();
     runLockedSave(db, refusalsPassFailure(QStringLiteral("Tulis pesan dibawah ini !!"), QString()), [&](Database& d) {

@@ -1,5 +1,6 @@
 #include "production/jobs.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -100,7 +101,7 @@ bool jobCodeTaken(Database& db, const QString& kode) {
 }
 
 void saveJob(Database& db, const Job& job) {
-    requireRight(db, RightInventoryMenu);
+    requireRight(db, Action::SaveJob);
     checkJob(job);
     if (jobCodeTaken(db, job.kode)) refuseTakenCode();
     try {
@@ -124,7 +125,7 @@ void saveJob(Database& db, const Job& job) {
 }
 
 void updateJob(Database& db, const Job& job) {
-    requireRight(db, RightInventoryMenu);
+    requireRight(db, Action::UpdateJob);
     checkJob(job);
     const SaveFailure failure = leadBeforeEveryCause(QStringLiteral("Proses update data tidak berhasil!"));
     try {

@@ -1,5 +1,6 @@
 #include "purchases/purchase_list.h"
 
+#include "core/action_rights.h"
 #include "core/company.h"
 #include "core/database.h"
 #include "core/doc_number.h"
@@ -303,7 +304,7 @@ double markedUpPrice(double hpp, double percent) {
 }
 
 PriceUpdateResult updateSellingPrices(Database& db, const QString& purchase) {
-    requireRight(db, RightPurchaseCost);
+    requireRight(db, Action::UpdateSellingPrices);
     PriceUpdateResult result;
     LockedSave save(db);
     const double percent = parseStandardOr(settingValue(db, QStringLiteral("nilaipersenjual")), 0);

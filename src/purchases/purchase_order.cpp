@@ -1,6 +1,7 @@
 #include "purchases/purchase_order.h"
 
 #include "cashbank/bg_step.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
@@ -25,7 +26,6 @@ namespace bx {
 namespace {
 
 // Position of "Membuat Order Pembelian" in the rights string.
-constexpr int kRightPurchaseOrders = 55;
 
 // A validity beyond a hundred years is a typing slip, not an order.
 constexpr int kLongestValidity = 36500;
@@ -74,7 +74,7 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
     CheckedOrder c;
     c.doc = &doc;
     c.userId = effectiveUser(doc.userId);
-    requireRight(db, c.userId, kRightPurchaseOrders, QStringLiteral("Pembatasan hak akses"));
+    requireRight(db, Action::SavePurchaseOrder, c.userId);
 
     // The dates first, each named: an impossible one is no missing one.
     checkDocumentDates(doc.tanggal, QDate(), false);
@@ -326,7 +326,7 @@ SavedPurchaseOrder updatePurchaseOrder(Database& db, const PurchaseOrderDocument
 }
 
 void deletePurchaseOrder(Database& db, const QString& noPo) {
-    requireRight(db, RightPurchaseOrders);
+    requireRight(db, Action::DeletePurchaseOrder);
     const QString key = noPo.trimmed();
     {
         UnitOfWork work(db);

@@ -2,6 +2,7 @@
 
 #include "cashbank/bg_step.h"
 #include "cashbank/voucher.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
@@ -29,7 +30,6 @@ namespace bx {
 namespace {
 
 // Position of "Membuat Retur Pembelian" in the rights string.
-constexpr int kRightReturns = 56;
 
 // A failure after the checks: the save's own text (with a blank before the
 // marks) and the cause. Everything is rolled back.
@@ -69,7 +69,7 @@ struct CheckedReturn {
 // The right and the data the frame must hold; then the first reading of the
 // amounts.
 void checkHead(Database& db, const PurchaseReturnDocument& doc) {
-    requireRight(db, effectiveUser(doc.userId), kRightReturns, QStringLiteral("Pembatasan hak akses"));
+    requireRight(db, Action::SavePurchaseReturn, doc.userId);
     const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
     if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty() ||
         doc.keterangan.trimmed().isEmpty() || doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))

@@ -2,6 +2,7 @@
 
 #include "cashbank/bg_register.h"
 #include "cashbank/bg_step.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
@@ -27,7 +28,6 @@ namespace bx {
 namespace {
 
 // Position of "Membuat Transaksi Pembelian" in the rights string.
-constexpr int kRightPurchases = 54;
 
 // Something changed since the checks (an item, an account or a linking row
 // deleted, a BG passed on elsewhere): the save's own text with the cause;
@@ -69,7 +69,7 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
     CheckedPurchase c;
     c.doc = &doc;
     c.userId = effectiveUser(doc.userId);
-    requireRight(db, c.userId, kRightPurchases, QStringLiteral("Pembatasan hak akses"));
+    requireRight(db, Action::SavePurchase, c.userId);
     checkDocumentDates(doc.tanggal, QDate(), false);
 
     // A purchase taken from an order needs the order; a down payment or an

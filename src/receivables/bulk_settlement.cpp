@@ -1,5 +1,6 @@
 #include "receivables/bulk_settlement.h"
 
+#include "core/action_rights.h"
 #include "core/company.h"
 #include "core/database.h"
 #include "core/document_checks.h"
@@ -122,7 +123,7 @@ QString settlementCustomerName(Database& db, const QString& kode) {
 }
 
 void refreshReceivableSalesmen(Database& db, const std::function<void(int, int)>& progress) {
-    requireRight(db, RightReceivablesMenu);
+    requireRight(db, Action::RefreshReceivableSalesmen);
     std::vector<std::pair<QString, QVariant>> customers;
     db.eachRow(QStringLiteral("SELECT kode, nama_sales FROM pelanggan ORDER BY kode"), {},
                [&customers](const QSqlQuery& q) { customers.emplace_back(q.value(0).toString(), q.value(1)); });
@@ -244,7 +245,7 @@ report::DocumentPrint settlementRecap(Database& db, const SettlementSelection& s
 }
 
 SettledReceivables settleReceivables(Database& db, const SettlementSelection& selection, const PickAccount& account) {
-    requireRight(db, RightReceivablesMenu);
+    requireRight(db, Action::SettleReceivables);
     if (isBlank(account.perkiraan) || isBlank(account.deskripsi)) refuse(receipt_message::Incomplete);
     if (selection.items.empty()) refuse(settlement_message::NoData, QString());
     checkDocumentDates(selection.tanggal, QDate(), false);

@@ -1,6 +1,7 @@
 #include "receivables/manual_item.h"
 
 #include "cashbank/voucher.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -167,7 +168,7 @@ void writeManualItem(Database& db, const ManualRules& r, const ManualItemDocumen
 }  // namespace
 
 SavedManualItem saveManualItem(Database& db, ManualKind kind, const ManualItemDocument& doc) {
-    requireRight(db, kind == ManualKind::Receivable ? RightReceivableEntry : RightPayableEntry);
+    requireRight(db, kind == ManualKind::Receivable ? Action::SaveManualReceivable : Action::SaveManualPayable);
     const ManualRules& rules = manualRulesOf(kind);
     const CheckedManualItem checked = checkManualItem(db, rules, doc);
     SavedManualItem saved;

@@ -1,5 +1,6 @@
 #include "receivables/open_item_lists.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -115,7 +116,7 @@ double linesTotal(const std::vector<ItemLine>& lines) {
 bool anyItemLeft(Database& db, OpenItemSide side) { return db.scalar(listSqlOf(side).any).toLongLong() > 0; }
 
 int deleteSettledItem(Database& db, OpenItemSide side, const QString& nomor) {
-    requireRight(db, side == OpenItemSide::Receivable ? RightReceivableList : RightPayableList);
+    requireRight(db, side == OpenItemSide::Receivable ? Action::DeleteSettledReceivable : Action::DeleteSettledPayable);
     const QString wanted = nomor.trimmed();
     const OpenItemListSql& sql = listSqlOf(side);
     UnitOfWork work(db);
@@ -143,7 +144,7 @@ double dueTotal(const std::vector<DueItem>& items) {
 }
 
 void rescheduleItem(Database& db, OpenItemSide side, const QString& nomor, const QDate& newDue) {
-    requireRight(db, side == OpenItemSide::Receivable ? RightReceivablesMenu : RightPayablesMenu);
+    requireRight(db, side == OpenItemSide::Receivable ? Action::RescheduleReceivable : Action::ReschedulePayable);
     const QString wanted = nomor.trimmed();
     if (!newDue.isValid() || wanted.isEmpty()) throw ValidationError(QStringLiteral("Data Salah"), QString());
     UnitOfWork work(db);

@@ -1,6 +1,7 @@
 #include "receivables/settlement.h"
 
 #include "cashbank/voucher.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/rights.h"
@@ -310,7 +311,7 @@ PostedMoney postMoneySide(Database& db, JournalWriter& journal, const MoneySide&
 }
 
 SavedSettlement saveSettlement(Database& db, SettlementKind kind, const SettlementDocument& doc) {
-    requireRight(db, kind == SettlementKind::Receipt ? RightReceivableEntry : RightPayableEntry);
+    requireRight(db, kind == SettlementKind::Receipt ? Action::SaveReceipt : Action::SavePayment);
     const SettlementRules& rules = rulesOf(kind);
     const CheckedSettlement checked = checkSettlement(db, rules, doc);
     SavedSettlement saved;

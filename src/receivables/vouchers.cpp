@@ -1,10 +1,12 @@
 #include "receivables/vouchers.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
 #include "core/report_scratch.h"
 #include "core/save_runner.h"
+#include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "ledger/posting.h"
 #include "platform/errors.h"
@@ -132,6 +134,7 @@ LinkedAccount voucherLink(Database& db, const QString& kode) {
 
 VoucherRun topUpVoucher(Database& db, const VoucherCustomer& customer, double amount, const QDate& tanggal,
                         const QString& userId) {
+    requireRight(db, Action::TopUpVoucher, userId);
     checkAmount(amount, QStringLiteral("Nilai voucher"), true);
     return runVoucherJournal(db, {customer}, tanggal, userId,
                              QStringLiteral("Tambah Voucher: ") + customer.kode.trimmed(), voucher_kind::TopUp,
@@ -140,6 +143,7 @@ VoucherRun topUpVoucher(Database& db, const VoucherCustomer& customer, double am
 
 VoucherRun postVouchers(Database& db, const std::vector<VoucherCustomer>& customers, double nominal,
                         const QDate& tanggal, const QString& userId) {
+    requireRight(db, Action::PostVouchers, userId);
     checkAmount(nominal, QStringLiteral("Nominal Voucher"), true);
     if (moneyIsZero(nominal))
         throw ValidationError(
@@ -151,6 +155,7 @@ VoucherRun postVouchers(Database& db, const std::vector<VoucherCustomer>& custom
 
 VoucherRun resetVouchers(Database& db, const std::vector<VoucherCustomer>& customers, const QDate& tanggal,
                          const QString& userId) {
+    requireRight(db, Action::ResetVouchers, userId);
     // Each balance as stored now, read inside the transaction: the reset takes
     // back exactly what the customer holds, whatever changed since the list.
     return runVoucherJournal(db, customers, tanggal, userId, QStringLiteral("Reset Saldo Voucher"), voucher_kind::Reset,

@@ -1,5 +1,6 @@
 #include "reportdefs/sales_reports.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/unit_of_work.h"
@@ -729,7 +730,7 @@ QString restampRefusal() {
 }
 
 int restampSalesmen(Database& db, const QString& userId, const RestampProgress& progress) {
-    requireRight(db, effectiveUser(userId), kRestampRight, restampRefusal());
+    requireRight(db, Action::RestampSalesmen, userId);
     UnitOfWork work(db);
     std::vector<qlonglong> ids;
     db.eachRow(QStringLiteral("SELECT id FROM hpenjualan ORDER BY id"), {},

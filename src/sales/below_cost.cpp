@@ -1,5 +1,6 @@
 #include "sales/below_cost.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/unit_of_work.h"
@@ -58,7 +59,7 @@ BelowCostRequest belowCostRequestFor(const SaleItem& item, const QString& unit, 
 }
 
 std::optional<qint64> submitBelowCostRequest(Database& db, const BelowCostRequest& r, const QString& userId) {
-    requireRight(db, RightSales, userId);
+    requireRight(db, Action::SubmitBelowCostRequest, userId);
     UnitOfWork work(db);
     // The unique slot lets only one request in; a second one adds nothing.
     const QVariantList row = db.firstRow(
@@ -89,7 +90,7 @@ BelowCostLoss belowCostLoss(double price, double cost, double quantity) {
 }
 
 bool answerBelowCostRequest(Database& db, qint64 id, bool allow, const QDate& day, const QString& approver) {
-    requireRight(db, RightBelowCostApproval);
+    requireRight(db, Action::AnswerBelowCostRequest);
     UnitOfWork work(db);
     const int changed =
         db.execAffected(QStringLiteral("UPDATE cekhpp SET Status = ?, penyetuju = ? WHERE id = ? AND Status = 'k'"),
@@ -110,7 +111,7 @@ bool answerBelowCostRequest(Database& db, qint64 id, bool allow, const QDate& da
 }
 
 bool withdrawBelowCostRequest(Database& db, qint64 id) {
-    requireRight(db, RightSales);
+    requireRight(db, Action::WithdrawBelowCostRequest);
     UnitOfWork work(db);
     const int removed = db.execAffected(QStringLiteral("DELETE FROM cekhpp WHERE id = ?"), {id});
     work.commit();
@@ -118,7 +119,7 @@ bool withdrawBelowCostRequest(Database& db, qint64 id) {
 }
 
 int clearBelowCostRequests(Database& db, const QString& flag) {
-    if (rightDenied(flag, 31))
+    if (!actionAllowed(Action::ClearBelowCostRequests, flag))
         throw RuleError(QStringLiteral(" Maaf keterbatasan Hak Akses... "), QStringLiteral("Pesan"));
     UnitOfWork work(db);
     const int removed = db.execAffected(QStringLiteral("DELETE FROM cekhpp"), {});

@@ -1,5 +1,6 @@
 #include "sales/ppn_export.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/settings.h"
@@ -496,7 +497,7 @@ PpnSerials readPpnSerials(Database& db) {
 }
 
 void savePpnSerials(Database& db, const QString& next, const QString& left) {
-    requireRight(db, RightSalesMenu);
+    requireRight(db, Action::SavePpnSerials);
     const auto start = parseSerialNumber(next);
     if (!start)
         throw ValidationError(QStringLiteral("Nomor Seri Faktur Pajak harus bilangan bulat, paling banyak 13 angka."));
@@ -510,7 +511,7 @@ void savePpnSerials(Database& db, const QString& next, const QString& left) {
 }
 
 PpnSerials advancePpnSerials(Database& db, const QString& startSerial, qint64 left, int serialsUsed) {
-    requireRight(db, RightSalesMenu);
+    requireRight(db, Action::AdvancePpnSerials);
     const auto start = parseSerialNumber(startSerial);
     if (!start)
         throw ValidationError(QStringLiteral("Nomor Seri Faktur Pajak harus bilangan bulat, paling banyak 13 angka."));
@@ -526,7 +527,7 @@ PpnSerials advancePpnSerials(Database& db, const QString& startSerial, qint64 le
 
 PpnSerials issuePpnExport(Database& db, const PpnExport& rows, const QString& startSerial, qint64 left,
                           const QString& path) {
-    requireRight(db, RightSalesMenu);
+    requireRight(db, Action::IssuePpnExport);
     UnitOfWork work(db);
     PpnExport checked;
     checked.issued = rows.issued;

@@ -2,6 +2,7 @@
 
 #include "cashbank/bg_register.h"
 #include "cashbank/bg_step.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
@@ -64,8 +65,6 @@ namespace {
 
 using sale_checks::CheckedSale;
 using sale_checks::Line;
-
-constexpr int kRightSales = 51;  // "Membuat Transaksi Penjualan"
 
 // What the document says of itself, before anything is read: real dates,
 // amounts and quantities the books hold exactly, line totals that are
@@ -273,8 +272,7 @@ CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSetting
     requireItemAccounts(c.items, accounts);
 
     // 7. The right to make sales, as stored now.
-    requireRight(db, c.userId, kRightSales,
-                 QStringLiteral("Anda tidak mempunyai hak akses untuk membuat transaksi penjualan !"));
+    requireRight(db, Action::SaveSale, c.userId);
 
     c.prefix = doc.type == SaleType::Adjustment ? QStringLiteral("SA") : QStringLiteral("ST");
     c.tipe = doc.type == SaleType::Adjustment  ? QStringLiteral("p")

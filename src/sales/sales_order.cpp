@@ -2,6 +2,7 @@
 
 #include "cashbank/bg_register.h"
 #include "cashbank/bg_step.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
@@ -23,8 +24,6 @@
 namespace bx {
 
 namespace {
-
-constexpr int kRightOrders = 52;  // "Membuat Order Penjualan"
 
 QDate orderDateOf(const QVariant& value) { return QDate::fromString(value.toString().left(10), Qt::ISODate); }
 
@@ -62,10 +61,7 @@ CheckedPayment checkPayment(Database& db, double amount, OrderPayment payment, c
     return c;
 }
 
-void checkRight(Database& db, const QString& userId) {
-    requireRight(db, userId, kRightOrders,
-                 QStringLiteral("Anda tidak mempunyai hak akses untuk membuat order penjualan !"));
-}
+void checkRight(Database& db, const QString& userId) { requireRight(db, Action::SaveSalesOrder, userId); }
 
 void checkCustomer(Database& db, const QString& kode) {
     if (db.firstRow(QStringLiteral("SELECT kode FROM pelanggan WHERE kode = ?"), {kode.trimmed()}).isEmpty())
@@ -398,7 +394,7 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
 }
 
 void deleteSalesOrder(Database& db, const QString& noSo) {
-    requireRight(db, RightSalesOrders);
+    requireRight(db, Action::DeleteSalesOrder);
     auto check = [&noSo](Database& d) {
         const std::optional<SalesOrderHeader> h = readSalesOrder(d, noSo);
         if (!h) refuse(QStringLiteral("Order %1 tidak ditemukan !").arg(noSo.trimmed()));

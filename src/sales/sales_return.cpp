@@ -3,6 +3,7 @@
 #include "cashbank/bg_register.h"
 #include "cashbank/bg_step.h"
 #include "cashbank/voucher.h"
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
@@ -23,8 +24,6 @@
 namespace bx {
 
 namespace {
-
-constexpr int kRightSalesReturn = 53;  // "Membuat Retur Penjualan"
 
 // The sale line a row of a named-sale return goes back to.
 struct SaleLineRow {
@@ -247,8 +246,7 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
     requireItemAccounts(c.items, accounts);
 
     // 9. The right to make sales returns, as stored now.
-    requireRight(db, c.userId, kRightSalesReturn,
-                 QStringLiteral("Anda tidak mempunyai hak akses untuk membuat retur penjualan !"));
+    requireRight(db, Action::SaveSalesReturn, c.userId);
 
     c.caraBayar = returnCaraBayar(doc.refund, doc.tjumlah);
     return c;

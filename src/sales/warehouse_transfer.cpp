@@ -1,5 +1,6 @@
 #include "sales/warehouse_transfer.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/database_identity.h"
 #include "core/migrations.h"
@@ -157,7 +158,7 @@ std::unique_ptr<Database> openTransferDatabase(Database& here, const QString& lo
 
 void transferSale(Database& here, Database& there, const QString& nomor,
                   const std::function<void(int, int)>& progress) {
-    requireRight(here, RightSales);
+    requireRight(here, Action::TransferSale);
     if (&here == &there) throw ValidationError(sameDatabaseText());
     const QVariantList header = here.firstRow(
         QStringLiteral("SELECT %1 FROM hpenjualan WHERE nomor = ?").arg(headerColumns().join(QStringLiteral(", "))),
@@ -233,7 +234,7 @@ int waitingTransfers(Database& here, Database& there) {
 }
 
 FetchResult fetchTransfers(Database& here, Database& there, const std::function<void(FetchStep)>& step) {
-    requireRight(here, RightSalesList);
+    requireRight(here, Action::FetchTransfers);
     if (&here == &there) throw ValidationError(sameDatabaseText());
     FetchResult result;
     // Taken over there: that warehouse's own record, never fetched. Sent
@@ -296,7 +297,7 @@ FetchResult fetchTransfers(Database& here, Database& there, const std::function<
 }
 
 PriceSyncResult syncSellingPrices(Database& here, Database& there) {
-    requireRight(here, RightSalesList);
+    requireRight(here, Action::SyncSellingPrices);
     PriceSyncResult result;
     const auto prices = allRows(
         there, QStringLiteral("SELECT kode, nama, BARCODE, harga_jual, harga_jual1, harga_jual2 FROM barangsync "
@@ -361,7 +362,7 @@ std::vector<TransferLine> transferLines(Database& db, const TransferKey& key) {
 
 TakeOverResult takeOverTransfer(Database& db, const TransferKey& key,
                                 const std::function<void(const QString&, const QString&)>& newItem) {
-    requireRight(db, RightSalesList);
+    requireRight(db, Action::TakeOverTransfer);
     checkTransferWaiting(db, key);
 
     TakeOverResult result;

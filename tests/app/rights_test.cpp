@@ -7,12 +7,16 @@
 #include "cashbank/bg_clearing.h"
 #include "cashbank/bg_register.h"
 #include "cashbank/voucher.h"
+#include "core/action_rights.h"
+#include "core/backup.h"
 #include "core/company.h"
 #include "core/login_state.h"
 #include "core/new_database.h"
+#include "core/orders.h"
 #include "core/purge.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
+#include "core/setup_steps.h"
 #include "core/user_checks.h"
 #include "core/users.h"
 #include "imports/cashier_day.h"
@@ -34,6 +38,8 @@
 #include "ledger/linking.h"
 #include "ledger/reconciliation.h"
 #include "masterdata/item_upkeep.h"
+#include "masterdata/party_records.h"
+#include "masterdata/salesmen.h"
 #include "platform/errors.h"
 #include "production/assembling.h"
 #include "production/assembling_groups.h"
@@ -48,6 +54,7 @@
 #include "receivables/manual_item.h"
 #include "receivables/open_item_lists.h"
 #include "receivables/settlement.h"
+#include "receivables/vouchers.h"
 #include "sales/below_cost.h"
 #include "sales/ppn_export.h"
 #include "sales/sales_order.h"
@@ -55,6 +62,7 @@
 #include "support/test_db.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -73,197 +81,199 @@ QString allBut(int pos) {
     return flag;
 }
 
+// The stored record of a party with its account and active state set.
+PartyEntry partyWith(Database& db, PartyKind kind, const char* kode, const QString& perkiraan, bool active) {
+    PartyEntry e;
+    e.record = loadParty(db, kind, QString::fromLatin1(kode)).value_or(PartyRecord{});
+    e.record.perkiraan = perkiraan;
+    e.record.active = active;
+    e.batasKreditText = QStringLiteral("0");
+    return e;
+}
+
 struct ServiceCase {
-    const char* service;
-    std::vector<int> rights;  // the positions that open it (one of them is enough)
+    const char* service;  // as the table of rights per action names it
     std::function<void(Database&)> call;
     // Where the call above is a whole, valid one: what it wrote, read back
     // after the call with the right (hand-written, not the service's own).
     const char* effect = nullptr;
 };
 
-// The services that change data, with the right each needs. The menu item
-// (or button) each right belongs to is named beside it.
-//
-// Not here, because their own tests hold them to their rights with the
-// screens' own texts (the check is one of their numbered steps): saveSale 51,
-// saveSalesOrder / saveOrderDownPayment / updateSalesOrder 52,
-// saveSalesReturn 53, savePurchase 54, savePurchaseOrder / updatePurchaseOrder
-// 55, savePurchaseReturn 56, clearBelowCostRequests 31, restampSalesmen (its
-// report's right), moveToShopWindow 39 (CEtalase).
-// Open to everyone, as their lists are from the dashboard's shortcuts that no
-// right hides: the customers, suppliers and salesmen (saveNewParty,
-// updateParty, deleteParty, reactivateParty, saveSalesman, deleteSalesman)
-// and the customer vouchers (topUpVoucher, postVouchers, resetVouchers).
+// A call of each service of the table of rights per action, by the name the
+// table gives it.
 const std::vector<ServiceCase>& serviceCases() {
     static const std::vector<ServiceCase> cases = {
         // Users and settings ("User / Password", "Password Kasir", "File", "Lain-Lain")
         {"addUser",
-         {RightUsers},
          [](Database& db) {
              addUser(db, NewUser{"Baru", "BR", "rahasia", "rahasia", allRights()});
          },
          "SELECT COUNT(*) FROM user1 WHERE user_id = 'BR' AND kelompok = 'a'"},
         {"addUser (cashier)",
-         {RightCashierPasswords},
          [](Database& db) {
              addUser(db, NewUser{"Kasir Dua", "KS", "rahasia", "rahasia", "1", UserGroup::Cashier});
          },
          "SELECT COUNT(*) FROM user1 WHERE user_id = 'KS' AND kelompok = 'r'"},
-        {"changePassword", {RightUsers}, [](Database& db) { changePassword(db, "Dewi", "dewi1", "baru", "baru"); }},
+        {"changePassword", [](Database& db) { changePassword(db, "Dewi", "dewi1", "baru", "baru"); }},
         {"saveRights",
-         {RightUsers},
          [](Database& db) { saveRights(db, UserGroup::Accounting, "Dewi", allRights()); },
          "SELECT COUNT(*) FROM user1 WHERE user_id = 'XX' AND Flag NOT LIKE '%0%'"},
         {"saveRights (cashier)",
-         {RightCashierPasswords},
          [](Database& db) { saveRights(db, UserGroup::Cashier, "Kasir", QString(23, QLatin1Char('1'))); }},
         {"setCashierPassword",
-         {RightCashierPasswords},
          [](Database& db) { setCashierPassword(db, "C01", "baru"); },
          "SELECT COUNT(*) FROM pelanggan WHERE kode = 'C01' AND pass = 'baru'"},
         {"saveRetailSettings",
-         {RightNewDataAndSettings},
          [](Database& db) { saveRetailSettings(db, RetailSettings{}); }},
-        {"saveCompany", {RightOther}, [](Database& db) { saveCompany(db, CompanyRecord{}); }},
+        {"saveCompany", [](Database& db) { saveCompany(db, CompanyRecord{}); }},
         {"resetSaveLock",
-         {RightLockReset},
          [](Database& db) { resetSaveLock(db, kUser, "uji"); },
          "SELECT COUNT(*) FROM reset_log WHERE alasan = 'uji'"},
-        {"purgeStep", {RightBackupCompact}, [](Database& db) { purgeStep(db, PurgeStep::Sales, QDate(2020, 1, 1)); }},
+        {"purgeStep", [](Database& db) { purgeStep(db, PurgeStep::Sales, QDate(2020, 1, 1)); }},
         {"buildFromTemplate",
-         {RightNewDataAndSettings},
          [](Database& db) { buildFromTemplate(db, db, "Dagang", kUser); }},
         // Journals ("Isi Jurnal Baru", "Perkiraan", "Daftar Saldo", "Rekonsiliasi", "Compress Database", "File")
-        {"saveManualJournal", {RightJournalEntry}, [](Database& db) { saveManualJournal(db, ManualJournal{}); }},
+        {"saveManualJournal", [](Database& db) { saveManualJournal(db, ManualJournal{}); }},
         {"saveJournalCorrection",
-         {RightJournalEntry},
          [](Database& db) { saveJournalCorrection(db, JournalCorrection{}); }},
-        {"saveJournalReentry", {RightJournalEntry}, [](Database& db) { saveJournalReentry(db, ManualJournal{}); }},
-        {"saveMvtImport", {RightJournalEntry}, [](Database& db) { saveMvtImport(db, MvtImport{}); }},
-        {"deleteAllJournals", {RightFile}, [](Database& db) { deleteAllJournals(db); }},
-        {"compactJournal", {RightBackupCompact}, [](Database& db) { compactJournal(db, QDate(2020, 1, 1)); }},
-        {"repairBankVoucherDates", {RightBackupCompact}, [](Database& db) { repairBankVoucherDates(db); }},
-        {"repairBankLineDates", {RightBackupCompact}, [](Database& db) { repairBankLineDates(db); }},
-        {"repairJournalLineDates", {RightBackupCompact}, [](Database& db) { repairJournalLineDates(db); }},
-        {"replay_journal", {RightBalanceList, RightBackupCompact}, [](Database& db) { replay_journal(db); }},
-        {"recompute_totals", {RightBalanceList, RightBackupCompact}, [](Database& db) { recompute_totals(db); }},
-        {"saveLinkTab", {RightJournal}, [](Database& db) { saveLinkTab(db, LinkTab::Kas, LinkTabValues{}); }},
-        {"saveNewAccount", {RightJournal}, [](Database& db) { saveNewAccount(db, AccountEntry{}); }},
-        {"updateAccount", {RightJournal}, [](Database& db) { updateAccount(db, AccountEntry{}); }},
-        {"deleteAccount", {RightJournal}, [](Database& db) { deleteAccount(db, "1-100"); }},
+        {"saveJournalReentry", [](Database& db) { saveJournalReentry(db, ManualJournal{}); }},
+        {"saveMvtImport", [](Database& db) { saveMvtImport(db, MvtImport{}); }},
+        {"deleteAllJournals", [](Database& db) { deleteAllJournals(db); }},
+        {"compactJournal", [](Database& db) { compactJournal(db, QDate(2020, 1, 1)); }},
+        {"repairBankVoucherDates", [](Database& db) { repairBankVoucherDates(db); }},
+        {"repairBankLineDates", [](Database& db) { repairBankLineDates(db); }},
+        {"repairJournalLineDates", [](Database& db) { repairJournalLineDates(db); }},
+        {"replay_journal", [](Database& db) { replay_journal(db); }},
+        {"recompute_totals", [](Database& db) { recompute_totals(db); }},
+        {"saveLinkTab", [](Database& db) { saveLinkTab(db, LinkTab::Kas, LinkTabValues{}); }},
+        {"saveNewAccount", [](Database& db) { saveNewAccount(db, AccountEntry{}); }},
+        {"updateAccount", [](Database& db) { updateAccount(db, AccountEntry{}); }},
+        {"deleteAccount", [](Database& db) { deleteAccount(db, "1-100"); }},
         {"saveGroupCaptions",
-         {RightJournal},
          [](Database& db) {
              saveGroupCaptions(db, {"A", "B", "C", "D", "E", "F"});
          }},
-        {"saveBudget", {RightBalanceList}, [](Database& db) { saveBudget(db, "1-100", "2024", {}); }},
-        {"reconcileLines", {RightReconciliation}, [](Database& db) { reconcileLines(db, {1}); }},
-        {"consolidate", {RightReconciliation}, [](Database& db) { consolidate(db, db, ConsolidationRequest{}); }},
+        {"saveBudget", [](Database& db) { saveBudget(db, "1-100", "2024", {}); }},
+        {"reconcileLines", [](Database& db) { reconcileLines(db, {1}); }},
+        {"consolidate", [](Database& db) { consolidate(db, db, ConsolidationRequest{}); }},
         // Items ("Persediaan Barang"; cost and prices also "Melihat/Edit Harga Beli/HPP")
-        {"saveNewItem", {RightItemList}, [](Database& db) { saveNewItem(db, NewItem{}); }},
-        {"correctItem", {RightItemList}, [](Database& db) { correctItem(db, ItemCorrection{}, "Dewi"); }},
-        {"deleteItem", {RightItemList}, [](Database& db) { deleteItem(db, "B01"); }},
-        {"reactivateItem", {RightItemList}, [](Database& db) { reactivateItem(db, "B01"); }},
-        {"saveShopWindowNew", {RightItemList}, [](Database& db) { saveShopWindowNew(db, ShopWindowData{}); }},
-        {"updateShopWindow", {RightItemList}, [](Database& db) { updateShopWindow(db, ShopWindowData{}, 0, "Dewi"); }},
+        {"saveNewItem", [](Database& db) { saveNewItem(db, NewItem{}); }},
+        {"correctItem", [](Database& db) { correctItem(db, ItemCorrection{}, "Dewi"); }},
+        {"deleteItem", [](Database& db) { deleteItem(db, "B01"); }},
+        {"reactivateItem", [](Database& db) { reactivateItem(db, "B01"); }},
+        {"saveShopWindowNew", [](Database& db) { saveShopWindowNew(db, ShopWindowData{}); }},
+        {"updateShopWindow", [](Database& db) { updateShopWindow(db, ShopWindowData{}, 0, "Dewi"); }},
         {"overrideCost",
-         {RightPurchaseCost},
          [](Database& db) { overrideCost(db, "B01", "Barang", TypedBox{}, TypedBox{}, "Dewi"); }},
-        {"saveSellingPrices", {RightPurchaseCost}, [](Database& db) { saveSellingPrices(db, "B01", SellingPrices{}); }},
-        {"updateSellingPrices", {RightPurchaseCost}, [](Database& db) { updateSellingPrices(db, "PT0001"); }},
+        {"saveSellingPrices", [](Database& db) { saveSellingPrices(db, "B01", SellingPrices{}); }},
+        {"updateSellingPrices", [](Database& db) { updateSellingPrices(db, "PT0001"); }},
         // Cash, bank and BG
-        {"saveVoucher", {RightCashBankEntry}, [](Database& db) { saveVoucher(db, Voucher{}); }},
-        {"saveManualBg", {RightBgEntry}, [](Database& db) { saveManualBg(db, ManualBg{}); }},
-        {"clearIncomingBg", {RightBgList}, [](Database& db) { clearIncomingBg(db, IncomingBgClearing{}); }},
-        {"clearOutgoingBg", {RightBgList}, [](Database& db) { clearOutgoingBg(db, "GK0001", QDate(2024, 1, 1)); }},
-        {"setIssuedBgBank", {RightBgList}, [](Database& db) { setIssuedBgBank(db, "GK0001", "BCA"); }},
-        {"addBank", {RightBankList}, [](Database& db) { addBank(db, BankRecord{}); }},
-        {"updateBank", {RightBankList}, [](Database& db) { updateBank(db, BankRecord{}); }},
-        {"deleteBank", {RightBankList}, [](Database& db) { deleteBank(db, "BCA"); }},
+        {"saveVoucher", [](Database& db) { saveVoucher(db, Voucher{}); }},
+        {"saveManualBg", [](Database& db) { saveManualBg(db, ManualBg{}); }},
+        {"clearIncomingBg", [](Database& db) { clearIncomingBg(db, IncomingBgClearing{}); }},
+        {"clearOutgoingBg", [](Database& db) { clearOutgoingBg(db, "GK0001", QDate(2024, 1, 1)); }},
+        {"setIssuedBgBank", [](Database& db) { setIssuedBgBank(db, "GK0001", "BCA"); }},
+        {"addBank", [](Database& db) { addBank(db, BankRecord{}); }},
+        {"updateBank", [](Database& db) { updateBank(db, BankRecord{}); }},
+        {"deleteBank", [](Database& db) { deleteBank(db, "BCA"); }},
         // Sales: orders, the output-VAT export, the below-cost approval, transfers
-        {"deleteSalesOrder", {RightSalesOrders}, [](Database& db) { deleteSalesOrder(db, "SO0001"); }},
-        {"savePpnSerials", {RightSalesMenu}, [](Database& db) { savePpnSerials(db, "010.000-24.00000001", "10"); }},
+        {"deleteSalesOrder", [](Database& db) { deleteSalesOrder(db, "SO0001"); }},
+        {"savePpnSerials", [](Database& db) { savePpnSerials(db, "010.000-24.00000001", "10"); }},
         {"advancePpnSerials",
-         {RightSalesMenu},
          [](Database& db) { advancePpnSerials(db, "010.000-24.00000001", 10, 1); }},
         {"issuePpnExport",
-         {RightSalesMenu},
          [](Database& db) { issuePpnExport(db, PpnExport{}, "010.000-24.00000001", 10, QDir::tempPath() + "/x.csv"); }},
         {"submitBelowCostRequest",
-         {RightSales},
          [](Database& db) { submitBelowCostRequest(db, BelowCostRequest{}, kUser); }},
-        {"withdrawBelowCostRequest", {RightSales}, [](Database& db) { withdrawBelowCostRequest(db, 1); }},
+        {"withdrawBelowCostRequest", [](Database& db) { withdrawBelowCostRequest(db, 1); }},
         {"answerBelowCostRequest",
-         {RightBelowCostApproval},
          [](Database& db) { answerBelowCostRequest(db, 1, true, QDate(2024, 1, 1), "Dewi"); }},
-        {"transferSale", {RightSales}, [](Database& db) { transferSale(db, db, "ST0001"); }},
-        {"fetchTransfers", {RightSalesList}, [](Database& db) { fetchTransfers(db, db); }},
-        {"syncSellingPrices", {RightSalesList}, [](Database& db) { syncSellingPrices(db, db); }},
-        {"takeOverTransfer", {RightSalesList}, [](Database& db) { takeOverTransfer(db, TransferKey{}); }},
+        {"transferSale", [](Database& db) { transferSale(db, db, "ST0001"); }},
+        {"fetchTransfers", [](Database& db) { fetchTransfers(db, db); }},
+        {"syncSellingPrices", [](Database& db) { syncSellingPrices(db, db); }},
+        {"takeOverTransfer", [](Database& db) { takeOverTransfer(db, TransferKey{}); }},
         // Purchases
-        {"deletePurchaseOrder", {RightPurchaseOrders}, [](Database& db) { deletePurchaseOrder(db, "PO0001"); }},
+        {"deletePurchaseOrder", [](Database& db) { deletePurchaseOrder(db, "PO0001"); }},
         // Receivables and payables
         {"saveSettlement (receipt)",
-         {RightReceivableEntry},
          [](Database& db) { saveSettlement(db, SettlementKind::Receipt, SettlementDocument{}); }},
         {"saveSettlement (payment)",
-         {RightPayableEntry},
          [](Database& db) { saveSettlement(db, SettlementKind::Payment, SettlementDocument{}); }},
         {"saveManualItem (receivable)",
-         {RightReceivableEntry},
          [](Database& db) { saveManualItem(db, ManualKind::Receivable, ManualItemDocument{}); }},
         {"saveManualItem (payable)",
-         {RightPayableEntry},
          [](Database& db) { saveManualItem(db, ManualKind::Payable, ManualItemDocument{}); }},
         {"settleReceivables",
-         {RightReceivablesMenu},
          [](Database& db) { settleReceivables(db, SettlementSelection{}, PickAccount{}); }},
-        {"refreshReceivableSalesmen", {RightReceivablesMenu}, [](Database& db) { refreshReceivableSalesmen(db); }},
+        {"refreshReceivableSalesmen", [](Database& db) { refreshReceivableSalesmen(db); }},
         {"deleteSettledItem (receivable)",
-         {RightReceivableList},
          [](Database& db) { deleteSettledItem(db, OpenItemSide::Receivable, "RN0001"); }},
         {"deleteSettledItem (payable)",
-         {RightPayableList},
          [](Database& db) { deleteSettledItem(db, OpenItemSide::Payable, "PN0001"); }},
         {"rescheduleItem (receivable)",
-         {RightReceivablesMenu},
          [](Database& db) { rescheduleItem(db, OpenItemSide::Receivable, "RN0001", QDate(2024, 2, 1)); }},
         {"rescheduleItem (payable)",
-         {RightPayablesMenu},
          [](Database& db) { rescheduleItem(db, OpenItemSide::Payable, "PN0001", QDate(2024, 2, 1)); }},
         // Stock ("Stock Opname", "Penyesuaian Per Barang", "Mutasi", the cashier import)
-        {"storeCount", {RightStockTaking}, [](Database& db) { storeCount(db, "B01", CountPlace::Gudang, "5"); }},
+        {"storeCount", [](Database& db) { storeCount(db, "B01", CountPlace::Gudang, "5"); }},
         {"resetCounts",
-         {RightStockTaking},
          [](Database& db) { resetCounts(db, CountGroup{}, CountPlace::Gudang, CountReset::Zero); }},
-        {"closeStock", {RightStockTaking}, [](Database& db) { closeStock(db, QDate(2024, 1, 1)); }},
+        {"closeStock", [](Database& db) { closeStock(db, QDate(2024, 1, 1)); }},
         {"postStockTaking",
-         {RightStockTaking},
          [](Database& db) { postStockTaking(db, StockRecap{}, PickAccount{}, PickAccount{}); }},
-        {"postRestock", {RightStockTaking}, [](Database& db) { postRestock(db, RestockDocument{}); }},
-        {"saveTransfer", {RightTransfer}, [](Database& db) { saveTransfer(db, ShopTransfer{}); }},
-        {"cardCashierLines", {RightCashierImport, RightItemList}, [](Database& db) { cardCashierLines(db); }},
-        {"checkCashierBalance", {RightCashierImport}, [](Database& db) { checkCashierBalance(db, QDate(2024, 1, 1)); }},
-        {"moveToHistory", {RightCashierImport}, [](Database& db) { moveToHistory(db, QDate(2024, 1, 1), "JR0001"); }},
-        {"importCashierDay", {RightCashierImport}, [](Database& db) { importCashierDay(db, CashierImportRequest{}); }},
+        {"postRestock", [](Database& db) { postRestock(db, RestockDocument{}); }},
+        {"saveTransfer", [](Database& db) { saveTransfer(db, ShopTransfer{}); }},
+        {"cardCashierLines", [](Database& db) { cardCashierLines(db); }},
+        {"checkCashierBalance", [](Database& db) { checkCashierBalance(db, QDate(2024, 1, 1)); }},
+        {"moveToHistory", [](Database& db) { moveToHistory(db, QDate(2024, 1, 1), "JR0001"); }},
+        {"importCashierDay", [](Database& db) { importCashierDay(db, CashierImportRequest{}); }},
         // Production ("Daftar Pekerjaan (Job)", "Group Assembling", "Assembling", "Costing")
-        {"saveJob", {RightInventoryMenu}, [](Database& db) { saveJob(db, Job{}); }},
-        {"updateJob", {RightInventoryMenu}, [](Database& db) { updateJob(db, Job{}); }},
-        {"saveEstimate", {RightInventoryMenu}, [](Database& db) { saveEstimate(db, "JB0001", {}); }},
-        {"completeJob", {RightInventoryMenu}, [](Database& db) { completeJob(db, JobCompletion{}); }},
+        {"saveJob", [](Database& db) { saveJob(db, Job{}); }},
+        {"updateJob", [](Database& db) { updateJob(db, Job{}); }},
+        {"saveEstimate", [](Database& db) { saveEstimate(db, "JB0001", {}); }},
+        {"completeJob", [](Database& db) { completeJob(db, JobCompletion{}); }},
         {"addAssemblingGroup",
-         {RightInventoryMenu},
          [](Database& db) { addAssemblingGroup(db, "Kue"); },
          "SELECT COUNT(*) FROM gassembling WHERE nama = 'Kue'"},
         {"updateAssemblingGroup",
-         {RightInventoryMenu},
          [](Database& db) { updateAssemblingGroup(db, 1, "Kue", false); }},
-        {"activateAssemblingGroup", {RightInventoryMenu}, [](Database& db) { activateAssemblingGroup(db, 1); }},
-        {"saveAssembling", {RightAssembling}, [](Database& db) { saveAssembling(db, Assembling{}); }},
-        {"storeAssemblingTemplate", {RightAssembling}, [](Database& db) { storeAssemblingTemplate(db, "AS0001"); }},
-        {"deleteAssemblingTemplate", {RightAssembling}, [](Database& db) { deleteAssemblingTemplate(db, "AS0001"); }},
-        {"saveCosting", {RightCosting}, [](Database& db) { saveCosting(db, Costing{}); }},
+        {"activateAssemblingGroup", [](Database& db) { activateAssemblingGroup(db, 1); }},
+        {"saveAssembling", [](Database& db) { saveAssembling(db, Assembling{}); }},
+        {"storeAssemblingTemplate", [](Database& db) { storeAssemblingTemplate(db, "AS0001"); }},
+        {"deleteAssemblingTemplate", [](Database& db) { deleteAssemblingTemplate(db, "AS0001"); }},
+        {"saveCosting", [](Database& db) { saveCosting(db, Costing{}); }},
+        // Customers, suppliers, salesmen: the account of P01 moved to an
+        // expense account, a supplier made inactive, a new salesman.
+        {"changePartyAccount (customer)",
+         [](Database& db) { updateParty(db, PartyKind::Customer, partyWith(db, PartyKind::Customer, "C01", test::kListrik, true)); },
+         "SELECT COUNT(*) FROM pelanggan WHERE kode = 'C01' AND perkiraan = '06.1101'"},
+        {"changePartyAccount (supplier)",
+         [](Database& db) { updateParty(db, PartyKind::Supplier, partyWith(db, PartyKind::Supplier, "S01", test::kHutang, false)); },
+         "SELECT COUNT(*) FROM pemasok WHERE kode = 'S01' AND status2 = 'ta'"},
+        {"saveSalesman",
+         [](Database& db) { saveSalesman(db, Salesman{"SL9", "Sales Baru", "", "", ""}); },
+         "SELECT COUNT(*) FROM salesman WHERE kodes = 'SL9' AND namas = 'Sales Baru'"},
+        // Vouchers: their content is held by the voucher tests.
+        {"topUpVoucher",
+         [](Database& db) { topUpVoucher(db, VoucherCustomer{"C01", "Toko A"}, 5000, QDate(2024, 1, 2), {}); }},
+        {"postVouchers",
+         [](Database& db) { postVouchers(db, {VoucherCustomer{"C01", "Toko A"}}, 5000, QDate(2024, 1, 2), {}); }},
+        {"resetVouchers",
+         [](Database& db) { resetVouchers(db, {VoucherCustomer{"C01", "Toko A"}}, QDate(2024, 1, 2), {}); }},
+        // Maintenance and start-up
+        {"backupDatabase",
+         [](Database& db) {
+             BackupOptions overwrite;
+             overwrite.overwrite = true;
+             backupDatabase(db, QDir::temp().filePath(QStringLiteral("bx-rights-backup.db")), overwrite);
+         },
+         nullptr},
+        {"markExpiredOrders",
+         [](Database& db) { markExpiredOrders(db, QDate(2024, 3, 15)); },
+         "SELECT COUNT(*) FROM horjual WHERE no_so = 'SO9' AND Status = 'k'"},
+        {"finishSetupWizard",
+         [](Database& db) { finishSetupWizard(db); },
+         "SELECT COUNT(*) FROM ceksetup WHERE nama = 'setup' AND Status = 's'"},
     };
     return cases;
 }
@@ -298,15 +308,39 @@ void expectSameRows(const std::vector<QString>& before, const std::vector<QStrin
         << "\nadded: " << QStringList(added.begin(), added.end()).join(QLatin1Char('\n')).toStdString();
 }
 
+// The actions whose right is held by their own tests, with the screens' own
+// texts (the check is one of their numbered steps).
+const char* const kHeldByTheirOwnTests[] = {
+    "saveSale",           "saveSalesOrder",  "saveSalesReturn",        "savePurchase",           "savePurchaseOrder",
+    "savePurchaseReturn", "restampSalesmen", "recompute_account_card", "clearBelowCostRequests",
+};
+
+const ServiceCase* caseOf(const ActionRight& action) {
+    for (const ServiceCase& c : serviceCases())
+        if (qstrcmp(c.service, action.service) == 0) return &c;
+    return nullptr;
+}
+
 class ServiceRights : public DbTest, public ::testing::WithParamInterface<size_t> {
 protected:
     void SetUp() override {
         m_db.addUser(kUser, QStringLiteral("Dewi"), QStringLiteral("dewi1"));
         m_db.addUser(QStringLiteral("K1"), QStringLiteral("Kasir"), QStringLiteral("kasir1"),
                      QString(23, QLatin1Char('1')), QStringLiteral("r"));
-        db().exec(QStringLiteral("INSERT INTO pelanggan (kode, nama) VALUES ('C01', 'Toko A')"));
+        test::addSmallChart(db());
+        db().exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, perkiraan, batas_kredit, status2) VALUES "
+                                 "('C01', 'Toko A', ?, 0, 'a')"),
+                  {test::kKas});
+        db().exec(QStringLiteral("INSERT INTO pemasok (kode, nama, perkiraan, batas_kredit, status2) VALUES "
+                                 "('S01', 'CV Sumber', ?, 0, 'a')"),
+                  {test::kHutang});
+        db().exec(QStringLiteral("INSERT INTO horjual (no_so, Status, kadaluwarsa) VALUES ('SO9', 'b', '2024-03-14')"));
+        db().exec(QStringLiteral("UPDATE ceksetup SET Status = 'b' WHERE nama = 'setup'"));
     }
-    void TearDown() override { resetLoginState(); }
+    void TearDown() override {
+        resetLoginState();
+        QFile::remove(QDir::temp().filePath(QStringLiteral("bx-rights-backup.db")));
+    }
 
     // The user works with this rights string, as stored and as the login read it.
     void logIn(const QString& flag) {
@@ -318,38 +352,62 @@ protected:
     }
 };
 
+TEST(RightsTable, EveryActionOnceInItsOrderWithRightsOrAReasonToBeFree) {
+    ASSERT_EQ(actionRights().size(), std::size_t(Action::SaveCosting) + 1);
+    QStringList names;
+    for (std::size_t i = 0; i < actionRights().size(); ++i) {
+        const ActionRight& r = actionRights()[i];
+        EXPECT_EQ(std::size_t(r.action), i) << r.service;
+        EXPECT_FALSE(names.contains(QString::fromLatin1(r.service))) << r.service;
+        names << QString::fromLatin1(r.service);
+        EXPECT_TRUE(!r.anyOf.empty() || r.freeBecause) << r.service;
+        for (const RightSet& set : r.anyOf)
+            for (int pos : set) EXPECT_TRUE(pos >= 1 && pos <= kAccountingRights) << r.service;
+    }
+}
+
 TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
-    const ServiceCase& c = serviceCases()[GetParam()];
-    SCOPED_TRACE(c.service);
+    const ActionRight& action = actionRights()[GetParam()];
+    SCOPED_TRACE(action.service);
+    if (std::find_if(std::begin(kHeldByTheirOwnTests), std::end(kHeldByTheirOwnTests), [&](const char* name) {
+            return qstrcmp(name, action.service) == 0;
+        }) != std::end(kHeldByTheirOwnTests))
+        GTEST_SKIP() << "held by its own tests";
+    const ServiceCase* c = caseOf(action);
+    ASSERT_NE(c, nullptr) << "no case for " << action.service;
+    if (action.anyOf.empty()) GTEST_SKIP() << "free: " << action.freeBecause;
+    const QString refusal = action.refusal ? QString::fromUtf8(action.refusal) : missingRightText();
 
     // Without the right (every other right held): refused, nothing written.
     QString flag = allRights();
-    for (int pos : c.rights) flag[pos - 1] = QLatin1Char('0');
+    for (const RightSet& set : action.anyOf)
+        for (int pos : set) flag[pos - 1] = QLatin1Char('0');
     logIn(flag);
     const std::vector<QString> before = everyRow(db());
     try {
-        c.call(db());
+        c->call(db());
         ADD_FAILURE() << "not refused";
     } catch (const ValidationError& e) {
-        EXPECT_EQ(e.text(), missingRightText());
+        EXPECT_EQ(e.text(), refusal);
     }
     expectSameRows(before, everyRow(db()));
 
-    // One of its rights alone (with the rest of the string): the service goes
-    // on to its own checks of what it was given.
-    for (int pos : c.rights) {
+    // One set of its rights (with the rest of the string): the service goes
+    // on to its own checks of what it was given; where the call is a whole
+    // one, its rows are there.
+    for (const RightSet& set : action.anyOf) {
         QString one = flag;
-        one[pos - 1] = QLatin1Char('1');
+        for (int pos : set) one[pos - 1] = QLatin1Char('1');
         logIn(one);
-        if (c.effect) {
-            EXPECT_NO_THROW(c.call(db())) << pos;
-            EXPECT_GT(db().scalar(QString::fromLatin1(c.effect)).toInt(), 0) << pos;
+        if (c->effect) {
+            EXPECT_NO_THROW(c->call(db())) << set.front();
+            EXPECT_GT(db().scalar(QString::fromLatin1(c->effect)).toInt(), 0) << set.front();
             continue;
         }
         try {
-            c.call(db());
+            c->call(db());
         } catch (const AppError& e) {
-            EXPECT_NE(e.text(), missingRightText()) << pos;
+            EXPECT_NE(e.text(), refusal) << set.front();
         } catch (...) {
         }
     }
@@ -357,12 +415,12 @@ TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
 
 std::string caseName(const ::testing::TestParamInfo<size_t>& info) {
     std::string name;
-    for (const char* p = serviceCases()[info.param].service; *p; ++p)
+    for (const char* p = actionRights()[info.param].service; *p; ++p)
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryService, ServiceRights, ::testing::Range<size_t>(0, serviceCases().size()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryAction, ServiceRights, ::testing::Range<size_t>(0, actionRights().size()), caseName);
 
 // A user whose rights are all "0" posts no journal and changes no rights, his
 // own included; with the rights the same calls work.
@@ -422,6 +480,39 @@ TEST_F(RightsOfUsers, AUserWithNoRightsPostsNoJournalAndGivesHimselfNothing) {
     EXPECT_EQ(test::amountsOf(db(), posted.nomor),
               (std::vector<std::pair<double, double>>{{150000.0, 0.0}, {0.0, 150000.0}}));
     EXPECT_EQ(test::totalsOf(db(), test::kKas).debet1, 150000.0);
+}
+
+// Rights are given only by a holder of the rights editor (32): the last user
+// who holds it keeps it, whoever takes it away, himself included, and the
+// message says why. Once another holds it, it may go.
+TEST_F(RightsOfUsers, TheLastHolderOfTheRightsEditorKeepsIt) {
+    logIn(QStringLiteral("AD"));
+    try {
+        saveRights(db(), UserGroup::Accounting, QStringLiteral("Admin"), allBut(RightUsers));
+        ADD_FAILURE() << "the rights editor taken from its last holder";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Hak akses \"Bisa melakukan Pengaturan Password dan membuat user baru\" "
+                                           "tidak bisa dicabut dari Admin: tidak ada user lain yang memilikinya, "
+                                           "sehingga tidak ada lagi yang bisa mengatur hak akses !"));
+    }
+    EXPECT_EQ(flagOf(QStringLiteral("AD")), allRights());
+
+    // Dewi is given the rights editor alone; then it may leave Admin.
+    QString editorOnly(kAccountingRights, QLatin1Char('0'));
+    editorOnly[RightUsers - 1] = QLatin1Char('1');
+    EXPECT_TRUE(saveRights(db(), UserGroup::Accounting, QStringLiteral("Dewi"), editorOnly));
+    EXPECT_TRUE(saveRights(db(), UserGroup::Accounting, QStringLiteral("Admin"), allBut(RightUsers)));
+    EXPECT_EQ(flagOf(QStringLiteral("AD")), allBut(RightUsers));
+
+    // Now Dewi is the last holder: she cannot strip herself, nor does a
+    // cashier user's string count as a holder.
+    m_db.addUser(QStringLiteral("K1"), QStringLiteral("Kasir"), QStringLiteral("kasir1"), QString(23, QLatin1Char('1')),
+                 QStringLiteral("r"));
+    logIn(kUser);
+    EXPECT_THROW(
+        saveRights(db(), UserGroup::Accounting, QStringLiteral("Dewi"), QString(kAccountingRights, QLatin1Char('0'))),
+        ValidationError);
+    EXPECT_EQ(flagOf(kUser), editorOnly);
 }
 
 TEST_F(RightsOfUsers, NobodyRaisesHisOwnRightsOrHandsOutOnesHeLacks) {

@@ -2,8 +2,11 @@
 // the save lock is held while it is taken and free afterwards, and a failed
 // copy leaves nothing behind.
 #include "core/backup.h"
+#include "core/login_state.h"
 #include "core/migrations.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 #include "support/test_db.h"
 #include "wal_fixture.h"
 
@@ -121,6 +124,25 @@ TEST_F(Backup, RefusedTargetsLeaveEverythingAsItWas) {
     EXPECT_EQ(rowCount(*Database::open(target(QStringLiteral("lama.db"))), QStringLiteral("hjurnal")), 2);
     EXPECT_EQ(leftOver(), QStringList{QStringLiteral("lama.db")});
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+// The backup copies the whole book to any path: a user without its right is
+// refused by the service itself, whichever way it is called, and no file is
+// written; the lock stays free.
+TEST_F(Backup, AUserWithoutItsRightCopiesNothing) {
+    loginState().flag = QString(kAccountingRights, QLatin1Char('0'));
+    BackupOptions overwrite;
+    overwrite.overwrite = true;
+    try {
+        backupDatabase(db(), target(QStringLiteral("salinan.db")), overwrite);
+        ADD_FAILURE() << "copied";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), missingRightText());
+    }
+    EXPECT_TRUE(leftOver().isEmpty());
+    EXPECT_TRUE(saveLockFree(db()));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 2);
+    resetLoginState();
 }
 
 TEST_F(Backup, WrittenOverAnOldDatabaseWithItsWalTheCopyOpensWhole) {

@@ -195,6 +195,13 @@ TEST(ShownLocation, APasswordInAnAddressIsMasked) {
         {"postgresql://toko@db.lan:5432/buku", "postgresql://toko@db.lan:5432/buku"},
         {"postgresql://db.lan/buku", "postgresql://db.lan/buku"},
         {"/data/toko:lama@2024/buku.db", "/data/toko:lama@2024/buku.db"},
+        // Typed as they are, not encoded: every one of these ends the
+        // password nowhere.
+        {"postgresql://toko:Toko/2024x@db.lan/buku", "postgresql://toko:****@db.lan/buku"},
+        {"postgresql://toko:a/b#c?d@e%f@db.lan:5432/buku", "postgresql://toko:****@db.lan:5432/buku"},
+        {"postgresql://toko:Toko%2F2024%40x@db.lan/buku", "postgresql://toko:****@db.lan/buku"},
+        {"postgresql://toko@db.lan/buku?password=a/b#c?d@e%f&sslmode=require",
+         "postgresql://toko@db.lan/buku?password=****&sslmode=require"},
     };
     for (const auto& [location, shown] : cases)
         EXPECT_EQ(bx::shownLocation(QLatin1String(location)), QLatin1String(shown)) << location;

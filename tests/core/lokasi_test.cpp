@@ -92,16 +92,24 @@ TEST_F(StartupDatabase, UnusableLokasiFallsBackToTheSampleWithItsMessageAndTheCa
 // An address with a password (against the advice to keep it in ~/.pgpass)
 // that cannot be opened: the start-up message names it with the password
 // masked.
+// A password typed as it is may hold "/", "#", "?", "@" and "%": masked all
+// the same.
 TEST_F(StartupDatabase, AnAddressWithAPasswordIsShownMasked) {
     makeDatabase(QStringLiteral("brantolex.db"));
-    putLokasi("postgresql://toko:Rahasia-Toko-77@127.0.0.1:1/buku");
-    auto r = openStartupDatabase(dir.path());
-    ASSERT_TRUE(r.has_value());
-    EXPECT_TRUE(r->isSample);
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("postgresql://toko:****@127.0.0.1:1/buku")))
-        << messages.lastText().toStdString();
-    EXPECT_FALSE(messages.lastText().contains(QStringLiteral("Rahasia"))) << messages.lastText().toStdString();
+    for (const char* address : {"postgresql://toko:Rahasia-Toko-77@127.0.0.1:1/buku",
+                                "postgresql://toko:Rahasia/7#7?T@o%ko@127.0.0.1:1/buku"}) {
+        SCOPED_TRACE(address);
+        messages.clear();
+        putLokasi(address);
+        auto r = openStartupDatabase(dir.path());
+        ASSERT_TRUE(r.has_value());
+        EXPECT_TRUE(r->isSample);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_TRUE(messages.lastText().contains(QStringLiteral("postgresql://toko:****@127.0.0.1:1/buku")))
+            << messages.lastText().toStdString();
+        for (const char* piece : {"Rahasia", "7#7", "o%ko"})
+            EXPECT_FALSE(messages.lastText().contains(QLatin1String(piece))) << messages.lastText().toStdString();
+    }
 }
 
 namespace {

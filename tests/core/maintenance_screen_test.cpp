@@ -126,6 +126,18 @@ TEST_F(LocationScreen, AnAddressWithAPasswordIsShownMasked) {
     EXPECT_EQ(readAll(lokasiPath(folder.path())), QByteArray("\"postgresql://toko:****@server:5432/buku\"\r\n"));
 }
 
+// A password typed as it is, holding "/", "#", "?", "@" and "%": the screen
+// shows none of it.
+TEST_F(LocationScreen, APasswordOfAnyCharactersIsShownMasked) {
+    {
+        QFile f(lokasiPath(folder.path()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"postgresql://toko:Ra/ha#si?a@77%25@localhost:5432/buku\"\r\n");
+    }
+    open();
+    EXPECT_EQ(text->text(), QStringLiteral("postgresql://toko:****@localhost:5432/buku"));
+}
+
 TEST_F(LocationScreen, AServerAddressIsStoredAsTypedAndAnUnwritableFileIsSaid) {
     open();  // no Lokasi.txt yet: the box starts empty
     EXPECT_TRUE(text->text().isEmpty());

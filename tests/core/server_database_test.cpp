@@ -1,6 +1,7 @@
 // On a PostgreSQL server only a database of this program, or an empty one
 // made by the administrator, is taken for a company's: a database holding
-// another program's tables (in a schema of their own) and the server's own
+// anything of another program's (tables in a schema of their own, only an
+// extension, only a sequence and a function) and the server's own
 // maintenance database are refused at start-up and as a new database's
 // target, and are left exactly as they were.
 #include "core/database.h"
@@ -44,12 +45,27 @@ TEST_F(ServerTargets, AnotherProgramsDatabaseAndTheMaintenanceDatabaseAreRefused
     otherApp.db().exec(QStringLiteral("CREATE SCHEMA app"));
     otherApp.db().exec(QStringLiteral("CREATE TABLE app.invoices (nomor TEXT PRIMARY KEY, total NUMERIC)"));
     otherApp.db().exec(QStringLiteral("INSERT INTO app.invoices VALUES ('F-1', 125000)"));
+    // Another program's that holds no table: only an extension, or only a
+    // sequence and a function of its own.
+    ServerDatabase onlyHstore;
+    onlyHstore.db().exec(QStringLiteral("CREATE EXTENSION hstore"));
+    ServerDatabase onlyTrigrams;
+    onlyTrigrams.db().exec(QStringLiteral("CREATE EXTENSION pg_trgm"));
+    ServerDatabase sequenceAndFunction;
+    sequenceAndFunction.db().exec(QStringLiteral("CREATE SEQUENCE nomor_faktur START 1001"));
+    sequenceAndFunction.db().exec(
+        QStringLiteral("CREATE FUNCTION faktur_berikut() RETURNS bigint LANGUAGE sql AS "
+                       "'SELECT nextval(''nomor_faktur'')'"));
     const struct {
         const char* name;
         QString location;
         QString cause;
     } cases[] = {
         {"another program's tables in their own schema", otherApp.location(),
+         QStringLiteral("bukan database perusahaan Brantolex.")},
+        {"only the extension hstore", onlyHstore.location(), QStringLiteral("bukan database perusahaan Brantolex.")},
+        {"only the extension pg_trgm", onlyTrigrams.location(), QStringLiteral("bukan database perusahaan Brantolex.")},
+        {"only a sequence and a function", sequenceAndFunction.location(),
          QStringLiteral("bukan database perusahaan Brantolex.")},
         {"the server's maintenance database", serverDatabaseLocation(QStringLiteral("postgres")),
          QStringLiteral("adalah database milik server PostgreSQL, bukan database perusahaan.")},
@@ -83,9 +99,20 @@ TEST_F(ServerTargets, AnotherProgramsDatabaseAndTheMaintenanceDatabaseAreRefused
     }
     EXPECT_EQ(otherApp.db().scalar(QStringLiteral("SELECT total FROM app.invoices WHERE nomor = 'F-1'")).toInt(),
               125000);
+    EXPECT_EQ(sequenceAndFunction.db().scalar(QStringLiteral("SELECT faktur_berikut()")).toInt(), 1001);
 }
 
 TEST_F(ServerTargets, AnEmptyDatabaseIsStillTaken) {
+    // Empty but for citext, the one extension this program installs itself
+    // (an administrator may have made it ready).
+    {
+        ServerDatabase withCitext;
+        withCitext.db().exec(QStringLiteral("CREATE EXTENSION citext"));
+        auto made =
+            createDatabaseFromTemplate(db(), {withCitext.location(), kDefaultBusinessType, QStringLiteral("A1")});
+        ASSERT_TRUE(made);
+        EXPECT_GT(schemaVersion(withCitext.db()), 0);
+    }
     {
         ServerDatabase empty;
         auto made = createDatabaseFromTemplate(db(), {empty.location(), kDefaultBusinessType, QStringLiteral("A1")});

@@ -1,4 +1,6 @@
 #include "core/settings.h"
+#include "core/login_state.h"
+#include "core/rights.h"
 #include "platform/errors.h"
 #include "support/test_db.h"
 
@@ -48,6 +50,33 @@ TEST_F(Settings, FirstOpeningCreatesTheMissingRowsAndShowsTheValuesTheyWereCreat
     saveRetailSettings(db(), s);
     EXPECT_EQ(flagRow(QStringLiteral("ubahharga")), QStringLiteral("y"));
     EXPECT_EQ(textRow(QStringLiteral("c1")), QStringLiteral("brantolex"));
+}
+
+// A clerk without the settings right may read the settings (the sales and
+// item screens do), but his opening writes no setting row: he sees the values
+// the rows would be created with, and the next opening by a user with the
+// right creates them.
+TEST_F(Settings, OpeningWithoutTheSettingsRightWritesNothing) {
+    db().exec(QStringLiteral("DELETE FROM jumlahakhir"));
+    db().exec(QStringLiteral("DELETE FROM tambahan WHERE aplikasi IN ('ubahharga', 'notakecil') OR Status = 'h1'"));
+    QString clerk(kAccountingRights, QLatin1Char('1'));
+    clerk[RightNewDataAndSettings - 1] = QLatin1Char('0');
+    loginState().flag = clerk;
+    const std::vector<QString> before = test::queryLines(db(), QStringLiteral("SELECT * FROM tambahan ORDER BY id"));
+    const RetailSettings seen = openRetailSettings(db());
+    EXPECT_EQ(test::queryLines(db(), QStringLiteral("SELECT * FROM tambahan ORDER BY id")), before);
+    EXPECT_FALSE(jumlahAkhir(db()).has_value());
+    EXPECT_TRUE(seen.ubahharga);  // the defaults: "y", "n", "Cover", the stock box ticked
+    EXPECT_FALSE(seen.notakecil);
+    EXPECT_EQ(seen.h1, QStringLiteral("Cover"));
+    EXPECT_TRUE(seen.stockLimit);
+
+    loginState().flag = QString(kAccountingRights, QLatin1Char('1'));
+    openRetailSettings(db());
+    EXPECT_EQ(flagRow(QStringLiteral("ubahharga")), QStringLiteral("y"));
+    EXPECT_EQ(textRow(QStringLiteral("h1")), QStringLiteral("Cover"));
+    EXPECT_EQ(jumlahAkhir(db()).value_or(QString()), QStringLiteral("n"));
+    resetLoginState();
 }
 
 TEST_F(Settings, OpeningKeepsStoredValuesAndAddsNoSecondRow) {

@@ -3,8 +3,11 @@
 // kept by other screens alone, deletion, the inactive lists, the searches,
 // the duplicate-code walk and the export read back from the workbook.
 #include "masterdata/party_records.h"
+#include "core/login_state.h"
+#include "core/rights.h"
 #include "core/settings.h"
 #include "core/setup_steps.h"
+#include "core/user_checks.h"
 #include "ledger/linking.h"
 #include "masterdata/salesmen.h"
 #include "masterdata_fixture.h"
@@ -326,6 +329,78 @@ TEST_F(PartyRecords, ReactivationListsTheRecordAgain) {
               QStringLiteral("Tidak ada data !"));
     EXPECT_EQ(refusal([&] { reactivateParty(db(), PartyKind::Supplier, QString()); }),
               QStringLiteral("Tidak ada data !"));
+}
+
+// A party's account, credit limit and active state are what its side's
+// transactions take: a clerk without that side's right for new transactions
+// changes none of them (nor adds, deletes or reactivates a party), and
+// nothing is written; the rest of the record is his to correct. With the
+// right the same change is stored.
+TEST_F(PartyRecords, AccountLimitAndActiveStateChangeOnlyWithTheSidesRight) {
+    struct Side {
+        PartyKind kind;
+        int right;
+        const char* table;
+    };
+    for (const Side side : {Side{PartyKind::Customer, RightReceivableEntry, "pelanggan"},
+                            Side{PartyKind::Supplier, RightPayableEntry, "pemasok"}}) {
+        SCOPED_TRACE(side.table);
+        TestDb fresh;
+        Database& d = fresh.db();
+        const QString table = QString::fromLatin1(side.table);
+        if (side.kind == PartyKind::Customer) {
+            addCustomer(d, QStringLiteral("P001"), QStringLiteral("Satu"), {}, 1000000);
+            addCustomer(d, QStringLiteral("P002"), QStringLiteral("Dua"), {}, 0, QStringLiteral("ta"));
+        } else {
+            addSupplier(d, QStringLiteral("P001"), QStringLiteral("Satu"), 1000000);
+            addSupplier(d, QStringLiteral("P002"), QStringLiteral("Dua"), 0, QStringLiteral("ta"));
+        }
+        d.exec(QStringLiteral("UPDATE %1 SET perkiraan = '1-1300'").arg(table));
+        for (const auto& [perkiraan, grup] : {std::pair{"1-1300", "AKTIVA"}, std::pair{"6-1100", "BIAYA"}})
+            d.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, 'Akun', ?, 'D')"),
+                   {QLatin1String(perkiraan), QLatin1String(grup)});
+        auto rows = [&] {
+            return queryLines(d, QStringLiteral("SELECT kode, nama, perkiraan, batas_kredit, status2 FROM %1 "
+                                                "ORDER BY kode")
+                                     .arg(table));
+        };
+        auto entry = [&](const char* perkiraan, const char* limit, bool active, const char* nama = "Satu") {
+            PartyEntry e;
+            e.record = *loadParty(d, side.kind, QStringLiteral("P001"));
+            e.record.nama = QString::fromLatin1(nama);
+            e.record.perkiraan = QString::fromLatin1(perkiraan);
+            e.record.active = active;
+            e.batasKreditText = QString::fromLatin1(limit);
+            return e;
+        };
+
+        QString clerk(kAccountingRights, QLatin1Char('1'));
+        clerk[side.right - 1] = QLatin1Char('0');
+        struct LogOut {
+            ~LogOut() { resetLoginState(); }
+        } loggedOut;
+        loginState().flag = clerk;
+        const std::vector<QString> before = rows();
+        const std::function<void()> refused[] = {
+            [&] { updateParty(d, side.kind, entry("6-1100", "1,000,000.00", true)); },  // an expense account
+            [&] { updateParty(d, side.kind, entry("1-1300", "999,999,999.00", true)); },
+            [&] { updateParty(d, side.kind, entry("1-1300", "1,000,000.00", false)); },
+            [&] { deleteParty(d, side.kind, QStringLiteral("P001")); },
+            [&] { reactivateParty(d, side.kind, QStringLiteral("P002")); },
+            [&] { saveNewParty(d, side.kind, filledEntry(QStringLiteral("P003"))); },
+        };
+        for (const auto& call : refused) {
+            EXPECT_EQ(refusal(call), missingRightText());
+            EXPECT_EQ(rows(), before);
+        }
+        // The name is his to correct.
+        updateParty(d, side.kind, entry("1-1300", "1,000,000.00", true, "Satu Jaya"));
+        EXPECT_EQ(loadParty(d, side.kind, QStringLiteral("P001"))->nama, QStringLiteral("Satu Jaya"));
+
+        loginState().flag = QString(kAccountingRights, QLatin1Char('1'));
+        updateParty(d, side.kind, entry("6-1100", "2,500,000.00", false, "Satu Jaya"));
+        EXPECT_EQ(rows().front(), QStringLiteral("P001|Satu Jaya|6-1100|2500000.000000|ta"));
+    }
 }
 
 TEST(RepeatedCodes, EachRepeatedRowIsReportedOnce) {

@@ -1,6 +1,9 @@
 #include "core/doc_number.h"
+#include "core/login_state.h"
 #include "core/report_scratch.h"
+#include "core/rights.h"
 #include "core/save_lock.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/report_pages.h"
 #include "receivables/voucher_print.h"
@@ -196,6 +199,50 @@ TEST_F(VoucherTest, EveryRunIsRefusedWithoutItsLinksAndWritesNothing) {
     // With the links back, the same run goes through.
     EXPECT_EQ(topUpVoucher(db(), customer(QStringLiteral("V01")), 50000, kDay, QStringLiteral("A1")).balances[0],
               50000.0);
+}
+
+// Store credit is a receivable the customer spends at the cashier: a clerk
+// without the right to make new receivables tops up, posts and resets
+// nothing, and nothing is written; the right alone lets the same runs through.
+TEST_F(VoucherTest, EveryRunNeedsTheRightOfNewReceivables) {
+    auto logIn = [&](const QString& flag) {
+        db().exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'A1'"), {flag});
+        loginState().flag = flag;
+    };
+    QString clerk(kAccountingRights, QLatin1Char('1'));
+    clerk[RightReceivableEntry - 1] = QLatin1Char('0');
+    logIn(clerk);
+    const std::function<void()> runs[] = {
+        [&] { topUpVoucher(db(), customer(QStringLiteral("V01")), 999999999, kDay, QStringLiteral("A1")); },
+        [&] {
+            postVouchers(db(), {customer(QStringLiteral("V01")), customer(QStringLiteral("V02"))}, 5000000, kDay,
+                         QStringLiteral("A1"));
+        },
+        [&] { resetVouchers(db(), {customer(QStringLiteral("V02"))}, kDay, QStringLiteral("A1")); }};
+    for (const auto& r : runs) {
+        try {
+            r();
+            ADD_FAILURE() << "not refused";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), missingRightText());
+        }
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("voucher")), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 0);
+    EXPECT_EQ(balance(QStringLiteral("V01")), 0.0);
+    EXPECT_EQ(balance(QStringLiteral("V02")), 5000.0);
+    EXPECT_EQ(readCounter(db(), Counter::GL, QStringLiteral("A1")), 0);
+    EXPECT_TRUE(saveLockFree(db()));
+
+    QString only(kAccountingRights, QLatin1Char('0'));
+    only[RightReceivableEntry - 1] = QLatin1Char('1');
+    logIn(only);
+    EXPECT_EQ(postVouchers(db(), {customer(QStringLiteral("V01")), customer(QStringLiteral("V02"))}, 5000, kDay,
+                           QStringLiteral("A1"))
+                  .balances,
+              (std::vector<double>{5000.0, 10000.0}));  // 0 + 5,000 and 5,000 + 5,000
+    resetLoginState();
 }
 
 // A run on a customer not on file (or with no code) names the customer, not

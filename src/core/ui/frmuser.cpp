@@ -4,6 +4,7 @@
 #include "core/login_state.h"
 #include "core/ui/mdiform1.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/screen_rights.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
@@ -103,7 +104,8 @@ void FrmUser::onOk() {
         m_main->showMaximized();
         // A new database: the first-run wizard opens on top of the main window,
         // before the user's rights are applied.
-        if (loginState().setupWizard) openScreen(QStringLiteral("SETUP"));
+        if (loginState().setupWizard && screenAllowed(QStringLiteral("SETUP"), loginState().flag))
+            openScreen(QStringLiteral("SETUP"));
         m_main->applyLogin(loginState());
         accept();
     });

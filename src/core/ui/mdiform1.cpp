@@ -1,5 +1,6 @@
 #include "core/ui/mdiform1.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/orders.h"
@@ -10,6 +11,7 @@
 #include "core/ui/pictograms.h"
 #include "core/ui/screen_fit.h"
 #include "core/ui/screen_registry.h"
+#include "core/user_checks.h"
 #include "platform/clock.h"
 #include "platform/launch.h"
 #include "platform/messages.h"
@@ -105,7 +107,7 @@ MDIForm1::MDIForm1(Database& db, const QString& userName, bool onSample, QWidget
     connect(m_dashboard, &Dashboard::pointerOutsidePicture, this, &MDIForm1::Sembunyi);
     m_dashboard->setHeading(windowTitle());
     refreshCaption();
-    guarded([&] { markExpiredOrders(m_db, clock::today()); });
+    if (mayDo(m_db, Action::MarkExpiredOrders)) guarded([&] { markExpiredOrders(m_db, clock::today()); });
     refreshAvailability();
     // The document screens (sales, purchases) are wide: the main window takes
     // the whole screen, as the program's users expect of it.

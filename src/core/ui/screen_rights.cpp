@@ -1,56 +1,21 @@
 #include "core/ui/screen_rights.h"
 
+#include "core/action_rights.h"
 #include "core/rights.h"
 #include "core/ui/dashboard.h"
 #include "core/ui/main_menu.h"
 
 #include <QHash>
 #include <QList>
-#include <initializer_list>
 
 namespace bx {
 namespace {
 
-// Screens neither the menu nor the dashboard's shortcuts open, with the
-// rights of the work they do, and the order lists the dashboard's reminders
-// open; a screen listed twice opens with either set. The customer
-// and supplier entries are not here: their lists open for everyone from the
-// dashboard.
-struct OtherScreen {
-    const char* screen;
-    std::initializer_list<int> rights;  // all of them
-};
-
-// clang-format off
-const OtherScreen kOtherScreens[] = {
-    {"PasKasir", {RightCashierPasswords}},
-    {"Hopembelian", {RightPurchaseOrderReminder}},  // the dashboard's reminder of orders due today
-    {"Hopenjualan", {RightSalesOrderReminder}},
-    {"IsiPerkiraan", {RightJournal}},
-    {"Anggaran", {RightBalanceList}},
-    {"Isibarang", {RightItemList}},
-    {"Isibarang2", {RightItemList}},
-    {"Kbarang", {RightItemList}},
-    {"Kbarang2", {RightItemList, RightPurchaseCost}},  // the item list's "Cek HPP"
-    {"DBTA", {RightItemList}},
-    {"ubahhargajual", {RightPurchaseCost}},  // from the item list and the purchase list
-    {"isiJob1", {RightInventoryMenu}},
-    {"Estimasi", {RightInventoryMenu}},
-    {"RAssembling", {RightAssembling}},
-    {"pilihdata", {RightSales}},             // after a sale
-    {"pilihdata", {RightSalesList}},         // from the sales list
-    {"SimpleClientMain", {RightJournalEntry}},  // the journal list's online import
-    {"HapusJurnal", {RightFile}},
-    {"Optimasi3", {RightBackupCompact}},
-    {"Pembetulan", {RightFile, RightBackupCompact}},
-    {"Optimasi2", {RightCashierImport}},     // the cashier import's copy before it moves the day
-};
-// clang-format on
-
 using RightSets = QList<QList<int>>;
 
-// Every screen with the sets of rights that open it.
-const QHash<QString, RightSets>& screenRightSets() {
+// The sets of rights of the menu items and dashboard shortcuts that open each
+// screen they open.
+const QHash<QString, RightSets>& entranceRightSets() {
     static const QHash<QString, RightSets> sets = [] {
         QHash<QString, QList<int>> byCaption;  // menu caption -> positions that switch it off
         for (const RightPosition& r : accountingRights())
@@ -66,8 +31,8 @@ const QHash<QString, RightSets>& screenRightSets() {
                 needed += byCaption.value(QString::fromUtf8(at->caption));
             result[QString::fromLatin1(item.screen)].append(needed);
         }
-        // The dashboard's shortcuts are entrances too: a shortcut no right
-        // hides (the customer, supplier and salesman lists) opens for everyone.
+        // A shortcut no right hides (the customer, supplier and salesman
+        // lists) opens for everyone.
         for (const DashboardShortcut& shortcut : Dashboard::shortcuts()) {
             const QString label = QStringLiteral("Label%1").arg(shortcut.label);
             QList<int> needed;
@@ -75,23 +40,60 @@ const QHash<QString, RightSets>& screenRightSets() {
                 if (r.dashboardLabel && label == QLatin1String(r.dashboardLabel)) needed.append(r.pos);
             result[QString::fromLatin1(shortcut.screen)].append(needed);
         }
-        for (const OtherScreen& s : kOtherScreens) result[QString::fromLatin1(s.screen)].append(QList<int>(s.rights));
         return result;
     }();
     return sets;
 }
 
-}  // namespace
+ReportGroupBoxes& reportGroupBoxes() {
+    static ReportGroupBoxes boxes;
+    return boxes;
+}
 
-bool screenAllowed(const QString& name, const QString& flag) {
-    const auto it = screenRightSets().constFind(name);
-    if (it == screenRightSets().constEnd()) return true;
-    for (const QList<int>& needed : *it) {
-        bool all = true;
-        for (int pos : needed) all = all && !rightDenied(flag, pos);
-        if (all) return true;
+bool rowNames(const ScreenRight& row, const QString& name) {
+    const QLatin1String screen(row.screen);
+    if (screen.endsWith(QLatin1Char('*'))) return name.startsWith(screen.chopped(1));
+    return name == screen;
+}
+
+bool holdsAll(const QString& flag, const QList<int>& needed) {
+    for (int pos : needed)
+        if (rightDenied(flag, pos)) return false;
+    return true;
+}
+
+bool rowOpens(const ScreenRight& row, const QString& name, const QString& flag) {
+    switch (row.entry) {
+        case ScreenEntry::Free: return true;
+        case ScreenEntry::Needs: return holdsAll(flag, QList<int>(row.rights.begin(), row.rights.end()));
+        case ScreenEntry::Entrances:
+            for (const QList<int>& needed : entranceRightSets().value(name))
+                if (holdsAll(flag, needed)) return true;
+            return false;
+        case ScreenEntry::ReportGroups:
+            if (!reportGroupBoxes()) return false;
+            for (const QString& box : reportGroupBoxes()(name))
+                for (const RightPosition& r : accountingRights())
+                    if (r.rightBox && box == QLatin1String(r.rightBox) && !rightDenied(flag, r.pos)) return true;
+            return false;
     }
     return false;
 }
+
+}  // namespace
+
+bool screenAllowed(const QString& name, const QString& flag) {
+    for (const ScreenRight& row : screenRights())
+        if (rowNames(row, name) && rowOpens(row, name, flag)) return true;
+    return false;
+}
+
+bool screenInRightsTable(const QString& name) {
+    for (const ScreenRight& row : screenRights())
+        if (rowNames(row, name)) return true;
+    return false;
+}
+
+void setReportGroupBoxes(ReportGroupBoxes boxes) { reportGroupBoxes() = std::move(boxes); }
 
 }  // namespace bx

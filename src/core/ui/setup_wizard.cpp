@@ -1,9 +1,11 @@
 #include "core/ui/setup_wizard.h"
 
+#include "core/action_rights.h"
 #include "core/login_state.h"
 #include "core/setup_steps.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/wizard_step.h"
+#include "core/user_checks.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
@@ -142,7 +144,7 @@ Setup2::Setup2(QWidget* parent) : QWidget(parent) {
 }
 
 void wizardStepClosed(Database& db, bool supplierStep) {
-    if (!loginState().setupWizard) return;
+    if (!loginState().setupWizard || !mayDo(db, Action::FinishSetupWizard)) return;
     bool closingPage = false;
     const bool done = guarded([&] {
         if (supplierStep)

@@ -1,8 +1,10 @@
 #include "masterdata/ui/party_entry.h"
 
+#include "core/action_rights.h"
 #include "core/login_state.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/screen_rights.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "masterdata/ui/master_events.h"
 #include "masterdata/ui/salesmen_screens.h"
@@ -223,6 +225,18 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     installEnterAsTab(this);
     // The credit limit left is a whole amount the books hold, shown as it is used.
     makeNumberBox(m_limit);
+    // The account, the credit limit and the active state are what the side's
+    // transactions take: out of reach for a user without the side's right,
+    // as the services refuse them (core/action_rights.h). A new record sets
+    // them, so it is not saved either.
+    const bool mayChangeAccount =
+        actionAllowed(m_customer ? Action::ChangeCustomerAccount : Action::ChangeSupplierAccount, loginState().flag);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_accountButton, m_active, m_inactive, m_save})
+        w->setEnabled(mayChangeAccount);
+    m_limit->setReadOnly(!mayChangeAccount);
+    if (!mayChangeAccount) m_limit->setFocusPolicy(Qt::NoFocus);
+    if (m_topUp)
+        m_topUp->setEnabled(m_topUp->isEnabled() && screenAllowed(QStringLiteral("tambahvoucher"), loginState().flag));
 
     m_picker->setDate(clock::today());
     m_tanggal->setText(showDate(m_picker->date()));

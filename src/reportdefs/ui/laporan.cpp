@@ -2,12 +2,15 @@
 
 #include "core/login_state.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/screen_rights.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reports/report_catalogue.h"
+#include "reports/report_registry.h"
 #include "reports/ui/report_actions.h"
+#include "reports/ui/report_params.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +26,30 @@
 
 namespace bx {
 namespace {
+
+// The right boxes of the report groups a report screen prints for: the
+// group of every catalogue code it serves, of the button other screens press
+// on it, or of the one report it shows.
+QStringList reportScreenGroupBoxes(const QString& screen) {
+    QStringList boxes;
+    auto addGroup = [&boxes](const QString& codeOrLetter) {
+        if (const reports::ReportGroup* g = reports::groupOfCode(codeOrLetter))
+            if (!boxes.contains(g->rightBox)) boxes << g->rightBox;
+    };
+    for (const reports::CatalogueEntry& e : reports::catalogueEntries())
+        if (e.screen == screen) addGroup(e.code);
+    for (const reports::ReportOpener& o : reports::reportOpeners())
+        if (o.name == screen) addGroup(o.group);
+    const QString prefix = reports::paramScreenName(QString());
+    if (screen.startsWith(prefix)) {
+        if (const reports::ReportDefinition* def = reports::reportRegistry().find(screen.mid(prefix.size()))) {
+            if (!def->right.isEmpty()) return {def->right};
+            for (const reports::ReportGroup& g : reports::reportGroups())
+                if (g.caption == def->menu && !boxes.contains(g.rightBox)) boxes << g.rightBox;
+        }
+    }
+    return boxes;
+}
 
 bool groupAllowed(const reports::ReportGroup& group) {
     if (loginState().allowed(group.rightBox)) return true;
@@ -246,6 +273,7 @@ bool Laporan::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void registerCatalogueScreens(Database& db) {
+    setReportGroupBoxes(reportScreenGroupBoxes);
     registerScreen(QStringLiteral("Laporan"), [&db] { return new Laporan(db); });
     registerReportParamScreens(db);
     for (const reports::ReportOpener& o : reports::reportOpeners()) {

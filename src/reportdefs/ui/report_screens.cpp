@@ -6,13 +6,13 @@
 #include "reportdefs/ledger_reports.h"
 #include "reportdefs/report_families.h"
 #include "reportdefs/ui/bbantu.h"
-#include "reportdefs/ui/journal_listing_actions.h"
 #include "reportdefs/ui/cashbank_report_actions.h"
 #include "reportdefs/ui/inventory_actions.h"
 #include "reportdefs/ui/item_ranking_actions.h"
+#include "reportdefs/ui/journal_listing_actions.h"
 #include "reportdefs/ui/laporan.h"
-#include "reportdefs/ui/receivables_actions.h"
 #include "reportdefs/ui/purchase_report_actions.h"
+#include "reportdefs/ui/receivables_actions.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reportdefs/ui/sales_report_actions.h"
 #include "reportdefs/ui/statement_actions.h"
@@ -24,7 +24,6 @@
 #include <QLineEdit>
 
 namespace bx {
-
 void registerReportScreens(Database& db) {
     registerScreen(QStringLiteral("Bbantu"), [&db] { return new Bbantu(db); });
     reports::setParamPicker(reports::ParamKind::Account, [&db](const reports::PickedHandler& picked) {

@@ -1,5 +1,6 @@
 #include "reportdefs/ui/sales_report_actions.h"
 
+#include "core/action_rights.h"
 #include "core/login_state.h"
 #include "core/user_checks.h"
 #include "platform/messages.h"
@@ -87,7 +88,7 @@ private:
 // takes its customer's salesman of today; the button hides itself after.
 void restampFromScreen(Database& db, QWidget* screen) {
     const QString user = loginState().userId;
-    requireRight(db, effectiveUser(user), reportdefs::kRestampRight, reportdefs::restampRefusal());
+    requireRight(db, Action::RestampSalesmen, user);
     // No takes Enter: every sale's salesman is rewritten.
     if (ask(QStringLiteral("Nama salesman pada semua transaksi penjualan akan diganti dengan salesman "
                            "pelanggan saat ini. Lanjutkan ?"),

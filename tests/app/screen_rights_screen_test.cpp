@@ -1,0 +1,131 @@
+// Every screen the program registers stands in the table of rights per
+// action, and opens only with the rights its row names, whichever way it is
+// reached: the menu, the dashboard, another screen's button or the report
+// catalogue all go through the registry. A clerk with no right at all keeps
+// the three lists the dashboard shows to everyone, and nothing of the
+// vouchers, the reports, a new database or the first-run wizard.
+#include "core/login_state.h"
+#include "core/rights.h"
+#include "core/ui/screen_rights.h"
+#include "core/user_checks.h"
+#include "reports/report_registry.h"
+#include "reports/ui/report_params.h"
+#include "sample_main_window.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+QString rightsOnly(std::initializer_list<int> positions) {
+    QString flag(kAccountingRights, QLatin1Char('0'));
+    for (int pos : positions) flag[pos - 1] = QLatin1Char('1');
+    return flag;
+}
+
+class ScreenRights : public SampleMainWindowTest {
+protected:
+    void SetUp() override { openMainWindow(QSize(1366, 768)); }
+    void TearDown() override { closeMainWindow(); }
+    void logInWith(const QString& flag) {
+        loginState().deniedBoxes.clear();
+        applyRightBoxes(loginState(), flag);
+    }
+    // Opens the screen as the menu or a button would: whether it opened, and
+    // the refusal said when not.
+    bool opens(const QString& name) {
+        messages.clear();
+        QWidget* screen = openScreen(name);
+        if (!screen) {
+            EXPECT_EQ(messages.lastText(), missingRightText()) << name.toStdString();
+            return false;
+        }
+        screen->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+    static QString aReportScreen() { return reports::paramScreenName(reports::reportRegistry().all().front()->id); }
+};
+
+}  // namespace
+
+TEST_F(ScreenRights, EveryRegisteredScreenIsInTheTableAndOpensWithEveryRight) {
+    const QString everything(kAccountingRights, QLatin1Char('1'));
+    const QStringList names = registeredScreens();
+    ASSERT_TRUE(names.contains(QStringLiteral("postingvoucher")));
+    for (const QString& name : names) {
+        EXPECT_TRUE(screenInRightsTable(name)) << name.toStdString();
+        EXPECT_TRUE(screenAllowed(name, everything)) << name.toStdString();
+    }
+    // A screen the table does not name is refused, not opened.
+    EXPECT_FALSE(screenAllowed(QStringLiteral("LayarBaru"), everything));
+}
+
+TEST_F(ScreenRights, AClerkWithNoRightsKeepsOnlyTheListsEveryoneSees) {
+    logInWith(QString(kAccountingRights, QLatin1Char('0')));
+    for (const QString& name :
+         {QStringLiteral("postingvoucher"), QStringLiteral("tambahvoucher"), QStringLiteral("KartuV"),
+          QStringLiteral("GrafikJual"),     QStringLiteral("Laporan"),       QStringLiteral("Flaporan"),
+          QStringLiteral("Flaporan2"),      QStringLiteral("flaporan_ket"),  QStringLiteral("FLaporan10"),
+          QStringLiteral("byrpiutang1"),    QStringLiteral("byrhutang"),     aReportScreen(),
+          QStringLiteral("databasebaru"),   QStringLiteral("SETUP"),         QStringLiteral("SETUP1"),
+          QStringLiteral("SETUP2"),         QStringLiteral("Kartubarang"),   QStringLiteral("DJob"),
+          QStringLiteral("Bpiutang2"),      QStringLiteral("Bhutang2"),      QStringLiteral("PLGTA"),
+          QStringLiteral("PMSTA"),          QStringLiteral("Optimasi2"),     QStringLiteral("Tpenjualan")})
+        EXPECT_FALSE(opens(name)) << name.toStdString();
+    for (const char* name : {"Dpelanggan", "DPemasok", "Dsales", "Isipelanggan", "IsiPemasok", "Isisales"})
+        EXPECT_TRUE(opens(QString::fromLatin1(name))) << name;
+
+    // The customer list's "Voucher Kolektif" (shown with the cashier
+    // program) opens no voucher posting.
+    loginState().cashierMode = true;
+    QWidget* list = openScreen(QStringLiteral("Dpelanggan"));
+    ASSERT_NE(list, nullptr);
+    auto* collective = list->findChild<QAbstractButton*>(QStringLiteral("Command9"));
+    ASSERT_NE(collective, nullptr);
+    ASSERT_TRUE(collective->isEnabled());
+    messages.clear();
+    QTest::mouseClick(collective, Qt::LeftButton);
+    EXPECT_EQ(openInstance(QStringLiteral("postingvoucher")), nullptr);
+    EXPECT_EQ(messages.lastText(), missingRightText());
+}
+
+// The customer entry opens for everyone, but its account, credit limit and
+// active state (and a new customer, which sets them) are the receivables
+// side's: out of reach without right 17, there with it.
+TEST_F(ScreenRights, TheCustomerEntryLeavesTheAccountToTheReceivablesRight) {
+    for (const bool holds : {false, true}) {
+        logInWith(holds ? rightsOnly({RightReceivableEntry}) : rightsOnly({}));
+        QWidget* entry = openScreen(QStringLiteral("Isipelanggan"));
+        ASSERT_NE(entry, nullptr);
+        for (const char* name : {"Command1", "Option1", "Option2", "cmdsimpan"})
+            EXPECT_EQ(entry->findChild<QWidget*>(QLatin1String(name))->isEnabled(), holds) << name;
+        auto* limit = entry->findChild<QLineEdit*>(QStringLiteral("txtbataskredit"));
+        EXPECT_EQ(limit->isReadOnly(), !holds);
+        EXPECT_EQ(limit->focusPolicy() == Qt::NoFocus, !holds);
+        entry->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A report screen opens with the report-group right of one report it prints:
+// the receipts of one customer's history (a receivables report) with the
+// receivables reports, not with the ledger's.
+TEST_F(ScreenRights, AReportScreenOpensWithTheRightOfItsFamily) {
+    logInWith(rightsOnly({RightReceivableReports}));
+    EXPECT_TRUE(opens(QStringLiteral("byrpiutang1")));
+    EXPECT_FALSE(opens(QStringLiteral("byrhutang")));
+    EXPECT_TRUE(opens(QStringLiteral("Flaporan2")));
+    logInWith(rightsOnly({RightLedgerReports}));
+    EXPECT_FALSE(opens(QStringLiteral("byrpiutang1")));
+    EXPECT_FALSE(opens(QStringLiteral("byrhutang")));
+    logInWith(rightsOnly({RightPayableReports}));
+    EXPECT_TRUE(opens(QStringLiteral("byrhutang")));
+    EXPECT_FALSE(opens(QStringLiteral("GrafikJual")));
+    logInWith(rightsOnly({RightSalesReports}));
+    EXPECT_TRUE(opens(QStringLiteral("GrafikJual")));
+}
