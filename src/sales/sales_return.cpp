@@ -105,12 +105,13 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
     }
     if (moneyIsZero(c.total)) refuse(return_message::Incomplete);
 
-    // 3. Freight, VAT, the refund and the totals.
+    // 3. Freight, VAT, the totals and the refund: a refund is at most the
+    //    total, so a total over the limit is told as the total's fault.
     checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
     checkAmount(doc.ppn, QStringLiteral("PPN"));
-    checkAmount(doc.tjumlah, QStringLiteral("Jumlah pembayaran"));
     checkAmount(roundMoney(c.total), QStringLiteral("Total"));
     checkAmount(roundMoney(c.totals), QStringLiteral("Total seluruhnya"));
+    checkAmount(doc.tjumlah, QStringLiteral("Jumlah pembayaran"));
     if (c.sisa < 0) refuse(return_message::NegativeRest);
     if (c.sisa != 0 && doc.rest == ReturnRest::Undecided) refuse(return_message::RestQuestion);
 

@@ -482,3 +482,43 @@ TEST_F(IsijurnalScreen, UnsavedLinesAskBeforeClosingAndASavedJournalTakesNoNewLi
     EXPECT_TRUE(second->close());
     EXPECT_TRUE(messages.questions().empty());
 }
+
+TEST_F(IsijurnalScreen, AnAmountLeftByTabCountsInTheTotalsAndIsWhatTheSaveStores) {
+    enterLine(kKas, "debet", "1500.50");
+    // The second line's credit is typed and left by Tab, never by Enter.
+    type("tkode", kPenjualan);
+    QTest::keyClick(child("debet"), Qt::Key_Tab);
+    ASSERT_EQ(screen->focusWidget(), child("kredit"));
+    QTest::keyClicks(child("kredit"), QStringLiteral("1500.50"));
+    QTest::keyClick(child("kredit"), Qt::Key_Tab);
+    EXPECT_EQ(text("tdebet"), QStringLiteral("1,500.50"));
+    EXPECT_EQ(text("tkredit"), QStringLiteral("1,500.50"));
+    EXPECT_EQ(text("selisih"), QStringLiteral("0.00"));
+
+    // A debit typed by Tab over a line's credit makes the credit 0, as Enter does.
+    enterLine(kHutang, "kredit", "200");
+    QTest::keyClick(child("tkode"), Qt::Key_Up);  // back to line 3
+    ASSERT_EQ(screen->gridRow(), 3);
+    child("debet")->setFocus();
+    child("debet")->selectAll();
+    QTest::keyClicks(child("debet"), QStringLiteral("200"));
+    QTest::keyClick(child("debet"), Qt::Key_Tab);
+    EXPECT_EQ(screen->cell(3, 4), QStringLiteral("0"));
+    EXPECT_EQ(text("tdebet"), QStringLiteral("1,700.50"));
+    EXPECT_EQ(text("tkredit"), QStringLiteral("1,500.50"));
+
+    // Line 2's credit raised and saved by Alt+S from its box, never left.
+    QTest::keyClick(child("kredit"), Qt::Key_Up);
+    ASSERT_EQ(screen->gridRow(), 2);
+    child("kredit")->setFocus();
+    child("kredit")->selectAll();
+    QTest::keyClicks(child("kredit"), QStringLiteral("1700.50"));
+    QTest::keyClick(child("kredit"), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 3);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).debet1, 1500.5);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).kredit1, 1700.5);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kHutang).debet1, 200);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kHutang).kredit1, 0);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}

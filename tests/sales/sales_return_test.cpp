@@ -757,6 +757,13 @@ public:
                  d.rest = ReturnRest::Negative;
              },
              QStringLiteral("Total terlalu besar")},
+            {"a refund of the whole of lines beyond what the books hold: the total is told",
+             [](Database&, SalesReturnDocument& d, const QString&) {
+                 d.lines = {returnLine(QStringLiteral("B02"), 1, QStringLiteral("BKS"), 999999999999.99),
+                            returnLine(QStringLiteral("B02"), 1, QStringLiteral("BKS"), 1)};
+                 d.tjumlah = 1000000000000.99;
+             },
+             QStringLiteral("Total terlalu besar")},
             {"quantity beyond 999,999,999",
              [](Database&, SalesReturnDocument& d, const QString&) {
                  d.lines[0] = returnLine(QStringLiteral("B02"), 1000000000, QStringLiteral("BKS"), 0.01);

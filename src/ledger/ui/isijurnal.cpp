@@ -164,6 +164,7 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setPickHandler([this](int line) { pickAccountFor(line); });
     m_grid->setLinesChanged([this] { recomputeTotals(); });
+    m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     for (QLineEdit* t : {m_totalDebit, m_totalCredit})
         connect(t, &QLineEdit::textChanged, this, [this] {
             const double diff = parseTypedOr(m_totalDebit->text(), 0) - parseTypedOr(m_totalCredit->text(), 0);
@@ -330,6 +331,34 @@ LineGrid::Next Isijurnal::onCreditEnter() {
     return LineGrid::Next::NextLine;
 }
 
+bool Isijurnal::commitCell(int column) {
+    const int line = m_grid->row();
+    bool usable = true;
+    switch (column) {
+        case ColAccount: {
+            const auto it = m_accounts.constFind(m_account->text().trimmed().toUpper());
+            usable = it != m_accounts.constEnd();
+            m_grid->setCell(line, ColName, usable ? it->second : QString());
+            break;
+        }
+        case ColDebit:
+        case ColCredit: {
+            // As Enter does: an amount typed on one side makes the other 0;
+            // a text that is not a number stays for its box to refuse.
+            QLineEdit* typed = column == ColDebit ? m_debit : m_credit;
+            QLineEdit* other = column == ColDebit ? m_credit : m_debit;
+            const QString text = typed->text().trimmed();
+            const std::optional<double> value = text.isEmpty() ? std::optional<double>(0) : parseTyped(text);
+            usable = value.has_value();
+            if (usable && !moneyIsZero(*value)) other->setText(QStringLiteral("0"));
+            break;
+        }
+        default: break;
+    }
+    recomputeTotals();
+    return usable;
+}
+
 void Isijurnal::recomputeTotals() {
     double debit = 0;
     double credit = 0;
@@ -354,6 +383,8 @@ void Isijurnal::newJournal() {
 }
 
 std::optional<ManualJournal> Isijurnal::balancedJournal() {
+    // A cell left by a shortcut (Alt+S) counts as a cell left by Tab.
+    if (!m_grid->commitPending()) return std::nullopt;
     // The difference is judged as shown, to the sen.
     if (!moneyIsZero(parseTypedOr(m_difference->text(), 1))) {
         showMessage(QStringLiteral("Jumlah debet dan kredit harus sama !"), isijurnalPesan());

@@ -70,6 +70,9 @@ private:
     LineGrid::Next onAccountEnter();
     LineGrid::Next onDebitEnter();
     LineGrid::Next onCreditEnter();
+    // A cell of the current line left without Enter (Tab, a click, a save):
+    // the account named, the amount standing on its side, the totals after it.
+    bool commitCell(int column);
     void newJournal();
     // The journal as typed, or nullopt (after the message) while the
     // difference shown is not 0.
