@@ -9,9 +9,10 @@
 //              per-document marks of its footers)
 //   Layout     the pages laid out from rows already read
 //   EveryPage  from OK to every page laid out (Listing and Layout together)
-//   FirstPage  from OK to the first page drawn as the preview shows it:
-//              read, ordered into its groups, page 1 laid out and painted
-//              (the preview lays out the rest while it shows the first)
+//   FirstPage  from OK to the first page shown: read, then handed to the
+//              preview window as the report button hands it (ordered into
+//              its groups, page 1 laid out and drawn, and what the preview
+//              lays out before it shows; the rest follows in its turns)
 //   FirstPageCold  the same on the first press in a fresh process (each
 //              repetition starts this program again, which opens the file,
 //              runs the listing once, then lays out every page); its peak
@@ -43,6 +44,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 using namespace bx;
@@ -218,11 +220,12 @@ void BM_FirstPage(benchmark::State& state) {
 }
 
 // The first press in a fresh process: this program started again with
-// --fresh-run on the book's file; it answers the first page's time, its own
-// peak memory with every page laid out and the pages.
+// --fresh-run on the book's file; it answers the first page's time (wall and
+// processor), its own peak memory with every page laid out and the pages.
 void BM_FirstPageCold(benchmark::State& state) {
     SalesBook& b = book();
     double peakMb = 0;
+    double cpuMs = 0;
     int pages = 0;
     for (auto _ : state) {
         QProcess run;
@@ -232,16 +235,26 @@ void BM_FirstPageCold(benchmark::State& state) {
             break;
         }
         const QStringList out = QString::fromLatin1(run.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
-        if (out.size() != 3) {
+        if (out.size() != 4) {
             state.SkipWithError("the fresh process answered nothing");
             break;
         }
         state.SetIterationTime(out[0].toDouble() / 1000.0);
-        peakMb = out[1].toDouble();
-        pages = out[2].toInt();
+        cpuMs = out[1].toDouble();
+        peakMb = out[2].toDouble();
+        pages = out[3].toInt();
     }
+    state.counters["first_page_cpu_ms"] = cpuMs;
     state.counters["peak_MB"] = peakMb;
     state.counters["pages"] = pages;
+}
+
+// The processor time this process has taken (a busy machine stretches the
+// wall time, not this).
+double cpuMsNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
 // What BM_FirstPageCold's fresh process runs: the file opened as the program
@@ -251,11 +264,13 @@ int freshRun(const QString& path) {
     // The main window has drawn its own texts before a report is asked for.
     benchmark::DoNotOptimize(QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Brantolex")));
     QElapsedTimer clock;
+    const double cpuBefore = cpuMsNow();
     clock.start();
     const report::ReportPreview* preview = showFirstPage(*db);
     const double firstMs = double(clock.nsecsElapsed()) / 1e6;
+    const double cpuMs = cpuMsNow() - cpuBefore;
     const int pages = preview->model().pageCount();
-    std::printf("%.3f %.1f %d\n", firstMs, bench::procStatusMb("VmHWM"), pages);
+    std::printf("%.3f %.3f %.1f %d\n", firstMs, cpuMs, bench::procStatusMb("VmHWM"), pages);
     return 0;
 }
 

@@ -485,7 +485,7 @@ std::vector<QVariantList> Database::allRows(const QString& sql, const QVariantLi
         const int count = run.columns();
         for (int i = 0; i < count; ++i) columns << run.columnName(i);
         if (any) {
-            std::vector<DirectRun::SharedTexts> texts(size_t(count));
+            std::vector<DirectRun::SharedTexts> texts(static_cast<size_t>(count));
             do {
                 QVariantList row;
                 row.reserve(count + extra);

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
