@@ -28,12 +28,31 @@ void checkAmount(double value, const QString& what, bool mayBeNegative) {
         throw ValidationError(QStringLiteral("%1 paling banyak dua angka di belakang titik !").arg(what));
 }
 
-void checkQuantity(double value, const QString& what) {
+namespace {
+
+// The size and the decimals every quantity keeps to, its sign aside.
+void checkQuantitySize(double value, const QString& what) {
     if (!std::isfinite(value) || value > kMaxQuantity + 1e-6)
         throw ValidationError(QStringLiteral("%1 terlalu besar, paling banyak 999,999,999 !").arg(what));
-    if (value <= 0) throw ValidationError(QStringLiteral("%1 harus lebih dari 0 !").arg(what));
+}
+
+void checkQuantityDecimals(double value, const QString& what) {
     if (!hasAtMostDecimals(value, kQuantityDecimals))
         throw ValidationError(QStringLiteral("%1 paling banyak empat angka di belakang titik !").arg(what));
+}
+
+}  // namespace
+
+void checkQuantity(double value, const QString& what) {
+    checkQuantitySize(value, what);
+    if (value <= 0) throw ValidationError(QStringLiteral("%1 harus lebih dari 0 !").arg(what));
+    checkQuantityDecimals(value, what);
+}
+
+void checkCount(double value, const QString& what) {
+    checkQuantitySize(value, what);
+    if (value < 0) throw ValidationError(QStringLiteral("%1 tidak boleh negatif !").arg(what));
+    checkQuantityDecimals(value, what);
 }
 
 void checkLineTotal(double quantity, double price, double total, int line) {

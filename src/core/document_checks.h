@@ -7,6 +7,7 @@
 //
 //   checkQuantity(line.jumlah, lineLabel(3));          // "Jumlah pada baris 3 ..."
 //   checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
+//   checkCount(counted, QStringLiteral("Jumlah hitung"));   // a stock count, 0 allowed
 //   checkLineTotal(line.jumlah, line.harga, line.total, 3);
 //   checkDocumentDates(doc.tanggal, doc.jatuhTempo, rest > 0);
 #include "platform/format.h"
@@ -34,6 +35,10 @@ void checkAmount(double value, const QString& what, bool mayBeNegative = false);
 
 // A line's quantity: above 0, at most 999,999,999, at most four decimals.
 void checkQuantity(double value, const QString& what);
+
+// A counted quantity (what a shelf holds): as a line's quantity, but 0 counts
+// (an empty shelf); below 0 is refused as "<what> tidak boleh negatif !".
+void checkCount(double value, const QString& what);
 
 // A line total against quantity x unit price (after discounts), to the sen.
 void checkLineTotal(double quantity, double price, double total, int line);

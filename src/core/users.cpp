@@ -19,6 +19,8 @@ int groupRights(UserGroup group) { return group == UserGroup::Accounting ? kAcco
 
 bool reservedUserId(const QString& id) { return id == QLatin1String("EX"); }
 
+QString userIdTooLongText() { return QStringLiteral("User ID paling banyak %1 karakter !").arg(kUserIdMax); }
+
 QString passwordCodePageText() {
     return QStringLiteral(
         "Password berisi huruf atau tanda yang tidak dapat disimpan (misalnya aksara non-Latin "
@@ -56,6 +58,10 @@ NewUserOutcome addUser(Database& db, const NewUser& user) {
     if (name.isEmpty() || id.isEmpty() || password.isEmpty() || user.repeat.trimmed().isEmpty())
         return NewUserOutcome::Incomplete;
     if (password != user.repeat.trimmed()) return NewUserOutcome::RepeatDiffers;
+    // The id stands in every document number of the user, which holds one or
+    // two characters of it (ST1226AD0001): a longer one would make numbers no
+    // column, print or per-user report is made for.
+    if (id.size() > kUserIdMax) throw ValidationError(userIdTooLongText(), QStringLiteral("Pesan"));
     if (user.group == UserGroup::Accounting && reservedUserId(id)) return NewUserOutcome::ReservedId;
     requireCodePage(password);
 

@@ -42,9 +42,14 @@ struct NewUser {
 // Whether `id` is the id this program keeps for itself (exactly "EX").
 bool reservedUserId(const QString& id);
 
+// An id longer than kUserIdMax characters is refused with this text
+// (ValidationError, title "Pesan"): document numbers hold one or two.
+QString userIdTooLongText();
+
 // Adds the user and its `hitung` row (every counter 0) in one unit of work.
 // Name, id and password are stored without surrounding blanks; a name or id
-// used by a user of either group is refused. A storage failure throws and
+// used by a user of either group is refused, and so is an id of more than
+// kUserIdMax characters (userIdTooLongText). A storage failure throws and
 // leaves neither row behind.
 NewUserOutcome addUser(Database& db, const NewUser& user);
 QString newUserMessage(NewUserOutcome outcome);

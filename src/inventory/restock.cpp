@@ -90,6 +90,7 @@ PostedRestock postRestock(Database& db, const RestockDocument& doc) {
     checkDocumentDates(doc.tanggal, QDate(), false);
     if (!std::isfinite(doc.counted) || doc.counted < 0)
         throw ValidationError(QString::fromLatin1(kRestockNegativeCount));
+    checkCount(doc.counted, QStringLiteral("Jumlah di rak"));
     checkQuantity(doc.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(1));
     checkAmount(doc.harga, QStringLiteral("Harga pada ") + lineLabel(1));
     checkAmount(doc.total, QStringLiteral("Total pada ") + lineLabel(1));

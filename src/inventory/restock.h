@@ -81,7 +81,8 @@ struct PostedRestock {
 };
 
 // Posts `doc` (see the top of this file). Checked before the lock: an item
-// and an account named, a count not below 0, a quantity above 0, cost and
+// and an account named, a count not below 0 that the books hold as a
+// quantity (checkCount), a quantity above 0, cost and
 // total the books hold, the total being quantity x cost, a real date. Under
 // the lock: the item must exist and be active, and no re-stock of it at the
 // place may have been posted since its search (`lastRestock`): the count is

@@ -1,6 +1,7 @@
 #include "inventory/stocktake.h"
 
 #include "core/database.h"
+#include "core/document_checks.h"
 #include "core/rights.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
@@ -108,6 +109,9 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
     // A shelf holds no less than nothing: a negative count would post a loss
     // of more than the item's whole stock.
     if (*count < 0) throw ValidationError(QString::fromLatin1(kNegativeCount));
+    // A count the books hold as every quantity: at most 999,999,999, at most
+    // four decimals.
+    checkCount(*count, QStringLiteral("Jumlah hitung"));
     const CountColumns c = countColumns(place);
     UnitOfWork work(db);
     const QVariantList item = db.firstRow(QStringLiteral("select %1 from barang where kode = ?").arg(c.stock), {kode});

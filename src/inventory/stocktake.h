@@ -78,8 +78,9 @@ inline constexpr char kNegativeCount[] = "Jumlah hitung tidak boleh negatif !";
 // Stores the typed count of item `kode` at `place`: the item read afresh,
 // the count and its difference written in one unit of work. An empty text,
 // a text that is no number, an empty code or an item gone: ValidationError
-// with kCountFailure (no title); a count below 0: kNegativeCount. Nothing is
-// written then.
+// with kCountFailure (no title); a count below 0: kNegativeCount; a count
+// above 999,999,999 or with more than four decimals: the quantity check's
+// refusal (checkCount). Nothing is written then.
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed);
 
 enum class CountReset {

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/document_checks.h"
 #include "ledger/accounts.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -73,8 +74,8 @@ void apply_running_balance(Database& db, const QString& perkiraan, double debet,
 
 JournalWriter::JournalWriter(Database& db, const JournalHeader& header, LineMerge merge)
     : m_db(db), m_work(db), m_header(header), m_merge(merge) {
-    if (!header.tanggal.isValid())
-        throw ValidationError(QStringLiteral("Tanggal jurnal belum diisi !"), QStringLiteral("Pesan"));
+    // No date and an impossible one (31/04) alike: the date every save checks.
+    checkDocumentDates(header.tanggal, QDate(), false);
     const auto taken = [&db](const QString& nomor) {
         return db.scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE nomor = ?"), {nomor}).toInt() > 0;
     };

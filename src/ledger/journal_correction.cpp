@@ -1,6 +1,7 @@
 #include "ledger/journal_correction.h"
 
 #include "core/database.h"
+#include "core/document_checks.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/user_checks.h"
@@ -13,13 +14,6 @@ namespace bx {
 namespace {
 
 [[noreturn]] void journalCorrectionRefuse(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
-
-double journalCorrectionAmountOf(const QString& text, int row) {
-    if (text.trimmed().isEmpty()) return 0;
-    const std::optional<double> value = typedNumber(text);
-    if (!value) journalCorrectionRefuse(QStringLiteral("Nilai debet / kredit pada baris %1 bukan angka !").arg(row));
-    return *value;
-}
 
 QString journalGoneText(const QString& nomor) {
     return QStringLiteral("Jurnal %1 tidak ditemukan, mungkin sudah dihapus di komputer lain !").arg(nomor);
@@ -71,7 +65,7 @@ std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& no
 void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
     requireRight(db, RightJournalEntry);
     const QString nomor = correction.nomor.trimmed();
-    if (!correction.tanggal.isValid()) journalCorrectionRefuse(QStringLiteral("Tanggal jurnal belum diisi !"));
+    checkDocumentDates(correction.tanggal, QDate(), false);
     struct Amounts {
         qint64 id;
         double debet;
@@ -83,8 +77,8 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
     int row = 0;
     for (const CorrectedLine& line : correction.lines) {
         ++row;
-        const double d = journalCorrectionAmountOf(line.debet, row);
-        const double k = journalCorrectionAmountOf(line.kredit, row);
+        const double d = manualJournalAmount(line.debet, EntrySide::Debet, row);
+        const double k = manualJournalAmount(line.kredit, EntrySide::Kredit, row);
         if (moneyIsZero(d) && moneyIsZero(k))
             journalCorrectionRefuse(
                 QStringLiteral("Debet dan kredit pada baris %1 tidak boleh sama-sama 0 !").arg(row));
@@ -95,8 +89,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
         debit += d;
         credit += k;
     }
-    if (!moneyEquals(debit, credit))
-        throw RuleError(QStringLiteral("Jumlah debet dan kredit harus sama !"), QStringLiteral("Pesan"));
+    checkManualJournalTotals(debit, credit);
 
     lockedJournalSave(db, [&](Database& w) {
         rewriteHeader(w, nomor, correction.tanggal, correction.noRef, correction.keterangan, debit);
@@ -128,8 +121,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
 void saveJournalReentry(Database& db, const ManualJournal& journal) {
     requireRight(db, RightJournalEntry);
     const QString nomor = journal.nomor.trimmed();
-    if (!journal.tanggal.isValid()) journalCorrectionRefuse(QStringLiteral("Tanggal jurnal belum diisi !"));
-    // Every new line is checked before anything is written.
+    // The date and every new line are checked before anything is written.
     const std::vector<JournalLine> lines = checkManualJournal(db, journal);
     double debit = 0;
     for (const JournalLine& line : lines) debit += line.debet;

@@ -1,6 +1,7 @@
 #include "ledger/journal_entry.h"
 
 #include "core/database.h"
+#include "core/document_checks.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/user_checks.h"
@@ -14,19 +15,32 @@ namespace {
 
 [[noreturn]] void refuseEntry(const QString& text) { throw ValidationError(text, QStringLiteral("Pesan")); }
 
-// An empty amount box counts as 0; anything else must read as a number.
-double entryAmountOf(const QString& text, int row) {
-    if (text.trimmed().isEmpty()) return 0;
-    const std::optional<double> value = typedNumber(text);
-    if (!value) refuseEntry(QStringLiteral("Nilai debet / kredit pada baris %1 bukan angka !").arg(row));
-    return *value;
-}
-
 }  // namespace
 
 QString manualJournalFailureText() { return QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!"); }
 
+double manualJournalAmount(const QString& typed, EntrySide side, int row) {
+    if (typed.trimmed().isEmpty()) return 0;
+    const std::optional<double> value = typedNumber(typed);
+    if (!value) refuseEntry(QStringLiteral("Nilai debet / kredit pada baris %1 bukan angka !").arg(row));
+    // A minus sign stays allowed: a line may take back an earlier one.
+    checkAmount(
+        *value,
+        (side == EntrySide::Debet ? QStringLiteral("Debet pada ") : QStringLiteral("Kredit pada ")) + lineLabel(row),
+        true);
+    return *value;
+}
+
+void checkManualJournalTotals(double debit, double credit) {
+    // Sums of lines of whole sen: rounded to the sen before their size is checked.
+    checkAmount(roundMoney(debit), QStringLiteral("Total Debet"), true);
+    checkAmount(roundMoney(credit), QStringLiteral("Total Kredit"), true);
+    if (!moneyEquals(debit, credit))
+        throw RuleError(QStringLiteral("Jumlah debet dan kredit harus sama !"), QStringLiteral("Pesan"));
+}
+
 std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& journal) {
+    checkDocumentDates(journal.tanggal, QDate(), false);
     std::vector<JournalLine> out;
     double debit = 0;
     double credit = 0;
@@ -45,8 +59,8 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
         if (found[1].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
             refuseEntry(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail, tidak bisa dijurnal !")
                             .arg(stored, QString::number(row)));
-        const double d = entryAmountOf(line.debet, row);
-        const double k = entryAmountOf(line.kredit, row);
+        const double d = manualJournalAmount(line.debet, EntrySide::Debet, row);
+        const double k = manualJournalAmount(line.kredit, EntrySide::Kredit, row);
         if (moneyIsZero(d) && moneyIsZero(k))
             refuseEntry(QStringLiteral("Debet dan kredit pada baris %1 tidak boleh sama-sama 0 !").arg(row));
         if (!moneyIsZero(d) && !moneyIsZero(k))
@@ -55,8 +69,7 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
         debit += d;
         credit += k;
     }
-    if (!moneyEquals(debit, credit))
-        throw RuleError(QStringLiteral("Jumlah debet dan kredit harus sama !"), QStringLiteral("Pesan"));
+    checkManualJournalTotals(debit, credit);
     return out;
 }
 

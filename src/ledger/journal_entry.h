@@ -29,10 +29,26 @@ struct ManualJournal {
     std::vector<EntryLine> lines;  // grid rows 1..n in order
 };
 
+enum class EntrySide { Debet, Kredit };
+
+// One side of grid row `row` (counted from 1) read as the books hold it: an
+// empty box is 0; otherwise a number (read as its box reads it) of at most
+// 999,999,999,999.99 either way and at most two decimals. A minus sign is
+// allowed. Throws ValidationError naming the row and side. The correction and
+// the re-entry read their lines through it too.
+double manualJournalAmount(const QString& typed, EntrySide side, int row);
+
+// The sums of a hand-made journal's debits and credits: each at most
+// 999,999,999,999.99 either way (ValidationError "Total Debet ..."), and
+// equal to each other (RuleError "Jumlah debet dan kredit harus sama !").
+void checkManualJournalTotals(double debit, double credit);
+
 // Reads the grid lines into journal lines and checks every one of them before
-// anything is written: each names an existing detail account and has exactly
-// one non-zero side, and the debits equal the credits. Throws ValidationError
-// (or RuleError for the balance) naming the first bad row (counted from 1).
+// anything is written: a real date (31/04 is refused as "Tanggal transaksi
+// tidak valid !", as a missing one), each line names an existing detail
+// account and has exactly one non-zero side within the amount limits, and the
+// totals are within them and equal. Throws ValidationError (or RuleError for
+// the balance) naming the first bad row (counted from 1).
 std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& journal);
 
 // Checks the journal, takes the save lock and posts it in one transaction:

@@ -89,9 +89,11 @@ void checkGiven(const SaleDocument& doc, double total, double totals, double res
     checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
     checkAmount(doc.ppn, QStringLiteral("PPN"));
     checkAmount(doc.uangMuka, QStringLiteral("Uang muka"));
-    checkAmount(doc.tjumlah, QStringLiteral("Jumlah bayar"));
+    // The totals before the payment: a cash payment is the total, so a total
+    // over the limit is told as the total's fault, not the payment's.
     checkAmount(total, QStringLiteral("Total"));
     checkAmount(totals, QStringLiteral("Total seluruhnya"));
+    checkAmount(doc.tjumlah, QStringLiteral("Jumlah bayar"));
 }
 
 // 3. Overdue receivables of the customer, summed now (the screen's figure

@@ -57,6 +57,30 @@ TEST(DocumentChecks, QuantitiesArePositiveBoundedAndFourDecimals) {
               QStringLiteral("Jumlah pada baris 1 paling banyak empat angka di belakang titik !"));
 }
 
+// A stock count: an empty shelf counts, below 0 does not; size and decimals
+// as every quantity.
+TEST(DocumentChecks, CountsAreNotNegativeBoundedAndFourDecimals) {
+    const QString what = QStringLiteral("Jumlah hitung");
+    const struct {
+        double value;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {0, ""},
+        {0.0001, ""},
+        {12.5, ""},
+        {999999999, ""},
+        {999999998.9999, ""},
+        {999999999.5, "Jumlah hitung terlalu besar, paling banyak 999,999,999 !"},
+        {-0.5, "Jumlah hitung tidak boleh negatif !"},
+        {1e9, "Jumlah hitung terlalu besar, paling banyak 999,999,999 !"},
+        {std::nan(""), "Jumlah hitung terlalu besar, paling banyak 999,999,999 !"},
+        {0.00001, "Jumlah hitung paling banyak empat angka di belakang titik !"},
+        {10.12345, "Jumlah hitung paling banyak empat angka di belakang titik !"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(refusal([&] { checkCount(c.value, what); }), QString::fromUtf8(c.message)) << c.value;
+}
+
 TEST(DocumentChecks, LineTotalIsQuantityTimesPriceToTheSen) {
     EXPECT_EQ(refusal([] { checkLineTotal(2, 3000, 6000, 1); }), QString());
     EXPECT_EQ(refusal([] { checkLineTotal(3, 1234.57, 3703.71, 1); }), QString());

@@ -66,6 +66,30 @@ TEST_F(UsersTest, NewUserRefusalsWriteNothing) {
     EXPECT_EQ(counters(), 2);
 }
 
+// A document number holds one or two characters of its user's id
+// (ST1226AD0001): a third would make numbers of 13 characters.
+TEST_F(UsersTest, AUserIdLongerThanTwoCharactersIsRefusedWithNothingWritten) {
+    const std::vector<QString> before = test::databaseContents(db());
+    for (const NewUser& u : {user("Budi", "ABC", "x", "x"), user("Budi", " ABC ", "x", "x"),
+                             user("Budi", "ABC", "x", "x", UserGroup::Cashier)}) {
+        SCOPED_TRACE(u.id.toStdString());
+        try {
+            addUser(db(), u);
+            ADD_FAILURE() << "added";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("User ID paling banyak 2 karakter !"));
+            EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
+        }
+        EXPECT_EQ(test::databaseContents(db()), before);
+    }
+    // One or two characters (blanks around them aside) make a user.
+    EXPECT_EQ(addUser(db(), user("Budi", " B ", "x", "x")), NewUserOutcome::Ok);
+    EXPECT_EQ(addUser(db(), user("Citra", "CT", "x", "x", UserGroup::Cashier)), NewUserOutcome::Ok);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT user_id FROM user1 WHERE \"User\" = 'Budi'")).toString(),
+              QStringLiteral("B"));
+    EXPECT_EQ(counters(), 4);
+}
+
 TEST_F(UsersTest, NewUsersAreStoredWithTheirCounterRow) {
     // "ex" is not the reserved id; ids are the same whatever their case, and a
     // cashier user is never told the id is reserved.

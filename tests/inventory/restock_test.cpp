@@ -396,11 +396,12 @@ TEST_F(Restock, WhatIsGivenIsCheckedBeforeTheLock) {
     }
 }
 
-// A count below 0, an item made inactive since its search, and a count
-// already re-stocked (the same posting pressed again, the chooser's "Pilih"
-// again on the row of the first search, or the other workstation's posting)
-// are refused: the database is as before, every table of it. Bor stood at
-// 190 - 5 = 185 after the first posting; today the second would take it to 180.
+// A count below 0 or beyond what the books hold as a quantity, an item made
+// inactive since its search, and a count already re-stocked (the same
+// posting pressed again, the chooser's "Pilih" again on the row of the first
+// search, or the other workstation's posting) are refused: the database is
+// as before, every table of it. Bor stood at 190 - 5 = 185 after the first
+// posting; today the second would take it to 180.
 TEST_F(Restock, ACountBelowZeroAnInactiveItemAndACountPostedAlreadyAreRefused) {
     db().run(QStringLiteral("UPDATE barang SET jumlah_akhir = 190 WHERE kode = 'A1'"));
     struct Case {
@@ -423,6 +424,15 @@ TEST_F(Restock, ACountBelowZeroAnInactiveItemAndACountPostedAlreadyAreRefused) {
         {"negativeCountInTheShopWindow",
          [&] { return document(QStringLiteral("A1"), -5, 194, CountPlace::Etalase, kListrik); },
          QStringLiteral("Jumlah di rak tidak boleh negatif !"), 190},
+        // 190 + 999,999,810 = 1,000,000,000 on the shelf: the difference would
+        // fit, the count does not.
+        {"countBeyondTheBooks",
+         [&] { return document(QStringLiteral("A1"), 999999810, 1000000004, CountPlace::Gudang, kListrik); },
+         QStringLiteral("Jumlah di rak terlalu besar, paling banyak 999,999,999 !"), 190},
+        // 190 - 189.99999 = 0.00001 on the shelf.
+        {"countWithFiveDecimals",
+         [&] { return document(QStringLiteral("A1"), -189.99999, 4.00001, CountPlace::Gudang, kListrik); },
+         QStringLiteral("Jumlah di rak paling banyak empat angka di belakang titik !"), 190},
         {"inactive",
          [&] {
              RestockDocument doc = document(QStringLiteral("A1"), -5, 194, CountPlace::Gudang, kListrik);

@@ -66,6 +66,9 @@ TEST_F(StocktakeTest, ACountStoresItsDifferenceAgainstTheStoredStock) {
         {"A1", CountPlace::Gudang, "12", 12, 2, "manual", "beda"},            // 12 - 10
         {"A2", CountPlace::Gudang, "0", 0, -5, "manual", "beda"},             // 0 - 5
         {"A1", CountPlace::Etalase, "1.5", 1.5, -2.5, "manual_e", "beda_e"},  // 1.5 - 4
+        // The largest count and the finest one the books hold.
+        {"A3", CountPlace::Gudang, "999,999,999", 999999999, 999999996, "manual", "beda"},  // - 3
+        {"A2", CountPlace::Etalase, "0.0001", 0.0001, -1.9999, "manual_e", "beda_e"},       // - 2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -98,6 +101,15 @@ TEST_F(StocktakeTest, ARefusedCountStoresNothing) {
         {"A1", "-0.5", CountPlace::Gudang, negative},
         {"A1", "-5", CountPlace::Etalase, negative},
         {"A1", "-1,000.00", CountPlace::Etalase, negative},
+        // Counts the books hold as every quantity: at most 999,999,999, four decimals.
+        {"A1", "1000000000", CountPlace::Gudang,
+         QStringLiteral("Jumlah hitung terlalu besar, paling banyak 999,999,999 !")},
+        {"A1", "1,000,000,000.00", CountPlace::Etalase,
+         QStringLiteral("Jumlah hitung terlalu besar, paling banyak 999,999,999 !")},
+        {"A1", "0.00001", CountPlace::Gudang,
+         QStringLiteral("Jumlah hitung paling banyak empat angka di belakang titik !")},
+        {"A1", "12.00005", CountPlace::Etalase,
+         QStringLiteral("Jumlah hitung paling banyak empat angka di belakang titik !")},
         // 1,920 bottles or 1.92? Refused with both readings, never taken as 1.92.
         {"A1", "1.920", CountPlace::Gudang,
          QStringLiteral("Angka \"1.920\" bisa dibaca dua cara: 1,920 atau 1.92 ?\r\nTulis 1,920 bila maksudnya "

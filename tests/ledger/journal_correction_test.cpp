@@ -7,6 +7,7 @@
 #include "ledger_fixture.h"
 #include "platform/errors.h"
 
+#include <functional>
 #include <map>
 
 using namespace bx;
@@ -322,4 +323,80 @@ TEST_F(JournalCorrectionTest, RefusedOrFailedReentryLeavesTheJournalWhole) {
     }
     EXPECT_TRUE(stateOf(db()) == withoutLink);
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+// The correction and the re-entry read their amounts as the entry does: a
+// line or a total beyond 999,999,999,999.99, a fraction of a sen or an
+// impossible date is refused, and no row of any table changes.
+TEST_F(JournalCorrectionTest, AmountsAndDatesTheBooksCannotHoldAreRefusedInBothSaves) {
+    const QString nomor = post({line(kKas, "500", "0"), line(kPenjualan, "0", "500")});
+    const std::vector<QString> before = databaseContents(db());
+    const auto expectRefused = [&](const char* what, const std::function<void()>& save, const QString& message) {
+        SCOPED_TRACE(what);
+        try {
+            save();
+            ADD_FAILURE() << "saved";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.text(), message);
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+    };
+    const QString lineTooLarge = QStringLiteral("Debet pada baris 1 terlalu besar, paling banyak 999,999,999,999.99 !");
+    const QString creditPastTheSen = QStringLiteral("Kredit pada baris 2 paling banyak dua angka di belakang titik !");
+    const QString impossibleDate = QStringLiteral("Tanggal transaksi tidak valid !");
+
+    expectRefused(
+        "correction: a line beyond the books",
+        [&] {
+            saveJournalCorrection(db(),
+                                  correction(nomor, {{"1,000,000,000,000.00", "0"}, {"0", "1,000,000,000,000.00"}}));
+        },
+        lineTooLarge);
+    expectRefused(
+        "correction: a fraction of a sen",
+        [&] {
+            saveJournalCorrection(db(), correction(nomor, {{"500.01", "0"}, {"0", "500.0050"}}));
+        },
+        creditPastTheSen);
+    JournalCorrection april31 = correction(nomor, {{"600", "0"}, {"0", "600"}});
+    april31.tanggal = QDate(2024, 4, 31);
+    expectRefused(
+        "correction: dated 31/04", [&] { saveJournalCorrection(db(), april31); }, impossibleDate);
+
+    const auto reentry = [&](std::vector<EntryLine> lines, QDate date = QDate(2024, 3, 21)) {
+        return ManualJournal{nomor, date, QStringLiteral("X"), QStringLiteral("Y"), std::move(lines)};
+    };
+    expectRefused(
+        "re-entry: a line beyond the books",
+        [&] {
+            saveJournalReentry(
+                db(), reentry({line(kKas, "1,000,000,000,000.00", "0"), line(kModal, "0", "1,000,000,000,000.00")}));
+        },
+        lineTooLarge);
+    expectRefused(
+        "re-entry: totals beyond the books",
+        [&] {
+            saveJournalReentry(
+                db(), reentry({line(kKas, "0", "600,000,000,000.00"), line(kKas, "0", "600,000,000,000.00"),
+                               line(kModal, "600,000,000,000.00", "0"), line(kModal, "600,000,000,000.00", "0")}));
+        },
+        QStringLiteral("Total Debet terlalu besar, paling banyak 999,999,999,999.99 !"));
+    expectRefused(
+        "re-entry: a fraction of a sen",
+        [&] {
+            saveJournalReentry(
+                db(), reentry({line(kKas, "10.01", "0"), line(kModal, "0", "10.0050"), line(kModal, "0", "0.0050")}));
+        },
+        creditPastTheSen);
+    expectRefused(
+        "re-entry: dated 31/04",
+        [&] {
+            saveJournalReentry(db(), reentry({line(kKas, "1", "0"), line(kModal, "0", "1")}, QDate(2024, 4, 31)));
+        },
+        impossibleDate);
+
+    // A negative line stays allowed in both.
+    saveJournalCorrection(db(), correction(nomor, {{"-500.00", "0"}, {"0", "-500.00"}}));
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, -500);
+    expectTotalsEqualReplay(db());
 }

@@ -134,6 +134,63 @@ TEST_F(JournalEntry, BadJournalsAreRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// Amounts the books cannot hold exactly, a total beyond them and an
+// impossible date: refused naming the line, and no row of any table changes.
+TEST_F(JournalEntry, AmountsAndDatesTheBooksCannotHoldAreRefusedWithNothingWritten) {
+    struct Case {
+        const char* why;
+        ManualJournal j;
+        QString message;
+    };
+    ManualJournal april31 = cashSale();
+    april31.tanggal = QDate(2024, 4, 31);
+    const Case cases[] = {
+        {"a debit line beyond the books",
+         journal({journalEntryLine(kKas, "1,000,000,000,000.00", "0"),
+                  journalEntryLine(kModal, "0", "1,000,000,000,000.00")}),
+         QStringLiteral("Debet pada baris 1 terlalu besar, paling banyak 999,999,999,999.99 !")},
+        {"a credit line beyond the books",
+         journal({journalEntryLine(kKas, "500", "0"), journalEntryLine(kModal, "0", "-1,000,000,000,000.00"),
+                  journalEntryLine(kModal, "0", "1,000,000,000,500.00")}),
+         QStringLiteral("Kredit pada baris 2 terlalu besar, paling banyak 999,999,999,999.99 !")},
+        // Each line fits; 600,000,000,000.00 + 600,000,000,000.00 does not.
+        {"totals beyond the books",
+         journal({journalEntryLine(kKas, "600,000,000,000.00", "0"), journalEntryLine(kKas, "600,000,000,000.00", "0"),
+                  journalEntryLine(kModal, "0", "600,000,000,000.00"),
+                  journalEntryLine(kModal, "0", "600,000,000,000.00")}),
+         QStringLiteral("Total Debet terlalu besar, paling banyak 999,999,999,999.99 !")},
+        {"a fraction of a sen",
+         journal({journalEntryLine(kKas, "10.0050", "0"), journalEntryLine(kModal, "0", "10.01")}),
+         QStringLiteral("Debet pada baris 1 paling banyak dua angka di belakang titik !")},
+        {"a fraction of a sen on the credit side",
+         journal({journalEntryLine(kKas, "500", "0"), journalEntryLine(kModal, "0", "499.9950"),
+                  journalEntryLine(kModal, "0", "0.0050")}),
+         QStringLiteral("Kredit pada baris 2 paling banyak dua angka di belakang titik !")},
+        {"dated 31/04", april31, QStringLiteral("Tanggal transaksi tidak valid !")},
+    };
+    const std::vector<QString> before = databaseContents(db());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        try {
+            saveManualJournal(db(), c.j);
+            ADD_FAILURE() << "saved";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.text(), c.message);
+            EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+    // The largest amount the books hold is posted whole, to the sen.
+    const PostedJournal largest =
+        saveManualJournal(db(), journal({journalEntryLine(kKas, "999,999,999,999.99", "0"),
+                                         journalEntryLine(kModal, "0", "999,999,999,999.99")}));
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {largest.nomor}).toDouble(),
+        999999999999.99);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 999999999999.99);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
 TEST_F(JournalEntry, AFailedSaveWritesNothingAndTheRetryPostsOnce) {
     // Without the "rl" link the revenue line cannot be posted: the save fails
     // after the header and the cash line were written, and all is undone.
@@ -184,8 +241,8 @@ TEST_F(JournalEntry, ANumberTakenMeanwhileGivesTheNextFreeOne) {
 }
 
 TEST_F(JournalEntry, EdgeCasesOfTheEntry) {
-    // A difference below half a sen passes; two lines on one account stay two.
-    saveManualJournal(db(), journal({journalEntryLine(kKas, "500", "0"), journalEntryLine(kKas, "500.0040", "0"),
+    // Two lines on one account stay two.
+    saveManualJournal(db(), journal({journalEntryLine(kKas, "500", "0"), journalEntryLine(kKas, "500.00", "0"),
                                      journalEntryLine(kModal, "0", "1000")}));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = ?"), {kKas}).toInt(), 2);
     // An empty journal is a header of 0 without lines.
@@ -200,7 +257,7 @@ TEST_F(JournalEntry, EdgeCasesOfTheEntry) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Kas"));
     EXPECT_DOUBLE_EQ(q.value(1).toDouble(), -500);
-    EXPECT_NEAR(totalsOf(db(), kKas).saldo1, 500.004, 1e-9);
+    EXPECT_NEAR(totalsOf(db(), kKas).saldo1, 500, 1e-9);
     EXPECT_NEAR(totalsOf(db(), kModal).saldo1, 500, 1e-9);
 }
 

@@ -203,6 +203,18 @@ TEST_F(Journal, BadJournalsAreRefusedWithTheirMessageAndWriteNothing) {
         }
         expectNothingWritten();
     }
+    // 31 April is no date: said so, not that the date is missing.
+    JournalHeader april31 = journalHeader();
+    april31.tanggal = QDate(2024, 4, 31);
+    const std::vector<QString> before = databaseContents(db());
+    try {
+        post_journal(db(), april31, {{kKas, {}, 100, 0}, {kModal, {}, 0, 100}});
+        ADD_FAILURE() << "posted on 31/04";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Tanggal transaksi tidak valid !"));
+        EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
+    }
+    EXPECT_EQ(databaseContents(db()), before);
 }
 
 TEST_F(Journal, AmountsWithinHalfASenBalance) {

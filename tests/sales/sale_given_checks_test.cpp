@@ -176,6 +176,16 @@ TEST_F(GivenChecks, BadSalesWriteNothingWhateverTheirType) {
              resum(d);
          },
          QStringLiteral("Total terlalu besar, paling banyak 999,999,999,999.99 !")},
+        // Paid in cash in full: the payment is as far beyond the books as the
+        // total, which is what the message names.
+        {"cash sale beyond the books",
+         [](SaleDocument& d) {
+             d.lines = {line(d.lines[0].kode, 1, QStringLiteral("PCS"), 6e11),
+                        line(d.lines[0].kode, 1, QStringLiteral("PCS"), 6e11)};
+             resum(d);
+             pay(d, d.totals);
+         },
+         QStringLiteral("Total terlalu besar, paling banyak 999,999,999,999.99 !")},
         {"freight beyond the books",
          [](SaleDocument& d) {
              d.biayaKirim = 1e12;
