@@ -1,8 +1,10 @@
-// bx-makedb TARGET [SCRIPT.sql ...]
+// bx-makedb [--replace] TARGET [SCRIPT.sql ...]
 // Builds a database from the program's migrations, then runs the given data
 // scripts in order and scrambles the plain passwords they wrote into user1.
-// TARGET is an SQLite file (written anew, atomically) or a PostgreSQL URI
-// (an empty database, which receives the tables and the rows).
+// TARGET is an SQLite file or a PostgreSQL URI (an empty database, which
+// receives the tables and the rows). An SQLite file that exists and is not
+// empty is refused and left as it is, unless --replace asks to build it anew
+// (atomically: the old file stays until the new one is complete).
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/scramble.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
 using namespace bx;
@@ -34,10 +37,15 @@ static void fill(Database& db, const QStringList& scripts) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    const bool replace = !args.isEmpty() && args.front() == QLatin1String("--replace");
+    if (replace) args.removeFirst();
     // An option is never a database name: "--help" must not create a file of that name.
     const bool asksHelp = !args.isEmpty() && (args.front() == QLatin1String("--help") || args.front() == QLatin1String("-h"));
     if (args.isEmpty() || args.front().startsWith(QLatin1Char('-'))) {
-        std::fputs("usage: bx-makedb TARGET [SCRIPT.sql ...]\n", asksHelp ? stdout : stderr);
+        std::fputs(
+            "usage: bx-makedb [--replace] TARGET [SCRIPT.sql ...]\n"
+            "  an existing, non-empty TARGET file is replaced only with --replace\n",
+            asksHelp ? stdout : stderr);
         return asksHelp ? 0 : 2;
     }
     const QString target = args.takeFirst();
@@ -50,6 +58,12 @@ int main(int argc, char** argv) {
                 throw StorageError(QStringLiteral("The database already holds a company: ") + target, {});
             fill(*db, args);
         } else {
+            // A company's books are never overwritten by mistake.
+            const QFileInfo existing(target);
+            if (existing.exists() && (!existing.isFile() || existing.size() > 0) && !replace)
+                throw StorageError(QStringLiteral("The file exists and is not empty: ") + target +
+                                       QStringLiteral(" (give --replace to build it anew)"),
+                                   {});
             const QString temp = target + QStringLiteral(".new");
             // A write-ahead log or shared-memory file left beside a database
             // belongs to that database only: next to the new file it would

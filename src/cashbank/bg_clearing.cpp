@@ -44,7 +44,7 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
     requireRight(db, RightBgList);
     if (clearing.nomor.trimmed().isEmpty()) return {};
     if (clearing.toBank && (clearing.kodeBank.trimmed().isEmpty() || clearing.namaBank.trimmed().isEmpty()))
-        throw ValidationError(QStringLiteral("Data harus dilengkapi !"));
+        throw ValidationError(incompleteDataText({QStringLiteral("Bank")}));
     // An empty charge box is no charge; anything else must read as an amount
     // ("5 000" or "5000x" would otherwise clear the BG without its charge).
     // One that reads two ways ("12.345") is refused with both readings.
@@ -76,7 +76,7 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
             w.firstRow(QStringLiteral("SELECT b.kode, b.nama, c.perkiraan, c.deskripsi FROM bank b "
                                       "JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),
                        {clearing.kodeBank.trimmed()});
-        if (bank.isEmpty()) throw ValidationError(QStringLiteral("Data harus dilengkapi !"));
+        if (bank.isEmpty()) throw ValidationError(incompleteDataText({QStringLiteral("Bank")}));
         entry.keterangan = QStringLiteral("Pencairan BG");
         entry.kodeBank = bank[0].toString();
         entry.namaBank = bank[1].toString();

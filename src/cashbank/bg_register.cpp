@@ -1,5 +1,6 @@
 #include "cashbank/bg_register.h"
 
+#include "cashbank/bg_step.h"
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/rights.h"
@@ -76,10 +77,23 @@ QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!
 
 QString saveManualBg(Database& db, const ManualBg& bg) {
     requireRight(db, RightBgEntry);
+    // "Nilai BG" opens empty: left so, it is named.
+    if (bg.jumlah.trimmed().isEmpty()) throw ValidationError(incompleteDataText({QStringLiteral("Nilai BG")}));
     const std::optional<double> amount = typedNumber(bg.jumlah);
+    if (!amount) throw ValidationError(manualBgFailureText());
+    // A cheque of nothing, or of less, is no cheque: passed on it would pay
+    // out more cash than the debt.
+    if (!bgValueAboveZero(*amount)) throw ValidationError(bgValueRefusal());
     const QDate terima = readDate(bg.tglTerima);
     const QDate cair = readDate(bg.tglCair);
-    if (!amount || !terima.isValid() || !cair.isValid()) throw ValidationError(manualBgFailureText());
+    // A date that does not exist is named by its box and as typed.
+    const auto badDate = [](const char* box, const QString& typed) {
+        return typed.trimmed().isEmpty()
+                   ? QStringLiteral("%1 belum diisi !").arg(QLatin1String(box))
+                   : QStringLiteral("%1 \"%2\" bukan tanggal yang ada !").arg(QLatin1String(box), typed.trimmed());
+    };
+    if (!terima.isValid()) throw ValidationError(badDate("Tgl. Terima", bg.tglTerima));
+    if (!cair.isValid()) throw ValidationError(badDate("Tgl. Cair", bg.tglCair));
 
     UnitOfWork work(db);
     const QString nomor = allocateBgNumber(db, bg.keluar ? QStringLiteral("GK") : QStringLiteral("GM"), bg.userId);
@@ -97,12 +111,7 @@ QString saveManualBg(Database& db, const ManualBg& bg) {
 }
 
 QString allocateBgNumber(Database& db, const QString& prefix, const QString& userId) {
-    return allocateDocNumber(
-        db, prefix,
-        [&db](const QString& n) {
-            return !db.firstRow(QStringLiteral("SELECT 1 FROM bg WHERE nomor = ?"), {n}).isEmpty();
-        },
-        userId);
+    return allocateDocNumberIn(db, prefix, QStringLiteral("bg"), QStringLiteral("nomor"), userId);
 }
 
 std::vector<BgListRow> bgList(Database& db, BgList list) { return readBgList(db, list, QString(), {}); }

@@ -34,8 +34,11 @@ QString manualBgFailureText();  // "Proses penyimpanan gagal!"
 
 // Stores the BG in one transaction, with no journal and no save lock. The
 // number is formed inside the save from the user's "GM" counter (the next
-// free one when the shown number was taken meanwhile) and returned. An
-// unreadable amount or date is refused with "Proses penyimpanan gagal!" and
+// free one when the shown number was taken meanwhile) and returned. No
+// amount is refused naming "Nilai BG", an unreadable one with "Proses
+// penyimpanan gagal!", an amount
+// not above zero with bgValueRefusal (cashbank/bg_step.h), a date that does
+// not exist naming its box ("Tgl. Terima" / "Tgl. Cair") and what was typed;
 // nothing is written.
 QString saveManualBg(Database& db, const ManualBg& bg);
 

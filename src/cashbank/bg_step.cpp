@@ -7,6 +7,9 @@
 #include "platform/format.h"
 #include "platform/values.h"
 
+#include <QStringList>
+#include <cmath>
+
 namespace bx {
 
 namespace {
@@ -21,9 +24,25 @@ QString noLongerUnclearedText(const QString& noBg) {
 
 }  // namespace
 
+QString bgDialogIncomplete(const BgDialogInput& input) {
+    QStringList empty;
+    const std::pair<const QString*, const char*> boxes[] = {{&input.noBg, "No. BG"},
+                                                            {&input.bank, "Bank"},
+                                                            {&input.tglCair, "Tgl. Cair"},
+                                                            {&input.nilaiBg, "Nilai BG"},
+                                                            {&input.jumlahBayar, "Jumlah Bayar"}};
+    for (const auto& [box, caption] : boxes)
+        if (box->isEmpty()) empty << QLatin1String(caption);
+    return empty.isEmpty() ? QString() : namingEmptyBoxes(QStringLiteral(" Data harus dilengkapi!"), empty);
+}
+
+QString bgValueRefusal() { return QStringLiteral("Nilai BG harus lebih dari nol !"); }
+
+bool bgValueAboveZero(double nilai) { return std::isfinite(nilai) && roundMoney(nilai) > 0; }
+
 QString bgDialogRefusal(const BgDialogInput& input) {
-    for (const QString* box : {&input.noBg, &input.bank, &input.tglCair, &input.nilaiBg, &input.jumlahBayar})
-        if (box->isEmpty()) return QStringLiteral(" Data harus dilengkapi!");
+    if (const QString missing = bgDialogIncomplete(input); !missing.isEmpty()) return missing;
+    if (!bgValueAboveZero(typedNumber(input.nilaiBg).value_or(0.0))) return bgValueRefusal();
     const double nilai = roundMoney(typedNumber(input.nilaiBg).value_or(0.0));
     const double jumlah = roundMoney(typedNumber(input.jumlahBayar).value_or(0.0));
     const bool below = nilai < jumlah && !moneyEquals(nilai, jumlah);
@@ -38,6 +57,8 @@ QString bgDueDateRefusal() { return QStringLiteral("Tanggal jatuh tempo BG koson
 QString bgDraftRefusal(const BgDraft& draft, double amount) {
     if (!draft.confirmed) return QStringLiteral("Data BG belum diisi !");
     if (!draft.fromList && !draft.tglCair.isValid()) return bgDueDateRefusal();
+    // A listed BG's value is the register's, read under the lock.
+    if (!draft.fromList && !bgValueAboveZero(draft.nilaiBg)) return bgValueRefusal();
     if (!moneyEquals(roundMoney(draft.jumlahBayar), roundMoney(amount)))
         return QStringLiteral(
                    "Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pembayaran (%2).\n"
@@ -64,6 +85,9 @@ PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& dra
             throw ValidationError(noLongerUnclearedText(row.isEmpty() ? draft.noBg : row[0].toString()));
         nilai = roundMoney(row[1].toDouble());
     }
+    // A cheque of nothing or less (a register row stored before values were
+    // checked) would pay out more cash than the document's amount.
+    if (!bgValueAboveZero(nilai)) throw ValidationError(bgValueRefusal());
     if (nilai > amount && !moneyEquals(nilai, amount))
         throw ValidationError(QStringLiteral("Nilai BG melebihi jumlah pembayaran !"));
     const double rest = moneyEquals(nilai, amount) ? 0.0 : roundMoney(amount - nilai);

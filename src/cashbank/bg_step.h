@@ -47,18 +47,26 @@ struct BgDialogInput {
     QString restPerkiraan;
 };
 
-// OK's checks in order: every box filled (" Data harus dilengkapi!"), a rest
-// account while the BG is below the amount (" Perkiraan harus diisi"), the BG
-// not above the amount (" Nilai BG Tidak boleh melebihi Jumlah Bayar ").
-// Empty when OK hands the draft back confirmed; the title is "Pesan".
+// OK's checks in order: every box filled (" Data harus dilengkapi!" naming
+// the empty boxes: bgDialogIncomplete), a value above zero (bgValueRefusal),
+// a rest account while the BG is below the amount (" Perkiraan harus
+// diisi"), the BG not above the amount (" Nilai BG Tidak boleh melebihi
+// Jumlah Bayar "). Empty when OK hands the draft back confirmed; the title is
+// "Pesan".
 QString bgDialogRefusal(const BgDialogInput& input);
+QString bgDialogIncomplete(const BgDialogInput& input);
+
+// Every BG entering the books is worth more than nothing: "Nilai BG harus
+// lebih dari nol !" for a value of 0, below it, or none at all.
+QString bgValueRefusal();
+bool bgValueAboveZero(double nilai);
 
 // The refusal of a BG's due date that does not exist ("31/02") or is missing.
 QString bgDueDateRefusal();
 
 // The refusal of a document's BG before its save: no confirmed draft ("Data
 // BG belum diisi !"), a new BG without a real due date (bgDueDateRefusal),
-// or a draft confirmed for another amount than `amount` (the document's
+// a new BG not above zero (bgValueRefusal), or a draft confirmed for another amount than `amount` (the document's
 // amount paid by BG as it stands now). Empty when it fits.
 QString bgDraftRefusal(const BgDraft& draft, double amount);
 
@@ -107,8 +115,9 @@ struct PostedBgStep {
 // Refusals (ValidationError, nothing written by the step; the caller's unit
 // of work must then be abandoned): no confirmed BG data, a BG received or
 // issued without a real due date, "Jumlah Bayar" no longer the document's
-// amount, a BG above the amount, a rest without a rest account, a listed BG
-// no longer uncleared.
+// amount, a BG above the amount, a BG (a listed one as the register holds
+// it) not above zero, a rest without a rest account, a listed BG no longer
+// uncleared.
 PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& draft, const BgStep& step);
 
 }  // namespace bx

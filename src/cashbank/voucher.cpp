@@ -17,10 +17,6 @@ namespace {
     throw ValidationError(voucherFailureText() + QLatin1Char('\n') + cause, QStringLiteral("Pesan"));
 }
 
-bool numberTaken(Database& db, const QString& table, const QString& nomor) {
-    return db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE nomor = ?").arg(table), {nomor}).toInt() > 0;
-}
-
 }  // namespace
 
 QString voucherPrefix(VoucherKind kind) {
@@ -114,9 +110,7 @@ SavedVoucher writeVoucher(Database& db, const VoucherEntry& entry) {
     SavedVoucher saved;
     for (const VoucherEntry::Line& line : entry.lines) saved.total += line.amount;
 
-    saved.nomor = allocateDocNumber(
-        db, voucherPrefix(entry.kind), [&db, &book](const QString& n) { return numberTaken(db, book, n); },
-        entry.userId);
+    saved.nomor = allocateDocNumberIn(db, voucherPrefix(entry.kind), book, QStringLiteral("nomor"), entry.userId);
     saved.renumbered = !entry.nomor.isEmpty() && entry.nomor.compare(saved.nomor, Qt::CaseInsensitive) != 0;
 
     const QString day = isoDate(entry.tanggal);
@@ -170,9 +164,8 @@ std::optional<VoucherEntry::JobCharge> findJobToCharge(Database& db, const QStri
 
 QString chargeJobCost(Database& db, const VoucherEntry::JobCharge& job, const QDate& tanggal, const QString& noreff,
                       const QString& keterangan, double total, const QString& userId) {
-    const QString nomor = allocateDocNumber(
-        db, QStringLiteral("JC"), [&db](const QString& n) { return numberTaken(db, QStringLiteral("jobcosting"), n); },
-        userId);
+    const QString nomor =
+        allocateDocNumberIn(db, QStringLiteral("JC"), QStringLiteral("jobcosting"), QStringLiteral("nomor"), userId);
     db.run(QStringLiteral("INSERT INTO jobcosting (tanggal, nomor, jenis, kode, grup, noreff, keterangan, total) "
                           "VALUES (?, ?, 'BL', ?, ?, ?, ?, ?)"),
            {isoDate(tanggal), nomor, job.kode, textOrNull(job.grup), noreff, keterangan, total});

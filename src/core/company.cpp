@@ -41,8 +41,12 @@ CompanyRecord saveCompany(Database& db, const CompanyRecord& typed) {
     // Stored as typed; only the code, a key, loses its surrounding blanks.
     CompanyRecord r = typed;
     r.kode = typed.kode.trimmed();
-    if (isBlank(r.kode) || isBlank(r.nama) || isBlank(r.alamat) || isBlank(r.telepon) || isBlank(r.fax))
-        throw ValidationError(QStringLiteral("Data harus dilengkapi !"));
+    QStringList empty;
+    const std::pair<const QString*, const char*> boxes[] = {
+        {&r.kode, "Kode"}, {&r.nama, "Nama Usaha"}, {&r.alamat, "Alamat"}, {&r.telepon, "Telepon"}, {&r.fax, "Fax."}};
+    for (const auto& [box, caption] : boxes)
+        if (isBlank(*box)) empty << QLatin1String(caption);
+    if (!empty.isEmpty()) throw ValidationError(incompleteDataText(empty));
     if (r.kode.size() > kCompanyCodeMax || r.nama.size() > kCompanyNameMax || r.alamat.size() > kCompanyAddressMax ||
         r.telepon.size() > kCompanyPhoneMax || r.fax.size() > kCompanyPhoneMax)
         throw ValidationError(kTooLong);

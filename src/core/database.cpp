@@ -126,18 +126,24 @@ BusyError::BusyError(QString sqlError)
     noteConnectionFailure(text());
 }
 
-ConnectionLostError::ConnectionLostError(bool atCommit)
+// What a lost connection cost: a save under way was not saved; a read
+// (a list, a proposal of a number) only was not read.
+ConnectionLostError::ConnectionLostError(bool atCommit, bool saving)
     : StorageError(OwnCause{},
                    atCommit ? QStringLiteral("Hubungan ke server database terputus saat penyimpanan diselesaikan.\n"
                                              "Periksa apakah dokumen sudah tersimpan sebelum menyimpannya lagi.")
-                            : QStringLiteral("Hubungan ke server database terputus. Dokumen tidak tersimpan.\n"
+                   : saving ? QStringLiteral("Hubungan ke server database terputus. Dokumen tidak tersimpan.\n"
+                                             "Coba lagi: program menyambung ulang ke server.")
+                            : QStringLiteral("Hubungan ke server database terputus. Data tidak dapat dibaca.\n"
                                              "Coba lagi: program menyambung ulang ke server.")) {
     noteConnectionFailure(text());
 }
 
-ServerNotAnsweringError::ServerNotAnsweringError()
-    : StorageError(OwnCause{}, QStringLiteral("Server database tidak menjawab. Dokumen tidak tersimpan.\n"
-                                              "Periksa jaringan dan server database, lalu coba lagi.")) {
+ServerNotAnsweringError::ServerNotAnsweringError(bool saving)
+    : StorageError(OwnCause{}, saving ? QStringLiteral("Server database tidak menjawab. Dokumen tidak tersimpan.\n"
+                                                       "Periksa jaringan dan server database, lalu coba lagi.")
+                                      : QStringLiteral("Server database tidak menjawab. Data tidak dapat dibaca.\n"
+                                                       "Periksa jaringan dan server database, lalu coba lagi.")) {
     noteConnectionFailure(text());
 }
 
@@ -186,13 +192,13 @@ void Database::fail(const QString& what, const QSqlError& error) {
         m_lost = true;
         // A commit whose answer never came may have counted; one the server
         // refused by ending the session first did not.
-        if (m_committing && !before && !endedByServer(error.nativeErrorCode())) throw ConnectionLostError(true);
+        if (m_committing && !before && !endedByServer(error.nativeErrorCode())) throw ConnectionLostError(true, true);
         // The keep-alives or the wait for unacknowledged data ran out: the
         // server (or the network to it) stopped answering.
         const QString text = error.driverText() + QLatin1Char(' ') + error.databaseText();
         if (!before && (text.contains(QLatin1String("timed out")) || text.contains(QLatin1String("timeout expired"))))
-            throw ServerNotAnsweringError();
-        throw ConnectionLostError();
+            throw ServerNotAnsweringError(saveUnderWay());
+        throw ConnectionLostError(false, saveUnderWay());
     }
     if (isBusy(m_engine, error)) throw BusyError(error.text());
     throw StorageError(what, error.text());
@@ -257,7 +263,7 @@ void Database::reopenIfLost(bool probe) {
             qCWarning(lcDatabase).noquote() << "reconnect failed:" << fresh.lastError().text();
             fresh = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw ServerNotAnsweringError();
+            throw ServerNotAnsweringError(saveUnderWay());
         }
     }
     m_statements.clear();

@@ -32,9 +32,11 @@ public:
 // ended it, the network failed): the action in flight was not done, and the
 // next one reopens the connection. `atCommit`: the break came while the
 // commit was on its way, so whether it counted cannot be told here.
+// `saving`: a save was under way (its message says the document was not
+// saved); otherwise a read, which says the data could not be read.
 class ConnectionLostError : public StorageError {
 public:
-    explicit ConnectionLostError(bool atCommit = false);
+    explicit ConnectionLostError(bool atCommit = false, bool saving = true);
 };
 
 // The PostgreSQL server cannot be reached (reopening a lost connection), or
@@ -42,7 +44,7 @@ public:
 // counts as lost.
 class ServerNotAnsweringError : public StorageError {
 public:
-    ServerNotAnsweringError();
+    explicit ServerNotAnsweringError(bool saving = true);
 };
 
 // What every PostgreSQL connection this program opens is set to, so that a
@@ -192,6 +194,22 @@ public:
     // connectionId()), as it does when it finds that the server has closed
     // the connection meanwhile. A statement that failed is never sent again.
     bool connectionLost() const { return m_lost; }
+
+    // A save is under way: inside a transaction, or while a SaveStarting
+    // lives (the take of the save lock, before the save's transaction). A
+    // lost connection then says that the document was not saved; any other
+    // time it says that the data could not be read.
+    bool saveUnderWay() const { return m_depth > 0 || m_savesStarting > 0; }
+    class SaveStarting {
+    public:
+        explicit SaveStarting(Database& db) : m_db(db) { ++m_db.m_savesStarting; }
+        ~SaveStarting() { --m_db.m_savesStarting; }
+        SaveStarting(const SaveStarting&) = delete;
+        SaveStarting& operator=(const SaveStarting&) = delete;
+
+    private:
+        Database& m_db;
+    };
     // Reopens a connection known to be lost, and, when `probe` is set, one
     // whose server has already closed it (read without waiting), outside a
     // transaction only; a save calls it before it takes the save lock.
@@ -228,6 +246,7 @@ private:
     bool m_wal = false;
     bool m_lost = false;
     bool m_committing = false;
+    int m_savesStarting = 0;
     struct Savepoint {
         int depth;
         bool rollbackOnly;

@@ -6,12 +6,19 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 
+#include <QSqlQuery>
 #include <stdexcept>
+#include <vector>
 
 namespace bx {
 namespace {
 
 QString column(Counter counter) { return QString::fromLatin1(counterColumn(counter)); }
+
+RuleError numbersUsedUp(const QString& prefix, const QString& user) {
+    return RuleError(QStringLiteral("Nomor dokumen ") + prefix + QStringLiteral(" untuk user ") + user +
+                     QStringLiteral(" sudah habis terpakai bulan ini !"));
+}
 
 }  // namespace
 
@@ -106,8 +113,45 @@ QString allocateDocNumber(Database& db, const QString& prefix, const std::functi
         const QString number = formatDocNumber(prefix, day, user, advanceCounter(db, counter, user));
         if (!taken || !taken(number)) return number;
     }
-    throw RuleError(QStringLiteral("Nomor dokumen ") + prefix + QStringLiteral(" untuk user ") + user +
-                    QStringLiteral(" sudah habis terpakai bulan ini !"));
+    throw numbersUsedUp(prefix, user);
+}
+
+QString allocateDocNumberIn(Database& db, const QString& prefix, const QString& table, const QString& numberColumn,
+                            const QString& userId) {
+    const QString user = effectiveUser(userId);
+    const Counter counter = counterForPrefix(prefix);
+    const QDate day = clock::today();
+    const int raised = advanceCounter(db, counter, user);
+    const QString number = formatDocNumber(prefix, day, user, raised);
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, numberColumn), {number}).toInt() ==
+        0)
+        return number;
+    // Taken (another workstation's save, a number typed elsewhere): the
+    // numbers of this month and user in use, read at once. The range also
+    // holds other users' numbers whose id continues this one's; only this
+    // stem followed by four digits counts.
+    const QString stem = number.chopped(4);
+    std::vector<bool> used(10000, false);
+    db.eachRow(QStringLiteral("SELECT %2 FROM %1 WHERE %2 >= ? AND %2 <= ?").arg(table, numberColumn),
+               {stem + QStringLiteral("0000"), stem + QStringLiteral("9999")}, [&](const QSqlQuery& q) {
+                   const QString n = q.value(0).toString();
+                   if (n.size() != stem.size() + 4 || n.left(stem.size()).compare(stem, Qt::CaseInsensitive) != 0)
+                       return;
+                   int sequence = 0;
+                   for (const QChar c : n.right(4)) {
+                       if (c < QLatin1Char('0') || c > QLatin1Char('9')) return;
+                       sequence = sequence * 10 + (c.unicode() - '0');
+                   }
+                   used[size_t(sequence)] = true;
+               });
+    // After the raised number, as the counter runs: up to 9999, then from 1.
+    for (int step = 1; step < 9999; ++step) {
+        const int sequence = (raised - 1 + step) % 9999 + 1;
+        if (used[size_t(sequence)]) continue;
+        db.run(QStringLiteral("UPDATE hitung SET %1 = ? WHERE user_id = ?").arg(column(counter)), {sequence, user});
+        return formatDocNumber(prefix, day, user, sequence);
+    }
+    throw numbersUsedUp(prefix, user);
 }
 
 }  // namespace bx

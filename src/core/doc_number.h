@@ -54,8 +54,19 @@ int advanceCounter(Database& db, Counter counter, const QString& userId = {});
 
 // The final number of a document added by a save: raises the prefix's counter
 // and forms the number from it; while `taken` says a number is already used,
-// raises again. Call it inside the save's transaction.
+// raises again. Call it inside the save's transaction. For numbers kept in
+// another database (the consolidation); a save uses allocateDocNumberIn.
 QString allocateDocNumber(Database& db, const QString& prefix,
                           const std::function<bool(const QString&)>& taken, const QString& userId = {});
+
+// The same for a document whose numbers `table`.`column` holds (the
+// program's own names, never typed text): the raised counter's number when
+// it is free; when it is taken, one read of the numbers of this prefix,
+// month and user in use finds the next free one after it (wrapping from
+// 9999 to 1), the counter is set to it, and when none is left the save is
+// refused at once with "Nomor dokumen <prefix> untuk user <id> sudah habis
+// terpakai bulan ini !". A few statements whatever the numbers in use.
+QString allocateDocNumberIn(Database& db, const QString& prefix, const QString& table, const QString& column,
+                            const QString& userId = {});
 
 }  // namespace bx

@@ -167,6 +167,7 @@ void freeDeadHoldersLock(Database& db, const QString& holder) {
 
 SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
     if (db.inTransaction()) throw std::logic_error("the save lock must be taken before the save's transaction begins");
+    const Database::SaveStarting starting(db);
     // A connection the server closed while this workstation was idle (a
     // restart, a connection ended) is opened again before the save begins.
     db.reopenIfLost(true);

@@ -26,10 +26,8 @@ void checkGivenLine(double jumlah, double harga, double total, int row) {
 
 DocumentNumber numberDocument(Database& db, const QString& prefix, const QString& table, const QString& column,
                               const QString& shown, const QString& userId) {
-    const QString taken = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column);
     DocumentNumber number;
-    number.nomor = allocateDocNumber(
-        db, prefix, [&db, &taken](const QString& n) { return db.scalar(taken, {n}).toInt() > 0; }, userId);
+    number.nomor = allocateDocNumberIn(db, prefix, table, column, userId);
     number.renumbered = !shown.trimmed().isEmpty() && !sameText(shown, number.nomor);
     return number;
 }
@@ -38,6 +36,10 @@ void rethrowSaveFailure(const SaveFailure& how) {
     try {
         throw;
     } catch (const StorageError& e) {
+        // A cause the program names itself (a lost connection, a server that
+        // does not answer, a wait that ran out) stands alone: a lead asking
+        // to check the typing or to restart would mislead.
+        if (e.ownCause()) throw;
         if (how.storageStays) throw StorageError(how.lead, e.sqlError());
         throw RuleError(
             withLead(how,

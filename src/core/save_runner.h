@@ -62,7 +62,7 @@ void runLockedSave(Database& db, const SaveFailure& how, Body&& body) {
     try {
         save.emplace(db);
     } catch (const StorageError& e) {
-        if (how.storageStays) throw StorageError(how.lead, e.sqlError());
+        if (how.storageStays && !e.ownCause()) throw StorageError(how.lead, e.sqlError());
         throw;
     }
     try {

@@ -8,6 +8,7 @@
 #include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/values.h"
 
 namespace bx {
 
@@ -78,6 +79,14 @@ NewUserOutcome addUser(Database& db, const NewUser& user) {
         return NewUserOutcome::IdTaken;
     db.exec(QStringLiteral("INSERT INTO user1 (user_id, \"User\", Password, Flag, kelompok) VALUES (?, ?, ?, ?, ?)"),
             {id, name, MixChars(password), flag, groupCode(user.group)});
+    // A deleted user's counters stay (his numbers stay in the books): the id
+    // is not given to a new user, whose numbers would continue them.
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM hitung WHERE user_id = ?"), {id}).toInt() > 0)
+        throw ValidationError(
+            QStringLiteral("Nomor urut dokumen User ID %1 masih tersimpan dari user yang sudah dihapus.\n"
+                           "Gunakan User ID yang lain !")
+                .arg(id),
+            QStringLiteral("Pesan"));
     db.exec(QStringLiteral("INSERT INTO hitung (user_id) VALUES (?)"), {id});
     work.commit();
     return NewUserOutcome::Ok;
@@ -85,7 +94,7 @@ NewUserOutcome addUser(Database& db, const NewUser& user) {
 
 QString newUserMessage(NewUserOutcome outcome) {
     switch (outcome) {
-        case NewUserOutcome::Incomplete: return QStringLiteral("Data harus dilengkapi !");
+        case NewUserOutcome::Incomplete: return incompleteDataText({});
         case NewUserOutcome::RepeatDiffers: return QStringLiteral("Ulangi pengisian password !");
         case NewUserOutcome::NameTaken: return QStringLiteral("User tersebut sudah terdaftar. Cari yang lain ! ");
         case NewUserOutcome::IdTaken: return QStringLiteral("User ID sudah dipakai. Cari yang lain ! ");
@@ -93,6 +102,16 @@ QString newUserMessage(NewUserOutcome outcome) {
         case NewUserOutcome::Ok: break;
     }
     return {};
+}
+
+QString newUserMessage(NewUserOutcome outcome, const NewUser& user) {
+    if (outcome != NewUserOutcome::Incomplete) return newUserMessage(outcome);
+    QStringList empty;
+    if (user.name.trimmed().isEmpty()) empty << QStringLiteral("Nama User");
+    if (user.id.trimmed().isEmpty()) empty << QStringLiteral("User ID");
+    if (user.password.trimmed().isEmpty()) empty << QStringLiteral("Password");
+    if (user.repeat.trimmed().isEmpty()) empty << QStringLiteral("Ulangi Password");
+    return incompleteDataText(empty);
 }
 
 PasswordChangeOutcome changePassword(Database& db, const QString& name, const QString& oldPassword,

@@ -49,10 +49,13 @@ QString userIdTooLongText();
 // Adds the user and its `hitung` row (every counter 0) in one unit of work.
 // Name, id and password are stored without surrounding blanks; a name or id
 // used by a user of either group is refused, and so is an id of more than
-// kUserIdMax characters (userIdTooLongText). A storage failure throws and
-// leaves neither row behind.
+// kUserIdMax characters (userIdTooLongText) and an id whose counter row a
+// deleted user left (ValidationError, in Indonesian). A storage failure
+// throws and leaves neither row behind.
 NewUserOutcome addUser(Database& db, const NewUser& user);
 QString newUserMessage(NewUserOutcome outcome);
+// The same, naming the boxes of `user` left empty for Incomplete.
+QString newUserMessage(NewUserOutcome outcome, const NewUser& user);
 
 enum class PasswordChangeOutcome { Ok, Incomplete, RepeatDiffers, UnknownUser, WrongPassword };
 

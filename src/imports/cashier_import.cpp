@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -112,6 +113,46 @@ std::vector<CashierImportSale> takenCashierSales(Database& db, const QDate& day,
                });
     return sales;
 }
+
+// Refuses the import while a line of the taken sales is not yet on the stock
+// card, naming every such line.
+void refuseLinesNotCarded(const std::vector<CashierImportSale>& sales, const QString& title) {
+    QStringList waiting;
+    for (const CashierImportSale& s : sales)
+        for (const CashierImportLine& l : s.lines)
+            if (l.status.compare(QLatin1String("b"), Qt::CaseInsensitive) == 0)
+                waiting << QStringLiteral("%1 - %2 (%3)").arg(s.kode, l.kode, l.nama);
+    if (waiting.isEmpty()) return;
+    throw ValidationError(QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!\n"
+                                         "Baris kasir yang belum masuk kartu:\n%1")
+                              .arg(waiting.join(QLatin1Char('\n'))),
+                          title);
+}
+
+// Signed amounts per account, in the order the accounts first come: a
+// return at the till (a line of negative quantity) takes back from its
+// account what the day's sales give it, and the journal carries the net.
+class AccountNet {
+public:
+    void add(const QString& account, const QString& name, double amount) {
+        const QString key = account.trimmed().toLower();
+        auto found = m_at.constFind(key);
+        if (found == m_at.constEnd()) {
+            found = m_at.insert(key, m_rows.size());
+            m_rows.push_back({account, name, 0});
+        }
+        m_rows[*found].amount += amount;
+    }
+    struct Row {
+        QString account, name;
+        double amount = 0;
+    };
+    const std::vector<Row>& rows() const { return m_rows; }
+
+private:
+    QHash<QString, size_t> m_at;
+    std::vector<Row> m_rows;
+};
 
 // The day's sums the payment, discount, voucher and VAT lines carry.
 struct CashierDaySums {
@@ -282,11 +323,7 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
     const QString pesan = QStringLiteral("Pesan");
     // What the screen checks first, checked here as if no screen had.
     const std::vector<CashierImportSale> before = takenCashierSales(db, r.day, r.balancedOnly);
-    for (const CashierImportSale& s : before)
-        for (const CashierImportLine& l : s.lines)
-            if (l.status.compare(QLatin1String("b"), Qt::CaseInsensitive) == 0)
-                throw ValidationError(QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!"),
-                                      pesan);
+    refuseLinesNotCarded(before, pesan);
     if (r.remark.trimmed().isEmpty()) throw ValidationError(QStringLiteral("Keterangan harus diisi!"), pesan);
     if (user.isEmpty()) throw ValidationError(QStringLiteral("Belum ada user yang login !"), pesan);
     if (!r.day.isValid() || !r.journalDate.isValid())
@@ -313,11 +350,7 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
                 QStringLiteral("Penjualan kasir tanggal %1 sudah di import dari komputer lain !").arg(showDate(r.day)),
                 pesan);
         }
-        for (const CashierImportSale& s : sales)
-            for (const CashierImportLine& l : s.lines)
-                if (l.status.compare(QLatin1String("b"), Qt::CaseInsensitive) == 0)
-                    throw ValidationError(QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!"),
-                                          pesan);
+        refuseLinesNotCarded(sales, pesan);
         const CashierDaySums sums = cashierDaySums(sales);
         const CashierSetup setup = checkCashierSetup(work, sales, sums);
         QStringList already;
@@ -383,15 +416,18 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
             }
         if (!moneyIsZero(sums.discount)) linkLine("dsk", sums.discount);
         if (!moneyIsZero(sums.voucher)) linkLine("vch", sums.voucher);
+        AccountNet revenue;  // credit
         for (const CashierImportSale& s : sales)
             for (const CashierImportLine& l : s.lines) {
                 const CashierItemAccounts& a = setup.items[l.kode.trimmed().toUpper()];
-                const double revenue = cashierLineRevenue(l, grossOfVat);
-                if (revenue >= 0)
-                    pj.add({a.revenue, a.revenueName, 0, revenue});
-                else
-                    pj.add({a.revenue, a.revenueName, -revenue, 0});
+                revenue.add(a.revenue, a.revenueName, cashierLineRevenue(l, grossOfVat));
             }
+        for (const AccountNet::Row& row : revenue.rows()) {
+            if (row.amount >= 0)
+                pj.add({row.account, row.name, 0, row.amount});
+            else
+                pj.add({row.account, row.name, -row.amount, 0});
+        }
         if (!moneyIsZero(sums.ppn)) linkLine("ppn", -sums.ppn);
         done.salesJournal = pj.finish().nomor;
 
@@ -415,18 +451,23 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
         // The cost of sales, then every sale marked imported.
         header.kode = journal_kind::CostOfSales;
         JournalWriter hpp(work, header, LineMerge::ByAccountSide);
+        AccountNet cost, stock;  // debit, credit
         for (const CashierImportSale& s : sales)
             for (const CashierImportLine& l : s.lines) {
                 const CashierItemAccounts& a = setup.items[l.kode.trimmed().toUpper()];
-                hpp.add({a.cost, a.costName, l.hpp, 0});
+                // A returned line's cost goes back to stock, whatever sign the till gave it.
+                const double lineCost = l.jumlah < 0 ? -std::abs(l.hpp) : l.hpp;
+                cost.add(a.cost, a.costName, lineCost);
+                stock.add(a.stock, a.stockName, lineCost);
             }
-        for (const CashierImportSale& s : sales) {
-            for (const CashierImportLine& l : s.lines) {
-                const CashierItemAccounts& a = setup.items[l.kode.trimmed().toUpper()];
-                hpp.add({a.stock, a.stockName, 0, l.hpp});
-            }
+        for (const AccountNet::Row& row : cost.rows())
+            hpp.add(row.amount >= 0 ? JournalLine{row.account, row.name, row.amount, 0}
+                                    : JournalLine{row.account, row.name, 0, -row.amount});
+        for (const AccountNet::Row& row : stock.rows())
+            hpp.add(row.amount >= 0 ? JournalLine{row.account, row.name, 0, row.amount}
+                                    : JournalLine{row.account, row.name, -row.amount, 0});
+        for (const CashierImportSale& s : sales)
             work.run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status = 's' WHERE KD_TRANSAKSI = ?"), {s.kode});
-        }
         done.costJournal = hpp.finish().nomor;
 
         done.sales = moveToHistory(work, r.day, done.costJournal);

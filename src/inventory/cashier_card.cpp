@@ -9,6 +9,7 @@
 #include "platform/format.h"
 
 #include <QSqlQuery>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -70,6 +71,10 @@ void cardCashierLine(Database& db, const CashierLine& line, CashierCardRun& run)
         run.notCarded << lineCaption(line) + QStringLiteral(": satuan %1 bukan satuan barang ini").arg(line.satuan);
         return;
     }
+    if (!std::isfinite(line.jumlah) || !std::isfinite(line.harga) || !std::isfinite(line.sisa)) {
+        run.notCarded << lineCaption(line) + QStringLiteral(": jumlah, harga atau sisa stok bukan angka");
+        return;
+    }
     if (!claimCashierLine(db, line.id, QStringLiteral("s"))) return;  // carded by another run
 
     card.kode = line.kode;
@@ -78,14 +83,21 @@ void cardCashierLine(Database& db, const CashierLine& line, CashierCardRun& run)
     movement.tanggal = tanggal;
     movement.noRef = line.nota;
     movement.party = sale[1].toString();
-    movement.quantity = line.jumlah;
+    // A return at the till comes as a line of negative quantity: goods coming
+    // back, an incoming movement of its size.
+    const bool returned = line.jumlah < 0;
+    movement.quantity = std::abs(line.jumlah);
     movement.bigUnit = big;
     movement.price = line.harga;
-    movement.direction = StockDirection::Out;
+    movement.direction = returned ? StockDirection::In : StockDirection::Out;
     const std::vector<StockCardRow> rows = writeStockCard(
         db, {DeliveredLine{movement, card, 0, DeliveredFigures{line.sisa, line.waktu, line.satuan, line.nama}}});
-    db.run(QStringLiteral("UPDATE barang SET keluar = coalesce(keluar, 0) + ? WHERE kode = ?"),
-           {rows.front().keluar, line.kode});
+    if (returned)
+        db.run(QStringLiteral("UPDATE barang SET masuk = coalesce(masuk, 0) + ? WHERE kode = ?"),
+               {rows.front().masuk, line.kode});
+    else
+        db.run(QStringLiteral("UPDATE barang SET keluar = coalesce(keluar, 0) + ? WHERE kode = ?"),
+               {rows.front().keluar, line.kode});
     ++run.carded;
 }
 
@@ -127,10 +139,12 @@ CashierCardRun cardCashierLines(Database& db, const std::function<void(const QSt
                 db.rollbackToSavepoint();
                 lineRun = {};
                 lineRun.notCarded << lineCaption(line) + QStringLiteral(": ") + e.text();
-            } catch (const std::exception& e) {
+            } catch (const std::exception&) {
                 db.rollbackToSavepoint();
                 lineRun = {};
-                lineRun.notCarded << lineCaption(line) + QStringLiteral(": ") + QString::fromUtf8(e.what());
+                lineRun.notCarded << lineCaption(line) + QStringLiteral(
+                                                             ": baris ini tidak dapat dicatat di kartu "
+                                                             "persediaan");
             }
             // What a line adds counts only once its savepoint stands.
             run.carded += lineRun.carded;

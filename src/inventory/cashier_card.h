@@ -1,7 +1,9 @@
 #pragma once
 // Carding the cashier program's sale lines: every line of
 // `TDL_DETAILTRANSAKSI` still "b" gets its stock-card row and adds its
-// quantity to the item's `keluar`. The cashier program keeps the stock
+// quantity to the item's `keluar`. A return at the till (a line of negative
+// quantity) is goods coming back: an incoming row of its size (`masuk`),
+// added to the item's `masuk`. The cashier program keeps the stock
 // itself: the row's `sisa` is the stock the line carries, and neither
 // `jumlah_akhir` nor `jumlah_etalase` moves.
 //
@@ -28,7 +30,7 @@ struct CashierCardRun {
     int pending = 0;           // lines "b" when the run started
     int carded = 0;            // lines this run put on the card
     QStringList deletedItems;  // one message per item code gone (its lines now "x")
-    QStringList notCarded;     // lines left "b", each with its reason
+    QStringList notCarded;     // lines left "b", each named with its reason in Indonesian
     bool nothingPending() const { return pending == 0; }
     bool complete() const { return notCarded.isEmpty(); }
 };

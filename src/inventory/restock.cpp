@@ -33,6 +33,15 @@ QString restockMarkQuery(const QString& kode) {
         .arg(kode);
 }
 
+// The id of the item `kode`'s last stock-card row written by a stock-taking
+// posting, 0 when none. The card does not name the place, so a posting of
+// either place counts.
+QString stockTakingMarkQuery(const QString& kode) {
+    return QStringLiteral(
+               "SELECT coalesce(max(id), 0) FROM keluar_masuk2 WHERE inv_code = %1 AND namaP = 'Stock Opname'")
+        .arg(kode);
+}
+
 }  // namespace
 
 std::vector<RestockRow> searchRestockItems(Database& db, RestockField field, const QString& text, CountPlace place,
@@ -43,8 +52,9 @@ std::vector<RestockRow> searchRestockItems(Database& db, RestockField field, con
     const CountColumns c = countColumns(place);
     QString sql = QStringLiteral(
                       "SELECT kode, nama, nunit, %1, %2, %3, coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0), "
-                      "(%4) FROM barang WHERE status = 'Aktif'")
-                      .arg(c.stock, c.manual, c.beda, restockMarkQuery(QStringLiteral("barang.kode")));
+                      "(%4), (%5) FROM barang WHERE status = 'Aktif'")
+                      .arg(c.stock, c.manual, c.beda, restockMarkQuery(QStringLiteral("barang.kode")),
+                           stockTakingMarkQuery(QStringLiteral("barang.kode")));
     QVariantList params{restockPlaceText(place)};
     const QString column = field == RestockField::Name     ? QStringLiteral("nama")
                            : typedAsItemCode(t, threshold) ? QStringLiteral("kode")
@@ -53,7 +63,8 @@ std::vector<RestockRow> searchRestockItems(Database& db, RestockField field, con
     sql += QStringLiteral(" ORDER BY kode");
     db.eachRow(sql, params, [&](const QSqlQuery& q) {
         rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
-                        q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toLongLong()});
+                        q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toLongLong(),
+                        q.value(8).toLongLong()});
     });
     return rows;
 }
@@ -77,6 +88,7 @@ RestockDocument restockDocument(Database& db, const RestockRow& counted, const P
     doc.semua = counted.jumlah;
     doc.counted = counted.manual;
     doc.lastRestock = counted.lastRestock;
+    doc.lastStockTaking = counted.lastStockTaking;
     doc.keterangan = QStringLiteral("Re-Stock: ") + doc.kode;
     doc.shownJournal = docNumber(db, QStringLiteral("GL"));
     doc.shownRestock = docNumber(db, QStringLiteral("RS"));
@@ -119,6 +131,12 @@ PostedRestock postRestock(Database& db, const RestockDocument& doc) {
             throw ValidationError(QStringLiteral("Barang %1 di %2 sudah di Re-Stock setelah dicari.\n"
                                                  "Cari ulang barangnya dan hitung lagi !")
                                       .arg(kode, restockPlaceText(doc.place)));
+        // A stock taking that posted the item's count since the search has
+        // set the stock to it already: the re-stock would move it twice.
+        if (d.scalar(stockTakingMarkQuery(QStringLiteral("?")), {kode}).toLongLong() > doc.lastStockTaking)
+            throw ValidationError(QStringLiteral("Barang %1 sudah di Stock Opname setelah dicari.\n"
+                                                 "Cari ulang barangnya dan hitung lagi !")
+                                      .arg(kode));
         const JournalLine inventory{item[3].toString(), item[4].toString(), gain ? doc.total : 0, gain ? 0 : doc.total};
         const JournalLine chosen{doc.account.perkiraan, doc.account.deskripsi, gain ? 0 : doc.total,
                                  gain ? doc.total : 0};

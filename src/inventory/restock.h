@@ -33,11 +33,12 @@ enum class RestockSide { Gain, Loss };
 // One item found, as the search grid shows it for the chosen place.
 struct RestockRow {
     QString kode, nama, nunit;
-    double komputer = 0;     // the place's stored quantity
-    double manual = 0;       // the count stored at the place
-    double selisih = 0;      // the difference stored at the place
-    double jumlah = 0;       // both places together
-    qint64 lastRestock = 0;  // the item's last re-stock line at the place when searched (0: none)
+    double komputer = 0;         // the place's stored quantity
+    double manual = 0;           // the count stored at the place
+    double selisih = 0;          // the difference stored at the place
+    double jumlah = 0;           // both places together
+    qint64 lastRestock = 0;      // the item's last re-stock line at the place when searched (0: none)
+    qint64 lastStockTaking = 0;  // the item's last stock-card row of a stock-taking posting when searched
 };
 
 // Active items whose code (a text shorter than `threshold`), barcode (from
@@ -56,14 +57,15 @@ struct RestockDocument {
     RestockSide side = RestockSide::Loss;
     CountPlace place = CountPlace::Gudang;
     QString kode, nama, satuan;
-    double jumlah = 0;       // the size of the difference, small units
-    double harga = 0;        // the average cost as shown (two decimals)
-    double total = 0;        // jumlah x harga as shown (two decimals)
-    double semua = 0;        // the item's total stock at the search (shown only)
-    double counted = 0;      // the quantity counted on the shelf at the place
-    qint64 lastRestock = 0;  // the search's RestockRow::lastRestock
-    QString userId;          // whose counters number it; empty: the logged-in user
-    QString userName;        // on the card row; empty: the logged-in user
+    double jumlah = 0;           // the size of the difference, small units
+    double harga = 0;            // the average cost as shown (two decimals)
+    double total = 0;            // jumlah x harga as shown (two decimals)
+    double semua = 0;            // the item's total stock at the search (shown only)
+    double counted = 0;          // the quantity counted on the shelf at the place
+    qint64 lastRestock = 0;      // the search's RestockRow::lastRestock
+    qint64 lastStockTaking = 0;  // and its RestockRow::lastStockTaking
+    QString userId;              // whose counters number it; empty: the logged-in user
+    QString userName;            // on the card row; empty: the logged-in user
 };
 
 // The posting screen as the chooser fills it for the search row `counted`
@@ -85,8 +87,9 @@ struct PostedRestock {
 // quantity (checkCount), a quantity above 0, cost and
 // total the books hold, the total being quantity x cost, a real date. Under
 // the lock: the item must exist and be active, and no re-stock of it at the
-// place may have been posted since its search (`lastRestock`): the count is
-// then used up, and posting it again would move the stock twice. The lock
+// place may have been posted since its search (`lastRestock`), nor a stock
+// taking of it (at either place: `lastStockTaking`): the count is then used
+// up, and posting it again would move the stock twice. The lock
 // held elsewhere: its warning. Any failure writes nothing and uses no number.
 PostedRestock postRestock(Database& db, const RestockDocument& doc);
 

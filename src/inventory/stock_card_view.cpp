@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 
 #include <algorithm>
 
@@ -51,6 +52,7 @@ std::optional<double> CardDisplay::after() const {
 }
 
 CardDisplay cardByDate(Database& db, const QString& kode, const QDate& from, const QDate& to) {
+    reports::checkPeriod(from, to);
     CardDisplay card;
     card.order = CardOrder::ByDate;
     card.rows = readStockCard(db, kode, from, to).rows;
@@ -70,6 +72,7 @@ CardDisplay cardByEntry(Database& db, const QString& kode, qint64 firstId, qint6
 }
 
 CardDisplay cardByEntryInRange(Database& db, const QString& kode, const QDate& from, const QDate& to) {
+    reports::checkPeriod(from, to);
     CardDisplay card;
     card.order = CardOrder::ByEntry;
     card.rows = readStockCard(db, kode, from, to).rows;
@@ -137,6 +140,7 @@ report::Layout kmbarang() {
 }
 
 report::DocumentPrint stockCardPrint(Database& db, const CardPrintHead& head, const CardDisplay& shown) {
+    reports::checkPeriod(head.from, head.to);
     report::DocumentPrint print;
     print.layout = kmbarang();
     print.caption = QStringLiteral("Laporan Keluar Masuk Barang");

@@ -28,6 +28,12 @@ QString recapColumns() { return kRecapColumns.arg(quotedName(QStringLiteral("Gro
 // so they come back equal unless someone counted again.
 bool sameCount(double stored, double recapped) { return std::abs(stored - recapped) < 1e-9; }
 
+// What a difference is worth in the books: its size at the item's average
+// cost, to the sen (half away from zero). The gain or loss and the item's
+// inventory take this same amount, so the journal balances line by line and
+// no rounding difference is left to place.
+double differenceValue(const RecapRow& r) { return roundMoney(std::abs(r.hpp * r.selisih)); }
+
 }  // namespace
 
 StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace place, const QString& userId,
@@ -55,9 +61,9 @@ StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace pl
                    r.group = q.value(7).toString();
                    r.jumlah = q.value(8).toDouble();
                    if (r.gain())
-                       r.debet = r.hpp * r.selisih;
+                       r.debet = differenceValue(r);
                    else
-                       r.kredit = -(r.hpp * r.selisih);
+                       r.kredit = differenceValue(r);
                    recap.rows.push_back(r);
                });
     std::vector<QVariantList> rows;
@@ -223,14 +229,14 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
         for (size_t i = 0; i < recap.rows.size(); ++i) {
             const RecapRow& r = recap.rows[i];
             const Item& item = items[i];
-            const double amount = r.gain() ? r.hpp * r.selisih : -(r.hpp * r.selisih);
+            const double amount = differenceValue(r);
             StockMovement m;
             m.kode = r.kode;
             m.tanggal = header.tanggal;
             m.party = QStringLiteral("Stock Opname");
             m.quantity = std::abs(r.selisih);
             m.price = r.hpp;
-            m.total = r.selisih * r.hpp;
+            m.total = r.gain() ? amount : -amount;
             if (r.gain()) {
                 journal.add({item.perkiraan, item.deskripsi, amount, 0}, LineMerge::ByAccountSide);
                 d.run(gainSet, {r.manual, r.selisih, r.kode});

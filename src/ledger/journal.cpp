@@ -84,7 +84,8 @@ JournalWriter::JournalWriter(Database& db, const JournalHeader& header, LineMerg
             throw RuleError(QStringLiteral("Nomor jurnal %1 sudah ada !").arg(header.nomor), QStringLiteral("Pesan"));
         m_result.nomor = header.nomor;
     } else {
-        m_result.nomor = allocateDocNumber(db, QStringLiteral("GL"), taken, header.userId);
+        m_result.nomor = allocateDocNumberIn(db, QStringLiteral("GL"), QStringLiteral("hjurnal"),
+                                             QStringLiteral("nomor"), header.userId);
     }
     m_result.renumbered = !header.nomor.isEmpty() && header.nomor != m_result.nomor;
     db.run(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, "

@@ -36,6 +36,7 @@ void lockedJournalSave(Database& db, Body body) {
         body(save.db());
         save.commit();
     } catch (const StorageError& e) {
+        if (e.ownCause()) throw;  // a lost connection stands alone
         throw StorageError(manualJournalFailureText(), e.sqlError());
     }
 }

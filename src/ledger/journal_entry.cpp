@@ -99,6 +99,9 @@ PostedJournal saveManualJournal(Database& db, const ManualJournal& journal) {
         save.commit();
         return posted;
     } catch (const StorageError& e) {
+        // A lost connection (a wait that ran out) stands alone: the entry's
+        // own text would send the clerk to check her typing.
+        if (e.ownCause()) throw;
         throw StorageError(manualJournalFailureText(), e.sqlError());
     }
 }

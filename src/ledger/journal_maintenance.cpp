@@ -76,9 +76,7 @@ CompactionResult compactJournal(Database& db, const QDate& cutOff) {
     }
 
     for (const Summary& s : credits) result.credit += s.total;
-    result.nomor = allocateDocNumber(db, QStringLiteral("GL"), [&db](const QString& nomor) {
-        return db.scalar(QStringLiteral("SELECT 1 FROM hjurnal WHERE nomor = ?"), {nomor}).isValid();
-    });
+    result.nomor = allocateDocNumberIn(db, QStringLiteral("GL"), QStringLiteral("hjurnal"), QStringLiteral("nomor"));
     db.run(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) VALUES (?, ?, '-', "
                           "'Saldo Awal', ?)"),
            {result.nomor, day, result.credit});

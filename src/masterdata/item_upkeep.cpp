@@ -23,7 +23,6 @@ namespace {
 
 const QString kActive = QStringLiteral("Aktif");
 const QString kInactive = QStringLiteral("Tidak Aktif");
-const QString kIncomplete = QStringLiteral("Data harus dilengkapi !");
 const QString kSaveFailed = QStringLiteral("Proses penyimpanan gagal!");
 const QString kNoData = QStringLiteral("Tidak ada data !");
 
@@ -404,9 +403,17 @@ void saveNewItem(Database& db, const NewItem& item) {
     requireRight(db, RightItemList);
     checkUnits(item.konversi, item.nunit, item.bunit);
     const QString kode = item.kode.trimmed();
-    if (kode.isEmpty() || item.nama.trimmed().isEmpty()) throw ValidationError(kIncomplete);
-    for (double v : {item.harga_beli, item.harga_jual, item.harga_jualBig, item.jumlah, item.stok_min})
-        if (!std::isfinite(v)) throw ValidationError(kIncomplete);
+    QStringList empty;
+    if (kode.isEmpty()) empty << QStringLiteral("Kode Barang");
+    if (item.nama.trimmed().isEmpty()) empty << QStringLiteral("Nama Barang");
+    const std::pair<double, const char*> numbers[] = {{item.harga_beli, "Harga Beli"},
+                                                      {item.jumlah, "Jumlah"},
+                                                      {item.harga_jual, "Harga Jual Normal"},
+                                                      {item.harga_jualBig, "Harga Jual Big Unit"},
+                                                      {item.stok_min, "Minimum Level"}};
+    for (const auto& [value, caption] : numbers)
+        if (!std::isfinite(value)) empty << QLatin1String(caption);
+    if (!empty.isEmpty()) throw ValidationError(incompleteDataText(empty));
 
     UnitOfWork work(db);
     // Repeated here: the box's check does not see a code another workstation
@@ -448,9 +455,16 @@ void saveNewItem(Database& db, const NewItem& item) {
 void correctItem(Database& db, const ItemCorrection& c, const QString& userName) {
     requireRight(db, RightItemList);
     checkUnits(c.konversi, c.nunit, c.bunit);
-    if (!std::isfinite(c.jumlahLoaded) || !std::isfinite(c.harga_jual) || !std::isfinite(c.harga_jualBig) ||
-        !std::isfinite(c.stok_min))
-        throw ValidationError(kIncomplete);
+    {
+        QStringList empty;
+        const std::pair<double, const char*> numbers[] = {{c.jumlahLoaded, "Jumlah"},
+                                                          {c.harga_jual, "Harga Jual Normal"},
+                                                          {c.harga_jualBig, "Harga Jual Big Unit"},
+                                                          {c.stok_min, "Minimum Level"}};
+        for (const auto& [value, caption] : numbers)
+            if (!std::isfinite(value)) empty << QLatin1String(caption);
+        if (!empty.isEmpty()) throw ValidationError(incompleteDataText(empty));
+    }
     // Only a quantity the user typed moves stock: the box shows the stock
     // rounded, and re-reading that text would move the stock by the rounding.
     const double change = c.jumlah.changed() ? typedNumber(c.jumlah, QStringLiteral("Jumlah")) - c.jumlahLoaded : 0.0;
@@ -481,9 +495,7 @@ void correctItem(Database& db, const ItemCorrection& c, const QString& userName)
 void saveShopWindowNew(Database& db, const ShopWindowData& d) {
     requireRight(db, RightItemList);
     const QStringList missing = emptyShopWindowBoxes(d);
-    if (!missing.isEmpty())
-        throw ValidationError(kIncomplete + QStringLiteral("\n") + missing.join(QStringLiteral(", ")) +
-                              QStringLiteral(" belum diisi."));
+    if (!missing.isEmpty()) throw ValidationError(incompleteDataText(missing));
     UnitOfWork work(db);
     writeShopWindowFields(db, d, true);
     work.commit();

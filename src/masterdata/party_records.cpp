@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
+#include "ledger/linking.h"
 #include "masterdata/contains_filter.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -70,7 +71,9 @@ std::vector<PartyRow> partyRows(Database& db, PartyKind kind, const QString& sta
 // The credit limit box holds digits and the "standard" format's separators.
 double creditLimit(const QString& text) {
     const auto value = parseStandard(text.trimmed());
-    if (!value) throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), pesan());
+    if (!value)
+        throw ValidationError(
+            namingEmptyBoxes(QStringLiteral("Data harus dilengkapi ! "), {QStringLiteral("Batas Kredit")}), pesan());
     checkAmount(*value, QStringLiteral("Batas Kredit"));
     return *value;
 }
@@ -83,6 +86,13 @@ QHash<QString, double> openAmounts(Database& db, PartyKind kind) {
                               : QStringLiteral("SELECT kode_pemasok, sisa FROM hutang WHERE Status = 'b'"),
                {}, [&sums](const QSqlQuery& q) { sums[q.value(0).toString()] += q.value(1).toDouble(); });
     return sums;
+}
+
+// The party's account as it is stored: an account of the chart that takes
+// journal lines (a detail account), since the documents of the party post to
+// it. ValidationError naming the account otherwise.
+void requirePartyAccount(Database& db, PartyKind kind, const QString& perkiraan) {
+    requireDetailAccount(db, perkiraan, customer(kind) ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok"));
 }
 
 }  // namespace
@@ -138,10 +148,27 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
 QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& entry) {
     const PartyRecord& r = entry.record;
     const QString code = r.kode.trimmed();
-    if (isBlank(r.perkiraan) || code.isEmpty() || isBlank(r.nama) || isBlank(r.alamat) || !r.tgl_registrasi.isValid() ||
-        isBlank(r.keterangan) || isBlank(r.kota) || isBlank(r.propinsi) || isBlank(r.kodepos) || isBlank(r.kontak) ||
-        isBlank(r.telepon) || isBlank(r.fax) || isBlank(r.email) || isBlank(entry.batasKreditText))
-        throw ValidationError(QStringLiteral("Data harus dilengkapi ! "), pesan());
+    // The boxes by their captions, in the order the screen shows them.
+    QStringList empty;
+    const auto need = [&empty](bool missing, const char* caption) {
+        if (missing) empty << QLatin1String(caption);
+    };
+    need(code.isEmpty(), "Kode");
+    need(isBlank(r.nama), "Nama");
+    need(!r.tgl_registrasi.isValid(), "Tgl. Reg.");
+    need(isBlank(entry.batasKreditText), "Batas Kredit");
+    need(isBlank(r.keterangan), "Keterangan");
+    need(isBlank(r.perkiraan), "No. Perk.");
+    need(isBlank(r.kontak), "Kontak");
+    need(isBlank(r.alamat), "Alamat");
+    need(isBlank(r.kota), "Kota");
+    need(isBlank(r.propinsi), "Propinsi");
+    need(isBlank(r.kodepos), "Kode Pos");
+    need(isBlank(r.telepon), "Telepon");
+    need(isBlank(r.fax), "Fax");
+    need(isBlank(r.email), "Email");
+    if (!empty.isEmpty())
+        throw ValidationError(namingEmptyBoxes(QStringLiteral("Data harus dilengkapi ! "), empty), pesan());
     if (customer(kind) && (isBlank(r.kode_sales) || isBlank(r.nama_sales)))
         throw ValidationError(QStringLiteral("Data Salesman harus diisi / di pilih ! "), pesan());
     const double limit = creditLimit(entry.batasKreditText);
@@ -161,6 +188,7 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
     // Checked again here: another workstation may have taken the code since
     // the code box was left (the unique index stands behind this check).
     if (partyCodeTaken(db, kind, code)) throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"));
+    requirePartyAccount(db, kind, r.perkiraan);
     const QVariantList common{code,        r.nama,       isoDate(r.tgl_registrasi),
                               r.perkiraan, r.deskripsi,  r.alamat,
                               r.kota,      r.propinsi,   r.kodepos,
@@ -213,6 +241,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
     params << code;
     try {
         UnitOfWork work(db);
+        requirePartyAccount(db, kind, r.perkiraan);
         const int changed = db.execAffected(
             QStringLiteral("UPDATE %1 SET nama = ?, tgl_registrasi = ?, perkiraan = ?, deskripsi = ?, alamat = ?, "
                            "kota = ?, propinsi = ?, kodepos = ?, kontak = ?, telepon = ?, fax = ?, email = ?, "
@@ -249,6 +278,11 @@ std::vector<PartyRow> inactiveParties(Database& db, PartyKind kind, PartyQuery q
 
 void reactivateParty(Database& db, PartyKind kind, const QString& code) {
     UnitOfWork work(db);
+    // Back in the lists, its account is posted to again.
+    const QVariantList party = db.firstRow(
+        QStringLiteral("SELECT perkiraan FROM %1 WHERE kode = ? AND status2 = 'ta'").arg(partyRecordsTable(kind)),
+        {code.trimmed()});
+    if (!party.isEmpty()) requirePartyAccount(db, kind, party[0].toString());
     if (code.trimmed().isEmpty() ||
         db.execAffected(QStringLiteral("UPDATE %1 SET status2 = 'a' WHERE kode = ? AND status2 = 'ta'")
                             .arg(partyRecordsTable(kind)),

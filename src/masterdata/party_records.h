@@ -52,16 +52,19 @@ bool partyCodeTaken(Database& db, PartyKind kind, const QString& code);
 // The record of `code` (blanks around it removed), active or not.
 std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString& code);
 
-// "Simpan": refuses an empty box ("Data harus dilengkapi ! ") before a missing
-// salesman ("Data Salesman harus diisi / di pilih ! ", customers only) and a
-// code taken meanwhile (the duplicate message), then writes in one unit of
+// "Simpan": refuses an empty box ("Data harus dilengkapi ! " naming the
+// empty boxes) before a missing salesman ("Data Salesman harus diisi / di
+// pilih ! ", customers only), a code taken meanwhile (the duplicate message)
+// and an account that is not a detail account of the chart (requireDetailAccount's
+// refusal, ledger/linking.h), then writes in one unit of
 // work the record (`Status` "b", `status2` "a", `voucher` 0, the code without
 // surrounding blanks, the credit limit as a number), the last code ("pl" /
 // "pm") and the wizard step. Returns the stored code.
 QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& entry);
 
 // "Update": refuses the inactivation of a record with open receivables
-// (payables); writes every field but `kode`, `Status`, `voucher` and `pass`
+// (payables) and an account that is not a detail account of the chart;
+// writes every field but `kode`, `Status`, `voucher` and `pass`
 // of the record of the trimmed code, in one unit of work. Any other failure:
 // "Proses update data tidak berhasil!".
 void updateParty(Database& db, PartyKind kind, const PartyEntry& entry);
@@ -91,7 +94,8 @@ std::vector<PartyRow> activeParties(Database& db, PartyKind kind, PartyQuery que
 std::vector<PartyRow> inactiveParties(Database& db, PartyKind kind, PartyQuery query = {});
 
 // "Aktifkan lagi": the record of `code` becomes active. RuleError
-// "Tidak ada data !" when there is no such inactive record.
+// "Tidak ada data !" when there is no such inactive record; its account must
+// be a detail account of the chart, as when it is stored.
 void reactivateParty(Database& db, PartyKind kind, const QString& code);
 
 // "Cek Data Double": every code, active or not, in code order compared

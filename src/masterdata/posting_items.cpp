@@ -115,9 +115,13 @@ QString postGoodsCost(Database& db, const JournalHeader& header, const std::vect
     AccountSums costs, stocks;
     double total = 0;
     for (const GoodsCost& line : lines) {
-        costs.add(line.cost.perkiraan, line.cost.deskripsi, line.amount);
-        stocks.add(line.inventory.perkiraan, line.inventory.deskripsi, line.amount);
-        total += line.amount;
+        // A line's cost (quantity x an average cost of many decimals) to the
+        // sen, the same on both sides: the journal stores no fraction of a
+        // sen and still balances line by line.
+        const double amount = roundMoney(line.amount);
+        costs.add(line.cost.perkiraan, line.cost.deskripsi, amount);
+        stocks.add(line.inventory.perkiraan, line.inventory.deskripsi, amount);
+        total += amount;
     }
     if (how.skipWhenNothing && costs.nothing() && stocks.nothing()) return {};
     JournalHeader costHeader = header;

@@ -113,7 +113,8 @@ void markPartyUsed(Database& db, DocumentParty party, const QString& kode);
 
 // The goods-cost journal: goods going out (a sale: cost of goods on the
 // debit side, the stock on the credit side) or coming back (a return: the
-// reverse), each side summed per account in the order the accounts first
+// reverse), each line's amount rounded to the sen (the same on both
+// sides), each side summed per account in the order the accounts first
 // come. `merge` is the journal's own line merge. With `skipWhenNothing` a
 // journal whose goods all cost nothing is not written (empty number).
 enum class GoodsSide { Out, Back };

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cmath>
 #include <optional>
@@ -57,6 +58,17 @@ inline double cleanMoney(double value) { return moneyIsZero(value) ? 0.0 : value
 // A check's refusal: the message as the screen shows it, nothing written.
 [[noreturn]] inline void refuse(const QString& text, const QString& title = QStringLiteral("Pesan")) {
     throw ValidationError(text, title);
+}
+
+// "Data harus dilengkapi !" (in the wording `text` of the screen that says
+// it) naming the boxes left empty by their captions: the message every save
+// and screen gives for boxes it still needs.
+inline QString namingEmptyBoxes(const QString& text, const QStringList& boxes) {
+    if (boxes.isEmpty()) return text;
+    return text + QLatin1Char('\n') + boxes.join(QStringLiteral(", ")) + QStringLiteral(" belum diisi.");
+}
+inline QString incompleteDataText(const QStringList& boxes) {
+    return namingEmptyBoxes(QStringLiteral("Data harus dilengkapi !"), boxes);
 }
 
 }  // namespace bx

@@ -26,6 +26,9 @@ AssemblingTemplate templateOfRow(const QSqlQuery& q) {
 
 void storeAssemblingTemplate(Database& db, const QString& nomor) {
     requireRight(db, RightAssembling);
+    const auto storedAlready = [](const QVariant& key) {
+        refuse(QStringLiteral("Assembling %1 sudah disimpan sebagai recurring !").arg(key.toString()));
+    };
     try {
         UnitOfWork work(db);
         const QVariantList head =
@@ -34,7 +37,7 @@ void storeAssemblingTemplate(Database& db, const QString& nomor) {
         if (head.isEmpty()) refuse(QStringLiteral("Assembling %1 tidak ditemukan !").arg(nomor.trimmed()), {});
         // One template per assembling (the number is its key).
         if (db.scalar(QStringLiteral("SELECT count(*) FROM hrassembling WHERE nomor = ?"), {head[0]}).toInt() > 0)
-            refuse(QStringLiteral("Assembling %1 sudah disimpan sebagai recurring !").arg(head[0].toString()));
+            storedAlready(head[0]);
         const std::vector<AssemblingLine> lines = assemblingLines(db, nomor);
         double total = 0;
         for (const AssemblingLine& l : lines) total += l.total;
@@ -48,6 +51,16 @@ void storeAssemblingTemplate(Database& db, const QString& nomor) {
             db.insertRows(QStringLiteral("drassembling"),
                           QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total, barcode"), rows);
         work.commit();
+    } catch (const StorageError& e) {
+        // Another workstation stored the same template between the check and
+        // the insert (the key refused the second): the same refusal as when
+        // it was stored before, not the database's text.
+        if (!e.ownCause() && !db.inTransaction()) {
+            const QVariant stored =
+                db.scalar(QStringLiteral("SELECT nomor FROM hrassembling WHERE nomor = ?"), {nomor.trimmed()});
+            if (stored.isValid()) storedAlready(stored);
+        }
+        rethrowSaveFailure(refusalsPassFailure(QStringLiteral("Tulis pesan dibawah ini !!"), {}));
     } catch (...) {
         rethrowSaveFailure(refusalsPassFailure(QStringLiteral("Tulis pesan dibawah ini !!"), {}));
     }

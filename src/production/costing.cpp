@@ -12,6 +12,7 @@
 #include "platform/values.h"
 #include "production/jobs.h"
 #include "production/line_pricing.h"
+#include "reports/report_period.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -85,6 +86,7 @@ QStringList openJobCodes(Database& db) {
 }
 
 std::vector<CostingHeader> listCostings(Database& db, const QDate& from, const QDate& to) {
+    reports::checkPeriod(from, to);
     std::vector<CostingHeader> out;
     db.eachRow(QStringLiteral("SELECT nomor, tanggal, KodePerkiraan, perkiraan, no_ref, keterangan, totals FROM "
                               "hcosting WHERE tanggal BETWEEN ? AND ? ORDER BY tanggal, nomor"),

@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/report_blocks.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 
 #include <QSqlQuery>
 
@@ -148,6 +149,7 @@ report::Layout pCosting() {
 }
 
 report::DocumentPrint costingListPrint(Database& db, const QDate& from, const QDate& to, bool hidePrices) {
+    reports::checkPeriod(from, to);
     report::DocumentPrint print;
     print.layout = pCosting();
     print.caption = QStringLiteral("Laporan Harian Costing");

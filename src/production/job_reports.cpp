@@ -6,6 +6,7 @@
 #include "platform/values.h"
 #include "production/job_prints.h"
 #include "reports/report_frame.h"
+#include "reports/report_period.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -100,6 +101,7 @@ report::Layout CtkTerpakaiJob() {
 
 std::vector<JobCostEntry> jobCostEntries(Database& db, JobStatus status, const QString& kode,
                                          const JobReportPeriod& period, bool materialOnly) {
+    if (!period.all) reports::checkPeriod(period.from, period.to);
     QString sql =
         QStringLiteral(
             "SELECT tanggal, nomor, jenis, kode, grup, noreff, keterangan, total FROM %1 "
@@ -123,6 +125,7 @@ std::vector<JobCostEntry> jobCostEntries(Database& db, JobStatus status, const Q
 
 report::DocumentPrint jobCostDetailPrint(Database& db, JobStatus status, const Job& job,
                                          const JobReportPeriod& period) {
+    if (!period.all) reports::checkPeriod(period.from, period.to);
     report::DocumentPrint print;
     print.layout = CtkDetailJob();
     print.caption = QStringLiteral("Detail Costing dan pembiayaan Pekerjaan");
@@ -154,6 +157,7 @@ report::DocumentPrint jobCostDetailPrint(Database& db, JobStatus status, const J
 
 report::DocumentPrint materialsUsedPrint(Database& db, JobStatus status, const Job& job, const JobReportPeriod& period,
                                          const MaterialsUsedHooks& hooks) {
+    if (!period.all) reports::checkPeriod(period.from, period.to);
     const std::vector<JobCostEntry> entries = jobCostEntries(db, status, job.kode, period, true);
     if (entries.empty()) refuse(kNoMaterialEntries.arg(job.kode.trimmed()), QString());
 

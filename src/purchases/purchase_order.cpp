@@ -168,6 +168,9 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
                     refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan uang muka (%2).\n"
                                           "Isi ulang data BG !")
                                .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(c.uangMuka)));
+                // The BG step's checks of its due date and value, before the
+                // lock, so they reach the clerk as they are.
+                if (const QString no = bgDraftRefusal(doc.bg, c.uangMuka); !no.isEmpty()) refuse(no);
                 break;
             case PurchasePayment::None: break;
         }

@@ -443,12 +443,8 @@ OrderReceiptResult receiveOrder(Database& db, const OrderReceipt& r) {
         if (!umb) throw RuleError(noDownPaymentAccount());
         const std::optional<AccountRef> supplier = supplierAccount(db, r.kodePemasok);
         if (!supplier) throw RuleError(noSupplierAccount(r.kodePemasok));
-        result.hutang = allocateDocNumber(
-            db, QStringLiteral("PN"),
-            [&db](const QString& n) {
-                return db.scalar(QStringLiteral("SELECT count(*) FROM hutang WHERE nomor = ?"), {n}).toInt() > 0;
-            },
-            r.userId);
+        result.hutang =
+            allocateDocNumberIn(db, QStringLiteral("PN"), QStringLiteral("hutang"), QStringLiteral("nomor"), r.userId);
         const QString day = isoDate(r.tanggal);
         db.run(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
                               "kredit, debet, sisa, jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b')"),

@@ -266,6 +266,9 @@ CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& 
                     refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pengembalian (%2).\n"
                                           "Isi ulang data BG !")
                                .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(c.jumlahBayar)));
+                // The BG step's checks of its due date and value, before the
+                // lock, so they reach the clerk as they are.
+                if (const QString no = bgDraftRefusal(doc.bg, c.jumlahBayar); !no.isEmpty()) refuse(no);
                 accounts.linkedOrRefuse(QStringLiteral("bg"), QStringLiteral("BG Masuk"));
                 break;
         }
@@ -334,12 +337,8 @@ QString cutPayable(Database& db, const CheckedReturn& c, const QString& nomor, c
                             .arg(doc.hutang.trimmed()),
                         QStringLiteral("Pesan"));
     const QString day = isoDate(doc.tanggal);
-    const QString py = allocateDocNumber(
-        db, QStringLiteral("PY"),
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM bhutang WHERE nomor = ?"), {n}).toInt() > 0;
-        },
-        c.userId);
+    const QString py =
+        allocateDocNumberIn(db, QStringLiteral("PY"), QStringLiteral("bhutang"), QStringLiteral("nomor"), c.userId);
     const QString keterangan = QStringLiteral("retur- ") + nomor;
     const QString cara = c.caraBayar.isEmpty() ? QStringLiteral("Kas") : c.caraBayar;
     const QVariant none(QMetaType(QMetaType::QString));

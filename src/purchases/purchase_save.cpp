@@ -220,10 +220,9 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
                                .arg(doc.bank.kode, doc.bank.perkiraan));
                 break;
             case PurchasePayment::BG:
-                if (!moneyEquals(roundMoney(doc.bg.jumlahBayar), roundMoney(c.jumlahBayar)))
-                    refuse(QStringLiteral("Jumlah Bayar pada data BG (%1) tidak sama dengan jumlah pembayaran (%2).\n"
-                                          "Isi ulang data BG !")
-                               .arg(formatStandard(doc.bg.jumlahBayar), formatStandard(c.jumlahBayar)));
+                // The BG step's own checks (its amount, due date and value),
+                // here before the lock, so they reach the clerk as they are.
+                if (const QString no = bgDraftRefusal(doc.bg, c.jumlahBayar); !no.isEmpty()) refuse(no);
                 break;
             case PurchasePayment::None: break;
         }

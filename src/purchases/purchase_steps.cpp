@@ -38,12 +38,8 @@ LineAmounts readLineAmounts(const QString& jumlah, const QString& harga, const Q
 }
 
 QString writeSupplierPayable(Database& db, const SupplierPayable& p) {
-    const QString nomor = allocateDocNumber(
-        db, QStringLiteral("PN"),
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM hutang WHERE nomor = ?"), {n}).toInt() > 0;
-        },
-        p.userId);
+    const QString nomor =
+        allocateDocNumberIn(db, QStringLiteral("PN"), QStringLiteral("hutang"), QStringLiteral("nomor"), p.userId);
     db.run(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
                           "kredit, debet, sisa, jatuh_tempo, Status) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b')"),
            {nomor, isoDate(p.tanggal), p.kodePemasok, p.namaPemasok, p.noRef, p.keterangan, p.amount, p.amount,

@@ -5,6 +5,7 @@
 #include "core/report_scratch.h"
 #include "platform/format.h"
 #include "receivables/vouchers.h"
+#include "reports/report_period.h"
 
 #include <QLocale>
 
@@ -131,6 +132,7 @@ report::DocumentPrint voucherRecap(Database& db, const QString& userId, const st
 
 report::DocumentPrint voucherCardPrint(Database& db, const QString& kode, const QString& nama, const QDate& dari,
                                        const QDate& sampai) {
+    reports::checkPeriod(dari, sampai);
     const VoucherCard card = voucherCard(db, kode, dari, sampai);
     report::DocumentPrint out{kartuvoucherLayout(),
                               report::RowSet({QStringLiteral("tanggal"), QStringLiteral("nomor"), QStringLiteral("ket"),

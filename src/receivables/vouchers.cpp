@@ -9,6 +9,7 @@
 #include "ledger/posting.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "reports/report_period.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -94,12 +95,8 @@ VoucherRun runVoucherJournal(Database& db, const std::vector<VoucherCustomer>& c
         for (double m : moves) total += m;
         const QString day = isoDate(tanggal);
         if (moneyIsZero(total)) {
-            run.nomor = allocateDocNumber(
-                save, QStringLiteral("GL"),
-                [&save](const QString& n) {
-                    return save.scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE nomor = ?"), {n}).toInt() > 0;
-                },
-                userId);
+            run.nomor = allocateDocNumberIn(save, QStringLiteral("GL"), QStringLiteral("hjurnal"),
+                                            QStringLiteral("nomor"), userId);
         } else {
             JournalWriter journal(save, documentJournal(tanggal, kVoucherRef, keterangan, std::abs(total),
                                                         journal_kind::General, userId));
@@ -223,6 +220,7 @@ std::vector<VoucherListRow> fillVoucherList(Database& db, const QString& userId,
 }
 
 VoucherCard voucherCard(Database& db, const QString& kode, const QDate& dari, const QDate& sampai) {
+    reports::checkPeriod(dari, sampai);
     VoucherCard card;
     // Both days included: a stored date with a time of day still falls before
     // the day after `sampai`.

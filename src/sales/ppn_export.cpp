@@ -280,9 +280,16 @@ std::optional<qint64> parseSerialNumber(const QString& typed) {
 PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& list) {
     PpnExport out;
     out.rows = {fkHeader(), ltHeader(), ofHeader()};
+    // The list positions of the rows that take a new serial: a sale exported
+    // before keeps its own.
+    std::vector<int> position(list.size(), 0);
+    int positions = 0;
     int lastTicked = 0;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].ticked) lastTicked = int(i) + 1;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].serial) continue;
+        position[i] = ++positions;
+        if (list[i].ticked) lastTicked = positions;
+    }
     if (lastTicked > 0 && startSerial > kSerialMax - (lastTicked - 1))
         throw ValidationError(
             QStringLiteral("Nomor seri faktur pajak terakhir (%1 + %2) melebihi %3 angka.")
@@ -321,7 +328,7 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
                              .arg(s.nomor, s.kodePelanggan);
             continue;
         }
-        const qint64 serial = startSerial + qint64(i);
+        const QString serial = entry.serial ? *entry.serial : ppnSerialText(startSerial + qint64(position[i]) - 1);
         // The FK row's amounts are the sums of its OF rows as written.
         qint64 dppCents = 0;
         qint64 vatSum = 0;
@@ -336,7 +343,7 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
             QStringLiteral("FK"),
             QStringLiteral("01"),
             zero,
-            ppnSerialText(serial),
+            serial,
             s.tanggal.isValid() ? QStringLiteral("%1").arg(s.tanggal.month(), 2, 10, QLatin1Char('0')) : QString(),
             s.tanggal.isValid() ? QStringLiteral("%1").arg(s.tanggal.year(), 2, 10, QLatin1Char('0')) : QString(),
             ppnDateText(s.tanggal),
@@ -354,7 +361,7 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
             QString()};
         clip(fk, fkHeader(), QStringLiteral("Faktur %1").arg(s.nomor), out.notes);
         out.rows.push_back(std::move(fk));
-        out.issued.push_back({ppnSerialText(serial), s.nomor});
+        out.issued.push_back({serial, s.nomor});
 
         for (size_t l = 0; l < s.lines.size(); ++l) {
             const PpnSaleLine& line = s.lines[l];
@@ -391,8 +398,16 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
 
 namespace {
 
-// Refuses serials recorded for another sale; notes the sales that were given
-// another serial before.
+// The serial a sale was first given, when an earlier export gave it one.
+std::optional<QString> recordedSerial(Database& db, const QString& nomor) {
+    const QVariant serial =
+        db.scalar(QStringLiteral("SELECT nomor_faktur FROM faktur_pajak WHERE nomor = ? ORDER BY id LIMIT 1"), {nomor});
+    if (!serial.isValid() || serial.isNull()) return std::nullopt;
+    return serial.toString();
+}
+
+// Refuses serials recorded for another sale, and a new serial for a sale
+// that was given one meanwhile; notes the sales exported again.
 void checkRecordedSerials(Database& db, PpnExport& out) {
     QStringList taken;
     for (const PpnIssued& issued : out.issued) {
@@ -405,21 +420,33 @@ void checkRecordedSerials(Database& db, PpnExport& out) {
         throw ValidationError(QStringLiteral("Nomor Seri Faktur Pajak berikut sudah pernah diberikan:\n%1\n"
                                              "Ganti Nomor Seri Faktur Pajak. File tidak dibuat.")
                                   .arg(taken.join(QLatin1Char('\n'))));
+    // Given a serial since the list was read (another workstation exported it).
+    QStringList given;
     for (const PpnIssued& issued : out.issued) {
-        QSqlQuery q = db.exec(QStringLiteral("SELECT nomor_faktur FROM faktur_pajak WHERE nomor = ? AND "
-                                             "nomor_faktur <> ? ORDER BY id"),
-                              {issued.nomor, issued.serial});
-        while (q.next())
-            out.notes << QStringLiteral("Faktur %1 sudah pernah diekspor dengan nomor seri %2.")
-                             .arg(issued.nomor, q.value(0).toString());
+        const std::optional<QString> first = recordedSerial(db, issued.nomor);
+        if (first && first->compare(issued.serial, Qt::CaseInsensitive) != 0)
+            given << QStringLiteral("- faktur %1 dengan nomor seri %2").arg(issued.nomor, *first);
     }
+    if (!given.isEmpty())
+        throw ValidationError(QStringLiteral("Faktur berikut sudah diekspor dengan nomor seri lain:\n%1\n"
+                                             "Proses ulang agar nomor serinya tetap. File tidak dibuat.")
+                                  .arg(given.join(QLatin1Char('\n'))));
+    for (const PpnIssued& issued : out.issued)
+        if (db.scalar(QStringLiteral("SELECT 1 FROM faktur_pajak WHERE nomor = ? AND nomor_faktur = ?"),
+                      {issued.nomor, issued.serial})
+                .isValid())
+            out.notes << QStringLiteral(
+                             "Faktur %1 sudah pernah diekspor, diekspor lagi dengan nomor seri %2 yang sama.")
+                             .arg(issued.nomor, issued.serial);
 }
 
 }  // namespace
 
 PpnExport buildPpnExport(Database& db, qint64 startSerial, std::vector<PpnListEntry> list) {
-    for (PpnListEntry& entry : list)
+    for (PpnListEntry& entry : list) {
         if (entry.ticked) entry.sale = readPpnSale(db, entry.nomor);
+        entry.serial = recordedSerial(db, entry.nomor);
+    }
     PpnExport out = buildPpnExport(startSerial, list);
     checkRecordedSerials(db, out);
     return out;

@@ -9,7 +9,9 @@
 // row at position k (1 for the top row, unticked rows counted too) carries
 // start + k - 1, so an unticked row uses up its serial. A serial written into
 // a file is recorded with its sale (`faktur_pajak`) and is never given to
-// another sale.
+// another sale; a sale exported before keeps the serial it was first given
+// and takes no position, so exporting a month again reports no invoice under
+// a second serial and uses up none.
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -117,6 +119,9 @@ struct PpnListEntry {
     QString nomor;
     bool ticked = true;
     std::optional<PpnSale> sale;
+    // The serial an earlier export gave this sale: kept, and the row takes
+    // no position.
+    std::optional<QString> serial = std::nullopt;
 };
 
 // A serial given to a sale in the file.
@@ -131,7 +136,8 @@ struct PpnExport {
     // What the user must hear before the file is written: values cut to 40
     // characters and ticked sales left out (customer or sale missing).
     QStringList notes;
-    // Serials used: every list position up to the last ticked row.
+    // Serials used: every list position up to the last ticked row that does
+    // not keep an earlier serial.
     int serialsUsed = 0;
 };
 
@@ -140,9 +146,10 @@ struct PpnExport {
 // a ticked sale whose customer's tax number does not give fifteen digits (the
 // message names every such customer).
 PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& list);
-// The same, reading each ticked sale from the database; also refused when a
-// serial is already recorded for another sale, and noted when a sale was
-// given another serial before.
+// The same, reading each ticked sale and the serial every listed sale was
+// given before from the database; refused when a serial is already recorded
+// for another sale, and noted when a sale is exported again (with the serial
+// it keeps).
 PpnExport buildPpnExport(Database& db, qint64 startSerial, std::vector<PpnListEntry> list);
 
 // ---- The file ---------------------------------------------------------------

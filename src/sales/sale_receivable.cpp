@@ -10,12 +10,8 @@ namespace bx {
 
 QString simpanpiutang(Database& db, const SaleReceivable& r) {
     UnitOfWork work(db);
-    const QString nomor = allocateDocNumber(
-        db, QStringLiteral("RN"),
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM piutang WHERE nomor = ?"), {n}).toInt() > 0;
-        },
-        r.userId);
+    const QString nomor =
+        allocateDocNumberIn(db, QStringLiteral("RN"), QStringLiteral("piutang"), QStringLiteral("nomor"), r.userId);
     // `status2` stays NULL: the bulk settlement must not take an unmarked item
     // for one marked "n".
     db.run(QStringLiteral("INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, "

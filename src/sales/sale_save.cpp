@@ -380,7 +380,8 @@ SavedSale writeSale(Database& db, const SaleDocument& doc, const CheckedSale& c)
     double costTotal = 0;
     std::vector<double> lineCost;
     for (const Line& line : c.lines) {
-        const double cost = line.source->jumlah * line.factor * c.items.find(line.kode)->hpp;
+        // To the sen, as the goods-cost journal posts it.
+        const double cost = roundMoney(line.source->jumlah * line.factor * c.items.find(line.kode)->hpp);
         lineCost.push_back(cost);
         costTotal += cost;
     }

@@ -149,12 +149,7 @@ CheckedOrder checkedSalesOrder(Database& db, const SalesOrderDocument& doc) {
 }
 
 QString allocateOrderNumber(Database& db, const QString& userId) {
-    return allocateDocNumber(
-        db, QStringLiteral("SO"),
-        [&db](const QString& n) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM horjual WHERE no_so = ?"), {n}).toInt() > 0;
-        },
-        userId);
+    return allocateDocNumberIn(db, QStringLiteral("SO"), QStringLiteral("horjual"), QStringLiteral("no_so"), userId);
 }
 
 struct DownPaymentPosting {

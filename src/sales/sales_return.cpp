@@ -123,10 +123,14 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
     // 4. The returned sale: freight and VAT never above what earlier
     //    returns of it left.
     if (doc.namedSale) {
-        const QVariantList sale =
-            db.firstRow(QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor = ?"), {doc.noTrans.trimmed()});
+        const QVariantList sale = db.firstRow(
+            QStringLiteral("SELECT nomor, kode_pelanggan FROM hpenjualan WHERE nomor = ?"), {doc.noTrans.trimmed()});
         if (sale.isEmpty())
             refuse(QStringLiteral("Transaksi penjualan %1 tidak ditemukan !").arg(doc.noTrans.trimmed()));
+        // Goods come back from the customer they were sold to.
+        if (!sameText(sale[1].toString(), customer[0].toString()))
+            refuse(QStringLiteral("Transaksi penjualan %1 adalah penjualan pelanggan %2, bukan pelanggan %3 !")
+                       .arg(sale[0].toString(), sale[1].toString().trimmed(), customer[0].toString()));
         const ReturnChargesLeft left = returnChargesLeft(db, sale[0].toString());
         const auto atMost = [&](double asked, double leftOver, const QString& what) {
             if (asked > leftOver && !moneyEquals(asked, leftOver))
@@ -350,12 +354,8 @@ SavedSalesReturn writeSalesReturn(Database& db, const SalesReturnDocument& doc, 
         sales.add({c.customer.perkiraan, c.customer.deskripsi, 0, c.sisa});
         const QString keterangan = QStringLiteral("retur- ") + saved.nomor;
         if (doc.rest == ReturnRest::Cut) {
-            saved.receiptNomor = allocateDocNumber(
-                db, QStringLiteral("RY"),
-                [&db](const QString& n) {
-                    return db.scalar(QStringLiteral("SELECT count(*) FROM bpiutang WHERE nomor = ?"), {n}).toInt() > 0;
-                },
-                c.userId);
+            saved.receiptNomor = allocateDocNumberIn(db, QStringLiteral("RY"), QStringLiteral("bpiutang"),
+                                                     QStringLiteral("nomor"), c.userId);
             QString caraBayar = QStringLiteral("Kas");
             QVariant kodeBank(QMetaType(QMetaType::QString)), noBg(QMetaType(QMetaType::QString));
             if (doc.refund == SalesReturnRefund::Bank) {
@@ -381,12 +381,8 @@ SavedSalesReturn writeSalesReturn(Database& db, const SalesReturnDocument& doc, 
             db.run(QStringLiteral("UPDATE piutang SET kredit = kredit + ?, sisa = ?, Status = ? WHERE nomor = ?"),
                    {c.sisa, after, after == 0 ? QStringLiteral("l") : QStringLiteral("b"), c.piutangNomor});
         } else {
-            saved.piutangNomor = allocateDocNumber(
-                db, QStringLiteral("RN"),
-                [&db](const QString& n) {
-                    return db.scalar(QStringLiteral("SELECT count(*) FROM piutang WHERE nomor = ?"), {n}).toInt() > 0;
-                },
-                c.userId);
+            saved.piutangNomor = allocateDocNumberIn(db, QStringLiteral("RN"), QStringLiteral("piutang"),
+                                                     QStringLiteral("nomor"), c.userId);
             db.run(QStringLiteral("INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, "
                                   "keterangan, debet, kredit, sisa, jatuh_tempo, Status) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 'b')"),
@@ -405,7 +401,7 @@ SavedSalesReturn writeSalesReturn(Database& db, const SalesReturnDocument& doc, 
         if (!costOf.contains(key))
             costOf.insert(key,
                           db.scalar(QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"), {line.kode}).toDouble());
-        const double cost = line.source->jumlah * line.factor * costOf[key];
+        const double cost = roundMoney(line.source->jumlah * line.factor * costOf[key]);  // as the journal posts it
         lineCost.push_back(cost);
         costTotal += cost;
     }

@@ -16,8 +16,10 @@ namespace bx {
 namespace {
 
 const QStringList& headerColumns() {
-    static const QStringList c{"nomor", "tanggal",   "keterangan", "kode_pelanggan", "pelanggan",  "biaya_kirim", "ppn",
-                               "total", "uang_muka", "tipe",       "no_ref",         "cara_bayar", "piutang"};
+    // `totals` too: the receiving side shows the sale's "Total" and "Sisa".
+    static const QStringList c{"nomor",       "tanggal", "keterangan", "kode_pelanggan", "pelanggan",
+                               "biaya_kirim", "ppn",     "total",      "totals",         "uang_muka",
+                               "tipe",        "no_ref",  "cara_bayar", "piutang"};
     return c;
 }
 
@@ -90,6 +92,17 @@ QString notTransferDatabaseText(const QString& where) {
 }
 
 QString takenText() { return QStringLiteral(" Transaksi ini sudah pernah di proses..."); }
+
+QString ownTransferText(const QString& nomor) {
+    return QStringLiteral("Transfer nomor '%1' dikirim dari database ini sendiri, tidak dapat diambil !").arg(nomor);
+}
+
+// A transfer this database sent lies in the other database's inbox; it is
+// never fetched back, nor taken over here.
+void refuseOwnTransfer(Database& db, const TransferKey& key) {
+    if (!key.asal.isEmpty() && key.asal.compare(databaseIdentity(db), Qt::CaseInsensitive) == 0)
+        throw RuleError(ownTransferText(key.nomor), QString());
+}
 
 QVariantList keyParams(const TransferKey& key) { return {key.asal, key.nomor}; }
 
@@ -173,6 +186,12 @@ void transferSale(Database& here, Database& there, const QString& nomor,
     const auto prices = allRows(here, QStringLiteral("SELECT kode, nama, BARCODE, harga_jual, harga_jual1, harga_jual2 "
                                                      "FROM barang WHERE Status = 'Aktif' ORDER BY kode"));
     const TransferKey key{databaseIdentity(here), nomor};
+    // A copy of this database's file carries its identity: there, the
+    // transfer would read as one this database sent, and never be fetched.
+    if (databaseIdentity(there).compare(key.asal, Qt::CaseInsensitive) == 0)
+        throw RuleError(
+            QStringLiteral("Database pilihan adalah salinan database ini (identitas database sama), "
+                           "transfer dibatalkan !"));
 
     UnitOfWork work(there);
     if (holds(there, key))
@@ -206,18 +225,26 @@ void transferSale(Database& here, Database& there, const QString& nomor,
     work.commit();
 }
 
-int waitingTransfers(Database& there) {
-    return there.scalar(QStringLiteral("SELECT count(*) FROM hpenjualan2 WHERE cek <> 'Y'")).toInt();
+int waitingTransfers(Database& here, Database& there) {
+    return there
+        .scalar(QStringLiteral("SELECT count(*) FROM hpenjualan2 WHERE cek <> 'Y' AND asal <> ?"),
+                {databaseIdentity(here)})
+        .toInt();
 }
 
 FetchResult fetchTransfers(Database& here, Database& there, const std::function<void(FetchStep)>& step) {
     requireRight(here, RightSalesList);
     if (&here == &there) throw ValidationError(sameDatabaseText());
     FetchResult result;
-    // Taken over there: that warehouse's own record, never fetched.
+    // Taken over there: that warehouse's own record, never fetched. Sent
+    // from here: there's inbox, never fetched back.
+    const QString own = databaseIdentity(here);
     std::vector<TransferKey> waiting;
-    for (const QVariantList& row : allRows(there, QStringLiteral("SELECT DISTINCT asal, nomor FROM hpenjualan2 "
-                                                                 "WHERE cek <> 'Y' ORDER BY nomor, asal")))
+    for (const QVariantList& row :
+         allRows(there,
+                 QStringLiteral("SELECT DISTINCT asal, nomor FROM hpenjualan2 WHERE cek <> 'Y' AND asal <> ? "
+                                "ORDER BY nomor, asal"),
+                 {own}))
         waiting.push_back({row.at(0).toString(), row.at(1).toString()});
 
     // 1. Copy and commit here.
@@ -409,6 +436,7 @@ TakeOverResult takeOverTransfer(Database& db, const TransferKey& key,
 }
 
 void checkTransferWaiting(Database& db, const TransferKey& key) {
+    refuseOwnTransfer(db, key);
     const auto headers =
         allRows(db, QStringLiteral("SELECT cek FROM hpenjualan2 WHERE asal = ? AND nomor = ?"), keyParams(key));
     if (headers.empty())
@@ -419,6 +447,7 @@ void checkTransferWaiting(Database& db, const TransferKey& key) {
 }
 
 void markTransferTaken(Database& db, const TransferKey& key) {
+    refuseOwnTransfer(db, key);
     // Only where it is not yet "Y": of two purchases of one transfer, the
     // second finds it taken and rolls back.
     if (db.execAffected(QStringLiteral("UPDATE hpenjualan2 SET cek = 'Y' WHERE asal = ? AND nomor = ? AND cek <> 'Y'"),

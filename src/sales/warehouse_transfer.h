@@ -9,7 +9,8 @@
 // sent it (`asal`, core/database_identity.h) together with the sale number.
 //
 // "Ambil" moves the transfers still waiting in another database (not taken
-// there) into this one: it copies and commits here, then deletes there only
+// there, and not sent by this database: those wait for the other warehouse)
+// into this one: it copies and commits here, then deletes there only
 // what has arrived here. Two databases share no transaction that survives a
 // crash, so the move is made safe to repeat instead: a transfer already here
 // under the same key is not copied again, only removed there.
@@ -50,13 +51,14 @@ std::unique_ptr<Database> openTransferDatabase(Database& here, const QString& lo
 // Writes the sale `nomor` of `here` into the transfer tables of `there`, keyed
 // by here's identity, and replaces there's price list. `progress(done, total)`
 // follows the price list. Throws RuleError when the sale or an item of its
-// lines is not found here, or there holds this sale already; nothing is
-// written then.
+// lines is not found here, there holds this sale already, or there carries
+// here's identity (a copy of this file); nothing is written then.
 void transferSale(Database& here, Database& there, const QString& nomor,
                   const std::function<void(int done, int total)>& progress = {});
 
-// Number of transfers waiting in `there` (not taken over there).
-int waitingTransfers(Database& there);
+// Number of transfers waiting in `there` for `here`: not taken over there,
+// not sent by `here`.
+int waitingTransfers(Database& here, Database& there);
 
 struct FetchResult {
     QStringList copied;       // numbers moved into this database
@@ -69,7 +71,7 @@ enum class FetchStep {
     Committed,  // the copy committed here, nothing deleted there yet
 };
 // Moves the transfers waiting in `there` into `here` (`cek` "N"), leaving
-// those taken over there where they are.
+// those taken over there and those `here` sent where they are.
 FetchResult fetchTransfers(Database& here, Database& there, const std::function<void(FetchStep)>& step = {});
 
 struct PriceSyncResult {
@@ -127,13 +129,14 @@ TakeOverResult takeOverTransfer(Database& db, const TransferKey& key,
                                 const std::function<void(const QString& kode, const QString& nama)>& newItem = {});
 
 // Refuses (RuleError " Transaksi ini sudah pernah di proses...") a transfer
-// that is no longer waiting here: taken over, or gone.
+// that is no longer waiting here: taken over, or gone; and one this database
+// sent itself ("Transfer nomor '..' dikirim dari database ini sendiri ...").
 void checkTransferWaiting(Database& db, const TransferKey& key);
 
 // Within the purchase save's transaction: marks the transfer taken ("Y",
 // only where it is not yet, so of two purchases one wins) and deletes its
 // item records. Throws RuleError " Transaksi ini sudah pernah di proses..."
-// when it is not waiting any more.
+// when it is not waiting any more, and refuses one this database sent.
 void markTransferTaken(Database& db, const TransferKey& key);
 
 }  // namespace bx

@@ -152,7 +152,7 @@ TEST_F(BgClearing, RefusalsCarryTheirOwnTexts) {
         clearIncomingBg(db(), noBank);
         FAIL() << "a clearing into a bank without a bank was accepted";
     } catch (const ValidationError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Data harus dilengkapi !"));
+        EXPECT_EQ(e.text(), QStringLiteral("Data harus dilengkapi !\nBank belum diisi."));
         EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
     }
     try {

@@ -139,8 +139,8 @@ TEST_F(BgDialog, OkChecksTheChequeBeforeHandingItBack) {
         {"equal to the payment", "BG-1", "1000000", {}, false, "0.00"},
         {"one rupiah below, no account", "BG-1", "999999", " Perkiraan harus diisi", true, "1.00"},
         {"above the payment", "BG-1", "1000000.01", " Nilai BG Tidak boleh melebihi Jumlah Bayar ", false, "-0.01"},
-        {"no cheque number", "", "1000000", " Data harus dilengkapi!", false, "0.00"},
-        {"no value", "BG-1", "", " Data harus dilengkapi!", false, "0.00"},
+        {"no cheque number", "", "1000000", " Data harus dilengkapi!\nNo. BG belum diisi.", false, "0.00"},
+        {"no value", "BG-1", "", " Data harus dilengkapi!\nNilai BG belum diisi.", false, "0.00"},
         {"a value that is no number", "BG-1", "1-2", "Nilai BG tidak valid !", true, "999,999.00"},
         {"a value of nothing", "BG-1", "0", "Nilai BG harus lebih dari nol !", true, "1,000,000.00"},
     };

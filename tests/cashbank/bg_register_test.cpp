@@ -1,5 +1,6 @@
 #include "cashbank/bg_register.h"
 #include "bg_fixture.h"
+#include "cashbank/bg_step.h"
 #include "platform/errors.h"
 
 using namespace bx;
@@ -43,7 +44,7 @@ TEST_F(BgRegister, HandEntryStoresOneRowWithTheRightPartyPairAndNoJournal) {
     out.nomor = QStringLiteral("GK0324A10001");  // shown before the first save: taken by the counter now
     out.kode = QStringLiteral("S01");
     out.nama = QStringLiteral("CV Sumber");
-    out.jumlah = QStringLiteral("0.00");  // a zero amount is stored like any other
+    out.jumlah = QStringLiteral("1,000.00");
     const QString keluar = saveManualBg(db(), out);
     EXPECT_EQ(keluar, QStringLiteral("GK0324A10002"));
     EXPECT_EQ(counter(Counter::GM), 2);
@@ -67,7 +68,7 @@ TEST_F(BgRegister, HandEntryStoresOneRowWithTheRightPartyPairAndNoJournal) {
     EXPECT_TRUE(q.value(12).isNull());
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), keluar);
-    EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 1000);
     EXPECT_EQ(q.value(7).toString(), QStringLiteral("kb"));
     EXPECT_EQ(q.value(8).toString(), QStringLiteral("o"));
     EXPECT_TRUE(q.value(9).isNull());
@@ -77,28 +78,42 @@ TEST_F(BgRegister, HandEntryStoresOneRowWithTheRightPartyPairAndNoJournal) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 0);
 }
 
-TEST_F(BgRegister, AnUnreadableAmountOrDateWritesNothing) {
+// An amount that is no number, a BG of nothing or less (received or
+// issued), and a date that does not exist, named by its box: refused, every
+// table as before.
+TEST_F(BgRegister, AnUnreadableOrNoAmountOrABadDateWritesNothing) {
     const struct {
         const char* jumlah;
         const char* terima;
         const char* cair;
-    } cases[] = {{"", "10/03/2024", "10/04/2024"},
-                 {"dua juta", "10/03/2024", "10/04/2024"},
-                 {"1,000.00", "", "10/04/2024"},
-                 {"1,000.00", "10/03/2024", "31/02/2024"}};
+        bool keluar;
+        QString expected;
+    } cases[] = {{"", "10/03/2024", "10/04/2024", false, QStringLiteral("Data harus dilengkapi !\nNilai BG belum diisi.")},
+                 {"dua juta", "10/03/2024", "10/04/2024", false, QStringLiteral("Proses penyimpanan gagal!")},
+                 {"0", "10/03/2024", "10/04/2024", false, bgValueRefusal()},
+                 {"0.00", "10/03/2024", "10/04/2024", true, bgValueRefusal()},
+                 {"-250,000.00", "10/03/2024", "10/04/2024", false, bgValueRefusal()},
+                 {"-250,000.00", "10/03/2024", "10/04/2024", true, bgValueRefusal()},
+                 {"0.004", "10/03/2024", "10/04/2024", false, bgValueRefusal()},
+                 {"1,000.00", "", "10/04/2024", false, QStringLiteral("Tgl. Terima belum diisi !")},
+                 {"1,000.00", "10/03/2024", "31/02/2024", true,
+                  QStringLiteral("Tgl. Cair \"31/02/2024\" bukan tanggal yang ada !")}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.jumlah);
+        SCOPED_TRACE(std::string(c.jumlah) + " " + c.terima + " " + c.cair);
         ManualBg bg = masuk();
+        bg.keluar = c.keluar;
         bg.jumlah = QString::fromLatin1(c.jumlah);
         bg.tglTerima = QString::fromLatin1(c.terima);
         bg.tglCair = QString::fromLatin1(c.cair);
+        const std::vector<QString> before = databaseContents(db());
         try {
             saveManualBg(db(), bg);
-            FAIL() << "saved";
+            ADD_FAILURE() << "saved";
         } catch (const ValidationError& e) {
-            EXPECT_EQ(e.text(), QStringLiteral("Proses penyimpanan gagal!"));
+            EXPECT_EQ(e.text(), c.expected);
             EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
         }
+        EXPECT_EQ(databaseContents(db()), before);
     }
     EXPECT_EQ(rowCount(db(), QStringLiteral("bg")), 0);
     EXPECT_EQ(counter(Counter::GM), 0);

@@ -90,8 +90,11 @@ TEST(BgDialog, OkChecksInOrder) {
         {"999,999.00", "1,000,000.00", "01.1101", "BG-1", ""},
         {"1,000,000.01", "1,000,000.00", "", "BG-1", " Nilai BG Tidak boleh melebihi Jumlah Bayar "},
         {"1,000,001.00", "1,000,000.00", "01.1101", "BG-1", " Nilai BG Tidak boleh melebihi Jumlah Bayar "},
-        {"999,999.00", "1,000,000.00", "", "", " Data harus dilengkapi!"},
-        {"", "1,000,000.00", "01.1101", "BG-1", " Data harus dilengkapi!"},
+        {"999,999.00", "1,000,000.00", "", "", " Data harus dilengkapi!\nNo. BG belum diisi."},
+        {"", "1,000,000.00", "01.1101", "BG-1", " Data harus dilengkapi!\nNilai BG belum diisi."},
+        {"", "", "01.1101", "", " Data harus dilengkapi!\nNo. BG, Nilai BG, Jumlah Bayar belum diisi."},
+        {"0.00", "1,000,000.00", "01.1101", "BG-1", "Nilai BG harus lebih dari nol !"},
+        {"-250,000.00", "1,000,000.00", "01.1101", "BG-1", "Nilai BG harus lebih dari nol !"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.nilai) + " / " + c.rest);
@@ -203,6 +206,57 @@ TEST_F(BgSteps, ANewBgWithoutARealDueDateIsRefusedAndAPassedOnOneKeepsItsOwn) {
     EXPECT_EQ(save(db(), BgDirection::Pay, passOn, 300000).nomor, QStringLiteral("GM0324A10050"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT tgl_cair FROM bg WHERE nomor = 'GM0324A10050'")).toString(),
               QStringLiteral("2024-03-30"));
+}
+
+// A BG of nothing or less is no payment, however it enters: received,
+// issued, or a register row stored with such a value and passed on (a BG
+// of -250,000.00 passed on for a payable of 25,000,000.00 would credit the
+// rest account 25,250,000.00). Refused, every table as before.
+TEST_F(BgSteps, ABgOfNothingOrLessIsRefusedWhereverItEnters) {
+    addListed(QStringLiteral("GM0324A10060"), -250000);
+    addListed(QStringLiteral("GM0324A10061"), 0);
+    BgDraft issue = received(0, 25000000);
+    issue.bank = QStringLiteral("MDR");
+    issue.perkiraan = kMandiri;
+    issue.deskripsi = QStringLiteral("Bank Mandiri");
+    issue.restPerkiraan = kKas;
+    const auto withValue = [](BgDraft d, double nilai) {
+        d.nilaiBg = nilai;
+        d.restPerkiraan = kKas;
+        return d;
+    };
+    const auto listed = [&](const char* nomor, double stated) {
+        BgDraft d = passedOn(QString::fromLatin1(nomor), stated);
+        d.jumlahBayar = 25000000;
+        d.restPerkiraan = kKas;
+        return d;
+    };
+    const struct {
+        const char* name;
+        BgDirection direction;
+        BgDraft draft;
+    } cases[] = {
+        {"received 0", BgDirection::Receive, withValue(received(0, 25000000), 0)},
+        {"received -250,000.00", BgDirection::Receive, withValue(received(0, 25000000), -250000)},
+        {"issued 0", BgDirection::Pay, issue},
+        {"issued -250,000.00", BgDirection::Pay, withValue(issue, -250000)},
+        // The draft states a value; the register's own counts.
+        {"passed on, -250,000.00 in the register", BgDirection::Pay, listed("GM0324A10060", 1000)},
+        {"passed on, 0 in the register", BgDirection::Pay, listed("GM0324A10061", 1000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<QString> before = databaseContents(db());
+        try {
+            save(db(), c.direction, c.draft, 25000000);
+            ADD_FAILURE() << "saved";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), bgValueRefusal());
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+        EXPECT_TRUE(saveLockFree(db()));
+    }
+    EXPECT_EQ(status(QStringLiteral("GM0324A10060")), QStringLiteral("mb"));
 }
 
 TEST_F(BgSteps, AListedBgIsPassedOnOnceAcrossWorkstations) {

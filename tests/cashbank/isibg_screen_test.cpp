@@ -42,6 +42,7 @@ protected:
 
 TEST_F(IsibgScreen, TheKindSetsPrefixPickButtonAndLabel) {
     EXPECT_EQ(child("nomor")->text(), QStringLiteral("GM0324A10001"));
+    EXPECT_EQ(child("txtjumlah")->text(), QString());  // "Nilai BG" opens empty
     EXPECT_FALSE(child<QPushButton>("Command3")->isHidden());
     EXPECT_TRUE(child<QPushButton>("Command4")->isHidden());
     EXPECT_EQ(child<QLabel>("Label7")->text(), QStringLiteral("Pelanggan"));
@@ -84,7 +85,7 @@ TEST_F(IsibgScreen, SimpanStoresTheBgAndReadiesTheNext) {
     EXPECT_EQ(child<QLabel>("Label7")->text(), QStringLiteral("Pelanggan"));
     for (const char* name : {"txtref", "txtnomor", "txtbank", "txtkode", "txtnama"})
         EXPECT_TRUE(child(name)->text().isEmpty()) << name;
-    EXPECT_EQ(child("txtjumlah")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child("txtjumlah")->text(), QString());
     EXPECT_EQ(child("Text1")->text(), QStringLiteral("01/03/2024"));
     EXPECT_EQ(child("text2")->text(), QStringLiteral("30/04/2024"));
 }
@@ -99,6 +100,34 @@ TEST_F(IsibgScreen, AnUnreadableAmountIsRefusedAndTheScreenKeepsItsContents) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("bg")), 0);
     EXPECT_EQ(child("txtnomor")->text(), QStringLiteral("BG-1"));
     EXPECT_EQ(child("nomor")->text(), QStringLiteral("GM0324A10001"));
+}
+
+// A BG saved without a value typed, or with one of nothing or less, is
+// refused with the value's own message; a due date that does not exist is
+// named by its box. Nothing is stored and the screen keeps what was typed.
+TEST_F(IsibgScreen, ABgWithoutAValueOrWithABadDateIsRefusedByName) {
+    const struct {
+        const char* jumlah;
+        const char* cair;
+        QString expected;
+    } cases[] = {
+        {"", "30/04/2024", QStringLiteral("Data harus dilengkapi !\nNilai BG belum diisi.")},
+        {"0", "30/04/2024", QStringLiteral("Nilai BG harus lebih dari nol !")},
+        {"-250000", "30/04/2024", QStringLiteral("Nilai BG harus lebih dari nol !")},
+        {"250000", "31/02/2024", QStringLiteral("Tgl. Cair \"31/02/2024\" bukan tanggal yang ada !")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.jumlah) + " " + c.cair);
+        messages.clear();
+        type("txtnomor", QStringLiteral("BG-1"));
+        if (*c.jumlah) type("txtjumlah", QString::fromLatin1(c.jumlah));  // the first case: left as opened
+        type("text2", QString::fromLatin1(c.cair));
+        child<QPushButton>("Command1")->click();
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages().back().text, c.expected);
+        EXPECT_EQ(rowCount(db(), QStringLiteral("bg")), 0);
+        EXPECT_EQ(child("txtnomor")->text(), QStringLiteral("BG-1"));
+    }
 }
 
 }  // namespace

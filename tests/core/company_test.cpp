@@ -100,8 +100,8 @@ TEST_F(Company, IncompleteOrTooLongInputIsRefusedAndNothingIsWritten) {
     longName.nama = QString(kCompanyNameMax + 1, QLatin1Char('A'));
     CompanyRecord longCode = full;
     longCode.kode = QString(kCompanyCodeMax + 1, QLatin1Char('K'));
-    const Case cases[] = {{"no fax", noFax, "Data harus dilengkapi !"},
-                          {"no code", noCode, "Data harus dilengkapi !"},
+    const Case cases[] = {{"no fax", noFax, "Data harus dilengkapi !\nFax. belum diisi."},
+                          {"no code", noCode, "Data harus dilengkapi !\nKode belum diisi."},
                           {"long name", longName, "isian terlalu panjang!"},
                           {"long code", longCode, "isian terlalu panjang!"}};
     for (const Case& c : cases) {

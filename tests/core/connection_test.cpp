@@ -3,6 +3,7 @@
 // middle of a save. The save in flight fails whole with a message of its own,
 // the next action works on a reopened connection, and a dark workstation
 // holds the others only within the connection limits.
+#include "core/doc_number.h"
 #include "core/migrations.h"
 #include "core/save_lock.h"
 #include "core/save_runner.h"
@@ -138,7 +139,10 @@ TEST_F(ConnectionLoss, TheSaveInFlightFailsWholeAndTheNextSaveReopensAndSaves) {
         const int freedBefore = automaticFrees(*admin);
         const QString text =
             failureOf([&] { saveDocument(db(), QStringLiteral("lost"), p.how, [&] { endFromServer(db()); }); });
-        EXPECT_TRUE(text.startsWith(p.lead + kLost)) << text.toStdString();
+        // The message stands alone: no lead of the save's own blaming the
+        // typing or asking for a restart.
+        EXPECT_TRUE(text.startsWith(kLost)) << text.toStdString();
+        EXPECT_EQ(text.count(kLost), 1) << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1String("connection"))) << "the driver's text is shown";
         EXPECT_TRUE(db().connectionLost());
         // Nothing of it is in the database: no document, the counter as before;
@@ -466,11 +470,17 @@ TEST_F(OwnServerTest, AServerStoppedMidSaveAndStartedAgain) {
 
     EXPECT_TRUE(failureOf([&] {
                     saveDocument(*db, QStringLiteral("lost"), kPurchase, [&] { ASSERT_TRUE(server->stop()); });
-                }).startsWith(QStringLiteral("Data pembelian gagal disimpan.\n") + kLost));
+                }).startsWith(kLost));
     QElapsedTimer down;
     down.start();
     EXPECT_TRUE(failureOf([&] { saveDocument(*db, QStringLiteral("down"), kSales); }).startsWith(kNoAnswer));
     EXPECT_LT(down.elapsed(), 2000 + 3000);  // within the connect limit
+    // A read while it is down (the next number "Transaksi Baru" proposes)
+    // lost no document: it says the data could not be read.
+    const QString read = failureOf([&] { docNumber(*db, QStringLiteral("GL"), QStringLiteral("AD")); });
+    EXPECT_TRUE(read.startsWith(QStringLiteral("Server database tidak menjawab. Data tidak dapat dibaca.")))
+        << read.toStdString();
+    EXPECT_FALSE(read.contains(QLatin1String("Dokumen tidak tersimpan")));
 
     ASSERT_TRUE(server->startAgain());
     saveDocument(*db, QStringLiteral("after"), kSales);

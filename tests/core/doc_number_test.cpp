@@ -33,9 +33,9 @@ TEST(DocNumberFormat, CasesOfTheSequenceAndTheUserPart) {
         const char* expected;
     };
     const Case cases[] = {
-        {"GL", kMarch2024, "A1", 37, "GL0324A10037"},     // the usual journal number
-        {"GL", kMarch2024, "A1", 1, "GL0324A10001"},      // fresh counter row
-        {"GL", kMarch2024, "A1", 10000, "GL0324A10001"},  // 9999 + 1: "0000" becomes "0001"
+        {"GL", kMarch2024, "A1", 37, "GL0324A10037"},        // the usual journal number
+        {"GL", kMarch2024, "A1", 1, "GL0324A10001"},         // fresh counter row
+        {"GL", kMarch2024, "A1", 10000, "GL0324A10001"},     // 9999 + 1: "0000" becomes "0001"
         {"ST", QDate(2025, 12, 1), "A", 42, "ST1225A0042"},  // one-character user: 11 characters
         {"KK", QDate(2026, 1, 31), "SR", 9999, "KK0126SR9999"},
     };
@@ -111,4 +111,36 @@ TEST_F(DocNumbers, UserWithoutCounterRowStartsFromZero) {
     EXPECT_EQ(allocateDocNumber(db(), QStringLiteral("PY"), {}, QStringLiteral("Z")), QStringLiteral("PY0324Z0001"));
     EXPECT_EQ(readCounter(db(), Counter::PY, QStringLiteral("Z")), 1);
     EXPECT_EQ(readCounter(db(), Counter::GL, QStringLiteral("Z")), 0);
+}
+
+// A save's number as its document table holds the numbers: the raised
+// counter's when free; else the next free one after it, found at once (up
+// to 9999, then from 1), with the counter set to it. Other months, other
+// users whose id continues this one's ("A" with 1234 reads as "A1" + "234")
+// and numbers that are not four digits are no obstacle.
+TEST_F(DocNumbers, AllocationInATableTakesTheNextFreeNumberAfterTheCounter) {
+    clock::FixedClock day(kMarch2024);
+    const struct {
+        const char* name;
+        int counter;
+        std::vector<const char*> stored;
+        const char* expected;
+        int counterAfter;
+    } cases[] = {
+        {"free", 41, {"GL0324A10041", "GL0224A10042"}, "GL0324A10042", 42},
+        {"two taken", 0, {"GL0324A10001", "GL0324A10002"}, "GL0324A10003", 3},
+        {"taken to the end, then from 1", 9997, {"GL0324A19998", "GL0324A19999", "GL0324A10001"}, "GL0324A10002", 2},
+        {"others in the range", 5, {"GL0324A10006", "GL0324A1234", "GL0324A1X007", "GL0324A100070"}, "GL0324A10007", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().run(QStringLiteral("DELETE FROM hjurnal"));
+        for (const char* n : c.stored)
+            db().run(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, jumlah) VALUES (?, '2024-03-15', 0)"),
+                     {QString::fromLatin1(n)});
+        setCounter("GL", c.counter);
+        EXPECT_EQ(allocateDocNumberIn(db(), QStringLiteral("GL"), QStringLiteral("hjurnal"), QStringLiteral("nomor")),
+                  QString::fromLatin1(c.expected));
+        EXPECT_EQ(readCounter(db(), Counter::GL, QStringLiteral("A1")), c.counterAfter);
+    }
 }

@@ -123,7 +123,7 @@ TEST_F(CoreScreens, CompanySaveChangesTheCaptionAndClosesTheScreen) {
 
     // Without a fax the save is refused and the screen stays open.
     child<QPushButton>(screen, "Command1")->click();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Data harus dilengkapi !"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data harus dilengkapi !\nFax. belum diisi."));
     EXPECT_EQ(test::rowCount(db(), QStringLiteral("perusahaan")), 0);
     EXPECT_TRUE(screen->isVisible());
 

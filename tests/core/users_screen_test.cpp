@@ -81,7 +81,8 @@ TEST_F(UserScreens, NewAccountingUserWithTwoRightsTicked) {
 
     button("Command1")->click();
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Data harus dilengkapi !"));
+    EXPECT_EQ(messages.messages()[0].text,
+              QStringLiteral("Data harus dilengkapi !\nNama User, User ID, Password, Ulangi Password belum diisi."));
     EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Pesan"));
     EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Information);
 

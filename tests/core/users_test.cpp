@@ -42,10 +42,12 @@ TEST_F(UsersTest, NewUserRefusalsWriteNothing) {
         NewUserOutcome outcome;
         const char* message;
     } cases[] = {
-        {user("", "B1", "x", "x"), NewUserOutcome::Incomplete, "Data harus dilengkapi !"},
-        {user("Budi", "", "x", "x"), NewUserOutcome::Incomplete, "Data harus dilengkapi !"},
-        {user("Budi", "B1", "   ", "   "), NewUserOutcome::Incomplete, "Data harus dilengkapi !"},
-        {user("Budi", "B1", "x", ""), NewUserOutcome::Incomplete, "Data harus dilengkapi !"},
+        {user("", "B1", "x", "x"), NewUserOutcome::Incomplete, "Data harus dilengkapi !\nNama User belum diisi."},
+        {user("Budi", "", "x", "x"), NewUserOutcome::Incomplete, "Data harus dilengkapi !\nUser ID belum diisi."},
+        {user("Budi", "B1", "   ", "   "), NewUserOutcome::Incomplete,
+         "Data harus dilengkapi !\nPassword, Ulangi Password belum diisi."},
+        {user("Budi", "B1", "x", ""), NewUserOutcome::Incomplete,
+         "Data harus dilengkapi !\nUlangi Password belum diisi."},
         {user("Budi", "B1", "abc", "abd"), NewUserOutcome::RepeatDiffers, "Ulangi pengisian password !"},
         {user(" Admin ", "B1", "x", "x"), NewUserOutcome::NameTaken,
          "User tersebut sudah terdaftar. Cari yang lain ! "},
@@ -60,7 +62,7 @@ TEST_F(UsersTest, NewUserRefusalsWriteNothing) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(addUser(db(), c.u), c.outcome) << c.u.name.toStdString() << "/" << c.u.id.toStdString();
-        EXPECT_EQ(newUserMessage(c.outcome), QString::fromUtf8(c.message));
+        EXPECT_EQ(newUserMessage(c.outcome, c.u), QString::fromUtf8(c.message));
     }
     EXPECT_EQ(users(), 2);
     EXPECT_EQ(counters(), 2);
@@ -140,9 +142,17 @@ TEST_F(UsersTest, NewUserLogsInWithOrWithoutTheTrailingBlankAndWithTwelveCharact
 }
 
 TEST_F(UsersTest, FailureAfterTheUserRowLeavesNeitherRow) {
-    // A stray counter row for the id makes the second insert fail.
+    // The counter row a deleted user left for the id is found after the user
+    // row was written: refused in Indonesian (not the database's text about
+    // its key), and neither row stays.
     db().exec(QStringLiteral("INSERT INTO hitung (user_id) VALUES ('ZZ')"));
-    EXPECT_ANY_THROW(addUser(db(), user("Zaki", "ZZ", "x", "x")));
+    try {
+        addUser(db(), user("Zaki", "ZZ", "x", "x"));
+        ADD_FAILURE() << "added";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Nomor urut dokumen User ID ZZ masih tersimpan dari user yang sudah "
+                                           "dihapus.\nGunakan User ID yang lain !"));
+    }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM user1 WHERE user_id = 'ZZ'")).toInt(), 0);
     EXPECT_EQ(counters(), 3);
 }

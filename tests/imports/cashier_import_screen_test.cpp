@@ -7,6 +7,9 @@
 #include "platform/clock.h"
 #include "support/open_windows.h"
 
+#include <functional>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -72,7 +75,7 @@ TEST_F(CashierImportScreen, ImportsTheDayAfterTheStockCardAndAsksForUnbalancedSa
     EXPECT_EQ(messages.lastText(), QStringLiteral("Proses import selesai !")) << messages.lastText().toStdString();
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 1);
     EXPECT_TRUE(s->isEnabled());
-    EXPECT_EQ(child<QLabel>(s, "Label10")->text(), QStringLiteral("10-Dec-2026"));
+    EXPECT_EQ(child<QLabel>(s, "Label10")->text(), QStringLiteral("10/12/2026"));
     // The day still offers K2, for a later import with No.
     EXPECT_EQ(child<QTableWidget>(s, "flexgrid")->rowCount(), 1);
     child<QPushButton>(s, "Command3")->click();
@@ -99,6 +102,45 @@ TEST_F(CashierImportScreen, AFailureIsShownAndTheDayStays) {
     EXPECT_EQ(child<QTableWidget>(s, "flexgrid")->rowCount(), 1);
     EXPECT_TRUE(s->isEnabled());
     EXPECT_TRUE(child<QPushButton>(s, "cmdsimpan")->isEnabled());
+}
+
+// By keyboard alone: a line the till adds after "Update Kartu" makes the
+// import refuse, naming it; "Update Kartu" is offered again and the keys of
+// the screen still work, so Alt+U then Alt+I finish the day.
+TEST_F(CashierImportScreen, AfterARefusedImportTheScreenKeepsTheFocusAndOffersUpdateKartuAgain) {
+    clock::FixedClock today(QDate(2026, 12, 14));
+    cashSale("K1", "A", 100);
+    auto* s = open();
+    QApplication::setActiveWindow(s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    auto* grid = child<QTableWidget>(s, "flexgrid");
+    grid->setFocus();
+    auto* update = child<QPushButton>(s, "Command3");
+    // A button's mnemonic clicks after its animation: the test waits for what it does.
+    const auto press = [](Qt::Key key, const std::function<bool()>& done) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor(done, 5000));
+    };
+    press(Qt::Key_U, [&] { return !update->isEnabled(); });
+    // The till writes one more line of K1 (a return of 1 B), not yet carded.
+    db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET total = 75, pembayaran = 75, Dibayar = 75"));
+    db().run(
+        QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, "
+                       "harga_barang, ppn, hpp, sisa, status) VALUES ('K1', 'B', 'Barang B', -1, 'PCS', 25, 0, "
+                       "-15, 4, 'b')"));
+    messages.clear();
+    press(Qt::Key_I, [&] { return messages.lastText().contains(QStringLiteral("K1 - B (Barang B)")); });
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);
+    EXPECT_TRUE(update->isEnabled());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(s->isAncestorOf(QApplication::focusWidget()));
+    press(Qt::Key_U, [&] { return !update->isEnabled(); });
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT masuk FROM keluar_masuk2 WHERE inv_code = 'B'")).toDouble(), 1);
+    press(Qt::Key_I, [&] { return messages.lastText() == QStringLiteral("Proses import selesai !"); });
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 1);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // sales and cost-of-sales journals, the cash voucher, history and the last
 // import date, all in one save or nothing.
 #include "cashier_import_fixture.h"
+#include "imports/cashier_day.h"
+#include "inventory/cashier_card.h"
 #include "ledger/books_check.h"
 
 #include <functional>
@@ -158,6 +160,106 @@ TEST_F(CashierImportTest, WritesTheSalesVoucherHistoryAndDateOfTheDay) {
     EXPECT_EQ(settingValue(db(), QStringLiteral("im")), QStringLiteral("10/12/26"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'")).toString(),
               QStringLiteral("y"));
+}
+
+// A till day as the till writes it, lines not yet on the stock card: a cash
+// sale with a return line, a credit sale and a cash sale partly paid with a
+// voucher. "Update Kartu" cards every line, the return as goods coming back;
+// "Import Jurnal" posts the day. Every figure below is worked by hand.
+class TillDayWithAReturn : public CashierImportTest {
+protected:
+    void line(const char* nota, const char* kode, double jumlah, const char* satuan, double harga, double hpp,
+              double sisa) {
+        db().run(QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, "
+                                "harga_barang, ppn, hpp, sisa, waktu, status) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, "
+                                "'09:30:00', 'b')"),
+                 {QString::fromLatin1(nota), QString::fromLatin1(kode), QStringLiteral("Barang ") + kode, jumlah,
+                  QString::fromLatin1(satuan), harga, hpp, sisa});
+    }
+    void SetUp() override {
+        CashierImportTest::SetUp();
+        // K1, Kas: 3 PCS A at 10,000 less 1 PCS B at 5,000 brought back = 25,000, paid.
+        sale({"K1", "Kas", "P1", 25000, 25000, 25000, 0, 0, 0, 0, {}});
+        line("K1", "A", 3, "PCS", 10000, 18000, 47);
+        line("K1", "B", -1, "PCS", 5000, -3000, 21);
+        // K2, Hutang: 2 PCS C at 40,000 = 80,000, nothing paid.
+        sale({"K2", "Hutang", "P2", 80000, 0, 0, -80000, 0, 0, 0, {}});
+        line("K2", "C", 2, "PCS", 40000, 50000, 8);
+        // K3, Kas: 1 DUS A (12 PCS) at 120,000, 20,000 of it by voucher.
+        sale({"K3", "Kas", "P1", 100000, 100000, 100000, 0, 0, 20000, 0, {}});
+        line("K3", "A", 1, "DUS", 120000, 72000, 35);
+        db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status2 = NULL"));
+    }
+};
+
+TEST_F(TillDayWithAReturn, UpdateKartuAndImportJurnalPostTheDayAsWorkedByHand) {
+    const CashierCardRun run = cardCashierLines(db());
+    EXPECT_TRUE(run.complete()) << run.notCarded.join("; ").toStdString();
+    EXPECT_EQ(run.carded, 4);
+    const CashierBalanceRun check = checkCashierBalance(db(), QDate(2026, 12, 10));
+    EXPECT_EQ(check.unbalanced, 0);
+
+    // The card: the return comes in (1 PCS B), the sales go out; each row
+    // carries the till's stock after it.
+    EXPECT_EQ(
+        queryLines(db(), QStringLiteral("SELECT no_ref, inv_code, satuan, masuk, keluar, harga, sisa FROM "
+                                        "keluar_masuk2 ORDER BY id")),
+        (std::vector<QString>{
+            "K1|A|PCS|0.000000|3.000000|10000.000000|47.000000", "K1|B|PCS|1.000000|0.000000|5000.000000|21.000000",
+            "K2|C|PCS|0.000000|2.000000|40000.000000|8.000000", "K3|A|DUS|0.000000|12.000000|10000.000000|35.000000"}));
+    // The items' totals since the last closing; the till keeps the stock itself.
+    const struct {
+        const char* kode;
+        double masuk, keluar;
+    } items[] = {{"A", 0, 15}, {"B", 1, 0}, {"C", 0, 2}};
+    for (const auto& i : items) {
+        const QVariantList row = db().firstRow(
+            QStringLiteral("SELECT masuk, keluar, jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ?"),
+            {QString::fromLatin1(i.kode)});
+        EXPECT_DOUBLE_EQ(row[0].toDouble(), i.masuk) << i.kode;
+        EXPECT_DOUBLE_EQ(row[1].toDouble(), i.keluar) << i.kode;
+        EXPECT_DOUBLE_EQ(row[2].toDouble() + row[3].toDouble(), 0) << i.kode;
+    }
+
+    const CashierImport done = import();
+    EXPECT_EQ(done.sales, 3);
+    // Sales journal: cash 25,000 + 100,000; P2 owes 80,000; voucher 20,000;
+    // revenue of A and B 30,000 - 5,000 + 120,000, of C 80,000.
+    EXPECT_EQ(
+        lines(done.salesJournal),
+        (std::map<QString, double>{
+            {"01.1101", 125000}, {"01.1202", 80000}, {"02.1301", 20000}, {"04.1101", -145000}, {"04.1102", -80000}}));
+    // Cost: 18,000 - 3,000 + 50,000 + 72,000 = 137,000, off the stock.
+    EXPECT_EQ(lines(done.costJournal), (std::map<QString, double>{{"05.1101", 137000}, {"01.1401", -137000}}));
+    // One row per account, on one side.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM djurnal WHERE debet <> 0 AND kredit <> 0")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM djurnal WHERE debet < 0 OR kredit < 0")), 0);
+    EXPECT_DOUBLE_EQ(done.cash, 125000);
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor, jumlah, sisa, total FROM dpenjualan ORDER BY ID")),
+              (std::vector<QString>{"K1|3.000000|3.000000|30000.000000", "K1|-1.000000|-1.000000|-5000.000000",
+                                    "K2|2.000000|2.000000|80000.000000", "K3|1.000000|1.000000|120000.000000"}));
+    EXPECT_EQ(
+        queryLines(db(), QStringLiteral("SELECT nomor, piutang, uang_muka FROM hpenjualan ORDER BY nomor")),
+        (std::vector<QString>{"K1|0.000000|25000.000000", "K2|80000.000000|0.000000", "K3|0.000000|100000.000000"}));
+    expectBooksAreTheirLines(db());
+}
+
+TEST_F(TillDayWithAReturn, ALineTheCardCannotTakeIsNamedAndHoldsTheDayUntilItIsMended) {
+    line("K3", "B", 1, "LUSIN", 9000, 5000, 20);
+    const CashierCardRun run = cardCashierLines(db());
+    EXPECT_EQ(run.carded, 4);
+    ASSERT_EQ(run.notCarded.size(), 1);
+    EXPECT_EQ(run.notCarded.front(), QStringLiteral("K3 - B (Barang B): satuan LUSIN bukan satuan barang ini"));
+    expectRefused(
+        QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!\n"
+                       "Baris kasir yang belum masuk kartu:\nK3 - B (Barang B)"));
+    // Mended at the till, the next "Update Kartu" cards it and the day imports.
+    db().run(QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET satuan = 'PCS' WHERE satuan = 'LUSIN'"));
+    db().run(
+        QStringLiteral("UPDATE TBL_TRANSAKSI SET total = 109000, pembayaran = 109000, Dibayar = 109000 "
+                       "WHERE KD_TRANSAKSI = 'K3'"));
+    EXPECT_TRUE(cardCashierLines(db()).complete());
+    EXPECT_EQ(import().sales, 3);
 }
 
 TEST_F(CashierImportTest, RefusalsWriteNothing) {

@@ -87,7 +87,7 @@ TEST_F(JRetailScreen, ADayFromOpeningToTheCard) {
     messages.clear();
 
     EXPECT_EQ(child(s, "Text3")->text(), QStringLiteral("14/12/2026"));
-    EXPECT_EQ(child<QLabel>(s, "Label10")->text(), QStringLiteral("08-Dec-2026"));
+    EXPECT_EQ(child<QLabel>(s, "Label10")->text(), QStringLiteral("08/12/2026"));
     auto* days = child<QComboBox>(s, "Combo1");
     ASSERT_EQ(days->count(), 2);
     EXPECT_EQ(days->itemText(0), QStringLiteral("10/12/2026"));

@@ -103,6 +103,29 @@ TEST_F(CashierCardTest, NothingPendingAndEverythingCarded) {
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 1}}));
 }
 
+// A return at the till is a line of negative quantity: goods coming back,
+// on the card as an incoming row of its size, with the till's stock after it.
+TEST_F(CashierCardTest, AReturnAtTheTillComesBackOntoTheCard) {
+    addCardItem(db(), QStringLiteral("L1"), QStringLiteral("Lem"), 100);
+    addCashierSale(db(), QStringLiteral("K-009"), QStringLiteral("2026-05-04"), QStringLiteral("Bu Ani"));
+    addCashierLine(db(), {"K-009", "L1", "Lem", -1, "DUS", 24000, 112, "12:30:00"});
+    addCashierLine(db(), {"K-009", "L1", "Lem", 2, "PCS", 2100, 110, "12:31:00"});
+    const CashierCardRun run = cardCashierLines(db());
+    EXPECT_TRUE(run.complete()) << run.notCarded.join("; ").toStdString();
+    // 1 DUS of 12 back at 24,000 / 12 = 2,000 a PCS; then 2 PCS out.
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT satuan, masuk, keluar, harga, sisa FROM keluar_masuk2 "
+                                              "WHERE no_ref = 'K-009' ORDER BY id")),
+              (std::vector<QString>{"DUS|12.000000|0.000000|2000.000000|112.000000",
+                                    "PCS|0.000000|2.000000|2100.000000|110.000000"}));
+    // In and out since the closing (out was 5); the stock itself is the till's.
+    EXPECT_DOUBLE_EQ(item("L1", "masuk"), 12);
+    EXPECT_DOUBLE_EQ(item("L1", "keluar"), 7);
+    EXPECT_DOUBLE_EQ(item("L1", "jumlah_akhir"), 100);
+    // The card's view reads the stock before the first row back: 112 - 12 = 100.
+    const StockCard card = readStockCard(db(), QStringLiteral("L1"), QDate(2026, 5, 1), QDate(2026, 5, 31));
+    EXPECT_DOUBLE_EQ(card.before, 100);
+}
+
 // Two workstations run the update at once over the same lines: every line is
 // on the card once and `keluar` holds each quantity once.
 TEST_F(CashierCardTest, TwoWorkstationsCardEveryLineOnce) {

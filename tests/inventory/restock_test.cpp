@@ -5,6 +5,7 @@
 #include "core/doc_number.h"
 #include "core/save_lock.h"
 #include "inventory/restock_print.h"
+#include "inventory/stocktake_posting.h"
 #include "inventory_fixture.h"
 #include "ledger/ledger_fixture.h"
 #include "masterdata/stock_card.h"
@@ -483,6 +484,74 @@ TEST_F(Restock, ACountBelowZeroAnInactiveItemAndACountPostedAlreadyAreRefused) {
         EXPECT_EQ(databaseContents(db()), before);
         EXPECT_DOUBLE_EQ(v(QStringLiteral("A1"), "jumlah_akhir"), c.stockAfter);
         EXPECT_TRUE(saveLockFree(db()));
+    }
+}
+
+// A count the group's stock taking posted after the re-stock's search is
+// used up: posting the re-stock as well would move the stock twice (Bor
+// 10 -> 7 -> 4, with a second loss of 4,500, while the shelf holds 7). The
+// re-stock is refused and every table stays as the stock taking left it. A
+// stock taking of another item leaves the re-stock alone.
+TEST_F(Restock, ACountPostedByAStockTakingSinceTheSearchIsRefused) {
+    const CountGroup alat{0, QStringLiteral("Persediaan Alat")};
+    const QString message =
+        QStringLiteral("Barang A1 sudah di Stock Opname setelah dicari.\nCari ulang barangnya dan hitung lagi !");
+    struct Case {
+        const char* name;
+        CountPlace place;
+        const char* column;     // Bor's quantity at the place
+        const char* countedA1;  // Bor's count stored before the search; empty: typed in the search grid only
+        double selisih;
+        double expected;  // the place's quantity at the end
+        bool refused;
+    };
+    const Case cases[] = {
+        // 10 counted 7: the stock taking sets the warehouse to 7; the re-stock would take it to 4.
+        {"warehouse", CountPlace::Gudang, "jumlah_akhir", "7", -3, 7, true},
+        // 4 counted 3 in the shop window: 3, and the re-stock would make it 2.
+        {"shopWindow", CountPlace::Etalase, "jumlah_etalase", "3", -1, 3, true},
+        // Only Cat (5 counted 3) is posted by the stock taking: Bor's re-stock
+        // of 3 takes the warehouse from 10 to 7.
+        {"anotherItem", CountPlace::Gudang, "jumlah_akhir", "", -3, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        if (*c.countedA1)
+            storeCount(db(), QStringLiteral("A1"), c.place, QString::fromLatin1(c.countedA1));
+        else
+            storeCount(db(), QStringLiteral("A2"), c.place, QStringLiteral("3"));
+        // The re-stock's search, then the group's stock taking of the place.
+        RestockRow row;
+        if (*c.countedA1) {
+            for (const RestockRow& r : searchRestockItems(db(), RestockField::Code, QStringLiteral("A1"), c.place, 13))
+                if (r.kode == QLatin1String("A1")) row = r;
+            ASSERT_DOUBLE_EQ(row.selisih, c.selisih);
+        } else {
+            row = counted(QStringLiteral("A1"), c.selisih, 14, c.place);
+        }
+        RestockDocument doc = restockDocument(db(), row, account(kListrik), c.place);
+        doc.tanggal = QDate(2024, 3, 15);
+        doc.userName = QStringLiteral("Budi");
+        const StockRecap recap = recapStockTaking(db(), alat, c.place, QStringLiteral("A1"), QStringLiteral("s"));
+        ASSERT_EQ(recap.rows.size(), 1u);
+        postStockTaking(db(), recap, account(kPenjualan), account(kListrik));
+
+        const std::vector<QString> before = databaseContents(db());
+        if (c.refused) {
+            try {
+                postRestock(db(), doc);
+                ADD_FAILURE() << "posted";
+            } catch (const ValidationError& e) {
+                EXPECT_EQ(e.text(), message);
+            }
+            EXPECT_EQ(databaseContents(db()), before);
+            EXPECT_TRUE(saveLockFree(db()));
+        } else {
+            postRestock(db(), doc);
+            EXPECT_EQ(rowCount(db(), QStringLiteral("hstock")), 1);
+        }
+        EXPECT_DOUBLE_EQ(v(QStringLiteral("A1"), c.column), c.expected);
     }
 }
 

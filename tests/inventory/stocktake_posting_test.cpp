@@ -13,6 +13,7 @@
 #include "support/golden_text.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace bx::test {
 namespace {
@@ -168,6 +169,61 @@ TEST_F(StocktakePosting, LinesMergeByRole) {
     }
     // The HPP account moved by its own group (debit-normal): 1,000 - 3,000.
     EXPECT_DOUBLE_EQ(totalsOf(db(), kHpp).saldo1, -2000);
+}
+
+// Costs of many decimals: each item's difference is valued at its cost and
+// rounded to the sen once, and the gain or loss line and the inventory line
+// take that same amount, so every stored amount is whole sen and the journal
+// balances without a rounding line. By hand:
+//   Bor   10 counted 7: 3 x 1,234.56789      =   3,703.70367  ->   3,703.70 loss
+//   Cat    5 counted 8: 3 x 35,234.811165845 = 105,704.433497535 -> 105,704.43 gain
+//   Dempul 8 counted 6: 2 x 333.333333       =     666.666666  ->     666.67 loss
+// Loss account 3,703.70 + 666.67 = 4,370.37 debit; gain account 105,704.43
+// credit; inventory 105,704.43 debit and 4,370.37 credit; 110,074.80 a side.
+TEST_F(StocktakePosting, CostsOfManyDecimalsPostWholeSenAndBalance) {
+    db().run(QStringLiteral("UPDATE barang SET hpp = 1234.56789 WHERE kode = 'A1'"));
+    db().run(QStringLiteral("UPDATE barang SET hpp = 35234.811165845 WHERE kode = 'A2'"));
+    db().run(QStringLiteral("UPDATE barang SET hpp = 333.333333 WHERE kode = 'A3'"));
+    count("A1", "7");
+    count("A2", "8");
+    count("A3", "6");
+    const StockRecap r = recap();
+    ASSERT_EQ(r.rows.size(), 3u);
+    const PostedStockTaking posted = post(r);
+
+    QStringList lines;
+    db().eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
+                 {posted.nomor}, [&](const QSqlQuery& q) {
+                     lines << QStringLiteral("%1 %2/%3")
+                                  .arg(q.value(0).toString(), QString::number(q.value(1).toDouble(), 'f', 2),
+                                       QString::number(q.value(2).toDouble(), 'f', 2));
+                 });
+    lines.sort();
+    EXPECT_EQ(lines, QStringList({QStringLiteral("04.1101 0.00/105704.43"), QStringLiteral("06.1101 4370.37/0.00"),
+                                  QStringLiteral("1-Per 0.00/4370.37"), QStringLiteral("1-Per 105704.43/0.00")}));
+    // Every amount stored, to the sen exactly (not only as shown).
+    const auto wholeSen = [](double v) { return std::abs(v * 100 - std::round(v * 100)) < 1e-6; };
+    double debit = 0, credit = 0;
+    db().eachRow(QStringLiteral("SELECT debet, kredit FROM djurnal WHERE nomor = ?"), {posted.nomor},
+                 [&](const QSqlQuery& q) {
+                     EXPECT_TRUE(wholeSen(q.value(0).toDouble())) << q.value(0).toDouble();
+                     EXPECT_TRUE(wholeSen(q.value(1).toDouble())) << q.value(1).toDouble();
+                     debit += q.value(0).toDouble();
+                     credit += q.value(1).toDouble();
+                 });
+    EXPECT_NEAR(debit, 110074.80, 1e-6);
+    EXPECT_NEAR(credit, 110074.80, 1e-6);
+    EXPECT_NEAR(db().scalar(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {posted.nomor}).toDouble(),
+                110074.80, 1e-6);
+    // The recap printed what was posted.
+    double recapDebit = 0, recapCredit = 0;
+    for (const RecapRow& row : r.rows) {
+        recapDebit += row.debet;
+        recapCredit += row.kredit;
+    }
+    EXPECT_NEAR(recapDebit, 105704.43, 1e-6);
+    EXPECT_NEAR(recapCredit, 4370.37, 1e-6);
+    expectRunningTotalsMatchLines(db(), kLaba);
 }
 
 TEST_F(StocktakePosting, AnotherWorkstationsRecapLeavesThisOneAlone) {

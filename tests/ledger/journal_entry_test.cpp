@@ -275,3 +275,79 @@ TEST_F(JournalEntry, PrintedSlipMatchesItsGoldenText) {
 TEST_F(JournalEntry, AJournalNotYetSavedCannotBePrinted) {
     EXPECT_THROW(journalSlipRows(db(), docNumber(db(), QStringLiteral("GL"))), report::ReportError);
 }
+
+// A user's month of journal numbers used up (GL0324A10001 .. GL0324A19999
+// all in the books): his next journal is refused at once with the message,
+// in a few statements however many numbers are in use, nothing written and
+// the save lock free, so another user's workstation saves meanwhile. A
+// number freed in the middle of the month is found in as few statements.
+TEST_F(JournalEntry, AMonthOfNumbersUsedUpIsRefusedAtOnce) {
+    std::vector<QVariantList> rows;
+    for (int i = 1; i <= 9999; ++i)
+        rows.push_back({formatDocNumber(QStringLiteral("GL"), QDate(2024, 3, 15), QStringLiteral("A1"), i),
+                        QStringLiteral("2024-03-15"), QStringLiteral("-"), QStringLiteral("lama"), 0.0});
+    db().insertRows(QStringLiteral("hjurnal"), QStringLiteral("nomor, tanggal, no_ref, keterangan, jumlah"), rows);
+    db().run(QStringLiteral("UPDATE hitung SET GL = 42 WHERE user_id = 'A1'"));
+    m_db.addUser(QStringLiteral("B1"), QStringLiteral("Budi"), QStringLiteral("x"));
+
+    const std::vector<QString> before = databaseContents(db());
+    const quint64 statements = db().statementsRun();
+    try {
+        saveManualJournal(db(), cashSale());
+        ADD_FAILURE() << "saved";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(
+            e.text().endsWith(QStringLiteral("Nomor dokumen GL untuk user A1 sudah habis terpakai bulan ini !")))
+            << e.text().toStdString();
+        EXPECT_EQ(e.text().count(QStringLiteral("sudah habis")), 1);
+    }
+    EXPECT_LE(db().statementsRun() - statements, 25u);
+    EXPECT_EQ(databaseContents(db()), before);
+    EXPECT_TRUE(saveLockFree(db()));
+
+    // Another user on another workstation is not held up.
+    {
+        const std::unique_ptr<Database> other = m_db.openSecond();
+        loginState().userId = QStringLiteral("B1");
+        EXPECT_EQ(saveManualJournal(*other, cashSale()).nomor, QStringLiteral("GL0324B10001"));
+        loginState().userId = QStringLiteral("A1");
+    }
+
+    // One number of the month freed: the next journal takes it, and the
+    // counter stands on it.
+    db().run(QStringLiteral("DELETE FROM hjurnal WHERE nomor = 'GL0324A17777'"));
+    const quint64 again = db().statementsRun();
+    EXPECT_EQ(saveManualJournal(db(), cashSale()).nomor, QStringLiteral("GL0324A17777"));
+    EXPECT_LE(db().statementsRun() - again, 40u);
+    EXPECT_EQ(readCounter(db(), Counter::GL, QStringLiteral("A1")), 7777);
+}
+
+// PostgreSQL: the server ends the connection in the middle of the save (a
+// trigger ends its own session when the header is written). The entry fails
+// whole with the lost-connection message alone, not under the entry's own
+// "Penyimpanan gagal atau Masih ada data yang belum diisi!", which would send
+// the clerk to check her typing; the next action reconnects.
+TEST_F(JournalEntry, ALostConnectionIsNamedAloneWithoutTheEntrysLead) {
+    if (db().engine() != Engine::Postgres) GTEST_SKIP() << "server connections are PostgreSQL's";
+    db().exec(
+        QStringLiteral("CREATE FUNCTION bx_test_end_session() RETURNS trigger AS $$ BEGIN "
+                       "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$ LANGUAGE plpgsql"));
+    db().exec(
+        QStringLiteral("CREATE TRIGGER bx_test_end_session BEFORE INSERT ON hjurnal FOR EACH ROW "
+                       "EXECUTE FUNCTION bx_test_end_session()"));
+    const QString lost = QStringLiteral(
+        "Hubungan ke server database terputus. Dokumen tidak tersimpan.\n"
+        "Coba lagi: program menyambung ulang ke server.");
+    try {
+        saveManualJournal(db(), cashSale());
+        ADD_FAILURE() << "saved";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.text(), lost);
+    }
+    db().exec(QStringLiteral("DROP TRIGGER bx_test_end_session ON hjurnal"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    EXPECT_EQ(readCounter(db(), Counter::GL, QStringLiteral("A1")), 0);
+    // The next save frees the lock the ended session held, and saves.
+    EXPECT_EQ(saveManualJournal(db(), cashSale()).nomor, QStringLiteral("GL0324A10001"));
+    EXPECT_TRUE(saveLockFree(db()));
+}

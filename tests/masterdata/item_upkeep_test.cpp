@@ -590,8 +590,8 @@ TEST_F(ItemUpkeepTest, NewItemRefusesATakenOrEmptyCodeInsideTheSave) {
     const Case cases[] = {
         {"  KP-01 ", "Kapur Tulis", "Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "},
         {"kp-01", "Kapur Tulis", "Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "},
-        {"   ", "Kapur Tulis", "Data harus dilengkapi !"},
-        {"KP-02", "  ", "Data harus dilengkapi !"},
+        {"   ", "Kapur Tulis", "Data harus dilengkapi !\nKode Barang belum diisi."},
+        {"KP-02", "  ", "Data harus dilengkapi !\nNama Barang belum diisi."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kode);

@@ -73,6 +73,10 @@ protected:
         clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
         registerCoreScreens(db());
         registerMasterdataScreens(db());
+        // The account the entries pick: a detail account of the chart.
+        db().exec(
+            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) "
+                           "VALUES ('1-1300', 'Piutang Dagang', 'AKTIVA', 'D')"));
     }
     void TearDown() override {
         closeAll();
@@ -155,6 +159,8 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
     for (const Path& p : paths) {
         TestDb fresh;
         Database& d = fresh.db();
+        d.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) "
+                              "VALUES ('1-1300', 'Piutang Dagang', 'AKTIVA', 'D')"));
         registerCoreScreens(d);
         registerMasterdataScreens(d);
         loginState().setupWizard = true;
@@ -426,6 +432,7 @@ TEST_F(PartyScreens, DeleteThroughTheListRefusesUsedRecordsAndListsActiveOnes) {
     addCustomer(db(), QStringLiteral("B"), QStringLiteral("Budi"));
     addCustomer(db(), QStringLiteral("C"), QStringLiteral("Citra"), {}, 0, QStringLiteral("ta"));
     db().exec(QStringLiteral("UPDATE pelanggan SET Status = 'p', alamat = 'Jl. Anggrek' WHERE kode = 'A'"));
+    db().exec(QStringLiteral("UPDATE pelanggan SET perkiraan = '1-1300'"));
     auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(partiesChild(list, "txtalamat")->text(), QStringLiteral("Jl. Anggrek"));
@@ -538,7 +545,8 @@ TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndPressesTheAccountButton) {
 TEST_F(PartyScreens, CorrectionFromTheListRefusesAnInactivationWhileAReceivableIsOpen) {
     addCustomer(db(), QStringLiteral("A"), QStringLiteral("Ani"));
     addCustomer(db(), QStringLiteral("B"), QStringLiteral("Budi"));
-    db().exec(QStringLiteral("UPDATE pelanggan SET voucher = 12500, pass = 'x', tgl_registrasi = '2026-01-02'"));
+    db().exec(QStringLiteral("UPDATE pelanggan SET voucher = 12500, pass = 'x', tgl_registrasi = '2026-01-02', "
+                             "perkiraan = '1-1300'"));
     addReceivable(db(), QStringLiteral("PI1"), QStringLiteral("B"), QStringLiteral("2026-01-05"), 1000,
                   QStringLiteral("2026-02-05"));
     auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));

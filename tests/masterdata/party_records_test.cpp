@@ -5,6 +5,7 @@
 #include "masterdata/party_records.h"
 #include "core/settings.h"
 #include "core/setup_steps.h"
+#include "ledger/linking.h"
 #include "masterdata/salesmen.h"
 #include "masterdata_fixture.h"
 #include "platform/errors.h"
@@ -62,7 +63,16 @@ int lastRow(const QMap<QString, ReadCell>& cells) {
 
 }  // namespace
 
-class PartyRecords : public DbTest {};
+class PartyRecords : public DbTest {
+protected:
+    void SetUp() override {
+        // The entries' account, and a heading above it.
+        for (const auto& [perkiraan, tingkat] : {std::pair{"1-1000", "SG"}, std::pair{"1-1300", "D"}})
+            db().exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, 'Akun', "
+                                     "'AKTIVA', ?)"),
+                      {QLatin1String(perkiraan), QLatin1String(tingkat)});
+    }
+};
 
 TEST_F(PartyRecords, CustomerSaveRefusesInTheOrderOfItsMessagesAndWritesNothing) {
     struct Case {
@@ -71,10 +81,20 @@ TEST_F(PartyRecords, CustomerSaveRefusesInTheOrderOfItsMessagesAndWritesNothing)
         QString message;
     };
     const std::vector<Case> cases{
-        {"no account", [](PartyEntry& e) { e.record.perkiraan.clear(); }, kComplete},
-        {"blank code", [](PartyEntry& e) { e.record.kode = QStringLiteral("   "); }, kComplete},
-        {"no fax", [](PartyEntry& e) { e.record.fax.clear(); }, kComplete},
-        {"empty credit limit", [](PartyEntry& e) { e.batasKreditText.clear(); }, kComplete},
+        // The message names the boxes left empty.
+        {"no account", [](PartyEntry& e) { e.record.perkiraan.clear(); },
+         kComplete + QStringLiteral("\nNo. Perk. belum diisi.")},
+        {"blank code", [](PartyEntry& e) { e.record.kode = QStringLiteral("   "); },
+         kComplete + QStringLiteral("\nKode belum diisi.")},
+        {"no fax", [](PartyEntry& e) { e.record.fax.clear(); }, kComplete + QStringLiteral("\nFax belum diisi.")},
+        {"empty credit limit", [](PartyEntry& e) { e.batasKreditText.clear(); },
+         kComplete + QStringLiteral("\nBatas Kredit belum diisi.")},
+        {"no fax and no code",
+         [](PartyEntry& e) {
+             e.record.fax.clear();
+             e.record.kode.clear();
+         },
+         kComplete + QStringLiteral("\nKode, Fax belum diisi.")},
         {"no salesman", [](PartyEntry& e) { e.record.kode_sales.clear(); }, kNoSalesman},
         {"no salesman name", [](PartyEntry& e) { e.record.nama_sales.clear(); }, kNoSalesman},
         {"no salesman and no e-mail",
@@ -82,7 +102,7 @@ TEST_F(PartyRecords, CustomerSaveRefusesInTheOrderOfItsMessagesAndWritesNothing)
              e.record.kode_sales.clear();
              e.record.email.clear();
          },
-         kComplete},
+         kComplete + QStringLiteral("\nEmail belum diisi.")},
     };
     for (const Case& c : cases) {
         PartyEntry e = filledEntry(QStringLiteral("C001"));
@@ -156,7 +176,8 @@ TEST_F(PartyRecords, SupplierSaveNeedsNoSalesmanAndRefusesAnEmptyTelephone) {
     e.record.kode_sales.clear();
     e.record.nama_sales.clear();
     e.record.telepon.clear();
-    EXPECT_EQ(refusal([&] { saveNewParty(db(), PartyKind::Supplier, e); }), kComplete);
+    EXPECT_EQ(refusal([&] { saveNewParty(db(), PartyKind::Supplier, e); }),
+              kComplete + QStringLiteral("\nTelepon belum diisi."));
     e.record.telepon = QStringLiteral("0311234567");
     EXPECT_EQ(saveNewParty(db(), PartyKind::Supplier, e), QStringLiteral("P01"));
     EXPECT_EQ(settingValue(db(), QStringLiteral("pm")), QStringLiteral("P01"));
@@ -176,17 +197,21 @@ TEST_F(PartyRecords, InactivationIsRefusedWhileAnItemIsOpen) {
                          Case{PartyKind::Supplier, "b", true}, Case{PartyKind::Supplier, "l", false}}) {
         TestDb fresh;
         Database& d = fresh.db();
+        // The party's account, as the chart holds it.
+        d.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('1-1300', 'Piutang', "
+                              "'AKTIVA', 'D'), ('2-1100', 'Hutang', 'HUTANG', 'D')"));
         const QString status = QString::fromLatin1(c.openStatus);
         if (c.kind == PartyKind::Customer) {
             addCustomer(d, QStringLiteral("C1"), QStringLiteral("Satu"));
-            d.exec(QStringLiteral("UPDATE pelanggan SET voucher = 75000, pass = 'rahasia', Status = 'p'"));
+            d.exec(QStringLiteral(
+                "UPDATE pelanggan SET voucher = 75000, pass = 'rahasia', Status = 'p', perkiraan = '1-1300'"));
             addReceivable(d, QStringLiteral("PI1"), QStringLiteral("C1"), QStringLiteral("2026-01-05"), 0,
                           QStringLiteral("2026-02-05"), QStringLiteral("l"));
             addReceivable(d, QStringLiteral("PI2"), QStringLiteral("C1"), QStringLiteral("2026-01-06"), 1000,
                           QStringLiteral("2026-02-06"), status);
         } else {
             addSupplier(d, QStringLiteral("C1"), QStringLiteral("Satu"));
-            d.exec(QStringLiteral("UPDATE pemasok SET Status = 'p'"));
+            d.exec(QStringLiteral("UPDATE pemasok SET Status = 'p', perkiraan = '2-1100'"));
             addPayable(d, QStringLiteral("HU1"), QStringLiteral("C1"), QStringLiteral("2026-01-05"), 1000, status);
         }
         PartyEntry e;
@@ -273,6 +298,7 @@ TEST_F(PartyRecords, SearchesMatchTheTypedTextLiterallyAmongActiveRecords) {
 
 TEST_F(PartyRecords, ReactivationListsTheRecordAgain) {
     addSupplier(db(), QStringLiteral("P1"), QStringLiteral("Satu"), 0, QStringLiteral("ta"));
+    db().exec(QStringLiteral("UPDATE pemasok SET perkiraan = '1-1300' WHERE kode = 'P1'"));
     reactivateParty(db(), PartyKind::Supplier, QStringLiteral("P1"));
     EXPECT_EQ(activeParties(db(), PartyKind::Supplier).size(), 1u);
     EXPECT_TRUE(inactiveParties(db(), PartyKind::Supplier).empty());
@@ -397,4 +423,80 @@ TEST_F(PartyRecords, SupplierStepDecidesTheClosingPage) {
     EXPECT_TRUE(finishSetupWizardFromSuppliers(fresh.db()));
     EXPECT_TRUE(setupStepDone(fresh.db(), QStringLiteral("setup")));
     EXPECT_FALSE(setupStepDone(fresh.db(), QStringLiteral("barang")));
+}
+
+// A party's account is one the documents post to: an account that does not
+// exist or a heading is refused when the party is added, corrected or made
+// active again, and every table stays as it was.
+TEST_F(PartyRecords, APartysAccountMustBeADetailAccountOfTheChart) {
+    PartyEntry supplier = filledEntry(QStringLiteral("P01"));
+    supplier.record.kode_sales.clear();
+    supplier.record.nama_sales.clear();
+    ASSERT_EQ(saveNewParty(db(), PartyKind::Supplier, supplier), QStringLiteral("P01"));
+    ASSERT_EQ(saveNewParty(db(), PartyKind::Customer, filledEntry(QStringLiteral("C01"))), QStringLiteral("C01"));
+    PartyEntry inactive = filledEntry(QStringLiteral("C02"));
+    saveNewParty(db(), PartyKind::Customer, inactive);
+    inactive.record.active = false;
+    updateParty(db(), PartyKind::Customer, inactive);
+    // Its account became a heading since (or was deleted from the chart).
+    db().exec(QStringLiteral("UPDATE pelanggan SET perkiraan = '1-1000' WHERE kode = 'C02'"));
+
+    const QString missing = QStringLiteral("NO-SUCH-ACCOUNT");
+    const QString heading = QStringLiteral("1-1000");
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        QString message;
+    };
+    const auto entryWith = [](PartyEntry e, const QString& perkiraan, const QString& kode) {
+        e.record.kode = kode;
+        e.record.perkiraan = perkiraan;
+        e.record.active = true;
+        return e;
+    };
+    const std::vector<Case> cases = {
+        {"new customer, no such account",
+         [&] { saveNewParty(db(), PartyKind::Customer, entryWith(filledEntry({}), missing, QStringLiteral("C09"))); },
+         QStringLiteral("Perkiraan Pelanggan (NO-SUCH-ACCOUNT) tidak ditemukan !")},
+        {"new supplier, a heading",
+         [&] { saveNewParty(db(), PartyKind::Supplier, entryWith(supplier, heading, QStringLiteral("P09"))); },
+         QStringLiteral("Perkiraan Pemasok (1-1000) bukan perkiraan detail !")},
+        {"supplier corrected to no such account",
+         [&] { updateParty(db(), PartyKind::Supplier, entryWith(supplier, missing, QStringLiteral("P01"))); },
+         QStringLiteral("Perkiraan Pemasok (NO-SUCH-ACCOUNT) tidak ditemukan !")},
+        {"customer corrected to a heading",
+         [&] { updateParty(db(), PartyKind::Customer, entryWith(filledEntry({}), heading, QStringLiteral("C01"))); },
+         QStringLiteral("Perkiraan Pelanggan (1-1000) bukan perkiraan detail !")},
+        {"customer active again on a heading",
+         [&] { reactivateParty(db(), PartyKind::Customer, QStringLiteral("C02")); },
+         QStringLiteral("Perkiraan Pelanggan (1-1000) bukan perkiraan detail !")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<QString> before = databaseContents(db());
+        EXPECT_EQ(refusal(c.store), c.message);
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+}
+
+// Every customer and supplier of the sample company names a detail account
+// of the chart, so each stays valid under the check.
+TEST(SampleParties, KeepAccountsTheChartHolds) {
+    TestDb t;
+    runEverySampleScript(t.db());
+    int parties = 0;
+    for (const PartyKind kind : {PartyKind::Customer, PartyKind::Supplier}) {
+        QStringList codes;
+        t.db().eachRow(kind == PartyKind::Customer ? QStringLiteral("SELECT kode FROM pelanggan")
+                                                   : QStringLiteral("SELECT kode FROM pemasok"),
+                       {}, [&](const QSqlQuery& q) { codes << q.value(0).toString(); });
+        for (const QString& code : codes) {
+            SCOPED_TRACE(code.toStdString());
+            const std::optional<PartyRecord> r = loadParty(t.db(), kind, code);
+            ASSERT_TRUE(r.has_value());
+            EXPECT_TRUE(detailAccountOf(t.db(), r->perkiraan).has_value()) << r->perkiraan.toStdString();
+            ++parties;
+        }
+    }
+    EXPECT_GT(parties, 0);
 }

@@ -4,6 +4,11 @@
 #include "assembling_fixture.h"
 #include "ledger/books_check.h"
 
+#include <QThread>
+#include <atomic>
+#include <future>
+#include <thread>
+
 using namespace bx;
 using namespace bx::test;
 
@@ -64,6 +69,56 @@ TEST_F(AssemblingTemplates, AStoredTemplateIsTheSavedAssembling) {
         EXPECT_EQ(title, QStringLiteral("Pesan"));
         EXPECT_EQ(databaseContents(db()), before);
     }
+}
+
+// PostgreSQL: two workstations store the same template at once. Both find
+// none stored; the other's insert comes first and commits while this one's
+// waits on the key. This one is refused in words, as when the template was
+// stored before, never with the database's "duplicate key" text, and the
+// other's template stays whole.
+TEST_F(AssemblingTemplates, TheSameTemplateStoredOnTwoWorkstationsAtOnceIsRefusedInWords) {
+    if (db().engine() != Engine::Postgres)
+        GTEST_SKIP() << "SQLite's write lock lets one save check and insert at a time";
+    const SavedAssembling saved = saveAssembling(db(), parcel(1, {material("M1", 1)}));
+    const QString location = db().location();
+    const int myPid = db().scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    std::promise<void> inserted;
+    std::future<void> insertedFuture = inserted.get_future();
+    std::atomic<bool> committed{false};
+    // The other workstation, on a thread of its own (a connection belongs to
+    // the thread that opened it).
+    std::thread other([&] {
+        auto theirs = Database::open(location);
+        auto watch = Database::open(location);
+        theirs->begin();
+        theirs->exec(QStringLiteral("INSERT INTO hrassembling (nomor, keterangan, kode, nama, jumlah, satuan, total) "
+                                    "VALUES (?, 'Dari workstation lain', 'PRC', 'Parcel', 1, 'PCS', 2000)"),
+                     {saved.nomor});
+        inserted.set_value();
+        // Until this workstation's insert waits on the key.
+        for (int i = 0; i < 4000; ++i) {
+            if (watch
+                    ->scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ? AND "
+                                            "wait_event_type = 'Lock'"),
+                             {myPid})
+                    .toInt() > 0)
+                break;
+            QThread::msleep(1);
+        }
+        theirs->commit();
+        committed = true;
+    });
+    insertedFuture.wait();
+    QString text, title;
+    const bool stopped = stopOf([&] { storeAssemblingTemplate(db(), saved.nomor); }, text, title);
+    other.join();
+    EXPECT_TRUE(committed);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(text, QStringLiteral("Assembling %1 sudah disimpan sebagai recurring !").arg(saved.nomor));
+    EXPECT_EQ(title, QStringLiteral("Pesan"));
+    EXPECT_EQ(queryLines(db(), "SELECT keterangan FROM hrassembling"),
+              (std::vector<QString>{QStringLiteral("Dari workstation lain")}));
+    EXPECT_EQ(rowCount(db(), "drassembling"), 0);
 }
 
 // The lines cannot be written: neither is the header.

@@ -508,12 +508,14 @@ TEST_F(PurchaseSaveTest, ShownNumberTakenMeanwhileIsRenumberedAndAHeldLockRefuse
 }
 
 // An own BG issued without a due date that exists ("31/02" reads as no
-// date) or without one at all is refused by the BG step, whole or part of
-// the amount; the database is as before.
-TEST_F(PurchaseSaveTest, AnOwnBgWithoutARealDueDateIsRefusedAndNothingIsWritten) {
-    for (const QDate& due : {QDate(2024, 2, 31), QDate()}) {
-        for (const double nilai : {500000.0, 300000.0}) {
-            SCOPED_TRACE((due.isNull() ? "none " : "31/02 ") + std::to_string(nilai));
+// date) or without one at all, or worth nothing or less, is refused by the
+// BG step's own message alone (no lead asking for a restart), whole or part
+// of the amount; the database is as before.
+TEST_F(PurchaseSaveTest, AnOwnBgWithoutARealDueDateOrAValueIsRefusedAndNothingIsWritten) {
+    for (const QDate& due : {QDate(2024, 2, 31), QDate(), QDate(2024, 4, 15)}) {
+        for (const double nilai :
+             due.isValid() ? std::vector<double>{0.0, -250000.0} : std::vector<double>{500000.0, 300000.0}) {
+            SCOPED_TRACE((due.isNull() ? "none " : due.isValid() ? "15/04 " : "31/02 ") + std::to_string(nilai));
             PurchaseDocument doc =
                 purchaseOf({purchaseLine("B02", "Teh Celup", 500, "PCS", 1000)}, 0, 0, 500000, PurchasePayment::BG);
             doc.bg.confirmed = true;
@@ -532,7 +534,7 @@ TEST_F(PurchaseSaveTest, AnOwnBgWithoutARealDueDateIsRefusedAndNothingIsWritten)
                 savePurchase(db(), doc);
                 ADD_FAILURE() << "saved";
             } catch (const AppError& e) {
-                EXPECT_TRUE(e.text().contains(bgDueDateRefusal())) << e.what();
+                EXPECT_EQ(e.text(), due.isValid() ? bgValueRefusal() : bgDueDateRefusal());
             }
             EXPECT_EQ(databaseContents(db()), before);
         }

@@ -332,6 +332,10 @@ const ManualRefusal kManualRefusals[] = {
          d.bg.tglCair = QDate();
      },
      bgDueDateRefusal()},
+    {"an own BG of 0", ManualKind::Receivable,
+     [](ManualItemTest&, Database&, ManualItemDocument& d) { ManualItemTest::byBg(d, 0, 300); }, bgValueRefusal()},
+    {"a negative received BG", ManualKind::Payable,
+     [](ManualItemTest&, Database&, ManualItemDocument& d) { ManualItemTest::byBg(d, -250, 300); }, bgValueRefusal()},
     {"a bank not chosen", ManualKind::Receivable,
      [](ManualItemTest&, Database&, ManualItemDocument& d) { d.means = SettlementMeans::Bank; },
      settlement_message::NoBank},

@@ -326,6 +326,19 @@ public:
                  d.bg.tglCair = QDate();
              },
              bgDueDateRefusal()},
+            {"a new BG of 0", [](PaymentRefusal&, PaymentDocument& d, const QString&) { payByNewBg(d, 0, 400); },
+             bgValueRefusal()},
+            {"a new negative BG", [](PaymentRefusal&, PaymentDocument& d, const QString&) { payByNewBg(d, -250, 400); },
+             bgValueRefusal()},
+            // A register row stored with a negative value before values were
+            // checked: passed on, it would take more than the payable from
+            // the rest account.
+            {"a listed BG of a negative value passed on",
+             [](PaymentRefusal& t, PaymentDocument& d, const QString&) { t.passOn(d, t.receivedBg(-250), 400); },
+             bgValueRefusal()},
+            {"a listed BG of 0 passed on",
+             [](PaymentRefusal& t, PaymentDocument& d, const QString&) { t.passOn(d, t.receivedBg(0), 400); },
+             bgValueRefusal()},
             {"the payable paid meanwhile on another connection",
              [](PaymentRefusal& t, PaymentDocument&, const QString& a) {
                  std::unique_ptr<Database> other = t.m_db.openSecond();

@@ -303,6 +303,11 @@ public:
                  d.bg.tglCair = QDate();
              },
              bgDueDateRefusal()},
+            // A BG of nothing or less, the rest on the rest account.
+            {"a BG of 0", [](ReceiptRefusal&, ReceiptDocument& d, const QString&) { payByBg(d, 0, 40000); },
+             bgValueRefusal()},
+            {"a negative BG", [](ReceiptRefusal&, ReceiptDocument& d, const QString&) { payByBg(d, -250000, 40000); },
+             bgValueRefusal()},
             // Each item paid is read again under the lock; the refusal names
             // what became of it.
             {"the item paid meanwhile on another connection",

@@ -4,8 +4,14 @@
 // slow movers' marks and the scratch rows included. A period of one day
 // (start equal to end) is a period and runs.
 #include "core/login_state.h"
+#include "inventory/stock_card_view.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "production/costing.h"
+#include "production/costing_print.h"
+#include "production/job_reports.h"
+#include "receivables/voucher_print.h"
+#include "receivables/vouchers.h"
 #include "reportdefs/account_card.h"
 #include "reportdefs/cashbank_reports.h"
 #include "reportdefs/inventory_reports.h"
@@ -179,4 +185,51 @@ TEST_F(ReportPeriods, APeriodOfOneDayRuns) {
         } catch (const AppError&) {
         }
     }
+}
+
+// The costing list, the stock card, the customer voucher card and the job
+// cost reports, each through every service its screen calls with a
+// period: a reversed period is refused with the one message before a
+// single statement runs, and every table reads the same.
+TEST_F(ReportPeriods, TheCostingStockCardVoucherCardAndJobReportsRefuseAReversedPeriodFirst) {
+    const QString refusal = reports::reversedPeriodMessage(kLate, kEarly);
+    Job job;
+    job.kode = QStringLiteral("J01");
+    const JobReportPeriod reversed{false, kLate, kEarly};
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"costing list (screen)", [&] { listCostings(db(), kLate, kEarly); }},
+        {"costing list print", [&] { costingListPrint(db(), kLate, kEarly, false); }},
+        {"stock card by date", [&] { cardByDate(db(), QStringLiteral("SUS-001"), kLate, kEarly); }},
+        {"stock card in entry order", [&] { cardByEntryInRange(db(), QStringLiteral("SUS-001"), kLate, kEarly); }},
+        {"stock card print",
+         [&] {
+             stockCardPrint(db(),
+                            {QStringLiteral("SUS-001"), QStringLiteral("Susu"), QStringLiteral("PCS"), kLate, kEarly},
+                            CardDisplay{});
+         }},
+        {"voucher card", [&] { voucherCard(db(), QStringLiteral("C001"), kLate, kEarly); }},
+        {"voucher card print",
+         [&] { voucherCardPrint(db(), QStringLiteral("C001"), QStringLiteral("Toko"), kLate, kEarly); }},
+        {"job cost entries", [&] { jobCostEntries(db(), JobStatus::Active, job.kode, reversed); }},
+        {"job cost detail", [&] { jobCostDetailPrint(db(), JobStatus::Finished, job, reversed); }},
+        {"materials used by a job", [&] { materialsUsedPrint(db(), JobStatus::Active, job, reversed); }},
+    };
+    const std::vector<QString> before = databaseContents(db());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const quint64 statements = db().statementsRun();
+        try {
+            c.run();
+            ADD_FAILURE() << "a reversed period ran";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), refusal);
+        }
+        EXPECT_EQ(db().statementsRun(), statements);
+    }
+    EXPECT_EQ(databaseContents(db()), before);
+    // All dates of the job list is no period at all.
+    EXPECT_NO_THROW(jobCostEntries(db(), JobStatus::Active, job.kode, JobReportPeriod{true, kLate, kEarly}));
 }

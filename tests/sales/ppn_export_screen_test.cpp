@@ -234,17 +234,35 @@ TEST_F(PpnScreen, ProsesWritesTheFileAndMovesTheSerialsOn) {
     open();
     EXPECT_EQ(child("txtNoSeri")->text(), "46");
 
-    // Serial 42 went to ST0323A0001 (the first row was unticked): a start of
-    // 40 would give it to ST0323A0002 in the third row. Refused before the
-    // file is asked for.
+    // The same sales again from a start of 40: they keep 42, 43 and 45. The
+    // question names them and Enter answers "Tidak".
     click("Command6");
     tick(0, false);
     tick(3, false);
     child("txtNoSeri")->setText("40");
     click("Command9");
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_TRUE(messages.questions()[0].text.contains("0000000000042") &&
+                messages.questions()[0].text.contains("ST0323A0001"))
+        << messages.questions()[0].text.toStdString();
+    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(messages.saveFileRequests().size(), 1u);
+    const QString again = dir.filePath("lagi.csv");
+    messages.answerNext(Answer::Yes);
+    messages.answerSaveFileNext(again);
+    click("Command9");
+    EXPECT_EQ(fkSerials(readFile(again)), QStringList({"0000000000042", "0000000000043", "0000000000045"}));
+    EXPECT_EQ(readPpnSerials(db()).next, "46");  // no serial used
+
+    // Serial 42 went to ST0323A0001: last month's sale, never exported, from
+    // a start of 42 would take it. Refused before the file is asked for.
+    click("Command6");
+    tick(3, false);
+    child("txtNoSeri")->setText("42");
+    click("Command9");
     EXPECT_TRUE(messages.lastText().contains("0000000000042") && messages.lastText().contains("ST0323A0001"))
         << messages.lastText().toStdString();
-    EXPECT_EQ(messages.saveFileRequests().size(), 1u);
+    EXPECT_EQ(messages.saveFileRequests().size(), 2u);
     EXPECT_EQ(readPpnSerials(db()).next, "46");
 }
 
@@ -289,6 +307,9 @@ TEST_F(PpnScreen, NothingIsWrittenOrAdvancedUnlessTheUserGoesOn) {
     ASSERT_EQ(messages.questions().size(), 2u);
     EXPECT_TRUE(messages.questions()[1].text.contains("(5)") && messages.questions()[1].text.contains("(3)"))
         << messages.questions()[1].text.toStdString();
+    // Going on past a warning is never Enter's doing.
+    EXPECT_EQ(messages.questionButtons(),
+              (std::vector<AskButtons>{AskButtons::YesNoDefaultNo, AskButtons::YesNoDefaultNo}));
     EXPECT_EQ(messages.saveFileRequests().size(), 2u);
     messages.answerNext(Answer::Yes);
     messages.answerSaveFileNext(path);

@@ -471,11 +471,16 @@ TEST_F(PpnSettings, ASerialGivenToOneSaleIsNeverGivenToAnother) {
     EXPECT_EQ(readPpnSerials(db()).next, "0000000000044");
     EXPECT_EQ(readPpnSerials(db()).left, "7");
 
-    // A sale given another serial before is pointed out, not refused.
+    // A sale exported before keeps its serial whatever the start, uses up
+    // none, and is pointed out.
     const PpnExport renumbered = buildPpnExport(db(), 50, listed({{"ST0223A0001", true}}));
     ASSERT_EQ(renumbered.notes.size(), 1);
     EXPECT_TRUE(renumbered.notes[0].contains("ST0223A0001") && renumbered.notes[0].contains("0000000000041"))
         << renumbered.notes[0].toStdString();
+    ASSERT_EQ(renumbered.issued.size(), 1u);
+    EXPECT_EQ(renumbered.issued[0].serial, "0000000000041");
+    EXPECT_EQ(renumbered.rows[3][3], "0000000000041");
+    EXPECT_EQ(renumbered.serialsUsed, 0);
 
     // A file that cannot be written records nothing and moves nothing on.
     EXPECT_THROW(issuePpnExport(db(), buildPpnExport(db(), 60, listed({{"ST0323A0003", true}})), "60", 7,
@@ -483,6 +488,55 @@ TEST_F(PpnSettings, ASerialGivenToOneSaleIsNeverGivenToAnother) {
                  RuleError);
     EXPECT_EQ(rowCount(db(), "faktur_pajak"), 2);
     EXPECT_EQ(readPpnSerials(db()).next, "0000000000044");
+}
+
+// Exporting a month again: each invoice keeps the serial it was first given,
+// the file is the same and no serial is used up; a new invoice among them
+// takes the next one.
+TEST_F(PpnSettings, ASecondExportKeepsTheSerials) {
+    addPpnSales(db());
+    auto listed = [](std::initializer_list<const char*> rows) {
+        std::vector<PpnListEntry> out;
+        for (const char* nomor : rows) out.push_back({nomor, true, std::nullopt});
+        return out;
+    };
+    QTemporaryDir dir;
+    const auto month = listed({"ST0323A0001", "ST0323A0002"});
+    PpnSerials now = issuePpnExport(db(), buildPpnExport(db(), 102, month), "102", 50, dir.filePath("1.csv"));
+    EXPECT_EQ(now.next, "104");
+    EXPECT_EQ(now.left, "48");
+
+    // Again from the start the settings now hold, as the screen offers it.
+    const PpnExport again = buildPpnExport(db(), 104, month);
+    EXPECT_EQ(again.serialsUsed, 0);
+    EXPECT_EQ(again.notes.size(), 2);
+    now = issuePpnExport(db(), again, now.next, 48, dir.filePath("2.csv"));
+    EXPECT_EQ(now.next, "104");
+    EXPECT_EQ(now.left, "48");
+    QFile a(dir.filePath("1.csv")), b(dir.filePath("2.csv"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+
+    // A new invoice between them takes the first new serial; the others keep theirs.
+    const PpnExport mixed = buildPpnExport(db(), 104, listed({"ST0323A0001", "ST0323A0003", "ST0323A0002"}));
+    EXPECT_EQ(mixed.serialsUsed, 1);
+    std::vector<QString> issued;
+    for (const PpnIssued& i : mixed.issued) issued.push_back(i.serial + "|" + i.nomor);
+    EXPECT_EQ(issued, (std::vector<QString>{"0000000000102|ST0323A0001", "0000000000104|ST0323A0003",
+                                            "0000000000103|ST0323A0002"}));
+    issuePpnExport(db(), mixed, "104", 48, dir.filePath("3.csv"));
+    EXPECT_EQ(
+        queryLines(db(), "SELECT nomor_faktur, nomor FROM faktur_pajak ORDER BY nomor_faktur"),
+        (std::vector<QString>{"0000000000102|ST0323A0001", "0000000000103|ST0323A0002", "0000000000104|ST0323A0003"}));
+    EXPECT_EQ(readPpnSerials(db()).next, "105");
+
+    // A list read before another workstation exported one of its sales is refused.
+    issuePpnExport(db(), buildPpnExport(db(), 105, listed({"ST0223A0001"})), "105", 47, dir.filePath("4.csv"));
+    EXPECT_THROW(issuePpnExport(db(), buildPpnExport(106, {{"ST0223A0001", true, readPpnSale(db(), "ST0223A0001")}}),
+                                "106", 46, dir.filePath("5.csv")),
+                 ValidationError);
+    EXPECT_FALSE(QFile::exists(dir.filePath("5.csv")));
+    EXPECT_EQ(rowCount(db(), "faktur_pajak"), 4);
 }
 
 }  // namespace

@@ -200,25 +200,38 @@ TEST_F(SaleSave, RevenueOnTheFreightAccountJoinsTheFreightLine) {
 }
 
 // A BG taken without a due date that exists ("31/02" reads as no date) or
-// without one at all is refused by the BG step; the database is as before.
-TEST_F(SaleSave, ABgWithoutARealDueDateIsRefusedAndNothingIsWritten) {
-    for (const QDate& due : {QDate(2024, 2, 31), QDate()}) {
-        SCOPED_TRACE(due.isNull() ? "none" : "31/02");
+// without one at all, or worth nothing or less, is refused by the BG step;
+// the database is as before.
+TEST_F(SaleSave, ABgWithoutARealDueDateOrAValueIsRefusedAndNothingIsWritten) {
+    const struct {
+        const char* name;
+        QDate due;
+        double nilai;
+        QString expected;
+    } cases[] = {
+        {"31/02", QDate(2024, 2, 31), 1000000, bgDueDateRefusal()},
+        {"no due date", QDate(), 1000000, bgDueDateRefusal()},
+        {"a BG of 0", QDate(2024, 4, 15), 0, bgValueRefusal()},
+        {"a negative BG", QDate(2024, 4, 15), -250000, bgValueRefusal()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         SaleDocument d = sale({line(QStringLiteral("B01"), 500, QStringLiteral("PCS"), 2000)});
         pay(d, 1000000);
         d.payment = SalePayment::Bg;
         d.bg.confirmed = true;
         d.bg.noBg = QStringLiteral("CA-778812");
         d.bg.bank = QStringLiteral("BNI Semarang");
-        d.bg.tglCair = due;
-        d.bg.nilaiBg = 1000000;
+        d.bg.tglCair = c.due;
+        d.bg.nilaiBg = c.nilai;
         d.bg.jumlahBayar = 1000000;
+        d.bg.restPerkiraan = kKas;
         const std::vector<QString> before = databaseContents(db());
         try {
             saveSale(db(), d);
             ADD_FAILURE() << "saved";
         } catch (const AppError& e) {
-            EXPECT_EQ(e.text(), bgDueDateRefusal());
+            EXPECT_EQ(e.text(), c.expected);
         }
         EXPECT_EQ(databaseContents(db()), before);
     }
@@ -262,6 +275,23 @@ TEST_F(SaleSave, BgPaymentWithARestLineAndAReceivable) {
     EXPECT_DOUBLE_EQ(
         db().scalar(QStringLiteral("SELECT sisa FROM piutang WHERE nomor = ?"), {saved.piutangNomor}).toDouble(),
         200000.0);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+// An average cost of many decimals: the goods-cost journal stores each
+// line's cost to the sen, the same amount on both sides. 3 x 1,234.56789 =
+// 3,703.70367 -> 3,703.70.
+TEST_F(SaleSave, AnAverageCostOfManyDecimalsPostsTheCostToTheSen) {
+    db().run(QStringLiteral("UPDATE barang SET hpp = 1234.56789 WHERE kode = 'B01'"));
+    SaleDocument d = sale({line(QStringLiteral("B01"), 3, QStringLiteral("PCS"), 2000)});
+    pay(d, 6000);
+    const SavedSale saved = saveSale(db(), d);
+    db().eachRow(QStringLiteral("SELECT debet, kredit FROM djurnal WHERE nomor = ?"), {saved.costJournalNomor},
+                 [](const QSqlQuery& q) {
+                     const double amount = q.value(0).toDouble() + q.value(1).toDouble();
+                     EXPECT_NEAR(amount, 3703.70, 1e-9);
+                 });
+    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 4);  // cash and revenue, cost and stock
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 

@@ -5,6 +5,7 @@
 #include "ledger/accounts.h"
 #include "ledger/ledger_fixture.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "sales/sales_list.h"
 #include "sales/sales_return.h"
 
@@ -137,6 +138,45 @@ TEST_F(SampleSalesReturn, TheBooksOfTheSampleAgreeAndTheSaleCanBeReturnedFurther
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT sisa FROM dpenjualan WHERE nomor = 'ST1226DW0001'")), 1);
     expectTotalsMovedByNewLines(db(), m_before, QStringLiteral("GL____DW%"));
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+// Goods come back from the customer they were sold to: the sample sale is
+// P002's, and a return of it under P001 is refused with nothing written.
+TEST_F(SampleSalesReturn, AReturnOfTheSaleUnderAnotherCustomerIsRefusedWithNothingWritten) {
+    const std::optional<SaleReturnPick> pick = saleReturnPick(db(), QStringLiteral("ST1226DW0001"));
+    ASSERT_TRUE(pick);
+    ASSERT_EQ(pick->kodePelanggan, QStringLiteral("P002"));
+    SalesReturnDocument d;
+    d.tanggal = QDate(2026, 12, 16);
+    d.kodePelanggan = QStringLiteral("P001");
+    d.namaPelanggan = db().scalar(QStringLiteral("SELECT nama FROM pelanggan WHERE kode = 'P001'")).toString();
+    d.keterangan = QStringLiteral("Pengembalian barang");
+    d.namedSale = true;
+    d.noTrans = pick->nomor;
+    SalesReturnLine l;
+    l.kode = pick->lines[0].kode;
+    l.nama = pick->lines[0].nama;
+    l.jumlah = 1;
+    l.satuan = pick->lines[0].satuan;
+    l.harga = pick->lines[0].harga;
+    l.total = l.harga;
+    l.saleLineId = pick->lines[0].saleLineId;
+    d.lines = {l};
+    d.tjumlah = l.total;
+    const std::vector<QString> before = databaseContents(db());
+    try {
+        saveSalesReturn(db(), d);
+        ADD_FAILURE() << "returned under another customer";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Transaksi penjualan ST1226DW0001 adalah penjualan pelanggan P002, bukan "
+                                           "pelanggan P001 !"));
+    }
+    EXPECT_EQ(databaseContents(db()), before);
+    EXPECT_TRUE(saveLockFree(db()));
+    // Under its own customer the same return goes through.
+    d.kodePelanggan = pick->kodePelanggan;
+    d.namaPelanggan = pick->pelanggan;
+    EXPECT_EQ(saveSalesReturn(db(), d).nomor, QStringLiteral("SR1226DW0002"));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(WarehouseTransfer, SaleWithRepeatedItemGivesOneHeaderAndARowPerLineWhatev
         EXPECT_DOUBLE_EQ(h[3].toDouble(), 5000);
         EXPECT_DOUBLE_EQ(h[4].toDouble(), 259000);
         EXPECT_EQ(h[5].toString(), "Hutang");
-        EXPECT_TRUE(h[6].isNull());
+        EXPECT_DOUBLE_EQ(h[6].toDouble(), 259000);  // totals: the lines and the freight
         EXPECT_TRUE(h[7].isNull());
         EXPECT_EQ(h[8].toString(), "Gudang Dua");
         EXPECT_EQ(count(there(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = ?", {nomor}), 1);
@@ -234,7 +234,7 @@ protected:
 TEST_F(WarehouseFetch, MovesTheWaitingTransfersAndASecondFetchFindsNothing) {
     there().exec("INSERT INTO barangsync (kode, nama) VALUES ('ZZ', 'tetap')");
     const int syncRows = rowCount(there(), "barangsync");
-    ASSERT_EQ(waitingTransfers(there()), 2);
+    ASSERT_EQ(waitingTransfers(receiver(), there()), 2);
     const FetchResult r = fetchTransfers(receiver(), there());
     EXPECT_EQ(r.copied, QStringList({"JL1", "JL2"}));
     EXPECT_TRUE(r.skipped.isEmpty());
@@ -245,7 +245,7 @@ TEST_F(WarehouseFetch, MovesTheWaitingTransfersAndASecondFetchFindsNothing) {
     EXPECT_DOUBLE_EQ(receiver().scalar("SELECT sum(total) FROM dpenjualan2 WHERE nomor = 'JL1'").toDouble(), 155000);
     for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"}) EXPECT_EQ(rowCount(there(), table), 0);
     EXPECT_EQ(rowCount(there(), "barangsync"), syncRows);
-    EXPECT_EQ(waitingTransfers(there()), 0);
+    EXPECT_EQ(waitingTransfers(receiver(), there()), 0);
     const FetchResult again = fetchTransfers(receiver(), there());
     EXPECT_TRUE(again.copied.isEmpty());
     EXPECT_EQ(rowCount(receiver(), "hpenjualan2"), 2);
@@ -254,7 +254,7 @@ TEST_F(WarehouseFetch, MovesTheWaitingTransfersAndASecondFetchFindsNothing) {
 TEST_F(WarehouseFetch, ATransferTakenOverThereStaysThereAndIsNotFetched) {
     // JL2 was taken in as a purchase by the warehouse whose file this is.
     there().exec("UPDATE hpenjualan2 SET cek = 'Y' WHERE nomor = 'JL2'");
-    ASSERT_EQ(waitingTransfers(there()), 1);
+    ASSERT_EQ(waitingTransfers(receiver(), there()), 1);
     const FetchResult r = fetchTransfers(receiver(), there());
     EXPECT_EQ(r.copied, QStringList({"JL1"}));
     EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL2'"), 0);
@@ -280,7 +280,7 @@ TEST_F(WarehouseFetch, SameNumberFromAnotherWarehouseIsFetchedAndTakenOverOnItsO
     addSaleItem(receiver(), item("B", "Gula 1kg", 15000));
     const QString ours = databaseIdentity(here()), theirs = databaseIdentity(third.db());
     ASSERT_NE(ours, theirs);
-    ASSERT_EQ(waitingTransfers(there()), 3);
+    ASSERT_EQ(waitingTransfers(receiver(), there()), 3);
 
     const FetchResult r = fetchTransfers(receiver(), there());
     EXPECT_EQ(r.copied, QStringList({"JL1", "JL1", "JL2"}));

@@ -18,9 +18,10 @@ VALUES ('KPI-001', 'Kopi Kapal Api 165 g', '8991002101630', 'Aktif', 'PCS', 'DUS
 -- 2 KARUNG x 330,000 = 660,000; 5 DUS x 120,000 = 600,000; 10 PCS x 12,500 = 125,000;
 -- together 1,385,000, on credit.
 INSERT INTO hpenjualan2 (asal, nomor, tanggal, keterangan, kode_pelanggan, pelanggan, biaya_kirim, ppn, total,
-                         uang_muka, tipe, no_ref, cara_bayar, piutang, cek)
+                         totals, uang_muka, tipe, no_ref, cara_bayar, piutang, cek)
 VALUES ('5e1f0c2a9d8b4c7e8a3f6b1d2c4e7a02', 'ST1226AD0001', CAST(CURRENT_DATE AS TEXT),
-        'Kirim ke Gudang Utama', 'GU', 'Gudang Utama', 0, 0, 1385000, 0, 'jl', '-', 'Hutang', 1385000, 'N');
+        'Kirim ke Gudang Utama', 'GU', 'Gudang Utama', 0, 0, 1385000, 1385000, 0, 'jl', '-', 'Hutang', 1385000,
+        'N');
 INSERT INTO dpenjualan2 (asal, nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, total, jml_kembali, sisa)
 VALUES ('5e1f0c2a9d8b4c7e8a3f6b1d2c4e7a02', 'ST1226AD0001', 'BRS-001', 'Beras Pandan Wangi', 2, 'KARUNG',
         'KARUNG', 'KARUNG', 330000, 660000, 0, 2),

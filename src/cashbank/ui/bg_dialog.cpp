@@ -394,9 +394,8 @@ void Databg::ok() {
     const bool rest = m_pickRest->isEnabled();
     BgDialogInput input{m_nomor->text(), m_bank->text(),   m_cair->text(),
                         m_nilai->text(), m_jumlah->text(), rest ? m_restKode->text() : QString()};
-    if (input.noBg.isEmpty() || input.bank.isEmpty() || input.tglCair.isEmpty() || input.nilaiBg.isEmpty() ||
-        input.jumlahBayar.isEmpty()) {
-        showMessage(QStringLiteral(" Data harus dilengkapi!"), title);
+    if (const QString missing = bgDialogIncomplete(input); !missing.isEmpty()) {
+        showMessage(missing, title);
         return;
     }
     // A value that is no number, or none above zero, is no cheque.
@@ -406,8 +405,8 @@ void Databg::ok() {
         m_nilai->setFocus();
         return;
     }
-    if (roundMoney(*value) <= 0) {
-        showMessage(QStringLiteral("Nilai BG harus lebih dari nol !"), title);
+    if (!bgValueAboveZero(*value)) {
+        showMessage(bgValueRefusal(), title);
         m_nilai->setFocus();
         return;
     }

@@ -72,7 +72,6 @@ Isibg::Isibg(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_noBg = box(frame, "txtnomor");
     m_bank = box(frame, "txtbank");
     m_jumlah = box(frame, "txtjumlah");
-    m_jumlah->setText(QStringLiteral("0.00"));
     m_jumlah->setAlignment(Qt::AlignRight);
     form->addRow(QStringLiteral("No. BG"), m_noBg);
     form->addRow(QStringLiteral("Nama Bank"), m_bank);
@@ -204,7 +203,7 @@ void Isibg::simpan() {
     m_bank->clear();
     m_kode->clear();
     m_nama->clear();
-    m_jumlah->setText(QStringLiteral("0"));
+    m_jumlah->clear();
     if (m_masuk->isChecked())
         chooseKind();
     else

@@ -189,7 +189,7 @@ void NewUserScreen::onSave() {
         case NewUserOutcome::Ok: close(); return;
         case NewUserOutcome::Incomplete:
             QApplication::beep();
-            showMessage(newUserMessage(outcome), pesan(), MessageIcon::Information);
+            showMessage(newUserMessage(outcome, u), pesan(), MessageIcon::Information);
             m_name->setFocus();
             return;
         case NewUserOutcome::RepeatDiffers:

@@ -223,7 +223,7 @@ void JRetail::loadDays() {
     m_remark->setText(QStringLiteral("Penjualan "));
     guarded([&] {
         const std::optional<QDate> last = parseClosingDate(settingText(m_db, QStringLiteral("im")).value_or(QString()));
-        m_lastImport->setText(last ? last->toString(QStringLiteral("dd-MMM-yyyy")) : QString());
+        m_lastImport->setText(last ? showDate(*last) : QString());
     });
     m_update->setEnabled(true);
     CashierDays days;
@@ -386,7 +386,12 @@ void JRetail::updateCard() {
         showMessage(end);
     else
         showMessage(end, pesan(), MessageIcon::Warning);
-    m_update->setEnabled(false);
+    // Lines left waiting need another run once mended.
+    m_update->setEnabled(!run.complete());
+    if (QWidget* next = run.complete() ? static_cast<QWidget*>(m_import) : m_update; next->isEnabled())
+        next->setFocus();
+    else
+        m_sales->setFocus();
 }
 
 void JRetail::runBalanceCheck() {
@@ -432,6 +437,9 @@ void JRetail::importDay() {
     m_stepCaption->show();
     m_progress->setRange(0, 0);
     m_progress->show();
+    // Disabling the screen hands the focus to the main window: it comes back
+    // to where it was.
+    QWidget* focused = focusWidget();
     setEnabled(false);
     CashierImport done;
     const bool imported = guarded([&] { done = importCashierDay(m_db, request); });
@@ -440,6 +448,9 @@ void JRetail::importDay() {
     m_progress->setRange(0, 1);
     if (!imported) {
         m_stepCaption->hide();
+        // A refusal may be lines the card has not taken yet: the update can run again.
+        m_update->setEnabled(true);
+        (focused && focused->isEnabled() ? focused : m_update)->setFocus();
         return;
     }
     for (int i = 1; i < 10; ++i) m_steps[i]->setChecked(true);
@@ -453,6 +464,7 @@ void JRetail::importDay() {
     m_remark->clear();
     m_import->setEnabled(false);
     loadDays();
+    m_sales->setFocus();
 }
 
 void JRetail::backup() {

@@ -182,6 +182,16 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         this);
     note->setWordWrap(true);
     layout->addWidget(note);
+    // What "Rekap Jurnal" does to the trial balance of the cut-off's year.
+    auto* yearNote = new QLabel(
+        QStringLiteral("Rekap Jurnal meringkas semua jurnal s/d tanggal batas menjadi satu jurnal \"Saldo Awal\" "
+                       "bertanggal batas itu. Bila tanggal batas di tengah tahun, kolom debet dan kredit neraca saldo "
+                       "tahun itu ikut memuat ringkasan tahun-tahun sebelumnya sehingga tampak lebih besar (saldo "
+                       "tetap benar). Pilih tanggal akhir tahun (31/12) agar hal ini tidak terjadi."),
+        this);
+    yearNote->setObjectName(QStringLiteral("Label3"));
+    yearNote->setWordWrap(true);
+    layout->addWidget(yearNote);
     layout->addWidget(new QLabel(QStringLiteral("Tentukan batas terakhir data yang ingin dihapus"), this));
 
     m_cutOffFrame = new QGroupBox(QStringLiteral("Kondisi Fiskal"), this);

@@ -123,7 +123,7 @@ void Pilihdata::onAmbil() {
     std::unique_ptr<Database> there;
     if (!guarded([&] { there = openTransferDatabase(m_db, m_textdata->text()); })) return;
     int waiting = 0;
-    if (!guarded([&] { waiting = waitingTransfers(*there); })) return;
+    if (!guarded([&] { waiting = waitingTransfers(m_db, *there); })) return;
     if (waiting == 0) {
         showMessage(QStringLiteral(" Tidak ada data...."));
         return;

@@ -323,12 +323,12 @@ void Postingppnkeluaran::proses() {
         ask(QStringLiteral("Nomor seri yang dibutuhkan (%1) melebihi sisa Jml NSFP (%2).\n"
                            "File tetap dibuat?")
                 .arg(QString::number(rowsOut.serialsUsed), QString::number(*left)),
-            QStringLiteral("Peringatan"), AskButtons::YesNo, MessageIcon::Warning) != Answer::Yes)
+            QStringLiteral("Peringatan"), AskButtons::YesNoDefaultNo, MessageIcon::Warning) != Answer::Yes)
         return;
     if (!rowsOut.notes.isEmpty() &&
         ask(QStringLiteral("Perhatikan data berikut sebelum file dibuat:\n\n%1\n\nFile tetap dibuat?")
                 .arg(listed(rowsOut.notes)),
-            QStringLiteral("Peringatan"), AskButtons::YesNo, MessageIcon::Warning) != Answer::Yes)
+            QStringLiteral("Peringatan"), AskButtons::YesNoDefaultNo, MessageIcon::Warning) != Answer::Yes)
         return;
 
     const QString path = askSaveFile(QStringLiteral("Simpan File PPN Keluaran"), QString(),
