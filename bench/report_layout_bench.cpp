@@ -1,15 +1,22 @@
-// A year's direct-sales listing (d1, layout juallr) of 60,000 lines: 15,000
-// cash and credit sales of four lines each, spread over 2026, on an SQLite
-// file in write-ahead mode. Side by side in one run:
+// A year's direct-sales listing (d1, layout juallr) of a shop: 60,000 lines
+// in about 30,000 cash and credit sales of one to three lines, spread over
+// 2026, on an SQLite file in write-ahead mode, its statistics never gathered
+// (no ANALYZE, as in a shop's own file). Side by side in one run:
 //   PlainQuery the listing's query stepped through SQLite's own calls, each
 //              value read as it is stored (the floor for any report)
 //   Query      the listing's rows read into the report's row set
 //   Listing    the listing as the report button reads it (query and the
 //              per-document marks of its footers)
 //   Layout     the pages laid out from rows already read
-//   FirstPage  from OK to the first page drawn as the preview shows it:
-//              read, ordered into its groups, page 1 laid out and painted
-//              (the preview lays out the rest while it shows the first)
+//   EveryPage  from OK to every page laid out (Listing and Layout together)
+//   FirstPage  from OK to the first page shown: read, then handed to the
+//              preview window as the report button hands it (ordered into
+//              its groups, page 1 laid out and drawn, and what the preview
+//              lays out before it shows; the rest follows in its turns)
+//   FirstPageCold  the same on the first press in a fresh process (each
+//              repetition starts this program again, which opens the file,
+//              runs the listing once, then lays out every page); its peak
+//              memory is that whole process's with every page laid out
 //   Profit     the sales with their cost and profit (d12, DataReport81) of
 //              the same year, read and laid out whole
 // Each case reports the pages made and its peak memory.
@@ -24,7 +31,7 @@
 #include "core/unit_of_work.h"
 #include "platform/format.h"
 #include "platform/report_pages.h"
-#include "platform/ui/report_render.h"
+#include "platform/ui/report_preview.h"
 #include "reportdefs/sales_reports.h"
 #include "reports/report_query.h"
 
@@ -32,17 +39,25 @@
 #include <sqlite3.h>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 
 using namespace bx;
 
 namespace {
 
-constexpr int kSales = 15000;
-constexpr int kLinesPerSale = 4;
-// The preview draws a page at about 96 dots per inch at 100 %.
-constexpr double kPreviewDotsPerMm = 96.0 / 25.4;
+constexpr int kLines = 60000;
+
+reportdefs::SalesListingInput listingInput() {
+    reportdefs::SalesListingInput in;
+    in.period = {QDate(2026, 1, 1), QDate(2026, 12, 31), QStringLiteral("01/01/2026"), QStringLiteral("31/12/2026")};
+    return in;
+}
 
 struct SalesBook {
     SalesBook()
@@ -52,15 +67,16 @@ struct SalesBook {
         db->chooseJournalMode();
         std::vector<QVariantList> heads;
         std::vector<QVariantList> lines;
-        heads.reserve(kSales);
-        lines.reserve(size_t(kSales) * kLinesPerSale);
-        for (int s = 0; s < kSales; ++s) {
-            const QDate day = QDate(2026, 1, 1).addDays(s * 365 / kSales);
+        heads.reserve(kLines / 2 + 1);
+        lines.reserve(kLines);
+        for (int s = 0; int(lines.size()) < kLines; ++s) {
+            const QDate day = QDate(2026, 1, 1).addDays(qint64(lines.size()) * 365 / kLines);
             const QString nomor = QStringLiteral("ST%1AD%2")
                                       .arg(day.toString(QStringLiteral("MMyy")))
                                       .arg(s + 1, 5, 10, QLatin1Char('0'));
+            const int count = std::min(1 + (s * 5 + s / 7) % 3, kLines - int(lines.size()));
             double total = 0;
-            for (int l = 0; l < kLinesPerSale; ++l) {
+            for (int l = 0; l < count; ++l) {
                 const int item = (s * 7 + l * 13) % 2000;
                 const double qty = 1 + (s + l) % 12;
                 const double price = 2500 + (item % 400) * 1250.0;
@@ -84,15 +100,10 @@ struct SalesBook {
         db->insertRows(QStringLiteral("dpenjualan"), QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total"),
                        lines);
         work.commit();
-        db->exec(QStringLiteral("ANALYZE"));
     }
 
-    reportdefs::SalesListingInput input() const {
-        reportdefs::SalesListingInput in;
-        in.period = {QDate(2026, 1, 1), QDate(2026, 12, 31), QStringLiteral("01/01/2026"),
-                     QStringLiteral("31/12/2026")};
-        return in;
-    }
+    reportdefs::SalesListingInput input() const { return listingInput(); }
+    QString path() const { return dir.filePath(QStringLiteral("sales.db")); }
 
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
@@ -180,19 +191,87 @@ void BM_Layout(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
-void BM_FirstPage(benchmark::State& state) {
+void BM_EveryPage(benchmark::State& state) {
     SalesBook& b = book();
     bench::PeakMemory peak(state);
     int pages = 0;
     for (auto _ : state) {
         reportdefs::SalesPrint print = reportdefs::salesListing(*b.db, reportdefs::SalesListing::Direct, b.input());
-        report::PageStream stream(print.layout, std::move(print.rows));
-        stream.layOutTo(1);
-        QImage first = report::pageImage(stream.model(), 0, kPreviewDotsPerMm);
-        pages = stream.completePages();
-        benchmark::DoNotOptimize(first);
+        report::PageModel model = report::paginate(print.layout, std::move(print.rows));
+        pages = model.pageCount();
+        benchmark::DoNotOptimize(model);
     }
     state.counters["pages"] = pages;
+}
+
+// OK to the first page shown: the listing read, then its preview window
+// shown as the report button shows it (the first page laid out and drawn,
+// the rest waiting for the window's turns, which never come here).
+report::ReportPreview* showFirstPage(Database& db) {
+    reportdefs::SalesPrint print = reportdefs::salesListing(db, reportdefs::SalesListing::Direct, listingInput());
+    return report::ReportPreview::present(std::make_unique<report::PageStream>(print.layout, std::move(print.rows)),
+                                          QStringLiteral("Laporan Penjualan"));
+}
+
+void BM_FirstPage(benchmark::State& state) {
+    SalesBook& b = book();
+    bench::PeakMemory peak(state);
+    for (auto _ : state) benchmark::DoNotOptimize(showFirstPage(*b.db));
+}
+
+// The first press in a fresh process: this program started again with
+// --fresh-run on the book's file; it answers the first page's time (wall and
+// processor), its own peak memory with every page laid out and the pages.
+void BM_FirstPageCold(benchmark::State& state) {
+    SalesBook& b = book();
+    double peakMb = 0;
+    double cpuMs = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        QProcess run;
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fresh-run"), b.path()});
+        if (!run.waitForFinished(600000) || run.exitCode() != 0) {
+            state.SkipWithError("the fresh process failed");
+            break;
+        }
+        const QStringList out = QString::fromLatin1(run.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+        if (out.size() != 4) {
+            state.SkipWithError("the fresh process answered nothing");
+            break;
+        }
+        state.SetIterationTime(out[0].toDouble() / 1000.0);
+        cpuMs = out[1].toDouble();
+        peakMb = out[2].toDouble();
+        pages = out[3].toInt();
+    }
+    state.counters["first_page_cpu_ms"] = cpuMs;
+    state.counters["peak_MB"] = peakMb;
+    state.counters["pages"] = pages;
+}
+
+// The processor time this process has taken (a busy machine stretches the
+// wall time, not this).
+double cpuMsNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// What BM_FirstPageCold's fresh process runs: the file opened as the program
+// opens it, the first page from OK as the preview shows it, then every page.
+int freshRun(const QString& path) {
+    std::unique_ptr<Database> db = Database::open(path);
+    // The main window has drawn its own texts before a report is asked for.
+    benchmark::DoNotOptimize(QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Brantolex")));
+    QElapsedTimer clock;
+    const double cpuBefore = cpuMsNow();
+    clock.start();
+    const report::ReportPreview* preview = showFirstPage(*db);
+    const double firstMs = double(clock.nsecsElapsed()) / 1e6;
+    const double cpuMs = cpuMsNow() - cpuBefore;
+    const int pages = preview->model().pageCount();
+    std::printf("%.3f %.3f %.1f %d\n", firstMs, cpuMs, bench::procStatusMb("VmHWM"), pages);
+    return 0;
 }
 
 void BM_Profit(benchmark::State& state) {
@@ -212,7 +291,9 @@ BENCHMARK(BM_PlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetiti
 BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_EveryPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_FirstPageCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace
@@ -220,6 +301,7 @@ BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--fresh-run") == 0) return freshRun(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

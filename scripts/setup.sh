@@ -33,6 +33,9 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# BUILD_DIR (build), BUILD_TYPE (Debug) and BX_JOBS (every core) choose the
+# folder, the build type and the compiler jobs run at once; BX_TARGETS names
+# what to build (everything, the tests included, when empty).
 BUILD_DIR="${BUILD_DIR:-build}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Paths inside the checkout count relative to it, so another clone of the
@@ -43,4 +46,6 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 # when it may ignore the macros and time stamps they hold.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" ${BX_CMAKE_ARGS:-} >/dev/null
-cmake --build "$BUILD_DIR" -j "${BX_JOBS:-$(nproc)}"
+targets=()
+for t in ${BX_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$BUILD_DIR" -j "${BX_JOBS:-$(nproc)}" "${targets[@]}"

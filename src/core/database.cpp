@@ -509,7 +509,8 @@ void Database::eachRow(const QString& sql, const QVariantList& params,
     q->finish();
 }
 
-std::vector<QVariantList> Database::allRows(const QString& sql, const QVariantList& params, QStringList& columns) {
+std::vector<QVariantList> Database::allRows(const QString& sql, const QVariantList& params, QStringList& columns,
+                                            int extra) {
     std::vector<QVariantList> rows;
     columns.clear();
     if (runsDirectly(params)) {
@@ -518,10 +519,12 @@ std::vector<QVariantList> Database::allRows(const QString& sql, const QVariantLi
         const int count = run.columns();
         for (int i = 0; i < count; ++i) columns << run.columnName(i);
         if (any) {
+            std::vector<DirectRun::SharedTexts> texts(static_cast<size_t>(count));
             do {
                 QVariantList row;
-                row.reserve(count);
-                for (int i = 0; i < count; ++i) row << run.value(i);
+                row.reserve(count + extra);
+                for (int i = 0; i < count; ++i) row << run.value(i, texts[size_t(i)]);
+                row.resize(count + extra);
                 rows.push_back(std::move(row));
             } while (run.next());
         }
@@ -533,8 +536,9 @@ std::vector<QVariantList> Database::allRows(const QString& sql, const QVariantLi
     for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i);
     while (q.next()) {
         QVariantList row;
-        row.reserve(record.count());
+        row.reserve(record.count() + extra);
         for (int i = 0; i < record.count(); ++i) row << q.value(i);
+        row.resize(record.count() + extra);
         rows.push_back(std::move(row));
     }
     return rows;

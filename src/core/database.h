@@ -112,8 +112,11 @@ public:
     void eachRow(const QString& sql, const QVariantList& params, const std::function<void(const QSqlQuery&)>& row);
     // Every row of a read, with the names of its columns in `columns` (also
     // when there is no row): what a report lays out. On SQLite the rows are
-    // read on the connection directly, as run() and scalar() are.
-    std::vector<QVariantList> allRows(const QString& sql, const QVariantList& params, QStringList& columns);
+    // read on the connection directly, as run() and scalar() are, and a
+    // text repeated down a column is held once. Each row ends in `extra`
+    // null values, room for the columns a report adds to what it read.
+    std::vector<QVariantList> allRows(const QString& sql, const QVariantList& params, QStringList& columns,
+                                      int extra = 0);
     // Number of rows the statement changed.
     int execAffected(const QString& sql, const QVariantList& params = {});
     // Runs a script of statements separated by ";" (comments and quoted text

@@ -60,11 +60,12 @@ private:
 
 void configureSqliteOnce() {
     // A write statement that may stop halfway (a multi-row insert, an update)
-    // keeps the pages it changes in a statement journal, and a bulk save's
-    // document keeps them until its savepoint ends. SQLite spills that
-    // journal into a temporary file past 64 KiB and then, for the rest of
-    // the transaction, writes every page of every later statement there: a
-    // batch of documents wrote about 60 pages to a file per sale. Kept in
+    // keeps the pages it changes in a statement journal, and a line saved in
+    // its own savepoint (the cashier card's) keeps them until the savepoint
+    // ends. SQLite spills that journal into a temporary file past 64 KiB and
+    // then, for the rest of the transaction, writes every page of every later
+    // statement there: many sales saved in one transaction, each in its
+    // savepoint, wrote about 60 pages to a file per sale. Kept in
     // memory up to 8 MiB, which holds any document's pages; a larger
     // statement (a purge) still spills. Takes effect only before SQLite's
     // first connection in the process, which is the first database opened.
@@ -226,6 +227,30 @@ QVariant Database::DirectRun::value(int column) const {
             return QVariant(bytes > 0 ? QString::fromUtf8(text, bytes) : QString(QLatin1String("")));
         }
     }
+}
+
+QString Database::DirectRun::SharedTexts::text(const char* utf8, int bytes) {
+    const std::string_view read(utf8, size_t(bytes));
+    if (read == m_last && !m_lastText.isNull()) return m_lastText;
+    // A column of texts seldom repeated (document numbers) stops filling the
+    // table; the row before is still compared.
+    constexpr size_t kMostKept = 4096;
+    const auto found = m_seen.find(read);
+    if (found != m_seen.end()) {
+        m_lastText = found->second;
+    } else {
+        m_lastText = QString::fromUtf8(utf8, bytes);
+        if (m_seen.size() < kMostKept) m_seen.emplace(read, m_lastText);
+    }
+    m_last.assign(read);
+    return m_lastText;
+}
+
+QVariant Database::DirectRun::value(int column, SharedTexts& texts) const {
+    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT) return value(column);
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const int bytes = sqlite3_column_bytes(m_statement, column);
+    return QVariant(bytes > 0 ? texts.text(text, bytes) : QString(QLatin1String("")));
 }
 
 bool Database::DirectRun::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }

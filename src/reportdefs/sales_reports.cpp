@@ -146,18 +146,22 @@ Layout finish(LayoutBuilder& b, bool afterSums = false) {
     return b.build();
 }
 
+// The columns markDocumentAmounts fills for `columns`: `<column>_doc`.
+QStringList documentMarks(const QStringList& columns) {
+    QStringList marks;
+    for (const QString& c : columns) marks << c + QStringLiteral("_doc");
+    return marks;
+}
+
 // The report footer sums add every document once, not once per line: each
 // `column` is copied into `<column>_doc` on the first row of its document
-// (by `key`) and is 0 on the document's other rows.
+// (by `key`) and is 0 on the document's other rows. Rows read with those
+// columns already (documentMarks) keep their width.
 void markDocumentAmounts(report::RowSet& rows, const QString& key, const QStringList& columns) {
     const int keyCol = rows.require(key);
     std::vector<int> from;
-    QStringList marks;
-    for (const QString& c : columns) {
-        from.push_back(rows.require(c));
-        marks << c + QStringLiteral("_doc");
-    }
-    const std::vector<int> to = rows.ensureColumns(marks);
+    for (const QString& c : columns) from.push_back(rows.require(c));
+    const std::vector<int> to = rows.ensureColumns(documentMarks(columns));
     const QVariant none(0.0);
     QSet<QString> seen;
     seen.reserve(rows.size());
@@ -240,8 +244,8 @@ const char* const kOrderSelect =
     "o.uang_muka2 AS uang_muka, o.sisa2 AS sisa, o.status, d.kode_barang, d.nama_barang, d.jumlah_order, d.satuan1, "
     "d.harga, d.total FROM dorjual d INNER JOIN horjual o ON d.no_so = o.no_so WHERE ";
 
-report::RowSet rowsOf(Database& db, const QString& sql, const QVariantList& params) {
-    return reports::queryRows(db, sql, params);
+report::RowSet rowsOf(Database& db, const QString& sql, const QVariantList& params, const QStringList& added = {}) {
+    return reports::queryRows(db, sql, params, added);
 }
 
 // The range's two bound dates; every period of a sales listing passes here
@@ -566,13 +570,14 @@ SalesPrint salesListing(Database& db, SalesListing listing, const SalesListingIn
     const SalesPeriod& p = in.period;
     const QString party = in.partyCode.trimmed();
     auto sales = [&](const QString& filter, const QVariantList& params) {
-        report::RowSet rows =
-            rowsOf(db, QString::fromLatin1(kSalesSelect) + filter + QStringLiteral(" ORDER BY d.ID"), params);
+        report::RowSet rows = rowsOf(db, QString::fromLatin1(kSalesSelect) + filter + QStringLiteral(" ORDER BY d.ID"),
+                                     params, documentMarks(kDocumentSums));
         markDocumentAmounts(rows, QStringLiteral("nomor"), kDocumentSums);
         return rows;
     };
-    auto orders = [&](const QString& select, const QString& filter, const QVariantList& params) {
-        return rowsOf(db, select + filter + QStringLiteral(" ORDER BY d.ID"), params);
+    auto orders = [&](const QString& select, const QString& filter, const QVariantList& params,
+                      const QStringList& added = {}) {
+        return rowsOf(db, select + filter + QStringLiteral(" ORDER BY d.ID"), params, added);
     };
     const QString range = QStringLiteral("h.tanggal BETWEEN ? AND ?");
     switch (listing) {
@@ -632,10 +637,10 @@ SalesPrint salesListing(Database& db, SalesListing listing, const SalesListingIn
                 "SELECT h.nomor, h.ppn, h.cara_bayar, h.keterangan, h.tanggal, h.pelanggan, h.no_trans, "
                 "h.total AS totalh, h.biaya_kirim, h.totals, d.kode, d.nama, d.jumlah, d.satuan, d.harga, d.total "
                 "FROM drjual d INNER JOIN hrjual h ON d.nomor = h.nomor WHERE ");
-            report::RowSet rows = orders(select, range, rangeParams(p));
-            markDocumentAmounts(rows, QStringLiteral("nomor"),
-                                {QStringLiteral("totalh"), QStringLiteral("biaya_kirim"), QStringLiteral("ppn"),
-                                 QStringLiteral("totals")});
+            const QStringList sums = {QStringLiteral("totalh"), QStringLiteral("biaya_kirim"), QStringLiteral("ppn"),
+                                      QStringLiteral("totals")};
+            report::RowSet rows = orders(select, range, rangeParams(p), documentMarks(sums));
+            markDocumentAmounts(rows, QStringLiteral("nomor"), sums);
             return printOf(db, rjualr(), std::move(rows), &p);
         }
         case SalesListing::OpenOrders:

@@ -14,7 +14,10 @@ class Database;
 namespace bx::reports {
 
 // Runs `sql` with `params` bound in order; throws report::ReportError on failure.
-report::RowSet queryRows(Database& db, const QString& sql, const QVariantList& params = {});
+// The `added` columns follow the query's, null on every row, for the values
+// the report fills in afterwards: each row is read once, at its final width.
+report::RowSet queryRows(Database& db, const QString& sql, const QVariantList& params = {},
+                         const QStringList& added = {});
 
 // A date as the value a query compares stored dates (ISO text) with.
 QVariant dateParam(const QDate& date);

@@ -321,7 +321,14 @@ public:
         ::close(m_listen);
     }
     int port() const { return m_port; }
-    void freeze() { m_frozen = true; }
+    // Returns once the relay passes nothing more: its loop has started a
+    // round after the freeze, however long the last one took.
+    void freeze() {
+        m_frozen = true;
+        std::unique_lock lock(m_roundMutex);
+        const quint64 seen = m_rounds;
+        m_roundDone.wait(lock, [&] { return m_rounds >= seen + 2; });
+    }
     // Freezes once a statement holding `text` has passed to the server.
     void freezeAfter(const char* text) {
         std::lock_guard lock(m_markerMutex);
@@ -332,6 +339,11 @@ private:
     void run() {
         char buffer[16384];
         while (!m_stop) {
+            {
+                std::lock_guard lock(m_roundMutex);
+                ++m_rounds;
+            }
+            m_roundDone.notify_all();
             std::vector<pollfd> fds{{m_listen, POLLIN, 0}};
             if (!m_frozen)
                 for (const auto& [a, b] : m_pairs) {
@@ -384,6 +396,9 @@ private:
     int m_port = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_frozen{false};
+    std::mutex m_roundMutex;
+    std::condition_variable m_roundDone;
+    quint64 m_rounds = 0;
     std::mutex m_markerMutex;
     QByteArray m_marker;
     std::vector<std::pair<int, int>> m_pairs;
@@ -605,7 +620,8 @@ TEST_F(OwnServerTest, AWorkstationWhoseNetworkFreezesAsItCommitsIsToldTheSaveMay
     dark.goOn();
     QElapsedTimer t;
     t.start();
-    while (documents(*other, QStringLiteral("dark")) == 0 && t.elapsed() < 5000) QThread::msleep(20);
+    // The server commits in its own time: awaited, with a ceiling only for a server that never does.
+    while (documents(*other, QStringLiteral("dark")) == 0 && t.elapsed() < 60000) QThread::msleep(20);
     EXPECT_EQ(documents(*other, QStringLiteral("dark")), 1);
     EXPECT_TRUE(saveLockFree(*other));  // freed in the same commit
     relay.reset();

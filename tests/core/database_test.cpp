@@ -165,6 +165,39 @@ TEST_F(StatementCacheTest, ValuesReadTheSameWhicheverWayTheyWereWritten) {
     });
 }
 
+// A report's rows: every text as stored, whether it repeats on the row
+// before, further up, or not at all (past the thousands a column remembers),
+// NULL apart from empty text; each row ends in the null values asked for.
+TEST_F(StatementCacheTest, AReportsRowsReadEveryTextAsStoredWithTheRoomAskedFor) {
+    db().exec(QStringLiteral("CREATE TABLE lines (id INTEGER, nomor TEXT, nama TEXT, jumlah DOUBLE PRECISION)"));
+    const auto nomor = [](int i) { return QStringLiteral("ST%1").arg(i / 2, 5, 10, QLatin1Char('0')); };
+    const auto nama = [](int i) -> QVariant {
+        if (i % 11 == 0) return QString();                   // NULL
+        if (i % 13 == 0) return QStringLiteral("");          // empty
+        return QStringLiteral("Kopi \u00f1 %1").arg(i % 5);  // five names over and over
+    };
+    std::vector<QVariantList> written;
+    for (int i = 0; i < 10000; ++i) written.push_back({i, nomor(i), nama(i), 2.5 * i});
+    db().insertRows(QStringLiteral("lines"), QStringLiteral("id, nomor, nama, jumlah"), written);
+
+    QStringList columns;
+    const std::vector<QVariantList> rows =
+        db().allRows(QStringLiteral("SELECT nomor, nama, jumlah FROM lines ORDER BY id"), {}, columns, 2);
+    EXPECT_EQ(columns, (QStringList{QStringLiteral("nomor"), QStringLiteral("nama"), QStringLiteral("jumlah")}));
+    ASSERT_EQ(rows.size(), 10000u);
+    for (int i = 0; i < 10000; ++i) {
+        const QVariantList& row = rows[size_t(i)];
+        ASSERT_EQ(row.size(), 5) << i;
+        EXPECT_EQ(row[0].toString(), nomor(i)) << i;
+        const QVariant expected = nama(i);
+        EXPECT_EQ(row[1].isNull(), expected.toString().isNull()) << i;
+        EXPECT_EQ(row[1].toString(), expected.toString()) << i;
+        EXPECT_DOUBLE_EQ(row[2].toDouble(), 2.5 * i) << i;
+        EXPECT_FALSE(row[3].isValid()) << i;
+        EXPECT_FALSE(row[4].isValid()) << i;
+    }
+}
+
 // A statement that fails (here a duplicate key) throws, counts once, and
 // leaves the statement usable: the next run of the same text writes.
 TEST_F(StatementCacheTest, AFailedStatementLeavesItselfUsable) {

@@ -329,7 +329,8 @@ TEST(NumberBox, AValueIsAppliedBeforeTheSaveReadsItHoweverTheBoxIsLeft) {
                 case Leave::AltS: QTest::keyClick(box, Qt::Key_S, Qt::AltModifier); break;
             }
             QApplication::processEvents();
-            QTest::qWait(way == Leave::AltS ? 150 : 0);  // a shortcut's click comes after its animation
+            // A shortcut's click comes after its animation: the button is up again once it came.
+            QTRY_VERIFY(!simpan->isDown());
         };
 
         // Refused on the first leaving, with the typed text quoted; nothing applied or saved.

@@ -58,7 +58,7 @@ protected:
     }
 };
 
-// --- What the Part's edge cases ask -------------------------------------------------------
+// --- What is selected, what each item settles for, the journal, the numbers, the date filter ---
 
 class SettlementCase : public SettlementTest, public ::testing::WithParamInterface<int> {
 public:

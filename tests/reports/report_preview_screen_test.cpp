@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace bx;
 using namespace bx::reports;
@@ -319,6 +320,8 @@ TEST_F(ReportPreviewScreen, ALongReportShowsItsFirstPageWhileTheRestIsLaidOut) {
     const report::PageModel whole = report::paginate(layout, rows);
     const QString count = QString::number(whole.pageCount());
 
+    // The rest waits while held, however fast the machine lays it out.
+    std::optional<report::ReportPreview::LayoutHold> hold(std::in_place);
     report::ReportPreview* preview = showReport(layout, rows, QStringLiteral("Daftar Panjang"));
     ASSERT_NE(preview, nullptr);
     auto* label = preview->findChild<QLabel*>(QStringLiteral("lblHalaman"));
@@ -334,7 +337,9 @@ TEST_F(ReportPreviewScreen, ALongReportShowsItsFirstPageWhileTheRestIsLaidOut) {
     EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari %1").arg(count));
 
     preview = showReport(layout, rows, QStringLiteral("Daftar Panjang"));
+    EXPECT_FALSE(preview->complete());
     EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari \u2026"));
+    hold.reset();
     QTRY_VERIFY_WITH_TIMEOUT(preview->complete(), 60000);
     EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari %1").arg(count));
     EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(whole));

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -44,6 +45,13 @@ protected:
         }
         QApplication::processEvents();
     }
+    // A shortcut presses "Simpan" and clicks it a moment later (its
+    // animation): waits until it is up again, clicked or never pressed.
+    void waitForShortcutClick() {
+        QPointer<QPushButton> simpan = m_screen->findChild<QPushButton*>(QStringLiteral("cmdSimpanPenj"));
+        ASSERT_TRUE(simpan);
+        QTRY_VERIFY(!simpan || !simpan->isDown());
+    }
 };
 
 TEST_F(SalePaymentLeave, ThePaymentLeftAnyWayChangesTheReceivableAtOnce) {
@@ -80,7 +88,7 @@ TEST_F(SalePaymentLeave, AltSInThePaymentBoxSavesWhatItHolds) {
     paid->selectAll();
     QTest::keyClicks(paid, QStringLiteral("65,602.11"));
     QTest::keyClick(paid, Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(200);  // the shortcut's click follows its animation
+    waitForShortcutClick();
     ASSERT_FALSE(messages.messages().empty());
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     const QVariantList h = headerOf(child("txtnomor")->text());
@@ -95,7 +103,7 @@ TEST_F(SalePaymentLeave, AltSWithARefusedPaymentSavesNothing) {
     paid->selectAll();
     QTest::keyClicks(paid, QStringLiteral("1.500.000"));
     QTest::keyClick(paid, Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(200);
+    waitForShortcutClick();
     ASSERT_EQ(messages.messages().size(), 1U);
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("\"1.500.000\"")));
     EXPECT_EQ(rowCount(db(), QStringLiteral("piutang")), 0);

@@ -38,6 +38,9 @@ QHash<QString, QPointer<ReportPreview>>& openPreviews() {
     return previews;
 }
 
+// Whether a test holds the background layout (ReportPreview::LayoutHold).
+bool layoutHeld = false;
+
 // The focus back on the field that asked for a preview, once the preview has
 // gone and its screen is the one in front again (a screen the user brought
 // to the front meanwhile keeps its own focus).
@@ -211,7 +214,16 @@ void ReportPreview::finishPages() {
     refresh();  // the page count is known now
 }
 
+ReportPreview::LayoutHold::LayoutHold() { layoutHeld = true; }
+
+ReportPreview::LayoutHold::~LayoutHold() {
+    layoutHeld = false;
+    for (const QPointer<ReportPreview>& preview : std::as_const(openPreviews()))
+        if (preview && preview->m_stream) preview->m_more->start();
+}
+
 bool ReportPreview::layOutFor(int milliseconds) {
+    if (layoutHeld) return false;
     QElapsedTimer turn;
     turn.start();
     while (!m_stream->done() && turn.elapsed() < milliseconds) m_stream->layOutTo(m_stream->completePages() + 20);
@@ -219,7 +231,7 @@ bool ReportPreview::layOutFor(int milliseconds) {
 }
 
 void ReportPreview::layOutMore() {
-    if (!m_stream) return;
+    if (!m_stream || layoutHeld) return;  // the hold's end starts the next turn
     // A short turn at a time, so that the window keeps answering the keys
     // while a long report is laid out.
     if (layOutFor(30)) {

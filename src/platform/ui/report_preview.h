@@ -63,6 +63,17 @@ public:
     // allows), so a host that sizes its windows by their hint shows the sheet.
     QSize sizeHint() const override;
 
+    // For tests: while a LayoutHold lives, a preview lays out only the pages
+    // asked for (the first, a page turned to, the last) and the rest wait,
+    // however fast the machine; when it goes, the rest follow as usual.
+    class LayoutHold {
+    public:
+        LayoutHold();
+        ~LayoutHold();
+        LayoutHold(const LayoutHold&) = delete;
+        LayoutHold& operator=(const LayoutHold&) = delete;
+    };
+
     ~ReportPreview() override;
 
 protected:
