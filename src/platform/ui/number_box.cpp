@@ -181,7 +181,7 @@ QString numberRefusal(const QString& text, NumberKind kind) {
     if (t.isEmpty()) return {};
     if (readsTwoWays(t)) return twoReadingsRefusal(text);
     std::optional<double> value = parseTyped(t);
-    // An amount is in whole sen: decimals beyond two only as zeros ("5.000"
+    // An amount is in whole sen: decimals beyond two only as zeros ("5.0000"
     // is 5.00 and shown so; "14.70050" is refused, never read as 14.70).
     if (value && (kind == NumberKind::Amount || kind == NumberKind::LineAmount) && !parseAmount(t)) {
         const QString beyond = t.section(QLatin1Char('.'), 1).mid(2);
