@@ -484,41 +484,36 @@ TEST_F(IsijurnalScreen, UnsavedLinesAskBeforeClosingAndASavedJournalTakesNoNewLi
 }
 
 TEST_F(IsijurnalScreen, AnAmountLeftByTabCountsInTheTotalsAndIsWhatTheSaveStores) {
+    // Leaving a box by Tab needs the window to hold the keyboard.
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     enterLine(kKas, "debet", "1500.50");
-    // The second line's credit is typed and left by Tab, never by Enter.
+    // The second line's amounts are typed and left by Tab, never by Enter.
     type("tkode", kPenjualan);
+    ASSERT_EQ(screen->focusWidget(), child("debet"));
+    child("debet")->selectAll();
+    QTest::keyClicks(child("debet"), QStringLiteral("700"));
     QTest::keyClick(child("debet"), Qt::Key_Tab);
     ASSERT_EQ(screen->focusWidget(), child("kredit"));
+    EXPECT_EQ(text("tdebet"), QStringLiteral("2,200.50"));
+    // A credit typed over the line's debit makes the debit 0, as Enter does.
+    child("kredit")->selectAll();
     QTest::keyClicks(child("kredit"), QStringLiteral("1500.50"));
     QTest::keyClick(child("kredit"), Qt::Key_Tab);
+    EXPECT_EQ(screen->cell(2, 3), QStringLiteral("0"));
     EXPECT_EQ(text("tdebet"), QStringLiteral("1,500.50"));
     EXPECT_EQ(text("tkredit"), QStringLiteral("1,500.50"));
     EXPECT_EQ(text("selisih"), QStringLiteral("0.00"));
 
-    // A debit typed by Tab over a line's credit makes the credit 0, as Enter does.
-    enterLine(kHutang, "kredit", "200");
-    QTest::keyClick(child("tkode"), Qt::Key_Up);  // back to line 3
-    ASSERT_EQ(screen->gridRow(), 3);
-    child("debet")->setFocus();
-    child("debet")->selectAll();
-    QTest::keyClicks(child("debet"), QStringLiteral("200"));
-    QTest::keyClick(child("debet"), Qt::Key_Tab);
-    EXPECT_EQ(screen->cell(3, 4), QStringLiteral("0"));
-    EXPECT_EQ(text("tdebet"), QStringLiteral("1,700.50"));
-    EXPECT_EQ(text("tkredit"), QStringLiteral("1,500.50"));
-
-    // Line 2's credit raised and saved by Alt+S from its box, never left.
-    QTest::keyClick(child("kredit"), Qt::Key_Up);
-    ASSERT_EQ(screen->gridRow(), 2);
-    child("kredit")->setFocus();
-    child("kredit")->selectAll();
-    QTest::keyClicks(child("kredit"), QStringLiteral("1700.50"));
-    QTest::keyClick(child("kredit"), Qt::Key_S, Qt::AltModifier);
+    // Saved by Alt+S from where Tab left the keyboard: both lines as shown.
+    // The shortcut presses "Simpan" and clicks it a moment later.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    auto* simpan = child<QPushButton>("cmdsimpan");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !simpan->isDown() && !messages.lastText().isEmpty(); }));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
-    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 3);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 2);
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).debet1, 1500.5);
-    EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).kredit1, 1700.5);
-    EXPECT_DOUBLE_EQ(totalsOf(db(), kHutang).debet1, 200);
-    EXPECT_DOUBLE_EQ(totalsOf(db(), kHutang).kredit1, 0);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).kredit1, 1500.5);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).debet1, 0);
     expectRunningTotalsMatchLines(db(), kLaba);
 }

@@ -362,7 +362,9 @@ bool Isijurnal::commitCell(int column) {
 void Isijurnal::recomputeTotals() {
     double debit = 0;
     double credit = 0;
-    for (int line = 1; line <= m_grid->count(); ++line) {
+    // The line being typed after the last one counts as soon as a cell of
+    // it is left: what the totals show is what a save stores.
+    for (int line = 1; line <= m_grid->lastLine(); ++line) {
         debit += parseTyped(cell(line, ColDebit)).value_or(0);
         credit += parseTyped(cell(line, ColCredit)).value_or(0);
     }
