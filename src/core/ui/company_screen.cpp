@@ -2,6 +2,7 @@
 
 #include "core/company.h"
 #include "core/ui/mdiform1.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
@@ -103,6 +104,7 @@ void CompanyScreen::save() {
     if (!guarded([&] { saved = saveCompany(m_db, typed); })) return;
     m_kode->setText(saved.kode);
     lockCode(true);
+    markTypedClean(this);  // stored: closing drops nothing
     if (MDIForm1* main = MDIForm1::current()) main->setWindowTitle(saved.nama);
     m_save->setEnabled(false);
     if (!m_continue->isHidden()) {

@@ -10,12 +10,13 @@
 #include "core/ui/screen_registry.h"
 #include "core/ui/setup_wizard.h"
 #include "core/ui/users_screens.h"
+#include "platform/ui/close_guard.h"
 
 namespace bx {
 
 void registerCoreScreens(Database& db) {
-    registerScreen(QStringLiteral("perusahaan"), [&db] { return new CompanyScreen(db); });
-    registerScreen(QStringLiteral("Retail"), [&db] { return new Retail(db); });
+    registerScreen(QStringLiteral("perusahaan"), [&db] { return typedDataGuarded(new CompanyScreen(db)); });
+    registerScreen(QStringLiteral("Retail"), [&db] { return typedDataGuarded(new Retail(db)); });
     registerScreen(QStringLiteral("multiuser"), [&db] { return new Multiuser(db); });
     registerSetupWizard(db);
     registerBackupScreens(db);

@@ -5,6 +5,7 @@
 #include "core/ui/mdiform1.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -228,6 +229,7 @@ void Retail::save() {
     // The cashier flag reaches this workstation at once, other ones at their next login.
     loginState().cashierMode = values.retail;
     if (MDIForm1* main = MDIForm1::current()) main->applyCashierMode(values.retail);
+    markTypedClean(this);  // stored: closing drops nothing
     showMessage(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     close();
 }
