@@ -4,6 +4,7 @@
 #include "core/rights.h"
 #include "core/ui/screen_registry.h"
 #include "platform/clock.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
@@ -186,7 +187,10 @@ void NewUserScreen::onSave() {
     NewUserOutcome outcome = NewUserOutcome::Ok;
     if (!guarded([&] { outcome = addUser(m_db, u); })) return;
     switch (outcome) {
-        case NewUserOutcome::Ok: close(); return;
+        case NewUserOutcome::Ok:
+            markTypedClean(this);  // stored: closing drops nothing
+            close();
+            return;
         case NewUserOutcome::Incomplete:
             QApplication::beep();
             showMessage(newUserMessage(outcome, u), pesan(), MessageIcon::Information);
@@ -254,7 +258,10 @@ void PasswordScreen::onSave() {
             [&] { outcome = changePassword(m_db, m_name->text(), m_old->text(), m_new->text(), m_repeat->text()); }))
         return;
     switch (outcome) {
-        case PasswordChangeOutcome::Ok: close(); return;
+        case PasswordChangeOutcome::Ok:
+            markTypedClean(this);  // stored: closing drops nothing
+            close();
+            return;
         case PasswordChangeOutcome::Incomplete:
             QApplication::beep();
             showMessage(passwordChangeMessage(outcome), pesan(), MessageIcon::Information);
@@ -355,6 +362,7 @@ void RightsEditor::choose(int row) {
         return;
     }
     for (int i = 0; i < m_boxes.size(); ++i) m_boxes[i]->setChecked(ticks->at(i));
+    markTypedClean(this);  // a stored user shown: only what is typed from here on asks
 }
 
 void RightsEditor::onSave() {
@@ -367,6 +375,7 @@ void RightsEditor::onSave() {
     }
     for (UserRights& u : m_users)
         if (u.name.compare(m_name->text().trimmed(), Qt::CaseInsensitive) == 0) u.flag = flag;
+    markTypedClean(this);  // stored: closing drops nothing
     showMessage(QStringLiteral("Data sudah disimpan !"), pesan());
 }
 
@@ -462,6 +471,7 @@ void CashierPasswordScreen::onSave() {
         showMessage(QStringLiteral("Pelanggan tidak terdaftar !"), pesan());
         return;
     }
+    markTypedClean(this);  // stored: closing drops nothing
     showMessage(QStringLiteral(" Password baru sudah disimpan... "), QString(), MessageIcon::None);
     close();
 }
@@ -519,12 +529,16 @@ void ReminderScreen::openDue(bool receivables) {
 }
 
 void registerUserScreens(Database& db) {
-    registerScreen(QStringLiteral("frmtambah"), [&db] { return new NewUserScreen(db, UserGroup::Accounting); });
-    registerScreen(QStringLiteral("frmtambah2"), [&db] { return new NewUserScreen(db, UserGroup::Cashier); });
-    registerScreen(QStringLiteral("ganti"), [&db] { return new PasswordScreen(db); });
-    registerScreen(QStringLiteral("Userlist"), [&db] { return new RightsEditor(db, UserGroup::Accounting); });
-    registerScreen(QStringLiteral("UserList2"), [&db] { return new RightsEditor(db, UserGroup::Cashier); });
-    registerScreen(QStringLiteral("PasKasir"), [&db] { return new CashierPasswordScreen(db); });
+    registerScreen(QStringLiteral("frmtambah"),
+                   [&db] { return typedDataGuarded(new NewUserScreen(db, UserGroup::Accounting)); });
+    registerScreen(QStringLiteral("frmtambah2"),
+                   [&db] { return typedDataGuarded(new NewUserScreen(db, UserGroup::Cashier)); });
+    registerScreen(QStringLiteral("ganti"), [&db] { return typedDataGuarded(new PasswordScreen(db)); });
+    registerScreen(QStringLiteral("Userlist"),
+                   [&db] { return typedDataGuarded(new RightsEditor(db, UserGroup::Accounting)); });
+    registerScreen(QStringLiteral("UserList2"),
+                   [&db] { return typedDataGuarded(new RightsEditor(db, UserGroup::Cashier)); });
+    registerScreen(QStringLiteral("PasKasir"), [&db] { return typedDataGuarded(new CashierPasswordScreen(db)); });
     registerScreen(QStringLiteral("Reminder"), [&db] { return new ReminderScreen(db); });
 }
 
