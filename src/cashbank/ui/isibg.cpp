@@ -5,6 +5,7 @@
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
@@ -210,6 +211,7 @@ void Isibg::simpan() {
         chooseKind();
     else
         m_masuk->setChecked(true);
+    markTypedClean(this);  // stored: the emptied form asks nothing
     m_ref->setFocus();
 }
 
