@@ -11,6 +11,7 @@
 #include "masterdata/ui/party_entry.h"
 #include "masterdata/ui/party_lists.h"
 #include "masterdata/ui/salesmen_screens.h"
+#include "platform/ui/close_guard.h"
 
 namespace bx {
 
@@ -21,7 +22,7 @@ void registerMasterdataScreens(Database& db) {
     registerScreen(QStringLiteral("Isibarang2"), [&db] { return new Isibarang2(db); });
     registerScreen(QStringLiteral("Kbarang"), [&db] { return new Kbarang(db); });
     registerScreen(QStringLiteral("Kbarang2"), [&db] { return new Kbarang2(db); });
-    registerScreen(QStringLiteral("ubahhargajual"), [&db] { return new UbahHargaJual(db); });
+    registerScreen(QStringLiteral("ubahhargajual"), [&db] { return typedDataGuarded(new UbahHargaJual(db)); });
     // The menu's and the dashboard's salesman list offers "Isi baru"; the
     // pickers open lists of their own (showSalesmanPicker).
     registerScreen(QStringLiteral("Dsales"), [&db] {

@@ -5,6 +5,7 @@
 #include "masterdata/ui/item_boxes.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -120,6 +121,7 @@ bool UbahHargaJual::load(const QString& kode) {
         // A cost of 0 leaves the margin as it was.
         if (const auto margin = marginOver(prices[k], base(k))) m_margins[k]->setText(formatMargin(*margin));
     }
+    markTypedClean(this);  // the stored prices shown: only what is typed from here on asks
     return true;
 }
 
@@ -174,6 +176,7 @@ void UbahHargaJual::save() {
     }
     const bool saved = guarded([&] { saveSellingPrices(m_db, m_kode->text(), {v[0], v[1], v[2], v[3], v[4], v[5]}); });
     if (!saved) return;
+    markTypedClean(this);  // stored: closing drops nothing
     showMessage(QStringLiteral(" Harga Jual baru sudah di simpan ... "));
     close();
 }
