@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -136,6 +137,7 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
     resetGrid();
+    noteStored();
     m_year->setText(QString::number(clock::today().year()));
     installEnterAsTab(this);
     makeNumberBox(m_year, NumberKind::Whole);
@@ -152,6 +154,17 @@ void Anggaran::resetGrid() {
     }
     m_grid->scrollToTop();
     moveEditorTo(1);
+}
+
+void Anggaran::noteStored() {
+    for (int r = 0; r < 12; ++r) m_stored[static_cast<size_t>(r)] = m_grid->item(r, 1)->text();
+    markTypedClean(this);
+}
+
+bool Anggaran::amountsChanged() const {
+    for (int r = 0; r < 12; ++r)
+        if (m_grid->item(r, 1)->text() != m_stored[static_cast<size_t>(r)]) return true;
+    return false;
 }
 
 void Anggaran::moveEditorTo(int row) {
@@ -200,6 +213,7 @@ void Anggaran::loadBudget() {
     m_editor->setReadOnly(m_kode->text().isEmpty());
     moveEditorTo(1);
     recomputeTotal();
+    noteStored();
     m_editor->setFocus();
     m_editor->selectAll();
 }
@@ -247,6 +261,7 @@ void Anggaran::save() {
     m_editor->clear();
     m_loading = false;
     m_total->clear();
+    noteStored();
     m_pick->setFocus();
 }
 

@@ -23,6 +23,8 @@ public:
     void takePick(const PickAccount& account);
     void loadBudget();
     void save();
+    // Whether a month holds another amount than when last read or stored.
+    bool amountsChanged() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +38,8 @@ private:
     void applyEditor();
     void recomputeTotal();
     void resetGrid();
+    // What the grid shows now is stored: closing asks only about what is typed from here on.
+    void noteStored();
 
     Database& m_db;
     QLineEdit* m_kode;     // txtkode
@@ -47,6 +51,7 @@ private:
     QLineEdit* m_total;    // Text4
     int m_row = 1;
     bool m_loading = false;
+    std::array<QString, 12> m_stored;  // each month's amount as last read or stored
 };
 
 }  // namespace bx

@@ -260,7 +260,8 @@ void Hubung::saveTab(LinkTab tab) {
     for (const QString& key : linkSettingKeys(tab)) values.settings.emplace_back(key, m_settings[key]->text());
     if (!guarded([&] { saveLinkTab(m_db, tab, values); })) return;
     showMessage(QStringLiteral("Data sudah disimpan!"), pesan());
-    showTab(tab);  // the numbers as the chart writes them
+    showTab(tab);          // the numbers as the chart writes them
+    markTypedClean(this);  // stored: closing drops nothing
 }
 
 void Hubung::checkCompleteness() {

@@ -12,6 +12,7 @@
 #include "ledger/ui/perkiraan.h"
 #include "ledger/ui/sak.h"
 #include "ledger/ui/valid.h"
+#include "platform/ui/close_guard.h"
 
 #include <QPointer>
 
@@ -20,13 +21,18 @@ namespace bx {
 void registerLedgerScreens(Database& db) {
     registerScreen(QStringLiteral("perkiraan"), [&db] { return new Perkiraan(db); });
     registerScreen(QStringLiteral("Isijurnal"), [&db] { return new Isijurnal(db); });
-    registerScreen(QStringLiteral("Hubung"), [&db] { return new Hubung(db); });
+    registerScreen(QStringLiteral("Hubung"), [&db] { return typedDataGuarded(new Hubung(db)); });
     registerScreen(QStringLiteral("Hjurnal"), [&db] { return new Hjurnal(db); });
     registerScreen(QStringLiteral("DSaldo"), [&db] { return new DSaldo(db); });
     registerScreen(QStringLiteral("JurnalSalah"), [&db] { return new JurnalSalah(db); });
     registerScreen(QStringLiteral("valid"), [&db] { return new Valid(db); });
-    registerScreen(QStringLiteral("sak"), [&db] { return new Sak(db); });
-    registerScreen(QStringLiteral("Anggaran"), [&db] { return new Anggaran(db); });
+    registerScreen(QStringLiteral("sak"), [&db] { return typedDataGuarded(new Sak(db)); });
+    registerScreen(QStringLiteral("Anggaran"), [&db] {
+        auto* budget = new Anggaran(db);
+        // Months typed and applied to the grid ask as much as a box typed into.
+        guardTypedData(budget, [budget] { return budget->amountsChanged(); });
+        return budget;
+    });
     registerMaintenanceScreens(db);
     // The account entry screen opens only from the chart list.
     registerScreen(QStringLiteral("IsiPerkiraan"), [&db] { return new IsiPerkiraan(db); });

@@ -2,6 +2,7 @@
 
 #include "ledger/account_entry.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
@@ -59,6 +60,7 @@ void Sak::saveCaptions() {
     std::array<QString, 6> captions;
     for (size_t i = 0; i < captions.size(); ++i) captions[i] = m_boxes[i]->text();
     if (!guarded([&] { saveGroupCaptions(m_db, captions); })) return;
+    markTypedClean(this);  // stored: closing drops nothing
     showMessage(QStringLiteral("Daftar Perkiraan sudah di Update!"), QStringLiteral("Pesan"));
     close();
 }
