@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace bx;
 using namespace bx::test;
@@ -387,16 +389,11 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTyped) {
         return false;
     };
     // The documents of lines ask for their unsaved lines (their own tests);
-    // the settings, user and maintenance screens below do not ask yet.
+    // the maintenance screens below do not ask yet.
     const QStringList notHere{QStringLiteral("Tkas"),       QStringLiteral("Tpenjualan"), QStringLiteral("TPembelian"),
                               QStringLiteral("Isijurnal")};
-    const QStringList notYet{
-        QStringLiteral("Anggaran"),  QStringLiteral("Hubung"),       QStringLiteral("Isibg"),
-        QStringLiteral("Optimasi2"), QStringLiteral("PasKasir"),     QStringLiteral("Retail"),
-        QStringLiteral("UserList2"), QStringLiteral("Userlist"),     QStringLiteral("database"),
-        QStringLiteral("databasebaru"), QStringLiteral("frmtambah"), QStringLiteral("frmtambah2"),
-        QStringLiteral("ganti"),     QStringLiteral("perusahaan"),   QStringLiteral("postingppnkeluaran"),
-        QStringLiteral("sak"),       QStringLiteral("ubahhargajual")};
+    const QStringList notYet{QStringLiteral("Optimasi2"), QStringLiteral("database"), QStringLiteral("databasebaru"),
+                             QStringLiteral("postingppnkeluaran")};
     eachChildScreen([&](const QString& name, QWidget* screen) {
         if (!stores(screen) || notHere.contains(name) || notYet.contains(name)) return;
         auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
@@ -471,6 +468,43 @@ TEST_F(TypedData, AStoredRecordClosesWithoutAsking) {
     QApplication::processEvents();
     EXPECT_TRUE(messages.questions().empty());
     EXPECT_TRUE(!screen || !screen->isVisible());
+}
+
+// The settings and user screens that close once stored do so without a
+// word: typed, stored by "Simpan", nothing asked and the screen gone (the
+// user added is the one whose password is then changed).
+TEST_F(TypedData, StoredSettingsAndUsersCloseWithoutAsking) {
+    struct Case {
+        const char* screen;
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* simpan;
+    };
+    const Case cases[] = {
+        {"perusahaan", {{"txtnama", "Toko Maju Jaya"}}, "Command1"},
+        {"Retail", {{"txtket1", "Ukuran"}}, "cmdpilih"},
+        {"frmtambah", {{"txtuser", "Budi"}, {"txtid", "BU"}, {"baru1", "budi"}, {"baru2", "budi"}}, "Command1"},
+        {"ganti", {{"txtuser", "Budi"}, {"txtPassword", "budi"}, {"baru1", "budi9"}, {"baru2", "budi9"}}, "Command1"},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.screen);
+        QPointer<QWidget> screen = openScreen(name);
+        ASSERT_NE(screen, nullptr) << c.screen;
+        QApplication::processEvents();
+        for (const auto& [box, text] : c.typed) {
+            auto* e = screen->findChild<QLineEdit*>(QString::fromLatin1(box));
+            ASSERT_NE(e, nullptr) << c.screen << " " << box;
+            typeInto(e, QString::fromLatin1(text));
+        }
+        auto* simpan = screen->findChild<QAbstractButton*>(QString::fromLatin1(c.simpan));
+        ASSERT_NE(simpan, nullptr) << c.screen;
+        messages.clear();
+        simpan->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(messages.questions().empty()) << c.screen;
+        EXPECT_TRUE(!screen || !screen->isVisible()) << c.screen;
+        closeAll();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM user1 WHERE user_id = 'BU'")).toInt(), 1);
 }
 
 // Escape leaves every child screen opened as it opens (nothing typed yet),
