@@ -315,6 +315,37 @@ TEST_F(LedgerCorrectionScreens, BudgetEnterWalksDownToDecemberAndSaves) {
     EXPECT_TRUE(child<QLineEdit>(screen, "txtkode")->text().isEmpty());
 }
 
+// Months typed into the budget ask before the screen closes, though the
+// editor has moved on to a month still empty ("Tidak" keeps them); stored,
+// the screen closes without asking.
+TEST_F(LedgerCorrectionScreens, BudgetMonthsTypedAskBeforeClosingAndStoredOnesDoNot) {
+    QPointer<Anggaran> screen = qobject_cast<Anggaran*>(openScreen(QStringLiteral("Anggaran")));
+    ASSERT_NE(screen, nullptr);
+    auto* editor = child<QLineEdit>(screen, "Text1");
+    auto* grid = child<QTableWidget>(screen, "FlexGrid");
+    screen->takePick({kListrik, QStringLiteral("Biaya Listrik"), QStringLiteral("BIAYA")});
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("2500"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_EQ(screen->monthRow(), 2);
+    messages.clear();
+    screen->close();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questionButtons().front(), AskButtons::YesNoDefaultNo);
+    ASSERT_TRUE(screen && screen->isVisible());
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("2,500.00"));
+    QTest::mouseClick(child<QPushButton>(screen, "Command1"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT b1 FROM coa WHERE perkiraan = ? AND tahun = '2024'"), {kListrik}).toDouble(),
+        2500);
+    messages.clear();
+    screen->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_TRUE(!screen || !screen->isVisible());
+}
+
 // A month's amount is an amount box: typed with sen and left by Tab it goes
 // into its cell and the total at once, and "Simpan" stores it; a text that
 // reads two ways is refused quoting it, and neither the cell nor the total
