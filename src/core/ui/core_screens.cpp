@@ -20,7 +20,7 @@ void registerCoreScreens(Database& db) {
     registerScreen(QStringLiteral("multiuser"), [&db] { return new Multiuser(db); });
     registerSetupWizard(db);
     registerBackupScreens(db);
-    registerScreen(QStringLiteral("database"), [] { return new DatabaseLocation; });
+    registerScreen(QStringLiteral("database"), [] { return typedDataGuarded(new DatabaseLocation); });
     registerUserScreens(db);
     registerNewDatabaseScreens(db);
     // "Info Versi": the splash window in version mode, a window of its own.

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/lokasi.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/file_dialog.h"
 
@@ -94,6 +95,7 @@ void DatabaseLocation::save() {
                     QStringLiteral("Pesan"), MessageIcon::Warning);
         return;
     }
+    markTypedClean(this);  // stored: the program may end without asking about it
     showMessage(QStringLiteral("Lokasi baru sudah disimpan ! "));
     m_endProgram();
 }
