@@ -392,8 +392,7 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTyped) {
     // the maintenance screens below do not ask yet.
     const QStringList notHere{QStringLiteral("Tkas"),       QStringLiteral("Tpenjualan"), QStringLiteral("TPembelian"),
                               QStringLiteral("Isijurnal")};
-    const QStringList notYet{QStringLiteral("Optimasi2"), QStringLiteral("databasebaru"),
-                             QStringLiteral("postingppnkeluaran")};
+    const QStringList notYet{QStringLiteral("databasebaru"), QStringLiteral("postingppnkeluaran")};
     eachChildScreen([&](const QString& name, QWidget* screen) {
         if (!stores(screen) || notHere.contains(name) || notYet.contains(name)) return;
         auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());

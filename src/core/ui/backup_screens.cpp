@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/ui/screen_registry.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 
@@ -188,6 +189,7 @@ void Optimasi2::onSimpan() {
     showMessage(backupDoneText());
     const Caller caller = m_caller;
     auto onCopied = m_onCopied;
+    markTypedClean(this);  // copied: closing drops nothing
     close();
     if (caller == Caller::Compress) openScreen(QStringLiteral("Optimasi3"));
     if (onCopied) onCopied();
@@ -199,7 +201,7 @@ void registerBackupScreens(Database& db) {
     registerScreen(QStringLiteral("Optimasi2"), [&db] {
         auto* screen = new Optimasi2(db);
         screen->setCaller(Optimasi2::Caller::Backup);
-        return screen;
+        return typedDataGuarded(screen);
     });
 }
 
