@@ -389,10 +389,10 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTyped) {
         return false;
     };
     // The documents of lines ask for their unsaved lines (their own tests);
-    // the maintenance screens below do not ask yet.
+    // the tax export below does not ask yet.
     const QStringList notHere{QStringLiteral("Tkas"),       QStringLiteral("Tpenjualan"), QStringLiteral("TPembelian"),
                               QStringLiteral("Isijurnal")};
-    const QStringList notYet{QStringLiteral("databasebaru"), QStringLiteral("postingppnkeluaran")};
+    const QStringList notYet{QStringLiteral("postingppnkeluaran")};
     eachChildScreen([&](const QString& name, QWidget* screen) {
         if (!stores(screen) || notHere.contains(name) || notYet.contains(name)) return;
         auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());

@@ -7,6 +7,7 @@
 #include "core/ui/mdiform1.h"
 #include "core/ui/screen_registry.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
@@ -232,6 +233,7 @@ void DatabaseBaru::save() {
                     QStringLiteral("Pesan"), MessageIcon::Warning);
         return;
     }
+    markTypedClean(this);  // made and stored: closing drops nothing
     showMessage(QStringLiteral("Lokasi database baru sudah disimpan !"));
     m_closeOthers();
     if (!guarded([&] { m_db.takeOver(std::move(made)); })) return;
@@ -314,7 +316,7 @@ void JenisUsaha::choose() {
 
 void registerNewDatabaseScreens(Database& db) {
     registerScreen(QStringLiteral("Form1"), [] { return new Form1; });
-    registerScreen(QStringLiteral("databasebaru"), [&db] { return new DatabaseBaru(db); });
+    registerScreen(QStringLiteral("databasebaru"), [&db] { return typedDataGuarded(new DatabaseBaru(db)); });
 }
 
 }  // namespace bx
