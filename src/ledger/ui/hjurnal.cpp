@@ -1,6 +1,7 @@
 #include "ledger/ui/hjurnal.h"
 
 #include "core/login_state.h"
+#include "core/action_rights.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
@@ -317,8 +318,8 @@ bool Hjurnal::showJournal(const QString& nomor) {
 }
 
 void Hjurnal::revealDeleteAll() {
-    // Deleting every journal needs right 35 ("File") and the screen that does it.
-    if (rightDenied(loginState().flag, 35)) return;
+    // Deleting every journal needs its right and the screen that does it.
+    if (!actionAllowed(Action::DeleteAllJournals, loginState().flag)) return;
     if (!screenRegistered(QStringLiteral("HapusJurnal"))) return;
     m_deleteAll->show();
 }

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/login_state.h"
+#include "core/action_rights.h"
 #include "core/rights.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -128,7 +129,7 @@ bool Konfirmasi2::eventFilter(QObject* watched, QEvent* event) {
 void Konfirmasi2::clearOthers() {
     // Another clerk's request belongs to his sale: only a user who may
     // approve prices drops it, and only after a question.
-    if (rightDenied(loginState().flag, 31)) {
+    if (!actionAllowed(Action::ClearBelowCostRequests, loginState().flag)) {
         showMessage(QStringLiteral(" Maaf keterbatasan Hak Akses... "));
         return;
     }
