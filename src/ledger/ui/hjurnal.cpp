@@ -1,7 +1,7 @@
 #include "ledger/ui/hjurnal.h"
 
-#include "core/login_state.h"
 #include "core/action_rights.h"
+#include "core/login_state.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/settings.h"

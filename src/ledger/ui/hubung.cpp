@@ -1,10 +1,10 @@
 #include "ledger/ui/hubung.h"
 
-#include "core/login_state.h"
 #include "core/action_rights.h"
+#include "core/login_state.h"
 #include "core/rights.h"
-#include "core/ui/screen_rights.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/screen_rights.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"

@@ -2,10 +2,10 @@
 
 #include "ledger/ui/konsolidasi.h"
 
+#include "core/action_rights.h"
 #include "core/doc_number.h"
 #include "core/login_state.h"
 #include "core/purge.h"
-#include "core/action_rights.h"
 #include "core/rights.h"
 #include "core/ui/backup_screens.h"
 #include "core/ui/screen_registry.h"

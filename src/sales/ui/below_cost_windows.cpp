@@ -1,8 +1,8 @@
 #include "sales/ui/below_cost_windows.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/login_state.h"
-#include "core/action_rights.h"
 #include "core/rights.h"
 #include "platform/clock.h"
 #include "platform/format.h"
