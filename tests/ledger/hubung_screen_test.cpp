@@ -128,13 +128,20 @@ TEST_F(HubungScreen, CompletenessCheckTellsItsFinding) {
     EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
 }
 
-TEST_F(HubungScreen, HiddenRepairAppearsOnASpaceOnlyWithTheMaintenanceRights) {
+TEST_F(HubungScreen, HiddenRepairAppearsOnASpaceOnlyWithTheRepairsRight) {
     auto* repair = child<QPushButton>("Command16");
     QString flag(59, QLatin1Char('1'));
     flag[40] = QLatin1Char('0');  // right 41 "Melakukan BackUp/Compact" denied
     loginState().flag = flag;
     QTest::keyClick(screen, Qt::Key_Space);
     EXPECT_TRUE(repair->isHidden());
+    // The button asks what the repair itself asks: right 41, not right 35 "File".
+    flag = QString(59, QLatin1Char('1'));
+    flag[34] = QLatin1Char('0');
+    loginState().flag = flag;
+    QTest::keyClick(screen, Qt::Key_Space);
+    EXPECT_FALSE(repair->isHidden());
+    repair->hide();
 
     loginState().flag = QString(59, QLatin1Char('1'));
     QTest::keyClick(screen, Qt::Key_Space);

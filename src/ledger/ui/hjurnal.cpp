@@ -1,5 +1,6 @@
 #include "ledger/ui/hjurnal.h"
 
+#include "core/action_rights.h"
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -317,8 +318,8 @@ bool Hjurnal::showJournal(const QString& nomor) {
 }
 
 void Hjurnal::revealDeleteAll() {
-    // Deleting every journal needs right 35 ("File") and the screen that does it.
-    if (rightDenied(loginState().flag, 35)) return;
+    // Deleting every journal needs its right and the screen that does it.
+    if (!actionAllowed(Action::DeleteAllJournals, loginState().flag)) return;
     if (!screenRegistered(QStringLiteral("HapusJurnal"))) return;
     m_deleteAll->show();
 }

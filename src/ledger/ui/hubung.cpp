@@ -1,8 +1,10 @@
 #include "ledger/ui/hubung.h"
 
+#include "core/action_rights.h"
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/screen_rights.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
@@ -26,10 +28,6 @@ namespace {
 constexpr LinkTab kHubungTabs[] = {LinkTab::BiayaKirim, LinkTab::Kas,   LinkTab::UangMuka,
                                    LinkTab::RugiLaba,   LinkTab::Pajak, LinkTab::BG};
 
-// The rights of the maintenance menu that the hidden entries stand beside.
-constexpr int kRightFile = 35;
-constexpr int kRightBackupCompact = 41;
-
 QLabel* noteLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
@@ -38,10 +36,7 @@ QLabel* noteLabel(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-bool Hubung::maintenanceAllowed() {
-    const QString& flag = loginState().flag;
-    return !rightDenied(flag, kRightFile) && !rightDenied(flag, kRightBackupCompact);
-}
+bool Hubung::repairAllowed() { return actionAllowed(Action::RepairJournalLineDates, loginState().flag); }
 
 Hubung::Hubung(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("Hubung"));
@@ -271,17 +266,19 @@ void Hubung::checkCompleteness() {
 }
 
 void Hubung::repairLineDates() {
-    if (!maintenanceAllowed()) return;
+    if (!repairAllowed()) return;
     if (guarded([&] { repairJournalLineDates(m_db); })) showMessage(QStringLiteral("sudah"), QString());
 }
 
 void Hubung::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
-    if ((text == QLatin1String(" ") || text == QLatin1String("p")) && maintenanceAllowed()) {
-        if (text == QLatin1String(" "))
-            m_repair->setVisible(true);
-        else
-            openScreen(QStringLiteral("Pembetulan"));
+    // The hidden entries show only to a user who may use what they lead to.
+    if (text == QLatin1String(" ") && repairAllowed()) {
+        m_repair->setVisible(true);
+        return;
+    }
+    if (text == QLatin1String("p") && screenAllowed(QStringLiteral("Pembetulan"), loginState().flag)) {
+        openScreen(QStringLiteral("Pembetulan"));
         return;
     }
     QWidget::keyPressEvent(event);

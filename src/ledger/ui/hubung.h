@@ -32,8 +32,9 @@ public:
     void saveTab(LinkTab tab);
     void checkCompleteness();
     void repairLineDates();
-    // Whether the logged-in user may use the hidden maintenance entries.
-    static bool maintenanceAllowed();
+    // Whether the logged-in user may repair the journal lines' dates (the
+    // hidden button's right, read from the rights table).
+    static bool repairAllowed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "ledger/ui/konsolidasi.h"
 
+#include "core/action_rights.h"
 #include "core/doc_number.h"
 #include "core/login_state.h"
 #include "core/purge.h"
@@ -35,9 +36,6 @@
 namespace bx {
 
 namespace {
-
-// Right 35 "File": deleting every journal needs it.
-constexpr int kMaintenanceScreensRightFile = 35;
 
 struct BusyCursor {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -87,7 +85,7 @@ HapusJurnal::HapusJurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(
 void HapusJurnal::checkText() {
     bool matches = false;
     if (!guarded([&] { matches = deleteAllJournalsTextMatches(m_db, m_text->text()); })) return;
-    if (matches && rightDenied(loginState().flag, kMaintenanceScreensRightFile)) {
+    if (matches && !actionAllowed(Action::DeleteAllJournals, loginState().flag)) {
         showMessage(QStringLiteral("Anda tidak berhak menghapus seluruh jurnal !"), QStringLiteral("Pesan"));
         return;
     }

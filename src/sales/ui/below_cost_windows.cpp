@@ -1,5 +1,6 @@
 #include "sales/ui/below_cost_windows.h"
 
+#include "core/action_rights.h"
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/rights.h"
@@ -128,7 +129,7 @@ bool Konfirmasi2::eventFilter(QObject* watched, QEvent* event) {
 void Konfirmasi2::clearOthers() {
     // Another clerk's request belongs to his sale: only a user who may
     // approve prices drops it, and only after a question.
-    if (rightDenied(loginState().flag, 31)) {
+    if (!actionAllowed(Action::ClearBelowCostRequests, loginState().flag)) {
         showMessage(QStringLiteral(" Maaf keterbatasan Hak Akses... "));
         return;
     }
