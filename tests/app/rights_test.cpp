@@ -3,62 +3,13 @@
 // refused before anything is written; with it the service goes on to its own
 // checks. Rights are given out only by a user who holds them.
 #include "core/rights.h"
-#include "cashbank/banks.h"
-#include "cashbank/bg_clearing.h"
-#include "cashbank/bg_register.h"
-#include "cashbank/voucher.h"
 #include "core/action_rights.h"
-#include "core/backup.h"
-#include "core/company.h"
 #include "core/login_state.h"
-#include "core/new_database.h"
-#include "core/orders.h"
-#include "core/purge.h"
-#include "core/save_lock.h"
-#include "core/settings.h"
-#include "core/setup_steps.h"
 #include "core/user_checks.h"
 #include "core/users.h"
-#include "imports/cashier_day.h"
-#include "imports/cashier_import.h"
-#include "imports/mvt_import.h"
-#include "inventory/cashier_card.h"
-#include "inventory/restock.h"
-#include "inventory/stocktake.h"
-#include "inventory/stocktake_posting.h"
-#include "inventory/transfer.h"
-#include "ledger/account_entry.h"
-#include "ledger/accounts.h"
-#include "ledger/balance_replay.h"
-#include "ledger/consolidation.h"
-#include "ledger/journal_correction.h"
-#include "ledger/journal_entry.h"
-#include "ledger/journal_maintenance.h"
 #include "ledger/ledger_fixture.h"
-#include "ledger/linking.h"
-#include "ledger/reconciliation.h"
-#include "masterdata/item_upkeep.h"
-#include "masterdata/party_records.h"
-#include "masterdata/salesmen.h"
 #include "platform/errors.h"
-#include "production/assembling.h"
-#include "production/assembling_groups.h"
-#include "production/assembling_templates.h"
-#include "production/costing.h"
-#include "production/job_completion.h"
-#include "production/job_estimate.h"
-#include "production/jobs.h"
-#include "purchases/purchase_list.h"
-#include "purchases/purchase_order.h"
-#include "receivables/bulk_settlement.h"
-#include "receivables/manual_item.h"
-#include "receivables/open_item_lists.h"
-#include "receivables/settlement.h"
-#include "receivables/vouchers.h"
-#include "sales/below_cost.h"
-#include "sales/ppn_export.h"
-#include "sales/sales_order.h"
-#include "sales/warehouse_transfer.h"
+#include "rights_cases.h"
 #include "support/test_db.h"
 
 #include <QDir>
@@ -72,209 +23,18 @@ namespace {
 
 using test::DbTest;
 
-const QString kUser = QStringLiteral("XX");
+using namespace rights_cases;
 
-QString allRights() { return QString(kAccountingRights, QLatin1Char('1')); }
-QString allBut(int pos) {
-    QString flag = allRights();
-    flag[pos - 1] = QLatin1Char('0');
-    return flag;
-}
-
-// The stored record of a party with its account and active state set.
-PartyEntry partyWith(Database& db, PartyKind kind, const char* kode, const QString& perkiraan, bool active) {
-    PartyEntry e;
-    e.record = loadParty(db, kind, QString::fromLatin1(kode)).value_or(PartyRecord{});
-    e.record.perkiraan = perkiraan;
-    e.record.active = active;
-    e.batasKreditText = QStringLiteral("0");
-    return e;
-}
-
-struct ServiceCase {
-    const char* service;  // as the table of rights per action names it
-    std::function<void(Database&)> call;
-    // Where the call above is a whole, valid one: what it wrote, read back
-    // after the call with the right (hand-written, not the service's own).
-    const char* effect = nullptr;
-};
-
-// A call of each service of the table of rights per action, by the name the
-// table gives it.
+// Every call of the table, family by family.
 const std::vector<ServiceCase>& serviceCases() {
-    static const std::vector<ServiceCase> cases = {
-        // Users and settings ("User / Password", "Password Kasir", "File", "Lain-Lain")
-        {"addUser",
-         [](Database& db) {
-             addUser(db, NewUser{"Baru", "BR", "rahasia", "rahasia", allRights()});
-         },
-         "SELECT COUNT(*) FROM user1 WHERE user_id = 'BR' AND kelompok = 'a'"},
-        {"addUser (cashier)",
-         [](Database& db) {
-             addUser(db, NewUser{"Kasir Dua", "KS", "rahasia", "rahasia", "1", UserGroup::Cashier});
-         },
-         "SELECT COUNT(*) FROM user1 WHERE user_id = 'KS' AND kelompok = 'r'"},
-        {"changePassword", [](Database& db) { changePassword(db, "Dewi", "dewi1", "baru", "baru"); }},
-        {"saveRights",
-         [](Database& db) { saveRights(db, UserGroup::Accounting, "Dewi", allRights()); },
-         "SELECT COUNT(*) FROM user1 WHERE user_id = 'XX' AND Flag NOT LIKE '%0%'"},
-        {"saveRights (cashier)",
-         [](Database& db) { saveRights(db, UserGroup::Cashier, "Kasir", QString(23, QLatin1Char('1'))); }},
-        {"setCashierPassword",
-         [](Database& db) { setCashierPassword(db, "C01", "baru"); },
-         "SELECT COUNT(*) FROM pelanggan WHERE kode = 'C01' AND pass = 'baru'"},
-        {"saveRetailSettings",
-         [](Database& db) { saveRetailSettings(db, RetailSettings{}); }},
-        {"saveCompany", [](Database& db) { saveCompany(db, CompanyRecord{}); }},
-        {"resetSaveLock",
-         [](Database& db) { resetSaveLock(db, kUser, "uji"); },
-         "SELECT COUNT(*) FROM reset_log WHERE alasan = 'uji'"},
-        {"purgeStep", [](Database& db) { purgeStep(db, PurgeStep::Sales, QDate(2020, 1, 1)); }},
-        {"buildFromTemplate",
-         [](Database& db) { buildFromTemplate(db, db, "Dagang", kUser); }},
-        // Journals ("Isi Jurnal Baru", "Perkiraan", "Daftar Saldo", "Rekonsiliasi", "Compress Database", "File")
-        {"saveManualJournal", [](Database& db) { saveManualJournal(db, ManualJournal{}); }},
-        {"saveJournalCorrection",
-         [](Database& db) { saveJournalCorrection(db, JournalCorrection{}); }},
-        {"saveJournalReentry", [](Database& db) { saveJournalReentry(db, ManualJournal{}); }},
-        {"saveMvtImport", [](Database& db) { saveMvtImport(db, MvtImport{}); }},
-        {"deleteAllJournals", [](Database& db) { deleteAllJournals(db); }},
-        {"compactJournal", [](Database& db) { compactJournal(db, QDate(2020, 1, 1)); }},
-        {"repairBankVoucherDates", [](Database& db) { repairBankVoucherDates(db); }},
-        {"repairBankLineDates", [](Database& db) { repairBankLineDates(db); }},
-        {"repairJournalLineDates", [](Database& db) { repairJournalLineDates(db); }},
-        {"replay_journal", [](Database& db) { replay_journal(db); }},
-        {"recompute_totals", [](Database& db) { recompute_totals(db); }},
-        {"saveLinkTab", [](Database& db) { saveLinkTab(db, LinkTab::Kas, LinkTabValues{}); }},
-        {"saveNewAccount", [](Database& db) { saveNewAccount(db, AccountEntry{}); }},
-        {"updateAccount", [](Database& db) { updateAccount(db, AccountEntry{}); }},
-        {"deleteAccount", [](Database& db) { deleteAccount(db, "1-100"); }},
-        {"saveGroupCaptions",
-         [](Database& db) {
-             saveGroupCaptions(db, {"A", "B", "C", "D", "E", "F"});
-         }},
-        {"saveBudget", [](Database& db) { saveBudget(db, "1-100", "2024", {}); }},
-        {"reconcileLines", [](Database& db) { reconcileLines(db, {1}); }},
-        {"consolidate", [](Database& db) { consolidate(db, db, ConsolidationRequest{}); }},
-        // Items ("Persediaan Barang"; cost and prices also "Melihat/Edit Harga Beli/HPP")
-        {"saveNewItem", [](Database& db) { saveNewItem(db, NewItem{}); }},
-        {"correctItem", [](Database& db) { correctItem(db, ItemCorrection{}, "Dewi"); }},
-        {"deleteItem", [](Database& db) { deleteItem(db, "B01"); }},
-        {"reactivateItem", [](Database& db) { reactivateItem(db, "B01"); }},
-        {"saveShopWindowNew", [](Database& db) { saveShopWindowNew(db, ShopWindowData{}); }},
-        {"updateShopWindow", [](Database& db) { updateShopWindow(db, ShopWindowData{}, 0, "Dewi"); }},
-        {"overrideCost",
-         [](Database& db) { overrideCost(db, "B01", "Barang", TypedBox{}, TypedBox{}, "Dewi"); }},
-        {"saveSellingPrices", [](Database& db) { saveSellingPrices(db, "B01", SellingPrices{}); }},
-        {"updateSellingPrices", [](Database& db) { updateSellingPrices(db, "PT0001"); }},
-        // Cash, bank and BG
-        {"saveVoucher", [](Database& db) { saveVoucher(db, Voucher{}); }},
-        {"saveManualBg", [](Database& db) { saveManualBg(db, ManualBg{}); }},
-        {"clearIncomingBg", [](Database& db) { clearIncomingBg(db, IncomingBgClearing{}); }},
-        {"clearOutgoingBg", [](Database& db) { clearOutgoingBg(db, "GK0001", QDate(2024, 1, 1)); }},
-        {"setIssuedBgBank", [](Database& db) { setIssuedBgBank(db, "GK0001", "BCA"); }},
-        {"addBank", [](Database& db) { addBank(db, BankRecord{}); }},
-        {"updateBank", [](Database& db) { updateBank(db, BankRecord{}); }},
-        {"deleteBank", [](Database& db) { deleteBank(db, "BCA"); }},
-        // Sales: orders, the output-VAT export, the below-cost approval, transfers
-        {"deleteSalesOrder", [](Database& db) { deleteSalesOrder(db, "SO0001"); }},
-        {"savePpnSerials", [](Database& db) { savePpnSerials(db, "010.000-24.00000001", "10"); }},
-        {"advancePpnSerials",
-         [](Database& db) { advancePpnSerials(db, "010.000-24.00000001", 10, 1); }},
-        {"issuePpnExport",
-         [](Database& db) { issuePpnExport(db, PpnExport{}, "010.000-24.00000001", 10, QDir::tempPath() + "/x.csv"); }},
-        {"submitBelowCostRequest",
-         [](Database& db) { submitBelowCostRequest(db, BelowCostRequest{}, kUser); }},
-        {"withdrawBelowCostRequest", [](Database& db) { withdrawBelowCostRequest(db, 1); }},
-        {"answerBelowCostRequest",
-         [](Database& db) { answerBelowCostRequest(db, 1, true, QDate(2024, 1, 1), "Dewi"); }},
-        {"transferSale", [](Database& db) { transferSale(db, db, "ST0001"); }},
-        {"fetchTransfers", [](Database& db) { fetchTransfers(db, db); }},
-        {"syncSellingPrices", [](Database& db) { syncSellingPrices(db, db); }},
-        {"takeOverTransfer", [](Database& db) { takeOverTransfer(db, TransferKey{}); }},
-        // Purchases
-        {"deletePurchaseOrder", [](Database& db) { deletePurchaseOrder(db, "PO0001"); }},
-        // Receivables and payables
-        {"saveSettlement (receipt)",
-         [](Database& db) { saveSettlement(db, SettlementKind::Receipt, SettlementDocument{}); }},
-        {"saveSettlement (payment)",
-         [](Database& db) { saveSettlement(db, SettlementKind::Payment, SettlementDocument{}); }},
-        {"saveManualItem (receivable)",
-         [](Database& db) { saveManualItem(db, ManualKind::Receivable, ManualItemDocument{}); }},
-        {"saveManualItem (payable)",
-         [](Database& db) { saveManualItem(db, ManualKind::Payable, ManualItemDocument{}); }},
-        {"settleReceivables",
-         [](Database& db) { settleReceivables(db, SettlementSelection{}, PickAccount{}); }},
-        {"refreshReceivableSalesmen", [](Database& db) { refreshReceivableSalesmen(db); }},
-        {"deleteSettledItem (receivable)",
-         [](Database& db) { deleteSettledItem(db, OpenItemSide::Receivable, "RN0001"); }},
-        {"deleteSettledItem (payable)",
-         [](Database& db) { deleteSettledItem(db, OpenItemSide::Payable, "PN0001"); }},
-        {"rescheduleItem (receivable)",
-         [](Database& db) { rescheduleItem(db, OpenItemSide::Receivable, "RN0001", QDate(2024, 2, 1)); }},
-        {"rescheduleItem (payable)",
-         [](Database& db) { rescheduleItem(db, OpenItemSide::Payable, "PN0001", QDate(2024, 2, 1)); }},
-        // Stock ("Stock Opname", "Penyesuaian Per Barang", "Mutasi", the cashier import)
-        {"storeCount", [](Database& db) { storeCount(db, "B01", CountPlace::Gudang, "5"); }},
-        {"resetCounts",
-         [](Database& db) { resetCounts(db, CountGroup{}, CountPlace::Gudang, CountReset::Zero); }},
-        {"closeStock", [](Database& db) { closeStock(db, QDate(2024, 1, 1)); }},
-        {"postStockTaking",
-         [](Database& db) { postStockTaking(db, StockRecap{}, PickAccount{}, PickAccount{}); }},
-        {"postRestock", [](Database& db) { postRestock(db, RestockDocument{}); }},
-        {"saveTransfer", [](Database& db) { saveTransfer(db, ShopTransfer{}); }},
-        {"cardCashierLines", [](Database& db) { cardCashierLines(db); }},
-        {"checkCashierBalance", [](Database& db) { checkCashierBalance(db, QDate(2024, 1, 1)); }},
-        {"moveToHistory", [](Database& db) { moveToHistory(db, QDate(2024, 1, 1), "JR0001"); }},
-        {"importCashierDay", [](Database& db) { importCashierDay(db, CashierImportRequest{}); }},
-        // Production ("Daftar Pekerjaan (Job)", "Group Assembling", "Assembling", "Costing")
-        {"saveJob", [](Database& db) { saveJob(db, Job{}); }},
-        {"updateJob", [](Database& db) { updateJob(db, Job{}); }},
-        {"saveEstimate", [](Database& db) { saveEstimate(db, "JB0001", {}); }},
-        {"completeJob", [](Database& db) { completeJob(db, JobCompletion{}); }},
-        {"addAssemblingGroup",
-         [](Database& db) { addAssemblingGroup(db, "Kue"); },
-         "SELECT COUNT(*) FROM gassembling WHERE nama = 'Kue'"},
-        {"updateAssemblingGroup",
-         [](Database& db) { updateAssemblingGroup(db, 1, "Kue", false); }},
-        {"activateAssemblingGroup", [](Database& db) { activateAssemblingGroup(db, 1); }},
-        {"saveAssembling", [](Database& db) { saveAssembling(db, Assembling{}); }},
-        {"storeAssemblingTemplate", [](Database& db) { storeAssemblingTemplate(db, "AS0001"); }},
-        {"deleteAssemblingTemplate", [](Database& db) { deleteAssemblingTemplate(db, "AS0001"); }},
-        {"saveCosting", [](Database& db) { saveCosting(db, Costing{}); }},
-        // Customers, suppliers, salesmen: the account of P01 moved to an
-        // expense account, a supplier made inactive, a new salesman.
-        {"changePartyAccount (customer)",
-         [](Database& db) { updateParty(db, PartyKind::Customer, partyWith(db, PartyKind::Customer, "C01", test::kListrik, true)); },
-         "SELECT COUNT(*) FROM pelanggan WHERE kode = 'C01' AND perkiraan = '06.1101'"},
-        {"changePartyAccount (supplier)",
-         [](Database& db) { updateParty(db, PartyKind::Supplier, partyWith(db, PartyKind::Supplier, "S01", test::kHutang, false)); },
-         "SELECT COUNT(*) FROM pemasok WHERE kode = 'S01' AND status2 = 'ta'"},
-        {"saveSalesman",
-         [](Database& db) { saveSalesman(db, Salesman{"SL9", "Sales Baru", "", "", ""}); },
-         "SELECT COUNT(*) FROM salesman WHERE kodes = 'SL9' AND namas = 'Sales Baru'"},
-        // Vouchers: their content is held by the voucher tests.
-        {"topUpVoucher",
-         [](Database& db) { topUpVoucher(db, VoucherCustomer{"C01", "Toko A"}, 5000, QDate(2024, 1, 2), {}); }},
-        {"postVouchers",
-         [](Database& db) { postVouchers(db, {VoucherCustomer{"C01", "Toko A"}}, 5000, QDate(2024, 1, 2), {}); }},
-        {"resetVouchers",
-         [](Database& db) { resetVouchers(db, {VoucherCustomer{"C01", "Toko A"}}, QDate(2024, 1, 2), {}); }},
-        // Maintenance and start-up
-        {"backupDatabase",
-         [](Database& db) {
-             BackupOptions overwrite;
-             overwrite.overwrite = true;
-             backupDatabase(db, QDir::temp().filePath(QStringLiteral("bx-rights-backup.db")), overwrite);
-         },
-         nullptr},
-        {"markExpiredOrders",
-         [](Database& db) { markExpiredOrders(db, QDate(2024, 3, 15)); },
-         "SELECT COUNT(*) FROM horjual WHERE no_so = 'SO9' AND Status = 'k'"},
-        {"finishSetupWizard",
-         [](Database& db) { finishSetupWizard(db); },
-         "SELECT COUNT(*) FROM ceksetup WHERE nama = 'setup' AND Status = 's'"},
-    };
+    static const std::vector<ServiceCase> cases = [] {
+        std::vector<ServiceCase> all;
+        for (auto family : {settingsAndLedgerCases, itemsCashSalesPurchasesCases, receivablesStockProductionCases}) {
+            std::vector<ServiceCase> some = family();
+            std::move(some.begin(), some.end(), std::back_inserter(all));
+        }
+        return all;
+    }();
     return cases;
 }
 
@@ -377,6 +137,7 @@ TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
     ASSERT_NE(c, nullptr) << "no case for " << action.service;
     if (action.anyOf.empty()) GTEST_SKIP() << "free: " << action.freeBecause;
     const QString refusal = action.refusal ? QString::fromUtf8(action.refusal) : missingRightText();
+    if (c->prepare) c->prepare(db());
 
     // Without the right (every other right held): refused, nothing written.
     QString flag = allRights();
@@ -394,14 +155,23 @@ TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
 
     // One set of its rights (with the rest of the string): the service goes
     // on to its own checks of what it was given; where the call is a whole
-    // one, its rows are there.
+    // one, the first set's call writes its rows, checked by what they hold
+    // (a second set's call may meet the first one's document).
+    bool first = true;
     for (const RightSet& set : action.anyOf) {
         QString one = flag;
         for (int pos : set) one[pos - 1] = QLatin1Char('1');
         logIn(one);
-        if (c->effect) {
+        if (c->effect && first) {
+            first = false;
             EXPECT_NO_THROW(c->call(db())) << set.front();
-            EXPECT_GT(db().scalar(QString::fromLatin1(c->effect)).toInt(), 0) << set.front();
+            const QString effect = QString::fromLatin1(c->effect);
+            if (c->expected) {
+                const std::vector<QString> rows = test::queryLines(db(), effect);
+                EXPECT_EQ(QStringList(rows.begin(), rows.end()).join(QLatin1Char('\n')), QString::fromUtf8(c->expected))
+                    << set.front();
+            } else
+                EXPECT_GT(db().scalar(effect).toInt(), 0) << set.front();
             continue;
         }
         try {
