@@ -47,6 +47,9 @@ public:
     // The same for several columns, added together (each row grows once).
     std::vector<int> ensureColumns(const QStringList& columns);
     void setValue(int row, int column, const QVariant& value);
+    // Gives back the memory of a row nothing will read again; it then reads
+    // as null in every column.
+    void releaseRow(int row) { m_rows[static_cast<size_t>(row)] = QVariantList(); }
 
 private:
     QStringList m_columns;

@@ -19,6 +19,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,7 +36,7 @@ private:
     QString m_reason;
 };
 
-enum class Align { Left, Center, Right };
+enum class Align : std::uint8_t { Left, Center, Right };
 
 // How a field or sum prints its value. Null values print as an empty text.
 enum class Format {
@@ -52,6 +53,7 @@ struct Font {
     bool italic = false;
     bool underline = false;
     QString family;  // empty: the renderer's default face
+    bool operator==(const Font&) const = default;
 };
 
 // Horizontal place of an item within its row, in mm from the left margin;

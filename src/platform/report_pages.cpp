@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <map>
@@ -73,11 +74,37 @@ QString trailingBlanksCut(QString text) {
 
 }  // namespace
 
+const Font& PageModel::fontOf(const PageItem& item) const {
+    return item.font < fonts.size() ? fonts[item.font] : fonts.front();
+}
+
+const ChartData* PageModel::chartOf(const PageItem& item) const {
+    return item.chart >= 0 && size_t(item.chart) < charts.size() ? charts[size_t(item.chart)].get() : nullptr;
+}
+
+std::uint16_t PageModel::fontIndex(const Font& font) {
+    const auto found = std::find(fonts.begin(), fonts.end(), font);
+    if (found != fonts.end()) return static_cast<std::uint16_t>(found - fonts.begin());
+    if (fonts.size() > std::numeric_limits<std::uint16_t>::max())
+        throw ReportError(QStringLiteral("Layout %1: terlalu banyak jenis huruf.").arg(layoutName));
+    fonts.push_back(font);
+    return static_cast<std::uint16_t>(fonts.size() - 1);
+}
+
+PageItem PageModel::chartItem(ChartData chart) {
+    PageItem item;
+    item.kind = PageItem::Kind::Chart;
+    item.chart = static_cast<std::int32_t>(charts.size());
+    charts.push_back(std::make_shared<const ChartData>(std::move(chart)));
+    return item;
+}
+
 std::vector<QString> overflowingTexts(const PageModel& model) {
     std::vector<QString> out;
     for (const Page& page : model.pages)
         for (const PageItem& it : page.items)
-            if (it.kind == PageItem::Kind::Text && textWidth(trailingBlanksCut(it.text), it.font) > it.w + 0.01)
+            if (it.kind == PageItem::Kind::Text &&
+                textWidth(trailingBlanksCut(it.text), model.fontOf(it)) > it.w + 0.01)
                 out.push_back(it.text);
     return out;
 }
@@ -87,14 +114,14 @@ bool looksLikeAmount(const QString& text) {
     return amount.match(text.trimmed()).hasMatch();
 }
 
-FittedText fitText(const PageItem& item) {
-    FittedText out{item.font.points, item.text};
+FittedText fitText(const PageItem& item, const Font& font) {
+    FittedText out{font.points, item.text};
     const QString shown = trailingBlanksCut(item.text);
-    const double wide = textWidth(shown, item.font);
+    const double wide = textWidth(shown, font);
     if (item.w <= 0 || wide <= item.w + 0.01) return out;
-    const double smallest = std::min(item.font.points, kSmallestPoints);
-    out.points = std::max(smallest, item.font.points * item.w / wide);
-    Font at = item.font;
+    const double smallest = std::min(font.points, kSmallestPoints);
+    out.points = std::max(smallest, font.points * item.w / wide);
+    Font at = font;
     at.points = out.points;
     if (textWidth(shown, at) <= item.w + 0.01 || looksLikeAmount(shown)) return out;
     const QString ellipsis(QChar(0x2026));
@@ -109,8 +136,8 @@ std::vector<QString> amountsBelowSmallest(const PageModel& model) {
     for (const Page& page : model.pages)
         for (const PageItem& it : page.items) {
             if (it.kind != PageItem::Kind::Text || !looksLikeAmount(it.text)) continue;
-            const FittedText fit = fitText(it);
-            Font at = it.font;
+            const FittedText fit = fitText(it, model.fontOf(it));
+            Font at = model.fontOf(it);
             at.points = fit.points;
             if (textWidth(trailingBlanksCut(fit.text), at) > it.w + 0.01) out.push_back(it.text);
         }
@@ -134,6 +161,7 @@ public:
     // Reads the layout and the rows, orders them into their groups and
     // starts the first page; the bands are then placed by layOutTo().
     Paginator(const Layout& layout, RowSet rows) : m_layout(layout), m_rows(std::move(rows)) {
+        m_model.layoutName = m_layout.name;
         std::vector<QStringList> levels;
         for (const Group& g : m_layout.groups) levels.push_back(g.keys);
         const std::vector<GroupNode> nodes = groupRows(m_rows, levels);
@@ -152,7 +180,6 @@ public:
             m_carriedSums.assign(m_carriedColumns.size(), 0.0);
         }
 
-        m_model.layoutName = m_layout.name;
         if (!m_layout.documentField.isEmpty() && !m_rows.empty())
             m_model.document = m_rows.value(0, m_layout.documentField).toString().trimmed();
         m_model.width = m_layout.pageWidth();
@@ -163,12 +190,21 @@ public:
         // What prints, in order: one step per band placed.
         if (m_layout.groups.empty()) {
             m_steps.reserve(static_cast<size_t>(m_rows.size()) + 1);
-            for (int r = 0; r < m_rows.size(); ++r) m_steps.push_back({Step::Detail, nullptr, {r, r, r + 1}});
+            for (int r = 0; r < m_rows.size(); ++r) m_steps.push_back({Step::Detail, nullptr, {r, r, r + 1}, 0, r});
         } else {
             walk(nodes, 0);
         }
-        m_steps.push_back(
-            {Step::Band, &m_layout.reportFooter, {m_rows.empty() ? -1 : m_rows.size() - 1, 0, m_rows.size()}});
+        m_steps.push_back({Step::Band,
+                           &m_layout.reportFooter,
+                           {m_rows.empty() ? -1 : m_rows.size() - 1, 0, m_rows.size()},
+                           0,
+                           m_rows.size()});
+        // A sum over every row (the report footer's) is made now, so that the
+        // rows can be given back as their groups are laid out.
+        for (const Band* band : m_layout.bands())
+            for (const Item& it : band->items)
+                if (it.kind == ItemKind::Sum && !m_totals.contains(columnOf(it)))
+                    m_totals.emplace(columnOf(it), sum(columnOf(it), {-1, 0, m_rows.size()}));
 
         startPage({m_rows.empty() ? -1 : 0, 0, m_rows.size()});
     }
@@ -179,6 +215,7 @@ public:
     bool layOutTo(int pages) {
         while (m_next < m_steps.size() && completePages() < pages) {
             const Step& step = m_steps[m_next++];
+            releaseRowsBefore(step.keepFrom);
             switch (step.kind) {
                 case Step::NewPage:
                     if (m_bodyUsed) breakPage(step.scope);
@@ -218,6 +255,7 @@ private:
             bool wrapping = false;
             for (const Item& it : band->items) {
                 if (it.kind == ItemKind::Field || it.kind == ItemKind::Sum) m_columnOf[&it] = m_rows.require(it.column);
+                m_fontOf[&it] = m_model.fontIndex(it.font);
                 wrapping = wrapping || wraps(it);
             }
             if (wrapping) m_wrappingBands.insert(band);
@@ -237,19 +275,29 @@ private:
         return bandHeight(m_layout.detail);
     }
 
-    void walk(const std::vector<GroupNode>& nodes, size_t level) {
+    void walk(const std::vector<GroupNode>& nodes, size_t level, int keepFrom = -1) {
         const Group& group = m_layout.groups[level];
         for (const GroupNode& node : nodes) {
+            const int keep = level == 0 ? node.begin : keepFrom;
             const Scope scope{node.begin, node.begin, node.end};
-            if (group.newPageBefore) m_steps.push_back({Step::NewPage, nullptr, scope});
-            m_steps.push_back({Step::Band, &group.header, scope, firstBandHeight(level + 1)});
+            if (group.newPageBefore) m_steps.push_back({Step::NewPage, nullptr, scope, 0, keep});
+            m_steps.push_back({Step::Band, &group.header, scope, firstBandHeight(level + 1), keep});
             if (level + 1 < m_layout.groups.size()) {
-                walk(node.children, level + 1);
+                walk(node.children, level + 1, keep);
             } else {
-                for (int r = node.begin; r < node.end; ++r) m_steps.push_back({Step::Detail, nullptr, {r, r, r + 1}});
+                for (int r = node.begin; r < node.end; ++r)
+                    m_steps.push_back({Step::Detail, nullptr, {r, r, r + 1}, 0, keep});
             }
-            m_steps.push_back({Step::Band, &group.footer, {node.end - 1, node.begin, node.end}});
+            m_steps.push_back({Step::Band, &group.footer, {node.end - 1, node.begin, node.end}, 0, keep});
         }
+    }
+
+    // Gives back the rows that neither the next step (whose outermost group
+    // starts at `keepFrom`) nor any after it reads, except the last row
+    // placed (the page footer reads it).
+    void releaseRowsBefore(int keepFrom) {
+        const int below = m_lastRow < 0 ? keepFrom : std::min(keepFrom, m_lastRow);
+        for (; m_released < below; ++m_released) m_rows.releaseRow(m_released);
     }
 
     // The caption and the sums carried so far, on a row of their own at the
@@ -275,7 +323,7 @@ private:
             sum.w = item.w;
             sum.h = c.height;
             sum.align = Align::Right;
-            sum.font = item.font;
+            sum.font = m_model.fontIndex(item.font);
             sum.text = formatValue(m_carriedSums[i], format);
             page.items.push_back(std::move(sum));
         }
@@ -328,14 +376,38 @@ private:
         switch (it.kind) {
             case ItemKind::Label: return expandCodes(it.caption);
             case ItemKind::Field:
-                return scope.row >= 0 ? formatValue(cell(m_rows.row(scope.row), columnOf(it)), it.format) : QString();
-            case ItemKind::Sum: return formatValue(sum(columnOf(it), scope), it.format);
+                return scope.row >= 0 ? formatted(cell(m_rows.row(scope.row), columnOf(it)), it.format) : QString();
+            case ItemKind::Sum: {
+                const int column = columnOf(it);
+                const auto total = m_totals.find(column);
+                if (scope.begin == 0 && scope.end == m_rows.size() && total != m_totals.end())
+                    return formatted(total->second, it.format);
+                return formatted(sum(column, scope), it.format);
+            }
             case ItemKind::Count: return formatValue(scope.end - scope.begin, it.format);
             case ItemKind::Line:
             case ItemKind::Box:
             case ItemKind::Chart: break;
         }
         return {};
+    }
+
+    // formatValue(), a number's text shared with every earlier item that
+    // printed the same number in the same format: a long listing repeats its
+    // prices, quantities and zero sums thousands of times, and each shared
+    // text is one allocation less.
+    QString formatted(const QVariant& value, Format format) const {
+        const int type = value.typeId();
+        if (format == Format::Date || type != QMetaType::Double) return formatValue(value, format);
+        return formatted(*static_cast<const double*>(value.constData()), format);
+    }
+    QString formatted(double value, Format format) const {
+        NumberKey key{0, format};
+        std::memcpy(&key.bits, &value, sizeof value);
+        if (const auto found = m_numbers.find(key); found != m_numbers.end()) return found->second;
+        // Kept bounded: a report of all different amounts gains nothing from it.
+        if (m_numbers.size() >= 1 << 16) m_numbers.clear();
+        return m_numbers.emplace(key, formatValue(value, format)).first->second;
     }
 
     static bool wraps(const Item& it) {
@@ -380,18 +452,15 @@ private:
         for (const Item& it : band.items) {
             if (!it.visible) continue;
             PageItem out;
+            if (it.kind == ItemKind::Chart) out = m_model.chartItem(it.chart);
             out.x = left + it.x;
             out.y = m_y + it.y + g.shiftAt(it.y);
             out.w = it.w;
             out.h = it.h;
             out.align = it.align;
-            out.font = it.font;
+            out.font = m_fontOf.at(&it);
             if (it.kind == ItemKind::Line) out.kind = PageItem::Kind::Line;
             if (it.kind == ItemKind::Box) out.kind = PageItem::Kind::Box;
-            if (it.kind == ItemKind::Chart) {
-                out.kind = PageItem::Kind::Chart;
-                out.chart = std::make_shared<const ChartData>(it.chart);
-            }
             out.text = textOf(it, scope);
             if (wraps(it)) {
                 const QStringList lines = wrapText(out.text, it.w, it.font);
@@ -445,6 +514,20 @@ private:
     std::vector<CarriedColumn> m_carriedColumns;
     std::vector<double> m_carriedSums;
     std::unordered_map<const Item*, int> m_columnOf;
+    std::unordered_map<const Item*, std::uint16_t> m_fontOf;
+    std::unordered_map<int, double> m_totals;  // per column, over every row
+    int m_released = 0;                        // rows [0, m_released) are given back
+    struct NumberKey {
+        std::uint64_t bits;
+        Format format;
+        bool operator==(const NumberKey&) const = default;
+    };
+    struct NumberHash {
+        size_t operator()(const NumberKey& k) const {
+            return std::hash<std::uint64_t>()(k.bits * 31 + static_cast<std::uint64_t>(k.format));
+        }
+    };
+    mutable std::unordered_map<NumberKey, QString, NumberHash> m_numbers;
     // One band to place: a group's header or footer or the report footer
     // (Band), a detail row with its carried sums (Detail), or a group's fresh
     // page (NewPage).
@@ -453,6 +536,9 @@ private:
         const report::Band* band;
         Scope scope;
         double keepWith = 0;
+        // The first row this step or any after it reads: the first of the
+        // outermost group it belongs to (its own row without groups).
+        int keepFrom = 0;
     };
     std::vector<Step> m_steps;
     size_t m_next = 0;
@@ -507,8 +593,8 @@ QString dumpText(const PageModel& model) {
         std::map<long, std::vector<const PageItem*>> lines;
         std::deque<PageItem> chartTexts;  // a chart's lines, 0.1 mm apart from its top
         for (const PageItem& it : model.pages[p].items) {
-            if (it.kind == PageItem::Kind::Chart && it.chart) {
-                const QStringList texts = chartLines(*it.chart);
+            if (const ChartData* chart = it.kind == PageItem::Kind::Chart ? model.chartOf(it) : nullptr) {
+                const QStringList texts = chartLines(*chart);
                 for (qsizetype i = 0; i < texts.size(); ++i) {
                     PageItem& text = chartTexts.emplace_back();
                     text.x = it.x;

@@ -10,14 +10,17 @@
 
 namespace bx::report {
 
+// One thing printed on a page. A long report holds a million of these, so an
+// item keeps only what differs from item to item: its place, its text and
+// small indexes into its model's tables of fonts and charts.
 struct PageItem {
-    enum class Kind { Text, Line, Box, Chart };
-    Kind kind = Kind::Text;
+    enum class Kind : std::uint8_t { Text, Line, Box, Chart };
     double x = 0, y = 0, w = 0, h = 0;  // mm from the paper's top left corner
     QString text;
+    Kind kind = Kind::Text;
     Align align = Align::Left;
-    Font font;
-    std::shared_ptr<const ChartData> chart;  // charts
+    std::uint16_t font = 0;   // PageModel::fonts; 0 is the default font
+    std::int32_t chart = -1;  // PageModel::charts, for a chart
 };
 
 struct Page {
@@ -30,7 +33,18 @@ struct PageModel {
     double width = 210;  // mm, as printed
     double height = 297;
     std::vector<Page> pages;
+    // Every font the items print in, each once; the first is the default Font.
+    std::vector<Font> fonts{Font{}};
+    std::vector<std::shared_ptr<const ChartData>> charts;
+
     int pageCount() const { return static_cast<int>(pages.size()); }
+    const Font& fontOf(const PageItem& item) const;
+    // The chart an item draws, null when it draws none.
+    const ChartData* chartOf(const PageItem& item) const;
+    // The index of `font` in fonts, added when new.
+    std::uint16_t fontIndex(const Font& font);
+    // An item drawing `chart` (placed by the caller).
+    PageItem chartItem(ChartData chart);
 };
 
 // Lays `rows` out on pages: the report header once at the top of the first
@@ -96,7 +110,7 @@ inline constexpr double kSmallestPoints = 7.5;
 // decimals, a sign or parentheses ("-1,234.50", "(1,234.50)", "12").
 bool looksLikeAmount(const QString& text);
 
-// How a text item prints: the size its text fits its width in (its own size
+// How a text item in `font` prints: the size its text fits its width in (its own size
 // when it fits, else smaller but never below kSmallestPoints), and the text
 // itself, a name that does not fit at that size cut with "…" (widths by
 // textWidth; blanks at the end do not count).
@@ -104,7 +118,7 @@ struct FittedText {
     double points = 9;
     QString text;
 };
-FittedText fitText(const PageItem& item);
+FittedText fitText(const PageItem& item, const Font& font);
 
 // The amounts of the pages that do not fit their place even at
 // kSmallestPoints (they print whole, over their neighbour): with the

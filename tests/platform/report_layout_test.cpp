@@ -173,6 +173,59 @@ TEST(ReportPages, GroupHeaderNeverEndsAPageAndFootersSumTheirGroup) {
     EXPECT_EQ(texts(pages.pages[2]), QStringList({"Sub", "100", "Semua", "136", "6"}));
 }
 
+// Each item prints in its own font, kept once per model; a number printed
+// again is the same text, shared rather than made anew.
+TEST(ReportPages, ItemsKeepTheirFontsAndRepeatedNumbersShareTheirText) {
+    Font heading;
+    heading.points = 12;
+    heading.bold = true;
+    Font typed;
+    typed.italic = true;
+    typed.family = QStringLiteral("Courier");
+    Layout l = LayoutBuilder("huruf")
+                   .paper(Paper::custom(100, 40))
+                   .margins({5, 5, 5, 5})
+                   .pageHeader()
+                   .text("Daftar", {0, 40})
+                   .font(heading)
+                   .detail()
+                   .field("kode", {0, 20})
+                   .font(typed)
+                   .money("harga", {20, 30})
+                   .reportFooter()
+                   .sum("harga", {20, 30})
+                   .bold()
+                   .build();
+    // 25 mm body under a 5 mm header: five rows a page.
+    RowSet rows = rowsOf({"kode", "harga"}, {{"A", 1250.0}, {"B", 1250.0}, {"C", 99.5}, {"D", 1250.0},
+                                             {"E", 0.0},    {"F", 1250.0}, {"G", 0.0}});
+    const PageModel pages = paginate(l, rows);
+    ASSERT_EQ(pages.pageCount(), 2);
+    Font bold;
+    bold.bold = true;
+    std::map<QString, Font> fontOf;
+    std::map<QString, std::vector<const QChar*>> storage;
+    for (const Page& page : pages.pages)
+        for (const PageItem& it : page.items) {
+            fontOf[it.text] = pages.fontOf(it);
+            storage[it.text].push_back(it.text.constData());
+        }
+    EXPECT_EQ(fontOf["Daftar"], heading);
+    EXPECT_EQ(fontOf["E"], typed);
+    EXPECT_EQ(fontOf["1,250.00"], Font{});
+    EXPECT_EQ(fontOf["5,099.50"], bold);  // 4 x 1,250 + 99.50
+    // Four fonts, each once (the default first).
+    ASSERT_EQ(pages.fonts.size(), 4u);
+    EXPECT_EQ(pages.fonts[0], Font{});
+    for (size_t i = 0; i < pages.fonts.size(); ++i)
+        for (size_t j = i + 1; j < pages.fonts.size(); ++j) EXPECT_FALSE(pages.fonts[i] == pages.fonts[j]);
+    // 1,250.00 on both pages and 0.00 twice: one text each.
+    ASSERT_EQ(storage["1,250.00"].size(), 4u);
+    ASSERT_EQ(storage["0.00"].size(), 2u);
+    for (const char* number : {"1,250.00", "0.00"})
+        for (const QChar* data : storage[number]) EXPECT_EQ(data, storage[number].front()) << number;
+}
+
 TEST(ReportPages, EmptyRowsGiveOnePageWithZeroSums) {
     Layout l = LayoutBuilder("kosong")
                    .pageHeader()

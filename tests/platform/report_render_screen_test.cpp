@@ -97,14 +97,14 @@ TEST(ReportRender, ATextWiderThanItsPlaceShrinksDownToAFloorThenAnAmountOverruns
     EXPECT_LT(left2, 100);
     EXPECT_GT(right2 - left2, 250);
     EXPECT_LE(right2, 300);
-    EXPECT_EQ(fitText(textAt(amount, 20, Align::Right)).text, amount);
-    EXPECT_DOUBLE_EQ(fitText(textAt(amount, 20, Align::Right)).points, kSmallestPoints);
+    EXPECT_EQ(fitText(textAt(amount, 20, Align::Right), Font{}).text, amount);
+    EXPECT_DOUBLE_EQ(fitText(textAt(amount, 20, Align::Right), Font{}).points, kSmallestPoints);
     // A name in 20 mm is cut inside the box.
     const QString name = QStringLiteral("Toko Sumber Rejeki Abadi Jaya Makmur");
     const auto [left3, right3] = inkedSpan(textAt(name, 20, Align::Left), dotsPerMm);
     EXPECT_GE(left3, 100);
     EXPECT_LE(right3, 300);
-    EXPECT_TRUE(fitText(textAt(name, 20, Align::Left)).text.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(fitText(textAt(name, 20, Align::Left), Font{}).text.endsWith(QChar(0x2026)));
     // Measured, the amount is flagged; in 33 mm it is not.
     PageModel pages = pageWith(60, 20, textAt(amount, 20, Align::Right));
     pages.pages[0].items.push_back(textAt(name, 20, Align::Left));
@@ -115,15 +115,15 @@ TEST(ReportRender, ATextWiderThanItsPlaceShrinksDownToAFloorThenAnAmountOverruns
 // A bar chart draws each value's bar from the zero line up, in proportion:
 // 100 fills the plot's height, 50 half of it, to the right of the first.
 TEST(ReportRender, BarsStandInProportionToTheirValues) {
-    PageItem chart;
-    chart.kind = PageItem::Kind::Chart;
-    chart.w = 100;
-    chart.h = 60;
     ChartData data;
     data.labels = QStringList{QStringLiteral("A"), QStringLiteral("B")};
     data.series = {{QString(), {100, 50}}};
-    chart.chart = std::make_shared<const ChartData>(data);
-    const QImage image = pageImage(pageWith(100, 60, chart), 0, 10);
+    PageModel model = pageWith(100, 60, PageItem{});
+    PageItem& chart = model.pages[0].items[0];
+    chart = model.chartItem(data);
+    chart.w = 100;
+    chart.h = 60;
+    const QImage image = pageImage(model, 0, 10);
 
     // The longest run of dark dots down each column of the picture.
     std::vector<int> runs;

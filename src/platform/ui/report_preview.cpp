@@ -293,6 +293,8 @@ void ReportPreview::refresh() {
         PageModel one;
         one.width = shown().width;
         one.height = shown().height;
+        one.fonts = shown().fonts;
+        one.charts = shown().charts;
         Page page = shown().pages[static_cast<size_t>(m_page)];
         for (PageItem& item : page.items)
             if (item.kind == PageItem::Kind::Text) item.text.replace(QLatin1String("%P"), QStringLiteral("\u2026"));

@@ -41,7 +41,7 @@ template <typename NewPage>
 void paintAll(QPainter& painter, const PageModel& model, double dotsPerMm, NewPage newPage) {
     for (size_t i = 0; i < model.pages.size(); ++i) {
         if (i > 0) newPage();
-        paintPage(painter, model.pages[i], dotsPerMm);
+        paintPage(painter, model, model.pages[i], dotsPerMm);
     }
 }
 
@@ -210,7 +210,7 @@ void paintChart(QPainter& painter, const QRectF& rect, const ChartData& chart, d
     }
 }
 
-void paintPage(QPainter& painter, const Page& page, double dotsPerMm) {
+void paintPage(QPainter& painter, const PageModel& model, const Page& page, double dotsPerMm) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(Qt::black);
@@ -223,15 +223,16 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerMm) {
             case PageItem::Kind::Line: painter.drawLine(rect.topLeft(), rect.topRight()); break;
             case PageItem::Kind::Box: painter.drawRect(rect); break;
             case PageItem::Kind::Chart:
-                if (it.chart) {
+                if (const ChartData* chart = model.chartOf(it)) {
                     painter.save();
-                    paintChart(painter, rect, *it.chart, dotsPerMm);
+                    paintChart(painter, rect, *chart, dotsPerMm);
                     painter.restore();
                 }
                 break;
             case PageItem::Kind::Text: {
                 if (it.text.isEmpty()) break;
-                QFont font = reportFont(it.font, dotsPerMm);
+                const Font& itsFont = model.fontOf(it);
+                QFont font = reportFont(itsFont, dotsPerMm);
                 // The layouts size their columns for what they print; should a face
                 // here still run wider, the text is set smaller, down to a size
                 // still read with ease. Below it a name is cut with "…", and an
@@ -240,8 +241,8 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerMm) {
                 int flags = static_cast<int>(toQt(it.align)) | Qt::TextSingleLine;
                 const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
                 if (wide > rect.width() && rect.width() > 0) {
-                    Font smallest = it.font;
-                    smallest.points = std::min(it.font.points, kSmallestPoints);
+                    Font smallest = itsFont;
+                    smallest.points = std::min(itsFont.points, kSmallestPoints);
                     const int floorPixels = reportFont(smallest, dotsPerMm).pixelSize();
                     font.setPixelSize(std::max(floorPixels, static_cast<int>(font.pixelSize() * rect.width() / wide)));
                     const QFontMetricsF metrics(font, painter.device());
@@ -266,7 +267,7 @@ QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm) {
     image.fill(Qt::white);
     if (pageIndex >= 0 && pageIndex < model.pageCount()) {
         QPainter painter(&image);
-        paintPage(painter, model.pages[static_cast<size_t>(pageIndex)], dotsPerMm);
+        paintPage(painter, model, model.pages[static_cast<size_t>(pageIndex)], dotsPerMm);
     }
     return image;
 }

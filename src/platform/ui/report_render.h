@@ -10,9 +10,10 @@ class QPrinter;
 
 namespace bx::report {
 
-// Paints one page with the painter's origin at the paper's top left corner;
-// `dotsPerMm` converts the model's millimetres to the device.
-void paintPage(QPainter& painter, const Page& page, double dotsPerMm);
+// Paints one page of `model` (whose fonts and charts its items name) with the
+// painter's origin at the paper's top left corner; `dotsPerMm` converts the
+// model's millimetres to the device.
+void paintPage(QPainter& painter, const PageModel& model, const Page& page, double dotsPerMm);
 
 // Paints a chart inside `rect` (device dots): the title, the value axis, the
 // labels, bars or lines and a legend of the named series.
