@@ -270,6 +270,7 @@ const ScreenRight kScreens[] = {
     {"Dpelanggan:CekDouble", ScreenEntry::Needs, {RightSalesMenu}},
     {"DPemasok:CekDouble", ScreenEntry::Needs, {RightPurchasesMenu}},
     {"TPembelian:DariOrder", ScreenEntry::Needs, {RightPurchaseOrderList}},
+    {"Tpenjualan:DariOrder", ScreenEntry::Needs, {RightSalesOrderList}},  // read afresh, not at login
     // Report screens: the rights of the report groups whose reports they print
     {"GrafikJual", ScreenEntry::Needs, {RightSalesReports}},  // the customer list's sales chart
     {"Flaporan", ScreenEntry::ReportGroups, {}},

@@ -188,4 +188,18 @@ TEST_F(ScreenRights, AScreensHiddenToolsFollowTheRightOfItsMenu) {
     EXPECT_EQ(openInstance(QStringLiteral("Hopembelian")), nullptr);
     purchase->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The sale reads the sales order list's right afresh from the user's row.
+    QString noSalesOrderList = everything;
+    noSalesOrderList[RightSalesOrderList - 1] = QLatin1Char('0');
+    logInWith(everything);
+    db().exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE \"User\" = 'Admin'"), {noSalesOrderList});
+    QWidget* sale = openScreen(QStringLiteral("Tpenjualan"));
+    ASSERT_NE(sale, nullptr);
+    messages.clear();
+    sale->findChild<QAbstractButton*>(QStringLiteral("Optorder"))->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    EXPECT_EQ(openInstance(QStringLiteral("Hopenjualan")), nullptr);
+    sale->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
