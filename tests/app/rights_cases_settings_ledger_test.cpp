@@ -72,7 +72,7 @@ QString postJournal(Database& db, const QDate& day, const QString& debit, const 
 }
 
 // Kas 150,000 from a sale on the 15th; 40,000 of it paid for electricity on
-// the 16th. Then the running totals (and the lines' balance column) drift.
+// the 16th. Then the running totals of the four accounts moved drift to 999.
 void twoJournalsThenDrift(Database& db) {
     postJournal(db, kDay, test::kKas, test::kPenjualan, "150,000.00");
     postJournal(db, QDate(2024, 3, 16), test::kListrik, test::kKas, "40,000.00");
