@@ -506,8 +506,14 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
              clock::FixedClock today(kDay);
              test::TestDb group;
              test::addSmallChart(group.db());
-             consolidate(db, group.db(),
-                         ConsolidationRequest{QDate(2024, 3, 31), QStringLiteral("Maret 2024"), 3, 2024});
+             try {
+                 consolidate(db, group.db(),
+                             ConsolidationRequest{QDate(2024, 3, 31), QStringLiteral("Maret 2024"), 3, 2024});
+             } catch (const AppError&) {
+                 // Refused: the group's database got nothing either.
+                 EXPECT_TRUE(test::queryLines(group.db(), QString::fromLatin1(kLedger)).empty());
+                 throw;
+             }
              const std::vector<QString> sent = test::queryLines(group.db(), QString::fromLatin1(kLedger));
              EXPECT_EQ(QStringList(sent.begin(), sent.end()).join(QLatin1Char('\n')),
                        QStringLiteral("GL0324XX0002|01.1101|150000.000000|0.000000|0.000000\n"
