@@ -331,10 +331,7 @@ private:
     }
 
     void startPage(const Scope& scope) {
-        // A page holds about as many items as the page before: room for them
-        // at once (and a few more), rather than the items moved as it fills.
-        const size_t before = m_model.pages.empty() ? 0 : m_model.pages.back().items.size();
-        m_model.pages.emplace_back().items.reserve(before + before / 8);
+        m_model.pages.emplace_back();
         m_y = m_layout.margins.top;
         m_bodyUsed = false;
         m_lastRow = scope.row;
@@ -347,9 +344,6 @@ private:
         m_y = m_bodyBottom;
         place(m_layout.pageFooter, {m_lastRow, 0, 0});
         m_y = keep;
-        // A page that outgrew its room keeps no more than it holds.
-        std::vector<PageItem>& items = m_model.pages.back().items;
-        if (items.capacity() - items.size() > items.size() / 8 + 8) items.shrink_to_fit();
     }
 
     void breakPage(const Scope& next) {

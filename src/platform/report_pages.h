@@ -5,6 +5,7 @@
 #include "platform/report_data.h"
 #include "platform/report_layout.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,18 @@ struct PageItem {
     std::int32_t chart = -1;  // PageModel::charts, for a chart
 };
 
+// A page's items, in blocks of a few items each rather than one array: the
+// page never moves what it holds as it grows, and the blocks fit the room the
+// report's rows give back as they are laid out.
 struct Page {
-    std::vector<PageItem> items;
+    std::deque<PageItem> items;
+
+    Page() = default;
+    Page(const Page&) = default;
+    Page& operator=(const Page&) = default;
+    // Moved, never copied, as the model's list of pages grows.
+    Page(Page&&) noexcept = default;
+    Page& operator=(Page&&) noexcept = default;
 };
 
 struct PageModel {
