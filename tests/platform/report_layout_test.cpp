@@ -173,6 +173,35 @@ TEST(ReportPages, GroupHeaderNeverEndsAPageAndFootersSumTheirGroup) {
     EXPECT_EQ(texts(pages.pages[2]), QStringList({"Sub", "100", "Semua", "136", "6"}));
 }
 
+// The rows of a group laid out are given back; what prints later still reads
+// right: the page footer the last row placed, the report footer its sums over
+// every row.
+TEST(ReportPages, FootersAfterEarlierGroupsReadTheirRowsAndTheReportsSums) {
+    Layout l = LayoutBuilder("lepas")
+                   .paper(Paper::custom(100, 40))
+                   .margins({5, 5, 5, 5})
+                   .groupHeader(1, {"g"})
+                   .field("g", {0, 20})
+                   .detail()
+                   .field("n", {0, 20})
+                   .groupFooter(1)
+                   .text("Sub", {0, 20})
+                   .sum("n", {20, 20}, Format::Whole)
+                   .reportFooter()
+                   .text("Semua", {0, 20})
+                   .sum("n", {20, 20}, Format::Whole)
+                   .pageFooter()
+                   .field("n", {60, 20})
+                   .build();
+    // 25 mm body above a 5 mm footer: five bands a page.
+    RowSet rows = rowsOf({"g", "n"}, {{"A", 1}, {"A", 2}, {"A", 3}, {"B", 10}, {"B", 20}, {"C", 100}});
+    PageModel pages = paginate(l, rows);
+    ASSERT_EQ(pages.pageCount(), 3);
+    EXPECT_EQ(texts(pages.pages[0]), QStringList({"A", "1", "2", "3", "Sub", "6", "3"}));
+    EXPECT_EQ(texts(pages.pages[1]), QStringList({"B", "10", "20", "Sub", "30", "20"}));
+    EXPECT_EQ(texts(pages.pages[2]), QStringList({"C", "100", "Sub", "100", "Semua", "136", "100"}));
+}
+
 // Each item prints in its own font, kept once per model; a number printed
 // again is the same text, shared rather than made anew.
 TEST(ReportPages, ItemsKeepTheirFontsAndRepeatedNumbersShareTheirText) {
@@ -197,8 +226,9 @@ TEST(ReportPages, ItemsKeepTheirFontsAndRepeatedNumbersShareTheirText) {
                    .bold()
                    .build();
     // 25 mm body under a 5 mm header: five rows a page.
-    RowSet rows = rowsOf({"kode", "harga"}, {{"A", 1250.0}, {"B", 1250.0}, {"C", 99.5}, {"D", 1250.0},
-                                             {"E", 0.0},    {"F", 1250.0}, {"G", 0.0}});
+    RowSet rows =
+        rowsOf({"kode", "harga"},
+               {{"A", 1250.0}, {"B", 1250.0}, {"C", 99.5}, {"D", 1250.0}, {"E", 0.0}, {"F", 1250.0}, {"G", 0.0}});
     const PageModel pages = paginate(l, rows);
     ASSERT_EQ(pages.pageCount(), 2);
     Font bold;
