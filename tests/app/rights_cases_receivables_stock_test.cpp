@@ -1,52 +1,21 @@
-// Receivables and payables, stock, production, parties and vouchers: a call
-// of each by the name the table of rights per action gives it.
+// Receivables and payables, stock, the cashier import, production, parties
+// and vouchers: a whole, valid call of each by the name the table of rights
+// per action gives it, and what it wrote as a bookkeeper works it out: the
+// journal's lines, the items and open items moved, the stock card and the
+// running totals of the accounts it touched.
 #include "rights_cases.h"
 
-#include <QDir>
-#include <QFile>
-#include <algorithm>
-#include <functional>
-#include <iterator>
-#include "cashbank/banks.h"
-#include "cashbank/bg_clearing.h"
-#include "cashbank/bg_register.h"
 #include "cashbank/cashbank_fixture.h"
-#include "cashbank/voucher.h"
-#include "core/action_rights.h"
-#include "core/backup.h"
-#include "core/company.h"
-#include "core/login_state.h"
-#include "core/new_database.h"
-#include "core/orders.h"
-#include "core/purge.h"
-#include "core/rights.h"
-#include "core/save_lock.h"
-#include "core/settings.h"
-#include "core/setup_steps.h"
-#include "core/user_checks.h"
-#include "core/users.h"
 #include "imports/cashier_day.h"
 #include "imports/cashier_import.h"
-#include "imports/mvt_import.h"
 #include "inventory/cashier_card.h"
 #include "inventory/restock.h"
 #include "inventory/stocktake.h"
 #include "inventory/stocktake_posting.h"
 #include "inventory/transfer.h"
-#include "ledger/account_entry.h"
-#include "ledger/accounts.h"
-#include "ledger/balance_replay.h"
-#include "ledger/consolidation.h"
-#include "ledger/journal_correction.h"
-#include "ledger/journal_entry.h"
-#include "ledger/journal_maintenance.h"
-#include "ledger/ledger_fixture.h"
-#include "ledger/linking.h"
-#include "ledger/reconciliation.h"
-#include "masterdata/item_upkeep.h"
+#include "ledger/account_list.h"
 #include "masterdata/party_records.h"
 #include "masterdata/salesmen.h"
-#include "platform/errors.h"
 #include "production/assembling.h"
 #include "production/assembling_groups.h"
 #include "production/assembling_templates.h"
@@ -54,19 +23,11 @@
 #include "production/job_completion.h"
 #include "production/job_estimate.h"
 #include "production/jobs.h"
-#include "purchases/purchase_list.h"
-#include "purchases/purchase_order.h"
 #include "receivables/bulk_settlement.h"
 #include "receivables/manual_item.h"
 #include "receivables/open_item_lists.h"
 #include "receivables/settlement.h"
 #include "receivables/vouchers.h"
-#include "sales/below_cost.h"
-#include "sales/ppn_export.h"
-#include "sales/sales_order.h"
-#include "sales/warehouse_transfer.h"
-
-#include <QDir>
 
 namespace bx::rights_cases {
 namespace {
@@ -231,7 +192,8 @@ void voucherAccounts(Database& db) {
 
 // A voucher run's journal lines, movements, balances and running totals.
 constexpr const char* kVoucherEffect =
-    "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+    "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+    "djurnal "
     "UNION ALL SELECT '2 voucher', ket, mutasi, sisa FROM voucher "
     "UNION ALL SELECT '3 pelanggan', kode, voucher, 0 FROM pelanggan "
     "UNION ALL SELECT '4 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('02.1302', '03.3101', '06.1108') "
@@ -247,12 +209,14 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
         // account down by 200.
         {"saveSettlement (receipt)",
          [](Database& db) { saveSettlement(db, SettlementKind::Receipt, settlementOf(SettlementKind::Receipt, 200)); },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 piutang', Status, kredit, sisa FROM piutang "
          "UNION ALL SELECT '3 terima', cara_bayar, jumlah, 0 FROM bpiutang "
          "UNION ALL SELECT '4 kas', perkiraan, debet, kredit FROM hkasbank "
          "UNION ALL SELECT '5 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1101', '01.1201') "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|pt|200.000000|0.000000\n"
          "1 jurnal|01.1101|200.000000|0.000000\n"
          "1 jurnal|01.1201|0.000000|200.000000\n"
          "2 piutang|b|200.000000|300.000000\n"
@@ -265,12 +229,14 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
         // cash credited 300, 500 left, cash and the payable both 300 lower.
         {"saveSettlement (payment)",
          [](Database& db) { saveSettlement(db, SettlementKind::Payment, settlementOf(SettlementKind::Payment, 300)); },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 hutang', Status, debet, sisa FROM hutang "
          "UNION ALL SELECT '3 bayar', cara_bayar, jumlah, 0 FROM bhutang "
          "UNION ALL SELECT '4 kas', perkiraan, debet, kredit FROM hkasbank "
          "UNION ALL SELECT '5 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1101', '02.1101') "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|ht|300.000000|0.000000\n"
          "1 jurnal|01.1101|0.000000|300.000000\n"
          "1 jurnal|02.1101|300.000000|0.000000\n"
          "2 hutang|b|300.000000|500.000000\n"
@@ -283,12 +249,14 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
         // two lines, one debit per line on the receivable, cash out 350.
         {"saveManualItem (receivable)",
          [](Database& db) { saveManualItem(db, ManualKind::Receivable, manualOf(ManualKind::Receivable)); },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 piutang', Status, debet, sisa FROM piutang WHERE nomor <> 'RN0001' "
          "UNION ALL SELECT '3 baris', keterangan, debet, 0 FROM dtrpiutang "
          "UNION ALL SELECT '4 kas', perkiraan, debet, kredit FROM hkasbank "
          "UNION ALL SELECT '5 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1101', '01.1201') "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|pt|350.000000|0.000000\n"
          "1 jurnal|01.1101|0.000000|350.000000\n"
          "1 jurnal|01.1201|100.000000|0.000000\n"
          "1 jurnal|01.1201|250.000000|0.000000\n"
@@ -303,12 +271,14 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
         // 350, one credit per line on the payable account.
         {"saveManualItem (payable)",
          [](Database& db) { saveManualItem(db, ManualKind::Payable, manualOf(ManualKind::Payable)); },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 hutang', Status, kredit, sisa FROM hutang WHERE nomor <> 'PN0001' "
          "UNION ALL SELECT '3 baris', keterangan, kredit, 0 FROM dtrhutang "
          "UNION ALL SELECT '4 kas', perkiraan, debet, kredit FROM hkasbank "
          "UNION ALL SELECT '5 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1101', '02.1101') "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|ht|350.000000|0.000000\n"
          "1 jurnal|01.1101|350.000000|0.000000\n"
          "1 jurnal|02.1101|0.000000|100.000000\n"
          "1 jurnal|02.1101|0.000000|250.000000\n"
@@ -329,11 +299,13 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              s.items = {{"RN0001", "C01", "Toko A", "2024-01-10", "SJ-1", "Penjualan Januari", 500}};
              settleReceivables(db, s, PickAccount{kKas, QStringLiteral("Kas"), QStringLiteral("AKTIVA")});
          },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 piutang', Status, kredit, sisa FROM piutang "
          "UNION ALL SELECT '3 terima', keterangan, jumlah, 0 FROM bpiutang "
          "UNION ALL SELECT '4 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1101', '01.1201') "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|pt|500.000000|0.000000\n"
          "1 jurnal|01.1101|500.000000|0.000000\n"
          "1 jurnal|01.1201|0.000000|500.000000\n"
          "2 piutang|l|500.000000|0.000000\n"
@@ -416,11 +388,13 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              postStockTaking(db, recap, PickAccount{kGain, QStringLiteral("Pendapatan Selisih Stock"), {}},
                              PickAccount{kLoss, QStringLiteral("Biaya Selisih Stock"), {}});
          },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 barang', kode, jumlah_akhir, beda FROM barang "
          "UNION ALL SELECT '3 kartu', no_ref, masuk, sisa FROM keluar_masuk2 "
          "UNION ALL SELECT '4 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1401', '04.2101') "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|py|2000.000000|0.000000\n"
          "1 jurnal|01.1401|2000.000000|0.000000\n"
          "1 jurnal|04.2101|0.000000|2000.000000\n"
          "2 barang|B01|12.000000|0.000000\n"
@@ -447,12 +421,14 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              d.counted = 7;
              postRestock(db, d);
          },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 barang', kode, jumlah_akhir, beda FROM barang "
          "UNION ALL SELECT '3 kartu', namaP, keluar, sisa FROM keluar_masuk2 "
          "UNION ALL SELECT '4 restock', h.posisi, d.jumlah, d.rugi FROM hstock h JOIN dstock d ON d.nomor = h.nomor "
          "UNION ALL SELECT '5 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1401', '06.1301') "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|um|3000.000000|0.000000\n"
          "1 jurnal|01.1401|0.000000|3000.000000\n"
          "1 jurnal|06.1301|3000.000000|0.000000\n"
          "2 barang|B01|7.000000|0.000000\n"
@@ -520,7 +496,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
                                                        false,
                                                        {}});
          },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 kas', perkiraan, debet, kredit FROM hkasbank "
          "UNION ALL SELECT '3 jual', nomor, 0, 0 FROM hpenjualan "
          "UNION ALL SELECT '4 kasir', KD_TRANSAKSI, 0, 0 FROM TBL_TRANSAKSIHIS "
@@ -529,6 +506,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
          "WHERE perkiraan IN ('01.1101', '01.1401', '03.3101', '04.1101', '05.1101') "
          "UNION ALL SELECT '7 impor', aplikasi, 0, 0 FROM tambahan WHERE Status = 'im' "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|hpp|3000.000000|0.000000\n"
+         "0 jurnal|pj|5000.000000|0.000000\n"
          "1 jurnal|01.1101|5000.000000|0.000000\n"
          "1 jurnal|01.1401|0.000000|3000.000000\n"
          "1 jurnal|04.1101|0.000000|5000.000000\n"
@@ -582,13 +561,15 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
          [](Database& db) {
              completeJob(db, JobCompletion{"JB01", "F01", "3", "PCS", QDate(2024, 1, 20), "Selesai", {}});
          },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 barang', kode, jumlah_akhir, hpp FROM barang WHERE kode = 'F01' "
          "UNION ALL SELECT '3 kartu', no_ref, masuk, sisa FROM keluar_masuk2 "
          "UNION ALL SELECT '4 selesai', kode, realbahan, 0 FROM jobhis "
          "UNION ALL SELECT '5 aktif', kode, realbahan, 0 FROM job "
          "UNION ALL SELECT '6 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1402', '01.1501') "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|hpp|3000.000000|0.000000\n"
          "1 jurnal|01.1402|3000.000000|0.000000\n"
          "1 jurnal|01.1501|0.000000|3000.000000\n"
          "2 barang|F01|3.000000|1000.000000\n"
@@ -620,13 +601,15 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              a.lines = {{"B01", "Baut", 3, "PCS", 1000, 3000, "-"}};
              saveAssembling(db, a);
          },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 barang', kode, jumlah_akhir, hpp FROM barang "
          "UNION ALL SELECT '3 kartu', inv_code, masuk - keluar, sisa FROM keluar_masuk2 "
          "UNION ALL SELECT '4 rakit', kode, jumlah, hpp FROM hproduksi "
          "UNION ALL SELECT '5 bahan', kode, jumlah, total FROM dproduksi "
          "UNION ALL SELECT '6 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1401', '01.1402') "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|hpp|3000.000000|0.000000\n"
          "1 jurnal|01.1401|0.000000|3000.000000\n"
          "1 jurnal|01.1402|3000.000000|0.000000\n"
          "2 barang|B01|7.000000|1000.000000\n"
@@ -680,12 +663,14 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              c.total = 2000;
              saveCosting(db, c);
          },
-         "SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
+         "djurnal "
          "UNION ALL SELECT '2 barang', kode, jumlah_akhir, keluar FROM barang "
          "UNION ALL SELECT '3 kartu', inv_code, keluar, sisa FROM keluar_masuk2 "
          "UNION ALL SELECT '4 costing', KodePerkiraan, totals, 0 FROM hcosting "
          "UNION ALL SELECT '5 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1401', '06.1301') "
          "ORDER BY 1, 2, 3, 4",
+         "0 jurnal|hpp|2000.000000|0.000000\n"
          "1 jurnal|01.1401|0.000000|2000.000000\n"
          "1 jurnal|06.1301|2000.000000|0.000000\n"
          "2 barang|B01|8.000000|4.000000\n"
@@ -730,6 +715,7 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              topUpVoucher(db, VoucherCustomer{"C01", "Toko A"}, 5000, QDate(2024, 1, 2), {});
          },
          kVoucherEffect,
+         "0 jurnal|um|5000.000000|0.000000\n"
          "1 jurnal|02.1302|0.000000|5000.000000\n"
          "1 jurnal|06.1108|5000.000000|0.000000\n"
          "2 voucher|Topup Voucher|5000.000000|7000.000000\n"
@@ -743,6 +729,7 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              postVouchers(db, {VoucherCustomer{"C01", "Toko A"}}, 5000, QDate(2024, 1, 2), {});
          },
          kVoucherEffect,
+         "0 jurnal|um|5000.000000|0.000000\n"
          "1 jurnal|02.1302|0.000000|5000.000000\n"
          "1 jurnal|06.1108|5000.000000|0.000000\n"
          "2 voucher|Posting Voucher|5000.000000|7000.000000\n"
@@ -756,6 +743,7 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              resetVouchers(db, {VoucherCustomer{"C01", "Toko A"}}, QDate(2024, 1, 2), {});
          },
          kVoucherEffect,
+         "0 jurnal|um|2000.000000|0.000000\n"
          "1 jurnal|02.1302|2000.000000|0.000000\n"
          "1 jurnal|06.1108|0.000000|2000.000000\n"
          "2 voucher|Reset Voucher|-2000.000000|0.000000\n"
