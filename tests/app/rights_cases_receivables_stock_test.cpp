@@ -108,6 +108,13 @@ void addItem(Database& db, double counted = 0) {
            {test::kPersediaan, test::kPenjualan, test::kHpp, counted, counted == 0 ? 0.0 : counted - 10});
 }
 
+// The recap of the warehouse counts of B01's group, as "Rekap" made it for
+// the user before the posting (kept here for the call that posts it).
+StockRecap& madeRecap() {
+    static StockRecap recap;
+    return recap;
+}
+
 // A sale of the till on 5 January 2024 in cash: 2 of B01 at 2,500 with a
 // cost of 3,000, for `total`; the sale's import state, its line's card state
 // and its balance mark as given.
@@ -192,8 +199,8 @@ void voucherAccounts(Database& db) {
 
 // A voucher run's journal lines, movements, balances and running totals.
 constexpr const char* kVoucherEffect =
-    "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-    "djurnal "
+    "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+    "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
     "UNION ALL SELECT '2 voucher', ket, mutasi, sisa FROM voucher "
     "UNION ALL SELECT '3 pelanggan', kode, voucher, 0 FROM pelanggan "
     "UNION ALL SELECT '4 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('02.1302', '03.3101', '06.1108') "
@@ -209,8 +216,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
         // account down by 200.
         {"saveSettlement (receipt)",
          [](Database& db) { saveSettlement(db, SettlementKind::Receipt, settlementOf(SettlementKind::Receipt, 200)); },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 piutang', Status, kredit, sisa FROM piutang "
          "UNION ALL SELECT '3 terima', cara_bayar, jumlah, 0 FROM bpiutang "
          "UNION ALL SELECT '4 kas', perkiraan, debet, kredit FROM hkasbank "
@@ -229,8 +236,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
         // cash credited 300, 500 left, cash and the payable both 300 lower.
         {"saveSettlement (payment)",
          [](Database& db) { saveSettlement(db, SettlementKind::Payment, settlementOf(SettlementKind::Payment, 300)); },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 hutang', Status, debet, sisa FROM hutang "
          "UNION ALL SELECT '3 bayar', cara_bayar, jumlah, 0 FROM bhutang "
          "UNION ALL SELECT '4 kas', perkiraan, debet, kredit FROM hkasbank "
@@ -249,8 +256,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
         // two lines, one debit per line on the receivable, cash out 350.
         {"saveManualItem (receivable)",
          [](Database& db) { saveManualItem(db, ManualKind::Receivable, manualOf(ManualKind::Receivable)); },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 piutang', Status, debet, sisa FROM piutang WHERE nomor <> 'RN0001' "
          "UNION ALL SELECT '3 baris', keterangan, debet, 0 FROM dtrpiutang "
          "UNION ALL SELECT '4 kas', perkiraan, debet, kredit FROM hkasbank "
@@ -271,8 +278,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
         // 350, one credit per line on the payable account.
         {"saveManualItem (payable)",
          [](Database& db) { saveManualItem(db, ManualKind::Payable, manualOf(ManualKind::Payable)); },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 hutang', Status, kredit, sisa FROM hutang WHERE nomor <> 'PN0001' "
          "UNION ALL SELECT '3 baris', keterangan, kredit, 0 FROM dtrhutang "
          "UNION ALL SELECT '4 kas', perkiraan, debet, kredit FROM hkasbank "
@@ -299,8 +306,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              s.items = {{"RN0001", "C01", "Toko A", "2024-01-10", "SJ-1", "Penjualan Januari", 500}};
              settleReceivables(db, s, PickAccount{kKas, QStringLiteral("Kas"), QStringLiteral("AKTIVA")});
          },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 piutang', Status, kredit, sisa FROM piutang "
          "UNION ALL SELECT '3 terima', keterangan, jumlah, 0 FROM bpiutang "
          "UNION ALL SELECT '4 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1101', '01.1201') "
@@ -378,21 +385,20 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
          "SELECT b.kode, b.jumlah_awal, b.masuk, b.keluar, b.jumlah_beli, b.total_beli, t.aplikasi "
          "FROM barang b, tambahan t WHERE t.Status = 'op' ORDER BY b.kode",
          "B01|14.000000|0.000000|0.000000|0.000000|0.000000|31/01/24", [](Database& db) { addItem(db); }},
-        // Counted 12 in the warehouse: a gain of 2 at 1,000 into inventory
-        // against the gain account; the stock card shows 2 in and 16 in all.
+        // Counted 12 in the warehouse, recapped and posted: a gain of 2 at
+        // 1,000 into inventory against the gain account, the stock card 2 in
+        // with 16 in all, the recap's rows gone.
         {"postStockTaking",
          [](Database& db) {
-             StockRecap recap{kUser, QStringLiteral("S1"), CountPlace::Gudang, {}};
-             recap.rows.push_back(
-                 {"B01", "Baut", "PCS", 10, 12, 2, 1000, QStringLiteral("Persediaan Barang"), 14, 2000, 0});
-             postStockTaking(db, recap, PickAccount{kGain, QStringLiteral("Pendapatan Selisih Stock"), {}},
+             postStockTaking(db, madeRecap(), PickAccount{kGain, QStringLiteral("Pendapatan Selisih Stock"), {}},
                              PickAccount{kLoss, QStringLiteral("Biaya Selisih Stock"), {}});
          },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 barang', kode, jumlah_akhir, beda FROM barang "
          "UNION ALL SELECT '3 kartu', no_ref, masuk, sisa FROM keluar_masuk2 "
          "UNION ALL SELECT '4 saldo', perkiraan, saldo1, 0 FROM coa WHERE perkiraan IN ('01.1401', '04.2101') "
+         "UNION ALL SELECT '5 rekap', kode, selisih, 0 FROM penyesuaian "
          "ORDER BY 1, 2, 3, 4",
          "0 jurnal|py|2000.000000|0.000000\n"
          "1 jurnal|01.1401|2000.000000|0.000000\n"
@@ -401,7 +407,11 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
          "3 kartu|StckOp|2.000000|16.000000\n"
          "4 saldo|01.1401|2000.000000|0.000000\n"
          "4 saldo|04.2101|2000.000000|0.000000",
-         [](Database& db) { addItem(db, 12); }},
+         [](Database& db) {
+             addItem(db, 12);
+             madeRecap() = recapStockTaking(db, CountGroup{0, QStringLiteral("Persediaan Barang")}, CountPlace::Gudang,
+                                            kUser, QStringLiteral("S1"));
+         }},
         // 7 found on the shelf: a loss of 3 at 1,000 from inventory to the
         // loss account, the card 3 out leaving 11, the re-stock note "Rugi".
         {"postRestock",
@@ -421,8 +431,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              d.counted = 7;
              postRestock(db, d);
          },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 barang', kode, jumlah_akhir, beda FROM barang "
          "UNION ALL SELECT '3 kartu', namaP, keluar, sisa FROM keluar_masuk2 "
          "UNION ALL SELECT '4 restock', h.posisi, d.jumlah, d.rugi FROM hstock h JOIN dstock d ON d.nomor = h.nomor "
@@ -496,8 +506,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
                                                        false,
                                                        {}});
          },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 kas', perkiraan, debet, kredit FROM hkasbank "
          "UNION ALL SELECT '3 jual', nomor, 0, 0 FROM hpenjualan "
          "UNION ALL SELECT '4 kasir', KD_TRANSAKSI, 0, 0 FROM TBL_TRANSAKSIHIS "
@@ -561,8 +571,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
          [](Database& db) {
              completeJob(db, JobCompletion{"JB01", "F01", "3", "PCS", QDate(2024, 1, 20), "Selesai", {}});
          },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 barang', kode, jumlah_akhir, hpp FROM barang WHERE kode = 'F01' "
          "UNION ALL SELECT '3 kartu', no_ref, masuk, sisa FROM keluar_masuk2 "
          "UNION ALL SELECT '4 selesai', kode, realbahan, 0 FROM jobhis "
@@ -601,8 +611,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              a.lines = {{"B01", "Baut", 3, "PCS", 1000, 3000, "-"}};
              saveAssembling(db, a);
          },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 barang', kode, jumlah_akhir, hpp FROM barang "
          "UNION ALL SELECT '3 kartu', inv_code, masuk - keluar, sisa FROM keluar_masuk2 "
          "UNION ALL SELECT '4 rakit', kode, jumlah, hpp FROM hproduksi "
@@ -663,8 +673,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              c.total = 2000;
              saveCosting(db, c);
          },
-         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM "
-         "djurnal "
+         "SELECT '0 jurnal', kode, jumlah, 0 FROM hjurnal "
+         "UNION ALL SELECT '1 jurnal', perkiraan, debet, kredit FROM djurnal "
          "UNION ALL SELECT '2 barang', kode, jumlah_akhir, keluar FROM barang "
          "UNION ALL SELECT '3 kartu', inv_code, keluar, sisa FROM keluar_masuk2 "
          "UNION ALL SELECT '4 costing', KodePerkiraan, totals, 0 FROM hcosting "
