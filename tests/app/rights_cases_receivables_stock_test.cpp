@@ -540,12 +540,8 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
         // Production ("Daftar Pekerjaan (Job)", "Group Assembling", "Assembling",
         // "Costing"): the job JB01 for C01 on the work-in-progress account,
         // the material B01 and the finished good F01.
-        {"saveJob",
-         [](Database& db) {
-             Job j = jobOf("JB02", "Rak Toko B");
-             saveJob(db, j);
-         },
-         kJobEffect, "JB02|Rak Toko B|RAK|C01|5000.000000|2000.000000|0.000000|0.000000|01.1501",
+        {"saveJob", [](Database& db) { saveJob(db, jobOf("JB02", "Rak Toko B")); }, kJobEffect,
+         "JB02|Rak Toko B|RAK|C01|5000.000000|2000.000000|0.000000|0.000000|01.1501",
          [](Database& db) { production(db, false); }},
         // Renamed and its other costs estimated anew; the 3,000 of material
         // collected meanwhile stays.
