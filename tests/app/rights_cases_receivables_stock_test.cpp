@@ -635,7 +635,7 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
          [](Database& db) {
              db.exec(
                  QStringLiteral("INSERT INTO hproduksi (nomor, tanggal, no_ref, ket, kode, nama, jumlah, satuan, "
-                                "hpp, \"Group\") VALUES ('AS0001', '2024-01-15', '-', 'Rak mingguan', 'F01', "
+                                "hpp, \"group\") VALUES ('AS0001', '2024-01-15', '-', 'Rak mingguan', 'F01', "
                                 "'Rak', 1, 'PCS', 3000, '-')"));
              db.exec(
                  QStringLiteral("INSERT INTO dproduksi (nomor, kode, nama, jumlah, satuan, harga, total, BARCODE) "
