@@ -55,6 +55,28 @@ void openItems(Database& db) {
                        "'CV Sumber', 'FB-1', 'Pembelian Januari', 800, 0, 800, '2024-01-31', 'b')"));
 }
 
+// The open items above with their lines, and beside them RN0002 of C01 and
+// PN0002 to S01, settled, of two lines each.
+void settledItems(Database& db) {
+    openItems(db);
+    db.exec(
+        QStringLiteral("INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, "
+                       "debet, kredit, sisa, jatuh_tempo, Status) VALUES ('RN0002', '2024-01-05', 'C01', 'Toko A', "
+                       "'-', 'Pinjaman', 300, 300, 0, '2024-01-20', 'l')"));
+    db.exec(
+        QStringLiteral("INSERT INTO dtrpiutang (nomor, kode_pelanggan, keterangan, debet) VALUES "
+                       "('RN0001', 'C01', 'SJ-1', 500), ('RN0002', 'C01', 'Baris 1', 100), "
+                       "('RN0002', 'C01', 'Baris 2', 200)"));
+    db.exec(
+        QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
+                       "kredit, debet, sisa, jatuh_tempo, Status) VALUES ('PN0002', '2024-01-05', 'S01', 'CV Sumber', "
+                       "'-', 'Titipan', 300, 300, 0, '2024-01-20', 'l')"));
+    db.exec(
+        QStringLiteral("INSERT INTO dtrhutang (nomor, kode_pemasok, keterangan, kredit) VALUES "
+                       "('PN0001', 'S01', 'FB-1', 800), ('PN0002', 'S01', 'Baris 1', 100), "
+                       "('PN0002', 'S01', 'Baris 2', 200)"));
+}
+
 // A receipt from C01 or a payment to S01 in cash on 15 January 2024, paying
 // `paid` of the open item prepared above.
 SettlementDocument settlementOf(SettlementKind kind, double paid) {
@@ -320,52 +342,38 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
          "4 saldo|01.1101|500.000000|0.000000\n"
          "4 saldo|01.1201|-500.000000|0.000000",
          openItems},
-        // C01's salesman copied onto its item.
+        // Each customer's salesman copied onto all its items, settled or
+        // open: Budi onto C01's two, Sari onto C02's.
         {"refreshReceivableSalesmen", [](Database& db) { refreshReceivableSalesmen(db); },
-         "SELECT nomor, sales FROM piutang ORDER BY nomor", "RN0001|Budi",
+         "SELECT nomor, sales FROM piutang ORDER BY nomor", "RN0001|Budi\nRN0002|Budi\nRN0003|Sari",
          [](Database& db) {
-             openItems(db);
+             settledItems(db);
              db.exec(QStringLiteral("UPDATE pelanggan SET kode_sales = 'SL1', nama_sales = 'Budi' WHERE kode = 'C01'"));
+             db.exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, perkiraan, kode_sales, nama_sales, status2) "
+                                    "VALUES ('C02', 'Toko B', ?, 'SL2', 'Sari', 'a')"),
+                     {kPiutang});
+             db.exec(QStringLiteral(
+                 "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, "
+                 "kredit, sisa, jatuh_tempo, Status, sales) VALUES ('RN0003', '2024-01-12', 'C02', 'Toko B', "
+                 "'SJ-2', 'Penjualan Januari', 700, 0, 700, '2024-02-12', 'b', 'Budi')"));
          }},
         // The settled item and its lines go; the open one keeps its own.
         {"deleteSettledItem (receivable)",
          [](Database& db) { deleteSettledItem(db, OpenItemSide::Receivable, "RN0002"); },
          "SELECT '1 piutang', nomor FROM piutang UNION ALL SELECT '2 baris', nomor FROM dtrpiutang ORDER BY 1, 2",
-         "1 piutang|RN0001\n2 baris|RN0001",
-         [](Database& db) {
-             openItems(db);
-             db.exec(QStringLiteral(
-                 "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, "
-                 "kredit, sisa, jatuh_tempo, Status) VALUES ('RN0002', '2024-01-05', 'C01', 'Toko A', '-', "
-                 "'Pinjaman', 300, 300, 0, '2024-01-20', 'l')"));
-             db.exec(
-                 QStringLiteral("INSERT INTO dtrpiutang (nomor, kode_pelanggan, keterangan, debet) VALUES "
-                                "('RN0001', 'C01', 'SJ-1', 500), ('RN0002', 'C01', 'Baris 1', 100), "
-                                "('RN0002', 'C01', 'Baris 2', 200)"));
-         }},
+         "1 piutang|RN0001\n2 baris|RN0001", settledItems},
         {"deleteSettledItem (payable)", [](Database& db) { deleteSettledItem(db, OpenItemSide::Payable, "PN0002"); },
          "SELECT '1 hutang', nomor FROM hutang UNION ALL SELECT '2 baris', nomor FROM dtrhutang ORDER BY 1, 2",
-         "1 hutang|PN0001\n2 baris|PN0001",
-         [](Database& db) {
-             openItems(db);
-             db.exec(QStringLiteral(
-                 "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, "
-                 "debet, sisa, jatuh_tempo, Status) VALUES ('PN0002', '2024-01-05', 'S01', 'CV Sumber', '-', "
-                 "'Titipan', 300, 300, 0, '2024-01-20', 'l')"));
-             db.exec(
-                 QStringLiteral("INSERT INTO dtrhutang (nomor, kode_pemasok, keterangan, kredit) VALUES "
-                                "('PN0001', 'S01', 'FB-1', 800), ('PN0002', 'S01', 'Baris 1', 100), "
-                                "('PN0002', 'S01', 'Baris 2', 200)"));
-         }},
-        // The due date moves; nothing else of the item does.
+         "1 hutang|PN0001\n2 baris|PN0001", settledItems},
+        // The due date of the one item moves; nothing else does.
         {"rescheduleItem (receivable)",
          [](Database& db) { rescheduleItem(db, OpenItemSide::Receivable, "RN0001", QDate(2024, 2, 15)); },
-         "SELECT nomor, jatuh_tempo, sisa, Status FROM piutang ORDER BY nomor", "RN0001|2024-02-15|500.000000|b",
-         openItems},
+         "SELECT nomor, jatuh_tempo, sisa, Status FROM piutang ORDER BY nomor",
+         "RN0001|2024-02-15|500.000000|b\nRN0002|2024-01-20|0.000000|l", settledItems},
         {"rescheduleItem (payable)",
          [](Database& db) { rescheduleItem(db, OpenItemSide::Payable, "PN0001", QDate(2024, 2, 15)); },
-         "SELECT nomor, jatuh_tempo, sisa, Status FROM hutang ORDER BY nomor", "PN0001|2024-02-15|800.000000|b",
-         openItems},
+         "SELECT nomor, jatuh_tempo, sisa, Status FROM hutang ORDER BY nomor",
+         "PN0001|2024-02-15|800.000000|b\nPN0002|2024-01-20|0.000000|l", settledItems},
         // Stock ("Stock Opname", "Penyesuaian Per Barang", "Mutasi", the
         // cashier import). B01 holds 10 in the warehouse and 4 in the shop
         // window at an average cost of 1,000.
