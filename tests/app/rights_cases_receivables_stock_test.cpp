@@ -137,6 +137,16 @@ StockRecap& madeRecap() {
     return recap;
 }
 
+// Item B02 "Mur" of another inventory group, `status` as given: 6 in the
+// warehouse counted 5, 1 in the shop window, 3 in this period.
+void addOtherItem(Database& db, const char* status) {
+    db.run(QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi, Status, perkiraan_barang, "
+                          "deskripsi_barang, jumlah_awal, jumlah_akhir, jumlah_etalase, masuk, keluar, jumlah_beli, "
+                          "total_beli, hpp, manual, beda) VALUES ('B02', 'Mur', 'PCS', 'PCS', 1, ?, ?, "
+                          "'Persediaan Lain', 4, 6, 1, 3, 0, 3, 1500, 500, 5, -1)"),
+           {QString::fromLatin1(status), test::kPersediaan});
+}
+
 // A sale of the till on 5 January 2024 in cash: 2 of B01 at 2,500 with a
 // cost of 3,000, for `total`; the sale's import state, its line's card state
 // and its balance mark as given.
@@ -380,19 +390,30 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
         {"storeCount", [](Database& db) { storeCount(db, "B01", CountPlace::Gudang, "7"); },
          "SELECT kode, jumlah_akhir, manual, beda FROM barang ORDER BY kode", "B01|10.000000|7.000000|-3.000000",
          [](Database& db) { addItem(db); }},
-        // "= 0" over the group: counted 0, the difference minus the stock.
+        // "= 0" over B01's group: counted 0, the difference minus the stock;
+        // B02 of another group keeps its count.
         {"resetCounts",
          [](Database& db) {
              resetCounts(db, CountGroup{0, QStringLiteral("Persediaan Barang")}, CountPlace::Gudang, CountReset::Zero);
          },
-         "SELECT kode, jumlah_akhir, manual, beda FROM barang ORDER BY kode", "B01|10.000000|0.000000|-10.000000",
-         [](Database& db) { addItem(db, 7); }},
-        // The period closed: 10 + 4 opens the next, the period counters
-        // start again at 0 and the closing date is kept.
+         "SELECT kode, jumlah_akhir, manual, beda FROM barang ORDER BY kode",
+         "B01|10.000000|0.000000|-10.000000\nB02|6.000000|5.000000|-1.000000",
+         [](Database& db) {
+             addItem(db, 7);
+             addOtherItem(db, "Aktif");
+         }},
+        // The period closed for every item, active or not: 10 + 4 and 6 + 1
+        // open the next, the period counters start again at 0 and the
+        // closing date is kept.
         {"closeStock", [](Database& db) { closeStock(db, QDate(2024, 1, 31)); },
          "SELECT b.kode, b.jumlah_awal, b.masuk, b.keluar, b.jumlah_beli, b.total_beli, t.aplikasi "
          "FROM barang b, tambahan t WHERE t.Status = 'op' ORDER BY b.kode",
-         "B01|14.000000|0.000000|0.000000|0.000000|0.000000|31/01/24", [](Database& db) { addItem(db); }},
+         "B01|14.000000|0.000000|0.000000|0.000000|0.000000|31/01/24\n"
+         "B02|7.000000|0.000000|0.000000|0.000000|0.000000|31/01/24",
+         [](Database& db) {
+             addItem(db);
+             addOtherItem(db, "Tidak Aktif");
+         }},
         // Counted 12 in the warehouse, recapped and posted: a gain of 2 at
         // 1,000 into inventory against the gain account, the stock card 2 in
         // with 16 in all, the recap's rows gone.
