@@ -741,10 +741,10 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
              saveSalesman(db, Salesman{"SL9", "Sales Baru", "Jl. Melati 3", "024-555", ""});
          },
          "SELECT kodes, namas, alamats, telepons FROM salesman ORDER BY kodes", "SL9|Sales Baru|Jl. Melati 3|024-555"},
-        // Vouchers, C01 holding 2,000: a top-up and a posting of 5,000 raise
-        // it to 7,000, the voucher expense debited and the holding account
-        // credited 5,000 (the year's result 5,000 lower); a reset takes the
-        // 2,000 back the other way.
+        // Vouchers, C01 holding 2,000: a top-up of 5,000 raises it to 7,000,
+        // the voucher expense debited and the holding account credited 5,000
+        // (the year's result 5,000 lower); a reset takes the 2,000 back the
+        // other way.
         {"topUpVoucher",
          [](Database& db) {
              topUpVoucher(db, VoucherCustomer{"C01", "Toko A"}, 5000, QDate(2024, 1, 2), {});
@@ -759,20 +759,30 @@ std::vector<ServiceCase> receivablesStockProductionCases() {
          "4 saldo|03.3101|-5000.000000|0.000000\n"
          "4 saldo|06.1108|5000.000000|0.000000",
          voucherAccounts},
+        // The collective posting of 5,000 each to C01 (2,000 held) and C02
+        // (none): 7,000 and 5,000, the journal 10,000.
         {"postVouchers",
          [](Database& db) {
-             postVouchers(db, {VoucherCustomer{"C01", "Toko A"}}, 5000, QDate(2024, 1, 2), {});
+             postVouchers(db, {VoucherCustomer{"C01", "Toko A"}, VoucherCustomer{"C02", "Toko B"}}, 5000,
+                          QDate(2024, 1, 2), {});
          },
          kVoucherEffect,
-         "0 jurnal|um|5000.000000|0.000000\n"
-         "1 jurnal|02.1302|0.000000|5000.000000\n"
-         "1 jurnal|06.1108|5000.000000|0.000000\n"
+         "0 jurnal|um|10000.000000|0.000000\n"
+         "1 jurnal|02.1302|0.000000|10000.000000\n"
+         "1 jurnal|06.1108|10000.000000|0.000000\n"
+         "2 voucher|Posting Voucher|5000.000000|5000.000000\n"
          "2 voucher|Posting Voucher|5000.000000|7000.000000\n"
          "3 pelanggan|C01|7000.000000|0.000000\n"
-         "4 saldo|02.1302|5000.000000|0.000000\n"
-         "4 saldo|03.3101|-5000.000000|0.000000\n"
-         "4 saldo|06.1108|5000.000000|0.000000",
-         voucherAccounts},
+         "3 pelanggan|C02|5000.000000|0.000000\n"
+         "4 saldo|02.1302|10000.000000|0.000000\n"
+         "4 saldo|03.3101|-10000.000000|0.000000\n"
+         "4 saldo|06.1108|10000.000000|0.000000",
+         [](Database& db) {
+             voucherAccounts(db);
+             db.exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, perkiraan, voucher, status2) VALUES "
+                                    "('C02', 'Toko B', ?, 0, 'a')"),
+                     {kKas});
+         }},
         {"resetVouchers",
          [](Database& db) {
              resetVouchers(db, {VoucherCustomer{"C01", "Toko A"}}, QDate(2024, 1, 2), {});
