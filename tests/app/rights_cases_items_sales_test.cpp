@@ -634,7 +634,7 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
                                 "VALUES ('ST0001', '2024-03-14', 'C01', 'Toko A', 'Andi', 'jl'), "
                                 "('ST0002', '2024-03-14', 'C99', 'Toko Lama', 'Rina', 'jl')"));
          }},
-        {"clearBelowCostRequests", [](Database& db) { clearBelowCostRequests(db, loginState().flag); },
+        {"clearBelowCostRequests", [](Database& db) { clearBelowCostRequests(db); },
          "SELECT COUNT(*) FROM cekhpp", "0.000000", [](Database& db) { waitingBelowCost(db); }},
         // Purchases
         {"deletePurchaseOrder", [](Database& db) { deletePurchaseOrder(db, QStringLiteral("PO0001")); },
