@@ -341,8 +341,11 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
              c.biaya = QStringLiteral("5,000.00");
              clearIncomingBg(db, c);
          },
-         "SELECT d.perkiraan, d.debet, d.kredit, (SELECT Status FROM bg) FROM djurnal d ORDER BY d.perkiraan",
-         "01.1101|995000.000000|0.000000|ms\n01.1301|0.000000|1000000.000000|ms\n06.1201|5000.000000|0.000000|ms",
+         "SELECT d.perkiraan, d.debet, d.kredit, c.saldo1, (SELECT Status FROM bg) FROM djurnal d JOIN coa c ON "
+         "c.perkiraan = d.perkiraan ORDER BY d.perkiraan",
+         "01.1101|995000.000000|0.000000|995000.000000|ms\n"
+         "01.1301|0.000000|1000000.000000|-1000000.000000|ms\n"
+         "06.1201|5000.000000|0.000000|5000.000000|ms",
          [](Database& db) {
              addBgSetup(db);
              db.exec(
@@ -353,9 +356,11 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
         // An issued BG of 250,000 drawn on BCA paid: the issued-BG account
         // debited, the bank credited, a bank voucher of the amount.
         {"clearOutgoingBg", [](Database& db) { clearOutgoingBg(db, QStringLiteral("GK0001"), QDate(2024, 3, 15)); },
-         "SELECT d.perkiraan, d.debet, d.kredit, (SELECT Status FROM bg), (SELECT kredit FROM hbank) FROM djurnal d "
+         "SELECT d.perkiraan, d.debet, d.kredit, c.saldo1, (SELECT Status FROM bg), (SELECT kredit FROM hbank) FROM "
+         "djurnal d JOIN coa c ON c.perkiraan = d.perkiraan "
          "ORDER BY d.perkiraan",
-         "01.1104|0.000000|250000.000000|ks|250000.000000\n02.1201|250000.000000|0.000000|ks|250000.000000",
+         "01.1104|0.000000|250000.000000|-250000.000000|ks|250000.000000\n"
+         "02.1201|250000.000000|0.000000|-250000.000000|ks|250000.000000",
          [](Database& db) {
              addBgSetup(db);
              addIssuedBg(db, true);
@@ -558,13 +563,14 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
              d.sisa = 0;
              saveSale(db, d);
          },
-         "SELECT j.kode, d.perkiraan, d.debet, d.kredit, (SELECT totals FROM hpenjualan), "
+         "SELECT j.kode, d.perkiraan, d.debet, d.kredit, c.saldo1, (SELECT totals FROM hpenjualan), "
          "(SELECT jumlah_akhir FROM barang WHERE kode = 'B01'), (SELECT sisa FROM keluar_masuk2) "
-         "FROM djurnal d JOIN hjurnal j ON j.nomor = d.nomor ORDER BY j.kode, d.perkiraan",
-         "hpp|01.1401|0.000000|15000.000000|20000.000000|990.000000|990.000000\n"
-         "hpp|05.1101|15000.000000|0.000000|20000.000000|990.000000|990.000000\n"
-         "pj|01.1101|20000.000000|0.000000|20000.000000|990.000000|990.000000\n"
-         "pj|04.1101|0.000000|20000.000000|20000.000000|990.000000|990.000000",
+         "FROM djurnal d JOIN coa c ON c.perkiraan = d.perkiraan JOIN hjurnal j ON j.nomor = d.nomor ORDER BY j.kode, "
+         "d.perkiraan",
+         "hpp|01.1401|0.000000|15000.000000|-15000.000000|20000.000000|990.000000|990.000000\n"
+         "hpp|05.1101|15000.000000|0.000000|15000.000000|20000.000000|990.000000|990.000000\n"
+         "pj|01.1101|20000.000000|0.000000|20000.000000|20000.000000|990.000000|990.000000\n"
+         "pj|04.1101|0.000000|20000.000000|20000.000000|20000.000000|990.000000|990.000000",
          [](Database& db) { addSalesSide(db); }},
         // An order of 5 B01 at 2,000 with 4,000 paid down in cash: the advance
         // is owed to the customer until delivery.
@@ -585,11 +591,12 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
              d.payment = OrderPayment::Cash;
              saveSalesOrder(db, d);
          },
-         "SELECT d.perkiraan, d.debet, d.kredit, h.total, h.uang_muka2, h.sisa2, h.kadaluwarsa, h.Status, "
-         "(SELECT jumlah_order FROM dorjual), (SELECT kredit FROM jpiutang) FROM djurnal d, horjual h "
-         "WHERE h.no_so <> 'SO9' ORDER BY d.perkiraan",
-         "01.1101|4000.000000|0.000000|10000.000000|4000.000000|6000.000000|2024-03-21|b|5.000000|4000.000000\n"
-         "02.1301|0.000000|4000.000000|10000.000000|4000.000000|6000.000000|2024-03-21|b|5.000000|4000.000000",
+         "SELECT d.perkiraan, d.debet, d.kredit, c.saldo1, h.uang_muka2, h.sisa2, h.kadaluwarsa, h.Status, "
+         "(SELECT jumlah_order FROM dorjual), (SELECT kredit FROM jpiutang) "
+         "FROM djurnal d JOIN coa c ON c.perkiraan = d.perkiraan, horjual h WHERE h.no_so <> 'SO9' ORDER BY "
+         "d.perkiraan",
+         "01.1101|4000.000000|0.000000|4000.000000|4000.000000|6000.000000|2024-03-21|b|5.000000|4000.000000\n"
+         "02.1301|0.000000|4000.000000|4000.000000|4000.000000|6000.000000|2024-03-21|b|5.000000|4000.000000",
          [](Database& db) {
              addSalesSide(db);
              test::addOrderSetup(db);
@@ -615,13 +622,14 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
              d.totals = d.tjumlah = 4000;
              saveSalesReturn(db, d);
          },
-         "SELECT j.kode, d.perkiraan, d.debet, d.kredit, (SELECT totals FROM hrjual), "
+         "SELECT j.kode, d.perkiraan, d.debet, d.kredit, c.saldo1, (SELECT totals FROM hrjual), "
          "(SELECT jumlah_akhir FROM barang WHERE kode = 'B01'), (SELECT sisa FROM keluar_masuk2) "
-         "FROM djurnal d JOIN hjurnal j ON j.nomor = d.nomor ORDER BY j.kode, d.perkiraan",
-         "hpp|01.1401|3000.000000|0.000000|4000.000000|1002.000000|1002.000000\n"
-         "hpp|05.1101|0.000000|3000.000000|4000.000000|1002.000000|1002.000000\n"
-         "pj|01.1101|0.000000|4000.000000|4000.000000|1002.000000|1002.000000\n"
-         "pj|04.1101|4000.000000|0.000000|4000.000000|1002.000000|1002.000000",
+         "FROM djurnal d JOIN coa c ON c.perkiraan = d.perkiraan JOIN hjurnal j ON j.nomor = d.nomor ORDER BY j.kode, "
+         "d.perkiraan",
+         "hpp|01.1401|3000.000000|0.000000|3000.000000|4000.000000|1002.000000|1002.000000\n"
+         "hpp|05.1101|0.000000|3000.000000|-3000.000000|4000.000000|1002.000000|1002.000000\n"
+         "pj|01.1101|0.000000|4000.000000|-4000.000000|4000.000000|1002.000000|1002.000000\n"
+         "pj|04.1101|4000.000000|0.000000|-4000.000000|4000.000000|1002.000000|1002.000000",
          [](Database& db) { addSalesSide(db); }},
         // Every sale takes its customer's salesman now; a sale whose customer
         // is gone keeps its name.
@@ -634,8 +642,8 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
                                 "VALUES ('ST0001', '2024-03-14', 'C01', 'Toko A', 'Andi', 'jl'), "
                                 "('ST0002', '2024-03-14', 'C99', 'Toko Lama', 'Rina', 'jl')"));
          }},
-        {"clearBelowCostRequests", [](Database& db) { clearBelowCostRequests(db); },
-         "SELECT COUNT(*) FROM cekhpp", "0.000000", [](Database& db) { waitingBelowCost(db); }},
+        {"clearBelowCostRequests", [](Database& db) { clearBelowCostRequests(db); }, "SELECT COUNT(*) FROM cekhpp",
+         "0.000000", [](Database& db) { waitingBelowCost(db); }},
         // Purchases
         {"deletePurchaseOrder", [](Database& db) { deletePurchaseOrder(db, QStringLiteral("PO0001")); },
          "SELECT (SELECT COUNT(*) FROM horbeli), (SELECT COUNT(*) FROM dorbeli)", "0.000000|0.000000",
@@ -658,12 +666,13 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
              d.nomor = QStringLiteral("PT0324XX0001");
              savePurchase(db, d);
          },
-         "SELECT d.perkiraan, d.debet, d.kredit, (SELECT totals FROM hpembelian), (SELECT sisa FROM hutang), "
-         "(SELECT jumlah_akhir FROM barang WHERE kode = 'B01'), (SELECT sisa FROM keluar_masuk2) FROM djurnal d "
+         "SELECT d.perkiraan, d.debet, d.kredit, c.saldo1, (SELECT totals FROM hpembelian), (SELECT sisa FROM hutang), "
+         "(SELECT jumlah_akhir FROM barang WHERE kode = 'B01'), (SELECT sisa FROM keluar_masuk2) FROM djurnal d JOIN "
+         "coa c ON c.perkiraan = d.perkiraan "
          "ORDER BY d.perkiraan",
-         "01.1101|0.000000|400000.000000|1000000.000000|600000.000000|110.000000|110.000000\n"
-         "01.1401|1000000.000000|0.000000|1000000.000000|600000.000000|110.000000|110.000000\n"
-         "02.1101|0.000000|600000.000000|1000000.000000|600000.000000|110.000000|110.000000",
+         "01.1101|0.000000|400000.000000|-400000.000000|1000000.000000|600000.000000|110.000000|110.000000\n"
+         "01.1401|1000000.000000|0.000000|1000000.000000|1000000.000000|600000.000000|110.000000|110.000000\n"
+         "02.1101|0.000000|600000.000000|600000.000000|1000000.000000|600000.000000|110.000000|110.000000",
          [](Database& db) { addPurchaseSide(db); }},
         // An order of 10 kg of B01 at 12,000 with 30,000 paid down in cash:
         // the advance to the supplier against cash.
@@ -673,10 +682,11 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
              d.nomor = QStringLiteral("PO0324XX0001");
              savePurchaseOrder(db, d);
          },
-         "SELECT d.perkiraan, d.debet, d.kredit, h.totals, h.uang_muka2, h.sisa2, (SELECT jumlah_order FROM dorbeli) "
-         "FROM djurnal d, horbeli h ORDER BY d.perkiraan",
-         "01.1101|0.000000|30000.000000|120000.000000|30000.000000|90000.000000|10.000000\n"
-         "01.1601|30000.000000|0.000000|120000.000000|30000.000000|90000.000000|10.000000",
+         "SELECT d.perkiraan, d.debet, d.kredit, c.saldo1, h.totals, h.uang_muka2, h.sisa2, "
+         "(SELECT jumlah_order FROM dorbeli) FROM djurnal d JOIN coa c ON c.perkiraan = d.perkiraan, horbeli h ORDER "
+         "BY d.perkiraan",
+         "01.1101|0.000000|30000.000000|-30000.000000|120000.000000|30000.000000|90000.000000|10.000000\n"
+         "01.1601|30000.000000|0.000000|30000.000000|120000.000000|30000.000000|90000.000000|10.000000",
          [](Database& db) {
              addPurchaseSide(db);
              test::addPurchaseOrderSetup(db);
@@ -691,11 +701,12 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
              d.nomor = QStringLiteral("PR0324XX0001");
              savePurchaseReturn(db, d);
          },
-         "SELECT d.perkiraan, d.debet, d.kredit, (SELECT totals FROM hrbeli), "
-         "(SELECT jumlah_akhir FROM barang WHERE kode = 'K12'), (SELECT sisa FROM keluar_masuk2) FROM djurnal d "
+         "SELECT d.perkiraan, d.debet, d.kredit, c.saldo1, (SELECT totals FROM hrbeli), "
+         "(SELECT jumlah_akhir FROM barang WHERE kode = 'K12'), (SELECT sisa FROM keluar_masuk2) FROM djurnal d JOIN "
+         "coa c ON c.perkiraan = d.perkiraan "
          "ORDER BY d.perkiraan",
-         "01.1101|24000.000000|0.000000|24000.000000|76.000000|96.000000\n"
-         "01.1401|0.000000|24000.000000|24000.000000|76.000000|96.000000",
+         "01.1101|24000.000000|0.000000|24000.000000|24000.000000|76.000000|96.000000\n"
+         "01.1401|0.000000|24000.000000|-24000.000000|24000.000000|76.000000|96.000000",
          [](Database& db) {
              addPurchaseSide(db);
              test::addReturnItems(db);
