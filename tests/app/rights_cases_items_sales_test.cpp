@@ -248,7 +248,7 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
         // card row (the item is new, its quantity is its starting stock).
         {"saveShopWindowNew", [](Database& db) { saveShopWindowNew(db, shopWindow("", "4")); },
          "SELECT b.barcode, b.KD_GROUP, b.kd_dept, b.harga_jual1, b.harga_jual2, b.jumlah_akhir, b.jumlah_etalase, "
-         "b.keterangan1, (SELECT COUNT(*) FROM keluar_masuk2) FROM barang b",
+         "b.keterangan1, (SELECT CAST(COUNT(*) AS INTEGER) FROM keluar_masuk2) FROM barang b",
          "8991234567890|G1|D1|11500.000000|11000.000000|10.000000|4.000000|PT Padi|0.000000",
          [](Database& db) { addItem(db, "B01", "Beras", 10, 0); }},
         // The window's 5 typed down to 3: 2 out on the card at cost, the
@@ -329,7 +329,7 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
              saveManualBg(db, bg);
          },
          "SELECT no_bg, no_ref, bank, jumlah, tgl_terima, tgl_cair, kode_pelanggan, pelanggan, tipe, Status, "
-         "(SELECT COUNT(*) FROM djurnal) FROM bg",
+         "(SELECT CAST(COUNT(*) AS INTEGER) FROM djurnal) FROM bg",
          "BG-77|INV-5|BRI|500000.000000|2024-03-14|2024-03-20|C01|Toko A|i|mb|0.000000"},
         // A received BG of 1,000,000 cashed with a bank charge of 5,000:
         // cash 995,000 and the charge debited, the BG account credited whole.
@@ -406,7 +406,8 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
          "SELECT kode FROM bank ORDER BY kode", "BCA", [](Database& db) { test::addCashBankSetup(db); }},
         // Sales: orders, the output-VAT export, the below-cost approval, transfers
         {"deleteSalesOrder", [](Database& db) { deleteSalesOrder(db, QStringLiteral("SO0001")); },
-         "SELECT h.no_so, (SELECT COUNT(*) FROM dorjual) FROM horjual h ORDER BY h.no_so", "SO9|0.000000",
+         "SELECT h.no_so, (SELECT CAST(COUNT(*) AS INTEGER) FROM dorjual) FROM horjual h ORDER BY h.no_so",
+         "SO9|0.000000",
          [](Database& db) {
              db.exec(
                  QStringLiteral("INSERT INTO horjual (no_so, tanggal, kode_pelanggan, nama_pelanggan, total, totals, "
@@ -455,7 +456,7 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
          [](Database& db) {
              withdrawBelowCostRequest(db, db.scalar(QStringLiteral("SELECT id FROM cekhpp")).toLongLong());
          },
-         "SELECT COUNT(*) FROM cekhpp", "0.000000", [](Database& db) { waitingBelowCost(db); }},
+         "SELECT CAST(COUNT(*) AS INTEGER) FROM cekhpp", "0.000000", [](Database& db) { waitingBelowCost(db); }},
         // Allowed: 3 at 8,000 against a cost of 9,000 is a loss of 1,000 a
         // unit, 3,000 in all, logged with the approver.
         {"answerBelowCostRequest",
@@ -642,11 +643,12 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
                                 "VALUES ('ST0001', '2024-03-14', 'C01', 'Toko A', 'Andi', 'jl'), "
                                 "('ST0002', '2024-03-14', 'C99', 'Toko Lama', 'Rina', 'jl')"));
          }},
-        {"clearBelowCostRequests", [](Database& db) { clearBelowCostRequests(db); }, "SELECT COUNT(*) FROM cekhpp",
-         "0.000000", [](Database& db) { waitingBelowCost(db); }},
+        {"clearBelowCostRequests", [](Database& db) { clearBelowCostRequests(db); },
+         "SELECT CAST(COUNT(*) AS INTEGER) FROM cekhpp", "0.000000", [](Database& db) { waitingBelowCost(db); }},
         // Purchases
         {"deletePurchaseOrder", [](Database& db) { deletePurchaseOrder(db, QStringLiteral("PO0001")); },
-         "SELECT (SELECT COUNT(*) FROM horbeli), (SELECT COUNT(*) FROM dorbeli)", "0.000000|0.000000",
+         "SELECT (SELECT CAST(COUNT(*) AS INTEGER) FROM horbeli), (SELECT CAST(COUNT(*) AS INTEGER) FROM dorbeli)",
+         "0.000000|0.000000",
          [](Database& db) {
              db.exec(
                  QStringLiteral("INSERT INTO horbeli (no_po, tanggal, kode_pemasok, nama_pemasok, total, totals, "
