@@ -71,8 +71,8 @@ void expectSameRows(const std::vector<QString>& before, const std::vector<QStrin
 // The actions whose right is held by their own tests, with the screens' own
 // texts (the check is one of their numbered steps).
 const char* const kHeldByTheirOwnTests[] = {
-    "saveSale",           "saveSalesOrder",  "saveSalesReturn",        "savePurchase",           "savePurchaseOrder",
-    "savePurchaseReturn", "restampSalesmen", "recompute_account_card", "clearBelowCostRequests",
+    "saveSale",          "saveSalesOrder",     "saveSalesReturn", "savePurchase",
+    "savePurchaseOrder", "savePurchaseReturn", "restampSalesmen", "clearBelowCostRequests",
 };
 
 const ServiceCase* caseOf(const ActionRight& action) {
@@ -97,10 +97,7 @@ protected:
         db().exec(QStringLiteral("INSERT INTO horjual (no_so, Status, kadaluwarsa) VALUES ('SO9', 'b', '2024-03-14')"));
         db().exec(QStringLiteral("UPDATE ceksetup SET Status = 'b' WHERE nama = 'setup'"));
     }
-    void TearDown() override {
-        resetLoginState();
-        QFile::remove(QDir::temp().filePath(QStringLiteral("bx-rights-backup.db")));
-    }
+    void TearDown() override { resetLoginState(); }
 
     // The user works with this rights string, as stored and as the login read it.
     void logIn(const QString& flag) {
