@@ -68,13 +68,6 @@ void expectSameRows(const std::vector<QString>& before, const std::vector<QStrin
         << "\nadded: " << QStringList(added.begin(), added.end()).join(QLatin1Char('\n')).toStdString();
 }
 
-// The actions whose right is held by their own tests, with the screens' own
-// texts (the check is one of their numbered steps).
-const char* const kHeldByTheirOwnTests[] = {
-    "saveSale",          "saveSalesOrder",     "saveSalesReturn", "savePurchase",
-    "savePurchaseOrder", "savePurchaseReturn", "restampSalesmen", "clearBelowCostRequests",
-};
-
 const ServiceCase* caseOf(const ActionRight& action) {
     for (const ServiceCase& c : serviceCases())
         if (qstrcmp(c.service, action.service) == 0) return &c;
@@ -126,10 +119,6 @@ TEST(RightsTable, EveryActionOnceInItsOrderWithRightsOrAReasonToBeFree) {
 TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
     const ActionRight& action = actionRights()[GetParam()];
     SCOPED_TRACE(action.service);
-    if (std::find_if(std::begin(kHeldByTheirOwnTests), std::end(kHeldByTheirOwnTests), [&](const char* name) {
-            return qstrcmp(name, action.service) == 0;
-        }) != std::end(kHeldByTheirOwnTests))
-        GTEST_SKIP() << "held by its own tests";
     const ServiceCase* c = caseOf(action);
     ASSERT_NE(c, nullptr) << "no case for " << action.service;
     if (action.anyOf.empty()) GTEST_SKIP() << "free: " << action.freeBecause;
