@@ -154,7 +154,7 @@ TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
             const QString effect = QString::fromLatin1(c->effect);
             if (c->expected) {
                 const std::vector<QString> rows = test::queryLines(db(), effect);
-                EXPECT_EQ(QStringList(rows.begin(), rows.end()).join(QLatin1Char('\n')), QString::fromUtf8(c->expected))
+                EXPECT_EQ(QStringList(rows.begin(), rows.end()).join(QLatin1Char('\n')).toStdString(), c->expected)
                     << set.front();
             } else
                 EXPECT_GT(db().scalar(effect).toInt(), 0) << set.front();
