@@ -122,6 +122,8 @@ TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
     const ServiceCase* c = caseOf(action);
     ASSERT_NE(c, nullptr) << "no case for " << action.service;
     if (action.anyOf.empty()) GTEST_SKIP() << "free: " << action.freeBecause;
+    // Done with the right is shown by what it wrote, not by the refusal missing.
+    EXPECT_TRUE(c->effect && c->expected) << "no check of what " << action.service << " writes";
     const QString refusal = action.refusal ? QString::fromUtf8(action.refusal) : missingRightText();
     if (c->prepare) c->prepare(db());
 
@@ -139,25 +141,20 @@ TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
     }
     expectSameRows(before, everyRow(db()));
 
-    // One set of its rights (with the rest of the string): the service goes
-    // on to its own checks of what it was given; where the call is a whole
-    // one, the first set's call writes its rows, checked by what they hold
-    // (a second set's call may meet the first one's document).
+    // One set of its rights (with the rest of the string): the first set's
+    // call is done, its rows checked by what they hold; a further set's call
+    // (which may meet the first one's document) is at least not refused.
     bool first = true;
     for (const RightSet& set : action.anyOf) {
         QString one = flag;
         for (int pos : set) one[pos - 1] = QLatin1Char('1');
         logIn(one);
-        if (c->effect && first) {
+        if (first && c->effect && c->expected) {
             first = false;
             EXPECT_NO_THROW(c->call(db())) << set.front();
-            const QString effect = QString::fromLatin1(c->effect);
-            if (c->expected) {
-                const std::vector<QString> rows = test::queryLines(db(), effect);
-                EXPECT_EQ(QStringList(rows.begin(), rows.end()).join(QLatin1Char('\n')).toStdString(), c->expected)
-                    << set.front();
-            } else
-                EXPECT_GT(db().scalar(effect).toInt(), 0) << set.front();
+            const std::vector<QString> rows = test::queryLines(db(), QString::fromLatin1(c->effect));
+            EXPECT_EQ(QStringList(rows.begin(), rows.end()).join(QLatin1Char('\n')).toStdString(), c->expected)
+                << set.front();
             continue;
         }
         try {
