@@ -401,6 +401,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(baru, &QPushButton::clicked, this, [this] {
         if (!mayDropLines(m_grid->hasUnsavedLines())) return;
         clear();
+        markTypedClean(m_saleBody);  // a new sale: only what is typed from here on asks
         // A new sale starts as the screen does, with its customer, the
         // screen scrolled back to its top.
         m_pickCustomer->setFocus();
