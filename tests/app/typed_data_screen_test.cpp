@@ -534,6 +534,52 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTypedTickedOrChosen) 
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// What a picker hands back is the user's choice as much as a typed code:
+// the sale's customer (shown, never typed) and the bank voucher's bank,
+// picked by keys alone, ask before the screen closes, and "Tidak" keeps them.
+TEST_F(TypedData, WhatAPickerHandsBackAsksBeforeClosing) {
+    struct Case {
+        const char* screen;
+        int view;  // "Jenis Transaksi" moved down so often
+        const char* pick;
+        const char* code;
+    };
+    const Case cases[] = {{"Tpenjualan", 0, "Command4", "txtkode"}, {"Tkas", 1, "Command3b", "txtkodeb"}};
+    for (const Case& c : cases) {
+        QPointer<QWidget> screen = openScreen(QString::fromLatin1(c.screen));
+        ASSERT_NE(screen, nullptr) << c.screen;
+        QApplication::processEvents();
+        if (c.view > 0) {
+            auto* views = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            ASSERT_NE(views, nullptr) << c.screen;
+            views->setFocus();
+            for (int i = 0; i < c.view; ++i) QTest::keyClick(views, Qt::Key_Down);
+        }
+        auto* pick = screen->findChild<QAbstractButton*>(QString::fromLatin1(c.pick));
+        auto* code = screen->findChild<QLineEdit*>(QString::fromLatin1(c.code));
+        ASSERT_TRUE(pick && code) << c.screen;
+        const QString before = code->text();
+        pick->setFocus();
+        QTest::keyClick(pick, Qt::Key_Space);
+        QApplication::processEvents();
+        QWidget* picker = QApplication::focusWidget();
+        ASSERT_TRUE(picker && !screen->isAncestorOf(picker)) << c.screen << ": the picker has not the keys";
+        QTest::keyClick(picker, Qt::Key_Return);
+        QApplication::processEvents();
+        const QString picked = code->text();
+        ASSERT_FALSE(picked.isEmpty() || picked == before) << c.screen;
+        closeOthers(screen);
+        messages.clear();
+        QWidget* at = screen->focusWidget() ? screen->focusWidget() : pick;
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_F4, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.questions().size(), 1U) << c.screen;
+        EXPECT_TRUE(screen && screen->isVisible() && code->text() == picked) << c.screen;
+        closeAll();
+    }
+}
+
 // "Transaksi Baru" starts a document afresh: on every screen and view that
 // has it, with every box typed into (the header, the line's boxes), it leaves
 // nothing that asks before closing; what the screen fills in itself (the

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
@@ -28,11 +29,18 @@ const char* const kAgreed = "bxDropAgreed";
 const char* const kWatched = "bxTypedWatched";
 const char* const kNotData = "bxNotTypedData";
 
-// Whether a change of `control` now is the user's: the control (or a box in
-// it) has the keys, or its list or calendar is open.
-bool engaged(QWidget* control) {
+// Whether a change of `control` on `screen` now is the user's: the control
+// (or a box in it) has the keys, its list or calendar is open, or the keys
+// are in another window (a picker, a dialog the screen opened) whose choice
+// the screen is taking.
+bool engaged(QWidget* control, const QWidget* screen) {
     QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == control || control->isAncestorOf(focus))) return true;
+    if (focus && focus != screen && !screen->isAncestorOf(focus)) {
+        if (focus->window() != screen->window()) return true;
+        for (QWidget* w = focus; w; w = w->parentWidget())
+            if (qobject_cast<QMdiSubWindow*>(w)) return true;
+    }
     if (auto* choice = qobject_cast<QComboBox*>(control); choice && choice->view() && choice->view()->isVisible())
         return true;
     if (auto* date = qobject_cast<QDateTimeEdit*>(control);
@@ -166,13 +174,18 @@ private:
             // The box of a date or number box: the date box is watched.
             if (qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || !fresh(box)) continue;
             connect(box, &QLineEdit::textEdited, this, [this, box] { typed(box); });
-            connect(box, &QLineEdit::textChanged, this, [this, box] { filled(box); });
+            connect(box, &QLineEdit::textChanged, this, [this, box] {
+                if (!box->hasFocus() && engaged(box, m_screen))
+                    typed(box);  // what a picker put in
+                else
+                    filled(box);
+            });
         }
         // A date or a number set by its keys, its arrows or its calendar.
         for (QAbstractSpinBox* spin : m_screen->findChildren<QAbstractSpinBox*>()) {
             if (!fresh(spin)) continue;
             const auto changed = [this, spin] {
-                if (engaged(spin))
+                if (engaged(spin, m_screen))
                     typed(spin);
                 else
                     filled(spin);
@@ -188,7 +201,7 @@ private:
         for (QPlainTextEdit* box : m_screen->findChildren<QPlainTextEdit*>()) {
             if (!fresh(box)) continue;
             connect(box, &QPlainTextEdit::textChanged, this, [this, box] {
-                if (box->hasFocus())
+                if (engaged(box, m_screen))
                     typed(box);
                 else
                     filled(box);
@@ -197,7 +210,7 @@ private:
         for (QCheckBox* tick : m_screen->findChildren<QCheckBox*>()) {
             if (!fresh(tick)) continue;
             connect(tick, &QCheckBox::toggled, this, [this, tick] {
-                if (engaged(tick))
+                if (engaged(tick, m_screen))
                     typed(tick);
                 else
                     filled(tick);
@@ -206,7 +219,7 @@ private:
         for (QComboBox* choice : m_screen->findChildren<QComboBox*>()) {
             if (!fresh(choice)) continue;
             connect(choice, &QComboBox::currentIndexChanged, this, [this, choice] {
-                if (engaged(choice))
+                if (engaged(choice, m_screen))
                     typed(choice);
                 else
                     filled(choice);

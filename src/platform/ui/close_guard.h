@@ -39,8 +39,9 @@ void guardUnsavedLines(QWidget* screen, std::function<bool()> unsaved);
 
 // Guards `screen` by what the user typed, ticked and chose in it: closing
 // asks when a box the user typed into (a date by its keys or its calendar
-// too), a tick box the user ticked or a list the user chose from holds
-// another value than when the screen was last clean (opened, or
+// too), a tick box the user ticked, a list the user chose from, or a box
+// filled from a picker or dialog the user chose in, holds another value than
+// when the screen was last clean (opened, or
 // markTypedClean after a save, a fresh start or a stored record shown),
 // when one of its line grids holds unsaved lines, or when `unsaved` (if
 // given) says so. What the screen fills in itself (the next number, today's
