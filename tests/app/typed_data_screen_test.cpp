@@ -536,15 +536,19 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTypedTickedOrChosen) 
 
 // What a picker hands back is the user's choice as much as a typed code:
 // the sale's customer (shown, never typed) and the bank voucher's bank,
-// picked by keys alone, ask before the screen closes, and "Tidak" keeps them.
+// picked by keys alone, and the receipt's customer typed and looked up by
+// Enter, ask before the screen closes, and "Tidak" keeps them.
 TEST_F(TypedData, WhatAPickerHandsBackAsksBeforeClosing) {
     struct Case {
         const char* screen;
-        int view;  // "Jenis Transaksi" moved down so often
-        const char* pick;
+        int view;          // "Jenis Transaksi" moved down so often
+        const char* pick;  // the picker's button, or "" where the code is typed
         const char* code;
+        const char* typed = "";
     };
-    const Case cases[] = {{"Tpenjualan", 0, "Command4", "txtkode"}, {"Tkas", 1, "Command3b", "txtkodeb"}};
+    const Case cases[] = {{"Tpenjualan", 0, "Command4", "txtkode"},
+                          {"Tkas", 1, "Command3b", "txtkodeb"},
+                          {"bpiutang", 0, "", "txtkode", "P002"}};
     for (const Case& c : cases) {
         QPointer<QWidget> screen = openScreen(QString::fromLatin1(c.screen));
         ASSERT_NE(screen, nullptr) << c.screen;
@@ -555,22 +559,27 @@ TEST_F(TypedData, WhatAPickerHandsBackAsksBeforeClosing) {
             views->setFocus();
             for (int i = 0; i < c.view; ++i) QTest::keyClick(views, Qt::Key_Down);
         }
-        auto* pick = screen->findChild<QAbstractButton*>(QString::fromLatin1(c.pick));
+        auto* pick = *c.pick ? screen->findChild<QAbstractButton*>(QString::fromLatin1(c.pick)) : nullptr;
         auto* code = screen->findChild<QLineEdit*>(QString::fromLatin1(c.code));
-        ASSERT_TRUE(pick && code) << c.screen;
+        ASSERT_TRUE((pick || !*c.pick) && code) << c.screen;
         const QString before = code->text();
-        pick->setFocus();
-        QTest::keyClick(pick, Qt::Key_Space);
-        QApplication::processEvents();
-        QWidget* picker = QApplication::focusWidget();
-        ASSERT_TRUE(picker && !screen->isAncestorOf(picker)) << c.screen << ": the picker has not the keys";
-        QTest::keyClick(picker, Qt::Key_Return);
+        if (pick) {
+            pick->setFocus();
+            QTest::keyClick(pick, Qt::Key_Space);
+            QApplication::processEvents();
+            QWidget* picker = QApplication::focusWidget();
+            ASSERT_TRUE(picker && !screen->isAncestorOf(picker)) << c.screen << ": the picker has not the keys";
+            QTest::keyClick(picker, Qt::Key_Return);
+        } else {
+            typeInto(code, QString::fromLatin1(c.typed));
+            QTest::keyClick(code, Qt::Key_Return);
+        }
         QApplication::processEvents();
         const QString picked = code->text();
         ASSERT_FALSE(picked.isEmpty() || picked == before) << c.screen;
         closeOthers(screen);
         messages.clear();
-        QWidget* at = screen->focusWidget() ? screen->focusWidget() : pick;
+        QWidget* at = screen->focusWidget() ? screen->focusWidget() : code;
         at->setFocus();
         QTest::keyClick(at, Qt::Key_F4, Qt::ControlModifier);
         QApplication::processEvents();
