@@ -262,6 +262,15 @@ const ScreenRight kScreens[] = {
     {"Isipelanggan", ScreenEntry::Free, {}},
     {"IsiPemasok", ScreenEntry::Free, {}},
     {"Isisales", ScreenEntry::Free, {}},
+    // Tools inside a screen, "screen:tool": its hidden checks, shown to the
+    // users of the menu that leads there (the screens themselves open from
+    // more places), and the purchase's "from an order", which lists the orders
+    {"JurnalSalah:Command2", ScreenEntry::Needs, {RightOther}},  // journal lines without a heading
+    {"Dbarang:cmdcekdouble", ScreenEntry::Needs, {RightItemList}},
+    {"Dpelanggan:CekDouble", ScreenEntry::Needs, {RightSalesMenu}},
+    {"DPemasok:CekDouble", ScreenEntry::Needs, {RightPurchasesMenu}},
+    {"TPembelian:DariOrder", ScreenEntry::Needs, {RightPurchaseOrderList}},
+    {"Tpenjualan:DariOrder", ScreenEntry::Needs, {RightSalesOrderList}},  // read afresh, not at login
     // Report screens: the rights of the report groups whose reports they print
     {"GrafikJual", ScreenEntry::Needs, {RightSalesReports}},  // the customer list's sales chart
     {"Flaporan", ScreenEntry::ReportGroups, {}},

@@ -164,7 +164,9 @@ enum class ScreenEntry {
 
 // One row of the screen table; a screen with several rows opens by any of them.
 struct ScreenRight {
-    const char* screen;  // the registry's name; a name ending in "*" covers every name it begins
+    // The registry's name; a name ending in "*" covers every name it begins;
+    // "screen:tool" a tool inside that screen.
+    const char* screen;
     ScreenEntry entry;
     RightSet rights;
 };

@@ -1,11 +1,13 @@
 #include "core/database.h"
 
 #include "core/database_direct.h"
+#include "platform/open_database_files.h"
 
 #include <libpq-fe.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
@@ -198,6 +201,17 @@ QString shownLocation(const QString& location) {
     return shown;
 }
 
+namespace {
+// The connections that hold their file from the save question (the SQLite ones
+// that opened).
+// (connections open and close on several threads).
+std::mutex g_heldMutex;
+QHash<const Database*, QString>& connectionsHoldingFiles() {
+    static QHash<const Database*, QString> held;
+    return held;
+}
+}  // namespace
+
 Database::Database(Engine engine, QString location, QString connectionName)
     : m_location(std::move(location)), m_engine(engine) {
     nameConnection(std::move(connectionName));
@@ -336,6 +350,12 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
         // failing at once.
         h.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!h.open()) db->fail(QStringLiteral("Database tidak dapat dibuka: ") + location, h.lastError());
+        // No save question may give this file back while it is open.
+        const QString held = holdOpenDatabaseFile(location);
+        {
+            const std::lock_guard lock(g_heldMutex);
+            connectionsHoldingFiles().insert(db.get(), held);
+        }
         // Reading the schema proves the file is a database and not damaged.
         // Nothing here writes to the file.
         try {
@@ -363,6 +383,12 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
 }
 
 Database::~Database() {
+    QString held;
+    {
+        const std::lock_guard lock(g_heldMutex);
+        held = connectionsHoldingFiles().take(this);
+    }
+    if (!held.isEmpty()) releaseOpenDatabaseFile(held);
     m_statements.clear();
     finalizeDirect();
     {

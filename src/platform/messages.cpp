@@ -1,9 +1,40 @@
 #include "platform/messages.h"
 
+#include "platform/open_database_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <mutex>
+
 namespace bx {
 namespace {
 MessageHandler* g_handler = nullptr;
+
+// Once per connection that has the file open (connections open and close on
+// several threads).
+std::mutex g_filesMutex;
+QStringList& openDatabaseFiles() {
+    static QStringList files;
+    return files;
 }
+
+// A path as two names of one file compare: whole, and through links where it exists.
+QString comparable(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool isOpenDatabaseFile(const QString& path) {
+    const QString chosen = comparable(path);
+    const std::lock_guard lock(g_filesMutex);
+    for (const QString& file : openDatabaseFiles())
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            if (chosen == comparable(file + QLatin1String(suffix))) return true;
+    return false;
+}
+}  // namespace
 
 void setMessageHandler(MessageHandler* handler) { g_handler = handler; }
 MessageHandler* messageHandler() { return g_handler; }
@@ -19,7 +50,26 @@ Answer ask(const QString& text, const QString& title, AskButtons buttons, Messag
 
 QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter, const QString& folder) {
     if (!g_handler) return {};
-    return g_handler->askSaveFile({title, suggestedName, filter, folder});
+    for (;;) {
+        const QString path = g_handler->askSaveFile({title, suggestedName, filter, folder});
+        if (path.isEmpty() || !isOpenDatabaseFile(path)) return path;
+        showMessage(QStringLiteral("File %1 adalah file database yang sedang dibuka, tidak boleh ditimpa. "
+                                   "Pilih nama file lain !")
+                        .arg(QDir::toNativeSeparators(path)),
+                    title, MessageIcon::Warning);
+    }
+}
+
+QString holdOpenDatabaseFile(const QString& path) {
+    const QString file = comparable(path);
+    const std::lock_guard lock(g_filesMutex);
+    openDatabaseFiles().append(file);
+    return file;
+}
+
+void releaseOpenDatabaseFile(const QString& held) {
+    const std::lock_guard lock(g_filesMutex);
+    openDatabaseFiles().removeOne(held);
 }
 
 MessageRecorder::MessageRecorder(Answer fallback) : m_previous(g_handler), m_fallback(fallback) { g_handler = this; }

@@ -162,8 +162,6 @@ QString purchasePrefix(PurchaseKind kind) {
     return kind == PurchaseKind::Adjustment ? QStringLiteral("PA") : QStringLiteral("PT");
 }
 
-bool mayTakeFromOrder(const QString& flag) { return !rightDenied(flag, 10); }
-
 QString bgRefusal(PurchaseFrame frame, double amount) {
     if (!moneyIsZero(amount)) return {};
     return frame == PurchaseFrame::Return ? QStringLiteral("Lakukan transaksi terlebih dahulu !")

@@ -156,10 +156,6 @@ std::vector<PurchaseEntryLine> takeTransferLines(std::vector<PurchaseEntryLine> 
 // (both counted by the user's PT counter).
 QString purchasePrefix(PurchaseKind kind);
 
-// Whether the rights string lets the user take a purchase from an order
-// (the right to the purchase-order list).
-bool mayTakeFromOrder(const QString& flag);
-
 // The message that refuses a BG payment of a frame, empty when the BG may be
 // chosen: the purchase and order frames need an amount paid now, the return
 // frame a subtotal.

@@ -118,9 +118,8 @@ bool withdrawBelowCostRequest(Database& db, qint64 id) {
     return removed > 0;
 }
 
-int clearBelowCostRequests(Database& db, const QString& flag) {
-    if (!actionAllowed(Action::ClearBelowCostRequests, flag))
-        throw RuleError(QStringLiteral(" Maaf keterbatasan Hak Akses... "), QStringLiteral("Pesan"));
+int clearBelowCostRequests(Database& db, const QString& userId) {
+    requireRight(db, Action::ClearBelowCostRequests, userId);
     UnitOfWork work(db);
     const int removed = db.execAffected(QStringLiteral("DELETE FROM cekhpp"), {});
     work.commit();

@@ -65,9 +65,10 @@ bool answerBelowCostRequest(Database& db, qint64 id, bool allow, const QDate& da
 // The clerk's end of his request (answer read, or the waiting window closed):
 // the row is removed. False when it was already gone.
 bool withdrawBelowCostRequest(Database& db, qint64 id);
-// "Hapus Data konfirmasi yang lain": removes every request. Refused
-// (RuleError) without the approval right (position 31 of `flag`).
-int clearBelowCostRequests(Database& db, const QString& flag);
+// "Hapus Data konfirmasi yang lain": removes every request. Refused, with
+// nothing removed, unless `userId` (empty: the logged-in user) holds the
+// approval right as stored now.
+int clearBelowCostRequests(Database& db, const QString& userId = {});
 
 // What the approval of a line covers: the save checks that a price below the
 // cost was approved for exactly this item, unit, price and quantity.

@@ -39,11 +39,11 @@ inline PartyEntry partyWith(Database& db, PartyKind kind, const char* kode, cons
 struct ServiceCase {
     const char* service;  // as the table of rights per action names it
     std::function<void(Database&)> call;
-    // Where the call above is a whole, valid one: what it wrote, read back
-    // after the call with the right. With `expected`, the query's rows as
-    // test::queryLines gives them (cells joined by "|", rows by "\n") must
-    // equal it, a value worked out by hand, never copied from the service's
-    // own tables; without, the query is a count that must be above zero.
+    // What the whole, valid call wrote: a query read back after the call
+    // with the right, and its rows as test::queryLines gives them (cells
+    // joined by "|", rows by "\n"), worked out by hand, never copied from
+    // the service's own tables. Counts are cast to integers (the engines
+    // print a bare COUNT differently).
     const char* effect = nullptr;
     const char* expected = nullptr;
     // What the valid call needs beyond the common data above, written before

@@ -68,13 +68,6 @@ void expectSameRows(const std::vector<QString>& before, const std::vector<QStrin
         << "\nadded: " << QStringList(added.begin(), added.end()).join(QLatin1Char('\n')).toStdString();
 }
 
-// The actions whose right is held by their own tests, with the screens' own
-// texts (the check is one of their numbered steps).
-const char* const kHeldByTheirOwnTests[] = {
-    "saveSale",           "saveSalesOrder",  "saveSalesReturn",        "savePurchase",           "savePurchaseOrder",
-    "savePurchaseReturn", "restampSalesmen", "recompute_account_card", "clearBelowCostRequests",
-};
-
 const ServiceCase* caseOf(const ActionRight& action) {
     for (const ServiceCase& c : serviceCases())
         if (qstrcmp(c.service, action.service) == 0) return &c;
@@ -97,10 +90,7 @@ protected:
         db().exec(QStringLiteral("INSERT INTO horjual (no_so, Status, kadaluwarsa) VALUES ('SO9', 'b', '2024-03-14')"));
         db().exec(QStringLiteral("UPDATE ceksetup SET Status = 'b' WHERE nama = 'setup'"));
     }
-    void TearDown() override {
-        resetLoginState();
-        QFile::remove(QDir::temp().filePath(QStringLiteral("bx-rights-backup.db")));
-    }
+    void TearDown() override { resetLoginState(); }
 
     // The user works with this rights string, as stored and as the login read it.
     void logIn(const QString& flag) {
@@ -129,13 +119,11 @@ TEST(RightsTable, EveryActionOnceInItsOrderWithRightsOrAReasonToBeFree) {
 TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
     const ActionRight& action = actionRights()[GetParam()];
     SCOPED_TRACE(action.service);
-    if (std::find_if(std::begin(kHeldByTheirOwnTests), std::end(kHeldByTheirOwnTests), [&](const char* name) {
-            return qstrcmp(name, action.service) == 0;
-        }) != std::end(kHeldByTheirOwnTests))
-        GTEST_SKIP() << "held by its own tests";
     const ServiceCase* c = caseOf(action);
     ASSERT_NE(c, nullptr) << "no case for " << action.service;
     if (action.anyOf.empty()) GTEST_SKIP() << "free: " << action.freeBecause;
+    // Done with the right is shown by what it wrote, not by the refusal missing.
+    EXPECT_TRUE(c->effect && c->expected) << "no check of what " << action.service << " writes";
     const QString refusal = action.refusal ? QString::fromUtf8(action.refusal) : missingRightText();
     if (c->prepare) c->prepare(db());
 
@@ -153,25 +141,20 @@ TEST_P(ServiceRights, RefusedWithoutItsRightAndNothingWrittenThenGoesOnWithIt) {
     }
     expectSameRows(before, everyRow(db()));
 
-    // One set of its rights (with the rest of the string): the service goes
-    // on to its own checks of what it was given; where the call is a whole
-    // one, the first set's call writes its rows, checked by what they hold
-    // (a second set's call may meet the first one's document).
+    // One set of its rights (with the rest of the string): the first set's
+    // call is done, its rows checked by what they hold; a further set's call
+    // (which may meet the first one's document) is at least not refused.
     bool first = true;
     for (const RightSet& set : action.anyOf) {
         QString one = flag;
         for (int pos : set) one[pos - 1] = QLatin1Char('1');
         logIn(one);
-        if (c->effect && first) {
+        if (first && c->effect && c->expected) {
             first = false;
             EXPECT_NO_THROW(c->call(db())) << set.front();
-            const QString effect = QString::fromLatin1(c->effect);
-            if (c->expected) {
-                const std::vector<QString> rows = test::queryLines(db(), effect);
-                EXPECT_EQ(QStringList(rows.begin(), rows.end()).join(QLatin1Char('\n')), QString::fromUtf8(c->expected))
-                    << set.front();
-            } else
-                EXPECT_GT(db().scalar(effect).toInt(), 0) << set.front();
+            const std::vector<QString> rows = test::queryLines(db(), QString::fromLatin1(c->effect));
+            EXPECT_EQ(QStringList(rows.begin(), rows.end()).join(QLatin1Char('\n')).toStdString(), c->expected)
+                << set.front();
             continue;
         }
         try {

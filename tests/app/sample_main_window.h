@@ -29,9 +29,14 @@ protected:
     // `onSample`: started on the sample because Lokasi.txt named no usable database.
     // `fill`: the sample company is loaded first (a test may have loaded it itself).
     void openMainWindow(QSize size, bool onSample = false, bool fill = true) {
-        if (fill) runEverySampleScript(db());
-        // The sample company's own administrator.
+        // The sample company's own administrator, his password stored as the
+        // sample builder stores it.
+        if (fill) {
+            runEverySampleScript(db());
+            scrambleSamplePasswords(db());
+        }
         LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
+        if (fill) EXPECT_EQ(attempt.outcome, LoginOutcome::Ok);
         startSession(db(), attempt, QStringLiteral("Admin"));
         registerCoreScreens(db());
         registerLedgerScreens(db());

@@ -4,6 +4,7 @@
 // catalogue all go through the registry. A clerk with no right at all keeps
 // the three lists the dashboard shows to everyone, and nothing of the
 // vouchers, the reports, a new database or the first-run wizard.
+#include "core/action_rights.h"
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/ui/screen_rights.h"
@@ -63,6 +64,13 @@ TEST_F(ScreenRights, EveryRegisteredScreenIsInTheTableAndOpensWithEveryRight) {
     }
     // A screen the table does not name is refused, not opened.
     EXPECT_FALSE(screenAllowed(QStringLiteral("LayarBaru"), everything));
+    // And the table names nothing else: every row is a registered screen,
+    // screens by a name's beginning, or a tool of a registered screen.
+    for (const ScreenRight& row : screenRights()) {
+        const QString name = QString::fromLatin1(row.screen);
+        if (name.endsWith(QLatin1Char('*'))) continue;
+        EXPECT_TRUE(names.contains(name.section(QLatin1Char(':'), 0, 0))) << row.screen;
+    }
 }
 
 TEST_F(ScreenRights, AClerkWithNoRightsKeepsOnlyTheListsEveryoneSees) {
@@ -128,4 +136,70 @@ TEST_F(ScreenRights, AReportScreenOpensWithTheRightOfItsFamily) {
     EXPECT_FALSE(opens(QStringLiteral("GrafikJual")));
     logInWith(rightsOnly({RightSalesReports}));
     EXPECT_TRUE(opens(QStringLiteral("GrafikJual")));
+}
+
+// A screen's hidden tools show only to the users of the menu that leads to
+// the screen, though the screen itself opens from more places; the
+// purchase's "Dari Order" lists the orders only with the order list's right.
+TEST_F(ScreenRights, AScreensHiddenToolsFollowTheRightOfItsMenu) {
+    struct Tool {
+        const char* screen;
+        const char* heading;  // double-clicked to show the tool
+        const char* tool;
+        int right;
+    };
+    const Tool tools[] = {
+        {"JurnalSalah", "Label3", "Command2", RightOther},
+        {"Dbarang", "Label1", "cmdcekdouble", RightItemList},
+        {"Dpelanggan", "Label1", "Command7", RightSalesMenu},
+        {"DPemasok", "Label1", "Command5", RightPurchasesMenu},
+    };
+    const QString everything(kAccountingRights, QLatin1Char('1'));
+    for (const Tool& t : tools) {
+        for (const bool holds : {false, true}) {
+            QString flag = everything;
+            if (!holds) flag[t.right - 1] = QLatin1Char('0');
+            logInWith(flag);
+            QWidget* screen = openScreen(QString::fromLatin1(t.screen));
+            if (!screen && !holds) continue;  // the screen itself needs the right, its tool with it
+            ASSERT_NE(screen, nullptr) << t.screen;
+            auto* heading = screen->findChild<QWidget*>(QLatin1String(t.heading));
+            auto* tool = screen->findChild<QWidget*>(QLatin1String(t.tool));
+            ASSERT_TRUE(heading && tool) << t.screen;
+            QTest::mouseDClick(heading, Qt::LeftButton);
+            EXPECT_EQ(tool->isVisibleTo(screen), holds) << t.screen << " " << holds;
+            screen->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    QString noOrderList = everything;
+    noOrderList[RightPurchaseOrderList - 1] = QLatin1Char('0');
+    logInWith(noOrderList);
+    QWidget* purchase = openScreen(QStringLiteral("TPembelian"));
+    ASSERT_NE(purchase, nullptr);
+    auto* fromOrder = purchase->findChild<QAbstractButton*>(QStringLiteral("Optorder"));
+    auto* direct = purchase->findChild<QAbstractButton*>(QStringLiteral("Optbeli"));
+    ASSERT_TRUE(fromOrder && direct);
+    messages.clear();
+    fromOrder->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    EXPECT_TRUE(direct->isChecked());
+    EXPECT_EQ(openInstance(QStringLiteral("Hopembelian")), nullptr);
+    purchase->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The sale reads the sales order list's right afresh from the user's row.
+    QString noSalesOrderList = everything;
+    noSalesOrderList[RightSalesOrderList - 1] = QLatin1Char('0');
+    logInWith(everything);
+    db().exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE \"User\" = 'Admin'"), {noSalesOrderList});
+    QWidget* sale = openScreen(QStringLiteral("Tpenjualan"));
+    ASSERT_NE(sale, nullptr);
+    messages.clear();
+    sale->findChild<QAbstractButton*>(QStringLiteral("Optorder"))->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    EXPECT_EQ(openInstance(QStringLiteral("Hopenjualan")), nullptr);
+    sale->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

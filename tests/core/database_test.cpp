@@ -3,7 +3,10 @@
 #include "platform/errors.h"
 #include "support/test_db.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlRecord>
+#include <memory>
 
 using namespace bx;
 using bx::test::DbTest;
@@ -238,4 +241,30 @@ TEST(ShownLocation, APasswordInAnAddressIsMasked) {
     };
     for (const auto& [location, shown] : cases)
         EXPECT_EQ(bx::shownLocation(QLatin1String(location)), QLatin1String(shown)) << location;
+}
+
+// No save question gives back a database file open now, nor its journals: a
+// PDF written there would destroy the books. It says why and asks again; once
+// the file is closed it may be chosen like any other.
+TEST(OpenDatabaseFiles, TheSaveQuestionRefusesThemAndAsksAgain) {
+    auto db = std::make_unique<TestDb>();
+    if (db->db().engine() != Engine::Sqlite) GTEST_SKIP() << "a server database is no file";
+    const QString file = db->db().location();
+    const QString other = QFileInfo(file).absolutePath() + QStringLiteral("/laporan.pdf");
+    MessageRecorder messages;
+    for (const QString& path :
+         {file, file + QStringLiteral("-wal"),
+          QDir(QFileInfo(file).absolutePath()).filePath(QStringLiteral("./") + QFileInfo(file).fileName()), other})
+        messages.answerSaveFileNext(path);
+    EXPECT_EQ(askSaveFile(QStringLiteral("Simpan PDF"), {}, QStringLiteral("PDF (*.pdf)")), other);
+    ASSERT_EQ(messages.messages().size(), 3u);
+    EXPECT_EQ(
+        messages.messages().front().text,
+        QStringLiteral("File %1 adalah file database yang sedang dibuka, tidak boleh ditimpa. Pilih nama file lain !")
+            .arg(QDir::toNativeSeparators(file)));
+    EXPECT_EQ(messages.saveFileRequests().size(), 4u);
+
+    db.reset();
+    messages.answerSaveFileNext(file);
+    EXPECT_EQ(askSaveFile(QStringLiteral("Simpan PDF"), {}, QStringLiteral("PDF (*.pdf)")), file);
 }

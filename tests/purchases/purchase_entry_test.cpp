@@ -192,16 +192,7 @@ TEST(PurchaseEntryRules, TransferLinesKeepTheirPrices) {
     EXPECT_DOUBLE_EQ(split[1].harga, 60500.00);
 }
 
-TEST(PurchaseEntryRules, RightsAndBgChecks) {
-    const QString all(59, QLatin1Char('1'));
-    QString noOrderList = all;
-    noOrderList[9] = QLatin1Char('0');
-    QString noOtherRight = all;
-    noOtherRight[8] = QLatin1Char('0');
-    EXPECT_TRUE(mayTakeFromOrder(all));
-    EXPECT_FALSE(mayTakeFromOrder(noOrderList));
-    EXPECT_TRUE(mayTakeFromOrder(noOtherRight));
-
+TEST(PurchaseEntryRules, BgChecks) {
     EXPECT_EQ(bgRefusal(PurchaseFrame::Purchase, 0), QStringLiteral("Isi dulu jumlah bayar !"));
     EXPECT_EQ(bgRefusal(PurchaseFrame::Order, 0.001), QStringLiteral("Isi dulu jumlah bayar !"));
     EXPECT_EQ(bgRefusal(PurchaseFrame::Return, 0), QStringLiteral("Lakukan transaksi terlebih dahulu !"));

@@ -106,13 +106,23 @@ TEST_F(BelowCost, AnswerToAWithdrawnRequestWritesNothing) {
     EXPECT_EQ(readBelowCostRequest(db(), *next)->status, QStringLiteral("y"));
 }
 
-TEST_F(BelowCost, ClearingAnotherClerksRequestNeedsTheApprovalRight) {
+// The right is read as stored now, not from what the caller hands in: a
+// supervisor whose approval right was taken away after he logged in clears
+// nothing.
+TEST_F(BelowCost, ClearingAnotherClerksRequestNeedsTheApprovalRightAsStored) {
     ASSERT_TRUE(submitBelowCostRequest(db(), request("PCS", 2000, 1), QStringLiteral("A1")).has_value());
     QString noApproval(59, QLatin1Char('1'));
     noApproval[30] = QLatin1Char('0');  // position 31
-    EXPECT_THROW(clearBelowCostRequests(*supervisor, noApproval), RuleError);
+    m_db.addUser(QStringLiteral("SP"), QStringLiteral("Budi"), QStringLiteral("budi1"), noApproval);
+    try {
+        clearBelowCostRequests(*supervisor, QStringLiteral("SP"));
+        ADD_FAILURE() << "cleared";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    }
     EXPECT_EQ(rowCount(db(), QStringLiteral("cekhpp")), 1);
-    EXPECT_EQ(clearBelowCostRequests(*supervisor, QString(59, QLatin1Char('1'))), 1);
+    db().exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'SP'"), {QString(59, QLatin1Char('1'))});
+    EXPECT_EQ(clearBelowCostRequests(*supervisor, QStringLiteral("SP")), 1);
     EXPECT_FALSE(belowCostSlotTaken(db()));
 }
 

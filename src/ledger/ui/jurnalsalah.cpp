@@ -1,7 +1,7 @@
 #include "ledger/ui/jurnalsalah.h"
 
 #include "core/login_state.h"
-#include "core/rights.h"
+#include "core/ui/screen_rights.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -166,9 +166,8 @@ void JurnalSalah::findLonelyLines() {
 }
 
 bool JurnalSalah::eventFilter(QObject* watched, QEvent* event) {
-    // The hidden check needs the right of the menu that leads here ("Lain - Lain").
     if (watched == m_heading && event->type() == QEvent::MouseButtonDblClick) {
-        if (!rightDenied(loginState().flag, 27)) m_lonely->setVisible(true);
+        if (screenAllowed(QStringLiteral("JurnalSalah:Command2"), loginState().flag)) m_lonely->setVisible(true);
         return true;
     }
     return QWidget::eventFilter(watched, event);

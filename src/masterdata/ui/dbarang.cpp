@@ -1,7 +1,7 @@
 #include "masterdata/ui/dbarang.h"
 
 #include "core/login_state.h"
-#include "core/rights.h"
+#include "core/ui/screen_rights.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
 #include "masterdata/ui/dbta.h"
@@ -542,7 +542,7 @@ void Dbarang::cekKodeDouble() {
 bool Dbarang::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_title && event->type() == QEvent::MouseButtonDblClick) {
         // A hidden tool, shown only to users who may open the item list from the menu.
-        if (!rightDenied(loginState().flag, 25)) {
+        if (screenAllowed(QStringLiteral("Dbarang:cmdcekdouble"), loginState().flag)) {
             m_doubleButton->show();
             m_doubleLabel->show();
         }

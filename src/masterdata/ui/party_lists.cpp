@@ -1,7 +1,7 @@
 #include "masterdata/ui/party_lists.h"
 
 #include "core/login_state.h"
-#include "core/rights.h"
+#include "core/ui/screen_rights.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
 #include "masterdata/ui/master_events.h"
@@ -36,8 +36,6 @@ namespace {
 
 // Rights of the menu entries "Daftar &Pelanggan" (under "&Penjualan") and
 // "Daftar &Pemasok" (under "Pem&belian").
-constexpr int kSalesMenuRight = 4;
-constexpr int kPurchasesMenuRight = 8;
 
 constexpr int kTwipsPerPixel = 15;
 const QString kNotFound = QStringLiteral("Data Tidak Ditemukan!");
@@ -363,7 +361,9 @@ void PartyList::exportSheet() {
 }
 
 void PartyList::revealDoubleCheck() {
-    if (rightDenied(loginState().flag, m_customer ? kSalesMenuRight : kPurchasesMenuRight)) return;
+    if (!screenAllowed(m_customer ? QStringLiteral("Dpelanggan:CekDouble") : QStringLiteral("DPemasok:CekDouble"),
+                       loginState().flag))
+        return;
     m_double->show();
     m_progress->show();
 }

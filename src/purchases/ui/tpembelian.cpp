@@ -6,6 +6,7 @@
 #include "core/doc_number.h"
 #include "core/login_state.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/screen_rights.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
@@ -388,7 +389,7 @@ void TPembelian::setKind(PurchaseKind kind) {
 }
 
 void TPembelian::fromOrder() {
-    if (!mayTakeFromOrder(loginState().flag)) {
+    if (!screenAllowed(QStringLiteral("TPembelian:DariOrder"), loginState().flag)) {
         showMessage(QStringLiteral(" Maaf keterbatasan Hak Akses... "), tpb::pesan());
         // Without the right there is no order to take from: back to a direct purchase.
         setKind(PurchaseKind::Direct);

@@ -137,7 +137,7 @@ void Konfirmasi2::clearOthers() {
                   QStringLiteral("Konfirmasi")))
         return;
     guarded([&] {
-        clearBelowCostRequests(m_db, loginState().flag);
+        clearBelowCostRequests(m_db);
         m_clear->setVisible(false);
     });
 }

@@ -13,6 +13,7 @@
 #include "core/rights.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/screen_rights.h"
 #include "masterdata/parties.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
@@ -304,7 +305,7 @@ void Tpenjualan::openOrderList() {
                    .toString();
     });
     if (!ran) return;
-    if (flag.size() >= 6 && flag.at(5) == QLatin1Char('0')) {
+    if (!screenAllowed(QStringLiteral("Tpenjualan:DariOrder"), flag)) {
         showMessage(QStringLiteral(" Maaf keterbatasan Hak Akses... "));
         return;
     }
