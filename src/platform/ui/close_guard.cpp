@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWidget>
 
 namespace bx {
@@ -280,6 +281,9 @@ void markTypedClean(QWidget* screen) {
     for (QWidget* w = screen; w; w = w->parentWidget())
         if (CloseGuard* g = guardOf(w)) {
             g->markClean();
+            // What the screen still fills in the same step (the first line
+            // shown, the focus put in place) belongs to the clean state too.
+            QTimer::singleShot(0, g, [g] { g->markClean(); });
             return;
         }
 }
