@@ -18,27 +18,37 @@ struct DispatchRow {
     const char* button;
     unsigned settings;
     const char* partyCaption;
+    const char* description = "";
 };
 
 const DispatchRow kDispatchRows[] = {
     // Buku besar
-    {"a1", "Flaporan", "Command3", 0, ""},
-    {"a2", "Flaporan", "Command5", 0, ""},
-    {"a3", "Flaporan", "Command4", 0, ""},
+    {"a1", "Flaporan", "Command3", 0, "", "Neraca per perkiraan untuk bulan dan tahun yang dipilih."},
+    {"a2", "Flaporan", "Command5", 0, "", "Neraca percobaan per perkiraan untuk bulan dan tahun yang dipilih."},
+    {"a3", "Flaporan", "Command4", 0, "", "Rugi laba per perkiraan untuk bulan dan tahun yang dipilih."},
     {"a4", "Flaporan2", "jurnal", 0, ""},
     {"a5", "Flaporan2", "Bbantu", 0, ""},
     {"a6", "Flaporan5", "Bbantu", 0, ""},
-    {"a7", "", "", 0, ""},
-    {"a8", "Flaporan", "btnneracasubgrup", 0, ""},
-    {"a9", "", "", 0, ""},
-    {"a10", "Flaporan", "btnrlsubgrup", 0, ""},
+    {"a7", "", "", 0, "",
+     "Neraca bulan ini, ringkas: hanya jumlah per sub grup perkiraan, tanpa rincian perkiraan. Langsung dicetak, tanpa "
+     "memilih periode."},
+    {"a8", "Flaporan", "btnneracasubgrup", 0, "",
+     "Neraca per kelompok: grup, sub grup dan setiap perkiraan rincian dengan jumlahnya, untuk bulan dan tahun yang "
+     "dipilih."},
+    {"a9", "", "", 0, "",
+     "Neraca percobaan bulan ini per kelompok: grup, sub grup dan setiap perkiraan rincian. Langsung dicetak, tanpa "
+     "memilih periode."},
+    {"a10", "Flaporan", "btnrlsubgrup", 0, "",
+     "Rugi laba per kelompok: grup, sub grup dan setiap perkiraan rincian, untuk bulan dan tahun yang dipilih."},
     {"a11", "Flaporan8", "Cmdbanding", SortByMargin | FocusButton, ""},
     {"a12", "Flaporan5", "bbesar", 0, ""},
     {"a12a", "Flaporan", "Command1", 0, ""},
     {"a13", "Flaporan2", "Command3", 0, ""},
     {"a14", "Flaporan", "Command6", 0, ""},
     {"a15", "Flaporan5", "aKas", 0, ""},
-    {"a16", "", "", 0, ""},
+    {"a16", "", "", 0, "",
+     "Rugi laba bulan ini, ringkas: hanya jumlah per sub grup perkiraan, tanpa rincian perkiraan. Langsung dicetak, "
+     "tanpa memilih periode."},
     {"a17", "Flaporan", "btnperubahanmodal", YearOnly, ""},
     {"a18", "FLaporan9", "Command1", 0, ""},
     {"a19", "FLaporan9", "Command4", 0, ""},
@@ -68,7 +78,7 @@ const DispatchRow kDispatchRows[] = {
     {"c10", "Flaporan2", "Command7", 0, ""},
     {"c11", "Flaporan2", "Command10", 0, ""},
     // Penjualan
-    {"d1", "Flaporan2", "juall", 0, ""},
+    {"d1", "Flaporan2", "juall", 0, "", "Semua penjualan langsung dalam kisaran tanggal, per nota."},
     {"d2", "Flaporan2", "jualo", 0, ""},
     {"d3", "Flaporan2", "ojual", 0, ""},
     {"d4", "Flaporan2", "ojual2", 0, ""},
@@ -77,16 +87,23 @@ const DispatchRow kDispatchRows[] = {
     {"d7", "Flaporan2", "rjual", 0, ""},
     {"d8", "Flaporan2", "psales2", CostChoice | SalesmanFrame, ""},
     {"d9", "Flaporan2", "pjual", 0, ""},
-    {"d11", "Flaporan2", "juall2", PartyCustomer, ""},
+    {"d11", "Flaporan2", "juall2", PartyCustomer, "",
+     "Semua jenis penjualan satu pelanggan yang dipilih dalam kisaran tanggal, per nota."},
     {"d12", "Flaporan2", "Command1", CostChoice, ""},
     {"d13", "Flaporan2", "Command5", CostChoice | UserFrame, ""},
-    {"d14", "Flaporan2", "JBest", 0, ""},
+    {"d14", "Flaporan2", "JBest", 0, "",
+     "Barang keluar (faktur penjualan dan kasir) dalam kisaran tanggal, diurutkan menurut seringnya terjual, dengan "
+     "stok gudang dan etalase."},
     {"d15", "Flaporan2", "Command6", 0, ""},
-    {"d16", "Flaporan2", "Command8", UserFrame, ""},
-    {"d17", "Flaporan2", "jualperpelanggan", PartyCustomer, ""},
+    {"d16", "Flaporan2", "Command8", UserFrame, "",
+     "Barang keluar dalam kisaran tanggal menurut seringnya terjual, hanya transaksi satu user yang dipilih."},
+    {"d17", "Flaporan2", "jualperpelanggan", PartyCustomer, "",
+     "Penjualan langsung satu pelanggan yang dipilih dalam kisaran tanggal, per nota."},
     {"d18", "Flaporan2", "Command11", RewardBox, ""},
-    {"d19", "Flaporan2", "JualS1", PartySalesman, "Salesman"},
-    {"d20", "flaporan_ket", "Command3", RemarkDates, ""},
+    {"d19", "Flaporan2", "JualS1", PartySalesman, "Salesman",
+     "Semua jenis penjualan satu salesman yang dipilih dalam kisaran tanggal, per nota, dengan nama pelanggannya."},
+    {"d20", "flaporan_ket", "Command3", RemarkDates, "",
+     "Barang keluar dalam kisaran tanggal menurut seringnya terjual, hanya barang dengan keterangan yang dipilih."},
     // Hutang
     {"e1", "", "", 0, ""},
     {"e2", "Flaporan2", "hutang", 0, ""},
@@ -116,10 +133,14 @@ const DispatchRow kDispatchRows[] = {
     {"f13", "Flaporan2", "KVoucher", PartyCustomer, ""},
     // Persediaan
     {"b1", "", "", 0, ""},
-    {"b3", "", "", 0, ""},
-    {"b5", "", "", 0, ""},
+    {"b3", "", "", 0, "",
+     "Persediaan setiap barang yang stoknya tidak nol: jumlah gudang dan etalase, harga pokok dan nilainya. Langsung "
+     "dicetak."},
+    {"b5", "", "", 0, "",
+     "Persediaan setiap barang yang stoknya tidak nol, dikelompokkan per perkiraan persediaan: jumlah, harga pokok dan "
+     "nilainya. Langsung dicetak."},
     {"b6", "Flaporan6", "barang", 0, ""},
-    {"b7", "", "", 0, ""},
+    {"b7", "", "", 0, "", "Semua barang aktif yang stoknya di bawah stok minimum. Langsung dicetak."},
     {"b8", "flaporan_ket", "Command4", RemarkDates, ""},
     {"b81", "Flaporan2", "jBanyak2", 0, ""},
     {"b9", "Flaporan8", "CmdBeli", FocusButton, ""},
@@ -127,13 +148,19 @@ const DispatchRow kDispatchRows[] = {
     {"b11", "Flaporan2", "CmdAssembling", 0, ""},
     {"b12", "Flaporan2", "cmdCosting", 0, ""},
     {"b13", "Flaporan2", "cmdMutasi", TransferLocation, ""},
-    {"b14", "", "", 0, ""},
+    {"b14", "", "", 0, "",
+     "Lembar stock opname semua barang aktif: stok tutup buku terakhir, mutasi sesudahnya dan stok sekarang. Langsung "
+     "dicetak."},
     {"b15", "flaporan_ket", "Command1", 0, ""},
     {"b16", "Flaporan2", "cmdrugi", 0, ""},
-    {"b17", "flaporan_ket", "cmd_minimum", RemarkLocation, ""},
+    {"b17", "flaporan_ket", "cmd_minimum", RemarkLocation, "",
+     "Barang di bawah stok minimum, hanya barang dengan keterangan yang dipilih, menghitung gudang, etalase atau "
+     "keduanya."},
     {"b18", "Flaporan2", "cmdrestock", 0, ""},
-    {"b19", "Flaporan2", "cmdSlow", 0, ""},
-    {"b20", "flaporan_ket", "Command2", 0, ""},
+    {"b19", "Flaporan2", "cmdSlow", 0, "",
+     "Barang lambat laku (slow moving): barang berstok yang tidak terjual atau dibeli dalam kisaran tanggal, per "
+     "perkiraan persediaan."},
+    {"b20", "flaporan_ket", "Command2", 0, "", "Lembar stock opname, hanya barang dengan keterangan yang dipilih."},
     {"b21", "Flaporan2", "cmdAssOpt", AssemblingGroup, ""},
 };
 
@@ -170,7 +197,7 @@ const std::vector<CatalogueEntry>& catalogueEntries() {
         std::vector<CatalogueEntry> out;
         for (const DispatchRow& r : kDispatchRows)
             out.push_back({catalogueText(r.code), catalogueText(r.screen), catalogueText(r.button), r.settings,
-                           catalogueText(r.partyCaption)});
+                           catalogueText(r.partyCaption), catalogueText(r.description)});
         return out;
     }();
     return entries;

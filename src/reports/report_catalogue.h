@@ -61,6 +61,9 @@ struct CatalogueEntry {
     QString button;
     unsigned settings = 0;
     QString partyCaption;  // Label5's caption for the party box, empty: the design's
+    // What the report shows, in the catalogue's description box: set for
+    // every report whose title another report shares, saying how it differs.
+    QString description;
 };
 
 // Every code the dispatcher knows, in catalogue order.

@@ -29,6 +29,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -175,6 +176,52 @@ TEST_F(ScreensFit, TheFocusScrollsTheSaleScreenToItsLastButton) {
     closeScreen(screen);
 }
 
+// The screens worked all day start in the box one types first, and those
+// marked whole fit a 1366x768 desktop: their boxes, totals and buttons are
+// seen without scrolling.
+TEST_F(ScreensFit, TheDayToDayScreensFitWholeAndStartWhereOneTypes) {
+    struct Case {
+        const char* screen;
+        int frame;  // the entry of "Jenis Transaksi", -1: none
+        const char* startsIn;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Costing", -1, "txtref", true}, {"TPembelian", 0, "txtkode", true}, {"Tpenjualan", -1, "txtkode", false}};
+    QWidget* room = main->mdiArea()->viewport();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        QWidget* screen = openScreen(QLatin1String(c.screen));
+        ASSERT_NE(screen, nullptr);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.startsIn));
+        if (c.frame >= 0) {
+            auto* kind = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            ASSERT_NE(kind, nullptr);
+            kind->setCurrentIndex(c.frame);
+            emit kind->activated(c.frame);
+            QApplication::processEvents();
+        }
+        if (c.whole) {
+            EXPECT_EQ(screen->findChild<QWidget*>(QStringLiteral("bxScreenScroll")), nullptr) << "scrolls";
+            for (auto* b : screen->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(screen) && !b->objectName().startsWith(QLatin1String("qt_"))) {
+                    SCOPED_TRACE(describe(b).toStdString());
+                    expectWhollyInView(b, room);
+                }
+            for (auto* e : screen->findChildren<QLineEdit*>())
+                if (e->isVisibleTo(screen) && !e->parentWidget()->inherits("QAbstractSpinBox") &&
+                    !e->parentWidget()->inherits("QComboBox") &&
+                    !qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget())) {
+                    SCOPED_TRACE(e->objectName().toStdString());
+                    expectWhollyInView(e, room);
+                }
+        }
+        closeScreen(screen);
+    }
+}
+
 // A box brings the group it stands in into view with it where the group fits:
 // the purchase's payment "Jumlah" shows the rest "Sisa" under it, a box that
 // takes no focus of its own and was left past the window's edge.
@@ -294,7 +341,7 @@ TEST_F(ScreensFit, EveryTabStopOfTheDocumentScreensIsInView) {
 }
 
 // A screen moved into its scroll area keeps the box it starts in: the sale
-// starts with its customer.
+// starts in its customer's code box, where the code is typed.
 TEST_F(ScreensFit, AScrollingScreenStartsWhereOneTypes) {
     QWidget* screen = openScreen(QStringLiteral("Tpenjualan"));
     ASSERT_NE(screen, nullptr);
@@ -302,12 +349,12 @@ TEST_F(ScreensFit, AScrollingScreenStartsWhereOneTypes) {
     ASSERT_NE(screen->findChild<QWidget*>(QStringLiteral("bxScreenScroll")), nullptr);
     QWidget* f = QApplication::focusWidget();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->objectName(), QStringLiteral("Command4"));
+    EXPECT_EQ(f->objectName(), QStringLiteral("txtkode"));
     closeScreen(screen);
 }
 
-// "Transaksi Baru" starts a new sale as the screen starts: the focus with
-// the customer, the screen scrolled back to its top.
+// "Transaksi Baru" starts a new sale as the screen starts: the focus in
+// the customer's code, the screen scrolled back to its top.
 TEST_F(ScreensFit, ANewSaleStartsAtTheTopWithTheCustomer) {
     QWidget* screen = openScreen(QStringLiteral("Tpenjualan"));
     ASSERT_NE(screen, nullptr);
@@ -322,7 +369,7 @@ TEST_F(ScreensFit, ANewSaleStartsAtTheTopWithTheCustomer) {
     QTest::keyClick(baru, Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Command4"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtkode"));
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
     closeScreen(screen);
 }

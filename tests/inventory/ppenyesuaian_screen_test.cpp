@@ -189,4 +189,33 @@ TEST_F(AdjustmentChooser, TheStockTakingScreenRecapsChoosesAndPostsOnce) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
 }
 
+// The accounts step by keys alone: "Perkiraan" puts the focus on the
+// revenue account's arrow, Space opens its chooser and Enter chooses; the
+// focus goes on to the expense account's arrow, then to "OK", and "OK"
+// hands it to "Proses".
+TEST_F(AdjustmentChooser, TheAccountsPanelIsWorkedByKeys) {
+    addStockItem(db(), {.kode = QStringLiteral("A1"), .nama = QStringLiteral("Bor"), .gudang = 10});
+    auto* s = qobject_cast<Penyesuaian*>(openScreen(QStringLiteral("Penyesuaian")));
+    ASSERT_NE(s, nullptr);
+    QLineEdit* box = s->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_Return);
+    s->findChild<QAbstractButton*>(QStringLiteral("Command5"))->click();  // the recap
+    s->findChild<QAbstractButton*>(QStringLiteral("Command6"))->click();  // "Perkiraan"
+    const auto focused = [s] { return s->focusWidget() ? s->focusWidget()->objectName() : QString(); };
+    ASSERT_EQ(focused(), QStringLiteral("Command8"));
+    QTest::keyClick(s->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Return);
+    EXPECT_EQ(text(s, "t1"), QStringLiteral("04.1101"));
+    ASSERT_EQ(focused(), QStringLiteral("Command7"));
+    QTest::keyClick(s->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Return);
+    EXPECT_FALSE(text(s, "t3").isEmpty());
+    ASSERT_EQ(focused(), QStringLiteral("cmdsimpan"));
+    QTest::keyClick(s->focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible());
+    EXPECT_EQ(focused(), QStringLiteral("Command1"));
+}
+
 }  // namespace

@@ -427,6 +427,23 @@ TEST_F(PartyScreens, SalesmanEntryRefusesEmptyBoxesAndTakenCodes) {
         EXPECT_EQ(partiesChild(entry, box)->text(), QString()) << box;
 }
 
+// The address boxes beside the list show the start of a long address of
+// the row the arrows choose, not its end.
+TEST_F(PartyScreens, TheListsAddressBoxesShowTheStartOfALongAddress) {
+    addCustomer(db(), QStringLiteral("A"), QStringLiteral("Ani"));
+    addCustomer(db(), QStringLiteral("B"), QStringLiteral("Budi"));
+    db().exec(
+        QStringLiteral("UPDATE pelanggan SET alamat = 'Jl. Pasar Kembang No. 21, Blok C, Kelurahan Sawahan, "
+                       "Kecamatan Sawahan' WHERE kode = 'B'"));
+    auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));
+    ASSERT_NE(list, nullptr);
+    list->grid()->setCurrentCell(0, 1);
+    QTest::keyClick(list->grid(), Qt::Key_Down);
+    QLineEdit* address = partiesChild(list, "txtalamat");
+    ASSERT_TRUE(address->text().startsWith(QStringLiteral("Jl. Pasar Kembang")));
+    EXPECT_EQ(address->cursorPosition(), 0);
+}
+
 TEST_F(PartyScreens, DeleteThroughTheListRefusesUsedRecordsAndListsActiveOnes) {
     addCustomer(db(), QStringLiteral("A"), QStringLiteral("Ani"));
     addCustomer(db(), QStringLiteral("B"), QStringLiteral("Budi"));

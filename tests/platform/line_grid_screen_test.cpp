@@ -139,7 +139,10 @@ TEST(LineGrid, TheScreensHandBackDecidesWhereEnterGoes) {
 
 TEST(LineGrid, TheGridFollowsTheCurrentLineFromTheTopLinePlusSeven) {
     GridScreen s;
-    s.window->resize(700, 200);  // the grid keeps room for eight lines
+    s.window->resize(700, 100);  // the grid keeps room for five lines at the least
+    QApplication::processEvents();
+    EXPECT_GE(s.grid->viewport()->height(), LineGrid::kLeastRows * s.grid->rowHeight(0));
+    s.window->resize(700, 400);  // and here shows eight
     QApplication::processEvents();
     ASSERT_GE(s.grid->viewport()->height(), 8 * s.grid->rowHeight(0));
     // Committing line k moves the editors to line k + 1; the grid scrolls one

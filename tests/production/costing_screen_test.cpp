@@ -15,6 +15,7 @@
 #include "support/open_windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -230,22 +231,29 @@ TEST_F(CostingScreenTest, TheListHidesPricesWhenTheSettingIsYes) {
 
 }  // namespace
 
-// By Tab (and by Enter, which moves as Tab does) the remark leads to the
-// account's picker and the job before the lines.
-TEST_F(CostingScreenTest, TabGoesFromTheRemarkToTheAccountAndTheJobBeforeTheLines) {
+// The screen starts in the reference; by Tab (and by Enter, which moves as
+// Tab does) the remark and the account's picker lead to the lines in three
+// keys; the job is ticked by Alt+A.
+TEST_F(CostingScreenTest, TabGoesFromTheReferenceThroughTheAccountToTheLines) {
     CostingScreen* c = open();
     ASSERT_NE(c, nullptr);
     c->show();
     QApplication::setActiveWindow(c->window());
-    QLineEdit* ket = box(c, "txtket");
-    ket->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c->window()));
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->objectName(), QStringLiteral("txtref"));
     QStringList order;
-    QWidget* f = ket;
     for (int press = 0; press < 3; ++press) {
         QTest::keyClick(f, press == 0 ? Qt::Key_Return : Qt::Key_Tab);
         f = QApplication::focusWidget();
         ASSERT_NE(f, nullptr);
         order << f->objectName();
     }
-    EXPECT_EQ(order, (QStringList{QStringLiteral("Command3"), QStringLiteral("Check1"), QStringLiteral("tkode")}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("txtket"), QStringLiteral("Command3"), QStringLiteral("tkode")}));
+    auto* onJob = c->findChild<QCheckBox*>("Check1");
+    ASSERT_NE(onJob, nullptr);
+    ASSERT_TRUE(onJob->isVisible());  // job costing is on
+    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(onJob->isChecked());  // an access key clicks after a moment
 }

@@ -295,9 +295,18 @@ TEST_F(Catalogue, FirstCodesTabsAndDoubleClick) {
     EXPECT_EQ(catalogue.grid(6)->item(1, 0)->text(), "b3");
     EXPECT_EQ(catalogue.grid(6)->item(6, 0)->text(), "b81");
 
-    // The arrows choose a row as a click does.
-    catalogue.grid(6)->setCurrentCell(2, 1);
+    // The arrows choose a row as a click does, and the description box
+    // tells the chosen report from the one of the same title above it.
+    QTableWidget* stockGrid = catalogue.grid(6);
+    stockGrid->setFocus();
+    stockGrid->setCurrentCell(1, 1);
+    EXPECT_EQ(catalogue.currentCode(), "b3");
+    const QString b3 = catalogue.descriptionText();
+    QTest::keyClick(stockGrid, Qt::Key_Down);
     EXPECT_EQ(catalogue.currentCode(), "b5");
+    EXPECT_EQ(catalogue.grid(6)->item(2, 1)->text(), catalogue.grid(6)->item(1, 1)->text());
+    EXPECT_FALSE(catalogue.descriptionText().isEmpty());
+    EXPECT_NE(catalogue.descriptionText(), b3);
 
     // A double click runs its own row, not the code chosen before.
     catalogue.openTab(3);

@@ -8,6 +8,8 @@
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
+#include <QMap>
+#include <QSet>
 
 using namespace bx;
 
@@ -48,6 +50,33 @@ TEST_F(CatalogueRows, SampleRowsExactCodesAndTabOrder) {
     const QStringList stock = codesOf(reports::catalogueRows(db(), groups[6]));
     EXPECT_EQ(stock.mid(0, 7), (QStringList{"b1", "b3", "b5", "b6", "b7", "b8", "b81"}));
     EXPECT_EQ(stock.size(), 20);
+}
+
+// Reports listed under one title tell in their description what each shows:
+// every occurrence of a shared title (spaces and case aside) has its own.
+TEST_F(CatalogueRows, ReportsSharingATitleEachSayWhatTheyShow) {
+    QMap<QString, QStringList> codesByTitle;
+    for (const reports::ReportGroup& g : reports::reportGroups())
+        for (const reports::CatalogueRow& r : reports::catalogueRows(db(), g))
+            codesByTitle[r.laporan.simplified().toLower()] << r.kode;
+    int shared = 0;
+    for (auto it = codesByTitle.cbegin(); it != codesByTitle.cend(); ++it) {
+        if (it.value().size() < 2) continue;
+        ++shared;
+        QSet<QString> descriptions;
+        for (const QString& code : it.value()) {
+            SCOPED_TRACE((it.key() + " " + code).toStdString());
+            const reports::CatalogueEntry* entry = reports::catalogueEntry(code);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_FALSE(entry->description.trimmed().isEmpty());
+            descriptions.insert(entry->description.simplified().toLower());
+        }
+        EXPECT_EQ(descriptions.size(), it.value().size()) << it.key().toStdString();
+    }
+    // "Laporan Neraca" thrice, "Laporan Neraca Percobaan" twice, and the others.
+    EXPECT_EQ(codesByTitle.value("laporan neraca").size(), 3);
+    EXPECT_EQ(codesByTitle.value("laporan neraca percobaan").size(), 2);
+    EXPECT_GE(shared, 2);
 }
 
 TEST_F(CatalogueRows, ListsTheDispatcherFills) {

@@ -290,6 +290,8 @@ TEST_F(ReportPreviewScreen, InTheMainWindowItFitsTheWorkAreaTurnsPagesByKeyAndEs
     EXPECT_EQ(label->text(), QStringLiteral("Halaman 3 dari 3"));
     QTest::keyClick(focus, Qt::Key_PageUp);
     EXPECT_EQ(label->text(), QStringLiteral("Halaman 2 dari 3"));
+    // A year's listing runs to thousands of pages: its count shows whole.
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("Halaman 6679 dari 6679")));
     QTest::keyClick(focus, Qt::Key_Escape);
     QTRY_VERIFY(preview.isNull());
     EXPECT_TRUE(area.subWindowList().isEmpty());

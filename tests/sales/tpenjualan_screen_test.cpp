@@ -382,6 +382,48 @@ TEST_F(SalesScreen, CustomerPickShowsTheCreditView) {
     EXPECT_EQ(s->focusWidget(), child(s, "txtket"));
 }
 
+// The sale starts in the customer's code box: a code typed is taken on Enter
+// or Tab with its name and credit, as the picker would; a code typed over
+// loses the name it had; an unknown code or Enter on none opens the picker.
+TEST_F(SalesScreen, ACustomerCodeTypedIsLookedUp) {
+    addCustomer(db(), QStringLiteral("C01"), QStringLiteral("Toko Maju"), QStringLiteral("Budi"), 20000000);
+    addCustomer(db(), QStringLiteral("C02"), QStringLiteral("Toko Jaya"), QStringLiteral("Sari"), 5000000);
+    struct Case {
+        const char* typed;
+        Qt::Key key;
+        const char* kode;  // after the key
+        const char* nama;
+        bool picker;
+    };
+    const Case cases[] = {
+        {"C01", Qt::Key_Return, "C01", "Toko Maju", false},
+        {"C02", Qt::Key_Tab, "C02", "Toko Jaya", false},
+        {"c9", Qt::Key_Return, "c9", "", true},
+        {"", Qt::Key_Return, "", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Tpenjualan* s = open();
+        QLineEdit* kode = child(s, "txtkode");
+        ASSERT_EQ(s->focusWidget(), kode);
+        QTest::keyClicks(kode, QLatin1String(c.typed));
+        QTest::keyClick(kode, c.key);
+        EXPECT_EQ(kode->text(), QLatin1String(c.kode));
+        EXPECT_EQ(text(s, "txtnama"), QLatin1String(c.nama));
+        EXPECT_EQ(openWindows<Dpelanggan2>().size(), c.picker ? 1u : 0u);
+        if (!c.picker) {
+            EXPECT_EQ(s->focusWidget(), child(s, "txtket"));
+            EXPECT_FALSE(text(s, "Bkredit").isEmpty());
+            // Typed over, the code is no longer the named customer's.
+            kode->setFocus();
+            QTest::keyClick(kode, Qt::Key_Backspace);
+            EXPECT_EQ(text(s, "txtnama"), QString());
+        }
+        for (Dpelanggan2* p : openWindows<Dpelanggan2>()) p->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(SalesScreen, MergeKeepsTheTotal) {
     Tpenjualan* s = open();
     child<QPushButton>(s, "Command8")->click();

@@ -303,6 +303,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
                                   if (!screen) return;
                                   screen->m_t1->setText(a.perkiraan);
                                   screen->m_t2->setText(a.deskripsi);
+                                  screen->focusPanel("Command7");  // the expense account next
                               });
     });
     connect(lossPick, &QToolButton::clicked, this, [this] {
@@ -311,6 +312,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
                                   if (!screen) return;
                                   screen->m_t3->setText(a.perkiraan);
                                   screen->m_t4->setText(a.deskripsi);
+                                  screen->focusPanel("cmdsimpan");  // then "OK"
                               });
     });
     connect(ok, &QPushButton::clicked, this, &Penyesuaian::confirmAccounts);
@@ -647,6 +649,14 @@ void Penyesuaian::placeAccountsPanel() {
     m_frame3->setGeometry(at.x(), at.y(), width, m_frame3->layout()->totalHeightForWidth(width));
     m_frame3->show();
     m_frame3->raise();
+    focusPanel("Command8");  // the keys go on in the panel: the revenue account first
+}
+
+void Penyesuaian::focusPanel(const char* name) {
+    if (auto* w = m_frame3->findChild<QWidget*>(QLatin1String(name))) {
+        w->activateWindow();
+        w->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Penyesuaian::confirmAccounts() {
@@ -656,6 +666,7 @@ void Penyesuaian::confirmAccounts() {
     }
     m_frame3->hide();
     m_proses->setEnabled(true);
+    m_proses->setFocus(Qt::OtherFocusReason);  // the next step
 }
 
 void Penyesuaian::postDifferences() {

@@ -65,6 +65,8 @@ private:
     void printReport();
     void closeStockPeriod();
     void recapDifferences();
+    // The focus on a control of the accounts panel, by name.
+    void focusPanel(const char* name);
     void placeAccountsPanel();
     void confirmAccounts();
     void postDifferences();

@@ -293,7 +293,11 @@ void PartyList::showAddress() {
     const PartyRow empty;
     const PartyRow& p = has ? m_rows[r] : empty;
     const QStringList values{p.alamat, p.kota, p.telepon, p.fax, p.email, p.kodepos};
-    for (int i = 0; i < m_address.size(); ++i) m_address[i]->setText(values[i]);
+    // Each box shows the start of what it holds, not the end of a long address.
+    for (int i = 0; i < m_address.size(); ++i) {
+        m_address[i]->setText(values[i]);
+        m_address[i]->setCursorPosition(0);
+    }
 }
 
 void PartyList::search() {

@@ -93,12 +93,11 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
     }
     verticalHeader()->setDefaultSectionSize(rowHeight);
 
-    // Room for the current line at the top visible line + 7, and no
-    // horizontal scrolling at the smallest widths.
+    // Room for a few lines, and no horizontal scrolling at the smallest widths.
     int minWidth = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int w : m_minWidths) minWidth += w;
     setMinimumWidth(minWidth);
-    setMinimumHeight(2 * frameWidth() + horizontalHeader()->sizeHint().height() + (kFollowRows + 1) * rowHeight + 2);
+    setMinimumHeight(2 * frameWidth() + horizontalHeader()->sizeHint().height() + kLeastRows * rowHeight + 2);
 
     connect(this, &QTableWidget::cellClicked, this, [this](int tableRow, int) { onClicked(tableRow); });
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { hideEditorsForScroll(); });
@@ -651,8 +650,11 @@ void LineGrid::layoutColumns() {
 }
 
 QSize LineGrid::sizeHint() const {
-    // A little room beyond the smallest widths for the columns that grow.
-    return {minimumWidth() + 120, minimumHeight()};
+    // A little room beyond the smallest widths for the columns that grow,
+    // and the current line with the seven it moves down through before the
+    // grid scrolls, where the screen has the room.
+    return {minimumWidth() + 120,
+            minimumHeight() + (kFollowRows + 1 - kLeastRows) * verticalHeader()->defaultSectionSize()};
 }
 
 void LineGrid::resizeEvent(QResizeEvent* event) {

@@ -111,6 +111,10 @@ public:
 
     // Lines a committed line moves the editors down before the grid scrolls.
     static constexpr int kFollowRows = 7;
+    // Lines a grid shows at the least: on a 1366x768 desktop the document
+    // screens fit with their totals and buttons, the grid growing with any
+    // room there is (a shorter grid keeps the current line in view).
+    static constexpr int kLeastRows = 5;
 
     LineGrid(const QString& objectName, std::vector<Column> columns, QWidget* parent = nullptr);
 

@@ -67,6 +67,10 @@ ReportPreview::ReportPreview() {
     m_last = button(this, QStringLiteral("cmdAkhir"), QStringLiteral(">|"));
     m_pageText = new QLabel(this);
     m_pageText->setObjectName(QStringLiteral("lblHalaman"));
+    // Room for the longest count a book gives ("Halaman 12345 dari 12345"):
+    // the label never cuts its count, nor does the bar jump as pages come in.
+    m_pageText->setMinimumWidth(
+        m_pageText->fontMetrics().horizontalAdvance(QStringLiteral("Halaman 88888 dari 88888")) + 8);
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
     for (int z : {50, 75, 100, 125, 150, 200}) m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z / 100.0);

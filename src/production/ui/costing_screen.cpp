@@ -53,21 +53,21 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
 
+    // What costing is, said beside the heading: the screen fits a 1366x768
+    // desktop with its buttons in view.
     auto* top = new QHBoxLayout;
     top->addWidget(jobHeading(this, QStringLiteral("Costing")));
-    top->addStretch(1);
+    auto* explanation = new QLabel(QStringLiteral("Costing adalah proses mengeluarkan / mengambil barang dari gudang "
+                                                  "yang dialokasikan sebagai biaya"),
+                                   this);
+    explanation->setObjectName(QStringLiteral("lblApaItu"));
+    explanation->setToolTip(QStringLiteral("Apa itu Costing ?"));
+    explanation->setWordWrap(true);
+    top->addSpacing(16);
+    top->addWidget(explanation, 1);
     m_clock = clockLabel(this, "Label7");
     top->addWidget(m_clock);
     layout->addLayout(top);
-
-    auto* what = new QGroupBox(QStringLiteral("Apa itu Costing ?"), this);
-    auto* whatRow = new QHBoxLayout(what);
-    auto* explanation = new QLabel(QStringLiteral("Costing adalah proses mengeluarkan / mengambil barang dari gudang "
-                                                  "yang dialokasikan sebagai biaya"),
-                                   what);
-    explanation->setWordWrap(true);
-    whatRow->addWidget(explanation);
-    layout->addWidget(what);
 
     const HeadRows head = addProductionHeadRows(this, QStringLiteral("-"));
     m_nomor = head.nomor;
@@ -92,7 +92,7 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     m_jobFrame = new QGroupBox(QStringLiteral("Job Costing"), this);
     m_jobFrame->setObjectName(QStringLiteral("Frame3"));
     auto* jobRow = new QHBoxLayout(m_jobFrame);
-    m_onJob = new QCheckBox(QStringLiteral("Alokasikan costing ini untuk perkerjaan (Job Costing)  :"), m_jobFrame);
+    m_onJob = new QCheckBox(QStringLiteral("&Alokasikan costing ini untuk perkerjaan (Job Costing)  :"), m_jobFrame);
     m_onJob->setObjectName(QStringLiteral("Check1"));
     m_pilihJob = button(m_jobFrame, "Command2", QStringLiteral("Pilih &Job"));
     m_jobKode = box(m_jobFrame, "Text4", true);
@@ -157,12 +157,14 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
         });
 
     installEnterAsTab(this);
-    // The remark, the account's picker, the job, then the lines.
+    // The reference, the remark, the account's picker, then the lines: three
+    // Tabs from the reference to the first code. The job (Alt+A ticks it,
+    // Alt+J picks one) comes after the lines.
     setTabOrder(m_ref, m_ket);
     setTabOrder(m_ket, m_perkiraan);
-    setTabOrder(m_perkiraan, m_onJob);
+    m_lines->grid()->chainTabOrder(m_perkiraan, m_onJob);
     setTabOrder(m_onJob, m_pilihJob);
-    m_lines->grid()->chainTabOrder(m_pilihJob, m_simpan);
+    setTabOrder(m_pilihJob, m_simpan);
 
     bool jobCosting = false;
     guarded([&] { jobCosting = settingOn(m_db, QStringLiteral("jobcosting")); });
@@ -233,7 +235,7 @@ void CostingScreen::pilihPerkiraan() {
         if (!self) return;
         self->m_kode->setText(a.perkiraan);
         self->m_nama->setText(a.deskripsi);
-        self->m_ref->setFocus();
+        self->focusLines();  // the account chosen, the goods come next
     });
 }
 
@@ -254,6 +256,13 @@ void CostingScreen::takeJob(const QString& kode, const QString& nama) {
     }
     chooseJob(kode);
     if (!m_jobKode->text().isEmpty()) m_jobNama->setText(nama);
+    focusLines();
+}
+
+void CostingScreen::focusLines() {
+    LineGrid* grid = m_lines->grid();
+    grid->showEditors();
+    grid->focusEditor(ItemLineGrid::ColKode);
 }
 
 void CostingScreen::dariPembelian() {

@@ -47,6 +47,8 @@ public:
 private:
     Costing document() const;
     void refreshJobs();
+    // The focus on the code of the line being typed.
+    void focusLines();
     void chooseJob(const QString& kode);
 
     Database& m_db;

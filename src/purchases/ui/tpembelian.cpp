@@ -55,6 +55,9 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     m_f[2].which = PurchaseFrame::Return;
 
     auto* layout = new QVBoxLayout(this);
+    // Narrow margins: on a 1366x768 desktop the frame fits whole, its totals
+    // and buttons seen without scrolling.
+    layout->setContentsMargins(8, 4, 8, 4);
     buildPanel();
     layout->addWidget(findChild<QWidget*>(QStringLiteral("Frame4")));
     buildPurchaseFrame();
@@ -103,6 +106,7 @@ TPembelian::~TPembelian() {
 void TPembelian::buildPanel() {
     auto* panel = group(this, "Frame4", QString());
     auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(8, 2, 8, 2);
     QLabel* kindCaption = label(panel, nullptr, QStringLiteral("Jenis &Transaksi"));
     row->addWidget(kindCaption);
     m_combo1 = new QComboBox(panel);

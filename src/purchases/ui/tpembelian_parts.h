@@ -95,6 +95,7 @@ inline FrameHead buildFrameHead(QWidget* owner, PurchaseFrameState& f) {
     const Names& n = names[static_cast<int>(f.which)];
     f.frame = group(owner, n.frame, n.title);
     const CoveredBody covered = coverFrame(f.frame, n.cover);
+    f.frame->layout()->setContentsMargins(8, 4, 8, 4);  // room for the totals at 1366x768
     f.cover = covered.cover;
     f.body = covered.body;
     const HeadRows head = addHeadRows(f.body, n.rows);

@@ -160,6 +160,14 @@ Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_tabs, 1);
+    // What the chosen report shows, where titles alone do not tell reports apart.
+    m_description = new QLabel(this);
+    m_description->setObjectName(QStringLiteral("lblKeterangan"));
+    m_description->setFrameShape(QFrame::StyledPanel);
+    m_description->setWordWrap(true);
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_description->setMinimumHeight(m_description->fontMetrics().lineSpacing() * 2 + 8);
+    layout->addWidget(m_description);
     auto* bar = new QProgressBar(this);
     bar->setObjectName(QStringLiteral("P1"));
     bar->setTextVisible(false);
@@ -174,7 +182,7 @@ Laporan::Laporan(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(show, &QPushButton::clicked, this, [this] { tampilkan(); });
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
     fillGrid(0);
-    m_code = reports::reportGroups().front().firstCode;
+    setCode(reports::reportGroups().front().firstCode);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { openTab(tab); });
     setMinimumSize(std::max(540, m_tabs->tabBar()->sizeHint().width() + 40), 460);
     // The keys go to the shown tab's grid from the start: the first Down
@@ -200,6 +208,8 @@ void Laporan::focusGrid(int tab) {
 QSize Laporan::sizeHint() const { return {minimumWidth() + 60, 620}; }
 
 QTableWidget* Laporan::grid(int tab) const { return m_grids.value(tab); }
+
+QString Laporan::descriptionText() const { return m_description->text(); }
 
 void Laporan::fillGrid(int tab) {
     QTableWidget* grid = m_grids.at(tab);
@@ -228,14 +238,20 @@ void Laporan::openTab(int tab) {
         return;
     }
     fillGrid(tab);
-    m_code = reports::reportGroups().at(static_cast<size_t>(tab)).firstCode;
+    setCode(reports::reportGroups().at(static_cast<size_t>(tab)).firstCode);
     focusGrid(tab);
 }
 
 void Laporan::clickRow(int row) {
     QTableWidget* grid = m_grids.at(m_tabs->currentIndex());
     if (!grid->isEnabled() || row < 0 || row >= grid->rowCount()) return;
-    m_code = grid->item(row, 0)->text();
+    setCode(grid->item(row, 0)->text());
+}
+
+void Laporan::setCode(const QString& code) {
+    m_code = code;
+    const reports::CatalogueEntry* entry = reports::catalogueEntry(code);
+    m_description->setText(entry ? entry->description : QString());
 }
 
 void Laporan::doubleClickRow(int row) {

@@ -1,8 +1,9 @@
 #pragma once
 // The report catalogue "Daftar Laporan": seven tabs, one grid of reports per
-// group (the code hidden, the title under "JENIS LAPORAN"), "Tampilkan" and
-// "Keluar". The current code is "a1" after loading, the group's first code
-// when a tab opens and the clicked row's code; a double click runs the row.
+// group (the code hidden, the title under "JENIS LAPORAN"), a description
+// box with what the chosen report shows, "Tampilkan" and "Keluar". The
+// current code is "a1" after loading, the group's first code when a tab
+// opens and the clicked row's code; a double click runs the row.
 // By keyboard: the shown tab's grid has the focus, the first Down (Up)
 // chooses its first (last) report, Enter runs the chosen row, Left / Right
 // (and Ctrl+Tab) walk the tabs, Alt+T and Alt+K press the buttons.
@@ -16,6 +17,7 @@
 // filled, or a direct report runs at once.
 #include <QWidget>
 
+class QLabel;
 class QTabWidget;
 class QTableWidget;
 
@@ -39,6 +41,8 @@ public:
     explicit Laporan(Database& db, QWidget* parent = nullptr);
 
     QString currentCode() const { return m_code; }
+    // The description box: what the current report shows.
+    QString descriptionText() const;
     // Opens a tab as a click on it does (refills its grid).
     void openTab(int tab);
     // A click / double click on a row of the shown grid.
@@ -55,12 +59,15 @@ protected:
 
 private:
     void fillGrid(int tab);
+    // The current code and the description box with it.
+    void setCode(const QString& code);
     // The shown tab's grid takes the focus (and is the screen's focus proxy).
     void focusGrid(int tab);
 
     Database& m_db;
     QTabWidget* m_tabs;
     QList<QTableWidget*> m_grids;
+    QLabel* m_description;
     QString m_code;
 };
 

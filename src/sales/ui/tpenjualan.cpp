@@ -167,7 +167,7 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     });
     clear();
     resize(sizeHint());
-    m_pickCustomer->setFocus();  // a sale starts with its customer
+    m_kode->setFocus();  // a sale starts with its customer's code
 }
 
 Tpenjualan::~Tpenjualan() {
@@ -351,19 +351,23 @@ void Tpenjualan::pickCustomer() {
     QPointer<Tpenjualan> self(this);
     showCustomerPicker(m_db, QStringLiteral("cmdpilih"), [self](const PickedParty& p) {
         if (!self) return Pick::Done;
-        CreditView credit;
-        if (!guarded([&] { credit = creditView(self->m_db, p.kode, clock::today()); })) return Pick::KeepOpen;
-        self->m_kode->setText(p.kode);
-        self->m_nama->setText(p.nama);
-        self->m_sales->setText(p.nama_sales);
-        self->m_limit->setText(formatStandard(p.batas_kredit));
-        self->m_open->setText(formatStandard(credit.open));
-        self->m_overdue->setText(formatStandard(credit.overdue));
-        for (QLineEdit* e : {self->m_nama, self->m_sales}) e->setCursorPosition(0);  // their start shows
-        self->m_ket->setFocus();
-        self->m_ket->selectAll();
-        return Pick::Done;
+        return self->takeCustomer(p) ? Pick::Done : Pick::KeepOpen;
     });
+}
+
+bool Tpenjualan::takeCustomer(const PickedParty& p) {
+    CreditView credit;
+    if (!guarded([&] { credit = creditView(m_db, p.kode, clock::today()); })) return false;
+    m_kode->setText(p.kode);
+    m_nama->setText(p.nama);
+    m_sales->setText(p.nama_sales);
+    m_limit->setText(formatStandard(p.batas_kredit));
+    m_open->setText(formatStandard(credit.open));
+    m_overdue->setText(formatStandard(credit.overdue));
+    for (QLineEdit* e : {m_nama, m_sales}) e->setCursorPosition(0);  // their start shows
+    m_ket->setFocus();
+    m_ket->selectAll();
+    return true;
 }
 
 void Tpenjualan::pickSalesman() {
@@ -407,6 +411,21 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_orderNo && isEnterKey(key)) {
         m_kode->setFocus();
+        return true;
+    }
+    if (watched == m_kode && (isEnterKey(key) || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier))) {
+        // A code typed is looked up: a customer found is taken, any other
+        // code (or Enter on none) is chosen in the picker.
+        const QString typed = m_kode->text().trimmed();
+        std::optional<PickedParty> party;
+        if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, PartyKind::Customer, typed); }))
+            return true;
+        if (party)
+            takeCustomer(*party);
+        else if (!typed.isEmpty() || isEnterKey(key))
+            pickCustomer();
+        else
+            m_pickCustomer->setFocus();
         return true;
     }
     if (watched == m_jual) {

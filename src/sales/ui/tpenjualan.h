@@ -45,6 +45,7 @@ class Konfirmasi2;
 class SalesReturnFrame;
 class SalesOrderFrame;
 class UnitChooser;
+struct PickedParty;
 
 class Tpenjualan : public QWidget {
     Q_OBJECT
@@ -132,6 +133,9 @@ private:
     void openOrderList();
     void openSalesList();
     void pickCustomer();
+    // Fills the customer's code, name, salesman and credit; false (after a
+    // message) when the credit cannot be read.
+    bool takeCustomer(const PickedParty& p);
     void pickSalesman();
     void pickItemFor(int line);
     void pickBank();

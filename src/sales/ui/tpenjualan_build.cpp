@@ -69,7 +69,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_saleBody = covered.body;
     QVBoxLayout* layout = covered.layout;
 
-    // Header: the number, the customer and the date are shown, not typed.
+    // Header: the number and the date are shown, not typed.
     auto* top = new QHBoxLayout;
     HeadRowNames names{"txtnomor", "DTPicker1", "Text2",  "txtkode",
                        "Command4", "txtnama",   "txtket", QStringLiteral("Pelanggan/Sales")};
@@ -85,10 +85,15 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_nama = head.nama;
     m_pickCustomer = head.pick;
     m_ket = head.ket;
-    for (QLineEdit* e : {m_nomor, m_dateText, m_kode}) {
+    for (QLineEdit* e : {m_nomor, m_dateText}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
     }
+    // The customer's code is typed and looked up on Enter or Tab (Enter on
+    // an empty box opens the picker); a code typed over is no customer until
+    // it is taken, so its name goes.
+    m_kode->setProperty("bxOwnEnter", true);
+    connect(m_kode, &QLineEdit::textEdited, m_nama, &QLineEdit::clear);
     m_kode->setMaximumWidth(90);
     m_sales = box(m_saleBody, "TxtSales", true);
     m_sales->setToolTip(QStringLiteral("Klik dua kali untuk memilih salesman"));
@@ -306,7 +311,8 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     daftar->setEnabled(screenRegistered(QStringLiteral("Htpenjualan")));
 
     // Keyboard order: header, the line editors, payment, then the buttons.
-    setTabOrder(m_date, m_pickCustomer);
+    setTabOrder(m_date, m_kode);
+    setTabOrder(m_kode, m_pickCustomer);
     setTabOrder(m_pickCustomer, m_sales);
     setTabOrder(m_sales, m_ket);
     setTabOrder(m_ket, m_ref);
@@ -349,7 +355,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
                        static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_diskon), static_cast<QWidget*>(m_biaya),
                        static_cast<QWidget*>(m_ppn), static_cast<QWidget*>(m_bayar), static_cast<QWidget*>(m_sales),
-                       static_cast<QWidget*>(m_orderNo)})
+                       static_cast<QWidget*>(m_orderNo), static_cast<QWidget*>(m_kode)})
         w->installEventFilter(this);
     connect(m_ref, &QLineEdit::returnPressed, this, [this] {
         m_grid->showEditors();
@@ -402,9 +408,9 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
         if (!mayDropLines(m_grid->hasUnsavedLines())) return;
         clear();
         markTypedClean(m_saleBody);  // a new sale: only what is typed from here on asks
-        // A new sale starts as the screen does, with its customer, the
-        // screen scrolled back to its top.
-        m_pickCustomer->setFocus();
+        // A new sale starts as the screen does, with its customer's code,
+        // the screen scrolled back to its top.
+        m_kode->setFocus();
         scrollScreenToTop(this);
     });
     connect(daftar, &QPushButton::clicked, this, [] {
