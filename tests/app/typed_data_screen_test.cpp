@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/number_box.h"
 #include "production/ui/production_screens.h"
@@ -27,8 +28,11 @@
 #include "support/test_db.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -293,10 +297,10 @@ TEST_F(TypedData, EveryBoxThatTakesANumberIsANumberBox) {
 // the frame's close button, Ctrl+F4, Escape and "Keluar", each asks first,
 // with Enter on "Tidak"; "Tidak" keeps the screen and what was typed.
 TEST_F(TypedData, EveryScreenWithTypedDataAsksBeforeClosingAndEnterKeepsIt) {
-    // (The sale, the purchase, the vouchers and the journal ask for their
-    // unsaved lines: their own tests.)
-    const char* const names[] = {"bpiutang", "bhutang", "postingpiutang", "postingvoucher",   "Penyesuaian2", "Mutasi",
-                                 "Produksi", "Costing", "isiJob1",        "SimpleClientMain", "JRetail"};
+    const char* const names[] = {
+        "bpiutang",   "bhutang", "postingpiutang", "postingvoucher",    "Penyesuaian2", "Mutasi",
+        "Produksi",   "Costing", "isiJob1",        "SimpleClientMain",  "JRetail",      "Tpenjualan",
+        "TPembelian", "Tkas",    "Isijurnal",      "postingppnkeluaran"};
     enum class Close { Button, CtrlF4, Escape, Keluar };
     QStringList faults;
     for (const char* n : names) {
@@ -318,6 +322,7 @@ TEST_F(TypedData, EveryScreenWithTypedDataAsksBeforeClosingAndEnterKeepsIt) {
             std::vector<QLineEdit*> boxes = typableBoxes(screen);
             std::stable_partition(boxes.begin(), boxes.end(), [](QLineEdit* b) { return !isNumberBox(b); });
             for (QLineEdit* box : boxes) {
+                if (box->property("bxNotTypedData").toBool()) continue;  // a search
                 typeInto(box, QStringLiteral("7"));
                 closeOthers(screen);
                 if (box->text().contains(QLatin1Char('7'))) {
@@ -375,11 +380,17 @@ TEST_F(TypedData, EveryScreenWithTypedDataAsksBeforeClosingAndEnterKeepsIt) {
 }
 
 // Every entry screen (one that stores what is typed: it has "Simpan" or
-// "Update"), as the main window opens it: a box typed into and Ctrl+F4 asks
-// once, Enter on "Tidak", and "Tidak" keeps the screen as it was.
-TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTyped) {
+// "Update"), as the main window opens it, in every view its choice of what
+// is shown offers (the sale's three frames, the vouchers' two books): each
+// box typed into, each date and number set by its arrows, each tick ticked by
+// Space and each list moved by the arrows, one at a time from a clean screen,
+// and Ctrl+F4 asks once, Enter on "Tidak", and "Tidak" keeps the screen as it
+// was. A control that only picks what is shown (the view, a period, a
+// search) changed alone asks nothing.
+TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTypedTickedOrChosen) {
     QStringList faults;
     int entries = 0;
+    int controls = 0;
     const auto stores = [](QWidget* screen) {
         for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
             const QString caption = b->text().remove(QLatin1Char('&')).trimmed();
@@ -388,51 +399,260 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTyped) {
         }
         return false;
     };
-    // The documents of lines ask for their unsaved lines (their own tests);
-    // the tax export below does not ask yet.
-    const QStringList notHere{QStringLiteral("Tkas"),       QStringLiteral("Tpenjualan"), QStringLiteral("TPembelian"),
-                              QStringLiteral("Isijurnal")};
-    const QStringList notYet{QStringLiteral("postingppnkeluaran")};
-    eachChildScreen([&](const QString& name, QWidget* screen) {
-        if (!stores(screen) || notHere.contains(name) || notYet.contains(name)) return;
-        auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
-        if (!frame) return;
-        ++entries;
-        QLineEdit* typed = nullptr;
-        QString before;
-        std::vector<QLineEdit*> boxes = typableBoxes(screen);
-        std::stable_partition(boxes.begin(), boxes.end(), [](QLineEdit* b) { return !isNumberBox(b); });
-        for (QLineEdit* box : boxes) {
-            QPointer<QLineEdit> alive(box);
-            before = box->text();
-            typeInto(box, QStringLiteral("7"));
-            closeOthers(screen);
-            if (alive && box->text().contains(QLatin1Char('7'))) {
-                typed = box;
-                break;
+    const auto showsOnly = [](const QWidget* w) {
+        for (; w; w = w->parentWidget()) {
+            if (w->property("bxNotTypedData").toBool()) return true;
+            if (w->isWindow()) break;
+        }
+        return false;
+    };
+    const auto reachable = [](QWidget* w, QWidget* screen) {
+        return w->isVisibleTo(screen) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+    };
+    // What a control holds, to see that a change took and that "Tidak" kept it.
+    const auto held = [](QWidget* w) -> QString {
+        if (auto* b = qobject_cast<QLineEdit*>(w)) return b->text();
+        if (auto* d = qobject_cast<QAbstractSpinBox*>(w)) return d->text();
+        if (auto* t = qobject_cast<QCheckBox*>(w)) return QString::number(t->checkState());
+        if (auto* c = qobject_cast<QComboBox*>(w)) return QString::number(c->currentIndex());
+        return {};
+    };
+    // Changed by the keys a user would press; true when it holds the change.
+    const auto change = [&](QWidget* w, const QPointer<QWidget>& screen) {
+        QPointer<QWidget> alive(w);
+        const QString before = held(w);
+        if (auto* b = qobject_cast<QLineEdit*>(w)) {
+            typeInto(b, QStringLiteral("7"));
+        } else {
+            w->setFocus();
+            QApplication::processEvents();
+            if (qobject_cast<QCheckBox*>(w)) {
+                QTest::keyClick(w, Qt::Key_Space);
+            } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+                QTest::keyClick(w, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+            } else {
+                QTest::keyClick(w, Qt::Key_Up);
+                if (alive && held(w) == before) QTest::keyClick(w, Qt::Key_Down);
             }
         }
-        if (!typed) return;  // nothing one types here is kept (a screen only of choices)
-        const QString held = typed->text();
-        const QString typedName = typed->objectName();
-        QPointer<QWidget> alive(screen);
-        QPointer<QLineEdit> box(typed);
-        messages.clear();
-        main->mdiArea()->setActiveSubWindow(frame);
-        typed->setFocus();
-        QTest::keyClick(typed, Qt::Key_F4, Qt::ControlModifier);
-        QApplication::processEvents();
-        if (messages.questions().size() != 1)
-            faults
-                << QStringLiteral("%1 (%2 typed): %3 questions").arg(name, typedName).arg(messages.questions().size());
-        else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
-            faults << name + QStringLiteral(": Enter would answer \"Ya\"");
-        if (!alive || !alive->isVisible() || !box || box->text() != held) {
-            faults << name + QStringLiteral(": \"Tidak\" did not keep the screen as it was");
-            return;
+        if (!screen) return false;
+        closeOthers(screen);
+        return alive && held(w) != before;
+    };
+    const auto sweepView = [&](const QString& view, QPointer<QWidget> screen, QMdiSubWindow* frame) {
+        showGridEditors(screen);
+        std::vector<QPointer<QWidget>> all;
+        for (QLineEdit* b : typableBoxes(screen)) all.emplace_back(b);
+        for (QAbstractSpinBox* d : screen->findChildren<QAbstractSpinBox*>())
+            if (reachable(d, screen) && !d->isReadOnly()) all.emplace_back(d);
+        for (QCheckBox* t : screen->findChildren<QCheckBox*>())
+            if (reachable(t, screen)) all.emplace_back(t);
+        for (QComboBox* c : screen->findChildren<QComboBox*>())
+            if (reachable(c, screen) && c->count() > 1) all.emplace_back(c);
+        // What only picks what is shown first, from the screen as opened: it
+        // asks nothing, and a view changed is changed back.
+        std::stable_partition(all.begin(), all.end(), [&](const QPointer<QWidget>& w) { return showsOnly(w); });
+        for (const QPointer<QWidget>& w : all) {
+            if (!screen || !screen->isVisible()) return;
+            if (!w || !reachable(w, screen)) continue;
+            const QString at = QStringLiteral("%1 %2").arg(view, w->objectName());
+            markTypedClean(screen);
+            if (showsOnly(w)) {
+                auto* views = qobject_cast<QComboBox*>(w.data());
+                const int was = views ? views->currentIndex() : -1;
+                if (!change(w, screen)) continue;
+                ++controls;
+                messages.clear();
+                if (!mayDropUnsaved(screen) || !messages.questions().empty())
+                    faults << at + QStringLiteral(": asked for a choice of what is shown");
+                if (views && w) {
+                    views->setFocus();
+                    QTest::keyClick(views, views->currentIndex() > was ? Qt::Key_Up : Qt::Key_Down);
+                    if (screen) closeOthers(screen);
+                }
+                continue;
+            }
+            if (!change(w, screen)) continue;  // nothing it holds was changed (a box that looks its code up)
+            ++controls;
+            const QString kept = held(w);
+            messages.clear();
+            main->mdiArea()->setActiveSubWindow(frame);
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_F4, Qt::ControlModifier);
+            QApplication::processEvents();
+            const size_t asked = messages.questions().size();
+            if (asked != 1)
+                faults << at + QStringLiteral(": %1 questions").arg(asked);
+            else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
+                faults << at + QStringLiteral(": Enter would answer \"Ya\"");
+            if (!screen || !screen->isVisible() || !w || held(w) != kept) {
+                faults << at + QStringLiteral(": \"Tidak\" did not keep the screen as it was");
+                return;
+            }
         }
-    });
-    EXPECT_GE(entries, 10);
+    };
+    for (const QString& name : registeredScreens()) {
+        if (screenKind(name) != ScreenKind::Child) continue;
+        QPointer<QWidget> screen = openScreen(name);
+        QApplication::processEvents();
+        if (!screen || !stores(screen)) {
+            closeAll();
+            continue;
+        }
+        ++entries;
+        // The choice of what is shown, whose every view is swept.
+        QString viewsName;
+        int viewCount = 1;
+        for (QComboBox* c : screen->findChildren<QComboBox*>())
+            if (c->property("bxNotTypedData").toBool() && reachable(c, screen)) {
+                viewsName = c->objectName();
+                viewCount = c->count();
+            }
+        for (int v = 0; v < viewCount; ++v) {
+            if (v > 0) screen = openScreen(name);
+            QApplication::processEvents();
+            if (!screen) break;
+            auto* views = viewsName.isEmpty() ? nullptr : screen->findChild<QComboBox*>(viewsName);
+            if (views && v > 0) {
+                views->setFocus();
+                for (int i = 0; i < v; ++i) QTest::keyClick(views, Qt::Key_Down);
+                closeOthers(screen);
+                // The view changed alone is nothing typed.
+                messages.clear();
+                if (!mayDropUnsaved(screen) || !messages.questions().empty())
+                    faults << QStringLiteral("%1 view %2: asked with nothing typed").arg(name).arg(v);
+            }
+            auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+            if (frame)
+                sweepView(views ? QStringLiteral("%1 (%2)").arg(name, views->currentText()) : name, screen, frame);
+            closeAll();
+        }
+        closeAll();
+    }
+    EXPECT_GE(entries, 30);
+    EXPECT_GE(controls, 300);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// What a picker hands back is the user's choice as much as a typed code:
+// the sale's customer (shown, never typed) and the bank voucher's bank,
+// picked by keys alone, and the receipt's customer typed and looked up by
+// Enter, ask before the screen closes, and "Tidak" keeps them.
+TEST_F(TypedData, WhatAPickerHandsBackAsksBeforeClosing) {
+    struct Case {
+        const char* screen;
+        int view;          // "Jenis Transaksi" moved down so often
+        const char* pick;  // the picker's button, or "" where the code is typed
+        const char* code;
+        const char* typed = "";
+    };
+    const Case cases[] = {{"Tpenjualan", 0, "Command4", "txtkode"},
+                          {"Tkas", 1, "Command3b", "txtkodeb"},
+                          {"bpiutang", 0, "", "txtkode", "P002"}};
+    for (const Case& c : cases) {
+        QPointer<QWidget> screen = openScreen(QString::fromLatin1(c.screen));
+        ASSERT_NE(screen, nullptr) << c.screen;
+        QApplication::processEvents();
+        if (c.view > 0) {
+            auto* views = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            ASSERT_NE(views, nullptr) << c.screen;
+            views->setFocus();
+            for (int i = 0; i < c.view; ++i) QTest::keyClick(views, Qt::Key_Down);
+        }
+        auto* pick = *c.pick ? screen->findChild<QAbstractButton*>(QString::fromLatin1(c.pick)) : nullptr;
+        auto* code = screen->findChild<QLineEdit*>(QString::fromLatin1(c.code));
+        ASSERT_TRUE((pick || !*c.pick) && code) << c.screen;
+        const QString before = code->text();
+        if (pick) {
+            pick->setFocus();
+            QTest::keyClick(pick, Qt::Key_Space);
+            QApplication::processEvents();
+            QWidget* picker = QApplication::focusWidget();
+            ASSERT_TRUE(picker && !screen->isAncestorOf(picker)) << c.screen << ": the picker has not the keys";
+            QTest::keyClick(picker, Qt::Key_Return);
+        } else {
+            typeInto(code, QString::fromLatin1(c.typed));
+            QTest::keyClick(code, Qt::Key_Return);
+        }
+        QApplication::processEvents();
+        const QString picked = code->text();
+        ASSERT_FALSE(picked.isEmpty() || picked == before) << c.screen;
+        closeOthers(screen);
+        messages.clear();
+        QWidget* at = screen->focusWidget() ? screen->focusWidget() : code;
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_F4, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.questions().size(), 1U) << c.screen;
+        EXPECT_TRUE(screen && screen->isVisible() && code->text() == picked) << c.screen;
+        closeAll();
+    }
+}
+
+// "Transaksi Baru" starts a document afresh: on every screen and view that
+// has it, with every box typed into (the header, the line's boxes), it leaves
+// nothing that asks before closing; what the screen fills in itself (the
+// next number, today's date) is nothing typed.
+TEST_F(TypedData, ANewDocumentClosesWithoutAsking) {
+    QStringList faults;
+    int fresh = 0;
+    const auto newButton = [](QWidget* screen) -> QAbstractButton* {
+        for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(screen) && b->isEnabled() &&
+                b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("Transaksi Baru"))
+                return b;
+        return nullptr;
+    };
+    for (const QString& name : registeredScreens()) {
+        if (screenKind(name) != ScreenKind::Child) continue;
+        for (int view = 0;; ++view) {
+            QPointer<QWidget> screen = openScreen(name);
+            QApplication::processEvents();
+            if (!screen) break;
+            auto* views = [&]() -> QComboBox* {
+                for (QComboBox* c : screen->findChildren<QComboBox*>())
+                    if (c->property("bxNotTypedData").toBool() && c->isVisibleTo(screen)) return c;
+                return nullptr;
+            }();
+            if (view > 0 && (!views || view >= views->count())) {
+                closeAll();
+                break;
+            }
+            if (views && view > 0) {
+                views->setFocus();
+                for (int i = 0; i < view; ++i) QTest::keyClick(views, Qt::Key_Down);
+                closeOthers(screen);
+            }
+            const QString at = views ? QStringLiteral("%1 (%2)").arg(name, views->currentText()) : name;
+            if (newButton(screen)) {
+                ++fresh;
+                showGridEditors(screen);
+                for (QLineEdit* box : typableBoxes(screen)) {
+                    QPointer<QLineEdit> alive(box);
+                    if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+                    typeInto(box, QStringLiteral("7"));
+                    if (!screen) break;
+                    closeOthers(screen);
+                }
+                if (QAbstractButton* baru = screen ? newButton(screen) : nullptr) {
+                    messages.clear();
+                    messages.answerNext(Answer::Yes);  // lines typed may go
+                    baru->setFocus();
+                    QTest::keyClick(baru, Qt::Key_Space);
+                    if (!screen) break;
+                    closeOthers(screen);
+                    messages.clear();
+                    if (!mayDropUnsaved(screen) || !messages.questions().empty())
+                        faults << at + QStringLiteral(": asks after \"Transaksi Baru\"");
+                } else {
+                    faults << at + QStringLiteral(": \"Transaksi Baru\" gone after typing");
+                }
+            }
+            closeAll();
+            if (!views) break;
+        }
+    }
+    EXPECT_GE(fresh, 12);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -342,9 +342,14 @@ TEST_F(TkasScreen, AVoucherWithUnsavedLinesAsksBeforeItIsClosedAndRefusesAnAmoun
     ASSERT_EQ(screen->cashFrame()->grid()->count(), 1);
     EXPECT_EQ(text("txttotal"), QStringLiteral("1,500,000.00"));
 
-    // "Keluar" with the line unsaved asks; "Tidak" keeps the screen and its line.
-    child<QPushButton>("cmdkeluar")->click();
+    // "Transaksi Baru" and then "Keluar" with the line unsaved each ask;
+    // "Tidak" keeps the screen and its line.
+    child<QPushButton>("Command2")->click();
     ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questions().back().text, newDocumentQuestion());
+    EXPECT_EQ(screen->cashFrame()->grid()->count(), 1);
+    child<QPushButton>("cmdkeluar")->click();
+    ASSERT_EQ(messages.questions().size(), 2U);
     EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->cashFrame()->grid()->count(), 1);
@@ -353,6 +358,6 @@ TEST_F(TkasScreen, AVoucherWithUnsavedLinesAsksBeforeItIsClosedAndRefusesAnAmoun
     child<QPushButton>("cmdsimpan")->click();
     EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
     child<QPushButton>("cmdkeluar")->click();
-    EXPECT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questions().size(), 2U);
     EXPECT_FALSE(screen->isVisible());
 }

@@ -298,6 +298,7 @@ TEST_F(IsijurnalScreen, EachScreenKeepsItsOwnCursorAndALatePickChangesOnlyTheAcc
     ASSERT_EQ(screen->gridRow(), 3);
     QTest::keyClick(child("tkode"), Qt::Key_Return);
     picker = openPickers().front();
+    messages.answerNext(Answer::Yes);  // the two lines typed may go
     child<QPushButton>("Command2")->click();
     ASSERT_TRUE(highlight(picker, kKas));
     QTest::keyClick(picker->list(), Qt::Key_Return);
@@ -456,6 +457,12 @@ TEST_F(IsijurnalScreen, UnsavedLinesAskBeforeClosingAndASavedJournalTakesNoNewLi
     // 1,000.00 cash against 1,000.00 revenue, not saved.
     enterLine(kKas, "debet", "1000");
     enterLine(kPenjualan, "kredit", "1000");
+    // "Transaksi Baru" asks before the lines go; "Tidak" keeps them.
+    child<QPushButton>("Command2")->click();
+    ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questions().back().text, newDocumentQuestion());
+    EXPECT_EQ(screen->gridRowCount(), 2);
+    messages.clear();
     // "Keluar", then Escape: each asks; "Tidak" keeps the journal as typed.
     child<QPushButton>("cmdkeluar")->click();
     QTest::keyClick(child("txtref"), Qt::Key_Escape);

@@ -218,6 +218,10 @@ TEST_F(JobScreens, ANewJobIsRefusedWithoutCustomerAndSavedOnceOneIsPicked) {
     const report::ReportPreview* preview = report::ReportPreview::find(QStringLiteral("CtkSPKJob"));
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->model().pages.size(), 1u);
+    // Stored: the typed job closes without a question.
+    messages.clear();
+    EXPECT_TRUE(s->close());
+    EXPECT_TRUE(messages.questions().empty());
 }
 
 // Leaving the code box with the code of an active or a finished job says so
@@ -298,6 +302,11 @@ TEST_F(JobScreens, EditUpdatesAnActiveJobAndAFinishedJobOpensReadOnly) {
     EXPECT_TRUE(child<QPushButton>(view, "cmdsimpan")->isHidden());
     EXPECT_FALSE(child<QPushButton>(view, "Command1")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(view, "CmdCetak")->isEnabled());
+    // Shown as stored, it closes without a question.
+    QApplication::processEvents();
+    messages.clear();
+    EXPECT_TRUE(view->close());
+    EXPECT_TRUE(messages.questions().empty());
 }
 
 // Typed changes are not dropped by the next opening without a question.

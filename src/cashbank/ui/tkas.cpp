@@ -319,7 +319,9 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     }
     connect(m_save, &QPushButton::clicked, this, &VoucherFrame::save);
     connect(m_new, &QPushButton::clicked, this, [this] {
+        if (!mayDropLines(m_grid->hasUnsavedLines())) return;
         ready();
+        markTypedClean(this);  // a new voucher: only what is typed from here on asks
         if (m_isBank)
             m_pickBank->setFocus();
         else
@@ -593,6 +595,7 @@ Tkas::Tkas(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     kindCaption->setBuddy(m_combo);  // Alt+T
     m_combo->setObjectName(QStringLiteral("Combo1"));
     m_combo->addItems({QStringLiteral("Transaksi Kas"), QStringLiteral("Transaksi Bank")});
+    notTypedData(m_combo);  // it shows the other book; the books' boxes hold the data
     top->addWidget(m_combo);
     top->addStretch(1);
     layout->addLayout(top);

@@ -170,7 +170,11 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
             const double diff = parseTypedOr(m_totalDebit->text(), 0) - parseTypedOr(m_totalCredit->text(), 0);
             m_difference->setText(formatStandard(diff));
         });
-    connect(fresh, &QPushButton::clicked, this, &Isijurnal::newJournal);
+    connect(fresh, &QPushButton::clicked, this, [this] {
+        if (!mayDropLines(m_grid->hasUnsavedLines())) return;
+        newJournal();
+        markTypedClean(this);  // a new journal: only what is typed from here on asks
+    });
     connect(m_save, &QPushButton::clicked, this, &Isijurnal::save);
     connect(update, &QPushButton::clicked, this, &Isijurnal::saveCorrection);
     connect(save2, &QPushButton::clicked, this, &Isijurnal::saveReentry);

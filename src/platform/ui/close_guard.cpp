@@ -3,19 +3,71 @@
 #include "platform/messages.h"
 #include "platform/ui/line_grid.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSpinBox>
+#include <QTimer>
 #include <QWidget>
 
 namespace bx {
 namespace {
 
 const char* const kAgreed = "bxDropAgreed";
+const char* const kWatched = "bxTypedWatched";
+const char* const kNotData = "bxNotTypedData";
+
+// Whether a change of `control` on `screen` now is the user's: the control
+// (or a box in it) has the keys, its list or calendar is open, or the keys
+// are in another window (a picker, a dialog the screen opened) whose choice
+// the screen is taking.
+bool engaged(QWidget* control, const QWidget* screen) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == control || control->isAncestorOf(focus))) return true;
+    if (focus && focus != screen && !screen->isAncestorOf(focus)) {
+        if (focus->window() != screen->window()) return true;
+        for (QWidget* w = focus; w; w = w->parentWidget())
+            if (qobject_cast<QMdiSubWindow*>(w)) return true;
+    }
+    if (auto* choice = qobject_cast<QComboBox*>(control); choice && choice->view() && choice->view()->isVisible())
+        return true;
+    if (auto* date = qobject_cast<QDateTimeEdit*>(control);
+        date && date->calendarPopup() && date->calendarWidget() && date->calendarWidget()->isVisible())
+        return true;
+    return false;
+}
+
+// What a watched control holds, as a text to compare.
+QString heldBy(const QObject* control) {
+    if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+    if (auto* lines = qobject_cast<const QPlainTextEdit*>(control)) return lines->toPlainText();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) return spin->text();
+    if (auto* tick = qobject_cast<const QCheckBox*>(control)) return QString::number(tick->checkState());
+    if (auto* choice = qobject_cast<const QComboBox*>(control))
+        return QString::number(choice->currentIndex()) + QLatin1Char('|') + choice->currentText();
+    return {};
+}
+
+bool notData(const QWidget* control) {
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (w->property(kNotData).toBool()) return true;
+        if (w->isWindow()) break;
+    }
+    return false;
+}
 
 class CloseGuard : public QObject {
 public:
@@ -24,30 +76,20 @@ public:
     void setUnsaved(std::function<bool()> unsaved) { m_unsaved = std::move(unsaved); }
     void setScreenFirst(bool first) { m_screenFirst = first; }
 
-    // Follows what the user types into the screen's boxes from now on.
+    // Follows what the user types, ticks and chooses in the screen from now on.
     void trackTyped() {
         if (m_tracking) return;
         m_tracking = true;
-        for (QLineEdit* box : m_screen->findChildren<QLineEdit*>())
-            connect(box, &QLineEdit::textEdited, this, [this, box = QPointer<QLineEdit>(box)] {
-                if (box && !m_typed.contains(box)) m_typed.append(box);
-            });
-        // A text of several lines (an address) is typed into where it has the focus.
-        for (QPlainTextEdit* box : m_screen->findChildren<QPlainTextEdit*>())
-            connect(box, &QPlainTextEdit::textChanged, this, [this, box = QPointer<QPlainTextEdit>(box)] {
-                if (box && box->hasFocus() && !m_typedLines.contains(box)) m_typedLines.append(box);
-            });
         markClean();
     }
 
+    // What every control holds now is what closing may drop without a word.
     void markClean() {
         m_typed.clear();
         m_clean.clear();
-        m_typedLines.clear();
-        m_cleanLines.clear();
-        for (QLineEdit* box : m_screen->findChildren<QLineEdit*>()) m_clean.insert(box, box->text());
-        for (QPlainTextEdit* box : m_screen->findChildren<QPlainTextEdit*>())
-            m_cleanLines.insert(box, box->toPlainText());
+        watchNew();
+        for (const QPointer<QWidget>& control : m_watched)
+            if (control) m_clean.insert(control.data(), heldBy(control));
     }
 
     bool holdsUnsaved() const {
@@ -55,10 +97,10 @@ public:
         if (!m_tracking) return false;
         for (LineGrid* grid : m_screen->findChildren<LineGrid*>())
             if (grid->hasUnsavedLines()) return true;
-        for (const QPointer<QLineEdit>& box : m_typed)
-            if (box && !box->isReadOnly() && box->text() != m_clean.value(box.data())) return true;
-        for (const QPointer<QPlainTextEdit>& box : m_typedLines)
-            if (box && !box->isReadOnly() && box->toPlainText() != m_cleanLines.value(box.data())) return true;
+        for (const QPointer<QWidget>& control : m_typed) {
+            if (!control || readOnly(control)) continue;
+            if (heldBy(control) != m_clean.value(control.data())) return true;
+        }
         return false;
     }
 
@@ -80,6 +122,7 @@ protected:
         if (event->type() == QEvent::Show) {
             // Shown again (a screen kept and reopened): asked afresh.
             m_screen->setProperty(kAgreed, false);
+            if (m_tracking) watchNew();
         } else if (event->type() == QEvent::KeyPress) {
             // Escape no box, list or grid of the screen took closes it.
             auto* key = static_cast<QKeyEvent*>(event);
@@ -100,14 +143,98 @@ protected:
     }
 
 private:
+    static bool readOnly(const QWidget* control) {
+        if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->isReadOnly();
+        if (auto* lines = qobject_cast<const QPlainTextEdit*>(control)) return lines->isReadOnly();
+        if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) return spin->isReadOnly();
+        return false;
+    }
+
+    // The user changed `control`: what it held before is kept to compare.
+    void typed(QWidget* control) {
+        if (!m_typed.contains(control)) m_typed.append(control);
+    }
+    // The screen changed `control` itself: while the user has not changed it,
+    // that is what it holds when clean (a number or a date filled in, a
+    // record shown).
+    void filled(QWidget* control) {
+        if (!m_typed.contains(control)) m_clean.insert(control, heldBy(control));
+    }
+
+    // Watches the controls of the screen not watched yet (a control added
+    // after the screen was built is watched from its next clean state).
+    void watchNew() {
+        const auto fresh = [this](QWidget* control) {
+            if (control->property(kWatched).toBool() || notData(control)) return false;
+            control->setProperty(kWatched, true);
+            m_watched.append(control);
+            m_clean.insert(control, heldBy(control));
+            return true;
+        };
+        for (QLineEdit* box : m_screen->findChildren<QLineEdit*>()) {
+            // The box of a date or number box: the date box is watched.
+            if (qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || !fresh(box)) continue;
+            connect(box, &QLineEdit::textEdited, this, [this, box] { typed(box); });
+            connect(box, &QLineEdit::textChanged, this, [this, box] {
+                if (!box->hasFocus() && engaged(box, m_screen))
+                    typed(box);  // what a picker put in
+                else
+                    filled(box);
+            });
+        }
+        // A date or a number set by its keys, its arrows or its calendar.
+        for (QAbstractSpinBox* spin : m_screen->findChildren<QAbstractSpinBox*>()) {
+            if (!fresh(spin)) continue;
+            const auto changed = [this, spin] {
+                if (engaged(spin, m_screen))
+                    typed(spin);
+                else
+                    filled(spin);
+            };
+            if (auto* date = qobject_cast<QDateTimeEdit*>(spin))
+                connect(date, &QDateTimeEdit::dateTimeChanged, this, changed);
+            else if (auto* whole = qobject_cast<QSpinBox*>(spin))
+                connect(whole, &QSpinBox::textChanged, this, changed);
+            else if (auto* number = qobject_cast<QDoubleSpinBox*>(spin))
+                connect(number, &QDoubleSpinBox::textChanged, this, changed);
+        }
+        // A text of several lines (an address) is typed into where it has the focus.
+        for (QPlainTextEdit* box : m_screen->findChildren<QPlainTextEdit*>()) {
+            if (!fresh(box)) continue;
+            connect(box, &QPlainTextEdit::textChanged, this, [this, box] {
+                if (engaged(box, m_screen))
+                    typed(box);
+                else
+                    filled(box);
+            });
+        }
+        for (QCheckBox* tick : m_screen->findChildren<QCheckBox*>()) {
+            if (!fresh(tick)) continue;
+            connect(tick, &QCheckBox::toggled, this, [this, tick] {
+                if (engaged(tick, m_screen))
+                    typed(tick);
+                else
+                    filled(tick);
+            });
+        }
+        for (QComboBox* choice : m_screen->findChildren<QComboBox*>()) {
+            if (!fresh(choice)) continue;
+            connect(choice, &QComboBox::currentIndexChanged, this, [this, choice] {
+                if (engaged(choice, m_screen))
+                    typed(choice);
+                else
+                    filled(choice);
+            });
+        }
+    }
+
     QWidget* m_screen;
     std::function<bool()> m_unsaved;
     bool m_screenFirst = false;
     bool m_tracking = false;
-    QList<QPointer<QLineEdit>> m_typed;        // the boxes typed into since clean
-    QHash<const QLineEdit*, QString> m_clean;  // what each box held when clean
-    QList<QPointer<QPlainTextEdit>> m_typedLines;
-    QHash<const QPlainTextEdit*, QString> m_cleanLines;
+    QList<QPointer<QWidget>> m_watched;      // every box, tick and choice followed
+    QList<QPointer<QWidget>> m_typed;        // those the user changed since clean
+    QHash<const QObject*, QString> m_clean;  // what each held when clean
 };
 
 CloseGuard* guardOf(QWidget* screen) {
@@ -139,6 +266,7 @@ void guardUnsavedLines(QWidget* screen, std::function<bool()> unsaved) {
     CloseGuard* g = ensureGuard(screen);
     g->setUnsaved(std::move(unsaved));
     g->setScreenFirst(false);
+    g->trackTyped();
 }
 
 QWidget* guardTypedData(QWidget* screen, std::function<bool()> unsaved) {
@@ -153,9 +281,14 @@ void markTypedClean(QWidget* screen) {
     for (QWidget* w = screen; w; w = w->parentWidget())
         if (CloseGuard* g = guardOf(w)) {
             g->markClean();
+            // What the screen still fills in the same step (the first line
+            // shown, the focus put in place) belongs to the clean state too.
+            QTimer::singleShot(0, g, [g] { g->markClean(); });
             return;
         }
 }
+
+void notTypedData(QWidget* control) { control->setProperty(kNotData, true); }
 
 void escapeCloses(QWidget* screen) {
     if (guardOf(screen)) return;

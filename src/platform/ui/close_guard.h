@@ -9,6 +9,9 @@
 //   guardUnsavedLines(this, [this] { return m_grid->hasUnsavedLines(); });
 //   guardTypedData(this, [this] { return paymentTyped(); });
 //
+// Typed, ticked or chosen (see guardTypedData): what the user changed since
+// the screen was last clean, not what the screen filled in itself.
+//
 // Every child window (showChildWindow) closes by Escape that neither a box of
 // it nor the screen itself used, asking first where it is guarded.
 #include <QString>
@@ -27,15 +30,23 @@ QString newDocumentQuestion();
 // the lines may go.
 bool mayDropLines(bool unsaved, const QString& question = newDocumentQuestion());
 
-// Guards `screen`; `unsaved` answers whether it holds unsaved lines now.
-// Escape that reaches the screen itself closes it (asking as above).
+// Guards `screen` by what the user typed into it, as guardTypedData does;
+// `unsaved` answers whether it holds unsaved lines now. Escape that reaches
+// the screen itself closes it (asking as above). Every document frame's
+// screen is guarded so: a header typed (a code, a reference, a date, an
+// amount) asks before closing even with no line yet.
 void guardUnsavedLines(QWidget* screen, std::function<bool()> unsaved);
 
-// Guards `screen` by what the user typed into it: closing asks when a box of
-// it the user typed into holds another text than when the screen was last
-// clean (opened, or markTypedClean after a save or a fresh start), when one
-// of its line grids holds unsaved lines, or when `unsaved` (if given) says
-// so. Returns the screen, for a registration's factory.
+// Guards `screen` by what the user typed, ticked and chose in it: closing
+// asks when a box the user typed into (a date by its keys or its calendar
+// too), a tick box the user ticked, a list the user chose from, or a box
+// filled from a picker or dialog the user chose in, holds another value than
+// when the screen was last clean (opened, or
+// markTypedClean after a save, a fresh start or a stored record shown),
+// when one of its line grids holds unsaved lines, or when `unsaved` (if
+// given) says so. What the screen fills in itself (the next number, today's
+// date, a name looked up) is no typed data. Returns the screen, for a
+// registration's factory.
 QWidget* guardTypedData(QWidget* screen, std::function<bool()> unsaved = {});
 template <class Screen>
 Screen* typedDataGuarded(Screen* screen) {
@@ -44,8 +55,14 @@ Screen* typedDataGuarded(Screen* screen) {
 }
 // What `screen`'s boxes hold now is saved (or deliberately started afresh):
 // only what is typed from here on asks before closing. `screen` may be a
-// frame inside the guarded screen.
+// frame inside the guarded screen. A line grid calls it as it is saved or
+// shows a stored document (LineGrid::markSaved, markUnchanged).
 void markTypedClean(QWidget* screen);
+
+// `control` (and what it holds) only searches or picks what the screen
+// shows (a search box, the kind of document, a period): changed, it loses
+// nothing, and closing does not ask for it.
+void notTypedData(QWidget* control);
 
 // Escape that neither a box nor the screen itself used closes `screen`
 // (asking first where it is guarded). Every child window gets it.

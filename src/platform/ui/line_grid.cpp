@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/number_box.h"
 
@@ -579,6 +580,12 @@ void LineGrid::clearLines() {
 void LineGrid::markSaved() {
     m_unsaved = false;
     m_saved = true;
+    markTypedClean(this);  // the document's header is stored with its lines
+}
+
+void LineGrid::markUnchanged() {
+    m_unsaved = false;
+    markTypedClean(this);  // a stored document shown: nothing typed yet
 }
 
 quint64 LineGrid::lineKey(int line) {

@@ -192,10 +192,12 @@ public:
     void clearLines();
     // The lines as they stand were just saved: nothing is unsaved until a
     // line changes again, and Enter on the empty line after them asks for no
-    // pick until something is typed there (the document is done).
+    // pick until something is typed there (the document is done). What was
+    // typed on the screen around the grid is saved with it (markTypedClean).
     void markSaved();
-    // The lines are a stored document just loaded: only a change is unsaved.
-    void markUnchanged() { m_unsaved = false; }
+    // The lines are a stored document just loaded: only a change is unsaved,
+    // on the grid and on the screen around it.
+    void markUnchanged();
     // Whether the grid holds lines changed since they were cleared or saved.
     bool hasUnsavedLines() const { return m_unsaved && lastLine() > 0; }
 

@@ -250,12 +250,12 @@ void IsiJob1::clearBoxes() {
     for (QDateEdit* d : {m_pickMulai, m_pickSampai, m_pickTrans}) d->setDate(today);
     m_catatan->setPlainText(QStringLiteral("-"));
     m_filling = false;
-    m_unsaved = false;
+    markClean();
 }
 
 bool IsiJob1::mayReplace() {
     if (!mayDropLines(m_unsaved, jobChangesQuestion())) return false;
-    m_unsaved = false;
+    markClean();
     return true;
 }
 
@@ -357,7 +357,7 @@ void IsiJob1::showJob(const Job& j) {
     setDate(m_pickTrans, m_tglTrans, j.tgltrans);
     m_catatan->setPlainText(j.catatan);
     m_filling = false;
-    m_unsaved = false;
+    markClean();
 }
 
 Job IsiJob1::jobOfBoxes() const {
@@ -396,7 +396,7 @@ void IsiJob1::simpan() {
     if (!numberBoxAccepts(m_estBiaya)) return;
     const Job job = jobOfBoxes();
     if (!guarded([&] { saveJob(m_db, job); })) return;
-    m_unsaved = false;
+    markClean();
     // An open list shows the new job at once.
     if (QWidget* list = openInstance(QStringLiteral("job")))
         QMetaObject::invokeMethod(list, "isi_data", Qt::DirectConnection);
@@ -409,7 +409,7 @@ void IsiJob1::update() {
     if (!numberBoxAccepts(m_estBiaya)) return;
     const Job job = jobOfBoxes();
     if (!guarded([&] { updateJob(m_db, job); })) return;
-    m_unsaved = false;
+    markClean();
     close();
     // The list shows every active job again.
     if (QWidget* list = openInstance(QStringLiteral("job")))
@@ -562,7 +562,7 @@ void IsiJob1::selesai() {
     }
     if (!askYesNo(QStringLiteral("Project : ") + m_nama->text() + QStringLiteral(" Selesai ?"),
                   QStringLiteral("Konfirmasi"))) {
-        m_unsaved = false;
+        markClean();
         close();
         return;
     }
@@ -574,12 +574,17 @@ void IsiJob1::selesai() {
     doc.tgltrans = m_tglTrans->text().isEmpty() ? QDate() : m_pickTrans->date();
     doc.catatan = m_catatan->toPlainText();
     if (!guarded([&] { completeJob(m_db, doc); })) return;
-    m_unsaved = false;
+    markClean();
     // The list shows every active job again.
     if (QWidget* list = openInstance(QStringLiteral("job")))
         QMetaObject::invokeMethod(list, "isi_data", Qt::DirectConnection);
     showMessage(QStringLiteral("Data berhasil disimpan"));
     close();
+}
+
+void IsiJob1::markClean() {
+    m_unsaved = false;
+    markTypedClean(this);  // stored, shown as stored or started afresh: only what is typed from here on asks
 }
 
 }  // namespace bx

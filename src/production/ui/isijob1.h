@@ -61,6 +61,8 @@ private:
     // (after its message) when the user kept them or the job is gone.
     std::optional<Job> jobToOpen(JobStatus status, const QString& kode);
     void clearBoxes();
+    // Nothing typed is unsaved from here on (saved, shown as stored, afresh).
+    void markClean();
     void showJob(const Job& job);
     Job jobOfBoxes() const;
     void setEditable(bool editable);

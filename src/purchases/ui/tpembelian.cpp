@@ -114,6 +114,7 @@ void TPembelian::buildPanel() {
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItems(
         {QStringLiteral("Transaksi Pembelian"), QStringLiteral("Order Pembelian"), QStringLiteral("Retur Pembelian")});
+    notTypedData(m_combo1);  // it shows another frame; the frames' boxes hold the data
     row->addWidget(m_combo1);
     QLabel* payCaption = label(panel, nullptr, QStringLiteral("Cara Ba&yar"));
     row->addWidget(payCaption);

@@ -214,7 +214,9 @@ void TPembelian::buildOrderFrame() {
 
     wireCommon(f, QStringLiteral("Command1"));
     connect(f.fresh, &QPushButton::clicked, this, [this] {
-        if (tpb::mayDropTypedLines(m_f[1])) clear0();
+        if (!tpb::mayDropTypedLines(m_f[1])) return;
+        clear0();
+        markTypedClean(this);  // a new order: only what is typed from here on asks
     });
     connect(m_delivery, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { m_deliveryText->setText(showDate(d)); });

@@ -215,7 +215,9 @@ void TPembelian::buildPurchaseFrame() {
     connect(f.print, &QPushButton::clicked, this, &TPembelian::onCetak);
     connect(m_preview, &QPushButton::clicked, this, &TPembelian::onPreview);
     connect(f.fresh, &QPushButton::clicked, this, [this] {
-        if (tpb::mayDropTypedLines(m_f[0])) clear();
+        if (!tpb::mayDropTypedLines(m_f[0])) return;
+        clear();
+        markTypedClean(this);  // a new purchase: only what is typed from here on asks
     });
     connect(m_optBeli, &QRadioButton::clicked, this, [this] { setKind(PurchaseKind::Direct); });
     connect(m_optOrder, &QRadioButton::clicked, this, [this] { setKind(PurchaseKind::FromOrder); });

@@ -292,6 +292,7 @@ void TPembelian::buildReturnFrame() {
         if (!tpb::mayDropTypedLines(m_f[2])) return;
         clear1();
         m_stockCheck2->setVisible(true);
+        markTypedClean(this);  // a new return: only what is typed from here on asks
     });
     const bool listThere = screenRegistered(QStringLiteral("Htpembelian"));
     m_wholeReturn->setEnabled(listThere);

@@ -345,7 +345,7 @@ void SettlementScreen::readyLayout() {
     m_cetak->setEnabled(false);
 }
 
-void SettlementScreen::readyNew() {
+void SettlementScreen::readyNew(bool fresh) {
     m_grid->clearContents();
     m_grid->setRowCount(kSettlementEmptyRows);
     m_row = 1;
@@ -371,7 +371,7 @@ void SettlementScreen::readyNew() {
     m_cetak->setEnabled(false);
     m_saved = false;
     m_kode->setFocus();
-    markTypedClean(this);  // a new settlement: only what is typed from here on asks
+    if (fresh) markTypedClean(this);  // a new settlement: only what is typed from here on asks
 }
 
 void SettlementScreen::showItems(const std::vector<OpenItem>& items, bool byNumber) {
@@ -417,7 +417,7 @@ bool SettlementScreen::enterCode(bool viaEnter) {
     std::optional<PickedParty> party;
     if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, m_w.party, typed); })) return false;
     if (party) {
-        readyNew();
+        readyNew(false);  // the code typed is the user's: closing asks for it
         if (loadParty(*party)) return true;
         m_kode->setText(typed);
         return false;

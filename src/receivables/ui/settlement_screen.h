@@ -66,7 +66,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void readyNew();
+    // A new settlement; `fresh`: nothing typed so far counts (not when the
+    // code the user typed is about to be loaded).
+    void readyNew(bool fresh = true);
     void readyLayout();
     void refit();
     // The grid's columns wide enough for what they hold.

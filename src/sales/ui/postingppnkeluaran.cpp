@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
@@ -194,6 +195,10 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     // code of digits (its leading zeros are part of it), not a number.
     makeNumberBox(m_left, NumberKind::Whole);
     m_serial->setProperty("bxDigitCode", true);
+    // The period and the search only pick what the list shows: the serials
+    // and the ticks are what closing would drop.
+    for (QWidget* w : {static_cast<QWidget*>(m_from), static_cast<QWidget*>(m_to), static_cast<QWidget*>(m_search)})
+        notTypedData(w);
     tampilkan->setFocus();
 }
 
@@ -293,6 +298,7 @@ void Postingppnkeluaran::simpan() {
     }
     m_serial->setText(m_serial->text().trimmed());
     m_left->setText(QString::number(*parseSerialNumber(m_left->text())));
+    markTypedClean(this);  // stored: closing drops nothing
     showMessage(QStringLiteral(" Berhasil di simpan ... "));
 }
 
@@ -345,6 +351,7 @@ void Postingppnkeluaran::proses() {
     if (!guarded([&] { now = issuePpnExport(m_db, rowsOut, m_serial->text().trimmed(), *left, path); })) return;
     m_serial->setText(now.next);
     m_left->setText(now.left);
+    markTypedClean(this);  // exported: the serials moved on are stored
 }
 
 }  // namespace bx

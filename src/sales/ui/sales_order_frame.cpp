@@ -246,6 +246,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
         if (!mayDropLines(m_grid->hasUnsavedLines())) return;
         clear1();
         m_sisa->setText(QStringLiteral("0"));
+        markTypedClean(this);  // a new order: only what is typed from here on asks
         m_pickCustomer->setFocus();
     });
     connect(keluar, &QPushButton::clicked, this, [this] { emit closeRequested(); });

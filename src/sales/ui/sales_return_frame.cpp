@@ -221,6 +221,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     connect(baru, &QPushButton::clicked, this, [this] {
         if (!mayDropLines(m_grid->hasUnsavedLines())) return;
         clearR();
+        markTypedClean(this);  // a new return: only what is typed from here on asks
         m_pickCustomer->setFocus();
     });
     connect(keluar, &QPushButton::clicked, this, &SalesReturnFrame::closeRequested);

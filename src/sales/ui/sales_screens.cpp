@@ -1,6 +1,7 @@
 #include "sales/ui/sales_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "platform/ui/close_guard.h"
 #include "sales/ui/below_cost_windows.h"
 #include "sales/ui/hopenjualan.h"
 #include "sales/ui/htpenjualan.h"
@@ -11,7 +12,8 @@
 namespace bx {
 
 void registerSalesScreens(Database& db) {
-    registerScreen(QStringLiteral("postingppnkeluaran"), [&db] { return new Postingppnkeluaran(db); });
+    registerScreen(QStringLiteral("postingppnkeluaran"),
+                   [&db] { return typedDataGuarded(new Postingppnkeluaran(db)); });
     registerScreen(QStringLiteral("Tpenjualan"), [&db] { return new Tpenjualan(db); });
     registerScreen(QStringLiteral("Htpenjualan"), [&db] {
         auto* list = new Htpenjualan(db);

@@ -75,6 +75,7 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItems(
         {QStringLiteral("Transaksi Penjualan"), QStringLiteral("Order Penjualan"), QStringLiteral("Retur Penjualan")});
+    notTypedData(m_combo1);  // it shows another frame; the frames' boxes hold the data
     top->addWidget(m_combo1);
     auto* payCaption = new QLabel(QStringLiteral("Cara Ba&yar"), this);
     top->addWidget(payCaption);

@@ -407,6 +407,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(baru, &QPushButton::clicked, this, [this] {
         if (!mayDropLines(m_grid->hasUnsavedLines())) return;
         clear();
+        markTypedClean(m_saleBody);  // a new sale: only what is typed from here on asks
         // A new sale starts as the screen does, with its customer's code,
         // the screen scrolled back to its top.
         m_kode->setFocus();
