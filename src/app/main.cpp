@@ -9,6 +9,7 @@
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
+#include "platform/heap_pages.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
 #include "receivables/ui/receivables_screens.h"
@@ -32,6 +33,7 @@
 #include <functional>
 
 int main(int argc, char** argv) {
+    bx::restartWithHugePageHeap(argv);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fputs("Brantolex Accounting needs a graphical desktop, and this session has no display "
