@@ -5,6 +5,7 @@
 #include "core/migrations.h"
 #include "core/save_lock.h"
 #include "core/user_checks.h"
+#include "platform/file_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,12 +32,6 @@ qlonglong countRows(Database& db, const QString& table) {
 // The temporary name beside the target: the copy becomes the target only by a rename.
 QString partialName(const QString& target) {
     return QStringLiteral("%1.%2.tmp").arg(target, QUuid::createUuid().toString(QUuid::Id128).left(12));
-}
-
-bool sameFile(const QString& a, const QString& b) {
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
 // Removes the partial copy on every way out but a successful rename.

@@ -6,6 +6,7 @@
 #include "core/rights.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "platform/file_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,8 +109,7 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
     if (!info.absoluteDir().exists())
         throw RuleError(failedText(QStringLiteral("Folder %1 tidak ditemukan").arg(info.absolutePath())));
     if (info.isDir()) throw RuleError(failedText(QStringLiteral("%1 adalah sebuah folder").arg(request.target)));
-    if (current.engine() == Engine::Sqlite && info.exists() &&
-        info.canonicalFilePath() == QFileInfo(current.location()).canonicalFilePath())
+    if (current.engine() == Engine::Sqlite && info.exists() && sameFile(request.target, current.location()))
         throw ValidationError(QStringLiteral("Database baru tidak boleh sama dengan database yang sedang dipakai !"),
                               QStringLiteral("Pesan"));
     if (info.exists() && !request.overwrite)

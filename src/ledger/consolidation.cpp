@@ -8,6 +8,7 @@
 #include "core/save_lock.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "platform/file_paths.h"
 #include "platform/format.h"
 
 #include <QDir>
@@ -102,8 +103,7 @@ std::unique_ptr<Database> openConsolidationTarget(Database& source, const QStrin
     if (!server) {
         const QFileInfo file(where);
         if (!file.isFile()) throw RuleError(targetNotFoundText());
-        if (source.engine() == Engine::Sqlite &&
-            file.canonicalFilePath() == QFileInfo(source.location()).canonicalFilePath())
+        if (source.engine() == Engine::Sqlite && sameFile(where, source.location()))
             throw ValidationError(
                 QStringLiteral("Database tujuan tidak boleh sama dengan database yang sedang dipakai !"));
     } else if (source.engine() == Engine::Postgres && where == source.location()) {

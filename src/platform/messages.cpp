@@ -1,5 +1,6 @@
 #include "platform/messages.h"
 
+#include "platform/file_paths.h"
 #include "platform/open_database_files.h"
 
 #include <QDir>
@@ -19,19 +20,11 @@ QStringList& openDatabaseFiles() {
     return files;
 }
 
-// A path as two names of one file compare: whole, and through links where it exists.
-QString comparable(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
 bool isOpenDatabaseFile(const QString& path) {
-    const QString chosen = comparable(path);
     const std::lock_guard lock(g_filesMutex);
     for (const QString& file : openDatabaseFiles())
         for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-            if (chosen == comparable(file + QLatin1String(suffix))) return true;
+            if (sameFile(path, file + QLatin1String(suffix))) return true;
     return false;
 }
 }  // namespace
@@ -61,7 +54,7 @@ QString askSaveFile(const QString& title, const QString& suggestedName, const QS
 }
 
 QString holdOpenDatabaseFile(const QString& path) {
-    const QString file = comparable(path);
+    const QString file = QFileInfo(path).absoluteFilePath();
     const std::lock_guard lock(g_filesMutex);
     openDatabaseFiles().append(file);
     return file;

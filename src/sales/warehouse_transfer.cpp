@@ -8,6 +8,7 @@
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "platform/errors.h"
+#include "platform/file_paths.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -135,8 +136,7 @@ std::unique_ptr<Database> openTransferDatabase(Database& here, const QString& lo
     if (!server) {
         const QFileInfo file(where);
         if (!file.isFile()) throw RuleError(notTransferDatabaseText(where));
-        if (here.engine() == Engine::Sqlite &&
-            file.canonicalFilePath() == QFileInfo(here.location()).canonicalFilePath())
+        if (here.engine() == Engine::Sqlite && sameFile(where, here.location()))
             throw ValidationError(sameDatabaseText());
     } else if (here.engine() == Engine::Postgres && where == here.location()) {
         throw ValidationError(sameDatabaseText());
