@@ -165,4 +165,18 @@ DPemasok2* showSupplierPicker(Database& db, const QString& button, PartyPicker::
     return showParty<DPemasok2>(db, button, std::move(handBack));
 }
 
+bool lookUpTypedParty(Database& db, PartyKind kind, const QString& typed, bool viaEnter,
+                      const std::function<void(const PickedParty&)>& take, const std::function<void()>& pick) {
+    const QString code = typed.trimmed();
+    std::optional<PickedParty> party;
+    if (!code.isEmpty() && !guarded([&] { party = readActiveParty(db, kind, code); })) return true;
+    if (party)
+        take(*party);
+    else if (!code.isEmpty() || viaEnter)
+        pick();
+    else
+        return false;
+    return true;
+}
+
 }  // namespace bx

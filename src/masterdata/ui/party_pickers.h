@@ -64,4 +64,11 @@ public:
 Dpelanggan2* showCustomerPicker(Database& db, const QString& button, PartyPicker::HandBack handBack);
 DPemasok2* showSupplierPicker(Database& db, const QString& button, PartyPicker::HandBack handBack);
 
+// Enter or Tab in a document's party code box: the code typed is looked up.
+// A party found goes to `take`; any other code, or Enter on an empty box,
+// opens the picker (`pick`). False only for Tab on an empty box, which the
+// caller passes on; a failed lookup has said why and keeps the key.
+bool lookUpTypedParty(Database& db, PartyKind kind, const QString& typed, bool viaEnter,
+                      const std::function<void(const PickedParty&)>& take, const std::function<void()>& pick);
+
 }  // namespace bx

@@ -485,22 +485,15 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == m_kode && (isEnterKey(key) || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier))) {
-        // A code typed is looked up: a customer found is taken, any other
-        // code (or Enter on none) is chosen in the picker.
-        const QString typed = m_kode->text().trimmed();
-        std::optional<PickedParty> party;
-        if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, PartyKind::Customer, typed); }))
-            return true;
-        if (party) {
-            m_kode->setText(party->kode);
-            m_nama->setText(party->nama);
+        const auto take = [this](const PickedParty& party) {
+            m_kode->setText(party.kode);
+            m_nama->setText(party.nama);
             m_ref->setFocus();
             m_ref->selectAll();
-        } else if (!typed.isEmpty() || isEnterKey(key)) {
-            pickCustomer();
-        } else {
+        };
+        if (!lookUpTypedParty(m_db, PartyKind::Customer, m_kode->text(), isEnterKey(key), take,
+                              [this] { pickCustomer(); }))
             m_pickCustomer->setFocus();
-        }
         return true;
     }
     if (watched == m_kirim && isEnterKey(key)) {

@@ -751,23 +751,14 @@ bool SalesReturnFrame::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         } else if (watched == m_kode && (enter || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier))) {
-            // A code typed is looked up: a customer found is taken, any
-            // other code (or none) is chosen in the picker.
-            const QString typed = m_kode->text().trimmed();
-            std::optional<PickedParty> party;
-            if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, PartyKind::Customer, typed); }))
-                return true;
-            if (!party) {
-                if (!typed.isEmpty() || enter)
-                    pickCustomer();
-                else
-                    focusNextChild();
-                return true;
-            }
-            m_kode->setText(party->kode);
-            m_nama->setText(party->nama);
-            m_ket->setFocus();
-            m_ket->selectAll();
+            const auto take = [this](const PickedParty& party) {
+                m_kode->setText(party.kode);
+                m_nama->setText(party.nama);
+                m_ket->setFocus();
+                m_ket->selectAll();
+            };
+            if (!lookUpTypedParty(m_db, PartyKind::Customer, m_kode->text(), enter, take, [this] { pickCustomer(); }))
+                focusNextChild();
             return true;
         }
     } else if (event->type() == QEvent::FocusOut && (watched == m_biaya || watched == m_ppn)) {

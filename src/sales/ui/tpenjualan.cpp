@@ -414,17 +414,9 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == m_kode && (isEnterKey(key) || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier))) {
-        // A code typed is looked up: a customer found is taken, any other
-        // code (or Enter on none) is chosen in the picker.
-        const QString typed = m_kode->text().trimmed();
-        std::optional<PickedParty> party;
-        if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, PartyKind::Customer, typed); }))
-            return true;
-        if (party)
-            takeCustomer(*party);
-        else if (!typed.isEmpty() || isEnterKey(key))
-            pickCustomer();
-        else
+        if (!lookUpTypedParty(
+                m_db, PartyKind::Customer, m_kode->text(), isEnterKey(key),
+                [this](const PickedParty& p) { takeCustomer(p); }, [this] { pickCustomer(); }))
             m_pickCustomer->setFocus();
         return true;
     }
