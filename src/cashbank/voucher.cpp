@@ -186,6 +186,8 @@ SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
             saved = writeVoucher(save.db(), entry);
         } catch (const StorageError&) {
             throw;
+        } catch (const ValidationError&) {
+            throw;  // a refusal says what happened itself (the month's numbers used up)
         } catch (const AppError& e) {
             // Something changed between the checks and the save (an account or
             // the job deleted meanwhile, "rl" missing): the save's own text
@@ -195,6 +197,7 @@ SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
         save.commit();
         return saved;
     } catch (const StorageError& e) {
+        if (e.ownCause()) throw;  // a lost connection or a wait that ran out stands alone
         throw StorageError(voucherFailureText(), e.sqlError());
     }
 }

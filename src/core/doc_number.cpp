@@ -15,9 +15,12 @@ namespace {
 
 QString column(Counter counter) { return QString::fromLatin1(counterColumn(counter)); }
 
-RuleError numbersUsedUp(const QString& prefix, const QString& user) {
-    return RuleError(QStringLiteral("Nomor dokumen ") + prefix + QStringLiteral(" untuk user ") + user +
-                     QStringLiteral(" sudah habis terpakai bulan ini !"));
+// A refusal in its own words: no save's lead (which would send the clerk to
+// check her typing) goes before it.
+ValidationError numbersUsedUp(const QString& prefix, const QString& user) {
+    return ValidationError(QStringLiteral("Nomor dokumen ") + prefix + QStringLiteral(" untuk user ") + user +
+                               QStringLiteral(" sudah habis terpakai bulan ini !"),
+                           QStringLiteral("Pesan"), MessageIcon::Warning);
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ struct SaveFailure {
 // The sales documents' policy: a refusal passes; any other failure is shown
 // with `title`, `lead` (if any) before its cause.
 inline SaveFailure refusalsPassFailure(const QString& title, const QString& lead) { return {title, lead, true, false}; }
-// The purchase documents' policy: `lead` before every cause, a storage
-// failure kept a storage failure; with `rulesPass` a broken rule as it is.
+// The purchase documents' policy: `lead` before every cause but a refusal
+// (a BG refused, the month's numbers used up: their own text says what
+// happened, and a lead asking to restart would mislead), a storage failure
+// kept a storage failure; with `rulesPass` a broken rule as it is.
 inline SaveFailure leadBeforeEveryCause(const QString& lead, bool rulesPass = false) {
-    return {QStringLiteral("Pesan"), lead, false, true, rulesPass};
+    return {QStringLiteral("Pesan"), lead, true, true, rulesPass};
 }
 
 // The checks of a document line as given (core/document_checks.h), each

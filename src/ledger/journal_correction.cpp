@@ -159,6 +159,8 @@ void saveJournalReentry(Database& db, const ManualJournal& journal) {
             }
         } catch (const StorageError&) {
             throw;
+        } catch (const ValidationError&) {
+            throw;  // a refusal says what happened itself (the month's numbers used up)
         } catch (const AppError& e) {
             throw RuleError(manualJournalFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
         }

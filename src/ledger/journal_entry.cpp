@@ -91,6 +91,8 @@ PostedJournal saveManualJournal(Database& db, const ManualJournal& journal) {
             posted = post_journal(save.db(), header, lines);
         } catch (const StorageError&) {
             throw;
+        } catch (const ValidationError&) {
+            throw;  // a refusal says what happened itself (the month's numbers used up)
         } catch (const AppError& e) {
             // The posting rule refused what the checks let through (the "rl"
             // link missing, an account deleted meanwhile): the entry's own

@@ -9,6 +9,7 @@
 #include "core/user_checks.h"
 #include "ledger/linking.h"
 #include "masterdata/contains_filter.h"
+#include "masterdata/salesmen.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -98,11 +99,20 @@ QHash<QString, double> openAmounts(Database& db, PartyKind kind) {
     return sums;
 }
 
-// The party's account as it is stored: an account of the chart that takes
-// journal lines (a detail account), since the documents of the party post to
-// it. ValidationError naming the account otherwise.
+// The party's account as it is stored: a detail account of the chart (the
+// documents of the party post to it) of the side's group, "AKTIVA" for a
+// customer's receivables and "HUTANG" for a supplier's payables.
+// ValidationError naming the account otherwise.
 void requirePartyAccount(Database& db, PartyKind kind, const QString& perkiraan) {
-    requireDetailAccount(db, perkiraan, customer(kind) ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok"));
+    const QString what = customer(kind) ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok");
+    const LinkedAccount account = requireDetailAccount(db, perkiraan, what);
+    const QString group = customer(kind) ? QStringLiteral("AKTIVA") : QStringLiteral("HUTANG");
+    const QString stored =
+        db.scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {account.perkiraan}).toString().trimmed();
+    if (stored.compare(group, Qt::CaseInsensitive) != 0)
+        throw ValidationError(QStringLiteral("Perkiraan %1 (%2 %3) bukan perkiraan %4 !")
+                                  .arg(what, account.perkiraan, account.deskripsi.trimmed(), group),
+                              QStringLiteral("Pesan"));
 }
 
 }  // namespace
@@ -200,6 +210,7 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
     // the code box was left (the unique index stands behind this check).
     if (partyCodeTaken(db, kind, code)) throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"));
     requirePartyAccount(db, kind, r.perkiraan);
+    if (customer(kind)) requireSalesman(db, r.kode_sales, r.nama_sales);
     const QVariantList common{code,        r.nama,       isoDate(r.tgl_registrasi),
                               r.perkiraan, r.deskripsi,  r.alamat,
                               r.kota,      r.propinsi,   r.kodepos,
@@ -240,7 +251,10 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
     if (!limit) throw RuleError(kUpdateFailed, pesan());
     checkAmount(*limit, QStringLiteral("Batas Kredit"));
     const QVariantList stored = db.firstRow(
-        QStringLiteral("SELECT perkiraan, batas_kredit, status2 FROM %1 WHERE kode = ?").arg(partyRecordsTable(kind)),
+        customer(kind)
+            ? QStringLiteral("SELECT perkiraan, batas_kredit, status2, kode_sales, nama_sales FROM pelanggan "
+                             "WHERE kode = ?")
+            : QStringLiteral("SELECT perkiraan, batas_kredit, status2 FROM pemasok WHERE kode = ?"),
         {code});
     if (!stored.isEmpty() &&
         (stored[0].toString().trimmed() != r.perkiraan.trimmed() || !moneyEquals(stored[1].toDouble(), *limit) ||
@@ -260,6 +274,11 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
     try {
         UnitOfWork work(db);
         requirePartyAccount(db, kind, r.perkiraan);
+        // The salesman copy stored earlier stands as it is, though the list
+        // may have changed since; another one is taken as the list holds it.
+        if (customer(kind) && (stored.isEmpty() || stored[3].toString().trimmed() != r.kode_sales.trimmed() ||
+                               stored[4].toString().trimmed() != r.nama_sales.trimmed()))
+            requireSalesman(db, r.kode_sales, r.nama_sales);
         const int changed = db.execAffected(
             QStringLiteral("UPDATE %1 SET nama = ?, tgl_registrasi = ?, perkiraan = ?, deskripsi = ?, alamat = ?, "
                            "kota = ?, propinsi = ?, kodepos = ?, kontak = ?, telepon = ?, fax = ?, email = ?, "

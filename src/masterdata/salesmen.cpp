@@ -24,6 +24,24 @@ bool salesmanCodeTaken(Database& db, const QString& code) {
     return db.scalar(QStringLiteral("SELECT 1 FROM salesman WHERE kodes = ?"), {code.trimmed()}).isValid();
 }
 
+std::optional<Salesman> findSalesman(Database& db, const QString& code) {
+    const QVariantList row = db.firstRow(
+        QStringLiteral("SELECT kodes, namas, alamats, telepons, faxs FROM salesman WHERE kodes = ?"), {code.trimmed()});
+    if (row.isEmpty()) return std::nullopt;
+    return Salesman{row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString()};
+}
+
+void requireSalesman(Database& db, const QString& code, const QString& name) {
+    const std::optional<Salesman> listed = findSalesman(db, code);
+    if (!listed)
+        throw ValidationError(QStringLiteral("Salesman %1 tidak ada dalam daftar salesman !").arg(code.trimmed()),
+                              QStringLiteral("Pesan"));
+    if (listed->namas.trimmed() != name.trimmed())
+        throw ValidationError(QStringLiteral("Nama salesman %1 adalah %2, bukan %3 !")
+                                  .arg(listed->kodes.trimmed(), listed->namas.trimmed(), name.trimmed()),
+                              QStringLiteral("Pesan"));
+}
+
 void saveSalesman(Database& db, const Salesman& typed) {
     requireRight(db, Action::ChangeSalesman);
     const QString code = typed.kodes.trimmed();

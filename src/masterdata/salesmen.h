@@ -2,6 +2,7 @@
 // Salesmen (`salesman`): a short list of people customers and sales are
 // attributed to. Customers keep their own copy of the code and name.
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace bx {
@@ -17,6 +18,14 @@ std::vector<Salesman> listSalesmen(Database& db);
 
 // Whether a salesman has `code` (without regard to case and surrounding blanks).
 bool salesmanCodeTaken(Database& db, const QString& code);
+
+// The salesman of `code` (surrounding blanks ignored), as the list holds it.
+std::optional<Salesman> findSalesman(Database& db, const QString& code);
+
+// A customer's salesman: a code of the list with that salesman's own name.
+// ValidationError ("Pesan") naming the code that is not in the list, or the
+// name that is not that code's.
+void requireSalesman(Database& db, const QString& code, const QString& name);
 
 // "Simpan" of the salesman entry: an empty code or name is refused with
 // "Masih ada data yang belum diisi!", a code taken (also meanwhile) with the

@@ -27,11 +27,9 @@
 namespace bx {
 namespace {
 
-// Position of "Membuat Transaksi Pembelian" in the rights string.
-
-// Something changed since the checks (an item, an account or a linking row
-// deleted, a BG passed on elsewhere): the save's own text with the cause;
-// everything is rolled back.
+// Something failed under the lock that no check names (a row refused by the
+// database): the save's own text with the cause; a refusal (a BG passed on
+// elsewhere meanwhile) is shown in its own words. Everything is rolled back.
 SaveFailure purchaseFailure() {
     return leadBeforeEveryCause(
         QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!"));
@@ -346,7 +344,8 @@ SavedPurchase writePurchase(Database& db, const CheckedPurchase& c) {
     }
 
     AccountSums goods;
-    for (const PurchaseCheckedLine& line : c.lines) goods.add(line.inventory.perkiraan, line.inventory.deskripsi, line.dpp);
+    for (const PurchaseCheckedLine& line : c.lines)
+        goods.add(line.inventory.perkiraan, line.inventory.deskripsi, line.dpp);
     for (const AccountSums::Entry& e : goods.entries()) addSigned(journal, {e.perkiraan, e.deskripsi}, e.amount);
     if (c.biayaKirim != 0) addSigned(journal, *c.freight, c.biayaKirim);
     if (c.ppn != 0) addSigned(journal, *c.vat, c.ppn);

@@ -43,7 +43,8 @@ TEST_F(SaveRunnerTest, AFailureUnderTheLockWritesNothingAndReachesTheScreenAsThe
         {"sale, rule", sales, rule, Kind::Rule, QStringLiteral("Akun hilang"), QStringLiteral("Periksa")},
         {"sales return, rule", salesReturn, rule, Kind::Rule, QStringLiteral("Gagal.\nAkun hilang"),
          QStringLiteral("Pesan")},
-        {"purchase, refusal", purchase, refusal, Kind::Rule, QStringLiteral("Ada masalah\nJumlah salah"),
+        // A refusal says what happened itself: no lead asking for a restart.
+        {"purchase, refusal", purchase, refusal, Kind::Validation, QStringLiteral("Jumlah salah"),
          QStringLiteral("Pesan")},
         // StorageError's own text carries its SQL error on a line of its own.
         {"purchase, storage", purchase, storage, Kind::Storage, QStringLiteral("Ada masalah\ndisk"),

@@ -296,10 +296,8 @@ TEST_F(JournalEntry, AMonthOfNumbersUsedUpIsRefusedAtOnce) {
         saveManualJournal(db(), cashSale());
         ADD_FAILURE() << "saved";
     } catch (const AppError& e) {
-        EXPECT_TRUE(
-            e.text().endsWith(QStringLiteral("Nomor dokumen GL untuk user A1 sudah habis terpakai bulan ini !")))
-            << e.text().toStdString();
-        EXPECT_EQ(e.text().count(QStringLiteral("sudah habis")), 1);
+        // Said alone: no lead sending the clerk to check her typing.
+        EXPECT_EQ(e.text(), QStringLiteral("Nomor dokumen GL untuk user A1 sudah habis terpakai bulan ini !"));
     }
     EXPECT_LE(db().statementsRun() - statements, 25u);
     EXPECT_EQ(databaseContents(db()), before);

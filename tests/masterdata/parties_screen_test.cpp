@@ -61,6 +61,13 @@ void closeAll() {
     }
 }
 
+// The salesman the entries name, S01 Budi, in the list.
+void addListedSalesman(Database& db) {
+    db.exec(
+        QStringLiteral("INSERT INTO salesman (kodes, namas) SELECT 'S01', 'Budi' "
+                       "WHERE NOT EXISTS (SELECT 1 FROM salesman WHERE kodes = 'S01')"));
+}
+
 int pendingSteps(Database& db) {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM ceksetup WHERE Status = 'b'")).toInt();
 }
@@ -73,10 +80,12 @@ protected:
         clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
         registerCoreScreens(db());
         registerMasterdataScreens(db());
-        // The account the entries pick: a detail account of the chart.
+        // The accounts the entries pick: detail accounts of the chart, a
+        // customer's receivables and a supplier's payables.
         db().exec(
             QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) "
-                           "VALUES ('1-1300', 'Piutang Dagang', 'AKTIVA', 'D')"));
+                           "VALUES ('1-1300', 'Piutang Dagang', 'AKTIVA', 'D'), "
+                           "('2-1100', 'Hutang Dagang', 'HUTANG', 'D')"));
     }
     void TearDown() override {
         closeAll();
@@ -89,6 +98,7 @@ protected:
     // The customer entry with every box a bookkeeper fills, account and
     // salesman as the pickers write them.
     PartyEntryScreen* filledCustomerEntry(const QString& code) {
+        addListedSalesman(db());
         auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
         EXPECT_NE(entry, nullptr);
         partiesChild(entry, "txtkode")->setText(code);
@@ -159,8 +169,10 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
     for (const Path& p : paths) {
         TestDb fresh;
         Database& d = fresh.db();
-        d.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) "
-                              "VALUES ('1-1300', 'Piutang Dagang', 'AKTIVA', 'D')"));
+        d.exec(
+            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) "
+                           "VALUES ('1-1300', 'Piutang Dagang', 'AKTIVA', 'D'), "
+                           "('2-1100', 'Hutang Dagang', 'HUTANG', 'D')"));
         registerCoreScreens(d);
         registerMasterdataScreens(d);
         loginState().setupWizard = true;
@@ -213,8 +225,10 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
                     kind == PartyKind::Customer ? QStringLiteral("Isipelanggan") : QStringLiteral("IsiPemasok")));
                 partiesChild(entry, "txtkode")->setText(QStringLiteral("K1"));
                 partiesChild(entry, "txtnama")->setText(QStringLiteral("Satu"));
-                partiesChild(entry, "txtperkiraan")->setText(QStringLiteral("1-1300"));
+                partiesChild(entry, "txtperkiraan")
+                    ->setText(kind == PartyKind::Customer ? QStringLiteral("1-1300") : QStringLiteral("2-1100"));
                 if (kind == PartyKind::Customer) {
+                    addListedSalesman(d);
                     partiesChild(entry, "kodes")->setText(QStringLiteral("S01"));
                     partiesChild(entry, "namas")->setText(QStringLiteral("Budi"));
                 }
@@ -367,6 +381,56 @@ TEST_F(PartyScreens, SalesmanPickedByKeyboardReturnsToTheCustomerEntry) {
     EXPECT_EQ(partiesChild(entry, "kodes")->text(), QStringLiteral("S02"));
     EXPECT_EQ(partiesChild(entry, "namas")->text(), QStringLiteral("Citra"));
     EXPECT_EQ(QApplication::focusWidget(), asked);
+    setWindowHost(nullptr);
+    for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
+    settle();
+}
+
+// The customer's salesman is one choice of the list: a code typed brings its
+// salesman's name, the name is never typed, a code typed over drops the name
+// it had, and a code the list does not have opens the salesman picker.
+TEST_F(PartyScreens, ASalesmanCodeTypedBringsItsNameAndAnUnknownCodeOpensThePicker) {
+    saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
+    saveSalesman(db(), {QStringLiteral("S02"), QStringLiteral("Citra"), {}, {}, {}});
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    setWindowHost([&area](QWidget* w) { area.addSubWindow(w)->show(); });
+    auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
+    ASSERT_NE(entry, nullptr);
+    settle();
+    QLineEdit* kodes = partiesChild(entry, "kodes");
+    QLineEdit* namas = partiesChild(entry, "namas");
+    EXPECT_TRUE(namas->isReadOnly());
+    EXPECT_EQ(namas->focusPolicy(), Qt::NoFocus);
+
+    kodes->setFocus();
+    QTest::keyClicks(kodes, QStringLiteral("s02"));
+    QTest::keyClick(kodes, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(kodes->text(), QStringLiteral("S02"));  // as the list holds it
+    EXPECT_EQ(namas->text(), QStringLiteral("Citra"));
+    EXPECT_NE(QApplication::focusWidget(), kodes);
+
+    kodes->setFocus();
+    QTest::keyClick(kodes, Qt::Key_Backspace);
+    EXPECT_EQ(namas->text(), QString());
+    QTest::keyClick(kodes, Qt::Key_9);
+    QTest::keyClick(kodes, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(namas->text(), QString());
+    Dsales* picker = nullptr;
+    for (QMdiSubWindow* sub : area.subWindowList())
+        if (auto* d = qobject_cast<Dsales*>(sub->widget())) picker = d;
+    ASSERT_NE(picker, nullptr) << "an unknown code opens the salesman picker";
+    picker->list()->setFocus();
+    picker->list()->setCurrentItem(picker->list()->topLevelItem(0));
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(kodes->text(), QStringLiteral("S01"));
+    EXPECT_EQ(namas->text(), QStringLiteral("Budi"));
     setWindowHost(nullptr);
     for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
     settle();
@@ -562,8 +626,9 @@ TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndPressesTheAccountButton) {
 TEST_F(PartyScreens, CorrectionFromTheListRefusesAnInactivationWhileAReceivableIsOpen) {
     addCustomer(db(), QStringLiteral("A"), QStringLiteral("Ani"));
     addCustomer(db(), QStringLiteral("B"), QStringLiteral("Budi"));
-    db().exec(QStringLiteral("UPDATE pelanggan SET voucher = 12500, pass = 'x', tgl_registrasi = '2026-01-02', "
-                             "perkiraan = '1-1300'"));
+    db().exec(
+        QStringLiteral("UPDATE pelanggan SET voucher = 12500, pass = 'x', tgl_registrasi = '2026-01-02', "
+                       "perkiraan = '1-1300'"));
     addReceivable(db(), QStringLiteral("PI1"), QStringLiteral("B"), QStringLiteral("2026-01-05"), 1000,
                   QStringLiteral("2026-02-05"));
     auto* list = qobject_cast<PartyList*>(openScreen(QStringLiteral("Dpelanggan")));

@@ -67,14 +67,29 @@ int lastRow(const QMap<QString, ReadCell>& cells) {
 
 }  // namespace
 
+// A supplier entry: the same boxes, the payable account, no salesman.
+PartyEntry supplierEntry(const QString& kode) {
+    PartyEntry e = filledEntry(kode);
+    e.record.perkiraan = QStringLiteral("2-1100");
+    e.record.deskripsi = QStringLiteral("Hutang Dagang");
+    e.record.kode_sales.clear();
+    e.record.nama_sales.clear();
+    return e;
+}
+
 class PartyRecords : public DbTest {
 protected:
     void SetUp() override {
-        // The entries' account, and a heading above it.
-        for (const auto& [perkiraan, tingkat] : {std::pair{"1-1000", "SG"}, std::pair{"1-1300", "D"}})
-            db().exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, 'Akun', "
-                                     "'AKTIVA', ?)"),
-                      {QLatin1String(perkiraan), QLatin1String(tingkat)});
+        // The customers' account with a heading above it, the suppliers'
+        // account, and a revenue and an expense account.
+        for (const auto& [perkiraan, grup, tingkat] :
+             {std::tuple{"1-1000", "AKTIVA", "SG"}, std::tuple{"1-1300", "AKTIVA", "D"},
+              std::tuple{"2-1100", "HUTANG", "D"}, std::tuple{"4-1000", "PENDAPATAN", "D"},
+              std::tuple{"6-1000", "BIAYA", "D"}})
+            db().exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, 'Akun', ?, ?)"),
+                      {QLatin1String(perkiraan), QLatin1String(grup), QLatin1String(tingkat)});
+        // The entries' salesman, and another one.
+        db().exec(QStringLiteral("INSERT INTO salesman (kodes, namas) VALUES ('S01', 'Budi'), ('S02', 'Citra')"));
     }
 };
 
@@ -195,9 +210,7 @@ TEST_F(PartyRecords, SavedCustomerIsStoredAsANewUnusedActiveRecord) {
 }
 
 TEST_F(PartyRecords, SupplierSaveNeedsNoSalesmanAndRefusesAnEmptyTelephone) {
-    PartyEntry e = filledEntry(QStringLiteral("P01"));
-    e.record.kode_sales.clear();
-    e.record.nama_sales.clear();
+    PartyEntry e = supplierEntry(QStringLiteral("P01"));
     e.record.telepon.clear();
     EXPECT_EQ(refusal([&] { saveNewParty(db(), PartyKind::Supplier, e); }),
               kComplete + QStringLiteral("\nTelepon belum diisi."));
@@ -221,8 +234,9 @@ TEST_F(PartyRecords, InactivationIsRefusedWhileAnItemIsOpen) {
         TestDb fresh;
         Database& d = fresh.db();
         // The party's account, as the chart holds it.
-        d.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('1-1300', 'Piutang', "
-                              "'AKTIVA', 'D'), ('2-1100', 'Hutang', 'HUTANG', 'D')"));
+        d.exec(
+            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('1-1300', 'Piutang', "
+                           "'AKTIVA', 'D'), ('2-1100', 'Hutang', 'HUTANG', 'D')"));
         const QString status = QString::fromLatin1(c.openStatus);
         if (c.kind == PartyKind::Customer) {
             addCustomer(d, QStringLiteral("C1"), QStringLiteral("Satu"));
@@ -321,7 +335,7 @@ TEST_F(PartyRecords, SearchesMatchTheTypedTextLiterallyAmongActiveRecords) {
 
 TEST_F(PartyRecords, ReactivationListsTheRecordAgain) {
     addSupplier(db(), QStringLiteral("P1"), QStringLiteral("Satu"), 0, QStringLiteral("ta"));
-    db().exec(QStringLiteral("UPDATE pemasok SET perkiraan = '1-1300' WHERE kode = 'P1'"));
+    db().exec(QStringLiteral("UPDATE pemasok SET perkiraan = '2-1100' WHERE kode = 'P1'"));
     reactivateParty(db(), PartyKind::Supplier, QStringLiteral("P1"));
     EXPECT_EQ(activeParties(db(), PartyKind::Supplier).size(), 1u);
     EXPECT_TRUE(inactiveParties(db(), PartyKind::Supplier).empty());
@@ -355,10 +369,14 @@ TEST_F(PartyRecords, AccountLimitAndActiveStateChangeOnlyWithTheSidesRight) {
             addSupplier(d, QStringLiteral("P001"), QStringLiteral("Satu"), 1000000);
             addSupplier(d, QStringLiteral("P002"), QStringLiteral("Dua"), 0, QStringLiteral("ta"));
         }
-        d.exec(QStringLiteral("UPDATE %1 SET perkiraan = '1-1300'").arg(table));
-        for (const auto& [perkiraan, grup] : {std::pair{"1-1300", "AKTIVA"}, std::pair{"6-1100", "BIAYA"}})
+        // The side's account and another one the side may take.
+        const bool customerSide = side.kind == PartyKind::Customer;
+        const char* const own = customerSide ? "1-1300" : "2-1100";
+        const char* const other = customerSide ? "1-1400" : "2-1200";
+        d.exec(QStringLiteral("UPDATE %1 SET perkiraan = ?").arg(table), {QLatin1String(own)});
+        for (const char* perkiraan : {own, other})
             d.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, 'Akun', ?, 'D')"),
-                   {QLatin1String(perkiraan), QLatin1String(grup)});
+                   {QLatin1String(perkiraan), customerSide ? QStringLiteral("AKTIVA") : QStringLiteral("HUTANG")});
         auto rows = [&] {
             return queryLines(d, QStringLiteral("SELECT kode, nama, perkiraan, batas_kredit, status2 FROM %1 "
                                                 "ORDER BY kode")
@@ -382,9 +400,9 @@ TEST_F(PartyRecords, AccountLimitAndActiveStateChangeOnlyWithTheSidesRight) {
         loginState().flag = clerk;
         const std::vector<QString> before = rows();
         const std::function<void()> refused[] = {
-            [&] { updateParty(d, side.kind, entry("6-1100", "1,000,000.00", true)); },  // an expense account
-            [&] { updateParty(d, side.kind, entry("1-1300", "999,999,999.00", true)); },
-            [&] { updateParty(d, side.kind, entry("1-1300", "1,000,000.00", false)); },
+            [&] { updateParty(d, side.kind, entry(other, "1,000,000.00", true)); },  // another account
+            [&] { updateParty(d, side.kind, entry(own, "999,999,999.00", true)); },
+            [&] { updateParty(d, side.kind, entry(own, "1,000,000.00", false)); },
             [&] { deleteParty(d, side.kind, QStringLiteral("P001")); },
             [&] { reactivateParty(d, side.kind, QStringLiteral("P002")); },
             [&] { saveNewParty(d, side.kind, filledEntry(QStringLiteral("P003"))); },
@@ -394,12 +412,12 @@ TEST_F(PartyRecords, AccountLimitAndActiveStateChangeOnlyWithTheSidesRight) {
             EXPECT_EQ(rows(), before);
         }
         // The name is his to correct.
-        updateParty(d, side.kind, entry("1-1300", "1,000,000.00", true, "Satu Jaya"));
+        updateParty(d, side.kind, entry(own, "1,000,000.00", true, "Satu Jaya"));
         EXPECT_EQ(loadParty(d, side.kind, QStringLiteral("P001"))->nama, QStringLiteral("Satu Jaya"));
 
         loginState().flag = QString(kAccountingRights, QLatin1Char('1'));
-        updateParty(d, side.kind, entry("6-1100", "2,500,000.00", false, "Satu Jaya"));
-        EXPECT_EQ(rows().front(), QStringLiteral("P001|Satu Jaya|6-1100|2500000.000000|ta"));
+        updateParty(d, side.kind, entry(other, "2,500,000.00", false, "Satu Jaya"));
+        EXPECT_EQ(rows().front(), QStringLiteral("P001|Satu Jaya|%1|2500000.000000|ta").arg(QLatin1String(other)));
     }
 }
 
@@ -474,6 +492,7 @@ TEST_F(PartyRecords, SupplierExportKeepsTheTelephoneAsTextAndSumsOpenPayables) {
 }
 
 TEST_F(PartyRecords, SalesmanSaveRefusesEmptyCodeOrNameAndTakenCodes) {
+    db().exec(QStringLiteral("DELETE FROM salesman"));  // the list starts empty here
     struct Case {
         const char* kode;
         const char* nama;
@@ -499,6 +518,7 @@ TEST_F(PartyRecords, SalesmanSaveRefusesEmptyCodeOrNameAndTakenCodes) {
 }
 
 TEST_F(PartyRecords, DeletingASalesmanLeavesCustomersTheirCopies) {
+    db().exec(QStringLiteral("DELETE FROM salesman"));  // the list starts empty here
     saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
     addCustomer(db(), QStringLiteral("C1"), QStringLiteral("Satu"), QStringLiteral("Budi"));
     db().exec(QStringLiteral("UPDATE pelanggan SET kode_sales = 'S01'"));
@@ -524,9 +544,7 @@ TEST_F(PartyRecords, SupplierStepDecidesTheClosingPage) {
 // exist or a heading is refused when the party is added, corrected or made
 // active again, and every table stays as it was.
 TEST_F(PartyRecords, APartysAccountMustBeADetailAccountOfTheChart) {
-    PartyEntry supplier = filledEntry(QStringLiteral("P01"));
-    supplier.record.kode_sales.clear();
-    supplier.record.nama_sales.clear();
+    PartyEntry supplier = supplierEntry(QStringLiteral("P01"));
     ASSERT_EQ(saveNewParty(db(), PartyKind::Supplier, supplier), QStringLiteral("P01"));
     ASSERT_EQ(saveNewParty(db(), PartyKind::Customer, filledEntry(QStringLiteral("C01"))), QStringLiteral("C01"));
     PartyEntry inactive = filledEntry(QStringLiteral("C02"));
@@ -574,8 +592,119 @@ TEST_F(PartyRecords, APartysAccountMustBeADetailAccountOfTheChart) {
     }
 }
 
+// A customer's account holds its receivables, a supplier's its payables: a
+// detail account of another group (an expense, a revenue, the other side's)
+// is refused on add, correction and reactivation alike, naming the account,
+// and nothing is written.
+TEST_F(PartyRecords, APartysAccountIsOfItsSidesGroup) {
+    ASSERT_EQ(saveNewParty(db(), PartyKind::Customer, filledEntry(QStringLiteral("C01"))), QStringLiteral("C01"));
+    ASSERT_EQ(saveNewParty(db(), PartyKind::Supplier, supplierEntry(QStringLiteral("P01"))), QStringLiteral("P01"));
+    // Inactive records whose account was stored before the check.
+    addCustomer(db(), QStringLiteral("C02"), QStringLiteral("Lama"), {}, 0, QStringLiteral("ta"));
+    addSupplier(db(), QStringLiteral("P02"), QStringLiteral("Lama"), 0, QStringLiteral("ta"));
+    db().exec(QStringLiteral("UPDATE pelanggan SET perkiraan = '6-1000' WHERE kode = 'C02'"));
+    db().exec(QStringLiteral("UPDATE pemasok SET perkiraan = '1-1300' WHERE kode = 'P02'"));
+
+    const auto with = [](PartyEntry e, const char* perkiraan, const char* kode) {
+        e.record.perkiraan = QLatin1String(perkiraan);
+        e.record.kode = QLatin1String(kode);
+        return e;
+    };
+    const QString customerRefused = QStringLiteral("Perkiraan Pelanggan (%1 Akun) bukan perkiraan AKTIVA !");
+    const QString supplierRefused = QStringLiteral("Perkiraan Pemasok (%1 Akun) bukan perkiraan HUTANG !");
+    struct Case {
+        std::string name;
+        std::function<void()> store;
+        QString message;
+    };
+    std::vector<Case> cases;
+    for (const char* account : {"6-1000", "4-1000", "2-1100"}) {
+        const std::string a = account;
+        cases.push_back(
+            {"new customer on " + a,
+             [&, account] { saveNewParty(db(), PartyKind::Customer, with(filledEntry({}), account, "C09")); },
+             customerRefused.arg(QLatin1String(account))});
+        cases.push_back(
+            {"customer corrected to " + a,
+             [&, account] { updateParty(db(), PartyKind::Customer, with(filledEntry({}), account, "C01")); },
+             customerRefused.arg(QLatin1String(account))});
+    }
+    for (const char* account : {"6-1000", "4-1000", "1-1300"}) {
+        const std::string a = account;
+        cases.push_back(
+            {"new supplier on " + a,
+             [&, account] { saveNewParty(db(), PartyKind::Supplier, with(supplierEntry({}), account, "P09")); },
+             supplierRefused.arg(QLatin1String(account))});
+        cases.push_back(
+            {"supplier corrected to " + a,
+             [&, account] { updateParty(db(), PartyKind::Supplier, with(supplierEntry({}), account, "P01")); },
+             supplierRefused.arg(QLatin1String(account))});
+    }
+    cases.push_back({"customer active again on an expense account",
+                     [&] { reactivateParty(db(), PartyKind::Customer, QStringLiteral("C02")); },
+                     customerRefused.arg(QStringLiteral("6-1000"))});
+    cases.push_back({"supplier active again on a receivable account",
+                     [&] { reactivateParty(db(), PartyKind::Supplier, QStringLiteral("P02")); },
+                     supplierRefused.arg(QStringLiteral("1-1300"))});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<QString> before = databaseContents(db());
+        EXPECT_EQ(refusal(c.store), c.message);
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+}
+
+// A customer's salesman is one of the list, with that salesman's own name: a
+// code the list does not have, or another salesman's name beside a code, is
+// refused on add and correction and nothing is written. A copy stored
+// earlier stands when the correction leaves it as it is, though the list
+// changed since.
+TEST_F(PartyRecords, ACustomersSalesmanIsAListedCodeWithItsOwnName) {
+    ASSERT_EQ(saveNewParty(db(), PartyKind::Customer, filledEntry(QStringLiteral("C01"))), QStringLiteral("C01"));
+    const auto salesman = [](PartyEntry e, const char* kode, const char* nama) {
+        e.record.kode_sales = QLatin1String(kode);
+        e.record.nama_sales = QLatin1String(nama);
+        return e;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"new customer, no such salesman",
+         [&] { saveNewParty(db(), PartyKind::Customer, salesman(filledEntry(QStringLiteral("C02")), "S09", "Budi")); },
+         QStringLiteral("Salesman S09 tidak ada dalam daftar salesman !")},
+        {"new customer, another salesman's name",
+         [&] { saveNewParty(db(), PartyKind::Customer, salesman(filledEntry(QStringLiteral("C02")), "S02", "Budi")); },
+         QStringLiteral("Nama salesman S02 adalah Citra, bukan Budi !")},
+        {"corrected to no such salesman",
+         [&] { updateParty(db(), PartyKind::Customer, salesman(filledEntry(QStringLiteral("C01")), "S09", "Budi")); },
+         QStringLiteral("Salesman S09 tidak ada dalam daftar salesman !")},
+        {"corrected to another salesman's name",
+         [&] { updateParty(db(), PartyKind::Customer, salesman(filledEntry(QStringLiteral("C01")), "S02", "Budi")); },
+         QStringLiteral("Nama salesman S02 adalah Citra, bukan Budi !")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<QString> before = databaseContents(db());
+        EXPECT_EQ(refusal(c.store), c.message);
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+    // Another salesman of the list is taken as the list holds him.
+    updateParty(db(), PartyKind::Customer, salesman(filledEntry(QStringLiteral("C01")), "S02", "Citra"));
+    EXPECT_EQ(loadParty(db(), PartyKind::Customer, QStringLiteral("C01"))->nama_sales, QStringLiteral("Citra"));
+    // The salesman leaves the list: the customer's copy stands for a correction of its name.
+    deleteSalesman(db(), QStringLiteral("S02"));
+    PartyEntry renamed = salesman(filledEntry(QStringLiteral("C01")), "S02", "Citra");
+    renamed.record.nama = QStringLiteral("Toko Sinar Baru");
+    updateParty(db(), PartyKind::Customer, renamed);
+    EXPECT_EQ(loadParty(db(), PartyKind::Customer, QStringLiteral("C01"))->nama, QStringLiteral("Toko Sinar Baru"));
+}
+
 // Every customer and supplier of the sample company names a detail account
-// of the chart, so each stays valid under the check.
+// of its side's group, and every customer a salesman of the list with his
+// name, so each stays valid under the checks.
 TEST(SampleParties, KeepAccountsTheChartHolds) {
     TestDb t;
     runEverySampleScript(t.db());
@@ -590,6 +719,10 @@ TEST(SampleParties, KeepAccountsTheChartHolds) {
             const std::optional<PartyRecord> r = loadParty(t.db(), kind, code);
             ASSERT_TRUE(r.has_value());
             EXPECT_TRUE(detailAccountOf(t.db(), r->perkiraan).has_value()) << r->perkiraan.toStdString();
+            EXPECT_EQ(
+                t.db().scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {r->perkiraan}).toString(),
+                kind == PartyKind::Customer ? QStringLiteral("AKTIVA") : QStringLiteral("HUTANG"));
+            if (kind == PartyKind::Customer) requireSalesman(t.db(), r->kode_sales, r->nama_sales);
             ++parties;
         }
     }

@@ -293,9 +293,10 @@ TEST_F(PurchaseOrderTest, DownPaymentsByBg) {
             savePurchaseOrder(db(), passed);
             ADD_FAILURE() << "passed on twice";
         } catch (const AppError& e) {
-            EXPECT_TRUE(e.text().startsWith(kFailure)) << e.what();
+            // The refusal in its own words, under no lead asking for a restart.
+            EXPECT_FALSE(e.text().contains(kFailure)) << e.what();
             EXPECT_TRUE(
-                e.text().contains(QStringLiteral("BG No : BG-100 sudah tidak ada di daftar BG yang belum cair")))
+                e.text().startsWith(QStringLiteral("BG No : BG-100 sudah tidak ada di daftar BG yang belum cair")))
                 << e.what();
         }
         EXPECT_TRUE(snapshot(db()) == before);

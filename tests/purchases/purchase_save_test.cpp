@@ -632,6 +632,37 @@ TEST_F(PurchaseSaveTest, BgPayments) {
         EXPECT_TRUE(purchaseSaveSnapshot(db()) == before);
         EXPECT_TRUE(saveLockFree(db()));
     }
+    {
+        SCOPED_TRACE("a listed BG of nothing, or above the purchase, passed on");
+        db().exec(
+            QStringLiteral("INSERT INTO bg (nomor, no_bg, bank, jumlah, tgl_terima, tgl_cair, kode_pelanggan, "
+                           "pelanggan, Status) VALUES ('GM0324A10010', 'BG-0', 'Bank BRI', 0, '2024-03-01', "
+                           "'2024-03-30', 'C02', 'Toko Jaya', 'mb'), ('GM0324A10011', 'BG-BIG', 'Bank BRI', 900000, "
+                           "'2024-03-01', '2024-03-30', 'C02', 'Toko Jaya', 'mb')"));
+        const std::pair<const char*, QString> listed[] = {
+            {"GM0324A10010", bgValueRefusal()},
+            {"GM0324A10011", QStringLiteral("Nilai BG melebihi jumlah pembayaran !")},
+        };
+        for (const auto& [nomor, message] : listed) {
+            PurchaseDocument doc =
+                purchaseOf({purchaseLine("B02", "Teh Celup", 500, "PCS", 1000)}, 0, 0, 500000, PurchasePayment::BG);
+            doc.bg.confirmed = true;
+            doc.bg.fromList = true;
+            doc.bg.listedNomor = QLatin1String(nomor);
+            doc.bg.noBg = QStringLiteral("BG-X");
+            doc.bg.nilaiBg = 500000;  // as the dialog showed it; the register's row is what counts
+            doc.bg.jumlahBayar = 500000;
+            const std::vector<QString> before = databaseContents(db());
+            try {
+                savePurchase(db(), doc);
+                ADD_FAILURE() << "saved";
+            } catch (const AppError& e) {
+                EXPECT_EQ(e.text(), message);  // alone: no lead asking for a restart
+            }
+            EXPECT_EQ(databaseContents(db()), before);
+            EXPECT_TRUE(saveLockFree(db()));
+        }
+    }
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 

@@ -180,12 +180,16 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         this);
     note->setWordWrap(true);
     layout->addWidget(note);
-    // What "Rekap Jurnal" does to the trial balance of the cut-off's year.
+    // What "Rekap Jurnal" does to the reports of the cut-off's year: every
+    // line up to the cut-off is dated on it, so that year opens at 0.
     auto* yearNote = new QLabel(
-        QStringLiteral("Rekap Jurnal meringkas semua jurnal s/d tanggal batas menjadi satu jurnal \"Saldo Awal\" "
-                       "bertanggal batas itu. Bila tanggal batas di tengah tahun, kolom debet dan kredit neraca saldo "
-                       "tahun itu ikut memuat ringkasan tahun-tahun sebelumnya sehingga tampak lebih besar (saldo "
-                       "tetap benar). Pilih tanggal akhir tahun (31/12) agar hal ini tidak terjadi."),
+        QStringLiteral(
+            "Rekap Jurnal meringkas semua jurnal s/d tanggal batas menjadi satu jurnal \"Saldo Awal\" bertanggal "
+            "batas itu. Bila tanggal batas di tengah tahun, saldo awal tahun itu menjadi 0 untuk semua perkiraan "
+            "dan seluruh mutasi tahun-tahun sebelumnya tampil sebagai mutasi bulan batas: Neraca Percobaan, "
+            "Neraca Lajur, Buku Besar, Kartu Perkiraan, Rugi Laba (bulan batas, tahunan, komparatif, Actual VS "
+            "Budget) dan Neraca Komparatif tahun itu ikut memuat ringkasan tahun-tahun sebelumnya (saldo akhir "
+            "tetap benar). Pilih tanggal akhir tahun (31/12) agar hal ini tidak terjadi."),
         this);
     yearNote->setObjectName(QStringLiteral("Label3"));
     yearNote->setWordWrap(true);
@@ -330,7 +334,7 @@ void Optimasi3::runFrom(int number) {
     } finish{this};
     for (int n = number; n <= 15; ++n) {
         if (n != number && !m_steps[n - 1]->isEnabled()) continue;  // ran already
-        if (n != number) QApplication::processEvents();  // between steps "Batal" stops the chain
+        if (n != number) QApplication::processEvents();             // between steps "Batal" stops the chain
         if (m_cancelRequested) return;
         if (n == 15) {
             m_cancel->hide();

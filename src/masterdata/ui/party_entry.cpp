@@ -6,6 +6,7 @@
 #include "core/ui/screen_registry.h"
 #include "core/ui/screen_rights.h"
 #include "ledger/ui/dperkiraan_sok.h"
+#include "masterdata/salesmen.h"
 #include "masterdata/ui/master_events.h"
 #include "masterdata/ui/salesmen_screens.h"
 #include "platform/clock.h"
@@ -146,6 +147,13 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         auto* sales = new QHBoxLayout(salesFrame);
         m_kodes = addBox("kodes", {});
         m_namas = addBox("namas", {});
+        // The name is the list's for the code: filled by the picker or by the
+        // code typed, never typed itself.
+        m_namas->setReadOnly(true);
+        m_namas->setFocusPolicy(Qt::NoFocus);
+        m_kodes->setProperty("bxOwnEnter", true);
+        m_kodes->installEventFilter(this);
+        connect(m_kodes, &QLineEdit::textEdited, m_namas, &QLineEdit::clear);
         auto* salesButton = new QPushButton(QStringLiteral("..."), salesFrame);
         salesButton->setObjectName(QStringLiteral("Command2"));
         sales->addWidget(new QLabel(QStringLiteral("Kode"), salesFrame));
@@ -406,6 +414,22 @@ void PartyEntryScreen::pickSalesman() {
     });
 }
 
+void PartyEntryScreen::lookUpSalesman(bool viaEnter) {
+    const QString code = m_kodes->text().trimmed();
+    std::optional<Salesman> found;
+    if (!code.isEmpty() && !guarded([&] { found = findSalesman(m_db, code); })) return;
+    if (found) {
+        m_kodes->setText(found->kodes);
+        m_namas->setText(found->namas);
+        focusNextChild();
+    } else if (!code.isEmpty() || viaEnter) {
+        // A code the list does not have, or Enter on none: chosen in the list.
+        pickSalesman();
+    } else {
+        focusNextChild();
+    }
+}
+
 void PartyEntryScreen::topUpVoucher() {
     const QString code = m_kode->text(), name = m_nama->text(), balance = m_voucher->text();
     openScreen(QStringLiteral("tambahvoucher"), [&](QWidget* screen) {
@@ -432,6 +456,14 @@ bool PartyEntryScreen::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             m_limit->setFocus();
+            return true;
+        }
+    }
+    if (watched == m_kodes && type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier)) {
+            lookUpSalesman(enter);
             return true;
         }
     }

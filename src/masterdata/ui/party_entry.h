@@ -43,6 +43,9 @@ private:
     void clearForNext(const QString& lastCode);
     void pickAccount();
     void pickSalesman();
+    // Enter or Tab in the salesman code box: a code of the list brings its
+    // name; any other code, or Enter on none, opens the salesman picker.
+    void lookUpSalesman(bool viaEnter);
     void topUpVoucher();
     void showLastCode();
 
