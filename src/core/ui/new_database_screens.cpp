@@ -255,7 +255,8 @@ void DatabaseBaru::save() {
             return;
         }
         request.target = QDir(folder).filePath(newDatabaseFileName(name));
-        if (QFileInfo::exists(request.target)) {
+        // A file that holds no company yet is taken without the question.
+        if (QFileInfo::exists(request.target) && !fileHoldsNoCompanyYet(request.target)) {
             if (ask(QStringLiteral("File %1 sudah ada. Apakah Anda ingin menggantinya dengan data baru?")
                         .arg(QDir::toNativeSeparators(request.target)),
                     QStringLiteral("KONFIRMASI")) != Answer::Yes)
