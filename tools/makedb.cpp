@@ -1,8 +1,8 @@
 // bx-makedb [--replace] TARGET [SCRIPT.sql ...]
 // Builds a database from the program's migrations, then runs the given data
 // scripts in order and scrambles the plain passwords they wrote into user1.
-// TARGET is an SQLite file or a PostgreSQL URI (an empty database, which
-// receives the tables and the rows). An SQLite file that exists and is not
+// TARGET is an SQLite file or a PostgreSQL URI (a database that holds no
+// company yet, which receives the tables and the rows). An SQLite file that exists and is not
 // empty is refused and left as it is, unless --replace asks to build it anew
 // (atomically: the old file stays until the new one is complete).
 #include "core/database.h"
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     const bool replace = !args.isEmpty() && args.front() == QLatin1String("--replace");
     if (replace) args.removeFirst();
     // An option is never a database name: "--help" must not create a file of that name.
-    const bool asksHelp = !args.isEmpty() && (args.front() == QLatin1String("--help") || args.front() == QLatin1String("-h"));
+    const bool asksHelp =
+        !args.isEmpty() && (args.front() == QLatin1String("--help") || args.front() == QLatin1String("-h"));
     if (args.isEmpty() || args.front().startsWith(QLatin1Char('-'))) {
         std::fputs(
             "usage: bx-makedb [--replace] TARGET [SCRIPT.sql ...]\n"
@@ -53,9 +54,13 @@ int main(int argc, char** argv) {
         if (Database::isPostgresUri(target)) {
             auto db = Database::open(target);
             // Loading the scripts twice would double every row (and scramble
-            // the passwords twice): only an empty database is filled.
-            if (schemaVersion(*db) > 0)
-                throw StorageError(QStringLiteral("The database already holds a company: ") + target, {});
+            // the passwords twice): only a database that holds no company yet
+            // (nothing, or only this program's empty tables) is filled.
+            if (!holdsNoCompanyYet(*db))
+                throw StorageError(QStringLiteral("The database is not empty (a company, or another program's "
+                                                  "data): ") +
+                                       target,
+                                   {});
             fill(*db, args);
         } else {
             // A company's books are never overwritten by mistake.
@@ -69,8 +74,7 @@ int main(int argc, char** argv) {
             // belongs to that database only: next to the new file it would
             // make it read as damaged.
             const auto removeWithCompanions = [](const QString& file) {
-                for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-                    QFile::remove(file + QLatin1String(suffix));
+                for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(file + QLatin1String(suffix));
             };
             removeWithCompanions(temp);
             {

@@ -1,10 +1,10 @@
-// Start-up: open the database of this run, then the login screen and its splash.
+// Start-up: open the database of this run, then the login screen and its splash
+// (or first the new-company screen, on a database that holds no company yet).
 #include "cashbank/ui/cashbank_screens.h"
 #include "core/database.h"
 #include "core/lokasi.h"
 #include "core/ui/core_screens.h"
-#include "core/ui/frmsplash.h"
-#include "core/ui/frmuser.h"
+#include "core/ui/start_screens.h"
 #include "imports/ui/imports_screens.h"
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
@@ -86,11 +86,7 @@ int main(int argc, char** argv) {
     bx::registerInventoryScreens(bx::sharedDatabase());
     bx::registerImportsScreens(bx::sharedDatabase());
     bx::registerReportScreens(bx::sharedDatabase());
-    auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
-    login->setAttribute(Qt::WA_DeleteOnClose);
-    login->show();
-    auto* splash = new bx::FrmSplash(false);
-    splash->show();
+    bx::showStartScreens(bx::sharedDatabase(), *resolved);
     int rc = app.exec();
     alive.stop();
     // Report rows of this run are no use to anyone once it ends.

@@ -46,23 +46,38 @@ namespace {
 
 struct Attempt {
     std::unique_ptr<Database> db;
+    bool noCompanyYet = false;     // opened, neither checked further nor brought up to date
     QString problem;               // why the database cannot be used, in the user's words
     bool migrationFailed = false;  // it is a company database, but could not be brought up to date
 };
 
-// Opens a company database and brings it up to date. Nothing is written to
-// a file that is not one: the checks read only, and the migrations run in
-// one transaction that a failure rolls back.
+Attempt bringUpToDate(std::unique_ptr<Database> db);
+
+// Opens a company database and brings it up to date; a database holding no
+// company yet is handed back opened and untouched. Nothing is written to a
+// file that is not one: the checks read only, and the migrations run in one
+// transaction that a failure rolls back.
 Attempt tryOpen(const QString& location) {
     Attempt a;
     std::unique_ptr<Database> db;
     try {
         db = Database::open(location);
+        if (holdsNoCompanyYet(*db)) {
+            a.db = std::move(db);
+            a.noCompanyYet = true;
+            return a;
+        }
         a.problem = whyNotCompanyDatabase(*db);
     } catch (const AppError& e) {
         a.problem = e.text();
     }
     if (!a.problem.isEmpty()) return a;
+    return bringUpToDate(std::move(db));
+}
+
+// Brings an opened database up to date and ready for use.
+Attempt bringUpToDate(std::unique_ptr<Database> db) {
+    Attempt a;
     try {
         migrate(*db);
         db->chooseJournalMode();
@@ -110,6 +125,28 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir) {
 
     if (!location.isEmpty()) {
         Attempt a = tryOpen(location);
+        if (a.noCompanyYet) {
+            // Nobody could log in there: the user is told, and either the
+            // company is made there (the tables now, the rest on the
+            // new-company screen) or the sample is used, the database untouched.
+            const Answer answer =
+                ask(QStringLiteral("Database %1 belum berisi data perusahaan: belum ada user, perkiraan maupun "
+                                   "transaksi, jadi belum ada yang bisa login.\n\n"
+                                   "Buat data perusahaan baru di database ini?  "
+                                   "(Ya: pilih jenis usaha dan user pertama.  Tidak: Anda memakai data contoh)")
+                        .arg(shownLocation(location)),
+                    QStringLiteral("Pesan"), AskButtons::YesNo, MessageIcon::Question);
+            if (answer == Answer::Yes) {
+                a = bringUpToDate(std::move(a.db));
+                if (a.db) {
+                    takeIntoUse(std::move(a.db));
+                    return ResolvedDatabase{location, false, true};
+                }
+            } else {
+                a.db.reset();
+                a.problem.clear();
+            }
+        }
         if (a.db) {
             takeIntoUse(std::move(a.db));
             return ResolvedDatabase{location, false};

@@ -14,8 +14,9 @@ class Database;
 QString firstField(const QByteArray& content);
 
 struct ResolvedDatabase {
-    QString location;      // file path or PostgreSQL URI of the database opened
-    bool isSample = false; // Lokasi.txt was unusable and the sample database is used
+    QString location;           // file path or PostgreSQL URI of the database opened
+    bool isSample = false;      // Lokasi.txt was unusable and the sample database is used
+    bool noCompanyYet = false;  // the database holds no company yet: it is to be made there
 };
 
 QString lokasiPath(const QString& programDir);
@@ -31,7 +32,10 @@ QString samplePath(const QString& programDir);
 // program must end. Only a company database of this program is opened, and a
 // file that is not one is left exactly as it was. A company database whose
 // migration fails is left as it was too, and the user is asked whether to work
-// on the sample (nullopt when not).
+// on the sample (nullopt when not). A database that holds no company yet
+// (holdsNoCompanyYet) is named in a question: "Ya" gives it this program's
+// tables and hands it back with `noCompanyYet`, for the new-company screen;
+// "Tidak" leaves it untouched and takes the sample.
 std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir);
 
 // Writes Lokasi.txt with the location in double quotes.

@@ -105,6 +105,16 @@ bool isMaintenanceDatabase(Database& db) {
 
 bool hasVersionTable(Database& db) { return hasTable(db, QStringLiteral("schema_version")); }
 
+// The tables that hold a company's books: its users, accounts, company
+// record, items, parties, banks and the headers of its documents (every
+// posted document has a journal; orders, stock counts and cashier sales have
+// none). The migrations leave them empty; so does a start of the program.
+const char* const kCompanyTables[] = {
+    "user1", "coa",        "perusahaan", "hjurnal",   "barang",   "pelanggan", "pemasok", "salesman",
+    "bank",  "hpenjualan", "hpembelian", "horjual",   "horbeli",  "hrjual",    "hrbeli",  "hkasbank",
+    "bg",    "piutang",    "hutang",     "hproduksi", "hcosting", "job",       "hstock",  "TBL_TRANSAKSI",
+};
+
 }  // namespace
 
 int schemaVersion(Database& db) {
@@ -135,6 +145,23 @@ QString whyNotCompanyDatabase(Database& db) {
     if (version < 1) return QStringLiteral("%1 bukan database perusahaan Brantolex.").arg(where);
     if (version > latest) return QStringLiteral("Database %1 dibuat oleh versi program yang lebih baru.").arg(where);
     return {};
+}
+
+bool holdsNoCompanyYet(Database& db) {
+    if (isMaintenanceDatabase(db)) return false;
+    if (db.engine() == Engine::Postgres ? ownServerObjects(db) == 0 : tableCount(db) == 0) return true;
+    if (!hasVersionTable(db) || !hasTable(db, QStringLiteral("user1"))) return false;
+    const int version = schemaVersion(db);
+    const QList<Migration> all = builtInMigrations();
+    if (version < 1 || all.isEmpty() || version > all.last().number) return false;
+    // A table an older version has not made yet holds nothing.
+    for (const char* table : kCompanyTables) {
+        const QString name = QString::fromLatin1(table);
+        if (hasTable(db, name.toLower()) || hasTable(db, name)) {
+            if (db.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(name)).isValid()) return false;
+        }
+    }
+    return true;
 }
 
 void migrate(Database& db, int upTo) {

@@ -34,4 +34,12 @@ void migrate(Database& db, int upTo = 0);
 // version does not.
 QString whyNotCompanyDatabase(Database& db);
 
+// Whether `db` holds no company yet, so a company may be made in it: nothing
+// at all (an empty file; a server database holding nothing of any program's,
+// not one of the server's maintenance databases), or only this program's
+// tables, of this version or an older one, without a user, an account, a
+// company record, an item, a customer, a supplier, a bank or a document.
+// Reads only.
+bool holdsNoCompanyYet(Database& db);
+
 }  // namespace bx

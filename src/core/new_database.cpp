@@ -6,6 +6,7 @@
 #include "core/rights.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "core/users.h"
 #include "platform/file_paths.h"
 
 #include <QDir>
@@ -92,6 +93,26 @@ void checkNewDatabase(Database& fresh, const QString& businessType, const QStrin
     if (!reason.isEmpty()) throw RuleError(failedText(reason));
 }
 
+QString failedCompanyText(const QString& reason) {
+    return QStringLiteral("Data perusahaan tidak berhasil dibuat !\r\n%1").arg(reason);
+}
+
+// The tables, the business type's template and the company's first user
+// (`addUser`, run inside the unit of work; false rolls it all back), all in
+// one unit of work on `fresh`.
+void buildCompany(Database& fresh, const QString& businessType, const std::function<bool()>& addUser,
+                  const NewDatabaseOptions& options) {
+    UnitOfWork work(fresh);
+    migrate(fresh);
+    if (!fresh.scalar(QStringLiteral("SELECT 1 FROM jenisusaha WHERE kode = ?"), {businessType}).isValid())
+        throw ValidationError(QStringLiteral("Jenis usaha %1 tidak ditemukan !").arg(businessType),
+                              QStringLiteral("Pesan"));
+    if (!addUser()) return;
+    refill(fresh, businessType);
+    if (options.afterRefill) options.afterRefill(fresh);
+    work.commit();
+}
+
 struct NewDatabasePartialFile {
     QString path;
     bool keep = false;
@@ -112,7 +133,9 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
     if (current.engine() == Engine::Sqlite && info.exists() && sameFile(request.target, current.location()))
         throw ValidationError(QStringLiteral("Database baru tidak boleh sama dengan database yang sedang dipakai !"),
                               QStringLiteral("Pesan"));
-    if (info.exists() && !request.overwrite)
+    // A file that holds no company yet (empty, or only this program's empty
+    // tables) is taken as it is; any other is replaced only when asked.
+    if (info.exists() && !request.overwrite && !fileHoldsNoCompanyYet(request.target))
         throw ValidationError(QStringLiteral("File %1 sudah ada.").arg(request.target), QStringLiteral("Pesan"));
 
     NewDatabasePartialFile partial{
@@ -177,14 +200,24 @@ std::unique_ptr<Database> createPostgres(Database& current, const NewDatabaseReq
 }  // namespace
 
 void requireEmptyDatabase(Database& db) {
-    // An empty PostgreSQL database counts as a company database still to be
-    // built; anything else there (this program's tables or another's) is refused.
+    // A database that holds no company yet (nothing at all, or only this
+    // program's empty tables) is a company database still to be made;
+    // anything else there (a company, another program's) is refused.
+    if (holdsNoCompanyYet(db)) return;
     if (schemaVersion(db) > 0)
         throw RuleError(failedText(QStringLiteral(
             "Database tersebut sudah berisi data. Mintalah administrator server membuat database kosong.")));
-    if (db.engine() != Engine::Postgres) return;
     const QString why = whyNotCompanyDatabase(db);
-    if (!why.isEmpty()) throw RuleError(failedText(why));
+    throw RuleError(failedText(why.isEmpty() ? QStringLiteral("Database tersebut sudah berisi data.") : why));
+}
+
+bool fileHoldsNoCompanyYet(const QString& path) {
+    if (!QFileInfo(path).isFile()) return false;
+    try {
+        return holdsNoCompanyYet(*Database::open(path));
+    } catch (const AppError&) {
+        return false;
+    }
 }
 
 QString newDatabaseFileName(const QString& name) {
@@ -204,15 +237,42 @@ std::vector<BusinessType> businessTypes(Database& db) {
 void buildFromTemplate(Database& current, Database& fresh, const QString& businessType, const QString& userId,
                        const NewDatabaseOptions& options) {
     requireRight(current, Action::BuildFromTemplate, userId);
-    UnitOfWork work(fresh);
-    migrate(fresh);
-    if (!fresh.scalar(QStringLiteral("SELECT 1 FROM jenisusaha WHERE kode = ?"), {businessType}).isValid())
-        throw ValidationError(QStringLiteral("Jenis usaha %1 tidak ditemukan !").arg(businessType),
-                              QStringLiteral("Pesan"));
-    copyCreator(current, fresh, userId);
-    refill(fresh, businessType);
-    if (options.afterRefill) options.afterRefill(fresh);
-    work.commit();
+    buildCompany(
+        fresh, businessType,
+        [&] {
+            copyCreator(current, fresh, userId);
+            return true;
+        },
+        options);
+}
+
+NewUserOutcome makeCompanyHere(Database& db, const QString& businessType, const NewUser& firstUser,
+                               const NewDatabaseOptions& options) {
+    NewUser user = firstUser;
+    user.group = UserGroup::Accounting;
+    user.flag = QString(kAccountingRights, QLatin1Char('1'));
+    const NewUserOutcome checked = checkNewUser(user);
+    if (checked != NewUserOutcome::Ok) return checked;
+    if (db.inTransaction())
+        throw RuleError(failedCompanyText(QStringLiteral("Masih ada proses penyimpanan yang berjalan")));
+    const auto requireNoCompany = [&db] {
+        if (!holdsNoCompanyYet(db))
+            throw RuleError(
+                failedCompanyText(QStringLiteral("Database %1 sudah berisi data.").arg(shownLocation(db.location()))));
+    };
+    requireNoCompany();  // before anything is written
+    NewUserOutcome written = NewUserOutcome::Ok;
+    buildCompany(
+        db, businessType,
+        [&] {
+            // Read again inside the unit of work: another workstation may
+            // have made the company here meanwhile.
+            requireNoCompany();
+            written = writeNewUser(db, user);
+            return written == NewUserOutcome::Ok;
+        },
+        options);
+    return written;
 }
 
 std::unique_ptr<Database> createDatabaseFromTemplate(Database& current, const NewDatabaseRequest& request,

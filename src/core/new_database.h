@@ -12,7 +12,14 @@
 //
 // PostgreSQL: the administrator creates an empty database; the program
 // builds the tables there and refills them the same way, in one transaction.
-// A database that already holds tables is refused.
+// A database that holds anything but this program's empty tables is refused.
+//
+// A database that holds no company yet (`holdsNoCompanyYet`: nothing at all,
+// or only this program's tables without a user, an account or a document),
+// found at start-up, gets its company in place: `makeCompanyHere`, the same
+// build with a first user chosen there instead of the creator's copy.
+#include "core/users.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -59,9 +66,23 @@ struct NewDatabaseOptions {
 void buildFromTemplate(Database& current, Database& fresh, const QString& businessType, const QString& userId,
                        const NewDatabaseOptions& options = {});
 
-// Refuses (RuleError) a PostgreSQL database that already holds tables: a new
-// company starts only in an empty database.
+// Makes the company in `db`, which holds no company yet: the tables, the
+// template of `businessType` and `firstUser` (name, id, password and its
+// repeat, checked as a new user's) with every right, so he logs in and the
+// first-run wizard starts at his login. No login is needed for it: the
+// database has no user yet. One unit of work; a refusal (the outcome, or a
+// ValidationError / RuleError: a company made meanwhile, anything of another
+// program's) writes nothing.
+NewUserOutcome makeCompanyHere(Database& db, const QString& businessType, const NewUser& firstUser,
+                               const NewDatabaseOptions& options = {});
+
+// Refuses (RuleError) a database that holds anything but this program's
+// empty tables: a new company starts only in a database holding no company yet.
 void requireEmptyDatabase(Database& db);
+
+// Whether the SQLite file `path` exists and holds no company yet; false for
+// a file that cannot be read as a database.
+bool fileHoldsNoCompanyYet(const QString& path);
 
 // Makes the new database and returns a connection to it. Throws
 // ValidationError / RuleError with the reason; nothing is left behind then.

@@ -46,12 +46,19 @@ QString storedFlagOf(Database& db, UserGroup group, const QString& name) {
 
 }  // namespace
 
-NewUserOutcome addUser(Database& db, const NewUser& user) {
-    requireRight(db, user.group == UserGroup::Cashier ? Action::AddCashierUser : Action::AddUser);
-    const QString name = user.name.trimmed();
+namespace {
+
+// The rights string stored for a new user: one position per right of the group.
+QString newUserFlag(const NewUser& user) {
+    return user.flag.left(groupRights(user.group)).leftJustified(groupRights(user.group), QLatin1Char('0'));
+}
+
+}  // namespace
+
+NewUserOutcome checkNewUser(const NewUser& user) {
     const QString id = user.id.trimmed();
     const QString password = user.password.trimmed();
-    if (name.isEmpty() || id.isEmpty() || password.isEmpty() || user.repeat.trimmed().isEmpty())
+    if (user.name.trimmed().isEmpty() || id.isEmpty() || password.isEmpty() || user.repeat.trimmed().isEmpty())
         return NewUserOutcome::Incomplete;
     if (password != user.repeat.trimmed()) return NewUserOutcome::RepeatDiffers;
     // The id stands in every document number of the user, which holds one or
@@ -60,12 +67,12 @@ NewUserOutcome addUser(Database& db, const NewUser& user) {
     if (id.size() > kUserIdMax) throw ValidationError(userIdTooLongText(), QStringLiteral("Pesan"));
     if (user.group == UserGroup::Accounting && reservedUserId(id)) return NewUserOutcome::ReservedId;
     requireCodePage(password);
+    return NewUserOutcome::Ok;
+}
 
-    QString flag = user.flag.left(groupRights(user.group));
-    flag = flag.leftJustified(groupRights(user.group), QLatin1Char('0'));
-    if (user.group == UserGroup::Accounting) requireGrantable(db, QString(kAccountingRights, QLatin1Char('0')), flag);
-
-    UnitOfWork work(db);
+NewUserOutcome writeNewUser(Database& db, const NewUser& user) {
+    const QString name = user.name.trimmed();
+    const QString id = user.id.trimmed();
     // Checked inside the unit of work: another workstation may have added the
     // same name or id since the screen was opened (the unique indexes hold too).
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM user1 WHERE \"User\" = ?"), {name}).toInt() > 0)
@@ -73,7 +80,7 @@ NewUserOutcome addUser(Database& db, const NewUser& user) {
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM user1 WHERE user_id = ?"), {id}).toInt() > 0)
         return NewUserOutcome::IdTaken;
     db.exec(QStringLiteral("INSERT INTO user1 (user_id, \"User\", Password, Flag, kelompok) VALUES (?, ?, ?, ?, ?)"),
-            {id, name, MixChars(password), flag, groupCode(user.group)});
+            {id, name, MixChars(user.password.trimmed()), newUserFlag(user), groupCode(user.group)});
     // A deleted user's counters stay (his numbers stay in the books): the id
     // is not given to a new user, whose numbers would continue them.
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM hitung WHERE user_id = ?"), {id}).toInt() > 0)
@@ -83,6 +90,18 @@ NewUserOutcome addUser(Database& db, const NewUser& user) {
                 .arg(id),
             QStringLiteral("Pesan"));
     db.exec(QStringLiteral("INSERT INTO hitung (user_id) VALUES (?)"), {id});
+    return NewUserOutcome::Ok;
+}
+
+NewUserOutcome addUser(Database& db, const NewUser& user) {
+    requireRight(db, user.group == UserGroup::Cashier ? Action::AddCashierUser : Action::AddUser);
+    const NewUserOutcome checked = checkNewUser(user);
+    if (checked != NewUserOutcome::Ok) return checked;
+    if (user.group == UserGroup::Accounting)
+        requireGrantable(db, QString(kAccountingRights, QLatin1Char('0')), newUserFlag(user));
+    UnitOfWork work(db);
+    const NewUserOutcome written = writeNewUser(db, user);
+    if (written != NewUserOutcome::Ok) return written;
     work.commit();
     return NewUserOutcome::Ok;
 }

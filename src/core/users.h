@@ -53,6 +53,14 @@ QString userIdTooLongText();
 // deleted user left (ValidationError, in Indonesian). A storage failure
 // throws and leaves neither row behind.
 NewUserOutcome addUser(Database& db, const NewUser& user);
+// The steps of addUser that every new user passes, whoever makes him: the
+// boxes (Incomplete, RepeatDiffers, ReservedId; an id too long or a password
+// outside the code page throws ValidationError), then, inside the caller's
+// unit of work, the name and id still free (NameTaken, IdTaken) and the rows
+// written: the user with the rights string `flag` cut or padded with "0" to
+// the group's length, and his counter row.
+NewUserOutcome checkNewUser(const NewUser& user);
+NewUserOutcome writeNewUser(Database& db, const NewUser& user);
 QString newUserMessage(NewUserOutcome outcome);
 // The same, naming the boxes of `user` left empty for Incomplete.
 QString newUserMessage(NewUserOutcome outcome, const NewUser& user);

@@ -145,7 +145,6 @@ TEST_F(StartupDatabase, AFileThatIsNoCompanyDatabaseIsNeverChanged) {
         {sqliteFile(QStringLiteral("lain.db"),
                     {QStringLiteral("CREATE TABLE foo (x TEXT)"), QStringLiteral("INSERT INTO foo VALUES ('a')")}),
          QStringLiteral("bukan database perusahaan Brantolex.")},
-        {plainFile(QStringLiteral("kosong.db"), QByteArray()), QStringLiteral("kosong, bukan database perusahaan.")},
         {sqliteFile(QStringLiteral("bentrok.db"),
                     {QStringLiteral("CREATE TABLE user1 (a TEXT)"), QStringLiteral("INSERT INTO user1 VALUES ('b')")}),
          QStringLiteral("bukan database perusahaan Brantolex.")},
@@ -167,6 +166,57 @@ TEST_F(StartupDatabase, AFileThatIsNoCompanyDatabaseIsNeverChanged) {
         resetShared();
         EXPECT_EQ(contentOf(c.path), before) << "the file was changed";
         EXPECT_FALSE(QFile::exists(c.path + QStringLiteral("-wal")));
+    }
+}
+
+// A database that holds no company yet (an empty file; only this program's
+// empty tables, as bx-makedb leaves them without scripts): nobody could log
+// in there. The start-up says so and asks: "Tidak" takes the sample and
+// leaves the file as it was; "Ya" gives it the tables and hands it back for
+// the new-company screen.
+TEST_F(StartupDatabase, ADatabaseHoldingNoCompanyYetIsNamedInAQuestion) {
+    makeDatabase(QStringLiteral("brantolex.db"));
+    const auto fresh = [&](const QString& name, bool tables) {
+        const QString path = QDir(dir.path()).filePath(name);
+        QFile::remove(path);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        if (tables) migrate(*Database::open(path));
+        return path;
+    };
+    for (const bool tables : {false, true}) {
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(tables ? "only this program's empty tables" : "an empty file");
+            const QString path = fresh(tables ? QStringLiteral("tabel.db") : QStringLiteral("kosong.db"), tables);
+            const QByteArray before = contentOf(path);
+            ASSERT_TRUE(writeLokasi(dir.path(), path));
+            messages.clear();
+            messages.answerNext(answer);
+            auto r = openStartupDatabase(dir.path());
+            ASSERT_TRUE(r.has_value());
+            ASSERT_EQ(messages.questions().size(), 1u);
+            EXPECT_EQ(messages.questions()[0].text,
+                      QStringLiteral("Database %1 belum berisi data perusahaan: belum ada user, perkiraan maupun "
+                                     "transaksi, jadi belum ada yang bisa login.\n\n"
+                                     "Buat data perusahaan baru di database ini?  (Ya: pilih jenis usaha dan user "
+                                     "pertama.  Tidak: Anda memakai data contoh)")
+                          .arg(path));
+            EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+            if (answer == Answer::No) {
+                EXPECT_TRUE(r->isSample);
+                EXPECT_FALSE(r->noCompanyYet);
+                resetShared();
+                EXPECT_EQ(contentOf(path), before) << "the file was changed";
+            } else {
+                EXPECT_FALSE(r->isSample);
+                EXPECT_TRUE(r->noCompanyYet);
+                EXPECT_EQ(r->location, path);
+                EXPECT_EQ(schemaVersion(sharedDatabase()), builtInMigrations().last().number);
+                EXPECT_TRUE(holdsNoCompanyYet(sharedDatabase()));
+                resetShared();
+            }
+        }
     }
 }
 

@@ -121,11 +121,15 @@ TEST_F(ServerTargets, AnEmptyDatabaseIsStillTaken) {
         EXPECT_EQ(checkLogin(*made, QStringLiteral("Andi"), QStringLiteral("rahasia")).outcome, LoginOutcome::Ok);
     }
     {
+        // At start-up the user is asked whether to make the company there.
         ServerDatabase empty;
         pointLokasiAt(empty.location());
+        messages.answerNext(Answer::Yes);
         auto started = openStartupDatabase(folder.path());
         ASSERT_TRUE(started.has_value());
         EXPECT_FALSE(started->isSample);
+        EXPECT_TRUE(started->noCompanyYet);
+        EXPECT_EQ(messages.questions().size(), 1u);
         EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
         EXPECT_GT(schemaVersion(sharedDatabase()), 0);
         setSharedDatabase(nullptr);

@@ -61,6 +61,11 @@ FrmUser::FrmUser(Database& db, bool onSample, QWidget* parent)
     m_user->setFocus();
 }
 
+void FrmUser::setUserName(const QString& name) {
+    m_user->setText(name);
+    m_password->setFocus();
+}
+
 bool FrmUser::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && event->type() == QEvent::FocusIn) {

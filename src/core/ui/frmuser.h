@@ -16,6 +16,8 @@ public:
     FrmUser(Database& db, bool onSample, QWidget* parent = nullptr);
     // The main window the successful login opened (nullptr before).
     MDIForm1* mainWindow() const { return m_main; }
+    // Starts with this user name filled in and the keys in the password box.
+    void setUserName(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "core/ui/new_database_screens.h"
 
 #include "core/database.h"
+#include "core/login.h"
 #include "core/login_state.h"
 #include "core/lokasi.h"
 #include "core/new_database.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -87,29 +89,8 @@ DatabaseBaru::DatabaseBaru(Database& db, QString programDir, std::function<void(
     : QWidget(parent), m_db(db), m_programDir(std::move(programDir)), m_closeOthers(std::move(closeOthers)) {
     if (m_programDir.isEmpty()) m_programDir = QApplication::applicationDirPath();
     if (!m_closeOthers) m_closeOthers = [this] { closeMainWindowChildren(this); };
-    setObjectName(QStringLiteral("databasebaru"));
-    setWindowTitle(QStringLiteral("Database Baru"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumWidth(520);
-    auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Membuat data baru"), this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    heading->setFont(bold);
-    layout->addWidget(heading);
-
-    auto* type = new QGroupBox(QStringLiteral("Jenis Usaha"), this);
-    auto* typeRow = new QHBoxLayout(type);
-    typeRow->addWidget(new QLabel(QStringLiteral("Pilih Jenis Usaha Anda :"), type));
-    m_typeName = shownOnly(type, "Text3", kDefaultBusinessName);
-    m_typeCode = shownOnly(type, "Text2", kDefaultBusinessType);
-    m_typeCode->setMaximumWidth(70);
-    typeRow->addWidget(m_typeName, 1);
-    typeRow->addWidget(m_typeCode);
-    auto* pickButton = button(type, "Command1", QStringLiteral("Pilih"));
-    typeRow->addWidget(pickButton);
-    layout->addWidget(type);
+    buildHeading(QStringLiteral("Membuat data baru"));
+    buildBusinessType();
 
     auto* file = new QGroupBox(QStringLiteral("Nama file data"), this);
     auto* fileLayout = new QVBoxLayout(file);
@@ -118,15 +99,15 @@ DatabaseBaru::DatabaseBaru(Database& db, QString programDir, std::function<void(
     m_name->setObjectName(QStringLiteral("Text1"));
     m_name->setToolTip(QStringLiteral("Nama file, atau alamat postgresql:// database kosong di server"));
     fileLayout->addWidget(m_name);
-    layout->addWidget(file);
+    layout()->addWidget(file);
 
     auto* place = new QGroupBox(QStringLiteral("Lokasi penyimpanan data baru Anda"), this);
     auto* placeLayout = new QVBoxLayout(place);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(new QLabel(QStringLiteral("Folder"), place));
     // The folder of the database in use to start with (the user's own for a server database).
-    const QString startFolder = db.engine() == Engine::Sqlite ? QFileInfo(db.location()).absolutePath()
-                                                              : QDir::homePath();
+    const QString startFolder =
+        db.engine() == Engine::Sqlite ? QFileInfo(db.location()).absolutePath() : QDir::homePath();
     m_folder = new QLineEdit(QDir::toNativeSeparators(startFolder), place);
     m_folder->setObjectName(QStringLiteral("Dir1"));
     folderRow->addWidget(m_folder, 1);
@@ -139,25 +120,90 @@ DatabaseBaru::DatabaseBaru(Database& db, QString programDir, std::function<void(
     m_files->setFocusPolicy(Qt::ClickFocus);
     m_files->setMaximumHeight(110);
     placeLayout->addWidget(m_files);
-    layout->addWidget(place);
+    layout()->addWidget(place);
+    buildButtons();
 
+    connect(browse, &QPushButton::clicked, this, &DatabaseBaru::chooseFolder);
+    connect(m_folder, &QLineEdit::textChanged, this, &DatabaseBaru::listFiles);
+    listFiles();
+    m_name->setFocus();
+    m_name->selectAll();
+}
+
+DatabaseBaru::DatabaseBaru(Database& db, CompanyHere here, QWidget* parent)
+    : QWidget(parent), m_db(db), m_here(std::move(here)) {
+    buildHeading(QStringLiteral("Membuat data perusahaan baru"));
+    auto* where = new QLabel(QStringLiteral("Database ini belum berisi data perusahaan. Pilih jenis usaha Anda dan "
+                                            "isi user pertama, yang memegang semua hak akses:"),
+                             this);
+    where->setWordWrap(true);
+    layout()->addWidget(where);
+    layout()->addWidget(shownOnly(this, "txtlokasi", shownLocation(db.location())));
+    buildBusinessType();
+
+    auto* user = new QGroupBox(QStringLiteral("User pertama"), this);
+    auto* grid = new QGridLayout(user);
+    const auto row = [&](int at, const QString& caption, const char* name, int maxLength, bool secret) {
+        grid->addWidget(new QLabel(caption, user), at, 0);
+        auto* box = new QLineEdit(user);
+        box->setObjectName(QLatin1String(name));
+        box->setMaxLength(maxLength);
+        if (secret) box->setEchoMode(QLineEdit::Password);
+        grid->addWidget(box, at, 1);
+        return box;
+    };
+    m_userName = row(0, QStringLiteral("Nama User"), "txtnama", kUserNameMax, false);
+    m_userId = row(1, QStringLiteral("User ID"), "txtid", kUserIdMax, false);
+    m_password = row(2, QStringLiteral("Password"), "txtpassword", kPasswordMax, true);
+    m_repeat = row(3, QStringLiteral("Ulangi Password"), "txtulang", kPasswordMax, true);
+    layout()->addWidget(user);
+    buildButtons();
+    m_userName->setFocus();
+}
+
+void DatabaseBaru::buildHeading(const QString& text) {
+    setObjectName(QStringLiteral("databasebaru"));
+    setWindowTitle(QStringLiteral("Database Baru"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumWidth(520);
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(text, this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+}
+
+void DatabaseBaru::buildBusinessType() {
+    auto* type = new QGroupBox(QStringLiteral("Jenis Usaha"), this);
+    auto* typeRow = new QHBoxLayout(type);
+    typeRow->addWidget(new QLabel(QStringLiteral("Pilih Jenis Usaha Anda :"), type));
+    m_typeName = shownOnly(type, "Text3", kDefaultBusinessName);
+    m_typeCode = shownOnly(type, "Text2", kDefaultBusinessType);
+    m_typeCode->setMaximumWidth(70);
+    typeRow->addWidget(m_typeName, 1);
+    typeRow->addWidget(m_typeCode);
+    auto* pickButton = button(type, "Command1", QStringLiteral("Pilih"));
+    typeRow->addWidget(pickButton);
+    layout()->addWidget(type);
+    connect(pickButton, &QPushButton::clicked, this, &DatabaseBaru::pick);
+}
+
+void DatabaseBaru::buildButtons() {
     auto* buttons = new QHBoxLayout;
     auto* saveButton = button(this, "cmdsimpan", QStringLiteral("Simpan"));
     auto* cancel = button(this, "Command3", QStringLiteral("Batal"));
     buttons->addStretch();
     buttons->addWidget(saveButton);
     buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-
-    connect(pickButton, &QPushButton::clicked, this, &DatabaseBaru::pick);
-    connect(browse, &QPushButton::clicked, this, &DatabaseBaru::chooseFolder);
-    connect(m_folder, &QLineEdit::textChanged, this, &DatabaseBaru::listFiles);
-    connect(saveButton, &QPushButton::clicked, this, &DatabaseBaru::save);
-    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
+    connect(saveButton, &QPushButton::clicked, this, [this] { m_here.made ? saveHere() : save(); });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (m_here.cancelled) m_here.cancelled();
+        close();
+    });
     installEnterAsTab(this);
-    listFiles();
-    m_name->setFocus();
-    m_name->selectAll();
 }
 
 void DatabaseBaru::setBusinessType(const QString& kode, const QString& jenis) {
@@ -170,8 +216,9 @@ void DatabaseBaru::pick() {
     auto* picker = new JenisUsaha(m_db, [self](const QString& kode, const QString& jenis) {
         if (!self) return;
         self->setBusinessType(kode, jenis);
-        self->m_name->setFocus();
-        self->m_name->selectAll();
+        QLineEdit* next = self->m_name ? self->m_name : self->m_userName;
+        next->setFocus();
+        next->selectAll();
     });
     showChildWindow(picker);
 }
@@ -208,7 +255,8 @@ void DatabaseBaru::save() {
             return;
         }
         request.target = QDir(folder).filePath(newDatabaseFileName(name));
-        if (QFileInfo::exists(request.target)) {
+        // A file that holds no company yet is taken without the question.
+        if (QFileInfo::exists(request.target) && !fileHoldsNoCompanyYet(request.target)) {
             if (ask(QStringLiteral("File %1 sudah ada. Apakah Anda ingin menggantinya dengan data baru?")
                         .arg(QDir::toNativeSeparators(request.target)),
                     QStringLiteral("KONFIRMASI")) != Answer::Yes)
@@ -240,6 +288,44 @@ void DatabaseBaru::save() {
     if (MDIForm1* main = MDIForm1::current()) main->showCompany(false);
     loginState().setupWizard = true;
     openScreen(QStringLiteral("SETUP"));
+    close();
+}
+
+void DatabaseBaru::saveHere() {
+    NewUser user;
+    user.name = m_userName->text();
+    user.id = m_userId->text();
+    user.password = m_password->text();
+    user.repeat = m_repeat->text();
+    NewUserOutcome outcome = NewUserOutcome::Ok;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = guarded([&] { outcome = makeCompanyHere(m_db, m_typeCode->text().trimmed(), user); });
+    QApplication::restoreOverrideCursor();
+    if (!ok) return;
+    if (outcome != NewUserOutcome::Ok) {
+        showMessage(newUserMessage(outcome, user), QStringLiteral("Pesan"));
+        QLineEdit* box = outcome == NewUserOutcome::RepeatDiffers ? m_repeat
+                         : outcome == NewUserOutcome::Incomplete  ? m_userName
+                                                                  : m_userId;
+        if (outcome == NewUserOutcome::Incomplete)
+            for (QLineEdit* b : {m_userName, m_userId, m_password, m_repeat})
+                if (b->text().trimmed().isEmpty()) {
+                    box = b;
+                    break;
+                }
+        if (outcome == NewUserOutcome::NameTaken) box = m_userName;
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    markTypedClean(this);  // made: closing drops nothing
+    const QString name = user.name.trimmed();
+    showMessage(QStringLiteral("Data perusahaan sudah dibuat !\nLogin sebagai %1 dengan password yang Anda pilih; "
+                               "Setup Awal (data perusahaan, barang, salesman, pelanggan, pemasok) dimulai "
+                               "setelah login.")
+                    .arg(name));
+    // The login first: the program ends when its last window closes.
+    m_here.made(name);
     close();
 }
 

@@ -1,0 +1,36 @@
+#include "core/ui/start_screens.h"
+
+#include "core/lokasi.h"
+#include "core/ui/frmsplash.h"
+#include "core/ui/frmuser.h"
+#include "core/ui/new_database_screens.h"
+
+#include <QApplication>
+
+namespace bx {
+
+namespace {
+
+FrmUser* showLogin(Database& db, bool onSample, const QString& userName) {
+    auto* login = new FrmUser(db, onSample);
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    if (!userName.isEmpty()) login->setUserName(userName);
+    login->show();
+    auto* splash = new FrmSplash(false);
+    splash->show();
+    login->activateWindow();
+    return login;
+}
+
+}  // namespace
+
+QWidget* showStartScreens(Database& db, const ResolvedDatabase& resolved) {
+    if (!resolved.noCompanyYet) return showLogin(db, resolved.isSample, {});
+    auto* screen = new DatabaseBaru(db, CompanyHere{[&db](const QString& userName) { showLogin(db, false, userName); },
+                                                    [] { QApplication::exit(0); }});
+    screen->show();
+    screen->activateWindow();
+    return screen;
+}
+
+}  // namespace bx
