@@ -113,6 +113,8 @@ std::vector<ActionRight> buildActions() {
         {A::SavePurchaseOrder, "savePurchaseOrder", one(RightPurchaseOrders), nullptr, kOrderRefusal, "Pesan"},
         {A::DeletePurchaseOrder, "deletePurchaseOrder", one(RightPurchaseOrders)},
         {A::SavePurchaseReturn, "savePurchaseReturn", one(RightPurchaseReturns), nullptr, kOrderRefusal, "Pesan"},
+        // The purchase list's "Transf ke  Etalase": a transfer, as "Mutasi".
+        {A::MoveToShopWindow, "moveToShopWindow", one(RightTransfer)},
         // Receivables, payables and the customers' vouchers (store credit:
         // "Transaksi Piutang")
         {A::SaveReceipt, "saveSettlement (receipt)", one(RightReceivableEntry)},

@@ -92,6 +92,7 @@ enum class Action {
     SavePurchaseOrder,
     DeletePurchaseOrder,
     SavePurchaseReturn,
+    MoveToShopWindow,
     // Receivables, payables, vouchers
     SaveReceipt,
     SavePayment,

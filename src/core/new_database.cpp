@@ -237,6 +237,14 @@ std::vector<BusinessType> businessTypes(Database& db) {
 void buildFromTemplate(Database& current, Database& fresh, const QString& businessType, const QString& userId,
                        const NewDatabaseOptions& options) {
     requireRight(current, Action::BuildFromTemplate, userId);
+    // The creator is the new company's only user: without the rights editor
+    // nobody there could ever give a right, or add a user.
+    if (!hasRight(current, RightUsers, userId))
+        throw ValidationError(
+            QStringLiteral("Database baru hanya bisa dibuat oleh user yang memiliki hak akses \"%1\": "
+                           "di database baru hanya user ini yang ada !")
+                .arg(QString::fromLatin1(accountingRight(RightUsers).caption)),
+            QStringLiteral("Pesan"));
     buildCompany(
         fresh, businessType,
         [&] {

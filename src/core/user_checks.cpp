@@ -7,6 +7,8 @@
 #include "platform/errors.h"
 
 #include <QSqlQuery>
+#include <QStringList>
+#include <optional>
 
 namespace bx {
 
@@ -39,29 +41,73 @@ void requireRight(Database& db, Action action, const QString& userId) {
     throw ValidationError(missingRightText());
 }
 
+namespace {
+
+// Whether any accounting user holds position `pos` as `user1` holds it now.
+bool heldByAnyone(Database& db, int pos) {
+    bool held = false;
+    db.eachRow(QStringLiteral("SELECT Flag FROM user1 WHERE kelompok = 'a'"), {},
+               [&](const QSqlQuery& q) { held = held || !rightDenied(q.value(0).toString(), pos); });
+    return held;
+}
+
+QString captionOf(int pos) { return QString::fromLatin1(accountingRight(pos).caption); }
+
+}  // namespace
+
 void requireGrantable(Database& db, const QString& before, const QString& after) {
     const QString own = storedRights(db, loginState().userId);
     for (int pos = 1; pos <= kAccountingRights; ++pos) {
         // 57 and 58 switch on a reminder on the dashboard, not a permission.
         if (accountingRight(pos).reminder != Reminder::None) continue;
-        if (rightDenied(before, pos) && !rightDenied(after, pos) && rightDenied(own, pos))
-            throw ValidationError(
-                QStringLiteral(
-                    "Hak akses \"%1\" tidak bisa diberikan: Anda sendiri tidak memiliki hak akses tersebut !")
-                    .arg(QString::fromLatin1(accountingRight(pos).caption)));
+        if (!rightDenied(before, pos) || rightDenied(after, pos) || !rightDenied(own, pos)) continue;
+        // A right nobody holds (an older database) is given by whoever
+        // administers the rights, or it could never come back.
+        if (!rightDenied(own, RightUsers) && !heldByAnyone(db, pos)) continue;
+        throw ValidationError(
+            QStringLiteral("Hak akses \"%1\" tidak bisa diberikan: Anda sendiri tidak memiliki hak akses tersebut !")
+                .arg(captionOf(pos)));
     }
 }
 
-void requireRightsEditorKept(Database& db, const QString& name, const QString& before, const QString& after) {
-    if (rightDenied(before, RightUsers) || !rightDenied(after, RightUsers)) return;
-    bool another = false;
-    db.eachRow(QStringLiteral("SELECT Flag FROM user1 WHERE kelompok = 'a' AND \"User\" <> ?"), {name.trimmed()},
-               [&](const QSqlQuery& q) { another = another || !rightDenied(q.value(0).toString(), RightUsers); });
-    if (!another)
-        throw ValidationError(
-            QStringLiteral("Hak akses \"%1\" tidak bisa dicabut dari %2: tidak ada user lain yang memilikinya, "
-                           "sehingga tidak ada lagi yang bisa mengatur hak akses !")
-                .arg(QString::fromLatin1(accountingRight(RightUsers).caption), name.trimmed()));
+void requireNoRightLost(Database& db, const QString& name, const QString& after) {
+    // Every accounting user's row is read, and on PostgreSQL held until the
+    // save ends, in one order: two rights saves at once run one after the
+    // other, and the second sees what the first took.
+    const QString target = name.trimmed();
+    std::optional<QString> before;
+    QStringList others;
+    // The name is compared as the save's own update compares it (letter case aside).
+    db.eachRow(QStringLiteral("SELECT CASE WHEN \"User\" = ? THEN 1 ELSE 0 END, Flag FROM user1 "
+                              "WHERE kelompok = 'a' ORDER BY user_id") +
+                   db.lockRowsClause(),
+               {target}, [&](const QSqlQuery& q) {
+                   if (q.value(0).toInt() == 1)
+                       before = q.value(1).toString();
+                   else
+                       others << q.value(1).toString();
+               });
+    if (!before) return;  // no such user: the save writes nothing
+    QList<int> lost;
+    for (int pos = 1; pos <= kAccountingRights; ++pos) {
+        // The reminders 57 and 58 only show a button: nobody needs to hold them.
+        if (accountingRight(pos).reminder != Reminder::None) continue;
+        if (rightDenied(*before, pos) || !rightDenied(after, pos)) continue;
+        bool another = false;
+        for (const QString& flag : others) another = another || !rightDenied(flag, pos);
+        if (!another) lost << pos;
+    }
+    if (lost.isEmpty()) return;
+    // The rights editor first: without it nobody gives any right again.
+    const int named = lost.contains(int(RightUsers)) ? int(RightUsers) : lost.front();
+    const QString more = lost.size() > 1 ? QStringLiteral(" dan %1 hak akses lain").arg(lost.size() - 1) : QString();
+    const QString why = named == RightUsers ? QStringLiteral("sehingga tidak ada lagi yang bisa mengatur hak akses !")
+                                            : QStringLiteral(
+                                                  "sehingga tidak ada lagi yang bisa memakainya. "
+                                                  "Berikan dulu kepada user lain !");
+    throw ValidationError(
+        QStringLiteral("Hak akses \"%1\"%2 tidak bisa dicabut dari %3: tidak ada user lain yang memilikinya, %4")
+            .arg(captionOf(named), more, target, why));
 }
 
 }  // namespace bx

@@ -38,14 +38,19 @@ bool mayDo(Database& db, Action action, const QString& userId = {});
 // A rights string given to a user of this program (a new user, the rights
 // editor): refuses (nothing written) when it switches on a position that was
 // off in `before` and that the logged-in user himself may not use, so nobody
-// hands out, to himself or to another, a right he does not hold. The two
-// reminder positions (57, 58) switch on no permission and stay free.
+// hands out, to himself or to another, a right he does not hold. A position
+// no accounting user holds (an older database) may be given by a holder of
+// the rights editor (32). The two reminder positions (57, 58) switch on no
+// permission and stay free.
 void requireGrantable(Database& db, const QString& before, const QString& after);
 
-// A rights string stored for the accounting user `name`: refuses (nothing
-// written) when it takes the rights editor (position 32) from the last
-// accounting user who holds it, himself included: nobody could give rights
-// again.
-void requireRightsEditorKept(Database& db, const QString& name, const QString& before, const QString& after);
+// The rights string `after` about to be stored for the accounting user
+// `name`: refuses (nothing written), naming the right, when it takes a
+// position from the last accounting user who holds it, himself included
+// (nobody could use it, nor give it again: a user hands out only what he
+// holds). The reminders 57 and 58 may go. Run inside the save's unit of work:
+// it reads every accounting user's row there and holds them (PostgreSQL)
+// until the save ends. A name no accounting user has passes (nothing is saved).
+void requireNoRightLost(Database& db, const QString& name, const QString& after);
 
 }  // namespace bx

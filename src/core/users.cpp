@@ -191,9 +191,9 @@ bool saveRights(Database& db, UserGroup group, const QString& name, const QStrin
     requireRight(db, group == UserGroup::Cashier ? Action::SaveCashierRights : Action::SaveRights);
     UnitOfWork work(db);
     if (group == UserGroup::Accounting) {
-        const QString before = storedFlagOf(db, group, name);
-        requireGrantable(db, before, flag);
-        requireRightsEditorKept(db, name, before, flag);
+        // First, as it holds every accounting user's row until the save ends.
+        requireNoRightLost(db, name, flag);
+        requireGrantable(db, storedFlagOf(db, group, name), flag);
     }
     const int changed = db.execAffected(QStringLiteral("UPDATE user1 SET Flag = ? WHERE kelompok = ? AND \"User\" = ?"),
                                         {flag, groupCode(group), name.trimmed()});

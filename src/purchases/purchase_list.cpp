@@ -4,7 +4,6 @@
 #include "core/company.h"
 #include "core/database.h"
 #include "core/doc_number.h"
-#include "core/login_state.h"
 #include "core/report_scratch.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -249,12 +248,11 @@ ShopMovePlan planShopMove(Database& db, const QString& purchase) {
 
 ShopMoveResult moveToShopWindow(Database& db, const QString& purchase, const std::vector<qint64>& lineIds,
                                 const QString& userId) {
+    // The list shows the button only to users with the right; the save
+    // checks it again, as stored now.
+    requireRight(db, Action::MoveToShopWindow, userId);
     ShopMoveResult result;
     if (lineIds.empty()) return result;
-    // The list shows the button only to users with the right; the save
-    // checks it again.
-    if (!loginState().allowed(QStringLiteral("CEtalase")))
-        throw ValidationError(QStringLiteral(" Maaf keterbatasan Hak Akses... "));
     const QString user = effectiveUser(userId);
     LockedSave save(db);
 

@@ -179,8 +179,9 @@ struct ShopMoveResult {
 // Moves the chosen lines (by `dpembelian` id) in one locked save: the stock
 // is read again under the lock and every chosen line must still fit in the
 // warehouse (RuleError "Jumlah stok ... di gudang tidak mencukupi" otherwise,
-// nothing written). A user without the right CEtalase is refused. No lines
-// chosen: nothing is written. The transfer gets
+// nothing written). A user without the right to move goods (39, as stored
+// now: the table of rights per action) is refused. No lines chosen: nothing
+// is written. The transfer gets
 // its "GE" number on the user's counter CT; the purchase becomes "e" only
 // when nothing is left to move.
 ShopMoveResult moveToShopWindow(Database& db, const QString& purchase, const std::vector<qint64>& lineIds,

@@ -45,6 +45,7 @@
 #include "masterdata/item_upkeep.h"
 #include "masterdata/party_records.h"
 #include "masterdata/salesmen.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "production/assembling.h"
 #include "production/assembling_groups.h"
@@ -657,6 +658,35 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
                  QStringLiteral("INSERT INTO dorbeli (no_po, kode_barang, nama_barang, jumlah_order, satuan1, "
                                 "jumlah_terima, satuan2, sisa, satuan3, harga, total) VALUES "
                                 "('PO0001', 'B01', 'Beras', 2, 'PCS', 2, 'PCS', 0, 'PCS', 12000, 24000)"));
+         }},
+        // The purchase list's "Transf ke  Etalase": the 4 B01 bought (10 in
+        // the warehouse) go to the shop window on transfer GE0324XX0001 of
+        // the purchase's date, and the purchase is done.
+        {"moveToShopWindow",
+         [](Database& db) {
+             clock::FixedClock today(QDate(2024, 3, 15));
+             std::vector<qint64> lines;
+             for (const ShopMoveLine& l : planShopMove(db, QStringLiteral("PT0001")).lines) lines.push_back(l.lineId);
+             moveToShopWindow(db, QStringLiteral("PT0001"), lines);
+         },
+         "SELECT '1 barang', kode, jumlah_akhir, jumlah_etalase FROM barang "
+         "UNION ALL SELECT '2 mutasi', nomor || ' ' || tanggal || ' ' || no_ref || ' ' || ket, 0, 0 FROM hmutasi "
+         "UNION ALL SELECT '3 baris', kode || ' ' || satuan, jumlah, 0 FROM dmutasi "
+         "UNION ALL SELECT '4 beli', nomor || ' ' || Status, 0, 0 FROM hpembelian ORDER BY 1, 2",
+         "1 barang|B01|6.000000|4.000000\n"
+         "2 mutasi|GE0324XX0001 2024-03-14 PT0001 Dari Transaksi Pembelian|0.000000|0.000000\n"
+         "3 baris|B01 PCS|4.000000|0.000000\n4 beli|PT0001 e|0.000000|0.000000",
+         [](Database& db) {
+             addItem(db, "B01", "Beras", 10, 0);
+             db.exec(
+                 QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
+                                "biaya_kirim, ppn, totals, uang_muka, tipe, no_po, cara_bayar, Status) VALUES "
+                                "('PT0001', '2024-03-14', 'Belanja', 'S01', 'CV Sumber', 36000, 0, 0, 36000, 0, "
+                                "'bl', '-', 'Kas', 'g')"));
+             db.exec(
+                 QStringLiteral("INSERT INTO dpembelian (nomor, kode, nama, jumlah, satuan, harga, total, "
+                                "jml_kembali, sisa, satuan2, satuan3) VALUES "
+                                "('PT0001', 'B01', 'Beras', 4, 'PCS', 9000, 36000, 0, 4, 'PCS', 'PCS')"));
          }},
         // 2 sacks of 50 kg of B01 at 500,000, 400,000 paid in cash: the goods
         // against cash and the supplier's payable of the rest; the stock and

@@ -2,8 +2,8 @@
 // action, and opens only with the rights its row names, whichever way it is
 // reached: the menu, the dashboard, another screen's button or the report
 // catalogue all go through the registry. A clerk with no right at all keeps
-// the three lists the dashboard shows to everyone, and nothing of the
-// vouchers, the reports, a new database or the first-run wizard.
+// the three lists the dashboard shows to everyone and their entries, and no
+// other registered screen.
 #include "core/action_rights.h"
 #include "core/login_state.h"
 #include "core/rights.h"
@@ -75,18 +75,16 @@ TEST_F(ScreenRights, EveryRegisteredScreenIsInTheTableAndOpensWithEveryRight) {
 
 TEST_F(ScreenRights, AClerkWithNoRightsKeepsOnlyTheListsEveryoneSees) {
     logInWith(QString(kAccountingRights, QLatin1Char('0')));
-    for (const QString& name :
-         {QStringLiteral("postingvoucher"), QStringLiteral("tambahvoucher"), QStringLiteral("KartuV"),
-          QStringLiteral("GrafikJual"),     QStringLiteral("Laporan"),       QStringLiteral("Flaporan"),
-          QStringLiteral("Flaporan2"),      QStringLiteral("flaporan_ket"),  QStringLiteral("FLaporan10"),
-          QStringLiteral("byrpiutang1"),    QStringLiteral("byrhutang"),     aReportScreen(),
-          QStringLiteral("databasebaru"),   QStringLiteral("SETUP"),         QStringLiteral("SETUP1"),
-          QStringLiteral("SETUP2"),         QStringLiteral("Kartubarang"),   QStringLiteral("DJob"),
-          QStringLiteral("Bpiutang2"),      QStringLiteral("Bhutang2"),      QStringLiteral("PLGTA"),
-          QStringLiteral("PMSTA"),          QStringLiteral("Optimasi2"),     QStringLiteral("Tpenjualan")})
-        EXPECT_FALSE(opens(name)) << name.toStdString();
-    for (const char* name : {"Dpelanggan", "DPemasok", "Dsales", "Isipelanggan", "IsiPemasok", "Isisales"})
-        EXPECT_TRUE(opens(QString::fromLatin1(name))) << name;
+    // The dashboard shows the customer, supplier and salesman lists to
+    // everyone, and their entries open from there; every other screen the
+    // program registers needs a right.
+    const QStringList everyone = {QStringLiteral("Dpelanggan"), QStringLiteral("DPemasok"),
+                                  QStringLiteral("Dsales"),     QStringLiteral("Isipelanggan"),
+                                  QStringLiteral("IsiPemasok"), QStringLiteral("Isisales")};
+    const QStringList names = registeredScreens();
+    for (const QString& name : everyone) EXPECT_TRUE(names.contains(name)) << name.toStdString();
+    ASSERT_TRUE(names.contains(aReportScreen()));
+    for (const QString& name : names) EXPECT_EQ(opens(name), everyone.contains(name)) << name.toStdString();
 
     // The customer list's "Voucher Kolektif" (shown with the cashier
     // program) opens no voucher posting.

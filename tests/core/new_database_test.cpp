@@ -162,6 +162,11 @@ TEST_F(NewDatabaseTest, TheCreatorLogsInWithAZeroCounterRow) {
 }
 
 TEST_F(NewDatabaseTest, AFailingBuildLeavesTheEmptyDatabaseEmptyAndTheCurrentOneAsItWas) {
+    // B1 may make a new database (36) but not administer users (32): there
+    // he would be the only user, and nobody could ever give a right.
+    QString noRightsEditor(59, QLatin1Char('1'));
+    noRightsEditor[32 - 1] = QLatin1Char('0');
+    m_db.addUser(QStringLiteral("B1"), QStringLiteral("Budi"), QStringLiteral("rahasia"), noRightsEditor);
     const QString before = currentSnapshot();
     struct Case {
         const char* name;
@@ -175,6 +180,7 @@ TEST_F(NewDatabaseTest, AFailingBuildLeavesTheEmptyDatabaseEmptyAndTheCurrentOne
         {"failing refill", kDefaultBusinessType, QStringLiteral("A1"), failing},
         {"unknown type", QStringLiteral("9999"), QStringLiteral("A1"), {}},
         {"unknown creator", kDefaultBusinessType, QStringLiteral("ZZ"), {}},
+        {"creator without the rights editor", kDefaultBusinessType, QStringLiteral("B1"), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +188,15 @@ TEST_F(NewDatabaseTest, AFailingBuildLeavesTheEmptyDatabaseEmptyAndTheCurrentOne
         EXPECT_THROW(buildFromTemplate(db(), fresh.db(), c.type, c.user, c.options), AppError);
         EXPECT_EQ(schemaVersion(fresh.db()), 0);
         EXPECT_EQ(currentSnapshot(), before);
+    }
+    EmptyDb fresh;
+    try {
+        buildFromTemplate(db(), fresh.db(), kDefaultBusinessType, QStringLiteral("B1"));
+        ADD_FAILURE() << "built for a creator without the rights editor";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Database baru hanya bisa dibuat oleh user yang memiliki hak akses \"Bisa "
+                                           "melakukan Pengaturan Password dan membuat user baru\": di database baru "
+                                           "hanya user ini yang ada !"));
     }
 }
 

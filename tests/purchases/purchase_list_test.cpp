@@ -342,10 +342,19 @@ TEST_F(ShopMove, AFailureLeavesStockCounterAndStatusAsBefore) {
     db().exec(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
     EXPECT_THROW(moveToShopWindow(db(), QStringLiteral("PT0324A10001"), all), RuleError);
     db().exec(QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
-    // A user without the right to move goods to the shop window.
-    loginState().deniedBoxes.insert(QStringLiteral("CEtalase"));
-    EXPECT_THROW(moveToShopWindow(db(), QStringLiteral("PT0324A10001"), all), ValidationError);
-    loginState().deniedBoxes.remove(QStringLiteral("CEtalase"));
+    // The right to move goods (39) taken on another workstation after the
+    // login, which still reads it as given: the right as stored decides.
+    QString without39(59, QLatin1Char('1'));
+    without39[39 - 1] = QLatin1Char('0');
+    db().exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'A1'"), {without39});
+    ASSERT_TRUE(loginState().allowed(QStringLiteral("CEtalase")));
+    try {
+        moveToShopWindow(db(), QStringLiteral("PT0324A10001"), all);
+        ADD_FAILURE() << "moved without the right";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    }
+    db().exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'A1'"), {QString(59, QLatin1Char('1'))});
 
     EXPECT_EQ(stock(QStringLiteral("E01")), std::make_pair(25.0, 4.0));
     EXPECT_EQ(stock(QStringLiteral("E02")), std::make_pair(30.0, 0.0));
