@@ -78,8 +78,10 @@ struct PostedStockTaking {
 // as it stands under the lock); the recap's rows are then removed.
 // Refusals, with nothing written and no number used: an empty recap
 // (kNoDifferencePosting, no title), an account missing (kAccountsMissing, no
-// title), a recapped item whose count or difference changed since (RuleError
-// naming the items: recap again). The lock held elsewhere: its warning.
+// title), a count that is no count (checkCount), a difference's value or a
+// side's total beyond what the books hold (checkAmountSize, naming the item
+// or the total), a recapped item whose count or difference changed since
+// (RuleError naming the items: recap again). The lock held elsewhere: its warning.
 PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& gainAccount,
                                   const PickAccount& lossAccount);
 
