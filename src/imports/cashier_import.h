@@ -1,13 +1,13 @@
 #pragma once
 // "Import Jurnal" of the cashier import screen: a whole day of the cashier
-// program's sales brought into the books in one save under the save lock.
-// Each sale becomes a direct sale ("jl", `hpenjualan`/`dpenjualan`); the day
-// posts one sales journal ("pj": customers, payments, discount, vouchers,
-// revenue, VAT), one cash voucher "KM" for the day's cash (no journal of its
-// own) and one cost-of-sales journal ("hpp", none when no line carried a
-// cost: the lines without cost are named, cashierNoCostText); the sales are
-// marked "s", moved to history with the cost journal's number (empty without), and the day becomes the last
-// import date ("im"). Either all of it is written or nothing.
+// program's sales brought into the books in one save under the save lock. Each
+// sale becomes a direct sale ("jl", `hpenjualan`/`dpenjualan`); the day posts
+// one sales journal ("pj": customers, payments, discount, vouchers, revenue,
+// VAT), one cash voucher "KM" for the day's cash (no journal of its own) and
+// one cost-of-sales journal ("hpp", none when no line carried a cost: the
+// lines without cost are named, cashierNoCostText); the sales are marked "s",
+// moved to history with the cost journal's number (none without), and the day
+// becomes the last import date ("im"). Either all of it is written or nothing.
 //
 //   if (cashierDayHasUnbalanced(db, day)) request.balancedOnly = askYesNo(...);
 //   const CashierImport done = importCashierDay(db, request);
@@ -58,11 +58,12 @@ struct CashierPaidPart {
 CashierPaidPart cashierPaidPart(double total, double pembayaran, double dibayar, double kembali);
 
 // The import. Refusals (ValidationError, title "Pesan") write nothing and
-// leave counters and the lock as they were: the stock card not yet updated,
-// an amount beyond what the books hold (a line's value or cost, a sale's
-// total, the day's sums; naming the sale and item), an empty remark, a setup problem (every one found, in one message),
-// no sale left to take, a sale already among the sales, a journal that would not balance (naming the sales whose own
-// lines do not balance).
+// leave counters and the lock as they were: the stock card not yet updated, an
+// amount beyond what the books hold (a line's value or cost, a sale's total,
+// the day's sums; naming the sale and item), an empty remark, a setup problem
+// (every one found, in one message), no sale left to take, a sale already
+// among the sales, a journal that would not balance (naming the sales whose
+// own lines do not balance).
 CashierImport importCashierDay(Database& db, const CashierImportRequest& request);
 
 // What the screen says after an import some of whose lines carried no cost:
