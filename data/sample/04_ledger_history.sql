@@ -3,7 +3,11 @@
 -- receipts, payments and a stock taking, spread over the months. They are
 -- summaries of each month's trade: their references name the month
 -- ("JUAL-0125"), not documents of this sample. The running totals at the
--- end move as posting moves them for every line.
+-- end move as posting moves them for every line. The summaries move the stock
+-- account without moving any item, so the stock taking of 12 December 2026
+-- books the account down to what the items hold at the end of the sample
+-- (Sampo Sachet's stock included) plus the cost of the till's sales not yet
+-- imported (the till lowers the stock at once, the import books its cost).
 
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL0125AD0004', '2025-01-02', 'SA-2025', 'Saldo awal tahun 2025', 165000000, 'um', 'e');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
@@ -1029,10 +1033,10 @@ INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
     ('GL1226AD0198', '2026-12-12', '06.1102', 'Biaya Listrik, Air dan Telepon', 1310000.00, 0, 'Belum'),
     ('GL1226AD0198', '2026-12-12', '01.1101', 'Kas', 0, 1310000.00, 'Belum');
 
-INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL1226AD0199', '2026-12-12', 'Stock Opname', 'Stock Opname', 273000, 'py', NULL);
+INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL1226AD0199', '2026-12-12', 'Stock Opname', 'Stock Opname', 58356200, 'py', NULL);
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
-    ('GL1226AD0199', '2026-12-12', '05.1103', 'Selisih Persediaan', 273000, 0, 'Belum'),
-    ('GL1226AD0199', '2026-12-12', '01.1301', 'Persediaan Barang Dagang', 0, 273000, 'Belum');
+    ('GL1226AD0199', '2026-12-12', '05.1103', 'Selisih Persediaan', 58356200, 0, 'Belum'),
+    ('GL1226AD0199', '2026-12-12', '01.1301', 'Persediaan Barang Dagang', 0, 58356200, 'Belum');
 
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL1226AD0200', '2026-12-12', 'SST-1226', 'Penyusutan peralatan semester', 1750000, 'um', 'e');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
@@ -1044,16 +1048,16 @@ INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
 UPDATE coa SET debet1 = debet1 + 123100000, kredit1 = kredit1 + 28163005.5, saldo1 = saldo1 + 94936994.5 WHERE perkiraan = '01.1101';
 UPDATE coa SET debet1 = debet1 + 249630210, kredit1 = kredit1 + 240165910, saldo1 = saldo1 + 9464300 WHERE perkiraan = '01.1104';
 UPDATE coa SET debet1 = debet1 + 266050350, kredit1 = kredit1 + 159630210, saldo1 = saldo1 + 106420140 WHERE perkiraan = '01.1201';
-UPDATE coa SET debet1 = debet1 + 223362000, kredit1 = kredit1 + 165017800, saldo1 = saldo1 + 58344200 WHERE perkiraan = '01.1301';
+UPDATE coa SET debet1 = debet1 + 223362000, kredit1 = kredit1 + 223101000, saldo1 = saldo1 + 261000 WHERE perkiraan = '01.1301';
 UPDATE coa SET debet1 = debet1 + 17969820, saldo1 = saldo1 + 17969820 WHERE perkiraan = '01.1402';
 UPDATE coa SET kredit1 = kredit1 + 7000000, saldo1 = saldo1 - 7000000 WHERE perkiraan = '01.2201';
 UPDATE coa SET debet1 = debet1 + 90665910, kredit1 = kredit1 + 206331820, saldo1 = saldo1 + 115665910 WHERE perkiraan = '02.1101';
 UPDATE coa SET kredit1 = kredit1 + 26365350, saldo1 = saldo1 + 26365350 WHERE perkiraan = '02.1201';
 UPDATE coa SET kredit1 = kredit1 + 140000000, saldo1 = saldo1 + 140000000 WHERE perkiraan = '03.1101';
-UPDATE coa SET saldo1 = saldo1 - 1895805.5, kredit1 = saldo1 - 1895805.5 WHERE perkiraan = '03.1202';
+UPDATE coa SET saldo1 = saldo1 - 59979005.5, kredit1 = saldo1 - 59979005.5 WHERE perkiraan = '03.1202';
 UPDATE coa SET kredit1 = kredit1 + 347785000, saldo1 = saldo1 + 347785000 WHERE perkiraan = '04.1101';
 UPDATE coa SET debet1 = debet1 + 162985800, saldo1 = saldo1 + 162985800 WHERE perkiraan = '05.1101';
-UPDATE coa SET debet1 = debet1 + 2032000, saldo1 = saldo1 + 2032000 WHERE perkiraan = '05.1103';
+UPDATE coa SET debet1 = debet1 + 60115200, saldo1 = saldo1 + 60115200 WHERE perkiraan = '05.1103';
 UPDATE coa SET debet1 = debet1 + 149500000, saldo1 = saldo1 + 149500000 WHERE perkiraan = '06.1101';
 UPDATE coa SET debet1 = debet1 + 28163005.5, saldo1 = saldo1 + 28163005.5 WHERE perkiraan = '06.1102';
 UPDATE coa SET debet1 = debet1 + 7000000, saldo1 = saldo1 + 7000000 WHERE perkiraan = '06.1106';

@@ -24,14 +24,16 @@ INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan
     ('SMP-001', '2026-11-20', '11:08:47', 'KSR-2611-0066', 'Sampo Sachet Clear 10 ml', 'Pak Darmo', 'PCS', 0, 12, 1800, 198, 0),
     ('SMP-001', '2026-11-28', '17:40:03', 'KSR-2611-0102', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 24, 1700, 174, 0);
 
+-- Each line's cost as the till sends it: 1,500.00 a PCS times its PCS (a RTG
+-- holds 12).
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI, KD_KASIR, pelanggan, total, cara_bayar, pembayaran, Dibayar,
-                           KEMBALI, waktu, status) VALUES
-    ('KSR-2612-0041', '2026-12-12', 'KS01', 'Umum', 10800, 'Tunai', 10800, 20000, 9200, '10:14:22', 'b'),
-    ('KSR-2612-0058', '2026-12-13', 'KS01', 'Bu Ratna', 20400, 'Tunai', 20400, 20400, 0, '15:51:07', 'b'),
-    ('KSR-2612-0063', '2026-12-14', 'KS01', 'Umum', 5400, 'Tunai', 5400, 10000, 4600, '09:03:45', 'b');
+                           KEMBALI, waktu, status, hpp) VALUES
+    ('KSR-2612-0041', '2026-12-12', 'KS01', 'Umum', 10800, 'Tunai', 10800, 20000, 9200, '10:14:22', 'b', 9000),
+    ('KSR-2612-0058', '2026-12-13', 'KS01', 'Bu Ratna', 20400, 'Tunai', 20400, 20400, 0, '15:51:07', 'b', 18000),
+    ('KSR-2612-0063', '2026-12-14', 'KS01', 'Umum', 5400, 'Tunai', 5400, 10000, 4600, '09:03:45', 'b', 4500);
 
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, sisa, status, BARCODE,
-                                 waktu) VALUES
-    ('KSR-2612-0041', 'SMP-001', 'Sampo Sachet Clear 10 ml', 6, 'PCS', 1800, 168, 'b', '8999999057121', '10:14:22'),
-    ('KSR-2612-0058', 'SMP-001', 'Sampo Sachet Clear 10 ml', 1, 'RTG', 20400, 156, 'b', '8999999057121', '15:51:07'),
-    ('KSR-2612-0063', 'SMP-001', 'Sampo Sachet Clear 10 ml', 3, 'PCS', 1800, 153, 'b', '8999999057121', '09:03:45');
+                                 waktu, hpp) VALUES
+    ('KSR-2612-0041', 'SMP-001', 'Sampo Sachet Clear 10 ml', 6, 'PCS', 1800, 168, 'b', '8999999057121', '10:14:22', 9000),
+    ('KSR-2612-0058', 'SMP-001', 'Sampo Sachet Clear 10 ml', 1, 'RTG', 20400, 156, 'b', '8999999057121', '15:51:07', 18000),
+    ('KSR-2612-0063', 'SMP-001', 'Sampo Sachet Clear 10 ml', 3, 'PCS', 1800, 153, 'b', '8999999057121', '09:03:45', 4500);

@@ -9,6 +9,8 @@
 -- a shortfall of 6,000 owed by Warung Pak'De Slamet, a sale without lines and
 -- one the till totalled 400 short of its lines (52,000 against 2 x 26,200);
 -- KS02 has not closed (one sale).
+-- Each line carries its cost as the till sends it: the item's average cost
+-- times the line's quantity in small units; each sale the sum of its lines.
 -- The till days of the stock card's item (12 to 14 December) were closed too.
 UPDATE tambahan SET Status = 'y' WHERE aplikasi = 'closing';
 UPDATE TBL_TRANSAKSI SET closing = 's' WHERE closing IS NULL;
@@ -22,12 +24,12 @@ INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 5 WHERE kode = 'MIE-002';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
                                  status, BARCODE, waktu, harian, bulanan)
-    SELECT 'K1-1210-01', kode, nama, 5, 'PCS', 3200, 0, 0, 0, jumlah_akhir + jumlah_etalase, 'b', '8992082844161',
+    SELECT 'K1-1210-01', kode, nama, 5, 'PCS', 3200, 0, 0, hpp * 5, jumlah_akhir + jumlah_etalase, 'b', '8992082844161',
            '08:12:40', '10', '12' FROM barang WHERE kode = 'MIE-002';
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 12 WHERE kode = 'AMN-002';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
                                  status, BARCODE, waktu, harian, bulanan)
-    SELECT 'K1-1210-01', kode, nama, 1, 'DUS', 65900, 0, 0, 0, jumlah_akhir + jumlah_etalase, 'b', '8999020111055',
+    SELECT 'K1-1210-01', kode, nama, 1, 'DUS', 65900, 0, 0, hpp * 12, jumlah_akhir + jumlah_etalase, 'b', '8999020111055',
            '08:12:40', '10', '12' FROM barang WHERE kode = 'AMN-002';
 
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD_SALES, kd_pelanggan, pelanggan, total,
@@ -38,7 +40,7 @@ INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 40 WHERE kode = 'GLA-001';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
                                  status, BARCODE, waktu, harian, bulanan)
-    SELECT 'K1-1210-02', kode, nama, 2, 'DUS', 372400, 4800, 0, 0, jumlah_akhir + jumlah_etalase, 'b', '8999299259533',
+    SELECT 'K1-1210-02', kode, nama, 2, 'DUS', 372400, 4800, 0, hpp * 40, jumlah_akhir + jumlah_etalase, 'b', '8999299259533',
            '10:31:05', '10', '12' FROM barang WHERE kode = 'GLA-001';
 
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD_SALES, kd_pelanggan, pelanggan, total,
@@ -49,12 +51,12 @@ INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 6 WHERE kode = 'TEH-001';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
                                  status, BARCODE, waktu, harian, bulanan)
-    SELECT 'K2-1210-03', kode, nama, 6, 'PCS', 4500, 0, 0, 0, jumlah_akhir + jumlah_etalase, 'b', '8999121419503',
+    SELECT 'K2-1210-03', kode, nama, 6, 'PCS', 4500, 0, 0, hpp * 6, jumlah_akhir + jumlah_etalase, 'b', '8999121419503',
            '14:02:18', '10', '12' FROM barang WHERE kode = 'TEH-001';
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 1 WHERE kode = 'KCP-001';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
                                  status, BARCODE, waktu, harian, bulanan)
-    SELECT 'K2-1210-03', kode, nama, 1, 'PCS', 26200, 0, 0, 0, jumlah_akhir + jumlah_etalase, 'b', '8991585588816',
+    SELECT 'K2-1210-03', kode, nama, 1, 'PCS', 26200, 0, 0, hpp * 1, jumlah_akhir + jumlah_etalase, 'b', '8991585588816',
            '14:02:18', '10', '12' FROM barang WHERE kode = 'KCP-001';
 
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD_SALES, kd_pelanggan, pelanggan, total,
@@ -65,7 +67,7 @@ INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 12 WHERE kode = 'MYK-002';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
                                  status, BARCODE, waktu, harian, bulanan)
-    SELECT 'K2-1210-04', kode, nama, 1, 'DUS', 236400, 0, 0, 0, jumlah_akhir + jumlah_etalase, 'b', '8997183431802',
+    SELECT 'K2-1210-04', kode, nama, 1, 'DUS', 236400, 0, 0, hpp * 12, jumlah_akhir + jumlah_etalase, 'b', '8997183431802',
            '16:45:51', '10', '12' FROM barang WHERE kode = 'MYK-002';
 
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD_SALES, kd_pelanggan, pelanggan, total,
@@ -76,7 +78,7 @@ INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 10 WHERE kode = 'MIE-002';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
                                  status, BARCODE, waktu, harian, bulanan)
-    SELECT 'K1-1211-01', kode, nama, 10, 'PCS', 3200, 0, 0, 0, jumlah_akhir + jumlah_etalase, 'b', '8992082844161',
+    SELECT 'K1-1211-01', kode, nama, 10, 'PCS', 3200, 0, 0, hpp * 10, jumlah_akhir + jumlah_etalase, 'b', '8992082844161',
            '09:05:33', '11', '12' FROM barang WHERE kode = 'MIE-002';
 
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD_SALES, kd_pelanggan, pelanggan, total,
@@ -87,7 +89,7 @@ INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 12 WHERE kode = 'AMN-002';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
                                  status, BARCODE, waktu, harian, bulanan)
-    SELECT 'K1-1211-02', kode, nama, 12, 'PCS', 5600, 0, 0, 0, jumlah_akhir + jumlah_etalase, 'b', '8999020111055',
+    SELECT 'K1-1211-02', kode, nama, 12, 'PCS', 5600, 0, 0, hpp * 12, jumlah_akhir + jumlah_etalase, 'b', '8999020111055',
            '11:20:07', '11', '12' FROM barang WHERE kode = 'AMN-002';
 
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD_SALES, kd_pelanggan, pelanggan, total,
@@ -104,7 +106,7 @@ INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 2 WHERE kode = 'KCP-001';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
                                  status, BARCODE, waktu, harian, bulanan)
-    SELECT 'K1-1211-04', kode, nama, 2, 'PCS', 26200, 0, 0, 0, jumlah_akhir + jumlah_etalase, 'b', '8991585588816',
+    SELECT 'K1-1211-04', kode, nama, 2, 'PCS', 26200, 0, 0, hpp * 2, jumlah_akhir + jumlah_etalase, 'b', '8991585588816',
            '15:10:42', '11', '12' FROM barang WHERE kode = 'KCP-001';
 
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD_SALES, kd_pelanggan, pelanggan, total,
@@ -115,5 +117,10 @@ INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 2 WHERE kode = 'TEH-001';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
                                  status, BARCODE, waktu, harian, bulanan)
-    SELECT 'K2-1211-05', kode, nama, 2, 'PCS', 4500, 0, 0, 0, jumlah_akhir + jumlah_etalase, 'b', '8999121419503',
+    SELECT 'K2-1211-05', kode, nama, 2, 'PCS', 4500, 0, 0, hpp * 2, jumlah_akhir + jumlah_etalase, 'b', '8999121419503',
            '17:55:02', '11', '12' FROM barang WHERE kode = 'TEH-001';
+
+-- Each sale's cost, the sum of its lines' (the till writes it with the sale).
+UPDATE TBL_TRANSAKSI SET hpp = (SELECT coalesce(sum(d.hpp), 0) FROM TDL_DETAILTRANSAKSI d
+                                WHERE d.KD_TRANSAKSI = TBL_TRANSAKSI.KD_TRANSAKSI)
+    WHERE TGL_TRANSAKSI IN ('2026-12-10', '2026-12-11');

@@ -19,9 +19,14 @@ bool hasAtMostDecimals(double value, int decimals) {
 
 QString lineLabel(int line) { return QStringLiteral("baris %1").arg(line); }
 
-void checkAmount(double value, const QString& what, bool mayBeNegative) {
-    if (!std::isfinite(value) || std::fabs(value) > kMaxAmount + 0.001)
+double checkAmountSize(double value, const QString& what) {
+    if (!std::isfinite(value) || std::fabs(roundMoney(value)) > kMaxAmount + 0.001)
         throw ValidationError(QStringLiteral("%1 terlalu besar, paling banyak 999,999,999,999.99 !").arg(what));
+    return roundMoney(value);
+}
+
+void checkAmount(double value, const QString& what, bool mayBeNegative) {
+    checkAmountSize(value, what);
     if (!mayBeNegative && value < 0 && !moneyIsZero(value))
         throw ValidationError(QStringLiteral("%1 tidak boleh negatif !").arg(what));
     if (!hasAtMostDecimals(value, kAmountDecimals))

@@ -7,6 +7,7 @@
 //
 //   checkQuantity(line.jumlah, lineLabel(3));          // "Jumlah pada baris 3 ..."
 //   checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
+//   checkAmountSize(quantity * hpp, QStringLiteral("Nilai barang A"));  // computed, any sign
 //   checkCount(counted, QStringLiteral("Jumlah hitung"));   // a stock count, 0 allowed
 //   checkLineTotal(line.jumlah, line.harga, line.total, 3);
 //   checkDocumentDates(doc.tanggal, doc.jatuhTempo, rest > 0);
@@ -32,6 +33,11 @@ QString lineLabel(int line);
 // `mayBeNegative`, at most 999,999,999,999.99, at most two decimals.
 // `what` names it at the start of the message ("Harga pada baris 2", "PPN").
 void checkAmount(double value, const QString& what, bool mayBeNegative = false);
+
+// The size alone of an amount a save computes (quantity x cost, a sum of
+// lines), either sign: finite and, to the sen, at most 999,999,999,999.99.
+// The same refusal as checkAmount's. Returns the amount to the sen.
+double checkAmountSize(double value, const QString& what);
 
 // A line's quantity: above 0, at most 999,999,999, at most four decimals.
 void checkQuantity(double value, const QString& what);

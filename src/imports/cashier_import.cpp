@@ -3,6 +3,7 @@
 #include "cashbank/voucher.h"
 #include "core/action_rights.h"
 #include "core/database.h"
+#include "core/document_checks.h"
 #include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/settings.h"
@@ -154,6 +155,24 @@ private:
     QHash<QString, size_t> m_at;
     std::vector<Row> m_rows;
 };
+
+// What the day's documents and journals will hold, checked as typed amounts
+// are, each refusal naming the sale and its item: a line's value and cost,
+// a sale's total and the day's sums of values, costs and totals.
+void checkCashierAmounts(const std::vector<CashierImportSale>& sales) {
+    double values = 0, costs = 0, totals = 0;
+    for (const CashierImportSale& s : sales) {
+        totals += checkAmountSize(s.total, QStringLiteral("Total penjualan kasir %1").arg(s.kode));
+        for (const CashierImportLine& l : s.lines) {
+            const QString at = QStringLiteral(" barang %1 pada penjualan kasir %2").arg(l.kode, s.kode);
+            values += checkAmountSize(l.harga * l.jumlah, QStringLiteral("Nilai") + at);
+            costs += checkAmountSize(l.hpp, QStringLiteral("Harga pokok") + at);
+        }
+    }
+    checkAmountSize(totals, QStringLiteral("Total penjualan kasir hari ini"));
+    checkAmountSize(values, QStringLiteral("Total nilai barang penjualan kasir hari ini"));
+    checkAmountSize(costs, QStringLiteral("Total harga pokok penjualan kasir hari ini"));
+}
 
 // The day's sums the payment, discount, voucher and VAT lines carry.
 struct CashierDaySums {
@@ -332,6 +351,7 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
     const bool grossOfVat = settingValue(db, QStringLiteral("statusppn")) != QLatin1String("n") &&
                             settingValue(db, QStringLiteral("includeppn")) == QLatin1String("n");
     checkCashierSetup(db, before, cashierDaySums(before));
+    checkCashierAmounts(before);
 
     CashierImport done;
     runLockedSave(db, refusalsPassFailure(pesan, QString()), [&](Database& work) {
@@ -354,6 +374,7 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
         refuseLinesNotCarded(sales, pesan);
         const CashierDaySums sums = cashierDaySums(sales);
         const CashierSetup setup = checkCashierSetup(work, sales, sums);
+        checkCashierAmounts(sales);
         QStringList already;
         for (const CashierImportSale& s : sales)
             if (work.scalar(QStringLiteral("SELECT count(*) FROM hpenjualan WHERE nomor = ?"), {s.kode}).toInt() > 0)
@@ -449,32 +470,50 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
             done.cashVoucher = writeVoucher(work, entry).nomor;
         }
 
-        // The cost of sales, then every sale marked imported.
-        header.kode = journal_kind::CostOfSales;
-        JournalWriter hpp(work, header, LineMerge::ByAccountSide);
+        // The cost of sales, then every sale marked imported. A line the
+        // till sent without its cost is named; a day whose cost journal
+        // would hold no line stores none (a header of 0 alone would hide it).
         AccountNet cost, stock;  // debit, credit
         for (const CashierImportSale& s : sales)
             for (const CashierImportLine& l : s.lines) {
                 const CashierItemAccounts& a = setup.items[l.kode.trimmed().toUpper()];
                 // A returned line's cost goes back to stock, whatever sign the till gave it.
                 const double lineCost = l.jumlah < 0 ? -std::abs(l.hpp) : l.hpp;
+                if (moneyIsZero(lineCost) && l.jumlah != 0)
+                    done.linesWithoutCost << QStringLiteral("%1: %2 %3").arg(s.kode, l.kode, l.nama.trimmed());
                 cost.add(a.cost, a.costName, lineCost);
                 stock.add(a.stock, a.stockName, lineCost);
             }
-        for (const AccountNet::Row& row : cost.rows())
-            hpp.add(row.amount >= 0 ? JournalLine{row.account, row.name, row.amount, 0}
-                                    : JournalLine{row.account, row.name, 0, -row.amount});
-        for (const AccountNet::Row& row : stock.rows())
-            hpp.add(row.amount >= 0 ? JournalLine{row.account, row.name, 0, row.amount}
-                                    : JournalLine{row.account, row.name, -row.amount, 0});
+        bool anyCost = false;
+        for (const AccountNet::Row& row : cost.rows()) anyCost = anyCost || !moneyIsZero(row.amount);
+        for (const AccountNet::Row& row : stock.rows()) anyCost = anyCost || !moneyIsZero(row.amount);
+        if (anyCost) {
+            header.kode = journal_kind::CostOfSales;
+            JournalWriter hpp(work, header, LineMerge::ByAccountSide);
+            for (const AccountNet::Row& row : cost.rows())
+                hpp.add(row.amount >= 0 ? JournalLine{row.account, row.name, row.amount, 0}
+                                        : JournalLine{row.account, row.name, 0, -row.amount});
+            for (const AccountNet::Row& row : stock.rows())
+                hpp.add(row.amount >= 0 ? JournalLine{row.account, row.name, 0, row.amount}
+                                        : JournalLine{row.account, row.name, -row.amount, 0});
+            done.costJournal = hpp.finish().nomor;
+        }
         for (const CashierImportSale& s : sales)
             work.run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status = 's' WHERE KD_TRANSAKSI = ?"), {s.kode});
-        done.costJournal = hpp.finish().nomor;
 
         done.sales = moveToHistory(work, r.day, done.costJournal);
         writeSetting(work, QStringLiteral("im"), r.day.toString(QStringLiteral("dd/MM/yy")));
     });
     return done;
+}
+
+QString cashierNoCostText(const CashierImport& done) {
+    if (done.linesWithoutCost.isEmpty()) return {};
+    const QString lead = done.costJournal.isEmpty()
+                             ? QStringLiteral("Tidak ada jurnal HPP: baris penjualan kasir berikut tidak membawa HPP")
+                             : QStringLiteral("Baris penjualan kasir berikut tidak membawa HPP");
+    return lead + QStringLiteral(" (persediaan tidak berkurang di pembukuan):\n") +
+           done.linesWithoutCost.join(QLatin1Char('\n'));
 }
 
 }  // namespace bx

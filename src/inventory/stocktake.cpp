@@ -141,6 +141,16 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
             break;
     }
     UnitOfWork work(db);
+    if (reset == CountReset::Mobile) {
+        // The mobile stock-count app's counts become counts here: each passes
+        // what a typed count passes, before any is taken.
+        db.eachRow(QStringLiteral("select kode, %1 from barang").arg(mobile) + activeGroupWhere(group) +
+                       QStringLiteral(" order by nama, kode"),
+                   {group.value}, [](const QSqlQuery& q) {
+                       checkCount(q.value(1).toDouble(),
+                                  QStringLiteral("Jumlah hitung Mobile barang %1").arg(q.value(0).toString()));
+                   });
+    }
     const int done = stocktakeUpdate(db, set, activeGroupWhere(group), {group.value}, progress);
     work.commit();
     return done;

@@ -89,9 +89,11 @@ enum class CountReset {
     Mobile     // "= Mobile": count = the mobile count, which is set to 0
 };
 
-// One reset over the active items of `group` at `place`: one set-based
-// update in one unit of work; a failure changes nothing. `progress` (may be
-// empty) is told the items done of the total. Returns the items reset.
+// One reset over the active items of `group` at `place`: one set-based update
+// in one unit of work; a failure changes nothing. "= Mobile" first checks
+// every mobile count of the group as a typed count (checkCount, the message
+// naming the item) and refuses them all on the first that fails. `progress`
+// (may be empty) is told the items done of the total. Returns the items reset.
 int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountReset reset,
                 const std::function<void(int done, int total)>& progress = {});
 

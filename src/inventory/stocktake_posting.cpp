@@ -169,14 +169,24 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
     if (recap.empty()) throw ValidationError(QString::fromLatin1(kNoDifferencePosting), QString());
     if (gainAccount.perkiraan.trimmed().isEmpty() || lossAccount.perkiraan.trimmed().isEmpty())
         throw ValidationError(QString::fromLatin1(kAccountsMissing), QString());
+    // What the journal will hold, checked before the lock as a typed amount
+    // is: each difference's value and the total of either side (the journal's
+    // lines merge per account, so no line is above its side's total).
+    double gains = 0;
+    double losses = 0;
     for (size_t i = 0; i < recap.rows.size(); ++i) {
-        checkQuantity(std::abs(recap.rows[i].selisih), QStringLiteral("Selisih pada ") + lineLabel(int(i) + 1));
-        // A count below 0 (stored before counts were checked) would post a
-        // loss of more than the item's whole stock.
-        if (recap.rows[i].manual < 0)
-            throw ValidationError(
-                QStringLiteral("Jumlah hitung barang %1 tidak boleh negatif !").arg(recap.rows[i].kode));
+        const RecapRow& r = recap.rows[i];
+        checkQuantity(std::abs(r.selisih), QStringLiteral("Selisih pada ") + lineLabel(int(i) + 1));
+        // A count as a typed one: not below 0 (stored before counts were
+        // checked, it would post a loss of more than the item's whole
+        // stock), at most 999,999,999, four decimals.
+        checkCount(r.manual, QStringLiteral("Jumlah hitung barang %1").arg(r.kode));
+        const double value = checkAmountSize(r.hpp * r.selisih, QStringLiteral("Nilai selisih barang %1").arg(r.kode));
+        (r.gain() ? gains : losses) += std::abs(value);
     }
+    checkAmountSize(gains, QStringLiteral("Total selisih lebih"));
+    checkAmountSize(losses, QStringLiteral("Total selisih kurang"));
+    checkAmountSize(gains + losses, QStringLiteral("Total Stock Opname"));
 
     const CountColumns c = countColumns(recap.place);
     const StockPlace place = recap.place == CountPlace::Etalase ? StockPlace::ShopWindow : StockPlace::Warehouse;

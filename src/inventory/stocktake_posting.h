@@ -72,14 +72,17 @@ struct PostedStockTaking {
 
 // Posts `recap` under the save lock in one transaction: the "py" journal
 // "Stock Opname" (numbered from the user's "GL" counter inside the save,
-// `jumlah` the debit total), and per row the inventory and gain or loss
-// lines, the item's quantity, difference, count and period counters, and its
+// `jumlah` the debit total), and per row the inventory and gain or loss lines,
+// the item's quantity, difference, count and period counters, and its
 // stock-card row ("StckOp" for a gain, "-" for a loss, `sisa` from the stock
-// as it stands under the lock); the recap's rows are then removed.
-// Refusals, with nothing written and no number used: an empty recap
+// as it stands under the lock); the recap's rows are then removed. Refusals,
+// with nothing written and no number used: an empty recap
 // (kNoDifferencePosting, no title), an account missing (kAccountsMissing, no
-// title), a recapped item whose count or difference changed since (RuleError
-// naming the items: recap again). The lock held elsewhere: its warning.
+// title), a count that is no count (checkCount), a difference's value or a
+// side's total beyond what the books hold (checkAmountSize, naming the item or
+// the total), a recapped item whose count or difference changed since
+// (RuleError naming the items: recap again). The lock held elsewhere: its
+// warning.
 PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& gainAccount,
                                   const PickAccount& lossAccount);
 

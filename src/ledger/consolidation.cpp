@@ -3,6 +3,7 @@
 #include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/document_checks.h"
 #include "core/migrations.h"
 #include "core/rights.h"
 #include "core/save_lock.h"
@@ -139,11 +140,17 @@ ConsolidationResult consolidate(Database& source, Database& target, const Consol
     std::vector<JournalLine> lines;
     for (const AccountMutation* a : linked) {
         const TargetAccount& to = accounts[a->link.toLower()];
+        // The month's sums become the target's lines: amounts it must hold,
+        // checked before the target is locked.
+        checkAmountSize(a->debet, QStringLiteral("Mutasi debet perkiraan %1").arg(a->perkiraan));
+        checkAmountSize(a->kredit, QStringLiteral("Mutasi kredit perkiraan %1").arg(a->perkiraan));
         if (!moneyIsZero(a->debet)) lines.push_back({a->link, to.deskripsi, a->debet, 0.0});
         if (!moneyIsZero(a->kredit)) lines.push_back({a->link, to.deskripsi, 0.0, a->kredit});
         result.debit += a->debet;
         result.credit += a->kredit;
     }
+    checkAmountSize(result.debit, QStringLiteral("Total mutasi debet"));
+    checkAmountSize(result.credit, QStringLiteral("Total mutasi kredit"));
     if (!moneyEquals(result.debit, result.credit))
         throw RuleError(QStringLiteral("Mutasi bulan ini tidak balance (Debet %1, Kredit %2), konsolidasi dibatalkan !")
                             .arg(formatStandard(result.debit), formatStandard(result.credit)));

@@ -160,6 +160,12 @@ void JournalWriter::add(const JournalLine& line, LineMerge merge) {
         if (merge != LineMerge::Never) return;
         refuseLine(QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !"));
     }
+    // Every amount a journal holds is one the books and the prints hold,
+    // whoever computed it (the saves check theirs before the lock, naming
+    // the item or the line; this is the last word).
+    checkAmountSize(hasDebit ? line.debet : line.kredit,
+                    (hasDebit ? QStringLiteral("Debet perkiraan ") : QStringLiteral("Kredit perkiraan ")) +
+                        line.perkiraan.trimmed());
     const Account account = readAccount(line.perkiraan);
     const AccountGroup* group = findAccountGroup(account.grup);
     const bool result = group && group->result;
@@ -236,6 +242,13 @@ void JournalWriter::writeLines() {
 
 PostedJournal JournalWriter::finish() {
     if (m_finished) throw std::logic_error("journal already finished");
+    for (const Row& r : m_rows) {
+        checkAmountSize(r.debet, QStringLiteral("Debet perkiraan ") + r.perkiraan.trimmed());
+        checkAmountSize(r.kredit, QStringLiteral("Kredit perkiraan ") + r.perkiraan.trimmed());
+    }
+    checkAmountSize(m_result.debit, QStringLiteral("Total debet jurnal"));
+    checkAmountSize(m_result.credit, QStringLiteral("Total kredit jurnal"));
+    if (m_header.jumlah) checkAmountSize(*m_header.jumlah, QStringLiteral("Jumlah jurnal"));
     if (!moneyEquals(m_result.debit, m_result.credit))
         throw RuleError(QStringLiteral("Jumlah debet dan kredit harus sama !"), QStringLiteral("Pesan"));
     writeLines();

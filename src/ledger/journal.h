@@ -5,11 +5,16 @@
 // (PENDAPATAN, HPP, BIAYA) the current-year profit account of linking row "rl".
 //
 // post_journal is the one place a journal is checked: every line names an
-// existing detail ("D") account and has one non-zero side, and the debits
-// equal the credits. Header, lines, running totals and the "GL" counter are
-// written together or not at all: the writer joins the caller's open unit of
-// work (a document save posting its journal inside its own transaction) or
-// opens its own. A caller that posts takes the save lock first (LockedSave).
+// existing detail ("D") account and has one non-zero side, every line (as
+// added and as merged), the header's `jumlah` and both totals are amounts the
+// books hold (checkAmountSize: at most 999,999,999,999.99, naming the account
+// or the total), and the debits equal the credits. A save checks what it
+// computes before the lock, naming its item or line; these checks are the last
+// word, inside the transaction, so a refusal still writes nothing. Header,
+// lines, running totals and the "GL" counter are written together or not at
+// all: the writer joins the caller's open unit of work (a document save
+// posting its journal inside its own transaction) or opens its own. A caller
+// that posts takes the save lock first (LockedSave).
 #include "core/unit_of_work.h"
 
 #include <QDate>

@@ -122,7 +122,11 @@ SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
         // What the items refuse is refused before the lock too.
         const PostingItems items(db, codesOf(doc), false);
         requireFinishedGood(items, doc);
-        checkMaterialStock(priceLines(doc, items), items);
+        const PricedLines priced = priceLines(doc, items);
+        checkMaterialStock(priced, items);
+        // The finished good's cost per unit, as its header and card row hold it.
+        checkAmountSize(priced.total / quantityIn(doc.jumlah, QuantityPrecision::Single),
+                        QStringLiteral("Harga pokok per satuan barang jadi"));
     }
 
     SavedAssembling saved;

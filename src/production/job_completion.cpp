@@ -75,7 +75,10 @@ CompletedJob completeJob(Database& db, const JobCompletion& doc) {
         // What the job, the good and the chart refuse is refused before the lock too.
         const PostingItems items(db, {doc.barang}, false);
         const CompletionReceipt receipt = readReceipt(items, doc, entered);
-        requireCompletionAccounts(db, requireJobToComplete(db, doc.job), receipt.good);
+        const Job job = requireJobToComplete(db, doc.job);
+        requireCompletionAccounts(db, job, receipt.good);
+        // The material the job collected, as its journal will post it.
+        checkAmountSize(job.realbahan, QStringLiteral("Biaya bahan job %1").arg(job.kode));
     }
 
     CompletedJob done;

@@ -45,6 +45,7 @@ PricedItemLines<Line> priceItemLines(const std::vector<Line>& given, const Posti
         line.kode = item.kode;
         line.satuan = unit.big ? item.bunit : item.nunit;
         line.harga = roundMoney(item.hpp * unit.factor);  // as the line shows it
+        checkAmountSize(line.harga, QStringLiteral("Harga pada ") + lineLabel(row));
         line.total = roundMoney(quantityIn(line.jumlah, precision) * line.harga);
         checkAmount(line.total, QStringLiteral("Total pada ") + lineLabel(row));
         priced.total += line.total;

@@ -50,7 +50,7 @@ struct CheckedSale {
     QString caraBayar;
     std::vector<Line> lines;
     PostingItems items;
-    LinkedAccount payment;       // cash or bank account (payment by cash or bank)
+    LinkedAccount payment;  // cash or bank account (payment by cash or bank)
     QString kodeBank;
     QString customerAccount;  // as the customer row names it
     QString customerCode;
@@ -132,6 +132,7 @@ void checkSaleLines(Database& db, const SaleDocument& doc, CheckedSale& c, const
     const bool costCheck = settings.on("cekharga");
     const bool stockLimit = settings.jumlahAkhir() && sameText(*settings.jumlahAkhir(), QStringLiteral("n"));
     QHash<QString, double> wanted;  // small units per item
+    double costTotal = 0;           // the goods-cost journal's total
     int row = 0;
     for (const SaleLine& line : doc.lines) {
         ++row;
@@ -142,6 +143,10 @@ void checkSaleLines(Database& db, const SaleDocument& doc, CheckedSale& c, const
             QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !"), true);
         const LineUnit unit = requireLineUnit(item, line.satuan, row, salesUnitRefusal());
         Line checked{&line, item.kode, unit.big, unit.factor};
+        // The line's goods at their average cost, as the goods-cost journal
+        // will post them: an amount the books hold.
+        costTotal += checkAmountSize(line.jumlah * checked.factor * item.hpp,
+                                     QStringLiteral("Harga pokok barang %1 pada baris %2").arg(item.kode, rowText));
         if (costCheck) {
             const double cost = item.hpp * checked.factor;
             if (line.harga < cost && !moneyEquals(line.harga, cost)) {
@@ -159,6 +164,7 @@ void checkSaleLines(Database& db, const SaleDocument& doc, CheckedSale& c, const
         wanted[key] += line.jumlah * checked.factor;
         c.lines.push_back(checked);
     }
+    checkAmountSize(costTotal, QStringLiteral("Total harga pokok"));
     if (stockLimit) {
         for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
             const PostingItem& item = *c.items.find(it.key());

@@ -146,6 +146,7 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
     //    back (two rows on one sale line count together), at no more than
     //    the price it was sold at, in the unit it comes back in.
     QHash<qint64, double> taken;  // small units per sale line
+    double costTotal = 0;         // the goods-cost journal's total
     int row = 0;
     const auto unitName = [](const PostingItem& item, bool big) { return big ? item.bunit : item.nunit; };
     QStringList codes;
@@ -184,8 +185,13 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
                            .arg(rowText, formatStandard(line.harga), item.nama, doc.noTrans.trimmed(),
                                 formatStandard(sold), unitName(item, checked.big)));
         }
+        // The goods back at their average cost, as the goods-cost journal
+        // will post them: an amount the books hold.
+        costTotal += checkAmountSize(line.jumlah * checked.factor * item.hpp,
+                                     QStringLiteral("Harga pokok barang %1 pada baris %2").arg(item.kode, rowText));
         c.lines.push_back(checked);
     }
+    checkAmountSize(costTotal, QStringLiteral("Total harga pokok"));
 
     // 6. The refund of this document: its own bank, its own confirmed BG.
     const bool refunded = !moneyIsZero(doc.tjumlah);

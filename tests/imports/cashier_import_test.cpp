@@ -162,6 +162,23 @@ TEST_F(CashierImportTest, WritesTheSalesVoucherHistoryAndDateOfTheDay) {
               QStringLiteral("y"));
 }
 
+// A till that sends its lines without cost: the day is imported, no cost
+// journal is stored (a header of 0.00 alone would hide the missing cost) and
+// the lines without cost are named.
+TEST_F(CashierImportTest, ADayWithoutCostStoresNoEmptyCostJournalAndNamesItsLines) {
+    sale({"K1", "Kas", "P1", 1000, 1000, 1000, 0, 0, 0, 0, {{"A", 1, 1000, 0, 0}}});
+    sale({"K2", "Kas", "P1", 500, 500, 500, 0, 0, 0, 0, {{"B", 1, 500, 0, 0}}});
+    const CashierImport done = import();
+    EXPECT_EQ(done.sales, 2);
+    EXPECT_FALSE(done.salesJournal.isEmpty());
+    EXPECT_TRUE(done.costJournal.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hjurnal")), 1);  // the sales journal alone
+    EXPECT_EQ(cashierNoCostText(done),
+              QStringLiteral("Tidak ada jurnal HPP: baris penjualan kasir berikut tidak membawa HPP (persediaan "
+                             "tidak berkurang di pembukuan):\nK1: A Barang A\nK2: B Barang B"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TBL_TRANSAKSIHIS WHERE coalesce(no_jurnal, '') = ''")), 2);
+}
+
 // A till day as the till writes it, lines not yet on the stock card: a cash
 // sale with a return line, a credit sale and a cash sale partly paid with a
 // voucher. "Update Kartu" cards every line, the return as goods coming back;

@@ -202,6 +202,13 @@ TEST_F(ConsolidationTest, RefusalsWriteNothingInEitherDatabase) {
                     {kKas});
          },
          ok, QStringLiteral("tidak balance"), false},
+        // Two journals the books hold make a month's sum they cannot.
+        {"a month's sum beyond 999,999,999,999.99",
+         [](Database& s, Database&) {
+             for (int day : {7, 8})
+                 consolidationPost(s, QDate(2024, 3, day), {{kKas, {}, 6e11, 0}, {kPenjualan, {}, 0, 6e11}});
+         },
+         ok, QStringLiteral(" terlalu besar, paling banyak 999,999,999,999.99 !"), false},
         {"no remark",
          [](Database&, Database&) {},
          {QDate(2024, 3, 31), QStringLiteral("  "), 3, 2024},

@@ -457,6 +457,7 @@ void JRetail::importDay() {
     m_stepCaption->setText(QStringLiteral(" Import Sukses ... "));
     markTypedClean(this);  // what was typed is imported
     showMessage(QStringLiteral("Proses import selesai !"), pesan());
+    if (const QString noCost = cashierNoCostText(done); !noCost.isEmpty()) showMessage(noCost, pesan());
     for (int i = 1; i < 10; ++i) m_steps[i]->setChecked(false);
     m_stepCaption->hide();
     m_sales->setRowCount(0);
