@@ -80,4 +80,12 @@ void checkDocumentDates(const QDate& date, const QDate& due, bool dueNeeded) {
         throw ValidationError(QStringLiteral("Tanggal jatuh tempo tidak boleh sebelum tanggal transaksi !"));
 }
 
+void checkOrderTerms(const QDate& date, const QDate& delivery, int validityDays) {
+    if (delivery.isValid() && date.isValid() && delivery < date)
+        throw ValidationError(QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !"));
+    if (validityDays < 0) throw ValidationError(QStringLiteral("Masa berlaku tidak boleh negatif !"));
+    if (validityDays > kLongestOrderValidity)
+        throw ValidationError(QStringLiteral("Masa berlaku paling lama %1 hari !").arg(kLongestOrderValidity));
+}
+
 }  // namespace bx

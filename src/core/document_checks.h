@@ -11,6 +11,7 @@
 //   checkCount(counted, QStringLiteral("Jumlah hitung"));   // a stock count, 0 allowed
 //   checkLineTotal(line.jumlah, line.harga, line.total, 3);
 //   checkDocumentDates(doc.tanggal, doc.jatuhTempo, rest > 0);
+//   checkOrderTerms(doc.tanggal, doc.tglKirim, masa);   // sales and purchase orders
 #include "platform/format.h"
 
 #include <QDate>
@@ -55,5 +56,13 @@ void checkSum(double shown, double computed, const QString& what);
 // The document date must be a real date; a due date is required (and real)
 // when `dueNeeded`, and never before the document date when given.
 void checkDocumentDates(const QDate& date, const QDate& due, bool dueNeeded);
+
+// The longest validity ("Masa Berlaku") of a sales or purchase order, in
+// days: the three digits the order box and the printed order hold.
+inline constexpr int kLongestOrderValidity = 999;
+
+// An order's terms: its delivery date (a real one) not before the order date,
+// its validity from 0 to kLongestOrderValidity days.
+void checkOrderTerms(const QDate& date, const QDate& delivery, int validityDays);
 
 }  // namespace bx

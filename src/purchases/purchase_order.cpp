@@ -25,11 +25,6 @@
 namespace bx {
 namespace {
 
-// Position of "Membuat Order Pembelian" in the rights string.
-
-// A validity beyond a hundred years is a typing slip, not an order.
-constexpr int kLongestValidity = 36500;
-
 // Under the lock a broken rule keeps its own text; anything else that goes
 // wrong gets the save's failure text with its cause (a storage failure keeps
 // its SQL error). Either way everything is rolled back and the lock freed.
@@ -84,10 +79,10 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
     c.masa = doc.masa.trimmed().toInt(&masaOk);
     const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
     if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty() ||
-        doc.referensi.trimmed().isEmpty() || doc.keterangan.trimmed().isEmpty() || !masaOk || c.masa < 0 ||
-        c.masa > kLongestValidity || !doc.tanggal.isValid() || !doc.tglKirim.isValid() || doc.lines.empty() ||
-        (shownSubtotal && moneyIsZero(*shownSubtotal)))
+        doc.referensi.trimmed().isEmpty() || doc.keterangan.trimmed().isEmpty() || !masaOk || !doc.tanggal.isValid() ||
+        !doc.tglKirim.isValid() || doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
         refuse(missingText());
+    checkOrderTerms(doc.tanggal, doc.tglKirim, c.masa);
     if (purpose == Purpose::Update && doc.nomor.trimmed().isEmpty()) refuse(missingText());
 
     const std::pair<const QString*, const char*> boxes[] = {{&doc.subtotal, "Sub Total"},

@@ -105,9 +105,11 @@ double checkOrderLines(Database& db, const std::vector<SalesOrderLine>& lines) {
     return total;
 }
 
-void checkMasa(const std::optional<int>& masa) {
+// The order's delivery date and validity (an empty validity is a box not filled).
+void checkTerms(const QDate& tanggal, const QDate& tglKirim, const std::optional<int>& masa) {
     if (!masa) refuse(order_message::Incomplete);
-    if (*masa < 0) refuse(QStringLiteral("Masa berlaku tidak boleh negatif !"));
+    if (!tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim belum diisi !"));
+    checkOrderTerms(tanggal, tglKirim, *masa);
 }
 
 struct CheckedOrder {
@@ -130,9 +132,7 @@ CheckedOrder checkedSalesOrder(Database& db, const SalesOrderDocument& doc) {
     // 2. The way the down payment is paid.
     if (!moneyIsZero(doc.uangMuka) && doc.payment == OrderPayment::None)
         throw ValidationError(order_message::NoPaymentWay, QString());
-    checkMasa(doc.masa);
-    if (!doc.tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim belum diisi !"));
-    if (doc.tglKirim < doc.tanggal) refuse(order_message::DeliveryBeforeOrder);
+    checkTerms(doc.tanggal, doc.tglKirim, doc.masa);
     checkAmount(doc.biayaKirim, QStringLiteral("Biaya kirim"));
     checkAmount(doc.uangMuka, QStringLiteral("Uang muka"));
     checkCustomer(db, doc.kodePelanggan);
@@ -353,9 +353,7 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
             k.noRef.isEmpty() || !k.masa || k.lines.empty() || moneyIsZero(shown))
             refuse(order_message::Incomplete);
         checkDocumentDates(k.tanggal, QDate(), false);
-        checkMasa(k.masa);
-        if (!k.tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim belum diisi !"));
-        if (k.tglKirim < k.tanggal) refuse(order_message::DeliveryBeforeOrder);
+        checkTerms(k.tanggal, k.tglKirim, k.masa);
         checkAmount(k.biayaKirim, QStringLiteral("Biaya kirim"));
         openVersion(d, k.noSo);
         // Money paid on the order is the customer's: the order keeps him.

@@ -157,7 +157,6 @@ namespace order_message {
 inline const QString Incomplete = QStringLiteral("Masih ada data yang belum diisi!");
 inline const QString NoPaymentWay = QStringLiteral("Pilih Cara Pembayaran");  // no title
 inline const QString Saved = QStringLiteral("Data sudah disimpan !");
-inline const QString DeliveryBeforeOrder = QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !");
 inline const QString Failure =
     QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!");
 }  // namespace order_message

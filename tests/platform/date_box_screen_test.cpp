@@ -1,5 +1,7 @@
-// The shared date box by keyboard: typing a date, the calendar from F4 or
-// Alt+Down, the arrows in it, Enter taking the day, Escape leaving it.
+// The shared date box by keyboard: typing a date, Tab leaving it from any
+// part, a date that does not exist refused where it is typed, the calendar
+// from F4 or Alt+Down, the arrows in it, Enter taking the day, Escape
+// leaving it.
 #include "platform/messages.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
@@ -156,6 +158,110 @@ TEST_F(DateBoxKeys, ShiftTabIntoTheBoxAlsoLandsOnTheDay) {
     EXPECT_EQ(box->currentSection(), QDateTimeEdit::DaySection);
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(box->date(), QDate(2026, 12, 12));
+}
+
+// Tab and Shift+Tab leave the box from whatever part the keys are in; the
+// parts not typed keep what the box showed.
+TEST_F(DateBoxKeys, TabAndShiftTabLeaveTheBoxWithThePartsTyped) {
+    const struct {
+        const char* typed;
+        Qt::Key leave;
+        QDate expected;
+        bool forward;
+    } cases[] = {
+        {"3", Qt::Key_Tab, QDate(2026, 12, 3), true},
+        {"12", Qt::Key_Tab, QDate(2026, 12, 12), true},  // the day full: the keys stand in the month
+        {"3", Qt::Key_Backtab, QDate(2026, 12, 3), false},
+        {"3/1", Qt::Key_Tab, QDate(2026, 1, 3), true},
+        {"0302", Qt::Key_Tab, QDate(2026, 2, 3), true},  // the keys in the year
+        {"", Qt::Key_Tab, QDate(2026, 12, 13), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box->setDate(QDate(2026, 12, 13));
+        tabIn();
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        QTest::keyClick(box, c.leave, c.leave == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget(), c.forward ? static_cast<QWidget*>(after) : before);
+        EXPECT_EQ(box->date(), c.expected);
+        EXPECT_EQ(box->findChild<QLineEdit*>()->text(), c.expected.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+}
+
+// A typed date that does not exist is refused where it is typed (when its
+// year is whole, a part cannot be, or the box is left), quoting it; the box keeps the date it
+// had and takes typing again at once. A day the month typed next lacks is
+// not moved to the month's last day on the way to a year that has it.
+TEST_F(DateBoxKeys, ADateThatDoesNotExistIsRefusedAsTyped) {
+    MessageRecorder messages;
+    const struct {
+        const char* typed;
+        QDate shown;
+        bool tab;             // Tab after the keys
+        const char* refusal;  // empty: taken
+        QDate expected;
+    } cases[] = {
+        {"31/04/2026", QDate(2026, 12, 13), false, "Tanggal 31/04/2026 tidak ada !", QDate(2026, 12, 13)},
+        {"31042026", QDate(2026, 12, 13), false, "Tanggal 31/04/2026 tidak ada !", QDate(2026, 12, 13)},
+        {"29022025", QDate(2026, 12, 13), false, "Tanggal 29/02/2025 tidak ada !", QDate(2026, 12, 13)},
+        // A part Qt would not take is refused at once, not typed on into the next part.
+        {"00", QDate(2026, 12, 13), false, "Tanggal 00/12/2026 tidak ada !", QDate(2026, 12, 13)},
+        {"3113", QDate(2026, 12, 13), false, "Tanggal 31/13/2026 tidak ada !", QDate(2026, 12, 13)},
+        // The day alone, left by Tab: the month shown lacks it.
+        {"31", QDate(2026, 4, 15), true, "Tanggal 31/04/2026 tidak ada !", QDate(2026, 4, 15)},
+        {"3102", QDate(2026, 12, 13), true, "Tanggal 31/02/2026 tidak ada !", QDate(2026, 12, 13)},
+        {"1/2/26", QDate(2026, 12, 13), true, "Tanggal 01/02/26 tidak ada !", QDate(2026, 12, 13)},
+        // Qt would show 28/02/2025 after "02" and keep the 28th into 2024.
+        {"29022024", QDate(2025, 3, 15), false, "", QDate(2024, 2, 29)},
+        {"31/12/2026", QDate(2026, 4, 15), false, "", QDate(2026, 12, 31)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        box->setDate(c.shown);
+        tabIn();
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        if (c.tab) QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->date(), c.expected);
+        EXPECT_EQ(box->findChild<QLineEdit*>()->text(), c.expected.toString(QStringLiteral("dd/MM/yyyy")));
+        if (*c.refusal == 0) {
+            EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+            continue;
+        }
+        ASSERT_EQ(int(messages.messages().size()), 1);
+        EXPECT_EQ(messages.lastText(), QLatin1String(c.refusal));
+        // The keys stay in the box, and typing starts again at the day.
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, QStringLiteral("05"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->date(), QDate(c.expected.year(), c.expected.month(), 5));
+        EXPECT_EQ(QApplication::focusWidget(), after);
+    }
+}
+
+// The keys back in the box after a date typed whole, or after another
+// window had them (a screen's own refusal in a message box): digits start at
+// the day at once.
+TEST_F(DateBoxKeys, TypingStartsAgainAtTheDayAfterADateOrAMessage) {
+    box->setDate(QDate(2026, 12, 13));
+    tabIn();
+    QTest::keyClicks(box, QStringLiteral("01022025"));
+    EXPECT_EQ(box->date(), QDate(2025, 2, 1));
+    QTest::keyClicks(box, QStringLiteral("05032025"));
+    EXPECT_EQ(box->date(), QDate(2025, 3, 5));
+
+    // Another window takes the keys and gives them back: the cursor stood after the year.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    box->findChild<QLineEdit*>()->setCursorPosition(10);
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("07"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(box->date(), QDate(2025, 3, 7));
 }
 
 }  // namespace

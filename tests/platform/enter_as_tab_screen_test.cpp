@@ -1,9 +1,9 @@
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -198,8 +198,7 @@ TEST(EnterAsTab, AnEnterAFieldLeftUnusedDoesNotMoveTheFocusASecondTime) {
 TEST(EnterAsTab, EnterLeavesADateBoxAtOnceFromAnyOfItsParts) {
     QWidget screen;
     auto* layout = new QVBoxLayout(&screen);
-    auto* tanggal = new QDateEdit(QDate(2026, 12, 13), &screen);
-    tanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto* tanggal = new DateBox(QDate(2026, 12, 13), &screen);
     auto* keterangan = new QLineEdit(&screen);
     layout->addWidget(tanggal);
     layout->addWidget(keterangan);

@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <utility>
 
 using namespace bx;
@@ -78,6 +79,7 @@ protected:
     QString storedOrder(const QDate& kirim, double uangMuka, const QString& status = QStringLiteral("b")) {
         PurchaseOrderDocument doc = orderOf({orderLine("B02", "Teh Celup", 12, "PCS", 1500)}, 0, uangMuka);
         doc.tglKirim = kirim;
+        doc.tanggal = std::min(doc.tanggal, kirim);  // delivered on its date or later
         const QString nomor = savePurchaseOrder(db(), doc).nomor;
         db().exec(QStringLiteral("UPDATE horbeli SET Status = ? WHERE no_po = ?"), {status, nomor});
         return nomor;

@@ -209,6 +209,7 @@ TEST_F(PurchaseOrderTest, ExpiryDateAndBigUnitLines) {
         SCOPED_TRACE(c.masa);
         PurchaseOrderDocument doc = orderOf({orderLine("B01", "Gula Pasir", 2, "KARUNG", 450000)});
         doc.tanggal = c.tanggal;
+        doc.tglKirim = c.tanggal;
         doc.masa = QLatin1String(c.masa);
         const SavedPurchaseOrder saved = savePurchaseOrder(db(), doc);
         EXPECT_EQ(saved.kadaluwarsa, c.kadaluwarsa);
@@ -334,8 +335,12 @@ TEST_F(PurchaseOrderTest, RefusalsWriteNothing) {
         {"validity empty", masa(""), incomplete},
         {"validity not a number", masa("x"), incomplete},
         {"validity not whole", masa("1.5"), incomplete},
-        {"validity below zero", masa("-3"), incomplete},
-        {"validity beyond a century", masa("99999"), incomplete},
+        {"validity below zero", masa("-3"), QStringLiteral("Masa berlaku tidak boleh negatif !")},
+        {"validity of 1000 days", masa("1000"), QStringLiteral("Masa berlaku paling lama 999 hari !")},
+        {"validity of 122026 days", masa("122026"), QStringLiteral("Masa berlaku paling lama 999 hari !")},
+        // Ordered on 14 March, to be delivered on the 13th.
+        {"delivery before the order", [](PurchaseOrderDocument& d, Database&) { d.tglKirim = d.tanggal.addDays(-1); },
+         QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !")},
         {"no lines", [](PurchaseOrderDocument& d, Database&) { d.lines.clear(); }, incomplete},
         {"zero subtotal",
          [](PurchaseOrderDocument& d, Database&) {
@@ -603,6 +608,10 @@ TEST_F(PurchaseOrderTest, UpdateRefusals) {
          }},
         {"no lines", [](PurchaseOrderDocument& o, Database&) { o.lines.clear(); },
          [](const QString&) { return QStringLiteral("Masih ada data yang belum diisi!"); }},
+        {"delivery before the order", [](PurchaseOrderDocument& o, Database&) { o.tglKirim = QDate(2024, 3, 13); },
+         [](const QString&) { return QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !"); }},
+        {"validity of 1000 days", [](PurchaseOrderDocument& o, Database&) { o.masa = QStringLiteral("1000"); },
+         [](const QString&) { return QStringLiteral("Masa berlaku paling lama 999 hari !"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -269,9 +269,13 @@ TEST_F(SalesOrderSave, RefusalsWriteNothing) {
          QStringLiteral("Uang muka tidak boleh negatif !"), pesan},
         // Ordered on 14 March, to be delivered on the 13th.
         {"delivery before the order", [](SalesOrderDocument& d) { d.tglKirim = QDate(2024, 3, 13); },
-         order_message::DeliveryBeforeOrder, pesan},
+         QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !"), pesan},
         {"negative validity", [](SalesOrderDocument& d) { d.masa = -1; },
          QStringLiteral("Masa berlaku tidak boleh negatif !"), pesan},
+        {"validity of 1000 days", [](SalesOrderDocument& d) { d.masa = 1000; },
+         QStringLiteral("Masa berlaku paling lama 999 hari !"), pesan},
+        {"validity of 122026 days", [](SalesOrderDocument& d) { d.masa = 122026; },
+         QStringLiteral("Masa berlaku paling lama 999 hari !"), pesan},
         {"unknown customer", [](SalesOrderDocument& d) { d.kodePelanggan = QStringLiteral("X'1"); },
          QStringLiteral("Pelanggan dengan kode X'1 tidak ditemukan !"), pesan},
         {"inactive item",
@@ -556,8 +560,13 @@ TEST_F(OrderCorrection, RefusedOrFailedCorrectionsLeaveTheOrderAsItWas) {
         QString noSo;
         std::function<void()> before;
         bool refusal;
+        std::function<void(SalesOrderCorrection&)> change = nullptr;
     };
     const Case cases[] = {
+        // The order dated 15 March, to be delivered on the 14th.
+        {"delivery before the order", v1.nomor, [] {}, true,
+         [](SalesOrderCorrection& k) { k.tglKirim = QDate(2024, 3, 14); }},
+        {"validity of 1000 days", v1.nomor, [] {}, true, [](SalesOrderCorrection& k) { k.masa = 1000; }},
         {"delivered meanwhile on another workstation", v1.nomor,
          [&] {
              second->exec(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 1, sisa = 9 WHERE no_so = ? AND "
@@ -589,10 +598,12 @@ TEST_F(OrderCorrection, RefusedOrFailedCorrectionsLeaveTheOrderAsItWas) {
         SCOPED_TRACE(c.name);
         c.before();
         const QString before = orderSnapshot();
+        SalesOrderCorrection k = correctionOf(c.noSo);
+        if (c.change) c.change(k);
         if (c.refusal) {
-            EXPECT_THROW(updateSalesOrder(db(), correctionOf(c.noSo)), ValidationError);
+            EXPECT_THROW(updateSalesOrder(db(), k), ValidationError);
         } else {
-            EXPECT_THROW(updateSalesOrder(db(), correctionOf(c.noSo)), RuleError);
+            EXPECT_THROW(updateSalesOrder(db(), k), RuleError);
         }
         EXPECT_EQ(orderSnapshot(), before);
         EXPECT_TRUE(saveLockFree(db()));

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 
 namespace bx {
 
@@ -16,16 +17,91 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) { setUp(); }
 
 DateBox::DateBox(QDate date, QWidget* parent) : QDateEdit(date, parent) { setUp(); }
 
+void DateBox::selectDay() { setSelectedSection(sectionAt(0)); }
+
 void DateBox::focusInEvent(QFocusEvent* event) {
     QDateEdit::focusInEvent(event);
-    // Shift+Tab would land on the year, where Down changes it unseen.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        setSelectedSection(sectionAt(0));
+    // Keys that come into the box by any way but a click start at the day:
+    // Shift+Tab would land on the year, where Down changes it unseen, and
+    // after a message box the cursor would stand after the year, where
+    // digits do nothing.
+    if (event->reason() != Qt::MouseFocusReason && !m_typing) selectDay();
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event) {
+    // Left by a click or by the screen: the date typed is taken or refused
+    // now (a message box or the calendar taking the keys is no leaving).
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) finishTyping(false);
+    QDateEdit::focusOutEvent(event);
+}
+
+bool DateBox::focusNextPrevChild(bool next) {
+    // Qt's date edit moves to its next part this way on "/": that stays.
+    if (m_inQtKeys) return QDateEdit::focusNextPrevChild(next);
+    // Tab and Shift+Tab leave the box from any part (Qt's date edit would
+    // walk its parts first); a date typed that does not exist keeps the keys.
+    if (!finishTyping()) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void DateBox::qtKeys(QKeyEvent* event) {
+    m_inKey = m_typing;
+    m_inQtKeys = true;
+    QDateEdit::keyPressEvent(event);
+    m_inQtKeys = false;
+    m_inKey = false;
 }
 
 void DateBox::setUp() {
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
+    m_lastDate = date();
+    connect(this, &QDateTimeEdit::dateChanged, this, [this](QDate d) {
+        // A date set by the screen, the arrows or the calendar: typing
+        // starts afresh over it.
+        if (m_inKey) return;
+        m_typing = false;
+        m_lastDate = d;
+    });
+}
+
+bool DateBox::finishTyping(bool atOnce) {
+    if (!m_typing) return true;
+    m_typing = false;
+    const auto part = [](const std::optional<QString>& typed, int shown) {
+        return typed && !typed->isEmpty() ? typed->toInt() : shown;
+    };
+    const int day = part(m_day, m_lastDate.day());
+    const int month = part(m_month, m_lastDate.month());
+    const QString year = m_year && !m_year->isEmpty() ? *m_year : QString::number(m_lastDate.year());
+    m_day.reset();
+    m_month.reset();
+    m_year.reset();
+    // A year of fewer than four digits is no year yet.
+    const QDate typed = year.size() == 4 ? QDate(year.toInt(), month, day) : QDate();
+    if (typed.isValid() && typed >= minimumDate() && typed <= maximumDate()) {
+        setDate(typed);
+        m_lastDate = typed;
+        return true;
+    }
+    const QString text = QStringLiteral("Tanggal %1/%2/%3 tidak ada !")
+                             .arg(day, 2, 10, QLatin1Char('0'))
+                             .arg(month, 2, 10, QLatin1Char('0'))
+                             .arg(year);
+    // The box goes back to its last date, shown as it was.
+    setDate(m_lastDate);
+    lineEdit()->setText(textFromDateTime(dateTime()));
+    const auto refuse = [this, text] {
+        showMessage(text, pesan());
+        setFocus(Qt::OtherFocusReason);
+        selectDay();
+    };
+    if (atOnce)
+        refuse();
+    else
+        QTimer::singleShot(0, this, refuse);
+    return false;
 }
 
 void DateBox::openCalendar() {
@@ -44,6 +120,11 @@ void DateBox::openCalendar() {
 }
 
 void DateBox::mousePressEvent(QMouseEvent* event) {
+    // A click starts afresh: what was typed is taken or refused first.
+    if (!finishTyping()) {
+        event->accept();
+        return;
+    }
     const QDate before = date();
     QDateEdit::mousePressEvent(event);
     if (calendarShown()) calendarOpened(before);
@@ -95,12 +176,55 @@ void DateBox::startDayInALongMonth(int first) {
     setSelectedSection(DaySection);
 }
 
+void DateBox::typeDigit(QKeyEvent* event) {
+    QLineEdit* edit = lineEdit();
+    // The whole text selected (a click, a select-all) or the cursor after
+    // the year (a date just typed): the typing starts again at the day.
+    const bool all = edit->hasSelectedText() && edit->selectedText() == edit->text();
+    const bool atEnd = !edit->hasSelectedText() && edit->cursorPosition() >= edit->text().size();
+    if (all || (!m_typing && atEnd)) selectDay();
+    if (!m_typing || all) {
+        m_day.reset();
+        m_month.reset();
+        m_year.reset();
+    }
+    m_typing = true;
+    m_inKey = true;
+    startDayInALongMonth(event->text().at(0).digitValue());
+    m_inKey = false;
+    const Section section = currentSection();
+    const int before = currentSectionIndex();
+    const QString textBefore = edit->text();
+    const QString partBefore = sectionText(section);
+    qtKeys(event);
+    m_partFilled = currentSectionIndex() != before;
+    // The part as typed: Qt moves a day that the month typed next does not
+    // have to the month's last day ("31", then "04", shows 30); the date
+    // taken is the one typed.
+    QString now = sectionText(section);
+    // A digit Qt does not take (a day "00" or "35", a month "13") makes a
+    // part that does not exist: refused as typed, not passed to the next part.
+    const bool refused =
+        edit->text() == textBefore && !m_partFilled && partBefore.size() < (section == YearSection ? 4 : 2);
+    if (refused) now = partBefore + event->text();
+    if (section == DaySection) m_day = now;
+    if (section == MonthSection) m_month = now;
+    if (section == YearSection) m_year = now;
+    if (refused || (section == YearSection && now.size() >= 4)) finishTyping();
+}
+
 void DateBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool alt = event->modifiers() & Qt::AltModifier;
     if (key == Qt::Key_F4 || (alt && key == Qt::Key_Down)) {
         m_partFilled = false;
-        openCalendar();
+        if (finishTyping()) openCalendar();
+        event->accept();
+        return;
+    }
+    // The arrows step a whole date: what was typed is taken first.
+    if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) &&
+        !finishTyping()) {
         event->accept();
         return;
     }
@@ -115,18 +239,12 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         }
         // "-" and "." part the date as "/" does.
         QKeyEvent slash(QEvent::KeyPress, Qt::Key_Slash, Qt::NoModifier, QStringLiteral("/"));
-        QDateEdit::keyPressEvent(&slash);
+        qtKeys(&slash);
         event->setAccepted(slash.isAccepted());
         return;
     }
-    if (typed.isDigit()) {
-        QLineEdit* edit = lineEdit();
-        // The whole text selected (a click, a select-all): the typing starts at the day.
-        if (edit->hasSelectedText() && edit->selectedText() == edit->text()) setSelectedSection(sectionAt(0));
-        startDayInALongMonth(typed.digitValue());
-        const int before = currentSectionIndex();
-        QDateEdit::keyPressEvent(event);
-        m_partFilled = currentSectionIndex() != before;
+    if (typed.isDigit() && !isReadOnly()) {
+        typeDigit(event);
         return;
     }
     // Only digits and the separators make a date: a letter would be read as
@@ -144,7 +262,15 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     m_partFilled = false;
-    QDateEdit::keyPressEvent(event);
+    // Backspace, Delete, the cursor keys: a part typed over keeps what it
+    // shows after them.
+    const Section section = currentSection();
+    qtKeys(event);
+    if (m_typing && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        if (section == DaySection) m_day = sectionText(section);
+        if (section == MonthSection) m_month = sectionText(section);
+        if (section == YearSection) m_year = sectionText(section);
+    }
 }
 
 }  // namespace bx

@@ -2,15 +2,26 @@
 // The date box of every screen: a date shown and typed as dd/MM/yyyy with a
 // calendar that opens from the keyboard.
 //
-// Keys: digits type the date part by part ("01022025", "1/2/2025" and
-// "01/02/2025" all give 1 February 2025; a separator typed right after a
-// part that filled itself is passed over). With the whole text selected the
-// first digit starts again at the day. F4 or Alt+Down opens the calendar; in
-// it the arrows move the day, Enter takes it and Escape closes it without a
-// change. Enter in the box itself moves on as in every field. Entered by Tab
-// or Shift+Tab the box selects its day, so the arrows change the day.
+// Keys: the box is one stop for Tab: Tab and Shift+Tab leave it, whatever
+// part the keys are in. Digits type the date part by part and a part moves on
+// by itself when it is full (two digits of the day or the month) or on "/",
+// "-" or "." ("01022025", "1/2/2025" and "01/02/2025" all give 1 February
+// 2025; a separator typed right after a part that filled itself is passed
+// over). The parts not typed keep what the box showed: "3" and Tab gives the
+// 3rd of the month shown. A typed date that does not exist ("31/04/2026") is
+// refused where it is typed, when its year is whole or the box is left:
+// "Tanggal 31/04/2026 tidak ada !", and the box keeps the date it had before;
+// the keys stay in it with the day selected, so typing starts again at once.
+// With the whole text selected, or the cursor after the year, the first digit
+// starts again at the day. F4 or Alt+Down opens the calendar; in it the
+// arrows move the day, Enter takes it and Escape closes it without a change.
+// Up and Down step the part the keys are in. Enter in the box moves on as Tab.
+// The keys coming into the box by keyboard (Tab, Shift+Tab, a message box
+// closed, a screen's own focus) select its day, so the arrows change the day.
 #include <QDate>
 #include <QDateEdit>
+#include <QString>
+#include <optional>
 
 namespace bx {
 
@@ -26,8 +37,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void setUp();
@@ -35,11 +48,29 @@ private:
     // (the arrows move the box's date along) and watches the calendar's keys.
     void calendarOpened(QDate before);
     void startDayInALongMonth(int first);
+    void typeDigit(QKeyEvent* event);
+    // The key handled by Qt's date edit, its walk from part to part included.
+    void qtKeys(QKeyEvent* event);
+    // The date typed since the box last held a whole date: the parts typed
+    // over the date the box had. Taken when it exists (true), refused with
+    // the box back on its last date when not (false); true when nothing is
+    // being typed. `atOnce`: the message now, else once the focus has moved.
+    bool finishTyping(bool atOnce = true);
+    void selectDay();
 
     QDate m_beforeCalendar;
     bool m_watching = false;
 
     bool m_partFilled = false;  // the last digit filled a part and moved on
+
+    // The date being typed: the parts as typed, on top of m_lastDate.
+    bool m_typing = false;
+    bool m_inKey = false;     // the box's own key handling changes the date
+    bool m_inQtKeys = false;  // Qt's date edit handles a key
+    QDate m_lastDate;         // the last whole date the box held
+    std::optional<QString> m_day;
+    std::optional<QString> m_month;
+    std::optional<QString> m_year;
 };
 
 }  // namespace bx

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -71,10 +70,6 @@ protected:
         // A key a field inside `w` left unused comes up to `w` as well: the
         // field with the focus has had its turn, the box around it moves nothing.
         if (QWidget* focus = QApplication::focusWidget(); focus && focus != w && w->isAncestorOf(focus)) return false;
-        // A date box takes Tab to its next part (day, month, year): from its
-        // last part Tab leaves the box, as Enter should at once.
-        if (auto* date = qobject_cast<QDateTimeEdit*>(w); date && date->sectionCount() > 0)
-            date->setCurrentSectionIndex(date->sectionCount() - 1);
         // Send a Tab keystroke: the widget moves on by the screen's own tab order.
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &tab);

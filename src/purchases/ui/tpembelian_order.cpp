@@ -165,15 +165,17 @@ void TPembelian::buildOrderFrame() {
     auto* n = new QGridLayout(notes);
     m_ref0 = box(notes, "txtref0", QStringLiteral("-"));
     selectOnFocus(m_ref0);
+    // The delivery date is one date box, typed or chosen on its calendar;
+    // its text (`txtkirim0`) follows it unseen, as on the sales order.
     m_delivery = datePicker(notes, "DTPicker20");
     m_deliveryText = box(notes, "txtkirim0", showDate(m_delivery->date()));
+    m_deliveryText->setVisible(false);
     m_validity = box(notes, "Text60", QStringLiteral("1"));
     m_validity->setMaximumWidth(60);
     n->addWidget(label(notes, nullptr, QStringLiteral("No.Reff")), 0, 0);
     n->addWidget(m_ref0, 0, 1, 1, 2);
     n->addWidget(label(notes, nullptr, QStringLiteral("Tanggal Kirim")), 1, 0);
-    n->addWidget(m_deliveryText, 1, 1);
-    n->addWidget(m_delivery, 1, 2);
+    n->addWidget(m_delivery, 1, 1);
     n->addWidget(label(notes, nullptr, QStringLiteral("Masa Berlaku")), 2, 0);
     n->addWidget(m_validity, 2, 1);
     n->addWidget(label(notes, nullptr, QStringLiteral("hari")), 2, 2);
@@ -221,7 +223,7 @@ void TPembelian::buildOrderFrame() {
     connect(m_delivery, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { m_deliveryText->setText(showDate(d)); });
     hookAmounts(f);
-    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket, m_ref0, m_deliveryText, m_delivery, m_validity});
+    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket, m_ref0, m_delivery, m_validity});
     f.grid->chainTabOrder(m_validity, f.freight);
     chainTabs({f.freight, f.paid, f.save, f.print, f.fresh, f.quit});
     // Enter in the validity goes on into the lines.
