@@ -36,7 +36,9 @@ protected:
             scrambleSamplePasswords(db());
         }
         LoginAttempt attempt = checkLogin(db(), QStringLiteral("Admin"), QStringLiteral("admin123"));
-        if (fill) EXPECT_EQ(attempt.outcome, LoginOutcome::Ok);
+        if (fill) {
+            EXPECT_EQ(attempt.outcome, LoginOutcome::Ok);
+        }
         startSession(db(), attempt, QStringLiteral("Admin"));
         registerCoreScreens(db());
         registerLedgerScreens(db());
