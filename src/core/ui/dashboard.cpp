@@ -173,14 +173,6 @@ QLabel* Dashboard::shortcut(int label) const {
     return nullptr;
 }
 
-void Dashboard::takeKeys() {
-    const auto usable = [](const QLabel* tile) { return tile && tile->isVisible() && tile->isEnabled(); };
-    QLabel* tile = usable(m_lastTile) ? m_lastTile : nullptr;
-    for (int i = 0; !tile && i < m_labels.size(); ++i)
-        if (usable(m_labels[i])) tile = m_labels[i];
-    if (tile) tile->setFocus(Qt::OtherFocusReason);
-}
-
 void Dashboard::refreshAvailability() {
     for (int i = 0; i < int(std::size(kShortcuts)); ++i) {
         const bool available = screenRegistered(QString::fromLatin1(kShortcuts[i].screen));
@@ -246,7 +238,6 @@ bool Dashboard::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         } else if (i >= 0 && event->type() == QEvent::FocusIn) {
-            m_lastTile = label;
             hideHighlights();
             m_images[i]->show();
         } else if (i >= 0 && event->type() == QEvent::FocusOut) {

@@ -45,8 +45,6 @@ public:
     void setHeading(const QString& text);
 
     QLabel* shortcut(int label) const;
-    // The keys to the tile that had them last (else the first that opens).
-    void takeKeys();
     QPushButton* arrivalButton() const { return m_arrival; }     // Command3
     QPushButton* deliveryButton() const { return m_delivery; }   // Command2
 
@@ -76,7 +74,6 @@ private:
     QPushButton* m_arrival;
     QPushButton* m_delivery;
     QList<QLabel*> m_labels;
-    QLabel* m_lastTile = nullptr;  // the tile that had the keys last
     QList<QWidget*> m_images;
 };
 

@@ -20,7 +20,6 @@
 #include "platform/ui/window_host.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -34,7 +33,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -107,16 +105,6 @@ MDIForm1::MDIForm1(Database& db, const QString& userName, bool onSample, QWidget
     m_dashboard->lower();
     m_dashboard->show();
     connect(m_dashboard, &Dashboard::pointerOutsidePicture, this, &MDIForm1::Sembunyi);
-    // The last child window gone, the keys go back to the dashboard's tiles
-    // (a keyboard user would otherwise find them nowhere).
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (sub) return;
-        QTimer::singleShot(0, this, [this] {
-            if (m_mdi->activeSubWindow() || !isActiveWindow()) return;
-            const QWidget* keys = QApplication::focusWidget();
-            if (!keys || keys == this) m_dashboard->takeKeys();
-        });
-    });
     m_dashboard->setHeading(windowTitle());
     refreshCaption();
     if (mayDo(m_db, Action::MarkExpiredOrders)) guarded([&] { markExpiredOrders(m_db, clock::today()); });
