@@ -13,8 +13,9 @@ inline QString pesan() { return QStringLiteral("Pesan"); }
 
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 enum class Answer { Yes, No, Ok, Cancel };
-// YesNoDefaultNo: Yes and No with No taking Enter, for a question whose Yes
-// repeats something that should not be repeated by a hurried key.
+// YesNoDefaultNo: Yes and No with No taking Enter (and Escape), for a
+// question whose Yes deletes, drops or replaces something, or repeats
+// something that should not be repeated by a hurried key (askDestructive).
 enum class AskButtons { YesNo, YesNoCancel, OkCancel, YesNoDefaultNo };
 
 struct Message {
@@ -51,6 +52,11 @@ void showMessage(const QString& text, const QString& title = {}, MessageIcon ico
 Answer ask(const QString& text, const QString& title, AskButtons buttons = AskButtons::YesNo,
            MessageIcon icon = MessageIcon::Question);
 inline bool askYesNo(const QString& text, const QString& title) { return ask(text, title) == Answer::Yes; }
+// A question whose "Ya" deletes, drops or replaces something (a record, the
+// lines typed, a file, stored counts or balances): Enter answers "Tidak".
+inline bool askDestructive(const QString& text, const QString& title, MessageIcon icon = MessageIcon::Question) {
+    return ask(text, title, AskButtons::YesNoDefaultNo, icon) == Answer::Yes;
+}
 // Asks where to save a file; empty when cancelled (or without a handler).
 QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter,
                     const QString& folder = {});

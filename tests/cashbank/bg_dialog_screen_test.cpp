@@ -492,6 +492,70 @@ TEST_F(BgDialog, APassedOnBgShowsTheMarkAndTheNextNewOwnBgDoesNot) {
     EXPECT_DOUBLE_EQ(second.draft->nilaiBg, 450000);
 }
 
+// A new own BG's bank code typed is looked up as every code box does: a
+// known code brings the bank's name and account on Enter or Tab, an unknown
+// one opens the bank list, and a code left by a click is looked up by "OK".
+TEST_F(BgDialog, AnOwnBanksTypedCodeIsLookedUp) {
+    struct Case {
+        const char* typed;
+        Qt::Key key;
+        const char* name;  // nullptr: the bank list opens
+    };
+    const Case cases[] = {
+        {"MDR", Qt::Key_Return, "Bank Mandiri"}, {"mdr", Qt::Key_Tab, "Bank Mandiri"}, {"ZZZ", Qt::Key_Return, nullptr},
+        {"ZZZ", Qt::Key_Tab, nullptr},           {"", Qt::Key_Return, nullptr},
+    };
+    for (const Case& c : cases) {
+        Caller caller;
+        showBgChooser(db(), &caller.frame, BgPayer::Purchase, 450000, caller.hooks());
+        child<QPushButton>(window("pbg"), "Command7")->click();
+        flushDeletes();
+        QWidget* dialog = window("databg");
+        ASSERT_NE(dialog, nullptr);
+        auto* bank = child<QLineEdit>(dialog, "txtbank");
+        QTest::keyClicks(bank, QLatin1String(c.typed));
+        QTest::keyClick(bank, c.key);
+        flushDeletes();
+        if (c.name) {
+            EXPECT_EQ(openCount("Dbank"), 0) << c.typed;
+            EXPECT_EQ(text(dialog, "txtbank"), QStringLiteral("MDR")) << c.typed;
+            EXPECT_EQ(text(dialog, "txtnamabank"), QLatin1String(c.name)) << c.typed;
+            EXPECT_EQ(text(dialog, "txtperkiraan"), kMandiri) << c.typed;
+            EXPECT_EQ(dialog->focusWidget(), child<QDateEdit>(dialog, "DTPicker2")) << c.typed;
+        } else {
+            EXPECT_EQ(openCount("Dbank"), 1) << c.typed;
+            EXPECT_TRUE(text(dialog, "txtnamabank").isEmpty()) << c.typed;
+            if (QWidget* banks = window("Dbank")) banks->close();
+        }
+        child<QPushButton>(dialog, "Command2")->click();
+        flushDeletes();
+    }
+
+    // A code typed and left by a click: "OK" looks it up before anything is handed back.
+    Caller caller;
+    showBgChooser(db(), &caller.frame, BgPayer::Purchase, 450000, caller.hooks());
+    child<QPushButton>(window("pbg"), "Command7")->click();
+    flushDeletes();
+    QWidget* dialog = window("databg");
+    ASSERT_NE(dialog, nullptr);
+    type(dialog, "txtnomor", QStringLiteral("CK-10"));
+    QTest::keyClicks(child(dialog, "txtbank"), QStringLiteral("QQQ"));
+    child<QPushButton>(dialog, "Command1")->click();
+    flushDeletes();
+    EXPECT_FALSE(caller.draft.has_value());
+    EXPECT_EQ(openCount("Dbank"), 1);
+    if (QWidget* banks = window("Dbank")) banks->close();
+    flushDeletes();
+    child<QLineEdit>(dialog, "txtbank")->clear();
+    QTest::keyClicks(child(dialog, "txtbank"), QStringLiteral("MDR"));
+    child<QPushButton>(dialog, "Command1")->click();
+    flushDeletes();
+    ASSERT_TRUE(caller.draft.has_value());
+    EXPECT_EQ(caller.draft->bank, QStringLiteral("MDR"));
+    EXPECT_EQ(caller.draft->namaBank, QStringLiteral("Bank Mandiri"));
+    EXPECT_EQ(caller.draft->perkiraan, kMandiri);
+}
+
 TEST_F(BgDialog, AnEmptyListPicksNothingAndItsBatalCancelsTheRequest) {
     Caller caller;
     showBgChooser(db(), &caller.frame, BgPayer::SalesReturn, 200000, caller.hooks());

@@ -116,6 +116,21 @@ TEST(IndonesianQt, QuestionButtonsSpeakIndonesian) {
     }
 }
 
+// Enter on a question answers its default: "Ya" for a plain one, "Tidak"
+// for one whose "Ya" deletes, drops or replaces something.
+TEST(IndonesianQt, EnterOnAQuestionAnswersItsDefault) {
+    const std::pair<AskButtons, Answer> cases[] = {{AskButtons::YesNo, Answer::Yes},
+                                                   {AskButtons::YesNoDefaultNo, Answer::No}};
+    bx::QtMessageHandler real;
+    for (const auto& [buttons, expected] : cases) {
+        whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        EXPECT_EQ(
+            real.ask({QStringLiteral("Konfirmasi"), QStringLiteral("Data ini akan dihapus?"), MessageIcon::Question},
+                     buttons),
+            expected);
+    }
+}
+
 TEST(IndonesianQt, TextBoxMenusSpeakIndonesian) {
     const QStringList expected{QStringLiteral("Batalkan"), QStringLiteral("Ulangi"), QStringLiteral("Potong"),
                                QStringLiteral("Salin"),    QStringLiteral("Tempel"), QStringLiteral("Hapus"),

@@ -110,8 +110,7 @@ void Bank::deleteBank() {
     const QTreeWidgetItem* item = m_list->currentItem();
     if (!item) return;
     const QString code = item->text(0);
-    if (ask(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi")) != Answer::Yes)
-        return;
+    if (!askDestructive(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
     if (guarded([&] { bx::deleteBank(m_db, code); })) isi_data();
 }
 

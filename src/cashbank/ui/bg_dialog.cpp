@@ -1,5 +1,6 @@
 #include "cashbank/ui/bg_dialog.h"
 
+#include "cashbank/banks.h"
 #include "cashbank/bg_register.h"
 #include "cashbank/ui/dbank.h"
 #include "ledger/ui/dperkiraan_sok.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
+#include "platform/ui/typed_code.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
@@ -153,6 +155,9 @@ private:
     void nilaiChanged();
     void updateRestButton();
     void pickBank();
+    void takeBank(const BankRecord& bank);
+    // The own bank's code typed: looked up on Enter or Tab (false: Tab on an empty box).
+    bool lookUpBank(bool viaEnter);
     void pickRestAccount();
 
     Request m_request;
@@ -162,6 +167,7 @@ private:
     QLineEdit* m_nomor;        // txtnomor
     QLineEdit* m_bank;         // txtbank
     QLineEdit* m_namaBank;     // txtnamabank
+    QString m_bankTaken;       // the code whose name the boxes show
     QPushButton* m_pickBank;   // Command4
     QLabel* m_perkiraanLabel;  // Label8
     QLineEdit* m_perkiraan;    // txtperkiraan
@@ -294,6 +300,7 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     m_nilai->installEventFilter(this);
     m_jumlah->installEventFilter(this);
     m_cairPicker->installEventFilter(this);
+    m_bank->installEventFilter(this);
     makeNumberBox(m_nilai);
     makeNumberBox(m_jumlah);
 
@@ -341,6 +348,11 @@ void Databg::updateRestButton() {
 }
 
 bool Databg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_bank && m_source == BgSource::NewOwn && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier;
+        if (isEnterKey(key) || tab) return lookUpBank(isEnterKey(key));
+    }
     if ((watched == m_nilai || watched == m_jumlah) && event->type() == QEvent::FocusIn) {
         QPointer<QLineEdit> edit(static_cast<QLineEdit*>(watched));
         QTimer::singleShot(0, this, [edit] {
@@ -370,13 +382,30 @@ bool Databg::eventFilter(QObject* watched, QEvent* event) {
 void Databg::pickBank() {
     QPointer<Databg> self(this);
     showBankPicker(m_request->db, QStringLiteral("Command6"), [self](const BankRecord& bank) {
-        if (!self) return;
-        self->m_bank->setText(bank.kode);
-        self->m_namaBank->setText(bank.nama);
-        self->m_perkiraan->setText(bank.perkiraan);
-        self->m_deskripsi->setText(bank.deskripsi);
-        self->m_cairPicker->setFocus();
+        if (self) self->takeBank(bank);
     });
+}
+
+void Databg::takeBank(const BankRecord& bank) {
+    m_bank->setText(bank.kode);
+    m_bankTaken = bank.kode;
+    m_namaBank->setText(bank.nama);
+    m_perkiraan->setText(bank.perkiraan);
+    m_deskripsi->setText(bank.deskripsi);
+    m_cairPicker->setFocus();
+}
+
+bool Databg::lookUpBank(bool viaEnter) {
+    if (m_bankTaken != m_bank->text()) {
+        // A code changed by hand no longer has the name shown.
+        m_bankTaken.clear();
+        m_namaBank->clear();
+        m_perkiraan->clear();
+        m_deskripsi->clear();
+    }
+    return lookUpTypedCode(
+        m_bank->text(), viaEnter, [this](const QString& code) { return findBank(m_request->db, code); },
+        [this](const BankRecord& bank) { takeBank(bank); }, [this] { pickBank(); });
 }
 
 void Databg::pickRestAccount() {
@@ -398,6 +427,12 @@ void Databg::ok() {
     if (const QString missing = bgDialogIncomplete(input); !missing.isEmpty()) {
         showMessage(missing, title);
         return;
+    }
+    // An own bank's code typed and never looked up (the box left by a click)
+    // is looked up now; an unknown one opens the bank list instead.
+    if (m_source == BgSource::NewOwn && m_bankTaken != m_bank->text()) {
+        lookUpBank(true);
+        if (m_bankTaken != m_bank->text()) return;
     }
     // A value that is no number, or none above zero, is no cheque.
     const std::optional<double> value = nilai();

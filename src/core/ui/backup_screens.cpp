@@ -172,8 +172,8 @@ void Optimasi2::onSimpan() {
     }
     BackupOptions options;
     if (QFileInfo(target).isFile()) {
-        if (!askYesNo(QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya?").arg(target),
-                      QStringLiteral("KONFIRMASI")))
+        if (!askDestructive(QStringLiteral("File %1 sudah ada. Apakah Anda ingin menimpanya?").arg(target),
+                            QStringLiteral("KONFIRMASI")))
             return;
         options.overwrite = true;
     }

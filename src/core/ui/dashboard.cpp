@@ -12,11 +12,13 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 namespace bx {
 namespace {
@@ -36,6 +38,9 @@ const Pictogram kPictures[] = {
     Pictogram::Balance,  Pictogram::Salesman, Pictogram::Payable,  Pictogram::Cheque,        Pictogram::Transfer,
     Pictogram::Consolidation, Pictogram::Receivable, Pictogram::Assembling,
 };
+
+// The tiles stand in rows of six.
+constexpr int kTilesPerRow = 6;
 
 // The order lists the two reminder buttons open.
 const char* const kArrivalScreen = "Hopembelian";
@@ -123,9 +128,14 @@ Dashboard::Dashboard(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         label->setCursor(Qt::PointingHandCursor);
         label->setMinimumSize(128, 100);
         label->setMouseTracking(true);
+        // By keyboard too: Tab and the arrows reach a tile, Enter or Space opens it.
+        label->setFocusPolicy(Qt::StrongFocus);
+        label->setStyleSheet(QStringLiteral("QLabel { border: 3px solid transparent; border-radius: 8px; }"
+                                            "QLabel:focus { border: 3px solid %1; }")
+                                 .arg(focusFrameColor().name()));
         label->installEventFilter(this);
-        grid->addWidget(image, i / 6, i % 6);
-        grid->addWidget(label, i / 6, i % 6);
+        grid->addWidget(image, i / kTilesPerRow, i % kTilesPerRow);
+        grid->addWidget(label, i / kTilesPerRow, i % kTilesPerRow);
         m_images.append(image);
         m_labels.append(label);
     }
@@ -227,9 +237,45 @@ bool Dashboard::eventFilter(QObject* watched, QEvent* event) {
                 open(kShortcuts[i]);
                 return true;
             }
+        } else if (i >= 0 && event->type() == QEvent::FocusIn) {
+            hideHighlights();
+            m_images[i]->show();
+        } else if (i >= 0 && event->type() == QEvent::FocusOut) {
+            m_images[i]->hide();
+        } else if (i >= 0 && event->type() == QEvent::KeyPress) {
+            return tileKey(i, static_cast<QKeyEvent*>(event));
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool Dashboard::tileKey(int i, QKeyEvent* key) {
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: open(kShortcuts[i]); return true;
+        default: break;
+    }
+    // The arrows move over the rows of tiles, past any the user may not open.
+    int step = 0;
+    switch (key->key()) {
+        case Qt::Key_Left: step = -1; break;
+        case Qt::Key_Right: step = 1; break;
+        case Qt::Key_Up: step = -kTilesPerRow; break;
+        case Qt::Key_Down: step = kTilesPerRow; break;
+        default: return false;
+    }
+    for (int at = i + step; at >= 0 && at < m_labels.size(); at += step) {
+        // Left and right stay on the row.
+        if (std::abs(step) == 1 && at / kTilesPerRow != i / kTilesPerRow) break;
+        QLabel* next = m_labels[at];
+        if (next->isVisible() && next->isEnabled()) {
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    return true;
 }
 
 void Dashboard::mouseMoveEvent(QMouseEvent* event) {

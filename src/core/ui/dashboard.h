@@ -2,11 +2,14 @@
 // The dashboard `Menu`: the main window's first child, behind every other
 // screen. Eighteen picture shortcuts (`Label5` ... `Label22`, each with its
 // highlight `Image1` ... `Image18`) and two reminder buttons for the orders due
-// today. Closing it ends the program.
+// today. A tile opens by a click, or by Enter or Space once Tab or the arrows
+// gave it the keys (its highlight and a focus frame show which). Closing it
+// ends the program.
 #include <QWidget>
 #include <functional>
 #include <span>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -60,6 +63,8 @@ protected:
 
 private:
     void open(const DashboardShortcut& s);
+    // A key on tile `i`: Enter or Space opens it, the arrows move to the next tile.
+    bool tileKey(int i, QKeyEvent* key);
     void hideHighlights();
     Database& m_db;
     bool m_arrivalDenied = false;

@@ -86,8 +86,9 @@ void DatabaseLocation::save() {
         m_path->setFocus();
         return;
     }
-    if (ask(QStringLiteral("Anda yakin ingin memakai database ini?, Pastikan Anda mengetahui password untuk Login nya"),
-            QStringLiteral("KONFIRMASI")) != Answer::Yes)
+    if (!askDestructive(
+            QStringLiteral("Anda yakin ingin memakai database ini?, Pastikan Anda mengetahui password untuk Login nya"),
+            QStringLiteral("KONFIRMASI")))
         return;
     if (!writeLokasi(m_programDir, location)) {
         showMessage(QStringLiteral("Lokasi baru tidak bisa disimpan ! File %1 tidak bisa ditulis.")

@@ -1,6 +1,7 @@
 #include "core/ui/frmsplash.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -11,6 +12,8 @@ FrmSplash::FrmSplash(bool versionMode, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // It takes the keys while it is up, so that Escape and Enter reach it.
+    setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
@@ -49,6 +52,23 @@ bool FrmSplash::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FrmSplash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_mode->text() != QLatin1String("1")) return;
+    // The version window stays on top: the keys are its own until it goes.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FrmSplash::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: close(); return;
+        default: QWidget::keyPressEvent(event);
+    }
 }
 
 }  // namespace bx

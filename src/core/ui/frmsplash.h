@@ -10,8 +10,8 @@ namespace bx {
 class FrmSplash : public QWidget {
     Q_OBJECT
 public:
-    // versionMode: stays until clicked ("Info Versi"); otherwise closes itself
-    // on the 16th tick of its 150 ms timer.
+    // versionMode: stays until clicked, or Escape or Enter is pressed ("Info
+    // Versi"); otherwise closes itself on the 16th tick of its 150 ms timer.
     explicit FrmSplash(bool versionMode = false, QWidget* parent = nullptr);
     int ticks() const { return m_ticks; }
     QTimer* timer() const { return m_timer; }
@@ -20,6 +20,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QTimer* m_timer;

@@ -257,9 +257,9 @@ void DatabaseBaru::save() {
         request.target = QDir(folder).filePath(newDatabaseFileName(name));
         // A file that holds no company yet is taken without the question.
         if (QFileInfo::exists(request.target) && !fileHoldsNoCompanyYet(request.target)) {
-            if (ask(QStringLiteral("File %1 sudah ada. Apakah Anda ingin menggantinya dengan data baru?")
-                        .arg(QDir::toNativeSeparators(request.target)),
-                    QStringLiteral("KONFIRMASI")) != Answer::Yes)
+            if (!askDestructive(QStringLiteral("File %1 sudah ada. Apakah Anda ingin menggantinya dengan data baru?")
+                                    .arg(QDir::toNativeSeparators(request.target)),
+                                QStringLiteral("KONFIRMASI")))
                 return;
             request.overwrite = true;
         }

@@ -463,7 +463,8 @@ void CashierPasswordScreen::onSave() {
         m_old->setFocus();
         return;
     }
-    if (!askYesNo(QStringLiteral("Yakin ingin mengganti password dengan yang baru ?"), QStringLiteral("Konfirmasi")))
+    if (!askDestructive(QStringLiteral("Yakin ingin mengganti password dengan yang baru ?"),
+                        QStringLiteral("Konfirmasi")))
         return;
     bool saved = false;
     if (!guarded([&] { saved = setCashierPassword(m_db, m_code->text(), m_new->text()); })) return;

@@ -589,7 +589,7 @@ void Penyesuaian::runReset(CountReset reset) {
         "  Jumlah Manual pada Grup ini sudah disamakan dengan jumlah yang ada di komputer! ",
         "  Jumlah Manual pada Grup ini sudah disamakan dengan jumlah yang ada di Brantolex Mobile Stock! "};
     const int i = int(reset);
-    if (!askYesNo(QString::fromLatin1(questions[i]), QStringLiteral("Konfirmasi"))) return;
+    if (!askDestructive(QString::fromLatin1(questions[i]), QStringLiteral("Konfirmasi"))) return;
     const bool ran =
         guarded([&] { resetCounts(m_db, chosenGroup(), place(), reset, [this](int d, int t) { progress(d, t); }); });
     m_progress->hide();
@@ -606,7 +606,8 @@ void Penyesuaian::printReport() {
 }
 
 void Penyesuaian::closeStockPeriod() {
-    if (!askYesNo(QStringLiteral(" Apakah yakin ingin melakukan tutup stock di hari ini ? "), QStringLiteral("PESAN")))
+    if (!askDestructive(QStringLiteral(" Apakah yakin ingin melakukan tutup stock di hari ini ? "),
+                        QStringLiteral("PESAN")))
         return;
     const bool closed = guarded([&] { closeStock(m_db, clock::today(), [this](int d, int t) { progress(d, t); }); });
     m_progress->hide();

@@ -353,9 +353,9 @@ void Hjurnal::editShown() {
 
 bool Hjurnal::deleteShown() {
     if (!mayOpenScreen(QStringLiteral("Isijurnal"))) return false;
-    if (!askYesNo(QStringLiteral(" Setelah jurnal dihapus, Anda dianjurkan untuk mengisi kembali\r\n"
-                                 " dengan jurnal yang Anda anggap benar. Apakah ingin dilanjutkan ? "),
-                  QStringLiteral("PESAN"))) {
+    if (!askDestructive(QStringLiteral(" Setelah jurnal dihapus, Anda dianjurkan untuk mengisi kembali\r\n"
+                                       " dengan jurnal yang Anda anggap benar. Apakah ingin dilanjutkan ? "),
+                        QStringLiteral("PESAN"))) {
         m_delete->setEnabled(false);
         return false;
     }

@@ -449,10 +449,10 @@ void Isijurnal::setHeader(const JournalToCorrect& journal) {
 
 bool Isijurnal::mayLeaveReentry() {
     if (!m_reentryOpen) return true;
-    return askYesNo(QStringLiteral("Baris jurnal %1 belum disimpan. Jurnal tetap seperti semula."
-                                   "\r\nTetap keluar dari isi ulang jurnal ini ?")
-                        .arg(m_nomor->text()),
-                    QStringLiteral("PESAN"));
+    return askDestructive(QStringLiteral("Baris jurnal %1 belum disimpan. Jurnal tetap seperti semula."
+                                         "\r\nTetap keluar dari isi ulang jurnal ini ?")
+                              .arg(m_nomor->text()),
+                          QStringLiteral("PESAN"));
 }
 
 bool Isijurnal::startCorrection(const JournalToCorrect& journal) {

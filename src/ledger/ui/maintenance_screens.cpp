@@ -116,9 +116,9 @@ void HapusJurnal::backupMade() {
 }
 
 void HapusJurnal::deleteAll() {
-    if (!askYesNo(QStringLiteral("Seluruh jurnal akan dihapus dan saldo semua perkiraan dijadikan 0. "
-                                 "Apakah Anda yakin ingin menghapus seluruh jurnal?"),
-                  QStringLiteral("KONFIRMASI")))
+    if (!askDestructive(QStringLiteral("Seluruh jurnal akan dihapus dan saldo semua perkiraan dijadikan 0. "
+                                       "Apakah Anda yakin ingin menghapus seluruh jurnal?"),
+                        QStringLiteral("KONFIRMASI")))
         return;
     m_bar->setValue(0);
     m_bar->show();
@@ -424,7 +424,7 @@ void Optimasi3::compact() {
         " Sebelum melakukan REKAP JURNAL, Pastikan Anda sudah melakukan HITUNG ULANG SALDO \r\n"
         "dan memeriksa tidak ada JURNAL YANG TIDAK BALANCE,\r\n"
         "Apakah Anda ingin melanjutkan Proses ini?");
-    if (ask(question, QStringLiteral("PESAN")) != Answer::Yes) return;
+    if (!askDestructive(question, QStringLiteral("PESAN"))) return;
     lockCutOff();
     CompactionResult result;
     bool ok = false;

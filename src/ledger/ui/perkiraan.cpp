@@ -155,11 +155,11 @@ QString Perkiraan::currentAccount() const {
 void Perkiraan::onDelete() {
     const QString account = currentAccount();
     if (account.isEmpty()) return;
-    const bool yes = askYesNo(QStringLiteral("PROSES PENGHAPUSAN AKAN BERPENGARUH\r\n"
-                                             "PADA LAPORAN KEUANGAN,\r\n"
-                                             "APABILA ACCOUNT SUDAH PERNAH DIPAKAI.\r\n"
-                                             "APAKAH INGIN DILANJUTKAN ?"),
-                              QStringLiteral("Konfirmasi"));
+    const bool yes = askDestructive(QStringLiteral("PROSES PENGHAPUSAN AKAN BERPENGARUH\r\n"
+                                                   "PADA LAPORAN KEUANGAN,\r\n"
+                                                   "APABILA ACCOUNT SUDAH PERNAH DIPAKAI.\r\n"
+                                                   "APAKAH INGIN DILANJUTKAN ?"),
+                                    QStringLiteral("Konfirmasi"));
     if (!yes) return;
     if (guarded([&] { deleteAccount(m_db, account); })) fill(m_tabs->currentIndex());
 }

@@ -490,7 +490,7 @@ void Dbarang::openOnCurrent(const QString& screen) {
 
 void Dbarang::hapus() {
     const QString kode = currentCode();
-    if (!askYesNo(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
+    if (!askDestructive(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
     if (kode.isEmpty()) {
         showMessage(QStringLiteral("Tidak ada data ! "), QStringLiteral("Pesan"));
         return;

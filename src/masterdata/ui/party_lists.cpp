@@ -346,8 +346,7 @@ void PartyList::remove() {
         showMessage(QStringLiteral("Tidak ada data ! "), QStringLiteral("Pesan"));
         return;
     }
-    if (ask(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi")) != Answer::Yes)
-        return;
+    if (!askDestructive(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
     const int row = m_grid->currentRow();
     bool more = true;
     if (!guarded([&] { more = deleteParty(m_db, m_kind, code); })) return;

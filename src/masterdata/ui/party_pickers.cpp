@@ -3,6 +3,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/typed_code.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
@@ -167,16 +168,8 @@ DPemasok2* showSupplierPicker(Database& db, const QString& button, PartyPicker::
 
 bool lookUpTypedParty(Database& db, PartyKind kind, const QString& typed, bool viaEnter,
                       const std::function<void(const PickedParty&)>& take, const std::function<void()>& pick) {
-    const QString code = typed.trimmed();
-    std::optional<PickedParty> party;
-    if (!code.isEmpty() && !guarded([&] { party = readActiveParty(db, kind, code); })) return true;
-    if (party)
-        take(*party);
-    else if (!code.isEmpty() || viaEnter)
-        pick();
-    else
-        return false;
-    return true;
+    return lookUpTypedCode(
+        typed, viaEnter, [&](const QString& code) { return readActiveParty(db, kind, code); }, take, pick);
 }
 
 }  // namespace bx

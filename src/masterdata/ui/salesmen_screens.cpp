@@ -165,7 +165,7 @@ void Dsales::pick() {
 void Dsales::remove() {
     const QTreeWidgetItem* item = m_list->currentItem();
     if (!item) return;
-    if (!askYesNo(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
+    if (!askDestructive(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
     const QString code = item->data(0, Qt::UserRole).toString();
     if (guarded([&] { deleteSalesman(m_db, code); })) isi_data();
 }

@@ -259,7 +259,7 @@ QString unsavedLinesQuestion() {
 QString newDocumentQuestion() { return QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"); }
 
 bool mayDropLines(bool unsaved, const QString& question) {
-    return !unsaved || ask(question, QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) == Answer::Yes;
+    return !unsaved || askDestructive(question, QStringLiteral("Konfirmasi"));
 }
 
 void guardUnsavedLines(QWidget* screen, std::function<bool()> unsaved) {

@@ -180,13 +180,6 @@ PaymentOptions paymentOptions(QWidget* parent, const PaymentOptionNames& n, Qt::
 
 namespace {
 
-// The screen a widget belongs to: the widget an MDI frame holds, or its window.
-QWidget* screenOf(QWidget* w) {
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (qobject_cast<QMdiSubWindow*>(p->parentWidget()) || p->isWindow()) return p;
-    return nullptr;
-}
-
 // `chooser` just opened a window (the picker or dialog that now has the
 // keys): when that window goes, the keys come back to the screen where it
 // left them (the choice, or the box the window's hand-back chose).
@@ -246,6 +239,15 @@ void opensByKey(const std::vector<QRadioButton*>& options, const std::vector<QRa
             return true;  // at either end the choice stays
         });
     }
+}
+
+void showChosenKind(QComboBox* combo, const std::vector<QRadioButton*>& options) {
+    for (QRadioButton* option : options)
+        QObject::connect(option, &QRadioButton::toggled, combo, [combo, option](bool on) {
+            if (!on || !option->isVisibleTo(option->window())) return;
+            const int at = combo->findText(QString(option->text()).remove(QLatin1Char('&')));
+            if (at >= 0 && at != combo->currentIndex()) combo->setCurrentIndex(at);
+        });
 }
 
 void activatesOnEnter(QComboBox* combo) {

@@ -184,6 +184,11 @@ void opensByKey(const std::vector<QRadioButton*>& options, const std::vector<QRa
 // a choice taken from its opened list does. The wheel does not change it.
 void activatesOnEnter(QComboBox* combo);
 
+// "Cara Bayar" (`combo`) shows the kind the shown options hold, also one the
+// arrows only marked: an option ticked while it is shown puts its caption
+// ("Kas", "Bank", "BG") in the box, without `activated` (nothing opens).
+void showChosenKind(QComboBox* combo, const std::vector<QRadioButton*>& options);
+
 // ---------------------------------------------------------------- totals
 
 // One row of a totals block: a caption and an amount box (amountBox: "0",

@@ -5,6 +5,7 @@
 #include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/number_box.h"
+#include "platform/ui/widgets.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -523,7 +524,19 @@ void LineGrid::commitLine() {
     followRow(line);
     placeEditors();
     if (m_changed) m_changed();
-    focusFirstEditor();
+    if (keysFollowTheLine()) focusFirstEditor();
+}
+
+bool LineGrid::keysFollowTheLine() const {
+    const auto inGrid = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+    QWidget* keys = QApplication::focusWidget();
+    if (inGrid(keys)) return true;  // the line was typed: the next one is typed on
+    QWidget* screen = screenOf(const_cast<LineGrid*>(this));
+    if (!screen || (keys && screen->isAncestorOf(keys))) return false;  // a fill: the keys stay where they are
+    // The keys are in another window (a picker, an approval): they come back
+    // to the line when they left this screen from the grid.
+    QWidget* last = screen->focusWidget();
+    return !last || inGrid(last);
 }
 
 void LineGrid::removeLine() {

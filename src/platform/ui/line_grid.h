@@ -168,7 +168,11 @@ public:
     void showEditors();
 
     // What Next::NextLine does: the editors' texts into the current line
-    // (amounts formatted), the line counted when new, the editors to the next line.
+    // (amounts formatted), the line counted when new, the editors to the next
+    // line. The keys go with the editors only when they were in the grid (or
+    // left this screen from it for a picker or an approval): a screen filling
+    // its lines (a template taken, an order picked, a document loaded) leaves
+    // them in the box that has them, and that box shows the focus.
     void commitLine();
     // Removes the current line (a filled one, or the line after the last
     // once typed into); the lines below move up, a typed line after the last
@@ -231,6 +235,7 @@ protected:
 
 private:
     void hideEditorsForScroll();
+    bool keysFollowTheLine() const;
     void writeCell(int line, int column, const QString& text);
     bool lineFilled(int line) const;
     void commitEdited(int preferred);

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -220,6 +221,12 @@ QStringList completedChain(QStringList chain, const QStringList& all) {
     for (const QString& name : all)
         if (!chain.contains(name)) chain << name;
     return chain;
+}
+
+QWidget* screenOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(p->parentWidget()) || p->isWindow()) return p;
+    return nullptr;
 }
 
 }  // namespace bx

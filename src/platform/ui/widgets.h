@@ -71,6 +71,10 @@ QDateEdit* datePicker(QWidget* parent, const char* name);
 QPushButton* addPickButtons(QWidget* window, QBoxLayout* row, const QStringList& names,
                             const std::function<void()>& choose);
 
+// The screen `w` belongs to: the widget an MDI frame holds, or its window
+// (null for null).
+QWidget* screenOf(QWidget* w);
+
 // Object names written as a list of literals.
 QStringList objectNames(std::initializer_list<const char*> names);
 

@@ -180,7 +180,7 @@ void RAssembling::hapus() {
         showMessage(kChooseFirst, {});
         return;
     }
-    if (ask(QStringLiteral("Anda Ingin Menghapus data Recurring ini ?"), QStringLiteral("Konfirmasi")) != Answer::Yes)
+    if (!askDestructive(QStringLiteral("Anda Ingin Menghapus data Recurring ini ?"), QStringLiteral("Konfirmasi")))
         return;
     // The template shown is the one deleted, header and lines alike.
     guarded([&] { deleteAssemblingTemplate(m_db, m_nomor->text()); });

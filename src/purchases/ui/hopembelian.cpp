@@ -125,9 +125,7 @@ void Hopembelian::onHapus() {
     if (tab == 0) return;
     const QString noPo = requireChosen(tab);
     if (noPo.isEmpty()) return;
-    if (ask(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"), AskButtons::YesNo,
-            MessageIcon::Question) != Answer::Yes)
-        return;
+    if (!askDestructive(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
     guarded([&] { deletePurchaseOrder(m_db, noPo); });
     list(tab)->setCurrentItem(nullptr);
     clearDetail();

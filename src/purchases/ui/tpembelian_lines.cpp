@@ -496,7 +496,8 @@ void TPembelian::applyLineTotal() {
     splitLine(f, g->row());
     m_typedTotal->setText(QStringLiteral("0"));
     m_totalRow->setVisible(false);
-    g->commitLine();  // stores the line, recomputes the totals, back to the code
+    g->commitLine();        // stores the line, recomputes the totals
+    g->focusFirstEditor();  // the keys go on from the total to the next line's code
 }
 
 void TPembelian::cancelLineTotal() {

@@ -293,9 +293,9 @@ bool TPembelian::mayReplacePurchase() {
     const PurchaseFrameState& f = m_f[0];
     // Nothing typed, or what was typed is saved already.
     if (!f.save->isEnabled() || (f.grid->count() == 0 && !lineHasItem(f, f.grid->count() + 1))) return true;
-    return askYesNo(QStringLiteral("Pembelian yang sedang diisi belum disimpan dan akan diganti dengan barang "
-                                   "transfer ini. Lanjutkan ?"),
-                    QStringLiteral("Konfirmasi"));
+    return askDestructive(QStringLiteral("Pembelian yang sedang diisi belum disimpan dan akan diganti dengan barang "
+                                         "transfer ini. Lanjutkan ?"),
+                          QStringLiteral("Konfirmasi"));
 }
 
 void TPembelian::takeTransfer(const std::vector<PurchaseEntryLine>& lines, const QString& asal, const QString& nomor) {

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -65,6 +66,8 @@ public:
     void pickBank();
 
     LineGrid* grid() const { return m_grid; }
+    // The means options Kas, Bank, BG ("Cara Bayar" of the screen shows the one ticked).
+    std::vector<QRadioButton*> meansOptions() const { return {m_optkas, m_optbank, m_optbg}; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

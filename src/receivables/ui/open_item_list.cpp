@@ -329,7 +329,7 @@ void OpenItemList::deleteSettled() {
     const QModelIndex current = m_lists[1]->currentIndex();
     if (!current.isValid()) return;
     const QString nomor = m_rowModels[1]->nomorAt(current.row());
-    if (ask(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi")) == Answer::Yes) {
+    if (askDestructive(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) {
         const bool deleted = guarded([&] { deleteSettledItem(m_db, m_side, nomor); });
         clearLines();
         m_lineTotal->clear();

@@ -309,9 +309,9 @@ void Postingvoucher::reset() {
         return;
     }
     const std::vector<VoucherListRow> ticked = tickedRows();
-    if (ask(QStringLiteral("Apakah Anda yakin akan me reset saldo voucher : ") + QString::number(ticked.size()) +
-                QStringLiteral(" data ?"),
-            QStringLiteral("Konfirmasi")) != Answer::Yes)
+    if (!askDestructive(QStringLiteral("Apakah Anda yakin akan me reset saldo voucher : ") +
+                            QString::number(ticked.size()) + QStringLiteral(" data ?"),
+                        QStringLiteral("Konfirmasi")))
         return;
     std::vector<VoucherCustomer> customers;
     for (const VoucherListRow& r : ticked) customers.push_back({r.kode, r.nama});

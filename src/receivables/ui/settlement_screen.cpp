@@ -235,11 +235,8 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     connect(m_optkas, &QRadioButton::clicked, this, [this] { onKas(); });
     connect(m_optbank, &QRadioButton::clicked, this, [this] { onBank(); });
     connect(m_optbg, &QRadioButton::clicked, this, [this] { onBg(); });
-    // "Cara Bayar" shows the kind the arrows chose.
-    for (QRadioButton* o : {m_optkas, m_optbank, m_optbg})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (on) m_combo2->setCurrentIndex(o == m_optbank ? 1 : o == m_optbg ? 2 : 0);
-        });
+    showChosenKind(m_combo2, {m_optkas, m_optbank, m_optbg});
+    showChosenKind(m_combo2, m_manual->meansOptions());
     connect(bankPick, &QPushButton::clicked, this, [this] {
         if (m_manual->isVisible())
             m_manual->pickBank();

@@ -90,9 +90,9 @@ void restampFromScreen(Database& db, QWidget* screen) {
     const QString user = loginState().userId;
     requireRight(db, Action::RestampSalesmen, user);
     // No takes Enter: every sale's salesman is rewritten.
-    if (ask(QStringLiteral("Nama salesman pada semua transaksi penjualan akan diganti dengan salesman "
-                           "pelanggan saat ini. Lanjutkan ?"),
-            QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes)
+    if (!askDestructive(QStringLiteral("Nama salesman pada semua transaksi penjualan akan diganti dengan salesman "
+                                       "pelanggan saat ini. Lanjutkan ?"),
+                        QStringLiteral("Konfirmasi")))
         return;
     {
         RestampBar bar(screen);

@@ -133,8 +133,8 @@ void Konfirmasi2::clearOthers() {
         showMessage(QStringLiteral(" Maaf keterbatasan Hak Akses... "));
         return;
     }
-    if (!askYesNo(QStringLiteral("Hapus permintaan konfirmasi harga yang sedang menunggu ?"),
-                  QStringLiteral("Konfirmasi")))
+    if (!askDestructive(QStringLiteral("Hapus permintaan konfirmasi harga yang sedang menunggu ?"),
+                        QStringLiteral("Konfirmasi")))
         return;
     guarded([&] {
         clearBelowCostRequests(m_db);

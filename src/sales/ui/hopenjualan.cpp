@@ -157,7 +157,7 @@ void Hopenjualan::onHapus() {
     // The number is read before the question: a save elsewhere while it is
     // open refills the lists and deletes the row's item.
     const QString noSo = item->text(0);
-    if (!askYesNo(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
+    if (!askDestructive(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("Konfirmasi"))) return;
     guarded([&] { deleteSalesOrder(m_db, noSo); });
     clearDetail();
     fill(tab);

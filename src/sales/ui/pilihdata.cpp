@@ -135,7 +135,7 @@ void Pilihdata::onAmbil() {
                         .arg(fetched.skipped.join(QStringLiteral(", "))),
                     QStringLiteral("Pesan"), MessageIcon::Warning);
     if (m_fetched) m_fetched();
-    if (ask(QStringLiteral(" Syncronisasi Harga Jual ? "), QStringLiteral("PESAN")) == Answer::Yes) {
+    if (askDestructive(QStringLiteral(" Syncronisasi Harga Jual ? "), QStringLiteral("PESAN"))) {
         PriceSyncResult sync;
         if (guarded([&] { sync = syncSellingPrices(m_db, *there); }) && sync.failed > 0)
             showMessage(QStringLiteral("%1 barang tidak dapat diubah harga jualnya.").arg(sync.failed),

@@ -115,6 +115,11 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
 
     readSettings();
     buildSaleFrame(m_frame1);
+    // "Cara Bayar" shows the kind ticked in the shown frame, by the arrows too.
+    showChosenKind(m_combo2, {m_optKas, m_optBank, m_optBg});
+    showChosenKind(m_combo2, {m_orderFrame->findChild<QRadioButton*>(QStringLiteral("optkas1")),
+                              m_orderFrame->findChild<QRadioButton*>(QStringLiteral("Optbank1")),
+                              m_orderFrame->findChild<QRadioButton*>(QStringLiteral("optbg1"))});
     applyRights();
     // The return frame.
     m_returnFrame = new SalesReturnFrame(m_db, m_combo2, m_frame111);
