@@ -259,7 +259,9 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     }
     connect(m_simpan, &QPushButton::clicked, this, [this] { onSimpan(); });
     connect(m_cetak, &QPushButton::clicked, this, [this] { onCetak(); });
-    connect(baru, &QPushButton::clicked, this, [this] { readyNew(); });
+    connect(baru, &QPushButton::clicked, this, [this] {
+        if (mayStartAfresh(this)) readyNew();
+    });
     connect(m_bukuBantu, &QPushButton::clicked, this, [this] {
         // The receipt first asks which items; the payment prints the open ones.
         if (m_frame6)
