@@ -262,6 +262,11 @@ OrderQuantityCheck checkOrderQuantity(Database& db, const QString& noPo, qint64 
     OrderQuantityCheck c;
     c.rest = line->state.sisa;
     c.restUnit = line->state.satuan3;
+    c.restPrice = line->state.harga;
+    if (sameText(satuan, line->state.satuan3))
+        c.price = line->state.harga;
+    else if (isUnitOf(satuan, *units))
+        c.price = line->state.harga / smallOf(1, line->state.satuan3, *units) * smallOf(1, satuan, *units);
     c.restSmall = orderLineRestSmall(line->state, *units);
     c.takenSmall = smallOf(jumlah, satuan, *units);
     c.accepted = c.takenSmall <= c.restSmall || moneyEquals(c.takenSmall, c.restSmall);

@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace bx {
@@ -59,15 +60,18 @@ OrderPick readOrderForPurchase(Database& db, const QString& noPo);
 
 struct OrderQuantityCheck {
     bool accepted = false;
-    double rest = 0;        // the order line's `sisa`, in `satuan3`
-    QString restUnit;       // `satuan3`
-    double restSmall = 0;   // the rest in small units
-    double takenSmall = 0;  // the row's quantity in small units
+    double rest = 0;              // the order line's `sisa`, in `satuan3`
+    QString restUnit;             // `satuan3`
+    double restPrice = 0;         // the order's price per `satuan3`
+    double restSmall = 0;         // the rest in small units
+    double takenSmall = 0;        // the row's quantity in small units
+    std::optional<double> price;  // the order's price per the row's `satuan` (none: not a unit of the item)
 };
 
 // The row (item `kode`, `jumlah` of `satuan`) against its order line
 // `lineId` of order `noPo`, both in small units and unrounded: accepted when
-// the row takes no more than the rest. A line that is not on that order, or
+// the row takes no more than the rest. The row keeps the order's price, in
+// the other unit by the units' ratio. A line that is not on that order, or
 // holds another item: RuleError.
 OrderQuantityCheck checkOrderQuantity(Database& db, const QString& noPo, qint64 lineId, const QString& kode,
                                       double jumlah, const QString& satuan);

@@ -20,6 +20,7 @@
 #include "support/test_db.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QSize>
 
 namespace bx::test {
@@ -57,6 +58,17 @@ protected:
         main->show();
         QApplication::setActiveWindow(main);
         QApplication::processEvents();
+    }
+
+    // The keys in the main window, as on a desktop when a screen is opened
+    // from its menu: the main window active and a widget of it holding them
+    // (a screen is built while they are still there).
+    void keysInMainWindow() {
+        QApplication::setActiveWindow(main);
+        QWidget* holder = main->mdiArea();
+        holder->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), holder) << "the main window does not hold the keys";
     }
 
     void closeMainWindow() {

@@ -73,6 +73,7 @@ protected:
     void eachChildScreen(const std::function<void(const QString&, QWidget*)>& check) {
         for (const QString& name : registeredScreens()) {
             if (screenKind(name) != ScreenKind::Child) continue;
+            keysInMainWindow();
             QPointer<QWidget> screen = openScreen(name);
             if (!screen) continue;
             QApplication::processEvents();
@@ -589,11 +590,12 @@ TEST_F(TypedData, WhatAPickerHandsBackAsksBeforeClosing) {
     }
 }
 
-// "Transaksi Baru" starts a document afresh: on every screen and view that
-// has it, with every box typed into (the header, the line's boxes), it leaves
-// nothing that asks before closing; what the screen fills in itself (the
-// next number, today's date) is nothing typed.
-TEST_F(TypedData, ANewDocumentClosesWithoutAsking) {
+// "Transaksi Baru" asks as closing asks: on every screen and view that has
+// it, a header box typed into alone asks once ("Tidak" on Enter keeps it).
+// It starts a document afresh: with every box typed into (the header, the
+// line's boxes), it leaves nothing that asks before closing; what the screen
+// fills in itself (the next number, today's date) is nothing typed.
+TEST_F(TypedData, ANewDocumentAsksForAHeaderTypedAndClosesWithoutAsking) {
     QStringList faults;
     int fresh = 0;
     const auto newButton = [](QWidget* screen) -> QAbstractButton* {
@@ -626,6 +628,46 @@ TEST_F(TypedData, ANewDocumentClosesWithoutAsking) {
             const QString at = views ? QStringLiteral("%1 (%2)").arg(name, views->currentText()) : name;
             if (newButton(screen)) {
                 ++fresh;
+                // A header box alone (no box of a line grid), typed into.
+                QLineEdit* header = nullptr;
+                for (QLineEdit* box : typableBoxes(screen)) {
+                    bool inGrid = false;
+                    for (QWidget* w = box; w && w != screen; w = w->parentWidget())
+                        inGrid = inGrid || dynamic_cast<LineGrid*>(w) != nullptr;
+                    if (inGrid || box->property("bxNotTypedData").toBool()) continue;
+                    const QString before = box->text();
+                    typeInto(box, QStringLiteral("7"));
+                    if (!screen) break;
+                    // Left for the button: a box that puts back what it held
+                    // (a code not found) holds nothing typed.
+                    if (QAbstractButton* baru = newButton(screen)) baru->setFocus();
+                    QApplication::processEvents();
+                    if (!screen) break;
+                    closeOthers(screen);
+                    if (box->text() != before) {
+                        header = box;
+                        break;
+                    }
+                }
+                if (!screen) break;
+                if (!header) {
+                    faults << at + QStringLiteral(": no header box to type into");
+                } else {
+                    const QString kept = header->text();
+                    messages.clear();
+                    QAbstractButton* baru = newButton(screen);
+                    baru->setFocus();
+                    QTest::keyClick(baru, Qt::Key_Space);
+                    if (!screen) break;
+                    closeOthers(screen);
+                    if (messages.questions().size() != 1)
+                        faults << QStringLiteral("%1 %2 typed: \"Transaksi Baru\" asked %3 times")
+                                      .arg(at, header->objectName())
+                                      .arg(messages.questions().size());
+                    else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
+                        faults << at + QStringLiteral(": Enter would answer \"Ya\"");
+                    if (header->text() != kept) faults << at + QStringLiteral(": \"Tidak\" dropped the header");
+                }
                 showGridEditors(screen);
                 for (QLineEdit* box : typableBoxes(screen)) {
                     QPointer<QLineEdit> alive(box);
@@ -726,23 +768,90 @@ TEST_F(TypedData, StoredSettingsAndUsersCloseWithoutAsking) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM user1 WHERE user_id = 'BU'")).toInt(), 1);
 }
 
-// Escape leaves every child screen opened as it opens (nothing typed yet),
-// from the box or button the screen starts in.
-TEST_F(TypedData, EscapeClosesEveryScreen) {
+// Every registered screen opened as the menu opens it, the keys in the main
+// window meanwhile, and closed at once asks nothing: what it fills in as it
+// opens (its number, today's date, a discount) is nothing typed. A child
+// screen leaves by Escape from the box or button it starts in, a window of
+// its own by closing. Typed into its first box, an entry screen (one with
+// "Simpan" or "Update") then asks once: the guard is on from the start.
+TEST_F(TypedData, EveryScreenOpenedAndClosedAtOnceAsksNothingTypedItAsks) {
     QStringList faults;
-    eachChildScreen([&](const QString& name, QWidget* screen) {
-        QPointer<QWidget> alive(screen);
-        QWidget* f = QApplication::focusWidget();
-        if (!f || !screen->isAncestorOf(f)) {
-            screen->setFocus();
-            f = screen->focusWidget() ? screen->focusWidget() : screen;
+    const auto stores = [](QWidget* screen) {
+        for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+            const QString caption = b->text().remove(QLatin1Char('&')).trimmed();
+            if (b->isVisibleTo(screen) && (caption == QLatin1String("Simpan") || caption == QLatin1String("Update")))
+                return true;
         }
-        QTest::keyClick(f, Qt::Key_Escape);
+        return false;
+    };
+    // Closed at once: by Escape from where the keys are (a child screen), or
+    // by its window's close; true when it has gone.
+    const auto closeAtOnce = [](const QString& name, QWidget* screen) {
+        QPointer<QWidget> alive(screen);
+        if (screenKind(name) == ScreenKind::Child) {
+            QWidget* f = QApplication::focusWidget();
+            if (!f || !screen->isAncestorOf(f)) {
+                screen->setFocus();
+                f = screen->focusWidget() ? screen->focusWidget() : screen;
+            }
+            QTest::keyClick(f, Qt::Key_Escape);
+        } else {
+            screen->close();
+        }
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (alive && alive->isVisible()) faults << QStringLiteral("%1 (from %2)").arg(name, f->objectName());
+        return !alive || !alive->isVisible();
+    };
+    int screens = 0;
+    int typedInto = 0;
+    for (const QString& name : registeredScreens()) {
+        keysInMainWindow();
+        QPointer<QWidget> screen = openScreen(name);
+        QApplication::processEvents();
+        if (!screen) {
+            closeAll();
+            continue;
+        }
+        ++screens;
+        messages.clear();
+        if (!closeAtOnce(name, screen)) faults << name + QStringLiteral(": still open");
         if (!messages.questions().empty()) faults << name + QStringLiteral(": asked with nothing typed");
-    });
+        closeAll();
+
+        keysInMainWindow();
+        screen = openScreen(name);
+        QApplication::processEvents();
+        if (!screen || screenKind(name) != ScreenKind::Child || !stores(screen)) {
+            closeAll();
+            continue;
+        }
+        QLineEdit* first = nullptr;
+        for (QLineEdit* box : typableBoxes(screen)) {
+            if (box->property("bxNotTypedData").toBool()) continue;  // a search
+            const QString before = box->text();
+            typeInto(box, QStringLiteral("7"));
+            if (screen && box->text() != before) {
+                first = box;
+                break;
+            }
+            if (!screen) break;
+        }
+        if (screen && first) {
+            ++typedInto;
+            closeOthers(screen);
+            messages.clear();
+            first->setFocus();
+            QTest::keyClick(first, Qt::Key_F4, Qt::ControlModifier);
+            QApplication::processEvents();
+            if (messages.questions().size() != 1)
+                faults << QStringLiteral("%1 %2 typed: %3 questions")
+                              .arg(name, first->objectName())
+                              .arg(messages.questions().size());
+        }
+        closeAll();
+    }
+    EXPECT_GE(screens, 100);
+    EXPECT_GE(typedInto, 30);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -10,13 +10,16 @@
 #include "inventory_fixture.h"
 #include "ledger/ledger_fixture.h"
 #include "platform/clock.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
 #include "support/open_windows.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -137,7 +140,24 @@ TEST_F(AdjustmentChooser, TheStockTakingScreenRecapsChoosesAndPostsOnce) {
     const auto enabled = [s](const char* name) { return s->findChild<QWidget*>(QLatin1String(name))->isEnabled(); };
     EXPECT_FALSE(enabled("Command6"));
     EXPECT_FALSE(enabled("Command1"));
+    // Which items are listed and where they are counted is no typed data:
+    // another group and the shop window chosen by keys, and back, ask nothing.
+    auto* group = s->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_Down);
+    QTest::keyClick(group, Qt::Key_Return);
+    auto* gudang = s->findChild<QRadioButton*>(QStringLiteral("Option3"));
+    gudang->setFocus();
+    QTest::keyClick(gudang, Qt::Key_Right);
+    QTest::keyClick(s->findChild<QRadioButton*>(QStringLiteral("Option4")), Qt::Key_Left);
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_Up);
+    QTest::keyClick(group, Qt::Key_Return);
+    ASSERT_TRUE(gudang->isChecked());
+    EXPECT_TRUE(mayDropUnsaved(s));
+    EXPECT_TRUE(messages.questions().empty());
     QLineEdit* box = s->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("12"));
     QTest::keyClick(box, Qt::Key_Return);  // Bor stored; the count row moves to Cat
@@ -175,6 +195,10 @@ TEST_F(AdjustmentChooser, TheStockTakingScreenRecapsChoosesAndPostsOnce) {
     EXPECT_EQ(messages.questions().back().title, QStringLiteral("Konfirmasi"));
     EXPECT_DOUBLE_EQ(itemValue(db(), QStringLiteral("A1"), QStringLiteral("jumlah_akhir")), 12);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT kode FROM hjurnal")).toString(), QStringLiteral("py"));
+    // Posted: nothing of the count is left to lose, closing asks nothing.
+    messages.clear();
+    EXPECT_TRUE(mayDropUnsaved(s));
+    EXPECT_TRUE(messages.questions().empty());
     // Posted once: "Proses" stays off, the recap is gone, and the count row
     // is still this screen's own.
     EXPECT_FALSE(enabled("Command1"));

@@ -352,6 +352,8 @@ TEST_F(PurchaseOrderScreens, LeavingAnEditedOrderReadiesANewOrder) {
         QPointer<Hopembelian> list = new Hopembelian(db());
         list->show();
         list->list(0)->setCurrentItem(list->list(0)->topLevelItem(0));
+        // The order taken into the purchase before goes for the one edited: asked, "Ya".
+        if (openInstance(QStringLiteral("TPembelian"))) messages.answerNext(Answer::Yes);
         childOf<QPushButton>(list, "cmdkoreksi")->click();
         TPembelian* s = purchaseScreen();
         ASSERT_TRUE(s->editingOrder());

@@ -161,8 +161,10 @@ TEST_F(TPembelianReceipt, FailingPickLeavesTheFrame) {
 }
 
 // Enter in the unit box checks the line against its order line of 2 boxes of
-// 12: 25 pieces are too many and the line goes back to 2 boxes at the
-// item's price now; 24 pieces pass at the item's price now.
+// 12 at 24,000.00 (the item is bought at 2,100.00 a piece now): 25 pieces are
+// too many and the line goes back to 2 boxes at the order's 24,000.00; 24
+// pieces pass at the order's price a piece, 24,000.00 / 12 = 2,000.00; the
+// quantity changed again (Enter through it and the unit) keeps it.
 TEST_F(TPembelianReceipt, UnitEnterChecksTheLineAgainstItsOrderLine) {
     addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 2, "DUS", 24000}});
     ASSERT_TRUE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
@@ -177,10 +179,10 @@ TEST_F(TPembelianReceipt, UnitEnterChecksTheLineAgainstItsOrderLine) {
     EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
     EXPECT_EQ(text("txtjumlah"), QStringLiteral("2"));
     EXPECT_EQ(text("Text1"), QStringLiteral("DUS"));
-    EXPECT_EQ(text("beli"), QStringLiteral("25,200.00"));
-    EXPECT_EQ(cell(1, 6), QStringLiteral("50,400.00"));
-    EXPECT_EQ(cell(1, 7), QStringLiteral("50,400.00"));  // the tax base follows the line
-    EXPECT_EQ(text("txttotal"), QStringLiteral("50,400.00"));
+    EXPECT_EQ(text("beli"), QStringLiteral("24,000.00"));
+    EXPECT_EQ(cell(1, 6), QStringLiteral("48,000.00"));
+    EXPECT_EQ(cell(1, 7), QStringLiteral("48,000.00"));  // the tax base follows the line
+    EXPECT_EQ(text("txttotal"), QStringLiteral("48,000.00"));
     EXPECT_EQ(screen->focusWidget(), child("txtjumlah"));
 
     type("txtjumlah", QStringLiteral("24"));
@@ -188,9 +190,16 @@ TEST_F(TPembelianReceipt, UnitEnterChecksTheLineAgainstItsOrderLine) {
     child("Text1")->setText(QStringLiteral("PCS"));
     QTest::keyClick(child("Text1"), Qt::Key_Return);
     EXPECT_TRUE(messages.messages().empty());
-    EXPECT_EQ(text("beli"), QStringLiteral("2,100.00"));
-    EXPECT_EQ(cell(1, 6), QStringLiteral("50,400.00"));
+    EXPECT_EQ(text("beli"), QStringLiteral("2,000.00"));
+    EXPECT_EQ(cell(1, 6), QStringLiteral("48,000.00"));
     EXPECT_EQ(screen->focusWidget(), child("beli"));
+    // 18 pieces: Enter through the quantity and the unit, 18 x 2,000.00.
+    type("txtjumlah", QStringLiteral("18"));
+    QTest::keyClick(child("Text1"), Qt::Key_Return);
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(text("beli"), QStringLiteral("2,000.00"));
+    EXPECT_EQ(cell(1, 6), QStringLiteral("36,000.00"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("36,000.00"));
 
     // A line typed in by hand has no order line.
     QTest::keyClick(child("beli"), Qt::Key_Return);

@@ -161,6 +161,99 @@ TEST_F(DeliveryPick, KeysAloneTakeTheOrderAndReachItsLines) {
     EXPECT_EQ(grid->focusPolicy(), Qt::NoFocus);  // with the editors shown, no stop of its own
 }
 
+// A delivery keeps the order's prices whatever the keys do on its lines:
+// each line opened by keys, Enter through its code and name, a new quantity typed and
+// Enter through its unit (one line changed to the other unit) and its price;
+// the sale stores the order's price in the unit each line takes (the box
+// price / 12 a piece), never the price list's 110.00 a piece or 1,300.00 a
+// box.
+TEST_F(DeliveryPick, ChangedQuantitiesAndUnitsKeepTheOrdersPrices) {
+    db().exec(QStringLiteral("UPDATE barang SET harga_jual = 110, harga_jualBig = 1300 WHERE kode = 'B01'"));
+    // 10 pieces at 100.00, 3 boxes at 1,200.00, 4 boxes at 1,260.00.
+    const QString so = addOrder({{QStringLiteral("B01"), 10, PCS, 100},
+                                 {QStringLiteral("B01"), 3, QStringLiteral("DUS"), 1200},
+                                 {QStringLiteral("B01"), 4, QStringLiteral("DUS"), 1260}},
+                                0);
+    Hopenjualan* l = openList();
+    m_mdi->activateWindow();
+    QApplication::setActiveWindow(m_mdi);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_mdi));
+    select(l, so);
+    QTest::keyClick(l->list(0), Qt::Key_Return);
+    ASSERT_NE(sale(), nullptr);
+    ASSERT_EQ(text("Text5"), so);
+    LineGrid* grid = sale()->grid();
+    ASSERT_EQ(grid->count(), 3);
+    // Line by line: its new quantity and unit.
+    struct Change {
+        const char* jumlah;
+        const char* satuan;  // "" keeps the unit
+    };
+    const Change changes[] = {{"6", ""}, {"30", "PCS"}, {"2", ""}};
+    auto* before = sale()->findChild<QWidget*>(QStringLiteral("Check3"));
+    ASSERT_NE(before, nullptr);
+    // The first line opened from the grid; Enter on a line's price goes on to the next.
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Return);
+    for (int line = 1; line <= 3; ++line) {
+        const Change& c = changes[line - 1];
+        ASSERT_EQ(grid->row(), line);
+        QLineEdit* kode = grid->editor(Tpenjualan::ColKode);
+        ASSERT_EQ(QApplication::focusWidget(), kode) << line;
+        QTest::keyClick(kode, Qt::Key_Return);
+        QLineEdit* nama = grid->editor(Tpenjualan::ColNama);
+        ASSERT_EQ(QApplication::focusWidget(), nama) << line;
+        QTest::keyClick(nama, Qt::Key_Return);
+        QLineEdit* jumlah = grid->editor(Tpenjualan::ColJumlah);
+        ASSERT_EQ(QApplication::focusWidget(), jumlah) << line;
+        jumlah->selectAll();
+        QTest::keyClicks(jumlah, QString::fromLatin1(c.jumlah));
+        QTest::keyClick(jumlah, Qt::Key_Return);
+        QLineEdit* satuan = grid->editor(Tpenjualan::ColSatuan);
+        ASSERT_EQ(QApplication::focusWidget(), satuan) << line;
+        if (*c.satuan) {
+            satuan->selectAll();
+            QTest::keyClicks(satuan, QString::fromLatin1(c.satuan));
+        }
+        QTest::keyClick(satuan, Qt::Key_Return);
+        QApplication::processEvents();
+        QLineEdit* harga = grid->editor(Tpenjualan::ColHarga);
+        ASSERT_EQ(QApplication::focusWidget(), harga) << line;
+        QTest::keyClick(harga, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+    auto* simpan = sale()->findChild<QPushButton*>(QStringLiteral("cmdSimpanPenj"));
+    simpan->setFocus();
+    QTest::keyClick(simpan, Qt::Key_Space);
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+
+    // 6 x 100.00 = 600.00; 30 pieces x 1,200.00 / 12 = 3,000.00; 2 x
+    // 1,260.00 = 2,520.00: 6,120.00, no VAT, no freight, nothing paid.
+    struct Stored {
+        double jumlah;
+        const char* satuan;
+        double harga;
+        double total;
+    };
+    const Stored expected[] = {{6, "PCS", 100, 600}, {30, "PCS", 100, 3000}, {2, "DUS", 1260, 2520}};
+    int n = 0;
+    db().eachRow(QStringLiteral("SELECT jumlah, satuan, harga, total, hargaasli FROM dpenjualan ORDER BY ID"), {},
+                 [&](const QSqlQuery& q) {
+                     ASSERT_LT(n, 3);
+                     const Stored& e = expected[n++];
+                     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), e.jumlah) << n;
+                     EXPECT_EQ(q.value(1).toString(), QString::fromLatin1(e.satuan)) << n;
+                     EXPECT_NEAR(q.value(2).toDouble(), e.harga, 1e-9) << n;
+                     EXPECT_NEAR(q.value(3).toDouble(), e.total, 1e-9) << n;
+                 });
+    EXPECT_EQ(n, 3);
+    EXPECT_NEAR(db().scalar(QStringLiteral("SELECT totals FROM hpenjualan")).toDouble(), 6120, 1e-9);
+    EXPECT_DOUBLE_EQ(openReceivables(), 6120);
+}
+
 TEST_F(DeliveryPick, TwoVersionsOfferBothDownPaymentsAndTheSavedOrderLeavesTheOpenList) {
     const QString first = addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 200);
     const QString second = addDownPayment(first, 300);

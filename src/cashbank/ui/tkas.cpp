@@ -319,7 +319,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     }
     connect(m_save, &QPushButton::clicked, this, &VoucherFrame::save);
     connect(m_new, &QPushButton::clicked, this, [this] {
-        if (!mayDropLines(m_grid->hasUnsavedLines())) return;
+        if (!mayStartAfresh(this)) return;
         ready();
         markTypedClean(this);  // a new voucher: only what is typed from here on asks
         if (m_isBank)
@@ -605,7 +605,19 @@ Tkas::Tkas(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addWidget(m_bank, 1);
     m_bank->setVisible(false);
     for (VoucherFrame* frame : {m_cash, m_bank}) connect(frame, &VoucherFrame::quitRequested, this, &QWidget::close);
-    connect(m_combo, &QComboBox::activated, this, [this] { switchFrame(m_combo->currentText()); });
+    // A book chosen (the other, or the one shown again, which starts afresh)
+    // while the one shown holds something typed asks first; "Ya" drops it.
+    connect(m_combo, &QComboBox::activated, this, [this] {
+        VoucherFrame* shown = m_bank->isVisibleTo(this) ? m_bank : m_cash;
+        if (!mayStartAfresh(shown)) {
+            m_combo->setCurrentText(shown == m_bank ? QStringLiteral("Transaksi Bank")
+                                                    : QStringLiteral("Transaksi Kas"));
+            return;
+        }
+        shown->ready();
+        switchFrame(m_combo->currentText());
+        markTypedClean(this);
+    });
     installEnterAsTab(this);
     // Lines typed in either book are not dropped without a word.
     guardUnsavedLines(this, [this] { return m_cash->grid()->hasUnsavedLines() || m_bank->grid()->hasUnsavedLines(); });

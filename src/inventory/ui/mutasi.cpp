@@ -86,7 +86,11 @@ Mutasi::Mutasi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_toShop, &QRadioButton::clicked, this, &Mutasi::formNumber);
     connect(m_toWarehouse, &QRadioButton::clicked, this, &Mutasi::formNumber);
     connect(m_simpan, &QPushButton::clicked, this, &Mutasi::simpan);
-    connect(baruButton, &QPushButton::clicked, this, &Mutasi::baru);
+    connect(baruButton, &QPushButton::clicked, this, [this] {
+        if (!mayStartAfresh(this)) return;
+        baru();
+        markTypedClean(this);  // a new transfer: only what is typed from here on asks
+    });
     connect(m_cetak, &QPushButton::clicked, this, &Mutasi::cetak);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
 

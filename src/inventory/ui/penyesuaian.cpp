@@ -106,6 +106,9 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     }
     m_byAccount->setChecked(true);
     m_gudang->setChecked(true);
+    // Which items are listed and where they are counted only choose what is
+    // shown: the counts are stored as they are typed.
+    notTypedData(m_frame4);
     top->addWidget(m_frame4, 3);
 
     auto* frame2 = group(this, "Frame2", QStringLiteral("Langkah 2. Reset"));
@@ -686,6 +689,7 @@ void Penyesuaian::postDifferences() {
     const int row = m_row;
     listGroup();
     moveTo(row);
+    markTypedClean(this);  // posted: closing drops nothing
 }
 
 }  // namespace bx

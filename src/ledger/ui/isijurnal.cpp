@@ -171,7 +171,7 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
             m_difference->setText(formatStandard(diff));
         });
     connect(fresh, &QPushButton::clicked, this, [this] {
-        if (!mayDropLines(m_grid->hasUnsavedLines())) return;
+        if (!mayStartAfresh(this)) return;
         newJournal();
         markTypedClean(this);  // a new journal: only what is typed from here on asks
     });
@@ -456,7 +456,8 @@ bool Isijurnal::mayLeaveReentry() {
 }
 
 bool Isijurnal::startCorrection(const JournalToCorrect& journal) {
-    if (!mayLeaveReentry()) return false;
+    // The journal being typed goes for the stored one (a re-entry asks its own question).
+    if (m_reentryOpen ? !mayLeaveReentry() : !mayStartAfresh(this)) return false;
     setMode(Mode::NewJournal);
     m_grid->clearLines();
     setHeader(journal);

@@ -80,6 +80,9 @@ public:
     void trackTyped() {
         if (m_tracking) return;
         m_tracking = true;
+        // A screen guarded while it is already shown has nothing of its own
+        // to fill in any more.
+        m_settled = m_screen->isVisible();
         markClean();
     }
 
@@ -92,13 +95,17 @@ public:
             if (control) m_clean.insert(control.data(), heldBy(control));
     }
 
-    bool holdsUnsaved() const {
-        if (m_unsaved && m_unsaved()) return true;
+    // Whether `part` (the screen, or a frame of it) holds something closing
+    // would drop: the screen's own test (for the whole screen), unsaved
+    // lines of a grid in it, or a box in it the user changed.
+    bool holdsUnsaved(const QWidget* part = nullptr) const {
+        if (!part) part = m_screen;
+        if (part == m_screen && m_unsaved && m_unsaved()) return true;
         if (!m_tracking) return false;
-        for (LineGrid* grid : m_screen->findChildren<LineGrid*>())
+        for (LineGrid* grid : part->findChildren<LineGrid*>())
             if (grid->hasUnsavedLines()) return true;
         for (const QPointer<QWidget>& control : m_typed) {
-            if (!control || readOnly(control)) continue;
+            if (!control || readOnly(control) || (part != m_screen && !part->isAncestorOf(control))) continue;
             if (heldBy(control) != m_clean.value(control.data())) return true;
         }
         return false;
@@ -123,6 +130,14 @@ protected:
             // Shown again (a screen kept and reopened): asked afresh.
             m_screen->setProperty(kAgreed, false);
             if (m_tracking) watchNew();
+            // What the screen fills in as it opens (its number, today's date,
+            // a discount, in its constructor, as it is shown or in the steps
+            // it posts for then) is its clean state, wherever the keys are
+            // meanwhile: the user types into it only once these have run.
+            if (!m_settled && !m_settling) {
+                m_settling = true;
+                QTimer::singleShot(0, this, [this] { m_settled = true; });
+            }
         } else if (event->type() == QEvent::KeyPress) {
             // Escape no box, list or grid of the screen took closes it.
             auto* key = static_cast<QKeyEvent*>(event);
@@ -151,8 +166,12 @@ private:
     }
 
     // The user changed `control`: what it held before is kept to compare.
+    // Before the screen has settled nothing is the user's.
     void typed(QWidget* control) {
-        if (!m_typed.contains(control)) m_typed.append(control);
+        if (!m_settled)
+            filled(control);
+        else if (!m_typed.contains(control))
+            m_typed.append(control);
     }
     // The screen changed `control` itself: while the user has not changed it,
     // that is what it holds when clean (a number or a date filled in, a
@@ -232,6 +251,8 @@ private:
     std::function<bool()> m_unsaved;
     bool m_screenFirst = false;
     bool m_tracking = false;
+    bool m_settling = false;                 // shown: the fills it posted for its opening run first
+    bool m_settled = false;                  // opened and filled: from now on changes may be the user's
     QList<QPointer<QWidget>> m_watched;      // every box, tick and choice followed
     QList<QPointer<QWidget>> m_typed;        // those the user changed since clean
     QHash<const QObject*, QString> m_clean;  // what each held when clean
@@ -293,6 +314,14 @@ void notTypedData(QWidget* control) { control->setProperty(kNotData, true); }
 void escapeCloses(QWidget* screen) {
     if (guardOf(screen)) return;
     ensureGuard(screen)->setScreenFirst(true);
+}
+
+bool mayStartAfresh(QWidget* part, const QString& question) {
+    for (QWidget* w = part; w; w = w->parentWidget())
+        if (CloseGuard* g = guardOf(w)) return mayDropLines(g->holdsUnsaved(part), question);
+    bool lines = false;
+    for (LineGrid* grid : part->findChildren<LineGrid*>()) lines = lines || grid->hasUnsavedLines();
+    return mayDropLines(lines, question);
 }
 
 bool mayDropUnsaved(QWidget* screen) {

@@ -10,7 +10,12 @@
 //   guardTypedData(this, [this] { return paymentTyped(); });
 //
 // Typed, ticked or chosen (see guardTypedData): what the user changed since
-// the screen was last clean, not what the screen filled in itself.
+// the screen was last clean, not what the screen filled in itself. A screen
+// is clean as it opens: whatever it fills in before it is shown, and in the
+// steps it posts for its showing, counts as its own, wherever the keys are.
+//
+// "Transaksi Baru" and every other action that drops what a screen holds ask
+// by the same test as closing does (mayStartAfresh).
 //
 // Every child window (showChildWindow) closes by Escape that neither a box of
 // it nor the screen itself used, asking first where it is guarded.
@@ -23,7 +28,7 @@ namespace bx {
 
 // The question asked before a screen with unsaved lines closes.
 QString unsavedLinesQuestion();
-// The question asked before "Transaksi Baru" drops unsaved lines.
+// The question asked before "Transaksi Baru" drops what is not saved.
 QString newDocumentQuestion();
 
 // Asks `question` ("Ya"/"Tidak", Enter on "Tidak") when `unsaved`; true when
@@ -67,6 +72,15 @@ void notTypedData(QWidget* control);
 // Escape that neither a box nor the screen itself used closes `screen`
 // (asking first where it is guarded). Every child window gets it.
 void escapeCloses(QWidget* screen);
+
+// Whether what `part` (a guarded screen, or a frame of it that starts afresh
+// on its own) holds may be dropped for a fresh start ("Transaksi Baru",
+// another frame or kind of document): when closing the screen would ask
+// about something in `part` (a box typed, ticked or chosen, unsaved lines,
+// for the whole screen its own test too), asks `question` ("Ya"/"Tidak",
+// Enter on "Tidak"); true when nothing is lost or the user answers "Ya".
+// The caller then starts afresh and marks the screen clean (markTypedClean).
+bool mayStartAfresh(QWidget* part, const QString& question = newDocumentQuestion());
 
 // Whether `screen` may be dropped now: true when it is not guarded, holds no
 // unsaved lines, or the user answers "Ya" (it is then not asked again).

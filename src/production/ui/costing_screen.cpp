@@ -140,7 +140,11 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     connect(m_tanggal, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { m_tanggalText->setText(d.toString(QStringLiteral("dd/MM/yyyy"))); });
     connect(m_simpan, &QPushButton::clicked, this, &CostingScreen::simpan);
-    connect(baruButton, &QPushButton::clicked, this, &CostingScreen::baru);
+    connect(baruButton, &QPushButton::clicked, this, [this] {
+        if (!mayStartAfresh(this)) return;
+        baru();
+        markTypedClean(this);  // a new costing: only what is typed from here on asks
+    });
     connect(m_cetak, &QPushButton::clicked, this, &CostingScreen::cetak);
     connect(m_dariPembelian, &QPushButton::clicked, this, &CostingScreen::dariPembelian);
     connect(m_cek, &QPushButton::clicked, this, &CostingScreen::cekStock);

@@ -149,7 +149,11 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
             [this](const QDate& d) { m_tanggalText->setText(d.toString(QStringLiteral("dd/MM/yyyy"))); });
     connect(hasilButton, &QPushButton::clicked, this, &Produksi::hasil);
     connect(m_proses, &QPushButton::clicked, this, &Produksi::proses);
-    connect(baruButton, &QPushButton::clicked, this, &Produksi::baru);
+    connect(baruButton, &QPushButton::clicked, this, [this] {
+        if (!mayStartAfresh(this)) return;
+        baru();
+        markTypedClean(this);  // a new assembling: only what is typed from here on asks
+    });
     connect(m_cetak, &QPushButton::clicked, this, &Produksi::cetak);
     connect(m_simpanRecurring, &QPushButton::clicked, this, &Produksi::simpanRecurring);
     connect(m_ambilRecurring, &QPushButton::clicked, this, &Produksi::ambilRecurring);

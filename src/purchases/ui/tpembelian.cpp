@@ -171,20 +171,22 @@ void TPembelian::buildPanel() {
     m_bankPanel->setVisible(false);
     m_bgPanel->setVisible(false);
 
-    // Another frame while the one shown holds lines typed asks first: "Tidak"
-    // keeps the frame and its lines, "Ya" lets the lines go.
+    // A frame chosen (another, or the one shown again, which starts afresh)
+    // while the one shown holds something typed asks first: "Tidak" keeps
+    // the frame as it is, "Ya" lets what it held go.
     connect(m_combo1, &QComboBox::activated, this, [this] {
         static const char* const kFrameNames[] = {"Transaksi Pembelian", "Order Pembelian", "Retur Pembelian"};
         for (int i = 0; i < 3; ++i) {
             if (!m_f[i].frame->isVisibleTo(this)) continue;
-            const QString shown = QLatin1String(kFrameNames[i]);
-            if (m_combo1->currentText() != shown && !tpb::mayDropTypedLines(m_f[i])) {
-                m_combo1->setCurrentText(shown);
+            if (!tpb::mayDropTypedLines(m_f[i])) {
+                m_combo1->setCurrentText(QLatin1String(kFrameNames[i]));
                 return;
             }
+            if (m_f[i].grid) m_f[i].grid->clearLines();
             break;
         }
         chooseFrame(m_combo1->currentText());
+        markTypedClean(this);
     });
     activatesOnEnter(m_combo2);
     connect(m_combo2, &QComboBox::activated, this, [this] { choosePayment(m_combo2->currentText()); });

@@ -12,6 +12,7 @@
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/line_grid_units.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
+#include "purchases/purchase_receipt.h"
 #include "purchases/ui/htpembelian.h"
 #include "purchases/ui/purchase_print_flow.h"
 #include "purchases/ui/tpembelian_parts.h"
@@ -356,7 +358,27 @@ void TPembelian::hitungbaris(PurchaseFrameState& f) {
         QLineEdit* price = g->editor(ColHarga);
         double value = roundMoney(tpb::amountOf(price));
         const bool transfer = f.which == PurchaseFrame::Purchase && m_transfer->isChecked();
-        if (!transfer) {
+        // A row of the order being received keeps the order's price for the
+        // unit it takes; any other row takes the item's purchase price.
+        std::optional<double> ordered;
+        if (f.which == PurchaseFrame::Purchase && receivingOrder() && orderLineOf(line) != 0) {
+            try {
+                ordered = checkOrderQuantity(m_db, m_orderNo->text(), orderLineOf(line), g->editor(ColKode)->text(),
+                                             parseTypedOr(g->editor(ColJumlah)->text(), 0),
+                                             g->editor(ColSatuan)->text().trimmed())
+                              .price;
+                if (!ordered) ordered = value;  // no unit of the item: the price stays
+            } catch (const RuleError&) {
+                // Another item typed on the row: priced as any other row.
+            }
+        }
+        if (ordered) {
+            const double priced = roundMoney(*ordered);
+            if (!moneyEquals(priced, value) || price->text().trimmed().isEmpty()) {
+                value = priced;
+                price->setText(formatStandard(value));
+            }
+        } else if (!transfer) {
             const std::optional<PurchaseItem> item = readPurchaseItem(m_db, g->editor(ColKode)->text());
             if (item) {
                 const double priced = unitPrice(*item, g->editor(ColSatuan)->text(), value);

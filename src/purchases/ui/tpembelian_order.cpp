@@ -96,6 +96,8 @@ void TPembelian::saveOrder() {
 }
 
 void TPembelian::editOrder(const StoredPurchaseOrder& order) {
+    // The frame shown goes for the order: what it holds unsaved is asked about first.
+    if (!mayStartAfresh(visible().frame)) return;
     chooseFrame(QStringLiteral("Order Pembelian"));
     PurchaseFrameState& f = m_f[1];
     LineGrid* g = f.grid;

@@ -53,11 +53,9 @@ inline const QString& priceFailure(PurchaseFrame frame) {
     return texts[static_cast<int>(frame)];
 }
 
-// "Transaksi Baru" on a frame with lines not saved yet asks first; true when
-// the frame may be cleared.
-inline bool mayDropTypedLines(const PurchaseFrameState& f) {
-    return !f.grid || mayDropLines(f.grid->hasUnsavedLines());
-}
+// "Transaksi Baru" on a frame holding what closing would ask about (a box
+// typed, lines not saved yet) asks first; true when the frame may be cleared.
+inline bool mayDropTypedLines(const PurchaseFrameState& f) { return !f.frame || mayStartAfresh(f.frame); }
 
 // A frame's group, its access cover and body, and the head rows (number,
 // date, supplier, remark); `top` holds the head rows, the frame lays the

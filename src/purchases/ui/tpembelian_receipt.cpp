@@ -48,6 +48,8 @@ qint64 TPembelian::orderLineOf(int line) const {
 }
 
 bool TPembelian::takePurchaseOrder(const QString& noPo) {
+    // The frame shown goes for the order: what it holds unsaved is asked about first.
+    if (!mayStartAfresh(visible().frame)) return false;
     // Everything is read first: a failure leaves the frame as it was.
     OrderPick order;
     try {
@@ -144,11 +146,11 @@ LineGrid::Next TPembelian::cekorder(PurchaseFrameState& f) {
         return LineGrid::Next::Stay;
     }
     showMessage(QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan"), QStringLiteral("Pesan"));
-    // Back to the rest of the order line, at the item's current price for
-    // its unit; the line's tax base and VAT follow.
+    // Back to the rest of the order line, at the order's price for it; the
+    // line's tax base and VAT follow.
     g->editor(ColJumlah)->setText(formatQuantity(check.rest));
     g->editor(ColSatuan)->setText(check.restUnit);
-    const double price = unitPrice(*item, check.restUnit, parseTypedOr(g->editor(ColHarga)->text(), 0));
+    const double price = roundMoney(check.restPrice);
     g->editor(ColHarga)->setText(formatStandard(price));
     g->setCell(line, ColTotal, formatStandard(lineTotal(check.rest, price)));
     splitLine(f, line);

@@ -22,9 +22,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,8 +160,10 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
     connect(m_simpan, &QPushButton::clicked, this, [this] { onSimpan(); });
     connect(m_cetak, &QPushButton::clicked, this, [this] { onCetak(); });
     connect(baru, &QPushButton::clicked, this, [this] {
+        if (!mayStartAfresh(this)) return;
         ready();
         readyJob();
+        markTypedClean(this);  // a new item: only what is typed from here on asks
         m_kode->setFocus();
     });
     connect(keluar, &QPushButton::clicked, this, [this] {

@@ -95,6 +95,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItems(m_w.modes);
     m_combo1->setCurrentIndex(1);
+    notTypedData(m_combo1);  // it shows the other kind of document; the frames' boxes hold the data
     top->addWidget(m_combo1);
     top->addWidget(label(this, "Label2", QStringLiteral("Cara Bayar")));
     m_combo2 = new QComboBox(this);
@@ -224,7 +225,17 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     m_histori->setEnabled(screenRegistered(m_w.historyOpener));
     m_reminder->setEnabled(screenRegistered(m_w.reminderScreen));
 
-    connect(m_combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) { chooseMode(i); });
+    // The other mode (or the one shown again, which starts afresh) while the
+    // one shown holds something typed asks first; "Ya" drops it.
+    connect(m_combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        const bool manual = m_manual->isVisibleTo(this);
+        if (!mayStartAfresh(manual ? static_cast<QWidget*>(m_manual) : m_frame1)) {
+            m_combo1->setCurrentIndex(manual ? 0 : 1);
+            return;
+        }
+        chooseMode(i);
+        markTypedClean(this);
+    });
     activatesOnEnter(m_combo2);
     connect(m_combo2, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         if (m_manual->isVisible())
@@ -256,7 +267,9 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     }
     connect(m_simpan, &QPushButton::clicked, this, [this] { onSimpan(); });
     connect(m_cetak, &QPushButton::clicked, this, [this] { onCetak(); });
-    connect(baru, &QPushButton::clicked, this, [this] { readyNew(); });
+    connect(baru, &QPushButton::clicked, this, [this] {
+        if (mayStartAfresh(this)) readyNew();
+    });
     connect(m_bukuBantu, &QPushButton::clicked, this, [this] {
         // The receipt first asks which items; the payment prints the open ones.
         if (m_frame6)

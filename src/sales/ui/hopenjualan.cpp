@@ -123,7 +123,7 @@ void Hopenjualan::onPilihOrder() {
     if (noSo.isEmpty()) return;
     QWidget* screen = openScreen(QStringLiteral("Tpenjualan"));
     auto* tp = qobject_cast<Tpenjualan*>(screen);
-    if (!tp) return;
+    if (!tp || !tp->mayReplaceShown()) return;
     tp->switchFrame(QStringLiteral("Order Penjualan"));
     if (tp->orderFrame()->loadForDownPayment(noSo)) hideList();
 }
@@ -145,7 +145,7 @@ void Hopenjualan::onKoreksi() {
     }
     QWidget* screen = openScreen(QStringLiteral("Tpenjualan"));
     auto* tp = qobject_cast<Tpenjualan*>(screen);
-    if (!tp) return;
+    if (!tp || !tp->mayReplaceShown()) return;
     tp->switchFrame(QStringLiteral("Order Penjualan"));
     if (tp->orderFrame()->loadForCorrection(noSo)) hideList();
 }

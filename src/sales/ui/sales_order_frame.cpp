@@ -243,7 +243,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     connect(m_cetak, &QPushButton::clicked, this, &SalesOrderFrame::onCetak);
     connect(m_history, &QPushButton::clicked, this, &SalesOrderFrame::onHistory);
     connect(baru, &QPushButton::clicked, this, [this] {
-        if (!mayDropLines(m_grid->hasUnsavedLines())) return;
+        if (!mayStartAfresh(this)) return;
         clear1();
         m_sisa->setText(QStringLiteral("0"));
         markTypedClean(this);  // a new order: only what is typed from here on asks

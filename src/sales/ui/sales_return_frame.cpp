@@ -219,7 +219,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     connect(m_simpan, &QPushButton::clicked, this, &SalesReturnFrame::onSimpan);
     connect(m_cetak, &QPushButton::clicked, this, &SalesReturnFrame::onCetak);
     connect(baru, &QPushButton::clicked, this, [this] {
-        if (!mayDropLines(m_grid->hasUnsavedLines())) return;
+        if (!mayStartAfresh(this)) return;
         clearR();
         markTypedClean(this);  // a new return: only what is typed from here on asks
         m_pickCustomer->setFocus();

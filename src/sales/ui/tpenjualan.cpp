@@ -126,8 +126,9 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     static_cast<QVBoxLayout*>(m_frame111->layout())->insertWidget(0, m_returnFrame, 1);
     connect(m_returnFrame, &SalesReturnFrame::closeRequested, this, &QWidget::close);
 
-    // Another frame while the one shown holds lines typed asks first: "Tidak"
-    // keeps the frame and its lines, "Ya" lets the lines go.
+    // A frame chosen (another, or the one shown again, which starts afresh)
+    // while the one shown holds something typed asks first: "Tidak" keeps the
+    // frame as it is, "Ya" lets what it held go.
     connect(m_combo1, &QComboBox::activated, this, [this] {
         const bool sale = m_frame1->isVisibleTo(this);
         const bool order = !sale && m_frame11->isVisibleTo(this);
@@ -135,14 +136,13 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
                               : order ? QStringLiteral("Order Penjualan")
                                       : QStringLiteral("Retur Penjualan");
         LineGrid* lines = sale ? m_grid : order ? m_orderFrame->grid() : m_returnFrame->grid();
-        if (m_combo1->currentText() != shown && lines->hasUnsavedLines()) {
-            if (!mayDropLines(true)) {
-                m_combo1->setCurrentText(shown);
-                return;
-            }
-            lines->clearLines();
+        if (!mayStartAfresh(sale ? m_frame1 : order ? m_frame11 : m_frame111)) {
+            m_combo1->setCurrentText(shown);
+            return;
         }
+        lines->clearLines();
         switchFrame(m_combo1->currentText());
+        markTypedClean(this);  // the frame left is dropped, the one shown fresh
     });
     activatesOnEnter(m_combo2);
     connect(m_combo2, &QComboBox::activated, this, [this] {
@@ -205,6 +205,10 @@ void Tpenjualan::applyRights() {
     m_saleBody->setEnabled(maySell);
     const bool mayPrice = s.allowed(QStringLiteral("EditJual"));
     m_jual->setReadOnly(!mayPrice);
+}
+
+bool Tpenjualan::mayReplaceShown() {
+    return mayStartAfresh(m_frame1->isVisible() ? m_frame1 : m_frame11->isVisible() ? m_frame11 : m_frame111);
 }
 
 void Tpenjualan::switchFrame(const QString& text) {

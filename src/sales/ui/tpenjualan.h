@@ -58,6 +58,9 @@ public:
 
     // Combo1: "Transaksi Penjualan", "Order Penjualan" or "Retur Penjualan".
     void switchFrame(const QString& text);
+    // Whether what the frame shown holds may go for another document put in
+    // its place (asked as closing would ask).
+    bool mayReplaceShown();
     // "Transaksi Baru": a new sale (reference, source-sale number and the
     // dates are kept).
     void clear();

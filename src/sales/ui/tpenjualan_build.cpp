@@ -405,7 +405,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     connect(m_cetak, &QPushButton::clicked, this, &Tpenjualan::onCetak);
     connect(m_restore, &QPushButton::clicked, this, &Tpenjualan::onRestorePreview);
     connect(baru, &QPushButton::clicked, this, [this] {
-        if (!mayDropLines(m_grid->hasUnsavedLines())) return;
+        if (!mayStartAfresh(m_saleBody)) return;
         clear();
         markTypedClean(m_saleBody);  // a new sale: only what is typed from here on asks
         // A new sale starts as the screen does, with its customer's code,

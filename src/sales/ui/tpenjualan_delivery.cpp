@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
 #include "sales/sale_delivery.h"
 #include "sales/ui/tpenjualan.h"
@@ -30,6 +31,8 @@ qint64 Tpenjualan::orderLineIdOf(int line) const {
 
 bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     if (m_request != 0) return false;  // a line waits for its approval
+    // The frame shown goes for the order's lines: what it holds unsaved is asked about first.
+    if (!mayReplaceShown()) return false;
     // A delivery is a sale of its own: the sale frame, type "Dari Order".
     if (!m_frame1->isVisible() || m_combo1->currentText() != QLatin1String("Transaksi Penjualan"))
         switchFrame(QStringLiteral("Transaksi Penjualan"));

@@ -27,6 +27,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "sales/sale_delivery.h"
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
 #include "sales/ui/below_cost_windows.h"
@@ -155,14 +156,23 @@ LineGrid::Next Tpenjualan::enterCode() {
     return LineGrid::Next::Stay;
 }
 
+// The line's price for the unit it takes, its total following: a line of
+// the order being delivered keeps the order's price (by the units' ratio in
+// the other unit), any other line takes the level's price.
 void Tpenjualan::tunit() {
     const int line = m_grid->row();
     std::optional<SaleItem> item;
-    if (!entryStep(QStringLiteral("-2- Ada kesalahan proses, silahkan ulangi..."),
-                   [&] { item = readSaleItem(m_db, m_tkode->text()); }))
+    SaleOrderQuantityCheck order;
+    const bool delivering = saleType() == SaleType::FromOrder && !m_orderNo->text().trimmed().isEmpty();
+    if (!entryStep(QStringLiteral("-2- Ada kesalahan proses, silahkan ulangi..."), [&] {
+            item = readSaleItem(m_db, m_tkode->text());
+            if (delivering)
+                order = checkSaleOrderQuantity(m_db, m_orderNo->text(), orderLineIdOf(line), m_tkode->text(),
+                                               parseTypedOr(m_jumlah->text(), 0), m_unit->text());
+        }))
         return;
     if (!item) return;
-    if (const auto price = unitPrice(*item, priceLevel(), m_unit->text())) {
+    if (const auto price = order.found ? order.hargaAsked : unitPrice(*item, priceLevel(), m_unit->text())) {
         m_jual->setText(formatStandard(*price));
         m_grid->setCell(line, ColHarga, formatStandard(*price));
     }
