@@ -204,7 +204,7 @@ void Tpenjualan::onRestorePreview() {
         return;
     }
     // Lines typed meanwhile are replaced only when the user says so.
-    if (!lines().empty() && ask(sale_preview_message::AskRestore, QStringLiteral("Konfirmasi")) != Answer::Yes) return;
+    if (!lines().empty() && !askDestructive(sale_preview_message::AskRestore, QStringLiteral("Konfirmasi"))) return;
     m_grid->clearLines();
     m_approvals.clear();
     for (const SaleLine& l : back) {
