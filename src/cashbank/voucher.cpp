@@ -195,6 +195,10 @@ SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
         save.commit();
         return saved;
     } catch (const StorageError& e) {
+        // A cause the program names itself (a lost connection, a full disk)
+        // stands alone: the voucher's own text would send the clerk to check
+        // her typing.
+        if (e.ownCause()) throw;
         throw StorageError(voucherFailureText(), e.sqlError());
     }
 }
