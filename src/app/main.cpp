@@ -9,7 +9,6 @@
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
-#include "platform/heap_pages.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
 #include "receivables/ui/receivables_screens.h"
@@ -33,7 +32,6 @@
 #include <functional>
 
 int main(int argc, char** argv) {
-    bx::restartWithHugePageHeap(argv);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fputs("Brantolex Accounting needs a graphical desktop, and this session has no display "
@@ -88,6 +86,17 @@ int main(int argc, char** argv) {
     bx::registerReportScreens(bx::sharedDatabase());
     auto* login = new bx::FrmUser(bx::sharedDatabase(), resolved->isSample);
     login->setAttribute(Qt::WA_DeleteOnClose);
+    if (qEnvironmentVariableIsSet("BX_QUIT_AT_LOGIN")) {
+        // The start-up benchmark (bench/startup_bench.cpp): the run ends as
+        // soon as the login window has painted itself.
+        struct QuitOnPaint : QObject {
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                return false;
+            }
+        };
+        login->installEventFilter(new QuitOnPaint);
+    }
     login->show();
     auto* splash = new bx::FrmSplash(false);
     splash->show();
