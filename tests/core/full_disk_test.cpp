@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
+#include <functional>
 
 using namespace bx;
 
@@ -48,7 +49,12 @@ public:
         sqlite3_vfs_register(s_base, 1);
     }
     static void fill() { s_full = true; }
-    static void free() { s_full = false; }
+    static void free() {
+        s_full = false;
+        s_failing = false;
+    }
+    // Every write fails as a failing disk answers (SQLITE_IOERR_WRITE).
+    static void fail() { s_failing = true; }
 
 private:
     struct File {
@@ -65,6 +71,7 @@ private:
         return rc;
     }
     static int write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+        if (s_failing) return SQLITE_IOERR_WRITE;
         if (s_full) {
             sqlite3_int64 size = 0;
             if (real(f)->pMethods->xFileSize(real(f), &size) != SQLITE_OK || offset + amount > size) return SQLITE_FULL;
@@ -75,6 +82,7 @@ private:
     static inline sqlite3_vfs* s_base = nullptr;
     static inline sqlite3_vfs s_vfs{};
     static inline std::atomic<bool> s_full{false};
+    static inline std::atomic<bool> s_failing{false};
     static inline const sqlite3_io_methods s_methods = {
         3,
         [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
@@ -109,15 +117,15 @@ private:
 };
 
 // A PostgreSQL server whose disk fills: while a row stands in disk_full, every
-// write to the save lock and to the saved table fails as the server's own
-// full disk answers (disk_full, 53100).
+// write to the save lock and to the saved table fails as the server answers
+// with the row's code (disk_full 53100 for a full disk, io_error 58030).
 void prepareServerDisk(Database& db) {
-    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS disk_full (x int)"));
-    db.exec(QStringLiteral(
-        "CREATE OR REPLACE FUNCTION disk_full_check() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-        "IF EXISTS (SELECT 1 FROM disk_full) THEN "
-        "RAISE EXCEPTION 'could not extend file: No space left on device' USING ERRCODE = 'disk_full'; END IF; "
-        "RETURN NEW; END $$"));
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS disk_full (code text)"));
+    db.exec(
+        QStringLiteral("CREATE OR REPLACE FUNCTION disk_full_check() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                       "DECLARE c text; BEGIN SELECT code INTO c FROM disk_full LIMIT 1; "
+                       "IF c IS NOT NULL THEN RAISE EXCEPTION 'could not write: %', c USING ERRCODE = c; END IF; "
+                       "RETURN NEW; END $$"));
     for (const char* table : {"status", "tambahan"})
         db.exec(QStringLiteral("CREATE TRIGGER disk_full_check BEFORE INSERT OR UPDATE ON %1 FOR EACH ROW "
                                "EXECUTE FUNCTION disk_full_check()")
@@ -146,7 +154,7 @@ protected:
         if (m_db.engine() == Engine::Sqlite)
             SmallDisk::fill();
         else
-            m_other->exec(QStringLiteral("INSERT INTO disk_full VALUES (1)"));
+            m_other->exec(QStringLiteral("INSERT INTO disk_full VALUES ('disk_full')"));
     }
     void freeSpace() {
         if (m_db.engine() == Engine::Sqlite)
@@ -234,6 +242,53 @@ TEST_P(FullDisk, TheSaveWritesNothingSaysSoAndTheLockIsFreeOnceSpaceIsFreed) {
     EXPECT_EQ(notes(), 4);
     EXPECT_EQ(resets(), 0) << "nothing was reset";
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+// A database that may only be read and a disk that fails: each told in its
+// own words, nothing written, the lock free again once the cause is gone.
+TEST_P(FullDisk, AReadOnlyDatabaseAndAFailingDiskAreToldInTheirOwnWords) {
+    const bool pg = m_db.engine() == Engine::Postgres;
+    struct Case {
+        const char* what;
+        std::function<void()> cause, mend;
+        QString text;
+    };
+    const Case cases[] = {
+        {"read-only",
+         [&] {
+             db().exec(pg ? QStringLiteral("SET default_transaction_read_only = on")
+                          : QStringLiteral("PRAGMA query_only = 1"));
+         },
+         [&] {
+             db().exec(pg ? QStringLiteral("SET default_transaction_read_only = off")
+                          : QStringLiteral("PRAGMA query_only = 0"));
+         },
+         QStringLiteral("Database hanya dapat dibaca, tidak dapat ditulis. Dokumen tidak tersimpan.\n"
+                        "Pastikan database (file dan foldernya) boleh ditulis dari komputer ini, lalu simpan lagi.")},
+        {"failing disk",
+         [&] {
+             if (pg)
+                 m_other->exec(QStringLiteral("INSERT INTO disk_full VALUES ('io_error')"));
+             else
+                 SmallDisk::fail();
+         },
+         [&] { freeSpace(); },
+         QStringLiteral(
+             "Disk gagal membaca atau menulis database. Dokumen tidak tersimpan.\n"
+             "Periksa disk tempat database berada (dan jaringannya bila di komputer lain), lalu coba lagi.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.cause();
+        EXPECT_FALSE(save(db(), QStringLiteral("tidak boleh")));
+        EXPECT_EQ(m_shown.toStdString(), c.text.toStdString());
+        c.mend();
+        EXPECT_EQ(notes(), 0);
+        EXPECT_TRUE(saveLockFree(*m_other));
+    }
+    EXPECT_TRUE(save(*m_other, QStringLiteral("sesudahnya")));
+    EXPECT_EQ(notes(), 1);
+    EXPECT_EQ(resets(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(JournalModes, FullDisk, ::testing::Values("wal", "delete"));
