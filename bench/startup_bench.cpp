@@ -40,13 +40,13 @@ QString chosenProgram() {
 // Lokasi.txt beside the path it was started by), its Lokasi.txt naming a
 // copy of the sample database that lies beside the chosen program.
 QString program() {
-    static QTemporaryDir* dir = [] {
+    static QTemporaryDir dir(QFileInfo(chosenProgram()).absolutePath() + QStringLiteral("/startup-bench-XXXXXX"));
+    static const QString linked = [] {
         const QString from = chosenProgram();
-        auto* d = new QTemporaryDir(QFileInfo(from).absolutePath() + QStringLiteral("/startup-bench-XXXXXX"));
-        const QString linked = d->filePath(QStringLiteral("brantolex"));
-        const QString books = d->filePath(QStringLiteral("toko.db"));
-        QFile lokasi(d->filePath(QStringLiteral("Lokasi.txt")));
-        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(linked).constData()) != 0 ||
+        const QString to = dir.filePath(QStringLiteral("brantolex"));
+        const QString books = dir.filePath(QStringLiteral("toko.db"));
+        QFile lokasi(dir.filePath(QStringLiteral("Lokasi.txt")));
+        if (!dir.isValid() || ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0 ||
             !QFile::copy(QFileInfo(from).absolutePath() + QStringLiteral("/brantolex.db"), books) ||
             !lokasi.open(QIODevice::WriteOnly)) {
             std::fprintf(stderr, "the program and its sample database could not be laid out beside %s\n",
@@ -54,9 +54,9 @@ QString program() {
             std::exit(1);
         }
         lokasi.write(QFile::encodeName(books) + '\n');
-        return d;
+        return to;
     }();
-    return dir->filePath(QStringLiteral("brantolex"));
+    return linked;
 }
 
 void startToLogin(benchmark::State& state, const char* tunables) {
