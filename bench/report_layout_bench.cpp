@@ -25,15 +25,13 @@
 //   (the cases' repetitions interleaved, so a busy moment hits them alike)
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
 //   the current folder; never a temporary folder that may be in memory).
-//   The benchmark, and each fresh process, starts with its heap in huge
-//   pages as the program does (platform/heap_pages.h);
-//   GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures them without.
+//   GLIBC_TUNABLES=glibc.malloc.hugetlb=1 in the environment measures the
+//   benchmark and its fresh processes with their heap in huge pages.
 #include "bench_books.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
 #include "platform/format.h"
-#include "platform/heap_pages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/report_preview.h"
 #include "reportdefs/sales_reports.h"
@@ -303,9 +301,6 @@ BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(
 }  // namespace
 
 int main(int argc, char** argv) {
-    // As the program starts (app/main.cpp); GLIBC_TUNABLES=glibc.malloc.hugetlb=0
-    // measures without.
-    restartWithHugePageHeap(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--fresh-run") == 0) return freshRun(QString::fromLocal8Bit(argv[2]));

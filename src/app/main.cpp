@@ -9,7 +9,6 @@
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
-#include "platform/heap_pages.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
 #include "receivables/ui/receivables_screens.h"
@@ -33,7 +32,6 @@
 #include <functional>
 
 int main(int argc, char** argv) {
-    bx::restartWithHugePageHeap(argv);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fputs("Brantolex Accounting needs a graphical desktop, and this session has no display "
@@ -86,7 +84,18 @@ int main(int argc, char** argv) {
     bx::registerInventoryScreens(bx::sharedDatabase());
     bx::registerImportsScreens(bx::sharedDatabase());
     bx::registerReportScreens(bx::sharedDatabase());
-    bx::showStartScreens(bx::sharedDatabase(), *resolved);
+    QWidget* first = bx::showStartScreens(bx::sharedDatabase(), *resolved);
+    if (first && qEnvironmentVariableIsSet("BX_QUIT_AT_LOGIN")) {
+        // The start-up benchmark (bench/startup_bench.cpp): the run ends as
+        // soon as the first window (the login) has painted itself.
+        struct QuitOnPaint : QObject {
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                return false;
+            }
+        };
+        first->installEventFilter(new QuitOnPaint);
+    }
     int rc = app.exec();
     alive.stop();
     // Report rows of this run are no use to anyone once it ends.

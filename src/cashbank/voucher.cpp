@@ -197,7 +197,10 @@ SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
         save.commit();
         return saved;
     } catch (const StorageError& e) {
-        if (e.ownCause()) throw;  // a lost connection or a wait that ran out stands alone
+        // A cause the program names itself (a lost connection, a full disk)
+        // stands alone: the voucher's own text would send the clerk to check
+        // her typing.
+        if (e.ownCause()) throw;
         throw StorageError(voucherFailureText(), e.sqlError());
     }
 }

@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
@@ -37,6 +39,7 @@ Q_LOGGING_CATEGORY(lcDatabase, "bx.database")
 std::atomic<int> g_connectionCounter{0};
 std::unique_ptr<Database> g_shared;
 ConnectionLimits g_limits;
+std::atomic<qint64> g_walLimit{kWriteAheadLogLimit};
 
 bool probeNetworkShare(const QString& path) {
     // File systems on which SQLite's write-ahead log (shared memory between
@@ -85,6 +88,45 @@ bool isBusy(Engine engine, const QSqlError& error) {
         return ok && ((n & 0xff) == 5 || (n & 0xff) == 6);  // SQLITE_BUSY, SQLITE_LOCKED
     }
     return code == QLatin1String("55P03") || code == QLatin1String("40P01");  // lock timeout, deadlock
+}
+
+// What the disk refused, if it was the disk: full, read-only or failing.
+std::optional<DiskError::Kind> diskFailure(Engine engine, const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    if (engine == Engine::Sqlite) {
+        bool ok = false;
+        const int n = code.toInt(&ok);
+        if (!ok) return std::nullopt;
+        switch (n & 0xff) {
+            case 13: return DiskError::Kind::Full;     // SQLITE_FULL
+            case 8: return DiskError::Kind::ReadOnly;  // SQLITE_READONLY
+            case 10: return DiskError::Kind::Failed;   // SQLITE_IOERR
+            default: return std::nullopt;
+        }
+    }
+    if (code == QLatin1String("53100")) return DiskError::Kind::Full;      // disk_full
+    if (code == QLatin1String("25006")) return DiskError::Kind::ReadOnly;  // read_only_sql_transaction
+    if (code == QLatin1String("58030")) return DiskError::Kind::Failed;    // io_error
+    return std::nullopt;
+}
+
+QString diskFailureText(DiskError::Kind kind, bool saving) {
+    const QString lost =
+        saving ? QStringLiteral("Dokumen tidak tersimpan.") : QStringLiteral("Data tidak dapat dibaca.");
+    switch (kind) {
+        case DiskError::Kind::Full:
+            return QStringLiteral("Disk penuh: database tidak dapat ditulis. ") + lost +
+                   QStringLiteral("\nKosongkan sebagian isi disk tempat database berada, lalu ") +
+                   (saving ? QStringLiteral("simpan lagi.") : QStringLiteral("coba lagi."));
+        case DiskError::Kind::ReadOnly:
+            return QStringLiteral("Database hanya dapat dibaca, tidak dapat ditulis. ") + lost +
+                   QStringLiteral("\nPastikan database (file dan foldernya) boleh ditulis dari komputer ini, lalu ") +
+                   (saving ? QStringLiteral("simpan lagi.") : QStringLiteral("coba lagi."));
+        case DiskError::Kind::Failed: break;
+    }
+    return QStringLiteral("Disk gagal membaca atau menulis database. ") + lost +
+           QStringLiteral(
+               "\nPeriksa disk tempat database berada (dan jaringannya bila di komputer lain), lalu coba lagi.");
 }
 
 // The server ended this session itself, before the statement ran: it was
@@ -151,6 +193,12 @@ BusyError::BusyError(QString sqlError)
     noteConnectionFailure(text());
 }
 
+DiskError::DiskError(Kind kind, bool saving, const QString& sqlError)
+    : StorageError(OwnCause{}, diskFailureText(kind, saving)), m_kind(kind) {
+    qCWarning(lcDatabase).noquote() << "disk:" << sqlError;
+    noteConnectionFailure(text());
+}
+
 // What a lost connection cost: a save under way was not saved; a read
 // (a list, a proposal of a number) only was not read.
 ConnectionLostError::ConnectionLostError(bool atCommit, bool saving)
@@ -175,6 +223,10 @@ ServerNotAnsweringError::ServerNotAnsweringError(bool saving)
 const ConnectionLimits& connectionLimits() { return g_limits; }
 
 void setConnectionLimits(const ConnectionLimits& limits) { g_limits = limits; }
+
+qint64 writeAheadLogLimit() { return g_walLimit; }
+
+void setWriteAheadLogLimit(qint64 bytes) { g_walLimit = bytes; }
 
 void setNetworkShareProbe(bool (*probe)(const QString& path)) {
     g_networkShareProbe = probe ? probe : probeNetworkShare;
@@ -240,6 +292,7 @@ void Database::fail(const QString& what, const QSqlError& error) {
         throw ConnectionLostError(false, saveUnderWay());
     }
     if (isBusy(m_engine, error)) throw BusyError(error.text());
+    if (const auto disk = diskFailure(m_engine, error)) throw DiskError(*disk, saveUnderWay(), error.text());
     throw StorageError(what, error.text());
 }
 
@@ -375,6 +428,10 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
             db->m_sqlite = *static_cast<sqlite3* const*>(native.constData());
         // A save reported as saved is on the disk (every commit waits for it).
         db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        // The write-ahead log is cut back to its limit whenever SQLite starts
+        // it anew (see boundWriteAheadLog()).
+        db->m_walLimit = g_walLimit;
+        db->exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(db->m_walLimit));
         db->m_wal = db->scalar(QStringLiteral("PRAGMA journal_mode"))
                         .toString()
                         .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
@@ -658,6 +715,31 @@ void Database::commit() {
         // transaction open on SQLite: end it, so nothing half-done stays pending.
         if (!m_lost) QSqlQuery(handle()).exec(QStringLiteral("ROLLBACK"));
         throw;
+    }
+    boundWriteAheadLog();
+}
+
+void Database::boundWriteAheadLog() {
+    if (!m_wal || m_engine != Engine::Sqlite) return;
+    // SQLite checkpoints on its own as the log grows, but may not start it
+    // anew while a reader (a long report) still reads pages of it: the log
+    // then grows for as long as the reads go on. Once it stands above its
+    // limit, a commit checkpoints it whole and cuts it to nothing, unless a
+    // reader or a writer is using it just then (no waiting: the save is done;
+    // the next commit, a second later, tries again).
+    if (QFileInfo(m_location + QStringLiteral("-wal")).size() <= m_walLimit) return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (m_lastCheckpointMs >= 0 && now - m_lastCheckpointMs >= 0 && now - m_lastCheckpointMs < 1000) return;
+    m_lastCheckpointMs = now;
+    try {
+        setBusyTimeout(0);
+        exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    } catch (const StorageError& e) {
+        qCInfo(lcDatabase).noquote() << "checkpoint:" << e.sqlError();
+    }
+    try {
+        setBusyTimeout(kBusyTimeoutMs);
+    } catch (const StorageError&) {
     }
 }
 

@@ -28,6 +28,22 @@ public:
     explicit BusyError(QString sqlError);
 };
 
+// The disk under the database refused the work: it is full (SQLite's
+// SQLITE_FULL, PostgreSQL's disk_full), the database may only be read
+// (SQLITE_READONLY, a server in read-only mode) or the disk failed
+// (SQLITE_IOERR, PostgreSQL's io_error). Nothing of the statement's
+// transaction was kept. The message is the program's own, saying what to
+// do; the database's text goes to the log.
+class DiskError : public StorageError {
+public:
+    enum class Kind { Full, ReadOnly, Failed };
+    DiskError(Kind kind, bool saving, const QString& sqlError);
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
+};
+
 // The connection to the PostgreSQL server broke (the server restarted or
 // ended it, the network failed): the action in flight was not done, and the
 // next one reopens the connection. `atCommit`: the break came while the
@@ -78,6 +94,16 @@ const ConnectionLimits& connectionLimits();
 // Test seam: the limits for connections opened from now on.
 void setConnectionLimits(const ConnectionLimits& limits);
 
+// The size an SQLite write-ahead log (the -wal beside the file) is brought
+// back under: SQLite cuts the file to it when it starts the log anew, and a
+// commit that leaves it larger checkpoints it (without waiting for anyone).
+// A report reading all the while keeps the log from starting anew; the next
+// save after the read checkpoints it. Test seam: the setter, for
+// connections opened from now on.
+constexpr qint64 kWriteAheadLogLimit = 64LL << 20;
+qint64 writeAheadLogLimit();
+void setWriteAheadLogLimit(qint64 bytes);
+
 class Database {
 public:
     // `location` is a file path or a "postgresql://user@host:port/dbname" URI.
@@ -95,6 +121,8 @@ public:
     QSqlDatabase handle() const;
     // This connection among all workstations: host, process and connection.
     const QString& connectionId() const { return m_connectionId; }
+    // Qt's name of the connection (QSqlDatabase::database(name)).
+    const QString& connectionName() const { return m_connectionName; }
 
     // Runs one statement with its values bound in order ("?" placeholders).
     // Throws StorageError carrying the database's own error text (BusyError
@@ -195,11 +223,11 @@ public:
     // the connection meanwhile. A statement that failed is never sent again.
     bool connectionLost() const { return m_lost; }
 
-    // A save is under way: inside a transaction, or while a SaveStarting
-    // lives (the take of the save lock, before the save's transaction). A
+    // A save is under way: inside a transaction (its commit included), or
+    // while a SaveStarting lives (the take of the save lock, before the save's transaction). A
     // lost connection then says that the document was not saved; any other
     // time it says that the data could not be read.
-    bool saveUnderWay() const { return m_depth > 0 || m_savesStarting > 0; }
+    bool saveUnderWay() const { return m_depth > 0 || m_savesStarting > 0 || m_committing; }
     class SaveStarting {
     public:
         explicit SaveStarting(Database& db) : m_db(db) { ++m_db.m_savesStarting; }
@@ -235,6 +263,7 @@ private:
     bool serverConnectionBroken(const class QSqlError& error) const;
     void beforeStatement();
     void nameConnection(QString connectionName);
+    void boundWriteAheadLog();
 
     QString m_connectionName;
     QString m_connectionId;
@@ -247,6 +276,8 @@ private:
     bool m_lost = false;
     bool m_committing = false;
     int m_savesStarting = 0;
+    qint64 m_walLimit = kWriteAheadLogLimit;
+    qint64 m_lastCheckpointMs = -1;  // steady clock, the last checkpoint a commit started
     struct Savepoint {
         int depth;
         bool rollbackOnly;

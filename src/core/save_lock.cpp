@@ -8,12 +8,23 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
@@ -32,6 +43,8 @@ QString saveLockWarningText() {
 }
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSaveLock, "bx.database")
 
 [[noreturn]] void refuseLock(LockWarning warning) {
     switch (warning) {
@@ -60,15 +73,28 @@ const QString kBackendToken = QStringLiteral(
 // connection's id. PostgreSQL's server connection is read by the statement
 // that takes or frees the lock itself, so no save costs a statement more to
 // learn it (also not the first save on a connection).
-QString holderExpression(Database& db) {
-    if (db.engine() != Engine::Postgres) return QStringLiteral("?");
+QString holderExpression(Engine engine) {
+    if (engine != Engine::Postgres) return QStringLiteral("?");
     return QStringLiteral("CAST(? AS text) || ':' || COALESCE((SELECT ") + kBackendToken +
            QStringLiteral(" FROM pg_stat_activity WHERE pid = pg_backend_pid()), '')");
 }
 
-QString freeStatement(Database& db) {
+QString freeStatement(Engine engine) {
     return QStringLiteral("UPDATE status SET Status = 'y', holder = NULL WHERE transaksi = 'simpan' AND holder = ") +
-           holderExpression(db);
+           holderExpression(engine);
+}
+
+QString freeStatement(Database& db) { return freeStatement(db.engine()); }
+
+// No transaction runs on the connection.
+bool connectionIdle(const QSqlDatabase& h) {
+    const QVariant native = h.driver() ? h.driver()->handle() : QVariant();
+    if (!native.isValid()) return false;
+    if (qstrcmp(native.typeName(), "sqlite3*") == 0)
+        return sqlite3_get_autocommit(*static_cast<sqlite3* const*>(native.constData())) != 0;
+    if (qstrcmp(native.typeName(), "PGconn*") == 0 || qstrcmp(native.typeName(), "pg_conn*") == 0)
+        return PQtransactionStatus(*static_cast<PGconn* const*>(native.constData())) == PQTRANS_IDLE;
+    return false;
 }
 
 // The take: the row changes from "y" to "n" in one statement. SQLite waits a
@@ -77,7 +103,7 @@ QString freeStatement(Database& db) {
 // so it skips such a row instead of waiting.
 QString takeStatement(Database& db) {
     if (db.engine() == Engine::Postgres)
-        return QStringLiteral("UPDATE status SET Status = 'n', holder = ") + holderExpression(db) +
+        return QStringLiteral("UPDATE status SET Status = 'n', holder = ") + holderExpression(db.engine()) +
                QStringLiteral(
                    " WHERE transaksi = "
                    "(SELECT transaksi FROM status WHERE transaksi = 'simpan' AND Status = 'y' FOR UPDATE SKIP LOCKED)");
@@ -105,6 +131,34 @@ bool serverConnectionOpen(Database& db, const QString& token) {
                          QStringLiteral(" = ?"),
                      {pid, token})
                .toInt() > 0;
+}
+
+// The connections of this run whose save holds the lock now (their
+// connectionId()). A lock row naming a connection of this run that is not
+// among them was left by a save whose free failed (the disk full, the file
+// read-only): no save runs under it, and it is this run's to free.
+std::mutex g_savingMutex;
+QSet<QString>& connectionsSaving() {
+    static auto* saving = new QSet<QString>;  // outlives every connection
+    return *saving;
+}
+
+void noteSaving(const QString& connectionId, bool saving) {
+    const std::lock_guard lock(g_savingMutex);
+    if (saving)
+        connectionsSaving().insert(connectionId);
+    else
+        connectionsSaving().remove(connectionId);
+}
+
+// The holder names an open connection of this very run that runs no save.
+bool ownIdleHolder(const QString& holder) {
+    const QStringList parts = holder.split(QLatin1Char(':'));
+    if (parts.size() < 3 || parts[0] != QSysInfo::machineHostName() ||
+        parts[1] != QString::number(QCoreApplication::applicationPid()) || !QSqlDatabase::contains(parts[2]))
+        return false;
+    const std::lock_guard lock(g_savingMutex);
+    return !connectionsSaving().contains(parts.mid(0, 3).join(QLatin1Char(':')));
 }
 
 // Whether the connection named by a lock row's `holder` is certainly gone:
@@ -167,6 +221,26 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
     // statement below find it closed and open another, the save would hold
     // no lock there and never commits.
     QString takenOn = db.connectionId();
+    // The connection counts as saving from before its take, so that no other
+    // connection of this run takes its fresh lock for one left behind.
+    struct Taking {
+        QString id;
+        void on(const QString& connectionId) {
+            if (connectionId == id) return;
+            if (!id.isEmpty()) noteSaving(id, false);
+            id = connectionId;
+            noteSaving(id, true);
+        }
+        ~Taking() {
+            if (!id.isEmpty()) noteSaving(id, false);
+        }
+    } taking;
+    taking.on(takenOn);
+    const auto hold = [&] {
+        m_held = true;
+        m_takenOn = takenOn;
+        taking.id.clear();  // saving until the lock is freed
+    };
     // Whether the take that changed the row ran on `takenOn`. One that went
     // to a connection opened meanwhile recorded the old name with the new
     // server connection: it is freed again at once and the lock taken anew
@@ -175,6 +249,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
         if (db.connectionId() == takenOn) return true;
         db.execAffectedUnsynced(freeStatement(db), {takenOn}, kBusyStepMs);
         takenOn = db.connectionId();
+        taking.on(takenOn);
         return false;
     };
     for (;;) {
@@ -187,6 +262,21 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
         const QVariant state = row.isEmpty() ? QVariant() : row[0];
         if (!row.isEmpty() && !readsFree(state)) {
             const QString holder = row[1].toString();
+            if (!holder.isEmpty() && deadHoldersFreed <= 2 && ownIdleHolder(holder)) {
+                // This run's own lock that an earlier save could not free:
+                // freed now, as that save would have, with no reset logged.
+                // (Should the disk still refuse it, the save says why.)
+                try {
+                    db.execAffectedUnsynced(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL WHERE "
+                                                           "transaksi = 'simpan' AND holder = ?"),
+                                            {holder}, kBusyStepMs);
+                } catch (const BusyError&) {
+                    takeConnectionFailure();
+                    if (waited.elapsed() >= kTakeWaitMs) refuseLock(warning);
+                }
+                ++deadHoldersFreed;
+                continue;
+            }
             if (holder.isEmpty() || deadHoldersFreed > 2 || !holderGone(db, holder)) refuseLock(warning);
             try {
                 freeDeadHoldersLock(db, holder);
@@ -204,8 +294,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             const int changed = db.execAffectedUnsynced(takeStatement(db), {takenOn}, kBusyStepMs);
             if (changed == 1) {
                 if (!tookOnItsConnection()) continue;
-                m_held = true;
-                m_takenOn = takenOn;
+                hold();
                 return;
             }
             if (!row.isEmpty()) {
@@ -219,15 +308,16 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             try {
                 db.execAffectedUnsynced(QStringLiteral("INSERT INTO status (transaksi, Status, holder) "
                                                        "VALUES ('simpan', 'n', ") +
-                                            holderExpression(db) + QLatin1Char(')'),
+                                            holderExpression(db.engine()) + QLatin1Char(')'),
                                         {takenOn}, kBusyStepMs);
                 if (!tookOnItsConnection()) continue;
-                m_held = true;
-                m_takenOn = takenOn;
+                hold();
                 return;
             } catch (const BusyError&) {
                 throw;
             } catch (const ConnectionLostError&) {
+                throw;
+            } catch (const DiskError&) {
                 throw;
             } catch (const StorageError&) {
                 refuseLock(warning);  // another workstation added it first and holds it
@@ -244,24 +334,70 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
 
 SaveLock::~SaveLock() { release(); }
 
+void SaveLock::markReleased() {
+    if (m_held) noteSaving(m_takenOn, false);
+    m_held = false;
+}
+
+namespace {
+
+// Frees the lock `takenOn` holds on the connection Qt knows as
+// `connectionName`, when that connection is open and runs no transaction
+// (a save begun on it since has freed it itself). Tried again every
+// kFreeRetryMs while the database refuses it, until the connection closes.
+void freeLaterOn(Engine engine, const QString& connectionName, const QString& takenOn) {
+    QTimer::singleShot(SaveLock::kFreeRetryMs, [engine, connectionName, takenOn] {
+        QSqlDatabase h = QSqlDatabase::database(connectionName, false);
+        if (!h.isOpen()) return;  // closed: the next save of this run frees it as a closed connection's
+        {
+            const std::lock_guard lock(g_savingMutex);
+            if (connectionsSaving().contains(takenOn)) return;  // a save took it anew
+        }
+        // A transaction running on the connection (a save, a report) is left
+        // alone: the free would become part of it.
+        if (!connectionIdle(h)) {
+            freeLaterOn(engine, connectionName, takenOn);
+            return;
+        }
+        QSqlQuery q(h);
+        const bool freed = q.prepare(freeStatement(engine)) && (q.addBindValue(takenOn), q.exec());
+        if (!freed) freeLaterOn(engine, connectionName, takenOn);
+    });
+}
+
+}  // namespace
+
 void SaveLock::release() noexcept {
     if (!m_held) return;
-    m_held = false;
+    markReleased();
     // The connection that took it is gone: its server connection is the
     // holder the row names, so the next save frees it as a dead holder's.
     if (!stillOnTakingConnection()) return;
     // Only this connection's own lock: after a reset another workstation may
-    // hold it, and its save must not be undone by this one's end.
+    // hold it, and its save must not be undone by this one's end. What the
+    // free meets is not what the save met: the save's cause stays noted.
+    const QString noted = takeConnectionFailure();
+    const struct KeepNoted {
+        const QString& text;
+        ~KeepNoted() { noteConnectionFailure(text); }
+    } keepNoted{noted};
     for (int attempt = 0; attempt < 3; ++attempt) {
         try {
             m_db.execAffected(freeStatement(m_db), {m_takenOn});
             return;
         } catch (const BusyError&) {
             // Busy for a moment: try again.
+            takeConnectionFailure();
         } catch (...) {
-            return;  // the connection is gone; the reset screen frees the lock then
+            break;
         }
     }
+    // The database refused the free (the disk full, the file read-only, a
+    // connection lost): this run's next save frees it, and a retry every few
+    // seconds does so without one, so that no other workstation waits for a
+    // save that ended.
+    qCWarning(lcSaveLock).noquote() << "save lock not freed after the save ended:" << m_takenOn;
+    if (QAbstractEventDispatcher::instance()) freeLaterOn(m_db.engine(), m_db.connectionName(), m_takenOn);
 }
 
 bool SaveLock::stillOnTakingConnection() const { return !m_db.connectionLost() && m_db.connectionId() == m_takenOn; }

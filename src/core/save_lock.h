@@ -47,17 +47,21 @@ public:
 
     // Frees the lock now, if this connection still holds it (the destructor
     // then does nothing). A database busy for a moment is tried again; a lock
-    // that still cannot be freed is left for the reset screen.
+    // the database still refuses to free (a full disk) is freed by the next
+    // save of this run, or by a retry every kFreeRetryMs on this thread's
+    // event loop, as soon as the database takes the write.
     void release() noexcept;
     // Frees the lock as part of the transaction now running; it counts once
     // that transaction commits (call markReleased() then).
     void releaseInTransaction();
-    void markReleased() { m_held = false; }
+    void markReleased();
     // Throws ConnectionLostError when the connection that took the lock was
     // lost since (a later one does not hold it).
     void checkStillHeld() const;
 
     static constexpr int kTakeWaitMs = 2000;
+    // How often a lock the end of a save could not free is tried again.
+    static constexpr int kFreeRetryMs = 1000;
 
 private:
     bool stillOnTakingConnection() const;

@@ -7,14 +7,25 @@
 #include "platform/messages.h"
 #include "platform/report_data.h"
 
+#include <xlsxwriter.h>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <algorithm>
-#include <xlsxwriter.h>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bx {
 
@@ -54,7 +65,8 @@ Formats makeFormats(lxw_workbook* wb, bool autoFormat) {
     format_set_num_format(f.date, "dd/mm/yyyy");
     if (autoFormat) {
         format_set_bg_color(f.heading, 0xD9E1F2);
-        for (lxw_format* cell : {f.heading, f.text, f.standard, f.whole, f.date}) format_set_border(cell, LXW_BORDER_THIN);
+        for (lxw_format* cell : {f.heading, f.text, f.standard, f.whole, f.date})
+            format_set_border(cell, LXW_BORDER_THIN);
     }
     return f;
 }
@@ -208,8 +220,7 @@ void writeXlsx(const QString& path, const SheetExport& sheet) {
     for (size_t c = 0; c < sheet.columns.size(); ++c) {
         double width = sheet.columns[c].width;
         if (width <= 0 && sheet.autoFormat) width = std::min(60, widths[c] + 2);
-        if (width > 0)
-            worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
+        if (width > 0) worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
     }
     lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)
@@ -240,18 +251,104 @@ bool heldOpen(const QDir& folder, const QString& name) {
            folder.exists(QStringLiteral("~$") + name);
 }
 
+// Each run of the program writes its workbooks into a folder of its own,
+// ekspor/run-<pid>-<random>, held for the run's whole life by a lock
+// (flock) on the file ekspor/run-<pid>-<random>.lock beside it. A lock the
+// system frees when the run ends, however it ends: a clean-up of another
+// run removes only the folders whose lock it can take.
+struct RunFolder {
+    std::mutex mutex;
+    QString path;
+    int lockFd = -1;  // held open for the run's life
+};
+RunFolder& runFolder() {
+    static auto* folder = new RunFolder;  // the lock stays held to the very end of the run
+    return *folder;
+}
+
+QString lockFileOf(const QString& folder) { return folder + QStringLiteral(".lock"); }
+
+// Takes the lock of a run folder's lock file without waiting: -1 when its
+// run still goes on (or the file cannot be opened), else the open file.
+int takeRunLock(const QString& lockPath) {
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Makes this run's folder under `parent`, its lock file first.
+QString claimRunFolder(const QString& parent, const std::function<StorageError(const QString&)>& failed) {
+    const QDir dir(parent);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const QString name = QStringLiteral("run-%1-%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString folder = dir.filePath(name);
+        const QByteArray lockPath = QFile::encodeName(lockFileOf(folder));
+        const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            throw failed(QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        // A clean-up that opened the new file first takes it for an ended
+        // run's and removes it: the lock then holds a file no longer there.
+        struct stat held {};
+        struct stat there {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0 ||
+            ::stat(lockPath.constData(), &there) != 0 || held.st_ino != there.st_ino || held.st_dev != there.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        if (!dir.mkdir(name)) {
+            ::unlink(lockPath.constData());
+            ::close(fd);
+            throw failed({});
+        }
+        runFolder().lockFd = fd;
+        return folder;
+    }
+    throw failed(QStringLiteral("nama folder tidak bisa dibuat"));
+}
+
+// Removes the workbooks of an ended run's folder that no spreadsheet program
+// holds open, then the folder once it is empty.
+int clearEndedRun(const QString& path) {
+    const QDir folder(path);
+    int removed = 0;
+    for (const QFileInfo& file :
+         folder.entryInfoList({QStringLiteral("*.xlsx")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (file.fileName().startsWith(QStringLiteral("~$")) || heldOpen(folder, file.fileName())) continue;
+        if (QFile::remove(file.filePath())) ++removed;
+    }
+    QDir().rmdir(path);
+    return removed;
+}
+
 }  // namespace
 
 QString spreadsheetFolder() {
-    const QString folder = exportFolderPath();
-    const auto failed = [&folder](const QString& why) {
-        return StorageError(QStringLiteral("Folder ekspor excel tidak bisa dibuat : ") + folder, why);
+    const QString parent = exportFolderPath();
+    const auto failed = [&parent](const QString& why) {
+        return StorageError(QStringLiteral("Folder ekspor excel tidak bisa dibuat : ") + parent, why);
     };
-    if (folder.isEmpty()) throw failed(QStringLiteral("tidak ada folder cache pengguna"));
-    if (QFileInfo(folder).isSymLink()) throw failed(QStringLiteral("berupa link"));
-    if (!QDir().mkpath(folder)) throw failed({});
-    if (!QFile::setPermissions(folder, kOwnerOnly | QFileDevice::ExeOwner)) throw failed({});
-    return folder;
+    if (parent.isEmpty()) throw failed(QStringLiteral("tidak ada folder cache pengguna"));
+    if (QFileInfo(parent).isSymLink()) throw failed(QStringLiteral("berupa link"));
+    if (!QDir().mkpath(parent)) throw failed({});
+    if (!QFile::setPermissions(parent, kOwnerOnly | QFileDevice::ExeOwner)) throw failed({});
+    RunFolder& run = runFolder();
+    const std::lock_guard lock(run.mutex);
+    if (run.path.isEmpty() || QFileInfo(run.path).absolutePath() != QFileInfo(parent).absoluteFilePath()) {
+        if (run.lockFd >= 0) ::close(run.lockFd);
+        run.lockFd = -1;
+        run.path = claimRunFolder(parent, failed);
+    }
+    if (!QFileInfo(run.path).isDir() && !QDir().mkpath(run.path)) throw failed({});
+    if (!QFile::setPermissions(run.path, kOwnerOnly | QFileDevice::ExeOwner)) throw failed({});
+    return run.path;
 }
 
 int removeOldSpreadsheets() {
@@ -259,11 +356,27 @@ int removeOldSpreadsheets() {
     if (path.isEmpty()) return 0;
     const QDir folder(path);
     int removed = 0;
+    // Workbooks written straight into the export folder, as earlier versions
+    // of the program did.
     for (const QFileInfo& file :
          folder.entryInfoList({QStringLiteral("*.xlsx")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (file.fileName().startsWith(QStringLiteral("~$"))) continue;
         if (file.lastModified().toUTC() >= runStarted() || heldOpen(folder, file.fileName())) continue;
         if (QFile::remove(file.filePath())) ++removed;
+    }
+    // The folders of runs that have ended: their lock is free (or its file
+    // already gone). A run that goes on, this one among them, holds its own.
+    for (const QFileInfo& run :
+         folder.entryInfoList({QStringLiteral("run-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString lockPath = lockFileOf(run.filePath());
+        const bool hasLock = QFileInfo::exists(lockPath);
+        const int fd = hasLock ? takeRunLock(lockPath) : -1;
+        if (hasLock && fd < 0) continue;
+        removed += clearEndedRun(run.filePath());
+        if (fd >= 0) {
+            if (!QFileInfo::exists(run.filePath())) ::unlink(QFile::encodeName(lockPath).constData());
+            ::close(fd);
+        }
     }
     return removed;
 }

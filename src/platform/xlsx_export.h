@@ -40,11 +40,11 @@ struct SheetSubtotals {
 };
 
 struct SheetExport {
-    QString title;                                      // row 1
-    std::vector<std::pair<QString, QVariant>> notes;    // rows 2.. : label in A, value in B
-    std::vector<SheetColumn> columns;                   // heading row
-    std::vector<QVariantList> rows;                     // data rows, in list order
-    bool autoFormat = false;                            // bordered block, shaded headings
+    QString title;                                    // row 1
+    std::vector<std::pair<QString, QVariant>> notes;  // rows 2.. : label in A, value in B
+    std::vector<SheetColumn> columns;                 // heading row
+    std::vector<QVariantList> rows;                   // data rows, in list order
+    bool autoFormat = false;                          // bordered block, shaded headings
     QString sheetName = QStringLiteral("Sheet1");
     QString titleFont;             // e.g. "Verdana"; empty: the default
     int titleColumn = 0;           // column of the title in row 1
@@ -67,16 +67,19 @@ void writeXlsx(const QString& path, const SheetExport& sheet);
 // naming it.
 QString exportToSpreadsheet(const SheetExport& sheet, const QString& baseName);
 
-// The folder exports are written to: brantolex/ekspor under the user's cache
-// folder (XDG_CACHE_HOME, else ~/.cache), made when missing and kept
-// readable by the user alone (mode 700). Throws StorageError when it cannot
-// be made so.
+// The folder this run writes its exports to: a folder of its own under
+// brantolex/ekspor in the user's cache folder (XDG_CACHE_HOME, else
+// ~/.cache), held by a lock file beside it for as long as the run lasts.
+// Both are made when missing and kept readable by the user alone (mode
+// 700). Throws StorageError when they cannot be made so.
 QString spreadsheetFolder();
 
-// Removes the workbooks of the export folder that earlier runs of the
-// program wrote, except one a spreadsheet program still holds open (its lock
-// file lies beside it). Returns how many were removed; a missing folder or a
-// file that cannot be removed is passed over.
+// Removes the workbooks of runs of the program that have ended: the folders
+// whose lock no running copy holds, and workbooks earlier versions wrote
+// straight into the export folder before this run started; a workbook a
+// spreadsheet program still holds open (its lock file lies beside it) stays.
+// A running copy's exports are never touched. Returns how many were
+// removed; a missing folder or a file that cannot be removed is passed over.
 int removeOldSpreadsheets();
 
 }  // namespace bx

@@ -4,7 +4,9 @@
 #include "platform/messages.h"
 #include "support/xlsx_readback.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDate>
@@ -26,17 +28,18 @@ namespace {
 SheetExport accountCard() {
     SheetExport s;
     s.title = QStringLiteral("BUKU BANTU PERKIRAAN");
-    s.notes = {{QStringLiteral("No. Perkiraan"), QStringLiteral("01.100")},
-               {QStringLiteral("Saldo Awal"), 1000.0}};
+    s.notes = {{QStringLiteral("No. Perkiraan"), QStringLiteral("01.100")}, {QStringLiteral("Saldo Awal"), 1000.0}};
     s.columns = {{QStringLiteral("Nomor Jurnal")},
                  {QStringLiteral("Tanggal"), CellType::Date},
                  {QStringLiteral("Keterangan")},
                  {QStringLiteral("Debet"), CellType::Standard},
                  {QStringLiteral("Qty"), CellType::Whole}};
     s.rows = {
-        {QStringLiteral("GL0125AD0001"), QStringLiteral("2025-01-31"), QStringLiteral("Setoran Ma'ruf"), 16777217.25, 3},
+        {QStringLiteral("GL0125AD0001"), QStringLiteral("2025-01-31"), QStringLiteral("Setoran Ma'ruf"), 16777217.25,
+         3},
         {QStringLiteral("007"), QDate(2024, 2, 29), QVariant(), QStringLiteral("1,250.50"), QVariant()},
-        {QStringLiteral("GL0125AD0003"), QStringLiteral("bukan tanggal"), QStringLiteral("teks"), QStringLiteral("abc"), 2},
+        {QStringLiteral("GL0125AD0003"), QStringLiteral("bukan tanggal"), QStringLiteral("teks"), QStringLiteral("abc"),
+         2},
     };
     return s;
 }
@@ -74,7 +77,7 @@ TEST_F(XlsxExport, CellsReadBackWithTheirValuesAndTypes) {
         {"D5", "n", "16777217.25"},
         {"E5", "n", "3"},
         {"A6", "s", "007"},
-        {"B6", "n", "45351"},  // 29 Feb 2024
+        {"B6", "n", "45351"},   // 29 Feb 2024
         {"D6", "n", "1250.5"},  // "standard" text becomes a number
         {"B7", "s", "bukan tanggal"},
         {"D7", "s", "abc"},
@@ -120,8 +123,11 @@ TEST_F(XlsxExport, TheExportIsPrivateToItsUser) {
     ::umask(previous);
     const QFileInfo file(written);
     EXPECT_EQ(file.absolutePath(), spreadsheetFolder());
-    EXPECT_EQ(spreadsheetFolder(), QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath("brantolex/ekspor"));
+    const QString exports = QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath("brantolex/ekspor");
+    EXPECT_EQ(QFileInfo(spreadsheetFolder()).absolutePath(), exports);
     struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(exports).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(QFile::encodeName(written).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(st.st_uid, ::getuid());
@@ -135,13 +141,14 @@ TEST_F(XlsxExport, TheExportIsPrivateToItsUser) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-// Workbooks of earlier runs go at the next export, unless a spreadsheet
-// program still holds one open; this run's own stay.
-TEST_F(XlsxExport, OldExportsAreRemovedOnceNoLongerOpen) {
+// At the next export (and at start) the workbooks of runs that have ended
+// go, unless a spreadsheet program still holds one open; those of a run that
+// goes on (a second copy of the program, or this one) stay.
+TEST_F(XlsxExport, OnlyTheExportsOfEndedRunsAreRemoved) {
     LaunchRecorder launches;
-    const QDir folder(spreadsheetFolder());
+    const QDir exports(QFileInfo(spreadsheetFolder()).absolutePath());
     const auto put = [&](const QString& name, int daysAgo) {
-        QFile f(folder.filePath(name));
+        QFile f(exports.filePath(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
         f.close();
@@ -150,24 +157,50 @@ TEST_F(XlsxExport, OldExportsAreRemovedOnceNoLongerOpen) {
             EXPECT_TRUE(
                 f.setFileTime(QDateTime::currentDateTime().addDays(-daysAgo), QFileDevice::FileModificationTime));
         }
-        return folder.filePath(name);
+        return exports.filePath(name);
     };
-    const QString old = put(QStringLiteral("daftar_saldo-20261201-080000.xlsx"), 3);
-    const QString oldOpen = put(QStringLiteral("daftar_barang-20261201-090000.xlsx"), 3);
-    put(QStringLiteral(".~lock.daftar_barang-20261201-090000.xlsx#"), 0);
-    const QString oldInExcel = put(QStringLiteral("DaftarPiutang-20261201-090000.xlsx"), 3);
-    put(QStringLiteral("~$DaftarPiutang-20261201-090000.xlsx"), 0);
+    // A copy of the program still running: its run lock held (here by a lock
+    // of the test's own on the file), its export a second old.
+    ASSERT_TRUE(exports.mkdir(QStringLiteral("run-1-running")));
+    put(QStringLiteral("run-1-running.lock"), 0);
+    const int running = ::open(QFile::encodeName(exports.filePath(QStringLiteral("run-1-running.lock"))), O_RDWR);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0);
+    const QString fresh = put(QStringLiteral("run-1-running/daftar_saldo-20261201-080000.xlsx"), 0);
+    const QString itsOld = put(QStringLiteral("run-1-running/daftar_saldo-20261201-070000.xlsx"), 3);
+    // A run that has ended: its lock file free.
+    ASSERT_TRUE(exports.mkdir(QStringLiteral("run-2-ended")));
+    put(QStringLiteral("run-2-ended.lock"), 3);
+    const QString ended = put(QStringLiteral("run-2-ended/daftar_saldo-20261201-080000.xlsx"), 0);
+    const QString endedOpen = put(QStringLiteral("run-2-ended/daftar_barang-20261201-090000.xlsx"), 3);
+    put(QStringLiteral("run-2-ended/.~lock.daftar_barang-20261201-090000.xlsx#"), 0);
+    const QString endedInExcel = put(QStringLiteral("run-2-ended/DaftarPiutang-20261201-090000.xlsx"), 3);
+    put(QStringLiteral("run-2-ended/~$DaftarPiutang-20261201-090000.xlsx"), 0);
+    // Written straight into the export folder by an earlier version.
+    const QString flatOld = put(QStringLiteral("daftar_saldo-20261130-080000.xlsx"), 3);
     const QString notAWorkbook = put(QStringLiteral("catatan.txt"), 3);
     const QString thisRun = exportToSpreadsheet(accountCard(), QStringLiteral("bukubantu"));
-    EXPECT_FALSE(QFile::exists(old));
-    EXPECT_TRUE(QFile::exists(oldOpen));
-    EXPECT_TRUE(QFile::exists(oldInExcel));
+
+    EXPECT_TRUE(QFile::exists(fresh));
+    EXPECT_TRUE(QFile::exists(itsOld));
+    EXPECT_FALSE(QFile::exists(ended));
+    EXPECT_TRUE(QFile::exists(endedOpen));
+    EXPECT_TRUE(QFile::exists(endedInExcel));
+    EXPECT_FALSE(QFile::exists(flatOld));
     EXPECT_TRUE(QFile::exists(notAWorkbook));
     EXPECT_TRUE(QFile::exists(thisRun));
-    // Closed in the spreadsheet program: gone at the next clean-up.
-    QFile::remove(folder.filePath(QStringLiteral(".~lock.daftar_barang-20261201-090000.xlsx#")));
-    EXPECT_EQ(removeOldSpreadsheets(), 1);
-    EXPECT_FALSE(QFile::exists(oldOpen));
+    // A second copy's clean-up at its start.
+    EXPECT_EQ(removeOldSpreadsheets(), 0);
+    EXPECT_TRUE(QFile::exists(fresh));
+    EXPECT_TRUE(QFile::exists(thisRun));
+
+    // The running copy ends; the spreadsheets are closed.
+    ::close(running);
+    QFile::remove(exports.filePath(QStringLiteral("run-2-ended/.~lock.daftar_barang-20261201-090000.xlsx#")));
+    QFile::remove(exports.filePath(QStringLiteral("run-2-ended/~$DaftarPiutang-20261201-090000.xlsx")));
+    EXPECT_EQ(removeOldSpreadsheets(), 4);
+    for (const char* gone : {"run-1-running", "run-1-running.lock", "run-2-ended", "run-2-ended.lock"})
+        EXPECT_FALSE(QFileInfo::exists(exports.filePath(QLatin1String(gone)))) << gone;
     EXPECT_TRUE(QFile::exists(thisRun));
 }
 

@@ -1,0 +1,294 @@
+// A disk that fills up under the company file: the save that meets it writes
+// nothing and says so in the program's words, and once space is freed the
+// save lock is free again for this workstation and every other, with no
+// RESET.
+#include "core/database.h"
+#include "core/save_lock.h"
+#include "core/save_runner.h"
+#include "platform/errors.h"
+#include "support/test_db.h"
+
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+#include <functional>
+
+using namespace bx;
+
+namespace {
+
+// SQLite's own files on a disk that can fill: while `full` is set, no file
+// grows (a write past its end fails as a full disk answers, SQLITE_FULL);
+// a write inside a file goes through, as on a real disk. Registered as the
+// default, so the program's connections (Qt's driver shares this SQLite)
+// open their files through it.
+class SmallDisk {
+public:
+    SmallDisk() {
+        s_base = sqlite3_vfs_find(nullptr);
+        s_vfs = *s_base;
+        s_vfs.zName = "bx-small-disk";
+        s_vfs.szOsFile = int(sizeof(File)) + s_base->szOsFile;
+        s_vfs.pNext = nullptr;
+        s_vfs.xOpen = open;
+        s_vfs.xDelete = [](sqlite3_vfs*, const char* name, int sync) { return s_base->xDelete(s_base, name, sync); };
+        s_vfs.xAccess = [](sqlite3_vfs*, const char* name, int flags, int* out) {
+            return s_base->xAccess(s_base, name, flags, out);
+        };
+        s_vfs.xFullPathname = [](sqlite3_vfs*, const char* name, int n, char* out) {
+            return s_base->xFullPathname(s_base, name, n, out);
+        };
+        sqlite3_vfs_register(&s_vfs, 1);
+    }
+    ~SmallDisk() {
+        s_full = false;
+        sqlite3_vfs_unregister(&s_vfs);
+        sqlite3_vfs_register(s_base, 1);
+    }
+    static void fill() { s_full = true; }
+    static void free() {
+        s_full = false;
+        s_failing = false;
+    }
+    // Every write fails as a failing disk answers (SQLITE_IOERR_WRITE).
+    static void fail() { s_failing = true; }
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+    };
+    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+        auto* file = reinterpret_cast<File*>(f);
+        file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+        const int rc = s_base->xOpen(s_base, name, file->real, flags, outFlags);
+        file->base.pMethods = file->real->pMethods ? &s_methods : nullptr;
+        return rc;
+    }
+    static int write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+        if (s_failing) return SQLITE_IOERR_WRITE;
+        if (s_full) {
+            sqlite3_int64 size = 0;
+            if (real(f)->pMethods->xFileSize(real(f), &size) != SQLITE_OK || offset + amount > size) return SQLITE_FULL;
+        }
+        return real(f)->pMethods->xWrite(real(f), data, amount, offset);
+    }
+
+    static inline sqlite3_vfs* s_base = nullptr;
+    static inline sqlite3_vfs s_vfs{};
+    static inline std::atomic<bool> s_full{false};
+    static inline std::atomic<bool> s_failing{false};
+    static inline const sqlite3_io_methods s_methods = {
+        3,
+        [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
+        [](sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
+            return real(f)->pMethods->xRead(real(f), data, amount, offset);
+        },
+        write,
+        [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
+        [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
+        [](sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); },
+        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); },
+        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); },
+        [](sqlite3_file* f, int* out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); },
+        [](sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
+        [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
+        [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
+        [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+            return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
+        },
+        [](sqlite3_file* f, int offset, int n, int flags) {
+            return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
+        },
+        [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); },
+        [](sqlite3_file* f, int remove) { return real(f)->pMethods->xShmUnmap(real(f), remove); },
+        [](sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
+            return real(f)->pMethods->xFetch(real(f), offset, amount, out);
+        },
+        [](sqlite3_file* f, sqlite3_int64 offset, void* page) {
+            return real(f)->pMethods->xUnfetch(real(f), offset, page);
+        },
+    };
+};
+
+// A PostgreSQL server whose disk fills: while a row stands in disk_full, every
+// write to the save lock and to the saved table fails as the server answers
+// with the row's code (disk_full 53100 for a full disk, io_error 58030).
+void prepareServerDisk(Database& db) {
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS disk_full (code text)"));
+    db.exec(
+        QStringLiteral("CREATE OR REPLACE FUNCTION disk_full_check() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                       "DECLARE c text; BEGIN SELECT code INTO c FROM disk_full LIMIT 1; "
+                       "IF c IS NOT NULL THEN RAISE EXCEPTION 'could not write: %', c USING ERRCODE = c; END IF; "
+                       "RETURN NEW; END $$"));
+    for (const char* table : {"status", "tambahan"})
+        db.exec(QStringLiteral("CREATE TRIGGER disk_full_check BEFORE INSERT OR UPDATE ON %1 FOR EACH ROW "
+                               "EXECUTE FUNCTION disk_full_check()")
+                    .arg(QLatin1String(table)));
+}
+
+const QString kFull = QStringLiteral(
+    "Disk penuh: database tidak dapat ditulis. Dokumen tidak tersimpan.\n"
+    "Kosongkan sebagian isi disk tempat database berada, lalu simpan lagi.");
+
+class FullDisk : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (m_db.engine() == Engine::Postgres) {
+            if (QLatin1String(GetParam()) != QLatin1String("wal")) GTEST_SKIP() << "one run on PostgreSQL";
+            prepareServerDisk(db());
+        } else {
+            db().exec(QStringLiteral("PRAGMA journal_mode = ") + QLatin1String(GetParam()));
+        }
+        m_other = m_db.openSecond();
+        ASSERT_EQ(m_other->writeAheadLog(),
+                  QLatin1String(GetParam()) == QLatin1String("wal") && m_db.engine() == Engine::Sqlite);
+    }
+    Database& db() { return m_db.db(); }
+    void fill() {
+        if (m_db.engine() == Engine::Sqlite)
+            SmallDisk::fill();
+        else
+            m_other->exec(QStringLiteral("INSERT INTO disk_full VALUES ('disk_full')"));
+    }
+    void freeSpace() {
+        if (m_db.engine() == Engine::Sqlite)
+            SmallDisk::free();
+        else
+            m_other->exec(QStringLiteral("DELETE FROM disk_full"));
+    }
+    // A document saved as the purchases are: their lead ("... restart program
+    // Anda!!") before every cause of their own. The text the clerk reads:
+    // the failure's, and the cause noted for the action, which the screens'
+    // guard adds under a save's own text that dropped it.
+    bool save(Database& on, const QString& note, bool fillsMidway = false) {
+        takeConnectionFailure();
+        m_shown.clear();
+        try {
+            runLockedSave(
+                on,
+                leadBeforeEveryCause(QStringLiteral(
+                    "Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!")),
+                [&](Database& w) {
+                    if (fillsMidway) fill();
+                    w.run(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES (?, 'x')"),
+                          {note + QString(6000, QLatin1Char('.'))});
+                });
+            return true;
+        } catch (const AppError& e) {
+            m_shown = e.text();
+            const QString noted = takeConnectionFailure();
+            if (!m_shown.contains(noted)) m_shown += QLatin1Char('\n') + noted;
+            return false;
+        }
+    }
+    QString m_shown;
+    int notes() { return test::rowCount(db(), QStringLiteral("tambahan")); }
+    int resets() { return test::rowCount(db(), QStringLiteral("reset_log")); }
+
+    SmallDisk m_disk;  // before the databases: they open through it
+    test::TestDb m_db;
+    std::unique_ptr<Database> m_other;
+};
+
+}  // namespace
+
+TEST_P(FullDisk, TheSaveWritesNothingSaysSoAndTheLockIsFreeOnceSpaceIsFreed) {
+    ASSERT_TRUE(save(db(), QStringLiteral("sebelum")));
+    ASSERT_EQ(notes(), 1);
+
+    // Full before the save: the lock's take already meets it.
+    fill();
+    EXPECT_FALSE(save(db(), QStringLiteral("penuh")));
+    EXPECT_EQ(m_shown.toStdString(), kFull.toStdString());
+    freeSpace();
+    EXPECT_EQ(notes(), 1);
+    EXPECT_TRUE(saveLockFree(db()));
+
+    // Full midway: the save's own writes fail, and so does the free of its
+    // lock, which stays taken in this connection's name while the disk is full.
+    for (const bool freedBySave : {true, false}) {
+        SCOPED_TRACE(freedBySave ? "freed by the next save" : "freed without a save");
+        EXPECT_FALSE(save(db(), QStringLiteral("setengah"), true));
+        EXPECT_EQ(m_shown.toStdString(), kFull.toStdString());
+        EXPECT_FALSE(saveLockFree(*m_other));
+        // Another connection of this program, while the disk is still full,
+        // is told the disk is full, not that somebody saves.
+        EXPECT_FALSE(save(*m_other, QStringLiteral("masih penuh")));
+        EXPECT_EQ(m_shown.toStdString(), kFull.toStdString());
+        freeSpace();
+        if (freedBySave) {
+            // The next save of this program and the other workstation's go
+            // through at once.
+            EXPECT_TRUE(save(*m_other, QStringLiteral("kedua")));
+            EXPECT_TRUE(save(db(), QStringLiteral("pertama")));
+        } else {
+            // Without a save the program frees it within seconds.
+            QElapsedTimer waited;
+            waited.start();
+            while (!saveLockFree(*m_other) && waited.elapsed() < 20000) {
+                QCoreApplication::processEvents();
+                QThread::msleep(20);
+            }
+            EXPECT_TRUE(saveLockFree(*m_other));
+            EXPECT_TRUE(save(*m_other, QStringLiteral("ketiga")));
+        }
+    }
+    EXPECT_EQ(notes(), 4);
+    EXPECT_EQ(resets(), 0) << "nothing was reset";
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+// A database that may only be read and a disk that fails: each told in its
+// own words, nothing written, the lock free again once the cause is gone.
+TEST_P(FullDisk, AReadOnlyDatabaseAndAFailingDiskAreToldInTheirOwnWords) {
+    const bool pg = m_db.engine() == Engine::Postgres;
+    struct Case {
+        const char* what;
+        std::function<void()> cause, mend;
+        QString text;
+    };
+    const Case cases[] = {
+        {"read-only",
+         [&] {
+             db().exec(pg ? QStringLiteral("SET default_transaction_read_only = on")
+                          : QStringLiteral("PRAGMA query_only = 1"));
+         },
+         [&] {
+             db().exec(pg ? QStringLiteral("SET default_transaction_read_only = off")
+                          : QStringLiteral("PRAGMA query_only = 0"));
+         },
+         QStringLiteral("Database hanya dapat dibaca, tidak dapat ditulis. Dokumen tidak tersimpan.\n"
+                        "Pastikan database (file dan foldernya) boleh ditulis dari komputer ini, lalu simpan lagi.")},
+        {"failing disk",
+         [&] {
+             if (pg)
+                 m_other->exec(QStringLiteral("INSERT INTO disk_full VALUES ('io_error')"));
+             else
+                 SmallDisk::fail();
+         },
+         [&] { freeSpace(); },
+         QStringLiteral(
+             "Disk gagal membaca atau menulis database. Dokumen tidak tersimpan.\n"
+             "Periksa disk tempat database berada (dan jaringannya bila di komputer lain), lalu coba lagi.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.cause();
+        EXPECT_FALSE(save(db(), QStringLiteral("tidak boleh")));
+        EXPECT_EQ(m_shown.toStdString(), c.text.toStdString());
+        c.mend();
+        EXPECT_EQ(notes(), 0);
+        EXPECT_TRUE(saveLockFree(*m_other));
+    }
+    EXPECT_TRUE(save(*m_other, QStringLiteral("sesudahnya")));
+    EXPECT_EQ(notes(), 1);
+    EXPECT_EQ(resets(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(JournalModes, FullDisk, ::testing::Values("wal", "delete"));
