@@ -355,8 +355,13 @@ void ReportPreview::printReport() {
     QPrinter printer(QPrinter::HighResolution);
     // Named before the dialog, which offers "<name>.pdf" when printing to a file.
     printer.setDocName(documentTitle());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    for (;;) {
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        // Printed to a file the clerk named: never over the open books (the
+        // rule of every save question), asked again instead.
+        if (printer.outputFileName().isEmpty() || maySaveTo(printer.outputFileName(), QStringLiteral("Cetak"))) break;
+    }
     printOn(printer);
 }
 
