@@ -29,6 +29,7 @@
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
 #include "sample_main_window.h"
+#include "support/file_locks.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <csignal>
@@ -59,6 +59,7 @@
 #include <functional>
 
 using namespace bx;
+using bx::test::holdsLock;
 
 namespace {
 
@@ -76,23 +77,6 @@ QProcess* startSelf(const QString& test, const QStringList& environment, const Q
     child->setProcessChannelMode(QProcess::SeparateChannels);
     child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
     return child;
-}
-
-// Whether this process holds a POSIX lock on `file` (/proc/locks names the
-// holder's pid and the file's inode).
-bool holdsLock(const QString& file) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(file).constData(), &info) != 0) return false;
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly)) return false;
-    const QByteArray pid = QByteArray::number(::getpid());
-    const QByteArray inode = ':' + QByteArray::number(static_cast<qulonglong>(info.st_ino));
-    for (const QByteArray& line : locks.readAll().split('\n')) {
-        const QList<QByteArray> f = line.simplified().split(' ');
-        // "1: POSIX  ADVISORY  READ 1234 08:01:5678 128 128"
-        if (f.size() >= 6 && f[1] == "POSIX" && f[4] == pid && f[5].endsWith(inode)) return true;
-    }
-    return false;
 }
 
 // The file-system models a window lists files through: its own, and those

@@ -9,11 +9,11 @@
 #include "platform/clock.h"
 #include "platform/ui/report_preview.h"
 #include "sample_main_window.h"
+#include "support/file_locks.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDialogButtonBox>
-#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -70,15 +70,18 @@ protected:
     }
 };
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+// A file's size and time of last change, read from its directory entry: the
+// test never opens the company file itself (closing it would drop the
+// process's locks on it).
+QString stamp(const QString& path) {
+    const QFileInfo info(path);
+    return QString::number(info.size()) + QLatin1Char(' ') +
+           info.fileTime(QFileDevice::FileModificationTime).toString(Qt::ISODateWithMs);
 }
 
 // "Cetak" in a report's preview, `path` typed as the print dialog's output
 // file and "Cetak" pressed, every question answered "Ya" (Qt's own whether
-// to replace the file); the dialog shown again afterwards is cancelled.
+// to replace the file); the dialog still open afterwards is cancelled.
 // Returns how often the print dialog was shown.
 int printToFile(const QString& path) {
     report::PageModel model;
@@ -109,6 +112,10 @@ int printToFile(const QString& path) {
                         print = b;
                 print->setFocus();
                 QTest::keyClick(print, Qt::Key_Space);
+                QTimer::singleShot(0, dialog, [dialog] {
+                    if (dialog->isVisible() && QApplication::activeModalWidget() == dialog)
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                });
             });
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             QTimer::singleShot(0, box, [box] {
@@ -171,16 +178,20 @@ TEST_F(NewCompanyMainWindow, APrintoutIsNeverWrittenOverTheCompanyFileInUseNorIt
     QTemporaryDir folder;
     registerScreen(QStringLiteral("databasebaru"), [this, &program] { return new DatabaseBaru(db(), program.path()); });
     const auto refusesEach = [this](const QString& company) {
+        // The locks SQLite holds now (in write-ahead mode), which the
+        // dialog must not drop by opening the file to check it.
+        const bool locked = holdsLock(company);
         for (const QString& path : {company, company + QStringLiteral("-wal")}) {
             SCOPED_TRACE(path.toStdString());
-            const QByteArray before = contentOf(path);
+            const QString before = stamp(path);
             messages.clear();
-            EXPECT_EQ(printToFile(path), 2) << "the dialog is shown again after the refusal";
-            EXPECT_EQ(contentOf(path), before);
+            EXPECT_EQ(printToFile(path), 1) << "the dialog stays open after the refusal";
+            EXPECT_EQ(stamp(path), before);
             ASSERT_FALSE(messages.messages().empty());
             EXPECT_EQ(messages.messages().back().title, QStringLiteral("Cetak"));
             EXPECT_TRUE(messages.lastText().contains(QStringLiteral("file database yang sedang dibuka")))
                 << messages.lastText().toStdString();
+            EXPECT_EQ(holdsLock(company), locked);
         }
     };
     // The -wal is there while the file is open in write-ahead mode.
@@ -188,5 +199,6 @@ TEST_F(NewCompanyMainWindow, APrintoutIsNeverWrittenOverTheCompanyFileInUseNorIt
     makeNewCompany(folder.path());
     if (HasFatalFailure()) return;
     ASSERT_TRUE(QFileInfo::exists(db().location() + QStringLiteral("-wal")));
+    ASSERT_TRUE(holdsLock(db().location()));
     refusesEach(db().location());
 }
