@@ -39,6 +39,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QMdiArea>
@@ -101,6 +102,7 @@ public:
 
     QStringList listed;    // the dialogs that listed files, "class: title"
     QStringList failures;  // what went wrong, one line each
+    int shown = 0;         // the dialogs shown that list files (each must be listed)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -115,6 +117,7 @@ protected:
             });
             return false;
         }
+        ++shown;
         auto* loaded = new QSet<QFileSystemModel*>;
         for (auto* model : models)
             connect(model, &QFileSystemModel::directoryLoaded, dialog, [model, loaded](const QString& path) {
@@ -217,6 +220,7 @@ public:
             // "Membuat Data Baru" made another company the one in use: the
             // books are taken up again, as "Lokasi Database" would.
             if (sharedDatabase().location() != m_company) switchSharedDatabase(Database::open(m_company));
+            carryOnAfterProgramEnd();
             if (failures.isEmpty() && !(holdsLock(m_company) && holdsLock(m_company + QStringLiteral("-shm"))))
                 failures << QStringLiteral("the locks were gone after ") + pressed;
             for (const QPointer<QWidget>& opened : openWindows(m_main)) {
@@ -228,6 +232,18 @@ public:
     }
 
 private:
+    // A button that ends the program ("Lokasi Database"'s "Simpan") ends
+    // every event loop from then on, each dialog's included, so that no
+    // later dialog would list anything: the sweep goes on as after a new
+    // start (the application's own loop, run once, clears the end).
+    static void carryOnAfterProgramEnd() {
+        QEventLoop probe;
+        QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+        if (probe.exec() == 1) return;
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
     static QString kindOf(QWidget* window) {
         return QString::fromLatin1(window->metaObject()->className()) + QLatin1Char('/') + window->objectName();
     }
@@ -277,6 +293,10 @@ TEST(CompanyFileLocksChild, Program) {
             buttons.sweep(screen, open, 0);
             if (screen) closeWindow(screen, messages);
         }
+        if (dialogs.listed.size() != dialogs.shown)
+            dialogs.failures << QStringLiteral("%1 dialogs listing files were shown, %2 of them listed their folder")
+                                    .arg(dialogs.shown)
+                                    .arg(dialogs.listed.size());
         for (const QString& listed : dialogs.listed) std::printf("LISTED %s\n", listed.toUtf8().constData());
         for (const QString& failure : dialogs.failures + buttons.failures)
             std::printf("FAILURE %s\n", failure.toUtf8().constData());
