@@ -6,6 +6,7 @@
 #include "core/save_lock.h"
 #include "core/user_checks.h"
 #include "platform/file_paths.h"
+#include "platform/open_database_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,7 +197,7 @@ QString backupFilter(Engine engine) {
 }
 
 bool isDatabaseInUse(Database& db, const QString& target) {
-    return db.engine() == Engine::Sqlite && sameFile(target, db.location());
+    return (db.engine() == Engine::Sqlite && sameFile(target, db.location())) || isOpenDatabaseFile(target);
 }
 
 QString databaseInUseText() {

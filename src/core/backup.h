@@ -67,7 +67,8 @@ struct PgDumpCall {
 PgDumpCall pgDumpCall(const QString& location, const QString& outputFile,
                       const QProcessEnvironment& base = QProcessEnvironment::systemEnvironment());
 
-// Whether `target` names the database file `db` works on (never a backup's target).
+// Whether `target` names the database file `db` works on, or any database file
+// open now or one of its journals (never a backup's target).
 bool isDatabaseInUse(Database& db, const QString& target);
 QString databaseInUseText();
 

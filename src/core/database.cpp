@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -253,17 +254,6 @@ QString shownLocation(const QString& location) {
     return shown;
 }
 
-namespace {
-// The connections that hold their file from the save question (the SQLite ones
-// that opened).
-// (connections open and close on several threads).
-std::mutex g_heldMutex;
-QHash<const Database*, QString>& connectionsHoldingFiles() {
-    static QHash<const Database*, QString> held;
-    return held;
-}
-}  // namespace
-
 Database::Database(Engine engine, QString location, QString connectionName)
     : m_location(std::move(location)), m_engine(engine) {
     nameConnection(std::move(connectionName));
@@ -404,11 +394,7 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
         h.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         if (!h.open()) db->fail(QStringLiteral("Database tidak dapat dibuka: ") + location, h.lastError());
         // No save question may give this file back while it is open.
-        const QString held = holdOpenDatabaseFile(location);
-        {
-            const std::lock_guard lock(g_heldMutex);
-            connectionsHoldingFiles().insert(db.get(), held);
-        }
+        db->m_heldFile = holdOpenDatabaseFile(location);
         // Reading the schema proves the file is a database and not damaged.
         // Nothing here writes to the file.
         try {
@@ -440,12 +426,7 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
 }
 
 Database::~Database() {
-    QString held;
-    {
-        const std::lock_guard lock(g_heldMutex);
-        held = connectionsHoldingFiles().take(this);
-    }
-    if (!held.isEmpty()) releaseOpenDatabaseFile(held);
+    if (!m_heldFile.isEmpty()) releaseOpenDatabaseFile(m_heldFile);
     m_statements.clear();
     finalizeDirect();
     {
@@ -466,8 +447,12 @@ void Database::takeOver(std::unique_ptr<Database> other) {
     std::swap(m_connectionId, other->m_connectionId);
     std::swap(m_location, other->m_location);
     std::swap(m_engine, other->m_engine);
+    // The save question protects the file this object now works on.
+    std::swap(m_heldFile, other->m_heldFile);
     std::swap(m_rollbackOnly, other->m_rollbackOnly);
     std::swap(m_wal, other->m_wal);
+    std::swap(m_walLimit, other->m_walLimit);
+    std::swap(m_lastCheckpointMs, other->m_lastCheckpointMs);
     std::swap(m_lost, other->m_lost);
     std::swap(m_savepoints, other->m_savepoints);
     std::swap(m_statements, other->m_statements);
@@ -868,6 +853,10 @@ QStringList splitSqlScript(const QString& script) {
     return out;
 }
 
+QString databaseFolder(const Database& db) {
+    return db.engine() == Engine::Sqlite ? QFileInfo(db.location()).absolutePath() : QDir::homePath();
+}
+
 Database& sharedDatabase() {
     if (!g_shared) throw StorageError(QStringLiteral("Database belum dibuka."), {});
     return *g_shared;
@@ -875,13 +864,27 @@ Database& sharedDatabase() {
 
 bool hasSharedDatabase() { return g_shared != nullptr; }
 
-void setSharedDatabase(std::unique_ptr<Database> db) { g_shared = std::move(db); }
+namespace {
+// A program that ends without clearing the shared database closes it at its
+// end all the same, before Qt's SQL layer (made by the first connection's
+// opening, so ended after this) is gone: closing a connection needs it.
+void closeSharedDatabase() { g_shared.reset(); }
+void closeSharedDatabaseAtEnd() {
+    static const bool registered = std::atexit(closeSharedDatabase) == 0;
+    (void)registered;
+}
+}  // namespace
+
+void setSharedDatabase(std::unique_ptr<Database> db) {
+    if (db) closeSharedDatabaseAtEnd();
+    g_shared = std::move(db);
+}
 
 void switchSharedDatabase(std::unique_ptr<Database> db) {
     if (g_shared)
         g_shared->takeOver(std::move(db));
     else
-        g_shared = std::move(db);
+        setSharedDatabase(std::move(db));
 }
 
 }  // namespace bx

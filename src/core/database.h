@@ -269,6 +269,9 @@ private:
     QString m_connectionId;
     QString m_location;
     Engine m_engine;
+    // The name this connection's file is held by from the save question
+    // (platform/open_database_files.h); empty when it holds none.
+    QString m_heldFile;
     int m_depth = 0;
     quint64 m_statementsRun = 0;
     bool m_rollbackOnly = false;
@@ -294,6 +297,10 @@ private:
 // its password (user:password@, or a password= item) masked, a file path as
 // it is. Every message, label and log line naming a location uses it.
 QString shownLocation(const QString& location);
+
+// The folder the company's files are kept in: the company file's own, the
+// user's home for a server database. Dialogs over the books start there.
+QString databaseFolder(const Database& db);
 
 // Splits a script into statements at ";" outside quotes, dropping "--"
 // comments.

@@ -13,12 +13,14 @@ namespace {
 MessageHandler* g_handler = nullptr;
 
 // Once per connection that has the file open (connections open and close on
-// several threads).
+// several threads). Never destroyed: a database object that outlives the
+// program's end (a shared one nobody cleared) still releases its file here.
 std::mutex g_filesMutex;
 QStringList& openDatabaseFiles() {
-    static QStringList files;
-    return files;
+    static auto* files = new QStringList;
+    return *files;
 }
+}  // namespace
 
 bool isOpenDatabaseFile(const QString& path) {
     const std::lock_guard lock(g_filesMutex);
@@ -27,7 +29,15 @@ bool isOpenDatabaseFile(const QString& path) {
             if (sameFile(path, file + QLatin1String(suffix))) return true;
     return false;
 }
-}  // namespace
+
+bool maySaveTo(const QString& path, const QString& title) {
+    if (!isOpenDatabaseFile(path)) return true;
+    showMessage(QStringLiteral("File %1 adalah file database yang sedang dibuka, tidak boleh ditimpa. "
+                               "Pilih nama file lain !")
+                    .arg(QDir::toNativeSeparators(path)),
+                title, MessageIcon::Warning);
+    return false;
+}
 
 void setMessageHandler(MessageHandler* handler) { g_handler = handler; }
 MessageHandler* messageHandler() { return g_handler; }
@@ -45,11 +55,7 @@ QString askSaveFile(const QString& title, const QString& suggestedName, const QS
     if (!g_handler) return {};
     for (;;) {
         const QString path = g_handler->askSaveFile({title, suggestedName, filter, folder});
-        if (path.isEmpty() || !isOpenDatabaseFile(path)) return path;
-        showMessage(QStringLiteral("File %1 adalah file database yang sedang dibuka, tidak boleh ditimpa. "
-                                   "Pilih nama file lain !")
-                        .arg(QDir::toNativeSeparators(path)),
-                    title, MessageIcon::Warning);
+        if (path.isEmpty() || maySaveTo(path, title)) return path;
     }
 }
 

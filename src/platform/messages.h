@@ -58,8 +58,15 @@ inline bool askDestructive(const QString& text, const QString& title, MessageIco
     return ask(text, title, AskButtons::YesNoDefaultNo, icon) == Answer::Yes;
 }
 // Asks where to save a file; empty when cancelled (or without a handler).
+// A database file open now, or one of its journals, is refused with the
+// reason and the question asked again.
 QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter,
                     const QString& folder = {});
+// Whether the program may write `path`, chosen by the user another way (the
+// print dialog's output file): a database file open now, or one of its
+// journals, is refused with the reason shown under `title`. The rule of
+// askSaveFile.
+bool maySaveTo(const QString& path, const QString& title);
 
 // Test seam: records messages; questions take the next scripted answer
 // (or `fallback` when the script is empty), file questions the next scripted

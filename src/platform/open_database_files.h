@@ -9,5 +9,8 @@ namespace bx {
 
 QString holdOpenDatabaseFile(const QString& path);
 void releaseOpenDatabaseFile(const QString& held);
+// Whether `path` names a database file open now or one of its journals
+// (-wal, -shm, -journal).
+bool isOpenDatabaseFile(const QString& path);
 
 }  // namespace bx

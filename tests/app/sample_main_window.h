@@ -25,6 +25,21 @@
 
 namespace bx::test {
 
+// Every subsystem's screens registered on `db`, as main() registers them.
+inline void registerEveryScreen(Database& db) {
+    registerCoreScreens(db);
+    registerLedgerScreens(db);
+    registerMasterdataScreens(db);
+    registerCashbankScreens(db);
+    registerSalesScreens(db);
+    registerPurchasesScreens(db);
+    registerReceivablesScreens(db);
+    registerProductionScreens(db);
+    registerInventoryScreens(db);
+    registerImportsScreens(db);
+    registerReportScreens(db);
+}
+
 class SampleMainWindowTest : public DbTest {
 protected:
     // `onSample`: started on the sample because Lokasi.txt named no usable database.
@@ -41,17 +56,7 @@ protected:
             EXPECT_EQ(attempt.outcome, LoginOutcome::Ok);
         }
         startSession(db(), attempt, QStringLiteral("Admin"));
-        registerCoreScreens(db());
-        registerLedgerScreens(db());
-        registerMasterdataScreens(db());
-        registerCashbankScreens(db());
-        registerSalesScreens(db());
-        registerPurchasesScreens(db());
-        registerReceivablesScreens(db());
-        registerProductionScreens(db());
-        registerInventoryScreens(db());
-        registerImportsScreens(db());
-        registerReportScreens(db());
+        registerEveryScreen(db());
         main = new MDIForm1(db(), QStringLiteral("Admin"), onSample);
         main->applyLogin(loginState());
         main->resize(size);

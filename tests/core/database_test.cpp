@@ -3,9 +3,13 @@
 #include "platform/errors.h"
 #include "support/test_db.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlRecord>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
 
 using namespace bx;
@@ -267,4 +271,56 @@ TEST(OpenDatabaseFiles, TheSaveQuestionRefusesThemAndAsksAgain) {
     db.reset();
     messages.answerSaveFileNext(file);
     EXPECT_EQ(askSaveFile(QStringLiteral("Simpan PDF"), {}, QStringLiteral("PDF (*.pdf)")), file);
+}
+
+// "Membuat Data Baru" and "Ubah Lokasi Database" make the shared database the
+// connection to another file: the save question protects that file from then
+// on, and no longer the one closed.
+TEST(OpenDatabaseFiles, AfterATakeOverTheSaveQuestionProtectsTheNewFile) {
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("lama.db"));
+    const QString now = dir.filePath(QStringLiteral("baru.db"));
+    auto shared = Database::open(old, true);
+    shared->takeOver(Database::open(now, true));
+    ASSERT_EQ(shared->location(), now);
+    MessageRecorder messages;
+    for (const QString& path : {now, now + QStringLiteral("-wal"), now + QStringLiteral("-shm"), old})
+        messages.answerSaveFileNext(path);
+    EXPECT_EQ(askSaveFile(QStringLiteral("Simpan PDF"), {}, QStringLiteral("PDF (*.pdf)")), old);
+    EXPECT_EQ(messages.messages().size(), 3u);
+}
+
+namespace {
+const char* const kEndVar = "BX_SHARED_DATABASE_END";
+const char* const kFileVar = "BX_SHARED_DATABASE_FILE";
+}  // namespace
+
+// The program's side of the test below: it ends with the shared database
+// still set, by leaving main or by exit().
+TEST(SharedDatabaseAtEndChild, Program) {
+    const QString how = qEnvironmentVariable(kEndVar);
+    if (how.isEmpty()) GTEST_SKIP() << "run by SharedDatabaseAtEnd";
+    setSharedDatabase(Database::open(qEnvironmentVariable(kFileVar), true));
+    sharedDatabase().exec(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+    if (how == QLatin1String("exit")) std::exit(0);
+}
+
+// A program that ends without clearing the shared database ends cleanly:
+// everything the database object uses when it closes outlives it.
+TEST(SharedDatabaseAtEnd, AProgramEndingWithTheSharedDatabaseSetExitsCleanly) {
+    if (!qEnvironmentVariableIsEmpty(kEndVar)) GTEST_SKIP() << "a child run";
+    QTemporaryDir dir;
+    for (const char* how : {"return", "exit"}) {
+        SCOPED_TRACE(how);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kEndVar), QString::fromLatin1(how));
+        env.insert(QString::fromLatin1(kFileVar), dir.filePath(QLatin1String(how) + QStringLiteral(".db")));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SharedDatabaseAtEndChild.Program")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << child.readAllStandardError().toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    }
 }

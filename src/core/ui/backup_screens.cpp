@@ -125,7 +125,7 @@ Optimasi2::Optimasi2(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     });
 
     // The copy goes beside the database in use unless the user picks another folder.
-    m_folder->setText(db.engine() == Engine::Sqlite ? QFileInfo(db.location()).absolutePath() : QDir::homePath());
+    m_folder->setText(databaseFolder(db));
     m_name->selectAll();
     installEnterAsTab(this);
     setCaller(Caller::Compress);
@@ -150,7 +150,7 @@ void Optimasi2::setCaller(Caller caller, std::function<void()> onCopied) {
 void Optimasi2::chooseFolder() {
     const QString chosen =
         askSaveFile(QStringLiteral("Lokasi Penyimpanan"), backupFileName(m_name->text().trimmed(), m_db.engine()),
-                    backupFilter(m_db.engine()));
+                    backupFilter(m_db.engine()), m_folder->text().trimmed());
     if (chosen.isEmpty()) return;
     const QFileInfo info(chosen);
     m_folder->setText(info.absolutePath());

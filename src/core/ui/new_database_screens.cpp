@@ -105,10 +105,8 @@ DatabaseBaru::DatabaseBaru(Database& db, QString programDir, std::function<void(
     auto* placeLayout = new QVBoxLayout(place);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(new QLabel(QStringLiteral("Folder"), place));
-    // The folder of the database in use to start with (the user's own for a server database).
-    const QString startFolder =
-        db.engine() == Engine::Sqlite ? QFileInfo(db.location()).absolutePath() : QDir::homePath();
-    m_folder = new QLineEdit(QDir::toNativeSeparators(startFolder), place);
+    // The folder of the database in use to start with.
+    m_folder = new QLineEdit(QDir::toNativeSeparators(databaseFolder(db)), place);
     m_folder->setObjectName(QStringLiteral("Dir1"));
     folderRow->addWidget(m_folder, 1);
     auto* browse = button(place, "cmdfolder", QStringLiteral("..."));

@@ -176,10 +176,10 @@ bool Konsolidasi::prepared() const { return m_preparedMonth > 0; }
 
 void Konsolidasi::chooseTarget() {
     const QString now = m_target->text().trimmed();
-    const QString chosen =
-        chooseExistingFile(this, QStringLiteral("Pilih Database Tujuan"),
-                           now.isEmpty() || Database::isPostgresUri(now) ? QString() : QFileInfo(now).absolutePath(),
-                           QStringLiteral("Database (*.db)"));
+    const QString chosen = chooseExistingFile(
+        this, QStringLiteral("Pilih Database Tujuan"),
+        now.isEmpty() || Database::isPostgresUri(now) ? databaseFolder(m_db) : QFileInfo(now).absolutePath(),
+        QStringLiteral("Database (*.db)"));
     if (!chosen.isEmpty()) m_target->setText(QDir::toNativeSeparators(chosen));
 }
 

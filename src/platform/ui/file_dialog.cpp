@@ -1,10 +1,16 @@
 #include "platform/ui/file_dialog.h"
 
+#include <QChildEvent>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QPointer>
+
+#include <vector>
 
 namespace bx {
 namespace {
@@ -27,21 +33,99 @@ public:
 };
 
 KindOnlyIcons& kindOnlyIcons() {
-    static KindOnlyIcons icons;  // lives for the whole run, as the dialogs may
-    return icons;
+    // Never destroyed: a model may ask for an icon until the very end of the run.
+    static auto* icons = new KindOnlyIcons;
+    return *icons;
 }
 
-// Before a file dialog is first shown (its list has asked for no icon yet).
-class FileDialogGuard : public QObject {
+// Gives the icons that never open a listed file to `object` when it lists
+// files: a file-system model, or a completer over one.
+void keepModelFilesClosed(QObject* object) {
+    auto* model = qobject_cast<QFileSystemModel*>(object);
+    if (!model)
+        if (auto* completer = qobject_cast<QCompleter*>(object))
+            model = qobject_cast<QFileSystemModel*>(completer->model());
+    if (model && model->iconProvider() != &kindOnlyIcons()) model->setIconProvider(&kindOnlyIcons());
+}
+
+bool isAncestorOrSelf(const QObject* ancestor, const QObject* object) {
+    for (; object; object = object->parent())
+        if (object == ancestor) return true;
+    return false;
+}
+
+// Every file-system model of the run, the ones Qt makes inside its own
+// dialogs included (the print dialog's output file box completes over a model
+// of its own), gets the icons that never open a listed file before it lists
+// anything. An object is seen when it gets its parent, which is while it is
+// still being made: it is looked at once made, at the first of these: an
+// object added to a parent outside it (so its constructor has returned),
+// a widget polished outside it, the next turn of the event loop. A model
+// lists a folder in the event loop; Qt's file dialog may look up a file it
+// names while being made, but only after it has made more widgets around its
+// model.
+class FileListingGuard : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Polish)
-            if (auto* dialog = qobject_cast<QFileDialog*>(watched)) keepListedFilesClosed(*dialog);
+        switch (event->type()) {
+            case QEvent::ChildAdded:
+                settle(watched);
+                note(static_cast<QChildEvent*>(event)->child());
+                break;
+            case QEvent::Polish:
+                settle(watched);
+                if (auto* dialog = qobject_cast<QFileDialog*>(watched)) keepListedFilesClosed(*dialog);
+                break;
+            default: break;
+        }
         return false;
     }
+
+    bool event(QEvent* event) override {
+        if (event->type() != settleEvent()) return QObject::event(event);
+        m_posted = false;
+        settle(nullptr);
+        return true;
+    }
+
+private:
+    static QEvent::Type settleEvent() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    void note(QObject* object) {
+        if (!object || object == this) return;
+        m_pending.emplace_back(object);
+        if (m_posted) return;
+        m_posted = true;
+        QCoreApplication::postEvent(this, new QEvent(settleEvent()));
+    }
+
+    // The objects made by now, all of them without `inside`; those that may
+    // still be making `inside` (its parents) stay for later.
+    void settle(const QObject* inside) {
+        if (m_pending.empty()) return;
+        std::vector<QPointer<QObject>> later;
+        std::vector<QPointer<QObject>> pending;
+        pending.swap(m_pending);
+        for (const QPointer<QObject>& object : pending) {
+            if (!object) continue;
+            if (inside && isAncestorOrSelf(object, inside))
+                later.push_back(object);
+            else
+                keepModelFilesClosed(object);
+        }
+        // Objects noted meanwhile (a model made more) stay noted too.
+        later.insert(later.end(), m_pending.begin(), m_pending.end());
+        m_pending.swap(later);
+    }
+
+    std::vector<QPointer<QObject>> m_pending;
+    bool m_posted = false;
 };
 
 }  // namespace
@@ -55,7 +139,7 @@ void installFileDialogGuard() {
     if (!app) return;
     static const QString kName = QStringLiteral("bxFileDialogGuard");
     if (app->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;
-    auto* guard = new FileDialogGuard(app);
+    auto* guard = new FileListingGuard(app);
     guard->setObjectName(kName);
     app->installEventFilter(guard);
 }

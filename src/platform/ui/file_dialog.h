@@ -1,17 +1,19 @@
 #pragma once
 // The program's file dialogs: Qt's own (the desktop's would not speak
-// Indonesian), and never reading a file they list.
+// Indonesian), and never reading a file they list; nor does any other
+// file-system model of the run.
 //
-// Qt's file dialog asks its icon provider for each listed file's icon and
-// type, and the provider finds them by opening the file and reading its
-// first bytes. Closing a file drops every POSIX lock this process holds on
-// it, also those SQLite holds through its own descriptor: a dialog that
-// lists the company file's folder (its -wal and -shm included) would leave
-// the open database without its locks, and the next program that opens and
-// closes the file would take itself for the last user and delete the -wal
-// the program goes on writing into (confirmed saves lost). The dialogs here
-// show icons by kind (folder, file) only, read from the file system's
-// entries, never from a file's content.
+// Qt's file-system model asks its icon provider for each listed file's icon
+// and type, and Qt's default provider finds them by opening the file and
+// reading its first bytes (the type from the content when the name does not
+// tell it). Closing a file drops every POSIX lock this process holds on it,
+// also those SQLite holds through its own descriptor: a dialog or a completer
+// that lists the company file's folder (its -wal and -shm included) would
+// leave the open database without its locks, and the next program that opens
+// and closes the file would take itself for the last user and delete the
+// -wal the program goes on writing into (confirmed saves lost). The icons
+// here are by kind (folder, file, the name's suffix) only, read from the file
+// system's entries, never from a file's content.
 #include <QString>
 #include <memory>
 
@@ -24,9 +26,11 @@ namespace bx {
 // below has them; installFileDialogGuard() gives them to Qt's own dialogs too.
 void keepListedFilesClosed(QFileDialog& dialog);
 
-// Call once after the QApplication is made: every file dialog of the run,
-// also one Qt makes itself (the print dialog's "print to file" chooser),
-// gets the icons that never open a listed file before it is first shown.
+// Call once after the QApplication is made: every file-system model of the
+// run, also one Qt makes inside its own dialogs (the print dialog's output
+// file box and its "print to file" chooser), gets the icons that never open a
+// listed file before it lists anything; a model nothing owns and no
+// completer uses is not seen (the program makes none).
 void installFileDialogGuard();
 
 // A file dialog of the program over `folder`, showing the files `filter` names.

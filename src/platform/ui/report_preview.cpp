@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -53,6 +55,34 @@ void returnFocusTo(QWidget* opener) {
         }
     opener->setFocus(Qt::OtherFocusReason);
 }
+
+// Qt's print dialog, which never lets Qt touch an output file that is a
+// database file open now: Qt checks the file it is to print to as the dialog
+// is accepted by opening it (to see whether it may write there), and closing
+// it drops every lock SQLite holds on the file. Before that the name is held
+// to the save question's rule, refused with the reason and the dialog left
+// open.
+class PrintDialog : public QPrintDialog {
+public:
+    PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        for (auto* buttons : findChildren<QDialogButtonBox*>())
+            if (disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+                connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+                    if (mayPrintToFile()) QMetaObject::invokeMethod(this, "_q_checkFields");
+                });
+    }
+    void accept() override {
+        if (mayPrintToFile()) QPrintDialog::accept();
+    }
+
+private:
+    bool mayPrintToFile() {
+        // The output file box of Qt's dialog, enabled when printing to a file.
+        auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+        return !file || !file->isEnabled() || file->text().trimmed().isEmpty() ||
+               maySaveTo(file->text().trimmed(), QStringLiteral("Cetak"));
+    }
+};
 
 }  // namespace
 
@@ -355,8 +385,13 @@ void ReportPreview::printReport() {
     QPrinter printer(QPrinter::HighResolution);
     // Named before the dialog, which offers "<name>.pdf" when printing to a file.
     printer.setDocName(documentTitle());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    for (;;) {
+        PrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        // Printed to a file the clerk named: never over the open books (the
+        // rule of every save question), asked again instead.
+        if (printer.outputFileName().isEmpty() || maySaveTo(printer.outputFileName(), QStringLiteral("Cetak"))) break;
+    }
     printOn(printer);
 }
 

@@ -95,10 +95,10 @@ void Pilihdata::chosen() {
 
 void Pilihdata::onPilihFile() {
     const QString now = m_textdata->text().trimmed();
-    const QString chosen =
-        chooseExistingFile(this, QStringLiteral("Pilih file database"),
-                           now.isEmpty() || Database::isPostgresUri(now) ? QString() : QFileInfo(now).absolutePath(),
-                           QStringLiteral("Database Brantolex (*.db)"));
+    const QString chosen = chooseExistingFile(
+        this, QStringLiteral("Pilih file database"),
+        now.isEmpty() || Database::isPostgresUri(now) ? databaseFolder(m_db) : QFileInfo(now).absolutePath(),
+        QStringLiteral("Database Brantolex (*.db)"));
     if (!chosen.isEmpty()) m_textdata->setText(QDir::toNativeSeparators(chosen));
 }
 
