@@ -34,35 +34,8 @@ protected:
         closeAll();
         closeMainWindow();
     }
-    void closeAll() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != main && w->isVisible() && !w->inherits("QMenu")) {
-                messages.answerNext(Answer::Yes);
-                w->close();
-            }
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
-            messages.answerNext(Answer::Yes);
-            w->close();
-        }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        messages.clear();
-    }
-    // Windows a screen opened meanwhile (a picker, a preview) are closed and
-    // the screen is the active one again.
-    void closeOthers(QWidget* screen) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != main && w->isVisible() && !w->isAncestorOf(screen) && !w->inherits("QMenu")) w->close();
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
-            if (w->widget() != screen) {
-                messages.answerNext(Answer::Yes);
-                w->close();
-            }
-        QApplication::processEvents();
-        QApplication::setActiveWindow(screen->window());
-        if (auto* own = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) main->mdiArea()->setActiveSubWindow(own);
-    }
+    void closeAll() { closeEveryWindow(messages); }
+    void closeOthers(QWidget* screen) { closeOtherWindows(screen, messages); }
     // The combo box that chooses a screen's view (its frames), if it has one.
     static QComboBox* viewChooser(QWidget* screen) {
         for (QComboBox* c : screen->findChildren<QComboBox*>())

@@ -48,19 +48,6 @@ protected:
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    static void registerEveryScreen(Database& db) {
-        registerCoreScreens(db);
-        registerLedgerScreens(db);
-        registerMasterdataScreens(db);
-        registerCashbankScreens(db);
-        registerSalesScreens(db);
-        registerPurchasesScreens(db);
-        registerReceivablesScreens(db);
-        registerProductionScreens(db);
-        registerInventoryScreens(db);
-        registerImportsScreens(db);
-        registerReportScreens(db);
-    }
 
     QTemporaryDir program;
 };

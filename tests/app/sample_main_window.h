@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSize>
 
 namespace bx::test {
@@ -74,6 +75,39 @@ protected:
         holder->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), holder) << "the main window does not hold the keys";
+    }
+
+    // Every window but the main window closed, each question on the way
+    // answered "Ya" through `recorder` (the test's own), and the recorder cleared.
+    void closeEveryWindow(MessageRecorder& recorder) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main && w->isVisible() && !w->inherits("QMenu")) {
+                recorder.answerNext(Answer::Yes);
+                w->close();
+            }
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
+            recorder.answerNext(Answer::Yes);
+            w->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        recorder.clear();
+    }
+
+    // Windows `screen` opened meanwhile (a picker, a preview) closed, and
+    // the screen the active one again.
+    void closeOtherWindows(QWidget* screen, MessageRecorder& recorder) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main && w->isVisible() && !w->isAncestorOf(screen) && !w->inherits("QMenu")) w->close();
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+            if (w->widget() != screen) {
+                recorder.answerNext(Answer::Yes);
+                w->close();
+            }
+        QApplication::processEvents();
+        QApplication::setActiveWindow(screen->window());
+        if (auto* own = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) main->mdiArea()->setActiveSubWindow(own);
     }
 
     void closeMainWindow() {

@@ -81,34 +81,8 @@ protected:
             closeAll();
         }
     }
-    void closeAll() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != main && w->isVisible() && !w->inherits("QMenu")) {
-                messages.answerNext(Answer::Yes);
-                w->close();
-            }
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
-            messages.answerNext(Answer::Yes);
-            w->close();
-        }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        messages.clear();
-    }
-    // Windows a screen opened meanwhile (a picker, a preview) are closed.
-    void closeOthers(QWidget* screen) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != main && w->isVisible() && !w->isAncestorOf(screen) && !w->inherits("QMenu")) w->close();
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
-            if (w->widget() != screen) {
-                messages.answerNext(Answer::Yes);
-                w->close();
-            }
-        QApplication::processEvents();
-        if (QMdiSubWindow* own = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
-            main->mdiArea()->setActiveSubWindow(own);
-    }
+    void closeAll() { closeEveryWindow(messages); }
+    void closeOthers(QWidget* screen) { closeOtherWindows(screen, messages); }
     // The boxes of `screen` one can type into now.
     static std::vector<QLineEdit*> typableBoxes(QWidget* screen) {
         std::vector<QLineEdit*> out;
