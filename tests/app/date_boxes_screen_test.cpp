@@ -36,12 +36,6 @@ protected:
     }
     void closeAll() { closeEveryWindow(messages); }
     void closeOthers(QWidget* screen) { closeOtherWindows(screen, messages); }
-    // The combo box that chooses a screen's view (its frames), if it has one.
-    static QComboBox* viewChooser(QWidget* screen) {
-        for (QComboBox* c : screen->findChildren<QComboBox*>())
-            if (c->property("bxNotTypedData").toBool() && c->isVisibleTo(screen)) return c;
-        return nullptr;
-    }
     // Where Tab from `from` goes by the screen's tab chain, as Qt walks it:
     // the next widget after it that takes focus by Tab (by its focus proxy
     // when it has one, a compound widget's inner parts passed over), shown
@@ -151,16 +145,11 @@ TEST_F(DateBoxSweep, EveryDateBoxIsOneTabStopAndRefusesADateThatDoesNotExist) {
             QApplication::processEvents();
             if (!screen) break;
             closeOthers(screen);
-            QComboBox* views = viewChooser(screen);
-            if (view > 0 && (!views || view >= views->count())) {
+            if (!showView(screen, view, messages)) {
                 closeAll();
                 break;
             }
-            if (views && view > 0) {
-                views->setFocus();
-                for (int i = 0; i < view; ++i) QTest::keyClick(views, Qt::Key_Down);
-                closeOthers(screen);
-            }
+            QComboBox* views = viewChooser(screen);
             const QString at = views ? QStringLiteral("%1 (%2)").arg(name, views->currentText()) : name;
             sweepShown(at, screen);
             // Boxes an option or a choice of the screen shows or enables: each

@@ -20,9 +20,11 @@
 #include "support/test_db.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSize>
+#include <QTest>
 
 namespace bx::test {
 
@@ -108,6 +110,26 @@ protected:
         QApplication::processEvents();
         QApplication::setActiveWindow(screen->window());
         if (auto* own = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) main->mdiArea()->setActiveSubWindow(own);
+    }
+
+    // The combo box that chooses a screen's view (its frames), if it has one.
+    static QComboBox* viewChooser(QWidget* screen) {
+        for (QComboBox* c : screen->findChildren<QComboBox*>())
+            if (c->property("bxNotTypedData").toBool() && c->isVisibleTo(screen)) return c;
+        return nullptr;
+    }
+
+    // `screen` at its view `view` (the first one is 0), chosen by keys as a
+    // clerk does; false when the screen has no such view.
+    bool showView(QWidget* screen, int view, MessageRecorder& recorder) {
+        QComboBox* views = viewChooser(screen);
+        if (view > 0 && (!views || view >= views->count())) return false;
+        if (views && view > 0) {
+            views->setFocus();
+            for (int i = 0; i < view; ++i) QTest::keyClick(views, Qt::Key_Down);
+            closeOtherWindows(screen, recorder);
+        }
+        return true;
     }
 
     void closeMainWindow() {

@@ -585,20 +585,11 @@ TEST_F(TypedData, ANewDocumentAsksForAHeaderTypedAndClosesWithoutAsking) {
             QPointer<QWidget> screen = openScreen(name);
             QApplication::processEvents();
             if (!screen) break;
-            auto* views = [&]() -> QComboBox* {
-                for (QComboBox* c : screen->findChildren<QComboBox*>())
-                    if (c->property("bxNotTypedData").toBool() && c->isVisibleTo(screen)) return c;
-                return nullptr;
-            }();
-            if (view > 0 && (!views || view >= views->count())) {
+            if (!showView(screen, view, messages)) {
                 closeAll();
                 break;
             }
-            if (views && view > 0) {
-                views->setFocus();
-                for (int i = 0; i < view; ++i) QTest::keyClick(views, Qt::Key_Down);
-                closeOthers(screen);
-            }
+            QComboBox* views = viewChooser(screen);
             const QString at = views ? QStringLiteral("%1 (%2)").arg(name, views->currentText()) : name;
             if (newButton(screen)) {
                 ++fresh;

@@ -68,6 +68,24 @@ void addListedSalesman(Database& db) {
                        "WHERE NOT EXISTS (SELECT 1 FROM salesman WHERE kodes = 'S01')"));
 }
 
+// The main window's area the screens open in, active as on a desktop; the
+// screens still in it are closed at its end.
+struct ScreenArea {
+    QMdiArea area;
+    ScreenArea() {
+        area.resize(1200, 900);
+        area.show();
+        QApplication::setActiveWindow(&area);
+        setWindowHost([this](QWidget* w) { area.addSubWindow(w)->show(); });
+    }
+    bool active() { return QTest::qWaitForWindowActive(&area); }
+    ~ScreenArea() {
+        setWindowHost(nullptr);
+        for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
+        settle();
+    }
+};
+
 int pendingSteps(Database& db) {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM ceksetup WHERE Status = 'b'")).toInt();
 }
@@ -355,12 +373,9 @@ TEST_F(PartyScreens, SalesmanPickedByKeyboardReturnsToTheCustomerEntry) {
     saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
     saveSalesman(db(), {QStringLiteral("S02"), QStringLiteral("Citra"), {}, {}, {}});
     // Inside the main window's area, with another screen opened before the entry.
-    QMdiArea area;
-    area.resize(1200, 900);
-    area.show();
-    QApplication::setActiveWindow(&area);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
-    setWindowHost([&area](QWidget* w) { area.addSubWindow(w)->show(); });
+    ScreenArea screens;
+    ASSERT_TRUE(screens.active());
+    QMdiArea& area = screens.area;
     QWidget* before = openScreen(QStringLiteral("Dsales"));
     ASSERT_NE(before, nullptr);
     auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
@@ -381,9 +396,6 @@ TEST_F(PartyScreens, SalesmanPickedByKeyboardReturnsToTheCustomerEntry) {
     EXPECT_EQ(partiesChild(entry, "kodes")->text(), QStringLiteral("S02"));
     EXPECT_EQ(partiesChild(entry, "namas")->text(), QStringLiteral("Citra"));
     EXPECT_EQ(QApplication::focusWidget(), asked);
-    setWindowHost(nullptr);
-    for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
-    settle();
 }
 
 // The customer's salesman is one choice of the list: a code typed brings its
@@ -392,12 +404,9 @@ TEST_F(PartyScreens, SalesmanPickedByKeyboardReturnsToTheCustomerEntry) {
 TEST_F(PartyScreens, ASalesmanCodeTypedBringsItsNameAndAnUnknownCodeOpensThePicker) {
     saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
     saveSalesman(db(), {QStringLiteral("S02"), QStringLiteral("Citra"), {}, {}, {}});
-    QMdiArea area;
-    area.resize(1200, 900);
-    area.show();
-    QApplication::setActiveWindow(&area);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
-    setWindowHost([&area](QWidget* w) { area.addSubWindow(w)->show(); });
+    ScreenArea screens;
+    ASSERT_TRUE(screens.active());
+    QMdiArea& area = screens.area;
     auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
     ASSERT_NE(entry, nullptr);
     settle();
@@ -431,9 +440,6 @@ TEST_F(PartyScreens, ASalesmanCodeTypedBringsItsNameAndAnUnknownCodeOpensThePick
     settle();
     EXPECT_EQ(kodes->text(), QStringLiteral("S01"));
     EXPECT_EQ(namas->text(), QStringLiteral("Budi"));
-    setWindowHost(nullptr);
-    for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
-    settle();
 }
 
 TEST_F(PartyScreens, EachSalesmanPickerHandsItsPickToTheCallerThatAskedForIt) {
