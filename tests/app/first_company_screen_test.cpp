@@ -82,6 +82,15 @@ TEST_F(FirstStart, AnEmptyDatabaseLeadsToItsCompanyAndItsFirstUsersLogin) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Ulangi pengisian password !"));
     EXPECT_EQ(rowCount(sharedDatabase(), QStringLiteral("user1")), 0);
     ASSERT_EQ(screen->focusWidget()->objectName(), QStringLiteral("txtulang"));
+    // Escape with a first user typed asks first; "Tidak" keeps the screen and what it holds.
+    const std::size_t asked = messages.questions().size();
+    messages.answerNext(Answer::No);
+    QTest::keyClick(screen->focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.questions().size(), asked + 1);
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("txtnama"))->text(), QStringLiteral("Pemilik"));
+    screen->findChild<QLineEdit*>(QStringLiteral("txtulang"))->setFocus();
     QTest::keyClick(screen->focusWidget(), Qt::Key_A, Qt::ControlModifier);
     typeAndEnter(screen, QStringLiteral("toko2026"));
     QTest::keyClick(screen->focusWidget(), Qt::Key_Return);

@@ -198,8 +198,9 @@ void DatabaseBaru::buildButtons() {
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     connect(saveButton, &QPushButton::clicked, this, [this] { m_here.made ? saveHere() : save(); });
     connect(cancel, &QPushButton::clicked, this, [this] {
-        if (m_here.cancelled) m_here.cancelled();
-        close();
+        // Closing asks first when a first user was typed; kept open, nothing ends.
+        const std::function<void()> cancelled = m_here.cancelled;
+        if (close() && cancelled) cancelled();
     });
     installEnterAsTab(this);
 }

@@ -4,6 +4,7 @@
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
 #include "core/ui/new_database_screens.h"
+#include "platform/ui/close_guard.h"
 
 #include <QApplication>
 
@@ -26,8 +27,10 @@ FrmUser* showLogin(Database& db, bool onSample, const QString& userName) {
 
 QWidget* showStartScreens(Database& db, const ResolvedDatabase& resolved) {
     if (!resolved.noCompanyYet) return showLogin(db, resolved.isSample, {});
-    auto* screen = new DatabaseBaru(db, CompanyHere{[&db](const QString& userName) { showLogin(db, false, userName); },
-                                                    [] { QApplication::exit(0); }});
+    // Closed with a first user typed, it asks as every entry screen does.
+    auto* screen = typedDataGuarded(
+        new DatabaseBaru(db, CompanyHere{[&db](const QString& userName) { showLogin(db, false, userName); },
+                                         [] { QApplication::exit(0); }}));
     screen->show();
     screen->activateWindow();
     return screen;
