@@ -18,6 +18,7 @@
 #include "platform/ui/desktop_launch.h"
 #include "platform/xlsx_export.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/typing.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     bx::installFileDialogGuard();
     bx::installProgramStyle();
     bx::installEnterOnButtons();
+    bx::installFinishTypingFirst();
     bx::QtMessageHandler messages;
     bx::setMessageHandler(&messages);
     bx::installDesktopLauncher();

@@ -3,6 +3,7 @@
 #include "cashbank/bg_step.h"
 #include "core/action_rights.h"
 #include "core/database.h"
+#include "core/document_checks.h"
 #include "core/doc_number.h"
 #include "core/rights.h"
 #include "core/unit_of_work.h"
@@ -95,6 +96,8 @@ QString saveManualBg(Database& db, const ManualBg& bg) {
     };
     if (!terima.isValid()) throw ValidationError(badDate("Tgl. Terima", bg.tglTerima));
     if (!cair.isValid()) throw ValidationError(badDate("Tgl. Cair", bg.tglCair));
+    checkShopDate(QStringLiteral("Tgl. Terima"), terima);
+    checkShopDate(QStringLiteral("Tgl. Cair"), cair);
 
     UnitOfWork work(db);
     const QString nomor = allocateBgNumber(db, bg.keluar ? QStringLiteral("GK") : QStringLiteral("GM"), bg.userId);

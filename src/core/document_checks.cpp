@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/shop_dates.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -76,11 +77,18 @@ void checkSum(double shown, double computed, const QString& what) {
 void checkDocumentDates(const QDate& date, const QDate& due, bool dueNeeded) {
     if (!date.isValid()) throw ValidationError(QStringLiteral("Tanggal transaksi tidak valid !"));
     if (dueNeeded && !due.isValid()) throw ValidationError(QStringLiteral("Tanggal jatuh tempo tidak valid !"));
+    checkShopDate(QStringLiteral("Tanggal transaksi"), date);
+    checkShopDate(QStringLiteral("Tanggal jatuh tempo"), due);
     if (due.isValid() && due < date)
         throw ValidationError(QStringLiteral("Tanggal jatuh tempo tidak boleh sebelum tanggal transaksi !"));
 }
 
+void checkShopDate(const QString& what, const QDate& date) {
+    if (const QString why = shopDateRefusal(what, date); !why.isEmpty()) throw ValidationError(why);
+}
+
 void checkOrderTerms(const QDate& date, const QDate& delivery, int validityDays) {
+    checkShopDate(QStringLiteral("Tanggal kirim"), delivery);
     if (delivery.isValid() && date.isValid() && delivery < date)
         throw ValidationError(QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !"));
     if (validityDays < 0) throw ValidationError(QStringLiteral("Masa berlaku tidak boleh negatif !"));

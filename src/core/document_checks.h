@@ -53,15 +53,22 @@ void checkLineTotal(double quantity, double price, double total, int line);
 // A header total against the sum the save computed from the lines, to the sen.
 void checkSum(double shown, double computed, const QString& what);
 
-// The document date must be a real date; a due date is required (and real)
-// when `dueNeeded`, and never before the document date when given.
+// The document date must be a real date a shop can mean (isShopDate,
+// platform/shop_dates.h: 1900 to 2099); a due date is required (and real) when
+// `dueNeeded`, within the same years and never before the document date when
+// given.
 void checkDocumentDates(const QDate& date, const QDate& due, bool dueNeeded);
+
+// A date given (an invalid one is the caller's to judge) that lies outside
+// the years a shop can mean is refused, naming it by `what` ("Tgl. Cair").
+void checkShopDate(const QString& what, const QDate& date);
 
 // The longest validity ("Masa Berlaku") of a sales or purchase order, in
 // days: the three digits the order box and the printed order hold.
 inline constexpr int kLongestOrderValidity = 999;
 
-// An order's terms: its delivery date (a real one) not before the order date,
+// An order's terms: its delivery date (a real one, within the years a shop
+// can mean) not before the order date,
 // its validity from 0 to kLongestOrderValidity days.
 void checkOrderTerms(const QDate& date, const QDate& delivery, int validityDays);
 

@@ -190,6 +190,7 @@ QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& entry) {
     need(isBlank(r.email), "Email");
     if (!empty.isEmpty())
         throw ValidationError(namingEmptyBoxes(QStringLiteral("Data harus dilengkapi ! "), empty), pesan());
+    checkShopDate(QStringLiteral("Tgl. Reg."), r.tgl_registrasi);
     if (customer(kind) && (isBlank(r.kode_sales) || isBlank(r.nama_sales)))
         throw ValidationError(QStringLiteral("Data Salesman harus diisi / di pilih ! "), pesan());
     const double limit = creditLimit(entry.batasKreditText);
@@ -250,6 +251,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
     const auto limit = bx::typedNumber(entry.batasKreditText.trimmed());
     if (!limit) throw RuleError(kUpdateFailed, pesan());
     checkAmount(*limit, QStringLiteral("Batas Kredit"));
+    checkShopDate(QStringLiteral("Tgl. Reg."), r.tgl_registrasi);
     const QVariantList stored = db.firstRow(
         customer(kind)
             ? QStringLiteral("SELECT perkiraan, batas_kredit, status2, kode_sales, nama_sales FROM pelanggan "

@@ -67,6 +67,9 @@ void checkJob(const Job& job) {
     checkJobText(job.tjawab, kJobPersonMax, QStringLiteral("Penanggung Jawab"));
     checkAmount(job.estbahan, QStringLiteral("Estimasi biaya bahan"));
     checkAmount(job.estbiaya, QStringLiteral("Estimasi biaya lain"));
+    checkShopDate(QStringLiteral("Tanggal mulai"), job.tanggalmulai);
+    checkShopDate(QStringLiteral("Tanggal sampai"), job.tanggalsampai);
+    checkShopDate(QStringLiteral("Tanggal transaksi"), job.tgltrans);
 }
 
 [[noreturn]] void refuseTakenCode() {

@@ -104,5 +104,24 @@ TEST(DocumentChecks, DatesAreRealAndDueDatesNotBeforeTheDocument) {
               QStringLiteral("Tanggal jatuh tempo tidak boleh sebelum tanggal transaksi !"));
 }
 
+// The years a shop can mean, 1900 to 2099, for every date a document holds.
+TEST(DocumentChecks, DatesOutsideTheYearsAShopMeansAreRefused) {
+    const QString years = QStringLiteral(" tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !");
+    const QDate first(1900, 1, 1), last(2099, 12, 31);
+    EXPECT_EQ(refusal([&] { checkDocumentDates(first, last, true); }), QString());
+    EXPECT_EQ(refusal([&] { checkDocumentDates(last, QDate(), false); }), QString());
+    EXPECT_EQ(refusal([&] { checkDocumentDates(QDate(6120, 2, 1), QDate(), false); }),
+              QStringLiteral("Tanggal transaksi 01/02/6120") + years);
+    EXPECT_EQ(refusal([&] { checkDocumentDates(QDate(1899, 12, 31), QDate(), false); }),
+              QStringLiteral("Tanggal transaksi 31/12/1899") + years);
+    EXPECT_EQ(refusal([&] { checkDocumentDates(last, QDate(2100, 1, 1), true); }),
+              QStringLiteral("Tanggal jatuh tempo 01/01/2100") + years);
+    EXPECT_EQ(refusal([&] { checkOrderTerms(last, QDate(9999, 9, 9), 0); }),
+              QStringLiteral("Tanggal kirim 09/09/9999") + years);
+    EXPECT_EQ(refusal([&] { checkShopDate(QStringLiteral("Tgl. Cair"), QDate(2100, 1, 1)); }),
+              QStringLiteral("Tgl. Cair 01/01/2100") + years);
+    EXPECT_EQ(refusal([&] { checkShopDate(QStringLiteral("Tgl. Cair"), QDate()); }), QString());
+}
+
 }  // namespace
 }  // namespace bx

@@ -144,6 +144,14 @@ TEST_F(JournalEntry, AmountsAndDatesTheBooksCannotHoldAreRefusedWithNothingWritt
     };
     ManualJournal april31 = cashSale();
     april31.tanggal = QDate(2024, 4, 31);
+    // A date typed year first and read day first, a row of nines: real
+    // dates no shop means, which every month's report would miss.
+    ManualJournal year6120 = cashSale();
+    year6120.tanggal = QDate(6120, 2, 1);
+    ManualJournal year9999 = cashSale();
+    year9999.tanggal = QDate(9999, 9, 9);
+    ManualJournal year1899 = cashSale();
+    year1899.tanggal = QDate(1899, 12, 31);
     const Case cases[] = {
         {"a debit line beyond the books",
          journal({journalEntryLine(kKas, "1,000,000,000,000.00", "0"),
@@ -167,6 +175,12 @@ TEST_F(JournalEntry, AmountsAndDatesTheBooksCannotHoldAreRefusedWithNothingWritt
                   journalEntryLine(kModal, "0", "0.0050")}),
          QStringLiteral("Kredit pada baris 2 paling banyak dua angka di belakang titik !")},
         {"dated 31/04", april31, QStringLiteral("Tanggal transaksi tidak valid !")},
+        {"dated 01/02/6120", year6120,
+         QStringLiteral("Tanggal transaksi 01/02/6120 tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !")},
+        {"dated 09/09/9999", year9999,
+         QStringLiteral("Tanggal transaksi 09/09/9999 tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !")},
+        {"dated 31/12/1899", year1899,
+         QStringLiteral("Tanggal transaksi 31/12/1899 tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !")},
     };
     const std::vector<QString> before = databaseContents(db());
     for (const Case& c : cases) {

@@ -5,10 +5,15 @@
 #include "platform/messages.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/number_box.h"
+#include "platform/ui/typing.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <vector>
@@ -189,7 +194,7 @@ TEST_F(DateBoxKeys, TabAndShiftTabLeaveTheBoxWithThePartsTyped) {
 }
 
 // A typed date that does not exist is refused where it is typed (when its
-// year is whole, a part cannot be, or the box is left), quoting it; the box keeps the date it
+// year is whole or the box is left), quoting it; the box keeps the date it
 // had and takes typing again at once. A day the month typed next lacks is
 // not moved to the month's last day on the way to a year that has it.
 TEST_F(DateBoxKeys, ADateThatDoesNotExistIsRefusedAsTyped) {
@@ -204,13 +209,16 @@ TEST_F(DateBoxKeys, ADateThatDoesNotExistIsRefusedAsTyped) {
         {"31/04/2026", QDate(2026, 12, 13), false, "Tanggal 31/04/2026 tidak ada !", QDate(2026, 12, 13)},
         {"31042026", QDate(2026, 12, 13), false, "Tanggal 31/04/2026 tidak ada !", QDate(2026, 12, 13)},
         {"29022025", QDate(2026, 12, 13), false, "Tanggal 29/02/2025 tidak ada !", QDate(2026, 12, 13)},
-        // A part Qt would not take is refused at once, not typed on into the next part.
-        {"00", QDate(2026, 12, 13), false, "Tanggal 00/12/2026 tidak ada !", QDate(2026, 12, 13)},
-        {"3113", QDate(2026, 12, 13), false, "Tanggal 31/13/2026 tidak ada !", QDate(2026, 12, 13)},
+        // A part that cannot be is kept as typed and judged with the rest:
+        // the refusal quotes the parts typed, not the ones shown.
+        {"00", QDate(2026, 12, 13), true, "Tanggal 00/12/2026 tidak ada !", QDate(2026, 12, 13)},
+        {"3113", QDate(2026, 12, 13), true, "Tanggal 31/13/2026 tidak ada !", QDate(2026, 12, 13)},
+        {"00/05/2026", QDate(2026, 10, 13), false, "Tanggal 00/05/2026 tidak ada !", QDate(2026, 10, 13)},
         // The day alone, left by Tab: the month shown lacks it.
         {"31", QDate(2026, 4, 15), true, "Tanggal 31/04/2026 tidak ada !", QDate(2026, 4, 15)},
         {"3102", QDate(2026, 12, 13), true, "Tanggal 31/02/2026 tidak ada !", QDate(2026, 12, 13)},
-        {"1/2/26", QDate(2026, 12, 13), true, "Tanggal 01/02/26 tidak ada !", QDate(2026, 12, 13)},
+        {"1/2/26", QDate(2026, 12, 13), true,
+         "Tanggal 01/02/26 : tulis tahun dengan 4 angka, seperti 01/02/2026 !", QDate(2026, 12, 13)},
         // Qt would show 28/02/2025 after "02" and keep the 28th into 2024.
         {"29022024", QDate(2025, 3, 15), false, "", QDate(2024, 2, 29)},
         {"31/12/2026", QDate(2026, 4, 15), false, "", QDate(2026, 12, 31)},
@@ -262,6 +270,203 @@ TEST_F(DateBoxKeys, TypingStartsAgainAtTheDayAfterADateOrAMessage) {
     QTest::keyClicks(box, QStringLiteral("07"));
     QTest::keyClick(box, Qt::Key_Tab);
     EXPECT_EQ(box->date(), QDate(2025, 3, 7));
+}
+
+// Dates a shop can mean, typed into the shared box over 13/12/2026: a date
+// typed year first is read so; a year outside 1900-2099, a year of fewer
+// than four digits and a date that does not exist are refused quoting what
+// was typed, the box keeping its date.
+TEST_F(DateBoxKeys, DatesAShopCanMeanAreTakenAndOthersRefusedQuotingTheText) {
+    MessageRecorder messages;
+    const QDate shown(2026, 12, 13);
+    const struct {
+        const char* typed;
+        bool tab;             // Tab after the keys
+        QDate expected;       // invalid: refused
+        const char* refusal;  // the message of a refusal
+    } cases[] = {
+        {"2026-12-01", false, QDate(2026, 12, 1), ""},
+        {"20261201", false, QDate(2026, 12, 1), ""},
+        {"2026/1/5", true, QDate(2026, 1, 5), ""},
+        {"1999.07.31", false, QDate(1999, 7, 31), ""},
+        {"20122026", false, QDate(2026, 12, 20), ""},  // eight digits read day first when that is a date
+        {"29/02/2028", false, QDate(2028, 2, 29), ""},
+        {"31/12/2099", false, QDate(2099, 12, 31), ""},
+        {"1/1/1900", false, QDate(1900, 1, 1), ""},
+        {"2026-02-30", false, QDate(), "Tanggal \"2026-02-30\" (30/02/2026) tidak ada !"},
+        {"99999999", false, QDate(),
+         "Tanggal \"99999999\" (09/09/9999) tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !"},
+        {"1/1/2100", false, QDate(), "Tanggal 01/01/2100 tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !"},
+        {"31/12/1899", false, QDate(), "Tanggal 31/12/1899 tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !"},
+        {"00/05/2026", false, QDate(), "Tanggal 00/05/2026 tidak ada !"},
+        {"29/02/2027", false, QDate(), "Tanggal 29/02/2027 tidak ada !"},
+        {"5/6/27", true, QDate(), "Tanggal 05/06/27 : tulis tahun dengan 4 angka, seperti 05/06/2026 !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        box->setDate(shown);
+        tabIn();
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        if (c.tab) QTest::keyClick(box, Qt::Key_Tab);
+        const QDate expected = c.expected.isValid() ? c.expected : shown;
+        EXPECT_EQ(box->date(), expected);
+        EXPECT_EQ(box->findChild<QLineEdit*>()->text(), expected.toString(QStringLiteral("dd/MM/yyyy")));
+        if (c.expected.isValid()) {
+            EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+        } else {
+            ASSERT_EQ(int(messages.messages().size()), 1) << messages.lastText().toStdString();
+            EXPECT_EQ(messages.lastText(), QString::fromUtf8(c.refusal));
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+    }
+}
+
+// Whatever starts an action without leaving the box reads the date the box
+// shows, or the action does not run and the box says why: an access key, a
+// click on a button that takes no keys, Enter come up to a dialog's default
+// button. A number box in the same place is judged and applied the same way.
+class ActionsAfterTyping : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installFinishTypingFirst();
+        auto* layout = new QVBoxLayout(&screen);
+        box = new DateBox(QDate(2026, 12, 13), &screen);
+        amount = new QLineEdit(&screen);
+        amount->setObjectName(QStringLiteral("amount"));
+        makeNumberBox(amount);
+        whenApplied(amount, [this] { ++applied; });
+        save = new QPushButton(QStringLiteral("&Simpan"), &screen);
+        tool = new QToolButton(&screen);  // a tool bar's button: takes no keys
+        tool->setFocusPolicy(Qt::NoFocus);
+        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(amount), static_cast<QWidget*>(save),
+                           static_cast<QWidget*>(tool)})
+            layout->addWidget(w);
+        const auto read = [this] {
+            readDates << box->date();
+            readAmounts << amount->text();
+        };
+        QObject::connect(save, &QPushButton::clicked, &screen, read);
+        QObject::connect(tool, &QToolButton::clicked, &screen, read);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    }
+    void typeDate(const QString& text) {
+        box->setDate(QDate(2026, 12, 13));
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, text);
+    }
+    void waitForClicks() {
+        // An access key presses the button and clicks it a moment later.
+        QTest::qWait(150);
+    }
+    MessageRecorder messages;
+    QWidget screen;
+    DateBox* box = nullptr;
+    QLineEdit* amount = nullptr;
+    QPushButton* save = nullptr;
+    QToolButton* tool = nullptr;
+    QList<QDate> readDates;
+    QStringList readAmounts;
+    int applied = 0;
+};
+
+TEST_F(ActionsAfterTyping, AnAccessKeyOrAClickReadsTheDateAsShownOrIsRefused) {
+    const struct {
+        const char* typed;
+        QDate read;           // invalid: refused, nothing read
+        const char* refusal;
+    } cases[] = {
+        {"3", QDate(2026, 12, 3), ""},
+        {"3/1", QDate(2026, 1, 3), ""},
+        {"31/04", QDate(), "Tanggal 31/04/2026 tidak ada !"},
+        {"2026-11-05", QDate(2026, 11, 5), ""},
+    };
+    for (const bool click : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (click ? " clicked" : " Alt+S"));
+            readDates.clear();
+            messages.clear();
+            typeDate(QLatin1String(c.typed));
+            if (click)
+                QTest::mouseClick(tool, Qt::LeftButton);
+            else
+                QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+            waitForClicks();
+            if (c.read.isValid()) {
+                ASSERT_EQ(readDates.size(), 1);
+                EXPECT_EQ(readDates.front(), c.read);
+                EXPECT_EQ(box->findChild<QLineEdit*>()->text(), c.read.toString(QStringLiteral("dd/MM/yyyy")));
+                EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+            } else {
+                EXPECT_TRUE(readDates.isEmpty());
+                EXPECT_EQ(messages.lastText(), QLatin1String(c.refusal));
+                EXPECT_EQ(box->date(), QDate(2026, 12, 13));
+                EXPECT_EQ(QApplication::focusWidget(), box);
+            }
+        }
+    }
+}
+
+TEST_F(ActionsAfterTyping, ANumberBoxIsJudgedAndAppliedBeforeTheAction) {
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click ? "clicked" : "Alt+S");
+        readAmounts.clear();
+        amount->clear();  // the keys come in afresh, as from the box before
+        save->setFocus(Qt::TabFocusReason);
+        amount->setFocus(Qt::TabFocusReason);
+        applied = 0;
+        QTest::keyClicks(amount, QStringLiteral("1500"));
+        if (click)
+            QTest::mouseClick(tool, Qt::LeftButton);
+        else
+            QTest::keyClick(amount, Qt::Key_S, Qt::AltModifier);
+        waitForClicks();
+        EXPECT_EQ(readAmounts, QStringList{QStringLiteral("1,500.00")});
+        EXPECT_EQ(applied, 1);
+        // Read two ways: refused quoting it, nothing read.
+        readAmounts.clear();
+        messages.clear();
+        amount->setFocus(Qt::TabFocusReason);
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("1.500"));
+        if (click)
+            QTest::mouseClick(tool, Qt::LeftButton);
+        else
+            QTest::keyClick(amount, Qt::Key_S, Qt::AltModifier);
+        waitForClicks();
+        EXPECT_TRUE(readAmounts.isEmpty());
+        EXPECT_EQ(messages.lastText(), numberRefusal(QStringLiteral("1.500"), NumberKind::Amount));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), amount);
+    }
+}
+
+TEST_F(ActionsAfterTyping, EnterOnADialogsDefaultButtonReadsTheDateAsShown) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* date = new DateBox(QDate(2026, 12, 13), &dialog);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    layout->addWidget(date);
+    layout->addWidget(ok);
+    ok->setDefault(true);
+    QList<QDate> read;
+    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] { read << date->date(); });
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(date, QStringLiteral("3"));
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(read, QList<QDate>{QDate(2026, 12, 3)});
+    read.clear();
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(date, QStringLiteral("31/04"));
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_TRUE(read.isEmpty());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Tanggal 31/04/2026 tidak ada !"));
+    EXPECT_EQ(date->date(), QDate(2026, 12, 3));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/typing.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/program_style.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     bx::installFileDialogGuard();
     bx::installProgramStyle();
     bx::installEnterOnButtons();
+    bx::installFinishTypingFirst();
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     bx::test::dropTemplateDatabases();

@@ -1,17 +1,59 @@
 #include "platform/ui/date_box.h"
 
 #include "platform/messages.h"
+#include "platform/shop_dates.h"
+#include "platform/ui/typing.h"
 
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 
 namespace bx {
+namespace {
+
+bool separator(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.'); }
+
+QString digitsOf(const QString& text) {
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit()) digits += c;
+    return digits;
+}
+
+// A date typed year first: a year of the years a shop can mean, then the
+// month and the day, parted ("2026-12-01", "2026/1/5", "2026-12") or not
+// ("20261201").
+struct YearFirst {
+    QString year, month, day;
+};
+
+const QRegularExpression& partedYearFirst() {
+    static const QRegularExpression re(QStringLiteral("^((?:19|20)\\d\\d)[/.-](\\d{0,2})(?:[/.-](\\d{0,2}))?$"));
+    return re;
+}
+
+std::optional<YearFirst> yearFirst(const QString& raw) {
+    if (const QRegularExpressionMatch m = partedYearFirst().match(raw); m.hasMatch())
+        return YearFirst{m.captured(1), m.captured(2), m.captured(3)};
+    static const QRegularExpression whole(QStringLiteral("^((?:19|20)\\d\\d)(\\d\\d)(\\d\\d)$"));
+    if (const QRegularExpressionMatch m = whole.match(raw); m.hasMatch())
+        return YearFirst{m.captured(1), m.captured(2), m.captured(3)};
+    return std::nullopt;
+}
+
+// Nothing more to type in a date typed year first: its day has two digits.
+bool yearFirstWhole(const QString& raw) {
+    const QRegularExpressionMatch m = partedYearFirst().match(raw);
+    return m.hasMatch() && m.captured(3).size() == 2;
+}
+
+}  // namespace
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent) { setUp(); }
 
@@ -57,6 +99,8 @@ void DateBox::setUp() {
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
     m_lastDate = date();
+    // Whatever reads the box without leaving it finishes the typing first.
+    finishesTyping(this, [this] { return finishTyping(); });
     connect(this, &QDateTimeEdit::dateChanged, this, [this](QDate d) {
         // A date set by the screen, the arrows or the calendar: typing
         // starts afresh over it.
@@ -69,26 +113,60 @@ void DateBox::setUp() {
 bool DateBox::finishTyping(bool atOnce) {
     if (!m_typing) return true;
     m_typing = false;
-    const auto part = [](const std::optional<QString>& typed, int shown) {
-        return typed && !typed->isEmpty() ? typed->toInt() : shown;
-    };
-    const int day = part(m_day, m_lastDate.day());
-    const int month = part(m_month, m_lastDate.month());
-    const QString year = m_year && !m_year->isEmpty() ? *m_year : QString::number(m_lastDate.year());
+    const auto typed = [](const std::optional<QString>& part) { return part && !part->isEmpty(); };
+    QString dayText = typed(m_day) ? *m_day : QString::number(m_lastDate.day());
+    QString monthText = typed(m_month) ? *m_month : QString::number(m_lastDate.month());
+    QString year = typed(m_year) ? *m_year : QString::number(m_lastDate.year());
+    // The parts as typed: what a refusal shows when they hold every key typed.
+    QString asTyped = (typed(m_day) ? *m_day : QString()) + (typed(m_month) ? *m_month : QString()) +
+                      (typed(m_year) ? *m_year : QString());
+    if (const std::optional<YearFirst> first = m_fromDay ? yearFirst(m_raw) : std::nullopt) {
+        // Eight digits are read day first when that gives a date a shop
+        // means ("20122026"); no eight digits read both ways.
+        const QDate dayFirst = year.size() == 4 ? QDate(year.toInt(), monthText.toInt(), dayText.toInt()) : QDate();
+        const bool parted = m_raw.size() > 4 && separator(m_raw.at(4));
+        if (parted || !isShopDate(dayFirst)) {
+            year = first->year;
+            if (!first->month.isEmpty()) monthText = first->month;
+            if (!first->day.isEmpty()) dayText = first->day;
+            asTyped = QString();  // shown turned round: the keys are quoted
+        }
+    }
+    const int day = dayText.toInt();
+    const int month = monthText.toInt();
     m_day.reset();
     m_month.reset();
     m_year.reset();
+    const QString raw = m_raw;
+    const bool fromDay = m_fromDay;
+    m_raw.clear();
     // A year of fewer than four digits is no year yet.
-    const QDate typed = year.size() == 4 ? QDate(year.toInt(), month, day) : QDate();
-    if (typed.isValid() && typed >= minimumDate() && typed <= maximumDate()) {
-        setDate(typed);
-        m_lastDate = typed;
+    const QDate date = year.size() == 4 ? QDate(year.toInt(), month, day) : QDate();
+    if (date.isValid() && isShopDate(date) && date >= minimumDate() && date <= maximumDate()) {
+        setDate(date);
+        m_lastDate = date;
         return true;
     }
-    const QString text = QStringLiteral("Tanggal %1/%2/%3 tidak ada !")
-                             .arg(day, 2, 10, QLatin1Char('0'))
-                             .arg(month, 2, 10, QLatin1Char('0'))
+    // The date as read, and the keys typed when it does not show them all
+    // ("99999999" is read 09/09/9999, "2026-02-30" as 30/02/2026).
+    const QString form = QStringLiteral("%1/%2/%3")
+                             .arg(dayText.size() < 2 ? QStringLiteral("0") + dayText : dayText)
+                             .arg(monthText.size() < 2 ? QStringLiteral("0") + monthText : monthText)
                              .arg(year);
+    const auto figures = [](QString digits) { return digits.remove(QLatin1Char('0')); };
+    const QString named = QStringLiteral("Tanggal ") + (!fromDay || figures(digitsOf(raw)) == figures(asTyped)
+                                                           ? form
+                                                           : QStringLiteral("\"%1\" (%2)").arg(raw, form));
+    QString text;
+    if (year.size() != 4)
+        text = named + QStringLiteral(" : tulis tahun dengan 4 angka, seperti %1/%2/%3 !")
+                           .arg(day, 2, 10, QLatin1Char('0'))
+                           .arg(month, 2, 10, QLatin1Char('0'))
+                           .arg(m_lastDate.year());
+    else if (date.isValid())
+        text = outsideShopYears(named);
+    else
+        text = named + QStringLiteral(" tidak ada !");
     // The box goes back to its last date, shown as it was.
     setDate(m_lastDate);
     lineEdit()->setText(textFromDateTime(dateTime()));
@@ -187,8 +265,11 @@ void DateBox::typeDigit(QKeyEvent* event) {
         m_day.reset();
         m_month.reset();
         m_year.reset();
+        m_raw.clear();
+        m_fromDay = currentSection() == DaySection;
     }
     m_typing = true;
+    m_raw += event->text();
     m_inKey = true;
     startDayInALongMonth(event->text().at(0).digitValue());
     m_inKey = false;
@@ -210,7 +291,29 @@ void DateBox::typeDigit(QKeyEvent* event) {
     if (section == DaySection) m_day = now;
     if (section == MonthSection) m_month = now;
     if (section == YearSection) m_year = now;
-    if (refused || (section == YearSection && now.size() >= 4)) finishTyping();
+    if (refused && section != YearSection && now.size() >= 2) {
+        // A day or month that cannot be ("00", "35", "13") is kept as typed
+        // and the typing goes on to the next part: the date is judged whole,
+        // and a refusal quotes all of it.
+        m_inKey = true;
+        setSelectedSection(sectionAt(currentSectionIndex() + 1));
+        m_inKey = false;
+        m_partFilled = true;
+    }
+    // A date typed year first is judged once its day is whole (or the box left).
+    if (m_fromDay && partedYearFirst().match(m_raw).hasMatch()) {
+        if (yearFirstWhole(m_raw)) finishTyping();
+        return;
+    }
+    const bool yearWhole = section == YearSection && (now.size() >= 4 || refused);
+    if (!yearWhole) return;
+    // Digits alone that give no year a shop means yet may still be a date
+    // typed year first ("2026120" on its way to "20261201") or a row of
+    // keys: they are judged at eight digits or when the box is left.
+    const int digits = digitsOf(m_raw).size();
+    const int year = m_year ? m_year->toInt() : 0;
+    const bool waiting = m_fromDay && digits == m_raw.size() && digits < 8 && (year < kFirstShopYear || year > kLastShopYear);
+    if (!waiting) finishTyping();
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
@@ -231,6 +334,7 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const QChar typed = text.size() == 1 ? text.at(0) : QChar();
     if (typed == QLatin1Char('/') || typed == QLatin1Char('-') || typed == QLatin1Char('.')) {
+        if (m_typing) m_raw += typed;
         // "01/02/2025": the day "01" already moved on to the month.
         if (m_partFilled) {
             m_partFilled = false;
@@ -262,6 +366,11 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     m_partFilled = false;
+    // After Backspace, Delete or the cursor keys the keys typed are no text
+    // read as one any more (a year first, a refusal quoting them).
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right ||
+        key == Qt::Key_Home || key == Qt::Key_End)
+        m_fromDay = false;
     // Backspace, Delete, the cursor keys: a part typed over keeps what it
     // shows after them.
     const Section section = currentSection();

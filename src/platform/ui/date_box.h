@@ -8,10 +8,17 @@
 // "-" or "." ("01022025", "1/2/2025" and "01/02/2025" all give 1 February
 // 2025; a separator typed right after a part that filled itself is passed
 // over). The parts not typed keep what the box showed: "3" and Tab gives the
-// 3rd of the month shown. A typed date that does not exist ("31/04/2026") is
-// refused where it is typed, when its year is whole or the box is left:
-// "Tanggal 31/04/2026 tidak ada !", and the box keeps the date it had before;
-// the keys stay in it with the day selected, so typing starts again at once.
+// 3rd of the month shown. A date typed year first, four digits and then the
+// month and the day ("2026-12-01", "2026/1/5", "20261201"), is read so. A
+// typed date that does not exist ("31/04/2026", "00/05/2026"), a year outside
+// 1900-2099 (isShopDate, platform/shop_dates.h) and a year of fewer than four
+// digits are refused when the date is whole or the box is left, the message
+// quoting what was typed ("Tanggal 31/04/2026 tidak ada !"); a part that
+// cannot be (a day "00", a month "13") is kept as typed and judged with the
+// rest. The box keeps the date it had before; the keys stay in it with the
+// day selected, so typing starts again at once. Whatever reads the box
+// without leaving it (Alt+S, a shortcut, a click on a button taking no keys)
+// has the typing finished first, or refused (platform/ui/typing.h).
 // With the whole text selected, or the cursor after the year, the first digit
 // starts again at the day. F4 or Alt+Down opens the calendar; in it the
 // arrows move the day, Enter takes it and Escape closes it without a change.
@@ -71,6 +78,10 @@ private:
     std::optional<QString> m_day;
     std::optional<QString> m_month;
     std::optional<QString> m_year;
+    // The keys typed since the typing began, digits and separators as
+    // typed: what a refusal quotes, and a date typed year first.
+    QString m_raw;
+    bool m_fromDay = false;  // the typing began at the day
 };
 
 }  // namespace bx

@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
+#include "platform/ui/typing.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
 
@@ -30,6 +31,9 @@ const QColor kRefused(255, 205, 205);
 LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidget* parent)
     : QTableWidget(parent), m_columns(std::move(columns)) {
     setObjectName(objectName);
+    // An action read the lines without the editor being left: its cell is
+    // entered first, as leaving it enters it.
+    installFinishTypingFirst();
     const int columnCount = static_cast<int>(m_columns.size());
     setColumnCount(columnCount);
     QStringList headings;

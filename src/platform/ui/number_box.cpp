@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/typing.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -118,24 +119,6 @@ protected:
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) return !judge();
-        } else if (event->type() == QEvent::ShortcutOverride) {
-            // A shortcut pressed in the box (Alt+S on "Simpan") acts on the
-            // value it holds: judged and applied first; a refused text keeps
-            // the shortcut from running.
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (!(key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_Alt || key->key() == Qt::Key_F4)
-                return false;
-            if (!leave()) {
-                event->accept();
-                return true;
-            }
-            // Taken: the box is left for a moment, so that what the screen
-            // does when it is left (the rest of a payment, a line's total)
-            // is done before the shortcut's button reads it.
-            QPointer<QLineEdit> box(m_box);
-            m_box->clearFocus();
-            if (box && !QApplication::focusWidget()) box->setFocus(Qt::OtherFocusReason);
-            return false;
         } else if (event->type() == QEvent::FocusOut) {
             // A message or picker taking the focus for a while does not leave
             // the box; nor does a screen that is closing or hiding it.
@@ -227,7 +210,16 @@ void makeNumberBox(QLineEdit* box, NumberKind kind) {
         box->installEventFilter(f);
         return;
     }
-    box->installEventFilter(new NumberBoxFilter(box, kind));
+    auto* filter = new NumberBoxFilter(box, kind);
+    box->installEventFilter(filter);
+    // A shortcut pressed in the box (Alt+S on "Simpan"), a click on a button
+    // taking no keys, Enter come up to a dialog: the text is judged and
+    // applied first (platform/ui/typing.h); a refused text keeps the action
+    // from running.
+    finishesTyping(box, [filter, box] {
+        if (g_refusing) return false;
+        return box->isReadOnly() || !box->isEnabled() || filter->leave();
+    });
 }
 
 void makeNumberBoxes(QWidget* screen, std::initializer_list<const char*> names, NumberKind kind) {

@@ -1,0 +1,244 @@
+// Every registered screen, in every view, as the main window opens it: a
+// value typed into each date box, number box and line grid editor and, with
+// the keys still in it, each action of the screen started by its access key.
+// What the action reads is what the box shows (the typing finished as Tab
+// finishes it), or the action does not run and the box says why.
+//
+// The actions are watched where their access key reaches them and kept from
+// running: what they would read is what the screen holds at that moment, and
+// nothing is saved, printed or opened on the way.
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/ui/date_box.h"
+#include "platform/ui/line_grid.h"
+#include "platform/ui/number_box.h"
+#include "sample_main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+#include <functional>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+// Catches the access key's event on its way to a button: what the screen
+// holds then is what the button's action would read.
+class ActionWatch : public QObject {
+public:
+    std::function<void()> reached;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        if (reached) reached();
+        return true;  // the action itself does not run
+    }
+};
+
+class TypedThenActed : public SampleMainWindowTest {
+protected:
+    void SetUp() override { openMainWindow(QSize(1366, 708)); }
+    void TearDown() override {
+        closeEveryWindow(messages);
+        closeMainWindow();
+    }
+
+    // The buttons of `screen` an access key starts (fields such as tick
+    // boxes excepted), with their keys.
+    static QList<QPair<QAbstractButton*, int>> actions(QWidget* screen) {
+        QList<QPair<QAbstractButton*, int>> found;
+        for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || b->isCheckable()) continue;
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            const QKeySequence key = QKeySequence::mnemonic(b->text());
+            if (key.isEmpty()) continue;
+            found.append({b, key[0].key()});
+        }
+        return found;
+    }
+
+    // Each action started from `box` after `type` typed into it; `check`
+    // tells what is wrong when an action was reached (empty: right), `refused`
+    // the message expected instead of any action (empty: none).
+    void actFrom(const QString& where, QPointer<QWidget> screen, QWidget* box, const std::function<void()>& type,
+                 const std::function<QString()>& check, const QString& refused, QStringList& faults) {
+        for (const auto& [button, key] : actions(screen)) {
+            if (!screen || !button->isVisible() || !button->isEnabled()) continue;
+            type();
+            if (QApplication::focusWidget() != box) {
+                faults << where + QStringLiteral(": the keys are not in the box");
+                return;
+            }
+            messages.clear();
+            ActionWatch watch;
+            bool reached = false;
+            QString wrong;
+            watch.reached = [&] {
+                reached = true;
+                wrong = check();
+            };
+            button->installEventFilter(&watch);
+            QTest::keyClick(box, Qt::Key(key), Qt::AltModifier);
+            if (button) button->removeEventFilter(&watch);
+            if (!screen) {
+                faults << where + QStringLiteral(": the screen closed");
+                return;
+            }
+            const QString action = where + QStringLiteral(", then \"") + button->text() + QStringLiteral("\": ");
+            if (refused.isEmpty()) {
+                if (!reached) faults << action + QStringLiteral("did not run (") + messages.lastText() + QLatin1Char(')');
+                if (!wrong.isEmpty()) faults << action + wrong;
+            } else {
+                if (reached) faults << action + QStringLiteral("ran over the refused typing");
+                if (messages.lastText() != refused)
+                    faults << action + QStringLiteral("said \"%1\", not \"%2\"").arg(messages.lastText(), refused);
+            }
+            closeOtherWindows(screen, messages);
+        }
+    }
+
+    void sweepDate(const QString& at, QPointer<QWidget> screen, DateBox* box, QStringList& faults) {
+        const QString where = at + QLatin1Char(' ') + box->objectName();
+        const QDate shown = box->date();
+        const int day = shown.day() == 3 ? 4 : 3;
+        const QDate expected(shown.year(), shown.month(), day);
+        const auto typeIn = [&](const QString& text) {
+            return [box, shown, text] {
+                box->setDate(shown);
+                box->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(box, text);
+            };
+        };
+        // "3" over the date shown: the action reads the 3rd, as the box shows it.
+        actFrom(where + QStringLiteral(" \"%1\"").arg(day), screen, box, typeIn(QString::number(day)),
+                [box, expected] {
+                    const QString text = box->findChild<QLineEdit*>()->text();
+                    if (box->date() == expected && text == showDate(expected)) return QString();
+                    return QStringLiteral("read %1 while the box showed %2").arg(showDate(box->date()), text);
+                },
+                {}, faults);
+        // A date that does not exist: refused by the box, the action not run.
+        actFrom(where + QStringLiteral(" \"31/04\""), screen, box, typeIn(QStringLiteral("31/04")),
+                [] { return QString(); }, QStringLiteral("Tanggal 31/04/%1 tidak ada !").arg(shown.year()), faults);
+        if (screen) box->setDate(shown);
+    }
+
+    void sweepNumber(const QString& at, QPointer<QWidget> screen, QLineEdit* box, QStringList& faults) {
+        const QString where = at + QLatin1Char(' ') + box->objectName();
+        const QString before = box->text();
+        const auto typeIn = [box](const QString& text) {
+            return [box, text] {
+                box->setFocus(Qt::TabFocusReason);
+                box->selectAll();
+                QTest::keyClicks(box, text);
+            };
+        };
+        actFrom(where + QStringLiteral(" \"1500\""), screen, box, typeIn(QStringLiteral("1500")),
+                [box] {
+                    const std::optional<double> read = parseStandard(box->text());
+                    if (read && *read == 1500) return QString();
+                    return QStringLiteral("the box holds \"%1\"").arg(box->text());
+                },
+                {}, faults);
+        // A text that reads two ways is refused, quoting it.
+        actFrom(where + QStringLiteral(" \"1.500\""), screen, box, typeIn(QStringLiteral("1.500")),
+                [] { return QString(); }, numberRefusal(QStringLiteral("1.500"), NumberKind::Number), faults);
+        if (screen) {
+            QApplication::processEvents();
+            box->setText(before);
+        }
+    }
+
+    // The first editor of each shown line grid: the cell typed is entered
+    // (as leaving it enters it) before the action reads the lines.
+    void sweepGrid(const QString& at, QPointer<QWidget> screen, LineGrid* grid, QStringList& faults) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QLineEdit* editor = grid->editor(column);
+            if (!editor || !editor->isVisible() || !editor->isEnabled() || editor->isReadOnly()) continue;
+            const bool number = editor->property("bxNumberKind").isValid();
+            const QString text = number ? QStringLiteral("1500") : QStringLiteral("ZZ9");
+            const QString where = at + QLatin1Char(' ') + grid->objectName() + QLatin1Char(' ') + editor->objectName();
+            actFrom(where + QStringLiteral(" \"") + text + QLatin1Char('"'), screen, editor,
+                    [editor, text] {
+                        editor->setFocus(Qt::TabFocusReason);
+                        editor->selectAll();
+                        QTest::keyClicks(editor, text);
+                    },
+                    [grid, column] {
+                        if (!grid->edited(column)) return QString();
+                        return QStringLiteral("the cell typed was not entered");
+                    },
+                    {}, faults);
+            return;
+        }
+    }
+
+    clock::FixedClock fixed{QDate(2026, 3, 16)};
+    MessageRecorder messages;
+};
+
+TEST_F(TypedThenActed, EveryActionReadsWhatTheBoxHoldingTheKeysShows) {
+    QStringList faults;
+    int dates = 0, numbers = 0, grids = 0;
+    for (const QString& name : registeredScreens()) {
+        QSet<QString> done;  // the boxes of this screen swept, in any view
+        for (int view = 0;; ++view) {
+            QPointer<QWidget> screen = openScreen(name);
+            QApplication::processEvents();
+            if (!screen) break;
+            closeOtherWindows(screen, messages);
+            if (!showView(screen, view, messages)) {
+                closeEveryWindow(messages);
+                break;
+            }
+            QComboBox* views = viewChooser(screen);
+            const QString at = views ? QStringLiteral("%1 (%2)").arg(name, views->currentText()) : name;
+            const auto fresh = [&](QWidget* w) {
+                if (!w->isVisible() || !w->isEnabled() || done.contains(w->objectName())) return false;
+                done.insert(w->objectName());
+                return true;
+            };
+            for (DateBox* box : screen->findChildren<DateBox*>()) {
+                if (!screen) break;
+                if (box->isReadOnly() || !fresh(box)) continue;
+                ++dates;
+                sweepDate(at, screen, box, faults);
+            }
+            for (QLineEdit* box : screen ? screen->findChildren<QLineEdit*>() : QList<QLineEdit*>()) {
+                if (!screen) break;
+                if (!box->property("bxNumberKind").isValid() || box->isReadOnly() ||
+                    qobject_cast<LineGrid*>(box->parentWidget() ? box->parentWidget()->parentWidget() : nullptr) ||
+                    !fresh(box))
+                    continue;
+                ++numbers;
+                sweepNumber(at, screen, box, faults);
+            }
+            for (LineGrid* grid : screen ? screen->findChildren<LineGrid*>() : QList<LineGrid*>()) {
+                if (!screen) break;
+                if (!fresh(grid)) continue;
+                ++grids;
+                sweepGrid(at, screen, grid, faults);
+            }
+            if (!screen) faults << at + QStringLiteral(" closed while it was typed into");
+            closeEveryWindow(messages);
+            if (!views) break;
+        }
+    }
+    EXPECT_GE(dates, 60);
+    EXPECT_GE(numbers, 60);
+    EXPECT_GE(grids, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
