@@ -99,6 +99,16 @@ protected:
         const std::optional<double> v = parseStandard(text);
         return v && (text == formatStandard(*v) || text == formatWhole(*v) || text == formatQuantity(*v));
     }
+    // What `control` holds is still `before`: a number box judged and shown
+    // in the program's form as Tab leaves it ("7" as 7.00) holds it too.
+    static bool stillHolds(QWidget* control, const QString& before, const QString& now) {
+        if (now == before) return true;
+        auto* box = qobject_cast<QLineEdit*>(control);
+        if (!box || !isNumberBox(box)) return false;
+        const std::optional<double> was = parseTyped(before);
+        const std::optional<double> is = parseTyped(now);
+        return was && is && *was == *is;
+    }
     static QString where(const QString& name, QLineEdit* b) {
         return QStringLiteral("%1 %2").arg(name, b->objectName());
     }
@@ -346,7 +356,7 @@ TEST_F(TypedData, EveryScreenWithTypedDataAsksBeforeClosingAndEnterKeepsIt) {
             } else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo) {
                 faults << at + QStringLiteral(": Enter would answer \"Ya\"");
             }
-            if (!screen || !screen->isVisible() || typed->text() != held)
+            if (!screen || !screen->isVisible() || !stillHolds(typed, held, typed->text()))
                 faults << at + QStringLiteral(": \"Tidak\" did not keep the screen as it was");
             closeAll();
         }
@@ -460,7 +470,7 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTypedTickedOrChosen) 
                 faults << at + QStringLiteral(": %1 questions").arg(asked);
             else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
                 faults << at + QStringLiteral(": Enter would answer \"Ya\"");
-            if (!screen || !screen->isVisible() || !w || held(w) != kept) {
+            if (!screen || !screen->isVisible() || !w || !stillHolds(w, kept, held(w))) {
                 faults << at + QStringLiteral(": \"Tidak\" did not keep the screen as it was");
                 return;
             }

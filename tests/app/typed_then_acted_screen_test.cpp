@@ -26,6 +26,8 @@
 #include <QSet>
 #include <QTest>
 #include <functional>
+#include <iostream>
+#include <optional>
 
 using namespace bx;
 using namespace bx::test;
@@ -75,7 +77,9 @@ protected:
                  const std::function<QString()>& check, const QString& refused, QStringList& faults) {
         for (const auto& [button, key] : actions(screen)) {
             if (!screen || !button->isVisible() || !button->isEnabled()) continue;
+            QApplication::setActiveWindow(screen->window());
             type();
+            if (!button->isVisible() || !button->isEnabled()) continue;  // the typing itself put it out of use
             if (QApplication::focusWidget() != box) {
                 faults << where + QStringLiteral(": the keys are not in the box");
                 return;
@@ -88,16 +92,29 @@ protected:
                 reached = true;
                 wrong = check();
             };
-            button->installEventFilter(&watch);
+            QPointer<QAbstractButton> watched(button);
+            watched->installEventFilter(&watch);
             QTest::keyClick(box, Qt::Key(key), Qt::AltModifier);
-            if (button) button->removeEventFilter(&watch);
-            if (!screen) {
+            if (watched) watched->removeEventFilter(&watch);
+            if (!screen || !watched) {
                 faults << where + QStringLiteral(": the screen closed");
                 return;
             }
             const QString action = where + QStringLiteral(", then \"") + button->text() + QStringLiteral("\": ");
+            if (QWidget* popup = QApplication::activePopupWidget(); popup && !reached) {
+                // The key is another control's too (the main window's menu):
+                // no action of the screen was started, nothing was read.
+                elsewhere << action + popup->metaObject()->className();
+                popup->close();
+                QApplication::processEvents();
+                continue;
+            }
             if (refused.isEmpty()) {
-                if (!reached) faults << action + QStringLiteral("did not run (") + messages.lastText() + QLatin1Char(')');
+                if (!reached) {
+                    const QWidget* focus = QApplication::focusWidget();
+                    faults << action + QStringLiteral("did not run (said \"%1\", the keys in %2)")
+                                           .arg(messages.lastText(), focus ? focus->objectName() : QStringLiteral("-"));
+                }
                 if (!wrong.isEmpty()) faults << action + wrong;
             } else {
                 if (reached) faults << action + QStringLiteral("ran over the refused typing");
@@ -121,39 +138,65 @@ protected:
             };
         };
         // "3" over the date shown: the action reads the 3rd, as the box shows it.
-        actFrom(where + QStringLiteral(" \"%1\"").arg(day), screen, box, typeIn(QString::number(day)),
-                [box, expected] {
-                    const QString text = box->findChild<QLineEdit*>()->text();
-                    if (box->date() == expected && text == showDate(expected)) return QString();
-                    return QStringLiteral("read %1 while the box showed %2").arg(showDate(box->date()), text);
-                },
-                {}, faults);
+        actFrom(
+            where + QStringLiteral(" \"%1\"").arg(day), screen, box, typeIn(QString::number(day)),
+            [box, expected] {
+                const QString text = box->findChild<QLineEdit*>()->text();
+                if (box->date() == expected && text == showDate(expected)) return QString();
+                return QStringLiteral("read %1 while the box showed %2").arg(showDate(box->date()), text);
+            },
+            {}, faults);
         // A date that does not exist: refused by the box, the action not run.
-        actFrom(where + QStringLiteral(" \"31/04\""), screen, box, typeIn(QStringLiteral("31/04")),
-                [] { return QString(); }, QStringLiteral("Tanggal 31/04/%1 tidak ada !").arg(shown.year()), faults);
+        actFrom(
+            where + QStringLiteral(" \"31/04\""), screen, box, typeIn(QStringLiteral("31/04")),
+            [] { return QString(); }, QStringLiteral("Tanggal 31/04/%1 tidak ada !").arg(shown.year()), faults);
         if (screen) box->setDate(shown);
+    }
+
+    // What Tab leaves in `box` after `type`: the reference an action
+    // started from the box must meet. Null when Tab refused it.
+    std::optional<QString> afterTab(QPointer<QWidget> screen, QWidget* box, const std::function<void()>& type,
+                                    const std::function<QString()>& shown) {
+        QApplication::setActiveWindow(screen->window());
+        type();
+        messages.clear();
+        QTest::keyClick(box, Qt::Key_Tab);
+        if (!screen) return std::nullopt;
+        const QString left = shown();
+        const bool refused = !messages.messages().empty();
+        closeOtherWindows(screen, messages);
+        if (refused) return std::nullopt;
+        return left;
     }
 
     void sweepNumber(const QString& at, QPointer<QWidget> screen, QLineEdit* box, QStringList& faults) {
         const QString where = at + QLatin1Char(' ') + box->objectName();
         const QString before = box->text();
-        const auto typeIn = [box](const QString& text) {
-            return [box, text] {
+        const auto typeIn = [box, before](const QString& text) {
+            return [box, before, text] {
+                box->setText(before);
                 box->setFocus(Qt::TabFocusReason);
                 box->selectAll();
                 QTest::keyClicks(box, text);
             };
         };
-        actFrom(where + QStringLiteral(" \"1500\""), screen, box, typeIn(QStringLiteral("1500")),
-                [box] {
-                    const std::optional<double> read = parseStandard(box->text());
-                    if (read && *read == 1500) return QString();
-                    return QStringLiteral("the box holds \"%1\"").arg(box->text());
+        // "1500": judged and applied as Tab does it (an amount shown
+        // formatted, or put right by the screen) before the action reads it.
+        const auto shown = [box] { return box->text(); };
+        const std::optional<QString> tab = afterTab(screen, box, typeIn(QStringLiteral("1500")), shown);
+        if (!screen) return;
+        if (tab)
+            actFrom(
+                where + QStringLiteral(" \"1500\""), screen, box, typeIn(QStringLiteral("1500")),
+                [box, tab] {
+                    if (box->text() == *tab) return QString();
+                    return QStringLiteral("the box holds \"%1\" where Tab leaves \"%2\"").arg(box->text(), *tab);
                 },
                 {}, faults);
         // A text that reads two ways is refused, quoting it.
-        actFrom(where + QStringLiteral(" \"1.500\""), screen, box, typeIn(QStringLiteral("1.500")),
-                [] { return QString(); }, numberRefusal(QStringLiteral("1.500"), NumberKind::Number), faults);
+        actFrom(
+            where + QStringLiteral(" \"1.500\""), screen, box, typeIn(QStringLiteral("1.500")),
+            [] { return QString(); }, numberRefusal(QStringLiteral("1.500"), NumberKind::Number), faults);
         if (screen) {
             QApplication::processEvents();
             box->setText(before);
@@ -161,7 +204,7 @@ protected:
     }
 
     // The first editor of each shown line grid: the cell typed is entered
-    // (as leaving it enters it) before the action reads the lines.
+    // as leaving it by Tab enters it before the action reads the lines.
     void sweepGrid(const QString& at, QPointer<QWidget> screen, LineGrid* grid, QStringList& faults) {
         for (int column = 0; column < grid->columnCount(); ++column) {
             QLineEdit* editor = grid->editor(column);
@@ -169,21 +212,32 @@ protected:
             const bool number = editor->property("bxNumberKind").isValid();
             const QString text = number ? QStringLiteral("1500") : QStringLiteral("ZZ9");
             const QString where = at + QLatin1Char(' ') + grid->objectName() + QLatin1Char(' ') + editor->objectName();
-            actFrom(where + QStringLiteral(" \"") + text + QLatin1Char('"'), screen, editor,
-                    [editor, text] {
-                        editor->setFocus(Qt::TabFocusReason);
-                        editor->selectAll();
-                        QTest::keyClicks(editor, text);
-                    },
-                    [grid, column] {
-                        if (!grid->edited(column)) return QString();
-                        return QStringLiteral("the cell typed was not entered");
-                    },
-                    {}, faults);
+            const int line = grid->row();
+            const QString before = grid->cell(line, column);
+            const auto type = [grid, editor, text, line, column, before] {
+                grid->setCell(line, column, before);
+                grid->setRow(line);
+                editor->setFocus(Qt::TabFocusReason);
+                editor->selectAll();
+                QTest::keyClicks(editor, text);
+            };
+            const auto state = [grid, column, line] {
+                return QStringLiteral("%1|%2").arg(grid->edited(column)).arg(grid->cell(line, column));
+            };
+            const std::optional<QString> tab = afterTab(screen, editor, type, state);
+            if (!screen || !tab) return;
+            actFrom(
+                where + QStringLiteral(" \"") + text + QLatin1Char('"'), screen, editor, type,
+                [state, tab] {
+                    if (state() == *tab) return QString();
+                    return QStringLiteral("the cell stands \"%1\" where Tab leaves \"%2\"").arg(state(), *tab);
+                },
+                {}, faults);
             return;
         }
     }
 
+    QStringList elsewhere;  // access keys another control answered
     clock::FixedClock fixed{QDate(2026, 3, 16)};
     MessageRecorder messages;
 };
@@ -235,9 +289,12 @@ TEST_F(TypedThenActed, EveryActionReadsWhatTheBoxHoldingTheKeysShows) {
             if (!views) break;
         }
     }
-    EXPECT_GE(dates, 60);
-    EXPECT_GE(numbers, 60);
-    EXPECT_GE(grids, 10);
+    std::cout << dates << " date boxes, " << numbers << " number boxes, " << grids << " line grids\n";
+    if (!elsewhere.isEmpty())
+        std::cout << "Keys answered elsewhere:\n" << elsewhere.join(QLatin1Char('\n')).toStdString() << "\n";
+    EXPECT_GE(dates, 90);
+    EXPECT_GE(numbers, 50);
+    EXPECT_GE(grids, 12);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -13,8 +13,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -217,8 +217,8 @@ TEST_F(DateBoxKeys, ADateThatDoesNotExistIsRefusedAsTyped) {
         // The day alone, left by Tab: the month shown lacks it.
         {"31", QDate(2026, 4, 15), true, "Tanggal 31/04/2026 tidak ada !", QDate(2026, 4, 15)},
         {"3102", QDate(2026, 12, 13), true, "Tanggal 31/02/2026 tidak ada !", QDate(2026, 12, 13)},
-        {"1/2/26", QDate(2026, 12, 13), true,
-         "Tanggal 01/02/26 : tulis tahun dengan 4 angka, seperti 01/02/2026 !", QDate(2026, 12, 13)},
+        {"1/2/26", QDate(2026, 12, 13), true, "Tanggal 01/02/26 : tulis tahun dengan 4 angka, seperti 01/02/2026 !",
+         QDate(2026, 12, 13)},
         // Qt would show 28/02/2025 after "02" and keep the 28th into 2024.
         {"29022024", QDate(2025, 3, 15), false, "", QDate(2024, 2, 29)},
         {"31/12/2026", QDate(2026, 4, 15), false, "", QDate(2026, 12, 31)},
@@ -358,8 +358,9 @@ protected:
         QTest::keyClicks(box, text);
     }
     void waitForClicks() {
-        // An access key presses the button and clicks it a moment later.
-        QTest::qWait(150);
+        // An access key presses the button and clicks it a moment later; a
+        // refused one never pressed it.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !save->isDown(); }, 5000));
     }
     MessageRecorder messages;
     QWidget screen;
@@ -375,7 +376,7 @@ protected:
 TEST_F(ActionsAfterTyping, AnAccessKeyOrAClickReadsTheDateAsShownOrIsRefused) {
     const struct {
         const char* typed;
-        QDate read;           // invalid: refused, nothing read
+        QDate read;  // invalid: refused, nothing read
         const char* refusal;
     } cases[] = {
         {"3", QDate(2026, 12, 3), ""},

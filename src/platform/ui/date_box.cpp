@@ -154,9 +154,9 @@ bool DateBox::finishTyping(bool atOnce) {
                              .arg(monthText.size() < 2 ? QStringLiteral("0") + monthText : monthText)
                              .arg(year);
     const auto figures = [](QString digits) { return digits.remove(QLatin1Char('0')); };
-    const QString named = QStringLiteral("Tanggal ") + (!fromDay || figures(digitsOf(raw)) == figures(asTyped)
-                                                           ? form
-                                                           : QStringLiteral("\"%1\" (%2)").arg(raw, form));
+    const QString named =
+        QStringLiteral("Tanggal ") +
+        (!fromDay || figures(digitsOf(raw)) == figures(asTyped) ? form : QStringLiteral("\"%1\" (%2)").arg(raw, form));
     QString text;
     if (year.size() != 4)
         text = named + QStringLiteral(" : tulis tahun dengan 4 angka, seperti %1/%2/%3 !")
@@ -312,7 +312,8 @@ void DateBox::typeDigit(QKeyEvent* event) {
     // keys: they are judged at eight digits or when the box is left.
     const int digits = digitsOf(m_raw).size();
     const int year = m_year ? m_year->toInt() : 0;
-    const bool waiting = m_fromDay && digits == m_raw.size() && digits < 8 && (year < kFirstShopYear || year > kLastShopYear);
+    const bool waiting =
+        m_fromDay && digits == m_raw.size() && digits < 8 && (year < kFirstShopYear || year > kLastShopYear);
     if (!waiting) finishTyping();
 }
 

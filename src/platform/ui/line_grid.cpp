@@ -4,8 +4,8 @@
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
-#include "platform/ui/typing.h"
 #include "platform/ui/number_box.h"
+#include "platform/ui/typing.h"
 #include "platform/ui/widgets.h"
 
 #include <QApplication>

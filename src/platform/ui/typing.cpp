@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QShortcutEvent>
 
 namespace bx {
 namespace {
@@ -48,6 +49,23 @@ QWidget* clickTaker(QWidget* w) {
     return nullptr;
 }
 
+// The box holding the keys finishes its typing: its own rule, then, when
+// `leave`, it is left for a moment: what the screen does when the box is left
+// runs before the action reads the screen (a screen moving the keys on
+// meanwhile, a message of its own, a picker, keeps them where it put them).
+// Closing asks only the box's own rule: a code box left would be looked up
+// and put right by its screen, and the question before closing must see the
+// code as typed.
+bool finishFocused(bool leave) {
+    QPointer<QWidget> box = QApplication::focusWidget();
+    if (!box || !typedIn(box) || !box->isVisible()) return true;
+    if (!ownRule(box)) return false;
+    if (!leave || !box || QApplication::focusWidget() != box) return true;
+    box->clearFocus();
+    if (box && !QApplication::focusWidget()) box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 class FinishFirst : public QObject {
 public:
     using QObject::QObject;
@@ -55,31 +73,32 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::Shortcut:
-            // An access key, a menu's shortcut, Escape or Ctrl+F4 closing.
-            return !finishTyping();
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            return !pressAllowed(watched);
-        case QEvent::MouseButtonRelease:
-            // The release of a press kept from its widget goes nowhere either.
-            if (m_pressKept && m_pressKept == watched) {
-                m_pressKept.clear();
-                return true;
+            case QEvent::Shortcut: {
+                // An access key, a menu's shortcut; Escape or Ctrl+F4 closing.
+                const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+                const bool closing = key == QKeySequence(Qt::Key_Escape) || key == QKeySequence(Qt::CTRL | Qt::Key_F4);
+                return !finishFocused(!closing);
             }
-            return false;
-        case QEvent::KeyPress: {
-            // Enter the box left unused, come up to a dialog: its default
-            // button reads what the box shows, or nothing runs.
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !qobject_cast<QDialog*>(watched))
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: return !pressAllowed(watched);
+            case QEvent::MouseButtonRelease:
+                // The release of a press kept from its widget goes nowhere either.
+                if (m_pressKept && m_pressKept == watched) {
+                    m_pressKept.clear();
+                    return true;
+                }
                 return false;
-            QWidget* focus = QApplication::focusWidget();
-            if (!focus || focus == watched || !static_cast<QWidget*>(watched)->isAncestorOf(focus)) return false;
-            return !finishTyping();
-        }
-        default:
-            return false;
+            case QEvent::KeyPress: {
+                // Enter the box left unused, come up to a dialog: its default
+                // button reads what the box shows, or nothing runs.
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !qobject_cast<QDialog*>(watched))
+                    return false;
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus || focus == watched || !static_cast<QWidget*>(watched)->isAncestorOf(focus)) return false;
+                return !finishTyping();
+            }
+            default: return false;
         }
     }
 
@@ -97,7 +116,11 @@ private:
         if (taker == focus) return true;
         // A frame or window taking the press hands the keys back to the box.
         const bool leaves = taker && !taker->isAncestorOf(focus);
-        const bool taken = leaves ? ownRule(focus) : finishTyping();
+        // A press on a frame or a window (its title bar, its close button)
+        // is no action that reads the screen but the closing: the box's
+        // rule alone, as closing asks it.
+        const bool frame = target->isWindow() || target->inherits("QMdiSubWindow");
+        const bool taken = leaves || frame ? ownRule(focus) : finishTyping();
         if (!taken) m_pressKept = target;
         return taken;
     }
@@ -116,18 +139,7 @@ void finishesTyping(QWidget* box, std::function<bool()> finish) {
     installFinishTypingFirst();
 }
 
-bool finishTyping() {
-    QPointer<QWidget> box = QApplication::focusWidget();
-    if (!box || !typedIn(box) || !box->isVisible()) return true;
-    if (!ownRule(box)) return false;
-    // Left for a moment: what the screen does when the box is left runs
-    // before the action reads the screen. A screen moving the keys on
-    // meanwhile (a message of its own, a picker) keeps them where it put them.
-    if (!box || QApplication::focusWidget() != box) return true;
-    box->clearFocus();
-    if (box && !QApplication::focusWidget()) box->setFocus(Qt::OtherFocusReason);
-    return true;
-}
+bool finishTyping() { return finishFocused(true); }
 
 void installFinishTypingFirst() {
     static FinishFirst* filter = nullptr;

@@ -5,14 +5,15 @@
 // its text when it is left, a line grid's editor enters its cell when it is
 // left. An action started without leaving the box (an access key such as
 // Alt+S, a menu's shortcut, Escape or Ctrl+F4 closing, Enter taken by a
-// dialog's default button, a click on a button that takes no keys) would read
-// the box's old value. One filter on the application stops every such action
-// until the box holding the keys has finished its typing exactly as Tab
-// would: its own rule first (a date box takes the parts typed or refuses them
-// with its message, a number box takes or refuses its text), then the box is
-// left for a moment, so that what the screen does when it is left (a line's
-// cell entered, a payment's rest, a total, a code looked up) is done before
-// the action reads the screen. A refusal keeps the action from running.
+// dialog's default button, a click on a button that takes no keys or on a
+// frame's close button) would read the box's old value. One filter on the
+// application stops every such action until the box holding the keys has
+// finished its typing exactly as Tab would: its own rule first (a date box
+// takes the parts typed or refuses them with its message, a number box takes
+// or refuses its text), then the box is left for a moment, so that what the
+// screen does when it is left (a line's cell entered, a payment's rest, a
+// total, a code looked up) is done before the action reads the screen. A
+// refusal keeps the action from running.
 //
 //   finishesTyping(box, [box] { return box->finish(); });  // a box with a rule of its own
 //   if (!finishTyping()) return;                           // an action started some other way
