@@ -88,19 +88,20 @@ TEST_F(BgRegister, AnUnreadableOrNoAmountOrABadDateWritesNothing) {
         const char* cair;
         bool keluar;
         QString expected;
-    } cases[] = {{"", "10/03/2024", "10/04/2024", false, QStringLiteral("Data harus dilengkapi !\nNilai BG belum diisi.")},
-                 {"dua juta", "10/03/2024", "10/04/2024", false, QStringLiteral("Proses penyimpanan gagal!")},
-                 {"0", "10/03/2024", "10/04/2024", false, bgValueRefusal()},
-                 {"0.00", "10/03/2024", "10/04/2024", true, bgValueRefusal()},
-                 {"-250,000.00", "10/03/2024", "10/04/2024", false, bgValueRefusal()},
-                 {"-250,000.00", "10/03/2024", "10/04/2024", true, bgValueRefusal()},
-                 {"0.004", "10/03/2024", "10/04/2024", false, bgValueRefusal()},
-                 {"1,000.00", "", "10/04/2024", false, QStringLiteral("Tgl. Terima belum diisi !")},
-                 {"1,000.00", "10/03/2024", "31/02/2024", true,
-                  QStringLiteral("Tgl. Cair \"31/02/2024\" bukan tanggal yang ada !")},
-                 // A real date no shop means: a maturity typed year first read day first.
-                 {"1,000.00", "10/03/2024", "01/02/6120", false,
-                  QStringLiteral("Tgl. Cair 01/02/6120 tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !")}};
+    } cases[] = {
+        {"", "10/03/2024", "10/04/2024", false, QStringLiteral("Data harus dilengkapi !\nNilai BG belum diisi.")},
+        {"dua juta", "10/03/2024", "10/04/2024", false, QStringLiteral("Proses penyimpanan gagal!")},
+        {"0", "10/03/2024", "10/04/2024", false, bgValueRefusal()},
+        {"0.00", "10/03/2024", "10/04/2024", true, bgValueRefusal()},
+        {"-250,000.00", "10/03/2024", "10/04/2024", false, bgValueRefusal()},
+        {"-250,000.00", "10/03/2024", "10/04/2024", true, bgValueRefusal()},
+        {"0.004", "10/03/2024", "10/04/2024", false, bgValueRefusal()},
+        {"1,000.00", "", "10/04/2024", false, QStringLiteral("Tgl. Terima belum diisi !")},
+        {"1,000.00", "10/03/2024", "31/02/2024", true,
+         QStringLiteral("Tgl. Cair \"31/02/2024\" bukan tanggal yang ada !")},
+        // A real date no shop means: a maturity typed year first read day first.
+        {"1,000.00", "10/03/2024", "01/02/6120", false,
+         QStringLiteral("Tgl. Cair 01/02/6120 tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.jumlah) + " " + c.terima + " " + c.cair);
         ManualBg bg = masuk();
