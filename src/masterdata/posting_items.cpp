@@ -60,10 +60,14 @@ const PostingItem& requireItem(const PostingItems& items, const QString& kode, i
     return *item;
 }
 
-const PostingItem& requireActiveItem(const PostingItems& items, const QString& kode, int row) {
-    return requireItem(items, kode, row,
-                       QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !"),
-                       true);
+QString inactiveItemText() {
+    return QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !");
+}
+
+const PostingItem& requireActiveItem(const PostingItems& items, const QString& kode, int row, const QString& missing) {
+    const PostingItem& item = requireItem(items, kode, row, missing);
+    if (!isActiveItem(item)) refuse(inactiveItemText().arg(kode.trimmed(), QString::number(row)));
+    return item;
 }
 
 void requireItemAccounts(const PostingItems& items, SaveAccounts& accounts) {

@@ -68,9 +68,11 @@ inline QString unknownItemText() { return QStringLiteral("Kode barang %1 pada ba
 // The active item line `row` names, as every document that takes goods in,
 // sells, orders or uses them requires it: an item made inactive is refused as
 // the entry screens refuse it (a stock taking passes it over, so stock it
-// got would never be counted). Refused with "Barang dengan kode %1 pada baris
-// %2 tidak ditemukan atau sudah tidak aktif !".
-const PostingItem& requireActiveItem(const PostingItems& items, const QString& kode, int row);
+// got would never be counted) with "Barang dengan kode %1 pada baris %2
+// tidak ditemukan atau sudah tidak aktif !"; one not on file with `missing`.
+QString inactiveItemText();
+const PostingItem& requireActiveItem(const PostingItems& items, const QString& kode, int row,
+                                     const QString& missing = inactiveItemText());
 
 // The unit a line is given in: the small unit (factor 1) or the big one
 // (factor `konversi`, 1 when the item holds none).

@@ -14,7 +14,7 @@ void refuseLineAmounts(int row) {
 
 PurchaseLineItem requirePurchaseLineItem(const PostingItems& items, SaveAccounts& accounts, const QString& kode,
                                          const QString& nama, const QString& satuan, int row, LineItemStatus status) {
-    const PostingItem& item = status == LineItemStatus::Active ? requireActiveItem(items, kode, row)
+    const PostingItem& item = status == LineItemStatus::Active ? requireActiveItem(items, kode, row, unknownItemText())
                                                                : requireItem(items, kode, row, unknownItemText());
     PurchaseLineItem l;
     l.kode = item.kode;

@@ -194,7 +194,7 @@ TEST_F(StoredAsChecked, EveryDocumentOfGoodsRefusesAnInactiveItemAsTheScreensDo)
              a.lines = {{kMilkItem, QStringLiteral("Susu"), 1, QStringLiteral("PCS"), 11200, 11200, {}}};
              saveAssembling(db(), a);
          },
-         QStringLiteral("Kode barang TEH-001 tidak ditemukan atau sudah tidak aktif !")},
+         QStringLiteral("Barang TEH-001 sudah tidak aktif !")},
         {"job estimate", kMilkItem,
          [&] {
              saveEstimate(db(), QStringLiteral("JOB-003"),
@@ -211,7 +211,7 @@ TEST_F(StoredAsChecked, EveryDocumentOfGoodsRefusesAnInactiveItemAsTheScreensDo)
              j.tgltrans = day;
              completeJob(db(), j);
          },
-         QStringLiteral("Barang TEH-001 tidak ditemukan atau sudah tidak aktif !")},
+         QStringLiteral("Barang TEH-001 sudah tidak aktif !")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
