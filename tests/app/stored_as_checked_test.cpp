@@ -89,6 +89,18 @@ TEST_F(StoredAsChecked, EveryDocumentOfGoodsRefusesAnInactiveItemAsTheScreensDo)
     const auto lineRefusal = [](const QString& kode) {
         return QStringLiteral("Barang dengan kode %1 pada baris 1 tidak ditemukan atau sudah tidak aktif !").arg(kode);
     };
+    // Teh made of Susu: the finished good and its one material.
+    const auto assemble = [&] {
+        Assembling a;
+        a.tanggal = day;
+        a.group = QStringLiteral("-");
+        a.kode = kTeaItem;
+        a.nama = QStringLiteral("Teh");
+        a.jumlah = 1;
+        a.satuan = QStringLiteral("PCS");
+        a.lines = {{kMilkItem, QStringLiteral("Susu"), 1, QStringLiteral("PCS"), 11200, 11200, {}}};
+        saveAssembling(db(), a);
+    };
     struct Case {
         const char* name;
         QString inactive;  // the item made inactive
@@ -169,32 +181,8 @@ TEST_F(StoredAsChecked, EveryDocumentOfGoodsRefusesAnInactiveItemAsTheScreensDo)
              saveCosting(db(), c);
          },
          lineRefusal(kMilkItem)},
-        {"assembling: a material", kMilkItem,
-         [&] {
-             Assembling a;
-             a.tanggal = day;
-             a.group = QStringLiteral("-");
-             a.kode = kTeaItem;
-             a.nama = QStringLiteral("Teh");
-             a.jumlah = 1;
-             a.satuan = QStringLiteral("PCS");
-             a.lines = {{kMilkItem, QStringLiteral("Susu"), 1, QStringLiteral("PCS"), 11200, 11200, {}}};
-             saveAssembling(db(), a);
-         },
-         lineRefusal(kMilkItem)},
-        {"assembling: the finished good", kTeaItem,
-         [&] {
-             Assembling a;
-             a.tanggal = day;
-             a.group = QStringLiteral("-");
-             a.kode = kTeaItem;
-             a.nama = QStringLiteral("Teh");
-             a.jumlah = 1;
-             a.satuan = QStringLiteral("PCS");
-             a.lines = {{kMilkItem, QStringLiteral("Susu"), 1, QStringLiteral("PCS"), 11200, 11200, {}}};
-             saveAssembling(db(), a);
-         },
-         QStringLiteral("Barang TEH-001 sudah tidak aktif !")},
+        {"assembling: a material", kMilkItem, assemble, lineRefusal(kMilkItem)},
+        {"assembling: the finished good", kTeaItem, assemble, QStringLiteral("Barang TEH-001 sudah tidak aktif !")},
         {"job estimate", kMilkItem,
          [&] {
              saveEstimate(db(), QStringLiteral("JOB-003"),
