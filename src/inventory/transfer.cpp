@@ -54,7 +54,7 @@ std::vector<StockTransferLine> transferRows(Database& db, const ShopTransfer& do
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const int row = int(i) + 1;
         const ShopTransferLine& line = doc.lines[i];
-        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
+        const PostingItem& item = requireActiveItem(items, line.kode, row, unknownItemText());
         const LineUnit unit = requireLineUnit(item, line.satuan, row, transferUnitRefusal());
         StockTransferLine stored;
         stored.kode = item.kode;

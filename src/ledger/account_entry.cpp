@@ -74,7 +74,8 @@ QString saveNewAccount(Database& db, const AccountEntry& e) {
         const QString link = e.link.trimmed();
         db.run(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, Link, grup, kode, kode2, sak) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {perkiraan, e.deskripsi, link.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(link),
+               {perkiraan, e.deskripsi.trimmed(),
+                link.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(link),
                 QString::fromLatin1(e.group->grup), QString::fromLatin1(e.group->kode),
                 QString::fromLatin1(e.group->kode2), e.sak});
         writeLevel(db, perkiraan, e.level, e);
@@ -105,7 +106,7 @@ void updateAccount(Database& db, const AccountEntry& e) {
         if (detail && used) level = AccountLevel::Detail;
         db.run(QStringLiteral("UPDATE coa SET deskripsi = ?, grup = ?, kode = ?, kode2 = ?, sak = ? "
                               "WHERE perkiraan = ?"),
-               {e.deskripsi, QString::fromLatin1(e.group->grup), QString::fromLatin1(e.group->kode),
+               {e.deskripsi.trimmed(), QString::fromLatin1(e.group->grup), QString::fromLatin1(e.group->kode),
                 QString::fromLatin1(e.group->kode2), e.sak, perkiraan});
         // Kept as detail against the choice: its parents stay as stored.
         if (level == e.level) writeLevel(db, perkiraan, level, e);

@@ -85,7 +85,7 @@ void writeShopWindowFields(Database& db, const ShopWindowData& d, bool withQuant
     const auto codeOrNone = [](const QString& code) {
         return code.trimmed().isEmpty() ? QString::fromLatin1(kNoGroupCode) : code.trimmed();
     };
-    QVariantList params{d.barcode,
+    QVariantList params{d.barcode.trimmed(),
                         codeOrNone(d.groupCode),
                         codeOrNone(d.deptCode),
                         d.harga_jual1.value_or(0),
@@ -400,8 +400,23 @@ bool itemCodeTaken(Database& db, const QString& kode) {
     return !db.firstRow(QStringLiteral("SELECT 1 FROM barang WHERE kode = ?"), {kode.trimmed()}).isEmpty();
 }
 
-void saveNewItem(Database& db, const NewItem& item) {
+namespace {
+// The codes, names and units of an item as they are checked and stored:
+// without the blanks around them, so that what was compared (the two units,
+// a code) is what a later look-up finds.
+template <class Item>
+Item itemAsStored(const Item& typed) {
+    Item out = typed;
+    for (QString* text : {&out.kode, &out.nama, &out.nunit, &out.bunit, &out.perkiraan_barang,
+                          &out.perkiraan_pendapatan, &out.perkiraan_hpp})
+        *text = text->trimmed();
+    return out;
+}
+}  // namespace
+
+void saveNewItem(Database& db, const NewItem& typed) {
     requireRight(db, Action::SaveNewItem);
+    const NewItem item = itemAsStored(typed);
     checkUnits(item.konversi, item.nunit, item.bunit);
     const QString kode = item.kode.trimmed();
     QStringList empty;
@@ -453,8 +468,9 @@ void saveNewItem(Database& db, const NewItem& item) {
 
 // ----------------------------------------------------------- correction
 
-void correctItem(Database& db, const ItemCorrection& c, const QString& userName) {
+void correctItem(Database& db, const ItemCorrection& typed, const QString& userName) {
     requireRight(db, Action::CorrectItem);
+    const ItemCorrection c = itemAsStored(typed);
     checkUnits(c.konversi, c.nunit, c.bunit);
     {
         QStringList empty;

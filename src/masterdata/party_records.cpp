@@ -163,10 +163,22 @@ std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString
 
 namespace {
 void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const QString& code, double limit);
-}
 
-QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& entry) {
+// The codes and names of a record as they are checked and stored: without
+// the blanks around them, so that what was compared (" SL02 " against the
+// salesman list) is what a later look-up finds.
+PartyEntry asStored(const PartyEntry& typed) {
+    PartyEntry out = typed;
+    PartyRecord& r = out.record;
+    for (QString* text : {&r.kode, &r.nama, &r.perkiraan, &r.kode_sales, &r.nama_sales, &r.barcode, &r.npwp})
+        *text = text->trimmed();
+    return out;
+}
+}  // namespace
+
+QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& typed) {
     requireAccountRight(db, kind);
+    const PartyEntry entry = asStored(typed);
     const PartyRecord& r = entry.record;
     const QString code = r.kode.trimmed();
     // The boxes by their captions, in the order the screen shows them.
@@ -238,7 +250,8 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
 }
 }  // namespace
 
-void updateParty(Database& db, PartyKind kind, const PartyEntry& entry) {
+void updateParty(Database& db, PartyKind kind, const PartyEntry& typed) {
+    const PartyEntry entry = asStored(typed);
     const PartyRecord& r = entry.record;
     const QString code = r.kode.trimmed();
     if (!r.active && !openItems(db, kind, code).empty())

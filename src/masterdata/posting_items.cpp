@@ -51,12 +51,23 @@ const PostingItem* PostingItems::find(const QString& kode) const {
     return it == m_items.constEnd() ? nullptr : &*it;
 }
 
+bool isActiveItem(const PostingItem& item) { return !sameText(item.status, QStringLiteral("Tidak Aktif")); }
+
 const PostingItem& requireItem(const PostingItems& items, const QString& kode, int row, const QString& missing,
                                bool activeOnly) {
     const PostingItem* item = items.find(kode);
-    if (!item || (activeOnly && sameText(item->status, QStringLiteral("Tidak Aktif"))))
-        refuse(missing.arg(kode.trimmed(), QString::number(row)));
+    if (!item || (activeOnly && !isActiveItem(*item))) refuse(missing.arg(kode.trimmed(), QString::number(row)));
     return *item;
+}
+
+QString inactiveItemText() {
+    return QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !");
+}
+
+const PostingItem& requireActiveItem(const PostingItems& items, const QString& kode, int row, const QString& missing) {
+    const PostingItem& item = requireItem(items, kode, row, missing);
+    if (!isActiveItem(item)) refuse(inactiveItemText().arg(kode.trimmed(), QString::number(row)));
+    return item;
 }
 
 void requireItemAccounts(const PostingItems& items, SaveAccounts& accounts) {

@@ -46,6 +46,10 @@ private:
     QHash<QString, PostingItem> m_items;  // by lower-case code
 };
 
+// Whether `item` may be sold, bought, ordered, moved or made: its status is
+// not "Tidak Aktif" (a blank status counts as active).
+bool isActiveItem(const PostingItem& item);
+
 // The item line `row` names: a refusal (ValidationError) `missing` (`%1` the
 // code as typed, `%2` the line) when it is not on file, or with `activeOnly`
 // when its status is "Tidak Aktif" (a blank status sells).
@@ -60,6 +64,15 @@ void requireItemAccounts(const PostingItems& items, SaveAccounts& accounts);
 
 // The purchase documents' `missing` wording.
 inline QString unknownItemText() { return QStringLiteral("Kode barang %1 pada baris %2 tidak ditemukan !"); }
+
+// The active item line `row` names, as every document that takes goods in,
+// sells, orders or uses them requires it: an item made inactive is refused as
+// the entry screens refuse it (a stock taking passes it over, so stock it
+// got would never be counted) with "Barang dengan kode %1 pada baris %2
+// tidak ditemukan atau sudah tidak aktif !"; one not on file with `missing`.
+QString inactiveItemText();
+const PostingItem& requireActiveItem(const PostingItems& items, const QString& kode, int row,
+                                     const QString& missing = inactiveItemText());
 
 // The unit a line is given in: the small unit (factor 1) or the big one
 // (factor `konversi`, 1 when the item holds none).

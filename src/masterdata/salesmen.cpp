@@ -50,7 +50,7 @@ void saveSalesman(Database& db, const Salesman& typed) {
     UnitOfWork work(db);
     if (salesmanCodeTaken(db, code)) throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"));
     db.exec(QStringLiteral("INSERT INTO salesman (kodes, namas, alamats, telepons, faxs) VALUES (?, ?, ?, ?, ?)"),
-            {code, typed.namas, typed.alamats, typed.telepons, typed.faxs});
+            {code, typed.namas.trimmed(), typed.alamats, typed.telepons, typed.faxs});
     markSetupStep(db, QStringLiteral("salesman"));
     work.commit();
 }

@@ -60,6 +60,7 @@ QStringList codesOf(const Assembling& doc) {
 const PostingItem& requireFinishedGood(const PostingItems& items, const Assembling& doc) {
     const PostingItem* good = items.find(doc.kode);
     if (!good) refuse(QStringLiteral("Kode barang %1 tidak ditemukan !").arg(doc.kode.trimmed()));
+    if (!isActiveItem(*good)) refuse(QStringLiteral("Barang %1 sudah tidak aktif !").arg(doc.kode.trimmed()));
     if (moneyIsZero(doc.jumlah + good->stock))
         refuse(QStringLiteral(" Assembling menghasilkan barang jadi dengan jumlah akhir = 0, silahkan ulangi... "),
                QString());

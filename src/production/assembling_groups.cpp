@@ -27,7 +27,7 @@ int addAssemblingGroup(Database& db, const QString& nama) {
     try {
         UnitOfWork work(db);
         // Written active: the lists and the assembling screen show "a" only.
-        db.run(QStringLiteral("INSERT INTO gassembling (nama, status) VALUES (?, 'a')"), {nama});
+        db.run(QStringLiteral("INSERT INTO gassembling (nama, status) VALUES (?, 'a')"), {nama.trimmed()});
         const int id = db.scalar(QStringLiteral("SELECT MAX(id) FROM gassembling")).toInt();
         work.commit();
         return id;
@@ -38,11 +38,12 @@ int addAssemblingGroup(Database& db, const QString& nama) {
 
 void updateAssemblingGroup(Database& db, int id, const QString& nama, bool inactive) {
     requireRight(db, Action::UpdateAssemblingGroup);
+    if (nama.trimmed().isEmpty()) refuse(QStringLiteral("Data masih kosong, silahkan dilengkapi terlebih dahulu !"));
     const QString failed = QStringLiteral("Proses update data tidak berhasil!");
     try {
         UnitOfWork work(db);
         const int changed = db.execAffected(QStringLiteral("UPDATE gassembling SET nama = ?, status = ? WHERE id = ?"),
-                                            {nama, inactive ? QStringLiteral("t") : QStringLiteral("a"), id});
+                                            {nama.trimmed(), inactive ? QStringLiteral("t") : QStringLiteral("a"), id});
         if (changed != 1) refuse(failed);
         work.commit();
     } catch (const ValidationError&) {

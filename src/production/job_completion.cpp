@@ -39,6 +39,7 @@ struct CompletionReceipt {
 CompletionReceipt readReceipt(const PostingItems& items, const JobCompletion& doc, double entered) {
     const PostingItem* good = items.find(doc.barang);
     if (!good) refuse(QStringLiteral("Barang %1 tidak ditemukan !").arg(doc.barang.trimmed()));
+    if (!isActiveItem(*good)) refuse(QStringLiteral("Barang %1 sudah tidak aktif !").arg(doc.barang.trimmed()));
     const std::optional<LineUnit> unit = lineUnit(*good, doc.satuan);
     if (!unit)
         refuse(QStringLiteral("Satuan %1 bukan satuan barang %2 (%3 atau %4) !")

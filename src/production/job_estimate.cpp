@@ -41,7 +41,7 @@ void checkEstimate(Database& db, const QString& job, const std::vector<JobMateri
         checkQuantity(line.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(row));
         checkAmount(line.harga, QStringLiteral("Harga pada ") + lineLabel(row));
         checkAmount(roundMoney(line.jumlah * line.harga), QStringLiteral("Total pada ") + lineLabel(row));
-        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
+        const PostingItem& item = requireActiveItem(items, line.kode, row, unknownItemText());
         requireLineUnit(item, line.satuan, row, estimateUnitRefusal());
     }
     checkAmount(total, QStringLiteral("Total"));

@@ -79,7 +79,7 @@ void checkJob(const Job& job) {
 // The values every field but the code and the collected costs takes, in
 // the order of the update's columns.
 QVariantList fieldValues(const Job& job) {
-    return {job.nama,
+    return {job.nama.trimmed(),
             job.grup.trimmed(),
             job.kdpelanggan.trimmed(),
             job.nmpelanggan,

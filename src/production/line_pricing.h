@@ -40,7 +40,7 @@ PricedItemLines<Line> priceItemLines(const std::vector<Line>& given, const Posti
     for (std::size_t i = 0; i < given.size(); ++i) {
         const int row = int(i) + 1;
         Line line = given[i];
-        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
+        const PostingItem& item = requireActiveItem(items, line.kode, row, unknownItemText());
         const LineUnit unit = requireLineUnit(item, line.satuan, row, materialUnitRefusal());
         line.kode = item.kode;
         line.satuan = unit.big ? item.bunit : item.nunit;

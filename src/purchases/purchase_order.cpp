@@ -119,7 +119,7 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
         const LineAmounts amounts = readLineAmounts(line.jumlah, line.harga, line.total, row);
         checkGivenLine(amounts.jumlah, amounts.harga, amounts.total, row);
         l.amounts = amounts;
-        const PostingItem& item = requireItem(items, line.kode, row, unknownItemText());
+        const PostingItem& item = requireActiveItem(items, line.kode, row, unknownItemText());
         l.kode = item.kode;
         l.nama = line.nama;
         l.satuan = line.satuan.trimmed();

@@ -214,7 +214,7 @@ CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& 
         l.purchaseLine = line.purchaseLine;
 
         static_cast<PurchaseLineItem&>(l) =
-            requirePurchaseLineItem(items, accounts, line.kode, line.nama, line.satuan, row);
+            requirePurchaseLineItem(items, accounts, line.kode, line.nama, line.satuan, row, LineItemStatus::Any);
         l.base = l.bigUnit ? l.jumlah * l.konversi : l.jumlah;
         c.subtotal += l.total;
         c.lines.push_back(l);

@@ -168,7 +168,7 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
         l.dpp = *dpp;
 
         static_cast<PurchaseLineItem&>(l) =
-            requirePurchaseLineItem(items, accounts, line.kode, line.nama, line.satuan, row);
+            requirePurchaseLineItem(items, accounts, line.kode, line.nama, line.satuan, row, LineItemStatus::Active);
         c.subtotal += l.dpp;
         c.lines.push_back(l);
     }

@@ -13,8 +13,9 @@ void refuseLineAmounts(int row) {
 }
 
 PurchaseLineItem requirePurchaseLineItem(const PostingItems& items, SaveAccounts& accounts, const QString& kode,
-                                         const QString& nama, const QString& satuan, int row) {
-    const PostingItem& item = requireItem(items, kode, row, unknownItemText());
+                                         const QString& nama, const QString& satuan, int row, LineItemStatus status) {
+    const PostingItem& item = status == LineItemStatus::Active ? requireActiveItem(items, kode, row, unknownItemText())
+                                                               : requireItem(items, kode, row, unknownItemText());
     PurchaseLineItem l;
     l.kode = item.kode;
     l.nama = nama;

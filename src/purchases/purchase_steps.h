@@ -38,8 +38,11 @@ struct PurchaseLineItem {
     double konversi = 1;  // small units per big unit (1 when the item holds none)
     LinkedAccount inventory;
 };
+// A purchase takes only an active item (requireActiveItem); a return may
+// send back goods of an item made inactive since (`Any`).
+enum class LineItemStatus { Active, Any };
 PurchaseLineItem requirePurchaseLineItem(const PostingItems& items, SaveAccounts& accounts, const QString& kode,
-                                         const QString& nama, const QString& satuan, int row);
+                                         const QString& nama, const QString& satuan, int row, LineItemStatus status);
 
 // The figures a saved purchase document reports back, as the checks computed
 // them.

@@ -138,9 +138,7 @@ void checkSaleLines(Database& db, const SaleDocument& doc, CheckedSale& c, const
         ++row;
         const QString rowText = QString::number(row);
         const QString key = textKey(line.kode);
-        const PostingItem& item = requireItem(
-            c.items, line.kode, row,
-            QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !"), true);
+        const PostingItem& item = requireActiveItem(c.items, line.kode, row);
         const LineUnit unit = requireLineUnit(item, line.satuan, row, salesUnitRefusal());
         Line checked{&line, item.kode, unit.big, unit.factor};
         // The line's goods at their average cost, as the goods-cost journal

@@ -81,6 +81,29 @@ protected:
             closeAll();
         }
     }
+    // Every registered child screen in every view of its view chooser, opened
+    // as the menu opens it; `check` gets its name ("name (view)") and the
+    // screen, and every window is closed after it.
+    void eachScreenView(const std::function<void(const QString&, const QPointer<QWidget>&)>& check) {
+        for (const QString& name : registeredScreens()) {
+            if (screenKind(name) != ScreenKind::Child) continue;
+            for (int view = 0;; ++view) {
+                QPointer<QWidget> screen = openScreen(name);
+                QApplication::processEvents();
+                if (!screen) break;
+                if (!showView(screen, view, messages)) {
+                    closeAll();
+                    break;
+                }
+                QComboBox* views = viewChooser(screen);
+                const bool more = views != nullptr;
+                check(views ? QStringLiteral("%1 (%2)").arg(name, views->currentText()) : name, screen);
+                const bool gone = !screen;
+                closeAll();
+                if (!more || gone) break;
+            }
+        }
+    }
     void closeAll() { closeEveryWindow(messages); }
     void closeOthers(QWidget* screen) { closeOtherWindows(screen, messages); }
     // The boxes of `screen` one can type into now.
@@ -589,87 +612,173 @@ TEST_F(TypedData, ANewDocumentAsksForAHeaderTypedAndClosesWithoutAsking) {
                 return b;
         return nullptr;
     };
-    for (const QString& name : registeredScreens()) {
-        if (screenKind(name) != ScreenKind::Child) continue;
-        for (int view = 0;; ++view) {
-            QPointer<QWidget> screen = openScreen(name);
-            QApplication::processEvents();
-            if (!screen) break;
-            if (!showView(screen, view, messages)) {
-                closeAll();
-                break;
-            }
-            QComboBox* views = viewChooser(screen);
-            const QString at = views ? QStringLiteral("%1 (%2)").arg(name, views->currentText()) : name;
-            if (newButton(screen)) {
-                ++fresh;
-                // A header box alone (no box of a line grid), typed into.
-                QLineEdit* header = nullptr;
-                for (QLineEdit* box : typableBoxes(screen)) {
-                    bool inGrid = false;
-                    for (QWidget* w = box; w && w != screen; w = w->parentWidget())
-                        inGrid = inGrid || dynamic_cast<LineGrid*>(w) != nullptr;
-                    if (inGrid || box->property("bxNotTypedData").toBool()) continue;
-                    const QString before = box->text();
-                    typeInto(box, QStringLiteral("7"));
-                    if (!screen) break;
-                    // Left for the button: a box that puts back what it held
-                    // (a code not found) holds nothing typed.
-                    if (QAbstractButton* baru = newButton(screen)) baru->setFocus();
-                    QApplication::processEvents();
-                    if (!screen) break;
-                    closeOthers(screen);
-                    if (box->text() != before) {
-                        header = box;
-                        break;
-                    }
-                }
+    eachScreenView([&](const QString& at, const QPointer<QWidget>& screen) {
+        if (newButton(screen)) {
+            ++fresh;
+            // A header box alone (no box of a line grid), typed into.
+            QLineEdit* header = nullptr;
+            for (QLineEdit* box : typableBoxes(screen)) {
+                bool inGrid = false;
+                for (QWidget* w = box; w && w != screen; w = w->parentWidget())
+                    inGrid = inGrid || dynamic_cast<LineGrid*>(w) != nullptr;
+                if (inGrid || box->property("bxNotTypedData").toBool()) continue;
+                const QString before = box->text();
+                typeInto(box, QStringLiteral("7"));
                 if (!screen) break;
-                if (!header) {
-                    faults << at + QStringLiteral(": no header box to type into");
-                } else {
-                    const QString kept = header->text();
-                    messages.clear();
-                    QAbstractButton* baru = newButton(screen);
-                    baru->setFocus();
-                    QTest::keyClick(baru, Qt::Key_Space);
-                    if (!screen) break;
-                    closeOthers(screen);
-                    if (messages.questions().size() != 1)
-                        faults << QStringLiteral("%1 %2 typed: \"Transaksi Baru\" asked %3 times")
-                                      .arg(at, header->objectName())
-                                      .arg(messages.questions().size());
-                    else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
-                        faults << at + QStringLiteral(": Enter would answer \"Ya\"");
-                    if (header->text() != kept) faults << at + QStringLiteral(": \"Tidak\" dropped the header");
-                }
-                showGridEditors(screen);
-                for (QLineEdit* box : typableBoxes(screen)) {
-                    QPointer<QLineEdit> alive(box);
-                    if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
-                    typeInto(box, QStringLiteral("7"));
-                    if (!screen) break;
-                    closeOthers(screen);
-                }
-                if (QAbstractButton* baru = screen ? newButton(screen) : nullptr) {
-                    messages.clear();
-                    messages.answerNext(Answer::Yes);  // lines typed may go
-                    baru->setFocus();
-                    QTest::keyClick(baru, Qt::Key_Space);
-                    if (!screen) break;
-                    closeOthers(screen);
-                    messages.clear();
-                    if (!mayDropUnsaved(screen) || !messages.questions().empty())
-                        faults << at + QStringLiteral(": asks after \"Transaksi Baru\"");
-                } else {
-                    faults << at + QStringLiteral(": \"Transaksi Baru\" gone after typing");
+                // Left for the button: a box that puts back what it held
+                // (a code not found) holds nothing typed.
+                if (QAbstractButton* baru = newButton(screen)) baru->setFocus();
+                QApplication::processEvents();
+                if (!screen) break;
+                closeOthers(screen);
+                if (box->text() != before) {
+                    header = box;
+                    break;
                 }
             }
-            closeAll();
-            if (!views) break;
+            if (!screen) return;
+            if (!header) {
+                faults << at + QStringLiteral(": no header box to type into");
+            } else {
+                const QString kept = header->text();
+                messages.clear();
+                QAbstractButton* baru = newButton(screen);
+                baru->setFocus();
+                QTest::keyClick(baru, Qt::Key_Space);
+                if (!screen) return;
+                closeOthers(screen);
+                if (messages.questions().size() != 1)
+                    faults << QStringLiteral("%1 %2 typed: \"Transaksi Baru\" asked %3 times")
+                                  .arg(at, header->objectName())
+                                  .arg(messages.questions().size());
+                else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
+                    faults << at + QStringLiteral(": Enter would answer \"Ya\"");
+                if (header->text() != kept) faults << at + QStringLiteral(": \"Tidak\" dropped the header");
+            }
+            showGridEditors(screen);
+            for (QLineEdit* box : typableBoxes(screen)) {
+                QPointer<QLineEdit> alive(box);
+                if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+                typeInto(box, QStringLiteral("7"));
+                if (!screen) break;
+                closeOthers(screen);
+            }
+            if (QAbstractButton* baru = screen ? newButton(screen) : nullptr) {
+                messages.clear();
+                messages.answerNext(Answer::Yes);  // lines typed may go
+                baru->setFocus();
+                QTest::keyClick(baru, Qt::Key_Space);
+                if (!screen) return;
+                closeOthers(screen);
+                messages.clear();
+                if (!mayDropUnsaved(screen) || !messages.questions().empty())
+                    faults << at + QStringLiteral(": asks after \"Transaksi Baru\"");
+            } else {
+                faults << at + QStringLiteral(": \"Transaksi Baru\" gone after typing");
+            }
         }
-    }
+    });
     EXPECT_GE(fresh, 12);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every action that replaces what a screen holds by another choice (another
+// party's open items, a stored document taken in, another list) is a button
+// or tick wired through replacesTyped, which asks before it replaces: on every
+// registered screen and view, each such action shown and usable is started by
+// its key with something typed, ticked or chosen in what it replaces (not in
+// what it keeps or fills itself, the code chosen by): it asks once, Enter on
+// "Tidak", and "Tidak" keeps what was typed.
+TEST_F(TypedData, EveryActionThatReplacesWhatWasTypedAsksOnceAndTidakKeepsIt) {
+    QStringList faults;
+    QStringList pressed;
+    const auto inside = [](QWidget* w, const QList<QWidget*>& set) {
+        return std::any_of(set.cbegin(), set.cend(), [w](QWidget* k) { return k == w || k->isAncestorOf(w); });
+    };
+    const auto inGrid = [](QWidget* w, QWidget* screen) {
+        for (QWidget* p = w; p && p != screen; p = p->parentWidget())
+            if (dynamic_cast<LineGrid*>(p)) return true;
+        return false;
+    };
+    eachScreenView([&](const QString& at, const QPointer<QWidget>& screen) {
+        const std::vector<ReplacingTrigger> triggers = replacingTriggers(screen);
+        for (std::size_t i = 0; i < triggers.size() && screen; ++i) {
+            const ReplacingTrigger t = replacingTriggers(screen).at(i);
+            if (!t.trigger->isVisible() || !t.trigger->isEnabled()) continue;
+            const QString what = at + QLatin1Char(' ') + t.trigger->objectName();
+            // Something of the part typed, chosen or ticked by keys; what
+            // it holds then is what "Tidak" must keep.
+            QWidget* changed = nullptr;
+            QString held;
+            const auto holds = [](QWidget* w) {
+                if (auto* b = qobject_cast<QLineEdit*>(w)) return b->text();
+                if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+                if (auto* k = qobject_cast<QCheckBox*>(w)) return QString::number(k->checkState());
+                return QString();
+            };
+            for (QLineEdit* box : typableBoxes(t.part)) {
+                if (inGrid(box, screen) || inside(box, t.kept) || box->property("bxNotTypedData").toBool()) continue;
+                const QString before = box->text();
+                typeInto(box, QStringLiteral("7"));
+                if (!screen) break;
+                t.trigger->setFocus();
+                QApplication::processEvents();
+                closeOthers(screen);
+                if (box->text() != before) {
+                    changed = box;
+                    break;
+                }
+            }
+            for (QComboBox* choice : t.part->findChildren<QComboBox*>()) {
+                if (changed || !screen) break;
+                if (!choice->isVisible() || !choice->isEnabled() || choice->count() < 2 || inside(choice, t.kept) ||
+                    choice->property("bxNotTypedData").toBool() || choice == viewChooser(screen))
+                    continue;
+                const QString before = choice->currentText();
+                choice->setFocus();
+                QTest::keyClick(choice, choice->currentIndex() + 1 < choice->count() ? Qt::Key_Down : Qt::Key_Up);
+                if (!screen) break;
+                closeOthers(screen);
+                if (choice->currentText() != before) changed = choice;
+            }
+            for (QCheckBox* tick : t.part->findChildren<QCheckBox*>()) {
+                if (changed || !screen) break;
+                if (!tick->isVisible() || !tick->isEnabled() || inside(tick, t.kept) ||
+                    tick->property("bxNotTypedData").toBool())
+                    continue;
+                tick->setFocus();
+                QTest::keyClick(tick, Qt::Key_Space);
+                if (!screen) break;
+                closeOthers(screen);
+                changed = tick;
+            }
+            if (!screen) break;
+            if (!changed) {
+                faults << what + QStringLiteral(": nothing to type into what it replaces");
+                continue;
+            }
+            held = holds(changed);
+            messages.clear();
+            t.trigger->setFocus();
+            QTest::keyClick(t.trigger, Qt::Key_Space);
+            if (!screen) break;
+            closeOthers(screen);
+            pressed << what;
+            if (messages.questions().size() != 1)
+                faults << QStringLiteral("%1 after %2: asked %3 times")
+                              .arg(what, changed->objectName())
+                              .arg(messages.questions().size());
+            else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
+                faults << what + QStringLiteral(": Enter would answer \"Ya\"");
+            if (holds(changed) != held) faults << what + QStringLiteral(": \"Tidak\" dropped ") + changed->objectName();
+            messages.answerNext(Answer::Yes);
+            mayDropUnsaved(screen);  // typed here, closed next without a word
+        }
+    });
+    // The receipt and the payment (another party, the items listed afresh),
+    // the sales return's sale and the purchase return's whole purchase, the
+    // re-stock's search and clear.
+    EXPECT_GE(pressed.size(), 7) << pressed.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

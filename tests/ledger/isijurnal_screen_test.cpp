@@ -453,6 +453,31 @@ TEST_F(IsijurnalScreen, TheDeleteKeyStillEditsTheAmountBoxes) {
     }
 }
 
+// The question before closing says what would be lost: a date changed by its
+// keys alone, or a reference typed, is data not saved, not "baris yang sudah
+// diisi"; a line typed is.
+TEST_F(IsijurnalScreen, TheCloseQuestionSpeaksOfLinesOnlyWhenLinesWereTyped) {
+    QApplication::setActiveWindow(screen);
+    QApplication::processEvents();
+    auto* date = child<QDateEdit>("DTPicker1");
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Up);  // the day after, by its keys
+    QTest::keyClick(date, Qt::Key_Escape);
+    ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questions().back().text, unsavedDataQuestion());
+    messages.clear();
+    type("txtref", QStringLiteral("REF-9"));
+    child<QPushButton>("cmdkeluar")->click();
+    ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questions().back().text, unsavedDataQuestion());
+    messages.clear();
+    enterLine(kKas, "debet", "1000");
+    child<QPushButton>("cmdkeluar")->click();
+    ASSERT_EQ(messages.questions().size(), 1U);
+    EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
+    EXPECT_TRUE(screen->isVisible());
+}
+
 TEST_F(IsijurnalScreen, UnsavedLinesAskBeforeClosingAndASavedJournalTakesNoNewLineByEnter) {
     // 1,000.00 cash against 1,000.00 revenue, not saved.
     enterLine(kKas, "debet", "1000");

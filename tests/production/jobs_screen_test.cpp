@@ -4,6 +4,7 @@
 #include "cashbank/ui/tkas.h"
 #include "core/ui/screen_registry.h"
 #include "masterdata/ui/party_pickers.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/report_preview.h"
 #include "production/ui/djob.h"
@@ -315,10 +316,12 @@ TEST_F(JobScreens, AnOpeningAsksBeforeDroppingTypedChanges) {
     JobList* list = openList();
     child<QPushButton>(list, "cmdisi")->click();
     IsiJob1* s = entry();
+    QApplication::processEvents();  // shown, as a clerk meets it
     QTest::keyClicks(child(s, "txtnama"), QStringLiteral("Belum disimpan"));
     messages.answerNext(Answer::No);
     child<QPushButton>(list, "cmdkoreksi")->click();
     ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions()[0].text, newDocumentQuestion());  // the one question
     EXPECT_EQ(s->mode(), IsiJob1::Mode::New);
     EXPECT_EQ(child(s, "txtnama")->text(), QStringLiteral("Belum disimpan"));
     messages.answerNext(Answer::Yes);

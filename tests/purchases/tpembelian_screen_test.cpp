@@ -6,6 +6,7 @@
 #include "core/login_state.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/window_host.h"
 #include "purchase_fixture.h"
 #include "purchases/ui/tpembelian.h"
@@ -490,6 +491,7 @@ TEST_F(TPembelianScreen, TakingATransferOverAsksBeforeReplacingAPurchaseBeingTyp
     EXPECT_FALSE(screen->mayReplacePurchase());
     ASSERT_EQ(messages.questions().size(), 1u);
     EXPECT_EQ(messages.questions()[0].title, "Konfirmasi");
+    EXPECT_EQ(messages.questions()[0].text, newDocumentQuestion());
     EXPECT_EQ(grid()->count(), 1);
     EXPECT_EQ(grid()->cell(1, 1), "MNY01");
     messages.answerNext(Answer::Yes);

@@ -64,6 +64,11 @@ TEST_F(PaymentScreen, PickAllocateRefuseAboveTheRestAndSave) {
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM hkasbank")).toDouble(), 115000);
 }
 
+TEST_F(PaymentScreen, AnotherSupplierAsksBeforeDroppingThePaymentsTyped) {
+    owe(25000, QStringLiteral("Belanja lain"), 10, QStringLiteral("S02"));
+    anotherPartyAsksBeforeDroppingPayments(QStringLiteral("S02"));
+}
+
 TEST_F(PaymentScreen, RefusalsOfTheFrame) {
     Bhutang* s = open();
     child<QPushButton>(s, "Command7")->click();  // Buku Bantu without a supplier

@@ -203,8 +203,14 @@ TEST_F(ReceiptScreen, ACodeTypedAndTheRowsReachedByKeys) {
     kode->setFocus();
     kode->selectAll();
     QTest::keyClicks(kode, QStringLiteral("X99"));
+    messages.answerNext(Answer::Yes);  // the payment typed may go
     QTest::keyClick(kode, Qt::Key_Return);
     EXPECT_EQ(openWindows<Dpelanggan2>().size(), 1u);
+}
+
+TEST_F(ReceiptScreen, AnotherCustomerAsksBeforeDroppingThePaymentsTyped) {
+    owe(25000, QStringLiteral("Penjualan lain"), 10, QStringLiteral("C002"));
+    anotherPartyAsksBeforeDroppingPayments(QStringLiteral("C002"));
 }
 
 // A code typed and left by Tab is looked up as Enter does, without a picker;

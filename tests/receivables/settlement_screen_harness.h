@@ -3,6 +3,7 @@
 // party (100,000.00 on day 4, 60,000.00 on day 12), the screen opened as the
 // main window opens it, its controls by name, the party picked through "q"
 // and an amount typed into the row editor `bayar`.
+#include "platform/ui/close_guard.h"
 #include "support/open_windows.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 namespace bx::test {
 
@@ -59,6 +61,50 @@ protected:
         QTest::keyClicks(editor, amount);
         if (enter) QTest::keyClick(editor, Qt::Key_Return);
     }
+    // Payments typed against both open items, then another party chosen, by
+    // its code and Enter and by "q": each asks once, Enter on "Tidak", and
+    // "Tidak" keeps the party and the payments; "Ya" shows `other`'s items
+    // with nothing paid.
+    void anotherPartyAsksBeforeDroppingPayments(const QString& other) {
+        Screen* s = open();
+        pickParty(s);
+        const QString party = text(s, "txtkode");
+        type(s, QStringLiteral("40000"), true);
+        type(s, QStringLiteral("20000"), true);
+        ASSERT_EQ(text(s, "tbayar"), QStringLiteral("60,000.00"));
+        auto* kode = child<QLineEdit>(s, "txtkode");
+        const auto chooseByCode = [&] {
+            kode->setFocus();
+            kode->selectAll();
+            QTest::keyClicks(kode, other);
+            QTest::keyClick(kode, Qt::Key_Return);
+        };
+        const auto chooseByPicker = [&] {
+            auto* q = child<QPushButton>(s, "Command2");
+            q->setFocus();
+            QTest::keyClick(q, Qt::Key_Space);
+        };
+        for (const auto& choose : {std::function<void()>(chooseByCode), std::function<void()>(chooseByPicker)}) {
+            this->messages.clear();
+            choose();
+            ASSERT_EQ(this->messages.questions().size(), 1u);
+            EXPECT_EQ(this->messages.questions()[0].text, newDocumentQuestion());
+            EXPECT_EQ(this->messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+            EXPECT_EQ(text(s, "txtkode"), party);
+            EXPECT_EQ(text(s, "tbayar"), QStringLiteral("60,000.00"));
+            EXPECT_EQ(cell(s, 1, 4), QStringLiteral("40,000.00"));
+            EXPECT_EQ(cell(s, 2, 4), QStringLiteral("20,000.00"));
+            EXPECT_EQ(openWindows<Picker>().size(), 0u);
+        }
+        this->messages.clear();
+        this->messages.answerNext(Answer::Yes);
+        chooseByCode();
+        EXPECT_EQ(this->messages.questions().size(), 1u);
+        EXPECT_EQ(text(s, "txtkode"), other);
+        EXPECT_EQ(text(s, "tbayar"), QStringLiteral("0"));
+        EXPECT_EQ(s->loadedCount(), 1);
+    }
+
     QString a, b;
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
@@ -72,6 +73,7 @@ Penyesuaian2::Penyesuaian2(Database& db, QWidget* parent) : QWidget(parent), m_d
     m_byCode = option(fieldFrame, "Option1", QStringLiteral("Kode Barang"));
     m_byName = option(fieldFrame, "Option2", QStringLiteral("Nama Barang"));
     m_text = box(fieldFrame, "Text2");
+    notTypedData(m_text);  // it only searches the items listed
     m_search = button(fieldFrame, "Command4", QStringLiteral("&Mulai cari"));
     auto* clearButton = button(fieldFrame, "Command3", QStringLiteral("C&lear"));
     ff->addWidget(m_byCode);
@@ -117,8 +119,10 @@ Penyesuaian2::Penyesuaian2(Database& db, QWidget* parent) : QWidget(parent), m_d
     m_text->installEventFilter(this);
     connect(m_text, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_search->setEnabled(!text.isEmpty()); });
-    connect(m_search, &QPushButton::clicked, this, &Penyesuaian2::search);
-    connect(clearButton, &QPushButton::clicked, this, &Penyesuaian2::clear);
+    // Another list, or none, drops the count typed and not re-stocked yet:
+    // asked first.
+    replacesTyped(m_search, this, [this] { search(); });
+    replacesTyped(clearButton, this, [this] { clear(); });
     connect(m_reStock, &QPushButton::clicked, this, &Penyesuaian2::reStock);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     connect(m_box, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -487,7 +487,9 @@ bool Isijurnal::startCorrection(const JournalToCorrect& journal) {
 }
 
 bool Isijurnal::startReentry(const JournalToCorrect& journal) {
-    if (!mayLeaveReentry()) return false;
+    // As for a correction: a journal being typed is dropped only when the
+    // user agrees (a re-entry open asks its own question).
+    if (m_reentryOpen ? !mayLeaveReentry() : !mayStartAfresh(this)) return false;
     setMode(Mode::NewJournal);
     m_grid->clearLines();
     setHeader(journal);

@@ -175,6 +175,8 @@ void IsiPerkiraan::onLevelChosen(int level) {
 }
 
 void IsiPerkiraan::startNew(Perkiraan* list) {
+    // What is typed is dropped for a new account: asked first.
+    if (!mayStartAfresh(this)) return;
     m_list = list;
     m_correcting = false;
     m_prefix->setVisible(true);
@@ -193,6 +195,8 @@ void IsiPerkiraan::startNew(Perkiraan* list) {
 }
 
 void IsiPerkiraan::startCorrection(Perkiraan* list, const QString& perkiraan) {
+    // A stored record shown over what is typed: asked first, "Tidak" keeps it.
+    if (!mayStartAfresh(this)) return;
     QVariantList row;
     if (!guarded([&] {
             row =

@@ -217,6 +217,8 @@ void Isibarang2::fillDepartments() {
 }
 
 bool Isibarang2::startNewItem(const QString& kode) {
+    // A stored record shown over what is typed: asked first, "Tidak" keeps it.
+    if (!mayStartAfresh(this)) return true;  // the window stays as it is
     std::optional<ItemRecord> item;
     if (!guarded([&] { item = readItemRecord(m_db, kode); }) || !item) return false;
     // Whatever the window showed before (another item's edit), a new item
@@ -232,6 +234,8 @@ bool Isibarang2::startNewItem(const QString& kode) {
 }
 
 bool Isibarang2::loadItem(const QString& kode) {
+    // A stored record shown over what is typed: asked first, "Tidak" keeps it.
+    if (!mayStartAfresh(this)) return true;  // the window stays as it is
     std::optional<ItemRecord> item;
     if (!guarded([&] { item = readItemRecord(m_db, kode); }) || !item) return false;
     resetBoxes();

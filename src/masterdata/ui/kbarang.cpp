@@ -100,6 +100,8 @@ Kbarang::Kbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
 }
 
 bool Kbarang::loadItem(const QString& kode) {
+    // A stored record shown over what is typed: asked first, "Tidak" keeps it.
+    if (!mayStartAfresh(this)) return true;  // the window stays as it is
     std::optional<ItemRecord> item;
     if (!guarded([&] { item = readItemRecord(m_db, kode); }) || !item) return false;
     m_kode->setText(item->kode);

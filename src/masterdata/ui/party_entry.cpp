@@ -264,6 +264,8 @@ void PartyEntryScreen::showLastCode() {
 
 void PartyEntryScreen::startNew() {
     if (m_correcting) {
+        // A correction being typed is dropped for a new record: asked first.
+        if (!mayStartAfresh(this)) return;
         clearForNext(m_last->text());
         markTypedClean(this);
     }
@@ -282,6 +284,8 @@ void PartyEntryScreen::startNew() {
 }
 
 void PartyEntryScreen::startCorrection(const QString& code) {
+    // A stored record shown over what is typed: asked first, "Tidak" keeps it.
+    if (!mayStartAfresh(this)) return;
     std::optional<PartyRecord> found;
     if (!guarded([&] { found = loadParty(m_db, m_kind, code); }) || !found) return;
     const PartyRecord& r = *found;

@@ -101,6 +101,8 @@ UbahHargaJual::UbahHargaJual(Database& db, QWidget* parent) : QWidget(parent), m
 
 bool UbahHargaJual::load(const QString& kode) {
     if (kode.trimmed().isEmpty()) return false;
+    // A stored record shown over what is typed: asked first, "Tidak" keeps it.
+    if (!mayStartAfresh(this)) return true;  // the window stays as it is
     std::optional<ItemRecord> item;
     if (!guarded([&] { item = readItemRecord(m_db, kode); }) || !item) return false;
     const QString captions[] = {settingValue(m_db, QStringLiteral("h1")), settingValue(m_db, QStringLiteral("h2")),

@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "platform/ui/line_grid.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace bx {
 namespace {
@@ -73,7 +75,10 @@ class CloseGuard : public QObject {
 public:
     explicit CloseGuard(QWidget* screen) : QObject(screen), m_screen(screen) {}
 
-    void setUnsaved(std::function<bool()> unsaved) { m_unsaved = std::move(unsaved); }
+    void setUnsaved(std::function<bool()> unsaved, bool lines) {
+        m_unsaved = std::move(unsaved);
+        m_unsavedLines = lines;
+    }
     void setScreenFirst(bool first) { m_screenFirst = first; }
 
     // Follows what the user types, ticks and chooses in the screen from now on.
@@ -98,22 +103,38 @@ public:
     // Whether `part` (the screen, or a frame of it) holds something closing
     // would drop: the screen's own test (for the whole screen), unsaved
     // lines of a grid in it, or a box in it the user changed.
-    bool holdsUnsaved(const QWidget* part = nullptr) const {
+    // What the controls a replacing action keeps or fills itself hold is
+    // left out.
+    bool holdsUnsaved(const QWidget* part = nullptr, const QList<QWidget*>& kept = {}) const {
         if (!part) part = m_screen;
-        if (part == m_screen && m_unsaved && m_unsaved()) return true;
+        if (holdsUnsavedLines(part)) return true;
+        if (!m_tracking) return false;
+        for (const QPointer<QWidget>& control : m_typed) {
+            if (!control || readOnly(control) || (part != m_screen && !part->isAncestorOf(control))) continue;
+            if (std::any_of(kept.cbegin(), kept.cend(), [&control](const QWidget* keptOne) {
+                    return keptOne == control || keptOne->isAncestorOf(control);
+                }))
+                continue;
+            if (heldBy(control) != m_clean.value(control.data())) return true;
+        }
+        return false;
+    }
+    // Unsaved lines in `part`: a line grid's, or (for the whole screen) the
+    // screen's own test, which is about lines where the screen said so
+    // (guardUnsavedLines) and about its own data otherwise.
+    bool holdsUnsavedLines(const QWidget* part, bool ownTestToo = true) const {
+        if (part == m_screen && ownTestToo && m_unsaved && m_unsaved()) return true;
         if (!m_tracking) return false;
         for (LineGrid* grid : part->findChildren<LineGrid*>())
             if (grid->hasUnsavedLines()) return true;
-        for (const QPointer<QWidget>& control : m_typed) {
-            if (!control || readOnly(control) || (part != m_screen && !part->isAncestorOf(control))) continue;
-            if (heldBy(control) != m_clean.value(control.data())) return true;
-        }
         return false;
     }
 
     bool mayDrop() {
         if (m_screen->property(kAgreed).toBool() || !holdsUnsaved()) return true;
-        if (!mayDropLines(true, unsavedLinesQuestion())) return false;
+        // The question names lines only where lines would be lost.
+        const bool lines = holdsUnsavedLines(m_screen, m_unsavedLines);
+        if (!mayDropLines(true, lines ? unsavedLinesQuestion() : unsavedDataQuestion())) return false;
         m_screen->setProperty(kAgreed, true);
         return true;
     }
@@ -249,6 +270,7 @@ private:
 
     QWidget* m_screen;
     std::function<bool()> m_unsaved;
+    bool m_unsavedLines = false;  // m_unsaved answers for lines of the screen
     bool m_screenFirst = false;
     bool m_tracking = false;
     bool m_settling = false;                 // shown: the fills it posted for its opening run first
@@ -277,6 +299,10 @@ QString unsavedLinesQuestion() {
     return QStringLiteral("Transaksi ini belum disimpan, baris yang sudah diisi akan hilang.\r\nTetap keluar ?");
 }
 
+QString unsavedDataQuestion() {
+    return QStringLiteral("Data yang sudah diisi belum disimpan dan akan hilang.\r\nTetap keluar ?");
+}
+
 QString newDocumentQuestion() { return QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"); }
 
 bool mayDropLines(bool unsaved, const QString& question) {
@@ -285,14 +311,14 @@ bool mayDropLines(bool unsaved, const QString& question) {
 
 void guardUnsavedLines(QWidget* screen, std::function<bool()> unsaved) {
     CloseGuard* g = ensureGuard(screen);
-    g->setUnsaved(std::move(unsaved));
+    g->setUnsaved(std::move(unsaved), true);
     g->setScreenFirst(false);
     g->trackTyped();
 }
 
 QWidget* guardTypedData(QWidget* screen, std::function<bool()> unsaved) {
     CloseGuard* g = ensureGuard(screen);
-    if (unsaved) g->setUnsaved(std::move(unsaved));
+    if (unsaved) g->setUnsaved(std::move(unsaved), false);
     g->trackTyped();
     return screen;
 }
@@ -316,12 +342,61 @@ void escapeCloses(QWidget* screen) {
     ensureGuard(screen)->setScreenFirst(true);
 }
 
-bool mayStartAfresh(QWidget* part, const QString& question) {
+bool mayStartAfresh(QWidget* part, const QString& question) { return mayReplaceTyped(part, {}, question); }
+
+bool mayReplaceTyped(QWidget* part, const QList<QWidget*>& kept, const QString& question) {
     for (QWidget* w = part; w; w = w->parentWidget())
-        if (CloseGuard* g = guardOf(w)) return mayDropLines(g->holdsUnsaved(part), question);
+        if (CloseGuard* g = guardOf(w)) return mayDropLines(g->holdsUnsaved(part, kept), question);
     bool lines = false;
     for (LineGrid* grid : part->findChildren<LineGrid*>()) lines = lines || grid->hasUnsavedLines();
     return mayDropLines(lines, question);
+}
+
+namespace {
+// What a button wired by replacesTyped replaces, kept on the button.
+class ReplacingLink : public QObject {
+public:
+    ReplacingLink(QAbstractButton* trigger, QWidget* replaced, const QList<QWidget*>& left)
+        : QObject(trigger), part(replaced) {
+        for (QWidget* keptOne : left) kept << keptOne;
+    }
+    QPointer<QWidget> part;
+    QList<QPointer<QWidget>> kept;
+
+    QList<QWidget*> keptNow() const {
+        QList<QWidget*> out;
+        for (const QPointer<QWidget>& keptOne : kept)
+            if (keptOne) out << keptOne.data();
+        return out;
+    }
+};
+
+ReplacingLink* linkOf(const QAbstractButton* trigger) {
+    for (QObject* child : trigger->children())
+        if (auto* link = dynamic_cast<ReplacingLink*>(child)) return link;
+    return nullptr;
+}
+}  // namespace
+
+void replacesTyped(QAbstractButton* trigger, QWidget* part, std::function<void()> replace,
+                   const QList<QWidget*>& kept) {
+    auto* link = new ReplacingLink(trigger, part, kept);
+    QObject::connect(trigger, &QAbstractButton::clicked, link, [link, trigger, replace = std::move(replace)](bool on) {
+        // A tick replaces as it is ticked; unticked, it replaces nothing.
+        if (trigger->isCheckable() && !on) return;
+        if (link->part && mayReplaceTyped(link->part, link->keptNow()))
+            replace();
+        else if (trigger->isCheckable())
+            trigger->setChecked(false);  // "Tidak": as it was
+    });
+}
+
+std::vector<ReplacingTrigger> replacingTriggers(QWidget* screen) {
+    std::vector<ReplacingTrigger> out;
+    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>())
+        if (const ReplacingLink* link = linkOf(button); link && link->part)
+            out.push_back({button, link->part, link->keptNow()});
+    return out;
 }
 
 bool mayDropUnsaved(QWidget* screen) {

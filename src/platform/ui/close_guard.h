@@ -15,19 +15,27 @@
 // steps it posts for its showing, counts as its own, wherever the keys are.
 //
 // "Transaksi Baru" and every other action that drops what a screen holds ask
-// by the same test as closing does (mayStartAfresh).
+// by the same test as closing does (mayStartAfresh); a button that replaces
+// what a screen holds by another choice (another party's items, a stored
+// record taken in) is wired through replacesTyped, which asks first.
 //
 // Every child window (showChildWindow) closes by Escape that neither a box of
 // it nor the screen itself used, asking first where it is guarded.
+#include <QList>
 #include <QString>
 #include <functional>
+#include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 namespace bx {
 
 // The question asked before a screen with unsaved lines closes.
 QString unsavedLinesQuestion();
+// The question asked before a screen closes that holds something typed (a
+// header box, a date, an amount) but no unsaved line.
+QString unsavedDataQuestion();
 // The question asked before "Transaksi Baru" drops what is not saved.
 QString newDocumentQuestion();
 
@@ -81,6 +89,29 @@ void escapeCloses(QWidget* screen);
 // Enter on "Tidak"); true when nothing is lost or the user answers "Ya".
 // The caller then starts afresh and marks the screen clean (markTypedClean).
 bool mayStartAfresh(QWidget* part, const QString& question = newDocumentQuestion());
+
+// As mayStartAfresh, for an action that replaces part of what `part` holds:
+// what the controls in `kept` hold does not count, being left as it is (a
+// date) or filled by the choice itself (the code typed or picked to choose,
+// the name and remark it brings). So picking another party asks when
+// payments were typed against the one shown, not for its code alone.
+bool mayReplaceTyped(QWidget* part, const QList<QWidget*>& kept, const QString& question = newDocumentQuestion());
+
+// `trigger` replaces or empties what `part` holds (another party's open
+// items, a stored document taken in, another document's lines): pressed, it
+// asks by mayReplaceTyped first and runs `replace` only when nothing is lost
+// or the user answers "Ya" (a tick asks as it is ticked, and "Tidak" unticks
+// it). Every such button is wired here, so that the screens' sweep finds
+// each one (replacingTriggers).
+void replacesTyped(QAbstractButton* trigger, QWidget* part, std::function<void()> replace,
+                   const QList<QWidget*>& kept = {});
+struct ReplacingTrigger {
+    QAbstractButton* trigger = nullptr;
+    QWidget* part = nullptr;
+    QList<QWidget*> kept;
+};
+// The buttons of `screen` wired by replacesTyped.
+std::vector<ReplacingTrigger> replacingTriggers(QWidget* screen);
 
 // Whether `screen` may be dropped now: true when it is not guarded, holds no
 // unsaved lines, or the user answers "Ya" (it is then not asked again).

@@ -70,7 +70,9 @@ void Estimasi::resetDaftar() {
 }
 
 void Estimasi::loadJob(const QString& kode) {
-    // Every opening starts afresh: nothing of an earlier job stays on view.
+    // Every opening starts afresh: nothing of an earlier job stays on view,
+    // once lines typed and not saved may go.
+    if (!mayStartAfresh(this)) return;
     resetDaftar();
     m_nomor->setText(kode.trimmed());
     std::vector<JobMaterial> stored;

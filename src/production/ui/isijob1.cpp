@@ -41,11 +41,6 @@ namespace {
 
 QLabel* jobEntryCaption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
 
-// The question before typed changes of the job screen are dropped.
-QString jobChangesQuestion() {
-    return QStringLiteral("Data pekerjaan ini belum disimpan, perubahan yang sudah diisi akan hilang.\r\nLanjutkan ?");
-}
-
 // The caption and heading of completion mode, or the screen's own.
 void setCompletionCaptions(QWidget* screen, QLabel* heading, bool completing) {
     screen->setWindowTitle(completing ? QStringLiteral("Penyelesaian Pekerjaan") : QStringLiteral("Pekerjaan (Job)"));
@@ -96,10 +91,8 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         datesGrid->addWidget(text, row, 1);
         datesGrid->addWidget(picker, row, 2);
         QLineEdit* shown = text;
-        connect(picker, &QDateEdit::dateChanged, this, [this, shown](const QDate& d) {
-            shown->setText(jobDateText(d));
-            if (!m_filling) m_unsaved = true;
-        });
+        connect(picker, &QDateEdit::dateChanged, this,
+                [this, shown](const QDate& d) { shown->setText(jobDateText(d)); });
         shown->setText(jobDateText(picker->date()));
     };
     dateRow(0, QStringLiteral("Mulai"), "txtMulai", "DTPicker1", m_mulai, m_pickMulai);
@@ -216,11 +209,6 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_estimate->setEnabled(screenRegistered(QStringLiteral("Estimasi")));
     clearBoxes();
 
-    for (QLineEdit* typed : {m_kode, m_nama, m_grup, m_jawab, m_estBiaya})
-        connect(typed, &QLineEdit::textEdited, this, [this] { m_unsaved = true; });
-    connect(m_catatan, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_filling) m_unsaved = true;
-    });
     connect(m_kode, &QLineEdit::editingFinished, this, &IsiJob1::checkCode);
     connect(m_customer, &QPushButton::clicked, this, &IsiJob1::pickCustomer);
     connect(m_person, &QPushButton::clicked, this, &IsiJob1::pickPerson);
@@ -236,12 +224,13 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // The other-cost estimate takes digits only: no decimal point, no minus.
     m_estBiaya->installEventFilter(this);
     makeNumberBox(m_estBiaya);
-    guardUnsavedLines(this, [this] { return m_unsaved; });
+    // What is typed, ticked or picked asks before it is dropped, as on every
+    // entry screen: closing, a new job, another job shown.
+    guardTypedData(this);
     m_kode->setFocus();  // the keys start at the job's code
 }
 
 void IsiJob1::clearBoxes() {
-    m_filling = true;
     for (QLineEdit* b :
          {m_kode, m_nama, m_grup, m_kdPelanggan, m_nmPelanggan, m_kdJawab, m_jawab, m_kdProses, m_nmProses})
         b->clear();
@@ -249,12 +238,11 @@ void IsiJob1::clearBoxes() {
     const QDate today = clock::today();
     for (QDateEdit* d : {m_pickMulai, m_pickSampai, m_pickTrans}) d->setDate(today);
     m_catatan->setPlainText(QStringLiteral("-"));
-    m_filling = false;
     markClean();
 }
 
 bool IsiJob1::mayReplace() {
-    if (!mayDropLines(m_unsaved, jobChangesQuestion())) return false;
+    if (!mayStartAfresh(this)) return false;
     markClean();
     return true;
 }
@@ -334,7 +322,6 @@ bool IsiJob1::view(const QString& kode) {
 }
 
 void IsiJob1::showJob(const Job& j) {
-    m_filling = true;
     m_kode->setText(j.kode);
     m_nama->setText(j.nama);
     m_grup->setText(j.grup);
@@ -356,7 +343,6 @@ void IsiJob1::showJob(const Job& j) {
     setDate(m_pickSampai, m_sampai, j.tanggalsampai);
     setDate(m_pickTrans, m_tglTrans, j.tgltrans);
     m_catatan->setPlainText(j.catatan);
-    m_filling = false;
     markClean();
 }
 
@@ -439,7 +425,6 @@ void IsiJob1::pickCustomer() {
         if (!self) return Pick::Done;
         self->m_kdPelanggan->setText(p.kode);
         self->m_nmPelanggan->setText(p.nama);
-        self->m_unsaved = true;
         self->m_jawab->setFocus();
         return Pick::Done;
     });
@@ -451,7 +436,6 @@ void IsiJob1::pickPerson() {
         if (!self) return Pick::Done;
         self->m_kdJawab->setText(p.kode);
         self->m_jawab->setText(p.nama);
-        self->m_unsaved = true;
         return Pick::Done;
     });
 }
@@ -462,7 +446,6 @@ void IsiJob1::pickAccount() {
         if (!self) return;
         self->m_kdProses->setText(a.perkiraan);
         self->m_nmProses->setText(a.deskripsi);
-        self->m_unsaved = true;
         // On to the material estimate's button (its amount is only shown), or the other costs.
         if (self->m_estimate->isEnabled())
             self->m_estimate->setFocus();
@@ -498,11 +481,9 @@ bool IsiJob1::complete(const QString& kode) {
     const QDate trans = m_pickTrans->date();
     const QString note = m_catatan->toPlainText();
     showJob(*job);
-    m_filling = true;
     m_pickTrans->setDate(trans);
     m_tglTrans->setText(jobDateText(trans));
     m_catatan->setPlainText(note);
-    m_filling = false;
     m_mode = Mode::Complete;
     setCompletionCaptions(this, m_heading, true);
     m_kode->setReadOnly(true);
@@ -583,7 +564,6 @@ void IsiJob1::selesai() {
 }
 
 void IsiJob1::markClean() {
-    m_unsaved = false;
     markTypedClean(this);  // stored, shown as stored or started afresh: only what is typed from here on asks
 }
 

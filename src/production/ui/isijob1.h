@@ -39,8 +39,6 @@ public:
     Q_INVOKABLE bool complete(const QString& kode);
 
     Mode mode() const { return m_mode; }
-    // Whether the boxes hold changes not saved yet.
-    bool unsaved() const { return m_unsaved; }
 
     // The buttons' work.
     void simpan();
@@ -75,8 +73,6 @@ private:
 
     Database& m_db;
     Mode m_mode = Mode::New;
-    bool m_unsaved = false;
-    bool m_filling = false;
     bool m_printFinished = false;
 
     QLineEdit* m_kode;          // txtkode

@@ -290,12 +290,9 @@ void TPembelian::takeTransferLines(const QString& asal, const QString& nomor, co
 }
 
 bool TPembelian::mayReplacePurchase() {
-    const PurchaseFrameState& f = m_f[0];
-    // Nothing typed, or what was typed is saved already.
-    if (!f.save->isEnabled() || (f.grid->count() == 0 && !lineHasItem(f, f.grid->count() + 1))) return true;
-    return askDestructive(QStringLiteral("Pembelian yang sedang diisi belum disimpan dan akan diganti dengan barang "
-                                         "transfer ini. Lanjutkan ?"),
-                          QStringLiteral("Konfirmasi"));
+    // The one question every replacing action asks, by the rule closing
+    // uses: nothing typed (or all of it saved) asks nothing.
+    return mayStartAfresh(m_f[0].frame);
 }
 
 void TPembelian::takeTransfer(const std::vector<PurchaseEntryLine>& lines, const QString& asal, const QString& nomor) {

@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/window_host.h"
@@ -302,11 +303,20 @@ void TPembelian::buildReturnFrame() {
         m_wholeNo->setEnabled(on);
     };
     wholeControls(false);
-    connect(m_wholeReturn, &QCheckBox::clicked, this, [this, wholeControls](bool on) {
-        wholeControls(on);
-        if (on) pickWholeReturn();
+    // The lines of a whole purchase replace those typed: asked first.
+    const QList<QWidget*> kept{f.date, m_wholeReturn};
+    replacesTyped(
+        m_wholeReturn, f.frame,
+        [this, wholeControls] {
+            wholeControls(true);
+            pickWholeReturn();
+        },
+        kept);
+    connect(m_wholeReturn, &QCheckBox::clicked, this, [wholeControls](bool on) {
+        if (!on) wholeControls(false);
     });
-    connect(m_wholePick, &QPushButton::clicked, this, [this] { pickWholeReturn(); });
+    replacesTyped(
+        m_wholePick, f.frame, [this] { pickWholeReturn(); }, kept);
     m_cutPayable->setEnabled(false);
     hookAmounts(f);
     chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket});

@@ -162,6 +162,7 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
         auto* searchLayout = new QVBoxLayout(frame5);
         searchLayout->addWidget(label(frame5, "Label9", QStringLiteral("Tulis keterangan yang ingin dicari")));
         m_sKet = box(frame5, "sKet");
+        notTypedData(m_sKet);  // it only searches the items shown
         searchLayout->addWidget(m_sKet);
         cari = button(frame5, "Command7", QStringLiteral("&Mulai cari"));
         searchLayout->addWidget(cari);
@@ -254,13 +255,19 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
         else
             pickBank();
     });
-    connect(m_pick, &QPushButton::clicked, this, [this] { pickParty(); });
+    // Another party's open items replace the payments typed against the one
+    // shown: asked first.
+    replacesTyped(
+        m_pick, this, [this] { pickParty(); }, partyBoxes());
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { onGridClick(row + 1); });
     connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_bayar->setVisible(false); });
     if (m_w.receiptExtras) {
-        connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
-        connect(cari, &QPushButton::clicked, this, [this] { search(); });
+        // Listed afresh, the items drop the payments typed against them.
+        replacesTyped(
+            refreshButton, this, [this] { refresh(); }, partyBoxes());
+        replacesTyped(
+            cari, this, [this] { search(); }, partyBoxes());
         connect(batal, &QPushButton::clicked, this, [this] { m_frame6->setVisible(false); });
         connect(m_tampilkan, &QPushButton::clicked, this, [this] { onTampilkan(); });
         m_sKet->installEventFilter(this);
@@ -426,6 +433,12 @@ bool SettlementScreen::enterCode(bool viaEnter) {
     if (typed == m_loadedKode && !typed.isEmpty()) return true;
     std::optional<PickedParty> party;
     if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, m_w.party, typed); })) return false;
+    // Another party (found, or chosen in the picker) replaces the payments
+    // typed against the one shown: asked first, "Tidak" keeps them.
+    if ((party || viaEnter) && !mayReplaceTyped(this, partyBoxes())) {
+        m_kode->setText(m_loadedKode);
+        return false;
+    }
     if (party) {
         readyNew(false);  // the code typed is the user's: closing asks for it
         if (loadParty(*party)) return true;
@@ -441,6 +454,8 @@ bool SettlementScreen::enterCode(bool viaEnter) {
     }
     return false;
 }
+
+QList<QWidget*> SettlementScreen::partyBoxes() const { return {m_kode, m_nama, m_ket, m_date}; }
 
 void SettlementScreen::pickParty() {
     readyNew();
@@ -819,7 +834,7 @@ bool SettlementScreen::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (m_sKet && watched == m_sKet && enter) {
-        search();
+        if (mayReplaceTyped(this, partyBoxes())) search();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -77,6 +77,9 @@ private:
     void pickParty();
     // The open items of `p` into the grid; false (a message said why) when none load.
     bool loadParty(const PickedParty& p);
+    // What another party's items leave as it is or fill themselves: the
+    // party's code, name and remark, the date.
+    QList<QWidget*> partyBoxes() const;
     // The code typed into `txtkode`: an active party's items are loaded
     // (true); an unknown or empty code opens the picker on Enter, and is put
     // back to the loaded party's code when the box is left.

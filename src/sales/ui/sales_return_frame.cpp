@@ -210,9 +210,11 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
         for (QWidget* w :
              {static_cast<QWidget*>(m_command2), static_cast<QWidget*>(m_text5), static_cast<QWidget*>(m_label44)})
             w->setEnabled(on);
-        if (on) openSalesList();
     });
-    connect(m_command2, &QPushButton::clicked, this, &SalesReturnFrame::openSalesList);
+    // The sale picked replaces the customer, the charges and the lines typed:
+    // asked first.
+    replacesTyped(m_check1, this, [this] { openSalesList(); }, {m_date, m_check1});
+    replacesTyped(m_command2, this, [this] { openSalesList(); }, {m_date, m_check1});
     connect(m_potong, &QPushButton::clicked, this, &SalesReturnFrame::onPotongPiutang);
     connect(m_potong2, &QPushButton::clicked, this, &SalesReturnFrame::onPotongPiutang);
     connect(m_cekBarang, &QPushButton::clicked, this, &SalesReturnFrame::onCekBarang);
