@@ -1,6 +1,6 @@
 -- Sample company: the chart of accounts of a trading business, the linking
--- accounts and three journals of January 2026 (opening balances, a cash sale,
--- the electricity bill). The running totals below are exactly what posting
+-- accounts and three journals of January 2026 (cash paid into the bank, a
+-- cash sale, the electricity bill). The running totals below are exactly what posting
 -- those journals gives; the ledger tests check that they agree.
 
 -- AKTIVA
@@ -124,15 +124,13 @@ INSERT INTO penghubung1 (kode, nomor, deskripsi) VALUES
     ('vch', '02.1302', 'Hutang Voucher Pelanggan'),
     ('bvc', '06.1108', 'Biaya Voucher Pelanggan');
 
-INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL0126AD0001', '2026-01-02', 'SA-2026', 'Saldo awal tahun 2026', 405000000, 'um', 'e');
+-- The books run from 2 January 2025 (04_ledger_history.sql): 2026 carries on
+-- from the balances 2025 closed with. The program keeps no closing journal:
+-- the current-year profit account carries the result of every year.
+INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL0126AD0001', '2026-01-02', 'STR-0126', 'Setor kas ke Bank Mandiri', 25000000, 'um', 'e');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
-    ('GL0126AD0001', '2026-01-02', '01.1101', 'Kas', 25000000, 0, 'Belum'),
-    ('GL0126AD0001', '2026-01-02', '01.1104', 'Bank BCA', 150000000, 0, 'Belum'),
-    ('GL0126AD0001', '2026-01-02', '01.1105', 'Bank Mandiri', 75000000, 0, 'Belum'),
-    ('GL0126AD0001', '2026-01-02', '01.1301', 'Persediaan Barang Dagang', 120000000, 0, 'Belum'),
-    ('GL0126AD0001', '2026-01-02', '01.2101', 'Peralatan Kantor', 35000000, 0, 'Belum'),
-    ('GL0126AD0001', '2026-01-02', '02.1101', 'Hutang Dagang', 0, 45000000, 'Belum'),
-    ('GL0126AD0001', '2026-01-02', '03.1101', 'Modal Disetor', 0, 360000000, 'Belum');
+    ('GL0126AD0001', '2026-01-02', '01.1105', 'Bank Mandiri', 25000000, 0, 'Belum'),
+    ('GL0126AD0001', '2026-01-02', '01.1101', 'Kas', 0, 25000000, 'Belum');
 
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL0126AD0002', '2026-01-15', 'NT-0115', 'Penjualan tunai Toko Makmur Jaya', 5550000, 'um', 'e');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
@@ -147,13 +145,9 @@ INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
 
 -- Running totals of the journals above, moved as posting moves them: each
 -- account by its lines, the current-year profit account by the result lines.
-UPDATE coa SET debet1 = debet1 + 30550000, saldo1 = saldo1 + 30550000 WHERE perkiraan = '01.1101';
-UPDATE coa SET debet1 = debet1 + 150000000, kredit1 = kredit1 + 1250000, saldo1 = saldo1 + 148750000 WHERE perkiraan = '01.1104';
-UPDATE coa SET debet1 = debet1 + 75000000, saldo1 = saldo1 + 75000000 WHERE perkiraan = '01.1105';
-UPDATE coa SET debet1 = debet1 + 120000000, saldo1 = saldo1 + 120000000 WHERE perkiraan = '01.1301';
-UPDATE coa SET debet1 = debet1 + 35000000, saldo1 = saldo1 + 35000000 WHERE perkiraan = '01.2101';
-UPDATE coa SET kredit1 = kredit1 + 45000000, saldo1 = saldo1 + 45000000 WHERE perkiraan = '02.1101';
-UPDATE coa SET kredit1 = kredit1 + 360000000, saldo1 = saldo1 + 360000000 WHERE perkiraan = '03.1101';
+UPDATE coa SET debet1 = debet1 + 5550000, kredit1 = kredit1 + 25000000, saldo1 = saldo1 - 19450000 WHERE perkiraan = '01.1101';
+UPDATE coa SET kredit1 = kredit1 + 1250000, saldo1 = saldo1 - 1250000 WHERE perkiraan = '01.1104';
+UPDATE coa SET debet1 = debet1 + 25000000, saldo1 = saldo1 + 25000000 WHERE perkiraan = '01.1105';
 UPDATE coa SET kredit1 = kredit1 + 5000000, saldo1 = saldo1 + 5000000 WHERE perkiraan = '04.1101';
 UPDATE coa SET kredit1 = kredit1 + 550000, saldo1 = saldo1 + 550000 WHERE perkiraan = '02.1201';
 UPDATE coa SET debet1 = debet1 + 1250000, saldo1 = saldo1 + 1250000 WHERE perkiraan = '06.1102';

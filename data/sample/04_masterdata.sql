@@ -1,12 +1,15 @@
 -- Sample company: item groups and departments, twenty items in two units with
--- three price levels and their accounts, the opening stock of 2 January 2026
+-- three price levels and their accounts, the opening stock of 2 January 2025
 -- with its stock-card rows (the stock at cost is the 120,000,000.00 of
--- Persediaan Barang Dagang in the opening journal), salesmen, customers with
--- credit limits, suppliers, and open and settled receivables and payables.
--- The open payables are the 45,000,000.00 of Hutang Dagang in the opening
--- journal; the open receivables are the delivery charges billed in January,
--- posted by journal GL0126AD0201 below. The settled items are of 2025,
--- before the opening balances.
+-- Persediaan Barang Dagang in the opening journal of 04_ledger_history.sql),
+-- salesmen, customers with credit limits, suppliers, and open and settled
+-- receivables and payables. The open payables of 2 January 2025 are the
+-- 45,000,000.00 of Hutang Dagang in that opening journal; the open
+-- receivables are the delivery charges billed in January 2026, posted by
+-- journal GL0126AD0201 below. The settled items of December 2025 are billed,
+-- bought, received and paid by the journals below, each with its receipt or
+-- payment, so that the receivable and payable accounts stay equal to the
+-- open items at every month end.
 
 INSERT INTO TBL_GROUP (KD_GROUP, NM_GROUP, JUMLAH_DEPT, JUMLAH_BARANG) VALUES
     ('G01', 'Sembako', 7, 12),
@@ -82,26 +85,26 @@ INSERT INTO barang (kode, nama, Status, nunit, bunit, konversi, hpp, harga_beli,
 
 -- The opening stock on the stock card: one row per item, the stock it leaves.
 INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total) VALUES
-    ('BRS-001', '2026-01-02', '08:00:00', 'SA-2026', 'Beras Pandan Wangi', 'Saldo awal 2026', 'KG', 1000, 0, 12800, 1000, 12800000),
-    ('BRS-002', '2026-01-02', '08:01:00', 'SA-2026', 'Beras Rojolele', 'Saldo awal 2026', 'KG', 750, 0, 13500, 750, 10125000),
-    ('BRS-003', '2026-01-02', '08:02:00', 'SA-2026', 'Beras Setra Ramos', 'Saldo awal 2026', 'KG', 1000, 0, 12200, 1000, 12200000),
-    ('GLA-001', '2026-01-02', '08:03:00', 'SA-2026', 'Gula Pasir Gulaku 1 kg', 'Saldo awal 2026', 'PCS', 600, 0, 16500, 600, 9900000),
-    ('GLA-002', '2026-01-02', '08:04:00', 'SA-2026', 'Gula Merah Aren 500 g', 'Saldo awal 2026', 'PCS', 240, 0, 14000, 240, 3360000),
-    ('MYK-001', '2026-01-02', '08:05:00', 'SA-2026', 'Minyak Goreng Bimoli 2 L', 'Saldo awal 2026', 'PCS', 240, 0, 34000, 240, 8160000),
-    ('MYK-002', '2026-01-02', '08:06:00', 'SA-2026', 'Minyak Goreng Sania 1 L', 'Saldo awal 2026', 'PCS', 480, 0, 17500, 480, 8400000),
-    ('TPG-001', '2026-01-02', '08:07:00', 'SA-2026', 'Tepung Terigu Segitiga Biru 1 kg', 'Saldo awal 2026', 'PCS', 360, 0, 11500, 360, 4140000),
-    ('TLR-001', '2026-01-02', '08:08:00', 'SA-2026', 'Telur Ayam Ras', 'Saldo awal 2026', 'KG', 150, 0, 26000, 150, 3900000),
-    ('MIE-001', '2026-01-02', '08:09:00', 'SA-2026', 'Indomie Goreng 85 g', 'Saldo awal 2026', 'PCS', 2400, 0, 2850, 2400, 6840000),
-    ('MIE-002', '2026-01-02', '08:10:00', 'SA-2026', 'Indomie Soto 70 g', 'Saldo awal 2026', 'PCS', 1600, 0, 2750, 1600, 4400000),
-    ('KCP-001', '2026-01-02', '08:11:00', 'SA-2026', 'Kecap Manis Bango 520 ml', 'Saldo awal 2026', 'PCS', 144, 0, 22800, 144, 3283200),
-    ('AMN-001', '2026-01-02', '08:12:00', 'SA-2026', 'Air Mineral 600 ml', 'Saldo awal 2026', 'PCS', 1920, 0, 2600, 1920, 4992000),
-    ('AMN-002', '2026-01-02', '08:13:00', 'SA-2026', 'Air Mineral 1500 ml', 'Saldo awal 2026', 'PCS', 960, 0, 4900, 960, 4704000),
-    ('TEH-001', '2026-01-02', '08:14:00', 'SA-2026', 'Teh Botol Sosro 350 ml', 'Saldo awal 2026', 'PCS', 720, 0, 3900, 720, 2808000),
-    ('TEH-002', '2026-01-02', '08:15:00', 'SA-2026', 'Teh Celup Sariwangi isi 25', 'Saldo awal 2026', 'PCS', 432, 0, 5600, 432, 2419200),
-    ('KOP-001', '2026-01-02', '08:16:00', 'SA-2026', 'Kopi Kapal Api 165 g', 'Saldo awal 2026', 'PCS', 480, 0, 12300, 480, 5904000),
-    ('SUS-001', '2026-01-02', '08:17:00', 'SA-2026', 'Susu Kental Manis Frisian Flag 370 g', 'Saldo awal 2026', 'PCS', 576, 0, 11200, 576, 6451200),
-    ('SBN-001', '2026-01-02', '08:18:00', 'SA-2026', 'Sabun Mandi Lifebuoy 75 g', 'Saldo awal 2026', 'PCS', 1440, 0, 3400, 1440, 4896000),
-    ('DTG-001', '2026-01-02', '08:19:00', 'SA-2026', 'Deterjen Rinso Anti Noda 1 kg', 'Saldo awal 2026', 'PCS', 12, 0, 26450, 12, 317400);
+    ('BRS-001', '2025-01-02', '08:00:00', 'SA-2025', 'Beras Pandan Wangi', 'Saldo awal 2025', 'KG', 1000, 0, 12800, 1000, 12800000),
+    ('BRS-002', '2025-01-02', '08:01:00', 'SA-2025', 'Beras Rojolele', 'Saldo awal 2025', 'KG', 750, 0, 13500, 750, 10125000),
+    ('BRS-003', '2025-01-02', '08:02:00', 'SA-2025', 'Beras Setra Ramos', 'Saldo awal 2025', 'KG', 1000, 0, 12200, 1000, 12200000),
+    ('GLA-001', '2025-01-02', '08:03:00', 'SA-2025', 'Gula Pasir Gulaku 1 kg', 'Saldo awal 2025', 'PCS', 600, 0, 16500, 600, 9900000),
+    ('GLA-002', '2025-01-02', '08:04:00', 'SA-2025', 'Gula Merah Aren 500 g', 'Saldo awal 2025', 'PCS', 240, 0, 14000, 240, 3360000),
+    ('MYK-001', '2025-01-02', '08:05:00', 'SA-2025', 'Minyak Goreng Bimoli 2 L', 'Saldo awal 2025', 'PCS', 240, 0, 34000, 240, 8160000),
+    ('MYK-002', '2025-01-02', '08:06:00', 'SA-2025', 'Minyak Goreng Sania 1 L', 'Saldo awal 2025', 'PCS', 480, 0, 17500, 480, 8400000),
+    ('TPG-001', '2025-01-02', '08:07:00', 'SA-2025', 'Tepung Terigu Segitiga Biru 1 kg', 'Saldo awal 2025', 'PCS', 360, 0, 11500, 360, 4140000),
+    ('TLR-001', '2025-01-02', '08:08:00', 'SA-2025', 'Telur Ayam Ras', 'Saldo awal 2025', 'KG', 150, 0, 26000, 150, 3900000),
+    ('MIE-001', '2025-01-02', '08:09:00', 'SA-2025', 'Indomie Goreng 85 g', 'Saldo awal 2025', 'PCS', 2400, 0, 2850, 2400, 6840000),
+    ('MIE-002', '2025-01-02', '08:10:00', 'SA-2025', 'Indomie Soto 70 g', 'Saldo awal 2025', 'PCS', 1600, 0, 2750, 1600, 4400000),
+    ('KCP-001', '2025-01-02', '08:11:00', 'SA-2025', 'Kecap Manis Bango 520 ml', 'Saldo awal 2025', 'PCS', 144, 0, 22800, 144, 3283200),
+    ('AMN-001', '2025-01-02', '08:12:00', 'SA-2025', 'Air Mineral 600 ml', 'Saldo awal 2025', 'PCS', 1920, 0, 2600, 1920, 4992000),
+    ('AMN-002', '2025-01-02', '08:13:00', 'SA-2025', 'Air Mineral 1500 ml', 'Saldo awal 2025', 'PCS', 960, 0, 4900, 960, 4704000),
+    ('TEH-001', '2025-01-02', '08:14:00', 'SA-2025', 'Teh Botol Sosro 350 ml', 'Saldo awal 2025', 'PCS', 720, 0, 3900, 720, 2808000),
+    ('TEH-002', '2025-01-02', '08:15:00', 'SA-2025', 'Teh Celup Sariwangi isi 25', 'Saldo awal 2025', 'PCS', 432, 0, 5600, 432, 2419200),
+    ('KOP-001', '2025-01-02', '08:16:00', 'SA-2025', 'Kopi Kapal Api 165 g', 'Saldo awal 2025', 'PCS', 480, 0, 12300, 480, 5904000),
+    ('SUS-001', '2025-01-02', '08:17:00', 'SA-2025', 'Susu Kental Manis Frisian Flag 370 g', 'Saldo awal 2025', 'PCS', 576, 0, 11200, 576, 6451200),
+    ('SBN-001', '2025-01-02', '08:18:00', 'SA-2025', 'Sabun Mandi Lifebuoy 75 g', 'Saldo awal 2025', 'PCS', 1440, 0, 3400, 1440, 4896000),
+    ('DTG-001', '2025-01-02', '08:19:00', 'SA-2025', 'Deterjen Rinso Anti Noda 1 kg', 'Saldo awal 2025', 'PCS', 12, 0, 26450, 12, 317400);
 
 INSERT INTO salesman (kodes, namas, alamats, telepons, faxs) VALUES
     ('SL01', 'Budi Santoso', 'Jl. Kenjeran No. 45, Surabaya', '0812 3456 7801', '-'),
@@ -156,16 +159,17 @@ INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, ket
     ('RN0126AD0004', '2026-01-25', 'P003', 'UD Makmur Jaya', 'OK-0126-03', 'Ongkos kirim Januari 2026', 450000, 0,
      450000, '2027-01-25', 'b', 'Budi Santoso');
 
--- Payables: one of 2025, settled; the opening balances of 2 January, open.
+-- Payables: one of December 2025, settled; the opening balances of 2 January
+-- 2025, open.
 INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, debet, sisa,
                     jatuh_tempo, Status) VALUES
     ('PN1225AD0001', '2025-12-10', 'S002', 'CV Sentosa Plastik', 'INV/SP/1225/031', 'Kantong plastik', 6000000,
      6000000, 0, '2025-12-24', 'l'),
-    ('PN0126AD0002', '2026-01-02', 'S003', 'PT Sumber Pangan Nusantara', 'SA-2026', 'Saldo awal hutang',
+    ('PN0125AD0002', '2025-01-02', 'S003', 'PT Sumber Pangan Nusantara', 'SA-2025', 'Saldo awal hutang',
      25000000, 0, 25000000, '2026-02-01', 'b'),
-    ('PN0126AD0003', '2026-01-02', 'S001', 'PT Indo Sukses Makmur', 'SA-2026', 'Saldo awal hutang', 12500000, 0,
+    ('PN0125AD0003', '2025-01-02', 'S001', 'PT Indo Sukses Makmur', 'SA-2025', 'Saldo awal hutang', 12500000, 0,
      12500000, '2026-02-01', 'b'),
-    ('PN0126AD0004', '2026-01-02', 'S002', 'CV Sentosa Plastik', 'SA-2026', 'Saldo awal hutang', 7500000, 0,
+    ('PN0125AD0004', '2025-01-02', 'S002', 'CV Sentosa Plastik', 'SA-2025', 'Saldo awal hutang', 7500000, 0,
      7500000, '2026-01-17', 'b');
 UPDATE hitung SET RN = 4, PN = 4 WHERE user_id = 'AD';
 
@@ -178,5 +182,59 @@ INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
 UPDATE coa SET debet1 = debet1 + 1850000, saldo1 = saldo1 + 1850000 WHERE perkiraan = '01.1201';
 UPDATE coa SET kredit1 = kredit1 + 1850000, saldo1 = saldo1 + 1850000 WHERE perkiraan = '04.1201';
 UPDATE coa SET saldo1 = saldo1 + 1850000, kredit1 = saldo1 + 1850000 WHERE perkiraan = '03.1202';
--- The journal's number comes after the ledger history's GL...AD0200.
-UPDATE hitung SET GL = 201 WHERE user_id = 'AD';
+
+-- The settled items of December 2025 as their saves write them: the delivery
+-- charge billed to Toko Sumber Rejeki (RN1225AD0001) and received in cash on
+-- 29 December (RY1225AD0001, KM1225AD0002); the plastic bags bought on credit
+-- from CV Sentosa Plastik (PN1225AD0001) and paid in cash on 24 December
+-- (PY1225AD0001, KK1225AD0001).
+INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL1225AD0202', '2025-12-05', 'OK-1225', 'Tagihan ongkos kirim Desember 2025', 2220000, 'um', 'e');
+INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
+    ('GL1225AD0202', '2025-12-05', '01.1201', 'Piutang Dagang', 2220000, 0, 'Belum'),
+    ('GL1225AD0202', '2025-12-05', '04.1201', 'Pendapatan Ongkos Kirim', 0, 2220000, 'Belum');
+INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL1225AD0203', '2025-12-10', 'INV/SP/1225/031', 'Kantong plastik', 6000000, 'um', 'e');
+INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
+    ('GL1225AD0203', '2025-12-10', '06.1105', 'Biaya Perlengkapan Kantor', 6000000, 0, 'Belum'),
+    ('GL1225AD0203', '2025-12-10', '02.1101', 'Hutang Dagang', 0, 6000000, 'Belum');
+
+INSERT INTO bhutang (nomor, tanggal, kode_pemasok, pemasok, jumlah, cara_bayar, kode_bank, no_bg, keterangan) VALUES
+    ('PY1225AD0001', '2025-12-24', 'S002', 'CV Sentosa Plastik', 6000000, 'Kas', NULL, NULL, 'Bayar ke CV Sentosa Plastik');
+INSERT INTO dbhutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_pt, tanggal_py) VALUES
+    ('PY1225AD0001', 'INV/SP/1225/031', 'Kantong plastik', 6000000, 6000000, 0, '2025-12-10', '2025-12-24');
+INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES
+    ('GL1225AD0204', '2025-12-24', 'PY1225AD0001', 'Bayar ke CV Sentosa Plastik', 6000000, 'ht');
+INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
+    ('GL1225AD0204', '2025-12-24', '02.1101', 'Hutang Dagang', 6000000, 0, 'Belum'),
+    ('GL1225AD0204', '2025-12-24', '01.1101', 'Kas', 0, 6000000, 'Belum');
+INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan, deskripsi) VALUES
+    ('KK1225AD0001', '2025-12-24', 'PY1225AD0001', 'Bayar ke CV Sentosa Plastik', 0, 6000000, 'o', '01.1101', 'Kas');
+INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES
+    ('KK1225AD0001', '2025-12-24', '02.1101', 'Hutang Dagang', 6000000, 0);
+
+INSERT INTO bpiutang (nomor, tanggal, kode_pelanggan, pelanggan, jumlah, cara_bayar, kode_bank, no_bg, keterangan)
+VALUES ('RY1225AD0001', '2025-12-29', 'P001', 'Toko Sumber Rejeki', 2220000, 'Kas', NULL, NULL,
+        'Terima dari Toko Sumber Rejeki');
+INSERT INTO dbpiutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_st, tanggal_ry) VALUES
+    ('RY1225AD0001', '-', 'Ongkos kirim Desember 2025', 2220000, 2220000, 0, '2025-12-05', '2025-12-29');
+INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES
+    ('GL1225AD0205', '2025-12-29', 'RY1225AD0001', 'Terima dari Toko Sumber Rejeki', 2220000, 'pt');
+INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
+    ('GL1225AD0205', '2025-12-29', '01.1101', 'Kas', 2220000, 0, 'Belum'),
+    ('GL1225AD0205', '2025-12-29', '01.1201', 'Piutang Dagang', 0, 2220000, 'Belum');
+INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan, deskripsi) VALUES
+    ('KM1225AD0002', '2025-12-29', 'RY1225AD0001', 'Terima dari Toko Sumber Rejeki', 2220000, 0, 'i', '01.1101',
+     'Kas');
+INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES
+    ('KM1225AD0002', '2025-12-29', '01.1201', 'Piutang Dagang', 0, 2220000);
+
+-- What those four journals move: cash -6,000,000 + 2,220,000; the
+-- receivable and the payable each in and out again; the result +2,220,000
+-- of revenue and -6,000,000 of expense.
+UPDATE coa SET debet1 = debet1 + 2220000, kredit1 = kredit1 + 6000000, saldo1 = saldo1 - 3780000 WHERE perkiraan = '01.1101';
+UPDATE coa SET debet1 = debet1 + 2220000, kredit1 = kredit1 + 2220000 WHERE perkiraan = '01.1201';
+UPDATE coa SET debet1 = debet1 + 6000000, kredit1 = kredit1 + 6000000 WHERE perkiraan = '02.1101';
+UPDATE coa SET kredit1 = kredit1 + 2220000, saldo1 = saldo1 + 2220000 WHERE perkiraan = '04.1201';
+UPDATE coa SET debet1 = debet1 + 6000000, saldo1 = saldo1 + 6000000 WHERE perkiraan = '06.1105';
+UPDATE coa SET saldo1 = saldo1 - 3780000, kredit1 = saldo1 - 3780000 WHERE perkiraan = '03.1202';
+-- The journals' numbers come after the ledger history's GL...AD0200.
+UPDATE hitung SET GL = 205, RY = 1, PY = 1, KM = 2 WHERE user_id = 'AD';

@@ -24,13 +24,43 @@ INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan
     ('SMP-001', '2026-11-20', '11:08:47', 'KSR-2611-0066', 'Sampo Sachet Clear 10 ml', 'Pak Darmo', 'PCS', 0, 12, 1800, 198, 0),
     ('SMP-001', '2026-11-28', '17:40:03', 'KSR-2611-0102', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 24, 1700, 174, 0);
 
+-- The books of that stock: the first 240 PCS bought for cash on 1 October
+-- (360,000.00 + VAT 39,600.00), the 48 PCS the November count found
+-- (72,000.00), and the cost of the till's sales of each month at 1,500.00 a
+-- PCS (October 24 + 12 + 6 = 42 PCS, 63,000.00; November 36 + 12 + 24 = 72
+-- PCS, 108,000.00), so that the stock account follows the card.
+INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES
+    ('GL1026AD0206', '2026-10-01', 'BELI-SMP', 'Pembelian tunai Sampo Sachet Clear', 399600, 'um', 'e'),
+    ('GL1026AD0207', '2026-10-31', 'KSR-1026', 'HPP penjualan kasir Sampo Sachet Oktober', 63000, 'um', 'e'),
+    ('GL1126AD0208', '2026-11-10', 'Stock Opname', 'Stock Opname Sampo Sachet', 72000, 'py', NULL),
+    ('GL1126AD0209', '2026-11-30', 'KSR-1126', 'HPP penjualan kasir Sampo Sachet November', 108000, 'um', 'e');
+INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
+    ('GL1026AD0206', '2026-10-01', '01.1301', 'Persediaan Barang Dagang', 360000, 0, 'Belum'),
+    ('GL1026AD0206', '2026-10-01', '01.1402', 'PPN Masukan', 39600, 0, 'Belum'),
+    ('GL1026AD0206', '2026-10-01', '01.1101', 'Kas', 0, 399600, 'Belum'),
+    ('GL1026AD0207', '2026-10-31', '05.1101', 'Harga Pokok Penjualan', 63000, 0, 'Belum'),
+    ('GL1026AD0207', '2026-10-31', '01.1301', 'Persediaan Barang Dagang', 0, 63000, 'Belum'),
+    ('GL1126AD0208', '2026-11-10', '01.1301', 'Persediaan Barang Dagang', 72000, 0, 'Belum'),
+    ('GL1126AD0208', '2026-11-10', '05.1103', 'Selisih Persediaan', 0, 72000, 'Belum'),
+    ('GL1126AD0209', '2026-11-30', '05.1101', 'Harga Pokok Penjualan', 108000, 0, 'Belum'),
+    ('GL1126AD0209', '2026-11-30', '01.1301', 'Persediaan Barang Dagang', 0, 108000, 'Belum');
+-- Stock +360,000 + 72,000 - 63,000 - 108,000 = +261,000; the result
+-- +72,000 - 63,000 - 108,000 = -99,000.
+UPDATE coa SET debet1 = debet1 + 432000, kredit1 = kredit1 + 171000, saldo1 = saldo1 + 261000 WHERE perkiraan = '01.1301';
+UPDATE coa SET debet1 = debet1 + 39600, saldo1 = saldo1 + 39600 WHERE perkiraan = '01.1402';
+UPDATE coa SET kredit1 = kredit1 + 399600, saldo1 = saldo1 - 399600 WHERE perkiraan = '01.1101';
+UPDATE coa SET debet1 = debet1 + 171000, saldo1 = saldo1 + 171000 WHERE perkiraan = '05.1101';
+UPDATE coa SET kredit1 = kredit1 + 72000, saldo1 = saldo1 - 72000 WHERE perkiraan = '05.1103';
+UPDATE coa SET saldo1 = saldo1 - 99000, kredit1 = saldo1 - 99000 WHERE perkiraan = '03.1202';
+UPDATE hitung SET GL = 209 WHERE user_id = 'AD';
+
 -- Each line's cost as the till sends it: 1,500.00 a PCS times its PCS (a RTG
 -- holds 12).
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI, KD_KASIR, pelanggan, total, cara_bayar, pembayaran, Dibayar,
                            KEMBALI, waktu, status, hpp) VALUES
-    ('KSR-2612-0041', '2026-12-12', 'KS01', 'Umum', 10800, 'Tunai', 10800, 20000, 9200, '10:14:22', 'b', 9000),
-    ('KSR-2612-0058', '2026-12-13', 'KS01', 'Bu Ratna', 20400, 'Tunai', 20400, 20400, 0, '15:51:07', 'b', 18000),
-    ('KSR-2612-0063', '2026-12-14', 'KS01', 'Umum', 5400, 'Tunai', 5400, 10000, 4600, '09:03:45', 'b', 4500);
+    ('KSR-2612-0041', '2026-12-12', 'KS01', 'Umum', 10800, 'Kas', 10800, 20000, 9200, '10:14:22', 'b', 9000),
+    ('KSR-2612-0058', '2026-12-13', 'KS01', 'Bu Ratna', 20400, 'Kas', 20400, 20400, 0, '15:51:07', 'b', 18000),
+    ('KSR-2612-0063', '2026-12-14', 'KS01', 'Umum', 5400, 'Kas', 5400, 10000, 4600, '09:03:45', 'b', 4500);
 
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, sisa, status, BARCODE,
                                  waktu, hpp) VALUES

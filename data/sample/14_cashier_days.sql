@@ -6,9 +6,10 @@
 -- 10 December: both cashiers closed; cash, debit card (with a line discount),
 -- credit card with VAT, and "Hutang" of CV Berkah Abadi.
 -- 11 December: KS01 closed: "Lain-lain" with a voucher part, a cash sale with
--- a shortfall of 6,000 owed by Warung Pak'De Slamet, a sale without lines and
--- one the till totalled 400 short of its lines (52,000 against 2 x 26,200);
--- KS02 has not closed (one sale).
+-- a shortfall of 6,000 owed by Warung Pak'De Slamet, and two cash sales, one
+-- with change given; KS02 has not closed (one sale). Every sale adds up to its
+-- lines, so each day imports whole (a sale without lines or one that does not
+-- add up could never be imported: the tests ring such sales up themselves).
 -- Each line carries its cost as the till sends it: the item's average cost
 -- times the line's quantity in small units; each sale the sum of its lines.
 -- The till days of the stock card's item (12 to 14 December) were closed too.
@@ -95,13 +96,18 @@ INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD_SALES, kd_pelanggan, pelanggan, total,
                            cara_bayar, pembayaran, Dibayar, KEMBALI, kembalidisc, nilaidiscglobal, voucher, ppn, hpp,
                            keterangan, waktu, harian, bulanan, status, status2, closing)
-    VALUES ('K1-1211-03', 'C1', '2026-12-11', 'KS01', '-', '', 'Umum', 15000, 'Kas', 15000, 20000, 5000, 0,
+    VALUES ('K1-1211-03', 'C1', '2026-12-11', 'KS01', '-', '', 'Umum', 15600, 'Kas', 15600, 20000, 4400, 0,
             0, 0, 0, 0, '', '12:48:19', '11', '12', 'b', 'a', 's');
+UPDATE barang SET jumlah_etalase = jumlah_etalase - 4 WHERE kode = 'SBN-001';
+INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,
+                                 status, BARCODE, waktu, harian, bulanan)
+    SELECT 'K1-1211-03', kode, nama, 4, 'PCS', 3900, 0, 0, hpp * 4, jumlah_akhir + jumlah_etalase, 'b', '8999954739126',
+           '12:48:19', '11', '12' FROM barang WHERE kode = 'SBN-001';
 
 INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, KD_COUNTER, TGL_TRANSAKSI, KD_KASIR, KD_SALES, kd_pelanggan, pelanggan, total,
                            cara_bayar, pembayaran, Dibayar, KEMBALI, kembalidisc, nilaidiscglobal, voucher, ppn, hpp,
                            keterangan, waktu, harian, bulanan, status, status2, closing)
-    VALUES ('K1-1211-04', 'C1', '2026-12-11', 'KS01', '-', '', 'Umum', 52000, 'Kas', 52000, 52000, 0, 0,
+    VALUES ('K1-1211-04', 'C1', '2026-12-11', 'KS01', '-', '', 'Umum', 52400, 'Kas', 52400, 52400, 0, 0,
             0, 0, 0, 0, '', '15:10:42', '11', '12', 'b', 'a', 's');
 UPDATE barang SET jumlah_etalase = jumlah_etalase - 2 WHERE kode = 'KCP-001';
 INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, harga_barang, discount, ppn, hpp, sisa,

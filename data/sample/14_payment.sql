@@ -3,7 +3,7 @@
 -- running totals move by each account's group.
 --
 -- PY1226SR0002, 15 Dec, CV Sentosa Plastik is paid 2,500,000.00 in cash of
--- its opening payable PN0126AD0004 (7,500,000.00 -> 5,000,000.00, still
+-- its opening payable PN0125AD0004 (7,500,000.00 -> 5,000,000.00, still
 -- open): the cash voucher KK1226SR0002 and the journal GL1226SR0011 debit
 -- the payable account and credit cash.
 --
@@ -17,8 +17,8 @@ INSERT INTO bhutang (nomor, tanggal, kode_pemasok, pemasok, jumlah, cara_bayar, 
     ('PY1226SR0002', '2026-12-15', 'S002', 'CV Sentosa Plastik', 2500000, 'Kas', NULL, NULL,
      'Bayar ke CV Sentosa Plastik');
 INSERT INTO dbhutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_pt, tanggal_py) VALUES
-    ('PY1226SR0002', 'SA-2026', 'Saldo awal hutang', 2500000, 7500000, 5000000, '2026-01-02', '2026-12-15');
-UPDATE hutang SET debet = debet + 2500000, sisa = sisa - 2500000 WHERE nomor = 'PN0126AD0004';
+    ('PY1226SR0002', 'SA-2025', 'Saldo awal hutang', 2500000, 7500000, 5000000, '2025-01-02', '2026-12-15');
+UPDATE hutang SET debet = debet + 2500000, sisa = sisa - 2500000 WHERE nomor = 'PN0125AD0004';
 
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES
     ('GL1226SR0011', '2026-12-15', 'PY1226SR0002', 'Bayar ke CV Sentosa Plastik', 2500000, 'ht');

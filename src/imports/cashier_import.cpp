@@ -58,6 +58,16 @@ constexpr CashierLink kCashierLinks[] = {
     {"vch", "Ada masalah pada setup Akun Voucher di Brantolex Cashier !"},
 };
 
+// The payment ways the cashier program writes: paid by one of four means, or
+// owed ("Hutang"). Any other is a sale the journals cannot place.
+constexpr const char* kCashierPaymentWays[] = {"Kas", "Hutang", "Debit", "Kredit", "Lain-lain"};
+
+bool cashierPaymentWayKnown(const QString& caraBayar) {
+    for (const char* way : kCashierPaymentWays)
+        if (caraBayar.trimmed().compare(QLatin1String(way), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 bool cashierPaidByMeans(const QString& caraBayar) {
     for (const char* means : {"Kas", "Debit", "Kredit", "Lain-lain"})
         if (caraBayar.compare(QLatin1String(means), Qt::CaseInsensitive) == 0) return true;
@@ -220,6 +230,20 @@ CashierSetup checkCashierSetup(Database& db, const std::vector<CashierImportSale
         if (!problems.contains(text)) problems << text;
     };
 
+    // A payment way the cashier program does not write: named with its sales,
+    // never left to read as a journal that does not balance.
+    QStringList unknownWays;
+    QHash<QString, QStringList> salesOfWay;
+    for (const CashierImportSale& s : sales) {
+        if (cashierPaymentWayKnown(s.caraBayar)) continue;
+        if (!salesOfWay.contains(s.caraBayar)) unknownWays << s.caraBayar;
+        salesOfWay[s.caraBayar] << s.kode;
+    }
+    for (const QString& way : unknownWays)
+        problem(QStringLiteral("Cara bayar \"%1\" tidak dikenal (yang dikenal: Kas, Hutang, Debit, Kredit, "
+                               "Lain-lain) pada penjualan kasir: %2")
+                    .arg(way, salesOfWay.value(way).join(QStringLiteral(", "))));
+
     // The linking roles the day uses.
     QSet<QString> needed;
     for (const auto& [role, amount] : sums.payments)
@@ -365,8 +389,17 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
                         QStringLiteral("SELECT count(*) FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = ? AND status = 'b'"),
                         {isoDate(r.day)})
                         .toInt() > 0;
-            if (othersWait)
-                throw ValidationError(QStringLiteral(" Semua data yang balance sudah di import ... "), pesan);
+            if (othersWait) {
+                // Said with the sales still waiting, so that it is not read as the day done.
+                QStringList waiting;
+                work.eachRow(QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = ? AND "
+                                            "status = 'b' ORDER BY KD_TRANSAKSI"),
+                             {isoDate(r.day)}, [&waiting](const QSqlQuery& q) { waiting << q.value(0).toString(); });
+                throw ValidationError(QStringLiteral(" Semua data yang balance sudah di import ... \n"
+                                                     "Penjualan kasir yang tidak balance belum di import: %1")
+                                          .arg(waiting.join(QStringLiteral(", "))),
+                                      pesan);
+            }
             throw ValidationError(
                 QStringLiteral("Penjualan kasir tanggal %1 sudah di import dari komputer lain !").arg(showDate(r.day)),
                 pesan);

@@ -297,6 +297,20 @@ TEST_F(CashierImportTest, RefusalsWriteNothing) {
                        "Barang dengan kode : GONE ,nama : BARANG GONE sudah dihapus!"));
     db().run(QStringLiteral("DELETE FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI IN ('K2', 'K3')"));
     db().run(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN ('K2', 'K3')"));
+    // Payment ways the cashier program does not write: each named with its
+    // sales, not left as a journal that does not balance.
+    cashSale("K5", "A", 100);
+    cashSale("K6", "A", 100);
+    cashSale("K7", "A", 100);
+    db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET cara_bayar = 'Tunai' WHERE KD_TRANSAKSI IN ('K5', 'K7')"));
+    db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET cara_bayar = 'QRIS' WHERE KD_TRANSAKSI = 'K6'"));
+    expectRefused(
+        QStringLiteral("Cara bayar \"Tunai\" tidak dikenal (yang dikenal: Kas, Hutang, Debit, Kredit, Lain-lain) pada "
+                       "penjualan kasir: K5, K7\n"
+                       "Cara bayar \"QRIS\" tidak dikenal (yang dikenal: Kas, Hutang, Debit, Kredit, Lain-lain) pada "
+                       "penjualan kasir: K6"));
+    db().run(QStringLiteral("DELETE FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI IN ('K5', 'K6', 'K7')"));
+    db().run(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN ('K5', 'K6', 'K7')"));
     // A sale whose lines do not add up to its payment: named.
     sale({"K4", "Kas", "P1", 100, 100, 100, 0, 0, 0, 0, {{"A", 1, 90, 0, 60}}});
     expectRefused(QStringLiteral("K4"));
@@ -360,7 +374,9 @@ TEST_F(CashierImportTest, BalancedOnlyLeavesTheOthersAndSaysWhenNoneIsLeft) {
         import(true);
         ADD_FAILURE() << "imported";
     } catch (const ValidationError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral(" Semua data yang balance sudah di import ... "));
+        // Not the day done: the sale left waiting is named.
+        EXPECT_EQ(e.text(), QStringLiteral(" Semua data yang balance sudah di import ... \n"
+                                           "Penjualan kasir yang tidak balance belum di import: K2"));
     }
     EXPECT_EQ(state(), before);
     // No: the rest of the day.

@@ -244,7 +244,7 @@ TEST(StockCardSample, NovemberInBothOrdersAndTheDecemberLinesCarded) {
     EXPECT_EQ(entry.rows[1].tanggal, QDate(2026, 10, 31));
 
     const CashierCardRun run = cardCashierLines(db);
-    EXPECT_EQ(run.carded, 3 + 10);  // this item's three and the ten lines of the two cashier days
+    EXPECT_EQ(run.carded, 3 + 11);  // this item's three and the eleven lines of the two cashier days
     EXPECT_TRUE(run.complete());
     const CardDisplay december = cardByDate(db, kode, QDate(2026, 12, 1), QDate(2026, 12, 31));
     ASSERT_EQ(december.rows.size(), 3u);

@@ -149,8 +149,8 @@ TEST(SampleBooks, TheWholeSampleKeepsBooksThatAreItsLines) {
     // documents, histories and references use.
     expectCountersAboveEveryStoredNumber(db);
     // The next journal of the sample's main user follows the ledger history
-    // (GL...AD0001 to 0201 are in use).
-    EXPECT_EQ(readCounter(db, Counter::GL, QStringLiteral("AD")), 201);
+    // (GL...AD0001 to 0209 are in use).
+    EXPECT_EQ(readCounter(db, Counter::GL, QStringLiteral("AD")), 209);
     resetLoginState();
     loginState().userId = QStringLiteral("AD");
     expectBooksAreTheirLines(db);

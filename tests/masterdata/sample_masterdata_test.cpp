@@ -15,7 +15,8 @@ namespace {
 class SampleMasterdata : public DbTest {
 protected:
     void SetUp() override {
-        for (const char* name : {"01_core.sql", "02_ledger.sql", "03_orders.sql", "04_masterdata.sql"}) {
+        for (const char* name :
+             {"01_core.sql", "02_ledger.sql", "03_orders.sql", "04_ledger_history.sql", "04_masterdata.sql"}) {
             QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + QLatin1String(name));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
             db().execScript(QString::fromUtf8(f.readAll()));

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(SamplePayment, TheSamplePaymentAgreesAndTheCreditIsSetOff) {
     // 7,500,000.00 - 2,500,000.00 paid by the sample's payment.
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = 'PN0126AD0004'")), 5000000);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = 'PN0125AD0004'")), 5000000);
     const report::DocumentPrint slip = paymentSlip(db(), QStringLiteral("PY1226SR0002"));
     EXPECT_EQ(slip.rows.size(), 1);
     EXPECT_EQ(slip.layout.item(QStringLiteral("Label17")).caption, QStringLiteral("2,500,000.00"));
