@@ -15,6 +15,7 @@
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
 #include "platform/errors.h"
+#include "platform/program_log.h"
 #include "platform/ui/desktop_launch.h"
 #include "platform/xlsx_export.h"
 #include "platform/ui/enter_as_tab.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brantolex Accounting"));
+    // From here on what the program notes is kept in a file the shop can find.
+    bx::startProgramLog(bx::defaultProgramLogPath());
     QApplication::setWindowIcon(bx::programIcon());
     if (!bx::installIndonesianQt())
         std::fputs("The Indonesian translation of Qt's dialogs could not be loaded.\n", stderr);

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <barrier>
+#include <thread>
 #include <utility>
 
 using namespace bx;
@@ -23,7 +25,7 @@ using namespace bx::test;
 
 namespace {
 
-enum class Held { Nothing, ProgramTables, OlderProgramTables, OtherProgram, Company };
+enum class Held { Nothing, ProgramTables, OlderProgramTables, OtherProgram, ProgramTablesAndOtherProgram, Company };
 
 const char* nameOf(Held held) {
     switch (held) {
@@ -31,6 +33,7 @@ const char* nameOf(Held held) {
         case Held::ProgramTables: return "only this program's empty tables, as a start of the program left them";
         case Held::OlderProgramTables: return "only an older version's empty tables";
         case Held::OtherProgram: return "another program's table";
+        case Held::ProgramTablesAndOtherProgram: return "this program's empty tables and another program's table";
         case Held::Company: return "a company";
     }
     return "";
@@ -78,6 +81,7 @@ private:
                 databaseIdentity(db);
                 break;
             case Held::OlderProgramTables: migrate(db, 20); break;
+            case Held::ProgramTablesAndOtherProgram: migrate(db); [[fallthrough]];
             case Held::OtherProgram:
                 db.exec(QStringLiteral("CREATE TABLE faktur (nomor TEXT PRIMARY KEY, total NUMERIC)"));
                 db.exec(QStringLiteral("INSERT INTO faktur VALUES ('F-1', 125000)"));
@@ -244,10 +248,18 @@ TEST_F(FirstCompany, ARefusalLeavesTheDatabaseExactlyAsItWas) {
     // Refused as a company's place by both ways: in place, and by "Membuat
     // Data Baru" (a file is replaced only when the user says so, a server
     // database not at all).
-    for (Held held : {Held::OtherProgram, Held::Company}) {
+    for (Held held : {Held::OtherProgram, Held::ProgramTablesAndOtherProgram, Held::Company}) {
         SCOPED_TRACE(nameOf(held));
         Target target(held);
         EXPECT_FALSE(holdsNoCompanyYet(*target.open()));
+        if (held == Held::ProgramTablesAndOtherProgram) {
+            // Not opened as a company either: the start-up leaves it as it is.
+            EXPECT_EQ(otherProgramsObjects(*target.open()), QStringList{QStringLiteral("tabel faktur")});
+            EXPECT_EQ(whyNotCompanyDatabase(*target.open()),
+                      QStringLiteral("%1 bukan database perusahaan Brantolex: di samping tabel kosong program ini "
+                                     "ada tabel faktur milik program lain.")
+                          .arg(shownLocation(target.location())));
+        }
         const QString before = target.contents();
         try {
             makeCompanyHere(*target.open(), kDefaultBusinessType, good);
@@ -261,4 +273,58 @@ TEST_F(FirstCompany, ARefusalLeavesTheDatabaseExactlyAsItWas) {
         EXPECT_EQ(target.contents(), before);
     }
     EXPECT_FALSE(holdsNoCompanyYet(db())) << "the test's own company";
+}
+
+// Two workstations answer "Ya" on the same database at the same moment: each
+// brings the tables up to date as the start-up does, then makes the company
+// with a first user of its own. One company is made, with one first user and
+// its template once; the other clerk reads the program's own refusal.
+TEST_F(FirstCompany, TwoWorkstationsMakingTheCompanyAtOnceMakeOneAndTheSecondIsRefused) {
+    for (Held held : {Held::Nothing, Held::ProgramTables}) {
+        SCOPED_TRACE(nameOf(held));
+        Target target(held);
+        std::barrier together(2);
+        QString outcome[2];
+        const auto workstation = [&](int n) {
+            NewUser first;
+            first.name = n == 0 ? QStringLiteral("Pemilik") : QStringLiteral("Kasir");
+            first.id = n == 0 ? QStringLiteral("PM") : QStringLiteral("KS");
+            first.password = first.repeat = QStringLiteral("toko2026");
+            try {
+                auto db = target.open();
+                together.arrive_and_wait();
+                migrate(*db);
+                together.arrive_and_wait();
+                outcome[n] = makeCompanyHere(*db, kDefaultBusinessType, first) == NewUserOutcome::Ok
+                                 ? QStringLiteral("made")
+                                 : QStringLiteral("refused as a user");
+            } catch (const RuleError& e) {
+                outcome[n] = e.text();
+            } catch (const std::exception& e) {
+                outcome[n] = QStringLiteral("failed: ") + QString::fromUtf8(e.what());
+            }
+        };
+        std::thread a(workstation, 0);
+        std::thread b(workstation, 1);
+        a.join();
+        b.join();
+        const QString refusal =
+            QStringLiteral("Data perusahaan tidak berhasil dibuat !\r\nDatabase %1 sudah berisi data.")
+                .arg(shownLocation(target.location()));
+        const int made = outcome[0] == QLatin1String("made") ? 0 : 1;
+        EXPECT_EQ(outcome[made], QStringLiteral("made"));
+        EXPECT_EQ(outcome[1 - made], refusal) << "the second clerk's message";
+
+        auto db = target.open();
+        EXPECT_EQ(queryLines(*db, QStringLiteral("SELECT user_id FROM user1")),
+                  std::vector<QString>{made == 0 ? QStringLiteral("PM") : QStringLiteral("KS")});
+        EXPECT_EQ(rowCount(*db, QStringLiteral("hitung")), 1);
+        EXPECT_EQ(rowCount(*db, QStringLiteral("schema_version")), 1);
+        EXPECT_EQ(
+            rowCount(*db, QStringLiteral("coa")),
+            db->scalar(QStringLiteral("SELECT count(*) FROM coa_template WHERE kodecoa = ?"), {kDefaultBusinessType})
+                .toInt())
+            << "the template filled once";
+        EXPECT_GT(rowCount(*db, QStringLiteral("coa")), 0);
+    }
 }
