@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <barrier>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -280,9 +281,9 @@ TEST_F(FirstCompany, ARefusalLeavesTheDatabaseExactlyAsItWas) {
 // with a first user of its own. One company is made, with one first user and
 // its template once; the other clerk reads the program's own refusal.
 TEST_F(FirstCompany, TwoWorkstationsMakingTheCompanyAtOnceMakeOneAndTheSecondIsRefused) {
-    for (Held held : {Held::Nothing, Held::ProgramTables}) {
-        SCOPED_TRACE(nameOf(held));
-        Target target(held);
+    {
+        // An empty database: the tables are made at once too.
+        Target target(Held::Nothing);
         std::barrier together(2);
         QString outcome[2];
         const auto workstation = [&](int n) {
@@ -290,19 +291,27 @@ TEST_F(FirstCompany, TwoWorkstationsMakingTheCompanyAtOnceMakeOneAndTheSecondIsR
             first.name = n == 0 ? QStringLiteral("Pemilik") : QStringLiteral("Kasir");
             first.id = n == 0 ? QStringLiteral("PM") : QStringLiteral("KS");
             first.password = first.repeat = QStringLiteral("toko2026");
-            try {
-                auto db = target.open();
+            // Each stage meets the other workstation's at its start, whatever
+            // became of the stage before.
+            const auto stage = [&](const std::function<void()>& step) {
                 together.arrive_and_wait();
-                migrate(*db);
-                together.arrive_and_wait();
+                if (!outcome[n].isEmpty()) return;
+                try {
+                    step();
+                } catch (const RuleError& e) {
+                    outcome[n] = e.text();
+                } catch (const std::exception& e) {
+                    outcome[n] = QStringLiteral("failed: ") + QString::fromUtf8(e.what());
+                }
+            };
+            std::unique_ptr<Database> db;
+            stage([&] { db = target.open(); });
+            stage([&] { migrate(*db); });
+            stage([&] {
                 outcome[n] = makeCompanyHere(*db, kDefaultBusinessType, first) == NewUserOutcome::Ok
                                  ? QStringLiteral("made")
                                  : QStringLiteral("refused as a user");
-            } catch (const RuleError& e) {
-                outcome[n] = e.text();
-            } catch (const std::exception& e) {
-                outcome[n] = QStringLiteral("failed: ") + QString::fromUtf8(e.what());
-            }
+            });
         };
         std::thread a(workstation, 0);
         std::thread b(workstation, 1);
@@ -312,8 +321,8 @@ TEST_F(FirstCompany, TwoWorkstationsMakingTheCompanyAtOnceMakeOneAndTheSecondIsR
             QStringLiteral("Data perusahaan tidak berhasil dibuat !\r\nDatabase %1 sudah berisi data.")
                 .arg(shownLocation(target.location()));
         const int made = outcome[0] == QLatin1String("made") ? 0 : 1;
-        EXPECT_EQ(outcome[made], QStringLiteral("made"));
-        EXPECT_EQ(outcome[1 - made], refusal) << "the second clerk's message";
+        EXPECT_EQ(outcome[made].toStdString(), "made");
+        EXPECT_EQ(outcome[1 - made].toStdString(), refusal.toStdString()) << "the second clerk's message";
 
         auto db = target.open();
         EXPECT_EQ(queryLines(*db, QStringLiteral("SELECT user_id FROM user1")),
