@@ -70,6 +70,17 @@ int tableCount(Database& db) {
         .toInt();
 }
 
+// The conditions on a server's objects: in a schema not the server's own
+// (catalogue, information schema, TOAST and temporary schemas; `n` the
+// namespace), and not brought along by an extension (%1 the catalogue, %2 the
+// object's oid).
+const char* const kOutsideServerSchemas =
+    "n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg\\_toast%' "
+    "AND n.nspname NOT LIKE 'pg\\_temp\\_%'";
+const char* const kNotOfExtension =
+    "NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d WHERE d.classid = '%1'::regclass "
+    "AND d.objid = %2 AND d.deptype = 'e')";
+
 // What a server database holds of its own, outside the server's schemas
 // (catalogue, information schema, TOAST and temporary schemas): tables, views,
 // sequences, composite types, functions, other types and extensions, not
@@ -77,12 +88,8 @@ int tableCount(Database& db) {
 // database comes with and citext, the one extension this program installs
 // itself, count for nothing: a database holding only them is still empty.
 int ownServerObjects(Database& db) {
-    const QString outside = QStringLiteral(
-        "n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg\\_toast%' "
-        "AND n.nspname NOT LIKE 'pg\\_temp\\_%'");
-    const QString notOfExtension = QStringLiteral(
-        "NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d WHERE d.classid = '%1'::regclass "
-        "AND d.objid = %2 AND d.deptype = 'e')");
+    const QString outside = QLatin1String(kOutsideServerSchemas);
+    const QString notOfExtension = QLatin1String(kNotOfExtension);
     return db
         .scalar(QStringLiteral("SELECT "
                                "(SELECT count(*) FROM pg_catalog.pg_class c "
@@ -250,12 +257,8 @@ QStringList otherProgramsObjects(Database& db) {
     }
     // Relations outside the server's schemas, not brought by an extension; a
     // sequence with the table that owns it (an identity column's).
-    const QString outside = QStringLiteral(
-        "n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg\\_toast%' "
-        "AND n.nspname NOT LIKE 'pg\\_temp\\_%'");
-    const QString notOfExtension = QStringLiteral(
-        "NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d WHERE d.classid = '%1'::regclass "
-        "AND d.objid = %2 AND d.deptype = 'e')");
+    const QString outside = QLatin1String(kOutsideServerSchemas);
+    const QString notOfExtension = QLatin1String(kNotOfExtension);
     db.eachRow(QStringLiteral("SELECT n.nspname, c.relname, c.relkind::text, n.nspname = current_schema(), "
                               " (SELECT o.relname FROM pg_catalog.pg_depend d "
                               "  JOIN pg_catalog.pg_class o ON o.oid = d.refobjid "

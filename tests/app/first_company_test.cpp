@@ -276,6 +276,32 @@ TEST_F(FirstCompany, ARefusalLeavesTheDatabaseExactlyAsItWas) {
     EXPECT_FALSE(holdsNoCompanyYet(db())) << "the test's own company";
 }
 
+// What another program keeps beside this program's empty tables is named,
+// whatever it is and in whichever schema; this program's own tables, the
+// sequences of their keys and citext are not.
+TEST_F(FirstCompany, AnotherProgramsObjectsBesideThisProgramsEmptyTablesAreNamed) {
+    Target target(Held::ProgramTables);
+    auto db = target.open();
+    EXPECT_TRUE(otherProgramsObjects(*db).isEmpty());
+    const bool server = db->engine() == Engine::Postgres;
+    const QStringList statements =
+        server ? QStringList{QStringLiteral("CREATE SCHEMA lain"), QStringLiteral("CREATE TABLE lain.stok (x INTEGER)"),
+                             QStringLiteral("CREATE SEQUENCE nomor_faktur"),
+                             QStringLiteral("CREATE VIEW ringkasan AS SELECT 1 AS x"),
+                             QStringLiteral("CREATE FUNCTION tambah(a INTEGER) RETURNS INTEGER "
+                                            "LANGUAGE sql AS 'SELECT a + 1'")}
+               : QStringList{QStringLiteral("CREATE VIEW ringkasan AS SELECT 1 AS x"),
+                             QStringLiteral("CREATE TRIGGER catat AFTER INSERT ON barang BEGIN SELECT 1; END")};
+    for (const QString& sql : statements) db->exec(sql);
+    const QStringList named =
+        server ? QStringList{QStringLiteral("tabel lain.stok"), QStringLiteral("sequence nomor_faktur"),
+                             QStringLiteral("view ringkasan"), QStringLiteral("fungsi tambah")}
+               : QStringList{QStringLiteral("trigger catat"), QStringLiteral("view ringkasan")};
+    EXPECT_EQ(otherProgramsObjects(*db).join(QLatin1Char('|')).toStdString(),
+              named.join(QLatin1Char('|')).toStdString());
+    EXPECT_FALSE(holdsNoCompanyYet(*db));
+}
+
 // Two workstations answer "Ya" on the same database at the same moment: each
 // brings the tables up to date as the start-up does, then makes the company
 // with a first user of its own. One company is made, with one first user and
