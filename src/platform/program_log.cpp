@@ -45,7 +45,10 @@ void writeNote(ProgramLog& log, const QByteArray& line) {
         QFile::rename(log.path, older);
     }
     QFile file(log.path);
+    const bool fresh = !file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    // Server addresses and user names are noted: for the user's eyes alone.
+    if (fresh) file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // The note alone would pass the bound: its end is dropped.
     file.write(line.size() > log.limit ? line.left(log.limit - 1) + '\n' : line);
 }

@@ -42,6 +42,8 @@ TEST(ProgramLog, KeepsTheNewestNotesWithinItsBoundAndOneOlderPart) {
     EXPECT_LE(older.size(), kBound);
     EXPECT_GT(older.size(), kBound / 2) << "the older part was moved aside only when full";
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".2")));
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions())
+        << "readable by the user alone";
     EXPECT_TRUE(now.endsWith("bx.test: catatan nomor 100\n")) << now.toStdString();
     EXPECT_TRUE(older.endsWith('\n'));
     EXPECT_FALSE((now + older).contains("catatan nomor 001")) << "the oldest notes are dropped";
