@@ -18,9 +18,15 @@
 
 using namespace bx;
 
+static const QString kNotEmpty = QStringLiteral("The database is not empty (a company, or another program's data): ");
+
 static void fill(Database& db, const QStringList& scripts) {
+    // The tables and the rows in one unit, one maker at a time: a second
+    // bx-makedb (or a workstation making its company) run at the same moment
+    // finds the first one's company once it is done.
+    StructureWork work(db);
     migrate(db);
-    UnitOfWork work(db);
+    if (!holdsNoCompanyYet(db)) throw StorageError(kNotEmpty + shownLocation(db.location()), {});
     for (const QString& path : scripts) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) throw StorageError(QStringLiteral("Cannot read ") + path, {});
@@ -56,11 +62,7 @@ int main(int argc, char** argv) {
             // Loading the scripts twice would double every row (and scramble
             // the passwords twice): only a database that holds no company yet
             // (nothing, or only this program's empty tables) is filled.
-            if (!holdsNoCompanyYet(*db))
-                throw StorageError(QStringLiteral("The database is not empty (a company, or another program's "
-                                                  "data): ") +
-                                       target,
-                                   {});
+            if (!holdsNoCompanyYet(*db)) throw StorageError(kNotEmpty + target, {});
             fill(*db, args);
         } else {
             // A company's books are never overwritten by mistake.

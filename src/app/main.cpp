@@ -15,6 +15,7 @@
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
 #include "platform/errors.h"
+#include "platform/program_log.h"
 #include "platform/ui/desktop_launch.h"
 #include "platform/xlsx_export.h"
 #include "platform/ui/enter_as_tab.h"
@@ -43,9 +44,10 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brantolex Accounting"));
+    // From here on what the program notes is kept in a file the shop can find.
+    bx::startProgramLog(bx::defaultProgramLogPath());
     QApplication::setWindowIcon(bx::programIcon());
-    if (!bx::installIndonesianQt())
-        std::fputs("The Indonesian translation of Qt's dialogs could not be loaded.\n", stderr);
+    if (!bx::installIndonesianQt()) qWarning("The Indonesian translation of Qt's dialogs could not be loaded.");
     bx::installFileDialogGuard();
     bx::installProgramStyle();
     bx::installEnterOnButtons();
@@ -59,12 +61,12 @@ int main(int argc, char** argv) {
 
     // Report scratch rows: this run registers, clears what runs that ended
     // without closing left behind, and keeps showing that it is alive.
-    // Housekeeping only: a failure is noted on stderr and the run goes on.
+    // Housekeeping only: a failure is noted in the log and the run goes on.
     const auto housekeeping = [](const char* what, const std::function<void()>& step) {
         try {
             step();
         } catch (const bx::AppError& e) {
-            std::fprintf(stderr, "%s: %s\n", what, e.what());
+            qWarning("%s: %s", what, e.what());
         }
     };
     housekeeping("Report scratch rows", [] { bx::reports::startRunScratch(bx::sharedDatabase()); });

@@ -2,6 +2,7 @@
 
 #include "core/database_direct.h"
 #include "platform/open_database_files.h"
+#include "platform/program_log.h"
 
 #include <libpq-fe.h>
 
@@ -75,7 +76,7 @@ QString serverRefusalText(const QString& driverText) {
             "sedang berjalan.");
     else
         why = QStringLiteral("Server PostgreSQL menolak sambungan.");
-    return why + QStringLiteral(" Keterangan lengkap dicatat di log program.");
+    return why + QLatin1Char(' ') + seeProgramLog();
 }
 
 QString nextConnectionName() { return QStringLiteral("bx-%1").arg(++g_connectionCounter); }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace bx {
@@ -31,6 +33,10 @@ QList<Migration> builtInMigrations() {
 }
 
 namespace {
+
+// The key of the lock a server database's structure work takes (any number
+// no other lock of this program uses).
+constexpr qint64 kStructureLockKey = 0x42584d4947;  // "BXMIG"
 
 bool hasTable(Database& db, const QString& table) {
     if (db.engine() == Engine::Sqlite)
@@ -64,6 +70,17 @@ int tableCount(Database& db) {
         .toInt();
 }
 
+// The conditions on a server's objects: in a schema not the server's own
+// (catalogue, information schema, TOAST and temporary schemas; `n` the
+// namespace), and not brought along by an extension (%1 the catalogue, %2 the
+// object's oid).
+const char* const kOutsideServerSchemas =
+    "n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg\\_toast%' "
+    "AND n.nspname NOT LIKE 'pg\\_temp\\_%'";
+const char* const kNotOfExtension =
+    "NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d WHERE d.classid = '%1'::regclass "
+    "AND d.objid = %2 AND d.deptype = 'e')";
+
 // What a server database holds of its own, outside the server's schemas
 // (catalogue, information schema, TOAST and temporary schemas): tables, views,
 // sequences, composite types, functions, other types and extensions, not
@@ -71,12 +88,8 @@ int tableCount(Database& db) {
 // database comes with and citext, the one extension this program installs
 // itself, count for nothing: a database holding only them is still empty.
 int ownServerObjects(Database& db) {
-    const QString outside = QStringLiteral(
-        "n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg\\_toast%' "
-        "AND n.nspname NOT LIKE 'pg\\_temp\\_%'");
-    const QString notOfExtension = QStringLiteral(
-        "NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d WHERE d.classid = '%1'::regclass "
-        "AND d.objid = %2 AND d.deptype = 'e')");
+    const QString outside = QLatin1String(kOutsideServerSchemas);
+    const QString notOfExtension = QLatin1String(kNotOfExtension);
     return db
         .scalar(QStringLiteral("SELECT "
                                "(SELECT count(*) FROM pg_catalog.pg_class c "
@@ -115,7 +128,66 @@ const char* const kCompanyTables[] = {
     "bg",    "piutang",    "hutang",     "hproduksi", "hcosting", "job",       "hstock",  "TBL_TRANSAKSI",
 };
 
+bool companyTablesEmpty(Database& db) {
+    // A table an older version has not made yet holds nothing.
+    for (const char* table : kCompanyTables) {
+        const QString name = QString::fromLatin1(table);
+        if (hasTable(db, name.toLower()) || hasTable(db, name)) {
+            if (db.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(name)).isValid()) return false;
+        }
+    }
+    return true;
+}
+
+// The tables any version of this program makes (lower case): those its
+// migrations create or rename into place, and the version table.
+const QSet<QString>& programTables() {
+    static const QSet<QString> names = [] {
+        QSet<QString> out{QStringLiteral("schema_version")};
+        static const QRegularExpression made(
+            QStringLiteral("\\b(?:CREATE\\s+TABLE(?:\\s+IF\\s+NOT\\s+EXISTS)?|RENAME\\s+TO)\\s+\"?(\\w+)"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const Migration& m : builtInMigrations())
+            for (auto it = made.globalMatch(m.script); it.hasNext();) out.insert(it.next().captured(1).toLower());
+        return out;
+    }();
+    return names;
+}
+
+QString serverObjectWord(QChar kind) {
+    switch (kind.toLatin1()) {
+        case 'v':
+        case 'm': return QStringLiteral("view");
+        case 'S': return QStringLiteral("sequence");
+        case 'c': return QStringLiteral("tipe");
+        default: return QStringLiteral("tabel");
+    }
+}
+
 }  // namespace
+
+StructureWork::StructureWork(Database& db) {
+    if (db.engine() == Engine::Sqlite) {
+        // The write lock is taken as the transaction begins: wait for it longer
+        // than a save would, then as long as a save again.
+        const bool outermost = !db.inTransaction();
+        const auto wait = [&db](int ms) { db.run(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)); };
+        if (outermost) wait(kStructureWaitMs);
+        try {
+            m_work.emplace(db);
+        } catch (...) {
+            if (outermost) wait(Database::kBusyTimeoutMs);
+            throw;
+        }
+        if (outermost) wait(Database::kBusyTimeoutMs);
+        return;
+    }
+    m_work.emplace(db);
+    // Held to the end of the transaction (a nested unit takes it again, at no cost).
+    db.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(kStructureWaitMs));
+    db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kStructureLockKey));
+    db.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(connectionLimits().lockTimeoutMs));
+}
 
 int schemaVersion(Database& db) {
     if (!hasVersionTable(db)) return 0;
@@ -144,6 +216,17 @@ QString whyNotCompanyDatabase(Database& db) {
     const int latest = all.isEmpty() ? 0 : all.last().number;
     if (version < 1) return QStringLiteral("%1 bukan database perusahaan Brantolex.").arg(where);
     if (version > latest) return QStringLiteral("Database %1 dibuat oleh versi program yang lebih baru.").arg(where);
+    // Nobody's books are here yet, but another program keeps something beside
+    // this program's empty tables: neither is touched.
+    if (companyTablesEmpty(db)) {
+        const QStringList others = otherProgramsObjects(db);
+        if (!others.isEmpty())
+            return QStringLiteral(
+                       "%1 bukan database perusahaan Brantolex: di samping tabel kosong program ini "
+                       "ada %2 milik program lain.")
+                .arg(where, others.mid(0, 3).join(QStringLiteral(", ")) +
+                                (others.size() > 3 ? QStringLiteral(", ...") : QString()));
+    }
     return {};
 }
 
@@ -154,14 +237,59 @@ bool holdsNoCompanyYet(Database& db) {
     const int version = schemaVersion(db);
     const QList<Migration> all = builtInMigrations();
     if (version < 1 || all.isEmpty() || version > all.last().number) return false;
-    // A table an older version has not made yet holds nothing.
-    for (const char* table : kCompanyTables) {
-        const QString name = QString::fromLatin1(table);
-        if (hasTable(db, name.toLower()) || hasTable(db, name)) {
-            if (db.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(name)).isValid()) return false;
-        }
+    return companyTablesEmpty(db) && otherProgramsObjects(db).isEmpty();
+}
+
+QStringList otherProgramsObjects(Database& db) {
+    QStringList out;
+    const QSet<QString>& ours = programTables();
+    if (db.engine() == Engine::Sqlite) {
+        db.eachRow(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view', 'trigger') "
+                                  "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"),
+                   {}, [&](const QSqlQuery& q) {
+                       const QString type = q.value(0).toString();
+                       const QString name = q.value(1).toString();
+                       if (type == QLatin1String("table") && ours.contains(name.toLower())) return;
+                       out << (type == QLatin1String("table") ? QStringLiteral("tabel") : type) + QLatin1Char(' ') +
+                                  name;
+                   });
+        return out;
     }
-    return true;
+    // Relations outside the server's schemas, not brought by an extension; a
+    // sequence with the table that owns it (an identity column's).
+    const QString outside = QLatin1String(kOutsideServerSchemas);
+    const QString notOfExtension = QLatin1String(kNotOfExtension);
+    db.eachRow(QStringLiteral("SELECT n.nspname, c.relname, c.relkind::text, n.nspname = current_schema(), "
+                              " (SELECT o.relname FROM pg_catalog.pg_depend d "
+                              "  JOIN pg_catalog.pg_class o ON o.oid = d.refobjid "
+                              "  WHERE d.classid = 'pg_catalog.pg_class'::regclass AND d.objid = c.oid "
+                              "  AND d.refclassid = 'pg_catalog.pg_class'::regclass AND d.deptype IN ('a', 'i') "
+                              "  AND o.relnamespace = c.relnamespace LIMIT 1) "
+                              "FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                              "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f', 'S', 'c') AND %1 AND %2 "
+                              "ORDER BY n.nspname, c.relname")
+                   .arg(outside, notOfExtension.arg(QStringLiteral("pg_catalog.pg_class"), QStringLiteral("c.oid"))),
+               {}, [&](const QSqlQuery& q) {
+                   const QString name = q.value(1).toString();
+                   const QString kindText = q.value(2).toString();
+                   const QChar kind = kindText.isEmpty() ? QChar() : kindText.front();
+                   const bool here = q.value(3).toBool();
+                   if (here && kind == QLatin1Char('r') && ours.contains(name.toLower())) return;
+                   if (here && kind == QLatin1Char('S') && ours.contains(q.value(4).toString().toLower())) return;
+                   out << serverObjectWord(kind) + QLatin1Char(' ') +
+                              (here ? name : q.value(0).toString() + QLatin1Char('.') + name);
+               });
+    db.eachRow(QStringLiteral("SELECT 'fungsi ' || p.proname FROM pg_catalog.pg_proc p "
+                              "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace WHERE %1 AND %2 "
+                              "UNION ALL SELECT 'tipe ' || t.typname FROM pg_catalog.pg_type t "
+                              "JOIN pg_catalog.pg_namespace n ON n.oid = t.typnamespace "
+                              "WHERE t.typrelid = 0 AND t.typelem = 0 AND %1 AND %3 "
+                              "UNION ALL SELECT 'extension ' || extname FROM pg_catalog.pg_extension "
+                              "WHERE extname NOT IN ('plpgsql', 'citext') ORDER BY 1")
+                   .arg(outside, notOfExtension.arg(QStringLiteral("pg_catalog.pg_proc"), QStringLiteral("p.oid")),
+                        notOfExtension.arg(QStringLiteral("pg_catalog.pg_type"), QStringLiteral("t.oid"))),
+               {}, [&](const QSqlQuery& q) { out << q.value(0).toString(); });
+    return out;
 }
 
 void migrate(Database& db, int upTo) {
@@ -174,7 +302,7 @@ void migrate(Database& db, int upTo) {
     // Everything in one transaction: the version table, every script and the
     // version reached. Read again inside it, as another workstation may have
     // brought the database up to date meanwhile.
-    UnitOfWork work(db);
+    StructureWork work(db);
     if (db.engine() == Engine::Postgres) db.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
     if (!hasVersionTable(db)) db.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"));
     const int current = schemaVersion(db);

@@ -99,11 +99,14 @@ QString failedCompanyText(const QString& reason) {
 
 // The tables, the business type's template and the company's first user
 // (`addUser`, run inside the unit of work; false rolls it all back), all in
-// one unit of work on `fresh`.
-void buildCompany(Database& fresh, const QString& businessType, const std::function<bool()>& addUser,
-                  const NewDatabaseOptions& options) {
-    UnitOfWork work(fresh);
+// one unit of work on `fresh`, one workstation at a time. `requireNoCompany`
+// reads again, once the others' structure work is done, that nobody has made
+// a company there meanwhile (it throws when somebody has).
+void buildCompany(Database& fresh, const QString& businessType, const std::function<void()>& requireNoCompany,
+                  const std::function<bool()>& addUser, const NewDatabaseOptions& options) {
+    StructureWork work(fresh);
     migrate(fresh);
+    requireNoCompany();
     if (!fresh.scalar(QStringLiteral("SELECT 1 FROM jenisusaha WHERE kode = ?"), {businessType}).isValid())
         throw ValidationError(QStringLiteral("Jenis usaha %1 tidak ditemukan !").arg(businessType),
                               QStringLiteral("Pesan"));
@@ -150,6 +153,12 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
         buildFromTemplate(current, *fresh, request.businessType, request.userId, options);
         checkNewDatabase(*fresh, request.businessType, request.userId);
     }  // closed before it is renamed
+    // A file made under this name meanwhile (another workstation's new
+    // database) stays as it is, and its journals with it.
+    const auto madeMeanwhile = [&] {
+        return ValidationError(QStringLiteral("File %1 sudah ada.").arg(request.target), QStringLiteral("Pesan"));
+    };
+    if (!info.exists() && QFileInfo::exists(request.target)) throw madeMeanwhile();
     // An old database's -wal or hot -journal left beside the target would be
     // laid over the new file when it is opened: they go first.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -158,12 +167,22 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
             throw RuleError(failedText(
                 QStringLiteral("File %1 tidak bisa dihapus (%2)").arg(journal.fileName(), journal.errorString())));
     }
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(partial.path.toStdString()),
-                            std::filesystem::path(request.target.toStdString()), error);
-    if (error)
-        throw RuleError(failedText(QStringLiteral("File database baru tidak bisa diberi nama %1 (%2)")
-                                       .arg(request.target, QString::fromLocal8Bit(error.message()))));
+    if (!info.exists()) {
+        // Never over a file another workstation put there meanwhile.
+        QFile built(partial.path);
+        if (!built.rename(request.target)) {
+            if (QFileInfo::exists(request.target)) throw madeMeanwhile();
+            throw RuleError(failedText(QStringLiteral("File database baru tidak bisa diberi nama %1 (%2)")
+                                           .arg(request.target, built.errorString())));
+        }
+    } else {
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(partial.path.toStdString()),
+                                std::filesystem::path(request.target.toStdString()), error);
+        if (error)
+            throw RuleError(failedText(QStringLiteral("File database baru tidak bisa diberi nama %1 (%2)")
+                                           .arg(request.target, QString::fromLocal8Bit(error.message()))));
+    }
     partial.keep = true;
     // The file under its own name is what the program goes on with: checked
     // there, and removed when it does not pass.
@@ -204,10 +223,10 @@ void requireEmptyDatabase(Database& db) {
     // program's empty tables) is a company database still to be made;
     // anything else there (a company, another program's) is refused.
     if (holdsNoCompanyYet(db)) return;
-    if (schemaVersion(db) > 0)
+    const QString why = whyNotCompanyDatabase(db);
+    if (schemaVersion(db) > 0 && why.isEmpty())
         throw RuleError(failedText(QStringLiteral(
             "Database tersebut sudah berisi data. Mintalah administrator server membuat database kosong.")));
-    const QString why = whyNotCompanyDatabase(db);
     throw RuleError(failedText(why.isEmpty() ? QStringLiteral("Database tersebut sudah berisi data.") : why));
 }
 
@@ -246,7 +265,7 @@ void buildFromTemplate(Database& current, Database& fresh, const QString& busine
                 .arg(QString::fromLatin1(accountingRight(RightUsers).caption)),
             QStringLiteral("Pesan"));
     buildCompany(
-        fresh, businessType,
+        fresh, businessType, [&fresh] { requireEmptyDatabase(fresh); },
         [&] {
             copyCreator(current, fresh, userId);
             return true;
@@ -271,11 +290,8 @@ NewUserOutcome makeCompanyHere(Database& db, const QString& businessType, const 
     requireNoCompany();  // before anything is written
     NewUserOutcome written = NewUserOutcome::Ok;
     buildCompany(
-        db, businessType,
+        db, businessType, requireNoCompany,
         [&] {
-            // Read again inside the unit of work: another workstation may
-            // have made the company here meanwhile.
-            requireNoCompany();
             written = writeNewUser(db, user);
             return written == NewUserOutcome::Ok;
         },

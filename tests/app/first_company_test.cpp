@@ -16,6 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <barrier>
+#include <functional>
+#include <thread>
 #include <utility>
 
 using namespace bx;
@@ -23,7 +26,7 @@ using namespace bx::test;
 
 namespace {
 
-enum class Held { Nothing, ProgramTables, OlderProgramTables, OtherProgram, Company };
+enum class Held { Nothing, ProgramTables, OlderProgramTables, OtherProgram, ProgramTablesAndOtherProgram, Company };
 
 const char* nameOf(Held held) {
     switch (held) {
@@ -31,6 +34,7 @@ const char* nameOf(Held held) {
         case Held::ProgramTables: return "only this program's empty tables, as a start of the program left them";
         case Held::OlderProgramTables: return "only an older version's empty tables";
         case Held::OtherProgram: return "another program's table";
+        case Held::ProgramTablesAndOtherProgram: return "this program's empty tables and another program's table";
         case Held::Company: return "a company";
     }
     return "";
@@ -78,6 +82,7 @@ private:
                 databaseIdentity(db);
                 break;
             case Held::OlderProgramTables: migrate(db, 20); break;
+            case Held::ProgramTablesAndOtherProgram: migrate(db); [[fallthrough]];
             case Held::OtherProgram:
                 db.exec(QStringLiteral("CREATE TABLE faktur (nomor TEXT PRIMARY KEY, total NUMERIC)"));
                 db.exec(QStringLiteral("INSERT INTO faktur VALUES ('F-1', 125000)"));
@@ -244,10 +249,18 @@ TEST_F(FirstCompany, ARefusalLeavesTheDatabaseExactlyAsItWas) {
     // Refused as a company's place by both ways: in place, and by "Membuat
     // Data Baru" (a file is replaced only when the user says so, a server
     // database not at all).
-    for (Held held : {Held::OtherProgram, Held::Company}) {
+    for (Held held : {Held::OtherProgram, Held::ProgramTablesAndOtherProgram, Held::Company}) {
         SCOPED_TRACE(nameOf(held));
         Target target(held);
         EXPECT_FALSE(holdsNoCompanyYet(*target.open()));
+        if (held == Held::ProgramTablesAndOtherProgram) {
+            // Not opened as a company either: the start-up leaves it as it is.
+            EXPECT_EQ(otherProgramsObjects(*target.open()), QStringList{QStringLiteral("tabel faktur")});
+            EXPECT_EQ(whyNotCompanyDatabase(*target.open()),
+                      QStringLiteral("%1 bukan database perusahaan Brantolex: di samping tabel kosong program ini "
+                                     "ada tabel faktur milik program lain.")
+                          .arg(shownLocation(target.location())));
+        }
         const QString before = target.contents();
         try {
             makeCompanyHere(*target.open(), kDefaultBusinessType, good);
@@ -261,4 +274,92 @@ TEST_F(FirstCompany, ARefusalLeavesTheDatabaseExactlyAsItWas) {
         EXPECT_EQ(target.contents(), before);
     }
     EXPECT_FALSE(holdsNoCompanyYet(db())) << "the test's own company";
+}
+
+// What another program keeps beside this program's empty tables is named,
+// whatever it is and in whichever schema; this program's own tables, the
+// sequences of their keys and citext are not.
+TEST_F(FirstCompany, AnotherProgramsObjectsBesideThisProgramsEmptyTablesAreNamed) {
+    Target target(Held::ProgramTables);
+    auto db = target.open();
+    EXPECT_TRUE(otherProgramsObjects(*db).isEmpty());
+    const bool server = db->engine() == Engine::Postgres;
+    const QStringList statements =
+        server ? QStringList{QStringLiteral("CREATE SCHEMA lain"), QStringLiteral("CREATE TABLE lain.stok (x INTEGER)"),
+                             QStringLiteral("CREATE SEQUENCE nomor_faktur"),
+                             QStringLiteral("CREATE VIEW ringkasan AS SELECT 1 AS x"),
+                             QStringLiteral("CREATE FUNCTION tambah(a INTEGER) RETURNS INTEGER "
+                                            "LANGUAGE sql AS 'SELECT a + 1'")}
+               : QStringList{QStringLiteral("CREATE VIEW ringkasan AS SELECT 1 AS x"),
+                             QStringLiteral("CREATE TRIGGER catat AFTER INSERT ON barang BEGIN SELECT 1; END")};
+    for (const QString& sql : statements) db->exec(sql);
+    const QStringList named =
+        server ? QStringList{QStringLiteral("tabel lain.stok"), QStringLiteral("sequence nomor_faktur"),
+                             QStringLiteral("view ringkasan"), QStringLiteral("fungsi tambah")}
+               : QStringList{QStringLiteral("trigger catat"), QStringLiteral("view ringkasan")};
+    EXPECT_EQ(otherProgramsObjects(*db).join(QLatin1Char('|')).toStdString(),
+              named.join(QLatin1Char('|')).toStdString());
+    EXPECT_FALSE(holdsNoCompanyYet(*db));
+}
+
+// Two workstations answer "Ya" on the same database at the same moment: each
+// brings the tables up to date as the start-up does, then makes the company
+// with a first user of its own. One company is made, with one first user and
+// its template once; the other clerk reads the program's own refusal.
+TEST_F(FirstCompany, TwoWorkstationsMakingTheCompanyAtOnceMakeOneAndTheSecondIsRefused) {
+    {
+        // An empty database: the tables are made at once too.
+        Target target(Held::Nothing);
+        std::barrier together(2);
+        QString outcome[2];
+        const auto workstation = [&](int n) {
+            NewUser first;
+            first.name = n == 0 ? QStringLiteral("Pemilik") : QStringLiteral("Kasir");
+            first.id = n == 0 ? QStringLiteral("PM") : QStringLiteral("KS");
+            first.password = first.repeat = QStringLiteral("toko2026");
+            // Each stage meets the other workstation's at its start, whatever
+            // became of the stage before.
+            const auto stage = [&](const std::function<void()>& step) {
+                together.arrive_and_wait();
+                if (!outcome[n].isEmpty()) return;
+                try {
+                    step();
+                } catch (const RuleError& e) {
+                    outcome[n] = e.text();
+                } catch (const std::exception& e) {
+                    outcome[n] = QStringLiteral("failed: ") + QString::fromUtf8(e.what());
+                }
+            };
+            std::unique_ptr<Database> db;
+            stage([&] { db = target.open(); });
+            stage([&] { migrate(*db); });
+            stage([&] {
+                outcome[n] = makeCompanyHere(*db, kDefaultBusinessType, first) == NewUserOutcome::Ok
+                                 ? QStringLiteral("made")
+                                 : QStringLiteral("refused as a user");
+            });
+        };
+        std::thread a(workstation, 0);
+        std::thread b(workstation, 1);
+        a.join();
+        b.join();
+        const QString refusal =
+            QStringLiteral("Data perusahaan tidak berhasil dibuat !\r\nDatabase %1 sudah berisi data.")
+                .arg(shownLocation(target.location()));
+        const int made = outcome[0] == QLatin1String("made") ? 0 : 1;
+        EXPECT_EQ(outcome[made].toStdString(), "made");
+        EXPECT_EQ(outcome[1 - made].toStdString(), refusal.toStdString()) << "the second clerk's message";
+
+        auto db = target.open();
+        EXPECT_EQ(queryLines(*db, QStringLiteral("SELECT user_id FROM user1")),
+                  std::vector<QString>{made == 0 ? QStringLiteral("PM") : QStringLiteral("KS")});
+        EXPECT_EQ(rowCount(*db, QStringLiteral("hitung")), 1);
+        EXPECT_EQ(rowCount(*db, QStringLiteral("schema_version")), 1);
+        EXPECT_EQ(
+            rowCount(*db, QStringLiteral("coa")),
+            db->scalar(QStringLiteral("SELECT count(*) FROM coa_template WHERE kodecoa = ?"), {kDefaultBusinessType})
+                .toInt())
+            << "the template filled once";
+        EXPECT_GT(rowCount(*db, QStringLiteral("coa")), 0);
+    }
 }

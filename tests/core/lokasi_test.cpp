@@ -1,6 +1,7 @@
 #include "core/lokasi.h"
 #include "core/database.h"
 #include "core/migrations.h"
+#include "platform/program_log.h"
 #include "support/test_db.h"
 
 #include <QDir>
@@ -145,6 +146,17 @@ TEST_F(StartupDatabase, AFileThatIsNoCompanyDatabaseIsNeverChanged) {
         {sqliteFile(QStringLiteral("lain.db"),
                     {QStringLiteral("CREATE TABLE foo (x TEXT)"), QStringLiteral("INSERT INTO foo VALUES ('a')")}),
          QStringLiteral("bukan database perusahaan Brantolex.")},
+        {[&] {
+             // This program's empty tables, another program's rows beside them.
+             const QString path = sqliteFile(QStringLiteral("berbagi.db"), {});
+             auto db = Database::open(path);
+             migrate(*db);
+             db->exec(QStringLiteral("CREATE TABLE faktur (nomor TEXT PRIMARY KEY, total NUMERIC)"));
+             db->exec(QStringLiteral("INSERT INTO faktur VALUES ('F-1', 125000)"));
+             return path;
+         }(),
+         QStringLiteral("berbagi.db bukan database perusahaan Brantolex: di samping tabel kosong program ini ada "
+                        "tabel faktur milik program lain.")},
         {sqliteFile(QStringLiteral("bentrok.db"),
                     {QStringLiteral("CREATE TABLE user1 (a TEXT)"), QStringLiteral("INSERT INTO user1 VALUES ('b')")}),
          QStringLiteral("bukan database perusahaan Brantolex.")},
@@ -350,4 +362,23 @@ TEST_F(StartupDatabase, AServerThatRefusesIsToldInIndonesianWithTheDriversTextIn
     ASSERT_EQ(logged.size(), 1) << g_logged.join('\n').toStdString();
     EXPECT_TRUE(logged[0].contains(QStringLiteral("127.0.0.1"))) << logged[0].toStdString();
     EXPECT_TRUE(logged[0].contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << logged[0].toStdString();
+}
+
+// The log the message points to is a file the shop can find: the message
+// names it, and it holds the driver's text.
+TEST_F(StartupDatabase, TheMessageNamesTheLogFileThatHoldsTheDriversText) {
+    makeDatabase(QStringLiteral("brantolex.db"));
+    putLokasi("postgresql://toko@127.0.0.1:1/buku");
+    const QString log = QDir(dir.path()).filePath(QStringLiteral("brantolex.log"));
+    startProgramLog(log);
+    auto r = openStartupDatabase(dir.path());
+    stopProgramLog();
+    ASSERT_TRUE(r.has_value());
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastText().endsWith(QStringLiteral("Keterangan lengkap dicatat di log program: ") + log))
+        << messages.lastText().toStdString();
+    const QString written = QString::fromUtf8(contentOf(log));
+    EXPECT_TRUE(written.contains(QStringLiteral("bx.database: connection to postgresql://toko@127.0.0.1:1/buku")))
+        << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << written.toStdString();
 }

@@ -269,6 +269,33 @@ TEST_F(NewDatabaseFile, AnExistingFileIsReplacedOnlyWhenAsked) {
     EXPECT_GT(rowCount(*made, QStringLiteral("coa")), 0);
 }
 
+// Another workstation makes a file under the same new name while this one
+// builds its own: the file that got there first stays, with its journal, and
+// this workstation is told the name is taken.
+TEST_F(NewDatabaseFile, AFileMadeUnderTheNameMeanwhileStays) {
+    const QString target = folder.filePath(QStringLiteral("toko.db"));
+    NewDatabaseOptions meanwhile;
+    meanwhile.afterRefill = [&](Database&) {
+        for (const QString& name : {target, target + QStringLiteral("-wal")}) {
+            QFile other(name);
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write("buku toko lain");
+        }
+    };
+    try {
+        createDatabaseFromTemplate(db(), {target, kDefaultBusinessType, QStringLiteral("A1")}, meanwhile);
+        ADD_FAILURE() << "made over the other file";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("File %1 sudah ada.").arg(target));
+    }
+    for (const QString& name : {target, target + QStringLiteral("-wal")}) {
+        QFile other(name);
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        EXPECT_EQ(other.readAll(), QByteArray("buku toko lain")) << name.toStdString();
+    }
+    EXPECT_EQ(filesIn(), (QStringList{QStringLiteral("toko.db"), QStringLiteral("toko.db-wal")}));
+}
+
 TEST_F(NewDatabaseFile, WrittenOverAnOldDatabaseWithItsWalTheNewFileOpensWhole) {
     const QString target = folder.filePath(QStringLiteral("lama.db"));
     makeDatabaseWithWal(target);
