@@ -583,7 +583,7 @@ void frozenThenTheLockIsFreed(OwnServer& server, const QString& name, const Conn
 
     QElapsedTimer t;
     t.start();
-    EXPECT_EQ(failureOf([&] { saveDocument(*other, QStringLiteral("other"), kSales); }), saveLockWarningText());
+    EXPECT_EQ(failureOf([&] { saveDocument(*other, QStringLiteral("other"), kSales); }), saveLockBusyText());
     EXPECT_LT(t.elapsed(), 1000);
 
     const qint64 savedAfter = msUntilSaved([&] { saveDocument(*other, QStringLiteral("other"), kSales); },
