@@ -1,6 +1,7 @@
 #include "core/doc_number.h"
 #include "core/save_lock.h"
 #include "platform/clock.h"
+#include "support/lock_checks.h"
 #include "support/test_db.h"
 
 #include <QCoreApplication>
@@ -75,69 +76,12 @@ TEST(Concurrency, TwoWorkstationsSavingAtOnceGetEveryNumberOnceAndLeaveTheLockFr
 
 namespace {
 
-// One save as the program runs it, asserting from inside itself that the
-// lock row names its own take (its connection and its token): right after
-// the take and again just before its commit. A take of another, or a lock
-// freed under this one, is a violation. Returns the time the take waited.
-struct CheckedSaves {
-    int saved = 0;
-    int busy = 0;   // refused with the busy answer
-    int reset = 0;  // refused with the warning naming the reset
-    int violations = 0;
-    qint64 longestWaitMs = 0;
-    QString line() const {
-        return QStringLiteral("SAVES %1 %2 %3 %4 %5")
-            .arg(saved)
-            .arg(busy)
-            .arg(reset)
-            .arg(violations)
-            .arg(longestWaitMs);
-    }
-    void add(const CheckedSaves& o) {
-        saved += o.saved;
-        busy += o.busy;
-        reset += o.reset;
-        violations += o.violations;
-        longestWaitMs = std::max(longestWaitMs, o.longestWaitMs);
-    }
-};
-
-bool ownTakeHolds(Database& db, const SaveLock& lock) {
-    const QVariantList row =
-        db.firstRow(QStringLiteral("SELECT Status, holder FROM status WHERE transaksi = 'simpan'"));
-    if (row.size() < 2 || row[0].toString() != QLatin1String("n")) return false;
-    const QString holder = row[1].toString();
-    return holder.startsWith(db.connectionId() + QLatin1Char(':')) && holder.endsWith(QLatin1Char(':') + lock.token());
-}
-
-void saveChecked(Database& db, const QString& mark, CheckedSaves& out) {
-    QElapsedTimer waited;
-    waited.start();
-    try {
-        LockedSave save(db);
-        out.longestWaitMs = std::max(out.longestWaitMs, waited.elapsed());
-        if (!ownTakeHolds(save.db(), save.lock())) ++out.violations;
-        save.db().run(QStringLiteral("INSERT INTO reset_log (alasan, modul) VALUES (?, 'CHK')"), {mark});
-        if (!ownTakeHolds(save.db(), save.lock())) ++out.violations;
-        save.commit();
-        ++out.saved;
-    } catch (const RuleError& e) {
-        out.longestWaitMs = std::max(out.longestWaitMs, waited.elapsed());
-        if (e.text() == saveLockBusyText())
-            ++out.busy;
-        else if (e.text() == saveLockWarningText())
-            ++out.reset;
-        else
-            throw;
-    }
-}
-
 // A workstation's run: `count` saves a few milliseconds apart (a refused one
 // is tried again), each checked.
-CheckedSaves runWorkstation(Database& db, const QString& mark, int count) {
-    CheckedSaves out;
+test::CheckedSaves runWorkstation(Database& db, const QString& mark, int count) {
+    test::CheckedSaves out;
     while (out.saved < count) {
-        saveChecked(db, mark, out);
+        test::saveChecked(db, mark, out);
         QThread::msleep(2 + QRandomGenerator::global()->bounded(8));
     }
     return out;
@@ -165,7 +109,7 @@ TEST(LockWorker, Saves) {
     if (job.size() != 4) GTEST_SKIP() << "started by the test of several processes";
     SaveLock::setWaitMs(SaveLock::kWaitMs);
     auto db = openAs(job[0], job[1]);
-    const CheckedSaves out = runWorkstation(*db, job[2], job[3].toInt());
+    const test::CheckedSaves out = runWorkstation(*db, job[2], job[3].toInt());
     std::printf("%s\n", qPrintable(out.line()));
     std::fflush(stdout);
 }
@@ -179,12 +123,18 @@ TEST(Concurrency, SavesInThreadsAndProcessesHoldTheLockOneTakeAtATime) {
     test::TestDb t;
     const test::LockWait programsWait;
     constexpr int kThreads = 3, kProcesses = 3, kEach = 40;
+    // Where the other processes find the database: its location and, where
+    // the tests share one server database, the schema openSecond() sets.
+    QString schema;
+    if (t.engine() == Engine::Postgres)
+        schema = t.openSecond()->scalar(QStringLiteral("SELECT current_schema()")).toString();
+    if (schema == QLatin1String("public")) schema.clear();
     std::vector<std::unique_ptr<QProcess>> procs;
     for (int p = 0; p < kProcesses; ++p) {
         auto proc = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // The first process is killed after its first saves: it is given more than it will make.
-        env.insert(QLatin1String(kWorkerVariable), QStringList{t.location(), t.schema(), QStringLiteral("P%1").arg(p),
+        env.insert(QLatin1String(kWorkerVariable), QStringList{t.db().location(), schema, QStringLiteral("P%1").arg(p),
                                                                QString::number(p == 0 ? 100000 : kEach)}
                                                        .join(QLatin1Char('|')));
         proc->setProcessEnvironment(env);
@@ -193,13 +143,13 @@ TEST(Concurrency, SavesInThreadsAndProcessesHoldTheLockOneTakeAtATime) {
         procs.push_back(std::move(proc));
     }
     std::mutex totalsMutex;
-    CheckedSaves totals;
+    test::CheckedSaves totals;
     std::vector<std::thread> threads;
     for (int w = 0; w < kThreads; ++w)
         threads.emplace_back([&, w] {
             try {
                 auto db = t.openSecond();
-                const CheckedSaves out = runWorkstation(*db, QStringLiteral("T%1").arg(w), kEach);
+                const test::CheckedSaves out = runWorkstation(*db, QStringLiteral("T%1").arg(w), kEach);
                 const std::lock_guard lock(totalsMutex);
                 totals.add(out);
             } catch (const std::exception& e) {

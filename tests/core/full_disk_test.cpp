@@ -6,6 +6,7 @@
 #include "core/save_lock.h"
 #include "core/save_runner.h"
 #include "platform/errors.h"
+#include "support/lock_checks.h"
 #include "support/test_db.h"
 
 #include <sqlite3.h>

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/waiting.h"
+#include "support/lock_checks.h"
 #include "support/test_db.h"
 
 #include <QCoreApplication>

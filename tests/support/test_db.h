@@ -5,7 +5,6 @@
 // test binary migrates once, and emptied back to that state for a later test
 // of the same binary).
 #include "core/database.h"
-#include "core/save_lock.h"
 #include "platform/messages.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +25,6 @@ public:
     const QString& folder() const { return m_folderPath; }
     // A second connection to the same database (another workstation).
     std::unique_ptr<Database> openSecond();
-    // What another process needs to open that database: its location and,
-    // where the tests share one database, the schema set by openSecond().
-    QString location() const { return m_db->location(); }
-    const QString& schema() const { return m_schema; }
 
     // An accounting user with its counter row; password stored scrambled.
     void addUser(const QString& userId, const QString& name, const QString& password,
@@ -78,19 +73,6 @@ protected:
     Database& db() { return m_db.db(); }
     TestDb m_db;
     MessageRecorder messages;
-};
-
-// The test mains shorten the save lock's wait; a test of the wait itself
-// sets the program's own (or one of its choice) for its scope.
-class LockWait {
-public:
-    explicit LockWait(int ms = SaveLock::kWaitMs) : m_saved(SaveLock::waitMs()) { SaveLock::setWaitMs(ms); }
-    ~LockWait() { SaveLock::setWaitMs(m_saved); }
-    LockWait(const LockWait&) = delete;
-    LockWait& operator=(const LockWait&) = delete;
-
-private:
-    int m_saved;
 };
 
 // Number of rows of `table` (test helper, table names are the test's own).
