@@ -139,18 +139,25 @@ int pacedWorker(const QString& location, const QString& schema, const QString& u
     return 0;
 }
 
+// The four workstations of a run, each this program again: `mode` is
+// "--worker" (`amount` journals) or "--paced" (`amount` seconds).
+std::vector<std::unique_ptr<QProcess>> startWorkstations(const QString& mode, const QString& location,
+                                                         const QString& schema, int amount) {
+    std::vector<std::unique_ptr<QProcess>> procs;
+    for (int w = 0; w < kWorkstations; ++w) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {mode, location, schema, QStringLiteral("W%1").arg(w + 1), QString::number(amount)});
+        procs.push_back(std::move(p));
+    }
+    return procs;
+}
+
 void runPaced(benchmark::State& state, const QString& location, const QString& schema) {
     const int seconds = pacedSeconds();
     for (auto _ : state) {
-        std::vector<std::unique_ptr<QProcess>> procs;
-        for (int w = 0; w < kWorkstations; ++w) {
-            auto p = std::make_unique<QProcess>();
-            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--paced"), location, schema, QStringLiteral("W%1").arg(w + 1),
-                      QString::number(seconds)});
-            procs.push_back(std::move(p));
-        }
+        const auto procs = startWorkstations(QStringLiteral("--paced"), location, schema, seconds);
         int saves = 0, busy = 0, reset = 0, errors = 0;
         qint64 longest = 0, p99 = 0;
         for (auto& p : procs) {
@@ -189,15 +196,7 @@ void runWorkstations(benchmark::State& state, const QString& location, const QSt
         QElapsedTimer all;
         all.start();
         const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
-        std::vector<std::unique_ptr<QProcess>> procs;
-        for (int w = 0; w < kWorkstations; ++w) {
-            auto p = std::make_unique<QProcess>();
-            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--worker"), location, schema, QStringLiteral("W%1").arg(w + 1),
-                      QString::number(count)});
-            procs.push_back(std::move(p));
-        }
+        const auto procs = startWorkstations(QStringLiteral("--worker"), location, schema, count);
         if (killFirstAfterMs > 0) {
             procs[0]->waitForFinished(killFirstAfterMs);
             procs[0]->kill();
@@ -248,9 +247,18 @@ void BM_FourWorkstationsSqlite(benchmark::State& state) {
         fillLedger(*db, {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
         db->chooseJournalMode();
     }
-    runWorkstations(state, path, {}, int(state.range(0)));
+    if (state.range(0) < 0)
+        runPaced(state, path, {});
+    else
+        runWorkstations(state, path, {}, int(state.range(0)));
 }
 BENCHMARK(BM_FourWorkstationsSqlite)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FourWorkstationsSqlite)
+    ->Name("BM_FourWorkstationsPacedSqlite")
+    ->Arg(-1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 BENCHMARK(BM_FourWorkstationsSqlite)
     ->Name("BM_FourWorkstationsSqlite_OneKilled")
     ->Arg(kKillAfterMs)
@@ -258,18 +266,6 @@ BENCHMARK(BM_FourWorkstationsSqlite)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-
-void BM_FourWorkstationsPacedSqlite(benchmark::State& state) {
-    QTemporaryDir dir(benchFolderTemplate());
-    const QString path = dir.filePath(QStringLiteral("bench.db"));
-    {
-        auto db = Database::open(path, true);
-        fillLedger(*db, {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
-        db->chooseJournalMode();
-    }
-    runPaced(state, path, {});
-}
-BENCHMARK(BM_FourWorkstationsPacedSqlite)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_FourWorkstationsPostgres(benchmark::State& state) {
     const QString uri = qEnvironmentVariable("BX_BENCH_PG");

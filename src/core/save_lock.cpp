@@ -52,6 +52,8 @@ QString saveLockBusyText() {
         "Tunggu beberapa saat lagi, lalu simpan lagi.");
 }
 
+bool refusedForTheLock(const QString& text) { return text == saveLockBusyText() || text == saveLockWarningText(); }
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcSaveLock, "bx.database")

@@ -41,6 +41,8 @@ QString saveLockWarningText();
 // The answer when the lock stayed taken through the wait by a take of a
 // moment ago whose holder is alive: another workstation is saving now.
 QString saveLockBusyText();
+// Whether a refusal is the save lock's own (either text above).
+bool refusedForTheLock(const QString& text);
 
 class SaveLock {
 public:
