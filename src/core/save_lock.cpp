@@ -375,7 +375,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             }
             // Another take: is its holder alive, and is its take recent?
             // Looked at again twice a second while the wait lasts.
-            if (text != lastHolder || lastChecked.hasExpired(500)) {
+            if (!lastChecked.isValid() || text != lastHolder || lastChecked.hasExpired(500)) {
                 const bool began = !lastHolder.isEmpty() && text != lastHolder;
                 lastLiveness = holderLiveness(db, holder);
                 lastRecent =
