@@ -628,8 +628,9 @@ qint64 msUntilSaved(const std::function<void()>& save, qint64 giveUpMs) {
     }
 }
 
-// The frozen workstation holds the save lock: the others get the lock warning
-// at once; within the idle limit the server ends the dark transaction
+// The frozen workstation holds the save lock: its server connection is
+// alive and its take recent, so the others get the busy answer after the
+// lock's wait (never the reset); within the idle limit the server ends the dark transaction
 // (nothing of it stays), and the next save frees the lock its dead holder
 // left and saves.
 void frozenThenTheLockIsFreed(OwnServer& server, const QString& name, const ConnectionLimits& limits) {
