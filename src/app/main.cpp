@@ -9,15 +9,9 @@
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
-#include "production/ui/production_screens.h"
-#include "purchases/ui/purchases_screens.h"
-#include "receivables/ui/receivables_screens.h"
-#include "reportdefs/ui/report_screens.h"
-#include "sales/ui/sales_screens.h"
 #include "platform/errors.h"
 #include "platform/program_log.h"
 #include "platform/ui/desktop_launch.h"
-#include "platform/xlsx_export.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/typing.h"
 #include "platform/ui/file_dialog.h"
@@ -25,7 +19,14 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/program_icon.h"
 #include "platform/ui/program_style.h"
+#include "platform/ui/wait_cursor.h"
+#include "platform/xlsx_export.h"
+#include "production/ui/production_screens.h"
+#include "purchases/ui/purchases_screens.h"
+#include "receivables/ui/receivables_screens.h"
+#include "reportdefs/ui/report_screens.h"
 #include "reports/scratch.h"
+#include "sales/ui/sales_screens.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -37,9 +38,10 @@
 int main(int argc, char** argv) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fputs("Brantolex Accounting needs a graphical desktop, and this session has no display "
-                   "(run it on a desktop, or under xvfb-run).\n",
-                   stderr);
+        std::fputs(
+            "Brantolex Accounting needs a graphical desktop, and this session has no display "
+            "(run it on a desktop, or under xvfb-run).\n",
+            stderr);
         return 1;
     }
     QApplication app(argc, argv);
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     bx::QtMessageHandler messages;
     bx::setMessageHandler(&messages);
     bx::installDesktopLauncher();
+    bx::installWaitCursor();
 
     auto resolved = bx::openStartupDatabase(QApplication::applicationDirPath());
     if (!resolved) return 1;

@@ -7,6 +7,7 @@
 #include "core/user_checks.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/waiting.h"
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -14,8 +15,9 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLoggingCategory>
-#include <QSet>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -24,7 +26,9 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
@@ -42,17 +46,32 @@ QString saveLockWarningText() {
         "Anda perlu melakukan proses RESET dari MENU LAIN-LAIN.");
 }
 
+QString saveLockBusyText() {
+    return QStringLiteral(
+        "User lain sedang melakukan penyimpanan.\r\n"
+        "Tunggu beberapa saat lagi, lalu simpan lagi.");
+}
+
+bool refusedForTheLock(const QString& text) { return text == saveLockBusyText() || text == saveLockWarningText(); }
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcSaveLock, "bx.database")
 
-[[noreturn]] void refuseLock(LockWarning warning) {
+std::atomic<int> g_waitMs{SaveLock::kWaitMs};
+
+// Why a save is refused after its wait: another workstation saving now, or
+// a lock whose holder is not known to be saving.
+enum class Refusal { Busy, Reset };
+
+[[noreturn]] void refuseLock(LockWarning warning, Refusal why) {
+    const QString text = why == Refusal::Busy ? saveLockBusyText() : saveLockWarningText();
     switch (warning) {
-        case LockWarning::Pesan: throw RuleError(saveLockWarningText(), QStringLiteral("Pesan"), MessageIcon::Warning);
-        case LockWarning::NoTitle: throw RuleError(saveLockWarningText(), QString(), MessageIcon::Warning);
-        case LockWarning::Plain: throw RuleError(saveLockWarningText(), QString(), MessageIcon::None);
+        case LockWarning::Pesan: throw RuleError(text, QStringLiteral("Pesan"), MessageIcon::Warning);
+        case LockWarning::NoTitle: throw RuleError(text, QString(), MessageIcon::Warning);
+        case LockWarning::Plain: throw RuleError(text, QString(), MessageIcon::None);
     }
-    throw RuleError(saveLockWarningText());
+    throw RuleError(text);
 }
 
 bool readsFree(const QVariant& state) { return state.toString().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0; }
@@ -61,30 +80,68 @@ bool readsFree(const QVariant& state) { return state.toString().compare(QLatin1S
 // again.
 constexpr int kBusyStepMs = 100;
 
-// A crashed workstation cannot free its lock. The holder each take records
-// tells the next taker whether it is gone: "host:process:connection" (the
-// connection's Database::connectionId()), and on PostgreSQL ":" and the
+// A take is known by its whole identity, the row's `holder`:
+// "host:process:connection:session:token". The first three are the
+// connection's Database::connectionId(); the session is, on PostgreSQL, the
 // server connection behind it, "backend pid@start" (the start, so that a
-// reused pid is not taken for the holder).
+// reused pid is not taken for the holder), empty on SQLite; the token is made
+// for each take, so a newer take under the same names is another holder.
+// Rows of earlier versions carry only the first three or four fields.
 const QString kBackendToken = QStringLiteral(
     "CAST(pid AS text) || '@' || CAST(CAST(extract(epoch FROM backend_start) * 1000000 AS bigint) AS text)");
 
-// The holder this connection records, in SQL, from its one parameter, the
-// connection's id. PostgreSQL's server connection is read by the statement
+struct Holder {
+    QString host, process, connection, session, token;
+    QString connectionId() const { return host + QLatin1Char(':') + process + QLatin1Char(':') + connection; }
+    bool written() const { return !connection.isEmpty(); }  // by this program
+};
+
+Holder parseHolder(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(':'));
+    Holder h;
+    if (parts.size() < 3) return h;
+    h.host = parts[0];
+    h.process = parts[1];
+    h.connection = parts[2];
+    if (parts.size() > 3) h.session = parts[3];
+    if (parts.size() > 4) h.token = parts[4];
+    return h;
+}
+
+// The holder this connection records for the take `token`, in SQL, with its
+// values (holderValues). PostgreSQL's server session is read by the statement
 // that takes or frees the lock itself, so no save costs a statement more to
 // learn it (also not the first save on a connection).
 QString holderExpression(Engine engine) {
     if (engine != Engine::Postgres) return QStringLiteral("?");
     return QStringLiteral("CAST(? AS text) || ':' || COALESCE((SELECT ") + kBackendToken +
-           QStringLiteral(" FROM pg_stat_activity WHERE pid = pg_backend_pid()), '')");
+           QStringLiteral(" FROM pg_stat_activity WHERE pid = pg_backend_pid()), '') || ':' || CAST(? AS text)");
 }
 
+QVariantList holderValues(Engine engine, const QString& connectionId, const QString& token) {
+    if (engine != Engine::Postgres) return {connectionId + QStringLiteral("::") + token};
+    return {connectionId, token};
+}
+
+// The database's clock in seconds since 1970 (the server's on PostgreSQL).
+QString nowExpression(Engine engine) {
+    return engine == Engine::Postgres ? QStringLiteral("extract(epoch FROM clock_timestamp())")
+                                      : QStringLiteral("((julianday('now') - 2440587.5) * 86400.0)");
+}
+
+// Frees the take this connection made under `token`: one statement comparing
+// the whole identity.
 QString freeStatement(Engine engine) {
-    return QStringLiteral("UPDATE status SET Status = 'y', holder = NULL WHERE transaksi = 'simpan' AND holder = ") +
+    return QStringLiteral(
+               "UPDATE status SET Status = 'y', holder = NULL, taken_at = NULL WHERE transaksi = 'simpan' AND "
+               "holder = ") +
            holderExpression(engine);
 }
 
-QString freeStatement(Database& db) { return freeStatement(db.engine()); }
+// Frees the take the row names as `holder` (its whole text, as read), and no
+// other: one statement.
+const QString kFreeReadHolder = QStringLiteral(
+    "UPDATE status SET Status = 'y', holder = NULL, taken_at = NULL WHERE transaksi = 'simpan' AND holder = ?");
 
 // No transaction runs on the connection.
 bool connectionIdle(const QSqlDatabase& h) {
@@ -101,15 +158,19 @@ bool connectionIdle(const QSqlDatabase& h) {
 // moment for another writer (the busy timeout); PostgreSQL would wait for a
 // row another transaction is writing for as long as that transaction runs,
 // so it skips such a row instead of waiting.
-QString takeStatement(Database& db) {
-    if (db.engine() == Engine::Postgres)
-        return QStringLiteral("UPDATE status SET Status = 'n', holder = ") + holderExpression(db.engine()) +
-               QStringLiteral(
-                   " WHERE transaksi = "
-                   "(SELECT transaksi FROM status WHERE transaksi = 'simpan' AND Status = 'y' FOR UPDATE SKIP LOCKED)");
-    return QStringLiteral(
-        "UPDATE status SET Status = 'n', holder = ? WHERE "
-        "transaksi = 'simpan' AND Status = 'y'");
+QString takeStatement(Engine engine) {
+    const QString set = QStringLiteral("UPDATE status SET Status = 'n', holder = ") + holderExpression(engine) +
+                        QStringLiteral(", taken_at = ") + nowExpression(engine);
+    if (engine == Engine::Postgres)
+        return set + QStringLiteral(
+                         " WHERE transaksi = "
+                         "(SELECT transaksi FROM status WHERE transaksi = 'simpan' AND Status = 'y' FOR UPDATE SKIP "
+                         "LOCKED)");
+    return set + QStringLiteral(" WHERE transaksi = 'simpan' AND Status = 'y'");
+}
+
+QString newTakeToken() {
+    return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
 }
 
 // Whether a process of this machine still runs. Where that cannot be told,
@@ -133,52 +194,65 @@ bool serverConnectionOpen(Database& db, const QString& token) {
                .toInt() > 0;
 }
 
-// The connections of this run whose save holds the lock now (their
-// connectionId()). A lock row naming a connection of this run that is not
-// among them was left by a save whose free failed (the disk full, the file
-// read-only): no save runs under it, and it is this run's to free.
-std::mutex g_savingMutex;
-QSet<QString>& connectionsSaving() {
-    static auto* saving = new QSet<QString>;  // outlives every connection
-    return *saving;
+// The takes of this run, by token, from before their take statement until
+// they are known freed. A take whose save ended but whose free the database
+// refused (the disk full, the file read-only) is `Left`: no save runs under
+// it, and any save of this run frees it at once. A holder naming this host
+// and process whose token is not here is not this run's (another machine of
+// the same name whose program got the same process id).
+enum class TakeState { Taking, Held, Left };
+struct Take {
+    QString connectionId;
+    TakeState state;
+};
+std::mutex g_takesMutex;
+QHash<QString, Take>& takes() {
+    static auto* all = new QHash<QString, Take>;  // outlives every connection
+    return *all;
 }
 
-void noteSaving(const QString& connectionId, bool saving) {
-    const std::lock_guard lock(g_savingMutex);
-    if (saving)
-        connectionsSaving().insert(connectionId);
-    else
-        connectionsSaving().remove(connectionId);
+void noteTake(const QString& token, const QString& connectionId, TakeState state) {
+    const std::lock_guard lock(g_takesMutex);
+    takes().insert(token, {connectionId, state});
 }
 
-// The holder names an open connection of this very run that runs no save.
-bool ownIdleHolder(const QString& holder) {
-    const QStringList parts = holder.split(QLatin1Char(':'));
-    if (parts.size() < 3 || parts[0] != QSysInfo::machineHostName() ||
-        parts[1] != QString::number(QCoreApplication::applicationPid()) || !QSqlDatabase::contains(parts[2]))
-        return false;
-    const std::lock_guard lock(g_savingMutex);
-    return !connectionsSaving().contains(parts.mid(0, 3).join(QLatin1Char(':')));
+void forgetTake(const QString& token) {
+    const std::lock_guard lock(g_takesMutex);
+    takes().remove(token);
 }
 
-// Whether the connection named by a lock row's `holder` is certainly gone:
-// on PostgreSQL its server connection has ended; otherwise it was a run of
-// this program on this machine that has ended, or a connection of this very
-// run that was closed. A holder on another machine sharing an SQLite file,
-// or one this program did not write, is never taken for gone.
-bool holderGone(Database& db, const QString& holder) {
-    const QStringList parts = holder.split(QLatin1Char(':'));
-    if (parts.size() < 3) return false;
-    if (db.engine() == Engine::Postgres && parts.size() >= 4 && !parts[3].isEmpty())
-        return !serverConnectionOpen(db, parts[3]);
+std::optional<TakeState> ownTake(const Holder& h) {
+    if (h.token.isEmpty()) return std::nullopt;
+    const std::lock_guard lock(g_takesMutex);
+    const auto it = takes().constFind(h.token);
+    if (it == takes().cend() || it->connectionId != h.connectionId()) return std::nullopt;
+    return it->state;
+}
+
+bool ownLeftTake(const Holder& h) { return ownTake(h) == TakeState::Left; }
+
+// What is known of the holder a lock row names.
+enum class Liveness { Gone, Alive, Unknown };
+
+// Gone: on PostgreSQL its server session has ended; otherwise a run of this
+// program on this machine that has ended. Alive: its server session is open,
+// its run of this machine still runs, or it is a take of this very run. A
+// holder on another machine sharing an SQLite file, one this program did not
+// write, or one naming this run without being its take, is Unknown.
+Liveness holderLiveness(Database& db, const Holder& h) {
+    if (!h.written()) return Liveness::Unknown;
+    if (db.engine() == Engine::Postgres && !h.session.isEmpty())
+        return serverConnectionOpen(db, h.session) ? Liveness::Alive : Liveness::Gone;
     const QString here = QSysInfo::machineHostName();
-    if (here.isEmpty() || parts[0] != here) return false;
+    if (here.isEmpty() || h.host != here) return Liveness::Unknown;
     bool ok = false;
-    const qint64 pid = parts[1].toLongLong(&ok);
-    if (!ok || pid <= 0) return false;
-    // A connection of this run is registered with Qt until it is closed.
-    if (pid == QCoreApplication::applicationPid()) return !QSqlDatabase::contains(parts[2]);
-    return !processRunning(pid);
+    const qint64 pid = h.process.toLongLong(&ok);
+    if (!ok || pid <= 0) return Liveness::Unknown;
+    if (pid == QCoreApplication::applicationPid()) {
+        if (h.token.isEmpty()) return Liveness::Unknown;  // an earlier version's: not this run's
+        return ownTake(h) ? Liveness::Alive : Liveness::Unknown;
+    }
+    return processRunning(pid) ? Liveness::Alive : Liveness::Gone;
 }
 
 // The login name the reset log gives for this workstation's user.
@@ -195,9 +269,7 @@ QString resettingUser(Database& db) {
 // another workstation freed it first. One transaction.
 void freeDeadHoldersLock(Database& db, const QString& holder) {
     UnitOfWork work(db);
-    const int freed = db.execAffected(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL WHERE "
-                                                     "transaksi = 'simpan' AND holder = ?"),
-                                      {holder});
+    const int freed = db.execAffected(kFreeReadHolder, {holder});
     if (freed == 1)
         db.run(QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) VALUES (?, ?, ?, 'ACC')"),
                {clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), resettingUser(db),
@@ -208,108 +280,152 @@ void freeDeadHoldersLock(Database& db, const QString& holder) {
 
 }  // namespace
 
+int SaveLock::waitMs() { return g_waitMs.load(); }
+
+void SaveLock::setWaitMs(int ms) { g_waitMs = ms; }
+
 SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
     if (db.inTransaction()) throw std::logic_error("the save lock must be taken before the save's transaction begins");
     const Database::SaveStarting starting(db);
     // A connection the server closed while this workstation was idle (a
     // restart, a connection ended) is opened again before the save begins.
     db.reopenIfLost(true);
+    const Engine engine = db.engine();
+    const int waitBound = waitMs();
     QElapsedTimer waited;
     waited.start();
-    int deadHoldersFreed = 0;
-    // The connection the lock is taken on and in whose name: should a
-    // statement below find it closed and open another, the save would hold
-    // no lock there and never commits.
-    QString takenOn = db.connectionId();
-    // The connection counts as saving from before its take, so that no other
-    // connection of this run takes its fresh lock for one left behind.
+    WaitShown shown;
+    int freedBeforeTake = 0;
+    // The connection the lock is taken on and in whose name, and the take's
+    // token, known to this run from before the take (so that no other save
+    // of this run takes the fresh lock for one left behind) until it is
+    // held or given up.
     struct Taking {
-        QString id;
-        void on(const QString& connectionId) {
-            if (connectionId == id) return;
-            if (!id.isEmpty()) noteSaving(id, false);
-            id = connectionId;
-            noteSaving(id, true);
+        QString token;
+        void begin(const QString& connectionId) {
+            end();
+            token = newTakeToken();
+            noteTake(token, connectionId, TakeState::Taking);
         }
-        ~Taking() {
-            if (!id.isEmpty()) noteSaving(id, false);
+        void end() {
+            if (!token.isEmpty()) forgetTake(token);
+            token.clear();
         }
+        ~Taking() { end(); }
     } taking;
-    taking.on(takenOn);
+    QString takenOn = db.connectionId();
+    taking.begin(takenOn);
     const auto hold = [&] {
         m_held = true;
         m_takenOn = takenOn;
-        taking.id.clear();  // saving until the lock is freed
+        m_token = taking.token;
+        noteTake(m_token, m_takenOn, TakeState::Held);
+        taking.token.clear();  // this run's take until it is freed
     };
     // Whether the take that changed the row ran on `takenOn`. One that went
     // to a connection opened meanwhile recorded the old name with the new
-    // server connection: it is freed again at once and the lock taken anew
-    // in the new connection's name.
+    // server session: it is freed again at once and the lock taken anew in
+    // the new connection's name.
     const auto tookOnItsConnection = [&] {
         if (db.connectionId() == takenOn) return true;
-        db.execAffectedUnsynced(freeStatement(db), {takenOn}, kBusyStepMs);
+        db.execAffectedUnsynced(freeStatement(engine), holderValues(engine, takenOn, taking.token), kBusyStepMs);
         takenOn = db.connectionId();
-        taking.on(takenOn);
+        taking.begin(takenOn);
         return false;
     };
+    // What the wait saw of the takes that held the lock: the last holder,
+    // whether it is alive, and whether its take began during the wait (then
+    // it is a save of a moment ago whatever the clocks say).
+    QString lastHolder;
+    Liveness lastLiveness = Liveness::Unknown;
+    bool lastRecent = false;
+    bool heldByAnother = false;
+    QElapsedTimer lastChecked;
+    const auto refuse = [&](bool busyWithWrites) {
+        const bool busy = busyWithWrites || (heldByAnother && lastLiveness == Liveness::Alive && lastRecent);
+        refuseLock(warning, busy ? Refusal::Busy : Refusal::Reset);
+    };
+    // A short pause before the row is read again, shown as a wait.
+    const auto pause = [&](bool busyWithWrites) {
+        if (waited.elapsed() >= waitBound) refuse(busyWithWrites);
+        shown.show();
+        const qint64 step = std::min<qint64>(5 + QRandomGenerator::global()->bounded(10), waitBound - waited.elapsed());
+        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(step, 1)));
+    };
     for (;;) {
-        // A plain read first: it never waits for a running save, and a lock
-        // held by another workstation is refused at once, unless its holder
-        // is known to be gone (a workstation that crashed mid-save): then
-        // the lock is freed, logged as a reset, and taken as usual.
-        const QVariantList row =
-            db.firstRow(QStringLiteral("SELECT Status, holder FROM status WHERE transaksi = 'simpan'"));
-        const QVariant state = row.isEmpty() ? QVariant() : row[0];
-        if (!row.isEmpty() && !readsFree(state)) {
-            const QString holder = row[1].toString();
-            if (!holder.isEmpty() && deadHoldersFreed <= 2 && ownIdleHolder(holder)) {
-                // This run's own lock that an earlier save could not free:
-                // freed now, as that save would have, with no reset logged.
-                // (Should the disk still refuse it, the save says why.)
+        // A plain read first: it never waits for a running save.
+        const QVariantList row = db.firstRow(QStringLiteral("SELECT Status, holder, ") + nowExpression(engine) +
+                                             QStringLiteral(" - taken_at FROM status WHERE transaksi = 'simpan'"));
+        if (!row.isEmpty() && !readsFree(row[0])) {
+            const QString text = row[1].toString();
+            const Holder holder = parseHolder(text);
+            if (freedBeforeTake < 3 && ownLeftTake(holder)) {
+                // This run's own take that an ended save could not free:
+                // freed now, as that save would have, with no reset logged
+                // (should the disk still refuse it, the save says why).
                 try {
-                    db.execAffectedUnsynced(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL WHERE "
-                                                           "transaksi = 'simpan' AND holder = ?"),
-                                            {holder}, kBusyStepMs);
+                    db.execAffectedUnsynced(kFreeReadHolder, {text}, kBusyStepMs);
+                    forgetTake(holder.token);  // freed now, or by a reset before
                 } catch (const BusyError&) {
                     takeConnectionFailure();
-                    if (waited.elapsed() >= kTakeWaitMs) refuseLock(warning);
+                    pause(true);
                 }
-                ++deadHoldersFreed;
+                ++freedBeforeTake;
                 continue;
             }
-            if (holder.isEmpty() || deadHoldersFreed > 2 || !holderGone(db, holder)) refuseLock(warning);
-            try {
-                freeDeadHoldersLock(db, holder);
-            } catch (const BusyError&) {
-                takeConnectionFailure();  // answered by the lock's own warning, if at all
-                if (waited.elapsed() >= kTakeWaitMs) refuseLock(warning);
+            // Another take: is its holder alive, and is its take recent?
+            // Looked at again twice a second while the wait lasts.
+            if (!lastChecked.isValid() || text != lastHolder || lastChecked.hasExpired(500)) {
+                const bool began = !lastHolder.isEmpty() && text != lastHolder;
+                lastLiveness = holderLiveness(db, holder);
+                lastRecent =
+                    began || (text == lastHolder && lastRecent) || (!row[2].isNull() && row[2].toDouble() < kLiveTakeS);
+                if (began) lastLiveness = lastLiveness == Liveness::Gone ? Liveness::Gone : Liveness::Alive;
+                lastHolder = text;
+                lastChecked.start();
             }
-            ++deadHoldersFreed;
+            heldByAnother = true;
+            if (lastLiveness == Liveness::Gone && freedBeforeTake < 3) {
+                // A workstation that died mid-save: its lock is freed, logged
+                // as a reset, and taken as usual.
+                try {
+                    freeDeadHoldersLock(db, text);
+                } catch (const BusyError&) {
+                    takeConnectionFailure();
+                    pause(true);
+                }
+                ++freedBeforeTake;
+                lastHolder.clear();
+                continue;
+            }
+            pause(false);
             continue;
         }
         try {
             // Then one statement: of two workstations reading "y" at the same
             // moment only one changes the row. Losing this commit in a power
             // cut is harmless: the save it guards had not committed either.
-            const int changed = db.execAffectedUnsynced(takeStatement(db), {takenOn}, kBusyStepMs);
+            const int changed = db.execAffectedUnsynced(takeStatement(engine),
+                                                        holderValues(engine, takenOn, taking.token), kBusyStepMs);
             if (changed == 1) {
                 if (!tookOnItsConnection()) continue;
                 hold();
                 return;
             }
             if (!row.isEmpty()) {
-                // PostgreSQL skipped a row another workstation is writing just
-                // now: look again, as SQLite does when it is busy.
-                if (db.engine() == Engine::Postgres && saveLockFree(db)) throw BusyError(QString());
-                refuseLock(warning);
+                // Another workstation took it between the read and the take,
+                // or (PostgreSQL) is writing the row just now: wait for it.
+                pause(engine == Engine::Postgres);
+                continue;
             }
             // A database without the lock row gets one, taken by this save;
             // the unique key lets only one workstation add it.
             try {
-                db.execAffectedUnsynced(QStringLiteral("INSERT INTO status (transaksi, Status, holder) "
+                db.execAffectedUnsynced(QStringLiteral("INSERT INTO status (transaksi, Status, holder, taken_at) "
                                                        "VALUES ('simpan', 'n', ") +
-                                            holderExpression(db.engine()) + QLatin1Char(')'),
-                                        {takenOn}, kBusyStepMs);
+                                            holderExpression(engine) + QStringLiteral(", ") + nowExpression(engine) +
+                                            QLatin1Char(')'),
+                                        holderValues(engine, takenOn, taking.token), kBusyStepMs);
                 if (!tookOnItsConnection()) continue;
                 hold();
                 return;
@@ -320,14 +436,13 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
             } catch (const DiskError&) {
                 throw;
             } catch (const StorageError&) {
-                refuseLock(warning);  // another workstation added it first and holds it
+                pause(false);  // another workstation added it first and holds it
             }
         } catch (const BusyError&) {
             // Another workstation is writing: its take, its free or a record
             // of its own. Look at the lock row again, for a moment only.
             takeConnectionFailure();
-            if (waited.elapsed() >= kTakeWaitMs) refuseLock(warning);
-            if (db.engine() == Engine::Postgres) QThread::msleep(10);  // PostgreSQL did not wait itself
+            pause(true);
         }
     }
 }
@@ -335,33 +450,38 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
 SaveLock::~SaveLock() { release(); }
 
 void SaveLock::markReleased() {
-    if (m_held) noteSaving(m_takenOn, false);
+    if (m_held) forgetTake(m_token);
     m_held = false;
 }
 
 namespace {
 
-// Frees the lock `takenOn` holds on the connection Qt knows as
-// `connectionName`, when that connection is open and runs no transaction
-// (a save begun on it since has freed it itself). Tried again every
-// kFreeRetryMs while the database refuses it, until the connection closes.
-void freeLaterOn(Engine engine, const QString& connectionName, const QString& takenOn) {
-    QTimer::singleShot(SaveLock::kFreeRetryMs, [engine, connectionName, takenOn] {
-        QSqlDatabase h = QSqlDatabase::database(connectionName, false);
-        if (!h.isOpen()) return;  // closed: the next save of this run frees it as a closed connection's
+// Frees the take `token` of the connection Qt knows as `connectionName`
+// (whose id is `connectionId`), when that connection is open and runs no
+// transaction. Tried again every kFreeRetryMs while the database refuses it,
+// until the connection closes or a save of this run has freed it.
+void freeLaterOn(Engine engine, const QString& connectionName, const QString& connectionId, const QString& token) {
+    QTimer::singleShot(SaveLock::kFreeRetryMs, [engine, connectionName, connectionId, token] {
         {
-            const std::lock_guard lock(g_savingMutex);
-            if (connectionsSaving().contains(takenOn)) return;  // a save took it anew
+            const std::lock_guard lock(g_takesMutex);
+            if (!takes().contains(token)) return;  // freed by a save meanwhile
         }
+        QSqlDatabase h = QSqlDatabase::database(connectionName, false);
+        if (!h.isOpen()) return;  // closed: the next save of this run frees it
         // A transaction running on the connection (a save, a report) is left
         // alone: the free would become part of it.
         if (!connectionIdle(h)) {
-            freeLaterOn(engine, connectionName, takenOn);
+            freeLaterOn(engine, connectionName, connectionId, token);
             return;
         }
         QSqlQuery q(h);
-        const bool freed = q.prepare(freeStatement(engine)) && (q.addBindValue(takenOn), q.exec());
-        if (!freed) freeLaterOn(engine, connectionName, takenOn);
+        bool freed = q.prepare(freeStatement(engine));
+        for (const QVariant& v : holderValues(engine, connectionId, token)) q.addBindValue(v);
+        freed = freed && q.exec();
+        if (freed)
+            forgetTake(token);
+        else
+            freeLaterOn(engine, connectionName, connectionId, token);
     });
 }
 
@@ -369,13 +489,16 @@ void freeLaterOn(Engine engine, const QString& connectionName, const QString& ta
 
 void SaveLock::release() noexcept {
     if (!m_held) return;
-    markReleased();
-    // The connection that took it is gone: its server connection is the
-    // holder the row names, so the next save frees it as a dead holder's.
-    if (!stillOnTakingConnection()) return;
-    // Only this connection's own lock: after a reset another workstation may
-    // hold it, and its save must not be undone by this one's end. What the
-    // free meets is not what the save met: the save's cause stays noted.
+    m_held = false;
+    // The connection that took it is gone: its server session is the holder
+    // the row names, so the next save frees it as a dead holder's.
+    if (!stillOnTakingConnection()) {
+        forgetTake(m_token);
+        return;
+    }
+    // Only this take: after a reset another workstation may hold the lock,
+    // and its save must not be undone by this one's end. What the free meets
+    // is not what the save met: the save's cause stays noted.
     const QString noted = takeConnectionFailure();
     const struct KeepNoted {
         const QString& text;
@@ -383,7 +506,8 @@ void SaveLock::release() noexcept {
     } keepNoted{noted};
     for (int attempt = 0; attempt < 3; ++attempt) {
         try {
-            m_db.execAffected(freeStatement(m_db), {m_takenOn});
+            m_db.execAffected(freeStatement(m_db.engine()), holderValues(m_db.engine(), m_takenOn, m_token));
+            forgetTake(m_token);
             return;
         } catch (const BusyError&) {
             // Busy for a moment: try again.
@@ -393,11 +517,12 @@ void SaveLock::release() noexcept {
         }
     }
     // The database refused the free (the disk full, the file read-only, a
-    // connection lost): this run's next save frees it, and a retry every few
-    // seconds does so without one, so that no other workstation waits for a
-    // save that ended.
-    qCWarning(lcSaveLock).noquote() << "save lock not freed after the save ended:" << m_takenOn;
-    if (QAbstractEventDispatcher::instance()) freeLaterOn(m_db.engine(), m_db.connectionName(), m_takenOn);
+    // connection lost): the take is left, no save runs under it. This run's
+    // next save frees it at once, and a retry every second does so without
+    // one, so that no other workstation waits for a save that ended.
+    qCWarning(lcSaveLock).noquote() << "save lock not freed after the save ended:" << m_takenOn << m_token;
+    noteTake(m_token, m_takenOn, TakeState::Left);
+    if (QAbstractEventDispatcher::instance()) freeLaterOn(m_db.engine(), m_db.connectionName(), m_takenOn, m_token);
 }
 
 bool SaveLock::stillOnTakingConnection() const { return !m_db.connectionLost() && m_db.connectionId() == m_takenOn; }
@@ -412,17 +537,17 @@ void SaveLock::releaseInTransaction() {
     if (!m_held) return;
     if (!m_db.inTransaction()) throw std::logic_error("the save's transaction is not running");
     checkStillHeld();
-    m_db.run(freeStatement(m_db), {m_takenOn});
+    m_db.run(freeStatement(m_db.engine()), holderValues(m_db.engine(), m_takenOn, m_token));
 }
 
 LockedSave::LockedSave(Database& db, LockWarning warning) : m_lock(db, warning) {
     try {
         m_work.emplace(db);
     } catch (const BusyError&) {
-        // Held by the other workstation's write beyond the wait: the same
-        // answer as a lock taken (the lock itself is freed on the way out).
+        // Held by the other workstation's write beyond the wait: it is
+        // saving now (the lock itself is freed on the way out).
         takeConnectionFailure();
-        refuseLock(warning);
+        refuseLock(warning, Refusal::Busy);
     }
 }
 
@@ -437,14 +562,15 @@ bool saveLockFree(Database& db) {
 }
 
 void freeCopiedSaveLock(Database& copy) {
-    copy.exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL WHERE transaksi = 'simpan'"));
+    copy.exec(
+        QStringLiteral("UPDATE status SET Status = 'y', holder = NULL, taken_at = NULL WHERE transaksi = 'simpan'"));
 }
 
 void resetSaveLock(Database& db, const QString& userId, const QString& reason) {
     requireRight(db, Action::ResetSaveLock, userId);
     UnitOfWork work(db);
     const QString name = db.scalar(QStringLiteral("SELECT \"User\" FROM user1 WHERE user_id = ?"), {userId}).toString();
-    db.exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL"));
+    db.exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL, taken_at = NULL"));
     const QString why = reason.trimmed().isEmpty() ? QStringLiteral("-") : reason;
     db.exec(QStringLiteral("INSERT INTO reset_log (tanggal, oleh, alasan, modul) "
                            "VALUES (?, ?, ?, 'ACC')"),

@@ -1,14 +1,17 @@
 #pragma once
 // The save lock: the row "simpan" of `status` ("y" free, anything else taken).
 // Saves that post journals or move stock serialise themselves through it so
-// that a second workstation is told to wait instead of interleaving.
+// that a second workstation waits for the first instead of interleaving.
 //
 // The lock is taken with one atomic statement and committed at once, before
 // the save's own transaction begins, so every workstation (and the companion
-// programs that read the row) sees it. The row records who holds it, and only
-// its holder frees it: a successful save frees it inside its own transaction
-// (the save's commit makes the data and the free lock visible together); a
-// failed save frees it after the rollback. Use LockedSave:
+// programs that read the row) sees it. The row names the take itself
+// (`holder`: host, process, connection, the server session on PostgreSQL and
+// a token made for this take; `taken_at`: when), and only that take frees it:
+// a successful save frees it inside its own transaction (the save's commit
+// makes the data and the free lock visible together); a failed save frees it
+// after the rollback. A save that finds the lock taken waits for it, with the
+// wait cursor, up to SaveLock::kWaitMs before it says anything. Use LockedSave:
 //
 //   LockedSave save(db);        // lock taken (or RuleError with the warning)
 //   ... writes ...              // one transaction
@@ -31,15 +34,24 @@ class Database;
 // the title "Pesan", a few without a title, one as a plain box.
 enum class LockWarning { Pesan, NoTitle, Plain };
 
-// The four-line warning, its lines joined by CR LF.
+// The four-line warning, its lines joined by CR LF: the lock stayed taken
+// through the wait, and its holder is not known to be saving now (a
+// workstation that may have died mid-save, a take left long ago).
 QString saveLockWarningText();
+// The answer when the lock stayed taken through the wait by a take of a
+// moment ago whose holder is alive: another workstation is saving now.
+QString saveLockBusyText();
+// Whether a refusal is the save lock's own (either text above).
+bool refusedForTheLock(const QString& text);
 
 class SaveLock {
 public:
-    // Takes the lock or throws RuleError carrying the warning: at once when
-    // another workstation holds it; after at most kTakeWaitMs when the
-    // database stays busy with other writes. Must be called outside any
-    // transaction (the lock must be visible to other workstations).
+    // Takes the lock or throws RuleError carrying the warning. A lock another
+    // take holds is waited for (the wait shown through platform/waiting.h)
+    // for at most waitMs(); a lock this run's own ended save left (its free
+    // refused by a full disk) is freed at once, and one whose holder is known
+    // to be gone is freed with a row in the reset log. Must be called outside
+    // any transaction (the lock must be visible to other workstations).
     explicit SaveLock(Database& db, LockWarning warning = LockWarning::Pesan);
     ~SaveLock();
     SaveLock(const SaveLock&) = delete;
@@ -58,10 +70,19 @@ public:
     // Throws ConnectionLostError when the connection that took the lock was
     // lost since (a later one does not hold it).
     void checkStillHeld() const;
+    // This take's token (the last field of the row's `holder`).
+    const QString& token() const { return m_token; }
 
-    static constexpr int kTakeWaitMs = 2000;
+    // How long a save waits for another take before it says anything.
+    static constexpr int kWaitMs = 3000;
+    // A take younger than this whose holder is alive counts as a save
+    // running now (the busy answer); an older one gets the warning.
+    static constexpr int kLiveTakeS = 300;
     // How often a lock the end of a save could not free is tried again.
     static constexpr int kFreeRetryMs = 1000;
+    // The wait in force (kWaitMs); test seam: the setter.
+    static int waitMs();
+    static void setWaitMs(int ms);
 
 private:
     bool stillOnTakingConnection() const;
@@ -69,6 +90,7 @@ private:
     Database& m_db;
     bool m_held = false;
     QString m_takenOn;  // connectionId() of the connection that took it
+    QString m_token;    // made for this take
 };
 
 class LockedSave {
@@ -80,6 +102,7 @@ public:
     // Commits the save's writes and frees the lock in the same commit.
     void commit();
     Database& db() { return m_work->db(); }
+    const SaveLock& lock() const { return m_lock; }
 
 private:
     SaveLock m_lock;  // constructed first, freed last

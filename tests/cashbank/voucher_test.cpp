@@ -284,7 +284,7 @@ TEST_F(Vouchers, ALockHeldByAnotherWorkstationRefusesTheSave) {
             saveVoucher(db(), cashIn());
             ADD_FAILURE() << "saved";
         } catch (const RuleError& e) {
-            EXPECT_EQ(e.text(), saveLockWarningText());
+            EXPECT_EQ(e.text(), saveLockBusyText());
         }
         for (const char* table : {"hkasbank", "dkasbank", "hjurnal", "djurnal"})
             EXPECT_EQ(rowCount(db(), QString::fromLatin1(table)), 0) << table;

@@ -10,11 +10,13 @@
 #include "core/unit_of_work.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "support/lock_checks.h"
 #include "support/test_db.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -26,10 +28,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace bx;
 
@@ -493,6 +497,63 @@ TEST_F(OwnServerTest, AServerStoppedMidSaveAndStartedAgain) {
     EXPECT_TRUE(saveLockFree(*db));
 }
 
+// Workstations saving while the server restarts under them: the saves in
+// flight fail whole, the locks their ended sessions held are freed by the
+// next takers, every save finds only its own take holding the lock, and
+// once the server is back every workstation saves again.
+TEST_F(OwnServerTest, SavesAcrossAServerRestartHoldTheLockOneTakeAtATime) {
+    LimitsFor limits(testLimits());
+    const test::LockWait programsWait;
+    constexpr int kStations = 3;
+    std::atomic<bool> restarted{false}, stop{false};
+    std::atomic<int> savedAfter[kStations] = {};
+    std::atomic<int> lost{0};
+    std::mutex totalsMutex;
+    test::CheckedSaves totals;
+    std::vector<std::thread> stations;
+    for (int w = 0; w < kStations; ++w)
+        stations.emplace_back([&, w] {
+            test::CheckedSaves out;
+            try {
+                auto db = Database::open(server->uri(name));
+                while (!stop) {
+                    try {
+                        const int before = out.saved;
+                        test::saveChecked(*db, QStringLiteral("S%1").arg(w), out);
+                        if (restarted && out.saved > before) ++savedAfter[w];
+                    } catch (const StorageError&) {
+                        ++lost;  // the server went away under this save
+                    }
+                    QThread::msleep(2 + QRandomGenerator::global()->bounded(8));
+                }
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+            const std::lock_guard lock(totalsMutex);
+            totals.add(out);
+        });
+    QThread::msleep(400);
+    ASSERT_TRUE(server->stop());
+    QThread::msleep(200);
+    ASSERT_TRUE(server->startAgain());
+    restarted = true;
+    QElapsedTimer t;
+    t.start();
+    const auto everyStationSaved = [&] {
+        return std::all_of(std::begin(savedAfter), std::end(savedAfter), [](const auto& n) { return n >= 10; });
+    };
+    while (!everyStationSaved() && t.elapsed() < 30000) QThread::msleep(20);
+    stop = true;
+    for (std::thread& th : stations) th.join();
+    EXPECT_TRUE(everyStationSaved()) << "a workstation did not save again after the restart";
+    EXPECT_GT(lost.load(), 0) << "no save met the restart";
+    EXPECT_EQ(totals.violations, 0) << "a save found another take holding the lock";
+    EXPECT_EQ(totals.busy + totals.reset, 0) << "a save was refused for the lock";
+    auto db = Database::open(server->uri(name));
+    EXPECT_TRUE(saveLockFree(*db));
+    std::printf("%d saves checked across the restart, %d failed with it\n", totals.saved, lost.load());
+}
+
 // One workstation, connected through the relay, is in the middle of a save
 // (the save lock taken, its counter row written) when its network freezes.
 // Its thread stays blocked on the server's answer until the relay closes.
@@ -567,8 +628,9 @@ qint64 msUntilSaved(const std::function<void()>& save, qint64 giveUpMs) {
     }
 }
 
-// The frozen workstation holds the save lock: the others get the lock warning
-// at once; within the idle limit the server ends the dark transaction
+// The frozen workstation holds the save lock: its server connection is
+// alive and its take recent, so the others get the busy answer after the
+// lock's wait (never the reset); within the idle limit the server ends the dark transaction
 // (nothing of it stays), and the next save frees the lock its dead holder
 // left and saves.
 void frozenThenTheLockIsFreed(OwnServer& server, const QString& name, const ConnectionLimits& limits) {
@@ -583,7 +645,7 @@ void frozenThenTheLockIsFreed(OwnServer& server, const QString& name, const Conn
 
     QElapsedTimer t;
     t.start();
-    EXPECT_EQ(failureOf([&] { saveDocument(*other, QStringLiteral("other"), kSales); }), saveLockWarningText());
+    EXPECT_EQ(failureOf([&] { saveDocument(*other, QStringLiteral("other"), kSales); }), saveLockBusyText());
     EXPECT_LT(t.elapsed(), 1000);
 
     const qint64 savedAfter = msUntilSaved([&] { saveDocument(*other, QStringLiteral("other"), kSales); },

@@ -6,6 +6,7 @@
 #include "core/save_lock.h"
 #include "core/save_runner.h"
 #include "platform/errors.h"
+#include "support/lock_checks.h"
 #include "support/test_db.h"
 
 #include <sqlite3.h>
@@ -212,21 +213,31 @@ TEST_P(FullDisk, TheSaveWritesNothingSaysSoAndTheLockIsFreeOnceSpaceIsFreed) {
 
     // Full midway: the save's own writes fail, and so does the free of its
     // lock, which stays taken in this connection's name while the disk is full.
+    const test::LockWait programsWait;
     for (const bool freedBySave : {true, false}) {
         SCOPED_TRACE(freedBySave ? "freed by the next save" : "freed without a save");
         EXPECT_FALSE(save(db(), QStringLiteral("setengah"), true));
         EXPECT_EQ(m_shown.toStdString(), kFull.toStdString());
         EXPECT_FALSE(saveLockFree(*m_other));
-        // Another connection of this program, while the disk is still full,
-        // is told the disk is full, not that somebody saves.
-        EXPECT_FALSE(save(*m_other, QStringLiteral("masih penuh")));
-        EXPECT_EQ(m_shown.toStdString(), kFull.toStdString());
+        // The same connection again, and another connection of this program,
+        // while the disk is still full: each is told at once that the disk is
+        // full, not that somebody saves.
+        for (Database* on : {&db(), m_other.get()}) {
+            QElapsedTimer told;
+            told.start();
+            EXPECT_FALSE(save(*on, QStringLiteral("masih penuh")));
+            EXPECT_EQ(m_shown.toStdString(), kFull.toStdString());
+            EXPECT_LT(told.elapsed(), SaveLock::kWaitMs / 2);
+        }
         freeSpace();
         if (freedBySave) {
-            // The next save of this program and the other workstation's go
-            // through at once.
-            EXPECT_TRUE(save(*m_other, QStringLiteral("kedua")));
+            // The next save of the connection that met the full disk frees
+            // its own leftover take at once and saves; then the other's.
+            QElapsedTimer saved;
+            saved.start();
             EXPECT_TRUE(save(db(), QStringLiteral("pertama")));
+            EXPECT_LT(saved.elapsed(), SaveLock::kWaitMs / 2);
+            EXPECT_TRUE(save(*m_other, QStringLiteral("kedua")));
         } else {
             // Without a save the program frees it within seconds.
             QElapsedTimer waited;

@@ -2,12 +2,19 @@
 #include "core/login_state.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/waiting.h"
+#include "support/lock_checks.h"
 #include "support/test_db.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSysInfo>
 #include <QThread>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 using namespace bx;
 
@@ -30,6 +37,8 @@ TEST_F(SaveLockTest, TheWarningHasFourLinesJoinedByCrLf) {
                                                     "beberapa saat lagi !!\r\n"
                                                     "Jika tidak ada user lain yang sedang menyimpan,\r\n"
                                                     "Anda perlu melakukan proses RESET dari MENU LAIN-LAIN."));
+    EXPECT_EQ(saveLockBusyText(), QStringLiteral("User lain sedang melakukan penyimpanan.\r\n"
+                                                 "Tunggu beberapa saat lagi, lalu simpan lagi."));
 }
 
 TEST_F(SaveLockTest, HeldDuringTheSaveAndFreedAfterCommit) {
@@ -60,7 +69,7 @@ TEST_F(SaveLockTest, FailureMidSaveRollsBackAndFreesTheLock) {
     next.commit();
 }
 
-TEST_F(SaveLockTest, SecondWorkstationIsRefusedWithTheWarningWhileTheLockIsTaken) {
+TEST_F(SaveLockTest, SecondWorkstationIsToldToSaveAgainWhileTheLockIsTakenBeyondTheWait) {
     auto second = m_db.openSecond();
     LockedSave first(db());
     addNote(first.db(), QStringLiteral("pertama"));
@@ -68,7 +77,7 @@ TEST_F(SaveLockTest, SecondWorkstationIsRefusedWithTheWarningWhileTheLockIsTaken
         LockedSave refused(*second);
         FAIL() << "the second save should be refused";
     } catch (const RuleError& e) {
-        EXPECT_EQ(e.text(), saveLockWarningText());
+        EXPECT_EQ(e.text(), saveLockBusyText());
         EXPECT_EQ(e.title(), QStringLiteral("Pesan"));
         EXPECT_EQ(e.icon(), MessageIcon::Warning);
     }
@@ -171,7 +180,7 @@ TEST_F(SaveLockTest, AWriteInFlightOnTheLockRowGivesTheWarningNotAStorageError) 
         save.commit();
         ADD_FAILURE() << "the save should be refused";
     } catch (const RuleError& e) {
-        EXPECT_EQ(e.text(), saveLockWarningText());
+        EXPECT_EQ(e.text(), saveLockBusyText());
     } catch (const StorageError& e) {
         ADD_FAILURE() << "storage error instead of the warning: " << e.what();
     }
@@ -256,8 +265,20 @@ TEST_F(SaveLockTest, ALockWhoseHolderIsGoneIsFreedByTheNextTakerWithItsLogRow) {
     loginState().userId = QStringLiteral("AD");
     clock::FixedClock at(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 0)));
     auto crashed = m_db.openSecond();
-    const QString holder = holderRecordedBy(*crashed);
+    QString holder = holderRecordedBy(*crashed);
     ASSERT_TRUE(holder.startsWith(crashed->connectionId())) << holder.toStdString();
+    if (m_db.engine() == Engine::Sqlite) {
+        // On SQLite a workstation is known gone by its process: the take
+        // as a run of this machine that has ended since would record it.
+        QProcess ended;
+        ended.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        ASSERT_TRUE(ended.waitForStarted());
+        QStringList parts = holder.split(QLatin1Char(':'));
+        parts[1] = QString::number(ended.processId());
+        holder = parts.join(QLatin1Char(':'));
+        ended.kill();
+        ended.waitForFinished();
+    }
     leaveLockTakenBy(db(), holder);  // its save never ended
     closeConnection(db(), std::move(crashed));
 
@@ -278,7 +299,7 @@ TEST_F(SaveLockTest, ALockWhoseHolderIsGoneIsFreedByTheNextTakerWithItsLogRow) {
     resetLoginState();
 }
 
-TEST_F(SaveLockTest, ALockHeldByALiveConnectionKeepsTheWarning) {
+TEST_F(SaveLockTest, ALockHeldByALiveConnectionGetsTheBusyAnswer) {
     auto working = m_db.openSecond();
     SaveLock held(*working);  // a save running on another workstation
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -286,7 +307,7 @@ TEST_F(SaveLockTest, ALockHeldByALiveConnectionKeepsTheWarning) {
             LockedSave refused(db());
             ADD_FAILURE() << "the live holder's lock was taken";
         } catch (const RuleError& e) {
-            EXPECT_EQ(e.text(), saveLockWarningText());
+            EXPECT_EQ(e.text(), saveLockBusyText());
         }
     }
     EXPECT_EQ(lockState(), QStringLiteral("n"));
@@ -317,8 +338,16 @@ TEST_F(SaveLockTest, WhoseHolderCountsAsGone) {
         // On SQLite the processes of another machine sharing the file cannot
         // be seen: its lock waits for the reset as before.
         {"another machine", QStringLiteral("kasir-2:4242:bx-1"), false},
-        {"ended run on this machine", QStringLiteral("%1:%2:bx-1").arg(here).arg(endedPid), true},
-        {"closed connection of this run", QStringLiteral("%1:%2:bx-999999").arg(here, self), true},
+        {"ended run on this machine", QStringLiteral("%1:%2:bx-1::0123456789abcdef").arg(here).arg(endedPid), true},
+        {"ended run of an earlier version", QStringLiteral("%1:%2:bx-1").arg(here).arg(endedPid), true},
+        // Another machine of the same name whose program got the same
+        // process id: its names may match a connection of this run, open and
+        // idle or closed, but its take is not one of this run's.
+        {"same host and process, an idle connection's name, another take",
+         db().connectionId() + QStringLiteral("::0123456789abcdef"), false},
+        {"same host and process, an idle connection's name, an earlier version", db().connectionId(), false},
+        {"same host and process, a closed connection's name",
+         QStringLiteral("%1:%2:bx-999999::0123456789abcdef").arg(here, self), false},
         {"not written by this program", QStringLiteral("kasir"), false},
         // PostgreSQL asks the server about a holder's server connection,
         // whatever machine it ran on; SQLite has none to ask about.
@@ -332,7 +361,8 @@ TEST_F(SaveLockTest, WhoseHolderCountsAsGone) {
         try {
             SaveLock lock(db());
             taken = true;
-        } catch (const RuleError&) {
+        } catch (const RuleError& e) {
+            EXPECT_EQ(e.text(), saveLockWarningText()) << "a holder not known to be alive";
         }
         EXPECT_EQ(taken, c.freed);
         if (c.freed) ++logRows;
@@ -340,4 +370,116 @@ TEST_F(SaveLockTest, WhoseHolderCountsAsGone) {
         EXPECT_EQ(lockState(), c.freed ? QStringLiteral("y") : QStringLiteral("n"));
         db().exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL"));
     }
+}
+
+// A save that finds the lock taken waits for it, showing that it waits, and
+// goes on as soon as the holder frees it: nobody is told anything.
+TEST_F(SaveLockTest, ASaveWaitsForTheHoldersEndShowingTheWaitCursor) {
+    const test::LockWait programsWait;
+    std::vector<bool> shown;
+    setWaitHook([&](bool waiting) { shown.push_back(waiting); });
+    std::mutex m;
+    std::condition_variable cv;
+    bool taken = false;
+    std::thread holder([&] {
+        auto other = m_db.openSecond();
+        LockedSave save(*other);
+        addNote(save.db(), QStringLiteral("pertama"));
+        {
+            const std::lock_guard lock(m);
+            taken = true;
+        }
+        cv.notify_all();
+        QThread::msleep(400);  // a save of the other workstation, a slow one
+        save.commit();
+    });
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return taken; });
+    }
+    QElapsedTimer waited;
+    waited.start();
+    {
+        LockedSave save(db());
+        addNote(save.db(), QStringLiteral("kedua"));
+        save.commit();
+    }
+    const qint64 ms = waited.elapsed();
+    holder.join();
+    setWaitHook({});
+    EXPECT_GE(ms, 250);
+    EXPECT_LT(ms, SaveLock::kWaitMs);
+    EXPECT_EQ(shown, (std::vector<bool>{true, false})) << "the wait shown once, and ended";
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("tambahan")), 2);
+    EXPECT_TRUE(saveLockFree(db()));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// After the wait: a take of a moment ago whose holder is alive is a save
+// running now (the busy answer); a take left long ago, or one whose holder
+// is not known, gets the warning that names the reset. Either only after
+// the whole wait, and the lock stays as it was.
+TEST_F(SaveLockTest, AfterTheWaitALiveRecentTakeIsBusyAndAnyOtherGetsTheWarning) {
+    constexpr int kWait = 300;
+    const test::LockWait wait(kWait);
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(running.waitForStarted());
+    const QString here = QSysInfo::machineHostName();
+    const QString otherRun = QStringLiteral("%1:%2:bx-1::0123456789abcdef").arg(here).arg(running.processId());
+    auto other = m_db.openSecond();
+    struct Case {
+        const char* what;
+        QString holder;  // empty: the take's own
+        double ageS;     // how long ago it was taken
+        bool busy;
+    };
+    const Case cases[] = {
+        {"a save of another connection now", {}, 0, true},
+        {"a take of another connection an hour ago", {}, 3600, false},
+        {"another run of this machine saving now", otherRun, 0, true},
+        {"another run of this machine, a take an hour ago", otherRun, 3600, false},
+        // Its process cannot be seen from here.
+        {"another machine sharing the file", QStringLiteral("kasir-2:4242:bx-1::0123456789abcdef"), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveLock held(*other);
+        if (!c.holder.isEmpty())
+            db().exec(QStringLiteral("UPDATE status SET holder = ? WHERE transaksi = 'simpan'"), {c.holder});
+        if (c.ageS > 0)
+            db().exec(QStringLiteral("UPDATE status SET taken_at = taken_at - ? WHERE transaksi = 'simpan'"), {c.ageS});
+        const QVariantList before = db().firstRow(QStringLiteral("SELECT Status, holder FROM status"));
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            SaveLock lock(db());
+            ADD_FAILURE() << "taken";
+        } catch (const RuleError& e) {
+            EXPECT_EQ(e.text(), c.busy ? saveLockBusyText() : saveLockWarningText());
+        }
+        EXPECT_GE(waited.elapsed(), kWait - 20);
+        EXPECT_EQ(db().firstRow(QStringLiteral("SELECT Status, holder FROM status")), before);
+        if (!c.holder.isEmpty())  // so that the holder's end frees it
+            db().exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL"));
+    }
+    EXPECT_EQ(test::rowCount(db(), QStringLiteral("reset_log")), 0);
+    running.kill();
+    running.waitForFinished();
+}
+
+// A take is freed only by itself: after a reset the same connection takes
+// the lock anew (the same host, process and connection), and the end of the
+// earlier take leaves the newer one held.
+TEST_F(SaveLockTest, TheEndOfATakeNeverFreesANewerTakeOfTheSameConnection) {
+    m_db.addUser(QStringLiteral("AD"), QStringLiteral("Admin"), QStringLiteral("x"));
+    auto earlier = std::make_unique<SaveLock>(db());
+    resetSaveLock(db(), QStringLiteral("AD"), QStringLiteral("macet"));
+    SaveLock newer(db());
+    EXPECT_NE(newer.token(), earlier->token());
+    earlier.reset();
+    EXPECT_EQ(lockState(), QStringLiteral("n"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT holder FROM status")).toString().endsWith(newer.token()));
+    newer.release();
+    EXPECT_TRUE(saveLockFree(db()));
 }

@@ -461,7 +461,7 @@ TEST_F(ItemUpkeepTest, LockTakenElsewhereRefusesTheLockingSavesWithoutWriting) {
             save();
             ADD_FAILURE() << "saved under a taken lock";
         } catch (const RuleError& e) {
-            EXPECT_EQ(e.text(), saveLockWarningText());
+            EXPECT_EQ(e.text(), saveLockBusyText());
         }
     }
     const ItemRecord after = load(QStringLiteral("LK-1"));

@@ -486,7 +486,7 @@ TEST_F(PurchaseOrderTest, ShownNumberTakenMeanwhileIsRenumberedAndAHeldLockRefus
         savePurchaseOrder(db(), doc);
         ADD_FAILURE() << "saved under a held lock";
     } catch (const RuleError& e) {
-        EXPECT_EQ(e.text(), saveLockWarningText());
+        EXPECT_EQ(e.text(), saveLockBusyText());
     }
     EXPECT_TRUE(snapshot(db()) == before);
 }

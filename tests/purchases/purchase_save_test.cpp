@@ -502,7 +502,7 @@ TEST_F(PurchaseSaveTest, ShownNumberTakenMeanwhileIsRenumberedAndAHeldLockRefuse
         savePurchase(db(), doc);
         ADD_FAILURE() << "saved under a held lock";
     } catch (const RuleError& e) {
-        EXPECT_EQ(e.text(), saveLockWarningText());
+        EXPECT_EQ(e.text(), saveLockBusyText());
     }
     EXPECT_TRUE(purchaseSaveSnapshot(db()) == before);
 }
@@ -826,7 +826,7 @@ TEST_F(PurchaseSaveTest, TwoWorkstationsBuyingOneItemMatchASerialReplay) {
                     savePurchase(*db, doc);
                     ++i;
                 } catch (const RuleError& e) {
-                    if (e.text() != saveLockWarningText()) throw;
+                    if (e.text() != saveLockBusyText()) throw;
                     QThread::usleep(300);
                 }
             }

@@ -119,7 +119,7 @@ TEST_F(ListingButtons, ABusyLockOrAFailureShowsWhyAndNoCard) {
         chooseAccount(screen, kKas);
         messages.answerNext(Answer::Yes);
         screen.runButton(QStringLiteral("Bbantu"));
-        EXPECT_EQ(messages.lastText(), saveLockWarningText());
+        EXPECT_EQ(messages.lastText(), saveLockBusyText());
     }
     EXPECT_FALSE(shown("rdbbantu"));
 

@@ -286,7 +286,7 @@ TEST_F(JournalListings, APostingOfAnotherWorkstationIsInTheRecomputationOrWaits)
                                              try {
                                                  postElsewhere(9000);
                                              } catch (const RuleError& e) {
-                                                 refused = e.text() == saveLockWarningText();
+                                                 refused = e.text() == saveLockBusyText();
                                              }
                                          }
                                          return true;

@@ -567,7 +567,7 @@ TEST_F(SaleSave, ALockHeldElsewhereRefusesWithTheWarningAndLeavesItHeld) {
         saveSale(db(), sale({line(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 2000)}));
         ADD_FAILURE() << "saved";
     } catch (const RuleError& e) {
-        EXPECT_EQ(e.text(), saveLockWarningText());
+        EXPECT_EQ(e.text(), saveLockBusyText());
     }
     EXPECT_EQ(snapshot(db()), before);
     EXPECT_FALSE(saveLockFree(db()));

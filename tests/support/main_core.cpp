@@ -1,7 +1,8 @@
+#include "core/save_lock.h"
 #include "support/test_db.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
+    // A save meeting a lock a test holds says so after a moment, not after
+    // the program's wait; the tests of the wait itself set the real one.
+    bx::SaveLock::setWaitMs(100);
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     bx::test::dropTemplateDatabases();

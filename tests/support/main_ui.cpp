@@ -1,12 +1,14 @@
+#include "core/save_lock.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/typing.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/program_style.h"
+#include "platform/ui/wait_cursor.h"
 #include "support/test_db.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
     bx::installProgramStyle();
     bx::installEnterOnButtons();
     bx::installFinishTypingFirst();
+    bx::installWaitCursor();
+    // A save meeting a lock a test holds says so after a moment, not after
+    // the program's wait; the tests of the wait itself set the real one.
+    bx::SaveLock::setWaitMs(100);
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     bx::test::dropTemplateDatabases();

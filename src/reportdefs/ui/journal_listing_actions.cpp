@@ -82,8 +82,8 @@ void printAccountCardReport(Database& db, QWidget* screen) {
             db, perkiraan, form->dateOf(QStringLiteral("Text1")), form->dateOf(QStringLiteral("Text2")), withBalances);
         reports::showReport(print.layout, print.rows);
     } catch (const AppError& e) {
-        // A busy save lock shows its own warning; the card is not printed.
-        if (e.text() == saveLockWarningText()) throw;
+        // A busy save lock shows its own answer; the card is not printed.
+        if (refusedForTheLock(e.text())) throw;
         showMessage(QStringLiteral(" Laporan tidak bisa di tampilkan\n") + e.text(), QString(), MessageIcon::Critical);
     }
 }
