@@ -119,10 +119,16 @@ TEST_F(TPembelianReceipt, EnterFromTheCodeOfALineTakenFromTheOrderGoesToTheQuant
     addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 10, "PCS", 2000}});
     ASSERT_TRUE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
     QApplication::setActiveWindow(screen);
+    // The lines taken over are opened from the grid, as by Tab and Enter.
     LineGrid* grid = screen->purchaseFrame().grid;
-    grid->focusEditor(TPembelian::ColKode);
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(grid->row(), 1);
+    // Back along the line to its code by Shift+Tab.
+    for (int press = 0; press < 3 && QApplication::focusWidget() != grid->editor(TPembelian::ColKode); ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), grid->editor(TPembelian::ColKode));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), child("txtjumlah"));
