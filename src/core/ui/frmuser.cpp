@@ -21,7 +21,8 @@
 
 namespace bx {
 
-FrmUser::FrmUser(Database& db, bool onSample, QWidget* parent) : QDialog(parent), m_db(db), m_onSample(onSample) {
+FrmUser::FrmUser(Database& db, bool onSample, QWidget* parent)
+    : QDialog(parent), m_db(db), m_onSample(onSample) {
     setObjectName(QStringLiteral("frmuser"));
     setWindowTitle(QStringLiteral("Login"));
     auto* grid = new QGridLayout(this);
@@ -85,23 +86,23 @@ void FrmUser::onOk() {
         const QString typedUser = m_user->text();
         LoginAttempt attempt = checkLogin(m_db, typedUser, m_password->text());
         switch (attempt.outcome) {
-            case LoginOutcome::MissingInput:
-                QApplication::beep();
-                showMessage(loginMessage(attempt.outcome), QStringLiteral("Pesan"), MessageIcon::Information);
-                // The keys go to the box left empty.
-                (m_user->text().isEmpty() ? m_user : m_password)->setFocus();
-                return;
-            case LoginOutcome::UnknownUser:
-                showMessage(loginMessage(attempt.outcome), QStringLiteral("Pesan"), MessageIcon::Information);
-                m_user->setFocus();
-                m_user->selectAll();
-                return;
-            case LoginOutcome::WrongPassword:
-                showMessage(loginMessage(attempt.outcome), QStringLiteral("Pesan"), MessageIcon::Information);
-                m_password->setFocus();
-                m_password->selectAll();
-                return;
-            case LoginOutcome::Ok: break;
+        case LoginOutcome::MissingInput:
+            QApplication::beep();
+            showMessage(loginMessage(attempt.outcome), QStringLiteral("Pesan"), MessageIcon::Information);
+            // The keys go to the box left empty.
+            (m_user->text().isEmpty() ? m_user : m_password)->setFocus();
+            return;
+        case LoginOutcome::UnknownUser:
+            showMessage(loginMessage(attempt.outcome), QStringLiteral("Pesan"), MessageIcon::Information);
+            m_user->setFocus();
+            m_user->selectAll();
+            return;
+        case LoginOutcome::WrongPassword:
+            showMessage(loginMessage(attempt.outcome), QStringLiteral("Pesan"), MessageIcon::Information);
+            m_password->setFocus();
+            m_password->selectAll();
+            return;
+        case LoginOutcome::Ok: break;
         }
         startSession(m_db, attempt, typedUser);
         m_main = new MDIForm1(m_db, typedUser, m_onSample);

@@ -16,7 +16,6 @@
 #include "platform/launch.h"
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
-#include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_host.h"
 
@@ -25,7 +24,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -47,11 +45,11 @@ QPointer<MDIForm1> g_current;
 // The support page that "Remote Online" opens.
 const char* const kSupportPage = "https://support.brantolex.co.id/remote";
 
-const Pictogram kIconPictures[7] = {Pictogram::Journal, Pictogram::Sales,   Pictogram::Purchase,  Pictogram::CashBank,
-                                    Pictogram::Items,   Pictogram::Payable, Pictogram::Receivable};
-const char* const kIconTips[7] = {"Daftar Jurnal",      "Transaksi Penjualan", "Transaksi Pembelian",
-                                  "Transaksi Kas-Bank", "Persediaan Barang",   "Transaksi Hutang",
-                                  "Transaksi Piutang"};
+const Pictogram kIconPictures[7] = {Pictogram::Journal, Pictogram::Sales,   Pictogram::Purchase,
+                                    Pictogram::CashBank, Pictogram::Items,  Pictogram::Payable,
+                                    Pictogram::Receivable};
+const char* const kIconTips[7] = {"Daftar Jurnal", "Transaksi Penjualan", "Transaksi Pembelian", "Transaksi Kas-Bank",
+                                  "Persediaan Barang", "Transaksi Hutang", "Transaksi Piutang"};
 
 // Submenus whose opening hides the icon frames.
 const char* const kFrameHidingMenus[] = {"mjurnal", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "mpass"};
@@ -163,8 +161,7 @@ void MDIForm1::buildMenu() {
         if (item.separatorAfter) parentMenu->addSeparator();
     }
     for (const char* name : kFrameHidingMenus)
-        if (QMenu* m = menus.value(QString::fromLatin1(name)))
-            connect(m, &QMenu::aboutToShow, this, &MDIForm1::Sembunyi);
+        if (QMenu* m = menus.value(QString::fromLatin1(name))) connect(m, &QMenu::aboutToShow, this, &MDIForm1::Sembunyi);
 }
 
 void MDIForm1::buildIconBar() {
@@ -237,15 +234,6 @@ void MDIForm1::hostChild(QWidget* window) {
             if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
                 action->setShortcutContext(Qt::WidgetShortcut);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // A window with nothing to take the keys yet (every button disabled)
-    // leaves them on its frame: Escape there is the window's, which closes.
-    new EventHook(sub, [sub, window = QPointer<QWidget>(window)](QEvent* e) {
-        if (e->type() != QEvent::KeyPress || !window || QApplication::focusWidget() != sub) return false;
-        auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
-        QApplication::sendEvent(window, key);
-        return true;
-    });
     connect(window, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
     sub->setWindowTitle(window->windowTitle());
     window->show();
@@ -255,17 +243,15 @@ void MDIForm1::hostChild(QWidget* window) {
     // window fits, scrolling where its screen cannot shrink.
     if (m_mdi->isVisible()) fitChildWindow(sub, window, m_mdi->viewport()->size());
     m_mdi->setActiveSubWindow(sub);
-    // The keys are in the window opened, on its frame where nothing of it
-    // takes them yet.
+    // The keys are in the window opened, on the window itself where nothing
+    // of it takes them yet (every button disabled): Escape there closes it.
     QWidget* keys = QApplication::focusWidget();
-    if (isActiveWindow() && keys != sub && !sub->isAncestorOf(keys)) sub->setFocus(Qt::OtherFocusReason);
+    if (isActiveWindow() && !sub->isAncestorOf(keys)) window->setFocus(Qt::OtherFocusReason);
 }
 
 void MDIForm1::refreshAvailability() {
     for (const MenuItemDef& item : mainMenuItems())
-        if (item.screen)
-            m_items.value(QString::fromLatin1(item.name))
-                ->setEnabled(screenRegistered(QString::fromLatin1(item.screen)));
+        if (item.screen) m_items.value(QString::fromLatin1(item.name))->setEnabled(screenRegistered(QString::fromLatin1(item.screen)));
     for (int n = 1; n <= 7; ++n)
         m_icons[n - 1]->setEnabled(m_iconAllowed[n - 1] && screenRegistered(QString::fromLatin1(iconScreen(n))));
     m_dashboard->refreshAvailability();
@@ -322,11 +308,8 @@ void MDIForm1::runMenuItem(const MenuItemDef& item) {
     if (name == QLatin1String("mkel")) {
         close();
     } else if (name == QLatin1String("mcal")) {
-        if (!startFirst({{QStringLiteral("calc")},
-                         {QStringLiteral("gnome-calculator")},
-                         {QStringLiteral("kcalc")},
-                         {QStringLiteral("galculator")},
-                         {QStringLiteral("xcalc")}}))
+        if (!startFirst({{QStringLiteral("calc")}, {QStringLiteral("gnome-calculator")}, {QStringLiteral("kcalc")},
+                         {QStringLiteral("galculator")}, {QStringLiteral("xcalc")}}))
             showMessage(QStringLiteral("Program Calculator tidak ada"), QStringLiteral("Pesan"));
     } else if (name == QLatin1String("mnRs")) {
         if (!startFirst({{QStringLiteral("rundll32.exe"), QStringLiteral("shell32.dll,Control_RunDLL intl.cpl,,4")},
@@ -347,8 +330,7 @@ void MDIForm1::runMenuItem(const MenuItemDef& item) {
             // A list kept loaded after a pick drops its pick button.
             QMetaObject::invokeMethod(w, "openAsBrowser");
             const LoginState& s = loginState();
-            if (auto* b = w->findChild<QWidget*>(QStringLiteral("cmd_cek")))
-                b->setEnabled(s.allowed(QStringLiteral("CEditHpp")));
+            if (auto* b = w->findChild<QWidget*>(QStringLiteral("cmd_cek"))) b->setEnabled(s.allowed(QStringLiteral("CEditHpp")));
             if (auto* b = w->findChild<QWidget*>(QStringLiteral("cmdEtalase"))) {
                 const bool offered = s.cashierMode && s.allowed(QStringLiteral("CEtalase"));
                 b->setVisible(offered);
