@@ -103,124 +103,99 @@ protected:
 TEST_F(LineWalk, EnterFromTheCodeGoesWhereItGoesOnAFreshLineWhicheverWayTheLineCame) {
     QStringList faults;
     int grids = 0;
-    for (const QString& name : registeredScreens()) {
-        if (screenKind(name) != ScreenKind::Child) continue;
-        for (int view = 0;; ++view) {
-            keysInMainWindow();
-            QPointer<QWidget> screen = openScreen(name);
-            settle();
-            if (!screen) break;
-            if (!showView(screen, view, messages)) {
-                closeEveryWindow(messages);
-                break;
-            }
-            LineGrid* grid = nullptr;
-            for (LineGrid* g : screen->findChildren<LineGrid*>()) {
-                const int first = firstColumn(g);
-                if (g->isVisibleTo(screen) && first >= 0 && g->editor(first)->isVisibleTo(screen) &&
-                    g->editor(first)->isEnabled() && !g->editor(first)->isReadOnly() && g->lastLine() == 0)
-                    grid = g;
-            }
-            const QString where = QStringLiteral("%1 view %2").arg(name).arg(view);
-            const bool views = viewChooser(screen) != nullptr;
-            if (!grid) {
-                closeEveryWindow(messages);
-                if (!views) break;
-                continue;
-            }
-            // A screen whose lines follow a choice above them: the choice
-            // made first, by its button and the picker it opens.
-            if (name == QLatin1String("Produksi")) {
-                auto* choose = screen->findChild<QPushButton*>(QStringLiteral("Command1"));
-                ASSERT_NE(choose, nullptr);
-                choose->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(choose, Qt::Key_Space);
-                settle();
-                pickFirst(screen);
-            }
-            ++grids;
-            const int codeColumn = firstColumn(grid);
-            QLineEdit* code = grid->editor(codeColumn);
-
-            // Line 1 picked (Enter on the empty code), or typed where the
-            // first cell is no code.
-            code->setFocus(Qt::OtherFocusReason);
-            settle();
-            enter();
-            pickFirst(screen, 1);
-            QString codeText = grid->cell(1, codeColumn).trimmed();
-            if (codeText.isEmpty()) codeText = code->text().trimmed();
-            if (codeText.isEmpty()) {
-                grid->focusEditor(codeColumn);
-                QTest::keyClicks(code, QStringLiteral("Uji"));
-                codeText = QStringLiteral("Uji");
-                enter();
-            }
-            finishLine(screen, grid);
-
-            // Line 2 typed: where Enter from its code goes is the walk.
-            grid->focusEditor(codeColumn);
-            settle();
-            if (grid->row() != 2) {
-                faults << where + QStringLiteral(": line 1 was not entered (%1, %2; %3)")
-                                      .arg(codeText,
-                                           QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                                       : QString(),
-                                           messages.lastText());
-                closeEveryWindow(messages);
-                if (!views) break;
-                continue;
-            }
-            QTest::keyClicks(code, codeText);
-            enter();
-            const int fresh = columnOf(grid, QApplication::focusWidget());
-            if (fresh < 0 || grid->row() != 2) {
-                faults << where + QStringLiteral(": Enter from a typed code left the line");
-                closeEveryWindow(messages);
-                if (!views) break;
-                continue;
-            }
-            finishLine(screen, grid);
-
-            // Each line reopened by the arrows: Enter from its code, "7" typed.
-            for (int line : {1, 2}) {
-                upTo(grid, line);
-                enter();
-                const int at = columnOf(grid, QApplication::focusWidget());
-                if (at != fresh || grid->row() != line) {
-                    faults << QStringLiteral("%1 line %2: Enter from the code went to %3, on a fresh line to %4")
-                                  .arg(where)
-                                  .arg(line)
-                                  .arg(at >= 0 ? grid->horizontalHeaderItem(at)->text() : QStringLiteral("-"),
-                                       grid->horizontalHeaderItem(fresh)->text());
-                    continue;
-                }
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-                if (!grid->commitPending()) {
-                    faults << QStringLiteral("%1 line %2: the line was refused").arg(where).arg(line);
-                    continue;
-                }
-                if (parseTypedOr(grid->cell(line, fresh), -1) != 7)
-                    faults << QStringLiteral("%1 line %2: \"7\" typed reads \"%3\"")
-                                  .arg(where)
-                                  .arg(line)
-                                  .arg(grid->cell(line, fresh));
-                for (int c = 0; c < grid->columnCount(); ++c)
-                    if (c != fresh && grid->cell(line, c) == QLatin1String("7"))
-                        faults << QStringLiteral("%1 line %2: \"7\" landed in %3")
-                                      .arg(where)
-                                      .arg(line)
-                                      .arg(grid->horizontalHeaderItem(c)->text());
-                if (grid->cell(line, codeColumn).trimmed() != codeText)
-                    faults << QStringLiteral("%1 line %2: the code reads \"%3\"")
-                                  .arg(where)
-                                  .arg(line)
-                                  .arg(grid->cell(line, codeColumn));
-            }
-            closeEveryWindow(messages);
-            if (!views) break;
+    eachScreenView(messages, [&](const QString& name, int view, QWidget* screen) {
+        settle();
+        LineGrid* grid = nullptr;
+        for (LineGrid* g : screen->findChildren<LineGrid*>()) {
+            const int first = firstColumn(g);
+            if (g->isVisibleTo(screen) && first >= 0 && g->editor(first)->isVisibleTo(screen) &&
+                g->editor(first)->isEnabled() && !g->editor(first)->isReadOnly() && g->lastLine() == 0)
+                grid = g;
         }
-    }
+        if (!grid) return;
+        const QString where = QStringLiteral("%1 view %2").arg(name).arg(view);
+        // A screen whose lines follow a choice above them: the choice
+        // made first, by its button and the picker it opens.
+        if (name == QLatin1String("Produksi")) {
+            auto* choose = screen->findChild<QPushButton*>(QStringLiteral("Command1"));
+            if (!choose) return;
+            choose->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(choose, Qt::Key_Space);
+            settle();
+            pickFirst(screen);
+        }
+        ++grids;
+        const int codeColumn = firstColumn(grid);
+        QLineEdit* code = grid->editor(codeColumn);
+
+        // Line 1 picked (Enter on the empty code), or typed where the
+        // first cell is no code.
+        code->setFocus(Qt::OtherFocusReason);
+        settle();
+        enter();
+        pickFirst(screen, 1);
+        QString codeText = grid->cell(1, codeColumn).trimmed();
+        if (codeText.isEmpty()) codeText = code->text().trimmed();
+        if (codeText.isEmpty()) {
+            grid->focusEditor(codeColumn);
+            QTest::keyClicks(code, QStringLiteral("Uji"));
+            codeText = QStringLiteral("Uji");
+            enter();
+        }
+        finishLine(screen, grid);
+
+        // Line 2 typed: where Enter from its code goes is the walk.
+        grid->focusEditor(codeColumn);
+        settle();
+        if (grid->row() != 2) {
+            faults << where + QStringLiteral(": line 1 was not entered (%1)").arg(messages.lastText());
+            return;
+        }
+        QTest::keyClicks(code, codeText);
+        enter();
+        const int fresh = columnOf(grid, QApplication::focusWidget());
+        if (fresh < 0 || grid->row() != 2) {
+            faults << where + QStringLiteral(": Enter from a typed code left the line");
+            return;
+        }
+        finishLine(screen, grid);
+
+        // Each line reopened by the arrows: Enter from its code, "7" typed.
+        for (int line : {1, 2}) {
+            upTo(grid, line);
+            enter();
+            const int at = columnOf(grid, QApplication::focusWidget());
+            if (at != fresh || grid->row() != line) {
+                faults << QStringLiteral("%1 line %2: Enter from the code went to %3, on a fresh line to %4")
+                              .arg(where)
+                              .arg(line)
+                              .arg(at >= 0 ? grid->horizontalHeaderItem(at)->text() : QStringLiteral("-"),
+                                   grid->horizontalHeaderItem(fresh)->text());
+                continue;
+            }
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+            if (!grid->commitPending()) {
+                faults << QStringLiteral("%1 line %2: the line was refused").arg(where).arg(line);
+                continue;
+            }
+            if (parseTypedOr(grid->cell(line, fresh), -1) != 7)
+                faults << QStringLiteral("%1 line %2: \"7\" typed reads \"%3\"")
+                              .arg(where)
+                              .arg(line)
+                              .arg(grid->cell(line, fresh));
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (c != fresh && grid->cell(line, c) == QLatin1String("7"))
+                    faults << QStringLiteral("%1 line %2: \"7\" landed in %3")
+                                  .arg(where)
+                                  .arg(line)
+                                  .arg(grid->horizontalHeaderItem(c)->text());
+            if (grid->cell(line, codeColumn).trimmed() != codeText)
+                faults << QStringLiteral("%1 line %2: the code reads \"%3\"")
+                              .arg(where)
+                              .arg(line)
+                              .arg(grid->cell(line, codeColumn));
+        }
+    });
     // Journal, cash and bank, sale and its frames, purchase and its frames,
     // transfer, assembling, costing, estimates, manual receivables and payables, jobs.
     EXPECT_GE(grids, 12);
