@@ -8,8 +8,10 @@
 #include "core/ui/start_screens.h"
 #include "sample_main_window.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,8 +94,13 @@ TEST_F(FirstStart, AnEmptyDatabaseLeadsToItsCompanyAndItsFirstUsersLogin) {
     EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("txtnama"))->text(), QStringLiteral("Pemilik"));
     screen->findChild<QLineEdit*>(QStringLiteral("txtulang"))->setFocus();
     QTest::keyClick(screen->focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    typeAndEnter(screen, QStringLiteral("toko2026"));
-    QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
+    // Saved by Alt+S from the repeat box, as from any box: the access key
+    // saves and types no "s" into the password.
+    QTest::keyClicks(screen->focusWidget(), QStringLiteral("toko2026"));
+    QPointer<QAbstractButton> simpan = screen->findChild<QAbstractButton*>(QStringLiteral("cmdsimpan"));
+    ASSERT_TRUE(simpan);
+    QTest::keyClick(screen->focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(!simpan || !simpan->isDown());  // the access key's click comes as the button goes up
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Data perusahaan sudah dibuat !\nLogin sebagai Pemilik")))
         << messages.lastText().toStdString();
 

@@ -14,6 +14,8 @@
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
 #include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/ui/line_grid.h"
 #include "production/ui/dassembling.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
@@ -28,6 +30,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
@@ -39,6 +43,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -364,5 +369,88 @@ TEST_F(KeyboardReach, TabReachesEveryControlOfTheScreens) {
                               .arg(where, w->objectName(), QString::fromLatin1(w->metaObject()->className()));
         closeScreen(screen);
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The frame a control is read within: the nearest group box, framed panel
+// or page of tabs around it, else the screen.
+QWidget* readingFrame(QWidget* w, QWidget* screen) {
+    for (QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget()) {
+        if (qobject_cast<QGroupBox*>(p) || qobject_cast<QStackedWidget*>(p->parentWidget())) return p;
+        if (auto* f = qobject_cast<QFrame*>(p);
+            f && f->frameShape() != QFrame::NoFrame && !qobject_cast<QAbstractScrollArea*>(f))
+            return p;
+    }
+    return screen;
+}
+
+// Where Tab may go against the reading order ("screen control"), each with
+// its reason: the order the screen's own description gives. None so far.
+const QSet<QString>& tabOrderExceptions() {
+    static const QSet<QString> exceptions;
+    return exceptions;
+}
+
+}  // namespace
+
+// Tab follows the reading order on every registered screen and each of its
+// views, as the main window opens them: within a frame the next stop never
+// stands above the one left in the same column, nor left of it on the same
+// row. A line grid is one stop (its editors and "X" go along the line).
+TEST_F(KeyboardReach, TabFollowsTheReadingOrderOfEveryScreen) {
+    QStringList faults;
+    int screens = 0;
+    eachScreenView(messages, [&](const QString& name, int view, QWidget* screen) {
+        ++screens;
+        const QString where = QStringLiteral("%1 view %2").arg(name).arg(view);
+        // The stop a control counts as: its line grid, else itself.
+        const auto stopOf = [&](QWidget* w) -> QWidget* {
+            for (QWidget* p = w; p && p != screen; p = p->parentWidget())
+                if (qobject_cast<LineGrid*>(p)) return p;
+            return w;
+        };
+        QWidget* start = nullptr;
+        for (QWidget* w : screen->findChildren<QWidget*>())
+            if (w->isVisibleTo(screen) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+                !w->objectName().startsWith(QLatin1String("qt_"))) {
+                start = w;
+                break;
+            }
+        if (start) {
+            start->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
+        QList<QWidget*> chain;
+        for (int press = 0; start && press < 200; ++press) {
+            QWidget* f = QApplication::focusWidget();
+            if (!f || !screen->isAncestorOf(f)) break;
+            QWidget* stop = stopOf(f);
+            if (!chain.isEmpty() && stop == chain.first() && chain.size() > 1) break;
+            if (chain.isEmpty() || chain.last() != stop) chain << stop;
+            QTest::keyClick(f, Qt::Key_Tab);
+            QApplication::processEvents();
+            closeOtherWindows(screen, messages);
+        }
+        // Tab from the last stop goes round to the top of the screen.
+        int top = INT_MAX;
+        for (QWidget* w : chain) top = std::min(top, w->mapTo(screen, QPoint(0, 0)).y() + w->height());
+        for (int i = 1; i < chain.size(); ++i) {
+            QWidget* a = chain[i - 1];
+            QWidget* b = chain[i];
+            if (b->mapTo(screen, QPoint(0, 0)).y() < top) continue;
+            if (readingFrame(a, screen) != readingFrame(b, screen)) continue;
+            if (tabOrderExceptions().contains(name + QLatin1Char(' ') + b->objectName())) continue;
+            const QRect ra(a->mapTo(screen, QPoint(0, 0)), a->size());
+            const QRect rb(b->mapTo(screen, QPoint(0, 0)), b->size());
+            const bool sameColumn = ra.left() < rb.right() && rb.left() < ra.right();
+            const bool sameRow = ra.top() < rb.bottom() && rb.top() < ra.bottom();
+            if ((sameColumn && rb.bottom() <= ra.top()) || (sameRow && !sameColumn && rb.right() <= ra.left()))
+                faults
+                    << QStringLiteral("%1: Tab from %2 goes back to %3").arg(where, a->objectName(), b->objectName());
+        }
+    });
+    EXPECT_GE(screens, 100);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -81,9 +81,10 @@ QString stamp(const QString& path) {
 
 // "Cetak" in a report's preview, `path` typed as the print dialog's output
 // file and "Cetak" pressed, every question answered "Ya" (Qt's own whether
-// to replace the file); the dialog still open afterwards is cancelled.
+// to replace the file); the dialog still open afterwards is cancelled, the
+// name of the box holding the keys then put in `keysLeftIn`.
 // Returns how often the print dialog was shown.
-int printToFile(const QString& path) {
+int printToFile(const QString& path, QString* keysLeftIn = nullptr) {
     report::PageModel model;
     model.layoutName = QStringLiteral("PrintToFileReport");
     model.pages.resize(1);
@@ -101,7 +102,7 @@ int printToFile(const QString& path) {
                 QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
                 return;
             }
-            QTimer::singleShot(0, dialog, [dialog, path] {
+            QTimer::singleShot(0, dialog, [dialog, path, keysLeftIn] {
                 auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
                 file->setFocus();
                 QTest::keyClick(file, Qt::Key_A, Qt::ControlModifier);
@@ -112,9 +113,12 @@ int printToFile(const QString& path) {
                         print = b;
                 print->setFocus();
                 QTest::keyClick(print, Qt::Key_Space);
-                QTimer::singleShot(0, dialog, [dialog] {
-                    if (dialog->isVisible() && QApplication::activeModalWidget() == dialog)
+                QTimer::singleShot(0, dialog, [dialog, keysLeftIn] {
+                    if (dialog->isVisible() && QApplication::activeModalWidget() == dialog) {
+                        if (keysLeftIn && QApplication::focusWidget())
+                            *keysLeftIn = QApplication::focusWidget()->objectName();
                         QTest::keyClick(dialog, Qt::Key_Escape);
+                    }
                 });
             });
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -185,7 +189,9 @@ TEST_F(NewCompanyMainWindow, APrintoutIsNeverWrittenOverTheCompanyFileInUseNorIt
             SCOPED_TRACE(path.toStdString());
             const QString before = stamp(path);
             messages.clear();
-            EXPECT_EQ(printToFile(path), 1) << "the dialog stays open after the refusal";
+            QString keys;
+            EXPECT_EQ(printToFile(path, &keys), 1) << "the dialog stays open after the refusal";
+            EXPECT_EQ(keys, QStringLiteral("filename")) << "the keys are back in the name refused";
             EXPECT_EQ(stamp(path), before);
             ASSERT_FALSE(messages.messages().empty());
             EXPECT_EQ(messages.messages().back().title, QStringLiteral("Cetak"));

@@ -23,8 +23,10 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSize>
 #include <QTest>
+#include <functional>
 
 namespace bx::test {
 
@@ -130,6 +132,27 @@ protected:
             closeOtherWindows(screen, recorder);
         }
         return true;
+    }
+
+    // Every registered child screen at each of its views in turn, opened as
+    // the menu opens it with the keys in the main window; `check` runs on
+    // the screen, and every window is closed afterwards (questions "Ya").
+    void eachScreenView(MessageRecorder& recorder,
+                        const std::function<void(const QString& name, int view, QWidget* screen)>& check) {
+        for (const QString& name : registeredScreens()) {
+            if (screenKind(name) != ScreenKind::Child) continue;
+            for (int view = 0;; ++view) {
+                keysInMainWindow();
+                QPointer<QWidget> screen = openScreen(name);
+                QApplication::processEvents();
+                if (!screen) break;
+                const bool shown = showView(screen, view, recorder);
+                const bool views = viewChooser(screen) != nullptr;
+                if (shown) check(name, view, screen);
+                closeEveryWindow(recorder);
+                if (!shown || !views) break;
+            }
+        }
     }
 
     void closeMainWindow() {

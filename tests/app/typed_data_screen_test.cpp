@@ -868,17 +868,14 @@ TEST_F(TypedData, EveryScreenOpenedAndClosedAtOnceAsksNothingTypedItAsks) {
         }
         return false;
     };
-    // Closed at once: by Escape from where the keys are (a child screen), or
-    // by its window's close; true when it has gone.
+    // Closed at once: by Escape where the keys are as it opens (a child
+    // screen: a screen with nothing to type into yet, all its buttons
+    // disabled, too), or by its window's close; true when it has gone.
     const auto closeAtOnce = [](const QString& name, QWidget* screen) {
         QPointer<QWidget> alive(screen);
         if (screenKind(name) == ScreenKind::Child) {
             QWidget* f = QApplication::focusWidget();
-            if (!f || !screen->isAncestorOf(f)) {
-                screen->setFocus();
-                f = screen->focusWidget() ? screen->focusWidget() : screen;
-            }
-            QTest::keyClick(f, Qt::Key_Escape);
+            QTest::keyClick(f ? f : QApplication::activeWindow(), Qt::Key_Escape);
         } else {
             screen->close();
         }

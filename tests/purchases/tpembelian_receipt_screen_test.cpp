@@ -4,6 +4,7 @@
 #include "core/login_state.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
+#include "platform/ui/line_grid.h"
 #include "purchase_receipt_fixture.h"
 #include "purchases/ui/hopembelian.h"
 #include "purchases/ui/tpembelian.h"
@@ -109,6 +110,45 @@ TEST_F(TPembelianReceipt, PickFillsTheFrameAndTheSaveReceivesTheOrder) {
     EXPECT_DOUBLE_EQ(h[4].toDouble(), 0);
     expectOrderInvariants(db());
     expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+// A line taken from the order walks as a typed one: Enter from its code goes
+// to "Jumlah" (not into "Nama Barang"), and the digits typed there are the
+// quantity received; the line keeps the order's name, stored so.
+TEST_F(TPembelianReceipt, EnterFromTheCodeOfALineTakenFromTheOrderGoesToTheQuantity) {
+    addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 10, "PCS", 2000}});
+    ASSERT_TRUE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
+    QApplication::setActiveWindow(screen);
+    // The lines taken over are opened from the grid, as by Tab and Enter.
+    LineGrid* grid = screen->purchaseFrame().grid;
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(grid->row(), 1);
+    // Back along the line to its code by Shift+Tab.
+    for (int press = 0; press < 3 && QApplication::focusWidget() != grid->editor(TPembelian::ColKode); ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), grid->editor(TPembelian::ColKode));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), child("txtjumlah"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+    for (int press = 0; press < 3 && grid->row() == 1; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(cell(1, TPembelian::ColNama), QStringLiteral("Teh Celup"));
+    EXPECT_EQ(cell(1, TPembelian::ColJumlah), QStringLiteral("4"));
+    child<QPushButton>("cmdsimpan")->click();
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    const QVariantList row = db().firstRow(
+        QStringLiteral("SELECT kode, nama, jumlah, satuan FROM dpembelian WHERE nomor = ?"), {text("txtnomor")});
+    ASSERT_EQ(row.size(), 4);
+    EXPECT_EQ(row[0].toString(), QStringLiteral("B02"));
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Teh Celup"));
+    EXPECT_DOUBLE_EQ(row[2].toDouble(), 4);
+    EXPECT_EQ(row[3].toString(), QStringLiteral("PCS"));
+    expectOrderInvariants(db());
 }
 
 // Back from "Dari Order" to "Beli Langsung": the order number, its down

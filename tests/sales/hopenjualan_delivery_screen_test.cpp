@@ -202,10 +202,8 @@ TEST_F(DeliveryPick, ChangedQuantitiesAndUnitsKeepTheOrdersPrices) {
         ASSERT_EQ(grid->row(), line);
         QLineEdit* kode = grid->editor(Tpenjualan::ColKode);
         ASSERT_EQ(QApplication::focusWidget(), kode) << line;
+        // From the code to the quantity, as on a line typed afresh.
         QTest::keyClick(kode, Qt::Key_Return);
-        QLineEdit* nama = grid->editor(Tpenjualan::ColNama);
-        ASSERT_EQ(QApplication::focusWidget(), nama) << line;
-        QTest::keyClick(nama, Qt::Key_Return);
         QLineEdit* jumlah = grid->editor(Tpenjualan::ColJumlah);
         ASSERT_EQ(QApplication::focusWidget(), jumlah) << line;
         jumlah->selectAll();

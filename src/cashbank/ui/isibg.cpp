@@ -126,6 +126,10 @@ Isibg::Isibg(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(save, &QPushButton::clicked, this, &Isibg::simpan);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
+    // The party's row as it reads: code, its pickers, name.
+    setTabOrder(m_kode, m_pickCustomer);
+    setTabOrder(m_pickCustomer, m_pickSupplier);
+    setTabOrder(m_pickSupplier, m_nama);
     setTabOrder(m_ref, m_noBg);
     setTabOrder(m_noBg, m_bank);
     setTabOrder(m_bank, m_jumlah);

@@ -89,7 +89,8 @@ void FrmUser::onOk() {
         case LoginOutcome::MissingInput:
             QApplication::beep();
             showMessage(loginMessage(attempt.outcome), QStringLiteral("Pesan"), MessageIcon::Information);
-            m_user->setFocus();
+            // The keys go to the box left empty.
+            (m_user->text().isEmpty() ? m_user : m_password)->setFocus();
             return;
         case LoginOutcome::UnknownUser:
             showMessage(loginMessage(attempt.outcome), QStringLiteral("Pesan"), MessageIcon::Information);

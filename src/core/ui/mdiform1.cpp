@@ -20,6 +20,7 @@
 #include "platform/ui/window_host.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -242,6 +243,10 @@ void MDIForm1::hostChild(QWidget* window) {
     // window fits, scrolling where its screen cannot shrink.
     if (m_mdi->isVisible()) fitChildWindow(sub, window, m_mdi->viewport()->size());
     m_mdi->setActiveSubWindow(sub);
+    // The keys are in the window opened, on the window itself where nothing
+    // of it takes them yet (every button disabled): Escape there closes it.
+    QWidget* keys = QApplication::focusWidget();
+    if (isActiveWindow() && !sub->isAncestorOf(keys)) window->setFocus(Qt::OtherFocusReason);
 }
 
 void MDIForm1::refreshAvailability() {

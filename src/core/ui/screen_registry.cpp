@@ -105,9 +105,7 @@ QWidget* openScreen(const QString& name, const std::function<void(QWidget*)>& pr
     if (it->kind == ScreenKind::Child) {
         showChildWindow(screen);
     } else {
-        screen->show();
-        screen->raise();
-        screen->activateWindow();
+        showOwnWindow(screen);
     }
     return screen;
 }

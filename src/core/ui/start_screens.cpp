@@ -5,6 +5,7 @@
 #include "core/ui/frmuser.h"
 #include "core/ui/new_database_screens.h"
 #include "platform/ui/close_guard.h"
+#include "platform/ui/window_host.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ FrmUser* showLogin(Database& db, bool onSample, const QString& userName) {
     auto* login = new FrmUser(db, onSample);
     login->setAttribute(Qt::WA_DeleteOnClose);
     if (!userName.isEmpty()) login->setUserName(userName);
+    dressWindow(login);
     login->show();
     auto* splash = new FrmSplash(false);
     splash->show();
@@ -31,8 +33,7 @@ QWidget* showStartScreens(Database& db, const ResolvedDatabase& resolved) {
     auto* screen = typedDataGuarded(
         new DatabaseBaru(db, CompanyHere{[&db](const QString& userName) { showLogin(db, false, userName); },
                                          [] { QApplication::exit(0); }}));
-    screen->show();
-    screen->activateWindow();
+    showOwnWindow(screen);
     return screen;
 }
 

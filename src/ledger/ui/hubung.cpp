@@ -96,6 +96,9 @@ QWidget* Hubung::roleRow(QWidget* page, const QString& kode, const char* numberB
     h->addWidget(boxes.number);
     h->addWidget(q);
     h->addWidget(boxes.name, 1);
+    // Tab as the row reads: number, its picker, name.
+    QWidget::setTabOrder(boxes.number, q);
+    QWidget::setTabOrder(q, boxes.name);
     m_roles[kode] = boxes;
 
     // A typed number shows the name of the account it names, nothing when the

@@ -156,6 +156,13 @@ HeadRows addHeadRows(QWidget* body, const HeadRowNames& n) {
     }
     h.grid->addWidget(label(body, nullptr, QStringLiteral("Keterangan")), 2, n.ketColumn);
     h.grid->addWidget(h.ket, 2, n.ketColumn + 1, 1, n.ketColumns);
+    // Tab as the rows read: the date's text before its box, the party's
+    // picker between its code and its name.
+    QWidget::setTabOrder(h.dateText, h.date);
+    if (h.kode) {
+        QWidget::setTabOrder(h.kode, h.pick);
+        QWidget::setTabOrder(h.pick, h.nama);
+    }
     return h;
 }
 

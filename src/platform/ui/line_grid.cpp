@@ -471,6 +471,20 @@ int LineGrid::nextEditorColumn(int column) const {
     return -1;
 }
 
+void LineGrid::setEnterStep(int column, int to) {
+    const auto it = std::find_if(m_steps.begin(), m_steps.end(), [column](const auto& s) { return s.first == column; });
+    if (it != m_steps.end())
+        it->second = to;
+    else
+        m_steps.emplace_back(column, to);
+}
+
+int LineGrid::enterStep(int column) const {
+    for (const auto& [from, to] : m_steps)
+        if (from == column && editor(to)) return to;
+    return nextEditorColumn(column);
+}
+
 void LineGrid::onEnter(int column) {
     if (!m_shown) return;
     QLineEdit* e = editor(column);
@@ -480,11 +494,12 @@ void LineGrid::onEnter(int column) {
         m_pick(m_row);
         return;
     }
-    const int next = nextEditorColumn(column);
+    const int next = enterStep(column);
     // A filled line is not looked up or recomputed again where nothing was
     // changed: what was typed on it (a quantity, a unit, a price agreed)
     // stays. An unchanged code moves on (also on a line typed after the last
-    // one); another cell only while no cell of the line is changed.
+    // one); another cell only while no cell of the line is changed. It moves
+    // on to where the screen's Enter goes, as on a line just typed.
     const bool code = m_columns[static_cast<size_t>(column)].kind == Kind::Picker;
     bool unchanged = !edited(column);
     for (int c = 0; unchanged && !code && c < static_cast<int>(m_editors.size()); ++c)

@@ -126,6 +126,13 @@ public:
     // Enter in the editor of `column` (the current line is row()). Without a
     // hand-back Enter goes to the next editor, and commits on the last one.
     void setEnterHandler(EnterHandler handler) { m_enter = std::move(handler); }
+    // Where Enter in `column` moves on to when it moves on (Next::NextEditor,
+    // or Enter in a cell left unchanged): `to` instead of the next editor
+    // (the code on to the quantity, past a name the item gives). A line
+    // walks alike whichever way it came: typed, picked or loaded.
+    void setEnterStep(int column, int to);
+    // The editor Enter in `column` moves on to (-1: the line is committed).
+    int enterStep(int column) const;
     // Enter in an empty Picker editor: the screen shows its picker for `line`.
     void setPickHandler(PickHandler handler) { m_pick = std::move(handler); }
     // A line was committed or removed: the screen recomputes its totals.
@@ -265,6 +272,7 @@ private:
     QPushButton* m_remove = nullptr;
     int m_removeColumn = 0;
     EnterHandler m_enter;
+    std::vector<std::pair<int, int>> m_steps;  // Enter's steps other than the next editor: from, to
     PickHandler m_pick;
     LinesChanged m_changed;
     CellCommit m_commit;

@@ -79,8 +79,13 @@ private:
     bool mayPrintToFile() {
         // The output file box of Qt's dialog, enabled when printing to a file.
         auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
-        return !file || !file->isEnabled() || file->text().trimmed().isEmpty() ||
-               maySaveTo(file->text().trimmed(), QStringLiteral("Cetak"));
+        if (!file || !file->isEnabled() || file->text().trimmed().isEmpty() ||
+            maySaveTo(file->text().trimmed(), QStringLiteral("Cetak")))
+            return true;
+        // The name refused is where the keys are, to be typed over.
+        file->setFocus(Qt::OtherFocusReason);
+        file->selectAll();
+        return false;
     }
 };
 

@@ -14,21 +14,28 @@ WindowHost g_host;
 
 void setWindowHost(WindowHost host) { g_host = std::move(host); }
 
-void showChildWindow(QWidget* window) {
-    // A child window carries the program's icon unless it has one of its own;
-    // the host's frame (an MDI child's title bar) takes it from the window.
+void dressWindow(QWidget* window) {
+    // The host's frame (an MDI child's title bar) takes the icon from the window.
     if (!window->testAttribute(Qt::WA_SetWindowIcon)) window->setWindowIcon(programIcon());
-    // Escape leaves every child window (asking first where something typed
-    // would be lost).
     escapeCloses(window);
-    // Every button is reached by Alt and a letter of its own.
     giveAccessKeys(window);
+}
+
+void showChildWindow(QWidget* window) {
+    dressWindow(window);
     if (g_host) {
         g_host(window);
     } else {
         window->show();
         window->raise();
     }
+}
+
+void showOwnWindow(QWidget* window) {
+    dressWindow(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace bx

@@ -168,7 +168,9 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // After Enter as Tab: the quantity's Enter and "=" are its own.
     m_jumlah->installEventFilter(this);
     makeNumberBox(m_jumlah, NumberKind::Number);
-    setTabOrder(m_ref, m_ket);
+    // Tab as the screen reads: the reference, the group beside it, the remark.
+    setTabOrder(m_ref, m_group);
+    setTabOrder(m_group, m_ket);
     // Enter goes from the reference to the remark and on to the finished
     // good; it never lands in the group, which Tab and a click still reach.
     new EventHook(m_ref, [this](QEvent* e) {

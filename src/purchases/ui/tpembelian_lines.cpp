@@ -69,6 +69,8 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     f.grid = new LineGrid(gridName, std::move(columns), f.body);
     const int index = static_cast<int>(&f - m_f);
     f.grid->setEnterHandler([this, index](int column) { return onEnter(m_f[index], column); });
+    // The quantity comes after the code; the name is the item's.
+    f.grid->setEnterStep(ColKode, ColJumlah);
     f.grid->setPickHandler([this, index](int line) { pickItem(m_f[index], line); });
     f.grid->setCellCommit([this, index](int, int column) { return commitCell(m_f[index], column); });
     f.grid->setLinesChanged([this, index] {
@@ -188,7 +190,7 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
     LineGrid* g = f.grid;
     const bool purchase = f.which == PurchaseFrame::Purchase;
     switch (column) {
-        case ColKode: acceptCode(f); return LineGrid::Next::Stay;
+        case ColKode: return acceptCode(f) ? LineGrid::Next::NextEditor : LineGrid::Next::Stay;
         case ColNama: return LineGrid::Next::NextEditor;
         case ColJumlah: {
             QLineEdit* qty = g->editor(ColJumlah);
@@ -283,7 +285,6 @@ bool TPembelian::acceptCode(PurchaseFrameState& f) {
     }
     fillFromItem(f, g->row(), *item, true);
     totalsOf(f);
-    g->focusEditor(ColJumlah);
     return true;
 }
 

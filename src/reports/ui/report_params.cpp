@@ -8,6 +8,7 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_render.h"
+#include "platform/ui/window_host.h"
 #include "platform/xlsx_export.h"
 #include "reports/ui/show_report.h"
 
@@ -273,7 +274,7 @@ QWidget* showReportChart(const ReportRun& run) {
     window->setObjectName(QStringLiteral("Grafik"));
     window->setWindowTitle(QStringLiteral("Grafik - ") + run.definition->title);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    showChildWindow(window);
     return window;
 }
 

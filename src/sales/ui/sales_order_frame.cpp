@@ -193,13 +193,14 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     layout->addLayout(buttons);
 
     // Keyboard order: header, the lines, freight, down payment, buttons.
-    setTabOrder(m_date, m_kode);
+    setTabOrder(m_date, m_cmdQ);
+    setTabOrder(m_cmdQ, m_kode);
     setTabOrder(m_kode, m_pickCustomer);
     setTabOrder(m_pickCustomer, m_ref);
     setTabOrder(m_ref, m_ket);
-    setTabOrder(m_ket, m_masa);
-    setTabOrder(m_masa, m_kirim);
-    m_grid->chainTabOrder(m_kirim, m_biaya);
+    setTabOrder(m_ket, m_kirim);
+    setTabOrder(m_kirim, m_masa);
+    m_grid->chainTabOrder(m_masa, m_biaya);
     setTabOrder(m_biaya, m_uangMuka);
     chainTabs({m_uangMuka, m_optKas, m_optBank, m_optBg, m_simpan});
     setTabOrder(m_simpan, m_update);
@@ -208,7 +209,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     setTabOrder(m_cetak, m_history);
     setTabOrder(m_history, baru);
     setTabOrder(baru, keluar);
-    m_kirim->setProperty("bxOwnEnter", true);  // Enter goes on into the line grid
+    m_kirim->setProperty("bxOwnEnter", true);  // Enter goes on to the days below it
 
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
@@ -497,8 +498,7 @@ bool SalesOrderFrame::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == m_kirim && isEnterKey(key)) {
-        m_grid->showEditors();
-        m_grid->focusEditor(ColKode);
+        m_masa->setFocus(Qt::TabFocusReason);
         return true;
     }
     return false;

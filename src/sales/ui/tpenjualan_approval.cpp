@@ -26,6 +26,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/window_host.h"
 #include "sales/sale_invoice.h"
 #include "sales/sale_preview.h"
 #include "sales/ui/below_cost_windows.h"
@@ -82,7 +83,7 @@ void Tpenjualan::retryApproval() {
     if (!id) {
         if (!m_busy) {
             m_busy = new Konfirmasi2(m_db, this);
-            m_busy->show();
+            showOwnWindow(m_busy);
         }
         return;
     }
@@ -90,7 +91,7 @@ void Tpenjualan::retryApproval() {
     if (m_busy) m_busy->finish();
     m_request = *id;
     m_wait = new Konfirmasi(this, retried);
-    m_wait->show();
+    showOwnWindow(m_wait);
 }
 
 void Tpenjualan::approvalAnswered() {

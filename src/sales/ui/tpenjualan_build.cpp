@@ -349,6 +349,9 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
 
     // Hand-backs and keys.
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
+    // The quantity comes after the code, as on the order and return frames
+    // (the name is the item's).
+    m_grid->setEnterStep(ColKode, ColJumlah);
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setLinesChanged([this] { htotal(); });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });

@@ -149,11 +149,7 @@ LineGrid::Next Tpenjualan::enterCode() {
         return LineGrid::Next::Stay;
     }
     fillLine(m_grid->row(), *item);
-    // The quantity comes next, as on the order and return frames (the name
-    // is the item's).
-    m_grid->focusEditor(ColJumlah);
-    m_jumlah->selectAll();
-    return LineGrid::Next::Stay;
+    return LineGrid::Next::NextEditor;  // to the quantity (the grid's Enter step)
 }
 
 // The line's price for the unit it takes, its total following: a line of
