@@ -9,21 +9,22 @@
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
-#include "production/ui/production_screens.h"
-#include "purchases/ui/purchases_screens.h"
-#include "receivables/ui/receivables_screens.h"
-#include "reportdefs/ui/report_screens.h"
-#include "sales/ui/sales_screens.h"
 #include "platform/errors.h"
+#include "platform/heap.h"
 #include "platform/ui/desktop_launch.h"
-#include "platform/xlsx_export.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/program_icon.h"
 #include "platform/ui/program_style.h"
+#include "platform/xlsx_export.h"
+#include "production/ui/production_screens.h"
+#include "purchases/ui/purchases_screens.h"
+#include "receivables/ui/receivables_screens.h"
+#include "reportdefs/ui/report_screens.h"
 #include "reports/scratch.h"
+#include "sales/ui/sales_screens.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -35,11 +36,13 @@
 int main(int argc, char** argv) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fputs("Brantolex Accounting needs a graphical desktop, and this session has no display "
-                   "(run it on a desktop, or under xvfb-run).\n",
-                   stderr);
+        std::fputs(
+            "Brantolex Accounting needs a graphical desktop, and this session has no display "
+            "(run it on a desktop, or under xvfb-run).\n",
+            stderr);
         return 1;
     }
+    bx::keepHeapBetweenReports();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brantolex Accounting"));
     QApplication::setWindowIcon(bx::programIcon());
