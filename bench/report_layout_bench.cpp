@@ -10,7 +10,7 @@
 //   Layout     the pages laid out from rows already read
 //   EveryPage  from OK to every page laid out (Listing and Layout together)
 //   FirstPage  from OK to the first page shown: read, then handed to the
-//              preview window as the report button hands it (ordered into
+//              preview window through the report button's own call (ordered into
 //              its groups, page 1 laid out and drawn, and what the preview
 //              lays out before it shows; the rest follows in its turns)
 //   FirstPageCold  the same on the first press in a fresh process (each
@@ -25,6 +25,8 @@
 //   (the cases' repetitions interleaved, so a busy moment hits them alike)
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
 //   the current folder; never a temporary folder that may be in memory).
+//   report_layout_bench --add-year FILE  writes the same year into a copy of
+//   a company file (the sample database), to try the listing in the program.
 //   GLIBC_TUNABLES=glibc.malloc.hugetlb=1 in the environment measures the
 //   benchmark and its fresh processes with their heap in huge pages.
 #include "bench_books.h"
@@ -32,10 +34,12 @@
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
 #include "platform/format.h"
+#include "platform/heap.h"
 #include "platform/report_pages.h"
 #include "platform/ui/report_preview.h"
 #include "reportdefs/sales_reports.h"
 #include "reports/report_query.h"
+#include "reports/ui/show_report.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -61,12 +65,9 @@ reportdefs::SalesListingInput listingInput() {
     return in;
 }
 
-struct SalesBook {
-    SalesBook()
-        : dir(qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath()) + QStringLiteral("/bx-layout-bench-XXXXXX")) {
-        db = Database::open(dir.filePath(QStringLiteral("sales.db")), true);
-        migrate(*db);
-        db->chooseJournalMode();
+// The year's sales written into `db` (its schema migrated).
+void writeSalesYear(Database& db) {
+    {
         std::vector<QVariantList> heads;
         std::vector<QVariantList> lines;
         heads.reserve(kLines / 2 + 1);
@@ -94,14 +95,24 @@ struct SalesBook {
                              credit ? 0.0 : total, credit ? total : 0.0, QStringLiteral("jl"),
                              credit ? QStringLiteral("Kredit") : QStringLiteral("Tunai")});
         }
-        UnitOfWork work(*db);
-        db->insertRows(QStringLiteral("hpenjualan"),
-                       QStringLiteral("nomor, tanggal, no_ref, keterangan, kode_pelanggan, pelanggan, total, "
-                                      "biaya_kirim, ppn, totals, uang_muka, piutang, tipe, cara_bayar"),
-                       heads);
-        db->insertRows(QStringLiteral("dpenjualan"), QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total"),
-                       lines);
+        UnitOfWork work(db);
+        db.insertRows(QStringLiteral("hpenjualan"),
+                      QStringLiteral("nomor, tanggal, no_ref, keterangan, kode_pelanggan, pelanggan, total, "
+                                     "biaya_kirim, ppn, totals, uang_muka, piutang, tipe, cara_bayar"),
+                      heads);
+        db.insertRows(QStringLiteral("dpenjualan"), QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total"),
+                      lines);
         work.commit();
+    }
+}
+
+struct SalesBook {
+    SalesBook()
+        : dir(qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath()) + QStringLiteral("/bx-layout-bench-XXXXXX")) {
+        db = Database::open(dir.filePath(QStringLiteral("sales.db")), true);
+        migrate(*db);
+        db->chooseJournalMode();
+        writeSalesYear(*db);
     }
 
     reportdefs::SalesListingInput input() const { return listingInput(); }
@@ -186,7 +197,10 @@ void BM_Layout(benchmark::State& state) {
     bench::PeakMemory peak(state);
     int pages = 0;
     for (auto _ : state) {
-        report::PageModel model = report::paginate(print.layout, print.rows);
+        state.PauseTiming();
+        report::RowSet rows = print.rows.copy();
+        state.ResumeTiming();
+        report::PageModel model = report::paginate(print.layout, std::move(rows));
         pages = model.pageCount();
         benchmark::DoNotOptimize(model);
     }
@@ -207,12 +221,12 @@ void BM_EveryPage(benchmark::State& state) {
 }
 
 // OK to the first page shown: the listing read, then its preview window
-// shown as the report button shows it (the first page laid out and drawn,
-// the rest waiting for the window's turns, which never come here).
+// shown through the call the report button makes (reports::showReport, the
+// rows handed over: the first page laid out and drawn, the rest waiting for
+// the window's turns, which never come here).
 report::ReportPreview* showFirstPage(Database& db) {
     reportdefs::SalesPrint print = reportdefs::salesListing(db, reportdefs::SalesListing::Direct, listingInput());
-    return report::ReportPreview::present(std::make_unique<report::PageStream>(print.layout, std::move(print.rows)),
-                                          QStringLiteral("Laporan Penjualan"));
+    return reports::showReport(print.layout, std::move(print.rows), print.caption);
 }
 
 void BM_FirstPage(benchmark::State& state) {
@@ -301,9 +315,18 @@ BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The heap as the program sets it at its start.
+    keepHeapBetweenReports();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--fresh-run") == 0) return freshRun(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--add-year") == 0) {
+        // The year's sales added to a company file (a copy of the sample
+        // database), to page through the listing in the program itself.
+        std::unique_ptr<Database> db = Database::open(QString::fromLocal8Bit(argv[2]));
+        writeSalesYear(*db);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

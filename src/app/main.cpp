@@ -10,15 +10,16 @@
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
 #include "platform/errors.h"
+#include "platform/heap.h"
 #include "platform/program_log.h"
 #include "platform/ui/desktop_launch.h"
 #include "platform/ui/enter_as_tab.h"
-#include "platform/ui/typing.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/program_icon.h"
 #include "platform/ui/program_style.h"
+#include "platform/ui/typing.h"
 #include "platform/ui/wait_cursor.h"
 #include "platform/xlsx_export.h"
 #include "production/ui/production_screens.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    bx::keepHeapBetweenReports();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brantolex Accounting"));
     // From here on what the program notes is kept in a file the shop can find.

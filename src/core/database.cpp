@@ -3,6 +3,7 @@
 #include "core/database_direct.h"
 #include "platform/open_database_files.h"
 #include "platform/program_log.h"
+#include "platform/report_data.h"
 
 #include <libpq-fe.h>
 
@@ -578,23 +579,19 @@ void Database::eachRow(const QString& sql, const QVariantList& params,
     q->finish();
 }
 
-std::vector<QVariantList> Database::allRows(const QString& sql, const QVariantList& params, QStringList& columns,
-                                            int extra) {
-    std::vector<QVariantList> rows;
-    columns.clear();
+report::RowSet Database::allRows(const QString& sql, const QVariantList& params, const QStringList& added) {
+    QStringList columns;
     if (runsDirectly(params)) {
         DirectRun run(*this, sql);
         const bool any = run.start(params);
         const int count = run.columns();
         for (int i = 0; i < count; ++i) columns << run.columnName(i);
+        report::RowSet rows(columns + added);
         if (any) {
             std::vector<DirectRun::SharedTexts> texts(static_cast<size_t>(count));
             do {
-                QVariantList row;
-                row.reserve(count + extra);
-                for (int i = 0; i < count; ++i) row << run.value(i, texts[size_t(i)]);
-                row.resize(count + extra);
-                rows.push_back(std::move(row));
+                QVariant* row = rows.appendRow();
+                for (int i = 0; i < count; ++i) row[i] = run.value(i, texts[size_t(i)]);
             } while (run.next());
         }
         run.throwIfFailed();
@@ -602,13 +599,22 @@ std::vector<QVariantList> Database::allRows(const QString& sql, const QVariantLi
     }
     QSqlQuery q = exec(sql, params);
     const QSqlRecord record = q.record();
-    for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i);
+    const int count = int(record.count());
+    for (int i = 0; i < count; ++i) columns << record.fieldName(i);
+    report::RowSet rows(columns + added);
+    const QVariant* above = nullptr;
     while (q.next()) {
-        QVariantList row;
-        row.reserve(record.count() + extra);
-        for (int i = 0; i < record.count(); ++i) row << q.value(i);
-        row.resize(record.count() + extra);
-        rows.push_back(std::move(row));
+        QVariant* row = rows.appendRow();
+        for (int i = 0; i < count; ++i) {
+            row[i] = q.value(i);
+            // A text the row above holds too (a document's header on each of
+            // its lines) shares that row's copy; an empty text is never taken
+            // for a NULL one (QString counts them equal).
+            if (above && row[i].typeId() == QMetaType::QString && above[i].typeId() == QMetaType::QString &&
+                !row[i].isNull() && !above[i].isNull() && row[i] == above[i])
+                row[i] = above[i];
+        }
+        above = row;
     }
     return rows;
 }

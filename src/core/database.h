@@ -13,6 +13,10 @@
 #include <memory>
 #include <vector>
 
+namespace bx::report {
+class RowSet;
+}
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -138,13 +142,13 @@ public:
     // Calls `row` for every row, on a statement prepared once and reused
     // (`row` must not run the same statement again).
     void eachRow(const QString& sql, const QVariantList& params, const std::function<void(const QSqlQuery&)>& row);
-    // Every row of a read, with the names of its columns in `columns` (also
-    // when there is no row): what a report lays out. On SQLite the rows are
-    // read on the connection directly, as run() and scalar() are, and a
-    // text repeated down a column is held once. Each row ends in `extra`
-    // null values, room for the columns a report adds to what it read.
-    std::vector<QVariantList> allRows(const QString& sql, const QVariantList& params, QStringList& columns,
-                                      int extra = 0);
+    // Every row of a read, under the names of its columns (also when there
+    // is no row) followed by `added`, null on every row: what a report lays
+    // out, read at its final width. On SQLite the rows are read on the
+    // connection directly, as run() and scalar() are; on both engines a
+    // text repeated down a column is held once, and the values go straight
+    // into the row set's blocks (no list per row).
+    report::RowSet allRows(const QString& sql, const QVariantList& params, const QStringList& added = {});
     // Number of rows the statement changed.
     int execAffected(const QString& sql, const QVariantList& params = {});
     // Runs a script of statements separated by ";" (comments and quoted text

@@ -6,8 +6,88 @@
 #include <QDate>
 #include <QSqlRecord>
 #include <algorithm>
+#include <bit>
+#include <stdexcept>
+#include <utility>
 
 namespace bx::report {
+
+namespace {
+
+// Blocks grow from 16 rows to 1,024, so a document's few rows take a small
+// block and a year's listing some sixty large ones.
+constexpr int kFirstBlockRows = 16;
+constexpr int kGrowingBlocks = 6;
+constexpr int kMostBlockRows = kFirstBlockRows << kGrowingBlocks;
+constexpr int kRowsInGrowingBlocks = kFirstBlockRows * ((1 << kGrowingBlocks) - 1);
+
+}  // namespace
+
+RowSet::RowSet(QStringList columns) : m_columns(std::move(columns)), m_width(int(m_columns.size())) {}
+
+RowSet::RowSet(QStringList columns, const std::vector<QVariantList>& rows) : RowSet(std::move(columns)) {
+    for (const QVariantList& r : rows) addRow(r);
+}
+
+RowSet::RowSet(RowSet&& other) noexcept
+    : m_columns(std::move(other.m_columns)),
+      m_width(std::exchange(other.m_width, 0)),
+      m_size(std::exchange(other.m_size, 0)),
+      m_releasedBelow(std::exchange(other.m_releasedBelow, 0)),
+      m_blocks(std::move(other.m_blocks)),
+      m_nullRow(std::move(other.m_nullRow)) {
+    other.m_columns.clear();
+    other.m_blocks.clear();
+}
+
+RowSet& RowSet::operator=(RowSet&& other) noexcept {
+    if (this == &other) return *this;
+    m_blocks.clear();
+    m_columns = std::move(other.m_columns);
+    m_width = std::exchange(other.m_width, 0);
+    m_size = std::exchange(other.m_size, 0);
+    m_releasedBelow = std::exchange(other.m_releasedBelow, 0);
+    m_blocks = std::move(other.m_blocks);
+    m_nullRow = std::move(other.m_nullRow);
+    other.m_columns.clear();
+    other.m_blocks.clear();
+    return *this;
+}
+
+RowSet::~RowSet() = default;
+
+RowSet RowSet::copy() const {
+    RowSet out(m_columns);
+    for (int r = 0; r < m_size; ++r) out.addRow(row(r));
+    return out;
+}
+
+RowSet::Place RowSet::placeOf(int row) {
+    if (row < kRowsInGrowingBlocks) {
+        const size_t block = size_t(std::bit_width(unsigned(row / kFirstBlockRows + 1)) - 1);
+        return {block, row - kFirstBlockRows * ((1 << block) - 1)};
+    }
+    const int past = row - kRowsInGrowingBlocks;
+    return {size_t(kGrowingBlocks + past / kMostBlockRows), past % kMostBlockRows};
+}
+
+int RowSet::blockRows(size_t block) {
+    return block < size_t(kGrowingBlocks) ? kFirstBlockRows << block : kMostBlockRows;
+}
+
+QVariant* RowSet::rowAt(int row) const {
+    const Place at = placeOf(row);
+    QVariant* block = m_blocks[at.block].get();
+    return block ? block + size_t(at.offset) * size_t(m_width) : nullptr;
+}
+
+QVariant* RowSet::appendRow() {
+    const Place at = placeOf(m_size);
+    if (at.block == m_blocks.size())
+        m_blocks.push_back(std::make_unique<QVariant[]>(size_t(blockRows(at.block)) * size_t(m_width)));
+    ++m_size;
+    return m_blocks[at.block].get() + size_t(at.offset) * size_t(m_width);
+}
 
 RowSet RowSet::fromQuery(QSqlQuery& query) {
     QSqlRecord rec = query.record();
@@ -15,10 +95,8 @@ RowSet RowSet::fromQuery(QSqlQuery& query) {
     for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
     RowSet out(columns);
     while (query.next()) {
-        QVariantList values;
-        values.reserve(rec.count());
-        for (int i = 0; i < rec.count(); ++i) values << query.value(i);
-        out.m_rows.push_back(std::move(values));
+        QVariant* values = out.appendRow();
+        for (int i = 0; i < rec.count(); ++i) values[i] = query.value(i);
     }
     return out;
 }
@@ -35,15 +113,28 @@ int RowSet::require(const QString& column) const {
     return i;
 }
 
-void RowSet::addRow(QVariantList values) {
-    while (values.size() < m_columns.size()) values << QVariant();
-    m_rows.push_back(std::move(values));
+void RowSet::addRow(const QVariantList& values) {
+    if (values.size() > m_width) throw std::logic_error("a report row holds a value no column names");
+    QVariant* to = appendRow();
+    std::copy(values.begin(), values.end(), to);
+}
+
+void RowSet::addRow(const RowValues& values) {
+    if (values.size() > m_width) throw std::logic_error("a report row holds a value no column names");
+    QVariant* to = appendRow();
+    std::copy(values.begin(), values.end(), to);
+}
+
+RowValues RowSet::row(int i) const {
+    if (i < 0 || i >= m_size) return {};
+    const QVariant* values = rowAt(i);
+    return RowValues(values ? values : m_nullRow.get(), m_width);
 }
 
 QVariant RowSet::value(int row, const QString& column) const {
     int c = indexOf(column);
     if (c < 0 || row < 0 || row >= size()) return {};
-    return m_rows[static_cast<size_t>(row)].value(c);
+    return this->row(row).value(c);
 }
 
 const QVariant& cell(const QVariantList& row, int column) {
@@ -51,27 +142,44 @@ const QVariant& cell(const QVariantList& row, int column) {
     return column >= 0 && column < row.size() ? row.at(column) : none;
 }
 
+const QVariant& cell(const RowValues& row, int column) {
+    static const QVariant none;
+    return column >= 0 && column < row.size() ? row.at(column) : none;
+}
+
+void RowSet::rebuild(const std::vector<int>& order, int width) {
+    RowSet out(m_columns);
+    out.m_width = width;
+    for (int r : order) {
+        QVariant* to = out.appendRow();
+        QVariant* from = rowAt(r);
+        if (from) std::move(from, from + m_width, to);
+    }
+    out.m_columns = std::move(m_columns);
+    *this = std::move(out);
+}
+
 void RowSet::sortBy(const std::vector<int>& keyColumns) {
     if (keyColumns.empty()) return;
-    const auto before = [&](const QVariantList& a, const QVariantList& b) {
+    const auto before = [&](int a, int b) {
+        const RowValues x = row(a), y = row(b);
         for (int k : keyColumns) {
-            int c = keyCompare(cell(a, k), cell(b, k));
+            int c = keyCompare(cell(x, k), cell(y, k));
             if (c != 0) return c < 0;
         }
         return false;
     };
     // Most listings come in their groups' order already.
-    if (std::is_sorted(m_rows.begin(), m_rows.end(), before)) return;
-    std::stable_sort(m_rows.begin(), m_rows.end(), before);
+    bool sorted = true;
+    for (int r = 1; r < m_size && sorted; ++r) sorted = !before(r, r - 1);
+    if (sorted) return;
+    std::vector<int> order(static_cast<size_t>(m_size));
+    for (int r = 0; r < m_size; ++r) order[size_t(r)] = r;
+    std::stable_sort(order.begin(), order.end(), before);
+    rebuild(order, m_width);
 }
 
-int RowSet::ensureColumn(const QString& column) {
-    const int existing = indexOf(column);
-    if (existing >= 0) return existing;
-    m_columns << column;
-    for (QVariantList& r : m_rows) r << QVariant();
-    return static_cast<int>(m_columns.size()) - 1;
-}
+int RowSet::ensureColumn(const QString& column) { return ensureColumns({column}).front(); }
 
 std::vector<int> RowSet::ensureColumns(const QStringList& columns) {
     std::vector<int> out;
@@ -88,16 +196,30 @@ std::vector<int> RowSet::ensureColumns(const QStringList& columns) {
         }
     }
     if (added.isEmpty()) return out;
+    // Every row moves once, not once per column.
+    std::vector<int> order(static_cast<size_t>(m_size));
+    for (int r = 0; r < m_size; ++r) order[size_t(r)] = r;
+    rebuild(order, m_width + int(added.size()));
     m_columns << added;
-    // Every row grows once, not once per column.
-    for (QVariantList& r : m_rows) {
-        r.reserve(m_columns.size());
-        for (qsizetype i = 0; i < added.size(); ++i) r.append(QVariant());
-    }
     return out;
 }
 
-void RowSet::setValue(int row, int column, const QVariant& value) { m_rows[static_cast<size_t>(row)][column] = value; }
+void RowSet::setValue(int row, int column, const QVariant& value) {
+    if (column < 0 || column >= m_width) throw std::logic_error("a report value set in a column the rows lack");
+    if (QVariant* values = rowAt(row)) values[column] = value;
+}
+
+void RowSet::releaseRow(int row) {
+    if (row < 0 || row >= m_size) return;
+    if (QVariant* values = rowAt(row)) std::fill(values, values + m_width, QVariant());
+    if (row != m_releasedBelow) return;
+    ++m_releasedBelow;
+    // The block whose last row this was goes whole.
+    const Place at = placeOf(row);
+    if (at.offset != blockRows(at.block) - 1) return;
+    m_blocks[at.block].reset();
+    if (!m_nullRow) m_nullRow = std::make_unique<QVariant[]>(size_t(m_width));
+}
 
 double amountValue(const QVariant& v) {
     if (v.isNull()) return 0;

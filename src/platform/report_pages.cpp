@@ -74,6 +74,50 @@ QString trailingBlanksCut(QString text) {
 
 }  // namespace
 
+ItemPool::~ItemPool() = default;
+
+void* ItemPool::do_allocate(std::size_t bytes, std::size_t alignment) {
+    // 64 KiB a slab: a thousand items, and a size the heap gives from the
+    // room a report's rows leave as they are given back.
+    constexpr std::size_t kSlabBytes = 64 * 1024;
+    if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) throw std::bad_alloc();
+    for (FreeList& list : m_free)
+        if (list.bytes == bytes && !list.blocks.empty()) {
+            void* out = list.blocks.back();
+            list.blocks.pop_back();
+            return out;
+        }
+    // Every block at the largest alignment, so a block given back serves
+    // any later request of its size.
+    constexpr std::size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    std::size_t at = (m_used + kAlign - 1) / kAlign * kAlign;
+    if (m_slabs.empty() || at + bytes > kSlabBytes) {
+        if (bytes > kSlabBytes) {
+            // Larger than a slab (never an item block): a slab of its own,
+            // kept before the last one so that slab goes on being filled.
+            auto own = std::unique_ptr<std::byte[]>(new std::byte[bytes]);
+            void* out = own.get();
+            m_slabs.insert(m_slabs.empty() ? m_slabs.end() : m_slabs.end() - 1, std::move(own));
+            if (m_slabs.size() == 1) m_used = kSlabBytes;  // nothing more goes into it
+            return out;
+        }
+        // Not zeroed: a slab's memory is touched as its items are made.
+        m_slabs.push_back(std::unique_ptr<std::byte[]>(new std::byte[kSlabBytes]));
+        at = 0;
+    }
+    m_used = at + bytes;
+    return m_slabs.back().get() + at;
+}
+
+void ItemPool::do_deallocate(void* p, std::size_t bytes, std::size_t) {
+    for (FreeList& list : m_free)
+        if (list.bytes == bytes) {
+            list.blocks.push_back(p);
+            return;
+        }
+    m_free.push_back({bytes, {p}});
+}
+
 const Font& PageModel::fontOf(const PageItem& item) const {
     return item.font < fonts.size() ? fonts[item.font] : fonts.front();
 }
@@ -331,7 +375,7 @@ private:
     }
 
     void startPage(const Scope& scope) {
-        m_model.pages.emplace_back();
+        m_model.addPage();
         m_y = m_layout.margins.top;
         m_bodyUsed = false;
         m_lastRow = scope.row;

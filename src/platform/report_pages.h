@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace bx::report {
@@ -24,18 +25,56 @@ struct PageItem {
     std::int32_t chart = -1;  // PageModel::charts, for a chart
 };
 
-// A page's items, in blocks of a few items each rather than one array: the
-// page never moves what it holds as it grows, and the blocks fit the room the
-// report's rows give back as they are laid out.
+// Where the items of a model's pages live: large slabs handed out in turn,
+// given back only with the model (pages only grow until they are dropped
+// whole). An item costs no allocation of its own, nor does a page's block
+// of items: a year's listing of a million items asks the heap a few hundred
+// times.
+class ItemPool final : public std::pmr::memory_resource {
+public:
+    ItemPool() = default;
+    ItemPool(const ItemPool&) = delete;
+    ItemPool& operator=(const ItemPool&) = delete;
+    ~ItemPool() override;
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    // Kept for the next request of the same size: a page moved as the list
+    // of pages grows leaves an empty block and map behind.
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override;
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::vector<std::unique_ptr<std::byte[]>> m_slabs;
+    std::size_t m_used = 0;  // bytes handed out of the last slab
+    struct FreeList {
+        std::size_t bytes;
+        std::vector<void*> blocks;
+    };
+    std::vector<FreeList> m_free;  // by size: a page's deque asks for two or three
+};
+
+// A page's items, in blocks of a few items each (never moved as the page
+// grows), the blocks taken from the model's pool. A page copied (the
+// preview's page with its page count filled in) holds its items on the
+// heap, apart from the model's.
 struct Page {
-    std::deque<PageItem> items;
+    std::shared_ptr<ItemPool> pool;  // kept while the items live in it
+    std::pmr::deque<PageItem> items;
 
     Page() = default;
-    Page(const Page&) = default;
-    Page& operator=(const Page&) = default;
+    explicit Page(std::shared_ptr<ItemPool> from) : pool(std::move(from)), items(pool.get()) {}
+    Page(const Page& other) : items(other.items.begin(), other.items.end()) {}
+    Page& operator=(const Page& other) {
+        if (this != &other) *this = Page(other);
+        return *this;
+    }
     // Moved, never copied, as the model's list of pages grows.
     Page(Page&&) noexcept = default;
-    Page& operator=(Page&&) noexcept = default;
+    // The items move into the memory this page already has (its own pool).
+    Page& operator=(Page&& other) {
+        items = std::move(other.items);
+        return *this;
+    }
 };
 
 struct PageModel {
@@ -47,6 +86,10 @@ struct PageModel {
     // Every font the items print in, each once; the first is the default Font.
     std::vector<Font> fonts{Font{}};
     std::vector<std::shared_ptr<const ChartData>> charts;
+    std::shared_ptr<ItemPool> itemPool = std::make_shared<ItemPool>();
+
+    // A new last page, its items in the model's pool.
+    Page& addPage() { return pages.emplace_back(itemPool); }
 
     int pageCount() const { return static_cast<int>(pages.size()); }
     const Font& fontOf(const PageItem& item) const;

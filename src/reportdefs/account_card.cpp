@@ -64,20 +64,17 @@ std::vector<double> runningBalances(const AccountCard& card) {
 }
 
 report::RowSet accountCardRows(const AccountCard& card, bool withBalances) {
-    if (withBalances) return card.run.rows;
-    report::RowSet rows(card.run.rows.columns());
+    // The screen keeps its card for its list: the print reads a copy.
+    report::RowSet rows = card.run.rows.copy();
+    if (withBalances) return rows;
     const int saldo = rows.require(QStringLiteral("saldo"));
-    for (int i = 0; i < card.run.rows.size(); ++i) {
-        QVariantList values = card.run.rows.row(i);
-        values[saldo] = QVariant();
-        rows.addRow(values);
-    }
+    for (int i = 0; i < rows.size(); ++i) rows.setValue(i, saldo, QVariant());
     return rows;
 }
 
 void setAccountCardCaptions(report::Layout& layout, const AccountCard& card, const QString& company,
                             bool withBalances) {
-    reports::ReportRun run = card.run;
+    reports::ReportRun run = card.run.copy();
     run.args[QStringLiteral("saldo_per_baris")] = withBalances;
     reports::setRunCaptions(layout, run, company);
 }

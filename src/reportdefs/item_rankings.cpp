@@ -70,7 +70,7 @@ QHash<QString, ItemStock> itemStocks(Database& db) {
         db, QStringLiteral("SELECT kode, jumlah_akhir, jumlah_etalase, keterangan1, keterangan2, keterangan3 "
                            "FROM barang"));
     for (int i = 0; i < rows.size(); ++i) {
-        const QVariantList& r = rows.row(i);
+        const report::RowValues r = rows.row(i);
         out.insert(r[0].toString().toUpper(),
                    {r[1].toDouble(), r[2].toDouble(), {r[3].toString(), r[4].toString(), r[5].toString()}});
     }
@@ -125,7 +125,7 @@ std::vector<CustomerSums> salesPerCustomer(Database& db, const QDate& from, cons
         {reports::dateParam(from), reports::dateParam(to)});
     std::vector<CustomerSums> out;
     for (int i = 0; i < rows.size(); ++i) {
-        const QVariantList& r = rows.row(i);
+        const report::RowValues r = rows.row(i);
         const QString kode = r[0].toString();
         if (out.empty() || out.back().kode.compare(kode, Qt::CaseInsensitive) != 0)
             out.push_back({kode, r[1].toString()});
@@ -457,13 +457,13 @@ RankingPrint salesPerCustomerPrint(Database& db, const QString& userId, const QD
     reports::checkPeriod(from, to);
     const std::vector<itemrank::CustomerSums> customers = itemrank::salesPerCustomer(db, from, to);
     if (customers.empty()) itemrank::noData();
-    const report::RowSet rows = itemrank::customerRows(db, userId, customers, [](const itemrank::CustomerSums& c) {
+    report::RowSet rows = itemrank::customerRows(db, userId, customers, [](const itemrank::CustomerSums& c) {
         return QVariantMap{{QStringLiteral("n2"), c.kirim},
                            {QStringLiteral("n3"), c.totals},
                            {QStringLiteral("n5"), c.piutang},
                            {QStringLiteral("c1"), c.ppn}};
     });
-    return itemrank::printOf(itemrank::periodLayout(jualperpel(), db, from, to), rows,
+    return itemrank::printOf(itemrank::periodLayout(jualperpel(), db, from, to), std::move(rows),
                              QStringLiteral("Laporan Transaksi Penjualan Per Pelanggan"));
 }
 
@@ -483,12 +483,13 @@ RankingPrint rewardDistributionPrint(Database& db, const QString& userId, const 
     for (const itemrank::CustomerSums& c : customers) sales += c.total;
     // No sales, or sales that total 0: there is nothing to share by.
     if (customers.empty() || sales == 0) itemrank::noData();
-    const report::RowSet rows = itemrank::customerRows(db, userId, customers, [&](const itemrank::CustomerSums& c) {
+    report::RowSet rows = itemrank::customerRows(db, userId, customers, [&](const itemrank::CustomerSums& c) {
         return QVariantMap{{QStringLiteral("n5"), *reward * c.total / sales}};
     });
     Layout layout = itemrank::periodLayout(JualPerPel1(), db, from, to);
     layout.setCaption(QStringLiteral("Label20"), rewardText.trimmed());
-    return itemrank::printOf(std::move(layout), rows, QStringLiteral("Laporan Distribusi Reward ke Pelanggan"));
+    return itemrank::printOf(std::move(layout), std::move(rows),
+                             QStringLiteral("Laporan Distribusi Reward ke Pelanggan"));
 }
 
 }  // namespace bx::reportdefs

@@ -429,7 +429,7 @@ report::RowSet accountFlowRows(Database& db, const QString& perkiraan, const QDa
                        "AND d.tanggal <= ?) ORDER BY c.perkiraan, c.id"),
         {account, account, reports::dateParam(from), reports::dateParam(to)});
     for (int i = 0; i < found.size(); ++i) {
-        const QVariantList& r = found.row(i);
+        const report::RowValues r = found.row(i);
         const double debet = r.value(4).toDouble(), kredit = r.value(5).toDouble();
         rows.addRow({r.value(0), r.value(1), r.value(2), r.value(3), debet, kredit, kredit - debet});
     }
@@ -440,7 +440,7 @@ JournalListingPrint accountCardPrint(Database& db, const QString& perkiraan, con
                                      bool withBalances) {
     reports::checkPeriod(from, to);
     const AccountCard card = accountCard(db, perkiraan, from, to);
-    reports::ReportRun run = card.run;
+    reports::ReportRun run = card.run.copy();
     run.args[QStringLiteral("saldo_per_baris")] = withBalances;
     JournalListingPrint print{reports::reportLayoutFor(db, run), accountCardRows(card, withBalances)};
     // The movement of each line in the account's own direction.

@@ -241,7 +241,7 @@ std::vector<ChartPoint> chartPoints(const ReportRun& run) {
 }
 
 QString dumpRun(const ReportRun& run, const QString& company) {
-    QString out = report::dumpText(report::paginate(reportLayoutFor(run, company), run.rows));
+    QString out = report::dumpText(report::paginate(reportLayoutFor(run, company), run.rows.copy()));
     const SheetExport sheet = reportSheet(run, false);
     out += QStringLiteral("== sheet: %1\n").arg(sheet.title);
     QStringList headings;

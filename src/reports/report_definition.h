@@ -172,6 +172,9 @@ struct ReportRun {
     QVariantMap figures;
 
     QVariant value(const QString& source) const;  // an argument or a figure
+    // The same run with its own copy of the rows (a run is moved, not copied,
+    // as its rows may be a year's).
+    ReportRun copy() const { return {definition, args, rows.copy(), figures}; }
     double amount(const QString& figure) const { return figures.value(figure).toDouble(); }
 };
 

@@ -8,10 +8,7 @@ namespace bx::reports {
 
 report::RowSet queryRows(Database& db, const QString& sql, const QVariantList& params, const QStringList& added) {
     try {
-        QStringList columns;
-        std::vector<QVariantList> rows = db.allRows(sql, params, columns, int(added.size()));
-        columns << added;
-        return report::RowSet(std::move(columns), std::move(rows));
+        return db.allRows(sql, params, added);
     } catch (const StorageError& e) {
         throw report::ReportError(e.sqlError().isEmpty() ? e.text() : e.sqlError());
     }

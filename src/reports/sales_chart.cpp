@@ -33,7 +33,7 @@ SalesChart salesChart(Database& db, const SalesChartRequest& r, const SalesChart
     const QString user = r.userId.trimmed();
     chart.salesRead = rows.size();
     for (int i = 0; i < rows.size(); ++i) {
-        const QVariantList& row = rows.row(i);
+        const report::RowValues row = rows.row(i);
         // A user's sales are those whose number carries the user's id; a
         // cashier sale's code carries none.
         const bool counted =

@@ -29,7 +29,7 @@ std::vector<ItemMovement> tally_item_movements(Database& db, const ItemMovementF
     std::vector<ItemMovement> out;
     out.reserve(static_cast<size_t>(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
-        const QVariantList& r = rows.row(i);
+        const report::RowValues r = rows.row(i);
         ItemMovement m;
         m.kode = r[0].toString();
         m.nama = r[1].toString();

@@ -50,8 +50,8 @@ std::optional<SaleDetail> saleDetail(Database& db, const QString& nomor) {
     db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM dpenjualan WHERE nomor = ? "
                               "ORDER BY ID"),
                {d.nomor}, [&d](const QSqlQuery& q) {
-                   d.lines.push_back({listText(q.value(0)), listText(q.value(1)), q.value(2).toDouble(), listText(q.value(3)),
-                                      q.value(4).toDouble(), q.value(5).toDouble()});
+                   d.lines.push_back({listText(q.value(0)), listText(q.value(1)), q.value(2).toDouble(),
+                                      listText(q.value(3)), q.value(4).toDouble(), q.value(5).toDouble()});
                });
     return d;
 }
@@ -136,15 +136,9 @@ SaleInvoicePrint saleReprint(Database& db, const QString& nomor, const QString& 
     for (const char* name : {"Label60", "Label62"}) print.layout.setVisible(QString::fromLatin1(name), false);
     // The reprint puts the line's net price where the invoice shows the price
     // before discounts, beside the discount chain.
-    report::RowSet rows(print.rows.columns());
-    const int harga = rows.require(QStringLiteral("harga"));
-    const int asli = rows.require(QStringLiteral("hargaasli"));
-    for (int i = 0; i < print.rows.size(); ++i) {
-        QVariantList r = print.rows.row(i);
-        r[asli] = r[harga];
-        rows.addRow(r);
-    }
-    print.rows = rows;
+    const int harga = print.rows.require(QStringLiteral("harga"));
+    const int asli = print.rows.require(QStringLiteral("hargaasli"));
+    for (int i = 0; i < print.rows.size(); ++i) print.rows.setValue(i, asli, print.rows.row(i).at(harga));
     return print;
 }
 

@@ -20,7 +20,7 @@ protected:
     }
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const VoucherPrint& print, const QString& file) {
-        const QString text = report::dumpText(report::paginate(print.layout, print.rows));
+        const QString text = report::dumpText(report::paginate(print.layout, print.rows.copy()));
         expectGoldenText(QStringLiteral("tests/cashbank/golden/") + file, text);
     }
     QString caption(const VoucherPrint& p, const char* label) {
@@ -76,7 +76,7 @@ TEST_F(VoucherPrints, CashReceiptsOfTheLargestAmountsPrintEveryDigitAndEveryWord
         const VoucherPrint p = voucherPrint(db(), saved.nomor, VoucherPrintKind::Receipt, QStringLiteral("Andi"));
         EXPECT_EQ(caption(p, "Label22"), QString::fromLatin1(c.total)) << c.golden;
         EXPECT_EQ(caption(p, "Label29"), QString::fromLatin1(c.words)) << c.golden;
-        const report::PageModel pages = report::paginate(p.layout, p.rows);
+        const report::PageModel pages = report::paginate(p.layout, p.rows.copy());
         EXPECT_EQ(report::overflowingTexts(pages), std::vector<QString>{}) << c.golden;
         // The words on the page, line after line, are the words whole.
         QStringList printed;

@@ -1,6 +1,7 @@
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
 #include "platform/errors.h"
+#include "platform/report_data.h"
 #include "support/test_db.h"
 
 #include <QCoreApplication>
@@ -172,10 +173,12 @@ TEST_F(StatementCacheTest, ValuesReadTheSameWhicheverWayTheyWereWritten) {
     });
 }
 
-// A report's rows: every text as stored, whether it repeats on the row
-// before, further up, or not at all (past the thousands a column remembers),
-// NULL apart from empty text; each row ends in the null values asked for.
-TEST_F(StatementCacheTest, AReportsRowsReadEveryTextAsStoredWithTheRoomAskedFor) {
+// A report's rows: every value as the driver reads it (its kind too), every
+// text as stored, whether it repeats on the row before, further up, or not
+// at all (past the thousands a column remembers), NULL apart from empty
+// text; the columns the report adds follow the query's, null on every row.
+// A text repeated on the row below is one copy. Many blocks of rows.
+TEST_F(StatementCacheTest, AReportsRowsReadEveryValueAsTheDriverDoesWithTheColumnsAdded) {
     db().exec(QStringLiteral("CREATE TABLE lines (id INTEGER, nomor TEXT, nama TEXT, jumlah DOUBLE PRECISION)"));
     const auto nomor = [](int i) { return QStringLiteral("ST%1").arg(i / 2, 5, 10, QLatin1Char('0')); };
     const auto nama = [](int i) -> QVariant {
@@ -183,26 +186,47 @@ TEST_F(StatementCacheTest, AReportsRowsReadEveryTextAsStoredWithTheRoomAskedFor)
         if (i % 13 == 0) return QStringLiteral("");          // empty
         return QStringLiteral("Kopi \u00f1 %1").arg(i % 5);  // five names over and over
     };
+    constexpr int kRows = 10000;
     std::vector<QVariantList> written;
-    for (int i = 0; i < 10000; ++i) written.push_back({i, nomor(i), nama(i), 2.5 * i});
+    for (int i = 0; i < kRows; ++i) written.push_back({i, nomor(i), nama(i), 2.5 * i});
     db().insertRows(QStringLiteral("lines"), QStringLiteral("id, nomor, nama, jumlah"), written);
 
-    QStringList columns;
-    const std::vector<QVariantList> rows =
-        db().allRows(QStringLiteral("SELECT nomor, nama, jumlah FROM lines ORDER BY id"), {}, columns, 2);
-    EXPECT_EQ(columns, (QStringList{QStringLiteral("nomor"), QStringLiteral("nama"), QStringLiteral("jumlah")}));
-    ASSERT_EQ(rows.size(), 10000u);
-    for (int i = 0; i < 10000; ++i) {
-        const QVariantList& row = rows[size_t(i)];
-        ASSERT_EQ(row.size(), 5) << i;
-        EXPECT_EQ(row[0].toString(), nomor(i)) << i;
+    const QString sql = QStringLiteral("SELECT id, nomor, nama, jumlah FROM lines WHERE id >= ? ORDER BY id");
+    const report::RowSet rows = db().allRows(sql, {0}, {QStringLiteral("tanda"), QStringLiteral("sisa")});
+    EXPECT_EQ(rows.columns(), (QStringList{"id", "nomor", "nama", "jumlah", "tanda", "sisa"}));
+    ASSERT_EQ(rows.size(), kRows);
+    QSqlQuery driver = db().exec(sql, {0});
+    for (int i = 0; i < kRows; ++i) {
+        ASSERT_TRUE(driver.next()) << i;
+        const report::RowValues row = rows.row(i);
+        ASSERT_EQ(row.size(), 6) << i;
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(row[c].typeId(), driver.value(c).typeId()) << i << " " << c;
+            EXPECT_EQ(row[c].isNull(), driver.value(c).isNull()) << i << " " << c;
+        }
+        EXPECT_EQ(row[0].toInt(), i);
+        EXPECT_EQ(row[1].toString(), nomor(i)) << i;
         const QVariant expected = nama(i);
-        EXPECT_EQ(row[1].isNull(), expected.toString().isNull()) << i;
-        EXPECT_EQ(row[1].toString(), expected.toString()) << i;
-        EXPECT_DOUBLE_EQ(row[2].toDouble(), 2.5 * i) << i;
-        EXPECT_FALSE(row[3].isValid()) << i;
+        EXPECT_EQ(row[1].isNull(), false) << i;
+        EXPECT_EQ(row[2].isNull(), expected.toString().isNull()) << i;
+        EXPECT_EQ(row[2].toString(), expected.toString()) << i;
+        EXPECT_DOUBLE_EQ(row[3].toDouble(), 2.5 * i) << i;
         EXPECT_FALSE(row[4].isValid()) << i;
+        EXPECT_FALSE(row[5].isValid()) << i;
+        // A document's two lines hold one copy of its number.
+        if (i % 2 == 1) {
+            const QString& mine = *static_cast<const QString*>(row[1].constData());
+            const QString& above = *static_cast<const QString*>(rows.row(i - 1)[1].constData());
+            EXPECT_EQ(mine.constData(), above.constData()) << i;
+        }
     }
+    EXPECT_FALSE(driver.next());
+    EXPECT_EQ(rows.value(7, QStringLiteral("NOMOR")).toString(), nomor(7));  // names without regard to case
+
+    // No row: the columns still named.
+    const report::RowSet none = db().allRows(sql, {kRows}, {QStringLiteral("tanda")});
+    EXPECT_EQ(none.size(), 0);
+    EXPECT_EQ(none.columns(), (QStringList{"id", "nomor", "nama", "jumlah", "tanda"}));
 }
 
 // A statement that fails (here a duplicate key) throws, counts once, and

@@ -621,7 +621,7 @@ TEST_F(Restock, TheNoteMatchesItsGolden) {
     EXPECT_EQ(p.caption, QStringLiteral("Nota Re-Stock"));
     ASSERT_EQ(p.rows.size(), 1);
     expectGoldenText(QStringLiteral("tests/inventory/golden/ctkrestock.txt"),
-                     report::dumpText(report::paginate(p.layout, p.rows)));
+                     report::dumpText(report::paginate(p.layout, p.rows.copy())));
     EXPECT_THROW(restockNotePrint(db(), QStringLiteral("RS9999"), QString()), report::ReportError);
 }
 

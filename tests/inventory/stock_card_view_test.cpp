@@ -137,13 +137,13 @@ TEST_F(StockCardViewTest, PrintsBothOrders) {
     ASSERT_EQ(byDate.rows.size(), 2);
     // Jumlah Awal 10 + 0 - 10 = 0; in 10 + 4.5 = 14.5; Jumlah Akhir 11.5
     expectGoldenText(QStringLiteral("tests/inventory/golden/kmbarang_tanggal.txt"),
-                     report::dumpText(report::paginate(byDate.layout, byDate.rows)));
+                     report::dumpText(report::paginate(byDate.layout, byDate.rows.copy())));
 
     const report::DocumentPrint byEntry = stockCardPrint(db(), head, cardByEntry(db(), head.kode, first, last));
     ASSERT_EQ(byEntry.rows.size(), 3);
     // the back-dated SR-01 between: in 14.5, out 3
     expectGoldenText(QStringLiteral("tests/inventory/golden/kmbarang_masuk.txt"),
-                     report::dumpText(report::paginate(byEntry.layout, byEntry.rows)));
+                     report::dumpText(report::paginate(byEntry.layout, byEntry.rows.copy())));
 }
 
 }  // namespace

@@ -385,7 +385,7 @@ TEST_F(StocktakePosting, TheRecapPrintMatchesItsGolden) {
     EXPECT_DOUBLE_EQ(p.rows.value(0, QStringLiteral("mutasi")).toDouble(), 3000);
     EXPECT_DOUBLE_EQ(p.rows.value(1, QStringLiteral("mutasi")).toDouble(), -1000);
     expectGoldenText(QStringLiteral("tests/inventory/golden/lstockopname.txt"),
-                     report::dumpText(report::paginate(p.layout, p.rows)));
+                     report::dumpText(report::paginate(p.layout, p.rows.copy())));
 }
 
 }  // namespace

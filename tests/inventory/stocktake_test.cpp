@@ -298,7 +298,7 @@ TEST_F(StocktakeTest, StockReportShowsThePeriodOfEachActiveItem) {
     for (int i = 0; i < columns.size(); ++i)
         EXPECT_EQ(p.rows.value(lem, columns[i]).toString(), expected[i]) << columns[i].toStdString();
     expectGoldenText(QStringLiteral("tests/inventory/golden/stockopname.txt"),
-                     report::dumpText(report::paginate(p.layout, p.rows)));
+                     report::dumpText(report::paginate(p.layout, p.rows.copy())));
 }
 
 using StocktakeSample = DbTest;

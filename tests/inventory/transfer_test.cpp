@@ -274,7 +274,7 @@ TEST_F(TransferNote, TheNotePrintsTheStoredTransfer) {
     EXPECT_EQ(p.layout.name, QStringLiteral("CtkMutasi"));
     EXPECT_EQ(p.rows.size(), 3);
     expectGoldenText(QStringLiteral("tests/inventory/golden/CtkMutasi.txt"),
-                     report::dumpText(report::paginate(p.layout, p.rows)));
+                     report::dumpText(report::paginate(p.layout, p.rows.copy())));
     EXPECT_THROW(transferNotePrint(db(), QStringLiteral("GE0324A19999")), report::ReportError);
 }
 

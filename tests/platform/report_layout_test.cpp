@@ -58,6 +58,51 @@ TEST(ReportGrouping, ParentsAscendCaseInsensitiveNullFirstChildrenKeepQueryOrder
     EXPECT_EQ(order, QList<int>({1, 3, 7}));
 }
 
+// The row set's storage over many blocks: values kept through a sort, added
+// columns and a copy; rows given back in order read null while the rest
+// keep theirs; a row longer than the columns is refused.
+TEST(ReportRows, ValuesSurviveSortingWideningCopyingAndGivingBack) {
+    constexpr int kRows = 3000;  // past the growing blocks into the large ones
+    RowSet rows({"kode", "nama", "jumlah"});
+    for (int i = 0; i < kRows; ++i)
+        rows.addRow({QString("K%1").arg(kRows - i, 5, 10, QChar('0')),
+                     i % 3 ? QVariant(QString("Nama %1").arg(i)) : QVariant(), double(i) / 4});
+    rows.addRow({QString("K00000")});  // short: the rest null
+    ASSERT_EQ(rows.size(), kRows + 1);
+    EXPECT_TRUE(rows.row(kRows).at(1).isNull());
+    EXPECT_FALSE(rows.row(kRows).at(2).isValid());
+    EXPECT_THROW(rows.addRow({1, 2, 3, 4}), std::logic_error);
+
+    rows.sortBy({0});  // ascending codes: the rows reversed, the short one first
+    EXPECT_EQ(rows.value(0, "kode").toString(), "K00000");
+    const std::vector<int> added = rows.ensureColumns({"tanda", "JUMLAH", "sisa"});
+    EXPECT_EQ(added, (std::vector<int>{3, 2, 4}));
+    EXPECT_EQ(rows.columns(), (QStringList{"kode", "nama", "jumlah", "tanda", "sisa"}));
+    for (int r = 1; r <= kRows; ++r) {
+        const int i = kRows - r;  // the row as added
+        const RowValues row = rows.row(r);
+        ASSERT_EQ(row.size(), 5);
+        EXPECT_EQ(row[0].toString(), QString("K%1").arg(r, 5, 10, QChar('0')));
+        EXPECT_EQ(row[1].toString(), i % 3 ? QString("Nama %1").arg(i) : QString()) << r;
+        EXPECT_DOUBLE_EQ(row[2].toDouble(), double(i) / 4);
+        EXPECT_FALSE(row[3].isValid());
+        EXPECT_FALSE(cell(row, 9).isValid());  // past the row: null
+    }
+
+    RowSet copy = rows.copy();
+    copy.setValue(5, 2, 99.0);
+    EXPECT_DOUBLE_EQ(rows.row(5)[2].toDouble(), double(kRows - 5) / 4);
+    RowSet moved = std::move(copy);
+    EXPECT_EQ(copy.size(), 0);  // NOLINT(bugprone-use-after-move): what a moved set reads
+    EXPECT_DOUBLE_EQ(moved.row(5)[2].toDouble(), 99.0);
+
+    for (int r = 0; r < 2000; ++r) rows.releaseRow(r);
+    EXPECT_FALSE(rows.row(10)[0].isValid());
+    EXPECT_FALSE(rows.value(1999, "kode").isValid());
+    EXPECT_EQ(rows.value(2000, "kode").toString(), QString("K%1").arg(2000, 5, 10, QChar('0')));
+    EXPECT_EQ(rows.value(kRows, "kode").toString(), QString("K%1").arg(kRows, 5, 10, QChar('0')));
+}
+
 TEST(ReportGrouping, KeyOrderOfMixedValues) {
     const struct {
         QVariant a, b;
@@ -139,13 +184,13 @@ TEST(ReportPages, PageCodesAndHiddenItems) {
                    .hidden()
                    .build();
     RowSet rows = rowsOf({"kode", "rahasia"}, {{"A", "x"}, {"B", "y"}, {"C", "z"}, {"D", "w"}, {"E", "v"}});
-    PageModel pages = paginate(l, rows);  // 35 mm body below a 5 mm header: three rows a page
+    PageModel pages = paginate(l, rows.copy());  // 35 mm body below a 5 mm header: three rows a page
     ASSERT_EQ(pages.pageCount(), 2);
     EXPECT_EQ(texts(pages.pages[0]), QStringList({"Hal 1/2 04/03/2025 14:05:06", "A", "B", "C"}));
     EXPECT_EQ(texts(pages.pages[1]), QStringList({"Hal 2/2 04/03/2025 14:05:06", "D", "E"}));
 
     l.setVisible("rahasia", true);
-    EXPECT_EQ(texts(paginate(l, rows).pages[0]).mid(1, 2), QStringList({"A", "x"}));
+    EXPECT_EQ(texts(paginate(l, rows.copy()).pages[0]).mid(1, 2), QStringList({"A", "x"}));
 }
 
 TEST(ReportPages, GroupHeaderNeverEndsAPageAndFootersSumTheirGroup) {
@@ -166,7 +211,7 @@ TEST(ReportPages, GroupHeaderNeverEndsAPageAndFootersSumTheirGroup) {
                    .build();
     // 30 mm body: six bands a page. Group "B" starts on the sixth line: it must move.
     RowSet rows = rowsOf({"g", "n"}, {{"A", 1}, {"A", 2}, {"A", 3}, {"B", 10}, {"B", 20}, {"C", 100}});
-    PageModel pages = paginate(l, rows);
+    PageModel pages = paginate(l, rows.copy());
     ASSERT_EQ(pages.pageCount(), 3);
     EXPECT_EQ(texts(pages.pages[0]), QStringList({"A", "1", "2", "3", "Sub", "6"}));
     EXPECT_EQ(texts(pages.pages[1]), QStringList({"B", "10", "20", "Sub", "30", "C", "100"}));
@@ -195,7 +240,7 @@ TEST(ReportPages, FootersAfterEarlierGroupsReadTheirRowsAndTheReportsSums) {
                    .build();
     // 25 mm body above a 5 mm footer: five bands a page.
     RowSet rows = rowsOf({"g", "n"}, {{"A", 1}, {"A", 2}, {"A", 3}, {"B", 10}, {"B", 20}, {"C", 100}});
-    PageModel pages = paginate(l, rows);
+    PageModel pages = paginate(l, rows.copy());
     ASSERT_EQ(pages.pageCount(), 3);
     EXPECT_EQ(texts(pages.pages[0]), QStringList({"A", "1", "2", "3", "Sub", "6", "3"}));
     EXPECT_EQ(texts(pages.pages[1]), QStringList({"B", "10", "20", "Sub", "30", "20"}));
@@ -229,7 +274,7 @@ TEST(ReportPages, ItemsKeepTheirFontsAndRepeatedNumbersShareTheirText) {
     RowSet rows =
         rowsOf({"kode", "harga"},
                {{"A", 1250.0}, {"B", 1250.0}, {"C", 99.5}, {"D", 1250.0}, {"E", 0.0}, {"F", 1250.0}, {"G", 0.0}});
-    const PageModel pages = paginate(l, rows);
+    const PageModel pages = paginate(l, rows.copy());
     ASSERT_EQ(pages.pageCount(), 2);
     Font bold;
     bold.bold = true;
@@ -450,7 +495,7 @@ TEST(ReportPages, CarriedTotalsAndRunningBalanceOverPages) {
                                                                    {"Telepon", 0.0, 124.48},
                                                                    {"Catatan", none, none},
                                                                    {"Penutup", 0.0, 0.0}});
-    const PageModel pages = paginate(l, rows);
+    const PageModel pages = paginate(l, rows.copy());
     ASSERT_EQ(pages.pageCount(), 3);
     EXPECT_TRUE(overflowingTexts(pages).empty());
     bx::test::expectGoldenText("tests/platform/golden/kas_pindahan.txt", dumpText(pages));
@@ -458,7 +503,7 @@ TEST(ReportPages, CarriedTotalsAndRunningBalanceOverPages) {
     // A carried sum must print under a column of the detail band.
     Layout unplaced = cashBook();
     unplaced.carried->columns << "keterangan2";
-    EXPECT_THROW(paginate(unplaced, rows), ReportError);
+    EXPECT_THROW(paginate(unplaced, rows.copy()), ReportError);
 }
 
 // A chart given as data prints its series in the text dump and is refused
@@ -518,10 +563,10 @@ TEST(ReportPages, PagesMadeAFewAtATimeAreThePagesMadeAtOnce) {
         rows.addRow({QString(QChar('E' - i % 5)),
                      i % 7 == 0 ? QString("Barang dengan nama panjang %1").arg(i) : QString("Barang %1").arg(i),
                      1000.5 * i});
-    const PageModel whole = paginate(l, rows);
+    const PageModel whole = paginate(l, rows.copy());
     ASSERT_GT(whole.pageCount(), 10);
 
-    PageStream stream(l, rows);
+    PageStream stream(l, rows.copy());
     EXPECT_FALSE(stream.layOutTo(1));
     EXPECT_EQ(stream.completePages(), 1);
     QStringList first = texts(stream.model().pages[0]);
@@ -536,4 +581,28 @@ TEST(ReportPages, PagesMadeAFewAtATimeAreThePagesMadeAtOnce) {
 
     // Rows the layout cannot print are refused when the stream is made.
     EXPECT_THROW(PageStream(l, RowSet({"grup", "jumlah"})), ReportError);
+}
+
+// Pages hold their items in their model's pool: a model handed on keeps
+// them after the stream that made it is gone, and a page copied (as the
+// preview copies one to fill in its page count) is its own.
+TEST(ReportPages, PagesKeepTheirItemsWhenHandedOnAndACopiedPageIsItsOwn) {
+    const Layout l = LayoutBuilder("pool").paper({80, 60}).detail().row().field("nama", {0, 40}).build();
+    RowSet rows({"nama"});
+    for (int i = 0; i < 2000; ++i) rows.addRow({QString("Barang %1").arg(i)});
+    PageModel kept;
+    {
+        PageStream stream(l, std::move(rows));
+        kept = stream.take();
+    }
+    ASSERT_GT(kept.pageCount(), 50);
+    const QString before = dumpText(kept);
+    EXPECT_TRUE(before.contains("Barang 1999"));
+    Page copy = kept.pages[3];
+    for (PageItem& it : copy.items) it.text = "diubah";
+    kept.pages.push_back(copy);
+    kept.pages.pop_back();
+    EXPECT_EQ(dumpText(kept), before);
+    PageModel moved = std::move(kept);
+    EXPECT_EQ(dumpText(moved), before);
 }

@@ -25,7 +25,7 @@ TEST_F(AssemblingNote, TheNotePrintsTheStoredAssembling) {
     EXPECT_EQ(p.layout.item(QStringLiteral("Label26")).caption, QStringLiteral("5,375.75"));
     EXPECT_EQ(p.layout.item(QStringLiteral("Label17")).caption, QStringLiteral("10,751.50"));
     expectGoldenText(QStringLiteral("tests/production/golden/CtkProduksi.txt"),
-                     report::dumpText(report::paginate(p.layout, p.rows)));
+                     report::dumpText(report::paginate(p.layout, p.rows.copy())));
 }
 
 TEST_F(AssemblingNote, ANumberNotStoredIsRefused) {

@@ -17,7 +17,9 @@ protected:
             QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) VALUES "
                            "('SMS', 'PT Sinar Maju Sentosa', 'Jl. Pemuda No. 12, Semarang', '024-3560001', '-')"));
     }
-    static QString dump(const report::DocumentPrint& p) { return report::dumpText(report::paginate(p.layout, p.rows)); }
+    static QString dump(const report::DocumentPrint& p) {
+        return report::dumpText(report::paginate(p.layout, p.rows.copy()));
+    }
 };
 
 // 2 x 2,000 + 1 DUS x 6,000 + 3 x 250.50 = 10,751.50.

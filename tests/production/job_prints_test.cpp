@@ -19,7 +19,7 @@ protected:
     }
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const report::DocumentPrint& print, const QString& file) {
-        const QString text = report::dumpText(report::paginate(print.layout, print.rows));
+        const QString text = report::dumpText(report::paginate(print.layout, print.rows.copy()));
         expectGoldenText(QStringLiteral("tests/production/golden/") + file, text);
     }
     static QString caption(const report::DocumentPrint& p, const char* label) {

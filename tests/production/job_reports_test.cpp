@@ -48,7 +48,7 @@ protected:
     }
     void expectGolden(const report::DocumentPrint& print, const QString& file) {
         expectGoldenText(QStringLiteral("tests/production/golden/") + file,
-                         report::dumpText(report::paginate(print.layout, print.rows)));
+                         report::dumpText(report::paginate(print.layout, print.rows.copy())));
     }
     QString refusalOf(const Job& j) {
         try {

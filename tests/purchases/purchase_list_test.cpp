@@ -73,7 +73,7 @@ protected:
     }
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const report::Layout& layout, const report::RowSet& rows, const QString& file) {
-        const QString text = report::dumpText(report::paginate(layout, rows));
+        const QString text = report::dumpText(report::paginate(layout, rows.copy()));
         expectGoldenText(QStringLiteral("tests/purchases/golden/") + file, text);
     }
 };

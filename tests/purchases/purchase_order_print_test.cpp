@@ -23,7 +23,7 @@ protected:
     }
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const PurchaseOrderPrint& print, const QString& file) {
-        const QString text = report::dumpText(report::paginate(print.layout, print.rows));
+        const QString text = report::dumpText(report::paginate(print.layout, print.rows.copy()));
         expectGoldenText(QStringLiteral("tests/purchases/golden/") + file, text);
     }
     static QString caption(const PurchaseOrderPrint& p, const char* label) {
@@ -75,7 +75,7 @@ TEST_F(PurchaseOrderPrints, OrderOfTheLargestAmountsPrintsEveryDigit) {
     EXPECT_EQ(caption(print, "Label34"), QStringLiteral("499,999,999,999.99"));
     // No amount is wider than its column (the caption "Tanggal Kirim" with its
     // blanks is, and the renderer sets it smaller).
-    for (const QString& wide : report::overflowingTexts(report::paginate(print.layout, print.rows)))
+    for (const QString& wide : report::overflowingTexts(report::paginate(print.layout, print.rows.copy())))
         EXPECT_FALSE(parseStandard(wide).has_value()) << wide.toStdString();
     expectGolden(print, QStringLiteral("obelireport_besar.txt"));
 }

@@ -23,7 +23,7 @@ protected:
     }
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const PurchaseNote& note, const QString& file) {
-        const QString text = report::dumpText(report::paginate(note.layout, note.rows));
+        const QString text = report::dumpText(report::paginate(note.layout, note.rows.copy()));
         expectGoldenText(QStringLiteral("tests/purchases/golden/") + file, text);
     }
     static QString caption(const PurchaseNote& p, const char* label) {
@@ -72,7 +72,7 @@ TEST_F(PurchasePrints, NoteOfTheLargestAmountsPrintsEveryDigit) {
     EXPECT_EQ(caption(note, "Label17"), QStringLiteral("999,999,999,999.99"));
     EXPECT_EQ(caption(note, "Label27"), QStringLiteral("999,999,999,999.99"));
     EXPECT_EQ(caption(note, "Label32"), QStringLiteral("999,999,999,999.99"));
-    EXPECT_EQ(report::overflowingTexts(report::paginate(note.layout, note.rows)), std::vector<QString>{});
+    EXPECT_EQ(report::overflowingTexts(report::paginate(note.layout, note.rows.copy())), std::vector<QString>{});
     expectGolden(note, QStringLiteral("DataReport3_besar.txt"));
 }
 

@@ -24,7 +24,7 @@ protected:
     }
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const PurchaseReturnPrint& print, const QString& file) {
-        const QString text = report::dumpText(report::paginate(print.layout, print.rows));
+        const QString text = report::dumpText(report::paginate(print.layout, print.rows.copy()));
         expectGoldenText(QStringLiteral("tests/purchases/golden/") + file, text);
     }
     static QString caption(const PurchaseReturnPrint& p, const char* label) {
@@ -79,7 +79,7 @@ TEST_F(PurchaseReturnPrints, ReturnOfTheLargestAmountsPrintsEveryDigit) {
                                                           QStringLiteral("Ongkos Angkut"), QStringLiteral("PPN"));
     EXPECT_EQ(caption(print, "Label17"), QStringLiteral("998,765,432,109.49"));
     EXPECT_EQ(caption(print, "Label14"), QStringLiteral("998,765,432,109.49"));
-    EXPECT_EQ(report::overflowingTexts(report::paginate(print.layout, print.rows)), std::vector<QString>{});
+    EXPECT_EQ(report::overflowingTexts(report::paginate(print.layout, print.rows.copy())), std::vector<QString>{});
     expectGolden(print, QStringLiteral("rbelireport_besar.txt"));
 }
 

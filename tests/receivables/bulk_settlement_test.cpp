@@ -310,7 +310,7 @@ TEST_F(SettlementTest, RecapPrintsAsItsGoldenAndTheListExports) {
     EXPECT_EQ(p.layout.item(QStringLiteral("Label9")).caption, QStringLiteral("15-Mar-2024"));
     EXPECT_EQ(p.layout.item(QStringLiteral("Label14")).caption, QStringLiteral("Semua"));
     expectGoldenText(QStringLiteral("tests/receivables/golden/PostingLunas.txt"),
-                     report::dumpText(report::paginate(p.layout, p.rows)));
+                     report::dumpText(report::paginate(p.layout, p.rows.copy())));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("piutang.xlsx"));

@@ -417,7 +417,7 @@ TEST_F(ManualItemTest, TheSlipsPrintTheStoredItem) {
     EXPECT_EQ(slip.layout.item(QStringLiteral("Label17")).caption, QStringLiteral("1,025,000.50"));
     EXPECT_EQ(slip.layout.item(QStringLiteral("Label23")).caption, QStringLiteral("15/04/2024"));
     expectGoldenText(QStringLiteral("tests/receivables/golden/DataReport4.txt"),
-                     report::dumpText(report::paginate(slip.layout, slip.rows)));
+                     report::dumpText(report::paginate(slip.layout, slip.rows.copy())));
     EXPECT_THROW(manualReceivableSlip(db(), QStringLiteral("RN0324A19999")), report::ReportError);
 
     ManualItemDocument p = payable({{QStringLiteral("Titipan dana proyek"), 999999999999.99}});
@@ -426,7 +426,7 @@ TEST_F(ManualItemTest, TheSlipsPrintTheStoredItem) {
     EXPECT_EQ(slip2.caption, QStringLiteral("Slip Transaksi Hutang"));
     EXPECT_EQ(slip2.layout.item(QStringLiteral("Label17")).caption, QStringLiteral("999,999,999,999.99"));
     expectGoldenText(QStringLiteral("tests/receivables/golden/Datareport2.txt"),
-                     report::dumpText(report::paginate(slip2.layout, slip2.rows)));
+                     report::dumpText(report::paginate(slip2.layout, slip2.rows.copy())));
 }
 
 }  // namespace

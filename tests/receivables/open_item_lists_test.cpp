@@ -220,14 +220,14 @@ TEST_F(OpenItemListTest, ReminderPrintsShowThePaidAmountsAsTheirGoldens) {
         expectGoldenText(side == OpenItemSide::Receivable
                              ? QStringLiteral("tests/receivables/golden/ctkreminder.txt")
                              : QStringLiteral("tests/receivables/golden/ctkreminder_hutang.txt"),
-                         report::dumpText(report::paginate(p.layout, p.rows)));
+                         report::dumpText(report::paginate(p.layout, p.rows.copy())));
     }
     // The widest amounts print whole: 999,999,999,999.99 owed, 123,456,789,012.34 paid,
     // 876,543,210,987.65 left.
     addItem(OpenItemSide::Payable, 30, "2026-12-20", "2026-12-28", 999999999999.99, 123456789012.34, "b");
     const report::DocumentPrint big = reminderPrint(db(), OpenItemSide::Payable, QDate(2026, 12, 28));
     expectGoldenText(QStringLiteral("tests/receivables/golden/ctkreminder_besar.txt"),
-                     report::dumpText(report::paginate(big.layout, big.rows)));
+                     report::dumpText(report::paginate(big.layout, big.rows.copy())));
 }
 
 }  // namespace

@@ -453,7 +453,7 @@ TEST_F(PaymentTest, SlipAndSubLedgerPrintAsTheirGoldens) {
     EXPECT_EQ(slip.layout.item(QStringLiteral("Label23")).caption, QStringLiteral("Kas"));
     EXPECT_EQ(slip.layout.item(QStringLiteral("Label6")).caption, QStringLiteral("PT Sumber Makmur"));
     expectGoldenText(QStringLiteral("tests/receivables/golden/DataReport5.txt"),
-                     report::dumpText(report::paginate(slip.layout, slip.rows)));
+                     report::dumpText(report::paginate(slip.layout, slip.rows.copy())));
     EXPECT_THROW(paymentSlip(db(), QStringLiteral("PY0324A19999")), report::ReportError);
 
     // Open payables of S01 only: 60,000.00 - 15,000.75 = 44,999.25 and 25,000.50.
@@ -463,7 +463,7 @@ TEST_F(PaymentTest, SlipAndSubLedgerPrintAsTheirGoldens) {
     EXPECT_EQ(ledger.layout.item(QStringLiteral("Label1")).caption, QStringLiteral("S01"));
     EXPECT_EQ(ledger.layout.item(QStringLiteral("Label6")).caption, QStringLiteral("PT Sumber Makmur"));
     expectGoldenText(QStringLiteral("tests/receivables/golden/tHutangR3.txt"),
-                     report::dumpText(report::paginate(ledger.layout, ledger.rows)));
+                     report::dumpText(report::paginate(ledger.layout, ledger.rows.copy())));
 }
 
 }  // namespace

@@ -418,7 +418,7 @@ TEST_F(ReceiptTest, SlipAndSubLedgerPrintAsTheirGoldens) {
     EXPECT_EQ(slip.layout.item(QStringLiteral("Label17")).caption, QStringLiteral("115,000.75"));
     EXPECT_EQ(slip.layout.item(QStringLiteral("Label23")).caption, QStringLiteral("Kas"));
     expectGoldenText(QStringLiteral("tests/receivables/golden/DataReport9.txt"),
-                     report::dumpText(report::paginate(slip.layout, slip.rows)));
+                     report::dumpText(report::paginate(slip.layout, slip.rows.copy())));
     EXPECT_THROW(receiptSlip(db(), QStringLiteral("RY0324A19999")), report::ReportError);
 
     // Open items of C001 only: 60,000.00 - 15,000.75 = 44,999.25 and 25,000.50.
@@ -426,7 +426,7 @@ TEST_F(ReceiptTest, SlipAndSubLedgerPrintAsTheirGoldens) {
     EXPECT_EQ(ledger.rows.size(), 2);
     EXPECT_EQ(ledger.layout.item(QStringLiteral("Label6")).caption, QStringLiteral("Toko Makmur"));
     expectGoldenText(QStringLiteral("tests/receivables/golden/tPiutangR3.txt"),
-                     report::dumpText(report::paginate(ledger.layout, ledger.rows)));
+                     report::dumpText(report::paginate(ledger.layout, ledger.rows.copy())));
 }
 
 // The remark search matches literally, without regard to case.

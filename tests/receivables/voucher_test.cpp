@@ -366,7 +366,7 @@ TEST_F(VoucherTest, RecapCardAndExportAsTheirGoldens) {
         voucherRecap(db(), QStringLiteral("A1"), ticked, 10000, QStringLiteral("10,000.00"), kDay);
     EXPECT_EQ(other.count(), 1);
     expectGoldenText(QStringLiteral("tests/receivables/golden/PostVoucher.txt"),
-                     report::dumpText(report::paginate(recap.layout, recap.rows)));
+                     report::dumpText(report::paginate(recap.layout, recap.rows.copy())));
 
     setBalance(QStringLiteral("V01"), 25000);
     topUpVoucher(db(), customer(QStringLiteral("V01")), 50000, kDay, QStringLiteral("A1"));
@@ -374,7 +374,7 @@ TEST_F(VoucherTest, RecapCardAndExportAsTheirGoldens) {
     const report::DocumentPrint card =
         voucherCardPrint(db(), QStringLiteral("V01"), QStringLiteral("Toko Satu"), kDay, kDay);
     expectGoldenText(QStringLiteral("tests/receivables/golden/kartuvoucher.txt"),
-                     report::dumpText(report::paginate(card.layout, card.rows)));
+                     report::dumpText(report::paginate(card.layout, card.rows.copy())));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("voucher.xlsx"));

@@ -91,7 +91,7 @@ protected:
     }
     static QString printed(const reports::ReportRun& r) {
         return report::dumpText(
-            report::paginate(reports::reportLayoutFor(r, QStringLiteral("PT Contoh Tiga")), r.rows));
+            report::paginate(reports::reportLayoutFor(r, QStringLiteral("PT Contoh Tiga")), r.rows.copy()));
     }
     static QStringList numbers(const reports::ReportRun& r) {
         QStringList out;

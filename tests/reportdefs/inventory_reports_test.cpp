@@ -34,7 +34,7 @@ protected:
     static bool shown(const InventoryPrint& p, const char* label) {
         return p.layout.item(QString::fromLatin1(label)).visible;
     }
-    static QString dump(const InventoryPrint& p) { return report::dumpText(report::paginate(p.layout, p.rows)); }
+    static QString dump(const InventoryPrint& p) { return report::dumpText(report::paginate(p.layout, p.rows.copy())); }
 
     const InventoryRemark pakde{QStringLiteral("Kode Pemasok"), QStringLiteral("k1"), QStringLiteral("Pak'De")};
     clock::FixedClock fixed{QDateTime(kInvToday, QTime(10, 0))};

@@ -28,7 +28,7 @@ protected:
     static double number(const RankingPrint& p, int row, const char* column) {
         return p.rows.value(row, QString::fromLatin1(column)).toDouble();
     }
-    static QString dump(const RankingPrint& p) { return report::dumpText(report::paginate(p.layout, p.rows)); }
+    static QString dump(const RankingPrint& p) { return report::dumpText(report::paginate(p.layout, p.rows.copy())); }
 
     const InventoryRemark pakde{QStringLiteral("Kode Pemasok"), QStringLiteral("k1"), QStringLiteral(" Pak'De ")};
     clock::FixedClock fixed{QDateTime(QDate(2027, 1, 4), QTime(9, 30))};

@@ -363,6 +363,6 @@ TEST_F(JournalListings, PrintsMatchTheirGoldenText) {
     for (const bool yes : {true, false}) {
         const reportdefs::JournalListingPrint card = accountCardPrint(db(), kKas, kMar5, kMar31, yes);
         golden(yes ? QStringLiteral("rdbbantu_ya") : QStringLiteral("rdbbantu_tidak"),
-               report::dumpText(report::paginate(card.layout, card.rows)));
+               report::dumpText(report::paginate(card.layout, card.rows.copy())));
     }
 }

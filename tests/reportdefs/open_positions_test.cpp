@@ -18,7 +18,7 @@ using namespace bx::test;
 namespace {
 
 QString positionsDump(const report::DocumentPrint& print) {
-    return report::dumpText(report::paginate(print.layout, print.rows));
+    return report::dumpText(report::paginate(print.layout, print.rows.copy()));
 }
 
 // The column `column` of every row, amounts in the standard format, joined by "|".

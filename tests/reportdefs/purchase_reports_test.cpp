@@ -40,7 +40,9 @@ protected:
     static QString caption(const report::DocumentPrint& p, const char* label) {
         return p.layout.item(QString::fromLatin1(label)).caption;
     }
-    static QString dump(const report::DocumentPrint& p) { return report::dumpText(report::paginate(p.layout, p.rows)); }
+    static QString dump(const report::DocumentPrint& p) {
+        return report::dumpText(report::paginate(p.layout, p.rows.copy()));
+    }
     static void expectPurchaseGolden(const QString& name, const report::DocumentPrint& p) {
         expectGoldenText(QStringLiteral("tests/reportdefs/golden/%1.txt").arg(name), dump(p));
     }
@@ -110,12 +112,14 @@ TEST_F(PurchaseReports, DirectPurchasesSumTheDocumentsUnderTheSettingsCaptions) 
         EXPECT_EQ(caption(c1, label), QStringLiteral("Ongkos Angkut"));
     for (const char* label : {"LabelPPN", "LabelPPN2"}) EXPECT_EQ(caption(c1, label), QStringLiteral("PPN Masukan"));
     // Without settings the design's own captions stay.
-    EXPECT_EQ(caption(purchaseListing(db(), QStringLiteral("c1"), kPurchaseFrom, kPurchaseTo), "LabelPPN"), QStringLiteral("PPN"));
+    EXPECT_EQ(caption(purchaseListing(db(), QStringLiteral("c1"), kPurchaseFrom, kPurchaseTo), "LabelPPN"),
+              QStringLiteral("PPN"));
 }
 
 // c10 sums every purchase of the range, all three kinds, per supplier code.
 TEST_F(PurchaseReports, PurchasesPerSupplierSumEveryKindExactly) {
-    const auto c10 = purchasesPerSupplier(db(), QStringLiteral("AD"), kPurchaseFrom, kPurchaseTo, QStringLiteral("run-1"));
+    const auto c10 =
+        purchasesPerSupplier(db(), QStringLiteral("AD"), kPurchaseFrom, kPurchaseTo, QStringLiteral("run-1"));
     ASSERT_TRUE(c10.has_value());
     const report::RowSet& rows = c10->rows;
     ASSERT_EQ(rows.size(), 2);
@@ -214,7 +218,8 @@ TEST_F(PurchaseReports, PriceComparisonOfOneGroup) {
 TEST_F(PurchaseReports, AssemblingAndCostingListings) {
     EXPECT_EQ(documents(assemblingListing(db(), kPurchaseFrom, kPurchaseTo).rows, "nomor"),
               (QStringList{"PP1226AD0001", "PP1226AD0002"}));
-    const report::DocumentPrint b21 = assemblingGroupListing(db(), kPurchaseFrom, kPurchaseTo, QStringLiteral("Parcel Lebaran"));
+    const report::DocumentPrint b21 =
+        assemblingGroupListing(db(), kPurchaseFrom, kPurchaseTo, QStringLiteral("Parcel Lebaran"));
     EXPECT_EQ(documents(b21.rows, "nomor"), (QStringList{"PP1226AD0001"}));
     EXPECT_EQ(caption(b21, "Label4"), QStringLiteral("Laporan Harian Assembling Pergroup - Parcel Lebaran"));
     EXPECT_TRUE(assemblingGroupListing(db(), kPurchaseFrom, kPurchaseTo, QString()).rows.empty());
@@ -234,10 +239,11 @@ TEST_F(PurchaseReports, EveryPrintMatchesItsGoldenText) {
     for (const char* code : {"c2", "c3", "c4", "c5", "c6", "c7", "c8"})
         expectPurchaseGolden(QStringLiteral("purchase_%1").arg(QString::fromLatin1(code)),
                              purchaseListing(db(), QString::fromLatin1(code), kPurchaseFrom, kPurchaseTo));
-    expectPurchaseGolden(QStringLiteral("purchase_c10"),
-                         *purchasesPerSupplier(db(), QStringLiteral("AD"), kPurchaseFrom, kPurchaseTo, QStringLiteral("run-1")));
-    expectPurchaseGolden(QStringLiteral("purchase_c11"),
-                         *goodsReceived(db(), QStringLiteral("AD"), kPurchaseFrom, kPurchaseTo, {}, QStringLiteral("run-1")));
+    expectPurchaseGolden(
+        QStringLiteral("purchase_c10"),
+        *purchasesPerSupplier(db(), QStringLiteral("AD"), kPurchaseFrom, kPurchaseTo, QStringLiteral("run-1")));
+    expectPurchaseGolden(QStringLiteral("purchase_c11"), *goodsReceived(db(), QStringLiteral("AD"), kPurchaseFrom,
+                                                                        kPurchaseTo, {}, QStringLiteral("run-1")));
     expectPurchaseGolden(QStringLiteral("purchase_a11"),
                          priceComparison(db(), QStringLiteral("Persediaan Barang Dagang"), true));
     expectPurchaseGolden(QStringLiteral("production_b11"), assemblingListing(db(), kPurchaseFrom, kPurchaseTo));

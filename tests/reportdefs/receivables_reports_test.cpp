@@ -20,7 +20,7 @@ namespace {
 const ArapPeriod kArapMarch = arapPeriod(QDate(2026, 3, 1), QDate(2026, 3, 31));
 
 QString arapDump(const report::DocumentPrint& print) {
-    return report::dumpText(report::paginate(print.layout, print.rows));
+    return report::dumpText(report::paginate(print.layout, print.rows.copy()));
 }
 
 QString captionOf(const report::DocumentPrint& print, const char* label) {
@@ -146,7 +146,8 @@ TEST_F(ArapReports, HistoriesOfOneParty) {
 // RY03) and P03 (no receipt); P02 is Rina's. When P01 moves to Rina its
 // receipts follow it.
 TEST_F(ArapReports, SalesmanReceiptsFollowTheCustomersSalesmanNow) {
-    EXPECT_EQ(columnOf(salesmanReceipts(db(), QStringLiteral("Budi"), kArapMarch), "nomor"), QStringLiteral("RY02|RY03"));
+    EXPECT_EQ(columnOf(salesmanReceipts(db(), QStringLiteral("Budi"), kArapMarch), "nomor"),
+              QStringLiteral("RY02|RY03"));
     EXPECT_EQ(columnOf(salesmanReceipts(db(), QStringLiteral("Rina"), kArapMarch), "nomor"), QStringLiteral("RY01"));
     db().exec(QStringLiteral("UPDATE pelanggan SET kode_sales = 'SL2', nama_sales = 'Rina' WHERE kode = 'P01'"));
     EXPECT_EQ(salesmanReceipts(db(), QStringLiteral("Budi"), kArapMarch).rows.size(), 0);
@@ -263,7 +264,7 @@ TEST_F(ArapReports, AgeingPrintsTheWidestAmountsWhole) {
                        "Status) VALUES ('RN-MAX', '2026-03-01', 'P02', 999999999999.00, 0, 999999999999.00, "
                        "'2026-03-31', 'b')"));
     const report::DocumentPrint ageing = ageingReport(db(), AgeingSide::Receivables, kArapToday);
-    const report::PageModel pages = report::paginate(ageing.layout, ageing.rows);
+    const report::PageModel pages = report::paginate(ageing.layout, ageing.rows.copy());
     EXPECT_TRUE(report::overflowingTexts(pages).empty());
     EXPECT_EQ(report::dumpText(pages).count(QStringLiteral("999,999,999,999")), 4);  // row and footer, bucket and total
 }

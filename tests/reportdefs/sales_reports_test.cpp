@@ -18,7 +18,7 @@ namespace {
 
 // The distinct documents of a print, in printed order (groups ascending).
 QStringList documentsOf(const SalesPrint& print, const QString& key = QStringLiteral("nomor")) {
-    report::RowSet rows = print.rows;
+    report::RowSet rows = print.rows.copy();
     std::vector<QStringList> levels;
     for (const report::Group& g : print.layout.groups) levels.push_back(g.keys);
     QStringList out;
@@ -32,7 +32,7 @@ QStringList documentsOf(const SalesPrint& print, const QString& key = QStringLit
     return out;
 }
 
-QString dumpOf(const SalesPrint& print) { return report::dumpText(report::paginate(print.layout, print.rows)); }
+QString dumpOf(const SalesPrint& print) { return report::dumpText(report::paginate(print.layout, print.rows.copy())); }
 
 reportdefs::SalesListingInput inputFor(const reportdefs::SalesPeriod& period, const QString& code = {},
                                        const QString& name = {}) {

@@ -18,7 +18,7 @@ using namespace bx::test;
 namespace {
 
 QString statementDump(const StatementPrint& print) {
-    return report::dumpText(report::paginate(print.layout, print.rows));
+    return report::dumpText(report::paginate(print.layout, print.rows.copy()));
 }
 
 void expectStatementGolden(const QString& name, const StatementPrint& print) {

@@ -319,12 +319,12 @@ TEST_F(ReportPreviewScreen, ALongReportShowsItsFirstPageWhileTheRestIsLaidOut) {
     for (int i = 0; i < 40000; ++i)
         rows.addRow({QStringLiteral("ST%1").arg(i / 4, 6, 10, QLatin1Char('0')), QStringLiteral("Barang %1").arg(i),
                      1234567.5 + i});
-    const report::PageModel whole = report::paginate(layout, rows);
+    const report::PageModel whole = report::paginate(layout, rows.copy());
     const QString count = QString::number(whole.pageCount());
 
     // The rest waits while held, however fast the machine lays it out.
     std::optional<report::ReportPreview::LayoutHold> hold(std::in_place);
-    report::ReportPreview* preview = showReport(layout, rows, QStringLiteral("Daftar Panjang"));
+    report::ReportPreview* preview = showReport(layout, rows.copy(), QStringLiteral("Daftar Panjang"));
     ASSERT_NE(preview, nullptr);
     auto* label = preview->findChild<QLabel*>(QStringLiteral("lblHalaman"));
     ASSERT_NE(label, nullptr);
@@ -338,7 +338,7 @@ TEST_F(ReportPreviewScreen, ALongReportShowsItsFirstPageWhileTheRestIsLaidOut) {
     EXPECT_TRUE(preview->complete());
     EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari %1").arg(count));
 
-    preview = showReport(layout, rows, QStringLiteral("Daftar Panjang"));
+    preview = showReport(layout, std::move(rows), QStringLiteral("Daftar Panjang"));
     EXPECT_FALSE(preview->complete());
     EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari \u2026"));
     hold.reset();

@@ -21,7 +21,7 @@ protected:
     }
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const SaleInvoicePrint& print, const QString& file) {
-        const QString text = report::dumpText(report::paginate(print.layout, print.rows));
+        const QString text = report::dumpText(report::paginate(print.layout, print.rows.copy()));
         expectGoldenText(QStringLiteral("tests/sales/golden/") + file, text);
     }
     static QString caption(const SaleInvoicePrint& p, const char* label) {
@@ -103,7 +103,7 @@ TEST_F(SalePrint, InvoiceOfTheLargestAmountsPrintsEveryDigit) {
     EXPECT_EQ(caption(p, "Label27"), QStringLiteral("999,999,999,999.99"));
     EXPECT_EQ(caption(p, "Label30"), QStringLiteral("999,999,999,999.99"));
     EXPECT_EQ(caption(p, "Label32"), QStringLiteral("0.00"));
-    const report::PageModel pages = report::paginate(p.layout, p.rows);
+    const report::PageModel pages = report::paginate(p.layout, p.rows.copy());
     EXPECT_EQ(report::overflowingTexts(pages), std::vector<QString>{});
     expectGolden(p, QStringLiteral("DataReport1_besar.txt"));
 }

@@ -22,7 +22,7 @@ protected:
     }
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
     void expectGolden(const report::Layout& layout, const report::RowSet& rows, const QString& file) {
-        const QString text = report::dumpText(report::paginate(layout, rows));
+        const QString text = report::dumpText(report::paginate(layout, rows.copy()));
         expectGoldenText(QStringLiteral("tests/sales/golden/") + file, text);
     }
     static QString caption(const report::Layout& l, const char* label) {
@@ -72,7 +72,7 @@ TEST_F(OrderPrintTest, OrderOfTheLargestAmountsPrintsEveryDigit) {
     EXPECT_EQ(caption(p.layout, "Label20"), QStringLiteral("999,999,999,999.99"));
     EXPECT_EQ(caption(p.layout, "Label23"), QStringLiteral("500,000,000,000.00"));
     EXPECT_EQ(caption(p.layout, "Label25"), QStringLiteral("499,999,999,999.99"));
-    EXPECT_EQ(report::overflowingTexts(report::paginate(p.layout, p.rows)), std::vector<QString>{});
+    EXPECT_EQ(report::overflowingTexts(report::paginate(p.layout, p.rows.copy())), std::vector<QString>{});
     expectGolden(p.layout, p.rows, QStringLiteral("ojualreport_besar.txt"));
 }
 

@@ -22,7 +22,7 @@ protected:
                            "'024-3560002')"));
     }
     void expectGolden(const report::Layout& layout, const report::RowSet& rows, const QString& file) {
-        const QString text = report::dumpText(report::paginate(layout, rows));
+        const QString text = report::dumpText(report::paginate(layout, rows.copy()));
         expectGoldenText(QStringLiteral("tests/sales/golden/") + file, text);
     }
     // A sale of 10 PCS of B01 at 1,800.00 (2,000.00 less 10 %) and 1 KTN of
@@ -83,7 +83,7 @@ TEST_F(SalesReturnPrintTest, ReturnOfTheLargestAmountsPrintsEveryDigit) {
     const SalesReturnPrint p = salesReturnPrint(db(), saveSalesReturn(db(), d).nomor);
     EXPECT_EQ(p.layout.item(QStringLiteral("Label17")).caption, QStringLiteral("998,765,432,109.49"));
     EXPECT_EQ(p.layout.item(QStringLiteral("Label14")).caption, QStringLiteral("998,765,432,109.49"));
-    EXPECT_EQ(report::overflowingTexts(report::paginate(p.layout, p.rows)), std::vector<QString>{});
+    EXPECT_EQ(report::overflowingTexts(report::paginate(p.layout, p.rows.copy())), std::vector<QString>{});
     expectGolden(p.layout, p.rows, QStringLiteral("rjualreport_besar.txt"));
 }
 
@@ -105,7 +105,7 @@ TEST_F(SalesReturnPrintTest, ReprintAndDeliveryNoteOfAStoredSale) {
     for (const char* hidden :
          {"Label15", "Label16", "Label17", "Label27", "Label30", "Label32", "Text5", "Text6", "Text7"})
         EXPECT_FALSE(note.layout.item(QString::fromLatin1(hidden)).visible) << hidden;
-    const QString text = report::dumpText(report::paginate(note.layout, note.rows));
+    const QString text = report::dumpText(report::paginate(note.layout, note.rows.copy()));
     EXPECT_FALSE(text.contains(QStringLiteral("140,000.00")));
     EXPECT_FALSE(text.contains(QStringLiteral("182,880.00")));
     expectGolden(note.layout, note.rows, QStringLiteral("DataReport1_surat_jalan.txt"));

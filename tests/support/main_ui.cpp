@@ -1,9 +1,9 @@
 #include "core/save_lock.h"
 #include "platform/ui/enter_as_tab.h"
-#include "platform/ui/typing.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/program_style.h"
+#include "platform/ui/typing.h"
 #include "platform/ui/wait_cursor.h"
 #include "support/test_db.h"
 

@@ -313,7 +313,7 @@ void Kartubarang::print() {
         doc = stockCardPrint(m_db, {m_item.kode, m_item.nama, m_item.nunit, m_from->date(), m_to->date()}, card);
     });
     if (!read) return;
-    guarded([&] { report::ReportPreview::present(report::paginate(doc.layout, doc.rows), doc.caption); });
+    guarded([&] { report::ReportPreview::present(report::paginate(doc.layout, std::move(doc.rows)), doc.caption); });
 }
 
 void Kartubarang::updateCashierCard() {

@@ -161,7 +161,8 @@ void Mutasi::simpan() {
 void Mutasi::cetak() {
     report::DocumentPrint print;
     if (!guarded([&] { print = transferNotePrint(m_db, m_nomor->text()); })) return;
-    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    guarded(
+        [&] { report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption); });
 }
 
 }  // namespace bx

@@ -605,7 +605,8 @@ void Penyesuaian::runReset(CountReset reset) {
 void Penyesuaian::printReport() {
     report::DocumentPrint print;
     if (!guarded([&] { print = stockReportPrint(m_db, clock::today()); })) return;
-    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    guarded(
+        [&] { report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption); });
 }
 
 void Penyesuaian::closeStockPeriod() {
@@ -641,7 +642,9 @@ void Penyesuaian::recapDifferences() {
     }
     report::DocumentPrint print;
     if (guarded([&] { print = stockRecapPrint(m_db, m_recap, groupText(), clock::today()); }))
-        guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+        guarded([&] {
+            report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption);
+        });
     // The group and place stay those of the recap; counting goes on.
     m_accountsStep->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{m_frame4, m_accounts, m_tampilkan, m_reset}) w->setEnabled(false);

@@ -152,8 +152,8 @@ void PenyesuaianB::post() {
 
 void PenyesuaianB::print() {
     guarded([&] {
-        const report::DocumentPrint p = restockNotePrint(m_db, m_nomorRs->text(), m_nomor->text());
-        report::ReportPreview::present(report::paginate(p.layout, p.rows), p.caption);
+        report::DocumentPrint p = restockNotePrint(m_db, m_nomorRs->text(), m_nomor->text());
+        report::ReportPreview::present(report::paginate(p.layout, std::move(p.rows)), p.caption);
     });
 }
 

@@ -372,7 +372,8 @@ void CostingScreen::cetak() {
     report::DocumentPrint print;
     if (!guarded([&] { print = costingNotePrint(m_db, m_nomor->text(), {.hidePrices = costingPricesHidden(m_db)}); }))
         return;
-    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    guarded(
+        [&] { report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption); });
 }
 
 }  // namespace bx

@@ -152,13 +152,15 @@ void HCosting::cetakDetail() {
                                      {.hidePrices = m_hidePrices, .reprintedBy = loginState().userName});
         }))
         return;
-    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    guarded(
+        [&] { report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption); });
 }
 
 void HCosting::cetakDaftar() {
     report::DocumentPrint print;
     if (!guarded([&] { print = costingListPrint(m_db, m_dari->date(), m_sampai->date(), m_hidePrices); })) return;
-    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    guarded(
+        [&] { report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption); });
 }
 
 void HCosting::costingBaru() { openScreen(QStringLiteral("Costing")); }

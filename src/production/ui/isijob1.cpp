@@ -416,7 +416,8 @@ void IsiJob1::cetak() {
                     QStringLiteral("Pesan"));
         return;
     }
-    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    guarded(
+        [&] { report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption); });
 }
 
 void IsiJob1::pickCustomer() {

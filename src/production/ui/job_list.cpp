@@ -339,7 +339,8 @@ void JobList::cetakDaftar() {
     });
     m_progress->setVisible(false);
     if (!printed) return;
-    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    guarded(
+        [&] { report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption); });
 }
 
 const Job* JobList::selectedJob() const {
@@ -377,7 +378,8 @@ void JobList::cetakDetail() {
     report::DocumentPrint print;
     if (!guarded([&] { print = jobCostDetailPrint(m_db, status, *job, period()); })) return;
     m_detailFrame->setVisible(false);
-    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    guarded(
+        [&] { report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption); });
 }
 
 void JobList::cetakTerpakai() {
@@ -397,7 +399,8 @@ void JobList::cetakTerpakai() {
     m_progress->setVisible(false);
     if (!printed) return;
     m_detailFrame->setVisible(false);
-    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    guarded(
+        [&] { report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption); });
 }
 
 }  // namespace bx

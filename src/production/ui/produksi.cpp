@@ -328,7 +328,8 @@ void Produksi::proses() {
 void Produksi::cetak() {
     report::DocumentPrint print;
     if (!guarded([&] { print = assemblingNotePrint(m_db, m_nomor->text()); })) return;
-    guarded([&] { report::ReportPreview::present(report::paginate(print.layout, print.rows), print.caption); });
+    guarded(
+        [&] { report::ReportPreview::present(report::paginate(print.layout, std::move(print.rows)), print.caption); });
 }
 
 void Produksi::simpanRecurring() {

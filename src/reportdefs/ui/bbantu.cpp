@@ -259,7 +259,7 @@ void Bbantu::print() {
     guarded([this, withBalances] {
         // The card as it stands in the database now, balances in memory.
         m_card = accountCard(m_db, m_kode->text(), m_from->date(), m_to->date());
-        reports::ReportRun run = m_card.run;
+        reports::ReportRun run = m_card.run.copy();
         run.args[QStringLiteral("saldo_per_baris")] = withBalances;
         reports::showReport(reports::reportLayoutFor(m_db, run), accountCardRows(m_card, withBalances));
     });

@@ -16,11 +16,12 @@ void showCashBankBook(Database& db, const QString& id, QWidget* screen) {
     auto* form = qobject_cast<ReportScreen*>(screen);
     if (!form) return;
     const auto* banks = form->findChild<QComboBox*>(QStringLiteral("Combo2"));
-    const reports::ReportRun run = reports::runReport(
+    reports::ReportRun run = reports::runReport(
         db, reportdefs::cashBankReport(id),
         reportdefs::cashBankArgs(form->dateOf(QStringLiteral("Text1")), form->dateOf(QStringLiteral("Text2")),
                                  banks ? banks->currentText() : QString()));
-    reports::showReport(reports::reportLayoutFor(db, run), run.rows);
+    const report::Layout layout = reports::reportLayoutFor(db, run);
+    reports::showReport(layout, std::move(run.rows));
 }
 
 }  // namespace

@@ -64,20 +64,20 @@ reports::TallyProgress TallyProgressBar::callback() const {
 
 namespace {
 
-void showInventoryPrint(const reportdefs::InventoryPrint& print) {
-    reports::showReport(print.layout, print.rows, print.caption);
+void showInventoryPrint(reportdefs::InventoryPrint print) {
+    reports::showReport(print.layout, std::move(print.rows), print.caption);
 }
 
 // b8: the screen's progress bar P1 shown while the tally runs.
 void printRemarkBestSellers(Database& db, QWidget* screen) {
     const reportdefs::InventoryRemark remark = inventory_ui::remarkOf(screen);
-    const reportdefs::InventoryPrint print = [&] {
+    reportdefs::InventoryPrint print = [&] {
         inventory_ui::TallyProgressBar bar(screen);
         return reportdefs::remarkBestSellersPrint(db, loginState().userId, remark,
                                                   inventory_ui::dateOf(screen, "Text4"),
                                                   inventory_ui::dateOf(screen, "Text5"), bar.callback());
     }();
-    showInventoryPrint(print);
+    showInventoryPrint(std::move(print));
 }
 
 }  // namespace

@@ -13,18 +13,18 @@
 namespace bx {
 namespace {
 
-void showRankingPrint(const reportdefs::RankingPrint& print) {
-    reports::showReport(print.layout, print.rows, print.caption);
+void showRankingPrint(reportdefs::RankingPrint print) {
+    reports::showReport(print.layout, std::move(print.rows), print.caption);
 }
 
 // A tally with the screen's progress bar shown, then its print shown.
 template <typename Tally>
 void showTallied(QWidget* screen, Tally tally) {
-    const reportdefs::RankingPrint print = [&] {
+    reportdefs::RankingPrint print = [&] {
         inventory_ui::TallyProgressBar bar(screen);
         return tally(bar.callback());
     }();
-    showRankingPrint(print);
+    showRankingPrint(std::move(print));
 }
 
 // d14, d16, b81 and b19 on Flaporan2: the range of Text1 and Text2.
@@ -54,14 +54,14 @@ void registerItemRankingActions(Database& db) {
     reports::registerReportAction(QStringLiteral("d20"), [&db](QWidget* screen) {
         showMessage(kCardUpdateReminder);
         const InventoryRemark remark = inventory_ui::remarkOf(screen);
-        const RemarkRankingPrint print = [&] {
+        RemarkRankingPrint print = [&] {
             inventory_ui::TallyProgressBar bar(screen);
             return remarkFrequencyBestSellersPrint(db, loginState().userId, remark,
                                                    inventory_ui::dateOf(screen, "Text4"),
                                                    inventory_ui::dateOf(screen, "Text5"), bar.callback());
         }();
         for (const QString& kode : print.missing) showMessage(QStringLiteral(" gak ketemu : ") + kode);
-        showRankingPrint(print.print);
+        showRankingPrint(std::move(print.print));
     });
     reports::registerReportAction(QStringLiteral("b81"), [&db](QWidget* screen) {
         showRangeTally(screen, [&](const QDate& from, const QDate& to, const reports::TallyProgress& progress) {

@@ -31,8 +31,9 @@ void showJournalListing(Database& db, const reports::ReportDefinition& def, QWid
         withAccount ? reportdefs::journalAccountArgs(journalListingBox(screen, "txtkode"),
                                                      journalListingBox(screen, "txtnama"), from, to)
                     : reportdefs::journalRangeArgs(from, to);
-    const reports::ReportRun run = reports::runReport(db, def, args);
-    reports::showReport(reports::reportLayoutFor(db, run), run.rows);
+    reports::ReportRun run = reports::runReport(db, def, args);
+    const report::Layout layout = reports::reportLayoutFor(db, run);
+    reports::showReport(layout, std::move(run.rows));
 }
 
 // The screen's progress bar P1 during the recomputation.
@@ -78,9 +79,9 @@ void printAccountCardReport(Database& db, QWidget* screen) {
             CardProgressBar bar(screen);
             recompute_account_card(db, perkiraan, loginState().userId, bar.callback());
         }
-        const reportdefs::JournalListingPrint print = reportdefs::accountCardPrint(
+        reportdefs::JournalListingPrint print = reportdefs::accountCardPrint(
             db, perkiraan, form->dateOf(QStringLiteral("Text1")), form->dateOf(QStringLiteral("Text2")), withBalances);
-        reports::showReport(print.layout, print.rows);
+        reports::showReport(print.layout, std::move(print.rows));
     } catch (const AppError& e) {
         // A busy save lock shows its own answer; the card is not printed.
         if (refusedForTheLock(e.text())) throw;

@@ -19,8 +19,8 @@ namespace {
 
 const QString kPurchaseNoData = QStringLiteral("Belum ada data !");
 
-void showPurchasePrint(const report::DocumentPrint& print) {
-    reports::showReport(print.layout, print.rows, print.caption);
+void showPurchasePrint(report::DocumentPrint print) {
+    reports::showReport(print.layout, std::move(print.rows), print.caption);
 }
 
 struct PurchaseRange {
@@ -64,17 +64,17 @@ void registerPurchaseReportActions(Database& db) {
     }
     reports::registerReportAction(QStringLiteral("c10"), [&db](QWidget* screen) {
         const PurchaseRange range = purchaseRangeOf(screen);
-        const auto print = reportdefs::purchasesPerSupplier(db, loginState().userId, range.from, range.to);
+        auto print = reportdefs::purchasesPerSupplier(db, loginState().userId, range.from, range.to);
         if (!print) {
             showMessage(kPurchaseNoData);
             return;
         }
-        showPurchasePrint(*print);
+        showPurchasePrint(std::move(*print));
     });
     reports::registerReportAction(QStringLiteral("c11"), [&db](QWidget* screen) {
         showMessage(reportdefs::kStockCardReminder);
         const PurchaseRange range = purchaseRangeOf(screen);
-        const auto print = [&] {
+        auto print = [&] {
             const ReportProgressBar bar(screen);
             return reportdefs::goodsReceived(db, loginState().userId, range.from, range.to, bar.callback());
         }();
@@ -82,7 +82,7 @@ void registerPurchaseReportActions(Database& db) {
             showMessage(kPurchaseNoData);
             return;
         }
-        showPurchasePrint(*print);
+        showPurchasePrint(std::move(*print));
     });
     reports::registerReportAction(QStringLiteral("a11"), [&db](QWidget* screen) {
         const auto* byMargin = screen->findChild<QRadioButton*>(QStringLiteral("Option2"));

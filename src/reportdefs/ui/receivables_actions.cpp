@@ -19,7 +19,7 @@ namespace bx {
 
 namespace arap_actions {
 
-void showPrint(const report::DocumentPrint& print) { reports::showReport(print.layout, print.rows, print.caption); }
+void showPrint(report::DocumentPrint print) { reports::showReport(print.layout, std::move(print.rows), print.caption); }
 
 QString boxText(QWidget* screen, const char* name) {
     auto* box = screen->findChild<QLineEdit*>(QLatin1String(name));
@@ -157,11 +157,11 @@ void registerReceivablesActions(Database& db) {
         showPrint(reportdefs::ageingReport(db, reportdefs::AgeingSide::Payables, clock::today()));
     });
     reports::registerReportAction(QStringLiteral("f12"), [&db](QWidget*) {
-        const report::DocumentPrint print = [&] {
+        report::DocumentPrint print = [&] {
             CatalogueProgress bar;
             return reportdefs::ageingReport(db, reportdefs::AgeingSide::Receivables, clock::today(), bar.callback());
         }();
-        showPrint(print);
+        showPrint(std::move(print));
     });
     registerOpenPositionActions(db);
 }

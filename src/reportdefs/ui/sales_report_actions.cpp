@@ -42,8 +42,9 @@ QString salesListText(QWidget* screen, const char* name) {
     return list ? list->currentText() : QString();
 }
 
-void showSalesPrint(const reportdefs::SalesPrint& print) {
-    reports::showReport(print.layout, print.rows, print.caption);
+// The preview is given the rows themselves (a year's listing is tens of megabytes).
+void showSalesPrint(reportdefs::SalesPrint print) {
+    reports::showReport(print.layout, std::move(print.rows), print.caption);
 }
 
 void registerListing(Database& db, const char* code, SalesListing listing) {

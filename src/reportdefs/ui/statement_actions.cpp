@@ -25,19 +25,19 @@ QString statementDateText(QWidget* screen, const QString& box) { return screen->
 
 // A warning of the figures (the group tree's orphans, budgets of another
 // year) comes first; the statement is shown after it.
-void showStatement(const reportdefs::StatementPrint& print) {
+void showStatement(reportdefs::StatementPrint print) {
     if (!print.warning.isEmpty()) showMessage(print.warning, QStringLiteral("Peringatan"), MessageIcon::Warning);
-    reports::showReport(print.layout, print.rows, print.caption);
+    reports::showReport(print.layout, std::move(print.rows), print.caption);
 }
 
 // Computes a statement with the screen's progress bar shown, then shows it.
 template <typename Compute>
 void runWithProgress(QWidget* screen, Compute compute) {
-    const reportdefs::StatementPrint print = [&] {
+    reportdefs::StatementPrint print = [&] {
         const ReportProgressBar bar(screen);
         return compute(bar.callback());
     }();
-    showStatement(print);
+    showStatement(std::move(print));
 }
 
 }  // namespace

@@ -246,8 +246,9 @@ void ReportParamScreen::preview() {
     ReportArgs args;
     if (!readyToRun(args)) return;
     guarded([&] {
-        const ReportRun run = runReport(m_db, m_def, args);
-        showReport(reportLayoutFor(m_db, run), run.rows);
+        ReportRun run = runReport(m_db, m_def, args);
+        const report::Layout layout = reportLayoutFor(m_db, run);
+        showReport(layout, std::move(run.rows));
     });
 }
 
