@@ -43,6 +43,7 @@ const QString kBca = QStringLiteral("01.1104");
 const QString kPiutang = QStringLiteral("01.1201");
 const QString kPersediaan = QStringLiteral("01.1301");
 const QString kHutang = QStringLiteral("02.1101");
+const QString kPpnKeluaran = QStringLiteral("02.1201");
 const QString kModal = QStringLiteral("03.1101");
 const QString kLabaBerjalan = QStringLiteral("03.1202");
 const QString kPenjualan = QStringLiteral("04.1101");
@@ -258,7 +259,8 @@ TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
     }
 
     // 6. The first sale, the next day, paid in cash: 2 x 70,000 + 5 x 16,000
-    // = 220,000; its cost 2 x 62,500 + 5 x 14,250 = 196,250.
+    // = 220,000 and the output VAT at the template's 11 %, 24,200: 244,200
+    // paid; its cost 2 x 62,500 + 5 x 14,250 = 196,250.
     const QDate saleDay = kFirstDay.addDays(1);
     clock::setFixed(QDateTime(saleDay, QTime(9, 0)));
     SaleDocument sale;
@@ -280,15 +282,18 @@ TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
         return l;
     };
     sale.lines = {line(kItems[0], 2), line(kItems[1], 5)};
-    sale.total = sale.totals = sale.tjumlah = 220000;
+    sale.total = 220000;
+    sale.ppn = 24200;
+    sale.totals = sale.tjumlah = 244200;
     sale.payment = SalePayment::Cash;
     const SavedSale saved = saveSale(db(), sale);
-    EXPECT_DOUBLE_EQ(saved.totals, 220000);
+    EXPECT_DOUBLE_EQ(saved.totals, 244200);
     EXPECT_DOUBLE_EQ(saved.hpp, 196250);
     EXPECT_TRUE(saved.piutangNomor.isEmpty());
     {
         const reports::Statement s = reports::balanceSheetAtDay(db(), saleDay);
-        EXPECT_DOUBLE_EQ(balance(s, kKas), 3220000);
+        EXPECT_DOUBLE_EQ(balance(s, kKas), 3244200);
+        EXPECT_DOUBLE_EQ(balance(s, kPpnKeluaran), 24200);
         EXPECT_DOUBLE_EQ(balance(s, kPersediaan), 5048750);
         EXPECT_DOUBLE_EQ(s.profit, 23750);
         booksAgree(saleDay);
@@ -319,13 +324,15 @@ TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
     EXPECT_DOUBLE_EQ(pl.account(kPenjualan)->saldo, 220000);
     EXPECT_DOUBLE_EQ(pl.account(kHpp)->saldo, 196250);
     EXPECT_DOUBLE_EQ(pl.account(kSelisih)->saldo, 0);
-    // The balance sheet at the end of March: cash 3,000,000 + 220,000 +
+    // The balance sheet at the end of March: cash 3,000,000 + 244,200 +
     // 850,000; the stock 38 x 62,500 + 115 x 14,250 + 75 x 13,800 =
-    // 5,048,750; nothing owed by the customer; assets 21,618,750 = payable
-    // 1,200,000 + capital 20,395,000 + the month's profit 23,750.
+    // 5,048,750; nothing owed by the customer; assets 21,642,950 = payable
+    // 1,200,000 + VAT owed 24,200 + capital 20,395,000 + the month's profit
+    // 23,750.
     const reports::Statement bs = reports::balanceSheetAtMonthEnd(db(), 3, 2026);
-    const std::map<QString, double> expected{{kKas, 4070000},    {kBca, 12500000},   {kPersediaan, 5048750},
-                                             {kHutang, 1200000}, {kModal, 20395000}, {kLabaBerjalan, 23750}};
+    const std::map<QString, double> expected{{kKas, 4094200},       {kBca, 12500000},      {kPersediaan, 5048750},
+                                             {kHutang, 1200000},    {kPpnKeluaran, 24200}, {kModal, 20395000},
+                                             {kLabaBerjalan, 23750}};
     EXPECT_EQ(heldAccounts(bs), expected);
     booksAgree(QDate(2026, 3, 31));
 }
