@@ -54,6 +54,15 @@ std::vector<PickAccount> filterAccounts(Database& db, AccountFilter filter) {
     return {};
 }
 
+std::optional<PickAccount> accountOfFilter(Database& db, AccountFilter filter, const QString& number) {
+    const QString wanted = number.trimmed();
+    if (wanted.isEmpty()) return std::nullopt;
+    // The filter's own list: which accounts a box takes is said once.
+    for (PickAccount& a : filterAccounts(db, filter))
+        if (a.perkiraan.trimmed() == wanted) return std::move(a);
+    return std::nullopt;
+}
+
 std::vector<PickAccount> searchAccounts(Database& db, const QString& text, AccountSearch by) {
     const QString pattern = containsPattern(text.trimmed().toLower());
     const QString column = by == AccountSearch::ByName ? QStringLiteral("deskripsi") : QStringLiteral("perkiraan");

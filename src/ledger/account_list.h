@@ -2,6 +2,7 @@
 // The account lists of the account picker: detail ("D") accounts only, by the
 // group filter a caller asks for, and the two searches (by name, by number).
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace bx {
@@ -29,6 +30,11 @@ enum class AccountFilter {
 };
 
 std::vector<PickAccount> filterAccounts(Database& db, AccountFilter filter);
+
+// The account numbered `number` (blanks around it removed) when the list of
+// `filter` holds it, as an account box takes a typed number; nullopt for a
+// number of another group, a heading or no account at all.
+std::optional<PickAccount> accountOfFilter(Database& db, AccountFilter filter, const QString& number);
 
 enum class AccountSearch { ByName, ByNumber };
 

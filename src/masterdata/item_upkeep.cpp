@@ -429,12 +429,15 @@ void saveNewItem(Database& db, const NewItem& typed) {
                                                       {item.stok_min, "Minimum Level"}};
     for (const auto& [value, caption] : numbers)
         if (!std::isfinite(value)) empty << QLatin1String(caption);
-    if (!empty.isEmpty()) throw ValidationError(incompleteDataText(empty));
+    if (!empty.isEmpty())
+        throw ValidationError(incompleteDataText(empty), QStringLiteral("Pesan"), RefusedBox{empty.first()});
 
     UnitOfWork work(db);
     // Repeated here: the box's check does not see a code another workstation
     // saved after it ran.
-    if (itemCodeTaken(db, kode)) throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"));
+    if (itemCodeTaken(db, kode))
+        throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"),
+                              RefusedBox{QStringLiteral("Kode Barang")});
     db.run(QStringLiteral("INSERT INTO barang (kode, nama, harga_beli, hpp, harga_jual, harga_jualBig, nunit, bunit, "
                           "konversi, jumlah_awal, jumlah_akhir, jumlah_beli, total_beli, stok_min, Status, "
                           "perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, deskripsi_pendapatan, "

@@ -105,14 +105,20 @@ QHash<QString, double> openAmounts(Database& db, PartyKind kind) {
 // ValidationError naming the account otherwise.
 void requirePartyAccount(Database& db, PartyKind kind, const QString& perkiraan) {
     const QString what = customer(kind) ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok");
-    const LinkedAccount account = requireDetailAccount(db, perkiraan, what);
+    const RefusedBox box{QStringLiteral("No. Perk.")};
+    LinkedAccount account;
+    try {
+        account = requireDetailAccount(db, perkiraan, what);
+    } catch (const ValidationError& e) {
+        throw ValidationError(e.text(), e.title(), box, e.icon());
+    }
     const QString group = customer(kind) ? QStringLiteral("AKTIVA") : QStringLiteral("HUTANG");
     const QString stored =
         db.scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {account.perkiraan}).toString().trimmed();
     if (stored.compare(group, Qt::CaseInsensitive) != 0)
         throw ValidationError(QStringLiteral("Perkiraan %1 (%2 %3) bukan perkiraan %4 !")
                                   .arg(what, account.perkiraan, account.deskripsi.trimmed(), group),
-                              QStringLiteral("Pesan"));
+                              QStringLiteral("Pesan"), box);
 }
 
 }  // namespace
@@ -201,10 +207,12 @@ QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& typed) {
     need(isBlank(r.fax), "Fax");
     need(isBlank(r.email), "Email");
     if (!empty.isEmpty())
-        throw ValidationError(namingEmptyBoxes(QStringLiteral("Data harus dilengkapi ! "), empty), pesan());
+        throw ValidationError(namingEmptyBoxes(QStringLiteral("Data harus dilengkapi ! "), empty), pesan(),
+                              RefusedBox{empty.first()});
     checkShopDate(QStringLiteral("Tgl. Reg."), r.tgl_registrasi);
     if (customer(kind) && (isBlank(r.kode_sales) || isBlank(r.nama_sales)))
-        throw ValidationError(QStringLiteral("Data Salesman harus diisi / di pilih ! "), pesan());
+        throw ValidationError(QStringLiteral("Data Salesman harus diisi / di pilih ! "), pesan(),
+                              RefusedBox{kSalesmanBox});
     const double limit = creditLimit(entry.batasKreditText);
 
     try {
@@ -221,7 +229,8 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
     UnitOfWork work(db);
     // Checked again here: another workstation may have taken the code since
     // the code box was left (the unique index stands behind this check).
-    if (partyCodeTaken(db, kind, code)) throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"));
+    if (partyCodeTaken(db, kind, code))
+        throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"), RefusedBox{QStringLiteral("Kode")});
     requirePartyAccount(db, kind, r.perkiraan);
     if (customer(kind)) requireSalesman(db, r.kode_sales, r.nama_sales);
     const QVariantList common{code,        r.nama,       isoDate(r.tgl_registrasi),

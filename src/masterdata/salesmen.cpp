@@ -35,20 +35,22 @@ void requireSalesman(Database& db, const QString& code, const QString& name) {
     const std::optional<Salesman> listed = findSalesman(db, code);
     if (!listed)
         throw ValidationError(QStringLiteral("Salesman %1 tidak ada dalam daftar salesman !").arg(code.trimmed()),
-                              QStringLiteral("Pesan"));
+                              QStringLiteral("Pesan"), RefusedBox{kSalesmanBox});
     if (listed->namas.trimmed() != name.trimmed())
         throw ValidationError(QStringLiteral("Nama salesman %1 adalah %2, bukan %3 !")
                                   .arg(listed->kodes.trimmed(), listed->namas.trimmed(), name.trimmed()),
-                              QStringLiteral("Pesan"));
+                              QStringLiteral("Pesan"), RefusedBox{kSalesmanBox});
 }
 
 void saveSalesman(Database& db, const Salesman& typed) {
     requireRight(db, Action::ChangeSalesman);
     const QString code = typed.kodes.trimmed();
     if (code.isEmpty() || typed.namas.trimmed().isEmpty())
-        throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), QStringLiteral("Pesan"));
+        throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), QStringLiteral("Pesan"),
+                              RefusedBox{code.isEmpty() ? QStringLiteral("Kode") : QStringLiteral("Nama")});
     UnitOfWork work(db);
-    if (salesmanCodeTaken(db, code)) throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"));
+    if (salesmanCodeTaken(db, code))
+        throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"), RefusedBox{QStringLiteral("Kode")});
     db.exec(QStringLiteral("INSERT INTO salesman (kodes, namas, alamats, telepons, faxs) VALUES (?, ?, ?, ?, ?)"),
             {code, typed.namas.trimmed(), typed.alamats, typed.telepons, typed.faxs});
     markSetupStep(db, QStringLiteral("salesman"));

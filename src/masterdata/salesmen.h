@@ -22,9 +22,13 @@ bool salesmanCodeTaken(Database& db, const QString& code);
 // The salesman of `code` (surrounding blanks ignored), as the list holds it.
 std::optional<Salesman> findSalesman(Database& db, const QString& code);
 
+// The caption of the customer entry's salesman frame, named by the refusals
+// of a customer's salesman (the keys go to its code box).
+inline const QString kSalesmanBox = QStringLiteral("Data Salesman");
+
 // A customer's salesman: a code of the list with that salesman's own name.
-// ValidationError ("Pesan") naming the code that is not in the list, or the
-// name that is not that code's.
+// ValidationError ("Pesan", kSalesmanBox) naming the code that is not in the
+// list, or the name that is not that code's.
 void requireSalesman(Database& db, const QString& code, const QString& name);
 
 // "Simpan" of the salesman entry: an empty code or name is refused with

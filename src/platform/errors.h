@@ -15,12 +15,24 @@ public:
     const QString& text() const { return m_text; }
     const QString& title() const { return m_title; }
     MessageIcon icon() const { return m_icon; }
+    // The caption of the box the refusal is about, where it names one: the
+    // screen puts the keys there once the message is read (empty: none).
+    const QString& box() const { return m_box; }
+
+protected:
+    void setBox(QString box) { m_box = std::move(box); }
 
 private:
     QString m_text;
     QString m_title;
     MessageIcon m_icon;
     QByteArray m_utf8;
+    QString m_box;
+};
+
+// The caption of the box a refusal is about, as the screen shows it.
+struct RefusedBox {
+    QString caption;
 };
 
 // The user's input or choice is refused; nothing was written.
@@ -29,6 +41,11 @@ public:
     explicit ValidationError(QString text, QString title = QStringLiteral("Pesan"),
                              MessageIcon icon = MessageIcon::Information)
         : AppError(std::move(text), std::move(title), icon) {}
+    // A refusal of what one box holds.
+    ValidationError(QString text, QString title, RefusedBox box, MessageIcon icon = MessageIcon::Information)
+        : AppError(std::move(text), std::move(title), icon) {
+        setBox(std::move(box.caption));
+    }
 };
 
 // A rule of the books stops the action (lock taken, unbalanced journal, ...).

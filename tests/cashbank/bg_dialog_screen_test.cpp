@@ -275,7 +275,9 @@ TEST_F(BgDialog, EnterInNilaiBgStaysAndEnterInJumlahBayarMovesOn) {
     jumlah->setFocus();
     QTest::keyClick(jumlah, Qt::Key_Return);
     EXPECT_NE(dialog->focusWidget(), jumlah);
-    EXPECT_EQ(dialog->focusWidget(), child<QPushButton>(dialog, "Command3"));
+    // On to the rest's account, typed by number or picked by its button.
+    EXPECT_EQ(dialog->focusWidget(), child(dialog, "txtkode"));
+    EXPECT_FALSE(child(dialog, "txtkode")->isReadOnly());
     // The amount to pay is the frame's: not typed over.
     EXPECT_TRUE(jumlah->isReadOnly());
     EXPECT_EQ(jumlah->text(), QStringLiteral("1,000,000.00"));

@@ -590,13 +590,13 @@ TEST_F(PartyScreens, SupplierEntryOpensTheSupplierListHoweverItCloses) {
     EXPECT_NE(openInstance(QStringLiteral("DPemasok")), nullptr);
 }
 
-TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndPressesTheAccountButton) {
+TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndOpensThePickerOnAnEmptyAccount) {
     auto* entry = qobject_cast<PartyEntryScreen*>(openScreen(QStringLiteral("Isipelanggan")));
     ASSERT_NE(entry, nullptr);
     QApplication::setActiveWindow(entry);
     partiesChild(entry, "txtkode")->setFocus();
-    // The account's number and name are filled by the picker only: no stops.
-    const char* const order[] = {"txtnama", "DTPicker1", "txtbataskredit", "txtketerangan", "Command1"};
+    // The account's number is typed or picked; its name is shown only.
+    const char* const order[] = {"txtnama", "DTPicker1", "txtbataskredit", "txtketerangan", "txtperkiraan"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -606,7 +606,7 @@ TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndPressesTheAccountButton) {
             focus = focus->parentWidget();
         EXPECT_EQ(focus->objectName(), QString::fromLatin1(next));
     }
-    // Enter on the account button opens a picker of its own.
+    // Enter on an empty account number opens a picker of its own.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     settle();
     bool pickerShown = false;

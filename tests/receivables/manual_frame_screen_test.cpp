@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +154,32 @@ TEST_F(ReceivableScreen, ThreeLinesPaidOutInCash) {
     EXPECT_EQ(text(s, "txtnomorp"), QStringLiteral("RN0324A10004"));
     EXPECT_EQ(grid(s)->count(), 0);
     EXPECT_TRUE(child(s, "cmdsimpanp")->isEnabled());
+}
+
+// A receivable brought in keeps its own due date, typed by keyboard: Enter
+// goes from the remark to the reference, the due date and the lines.
+TEST_F(ReceivableScreen, EnterReachesTheDueDateAfterTheReference) {
+    Bpiutang* s = openManual();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    pick(s);
+    QTest::keyClicks(child(s, "tketp"), QStringLiteral("Saldo awal piutang"));
+    QTest::keyClick(child(s, "tketp"), Qt::Key_Return);
+    EXPECT_EQ(s->focusWidget(), child(s, "txtrefp"));
+    QTest::keyClick(child(s, "txtrefp"), Qt::Key_Return);
+    auto* due = child(s, "Frame1p")->findChild<QDateEdit*>(QStringLiteral("DTPicker2"));
+    ASSERT_NE(due, nullptr);
+    QWidget* focus = s->focusWidget();
+    EXPECT_TRUE(focus == due || due->isAncestorOf(focus));
+    QTest::keyClicks(focus, QStringLiteral("15052024"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(due->date(), QDate(2024, 5, 15));
+    EXPECT_EQ(s->focusWidget(), child(s, "txtketp"));
+    typeLine(s, QStringLiteral("Nota 118"), QStringLiteral("850000"));
+    child<QPushButton>(s, "cmdsimpanp")->click();
+    EXPECT_EQ(messages.lastText(), manual_message::Saved);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT jatuh_tempo FROM piutang WHERE nomor = 'RN0324A10003'")).toDate(),
+              QDate(2024, 5, 15));
 }
 
 TEST_F(ReceivableScreen, TheGridsLinesAndTheirX) {

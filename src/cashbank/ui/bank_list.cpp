@@ -1,6 +1,6 @@
 #include "cashbank/ui/bank_list.h"
 
-#include "ledger/ui/dperkiraan_sok.h"
+#include "ledger/ui/account_box.h"
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
@@ -186,7 +186,8 @@ Isibank::Isibank(Database& db, Mode mode, QPointer<Bank> list, QWidget* parent)
     setTabOrder(mode == Mode::New ? save : upd, quit);
 
     m_kode->installEventFilter(this);
-    connect(pick, &QPushButton::clicked, this, &Isibank::pickAccount);
+    makeAccountBox(
+        m_db, {m_perkiraan, m_deskripsi, pick, AccountFilter::AllButProfit, QStringLiteral("Command11"), m_penabung});
     connect(save, &QPushButton::clicked, this, &Isibank::simpan);
     connect(upd, &QPushButton::clicked, this, &Isibank::update);
     connect(quit, &QPushButton::clicked, this, [this] {
@@ -231,16 +232,6 @@ bool Isibank::checkCode() {
     showMessage(bankCodeTakenText(), QStringLiteral("PESAN"));
     m_kode->setFocus();
     return false;
-}
-
-void Isibank::pickAccount() {
-    QPointer<Isibank> self(this);
-    showAccountPicker(m_db, AccountFilter::AllButProfit, QStringLiteral("Command11"), [self](const PickAccount& a) {
-        if (!self) return;
-        self->m_perkiraan->setText(a.perkiraan);
-        self->m_deskripsi->setText(a.deskripsi);
-        self->m_penabung->setFocus();
-    });
 }
 
 void Isibank::simpan() {

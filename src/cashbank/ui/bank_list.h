@@ -68,7 +68,6 @@ protected:
 
 private:
     bool checkCode();
-    void pickAccount();
     void clearBoxes();
 
     Database& m_db;

@@ -3,7 +3,7 @@
 #include "cashbank/banks.h"
 #include "cashbank/bg_register.h"
 #include "cashbank/ui/dbank.h"
-#include "ledger/ui/dperkiraan_sok.h"
+#include "ledger/ui/account_box.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -158,7 +158,6 @@ private:
     void takeBank(const BankRecord& bank);
     // The own bank's code typed: looked up on Enter or Tab (false: Tab on an empty box).
     bool lookUpBank(bool viaEnter);
-    void pickRestAccount();
 
     Request m_request;
     BgSource m_source;
@@ -283,7 +282,8 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     connect(m_nilai, &QLineEdit::textChanged, this, &Databg::nilaiChanged);
     connect(m_jumlah, &QLineEdit::textChanged, this, &Databg::updateRestButton);
     connect(m_pickBank, &QPushButton::clicked, this, &Databg::pickBank);
-    connect(m_pickRest, &QPushButton::clicked, this, &Databg::pickRestAccount);
+    makeAccountBox(m_request->db,
+                   {m_restKode, m_restNama, m_pickRest, AccountFilter::Aktiva, QStringLiteral("Command19"), m_ok});
     connect(m_ok, &QPushButton::clicked, this, &Databg::ok);
     connect(cancel, &QPushButton::clicked, this, &Databg::batal);
 
@@ -406,17 +406,6 @@ bool Databg::lookUpBank(bool viaEnter) {
     return lookUpTypedCode(
         m_bank->text(), viaEnter, [this](const QString& code) { return findBank(m_request->db, code); },
         [this](const BankRecord& bank) { takeBank(bank); }, [this] { pickBank(); });
-}
-
-void Databg::pickRestAccount() {
-    QPointer<Databg> self(this);
-    showAccountPicker(m_request->db, AccountFilter::Aktiva, QStringLiteral("Command19"),
-                      [self](const PickAccount& account) {
-                          if (!self) return;
-                          self->m_restKode->setText(account.perkiraan);
-                          self->m_restNama->setText(account.deskripsi);
-                          self->m_ok->setFocus();
-                      });
 }
 
 void Databg::ok() {

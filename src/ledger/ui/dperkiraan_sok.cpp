@@ -178,6 +178,23 @@ PickAccount Dperkiraan_sok::current() const {
     return {item->text(0), item->text(1), item->text(2)};
 }
 
+void Dperkiraan_sok::positionAt(const QString& typed) {
+    const QString number = typed.trimmed();
+    const int rows = m_list->topLevelItemCount();
+    if (number.isEmpty() || rows == 0) return;
+    QTreeWidgetItem* at = nullptr;
+    for (int i = 0; i < rows && !at; ++i)
+        if (m_list->topLevelItem(i)->text(0).startsWith(number)) at = m_list->topLevelItem(i);
+    // The list is in number order: the first past the typed number.
+    for (int i = 0; i < rows && !at; ++i)
+        if (m_list->topLevelItem(i)->text(0) > number) at = m_list->topLevelItem(i);
+    if (!at) at = m_list->topLevelItem(rows - 1);
+    m_list->setCurrentItem(at);
+    m_list->scrollToItem(at, QAbstractItemView::PositionAtCenter);
+    m_byNumber->setChecked(true);
+    m_search->setText(number);
+}
+
 bool Dperkiraan_sok::bind(const QString& button, HandBack handBack) {
     if (m_handBack || !handBack || !pickButtonNames().contains(button)) return false;
     auto* pick = findChild<QPushButton*>(button);
@@ -243,11 +260,12 @@ bool Dperkiraan_sok::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Dperkiraan_sok* showAccountPicker(Database& db, AccountFilter filter, const QString& button,
-                                  Dperkiraan_sok::HandBack handBack) {
+                                  Dperkiraan_sok::HandBack handBack, const QString& typed) {
     auto* picker = new Dperkiraan_sok(db);
     if (filter != AccountFilter::AllButProfit) picker->fill(filter);
     picker->bind(button, std::move(handBack));
     showChildWindow(picker);
+    picker->positionAt(typed);
     picker->list()->setFocus();
     return picker;
 }

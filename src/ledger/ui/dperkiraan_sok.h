@@ -66,6 +66,10 @@ public:
     QTreeWidget* list() const { return m_list; }
     // The current row's account (empty texts when the list is empty).
     PickAccount current() const;
+    // Moves the current row to the account a box's typed number points at:
+    // the first whose number starts with it, else the first numbered after
+    // it, else the last; the text waits in the search box.
+    void positionAt(const QString& typed);
 
     // Every pick button, and the orders in which Enter and a double click on
     // the list look for the visible one.
@@ -94,8 +98,9 @@ private:
 };
 
 // Opens a fresh picker for one request: fills it with `filter`, binds `button`
-// to `handBack` and shows it as a child window (not modal).
+// to `handBack` and shows it as a child window (not modal), positioned at
+// `typed` when a box's number was typed.
 Dperkiraan_sok* showAccountPicker(Database& db, AccountFilter filter, const QString& button,
-                                  Dperkiraan_sok::HandBack handBack);
+                                  Dperkiraan_sok::HandBack handBack, const QString& typed = QString());
 
 }  // namespace bx

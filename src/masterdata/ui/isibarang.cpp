@@ -146,7 +146,9 @@ void Isibarang::save() {
     item.jumlah = *jumlah;
     item.stok_min = *stok;
     m_accounts.copyTo(item);
-    if (!guarded([&] { saveNewItem(m_db, item); })) return;
+    if (!guarded([&] { saveNewItem(m_db, item); },
+                 keysToRefusedBox({{QStringLiteral("Kode Barang"), m_kode}, {QStringLiteral("Nama Barang"), m_nama}})))
+        return;
     markTypedClean(this);
     auto* list = qobject_cast<Dbarang*>(openInstance(QStringLiteral("Dbarang")));
     if (list) list->itemSaved();

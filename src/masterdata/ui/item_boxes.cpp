@@ -1,6 +1,6 @@
 #include "masterdata/ui/item_boxes.h"
 
-#include "ledger/ui/dperkiraan_sok.h"
+#include "ledger/ui/account_box.h"
 #include "masterdata/item_upkeep.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -61,35 +60,21 @@ ItemAccountBoxes addItemAccountRows(QWidget* screen, Database& db, QGridLayout* 
     static const char* const buttons[] = {"Command2", "Command3", "Command4"};
     static const AccountFilter filters[] = {AccountFilter::Aktiva, AccountFilter::Pendapatan, AccountFilter::Hpp};
     ItemAccountBoxes boxes;
-    QPushButton* q[3]{};
     for (int i = 0; i < 3; ++i) {
-        q[i] = new QPushButton(QStringLiteral("q"), screen);
-        q[i]->setObjectName(QString::fromLatin1(buttons[i]));
-        q[i]->setMaximumWidth(28);
-    }
-    for (int i = 0; i < 3; ++i) {
-        boxes.number[i] = itemBox(screen, QString::fromLatin1(numbers[i]), true);
+        // Number, name and "q" in the order Tab takes them.
+        boxes.number[i] = itemBox(screen, QString::fromLatin1(numbers[i]));
         boxes.name[i] = itemBox(screen, QString::fromLatin1(names[i]), true);
-        // The keyboard goes on from the next button (the last one hands on to
-        // `after`), not back to the button that asked.
-        QWidget* next = i < 2 ? static_cast<QWidget*>(q[i + 1]) : after;
-        QObject::connect(
-            q[i], &QPushButton::clicked, screen,
-            [&db, number = QPointer<QLineEdit>(boxes.number[i]), name = QPointer<QLineEdit>(boxes.name[i]),
-             next = QPointer<QWidget>(next), filter = filters[i], button = QString::fromLatin1(pickButtons[i])] {
-                showAccountPicker(db, filter, button, [number, name, next](const PickAccount& a) {
-                    if (!number || !name) return;  // the screen closed meanwhile
-                    number->setText(a.perkiraan);
-                    name->setText(a.deskripsi);
-                    if (!next) return;
-                    next->activateWindow();
-                    next->setFocus();
-                });
-            });
+        auto* q = new QPushButton(QStringLiteral("q"), screen);
+        q->setObjectName(QString::fromLatin1(buttons[i]));
+        q->setMaximumWidth(28);
+        // The keyboard goes on from the next account's number (the last one
+        // hands on to `after`), not back to the button that asked.
+        makeAccountBox(db, {boxes.number[i], boxes.name[i], q, filters[i], QString::fromLatin1(pickButtons[i]),
+                            i < 2 ? nullptr : after});
         grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), screen), row, 0);
         grid->addWidget(boxes.number[i], row, 1);
         grid->addWidget(boxes.name[i], row, 2);
-        grid->addWidget(q[i], row++, 3);
+        grid->addWidget(q, row++, 3);
     }
     return boxes;
 }

@@ -24,10 +24,12 @@ void formatAmountsWhenLeft(std::initializer_list<QLineEdit*> boxes);
 // Each box selects its whole text when it gets the focus, so typing replaces it.
 void selectAllOnEntry(std::initializer_list<QLineEdit*> boxes);
 
-// The rows "Persediaan", "Pendapatan" and "HPP": the account's number and name
-// (shown only) and a "q" button (Command2, Command3, Command4) that opens the
-// account picker with the pick button `pickButtons[i]`. After a pick the
-// focus goes on to the next button, and from the last one to `after`.
+// The rows "Persediaan", "Pendapatan" and "HPP": account boxes
+// (ledger/ui/account_box.h) of the asset, revenue and cost groups, each with
+// its number, its name (shown only) and a "q" button (Command2, Command3,
+// Command4) that opens the account picker with the pick button
+// `pickButtons[i]`. Once an account is taken the keys go on to the next
+// account's number, and from the last one to `after`.
 struct ItemAccountBoxes {
     QLineEdit* number[3]{};
     QLineEdit* name[3]{};

@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
 #include "core/ui/screen_rights.h"
-#include "ledger/ui/dperkiraan_sok.h"
+#include "ledger/ui/account_box.h"
 #include "masterdata/salesmen.h"
 #include "masterdata/ui/master_events.h"
 #include "masterdata/ui/salesmen_screens.h"
@@ -80,13 +80,12 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
                m_customer ? QStringLiteral("Pilih nomer perkiraan PIUTANG dengan menekan tombol sebelah kanan ")
                           : QStringLiteral("Pilih nomer perkiraan hutang dengan menekan tombol sebelah kanan "));
     m_deskripsi = addBox("deskripsi", {});
-    // Filled by the picker only: no Tab stops.
-    for (QLineEdit* e : {m_perkiraan, m_deskripsi}) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
     m_accountButton = new QPushButton(QStringLiteral("..."), this);
     m_accountButton->setObjectName(QStringLiteral("Command1"));
+    // The receivable or payable account: typed by number or picked.
+    makeAccountBox(
+        db, {m_perkiraan, m_deskripsi, m_accountButton, m_customer ? AccountFilter::Aktiva : AccountFilter::Hutang,
+             m_customer ? QStringLiteral("Command20") : QStringLiteral("cmdpilih")});
     m_kontak = addBox("txtkontak", kDash);
     m_alamat = new QPlainTextEdit(kDash, this);
     m_alamat->setObjectName(QStringLiteral("txtalamat"));
@@ -134,6 +133,7 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     line("Telepon", m_telepon);
     line("Fax", m_fax);
     line("Email", m_email);
+    QPushButton* salesButton = nullptr;
     if (m_customer) {
         m_barcode = addBox("txtbarcode", kDash);
         m_npwp = addBox("txtNPWP", kDash);
@@ -154,7 +154,7 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         m_kodes->setProperty("bxOwnEnter", true);
         m_kodes->installEventFilter(this);
         connect(m_kodes, &QLineEdit::textEdited, m_namas, &QLineEdit::clear);
-        auto* salesButton = new QPushButton(QStringLiteral("..."), salesFrame);
+        salesButton = new QPushButton(QStringLiteral("..."), salesFrame);
         salesButton->setObjectName(QStringLiteral("Command2"));
         sales->addWidget(new QLabel(QStringLiteral("Kode"), salesFrame));
         sales->addWidget(m_kodes);
@@ -207,7 +207,6 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     layout->addLayout(buttons);
 
     connect(m_picker, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_tanggal->setText(showDate(d)); });
-    connect(m_accountButton, &QPushButton::clicked, this, &PartyEntryScreen::pickAccount);
     connect(m_save, &QPushButton::clicked, this, &PartyEntryScreen::save);
     connect(m_update, &QPushButton::clicked, this, &PartyEntryScreen::update);
     connect(close, &QPushButton::clicked, this, [this] {
@@ -230,6 +229,14 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         e->setProperty("bxSelectOnEntry", true);
         e->installEventFilter(this);
     }
+    // Tab goes down the left column, the customer's salesman below it, then
+    // down the address column and to the buttons.
+    QList<QWidget*> chain{m_kode, m_nama, m_picker, m_limit, m_keterangan, m_perkiraan, m_accountButton};
+    if (m_customer) chain << m_kodes << salesButton;
+    chain << m_kontak << m_alamat << m_kota << m_propinsi << m_kodepos << m_telepon << m_fax << m_email;
+    if (m_customer) chain << m_barcode << m_npwp << m_topUp;
+    chain << m_active << m_inactive << m_save << m_update << close;
+    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     installEnterAsTab(this);
     // The credit limit left is a whole amount the books hold, shown as it is used.
     makeNumberBox(m_limit);
@@ -376,7 +383,7 @@ void PartyEntryScreen::clearForNext(const QString& lastCode) {
 void PartyEntryScreen::save() {
     const PartyEntry entry = typed();
     QString stored;
-    if (!guarded([&] { stored = saveNewParty(m_db, m_kind, entry); })) return;
+    if (!guarded([&] { stored = saveNewParty(m_db, m_kind, entry); }, keysToRefused())) return;
     clearForNext(stored);
     markTypedClean(this);
     emit MasterEvents::instance().partiesChanged(m_kind, true);
@@ -386,22 +393,29 @@ void PartyEntryScreen::save() {
 
 void PartyEntryScreen::update() {
     const PartyEntry entry = typed();
-    if (!guarded([&] { updateParty(m_db, m_kind, entry); })) return;
+    if (!guarded([&] { updateParty(m_db, m_kind, entry); }, keysToRefused())) return;
     markTypedClean(this);
     emit MasterEvents::instance().partiesChanged(m_kind, false);
     close();
 }
 
-void PartyEntryScreen::pickAccount() {
-    QPointer<PartyEntryScreen> self(this);
-    showAccountPicker(m_db, m_customer ? AccountFilter::Aktiva : AccountFilter::Hutang,
-                      m_customer ? QStringLiteral("Command20") : QStringLiteral("cmdpilih"),
-                      [self](const PickAccount& account) {
-                          if (!self) return;
-                          self->m_perkiraan->setText(account.perkiraan);
-                          self->m_deskripsi->setText(account.deskripsi);
-                          self->m_kode->setFocus();
-                      });
+std::function<void(const QString&)> PartyEntryScreen::keysToRefused() {
+    // The captions the saves name, as the screen shows them.
+    return keysToRefusedBox({{QStringLiteral("Kode"), m_kode},
+                             {QStringLiteral("Nama"), m_nama},
+                             {QStringLiteral("Tgl. Reg."), m_picker},
+                             {QStringLiteral("Batas Kredit"), m_limit},
+                             {QStringLiteral("Keterangan"), m_keterangan},
+                             {QStringLiteral("No. Perk."), m_perkiraan},
+                             {QStringLiteral("Kontak"), m_kontak},
+                             {QStringLiteral("Alamat"), m_alamat},
+                             {QStringLiteral("Kota"), m_kota},
+                             {QStringLiteral("Propinsi"), m_propinsi},
+                             {QStringLiteral("Kode Pos"), m_kodepos},
+                             {QStringLiteral("Telepon"), m_telepon},
+                             {QStringLiteral("Fax"), m_fax},
+                             {QStringLiteral("Email"), m_email},
+                             {kSalesmanBox, m_kodes}});
 }
 
 void PartyEntryScreen::pickSalesman() {

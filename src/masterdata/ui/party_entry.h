@@ -1,11 +1,14 @@
 #pragma once
 // The customer entry `Isipelanggan` ("Isi Data Pelanggan") and its twin the
 // supplier entry `IsiPemasok` ("Isi Data Pemasok"): a new record ("Simpan")
-// or the correction of one ("Update"). The account comes from the account
-// picker, the customer's salesman from the salesman list.
+// or the correction of one ("Update"). The account is typed by number or
+// picked (an account box, ledger/ui/account_box.h), the customer's salesman
+// typed by code or picked from the salesman list. After a refusal the keys
+// are in the box it names.
 #include "masterdata/party_records.h"
 
 #include <QWidget>
+#include <functional>
 
 class QDateEdit;
 class QGroupBox;
@@ -41,13 +44,14 @@ private:
     QLineEdit* addBox(const char* name, const QString& start, const QString& hint = {});
     PartyEntry typed() const;
     void clearForNext(const QString& lastCode);
-    void pickAccount();
     void pickSalesman();
     // Enter or Tab in the salesman code box: a code of the list brings its
     // name; any other code, or Enter on none, opens the salesman picker.
     void lookUpSalesman(bool viaEnter);
     void topUpVoucher();
     void showLastCode();
+    // guarded()'s hand-back that puts the keys in the box a refusal names.
+    std::function<void(const QString&)> keysToRefused();
 
     Database& m_db;
     PartyKind m_kind;

@@ -260,7 +260,9 @@ bool Isisales::eventFilter(QObject* watched, QEvent* event) {
 
 void Isisales::save() {
     const Salesman typed{m_kode->text(), m_nama->text(), m_alamat->text(), m_telepon->text(), m_fax->text()};
-    if (!guarded([&] { saveSalesman(m_db, typed); })) return;
+    if (!guarded([&] { saveSalesman(m_db, typed); },
+                 keysToRefusedBox({{QStringLiteral("Kode"), m_kode}, {QStringLiteral("Nama"), m_nama}})))
+        return;
     for (QLineEdit* e : {m_kode, m_nama, m_alamat, m_telepon, m_fax}) e->clear();
     markTypedClean(this);
     m_kode->setFocus();

@@ -9,10 +9,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <memory>
+#include <vector>
 
 namespace bx {
 namespace {
@@ -107,7 +110,23 @@ Answer QtMessageHandler::ask(const Message& message, AskButtons buttons) {
     }
 }
 
-bool guarded(const std::function<void()>& action) {
+bool guarded(const std::function<void()>& action) { return guarded(action, {}); }
+
+std::function<void(const QString& box)> keysToRefusedBox(std::initializer_list<std::pair<QString, QWidget*>> boxes) {
+    std::vector<std::pair<QString, QPointer<QWidget>>> held;
+    for (const auto& [caption, widget] : boxes) held.emplace_back(caption, widget);
+    return [held](const QString& box) {
+        for (const auto& [caption, widget] : held) {
+            if (caption != box || !widget) continue;
+            widget->activateWindow();
+            widget->setFocus(Qt::OtherFocusReason);
+            if (auto* line = qobject_cast<QLineEdit*>(widget.data())) line->selectAll();
+            return;
+        }
+    };
+}
+
+bool guarded(const std::function<void()>& action, const std::function<void(const QString& box)>& refusedAt) {
     // An action run from inside another belongs to it.
     static thread_local int running = 0;
     if (running == 0) takeConnectionFailure();
@@ -125,6 +144,7 @@ bool guarded(const std::function<void()>& action) {
         const QString lost = running == 1 ? takeConnectionFailure() : QString();
         if (!lost.isEmpty() && !text.contains(lost)) text += QLatin1Char('\n') + lost;
         showMessage(text, e.title(), e.icon());
+        if (refusedAt && !e.box().isEmpty()) refusedAt(e.box());
     } catch (const std::exception& e) {
         showMessage(QString::fromUtf8(e.what()), QStringLiteral("Pesan"), MessageIcon::Critical);
     }

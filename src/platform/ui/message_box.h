@@ -3,7 +3,10 @@
 // service call and show what went wrong.
 #include "platform/messages.h"
 
+#include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QWidget;
 
@@ -23,5 +26,13 @@ public:
 // Runs `action`; a typed error is shown with its own title and icon, any other
 // exception as a critical message. Returns true when the action finished.
 bool guarded(const std::function<void()>& action);
+// The same; after a refusal that names its box (AppError::box), `refusedAt`
+// is given the box's caption, so the screen puts the keys there.
+bool guarded(const std::function<void()>& action, const std::function<void(const QString& box)>& refusedAt);
+
+// A `refusedAt` for guarded(): the keys go to the box of `boxes` whose
+// caption the refusal names, its text selected (a box of the screen that
+// closed meanwhile is passed by).
+std::function<void(const QString& box)> keysToRefusedBox(std::initializer_list<std::pair<QString, QWidget*>> boxes);
 
 }  // namespace bx

@@ -1,7 +1,7 @@
 #include "production/ui/costing_screen.h"
 
 #include "core/settings.h"
-#include "ledger/ui/dperkiraan_sok.h"
+#include "ledger/ui/account_box.h"
 #include "masterdata/stock_card.h"
 #include "masterdata/ui/item_line_grid.h"
 #include "masterdata/warehouse_needs.h"
@@ -148,7 +148,8 @@ CostingScreen::CostingScreen(Database& db, QWidget* parent) : QWidget(parent), m
     connect(m_cetak, &QPushButton::clicked, this, &CostingScreen::cetak);
     connect(m_dariPembelian, &QPushButton::clicked, this, &CostingScreen::dariPembelian);
     connect(m_cek, &QPushButton::clicked, this, &CostingScreen::cekStock);
-    connect(m_perkiraan, &QPushButton::clicked, this, &CostingScreen::pilihPerkiraan);
+    makeAccountBox(m_db, {m_kode, m_nama, m_perkiraan, AccountFilter::BiayaOrHpp, QStringLiteral("Command24")},
+                   [this](const PickAccount&) { focusLines(); });  // the account chosen, the goods come next
     connect(m_pilihJob, &QPushButton::clicked, this, &CostingScreen::pilihJob);
     connect(m_onJob, &QCheckBox::toggled, this, &CostingScreen::jobCostingToggled);
     connect(m_jobs, &QComboBox::currentTextChanged, this, &CostingScreen::chooseJob);
@@ -231,16 +232,6 @@ void CostingScreen::jobCostingToggled(bool onJob) {
     m_nama->setEnabled(!onJob);
     m_perkiraan->setEnabled(!onJob);
     if (onJob) refreshJobs();
-}
-
-void CostingScreen::pilihPerkiraan() {
-    QPointer<CostingScreen> self(this);
-    showAccountPicker(m_db, AccountFilter::BiayaOrHpp, QStringLiteral("Command24"), [self](const PickAccount& a) {
-        if (!self) return;
-        self->m_kode->setText(a.perkiraan);
-        self->m_nama->setText(a.deskripsi);
-        self->focusLines();  // the account chosen, the goods come next
-    });
 }
 
 void CostingScreen::pilihJob() {

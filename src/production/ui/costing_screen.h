@@ -39,7 +39,6 @@ public:
     void dariPembelian();
     void takePurchase(const CostingPick& pick);
     void cekStock();
-    void pilihPerkiraan();
     void pilihJob();
     void takeJob(const QString& kode, const QString& nama);
     void jobCostingToggled(bool onJob);

@@ -1,7 +1,7 @@
 #include "production/ui/isijob1.h"
 
 #include "core/ui/screen_registry.h"
-#include "ledger/ui/dperkiraan_sok.h"
+#include "ledger/ui/account_box.h"
 #include "masterdata/items.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
@@ -212,7 +212,14 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(m_kode, &QLineEdit::editingFinished, this, &IsiJob1::checkCode);
     connect(m_customer, &QPushButton::clicked, this, &IsiJob1::pickCustomer);
     connect(m_person, &QPushButton::clicked, this, &IsiJob1::pickPerson);
-    connect(m_account, &QPushButton::clicked, this, &IsiJob1::pickAccount);
+    makeAccountBox(m_db, {m_kdProses, m_nmProses, m_account, AccountFilter::AktivaJob, QStringLiteral("Command30")},
+                   [this](const PickAccount&) {
+                       // On to the material estimate's button (its amount is only shown), or the other costs.
+                       if (m_estimate->isEnabled())
+                           m_estimate->setFocus();
+                       else
+                           m_estBiaya->setFocus();
+                   });
     connect(m_estimate, &QPushButton::clicked, this, &IsiJob1::openEstimate);
     connect(m_simpan, &QPushButton::clicked, this, &IsiJob1::simpan);
     connect(m_update, &QPushButton::clicked, this, &IsiJob1::update);
@@ -438,20 +445,6 @@ void IsiJob1::pickPerson() {
         self->m_kdJawab->setText(p.kode);
         self->m_jawab->setText(p.nama);
         return Pick::Done;
-    });
-}
-
-void IsiJob1::pickAccount() {
-    QPointer<IsiJob1> self(this);
-    showAccountPicker(m_db, AccountFilter::AktivaJob, QStringLiteral("Command30"), [self](const PickAccount& a) {
-        if (!self) return;
-        self->m_kdProses->setText(a.perkiraan);
-        self->m_nmProses->setText(a.deskripsi);
-        // On to the material estimate's button (its amount is only shown), or the other costs.
-        if (self->m_estimate->isEnabled())
-            self->m_estimate->setFocus();
-        else
-            self->m_estBiaya->setFocus();
     });
 }
 

@@ -66,7 +66,6 @@ private:
     void setEditable(bool editable);
     void pickCustomer();
     void pickPerson();
-    void pickAccount();
     void openEstimate();
     void pickFinishedGood();
     void clearFinishedGood();

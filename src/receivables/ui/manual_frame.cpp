@@ -139,11 +139,13 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
     for (QPushButton* b : {m_simpan, m_cetak, baru, keluar}) buttons->addWidget(b);
     body->addLayout(buttons);
 
-    // Tab: the party, the remark, the reference, the lines, the means.
+    // Tab: the party, the remark, the reference, the due date, the lines,
+    // the means.
     setTabOrder(m_kode, m_pick);
     setTabOrder(m_pick, m_ket);
     setTabOrder(m_ket, m_ref);
-    m_grid->chainTabOrder(m_ref, m_optkas);
+    setTabOrder(m_ref, m_due);
+    m_grid->chainTabOrder(m_due, m_optkas);
 
     connect(m_pick, &QPushButton::clicked, this, [this] { pickParty(); });
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
@@ -174,6 +176,7 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
         connect(m_jobPick, &QPushButton::clicked, this, [this] { pickJob(); });
     }
     for (QLineEdit* e : {m_kode, m_ket, m_ref}) e->installEventFilter(this);
+    m_due->installEventFilter(this);
 
     // The dates start at today and stay as chosen from one item to the next.
     m_date->setDate(clock::today());
@@ -452,7 +455,7 @@ bool ManualFrame::eventFilter(QObject* watched, QEvent* event) {
         enterCode(true);
         return true;
     }
-    if (isEnterKey(key) && (watched == m_ket || watched == m_ref)) {
+    if (isEnterKey(key) && (watched == m_ket || watched == m_ref || watched == m_due)) {
         tabOn(static_cast<QWidget*>(watched));
         return true;
     }

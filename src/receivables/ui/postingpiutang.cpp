@@ -2,7 +2,7 @@
 
 #include "core/doc_number.h"
 #include "core/login_state.h"
-#include "ledger/ui/dperkiraan_sok.h"
+#include "ledger/ui/account_box.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -243,7 +243,7 @@ Postingpiutang::Postingpiutang(Database& db, QWidget* parent) : QWidget(parent),
     });
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &Postingpiutang::sortBy);
     connect(m_search, &QLineEdit::returnPressed, this, &Postingpiutang::cari);
-    connect(pick, &QPushButton::clicked, this, &Postingpiutang::pickAccount);
+    makeAccountBox(m_db, {m_kode, m_nama, pick, AccountFilter::AllButProfit, QStringLiteral("Command27")});
     connect(m_rekap, &QPushButton::clicked, this, &Postingpiutang::cetakRekap);
     connect(m_posting, &QPushButton::clicked, this, &Postingpiutang::posting);
     connect(excel, &QPushButton::clicked, this, &Postingpiutang::exportList);
@@ -387,15 +387,6 @@ void Postingpiutang::cari() {
     m_list->setCurrentItem(item, SettleColId);
     m_list->scrollToItem(item);
     m_list->setFocus();
-}
-
-void Postingpiutang::pickAccount() {
-    QPointer<Postingpiutang> self(this);
-    showAccountPicker(m_db, AccountFilter::AllButProfit, QStringLiteral("Command27"), [self](const PickAccount& a) {
-        if (!self) return;
-        self->m_kode->setText(a.perkiraan);
-        self->m_nama->setText(a.deskripsi);
-    });
 }
 
 void Postingpiutang::cetakRekap() {

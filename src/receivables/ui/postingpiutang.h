@@ -39,7 +39,6 @@ private:
     void recount();
     void sortBy(int column);
     void cari();
-    void pickAccount();
     void cetakRekap();
     void posting();
     void exportList();

@@ -1,0 +1,338 @@
+// A shop's first day as README.md walks it ("A shop's first day"), step by
+// step through the services the screens call, nothing put into the database
+// any other way: an empty database becomes the company with its first user;
+// a salesman, items (their purchase price is their cost), a customer and a
+// supplier are entered; the opening stock is counted and posted by the stock
+// taking, the receivable and the payable brought in as open items, and one
+// hand-made journal sets cash, the bank and the capital. The books are checked
+// after each stage against the README's own figures, computed by hand: the
+// opening balance sheet is what was counted, the first sale and the first
+// month's statements are their hand computations, the stock equals its card
+// and the inventory account the stock's value, and the receivable and
+// payable accounts equal their open items.
+#include "core/company.h"
+#include "core/login.h"
+#include "core/login_state.h"
+#include "core/new_database.h"
+#include "core/report_scratch.h"
+#include "inventory/stocktake.h"
+#include "inventory/stocktake_posting.h"
+#include "ledger/journal_entry.h"
+#include "masterdata/item_upkeep.h"
+#include "masterdata/parties.h"
+#include "masterdata/party_records.h"
+#include "masterdata/salesmen.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "receivables/manual_item.h"
+#include "receivables/receipt.h"
+#include "reports/statements.h"
+#include "sales/sale_save.h"
+#include "support/test_db.h"
+
+#include <QTemporaryDir>
+#include <map>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+const QString kKas = QStringLiteral("01.1101");
+const QString kBca = QStringLiteral("01.1104");
+const QString kPiutang = QStringLiteral("01.1201");
+const QString kPersediaan = QStringLiteral("01.1301");
+const QString kHutang = QStringLiteral("02.1101");
+const QString kPpnKeluaran = QStringLiteral("02.1201");
+const QString kModal = QStringLiteral("03.1101");
+const QString kLabaBerjalan = QStringLiteral("03.1202");
+const QString kPenjualan = QStringLiteral("04.1101");
+const QString kHpp = QStringLiteral("05.1101");
+const QString kSelisih = QStringLiteral("05.1103");
+
+const QDate kFirstDay(2026, 3, 2);
+
+// The README's items: code, name, purchase price (its cost), selling price
+// and the quantity counted on the first day.
+struct ReadmeItem {
+    const char* kode;
+    const char* nama;
+    double beli;
+    double jual;
+    const char* counted;
+};
+const ReadmeItem kItems[] = {{"BRS5", "Beras 5 kg", 62500, 70000, "40"},
+                             {"MYK1", "Minyak Goreng 1 L", 14250, 16000, "120"},
+                             {"GLA1", "Gula Pasir 1 kg", 13800, 15500, "75"}};
+
+// An empty database of the test's engine, as a shop makes one: an empty file,
+// or an empty database on the server.
+class EmptyDatabase {
+public:
+    EmptyDatabase() {
+        if (qEnvironmentVariable("BX_TEST_ENGINE") == QLatin1String("postgres")) {
+            m_server = std::make_unique<ServerDatabase>();
+        } else {
+            const QString path = m_dir.filePath(QStringLiteral("toko.db"));
+            QFile empty(path);
+            EXPECT_TRUE(empty.open(QIODevice::WriteOnly));
+            empty.close();
+            m_db = Database::open(path);
+        }
+    }
+    Database& db() { return m_server ? m_server->db() : *m_db; }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ServerDatabase> m_server;
+    std::unique_ptr<Database> m_db;
+};
+
+class FirstDay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetLoginState();
+        clock::setFixed(QDateTime(kFirstDay, QTime(8, 0)));
+    }
+    void TearDown() override {
+        clock::clearFixed();
+        resetLoginState();
+    }
+    Database& db() { return m_empty.db(); }
+
+    // An account's balance on its normal side in a balance sheet.
+    static double balance(const reports::Statement& s, const QString& account) {
+        const reports::StatementAccount* a = s.account(account);
+        if (!a) return 0;
+        return a->grup == QLatin1String("AKTIVA") ? a->debet - a->kredit : a->kredit - a->debet;
+    }
+
+    // Every account of the balance sheet that holds anything, as "number balance".
+    static std::map<QString, double> heldAccounts(const reports::Statement& s) {
+        std::map<QString, double> held;
+        for (const reports::StatementAccount& a : s.accounts)
+            if (a.kode == QLatin1String("n") && !moneyIsZero(a.debet - a.kredit))
+                held[a.perkiraan] = balance(s, a.perkiraan);
+        return held;
+    }
+
+    // The books' own agreements: every item's stock is its card's last
+    // balance, the inventory account is the stock at cost, and the receivable
+    // and payable accounts are their open items.
+    void booksAgree(const QDate& day) {
+        for (const QStringList& row :
+             queryRows(db(), QStringLiteral("SELECT b.kode, b.jumlah_akhir, (SELECT k.sisa FROM keluar_masuk2 k "
+                                            "WHERE k.inv_code = b.kode ORDER BY k.id DESC LIMIT 1) FROM barang b")))
+            EXPECT_EQ(row[1], row[2]) << "stock and card of " << row[0].toStdString();
+        const reports::Statement s = reports::balanceSheetAtDay(db(), day);
+        const double stockValue = db().scalar(QStringLiteral("SELECT sum(jumlah_akhir * hpp) FROM barang")).toDouble();
+        EXPECT_DOUBLE_EQ(balance(s, kPersediaan), stockValue);
+        double receivables = 0;
+        for (const OpenItem& i : openItems(db(), PartyKind::Customer, QStringLiteral("P001"))) receivables += i.sisa;
+        double payables = 0;
+        for (const OpenItem& i : openItems(db(), PartyKind::Supplier, QStringLiteral("S001"))) payables += i.sisa;
+        EXPECT_DOUBLE_EQ(balance(s, kPiutang), receivables);
+        EXPECT_DOUBLE_EQ(balance(s, kHutang), payables);
+    }
+
+    EmptyDatabase m_empty;
+    MessageRecorder messages;
+};
+
+EntryLine debit(const QString& account, const char* amount) {
+    return {account, QString(), QString::fromLatin1(amount), {}};
+}
+EntryLine credit(const QString& account, const char* amount) {
+    return {account, QString(), {}, QString::fromLatin1(amount)};
+}
+
+}  // namespace
+
+TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
+    // 1. "Ya" on the empty database: the business type and the first user.
+    NewUser first;
+    first.name = QStringLiteral("Pemilik");
+    first.id = QStringLiteral("PM");
+    first.password = first.repeat = QStringLiteral("toko2026");
+    ASSERT_EQ(makeCompanyHere(db(), kDefaultBusinessType, first), NewUserOutcome::Ok);
+    const LoginAttempt attempt = checkLogin(db(), QStringLiteral("Pemilik"), QStringLiteral("toko2026"));
+    ASSERT_EQ(attempt.outcome, LoginOutcome::Ok);
+    startSession(db(), attempt, QStringLiteral("Pemilik"));
+
+    // 2. The wizard's steps: the company, a salesman first (a customer needs
+    // one), the items with their purchase price and no quantity, a customer
+    // and a supplier.
+    saveCompany(db(), {QStringLiteral("TSB"), QStringLiteral("Toko Sumber Berkah"), QStringLiteral("Jl. Pasar 3"),
+                       QStringLiteral("0274-555123"), QStringLiteral("-")});
+    saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), QStringLiteral("-"), QStringLiteral("-"),
+                        QStringLiteral("-")});
+    for (const ReadmeItem& r : kItems) {
+        NewItem item;
+        item.kode = QString::fromLatin1(r.kode);
+        item.nama = QString::fromLatin1(r.nama);
+        item.harga_beli = r.beli;
+        item.harga_jual = item.harga_jualBig = r.jual;
+        item.perkiraan_barang = kPersediaan;
+        item.deskripsi_barang = QStringLiteral("Persediaan Barang Dagang");
+        item.perkiraan_pendapatan = kPenjualan;
+        item.deskripsi_pendapatan = QStringLiteral("Penjualan");
+        item.perkiraan_hpp = kHpp;
+        item.deskripsi_hpp = QStringLiteral("Harga Pokok Penjualan");
+        saveNewItem(db(), item);
+    }
+    const auto party = [](const char* kode, const char* nama, const QString& account, const char* deskripsi) {
+        PartyEntry e;
+        PartyRecord& r = e.record;
+        r.kode = QString::fromLatin1(kode);
+        r.nama = QString::fromLatin1(nama);
+        r.tgl_registrasi = kFirstDay;
+        r.perkiraan = account;
+        r.deskripsi = QString::fromLatin1(deskripsi);
+        for (QString* f : {&r.alamat, &r.kota, &r.propinsi, &r.kodepos, &r.kontak, &r.telepon, &r.fax, &r.email,
+                           &r.keterangan, &r.barcode, &r.npwp})
+            *f = QStringLiteral("-");
+        e.batasKreditText = QStringLiteral("0.00");
+        return e;
+    };
+    PartyEntry customer = party("P001", "Warung Bu Ani", kPiutang, "Piutang Dagang");
+    customer.record.kode_sales = QStringLiteral("S01");
+    customer.record.nama_sales = QStringLiteral("Budi");
+    saveNewParty(db(), PartyKind::Customer, customer);
+    saveNewParty(db(), PartyKind::Supplier, party("S001", "CV Pangan Jaya", kHutang, "Hutang Dagang"));
+
+    // 3. The opening stock by "Stock Opname": counted in the warehouse,
+    // recapped and posted with "Selisih Persediaan" as both accounts. Each
+    // item gains its count at its cost: 40 x 62,500 + 120 x 14,250 + 75 x
+    // 13,800 = 2,500,000 + 1,710,000 + 1,035,000 = 5,245,000.
+    for (const ReadmeItem& r : kItems)
+        storeCount(db(), QString::fromLatin1(r.kode), CountPlace::Gudang, QString::fromLatin1(r.counted));
+    const StockRecap recap = recapStockTaking(db(), {0, QStringLiteral("Persediaan Barang Dagang")}, CountPlace::Gudang,
+                                              loginState().userId, reports::runSession());
+    ASSERT_EQ(recap.rows.size(), 3u);
+    const PickAccount selisih{kSelisih, QStringLiteral("Selisih Persediaan"), QString()};
+    const PostedStockTaking counted = postStockTaking(db(), recap, selisih, selisih);
+    EXPECT_DOUBLE_EQ(counted.total, 5245000);
+
+    // 4. The receivable and the payable brought in, as open items by
+    // "Transaksi Piutang" and "Transaksi Hutang", both "Tunai".
+    ManualItemDocument receivable;
+    receivable.nomor = QStringLiteral("RN0326PM0001");
+    receivable.tanggal = kFirstDay;
+    receivable.jatuhTempo = QDate(2026, 3, 31);
+    receivable.kode = QStringLiteral("P001");
+    receivable.nama = QStringLiteral("Warung Bu Ani");
+    receivable.noRef = QStringLiteral("-");
+    receivable.keterangan = QStringLiteral("Saldo awal piutang");
+    receivable.lines = {{QStringLiteral("Nota 118 dan 121"), 850000}};
+    receivable.means = SettlementMeans::Cash;
+    saveManualReceivable(db(), receivable);
+    ManualItemDocument payable = receivable;
+    payable.nomor = QStringLiteral("PN0326PM0001");
+    payable.jatuhTempo = QDate(2026, 4, 15);
+    payable.kode = QStringLiteral("S001");
+    payable.nama = QStringLiteral("CV Pangan Jaya");
+    payable.keterangan = QStringLiteral("Saldo awal hutang");
+    payable.lines = {{QStringLiteral("Faktur PJ-0457"), 1200000}};
+    saveManualPayable(db(), payable);
+
+    // 5. One journal ("Isi Jurnal Baru"): the cash counted, the cash the two
+    // open items moved given back, the bank's balance, the stock-taking gain
+    // taken off "Selisih Persediaan", and the capital as the balancing figure:
+    // 3,000,000 + 850,000 - 1,200,000 + 12,500,000 + 5,245,000 = 20,395,000.
+    ManualJournal opening;
+    opening.nomor = QStringLiteral("GL0326PM0002");
+    opening.tanggal = kFirstDay;
+    opening.noRef = QStringLiteral("-");
+    opening.keterangan = QStringLiteral("Saldo awal");
+    opening.lines = {debit(kKas, "3,000,000.00"),  debit(kKas, "850,000.00"),       credit(kKas, "1,200,000.00"),
+                     debit(kBca, "12,500,000.00"), debit(kSelisih, "5,245,000.00"), credit(kModal, "20,395,000.00")};
+    saveManualJournal(db(), opening);
+
+    // The opening balance sheet is what was counted and brought in.
+    {
+        const reports::Statement s = reports::balanceSheetAtDay(db(), kFirstDay);
+        const std::map<QString, double> expected{{kKas, 3000000},        {kBca, 12500000},   {kPiutang, 850000},
+                                                 {kPersediaan, 5245000}, {kHutang, 1200000}, {kModal, 20395000}};
+        EXPECT_EQ(heldAccounts(s), expected);
+        EXPECT_DOUBLE_EQ(s.profit, 0);
+        booksAgree(kFirstDay);
+    }
+
+    // 6. The first sale, the next day, paid in cash: 2 x 70,000 + 5 x 16,000
+    // = 220,000 and the output VAT at the template's 11 %, 24,200: 244,200
+    // paid; its cost 2 x 62,500 + 5 x 14,250 = 196,250.
+    const QDate saleDay = kFirstDay.addDays(1);
+    clock::setFixed(QDateTime(saleDay, QTime(9, 0)));
+    SaleDocument sale;
+    sale.nomor = QStringLiteral("ST0326PM0001");
+    sale.tanggal = sale.jatuhTempo = saleDay;
+    sale.kodePelanggan = QStringLiteral("P001");
+    sale.namaPelanggan = QStringLiteral("Warung Bu Ani");
+    sale.sales = QStringLiteral("Budi");
+    sale.keterangan = QStringLiteral("Penjualan pertama");
+    sale.noRef = QStringLiteral("-");
+    const auto line = [](const ReadmeItem& r, double quantity) {
+        SaleLine l;
+        l.kode = QString::fromLatin1(r.kode);
+        l.nama = QString::fromLatin1(r.nama);
+        l.jumlah = quantity;
+        l.satuan = QStringLiteral("PCS");
+        l.harga = l.hargaasli = r.jual;
+        l.total = quantity * r.jual;
+        return l;
+    };
+    sale.lines = {line(kItems[0], 2), line(kItems[1], 5)};
+    sale.total = 220000;
+    sale.ppn = 24200;
+    sale.totals = sale.tjumlah = 244200;
+    sale.payment = SalePayment::Cash;
+    const SavedSale saved = saveSale(db(), sale);
+    EXPECT_DOUBLE_EQ(saved.totals, 244200);
+    EXPECT_DOUBLE_EQ(saved.hpp, 196250);
+    EXPECT_TRUE(saved.piutangNomor.isEmpty());
+    {
+        const reports::Statement s = reports::balanceSheetAtDay(db(), saleDay);
+        EXPECT_DOUBLE_EQ(balance(s, kKas), 3244200);
+        EXPECT_DOUBLE_EQ(balance(s, kPpnKeluaran), 24200);
+        EXPECT_DOUBLE_EQ(balance(s, kPersediaan), 5048750);
+        EXPECT_DOUBLE_EQ(s.profit, 23750);
+        booksAgree(saleDay);
+    }
+
+    // 7. The receivable brought in is settled later by "Penerimaan Piutang".
+    const QDate receiptDay(2026, 3, 10);
+    clock::setFixed(QDateTime(receiptDay, QTime(10, 0)));
+    const std::vector<OpenItem> open = openItems(db(), PartyKind::Customer, QStringLiteral("P001"));
+    ASSERT_EQ(open.size(), 1u);
+    ReceiptDocument receipt;
+    receipt.nomor = QStringLiteral("RY0326PM0001");
+    receipt.tanggal = receiptDay;
+    receipt.kodePelanggan = QStringLiteral("P001");
+    receipt.namaPelanggan = QStringLiteral("Warung Bu Ani");
+    receipt.keterangan = QStringLiteral("Pelunasan saldo awal");
+    receipt.means = SettlementMeans::Cash;
+    receipt.lines = {{open[0].no_ref, open[0].keterangan, open[0].sisa, 850000, open[0].nomor}};
+    saveReceipt(db(), receipt);
+    EXPECT_TRUE(openItems(db(), PartyKind::Customer, QStringLiteral("P001")).empty());
+
+    // 8. The first month's statements. Profit and loss: sales 220,000 less
+    // their cost 196,250 = 23,750; "Selisih Persediaan" took the count and
+    // gave it to the capital on the same day, so it holds nothing.
+    clock::setFixed(QDateTime(QDate(2026, 4, 1), QTime(8, 0)));
+    const reports::Statement pl = reports::profitAndLoss(db(), reports::oneMonth(3, 2026));
+    EXPECT_DOUBLE_EQ(pl.profit, 23750);
+    EXPECT_DOUBLE_EQ(pl.account(kPenjualan)->saldo, 220000);
+    EXPECT_DOUBLE_EQ(pl.account(kHpp)->saldo, 196250);
+    EXPECT_DOUBLE_EQ(pl.account(kSelisih)->saldo, 0);
+    // The balance sheet at the end of March: cash 3,000,000 + 244,200 +
+    // 850,000; the stock 38 x 62,500 + 115 x 14,250 + 75 x 13,800 =
+    // 5,048,750; nothing owed by the customer; assets 21,642,950 = payable
+    // 1,200,000 + VAT owed 24,200 + capital 20,395,000 + the month's profit
+    // 23,750.
+    const reports::Statement bs = reports::balanceSheetAtMonthEnd(db(), 3, 2026);
+    const std::map<QString, double> expected{{kKas, 4094200},       {kBca, 12500000},      {kPersediaan, 5048750},
+                                             {kHutang, 1200000},    {kPpnKeluaran, 24200}, {kModal, 20395000},
+                                             {kLabaBerjalan, 23750}};
+    EXPECT_EQ(heldAccounts(bs), expected);
+    booksAgree(QDate(2026, 3, 31));
+}
