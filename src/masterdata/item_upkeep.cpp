@@ -77,6 +77,15 @@ QStringList emptyShopWindowBoxes(const ShopWindowData& d) {
     return missing;
 }
 
+// While "ubahharga" is on, quantities change only through documents: a
+// quantity typed by hand (one that moves the stock by `change`) is refused,
+// whatever screen or caller brings it.
+void refuseTypedQuantity(Database& db, double change, const QString& caption) {
+    if (change != 0.0 && settingOn(db, QStringLiteral("ubahharga")))
+        throw ValidationError(QStringLiteral("Jumlah barang tidak boleh diedit secara manual !"),
+                              QStringLiteral("Pesan"), RefusedBox{caption});
+}
+
 void writeShopWindowFields(Database& db, const ShopWindowData& d, bool withQuantity) {
     QString sql = QStringLiteral(
         "UPDATE barang SET BARCODE = ?, KD_GROUP = ?, kd_dept = ?, harga_jual1 = ?, harga_jual2 = ?, "
@@ -431,6 +440,7 @@ void saveNewItem(Database& db, const NewItem& typed) {
         if (!std::isfinite(value)) empty << QLatin1String(caption);
     if (!empty.isEmpty())
         throw ValidationError(incompleteDataText(empty), QStringLiteral("Pesan"), RefusedBox{empty.first()});
+    refuseTypedQuantity(db, item.jumlah, QStringLiteral("Jumlah"));
 
     UnitOfWork work(db);
     // Repeated here: the box's check does not see a code another workstation
@@ -488,6 +498,7 @@ void correctItem(Database& db, const ItemCorrection& typed, const QString& userN
     // Only a quantity the user typed moves stock: the box shows the stock
     // rounded, and re-reading that text would move the stock by the rounding.
     const double change = c.jumlah.changed() ? typedNumber(c.jumlah, QStringLiteral("Jumlah")) - c.jumlahLoaded : 0.0;
+    refuseTypedQuantity(db, change, QStringLiteral("Jumlah"));
     LockedSave save(db);
     const auto stored = readItemRecord(db, c.kode);
     if (!stored) throw RuleError(kSaveFailed);
@@ -516,6 +527,8 @@ void saveShopWindowNew(Database& db, const ShopWindowData& d) {
     requireRight(db, Action::SaveShopWindowNew);
     const QStringList missing = emptyShopWindowBoxes(d);
     if (!missing.isEmpty()) throw ValidationError(incompleteDataText(missing));
+    refuseTypedQuantity(db, typedNumber(d.jumlah, QStringLiteral("Jumlah di etalase")),
+                        QStringLiteral("Jumlah di etalase"));
     UnitOfWork work(db);
     writeShopWindowFields(db, d, true);
     work.commit();
@@ -534,6 +547,7 @@ void updateShopWindow(Database& db, const ShopWindowData& d, double loadedEtalas
     if (!std::isfinite(loadedEtalase)) throw ValidationError(kSaveFailed);
     const double change =
         d.jumlah.changed() ? typedNumber(d.jumlah, QStringLiteral("Jumlah di etalase")) - loadedEtalase : 0.0;
+    refuseTypedQuantity(db, change, QStringLiteral("Jumlah di etalase"));
     LockedSave save(db);
     writeShopWindowFields(db, d, false);
     correctStock(db, d.kode, StockPlace::ShopWindow, change, userName);

@@ -9,6 +9,7 @@
 #include "core/login_state.h"
 #include "core/migrations.h"
 #include "core/new_database.h"
+#include "core/settings.h"
 #include "masterdata/item_upkeep.h"
 #include "sales/sale_save.h"
 #include "support/test_db.h"
@@ -127,6 +128,8 @@ protected:
         item.harga_jual = 1500;
         item.harga_jualBig = 1500;
         item.jumlah = 10;
+        // The opening quantity is typed by hand: the settings allow it.
+        writeSetting(db, QStringLiteral("ubahharga"), QStringLiteral("n"));
         item.perkiraan_barang = QStringLiteral("01.1301");
         item.deskripsi_barang = QStringLiteral("Persediaan Barang Dagang");
         item.perkiraan_pendapatan = QStringLiteral("04.1101");

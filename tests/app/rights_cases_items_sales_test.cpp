@@ -196,6 +196,9 @@ void waitingBelowCost(Database& db) {
              r.beli, r.satuanGudang});
 }
 
+// Quantities typed by hand are taken (the settings' "ubahharga" off).
+void handQuantities(Database& db) { writeSetting(db, QStringLiteral("ubahharga"), QStringLiteral("n")); }
+
 }  // namespace
 
 std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
@@ -214,7 +217,7 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
              saveNewItem(db, item);
          },
          "SELECT kode, nama, jumlah_akhir, jumlah_beli, total_beli, harga_beli, hpp, harga_jual, Status FROM barang",
-         "B02|Gula Pasir|5.000000|5.000000|60000.000000|12000.000000|12000.000000|14000.000000|Aktif"},
+         "B02|Gula Pasir|5.000000|5.000000|60000.000000|12000.000000|12000.000000|14000.000000|Aktif", handQuantities},
         // The warehouse quantity typed 12 over the 10 loaded: 2 in on the card
         // at cost, the card's balance the whole stock (12 + 3 in the window).
         {"correctItem",
@@ -232,7 +235,10 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
          "SELECT b.nama, b.jumlah_akhir, b.jumlah_etalase, k.no_ref, k.nama, k.namaP, k.masuk, k.keluar, k.harga, "
          "k.sisa FROM barang b JOIN keluar_masuk2 k ON k.inv_code = b.kode",
          "Beras Pulen|12.000000|3.000000|000000|Beras Pulen|Edit (Gd) by: Dewi|2.000000|0.000000|9000.000000|15.000000",
-         [](Database& db) { addItem(db, "B01", "Beras", 10, 3); }},
+         [](Database& db) {
+             handQuantities(db);
+             addItem(db, "B01", "Beras", 10, 3);
+         }},
         {"deleteItem", [](Database& db) { deleteItem(db, QStringLiteral("B01")); },
          "SELECT kode FROM barang ORDER BY kode", "B02",
          [](Database& db) {
@@ -251,7 +257,10 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
          "SELECT b.barcode, b.KD_GROUP, b.kd_dept, b.harga_jual1, b.harga_jual2, b.jumlah_akhir, b.jumlah_etalase, "
          "b.keterangan1, (SELECT CAST(COUNT(*) AS INTEGER) FROM keluar_masuk2) FROM barang b",
          "8991234567890|G1|D1|11500.000000|11000.000000|10.000000|4.000000|PT Padi|0.000000",
-         [](Database& db) { addItem(db, "B01", "Beras", 10, 0); }},
+         [](Database& db) {
+             handQuantities(db);
+             addItem(db, "B01", "Beras", 10, 0);
+         }},
         // The window's 5 typed down to 3: 2 out on the card at cost, the
         // balance the whole stock (10 + 3).
         {"updateShopWindow",
@@ -260,7 +269,10 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
          "k.harga, k.sisa FROM barang b JOIN keluar_masuk2 k ON k.inv_code = b.kode",
          "8991234567890|11500.000000|10.000000|3.000000|000000|Edit (Et) by: Dewi|0.000000|2.000000|9000.000000|"
          "13.000000",
-         [](Database& db) { addItem(db, "B01", "Beras", 10, 5); }},
+         [](Database& db) {
+             handQuantities(db);
+             addItem(db, "B01", "Beras", 10, 5);
+         }},
         // Both boxes changed: the item takes them, the log keeps old and new.
         {"overrideCost",
          [](Database& db) {

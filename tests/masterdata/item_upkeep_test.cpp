@@ -70,7 +70,11 @@ ShopWindowData shopWindowOf(const ItemRecord& r) {
 
 class ItemUpkeepTest : public DbTest {
 protected:
-    void SetUp() override { clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0))); }
+    void SetUp() override {
+        clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0)));
+        // Quantities may be corrected by hand unless a case says otherwise.
+        writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("n"));
+    }
     void TearDown() override { clock::clearFixed(); }
     ItemRecord load(const QString& kode) {
         auto r = readItemRecord(db(), kode);
@@ -185,6 +189,66 @@ TEST_F(ItemUpkeepTest, CorrectionsWriteOneRowOfTheChangeWithTheTotalStockAfterIt
         EXPECT_EQ(rows[0].waktu, QStringLiteral("09:30:00"));
         expectCardEndsAtStock(db(), kode);
     }
+}
+
+// While "ubahharga" is on, quantities change only through documents: every
+// save that takes a quantity refuses one typed by hand, as the screens grey
+// the box, and writes nothing; a save that moves no quantity goes through.
+TEST_F(ItemUpkeepTest, QuantitiesTypedByHandAreRefusedWhileOnlyDocumentsMayChangeThem) {
+    writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("y"));
+    addItem(db(),
+            {.kode = QStringLiteral("UH-1"), .nama = QStringLiteral("Teh"), .jumlah_akhir = 10, .jumlah_etalase = 4});
+    const ItemRecord loaded = load(QStringLiteral("UH-1"));
+    const auto newItem = [&](double jumlah) {
+        NewItem i;
+        i.kode = QStringLiteral("UH-NEW");
+        i.nama = QStringLiteral("Teh Baru");
+        i.jumlah = jumlah;
+        saveNewItem(db(), i);
+    };
+    const auto correction = [&](const char* typed) {
+        ItemCorrection k = correctionOf(loaded);
+        k.jumlah.typed = QString::fromLatin1(typed);
+        correctItem(db(), k, kUser);
+    };
+    const auto shopWindow = [&](const char* typed) {
+        ShopWindowData d = shopWindowOf(loaded);
+        d.jumlah.typed = QString::fromLatin1(typed);
+        updateShopWindow(db(), d, loaded.jumlah_etalase, kUser);
+    };
+    const auto shopWindowNew = [&](const char* typed) {
+        ShopWindowData d = shopWindowOf(loaded);
+        d.kode = QStringLiteral("UH-NEW");  // the shop-window step of the new item
+        d.jumlah = {QStringLiteral("0"), QString::fromLatin1(typed)};
+        saveShopWindowNew(db(), d);
+    };
+    const std::pair<const char*, std::function<void()>> refused[] = {
+        {"new item with 5", [&] { newItem(5); }},
+        {"correction 12 over 10", [&] { correction("12"); }},
+        {"shop window 7 over 4", [&] { shopWindow("7"); }},
+        {"new shop window 3", [&] { shopWindowNew("3"); }},
+    };
+    for (const auto& [name, save] : refused) {
+        SCOPED_TRACE(name);
+        try {
+            save();
+            ADD_FAILURE() << "taken";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Jumlah barang tidak boleh diedit secara manual !"));
+        }
+        EXPECT_FALSE(itemCodeTaken(db(), QStringLiteral("UH-NEW")));
+        EXPECT_DOUBLE_EQ(stockOf(db(), QStringLiteral("UH-1")).gudang, 10);
+        EXPECT_DOUBLE_EQ(stockOf(db(), QStringLiteral("UH-1")).etalase, 4);
+        EXPECT_TRUE(cardOf(db(), QStringLiteral("UH-1")).empty());
+    }
+    // Quantities left as they stand are taken.
+    newItem(0);
+    correction("10");
+    shopWindow("4");
+    shopWindowNew("0");
+    EXPECT_DOUBLE_EQ(stockOf(db(), QStringLiteral("UH-NEW")).total(), 0);
+    EXPECT_DOUBLE_EQ(stockOf(db(), QStringLiteral("UH-1")).total(), 14);
+    EXPECT_TRUE(cardOf(db(), QStringLiteral("UH-1")).empty());
 }
 
 TEST_F(ItemUpkeepTest, CorrectionRewritesTheRecordAndResetsTheCount) {
