@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -134,6 +135,29 @@ TEST_F(RestockScreen, FindCountChooseAndPost) {
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(cell(1, 1).isEmpty());
     EXPECT_TRUE(openWindows<PenyesuaianB>().empty());
+}
+
+// The count typed went into the posting: back from it, the emptied screen
+// holds nothing typed, and closing it by Escape asks nothing.
+TEST_F(RestockScreen, BackFromAPostingTheEmptiedScreenClosesWithoutAsking) {
+    QApplication::processEvents();  // opened and settled, as the clerk finds it
+    findAndCount("bor", "7");
+    child<QPushButton>(s, "Command1")->click();
+    ASSERT_EQ(openWindows<Ppenyesuaian>().size(), 1u);
+    child<QPushButton>(openWindows<Ppenyesuaian>().back(), "cmdpilih")->click();
+    PenyesuaianB* b = s->postingScreen();
+    ASSERT_NE(b, nullptr);
+    child<QPushButton>(b, "cmdsimpan")->click();
+    ASSERT_DOUBLE_EQ(itemValue(db(), QStringLiteral("A1"), QStringLiteral("jumlah_akhir")), 7);
+    child<QPushButton>(b, "Command2")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(s->isVisible());
+    const size_t asked = messages.questions().size();
+    const QPointer<Penyesuaian2> screen(s);
+    QTest::keyClick(s, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.questions().size(), asked);
+    EXPECT_TRUE(!screen || !screen->isVisible());
 }
 
 TEST_F(RestockScreen, MessagesOfTheSearchAndTheCount) {

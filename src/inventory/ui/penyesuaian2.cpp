@@ -252,7 +252,10 @@ void Penyesuaian2::hideScreen() {
 }
 
 void Penyesuaian2::comeBack() {
+    // Back from the posting (done or left) the count starts afresh: nothing
+    // typed is left to ask about.
     clear();
+    markTypedClean(this);
     showChildWindow(this);
     if (isHidden()) show();
 }
