@@ -25,6 +25,7 @@ protected:
             ++restores;
             frame.lines = lines;
             fillTotals(frame, 0, 0, 0);
+            return true;
         };
         return h;
     }

@@ -6,6 +6,7 @@
 #include "purchase_save_fixture.h"
 #include "purchases/ui/tpembelian.h"
 
+#include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
 
 #include <QApplication>
@@ -129,7 +130,7 @@ TEST_F(TPembelianSave, PreviewAndTakingTheLinesBack) {
     ASSERT_NE(report::ReportPreview::find(QStringLiteral("DataReport3")), nullptr);
     EXPECT_EQ(rowCount(db(), "dpembelian1"), 1);
 
-    messages.answerNext(Answer::Yes);  // the previewed lines are not saved: they may go
+    messages.answerNext(Answer::Yes);        // the previewed lines are not saved: they may go
     child<QPushButton>("cmdbaru")->click();  // a new purchase: nothing in the grid
     supplier();
     ASSERT_EQ(screen->purchaseFrame().grid->count(), 0);
@@ -141,6 +142,41 @@ TEST_F(TPembelianSave, PreviewAndTakingTheLinesBack) {
     EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 1), QStringLiteral("SBN01"));
     EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 6), QStringLiteral("6,000.00"));
     EXPECT_EQ(text("txttotal"), QStringLiteral("6,000.00"));
+}
+
+// Lines typed at no price are lines typed all the same: taking the last
+// preview back over them asks the one question first, and "Tidak" keeps them.
+TEST_F(TPembelianSave, TakingTheLastPreviewBackOverTypedLinesAsksFirst) {
+    supplier();
+    line(QStringLiteral("SBN01"), QStringLiteral("4"));
+    child<QPushButton>("Command7")->click();  // stored as this user's last preview
+    delete report::ReportPreview::find(QStringLiteral("DataReport3"));
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>("cmdbaru")->click();
+    supplier();
+    type("tkode", QStringLiteral("MNY01"));
+    type("tnama", QString());
+    type("txtjumlah", QStringLiteral("2"));
+    QTest::keyClick(child("Text1"), Qt::Key_Return);
+    type("beli", QStringLiteral("0"));
+    ASSERT_EQ(screen->purchaseFrame().grid->count(), 1);
+    messages.clear();
+
+    messages.answerNext(Answer::Yes);  // take the last preview
+    messages.answerNext(Answer::No);   // but not over the line typed
+    child<QPushButton>("Command7")->click();
+    ASSERT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(messages.questions()[1].text, newDocumentQuestion());
+    ASSERT_EQ(screen->purchaseFrame().grid->count(), 1);
+    EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 1), QStringLiteral("MNY01"));
+    EXPECT_EQ(report::ReportPreview::find(QStringLiteral("DataReport3")), nullptr);
+
+    messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>("Command7")->click();
+    ASSERT_EQ(screen->purchaseFrame().grid->count(), 1);
+    EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 1), QStringLiteral("SBN01"));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("6,000.00"));  // 4 x 1,500.00
 }
 
 // Freight and VAT typed with sen and left by Tab: the point is typed as it

@@ -28,6 +28,14 @@
 namespace bx {
 namespace {
 
+// The line grids in `part`: `part` itself when it is one (an action that
+// replaces only a document's lines asks about the grid alone).
+QList<LineGrid*> gridsIn(const QWidget* part) {
+    QList<LineGrid*> grids = part->findChildren<LineGrid*>();
+    if (auto* grid = qobject_cast<LineGrid*>(const_cast<QWidget*>(part))) grids.prepend(grid);
+    return grids;
+}
+
 const char* const kAgreed = "bxDropAgreed";
 const char* const kWatched = "bxTypedWatched";
 const char* const kNotData = "bxNotTypedData";
@@ -125,7 +133,7 @@ public:
     bool holdsUnsavedLines(const QWidget* part, bool ownTestToo = true) const {
         if (part == m_screen && ownTestToo && m_unsaved && m_unsaved()) return true;
         if (!m_tracking) return false;
-        for (LineGrid* grid : part->findChildren<LineGrid*>())
+        for (LineGrid* grid : gridsIn(part))
             if (grid->hasUnsavedLines()) return true;
         return false;
     }
@@ -348,7 +356,7 @@ bool mayReplaceTyped(QWidget* part, const QList<QWidget*>& kept, const QString& 
     for (QWidget* w = part; w; w = w->parentWidget())
         if (CloseGuard* g = guardOf(w)) return mayDropLines(g->holdsUnsaved(part, kept), question);
     bool lines = false;
-    for (LineGrid* grid : part->findChildren<LineGrid*>()) lines = lines || grid->hasUnsavedLines();
+    for (LineGrid* grid : gridsIn(part)) lines = lines || grid->hasUnsavedLines();
     return mayDropLines(lines, question);
 }
 

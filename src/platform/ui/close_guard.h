@@ -82,7 +82,8 @@ void notTypedData(QWidget* control);
 void escapeCloses(QWidget* screen);
 
 // Whether what `part` (a guarded screen, or a frame of it that starts afresh
-// on its own) holds may be dropped for a fresh start ("Transaksi Baru",
+// on its own, or a line grid whose lines alone are replaced) holds may be
+// dropped for a fresh start ("Transaksi Baru",
 // another frame or kind of document): when closing the screen would ask
 // about something in `part` (a box typed, ticked or chosen, unsaved lines,
 // for the whole screen its own test too), asks `question` ("Ya"/"Tidak",

@@ -36,7 +36,7 @@ bool previewPurchase(Database& db, const PurchasePreviewHooks& hooks) {
             showMessage(QStringLiteral(" Tidak ada data preview yang disimpan ..."));
             return false;
         }
-        hooks.restoreLines(lines);
+        if (!hooks.restoreLines(lines)) return false;
         // One restore only: lines that still total 0 are not offered again.
         doc = hooks.document();
         if (moneyIsZero(purchaseLinesTotal(doc))) {

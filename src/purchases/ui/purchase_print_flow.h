@@ -13,8 +13,9 @@ class Database;
 struct PurchasePreviewHooks {
     std::function<PurchaseDocument()> document;  // the frame as it stands
     // Fills the grid with the lines of the last preview (after which the
-    // frame's totals are recomputed).
-    std::function<void(const std::vector<PurchaseLine>&)> restoreLines;
+    // frame's totals are recomputed); lines typed there go only after the
+    // question every dropping of typed data asks. False: they were kept.
+    std::function<bool(const std::vector<PurchaseLine>&)> restoreLines;
     PurchaseNoteCaptions captions;  // the frame's freight and VAT captions, the order number
 };
 

@@ -369,9 +369,10 @@ void TPembelian::onPreview() {
     hooks.document = [this] { return purchaseDocument(); };
     // ambil_preview: the last preview's lines from the first line on, each
     // split and totalled as if typed; the header stays as it is.
-    hooks.restoreLines = [this](const std::vector<PurchaseLine>& lines) {
+    hooks.restoreLines = [this](const std::vector<PurchaseLine>& lines) -> bool {
         PurchaseFrameState& f = m_f[0];
         LineGrid* g = f.grid;
+        if (!mayStartAfresh(g)) return false;
         g->clearLines();
         g->setRow(1);
         for (const PurchaseLine& l : lines) {
@@ -380,6 +381,7 @@ void TPembelian::onPreview() {
             g->commitLine();
         }
         htotal();
+        return true;
     };
     hooks.captions = {m_settings.freightCaption, m_settings.vatCaption,
                       m_kind == PurchaseKind::FromOrder ? m_orderNo->text() : QString()};
