@@ -28,6 +28,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -36,6 +37,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -120,10 +122,17 @@ const std::vector<ScreenCase>& namedScreens() {
 
 // Every shown push button captioned with a word has an access key, and no
 // two shown buttons (or captions of boxes) of `window` share one: Qt would
-// then only move the focus between them.
+// then only move the focus between them. Nor does one take a key of the
+// main window's menu bar: Alt and that letter opens the menu instead.
 QStringList accessKeyFaults(QWidget* window, const QString& where) {
     QStringList faults;
     QHash<int, QString> taken;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(top); main && main->menuWidget())
+            for (QAction* menu : main->menuWidget()->actions())
+                taken.insert(QKeySequence::mnemonic(menu->text())[0].toCombined(),
+                             QStringLiteral("the main window's \"%1\"").arg(menu->text()));
+    taken.remove(0);
     const auto take = [&](const QString& text, const QString& owner) {
         const int key = QKeySequence::mnemonic(text)[0].toCombined();
         if (key == 0) return;
@@ -195,6 +204,26 @@ TEST_F(KeyboardReach, EveryButtonOfEveryRegisteredScreenHasAnAccessKeyOfItsOwn) 
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// On the receipt, as the main window opens it: Alt+J reaches "Jenis
+// Transaksi", and the key "Mulai cari" is given searches instead of opening
+// the main window's menu (whose Alt+M it had).
+TEST_F(KeyboardReach, TheReceiptsKindAndSearchAnswerTheirOwnKeys) {
+    QWidget* screen = openScreen(QStringLiteral("bpiutang"));
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    auto* kind = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), kind);
+    auto* search = screen->findChild<QPushButton*>(QStringLiteral("Command7"));
+    ASSERT_NE(search, nullptr);
+    const int key = QKeySequence::mnemonic(search->text())[0].toCombined();
+    ASSERT_NE(key, 0) << search->text().toStdString();
+    EXPECT_NE(key, QKeyCombination(Qt::ALT, Qt::Key_M).toCombined()) << search->text().toStdString();
+    closeScreen(screen);
 }
 
 // The settings and the company record, reached from the menu, are worked

@@ -8,12 +8,15 @@
 #include "platform/ui/line_grid.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -84,7 +87,17 @@ void giveAccessKeys(QWidget* window) {
         const int at = caption.indexOf(QLatin1Char('&'));
         return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toUpper() : QChar();
     };
-    QString used;
+    // The letters of the main window's menu bar ("&Menu"): Alt and one of
+    // them opens that menu wherever the keys are, so no button of a child
+    // window may have it, not even one captioned with it by hand.
+    QString menuKeys;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(top); main && main != window && main->menuWidget())
+            for (QAction* a : main->menuWidget()->actions()) menuKeys += keyOf(a->text());
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (const QChar key = keyOf(b->text()); !key.isNull() && menuKeys.contains(key))
+            b->setText(QString(b->text()).remove(QLatin1Char('&')));
+    QString used = menuKeys;
     QHash<QString, QString> keyed;  // caption without "&" -> caption with its key
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         used += keyOf(b->text());
@@ -117,7 +130,8 @@ void giveAccessKeys(QWidget* window) {
             b->setText(keyed.value(caption));
             continue;
         }
-        // A word's first letter, else any letter; M (the main menu's) and K
+        // A word's first letter, else any letter; never one of the menu bar's;
+        // M (the main menu's, for a window shown on its own) and K
         // ("Keluar"'s) only when nothing else is left.
         const auto freeAt = [&](bool wordStart, bool reserved) {
             if (wordStart && caption.trimmed().startsWith(QLatin1String("Keluar")) && !used.contains(QLatin1Char('K')))

@@ -90,8 +90,10 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
 
     // The common part: the kind of transaction, the means, the bank.
     auto* top = new QHBoxLayout;
-    top->addWidget(label(this, "Label1", QStringLiteral("Jenis Transaksi")));
+    QLabel* kindCaption = label(this, "Label1", QStringLiteral("&Jenis Transaksi"));
+    top->addWidget(kindCaption);
     m_combo1 = new QComboBox(this);
+    kindCaption->setBuddy(m_combo1);  // Alt+J
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItems(m_w.modes);
     m_combo1->setCurrentIndex(1);
