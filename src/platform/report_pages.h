@@ -88,8 +88,12 @@ struct PageModel {
     std::vector<std::shared_ptr<const ChartData>> charts;
     std::shared_ptr<ItemPool> itemPool = std::make_shared<ItemPool>();
 
-    // A new last page, its items in the model's pool.
-    Page& addPage() { return pages.emplace_back(itemPool); }
+    // A new last page, its items in the model's pool (a model moved from
+    // gets a pool of its own again).
+    Page& addPage() {
+        if (!itemPool) itemPool = std::make_shared<ItemPool>();
+        return pages.emplace_back(itemPool);
+    }
 
     int pageCount() const { return static_cast<int>(pages.size()); }
     const Font& fontOf(const PageItem& item) const;

@@ -605,4 +605,10 @@ TEST(ReportPages, PagesKeepTheirItemsWhenHandedOnAndACopiedPageIsItsOwn) {
     EXPECT_EQ(dumpText(kept), before);
     PageModel moved = std::move(kept);
     EXPECT_EQ(dumpText(moved), before);
+    // The model moved from is empty but whole: a page added to it holds items.
+    kept.pages.clear();
+    Page& again = kept.addPage();
+    again.items.push_back(PageItem{});
+    EXPECT_EQ(kept.pageCount(), 1);
+    EXPECT_EQ(dumpText(moved), before);
 }
