@@ -14,7 +14,7 @@ set(BX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
 # from this list; the list is meant to become empty.
 set(BX_UNITY_EXCLUDED)
 option(BX_UNITY_BUILD "Compile each target in batches (unity build)" ON)
-set(BX_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch")
+set(BX_UNITY_BATCH_SIZE 32 CACHE STRING "Files per unity batch")
 
 # The meta-object compiler runs only for targets with a file that declares a
 # QObject class (most have none, and an empty moc unit still costs a compile).
@@ -110,10 +110,10 @@ function(bx_test name)
   if(BX_WIDGETS)
     target_link_libraries(${name} PRIVATE bx_testsupport_ui ${BX_LINK})
     bx_unset_testcase_dir(${name})
-    bx_precompile(${name} test_widgets pch_widgets.h)
+    bx_precompile(${name} test_widgets pch_test_widgets.h)
   else()
     target_link_libraries(${name} PRIVATE bx_testsupport ${BX_LINK})
-    bx_precompile(${name} test_core pch_core.h)
+    bx_precompile(${name} test_core pch_test_core.h)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Golden files and other test data are read from the source tree.

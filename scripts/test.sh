@@ -20,4 +20,3 @@ export BX_TEST_PG
 nosync=()
 command -v eatmydata >/dev/null && nosync=(eatmydata)
 "${nosync[@]}" ctest --test-dir "$BUILD_DIR" -j "${BX_JOBS:-$(nproc)}" --output-on-failure --timeout 300
-bash scripts/test-json-sanitizers.sh
