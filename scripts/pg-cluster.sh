@@ -17,13 +17,8 @@ case "$cmd" in
     mkdir -p "$dir"
     [ "$(id -u)" -eq 0 ] && chown postgres "$dir"
     as_owner "$bin/initdb" -D "$dir/data" -U bx --auth=trust -E UTF8 --no-sync >"$dir/initdb.log" 2>&1
-    # Nothing of it outlives the run, so the server keeps no promise to a crash
-    # (no flushes, no full pages or extra records in its log, no waiting for
-    # the log at a commit) and runs no vacuum of its own: the tests' databases
-    # are copied, emptied and dropped by the tests themselves.
     as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
-      -o "-k $dir -p $port -c listen_addresses='' -c max_connections=200 -c fsync=off -c full_page_writes=off \
-          -c wal_level=minimal -c max_wal_senders=0 -c synchronous_commit=off -c autovacuum=off" start >/dev/null
+      -o "-k $dir -p $port -c listen_addresses='' -c fsync=off -c max_connections=200" start >/dev/null
     as_owner "$bin/createdb" -h "$dir" -p "$port" -U bx bx_test
     as_owner "$bin/psql" -q -h "$dir" -p "$port" -U bx -d bx_test -c "CREATE EXTENSION citext" >/dev/null
     echo "postgresql://bx@localhost:$port/bx_test?host=$dir"
