@@ -238,6 +238,41 @@ TEST_F(PenyesuaianScreen, CetakShowsTheReportAndTutupStockClosesThePeriod) {
     EXPECT_FALSE(s->isVisible());
 }
 
+// The accounts panel stands over the count grid: Tab from its "OK" (and on
+// round the whole screen) never lands in the count box under it, where a
+// typed key would change a count nobody sees; after "OK" the grid takes the
+// keys again.
+TEST_F(PenyesuaianScreen, TabNeverReachesTheCountsUnderTheAccountsPanel) {
+    Penyesuaian* s = open();
+    QWidget* window = s->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    type(s, QStringLiteral("8"), Qt::Key_Return);  // Amplas: 8 of 10
+    child<QPushButton>(s, "Command5")->click();    // "Rekap selisih"
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    child<QPushButton>(s, "Command6")->click();  // "Perkiraan"
+    auto* ok = child<QPushButton>(s, "cmdsimpan");
+    ASSERT_TRUE(ok->isVisible());
+    ok->setFocus();
+    QTableWidget* counts = grid(s);
+    for (int i = 0; i < 40; ++i) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        EXPECT_FALSE(counts->isAncestorOf(at) || at == counts)
+            << "Tab " << i << " reached " << at->objectName().toStdString();
+        QTest::keyClick(at, Qt::Key_Tab);
+    }
+    EXPECT_DOUBLE_EQ(v("A1", "manual"), 8);
+
+    child<QLineEdit>(s, "t1")->setText(QStringLiteral("04.1101"));
+    child<QLineEdit>(s, "t3")->setText(QStringLiteral("06.1101"));
+    ok->click();
+    EXPECT_FALSE(ok->isVisible());
+    EXPECT_TRUE(counts->isEnabled());
+    EXPECT_TRUE(child(s, "Text1")->isEnabled());
+}
+
 // A count typed and left by Tab (or Shift+Tab) is stored as on Enter: the
 // grid, the database and the posting all hold the same count. 7 counted of
 // Bor's 10 at 1,500: a shortage of 3, 4,500 booked as a loss.

@@ -654,6 +654,9 @@ void Penyesuaian::placeAccountsPanel() {
     const QPoint at = m_grid->mapTo(this, QPoint(0, 0));
     const int width = m_grid->width();
     m_frame3->setGeometry(at.x(), at.y(), width, m_frame3->layout()->totalHeightForWidth(width));
+    // The grid and its count box lie under the panel: out of the keys' way
+    // until "OK", so that Tab never lands in a count nobody can see.
+    m_grid->setEnabled(false);
     m_frame3->show();
     m_frame3->raise();
     focusPanel("Command8");  // the keys go on in the panel: the revenue account first
@@ -672,6 +675,7 @@ void Penyesuaian::confirmAccounts() {
         return;
     }
     m_frame3->hide();
+    m_grid->setEnabled(true);
     m_proses->setEnabled(true);
     m_proses->setFocus(Qt::OtherFocusReason);  // the next step
 }
