@@ -235,12 +235,21 @@ QString Database::DirectRun::SharedTexts::text(const char* utf8, int bytes) {
     // A column of texts seldom repeated (document numbers) stops filling the
     // table; the row before is still compared.
     constexpr size_t kMostKept = 4096;
-    const auto found = m_seen.find(read);
+    // A column whose texts the table seldom finds again (a document's
+    // number, read once per document) stops asking it: the row before
+    // still shares what repeats.
+    constexpr int kTrial = 1024;
+    const auto found = m_asking ? m_seen.find(read) : m_seen.end();
     if (found != m_seen.end()) {
         m_lastText = found->second;
+        ++m_found;
     } else {
         m_lastText = QString::fromUtf8(utf8, bytes);
-        if (m_seen.size() < kMostKept) m_seen.emplace(read, m_lastText);
+        if (m_asking && m_seen.size() < kMostKept) m_seen.emplace(read, m_lastText);
+    }
+    if (m_asking && ++m_asked == kTrial && m_found < kTrial / 4) {
+        m_asking = false;
+        m_seen = {};
     }
     m_last.assign(read);
     return m_lastText;

@@ -64,6 +64,9 @@ public:
         std::string m_last;  // the row before's text, compared first
         QString m_lastText;
         std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_seen;
+        bool m_asking = true;  // m_seen still looked in
+        int m_asked = 0;
+        int m_found = 0;
     };
     // value(column), its text shared through `texts` (the column's own).
     QVariant value(int column, SharedTexts& texts) const;

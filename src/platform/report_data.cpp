@@ -277,8 +277,20 @@ int keyCompare(const QVariant& a, const QVariant& b) {
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString && !a.isNull() && !b.isNull()) {
         const QString& x = *static_cast<const QString*>(a.constData());
         const QString& y = *static_cast<const QString*>(b.constData());
-        // Rows of one group mostly carry the very same key.
-        if (x == y) return 0;
+        // Rows of one group mostly carry the very same key, often the very
+        // same copy of it (texts read are shared).
+        if ((x.constData() == y.constData() && x.size() == y.size()) || x == y) return 0;
+        // Codes are plain letters and digits: folded by hand, as Qt folds them.
+        const qsizetype common = std::min(x.size(), y.size());
+        const char16_t* xs = reinterpret_cast<const char16_t*>(x.constData());
+        const char16_t* ys = reinterpret_cast<const char16_t*>(y.constData());
+        qsizetype i = 0;
+        for (; i < common && xs[i] < 0x80 && ys[i] < 0x80; ++i) {
+            const char16_t fa = xs[i] >= u'A' && xs[i] <= u'Z' ? char16_t(xs[i] + 32) : xs[i];
+            const char16_t fb = ys[i] >= u'A' && ys[i] <= u'Z' ? char16_t(ys[i] + 32) : ys[i];
+            if (fa != fb) return fa < fb ? -1 : 1;
+        }
+        if (i == common) return threeWay(x.size(), y.size());
         const int c = x.compare(y, Qt::CaseInsensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }

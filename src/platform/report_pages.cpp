@@ -236,6 +236,7 @@ public:
             m_steps.reserve(static_cast<size_t>(m_rows.size()) + 1);
             for (int r = 0; r < m_rows.size(); ++r) m_steps.push_back({Step::Detail, nullptr, {r, r, r + 1}, 0, r});
         } else {
+            m_steps.reserve(stepsOf(nodes) + 1);
             walk(nodes, 0);
         }
         m_steps.push_back({Step::Band,
@@ -291,6 +292,14 @@ public:
         return std::move(m_model);
     }
 
+    // A copy of page `index` showing `count` for the page count.
+    Page pageShowing(int index, const QString& count) const {
+        Page page = m_model.pages[size_t(index)];
+        for (const auto& [p, item] : m_pageCountItems)
+            if (p == index) page.items[size_t(item)].text.replace(QLatin1String("%P"), count);
+        return page;
+    }
+
 private:
     // Every field and sum names a column of the rows; its index is looked up
     // once here rather than by name on every row.
@@ -317,6 +326,14 @@ private:
     double firstBandHeight(size_t level) const {
         if (level < m_layout.groups.size()) return bandHeight(m_layout.groups[level].header);
         return bandHeight(m_layout.detail);
+    }
+
+    // How many steps walk() makes of `nodes` (at most: a fresh page each).
+    static size_t stepsOf(const std::vector<GroupNode>& nodes) {
+        size_t steps = 0;
+        for (const GroupNode& node : nodes)
+            steps += 3 + (node.children.empty() ? size_t(node.end - node.begin) : stepsOf(node.children));
+        return steps;
     }
 
     void walk(const std::vector<GroupNode>& nodes, size_t level, int keepFrom = -1) {
@@ -357,6 +374,7 @@ private:
         text.h = c.height;
         text.align = c.caption.align;
         text.text = caption;
+        if (caption.contains(QLatin1String("%P"))) notePageCount(page);
         page.items.push_back(text);
         for (size_t i = 0; i < m_carriedColumns.size(); ++i) {
             const Item& item = *m_carriedColumns[i].item;
@@ -436,6 +454,14 @@ private:
     // text is one allocation less.
     QString formatted(const QVariant& value, Format format) const {
         const int type = value.typeId();
+        if (format == Format::Date && type == QMetaType::QString && !value.isNull()) {
+            const QString& stored = *static_cast<const QString*>(value.constData());
+            if (stored.isEmpty() || stored != m_lastDateValue) {
+                m_lastDateText = formatValue(value, format);
+                m_lastDateValue = stored;
+            }
+            return m_lastDateText;
+        }
         if (format == Format::Date || type != QMetaType::Double) return formatValue(value, format);
         return formatted(*static_cast<const double*>(value.constData()), format);
     }
@@ -500,19 +526,27 @@ private:
             if (it.kind == ItemKind::Line) out.kind = PageItem::Kind::Line;
             if (it.kind == ItemKind::Box) out.kind = PageItem::Kind::Box;
             out.text = textOf(it, scope);
+            const bool pageCount = it.kind == ItemKind::Label && out.text.contains(QLatin1String("%P"));
             if (wraps(it)) {
                 const QStringList lines = wrapText(out.text, it.w, it.font);
                 for (qsizetype i = 0; i < lines.size(); ++i) {
                     PageItem line = out;
                     line.y = out.y + static_cast<double>(i) * it.h;
                     line.text = lines[i];
+                    if (pageCount && line.text.contains(QLatin1String("%P"))) notePageCount(page);
                     page.items.push_back(std::move(line));
                 }
                 continue;
             }
+            if (pageCount) notePageCount(page);
             page.items.push_back(std::move(out));
         }
         m_y += band.height + g.total;
+    }
+
+    // The item about to be added to `page` prints the page count.
+    void notePageCount(const Page& page) {
+        m_pageCountItems.emplace_back(m_model.pageCount() - 1, int(page.items.size()));
     }
 
     double sum(int column, const Scope& scope) const {
@@ -524,18 +558,28 @@ private:
     QString expandCodes(QString caption) const {
         if (!caption.contains(QLatin1Char('%'))) return caption;
         caption.replace(QLatin1String("%p"), QString::number(m_model.pages.size()));
-        caption.replace(QLatin1String("%d"), showDate(clock::today()));
-        caption.replace(QLatin1String("%T"), clock::now().time().toString(QStringLiteral("HH:mm:ss")));
+        // The day and the time the report was made, read once: every page
+        // shows the same, and the clock is not read again on each page.
+        if (caption.contains(QLatin1String("%d")) || caption.contains(QLatin1String("%T"))) {
+            if (m_madeAt.isNull()) {
+                const QDateTime now = clock::now();
+                m_madeAt = showDate(now.date());
+                m_madeAtTime = now.time().toString(QStringLiteral("HH:mm:ss"));
+            }
+            caption.replace(QLatin1String("%d"), m_madeAt);
+            caption.replace(QLatin1String("%T"), m_madeAtTime);
+        }
         // "%P" stays until the page count is known.
         return caption;
     }
 
+    // Only a caption's "%P" is the page count: a value printed from the rows
+    // (a name such as "Diskon 50%Promo") prints as it stands.
     void resolvePageCount() {
         const QString count = QString::number(m_model.pages.size());
-        for (Page& page : m_model.pages)
-            for (PageItem& it : page.items)
-                if (it.kind == PageItem::Kind::Text && it.text.contains(QLatin1String("%P")))
-                    it.text.replace(QLatin1String("%P"), count);
+        for (const auto& [page, item] : m_pageCountItems)
+            m_model.pages[size_t(page)].items[size_t(item)].text.replace(QLatin1String("%P"), count);
+        m_pageCountItems = {};
     }
 
     const Layout& m_layout;
@@ -566,11 +610,17 @@ private:
         }
     };
     mutable std::unordered_map<NumberKey, QString, NumberHash> m_numbers;
+    // The last date read and shown (a listing's lines come a day at a time).
+    mutable QString m_lastDateValue;
+    mutable QString m_lastDateText;
+    mutable QString m_madeAt;  // "%d" and "%T" of this report, once read
+    mutable QString m_madeAtTime;
+    std::vector<std::pair<int, int>> m_pageCountItems;  // page, item: texts holding "%P"
     // One band to place: a group's header or footer or the report footer
     // (Band), a detail row with its carried sums (Detail), or a group's fresh
     // page (NewPage).
     struct Step {
-        enum Kind { Band, Detail, NewPage } kind;
+        enum Kind : std::uint8_t { Band, Detail, NewPage } kind;
         const report::Band* band;
         Scope scope;
         double keepWith = 0;
@@ -622,6 +672,9 @@ const PageModel& PageStream::finished() {
     return model();
 }
 PageModel PageStream::take() { return m_work->paginator.take(); }
+Page PageStream::pageShowing(int page, const QString& count) const {
+    return m_work->paginator.pageShowing(page, count);
+}
 
 QString dumpText(const PageModel& model) {
     constexpr double kMmPerChar = 2.0;

@@ -14,10 +14,13 @@ namespace bx::report {
 
 // One thing printed on a page. A long report holds a million of these, so an
 // item keeps only what differs from item to item: its place, its text and
-// small indexes into its model's tables of fonts and charts.
+// small indexes into its model's tables of fonts and charts. The place is
+// kept in single precision: a millionth of a millimetre on an A4 sheet is
+// far below a printer's dot, and a year's listing's items take 48 bytes each
+// rather than 64.
 struct PageItem {
     enum class Kind : std::uint8_t { Text, Line, Box, Chart };
-    double x = 0, y = 0, w = 0, h = 0;  // mm from the paper's top left corner
+    float x = 0, y = 0, w = 0, h = 0;  // mm from the paper's top left corner
     QString text;
     Kind kind = Kind::Text;
     Align align = Align::Left;
@@ -76,6 +79,8 @@ struct Page {
         return *this;
     }
 };
+
+static_assert(sizeof(PageItem) <= 48, "a page item stays small: a year's listing holds a million");
 
 struct PageModel {
     QString layoutName;
@@ -136,6 +141,9 @@ public:
     int completePages() const;
     // The pages so far; the last one may still grow until done().
     const PageModel& model() const;
+    // A copy of page `page` (0 first) with `count` where the page count
+    // will print (a page already complete shows its own count once done()).
+    Page pageShowing(int page, const QString& count) const;
     // Every page, laying out the rest first.
     const PageModel& finished();
     // The same, handed over: the stream is spent.

@@ -193,6 +193,31 @@ TEST(ReportPages, PageCodesAndHiddenItems) {
     EXPECT_EQ(texts(paginate(l, rows.copy()).pages[0]).mid(1, 2), QStringList({"A", "x"}));
 }
 
+// The codes are the layout's: a value from the rows that happens to hold
+// "%P" (a name such as "Diskon 50%Promo") prints as it stands, in the
+// finished pages and in the pages the preview shows before the count is known.
+TEST(ReportPages, CodesInTheRowsPrintAsStored) {
+    const Layout l = LayoutBuilder("kode")
+                         .paper(Paper::custom(100, 50))
+                         .margins({5, 5, 5, 5})
+                         .pageHeader()
+                         .text("Hal %p/%P", {0, 90})
+                         .detail()
+                         .row(10)
+                         .field("nama", {0, 90})
+                         .build();
+    const RowSet rows = rowsOf({"nama"}, {{"Diskon 50%Promo"}, {"%p %d %T"}, {"C"}, {"D"}});
+    const PageModel pages = paginate(l, rows.copy());
+    ASSERT_EQ(pages.pageCount(), 2);
+    EXPECT_EQ(texts(pages.pages[0]), QStringList({"Hal 1/2", "Diskon 50%Promo", "%p %d %T", "C"}));
+
+    PageStream stream(l, rows.copy());
+    stream.layOutTo(1);
+    EXPECT_EQ(texts(stream.pageShowing(0, QStringLiteral("\u2026"))),
+              QStringList({"Hal 1/\u2026", "Diskon 50%Promo", "%p %d %T", "C"}));
+    EXPECT_EQ(dumpText(stream.finished()), dumpText(pages));
+}
+
 TEST(ReportPages, GroupHeaderNeverEndsAPageAndFootersSumTheirGroup) {
     Layout l = LayoutBuilder("jaga")
                    .paper(Paper::custom(100, 40))

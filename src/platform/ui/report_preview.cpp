@@ -334,10 +334,7 @@ void ReportPreview::refresh() {
         one.height = shown().height;
         one.fonts = shown().fonts;
         one.charts = shown().charts;
-        Page page = shown().pages[static_cast<size_t>(m_page)];
-        for (PageItem& item : page.items)
-            if (item.kind == PageItem::Kind::Text) item.text.replace(QLatin1String("%P"), QStringLiteral("\u2026"));
-        one.pages.push_back(std::move(page));
+        one.pages.push_back(m_stream->pageShowing(m_page, QStringLiteral("\u2026")));
         image = pageImage(one, 0, kScreenDotsPerMm * m_zoom);
     } else {
         image = pageImage(m_model, m_page, kScreenDotsPerMm * m_zoom);
