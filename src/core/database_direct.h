@@ -75,6 +75,8 @@ public:
     int changes() const;
 
 private:
+    // value(column), its stored kind (SQLITE_INTEGER...) already read.
+    QVariant value(int column, int type) const;
     Database& m_db;
     sqlite3_stmt* m_statement = nullptr;
     std::shared_ptr<DirectStatement> m_cached;  // empty for a fresh one

@@ -76,6 +76,7 @@ int RowSet::blockRows(size_t block) {
 }
 
 QVariant* RowSet::rowAt(int row) const {
+    if (row < m_releasedBelow) return nullptr;
     const Place at = placeOf(row);
     QVariant* block = m_blocks[at.block].get();
     return block ? block + size_t(at.offset) * size_t(m_width) : nullptr;
@@ -210,15 +211,17 @@ void RowSet::setValue(int row, int column, const QVariant& value) {
 }
 
 void RowSet::releaseRow(int row) {
-    if (row < 0 || row >= m_size) return;
-    if (QVariant* values = rowAt(row)) std::fill(values, values + m_width, QVariant());
-    if (row != m_releasedBelow) return;
-    ++m_releasedBelow;
-    // The block whose last row this was goes whole.
-    const Place at = placeOf(row);
-    if (at.offset != blockRows(at.block) - 1) return;
-    m_blocks[at.block].reset();
+    if (row < 0 || row >= m_size || row < m_releasedBelow) return;
     if (!m_nullRow) m_nullRow = std::make_unique<QVariant[]>(size_t(m_width));
+    if (row != m_releasedBelow) {
+        if (QVariant* values = rowAt(row)) std::fill(values, values + m_width, QVariant());
+        return;
+    }
+    // In order: the row reads as null from now on (rowAt), and its values
+    // go with their block, whole, when the block's last row goes.
+    ++m_releasedBelow;
+    const Place at = placeOf(row);
+    if (at.offset == blockRows(at.block) - 1) m_blocks[at.block].reset();
 }
 
 double amountValue(const QVariant& v) {
@@ -273,8 +276,12 @@ int threeWay(const T& a, const T& b) {
 }  // namespace
 
 int keyCompare(const QVariant& a, const QVariant& b) {
+    const int typeA = a.typeId(), typeB = b.typeId();
+    // A document's amounts, keys of its group beside its number.
+    if (typeA == QMetaType::Double && typeB == QMetaType::Double)
+        return threeWay(*static_cast<const double*>(a.constData()), *static_cast<const double*>(b.constData()));
     // Codes and numbers read as text are most keys: compared in place.
-    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString && !a.isNull() && !b.isNull()) {
+    if (typeA == QMetaType::QString && typeB == QMetaType::QString && !a.isNull() && !b.isNull()) {
         const QString& x = *static_cast<const QString*>(a.constData());
         const QString& y = *static_cast<const QString*>(b.constData());
         // Rows of one group mostly carry the very same key, often the very

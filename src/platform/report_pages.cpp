@@ -119,17 +119,17 @@ void ItemPool::do_deallocate(void* p, std::size_t bytes, std::size_t) {
 }
 
 const Font& PageModel::fontOf(const PageItem& item) const {
-    return item.font < fonts.size() ? fonts[item.font] : fonts.front();
+    return item.kind != PageItem::Kind::Chart && item.font < fonts.size() ? fonts[item.font] : fonts.front();
 }
 
 const ChartData* PageModel::chartOf(const PageItem& item) const {
-    return item.chart >= 0 && size_t(item.chart) < charts.size() ? charts[size_t(item.chart)].get() : nullptr;
+    return item.kind == PageItem::Kind::Chart && item.font < charts.size() ? charts[item.font].get() : nullptr;
 }
 
 std::uint16_t PageModel::fontIndex(const Font& font) {
     const auto found = std::find(fonts.begin(), fonts.end(), font);
     if (found != fonts.end()) return static_cast<std::uint16_t>(found - fonts.begin());
-    if (fonts.size() > std::numeric_limits<std::uint16_t>::max())
+    if (fonts.size() >= PageItem::kMostIndexes)
         throw ReportError(QStringLiteral("Layout %1: terlalu banyak jenis huruf.").arg(layoutName));
     fonts.push_back(font);
     return static_cast<std::uint16_t>(fonts.size() - 1);
@@ -138,7 +138,9 @@ std::uint16_t PageModel::fontIndex(const Font& font) {
 PageItem PageModel::chartItem(ChartData chart) {
     PageItem item;
     item.kind = PageItem::Kind::Chart;
-    item.chart = static_cast<std::int32_t>(charts.size());
+    if (charts.size() >= PageItem::kMostIndexes)
+        throw ReportError(QStringLiteral("Layout %1: terlalu banyak grafik.").arg(layoutName));
+    item.font = static_cast<std::uint16_t>(charts.size());
     charts.push_back(std::make_shared<const ChartData>(std::move(chart)));
     return item;
 }
@@ -307,8 +309,10 @@ private:
         for (const Band* band : m_layout.bands()) {
             bool wrapping = false;
             for (const Item& it : band->items) {
-                if (it.kind == ItemKind::Field || it.kind == ItemKind::Sum) m_columnOf[&it] = m_rows.require(it.column);
-                m_fontOf[&it] = m_model.fontIndex(it.font);
+                ItemInfo& info = m_info[&it];
+                if (it.kind == ItemKind::Field || it.kind == ItemKind::Sum) info.column = m_rows.require(it.column);
+                info.font = m_model.fontIndex(it.font);
+                info.codes = it.kind == ItemKind::Label && it.caption.contains(QLatin1Char('%'));
                 wrapping = wrapping || wraps(it);
             }
             if (wrapping) m_wrappingBands.insert(band);
@@ -317,8 +321,8 @@ private:
     }
 
     int columnOf(const Item& it) const {
-        const auto found = m_columnOf.find(&it);
-        return found == m_columnOf.end() ? m_rows.require(it.column) : found->second;
+        const auto found = m_info.find(&it);
+        return found == m_info.end() || found->second.column < 0 ? m_rows.require(it.column) : found->second.column;
     }
 
     static double bandHeight(const Band& band) { return band.visible ? band.height : 0; }
@@ -430,7 +434,10 @@ private:
     // The text an item prints for `scope`.
     QString textOf(const Item& it, const Scope& scope) const {
         switch (it.kind) {
-            case ItemKind::Label: return expandCodes(it.caption);
+            case ItemKind::Label: {
+                const auto found = m_info.find(&it);
+                return found == m_info.end() || found->second.codes ? expandCodes(it.caption) : it.caption;
+            }
             case ItemKind::Field:
                 return scope.row >= 0 ? formatted(cell(m_rows.row(scope.row), columnOf(it)), it.format) : QString();
             case ItemKind::Sum: {
@@ -522,11 +529,12 @@ private:
             out.w = it.w;
             out.h = it.h;
             out.align = it.align;
-            out.font = m_fontOf.at(&it);
+            const ItemInfo& info = m_info.at(&it);
+            if (it.kind != ItemKind::Chart) out.font = info.font;
             if (it.kind == ItemKind::Line) out.kind = PageItem::Kind::Line;
             if (it.kind == ItemKind::Box) out.kind = PageItem::Kind::Box;
             out.text = textOf(it, scope);
-            const bool pageCount = it.kind == ItemKind::Label && out.text.contains(QLatin1String("%P"));
+            const bool pageCount = info.codes && out.text.contains(QLatin1String("%P"));
             if (wraps(it)) {
                 const QStringList lines = wrapText(out.text, it.w, it.font);
                 for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -595,8 +603,14 @@ private:
     };
     std::vector<CarriedColumn> m_carriedColumns;
     std::vector<double> m_carriedSums;
-    std::unordered_map<const Item*, int> m_columnOf;
-    std::unordered_map<const Item*, std::uint16_t> m_fontOf;
+    // What the layout's items read, looked up once: the column a field or
+    // sum prints, the font, and whether a caption holds codes ("%p").
+    struct ItemInfo {
+        int column = -1;
+        std::uint16_t font = 0;
+        bool codes = false;
+    };
+    std::unordered_map<const Item*, ItemInfo> m_info;
     std::unordered_map<int, double> m_totals;  // per column, over every row
     int m_released = 0;                        // rows [0, m_released) are given back
     struct NumberKey {

@@ -100,6 +100,9 @@ TEST(ReportRows, ValuesSurviveSortingWideningCopyingAndGivingBack) {
     EXPECT_FALSE(rows.row(10)[0].isValid());
     EXPECT_FALSE(rows.value(1999, "kode").isValid());
     EXPECT_EQ(rows.value(2000, "kode").toString(), QString("K%1").arg(2000, 5, 10, QChar('0')));
+    rows.releaseRow(2500);  // out of order: that row alone
+    EXPECT_FALSE(rows.value(2500, "kode").isValid());
+    EXPECT_EQ(rows.value(2501, "kode").toString(), QString("K%1").arg(2501, 5, 10, QChar('0')));
     EXPECT_EQ(rows.value(kRows, "kode").toString(), QString("K%1").arg(kRows, 5, 10, QChar('0')));
 }
 
