@@ -286,6 +286,8 @@ public:
     }
 
     bool done() const { return m_done; }
+    // Bands still to place (0 once done).
+    size_t bandsLeft() const { return m_done ? 0 : m_steps.size() - m_next; }
     // Pages no band will be added to any more.
     int completePages() const { return m_done ? m_model.pageCount() : m_model.pageCount() - 1; }
     const PageModel& model() const { return m_model; }
@@ -679,6 +681,7 @@ PageStream::PageStream(const Layout& layout, RowSet rows) : m_work(std::make_uni
 PageStream::~PageStream() = default;
 bool PageStream::layOutTo(int pages) { return m_work->paginator.layOutTo(pages); }
 bool PageStream::done() const { return m_work->paginator.done(); }
+std::size_t PageStream::bandsLeft() const { return m_work->paginator.bandsLeft(); }
 int PageStream::completePages() const { return m_work->paginator.completePages(); }
 const PageModel& PageStream::model() const { return m_work->paginator.model(); }
 const PageModel& PageStream::finished() {

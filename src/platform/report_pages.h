@@ -156,6 +156,8 @@ public:
     // the report is complete.
     bool layOutTo(int pages);
     bool done() const;
+    // The bands (headers, footers, detail rows) still to place.
+    std::size_t bandsLeft() const;
     // Pages nothing more will be added to (every page once done()).
     int completePages() const;
     // The pages so far; the last one may still grow until done().

@@ -287,10 +287,12 @@ void ReportPreview::setPages(std::unique_ptr<PageStream> pages, const QString& c
     m_model = PageModel();
     setWindowTitle(caption.isEmpty() ? shown().layoutName : caption);
     m_page = 0;
-    // Most reports are laid out whole before they show; a long one shows its
+    // Most reports are laid out whole before they show (their page count
+    // with them); a long one, more bands than a moment lays out, shows its
     // first page at once and the rest follow.
+    constexpr std::size_t kBandsOfAMoment = 20000;
     m_stream->layOutTo(1);
-    if (layOutFor(40)) {
+    if (m_stream->bandsLeft() <= kBandsOfAMoment && layOutFor(40)) {
         finishPages();
         return;
     }
