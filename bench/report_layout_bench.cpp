@@ -1,6 +1,7 @@
 // A year's direct-sales listing (d1, layout juallr) of a shop: 60,000 lines
 // in about 30,000 cash and credit sales of one to three lines, spread over
-// 2026, on an SQLite file in write-ahead mode, its statistics never gathered
+// 2026, taken in turn at two workstations numbering their own (so the lines
+// do not come in the documents' order), on an SQLite file in write-ahead mode, its statistics never gathered
 // (no ANALYZE, as in a shop's own file). Side by side in one run:
 //   PlainQuery the listing's query stepped through SQLite's own calls, each
 //              value read as it is stored (the floor for any report)
@@ -78,9 +79,13 @@ void writeSalesYear(Database& db) {
         lines.reserve(kLines);
         for (int s = 0; int(lines.size()) < kLines; ++s) {
             const QDate day = QDate(2026, 1, 1).addDays(qint64(lines.size()) * 365 / kLines);
-            const QString nomor = QStringLiteral("ST%1AD%2")
+            // Two workstations taking sales in turn, each numbering its own:
+            // the lines come in the order entered, not in the numbers' order,
+            // so the listing orders its documents as a shop's file makes it.
+            const QString nomor = QStringLiteral("ST%1%2%3")
                                       .arg(day.toString(QStringLiteral("MMyy")))
-                                      .arg(s + 1, 5, 10, QLatin1Char('0'));
+                                      .arg(s % 2 ? QStringLiteral("DW") : QStringLiteral("AD"))
+                                      .arg(s / 2 + 1, 5, 10, QLatin1Char('0'));
             const int count = std::min(1 + (s * 5 + s / 7) % 3, kLines - int(lines.size()));
             double total = 0;
             for (int l = 0; l < count; ++l) {

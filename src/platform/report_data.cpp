@@ -177,7 +177,32 @@ void RowSet::sortBy(const std::vector<int>& keyColumns) {
     std::vector<int> order(static_cast<size_t>(m_size));
     for (int r = 0; r < m_size; ++r) order[size_t(r)] = r;
     std::stable_sort(order.begin(), order.end(), before);
-    rebuild(order, m_width);
+    if (m_releasedBelow > 0) {
+        rebuild(order, m_width);
+        return;
+    }
+    // The rows moved within their own blocks, cycle by cycle, one row aside
+    // at a time: a year's rows are never held twice while they are ordered.
+    std::vector<bool> placed(static_cast<size_t>(m_size));
+    std::unique_ptr<QVariant[]> aside = std::make_unique<QVariant[]>(size_t(m_width));
+    for (int start = 0; start < m_size; ++start) {
+        if (placed[size_t(start)] || order[size_t(start)] == start) continue;
+        QVariant* first = rowAt(start);
+        std::move(first, first + m_width, aside.get());
+        int to = start;
+        for (;;) {
+            placed[size_t(to)] = true;
+            const int from = order[size_t(to)];
+            QVariant* target = rowAt(to);
+            if (from == start) {
+                std::move(aside.get(), aside.get() + m_width, target);
+                break;
+            }
+            QVariant* source = rowAt(from);
+            std::move(source, source + m_width, target);
+            to = from;
+        }
+    }
 }
 
 int RowSet::ensureColumn(const QString& column) { return ensureColumns({column}).front(); }

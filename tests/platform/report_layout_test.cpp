@@ -106,6 +106,29 @@ TEST(ReportRows, ValuesSurviveSortingWideningCopyingAndGivingBack) {
     EXPECT_EQ(rows.value(kRows, "kode").toString(), QString("K%1").arg(kRows, 5, 10, QChar('0')));
 }
 
+// Rows of documents entered by two workstations in turn (their numbers
+// interleaved) come out grouped by number, each document's lines in their
+// order, every value with its row: the rows move in long cycles, in place.
+TEST(ReportRows, InterleavedDocumentsSortIntoTheirGroupsWithEveryValueKept) {
+    constexpr int kDocs = 1500;  // two lines each: past the growing blocks
+    RowSet rows({"nomor", "baris", "nama"});
+    for (int d = 0; d < kDocs; ++d)
+        for (int line = 1; line <= 2; ++line) {
+            const QString nomor = QString("%1%2").arg(d % 2 ? "DW" : "AD").arg(d / 2, 5, 10, QChar('0'));
+            rows.addRow({nomor, line, QString("%1 baris %2").arg(nomor).arg(line)});
+        }
+    rows.sortBy({0});
+    ASSERT_EQ(rows.size(), 2 * kDocs);
+    for (int r = 0; r < rows.size(); ++r) {
+        const int d = r / 2 < kDocs / 2 ? 2 * (r / 2) : 2 * (r / 2 - kDocs / 2) + 1;  // AD first, then DW
+        const QString nomor = QString("%1%2").arg(d % 2 ? "DW" : "AD").arg(d / 2, 5, 10, QChar('0'));
+        const int line = r % 2 + 1;
+        ASSERT_EQ(rows.value(r, "nomor").toString(), nomor) << r;
+        ASSERT_EQ(rows.value(r, "baris").toInt(), line) << r;
+        ASSERT_EQ(rows.value(r, "nama").toString(), QString("%1 baris %2").arg(nomor).arg(line)) << r;
+    }
+}
+
 TEST(ReportGrouping, KeyOrderOfMixedValues) {
     const struct {
         QVariant a, b;
