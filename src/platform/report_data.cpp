@@ -170,13 +170,49 @@ void RowSet::sortBy(const std::vector<int>& keyColumns) {
         }
         return false;
     };
+    const auto sameKeys = [&](int a, int b) {
+        const RowValues x = row(a), y = row(b);
+        for (int k : keyColumns)
+            if (keyCompare(cell(x, k), cell(y, k)) != 0) return false;
+        return true;
+    };
     // Most listings come in their groups' order already.
     bool sorted = true;
     for (int r = 1; r < m_size && sorted; ++r) sorted = !before(r, r - 1);
     if (sorted) return;
-    std::vector<int> order(static_cast<size_t>(m_size));
-    for (int r = 0; r < m_size; ++r) order[size_t(r)] = r;
-    std::stable_sort(order.begin(), order.end(), before);
+    // The rows of one document come together (its lines): the runs of equal
+    // keys are ordered by their first rows, each run keeping its rows' order,
+    // which is what a stable sort of the rows gives, in half the comparisons
+    // or fewer.
+    std::vector<int> runs;  // the first row of each run
+    runs.reserve(static_cast<size_t>(m_size));
+    for (int r = 0; r < m_size; ++r)
+        if (r == 0 || !sameKeys(r - 1, r)) runs.push_back(r);
+    // The first key read once per run: a text key (a document's number)
+    // compares in place; runs it cannot tell apart compare on every key.
+    const int firstKey = keyColumns.front();
+    std::vector<const QString*> firstTexts(runs.size(), nullptr);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const QVariant& v = cell(row(runs[i]), firstKey);
+        if (v.typeId() == QMetaType::QString && !v.isNull()) firstTexts[i] = static_cast<const QString*>(v.constData());
+    }
+    std::vector<int> byRun(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) byRun[i] = int(i);
+    std::stable_sort(byRun.begin(), byRun.end(), [&](int a, int b) {
+        const QString* x = firstTexts[size_t(a)];
+        const QString* y = firstTexts[size_t(b)];
+        if (x && y) {
+            const int c = textKeyCompare(*x, *y);
+            if (c != 0) return c < 0;
+        }
+        return before(runs[size_t(a)], runs[size_t(b)]);
+    });
+    std::vector<int> order;
+    order.reserve(static_cast<size_t>(m_size));
+    for (int i : byRun) {
+        const int end = size_t(i) + 1 < runs.size() ? runs[size_t(i) + 1] : m_size;
+        for (int r = runs[size_t(i)]; r < end; ++r) order.push_back(r);
+    }
     if (m_releasedBelow > 0) {
         rebuild(order, m_width);
         return;
@@ -300,6 +336,25 @@ int threeWay(const T& a, const T& b) {
 
 }  // namespace
 
+int textKeyCompare(const QString& x, const QString& y) {
+    // Rows of one group mostly carry the very same key, often the very same
+    // copy of it (texts read are shared).
+    if ((x.constData() == y.constData() && x.size() == y.size()) || x == y) return 0;
+    // Codes are plain letters and digits: folded by hand, as Qt folds them.
+    const qsizetype common = std::min(x.size(), y.size());
+    const char16_t* xs = reinterpret_cast<const char16_t*>(x.constData());
+    const char16_t* ys = reinterpret_cast<const char16_t*>(y.constData());
+    qsizetype i = 0;
+    for (; i < common && xs[i] < 0x80 && ys[i] < 0x80; ++i) {
+        const char16_t fa = xs[i] >= u'A' && xs[i] <= u'Z' ? char16_t(xs[i] + 32) : xs[i];
+        const char16_t fb = ys[i] >= u'A' && ys[i] <= u'Z' ? char16_t(ys[i] + 32) : ys[i];
+        if (fa != fb) return fa < fb ? -1 : 1;
+    }
+    if (i == common) return threeWay(x.size(), y.size());
+    const int c = x.compare(y, Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
 int keyCompare(const QVariant& a, const QVariant& b) {
     const int typeA = a.typeId(), typeB = b.typeId();
     // A document's amounts, keys of its group beside its number.
@@ -309,22 +364,7 @@ int keyCompare(const QVariant& a, const QVariant& b) {
     if (typeA == QMetaType::QString && typeB == QMetaType::QString && !a.isNull() && !b.isNull()) {
         const QString& x = *static_cast<const QString*>(a.constData());
         const QString& y = *static_cast<const QString*>(b.constData());
-        // Rows of one group mostly carry the very same key, often the very
-        // same copy of it (texts read are shared).
-        if ((x.constData() == y.constData() && x.size() == y.size()) || x == y) return 0;
-        // Codes are plain letters and digits: folded by hand, as Qt folds them.
-        const qsizetype common = std::min(x.size(), y.size());
-        const char16_t* xs = reinterpret_cast<const char16_t*>(x.constData());
-        const char16_t* ys = reinterpret_cast<const char16_t*>(y.constData());
-        qsizetype i = 0;
-        for (; i < common && xs[i] < 0x80 && ys[i] < 0x80; ++i) {
-            const char16_t fa = xs[i] >= u'A' && xs[i] <= u'Z' ? char16_t(xs[i] + 32) : xs[i];
-            const char16_t fb = ys[i] >= u'A' && ys[i] <= u'Z' ? char16_t(ys[i] + 32) : ys[i];
-            if (fa != fb) return fa < fb ? -1 : 1;
-        }
-        if (i == common) return threeWay(x.size(), y.size());
-        const int c = x.compare(y, Qt::CaseInsensitive);
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        return textKeyCompare(x, y);
     }
     bool an = a.isNull(), bn = b.isNull();
     if (an || bn) return an && bn ? 0 : (an ? -1 : 1);
