@@ -1,6 +1,7 @@
 // A year's direct-sales listing (d1, layout juallr) of a shop: 60,000 lines
 // in about 30,000 cash and credit sales of one to three lines, spread over
-// 2026, on an SQLite file in write-ahead mode, its statistics never gathered
+// 2026, taken in turn at two workstations numbering their own (so the lines
+// do not come in the documents' order), on an SQLite file in write-ahead mode, its statistics never gathered
 // (no ANALYZE, as in a shop's own file). Side by side in one run:
 //   PlainQuery the listing's query stepped through SQLite's own calls, each
 //              value read as it is stored (the floor for any report)
@@ -9,14 +10,16 @@
 //              per-document marks of its footers)
 //   Layout     the pages laid out from rows already read
 //   EveryPage  from OK to every page laid out (Listing and Layout together)
-//   FirstPage  from OK to the first page shown: read, then handed to the
-//              preview window through the report button's own call (ordered into
-//              its groups, page 1 laid out and drawn, and what the preview
-//              lays out before it shows; the rest follows in its turns)
+//   FirstPage  from OK to the first page shown: the button "juall" clicked
+//              on the report screen (Flaporan2) with the year typed, as the
+//              clerk clicks it (its checks, the listing read, the preview
+//              window given the rows: ordered into their groups, page 1 laid
+//              out and drawn, and what the preview lays out before it shows;
+//              the rest follows in its turns)
 //   FirstPageCold  the same on the first press in a fresh process (each
-//              repetition starts this program again, which opens the file,
-//              runs the listing once, then lays out every page); its peak
-//              memory is that whole process's with every page laid out
+//              repetition starts this program again, which opens the file and
+//              the screen, clicks the button once, then lays out every page);
+//              its peak memory is that whole process's with every page laid out
 //   Profit     the sales with their cost and profit (d12, DataReport81) of
 //              the same year, read and laid out whole
 // Each case reports the pages made and its peak memory.
@@ -38,8 +41,9 @@
 #include "platform/report_pages.h"
 #include "platform/ui/report_preview.h"
 #include "reportdefs/sales_reports.h"
+#include "reportdefs/ui/report_param_screens.h"
+#include "reportdefs/ui/sales_report_actions.h"
 #include "reports/report_query.h"
-#include "reports/ui/show_report.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -48,6 +52,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
@@ -74,9 +79,13 @@ void writeSalesYear(Database& db) {
         lines.reserve(kLines);
         for (int s = 0; int(lines.size()) < kLines; ++s) {
             const QDate day = QDate(2026, 1, 1).addDays(qint64(lines.size()) * 365 / kLines);
-            const QString nomor = QStringLiteral("ST%1AD%2")
+            // Two workstations taking sales in turn, each numbering its own:
+            // the lines come in the order entered, not in the numbers' order,
+            // so the listing orders its documents as a shop's file makes it.
+            const QString nomor = QStringLiteral("ST%1%2%3")
                                       .arg(day.toString(QStringLiteral("MMyy")))
-                                      .arg(s + 1, 5, 10, QLatin1Char('0'));
+                                      .arg(s % 2 ? QStringLiteral("DW") : QStringLiteral("AD"))
+                                      .arg(s / 2 + 1, 5, 10, QLatin1Char('0'));
             const int count = std::min(1 + (s * 5 + s / 7) % 3, kLines - int(lines.size()));
             double total = 0;
             for (int l = 0; l < count; ++l) {
@@ -220,19 +229,43 @@ void BM_EveryPage(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
-// OK to the first page shown: the listing read, then its preview window
-// shown through the call the report button makes (reports::showReport, the
-// rows handed over: the first page laid out and drawn, the rest waiting for
-// the window's turns, which never come here).
-report::ReportPreview* showFirstPage(Database& db) {
-    reportdefs::SalesPrint print = reportdefs::salesListing(db, reportdefs::SalesListing::Direct, listingInput());
-    return reports::showReport(print.layout, std::move(print.rows), print.caption);
+// The report screen as the clerk has it before pressing its button: the
+// direct-sales listing chosen (its button "juall" shown) and the year typed.
+std::unique_ptr<Flaporan2> listingScreen(Database& db) {
+    static bool registered = false;
+    if (!registered) registerSalesReportActions(db);
+    registered = true;
+    auto screen = std::make_unique<Flaporan2>(db);
+    screen->resetToDesign();
+    screen->showReportButton(QStringLiteral("juall"));
+    screen->setDateOf(QStringLiteral("Text1"), QDate(2026, 1, 1));
+    screen->setDateOf(QStringLiteral("Text2"), QDate(2026, 12, 31));
+    return screen;
+}
+
+// OK to the first page shown: the screen's button clicked (its checks, the
+// listing read, its preview window shown with the rows handed over: the first
+// page laid out and drawn, the rest waiting for the window's turns, which
+// never come here).
+report::ReportPreview* pressListingButton(Flaporan2& screen) {
+    screen.reportButton(QStringLiteral("juall"))->click();
+    return report::ReportPreview::find(QStringLiteral("juallr"));
 }
 
 void BM_FirstPage(benchmark::State& state) {
     SalesBook& b = book();
+    const std::unique_ptr<Flaporan2> screen = listingScreen(*b.db);
     bench::PeakMemory peak(state);
-    for (auto _ : state) benchmark::DoNotOptimize(showFirstPage(*b.db));
+    for (auto _ : state) {
+        report::ReportPreview* preview = pressListingButton(*screen);
+        if (!preview) {
+            state.SkipWithError("the button showed no preview");
+            break;
+        }
+        state.PauseTiming();
+        delete preview;
+        state.ResumeTiming();
+    }
 }
 
 // The first press in a fresh process: this program started again with
@@ -277,14 +310,18 @@ double cpuMsNow() {
 // opens it, the first page from OK as the preview shows it, then every page.
 int freshRun(const QString& path) {
     std::unique_ptr<Database> db = Database::open(path);
-    // The main window has drawn its own texts before a report is asked for.
+    // The main window has drawn its own texts, and the screen is open with
+    // the year typed, before its button is pressed.
     benchmark::DoNotOptimize(QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Brantolex")));
+    const std::unique_ptr<Flaporan2> screen = listingScreen(*db);
     QElapsedTimer clock;
     const double cpuBefore = cpuMsNow();
     clock.start();
-    const report::ReportPreview* preview = showFirstPage(*db);
+    report::ReportPreview* preview = pressListingButton(*screen);
     const double firstMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpuMs = cpuMsNow() - cpuBefore;
+    if (!preview) return 1;
+    // Every page, as the preview lays out the rest in its turns.
     const int pages = preview->model().pageCount();
     std::printf("%.3f %.3f %.1f %d\n", firstMs, cpuMs, bench::procStatusMb("VmHWM"), pages);
     return 0;

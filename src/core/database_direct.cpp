@@ -213,7 +213,11 @@ void Database::DirectRun::throwIfFailed() const {
 int Database::DirectRun::columns() const { return sqlite3_column_count(m_statement); }
 
 QVariant Database::DirectRun::value(int column) const {
-    switch (sqlite3_column_type(m_statement, column)) {
+    return value(column, sqlite3_column_type(m_statement, column));
+}
+
+QVariant Database::DirectRun::value(int column, int type) const {
+    switch (type) {
         case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
         case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_statement, column));
         case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
@@ -235,19 +239,33 @@ QString Database::DirectRun::SharedTexts::text(const char* utf8, int bytes) {
     // A column of texts seldom repeated (document numbers) stops filling the
     // table; the row before is still compared.
     constexpr size_t kMostKept = 4096;
-    const auto found = m_seen.find(read);
+    // A column whose full table seldom finds a text again (a document's
+    // number, read once per document) stops asking it: the row before still
+    // shares what repeats. Judged over each 1,024 reads once the table is full.
+    constexpr int kTrial = 1024;
+    const bool full = m_seen.size() >= kMostKept;
+    const auto found = m_asking ? m_seen.find(read) : m_seen.end();
     if (found != m_seen.end()) {
         m_lastText = found->second;
+        if (full) ++m_found;
     } else {
         m_lastText = QString::fromUtf8(utf8, bytes);
-        if (m_seen.size() < kMostKept) m_seen.emplace(read, m_lastText);
+        if (m_asking && !full) m_seen.emplace(read, m_lastText);
+    }
+    if (m_asking && full && ++m_asked == kTrial) {
+        if (m_found < kTrial / 4) {
+            m_asking = false;
+            m_seen = {};
+        }
+        m_asked = m_found = 0;
     }
     m_last.assign(read);
     return m_lastText;
 }
 
 QVariant Database::DirectRun::value(int column, SharedTexts& texts) const {
-    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT) return value(column);
+    const int type = sqlite3_column_type(m_statement, column);
+    if (type != SQLITE_TEXT) return value(column, type);
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     const int bytes = sqlite3_column_bytes(m_statement, column);
     return QVariant(bytes > 0 ? texts.text(text, bytes) : QString(QLatin1String("")));

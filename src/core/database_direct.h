@@ -64,6 +64,9 @@ public:
         std::string m_last;  // the row before's text, compared first
         QString m_lastText;
         std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_seen;
+        bool m_asking = true;  // m_seen still looked in
+        int m_asked = 0;
+        int m_found = 0;
     };
     // value(column), its text shared through `texts` (the column's own).
     QVariant value(int column, SharedTexts& texts) const;
@@ -72,6 +75,8 @@ public:
     int changes() const;
 
 private:
+    // value(column), its stored kind (SQLITE_INTEGER...) already read.
+    QVariant value(int column, int type) const;
     Database& m_db;
     sqlite3_stmt* m_statement = nullptr;
     std::shared_ptr<DirectStatement> m_cached;  // empty for a fresh one

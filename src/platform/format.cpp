@@ -227,8 +227,29 @@ QString isoDate(const QDate& date) {
     return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
-QDate fromIsoDate(const QString& text) { return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")); }
+QDate fromIsoDate(const QString& text) {
+    // A stored date ("2026-12-01") read by hand: a year's listing reads one
+    // per line, and Qt's parser costs more than reading the line itself.
+    // Anything else goes to the parser.
+    const auto digit = [&text](qsizetype i) { return int(text.at(i).unicode()) - '0'; };
+    const auto isDigit = [&digit](qsizetype i) { return digit(i) >= 0 && digit(i) <= 9; };
+    if (text.size() >= 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-') && isDigit(0) &&
+        isDigit(1) && isDigit(2) && isDigit(3) && isDigit(5) && isDigit(6) && isDigit(8) && isDigit(9))
+        return QDate(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6),
+                     digit(8) * 10 + digit(9));
+    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+}
 
-QString showDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString showDate(const QDate& date) {
+    // By hand, as isoDate(): a listing shows a date on every line.
+    int y = 0, m = 0, d = 0;
+    if (date.isValid()) date.getDate(&y, &m, &d);
+    if (y < 1 || y > 9999) return date.toString(QStringLiteral("dd/MM/yyyy"));
+    const char16_t text[] = {char16_t(u'0' + d / 10),   char16_t(u'0' + d % 10),       u'/',
+                             char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),       u'/',
+                             char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
+                             char16_t(u'0' + y % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
+}
 
 }  // namespace bx

@@ -76,6 +76,7 @@ int RowSet::blockRows(size_t block) {
 }
 
 QVariant* RowSet::rowAt(int row) const {
+    if (row < m_releasedBelow) return nullptr;
     const Place at = placeOf(row);
     QVariant* block = m_blocks[at.block].get();
     return block ? block + size_t(at.offset) * size_t(m_width) : nullptr;
@@ -169,14 +170,75 @@ void RowSet::sortBy(const std::vector<int>& keyColumns) {
         }
         return false;
     };
+    const auto sameKeys = [&](int a, int b) {
+        const RowValues x = row(a), y = row(b);
+        for (int k : keyColumns)
+            if (keyCompare(cell(x, k), cell(y, k)) != 0) return false;
+        return true;
+    };
     // Most listings come in their groups' order already.
     bool sorted = true;
     for (int r = 1; r < m_size && sorted; ++r) sorted = !before(r, r - 1);
     if (sorted) return;
-    std::vector<int> order(static_cast<size_t>(m_size));
-    for (int r = 0; r < m_size; ++r) order[size_t(r)] = r;
-    std::stable_sort(order.begin(), order.end(), before);
-    rebuild(order, m_width);
+    // The rows of one document come together (its lines): the runs of equal
+    // keys are ordered by their first rows, each run keeping its rows' order,
+    // which is what a stable sort of the rows gives, in half the comparisons
+    // or fewer.
+    std::vector<int> runs;  // the first row of each run
+    runs.reserve(static_cast<size_t>(m_size));
+    for (int r = 0; r < m_size; ++r)
+        if (r == 0 || !sameKeys(r - 1, r)) runs.push_back(r);
+    // The first key read once per run: a text key (a document's number)
+    // compares in place; runs it cannot tell apart compare on every key.
+    const int firstKey = keyColumns.front();
+    std::vector<const QString*> firstTexts(runs.size(), nullptr);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const QVariant& v = cell(row(runs[i]), firstKey);
+        if (v.typeId() == QMetaType::QString && !v.isNull()) firstTexts[i] = static_cast<const QString*>(v.constData());
+    }
+    std::vector<int> byRun(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) byRun[i] = int(i);
+    std::stable_sort(byRun.begin(), byRun.end(), [&](int a, int b) {
+        const QString* x = firstTexts[size_t(a)];
+        const QString* y = firstTexts[size_t(b)];
+        if (x && y) {
+            const int c = textKeyCompare(*x, *y);
+            if (c != 0) return c < 0;
+        }
+        return before(runs[size_t(a)], runs[size_t(b)]);
+    });
+    std::vector<int> order;
+    order.reserve(static_cast<size_t>(m_size));
+    for (int i : byRun) {
+        const int end = size_t(i) + 1 < runs.size() ? runs[size_t(i) + 1] : m_size;
+        for (int r = runs[size_t(i)]; r < end; ++r) order.push_back(r);
+    }
+    if (m_releasedBelow > 0) {
+        rebuild(order, m_width);
+        return;
+    }
+    // The rows moved within their own blocks, cycle by cycle, one row aside
+    // at a time: a year's rows are never held twice while they are ordered.
+    std::vector<bool> placed(static_cast<size_t>(m_size));
+    std::unique_ptr<QVariant[]> aside = std::make_unique<QVariant[]>(size_t(m_width));
+    for (int start = 0; start < m_size; ++start) {
+        if (placed[size_t(start)] || order[size_t(start)] == start) continue;
+        QVariant* first = rowAt(start);
+        std::move(first, first + m_width, aside.get());
+        int to = start;
+        for (;;) {
+            placed[size_t(to)] = true;
+            const int from = order[size_t(to)];
+            QVariant* target = rowAt(to);
+            if (from == start) {
+                std::move(aside.get(), aside.get() + m_width, target);
+                break;
+            }
+            QVariant* source = rowAt(from);
+            std::move(source, source + m_width, target);
+            to = from;
+        }
+    }
 }
 
 int RowSet::ensureColumn(const QString& column) { return ensureColumns({column}).front(); }
@@ -210,15 +272,17 @@ void RowSet::setValue(int row, int column, const QVariant& value) {
 }
 
 void RowSet::releaseRow(int row) {
-    if (row < 0 || row >= m_size) return;
-    if (QVariant* values = rowAt(row)) std::fill(values, values + m_width, QVariant());
-    if (row != m_releasedBelow) return;
-    ++m_releasedBelow;
-    // The block whose last row this was goes whole.
-    const Place at = placeOf(row);
-    if (at.offset != blockRows(at.block) - 1) return;
-    m_blocks[at.block].reset();
+    if (row < 0 || row >= m_size || row < m_releasedBelow) return;
     if (!m_nullRow) m_nullRow = std::make_unique<QVariant[]>(size_t(m_width));
+    if (row != m_releasedBelow) {
+        if (QVariant* values = rowAt(row)) std::fill(values, values + m_width, QVariant());
+        return;
+    }
+    // In order: the row reads as null from now on (rowAt), and its values
+    // go with their block, whole, when the block's last row goes.
+    ++m_releasedBelow;
+    const Place at = placeOf(row);
+    if (at.offset == blockRows(at.block) - 1) m_blocks[at.block].reset();
 }
 
 double amountValue(const QVariant& v) {
@@ -272,15 +336,35 @@ int threeWay(const T& a, const T& b) {
 
 }  // namespace
 
+int textKeyCompare(const QString& x, const QString& y) {
+    // Rows of one group mostly carry the very same key, often the very same
+    // copy of it (texts read are shared).
+    if ((x.constData() == y.constData() && x.size() == y.size()) || x == y) return 0;
+    // Codes are plain letters and digits: folded by hand, as Qt folds them.
+    const qsizetype common = std::min(x.size(), y.size());
+    const char16_t* xs = reinterpret_cast<const char16_t*>(x.constData());
+    const char16_t* ys = reinterpret_cast<const char16_t*>(y.constData());
+    qsizetype i = 0;
+    for (; i < common && xs[i] < 0x80 && ys[i] < 0x80; ++i) {
+        const char16_t fa = xs[i] >= u'A' && xs[i] <= u'Z' ? char16_t(xs[i] + 32) : xs[i];
+        const char16_t fb = ys[i] >= u'A' && ys[i] <= u'Z' ? char16_t(ys[i] + 32) : ys[i];
+        if (fa != fb) return fa < fb ? -1 : 1;
+    }
+    if (i == common) return threeWay(x.size(), y.size());
+    const int c = x.compare(y, Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
 int keyCompare(const QVariant& a, const QVariant& b) {
+    const int typeA = a.typeId(), typeB = b.typeId();
+    // A document's amounts, keys of its group beside its number.
+    if (typeA == QMetaType::Double && typeB == QMetaType::Double)
+        return threeWay(*static_cast<const double*>(a.constData()), *static_cast<const double*>(b.constData()));
     // Codes and numbers read as text are most keys: compared in place.
-    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString && !a.isNull() && !b.isNull()) {
+    if (typeA == QMetaType::QString && typeB == QMetaType::QString && !a.isNull() && !b.isNull()) {
         const QString& x = *static_cast<const QString*>(a.constData());
         const QString& y = *static_cast<const QString*>(b.constData());
-        // Rows of one group mostly carry the very same key.
-        if (x == y) return 0;
-        const int c = x.compare(y, Qt::CaseInsensitive);
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        return textKeyCompare(x, y);
     }
     bool an = a.isNull(), bn = b.isNull();
     if (an || bn) return an && bn ? 0 : (an ? -1 : 1);

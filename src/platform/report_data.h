@@ -133,6 +133,8 @@ double addRunningSum(RowSet& rows, const QString& column, const QStringList& add
 // Order of two key values: nulls first, numbers by value, dates by day, any
 // other value as text without regard to case. 0 means the same group.
 int keyCompare(const QVariant& a, const QVariant& b);
+// The same for two texts (neither null).
+int textKeyCompare(const QString& a, const QString& b);
 
 // One group: the rows [begin, end) of the sorted row set, and the groups of
 // the next level inside it.

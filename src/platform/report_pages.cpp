@@ -119,17 +119,17 @@ void ItemPool::do_deallocate(void* p, std::size_t bytes, std::size_t) {
 }
 
 const Font& PageModel::fontOf(const PageItem& item) const {
-    return item.font < fonts.size() ? fonts[item.font] : fonts.front();
+    return item.kind != PageItem::Kind::Chart && item.font < fonts.size() ? fonts[item.font] : fonts.front();
 }
 
 const ChartData* PageModel::chartOf(const PageItem& item) const {
-    return item.chart >= 0 && size_t(item.chart) < charts.size() ? charts[size_t(item.chart)].get() : nullptr;
+    return item.kind == PageItem::Kind::Chart && item.font < charts.size() ? charts[item.font].get() : nullptr;
 }
 
 std::uint16_t PageModel::fontIndex(const Font& font) {
     const auto found = std::find(fonts.begin(), fonts.end(), font);
     if (found != fonts.end()) return static_cast<std::uint16_t>(found - fonts.begin());
-    if (fonts.size() > std::numeric_limits<std::uint16_t>::max())
+    if (fonts.size() >= PageItem::kMostIndexes)
         throw ReportError(QStringLiteral("Layout %1: terlalu banyak jenis huruf.").arg(layoutName));
     fonts.push_back(font);
     return static_cast<std::uint16_t>(fonts.size() - 1);
@@ -138,7 +138,9 @@ std::uint16_t PageModel::fontIndex(const Font& font) {
 PageItem PageModel::chartItem(ChartData chart) {
     PageItem item;
     item.kind = PageItem::Kind::Chart;
-    item.chart = static_cast<std::int32_t>(charts.size());
+    if (charts.size() >= PageItem::kMostIndexes)
+        throw ReportError(QStringLiteral("Layout %1: terlalu banyak grafik.").arg(layoutName));
+    item.font = static_cast<std::uint16_t>(charts.size());
     charts.push_back(std::make_shared<const ChartData>(std::move(chart)));
     return item;
 }
@@ -236,6 +238,7 @@ public:
             m_steps.reserve(static_cast<size_t>(m_rows.size()) + 1);
             for (int r = 0; r < m_rows.size(); ++r) m_steps.push_back({Step::Detail, nullptr, {r, r, r + 1}, 0, r});
         } else {
+            m_steps.reserve(stepsOf(nodes) + 1);
             walk(nodes, 0);
         }
         m_steps.push_back({Step::Band,
@@ -283,12 +286,22 @@ public:
     }
 
     bool done() const { return m_done; }
+    // Bands still to place (0 once done).
+    size_t bandsLeft() const { return m_done ? 0 : m_steps.size() - m_next; }
     // Pages no band will be added to any more.
     int completePages() const { return m_done ? m_model.pageCount() : m_model.pageCount() - 1; }
     const PageModel& model() const { return m_model; }
     PageModel take() {
         layOutTo(std::numeric_limits<int>::max());
         return std::move(m_model);
+    }
+
+    // A copy of page `index` showing `count` for the page count.
+    Page pageShowing(int index, const QString& count) const {
+        Page page = m_model.pages[size_t(index)];
+        for (const auto& [p, item] : m_pageCountItems)
+            if (p == index) page.items[size_t(item)].text.replace(QLatin1String("%P"), count);
+        return page;
     }
 
 private:
@@ -298,8 +311,10 @@ private:
         for (const Band* band : m_layout.bands()) {
             bool wrapping = false;
             for (const Item& it : band->items) {
-                if (it.kind == ItemKind::Field || it.kind == ItemKind::Sum) m_columnOf[&it] = m_rows.require(it.column);
-                m_fontOf[&it] = m_model.fontIndex(it.font);
+                ItemInfo& info = m_info[&it];
+                if (it.kind == ItemKind::Field || it.kind == ItemKind::Sum) info.column = m_rows.require(it.column);
+                info.font = m_model.fontIndex(it.font);
+                info.codes = it.kind == ItemKind::Label && it.caption.contains(QLatin1Char('%'));
                 wrapping = wrapping || wraps(it);
             }
             if (wrapping) m_wrappingBands.insert(band);
@@ -308,8 +323,8 @@ private:
     }
 
     int columnOf(const Item& it) const {
-        const auto found = m_columnOf.find(&it);
-        return found == m_columnOf.end() ? m_rows.require(it.column) : found->second;
+        const auto found = m_info.find(&it);
+        return found == m_info.end() || found->second.column < 0 ? m_rows.require(it.column) : found->second.column;
     }
 
     static double bandHeight(const Band& band) { return band.visible ? band.height : 0; }
@@ -317,6 +332,14 @@ private:
     double firstBandHeight(size_t level) const {
         if (level < m_layout.groups.size()) return bandHeight(m_layout.groups[level].header);
         return bandHeight(m_layout.detail);
+    }
+
+    // How many steps walk() makes of `nodes` (at most: a fresh page each).
+    static size_t stepsOf(const std::vector<GroupNode>& nodes) {
+        size_t steps = 0;
+        for (const GroupNode& node : nodes)
+            steps += 3 + (node.children.empty() ? size_t(node.end - node.begin) : stepsOf(node.children));
+        return steps;
     }
 
     void walk(const std::vector<GroupNode>& nodes, size_t level, int keepFrom = -1) {
@@ -357,6 +380,7 @@ private:
         text.h = c.height;
         text.align = c.caption.align;
         text.text = caption;
+        if (caption.contains(QLatin1String("%P"))) notePageCount(page);
         page.items.push_back(text);
         for (size_t i = 0; i < m_carriedColumns.size(); ++i) {
             const Item& item = *m_carriedColumns[i].item;
@@ -412,7 +436,10 @@ private:
     // The text an item prints for `scope`.
     QString textOf(const Item& it, const Scope& scope) const {
         switch (it.kind) {
-            case ItemKind::Label: return expandCodes(it.caption);
+            case ItemKind::Label: {
+                const auto found = m_info.find(&it);
+                return found == m_info.end() || found->second.codes ? expandCodes(it.caption) : it.caption;
+            }
             case ItemKind::Field:
                 return scope.row >= 0 ? formatted(cell(m_rows.row(scope.row), columnOf(it)), it.format) : QString();
             case ItemKind::Sum: {
@@ -436,6 +463,14 @@ private:
     // text is one allocation less.
     QString formatted(const QVariant& value, Format format) const {
         const int type = value.typeId();
+        if (format == Format::Date && type == QMetaType::QString && !value.isNull()) {
+            const QString& stored = *static_cast<const QString*>(value.constData());
+            if (stored.isEmpty() || stored != m_lastDateValue) {
+                m_lastDateText = formatValue(value, format);
+                m_lastDateValue = stored;
+            }
+            return m_lastDateText;
+        }
         if (format == Format::Date || type != QMetaType::Double) return formatValue(value, format);
         return formatted(*static_cast<const double*>(value.constData()), format);
     }
@@ -496,23 +531,32 @@ private:
             out.w = it.w;
             out.h = it.h;
             out.align = it.align;
-            out.font = m_fontOf.at(&it);
+            const ItemInfo& info = m_info.at(&it);
+            if (it.kind != ItemKind::Chart) out.font = info.font;
             if (it.kind == ItemKind::Line) out.kind = PageItem::Kind::Line;
             if (it.kind == ItemKind::Box) out.kind = PageItem::Kind::Box;
             out.text = textOf(it, scope);
+            const bool pageCount = info.codes && out.text.contains(QLatin1String("%P"));
             if (wraps(it)) {
                 const QStringList lines = wrapText(out.text, it.w, it.font);
                 for (qsizetype i = 0; i < lines.size(); ++i) {
                     PageItem line = out;
                     line.y = out.y + static_cast<double>(i) * it.h;
                     line.text = lines[i];
+                    if (pageCount && line.text.contains(QLatin1String("%P"))) notePageCount(page);
                     page.items.push_back(std::move(line));
                 }
                 continue;
             }
+            if (pageCount) notePageCount(page);
             page.items.push_back(std::move(out));
         }
         m_y += band.height + g.total;
+    }
+
+    // The item about to be added to `page` prints the page count.
+    void notePageCount(const Page& page) {
+        m_pageCountItems.emplace_back(m_model.pageCount() - 1, int(page.items.size()));
     }
 
     double sum(int column, const Scope& scope) const {
@@ -524,18 +568,28 @@ private:
     QString expandCodes(QString caption) const {
         if (!caption.contains(QLatin1Char('%'))) return caption;
         caption.replace(QLatin1String("%p"), QString::number(m_model.pages.size()));
-        caption.replace(QLatin1String("%d"), showDate(clock::today()));
-        caption.replace(QLatin1String("%T"), clock::now().time().toString(QStringLiteral("HH:mm:ss")));
+        // The day and the time the report was made, read once: every page
+        // shows the same, and the clock is not read again on each page.
+        if (caption.contains(QLatin1String("%d")) || caption.contains(QLatin1String("%T"))) {
+            if (m_madeAt.isNull()) {
+                const QDateTime now = clock::now();
+                m_madeAt = showDate(now.date());
+                m_madeAtTime = now.time().toString(QStringLiteral("HH:mm:ss"));
+            }
+            caption.replace(QLatin1String("%d"), m_madeAt);
+            caption.replace(QLatin1String("%T"), m_madeAtTime);
+        }
         // "%P" stays until the page count is known.
         return caption;
     }
 
+    // Only a caption's "%P" is the page count: a value printed from the rows
+    // (a name such as "Diskon 50%Promo") prints as it stands.
     void resolvePageCount() {
         const QString count = QString::number(m_model.pages.size());
-        for (Page& page : m_model.pages)
-            for (PageItem& it : page.items)
-                if (it.kind == PageItem::Kind::Text && it.text.contains(QLatin1String("%P")))
-                    it.text.replace(QLatin1String("%P"), count);
+        for (const auto& [page, item] : m_pageCountItems)
+            m_model.pages[size_t(page)].items[size_t(item)].text.replace(QLatin1String("%P"), count);
+        m_pageCountItems = {};
     }
 
     const Layout& m_layout;
@@ -551,8 +605,14 @@ private:
     };
     std::vector<CarriedColumn> m_carriedColumns;
     std::vector<double> m_carriedSums;
-    std::unordered_map<const Item*, int> m_columnOf;
-    std::unordered_map<const Item*, std::uint16_t> m_fontOf;
+    // What the layout's items read, looked up once: the column a field or
+    // sum prints, the font, and whether a caption holds codes ("%p").
+    struct ItemInfo {
+        int column = -1;
+        std::uint16_t font = 0;
+        bool codes = false;
+    };
+    std::unordered_map<const Item*, ItemInfo> m_info;
     std::unordered_map<int, double> m_totals;  // per column, over every row
     int m_released = 0;                        // rows [0, m_released) are given back
     struct NumberKey {
@@ -566,11 +626,17 @@ private:
         }
     };
     mutable std::unordered_map<NumberKey, QString, NumberHash> m_numbers;
+    // The last date read and shown (a listing's lines come a day at a time).
+    mutable QString m_lastDateValue;
+    mutable QString m_lastDateText;
+    mutable QString m_madeAt;  // "%d" and "%T" of this report, once read
+    mutable QString m_madeAtTime;
+    std::vector<std::pair<int, int>> m_pageCountItems;  // page, item: texts holding "%P"
     // One band to place: a group's header or footer or the report footer
     // (Band), a detail row with its carried sums (Detail), or a group's fresh
     // page (NewPage).
     struct Step {
-        enum Kind { Band, Detail, NewPage } kind;
+        enum Kind : std::uint8_t { Band, Detail, NewPage } kind;
         const report::Band* band;
         Scope scope;
         double keepWith = 0;
@@ -615,6 +681,7 @@ PageStream::PageStream(const Layout& layout, RowSet rows) : m_work(std::make_uni
 PageStream::~PageStream() = default;
 bool PageStream::layOutTo(int pages) { return m_work->paginator.layOutTo(pages); }
 bool PageStream::done() const { return m_work->paginator.done(); }
+std::size_t PageStream::bandsLeft() const { return m_work->paginator.bandsLeft(); }
 int PageStream::completePages() const { return m_work->paginator.completePages(); }
 const PageModel& PageStream::model() const { return m_work->paginator.model(); }
 const PageModel& PageStream::finished() {
@@ -622,6 +689,9 @@ const PageModel& PageStream::finished() {
     return model();
 }
 PageModel PageStream::take() { return m_work->paginator.take(); }
+Page PageStream::pageShowing(int page, const QString& count) const {
+    return m_work->paginator.pageShowing(page, count);
+}
 
 QString dumpText(const PageModel& model) {
     constexpr double kMmPerChar = 2.0;

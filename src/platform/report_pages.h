@@ -5,6 +5,7 @@
 #include "platform/report_data.h"
 #include "platform/report_layout.h"
 
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <memory_resource>
@@ -12,17 +13,38 @@
 
 namespace bx::report {
 
+// An item's height: millimetres to the hundredth, 0 to 655.35 (taller than
+// any paper; a negative height is none). Reads as a double.
+class ItemHeight {
+public:
+    ItemHeight() = default;
+    ItemHeight(double mm)  // NOLINT(google-explicit-constructor): set as a double
+        : m_hundredths(mm <= 0        ? 0
+                       : mm >= 655.35 ? 65535
+                                      : static_cast<std::uint16_t>(std::lround(mm * 100))) {}
+    operator double() const { return m_hundredths / 100.0; }  // NOLINT(google-explicit-constructor)
+
+private:
+    std::uint16_t m_hundredths = 0;
+};
+
 // One thing printed on a page. A long report holds a million of these, so an
-// item keeps only what differs from item to item: its place, its text and
-// small indexes into its model's tables of fonts and charts.
+// item keeps only what differs from item to item, in 40 bytes: its place and
+// width in single precision (a millionth of a millimetre on an A4 sheet is
+// far below a printer's dot), its height to the hundredth of a millimetre
+// (it only sizes what is drawn), its text, its kind and alignment, and a
+// small index into its model's fonts or, for a chart, its charts.
 struct PageItem {
     enum class Kind : std::uint8_t { Text, Line, Box, Chart };
-    double x = 0, y = 0, w = 0, h = 0;  // mm from the paper's top left corner
+    static constexpr std::uint16_t kMostIndexes = 4096;  // fonts, or charts, a model holds
+    float x = 0, y = 0;                                  // mm from the paper's top left corner
+    float w = 0;
+    ItemHeight h;
+    // PageModel::fonts (0 is the default font); for a chart, PageModel::charts.
+    std::uint16_t font : 12 = 0;
+    Kind kind : 2 = Kind::Text;
+    Align align : 2 = Align::Left;
     QString text;
-    Kind kind = Kind::Text;
-    Align align = Align::Left;
-    std::uint16_t font = 0;   // PageModel::fonts; 0 is the default font
-    std::int32_t chart = -1;  // PageModel::charts, for a chart
 };
 
 // Where the items of a model's pages live: large slabs handed out in turn,
@@ -76,6 +98,8 @@ struct Page {
         return *this;
     }
 };
+
+static_assert(sizeof(PageItem) <= 40, "a page item stays small: a year's listing holds a million");
 
 struct PageModel {
     QString layoutName;
@@ -132,10 +156,15 @@ public:
     // the report is complete.
     bool layOutTo(int pages);
     bool done() const;
+    // The bands (headers, footers, detail rows) still to place.
+    std::size_t bandsLeft() const;
     // Pages nothing more will be added to (every page once done()).
     int completePages() const;
     // The pages so far; the last one may still grow until done().
     const PageModel& model() const;
+    // A copy of page `page` (0 first) with `count` where the page count
+    // will print (a page already complete shows its own count once done()).
+    Page pageShowing(int page, const QString& count) const;
     // Every page, laying out the rest first.
     const PageModel& finished();
     // The same, handed over: the stream is spent.

@@ -181,3 +181,26 @@ TEST(Dates, IsoDatesKeepFourYearDigitsAndTwoForMonthAndDay) {
                  {QDate(9999, 12, 31), "9999-12-31"}, {QDate(), ""}};
     for (const auto& c : cases) EXPECT_EQ(isoDate(c.date), QString::fromLatin1(c.iso)) << c.iso;
 }
+
+TEST(Dates, StoredDatesReadBackAndShowDayFirstAndOtherTextsAreNoDate) {
+    const struct {
+        const char* stored;
+        QDate date;
+        const char* shown;
+    } cases[] = {{"2026-03-07", QDate(2026, 3, 7), "07/03/2026"},
+                 {"2024-02-29 23:59:59", QDate(2024, 2, 29), "29/02/2024"},
+                 {"0999-12-31", QDate(999, 12, 31), "31/12/0999"},
+                 {"9999-01-01", QDate(9999, 1, 1), "01/01/9999"},
+                 {"2026-02-30", QDate(), ""},
+                 {"2026-13-01", QDate(), ""},
+                 {"2026-00-10", QDate(), ""},
+                 {"2026/03/07", QDate(), ""},
+                 {"26-03-07", QDate(), ""},
+                 {"2026-3-7", QDate(), ""},
+                 {"", QDate(), ""}};
+    for (const auto& c : cases) {
+        const QDate read = fromIsoDate(QString::fromLatin1(c.stored));
+        EXPECT_EQ(read, c.date) << c.stored;
+        EXPECT_EQ(showDate(read), QString::fromLatin1(c.shown)) << c.stored;
+    }
+}

@@ -100,7 +100,33 @@ TEST(ReportRows, ValuesSurviveSortingWideningCopyingAndGivingBack) {
     EXPECT_FALSE(rows.row(10)[0].isValid());
     EXPECT_FALSE(rows.value(1999, "kode").isValid());
     EXPECT_EQ(rows.value(2000, "kode").toString(), QString("K%1").arg(2000, 5, 10, QChar('0')));
+    rows.releaseRow(2500);  // out of order: that row alone
+    EXPECT_FALSE(rows.value(2500, "kode").isValid());
+    EXPECT_EQ(rows.value(2501, "kode").toString(), QString("K%1").arg(2501, 5, 10, QChar('0')));
     EXPECT_EQ(rows.value(kRows, "kode").toString(), QString("K%1").arg(kRows, 5, 10, QChar('0')));
+}
+
+// Rows of documents entered by two workstations in turn (their numbers
+// interleaved) come out grouped by number, each document's lines in their
+// order, every value with its row: the rows move in long cycles, in place.
+TEST(ReportRows, InterleavedDocumentsSortIntoTheirGroupsWithEveryValueKept) {
+    constexpr int kDocs = 1500;  // two lines each: past the growing blocks
+    RowSet rows({"nomor", "baris", "nama"});
+    for (int d = 0; d < kDocs; ++d)
+        for (int line = 1; line <= 2; ++line) {
+            const QString nomor = QString("%1%2").arg(d % 2 ? "DW" : "AD").arg(d / 2, 5, 10, QChar('0'));
+            rows.addRow({nomor, line, QString("%1 baris %2").arg(nomor).arg(line)});
+        }
+    rows.sortBy({0});
+    ASSERT_EQ(rows.size(), 2 * kDocs);
+    for (int r = 0; r < rows.size(); ++r) {
+        const int d = r / 2 < kDocs / 2 ? 2 * (r / 2) : 2 * (r / 2 - kDocs / 2) + 1;  // AD first, then DW
+        const QString nomor = QString("%1%2").arg(d % 2 ? "DW" : "AD").arg(d / 2, 5, 10, QChar('0'));
+        const int line = r % 2 + 1;
+        ASSERT_EQ(rows.value(r, "nomor").toString(), nomor) << r;
+        ASSERT_EQ(rows.value(r, "baris").toInt(), line) << r;
+        ASSERT_EQ(rows.value(r, "nama").toString(), QString("%1 baris %2").arg(nomor).arg(line)) << r;
+    }
 }
 
 TEST(ReportGrouping, KeyOrderOfMixedValues) {
@@ -191,6 +217,31 @@ TEST(ReportPages, PageCodesAndHiddenItems) {
 
     l.setVisible("rahasia", true);
     EXPECT_EQ(texts(paginate(l, rows.copy()).pages[0]).mid(1, 2), QStringList({"A", "x"}));
+}
+
+// The codes are the layout's: a value from the rows that happens to hold
+// "%P" (a name such as "Diskon 50%Promo") prints as it stands, in the
+// finished pages and in the pages the preview shows before the count is known.
+TEST(ReportPages, CodesInTheRowsPrintAsStored) {
+    const Layout l = LayoutBuilder("kode")
+                         .paper(Paper::custom(100, 50))
+                         .margins({5, 5, 5, 5})
+                         .pageHeader()
+                         .text("Hal %p/%P", {0, 90})
+                         .detail()
+                         .row(10)
+                         .field("nama", {0, 90})
+                         .build();
+    const RowSet rows = rowsOf({"nama"}, {{"Diskon 50%Promo"}, {"%p %d %T"}, {"C"}, {"D"}});
+    const PageModel pages = paginate(l, rows.copy());
+    ASSERT_EQ(pages.pageCount(), 2);
+    EXPECT_EQ(texts(pages.pages[0]), QStringList({"Hal 1/2", "Diskon 50%Promo", "%p %d %T", "C"}));
+
+    PageStream stream(l, rows.copy());
+    stream.layOutTo(1);
+    EXPECT_EQ(texts(stream.pageShowing(0, QStringLiteral("\u2026"))),
+              QStringList({"Hal 1/\u2026", "Diskon 50%Promo", "%p %d %T", "C"}));
+    EXPECT_EQ(dumpText(stream.finished()), dumpText(pages));
 }
 
 TEST(ReportPages, GroupHeaderNeverEndsAPageAndFootersSumTheirGroup) {

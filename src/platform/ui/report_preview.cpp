@@ -287,10 +287,12 @@ void ReportPreview::setPages(std::unique_ptr<PageStream> pages, const QString& c
     m_model = PageModel();
     setWindowTitle(caption.isEmpty() ? shown().layoutName : caption);
     m_page = 0;
-    // Most reports are laid out whole before they show; a long one shows its
+    // Most reports are laid out whole before they show (their page count
+    // with them); a long one, more bands than a moment lays out, shows its
     // first page at once and the rest follow.
+    constexpr std::size_t kBandsOfAMoment = 20000;
     m_stream->layOutTo(1);
-    if (layOutFor(40)) {
+    if (m_stream->bandsLeft() <= kBandsOfAMoment && layOutFor(40)) {
         finishPages();
         return;
     }
@@ -334,10 +336,7 @@ void ReportPreview::refresh() {
         one.height = shown().height;
         one.fonts = shown().fonts;
         one.charts = shown().charts;
-        Page page = shown().pages[static_cast<size_t>(m_page)];
-        for (PageItem& item : page.items)
-            if (item.kind == PageItem::Kind::Text) item.text.replace(QLatin1String("%P"), QStringLiteral("\u2026"));
-        one.pages.push_back(std::move(page));
+        one.pages.push_back(m_stream->pageShowing(m_page, QStringLiteral("\u2026")));
         image = pageImage(one, 0, kScreenDotsPerMm * m_zoom);
     } else {
         image = pageImage(m_model, m_page, kScreenDotsPerMm * m_zoom);
