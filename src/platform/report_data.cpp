@@ -258,10 +258,19 @@ std::vector<int> RowSet::ensureColumns(const QStringList& columns) {
         }
     }
     if (added.isEmpty()) return out;
-    // Every row moves once, not once per column.
-    std::vector<int> order(static_cast<size_t>(m_size));
-    for (int r = 0; r < m_size; ++r) order[size_t(r)] = r;
-    rebuild(order, m_width + int(added.size()));
+    // Every row moves once, not once per column, and each block goes as
+    // soon as its last row has moved: the rows are never held twice (a
+    // running balance added to a year's account card, say).
+    RowSet wider(m_columns);
+    wider.m_width = m_width + int(added.size());
+    for (int r = 0; r < m_size; ++r) {
+        QVariant* to = wider.appendRow();
+        if (QVariant* from = rowAt(r)) std::move(from, from + m_width, to);
+        const Place at = placeOf(r);
+        if (at.offset == blockRows(at.block) - 1) m_blocks[at.block].reset();
+    }
+    wider.m_columns = std::move(m_columns);
+    *this = std::move(wider);
     m_columns << added;
     return out;
 }
