@@ -76,10 +76,7 @@ TEST(ComputedAmountLimits, EveryPostingRefusesAnAmountBeyondTheLimitAndWritesNot
     MessageRecorder messages;
     TestDb sample;
     Database& db = sample.db();
-    runEverySampleScript(db);
-    resetLoginState();
-    loginState().userId = QStringLiteral("AD");
-    loginState().userName = QStringLiteral("Admin");
+    runSampleSignedInAsAdmin(db);
     clock::FixedClock now(QDateTime(QDate(2026, 12, 20), QTime(10, 0, 0)));
     const QDate day(2026, 12, 20);
 

@@ -4,7 +4,6 @@
 // would never be counted), as the entry screens refuse it; and a code or a
 // name checked without the blanks around it is stored without them, so that
 // a later look-up finds what was compared.
-#include "core/login_state.h"
 #include "inventory/transfer.h"
 #include "ledger/account_entry.h"
 #include "ledger/accounts.h"
@@ -39,12 +38,7 @@ const QString kTeaItem = QStringLiteral("TEH-001");
 
 class StoredAsChecked : public ::testing::Test {
 protected:
-    void SetUp() override {
-        runEverySampleScript(sample.db());
-        resetLoginState();
-        loginState().userId = QStringLiteral("AD");
-        loginState().userName = QStringLiteral("Admin");
-    }
+    void SetUp() override { runSampleSignedInAsAdmin(sample.db()); }
     Database& db() { return sample.db(); }
     void setStatus(const QString& kode, const QString& status) {
         db().run(QStringLiteral("UPDATE barang SET Status = ? WHERE kode = ?"), {status, kode});

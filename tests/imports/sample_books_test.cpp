@@ -103,10 +103,7 @@ TEST(SampleBooks, EveryMonthEndAgreesWithTheOpenItemsAndTheStockAndTheTillDaysIm
     MessageRecorder messages;
     TestDb sample;
     Database& db = sample.db();
-    runEverySampleScript(db);
-    resetLoginState();
-    loginState().userId = QStringLiteral("AD");
-    loginState().userName = QStringLiteral("Admin");
+    runSampleSignedInAsAdmin(db);
 
     // The till's lines onto the card, then every till day imported by the
     // service, each dated its own day: none refused.

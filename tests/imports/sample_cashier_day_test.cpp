@@ -34,10 +34,7 @@ TEST(SampleCashierDay, TheImportPostsTheCostOfWhatWasSoldAndTheBooksFollowTheSto
     MessageRecorder messages;
     TestDb sample;
     Database& db = sample.db();
-    runEverySampleScript(db);
-    resetLoginState();
-    loginState().userId = QStringLiteral("AD");
-    loginState().userName = QStringLiteral("Admin");
+    runSampleSignedInAsAdmin(db);
 
     EXPECT_NEAR(stockAccountGap(db), 0, 0.01);
     EXPECT_TRUE(cardCashierLines(db).complete());

@@ -1,5 +1,6 @@
 #include "support/test_db.h"
 
+#include "core/login_state.h"
 #include "core/migrations.h"
 #include "core/scramble.h"
 #include "platform/errors.h"
@@ -307,6 +308,13 @@ void runEverySampleScript(Database& db) {
     const QDir dir(QStringLiteral(BX_SOURCE_DIR "/data/sample"));
     for (const QString& script : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
         runSampleScript(db, script);
+}
+
+void runSampleSignedInAsAdmin(Database& db) {
+    runEverySampleScript(db);
+    resetLoginState();
+    loginState().userId = QStringLiteral("AD");
+    loginState().userName = QStringLiteral("Admin");
 }
 
 void scrambleSamplePasswords(Database& db) {

@@ -85,6 +85,8 @@ void runSampleScript(Database& db, const QString& name);
 void runSampleScriptsBefore(Database& db, const QString& name);
 // Every sample script, in name order: the whole sample company.
 void runEverySampleScript(Database& db);
+// The same with the sample's Admin (AD) signed in, as the login leaves it.
+void runSampleSignedInAsAdmin(Database& db);
 // The sample's user passwords scrambled as the sample builder stores them,
 // so its users log in with their plain passwords (Admin / admin123).
 void scrambleSamplePasswords(Database& db);
