@@ -588,13 +588,12 @@ report::RowSet Database::allRows(const QString& sql, const QVariantList& params,
         for (int i = 0; i < count; ++i) columns << run.columnName(i);
         report::RowSet rows(columns + added);
         if (any) {
-            std::vector<DirectRun::SharedTexts> texts(static_cast<size_t>(count));
             do {
-                QVariant* row = rows.appendRow();
-                for (int i = 0; i < count; ++i) row[i] = run.value(i, texts[size_t(i)]);
+                run.readInto(rows, rows.appendRow(), count);
             } while (run.next());
         }
         run.throwIfFailed();
+        rows.readingDone();
         return rows;
     }
     QSqlQuery q = exec(sql, params);
@@ -602,20 +601,13 @@ report::RowSet Database::allRows(const QString& sql, const QVariantList& params,
     const int count = int(record.count());
     for (int i = 0; i < count; ++i) columns << record.fieldName(i);
     report::RowSet rows(columns + added);
-    const QVariant* above = nullptr;
+    // A text the row above holds too (a document's header on each of its
+    // lines) shares that row's copy (RowSet::setValue).
     while (q.next()) {
-        QVariant* row = rows.appendRow();
-        for (int i = 0; i < count; ++i) {
-            row[i] = q.value(i);
-            // A text the row above holds too (a document's header on each of
-            // its lines) shares that row's copy; an empty text is never taken
-            // for a NULL one (QString counts them equal).
-            if (above && row[i].typeId() == QMetaType::QString && above[i].typeId() == QMetaType::QString &&
-                !row[i].isNull() && !above[i].isNull() && row[i] == above[i])
-                row[i] = above[i];
-        }
-        above = row;
+        const int row = rows.appendRow();
+        for (int i = 0; i < count; ++i) rows.setValue(row, i, q.value(i));
     }
+    rows.readingDone();
     return rows;
 }
 

@@ -1,5 +1,7 @@
 #include "core/database_direct.h"
 
+#include "platform/report_data.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -233,42 +235,19 @@ QVariant Database::DirectRun::value(int column, int type) const {
     }
 }
 
-QString Database::DirectRun::SharedTexts::text(const char* utf8, int bytes) {
-    const std::string_view read(utf8, size_t(bytes));
-    if (read == m_last && !m_lastText.isNull()) return m_lastText;
-    // A column of texts seldom repeated (document numbers) stops filling the
-    // table; the row before is still compared.
-    constexpr size_t kMostKept = 4096;
-    // A column whose full table seldom finds a text again (a document's
-    // number, read once per document) stops asking it: the row before still
-    // shares what repeats. Judged over each 1,024 reads once the table is full.
-    constexpr int kTrial = 1024;
-    const bool full = m_seen.size() >= kMostKept;
-    const auto found = m_asking ? m_seen.find(read) : m_seen.end();
-    if (found != m_seen.end()) {
-        m_lastText = found->second;
-        if (full) ++m_found;
-    } else {
-        m_lastText = QString::fromUtf8(utf8, bytes);
-        if (m_asking && !full) m_seen.emplace(read, m_lastText);
-    }
-    if (m_asking && full && ++m_asked == kTrial) {
-        if (m_found < kTrial / 4) {
-            m_asking = false;
-            m_seen = {};
+void Database::DirectRun::readInto(report::RowSet& rows, int row, int count) const {
+    for (int i = 0; i < count; ++i) {
+        switch (sqlite3_column_type(m_statement, i)) {
+            case SQLITE_INTEGER: rows.setInteger(row, i, qlonglong(sqlite3_column_int64(m_statement, i))); break;
+            case SQLITE_FLOAT: rows.setNumber(row, i, sqlite3_column_double(m_statement, i)); break;
+            case SQLITE_NULL: rows.setNullText(row, i); break;
+            case SQLITE_TEXT:
+                rows.setUtf8Text(row, i, reinterpret_cast<const char*>(sqlite3_column_text(m_statement, i)),
+                                 sqlite3_column_bytes(m_statement, i));
+                break;
+            default: rows.setValue(row, i, value(i, SQLITE_BLOB)); break;
         }
-        m_asked = m_found = 0;
     }
-    m_last.assign(read);
-    return m_lastText;
-}
-
-QVariant Database::DirectRun::value(int column, SharedTexts& texts) const {
-    const int type = sqlite3_column_type(m_statement, column);
-    if (type != SQLITE_TEXT) return value(column, type);
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    const int bytes = sqlite3_column_bytes(m_statement, column);
-    return QVariant(bytes > 0 ? texts.text(text, bytes) : QString(QLatin1String("")));
 }
 
 bool Database::DirectRun::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }

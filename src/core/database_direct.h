@@ -12,9 +12,6 @@
 
 #include <QByteArray>
 #include <functional>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace bx {
@@ -48,28 +45,10 @@ public:
     // A column of the current row as Qt's driver reads it: whole numbers as
     // qlonglong, real numbers as double, NULL as a null text, text as QString.
     QVariant value(int column) const;
-    // The texts one column has read: a text read again shares the storage of
-    // the first (QString is shared on copy), so the many rows of a report
-    // that repeat a document's header, a customer's or an item's name hold
-    // one copy of it, not one each.
-    class SharedTexts {
-    public:
-        QString text(const char* utf8, int bytes);
-
-    private:
-        struct Hash {
-            using is_transparent = void;
-            size_t operator()(std::string_view v) const noexcept { return std::hash<std::string_view>()(v); }
-        };
-        std::string m_last;  // the row before's text, compared first
-        QString m_lastText;
-        std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_seen;
-        bool m_asking = true;  // m_seen still looked in
-        int m_asked = 0;
-        int m_found = 0;
-    };
-    // value(column), its text shared through `texts` (the column's own).
-    QVariant value(int column, SharedTexts& texts) const;
+    // The current row's values put into `row` of `rows`, its first `count`
+    // columns, each as value(column) reads it (a text shared with an equal
+    // one the column read before).
+    void readInto(report::RowSet& rows, int row, int count) const;
     bool isNull(int column) const;
     QString columnName(int column) const;
     int changes() const;

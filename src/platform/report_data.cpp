@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -23,7 +24,136 @@ constexpr int kRowsInGrowingBlocks = kFirstBlockRows * ((1 << kGrowingBlocks) - 
 
 }  // namespace
 
-RowSet::RowSet(QStringList columns) : m_columns(std::move(columns)), m_width(int(m_columns.size())) {}
+QVariant RowValues::at(qsizetype i) const { return m_rows ? m_rows->valueAt(m_row, int(i)) : QVariant(); }
+
+QVariantList RowValues::toList() const {
+    QVariantList out;
+    out.reserve(m_count);
+    for (int i = 0; i < m_count; ++i) out << at(i);
+    return out;
+}
+
+namespace {
+
+// A quick hash of a short text's bytes (codes, names, dates): eight bytes
+// at a time, mixed by multiplication.
+quint32 hashBytes(std::string_view v) {
+    quint64 h = 0x9E3779B97F4A7C15ull ^ v.size();
+    size_t i = 0;
+    for (; i + 8 <= v.size(); i += 8) {
+        quint64 w;
+        std::memcpy(&w, v.data() + i, 8);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    quint64 w = 0;
+    std::memcpy(&w, v.data() + i, v.size() - i);
+    h = (h ^ w) * 0x94D049BB133111EBull;
+    h ^= h >> 29;
+    return quint32(h ^ (h >> 32));
+}
+
+}  // namespace
+
+quint32 ColumnTexts::fromUtf8(const char* utf8, int bytes) {
+    const std::string_view read(utf8, size_t(std::max(bytes, 0)));
+    if (m_lastRead && read == m_last) return m_lastIndex;
+    const quint32 index = share(read, false, [&] {
+        // An empty text reads as an empty (not a null) QString, as from Qt's drivers.
+        return read.empty() ? QString(QLatin1String("")) : QString::fromUtf8(read.data(), qsizetype(read.size()));
+    });
+    m_last.assign(read);
+    m_lastRead = true;
+    return index;
+}
+
+quint32 ColumnTexts::add(const QString& text) {
+    // The rows of one document repeat its texts one after the other.
+    if (m_lastIndex < m_texts.size()) {
+        const QString& last = m_texts[m_lastIndex];
+        if (last.size() == text.size() && (last.constData() == text.constData() || last == text)) return m_lastIndex;
+    }
+    m_lastRead = false;
+    return share(std::string_view(reinterpret_cast<const char*>(text.constData()), size_t(text.size()) * 2), true,
+                 [&] { return text; });
+}
+
+template <typename Make>
+quint32 ColumnTexts::share(std::string_view key, bool wide, Make make) {
+    // A column of texts seldom repeated (document numbers) stops filling the
+    // table; the text put last is still compared.
+    constexpr size_t kMostKept = 4096;
+    // A column whose full table seldom finds a text again (a document's
+    // number, read once per document) stops asking it. Judged over each
+    // 1,024 texts once the table is full.
+    constexpr int kTrial = 1024;
+    // A long text (a note) is not worth keeping for a later equal one.
+    constexpr size_t kLongestKept = 1024;
+    const bool full = m_kept >= kMostKept;
+    bool found = false;
+    quint32 hash = 0;
+    if (m_asking) {
+        hash = hashBytes(key) ^ quint32(wide);
+        if (!m_table.empty()) {
+            const size_t mask = m_table.size() - 1;
+            for (size_t at = hash & mask; m_table[at].text != 0; at = (at + 1) & mask) {
+                const Entry& e = m_table[at];
+                if (e.hash == hash && e.length == key.size() && e.wide == quint32(wide) &&
+                    std::memcmp(m_keys.data() + e.offset, key.data(), key.size()) == 0) {
+                    m_lastIndex = e.text - 1;
+                    found = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (found) {
+        if (full) ++m_found;
+    } else {
+        m_texts.push_back(make());
+        m_lastIndex = quint32(m_texts.size() - 1);
+        if (m_asking && !full && key.size() <= kLongestKept) keep(key, wide, hash, m_lastIndex);
+    }
+    if (m_asking && full && ++m_asked == kTrial) {
+        if (m_found < kTrial / 4) stopLookingUp();
+        m_asked = m_found = 0;
+    }
+    return m_lastIndex;
+}
+
+void ColumnTexts::keep(std::string_view key, bool wide, quint32 hash, quint32 index) {
+    if ((m_kept + 1) * 2 > m_table.size()) {
+        std::vector<Entry> old = std::exchange(m_table, std::vector<Entry>(std::max<size_t>(64, m_table.size() * 2)));
+        const size_t mask = m_table.size() - 1;
+        for (const Entry& e : old) {
+            if (e.text == 0) continue;
+            size_t at = e.hash & mask;
+            while (m_table[at].text != 0) at = (at + 1) & mask;
+            m_table[at] = e;
+        }
+    }
+    const size_t mask = m_table.size() - 1;
+    size_t at = hash & mask;
+    while (m_table[at].text != 0) at = (at + 1) & mask;
+    Entry& e = m_table[at];
+    e.hash = hash;
+    e.text = index + 1;
+    e.offset = quint32(m_keys.size());
+    e.length = quint32(key.size());
+    e.wide = wide;
+    m_keys.append(key);
+    ++m_kept;
+}
+
+void ColumnTexts::stopLookingUp() {
+    m_table = {};
+    m_keys = {};
+    m_kept = 0;
+    m_asking = false;
+}
+
+RowSet::RowSet(QStringList columns)
+    : m_columns(std::move(columns)), m_width(int(m_columns.size())), m_texts(size_t(m_width)) {}
 
 RowSet::RowSet(QStringList columns, const std::vector<QVariantList>& rows) : RowSet(std::move(columns)) {
     for (const QVariantList& r : rows) addRow(r);
@@ -35,30 +165,64 @@ RowSet::RowSet(RowSet&& other) noexcept
       m_size(std::exchange(other.m_size, 0)),
       m_releasedBelow(std::exchange(other.m_releasedBelow, 0)),
       m_blocks(std::move(other.m_blocks)),
-      m_nullRow(std::move(other.m_nullRow)) {
+      m_texts(std::move(other.m_texts)),
+      m_others(std::move(other.m_others)),
+      m_fillRow(std::exchange(other.m_fillRow, -1)),
+      m_fillPayload(other.m_fillPayload),
+      m_fillKind(other.m_fillKind),
+      m_fillStride(other.m_fillStride) {
     other.m_columns.clear();
     other.m_blocks.clear();
+    other.m_texts.clear();
+    other.m_others.clear();
 }
 
 RowSet& RowSet::operator=(RowSet&& other) noexcept {
     if (this == &other) return *this;
-    m_blocks.clear();
     m_columns = std::move(other.m_columns);
     m_width = std::exchange(other.m_width, 0);
     m_size = std::exchange(other.m_size, 0);
     m_releasedBelow = std::exchange(other.m_releasedBelow, 0);
     m_blocks = std::move(other.m_blocks);
-    m_nullRow = std::move(other.m_nullRow);
+    m_texts = std::move(other.m_texts);
+    m_others = std::move(other.m_others);
+    m_fillRow = std::exchange(other.m_fillRow, -1);
+    m_fillPayload = other.m_fillPayload;
+    m_fillKind = other.m_fillKind;
+    m_fillStride = other.m_fillStride;
     other.m_columns.clear();
     other.m_blocks.clear();
+    other.m_texts.clear();
+    other.m_others.clear();
     return *this;
 }
 
 RowSet::~RowSet() = default;
 
+namespace {
+
+// A block's bytes for `rows` rows of `width` values: eight of payload and
+// one of kind per value.
+size_t blockBytes(int rows, int width) { return size_t(rows) * size_t(width) * (sizeof(quint64) + 1); }
+
+}  // namespace
+
 RowSet RowSet::copy() const {
     RowSet out(m_columns);
-    for (int r = 0; r < m_size; ++r) out.addRow(row(r));
+    out.m_size = m_size;
+    out.m_releasedBelow = m_releasedBelow;
+    out.m_texts = m_texts;
+    out.m_others = m_others;
+    for (size_t b = 0; b < m_blocks.size(); ++b) {
+        std::unique_ptr<std::byte[]> block;
+        if (m_blocks[b]) {
+            const size_t bytes = blockBytes(blockRows(b), m_width);
+            block.reset(new std::byte[bytes]);
+            std::memcpy(block.get(), m_blocks[b].get(), bytes);
+        }
+        out.m_blocks.push_back(std::move(block));
+    }
+    for (ColumnTexts& texts : out.m_texts) texts.stopLookingUp();
     return out;
 }
 
@@ -75,19 +239,36 @@ int RowSet::blockRows(size_t block) {
     return block < size_t(kGrowingBlocks) ? kFirstBlockRows << block : kMostBlockRows;
 }
 
-QVariant* RowSet::rowAt(int row) const {
-    if (row < m_releasedBelow) return nullptr;
-    const Place at = placeOf(row);
-    QVariant* block = m_blocks[at.block].get();
-    return block ? block + size_t(at.offset) * size_t(m_width) : nullptr;
+std::unique_ptr<std::byte[]> RowSet::newBlock(size_t block) const {
+    // Every value null (of kind Null, its payload 0).
+    static_assert(Null == 0);
+    return std::unique_ptr<std::byte[]>(new std::byte[blockBytes(blockRows(block), m_width)]());
 }
 
-QVariant* RowSet::appendRow() {
+RowSet::Slot RowSet::slot(int row, int column) const {
+    if (row == m_fillRow)
+        return {m_fillPayload + size_t(column) * m_fillStride, m_fillKind + size_t(column) * m_fillStride};
+    if (row < m_releasedBelow) return {};
+    const Place at = placeOf(row);
+    std::byte* block = m_blocks[at.block].get();
+    if (!block) return {};
+    const size_t rows = size_t(blockRows(at.block));
+    const size_t index = size_t(column) * rows + size_t(at.offset);
+    return {reinterpret_cast<quint64*>(block) + index,
+            reinterpret_cast<quint8*>(block + rows * size_t(m_width) * sizeof(quint64)) + index};
+}
+
+int RowSet::appendRow() {
     const Place at = placeOf(m_size);
-    if (at.block == m_blocks.size())
-        m_blocks.push_back(std::make_unique<QVariant[]>(size_t(blockRows(at.block)) * size_t(m_width)));
-    ++m_size;
-    return m_blocks[at.block].get() + size_t(at.offset) * size_t(m_width);
+    // A new block reads null throughout: so does each row appended to it.
+    if (at.block == m_blocks.size()) m_blocks.push_back(newBlock(at.block));
+    m_fillRow = -1;
+    const Slot first = slot(m_size, 0);
+    m_fillRow = m_size;
+    m_fillPayload = first.payload;
+    m_fillKind = first.kind;
+    m_fillStride = size_t(blockRows(at.block));
+    return m_size++;
 }
 
 RowSet RowSet::fromQuery(QSqlQuery& query) {
@@ -96,9 +277,10 @@ RowSet RowSet::fromQuery(QSqlQuery& query) {
     for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
     RowSet out(columns);
     while (query.next()) {
-        QVariant* values = out.appendRow();
-        for (int i = 0; i < rec.count(); ++i) values[i] = query.value(i);
+        const int r = out.appendRow();
+        for (int i = 0; i < rec.count(); ++i) out.setValue(r, i, query.value(i));
     }
+    out.readingDone();
     return out;
 }
 
@@ -116,127 +298,216 @@ int RowSet::require(const QString& column) const {
 
 void RowSet::addRow(const QVariantList& values) {
     if (values.size() > m_width) throw std::logic_error("a report row holds a value no column names");
-    QVariant* to = appendRow();
-    std::copy(values.begin(), values.end(), to);
+    const int r = appendRow();
+    for (int i = 0; i < values.size(); ++i) setValue(r, i, values.at(i));
 }
 
 void RowSet::addRow(const RowValues& values) {
     if (values.size() > m_width) throw std::logic_error("a report row holds a value no column names");
-    QVariant* to = appendRow();
-    std::copy(values.begin(), values.end(), to);
+    const int r = appendRow();
+    for (int i = 0; i < values.size(); ++i) setValue(r, i, values.at(i));
 }
 
 RowValues RowSet::row(int i) const {
     if (i < 0 || i >= m_size) return {};
-    const QVariant* values = rowAt(i);
-    return RowValues(values ? values : m_nullRow.get(), m_width);
+    return RowValues(this, i, m_width);
 }
 
-QVariant RowSet::value(int row, const QString& column) const {
-    int c = indexOf(column);
-    if (c < 0 || row < 0 || row >= size()) return {};
-    return this->row(row).value(c);
+QVariant RowSet::value(int row, const QString& column) const { return valueAt(row, indexOf(column)); }
+
+QVariant RowSet::valueAt(int row, int column) const {
+    if (row < 0 || row >= m_size || column < 0 || column >= m_width) return {};
+    const Slot s = slot(row, column);
+    if (!s.kind) return {};
+    switch (*s.kind) {
+        case NullText: return QVariant(QMetaType::fromType<QString>());
+        case Text: return QVariant(m_texts[size_t(column)].at(quint32(*s.payload)));
+        case Integer: return QVariant(qlonglong(std::bit_cast<qint64>(*s.payload)));
+        case Number: return QVariant(std::bit_cast<double>(*s.payload));
+        case Int: return QVariant(int(std::bit_cast<qint64>(*s.payload)));
+        case Other: return m_others[size_t(*s.payload)];
+        default: return {};
+    }
 }
+
+double RowSet::amountAt(int row, int column) const {
+    if (row < 0 || row >= m_size || column < 0 || column >= m_width) return 0;
+    const Slot s = slot(row, column);
+    if (!s.kind) return 0;
+    switch (*s.kind) {
+        case Null:
+        case NullText: return 0;
+        case Integer:
+        case Int: return double(std::bit_cast<qint64>(*s.payload));
+        case Number: return std::bit_cast<double>(*s.payload);
+        default: return amountValue(valueAt(row, column));
+    }
+}
+
+const QString* RowSet::textAt(int row, int column) const {
+    if (row < 0 || row >= m_size || column < 0 || column >= m_width) return nullptr;
+    const Slot s = slot(row, column);
+    if (!s.kind || *s.kind != Text) return nullptr;
+    return &m_texts[size_t(column)].at(quint32(*s.payload));
+}
+
+void RowSet::setSlot(int row, int column, Kind kind, quint64 payload) {
+    if (column < 0 || column >= m_width) throw std::logic_error("a report value set in a column the rows lack");
+    if (row < 0 || row >= m_size) return;
+    const Slot s = slot(row, column);
+    if (!s.kind) return;  // given back
+    *s.payload = payload;
+    *s.kind = kind;
+}
+
+void RowSet::setValue(int row, int column, const QVariant& value) {
+    if (column < 0 || column >= m_width) throw std::logic_error("a report value set in a column the rows lack");
+    const int type = value.typeId();
+    if (!value.isValid()) return setSlot(row, column, Null, 0);
+    if (type == QMetaType::QString) {
+        if (value.isNull()) return setSlot(row, column, NullText, 0);
+        if (row < m_releasedBelow || row < 0 || row >= m_size) return;
+        return setSlot(row, column, Text, m_texts[size_t(column)].add(*static_cast<const QString*>(value.constData())));
+    }
+    if (!value.isNull()) {
+        if (type == QMetaType::Double)
+            return setSlot(row, column, Number, std::bit_cast<quint64>(*static_cast<const double*>(value.constData())));
+        if (type == QMetaType::LongLong)
+            return setSlot(row, column, Integer,
+                           std::bit_cast<quint64>(qint64(*static_cast<const qlonglong*>(value.constData()))));
+        if (type == QMetaType::Int)
+            return setSlot(row, column, Int,
+                           std::bit_cast<quint64>(qint64(*static_cast<const int*>(value.constData()))));
+    }
+    if (row < 0 || row >= m_size) return;
+    const Slot s = slot(row, column);
+    if (!s.kind) return;
+    if (*s.kind == Other) {
+        m_others[size_t(*s.payload)] = value;
+        return;
+    }
+    m_others.push_back(value);
+    setSlot(row, column, Other, quint64(m_others.size() - 1));
+}
+
+void RowSet::copyValue(int row, int from, int to) {
+    if (from < 0 || from >= m_width) throw std::logic_error("a report value read from a column the rows lack");
+    if (to < 0 || to >= m_width) throw std::logic_error("a report value set in a column the rows lack");
+    if (row < 0 || row >= m_size) return;
+    const Slot s = slot(row, from);
+    if (!s.kind) return setSlot(row, to, Null, 0);
+    // A text's or another value's index is its own column's: those are made again.
+    if (*s.kind == Text || *s.kind == Other) return setValue(row, to, valueAt(row, from));
+    setSlot(row, to, Kind(*s.kind), *s.payload);
+}
+
+void RowSet::setUtf8Text(int row, int column, const char* utf8, int bytes) {
+    if (column < 0 || column >= m_width) throw std::logic_error("a report value set in a column the rows lack");
+    if (row < m_releasedBelow || row < 0 || row >= m_size) return;
+    setSlot(row, column, Text, m_texts[size_t(column)].fromUtf8(utf8, bytes));
+}
+
+void RowSet::setInteger(int row, int column, qlonglong value) {
+    setSlot(row, column, Integer, std::bit_cast<quint64>(qint64(value)));
+}
+
+void RowSet::setNumber(int row, int column, double value) {
+    setSlot(row, column, Number, std::bit_cast<quint64>(value));
+}
+
+void RowSet::setNullText(int row, int column) { setSlot(row, column, NullText, 0); }
+
+void RowSet::readingDone() {
+    for (ColumnTexts& texts : m_texts) texts.stopLookingUp();
+}
+
+QVariant cell(const RowValues& row, int column) { return row.value(column); }
 
 const QVariant& cell(const QVariantList& row, int column) {
     static const QVariant none;
     return column >= 0 && column < row.size() ? row.at(column) : none;
 }
 
-const QVariant& cell(const RowValues& row, int column) {
-    static const QVariant none;
-    return column >= 0 && column < row.size() ? row.at(column) : none;
-}
-
-void RowSet::rebuild(const std::vector<int>& order, int width) {
-    RowSet out(m_columns);
-    out.m_width = width;
-    for (int r : order) {
-        QVariant* to = out.appendRow();
-        QVariant* from = rowAt(r);
-        if (from) std::move(from, from + m_width, to);
+int RowSet::compareAt(int rowA, int rowB, int column) const {
+    const Slot a = slot(rowA, column), b = slot(rowB, column);
+    const Kind ka = a.kind ? Kind(*a.kind) : Null, kb = b.kind ? Kind(*b.kind) : Null;
+    if (ka == Text && kb == Text) {
+        if (*a.payload == *b.payload) return 0;
+        const ColumnTexts& texts = m_texts[size_t(column)];
+        return textKeyCompare(texts.at(quint32(*a.payload)), texts.at(quint32(*b.payload)));
     }
-    out.m_columns = std::move(m_columns);
-    *this = std::move(out);
+    if (ka == Number && kb == Number) {
+        const double x = std::bit_cast<double>(*a.payload), y = std::bit_cast<double>(*b.payload);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    return keyCompare(valueAt(rowA, column), valueAt(rowB, column));
 }
 
 void RowSet::sortBy(const std::vector<int>& keyColumns) {
-    if (keyColumns.empty()) return;
-    const auto before = [&](int a, int b) {
-        const RowValues x = row(a), y = row(b);
-        for (int k : keyColumns) {
-            int c = keyCompare(cell(x, k), cell(y, k));
-            if (c != 0) return c < 0;
-        }
-        return false;
-    };
-    const auto sameKeys = [&](int a, int b) {
-        const RowValues x = row(a), y = row(b);
+    if (keyColumns.empty() || m_size < 2) return;
+    const auto compare = [&](int a, int b) {
         for (int k : keyColumns)
-            if (keyCompare(cell(x, k), cell(y, k)) != 0) return false;
-        return true;
+            if (const int c = compareAt(a, b, k); c != 0) return c;
+        return 0;
     };
-    // Most listings come in their groups' order already.
-    bool sorted = true;
-    for (int r = 1; r < m_size && sorted; ++r) sorted = !before(r, r - 1);
-    if (sorted) return;
-    // The rows of one document come together (its lines): the runs of equal
-    // keys are ordered by their first rows, each run keeping its rows' order,
-    // which is what a stable sort of the rows gives, in half the comparisons
-    // or fewer.
+    // Most listings come in their groups' order already. The rows of one
+    // document come together (its lines): the runs of equal keys are ordered
+    // by their first rows, each run keeping its rows' order, which is what a
+    // stable sort of the rows gives, in half the comparisons or fewer.
     std::vector<int> runs;  // the first row of each run
-    runs.reserve(static_cast<size_t>(m_size));
-    for (int r = 0; r < m_size; ++r)
-        if (r == 0 || !sameKeys(r - 1, r)) runs.push_back(r);
-    // The first key read once per run: a text key (a document's number)
-    // compares in place; runs it cannot tell apart compare on every key.
-    const int firstKey = keyColumns.front();
-    std::vector<const QString*> firstTexts(runs.size(), nullptr);
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const QVariant& v = cell(row(runs[i]), firstKey);
-        if (v.typeId() == QMetaType::QString && !v.isNull()) firstTexts[i] = static_cast<const QString*>(v.constData());
+    bool sorted = true;
+    runs.push_back(0);
+    for (int r = 1; r < m_size; ++r) {
+        const int c = compare(r - 1, r);
+        if (c > 0) sorted = false;
+        if (c != 0) runs.push_back(r);
     }
+    if (sorted) return;
     std::vector<int> byRun(runs.size());
     for (size_t i = 0; i < runs.size(); ++i) byRun[i] = int(i);
-    std::stable_sort(byRun.begin(), byRun.end(), [&](int a, int b) {
-        const QString* x = firstTexts[size_t(a)];
-        const QString* y = firstTexts[size_t(b)];
-        if (x && y) {
-            const int c = textKeyCompare(*x, *y);
-            if (c != 0) return c < 0;
-        }
-        return before(runs[size_t(a)], runs[size_t(b)]);
-    });
+    std::stable_sort(byRun.begin(), byRun.end(),
+                     [&](int a, int b) { return compare(runs[size_t(a)], runs[size_t(b)]) < 0; });
     std::vector<int> order;
     order.reserve(static_cast<size_t>(m_size));
     for (int i : byRun) {
         const int end = size_t(i) + 1 < runs.size() ? runs[size_t(i) + 1] : m_size;
         for (int r = runs[size_t(i)]; r < end; ++r) order.push_back(r);
     }
+    runs = {};
+    byRun = {};
+    // Rows given back read null and are ordered as nulls: their blocks come
+    // back first, holding nulls.
+    m_fillRow = -1;
     if (m_releasedBelow > 0) {
-        rebuild(order, m_width);
-        return;
+        for (size_t b = 0; b < m_blocks.size(); ++b)
+            if (!m_blocks[b]) m_blocks[b] = newBlock(b);
+        m_releasedBelow = 0;
     }
-    // The rows moved within their own blocks, cycle by cycle, one row aside
-    // at a time: a year's rows are never held twice while they are ordered.
-    std::vector<bool> placed(static_cast<size_t>(m_size));
-    std::unique_ptr<QVariant[]> aside = std::make_unique<QVariant[]>(size_t(m_width));
-    for (int start = 0; start < m_size; ++start) {
-        if (placed[size_t(start)] || order[size_t(start)] == start) continue;
-        QVariant* first = rowAt(start);
-        std::move(first, first + m_width, aside.get());
-        int to = start;
-        for (;;) {
-            placed[size_t(to)] = true;
-            const int from = order[size_t(to)];
-            QVariant* target = rowAt(to);
-            if (from == start) {
-                std::move(aside.get(), aside.get() + m_width, target);
-                break;
-            }
-            QVariant* source = rowAt(from);
-            std::move(source, source + m_width, target);
-            to = from;
+    if (m_width == 0) return;
+    // Column by column, through one column's values aside: a year's rows are
+    // never held twice while they are ordered.
+    struct Base {
+        quint64* payload;
+        quint8* kind;
+        size_t stride;  // the block's rows: from one column to the next
+    };
+    std::vector<Base> bases(static_cast<size_t>(m_size));
+    for (int r = 0; r < m_size; ++r) {
+        const Slot first = slot(r, 0);
+        bases[size_t(r)] = {first.payload, first.kind, size_t(blockRows(placeOf(r).block))};
+    }
+    std::vector<quint64> payloads(static_cast<size_t>(m_size));
+    std::vector<quint8> kinds(static_cast<size_t>(m_size));
+    for (size_t c = 0; c < size_t(m_width); ++c) {
+        for (size_t r = 0; r < size_t(m_size); ++r) {
+            const Base& from = bases[size_t(order[r])];
+            payloads[r] = from.payload[c * from.stride];
+            kinds[r] = from.kind[c * from.stride];
+        }
+        for (size_t r = 0; r < size_t(m_size); ++r) {
+            const Base& to = bases[r];
+            to.payload[c * to.stride] = payloads[r];
+            to.kind[c * to.stride] = kinds[r];
         }
     }
 }
@@ -258,37 +529,36 @@ std::vector<int> RowSet::ensureColumns(const QStringList& columns) {
         }
     }
     if (added.isEmpty()) return out;
-    // Every row moves once, not once per column, and each block goes as
-    // soon as its last row has moved: the rows are never held twice (a
-    // running balance added to a year's account card, say).
-    RowSet wider(m_columns);
-    wider.m_width = m_width + int(added.size());
-    for (int r = 0; r < m_size; ++r) {
-        QVariant* to = wider.appendRow();
-        if (QVariant* from = rowAt(r)) std::move(from, from + m_width, to);
-        const Place at = placeOf(r);
-        if (at.offset == blockRows(at.block) - 1) m_blocks[at.block].reset();
+    // Each block widened in turn, the old one freed at once: the rows are
+    // never held twice (a running balance added to a year's account card, say).
+    const int oldWidth = m_width;
+    m_width = oldWidth + int(added.size());
+    m_fillRow = -1;
+    for (size_t b = 0; b < m_blocks.size(); ++b) {
+        if (!m_blocks[b]) continue;
+        const size_t rows = size_t(blockRows(b));
+        std::unique_ptr<std::byte[]> wider = newBlock(b);
+        const std::byte* old = m_blocks[b].get();
+        std::memcpy(wider.get(), old, rows * size_t(oldWidth) * sizeof(quint64));
+        std::memcpy(wider.get() + rows * size_t(m_width) * sizeof(quint64),
+                    old + rows * size_t(oldWidth) * sizeof(quint64), rows * size_t(oldWidth));
+        m_blocks[b] = std::move(wider);
     }
-    wider.m_columns = std::move(m_columns);
-    *this = std::move(wider);
     m_columns << added;
+    m_texts.resize(size_t(m_width));
     return out;
-}
-
-void RowSet::setValue(int row, int column, const QVariant& value) {
-    if (column < 0 || column >= m_width) throw std::logic_error("a report value set in a column the rows lack");
-    if (QVariant* values = rowAt(row)) values[column] = value;
 }
 
 void RowSet::releaseRow(int row) {
     if (row < 0 || row >= m_size || row < m_releasedBelow) return;
-    if (!m_nullRow) m_nullRow = std::make_unique<QVariant[]>(size_t(m_width));
+    if (row == m_fillRow) m_fillRow = -1;
     if (row != m_releasedBelow) {
-        if (QVariant* values = rowAt(row)) std::fill(values, values + m_width, QVariant());
+        for (int c = 0; c < m_width; ++c)
+            if (const Slot s = slot(row, c); s.kind) *s.kind = Null;
         return;
     }
-    // In order: the row reads as null from now on (rowAt), and its values
-    // go with their block, whole, when the block's last row goes.
+    // In order: the row reads as null from now on (slot), and its values go
+    // with their block, whole, when the block's last row goes.
     ++m_releasedBelow;
     const Place at = placeOf(row);
     if (at.offset == blockRows(at.block) - 1) m_blocks[at.block].reset();
@@ -310,8 +580,8 @@ double addRunningSum(RowSet& rows, const QString& column, const QStringList& add
     double balance = opening;
     for (int r = 0; r < rows.size(); ++r) {
         double move = 0;
-        for (int c : plus) move += amountValue(cell(rows.row(r), c));
-        for (int c : minus) move -= amountValue(cell(rows.row(r), c));
+        for (int c : plus) move += rows.amountAt(r, c);
+        for (int c : minus) move -= rows.amountAt(r, c);
         balance += move;
         rows.setValue(r, target, balance);
     }
@@ -396,7 +666,7 @@ std::vector<GroupNode> split(const RowSet& rows, int begin, int end, const std::
         bool boundary = i == end;
         if (!boundary) {
             for (int k : keys) {
-                if (keyCompare(cell(rows.row(i), k), cell(rows.row(start), k)) != 0) {
+                if (rows.compareAt(i, start, k) != 0) {
                     boundary = true;
                     break;
                 }

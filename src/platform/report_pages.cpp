@@ -270,7 +270,7 @@ public:
                 case Step::Detail:
                     put(m_layout.detail, step.scope);
                     for (size_t i = 0; i < m_carriedColumns.size(); ++i)
-                        m_carriedSums[i] += amountValue(cell(m_rows.row(step.scope.row), m_carriedColumns[i].index));
+                        m_carriedSums[i] += m_rows.amountAt(step.scope.row, m_carriedColumns[i].index);
                     break;
                 case Step::Band: put(*step.band, step.scope, step.keepWith); break;
             }
@@ -561,7 +561,7 @@ private:
 
     double sum(int column, const Scope& scope) const {
         double total = 0;
-        for (int r = scope.begin; r < scope.end; ++r) total += amountValue(cell(m_rows.row(r), column));
+        for (int r = scope.begin; r < scope.end; ++r) total += m_rows.amountAt(r, column);
         return total;
     }
 

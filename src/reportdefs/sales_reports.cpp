@@ -162,15 +162,25 @@ void markDocumentAmounts(report::RowSet& rows, const QString& key, const QString
     std::vector<int> from;
     for (const QString& c : columns) from.push_back(rows.require(c));
     const std::vector<int> to = rows.ensureColumns(documentMarks(columns));
-    const QVariant none(0.0);
     QSet<QString> seen;
-    seen.reserve(rows.size());
+    const QString* above = nullptr;  // the key of the row above, when a text
     for (int r = 0; r < rows.size(); ++r) {
-        const QString doc = report::cell(rows.row(r), keyCol).toString();
-        const bool first = !seen.contains(doc);
-        if (first) seen.insert(doc);
-        for (size_t i = 0; i < from.size(); ++i)
-            rows.setValue(r, to[i], first ? report::cell(rows.row(r), from[i]) : none);
+        // A document's lines mostly follow each other: the row above's key
+        // is the one seen last.
+        const QString* doc = rows.textAt(r, keyCol);
+        bool first = false;
+        if (!doc || !above || (doc != above && *doc != *above)) {
+            const QString text = doc ? *doc : rows.valueAt(r, keyCol).toString();
+            first = !seen.contains(text);
+            if (first) seen.insert(text);
+        }
+        above = doc;
+        for (size_t i = 0; i < from.size(); ++i) {
+            if (first)
+                rows.copyValue(r, from[i], to[i]);
+            else
+                rows.setNumber(r, to[i], 0.0);
+        }
     }
 }
 

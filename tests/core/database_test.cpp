@@ -215,9 +215,11 @@ TEST_F(StatementCacheTest, AReportsRowsReadEveryValueAsTheDriverDoesWithTheColum
         EXPECT_FALSE(row[5].isValid()) << i;
         // A document's two lines hold one copy of its number.
         if (i % 2 == 1) {
-            const QString& mine = *static_cast<const QString*>(row[1].constData());
-            const QString& above = *static_cast<const QString*>(rows.row(i - 1)[1].constData());
-            EXPECT_EQ(mine.constData(), above.constData()) << i;
+            EXPECT_EQ(rows.textAt(i, 1)->constData(), rows.textAt(i - 1, 1)->constData()) << i;
+        }
+        // A name seen further up is that one copy too.
+        if (i >= 5 && i % 11 && i % 13 && (i - 5) % 11 && (i - 5) % 13) {
+            EXPECT_EQ(rows.textAt(i, 2)->constData(), rows.textAt(i - 5, 2)->constData()) << i;
         }
     }
     EXPECT_FALSE(driver.next());

@@ -129,6 +129,73 @@ TEST(ReportRows, InterleavedDocumentsSortIntoTheirGroupsWithEveryValueKept) {
     }
 }
 
+// Every kind of value a report's rows hold reads back as it was put, its
+// kind and nullness too, through a sort, added columns, a copy and a value
+// copied between columns; as an amount and as a key it reads as the value
+// itself does.
+TEST(ReportRows, EveryKindOfValueReadsBackAsPutThroughEveryOperation) {
+    const struct {
+        QVariant value;
+        double amount;
+    } cases[] = {
+        {QVariant(), 0},
+        {QVariant(QMetaType::fromType<QString>()), 0},  // NULL as the drivers read it
+        {QString(""), 0},                               // empty, not NULL
+        {QString("Kopi Bubuk 250 gr"), 0},
+        {QString("1,234.50"), 1234.5},  // an amount in the standard format
+        {qlonglong(-9007199254740993LL), -9007199254740993.0},
+        {3500000000.75, 3500000000.75},
+        {-0.0, 0},
+        {42, 42},
+        {true, 1},
+        {QDate(2026, 2, 28), 0},
+        {QVariant(QMetaType::fromType<double>()), 0},  // a null number
+        {QByteArray("\x00\x01", 2), 0},
+    };
+    const int n = int(std::size(cases));
+    RowSet rows({"urut", "nilai"});
+    for (int i = 0; i < n; ++i) {
+        if (i % 2) {
+            rows.addRow({n - i, cases[i].value});
+        } else {
+            const int r = rows.appendRow();
+            rows.setValue(r, 0, n - i);
+            rows.setValue(r, 1, cases[i].value);
+        }
+    }
+    const auto expectAsPut = [&](const RowSet& set, int row, int column, int i) {
+        const QVariant got = set.valueAt(row, column);
+        const QVariant& put = cases[i].value;
+        EXPECT_EQ(got.isValid(), put.isValid()) << i;
+        EXPECT_EQ(got.typeId(), put.typeId()) << i;
+        EXPECT_EQ(got.isNull(), put.isNull()) << i;
+        EXPECT_EQ(got, put) << i;
+        EXPECT_EQ(set.amountAt(row, column), cases[i].amount) << i;
+        EXPECT_EQ(set.amountAt(row, column), amountValue(put)) << i;
+    };
+    for (int i = 0; i < n; ++i) expectAsPut(rows, i, 1, i);
+
+    rows.sortBy({0});  // by "urut": the rows reversed
+    const std::vector<int> added = rows.ensureColumns({"salin"});
+    for (int r = 0; r < n; ++r) rows.copyValue(r, 1, added[0]);
+    const RowSet copy = rows.copy();
+    for (int r = 0; r < n; ++r) {
+        const int i = n - 1 - r;
+        expectAsPut(rows, r, 1, i);
+        expectAsPut(rows, r, 2, i);
+        expectAsPut(copy, r, 1, i);
+        EXPECT_EQ(rows.row(r).toList(), (QVariantList{n - i, cases[i].value, cases[i].value})) << i;
+        for (int other = 0; other < n; ++other)
+            EXPECT_EQ(rows.compareAt(r, n - 1 - other, 1), keyCompare(cases[i].value, cases[other].value))
+                << i << " vs " << other;
+    }
+    EXPECT_FALSE(rows.valueAt(n, 1).isValid());  // past the rows
+    EXPECT_FALSE(rows.valueAt(0, 3).isValid());  // past the columns
+    EXPECT_EQ(rows.amountAt(-1, 1), 0);
+    EXPECT_THROW(rows.setValue(0, 3, 1.0), std::logic_error);
+    EXPECT_THROW(rows.copyValue(0, 3, 1), std::logic_error);
+}
+
 TEST(ReportGrouping, KeyOrderOfMixedValues) {
     const struct {
         QVariant a, b;
