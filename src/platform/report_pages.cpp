@@ -233,19 +233,18 @@ public:
         m_bodyBottom = m_layout.pageHeight() - m_layout.margins.bottom - bandHeight(m_layout.pageFooter) -
                        (m_layout.carried ? m_layout.carried->height : 0);
 
-        // What prints, in order: one step per band placed.
+        // What prints, in order: one step per band, one per group's rows.
         if (m_layout.groups.empty()) {
-            m_steps.reserve(static_cast<size_t>(m_rows.size()) + 1);
-            for (int r = 0; r < m_rows.size(); ++r) m_steps.push_back({Step::Detail, nullptr, {r, r, r + 1}, 0, r});
+            // Each row keeps only itself.
+            if (!m_rows.empty()) addStep({nullptr, {0, 0, m_rows.size()}, -1, Step::Details});
         } else {
             m_steps.reserve(stepsOf(nodes) + 1);
             walk(nodes, 0);
         }
-        m_steps.push_back({Step::Band,
-                           &m_layout.reportFooter,
-                           {m_rows.empty() ? -1 : m_rows.size() - 1, 0, m_rows.size()},
-                           0,
-                           m_rows.size()});
+        addStep({&m_layout.reportFooter,
+                 {m_rows.empty() ? -1 : m_rows.size() - 1, 0, m_rows.size()},
+                 m_rows.size(),
+                 Step::Band});
         // A sum over every row (the report footer's) is made now, so that the
         // rows can be given back as their groups are laid out.
         for (const Band* band : m_layout.bands())
@@ -261,18 +260,29 @@ public:
     // the report is complete.
     bool layOutTo(int pages) {
         while (m_next < m_steps.size() && completePages() < pages) {
-            const Step& step = m_steps[m_next++];
+            const Step& step = m_steps[m_next];
+            --m_bandsLeft;
+            if (step.kind == Step::Details) {
+                // The rows one by one, each a detail band of its own.
+                const int r = m_detailRow >= 0 ? m_detailRow : step.scope.begin;
+                releaseRowsBefore(step.keepFrom < 0 ? r : step.keepFrom);
+                put(m_layout.detail, {r, r, r + 1});
+                for (size_t i = 0; i < m_carriedColumns.size(); ++i)
+                    m_carriedSums[i] += m_rows.amountAt(r, m_carriedColumns[i].index);
+                if (r + 1 < step.scope.end) {
+                    m_detailRow = r + 1;
+                } else {
+                    m_detailRow = -1;
+                    ++m_next;
+                }
+                continue;
+            }
+            ++m_next;
             releaseRowsBefore(step.keepFrom);
-            switch (step.kind) {
-                case Step::NewPage:
-                    if (m_bodyUsed) breakPage(step.scope);
-                    break;
-                case Step::Detail:
-                    put(m_layout.detail, step.scope);
-                    for (size_t i = 0; i < m_carriedColumns.size(); ++i)
-                        m_carriedSums[i] += m_rows.amountAt(step.scope.row, m_carriedColumns[i].index);
-                    break;
-                case Step::Band: put(*step.band, step.scope, step.keepWith); break;
+            if (step.kind == Step::NewPage) {
+                if (m_bodyUsed) breakPage(step.scope);
+            } else {
+                put(*step.band, step.scope, step.keepWithLevel < 0 ? 0 : firstBandHeight(size_t(step.keepWithLevel)));
             }
         }
         if (m_next == m_steps.size() && !m_done) {
@@ -287,7 +297,7 @@ public:
 
     bool done() const { return m_done; }
     // Bands still to place (0 once done).
-    size_t bandsLeft() const { return m_done ? 0 : m_steps.size() - m_next; }
+    size_t bandsLeft() const { return m_done ? 0 : m_bandsLeft; }
     // Pages no band will be added to any more.
     int completePages() const { return m_done ? m_model.pageCount() : m_model.pageCount() - 1; }
     const PageModel& model() const { return m_model; }
@@ -337,8 +347,7 @@ private:
     // How many steps walk() makes of `nodes` (at most: a fresh page each).
     static size_t stepsOf(const std::vector<GroupNode>& nodes) {
         size_t steps = 0;
-        for (const GroupNode& node : nodes)
-            steps += 3 + (node.children.empty() ? size_t(node.end - node.begin) : stepsOf(node.children));
+        for (const GroupNode& node : nodes) steps += 3 + (node.children.empty() ? 1 : stepsOf(node.children));
         return steps;
     }
 
@@ -347,15 +356,13 @@ private:
         for (const GroupNode& node : nodes) {
             const int keep = level == 0 ? node.begin : keepFrom;
             const Scope scope{node.begin, node.begin, node.end};
-            if (group.newPageBefore) m_steps.push_back({Step::NewPage, nullptr, scope, 0, keep});
-            m_steps.push_back({Step::Band, &group.header, scope, firstBandHeight(level + 1), keep});
-            if (level + 1 < m_layout.groups.size()) {
+            if (group.newPageBefore) addStep({nullptr, scope, keep, Step::NewPage});
+            addStep({&group.header, scope, keep, Step::Band, std::int16_t(level + 1)});
+            if (level + 1 < m_layout.groups.size())
                 walk(node.children, level + 1, keep);
-            } else {
-                for (int r = node.begin; r < node.end; ++r)
-                    m_steps.push_back({Step::Detail, nullptr, {r, r, r + 1}, 0, keep});
-            }
-            m_steps.push_back({Step::Band, &group.footer, {node.end - 1, node.begin, node.end}, 0, keep});
+            else
+                addStep({nullptr, {node.begin, node.begin, node.end}, keep, Step::Details});
+            addStep({&group.footer, {node.end - 1, node.begin, node.end}, keep, Step::Band});
         }
     }
 
@@ -632,20 +639,32 @@ private:
     mutable QString m_madeAt;  // "%d" and "%T" of this report, once read
     mutable QString m_madeAtTime;
     std::vector<std::pair<int, int>> m_pageCountItems;  // page, item: texts holding "%P"
-    // One band to place: a group's header or footer or the report footer
-    // (Band), a detail row with its carried sums (Detail), or a group's fresh
-    // page (NewPage).
+    // What prints, in order: a group's header or footer or the report
+    // footer (Band), a group's rows, each a detail band with its carried sums
+    // (Details), or a group's fresh page (NewPage).
     struct Step {
-        enum Kind : std::uint8_t { Band, Detail, NewPage } kind;
-        const report::Band* band;
+        enum Kind : std::uint8_t { Band, Details, NewPage };
+        const report::Band* band;  // a Band's
+        // The rows a band reads; the rows [begin, end) of Details.
         Scope scope;
-        double keepWith = 0;
         // The first row this step or any after it reads: the first of the
-        // outermost group it belongs to (its own row without groups).
-        int keepFrom = 0;
+        // outermost group it belongs to (-1: each detail row its own).
+        int keepFrom;
+        Kind kind;
+        // A group header is kept with the first band of this level (its
+        // firstBandHeight); -1: with nothing.
+        std::int16_t keepWithLevel = -1;
     };
+
+    void addStep(const Step& step) {
+        m_steps.push_back(step);
+        m_bandsLeft += step.kind == Step::Details ? size_t(step.scope.end - step.scope.begin) : 1;
+    }
+
     std::vector<Step> m_steps;
     size_t m_next = 0;
+    int m_detailRow = -1;  // the next row of the Details step under way
+    size_t m_bandsLeft = 0;
     bool m_done = false;
     std::unordered_set<const Band*> m_wrappingBands;
 };
