@@ -463,10 +463,20 @@ void RowSet::sortBy(const std::vector<int>& keyColumns) {
         if (c != 0) runs.push_back(r);
     }
     if (sorted) return;
+    // The first key read once per run: a text key (a document's number)
+    // compares in place; runs it cannot tell apart compare on every key.
+    std::vector<const QString*> firstTexts(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) firstTexts[i] = textAt(runs[i], keyColumns.front());
     std::vector<int> byRun(runs.size());
     for (size_t i = 0; i < runs.size(); ++i) byRun[i] = int(i);
-    std::stable_sort(byRun.begin(), byRun.end(),
-                     [&](int a, int b) { return compare(runs[size_t(a)], runs[size_t(b)]) < 0; });
+    std::stable_sort(byRun.begin(), byRun.end(), [&](int a, int b) {
+        const QString* x = firstTexts[size_t(a)];
+        const QString* y = firstTexts[size_t(b)];
+        if (x && y && x != y) {
+            if (const int c = textKeyCompare(*x, *y); c != 0) return c < 0;
+        }
+        return compare(runs[size_t(a)], runs[size_t(b)]) < 0;
+    });
     std::vector<int> order;
     order.reserve(static_cast<size_t>(m_size));
     for (int i : byRun) {
@@ -475,6 +485,7 @@ void RowSet::sortBy(const std::vector<int>& keyColumns) {
     }
     runs = {};
     byRun = {};
+    firstTexts = {};
     // Rows given back read null and are ordered as nulls: their blocks come
     // back first, holding nulls.
     m_fillRow = -1;
