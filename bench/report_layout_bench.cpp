@@ -19,10 +19,15 @@
 //   FirstPageCold  the same on the first press in a fresh process (each
 //              repetition starts this program again, which opens the file and
 //              the screen, clicks the button once, then lays out every page);
-//              its peak memory is that whole process's with every page laid out
+//              its peak memory is that whole process's with every page laid
+//              out. Just before each press, another fresh process steps the
+//              plain query once (the file open, the clock started at the
+//              statement): `plain_beside_ms` and the press's ratio to it,
+//              `ratio_beside`, taken side by side in time, since this
+//              (virtual) machine's speed moves by half for seconds at a time
 //   Profit     the sales with their cost and profit (d12, DataReport81) of
 //              the same year, read and laid out whole
-// Each case reports the pages made and its peak memory.
+// Each case reports the pages made and its peak memory; 15 repetitions a case.
 //
 //   build-rel/bin/report_layout_bench --benchmark_enable_random_interleaving=true
 //   (the cases' repetitions interleaved, so a busy moment hits them alike)
@@ -142,33 +147,42 @@ const char* const kListingSql =
     "d.total AS totald, h.tipe FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor WHERE "
     "h.tipe = 'jl' AND h.tanggal BETWEEN ? AND ? ORDER BY d.ID";
 
+// The year's listing stepped once through SQLite's own calls, each value
+// read as it is stored; the rows.
+int stepPlainQuery(sqlite3_stmt* statement) {
+    sqlite3_bind_text(statement, 1, "2026-01-01", -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, "2026-12-31", -1, SQLITE_STATIC);
+    int rows = 0;
+    size_t bytes = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
+                bytes += size_t(sqlite3_column_bytes(statement, c));
+            else
+                benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
+        }
+    }
+    sqlite3_reset(statement);
+    benchmark::DoNotOptimize(bytes);
+    return rows;
+}
+
+sqlite3* openPlain(const QString& path) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    return handle;
+}
+
 void BM_PlainQuery(benchmark::State& state) {
     SalesBook& b = book();
-    sqlite3* handle = nullptr;
-    sqlite3_open_v2(b.dir.filePath(QStringLiteral("sales.db")).toUtf8().constData(), &handle, SQLITE_OPEN_READONLY,
-                    nullptr);
+    sqlite3* handle = openPlain(b.path());
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(handle, kListingSql, -1, &statement, nullptr);
     bench::PeakMemory peak(state);
     int rows = 0;
-    for (auto _ : state) {
-        sqlite3_bind_text(statement, 1, "2026-01-01", -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 2, "2026-12-31", -1, SQLITE_STATIC);
-        rows = 0;
-        size_t bytes = 0;
-        const int columns = sqlite3_column_count(statement);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
-                    bytes += size_t(sqlite3_column_bytes(statement, c));
-                else
-                    benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
-            }
-        }
-        sqlite3_reset(statement);
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state) rows = stepPlainQuery(statement);
     sqlite3_finalize(statement);
     sqlite3_close(handle);
     state.counters["rows"] = rows;
@@ -275,8 +289,17 @@ void BM_FirstPageCold(benchmark::State& state) {
     SalesBook& b = book();
     double peakMb = 0;
     double cpuMs = 0;
+    double plainMs = 0;
+    double ratio = 0;
     int pages = 0;
     for (auto _ : state) {
+        QProcess plain;
+        plain.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fresh-plain"), b.path()});
+        if (!plain.waitForFinished(600000) || plain.exitCode() != 0) {
+            state.SkipWithError("the fresh plain query failed");
+            break;
+        }
+        plainMs = QString::fromLatin1(plain.readAllStandardOutput()).trimmed().toDouble();
         QProcess run;
         run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fresh-run"), b.path()});
         if (!run.waitForFinished(600000) || run.exitCode() != 0) {
@@ -289,11 +312,14 @@ void BM_FirstPageCold(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(out[0].toDouble() / 1000.0);
+        ratio = plainMs > 0 ? out[0].toDouble() / plainMs : 0;
         cpuMs = out[1].toDouble();
         peakMb = out[2].toDouble();
         pages = out[3].toInt();
     }
     state.counters["first_page_cpu_ms"] = cpuMs;
+    state.counters["plain_beside_ms"] = plainMs;
+    state.counters["ratio_beside"] = ratio;
     state.counters["peak_MB"] = peakMb;
     state.counters["pages"] = pages;
 }
@@ -327,6 +353,25 @@ int freshRun(const QString& path) {
     return 0;
 }
 
+// What BM_FirstPageCold runs just before each press: the plain query in a
+// fresh process, the file open and its schema read before the clock starts
+// (as the program has it open before the press).
+int freshPlain(const QString& path) {
+    sqlite3* handle = openPlain(path);
+    sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle, kListingSql, -1, &statement, nullptr);
+    const int rows = stepPlainQuery(statement);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    if (rows != kLines) return 1;
+    std::printf("%.3f\n", ms);
+    return 0;
+}
+
 void BM_Profit(benchmark::State& state) {
     SalesBook& b = book();
     bench::PeakMemory peak(state);
@@ -340,14 +385,14 @@ void BM_Profit(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
-BENCHMARK(BM_PlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_EveryPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_FirstPageCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_PlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_EveryPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_FirstPageCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 
 }  // namespace
 
@@ -357,6 +402,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--fresh-run") == 0) return freshRun(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--fresh-plain") == 0) return freshPlain(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && qstrcmp(argv[1], "--add-year") == 0) {
         // The year's sales added to a company file (a copy of the sample
         // database), to page through the listing in the program itself.
