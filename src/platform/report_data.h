@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace bx::report {
@@ -132,7 +131,8 @@ public:
     QVariant valueAt(int row, int column) const;
     // The value as an amount (amountValue), read without making it.
     double amountAt(int row, int column) const;
-    // The text in `column` of `row` when it holds one (not null), else null.
+    // The text in `column` of `row` when it holds one (not null), else null;
+    // valid until a text is put into that column.
     const QString* textAt(int row, int column) const;
 
     // Stable sort of the rows by `keys`, each ascending (see keyCompare).
