@@ -47,7 +47,7 @@ quint32 hashBytes(std::string_view v) {
         h ^= h >> 31;
     }
     quint64 w = 0;
-    std::memcpy(&w, v.data() + i, v.size() - i);
+    if (i < v.size()) std::memcpy(&w, v.data() + i, v.size() - i);
     h = (h ^ w) * 0x94D049BB133111EBull;
     h ^= h >> 29;
     return quint32(h ^ (h >> 32));
@@ -99,7 +99,7 @@ quint32 ColumnTexts::share(std::string_view key, bool wide, Make make) {
             for (size_t at = hash & mask; m_table[at].text != 0; at = (at + 1) & mask) {
                 const Entry& e = m_table[at];
                 if (e.hash == hash && e.length == key.size() && e.wide == quint32(wide) &&
-                    std::memcmp(m_keys.data() + e.offset, key.data(), key.size()) == 0) {
+                    (key.empty() || std::memcmp(m_keys.data() + e.offset, key.data(), key.size()) == 0)) {
                     m_lastIndex = e.text - 1;
                     found = true;
                     break;
