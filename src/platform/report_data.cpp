@@ -159,23 +159,7 @@ RowSet::RowSet(QStringList columns, const std::vector<QVariantList>& rows) : Row
     for (const QVariantList& r : rows) addRow(r);
 }
 
-RowSet::RowSet(RowSet&& other) noexcept
-    : m_columns(std::move(other.m_columns)),
-      m_width(std::exchange(other.m_width, 0)),
-      m_size(std::exchange(other.m_size, 0)),
-      m_releasedBelow(std::exchange(other.m_releasedBelow, 0)),
-      m_blocks(std::move(other.m_blocks)),
-      m_texts(std::move(other.m_texts)),
-      m_others(std::move(other.m_others)),
-      m_fillRow(std::exchange(other.m_fillRow, -1)),
-      m_fillPayload(other.m_fillPayload),
-      m_fillKind(other.m_fillKind),
-      m_fillStride(other.m_fillStride) {
-    other.m_columns.clear();
-    other.m_blocks.clear();
-    other.m_texts.clear();
-    other.m_others.clear();
-}
+RowSet::RowSet(RowSet&& other) noexcept { *this = std::move(other); }
 
 RowSet& RowSet::operator=(RowSet&& other) noexcept {
     if (this == &other) return *this;

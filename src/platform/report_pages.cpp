@@ -448,7 +448,7 @@ private:
                 return found == m_info.end() || found->second.codes ? expandCodes(it.caption) : it.caption;
             }
             case ItemKind::Field:
-                return scope.row >= 0 ? formatted(cell(m_rows.row(scope.row), columnOf(it)), it.format) : QString();
+                return scope.row >= 0 ? formatted(m_rows.valueAt(scope.row, columnOf(it)), it.format) : QString();
             case ItemKind::Sum: {
                 const int column = columnOf(it);
                 const auto total = m_totals.find(column);
