@@ -344,14 +344,18 @@ TEST(LineGrid, TabLeavesTheEditorsForTheScreensNextControl) {
     QTest::keyClick(s.editor(ColCode), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), s.before);
 
-    // On a filled line "X" is in the chain.
+    // On a filled line too: "X" is for a click, never a Tab stop, so Enter
+    // or Space after Tab cannot take the line away.
     s.enterLine(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("0"));
     s.grid->setRow(1);
+    ASSERT_TRUE(s.remove->isEnabled());
     s.editor(ColCredit)->setFocus();
     QTest::keyClick(s.editor(ColCredit), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), s.remove);
-    QTest::keyClick(s.remove, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), s.after);
+    QTest::keyClick(s.after, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColCredit));
+    EXPECT_EQ(s.remove->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(s.grid->count(), 1);
 }
 
 TEST(LineGrid, ACellLeftWithoutEnterIsCommittedOnceAndAnUnknownCodeRefusesTheSave) {
@@ -507,4 +511,55 @@ TEST(LineGrid, UpAndDownReopenTheLinesAroundTheCurrentOne) {
 
     // The remove button says which key does the same.
     EXPECT_TRUE(s.remove->toolTip().contains(QStringLiteral("Ctrl+Delete")));
+}
+
+// A price typed on a line is held there: a rule run for another cell may
+// write it only while the line has none, or once the line's item (or unit)
+// changed since it was typed. A price the screen wrote stays open to it.
+TEST(LineGrid, APriceTypedIsHeldUntilTheLinesItemChanges) {
+    GridScreen s;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    s.grid->setPriceColumn(ColCredit, {ColCode});
+    s.enterLine(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("0"));
+    s.enterLine(QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("0"));
+    EXPECT_TRUE(s.grid->priceOpen(1));                        // a zero typed is no price
+    s.grid->setCell(1, ColCredit, QStringLiteral("500.00"));  // written by the rule that found it open
+    EXPECT_TRUE(s.grid->priceOpen(1));
+
+    s.grid->setRow(1);
+    s.type(ColCredit, QStringLiteral("750"));  // typed by the clerk
+    EXPECT_FALSE(s.grid->priceOpen(1));
+    EXPECT_TRUE(s.grid->priceOpen(2));
+    s.grid->setRow(1);
+    s.type(ColDebit, QStringLiteral("3"));  // another cell typed: the price stays held
+    EXPECT_FALSE(s.grid->priceOpen(1));
+
+    // Another item on the line: the price is open, and stays open when the
+    // item typed before comes back.
+    s.grid->setRow(1);
+    s.type(ColCode, QStringLiteral("C"));
+    EXPECT_TRUE(s.grid->priceOpen(1));
+    s.grid->setRow(1);
+    s.type(ColCode, QStringLiteral("A"));
+    EXPECT_TRUE(s.grid->priceOpen(1));
+
+    // A price emptied is open; a held line removed takes its hold with it.
+    s.grid->setRow(2);
+    s.type(ColCredit, QStringLiteral("40"));
+    EXPECT_FALSE(s.grid->priceOpen(2));
+    s.grid->setRow(1);
+    s.grid->removeLine();
+    EXPECT_FALSE(s.grid->priceOpen(1));  // line 2 moved up with its hold
+    s.grid->setRow(1);
+    s.editor(ColCredit)->selectAll();
+    QTest::keyClick(s.editor(ColCredit), Qt::Key_Backspace);
+    QTest::keyClick(s.editor(ColCredit), Qt::Key_Return);
+    EXPECT_TRUE(s.grid->priceOpen(1));
+    // A price set by the clerk otherwise (a discount) is held as a typed one.
+    s.grid->setCell(1, ColCredit, QStringLiteral("36.00"));
+    s.grid->holdPrice(1);
+    EXPECT_FALSE(s.grid->priceOpen(1));
+    s.grid->clearLines();
+    s.enterLine(QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("36"));
+    EXPECT_FALSE(s.grid->priceOpen(1));  // typed again on the fresh line
 }

@@ -151,6 +151,55 @@ TEST_F(TPembelianReceipt, EnterFromTheCodeOfALineTakenFromTheOrderGoesToTheQuant
     expectOrderInvariants(db());
 }
 
+// The invoice's price typed on a line taken from the order is the clerk's:
+// back on the quantity, "1" typed and Alt+S store 1 x 1,050.00 (not the
+// order's 1,000.00), and the goods total is 2 x 2,000.00 + 1 x 1,050.00 =
+// 5,050.00, the payable following it.
+TEST_F(TPembelianReceipt, APriceTypedOnAnOrderLineStaysWhenTheQuantityIsTypedAfterIt) {
+    addOrder(db(), QStringLiteral("PO0324A10001"),
+             {{"B02", "Teh Celup", 2, "PCS", 2000}, {"B01", "Gula Pasir", 6, "KG", 1000}}, 500, 1000);
+    ASSERT_TRUE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
+    QApplication::setActiveWindow(screen);
+    LineGrid* grid = screen->purchaseFrame().grid;
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QApplication::processEvents();
+    };
+    // Line 2 opened by keys, Tab along it to the price.
+    grid->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    press(Qt::Key_Down);
+    ASSERT_EQ(grid->row(), 2);
+    for (int i = 0; i < 6 && QApplication::focusWidget() != child("beli"); ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), child("beli"));
+    QTest::keyClicks(child("beli"), QStringLiteral("1050"));
+    for (int i = 0; i < 4 && QApplication::focusWidget() != child("txtjumlah"); ++i)
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), child("txtjumlah"));
+    child("txtjumlah")->selectAll();
+    QTest::keyClicks(child("txtjumlah"), QStringLiteral("1"));
+    press(Qt::Key_S, Qt::AltModifier);
+    // The access key presses "Simpan" and clicks it a moment later.
+    QTRY_VERIFY(!child<QPushButton>("cmdsimpan")->isDown());
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    const QVariantList line =
+        db().firstRow(QStringLiteral("SELECT jumlah, harga, total FROM dpembelian WHERE nomor = ? AND kode = 'B01'"),
+                      {text("txtnomor")});
+    ASSERT_EQ(line.size(), 3);
+    EXPECT_DOUBLE_EQ(line[0].toDouble(), 1);
+    EXPECT_DOUBLE_EQ(line[1].toDouble(), 1050);
+    EXPECT_DOUBLE_EQ(line[2].toDouble(), 1050);
+    // The goods total holds the typed price, and what is owed follows it.
+    const QVariantList h = db().firstRow(
+        QStringLiteral("SELECT total, biaya_kirim, ppn, uang_muka2, hutang FROM hpembelian WHERE nomor = ?"),
+        {text("txtnomor")});
+    ASSERT_EQ(h.size(), 5);
+    EXPECT_DOUBLE_EQ(h[0].toDouble(), 5050);
+    EXPECT_NEAR(h[4].toDouble(), h[0].toDouble() + h[1].toDouble() + h[2].toDouble() - h[3].toDouble(), 0.005);
+    expectOrderInvariants(db());
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
 // Back from "Dari Order" to "Beli Langsung": the order number, its down
 // payment and the rows' order links go, the lines stay; the rest owed is the
 // whole 10,500.00 again and the save takes it as a direct purchase, leaving

@@ -2,6 +2,7 @@
 // order-remainder check of a line, "Cek Jmlh Stok" and "Simpan".
 #include "core/login_state.h"
 #include "core/save_lock.h"
+#include "platform/ui/line_grid.h"
 #include "sale_delivery_fixture.h"
 #include "sales/ui/tpenjualan.h"
 
@@ -110,6 +111,53 @@ TEST_F(DeliveryScreen, ThePickFillsTheFrameWithTheRemaindersAndTheUnusedAdvance)
     EXPECT_DOUBLE_EQ(openReceivables(), 1620);
     EXPECT_EQ(orderHeader(SO1)[2].toString(), QStringLiteral("s"));
     EXPECT_NEAR(umjBalance(), 0, 1e-9);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+// A price typed on a line taken from the order is the clerk's: back on the
+// quantity, "4" typed and Alt+S store 4 x 95.00: goods 380.00 + 1,200.00,
+// VAT 158.00, the receivable following them.
+TEST_F(DeliveryScreen, APriceTypedOnAnOrderLineStaysWhenTheQuantityIsTypedAfterIt) {
+    ASSERT_EQ(
+        addOrder({{QStringLiteral("B01"), 5, kSaleDeliveryPcs, 100}, {QStringLiteral("B01"), 2, DUS, 1200}}, 300, 50),
+        SO1);
+    db().exec(QStringLiteral("UPDATE dorjual SET jumlah_kirim = 1, sisa = 1 WHERE satuan1 = 'DUS'"));
+    open();
+    pick(SO1);
+    QApplication::setActiveWindow(m_screen);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QApplication::processEvents();
+    };
+    LineGrid* grid = m_screen->grid();
+    grid->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_EQ(grid->row(), 1);
+    for (int i = 0; i < 6 && QApplication::focusWidget() != child("jual"); ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), child("jual"));
+    QTest::keyClicks(child("jual"), QStringLiteral("95"));
+    for (int i = 0; i < 4 && QApplication::focusWidget() != child("txtjumlah"); ++i)
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), child("txtjumlah"));
+    child("txtjumlah")->selectAll();
+    QTest::keyClicks(child("txtjumlah"), QStringLiteral("4"));
+    press(Qt::Key_S, Qt::AltModifier);
+    // The access key presses "Simpan" and clicks it a moment later.
+    QTRY_VERIFY(!child<QPushButton>("cmdSimpanPenj")->isDown());
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    const QVariantList line =
+        db().firstRow(QStringLiteral("SELECT jumlah, harga, total FROM dpenjualan WHERE satuan = 'PCS'"));
+    ASSERT_EQ(line.size(), 3);
+    EXPECT_DOUBLE_EQ(line[0].toDouble(), 4);
+    EXPECT_DOUBLE_EQ(line[1].toDouble(), 95);
+    EXPECT_DOUBLE_EQ(line[2].toDouble(), 380);
+    // Goods 4 x 95.00 + 1 x 1,200.00, VAT 10 %; what is owed follows them.
+    const QVariantList h =
+        db().firstRow(QStringLiteral("SELECT total, ppn, biaya_kirim, uang_muka2, totals FROM hpenjualan"));
+    ASSERT_EQ(h.size(), 5);
+    EXPECT_DOUBLE_EQ(h[0].toDouble(), 1580);
+    EXPECT_DOUBLE_EQ(h[1].toDouble(), 158);
+    EXPECT_NEAR(openReceivables(), h[4].toDouble() - h[3].toDouble(), 0.005);
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 

@@ -43,6 +43,8 @@ ItemLineGrid::ItemLineGrid(Database& db, const ItemGridSetup& setup, QWidget* pa
     m_grid->setColumnHidden(ColBarcode, setup.barcodeWidth == 0);
     m_grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), ColNo);
     m_grid->editor(ColSatuan)->setReadOnly(true);
+    // A price typed on a line stays until its item or unit changes.
+    m_grid->setPriceColumn(ColHarga, {ColKode, ColSatuan});
     QLineEdit* price = m_grid->editor(ColHarga);
     price->setReadOnly(!setup.priceEditable);
     // The price is an amount box of the grid: "65,602.11" is typed whole and
@@ -209,10 +211,13 @@ void ItemLineGrid::priceLine(int line) {
     guarded([&] { item = itemOfLine(line); });
     if (!item) return;
     const QString unit = m_grid->cell(line, ColSatuan);
-    // Units price at cost; the picker's selling price lasts until then.
-    if (const std::optional<double> unitPrice = lineItemPrice(*item, unit, LinePrice::Hpp)) {
-        m_grid->setCell(line, ColHarga, formatStandard(*unitPrice));
-        if (line == m_grid->row()) m_grid->editor(ColHarga)->setText(formatStandard(*unitPrice));
+    // Units price at cost; the picker's selling price lasts until then. A
+    // price the clerk typed stays while the line keeps its item and unit.
+    const std::optional<double> atCost =
+        m_grid->priceOpen(line) ? lineItemPrice(*item, unit, LinePrice::Hpp) : std::nullopt;
+    if (atCost) {
+        m_grid->setCell(line, ColHarga, formatStandard(*atCost));
+        if (line == m_grid->row()) m_grid->editor(ColHarga)->setText(formatStandard(*atCost));
     }
     const double qty = parseTypedOr(m_grid->cell(line, ColJumlah), 0);
     const double unitPrice = parseTypedOr(m_grid->cell(line, ColHarga), 0);

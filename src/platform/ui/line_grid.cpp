@@ -82,7 +82,11 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
         // An amount left is one whole amount in sen, or it is refused there.
         if (column.kind == Kind::Amount) makeNumberBox(edit, NumberKind::LineAmount);
         rowHeight = std::max(rowHeight, edit->sizeHint().height());
-        connect(edit, &QLineEdit::textEdited, this, [this] { m_saved = false; });
+        connect(edit, &QLineEdit::textEdited, this, [this, c] {
+            m_saved = false;
+            // A price typed is the clerk's until the line's item or unit changes.
+            if (c == m_priceColumn) holdPrice(m_row);
+        });
         connect(edit, &QLineEdit::textChanged, this, [this, c, edit](const QString& text) {
             if (m_loading) return;
             writeCell(m_row, c, text);
@@ -113,6 +117,10 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
 QPushButton* LineGrid::addRemoveButton(const QString& objectName, const QString& caption, int column) {
     m_remove = new QPushButton(caption, viewport());
     m_remove->setObjectName(objectName);
+    // A line goes only by a deliberate key: a click here, or Ctrl+Delete in
+    // an editor. The button is no Tab stop, so Tab from a line's last cell
+    // and then Enter or Space never remove the line.
+    m_remove->setFocusPolicy(Qt::NoFocus);
     // Ctrl+Delete in an editor does the same: the tip says so.
     m_remove->setToolTip(QStringLiteral("Hapus baris ini (Ctrl+Delete)"));
     m_removeColumn = column;
@@ -579,6 +587,9 @@ void LineGrid::removeLine() {
         m_marks.erase(std::remove_if(m_marks.begin(), m_marks.end(),
                                      [gone](const std::pair<quint64, int>& m) { return m.first == gone; }),
                       m_marks.end());
+        m_held.erase(std::remove_if(m_held.begin(), m_held.end(),
+                                    [gone](const std::pair<quint64, QString>& h) { return h.first == gone; }),
+                     m_held.end());
         m_keys.erase(m_keys.begin() + (r - 1));
     }
     // The lines below moved up; a line typed after the last one moved with
@@ -601,6 +612,7 @@ void LineGrid::clearLines() {
     m_keys.clear();
     m_marks.clear();
     m_painted.clear();
+    m_held.clear();
     ensureRows();
     scrollToLine(1);
     loadEditors();
@@ -640,8 +652,41 @@ QList<QWidget*> LineGrid::chain() const {
     QList<QWidget*> out;
     for (QLineEdit* e : m_editors)
         if (e) out << e;
-    if (m_remove) out << m_remove;
     return out;
+}
+
+void LineGrid::setPriceColumn(int column, std::vector<int> basis) {
+    m_priceColumn = column;
+    m_priceBasis = std::move(basis);
+}
+
+QString LineGrid::basisOf(int line) const {
+    QStringList texts;
+    for (int c : m_priceBasis) texts << cell(line, c).trimmed().toUpper();
+    return texts.join(QChar(0x1f));
+}
+
+void LineGrid::holdPrice(int line) {
+    if (m_priceColumn < 0 || line < 1) return;
+    const quint64 key = lineKey(line);
+    const QString basis = basisOf(line);
+    const auto it = std::find_if(m_held.begin(), m_held.end(), [key](const auto& h) { return h.first == key; });
+    if (it != m_held.end())
+        it->second = basis;
+    else
+        m_held.emplace_back(key, basis);
+}
+
+bool LineGrid::priceOpen(int line) {
+    if (m_priceColumn < 0 || line < 1) return true;
+    const quint64 key = line <= static_cast<int>(m_keys.size()) ? m_keys[static_cast<size_t>(line - 1)] : 0;
+    const auto it = std::find_if(m_held.begin(), m_held.end(), [key](const auto& h) { return h.first == key; });
+    if (key == 0 || it == m_held.end()) return true;
+    const std::optional<double> price = parseTyped(cell(line, m_priceColumn));
+    if (price && !moneyIsZero(*price) && it->second == basisOf(line)) return false;
+    // No price, or another item or unit: the rule prices the line afresh.
+    m_held.erase(it);
+    return true;
 }
 
 void LineGrid::chainTabOrder(QWidget* before, QWidget* after) {

@@ -21,8 +21,15 @@
 // changed, and commitPending() refuses the save naming the line.
 //
 // Every filled line can be removed, the line after the last one too once
-// something is typed or picked into it: by "X" (in the Tab chain, its tip
-// naming the key) or by Ctrl+Delete in an editor.
+// something is typed or picked into it: by a click on "X" (its tip naming the
+// key) or by Ctrl+Delete in an editor. "X" takes no focus and is no Tab stop:
+// Tab, Enter or Space never take a line away.
+//
+// A price typed by the clerk is his: a grid told its price column
+// (setPriceColumn) keeps the price typed on a line, and the screen's rules
+// that price a line when another cell is finished (a quantity, a unit) ask
+// priceOpen() first. The price is open again once the line's item or unit
+// changed since it was typed.
 //
 // Up and Down in an editor move the editors to the line above or below (as a
 // click on it does), so that an earlier line is reopened by keyboard.
@@ -119,7 +126,8 @@ public:
     LineGrid(const QString& objectName, std::vector<Column> columns, QWidget* parent = nullptr);
 
     // The button that removes the current line, over `column`; enabled only on
-    // a filled line. It stays visible when the user scrolls.
+    // a filled line. It stays visible when the user scrolls. Only a click
+    // takes it: it is out of the Tab chain and never holds the keys.
     QPushButton* addRemoveButton(const QString& objectName, const QString& caption, int column);
 
     // Hand-backs of the screen.
@@ -153,6 +161,19 @@ public:
     // Every second line (2, 4, ...) shaded with the button face, the empty
     // lines below the last one too, whatever the lines hold.
     void shadeEvenLines();
+
+    // The line's price: `column` holds it, and `basis` the cells it was
+    // priced for (the item's code, the unit). A price the clerk types into
+    // the column's editor is held on its line.
+    void setPriceColumn(int column, std::vector<int> basis);
+    int priceColumn() const { return m_priceColumn; }
+    // A price set by the clerk otherwise (a discount worked out, a line total
+    // typed) held on `line` as a typed one.
+    void holdPrice(int line);
+    // Whether a rule run for another cell may write the price of `line`: it
+    // has none, or it was not set by the clerk, or the line's item or unit
+    // changed since he set it (the price he set is then let go).
+    bool priceOpen(int line);
 
     // The cursor.
     int row() const { return m_row; }
@@ -220,7 +241,7 @@ public:
 
     // The focus chain: before -> the table (a stop only while the editors are
     // hidden: arrows choose a line, Enter or Space opens it) -> the editors ->
-    // the remove button -> after.
+    // after.
     void chainTabOrder(QWidget* before, QWidget* after);
 
     // An amount as a committed cell shows it: zero as "0", else "standard";
@@ -280,6 +301,10 @@ private:
     std::vector<QString> m_base;                   // by column: the current line's texts as last committed
     std::vector<std::pair<quint64, int>> m_marks;  // refused cells: line key, column
     std::vector<std::pair<int, int>> m_painted;    // table cells shown as refused: row, column
+    int m_priceColumn = -1;
+    std::vector<int> m_priceBasis;                    // the columns a price is set for
+    std::vector<std::pair<quint64, QString>> m_held;  // prices the clerk set: line key, the basis then
+    QString basisOf(int line) const;
     bool m_committing = false;
     int m_row = 1;
     int m_count = 0;

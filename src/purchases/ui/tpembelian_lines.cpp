@@ -71,6 +71,8 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     f.grid->setEnterHandler([this, index](int column) { return onEnter(m_f[index], column); });
     // The quantity comes after the code; the name is the item's.
     f.grid->setEnterStep(ColKode, ColJumlah);
+    // A price typed on a line stays until its item or unit changes.
+    f.grid->setPriceColumn(ColHarga, {ColKode, ColSatuan});
     f.grid->setPickHandler([this, index](int line) { pickItem(m_f[index], line); });
     f.grid->setCellCommit([this, index](int, int column) { return commitCell(m_f[index], column); });
     f.grid->setLinesChanged([this, index] {
@@ -360,9 +362,11 @@ void TPembelian::hitungbaris(PurchaseFrameState& f) {
         double value = roundMoney(tpb::amountOf(price));
         const bool transfer = f.which == PurchaseFrame::Purchase && m_transfer->isChecked();
         // A row of the order being received keeps the order's price for the
-        // unit it takes; any other row takes the item's purchase price.
+        // unit it takes; any other row takes the item's purchase price. A
+        // price the clerk typed stays while the row keeps its item and unit.
+        const bool open = g->priceOpen(line);
         std::optional<double> ordered;
-        if (f.which == PurchaseFrame::Purchase && receivingOrder() && orderLineOf(line) != 0) {
+        if (open && f.which == PurchaseFrame::Purchase && receivingOrder() && orderLineOf(line) != 0) {
             try {
                 ordered = checkOrderQuantity(m_db, m_orderNo->text(), orderLineOf(line), g->editor(ColKode)->text(),
                                              parseTypedOr(g->editor(ColJumlah)->text(), 0),
@@ -379,7 +383,7 @@ void TPembelian::hitungbaris(PurchaseFrameState& f) {
                 value = priced;
                 price->setText(formatStandard(value));
             }
-        } else if (!transfer) {
+        } else if (open && !transfer) {
             const std::optional<PurchaseItem> item = readPurchaseItem(m_db, g->editor(ColKode)->text());
             if (item) {
                 const double priced = unitPrice(*item, g->editor(ColSatuan)->text(), value);
@@ -475,6 +479,7 @@ void TPembelian::applyDiscount() {
         return;
     }
     price->setText(formatStandard(discountedPrice(tpb::amountOf(price), percent)));
+    m_f[0].grid->holdPrice(m_f[0].grid->row());  // the clerk's price, discounted
     m_discountChain->setText(m_discountChain->text() + QStringLiteral(":") +
                              (typed.isEmpty() ? QStringLiteral("0") : typed));
     m_discount->setText(QStringLiteral("0"));
@@ -515,6 +520,7 @@ void TPembelian::applyLineTotal() {
         return;
     }
     g->editor(ColHarga)->setText(formatStandard(*price));
+    g->holdPrice(g->row());  // the price of the clerk's total
     g->setCell(g->row(), ColTotal, formatStandard(lineTotal(qty, *price)));
     splitLine(f, g->row());
     m_typedTotal->setText(QStringLiteral("0"));

@@ -131,6 +131,8 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
     m_jumlah = m_grid->editor(ColJumlah);
     m_unit = m_grid->editor(ColSatuan);
     m_jual = m_grid->editor(ColHarga);
+    // A price typed on a line stays until its item or unit changes.
+    m_grid->setPriceColumn(ColHarga, {ColKode, ColSatuan});
     m_remove = m_grid->addRemoveButton(QStringLiteral("tombol1"), QStringLiteral("X"), ColNo);
     m_remove->setToolTip(QStringLiteral(" Tombol untuk menghapus satu baris "));
     layout->addWidget(m_grid, 1);
@@ -371,7 +373,8 @@ void SalesOrderFrame::tunito() {
     const int line = m_grid->row();
     std::optional<SaleItem> item;
     if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return;
-    if (item) {
+    // A price the clerk typed stays while the line keeps its item and unit.
+    if (item && m_grid->priceOpen(line)) {
         if (sameText(m_unit->text(), item->nunit)) {
             m_jual->setText(formatStandard(item->harga_jual));
         } else if (sameText(m_unit->text(), item->bunit)) {

@@ -119,6 +119,8 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
          C::shownAmount(QStringLiteral("Total"), 120)},
         this);
     m_grid->addRemoveButton(QStringLiteral("tombolR"), QStringLiteral("X"), ColNo);
+    // A price typed on a line stays until its item or unit changes.
+    m_grid->setPriceColumn(ColHarga, {ColKode, ColSatuan});
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setLinesChanged([this] {
@@ -394,7 +396,7 @@ void SalesReturnFrame::tunitr() {
                 price = big ? sold->hargaBig : sold->hargaSmall;
             else if (changed)
                 price = roundMoney(big ? price * k : price / k);
-        } else {
+        } else if (m_grid->priceOpen(line)) {
             price = big ? item.harga_jualBig : item.harga_jual;
         }
         const double total = roundMoney(cellNumber(line, ColJumlah) * price);

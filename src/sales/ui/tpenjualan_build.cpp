@@ -180,6 +180,8 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_jumlah = m_grid->editor(ColJumlah);
     m_unit = m_grid->editor(ColSatuan);
     m_jual = m_grid->editor(ColHarga);
+    // A price typed on a line stays until its item or unit changes.
+    m_grid->setPriceColumn(ColHarga, {ColKode, ColSatuan});
     QPushButton* remove = m_grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), ColNo);
     remove->setToolTip(QStringLiteral(" Tombol untuk menghapus satu baris "));
     layout->addWidget(m_grid, 1);

@@ -133,7 +133,11 @@ bool Tpenjualan::cekorder() {
         return false;
     }
     if (check.hargaAsked) {
-        price(*check.hargaAsked);
+        // A price the clerk typed stays while the line keeps its item and unit.
+        if (m_grid->priceOpen(line))
+            price(*check.hargaAsked);
+        else
+            price(parseTypedOr(m_jual->text(), 0));
     } else {
         tunit();
         htotal();

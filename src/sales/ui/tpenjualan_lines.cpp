@@ -168,7 +168,11 @@ void Tpenjualan::tunit() {
         }))
         return;
     if (!item) return;
-    if (const auto price = order.found ? order.hargaAsked : unitPrice(*item, priceLevel(), m_unit->text())) {
+    // A price the clerk typed stays while the line keeps its item and unit.
+    const auto price = !m_grid->priceOpen(line) ? std::nullopt
+                       : order.found            ? order.hargaAsked
+                                                : unitPrice(*item, priceLevel(), m_unit->text());
+    if (price) {
         m_jual->setText(formatStandard(*price));
         m_grid->setCell(line, ColHarga, formatStandard(*price));
     }
@@ -246,6 +250,7 @@ void Tpenjualan::applyDiscountBox() {
     if (!percent || *percent == 0) return;
     const DiscountStep step = applyDiscount(parseTypedOr(m_jual->text(), 0), m_chain->text(), *percent, typed);
     m_jual->setText(formatStandard(step.price));
+    m_grid->holdPrice(m_grid->row());  // the clerk's price, discounted
     m_chain->setText(step.chain);
     m_diskon->setText(QStringLiteral("0"));
     m_diskon->selectAll();
