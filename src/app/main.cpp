@@ -17,10 +17,12 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/indonesian.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/program_application.h"
 #include "platform/ui/program_icon.h"
 #include "platform/ui/program_style.h"
 #include "platform/ui/typing.h"
 #include "platform/ui/wait_cursor.h"
+#include "platform/work_gate.h"
 #include "platform/xlsx_export.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
@@ -46,7 +48,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     bx::keepHeapBetweenReports();
-    QApplication app(argc, argv);
+    // The program's application: while work holds the save lock or a
+    // transaction, no other window takes input.
+    bx::ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brantolex Accounting"));
     // From here on what the program notes is kept in a file the shop can find.
     bx::startProgramLog(bx::defaultProgramLogPath());
@@ -79,6 +83,9 @@ int main(int argc, char** argv) {
     bx::removeOldSpreadsheets();
     QTimer alive;
     QObject::connect(&alive, &QTimer::timeout, [&housekeeping] {
+        // Never inside another's work (a recompute letting its progress
+        // show): the next tick writes it.
+        if (bx::workHoldsProgram()) return;
         housekeeping("Report scratch run", [] { bx::reports::keepRunAlive(bx::sharedDatabase()); });
     });
     alive.start(bx::reports::kRunAliveMinutes * 60 * 1000);

@@ -667,6 +667,15 @@ QString Database::dialect(const QString& sql) const {
 
 void Database::begin() {
     if (m_depth > 0) {
+        // Work inside the transaction nests; a save started by an event the
+        // running work let through would join it and be undone with it.
+        if (eventDispatchDepth() > m_beganAtDispatch) {
+            noteProgrammingFault(QStringLiteral("A save began inside the running transaction of other work "
+                                                "(from an event dispatched %1 deep; the transaction began %2 deep).")
+                                     .arg(eventDispatchDepth())
+                                     .arg(m_beganAtDispatch));
+            throw RuleError(saveInsideOtherWorkText(), QStringLiteral("Pesan"), MessageIcon::Warning);
+        }
         ++m_depth;
         return;
     }
@@ -676,12 +685,18 @@ void Database::begin() {
     // instead of one failing when it first writes.
     control(m_engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     m_depth = 1;
+    m_beganAtDispatch = eventDispatchDepth();
+    m_holding.emplace();
 }
 
 void Database::commit() {
     if (m_depth == 0) return;
     if (--m_depth > 0) return;
     m_savepoints.clear();
+    struct Ended {
+        std::optional<WorkHoldsProgram>& holding;
+        ~Ended() { holding.reset(); }
+    } ended{m_holding};
     // The server ended the transaction with the connection.
     if (m_lost) throw ConnectionLostError();
     if (m_rollbackOnly) {
@@ -734,6 +749,7 @@ void Database::rollback() {
         return;
     }
     m_savepoints.clear();
+    m_holding.reset();
     if (m_lost) return;  // the server ended the transaction with the connection
     ++m_statementsRun;
     QSqlQuery q(handle());

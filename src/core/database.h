@@ -3,6 +3,7 @@
 // database for several workstations. Services take a Database& and use
 // portable SQL with bound values; what differs between the engines stays here.
 #include "platform/errors.h"
+#include "platform/work_gate.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -11,6 +12,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace bx::report {
@@ -183,7 +185,10 @@ public:
     QString dialect(const QString& sql) const;
 
     // Transactions nest: only the outermost begin/commit reach the database.
-    // Use UnitOfWork rather than these.
+    // Use UnitOfWork rather than these. A begin from an event dispatched
+    // while the running transaction lets events through (a save of another
+    // window) is refused, never joined: noted as a fault of the program and
+    // told in the program's words (saveInsideOtherWorkText).
     void begin();
     void commit();
     void rollback();
@@ -277,6 +282,11 @@ private:
     // (platform/open_database_files.h); empty when it holds none.
     QString m_heldFile;
     int m_depth = 0;
+    // While a transaction runs: the program is its work's, and the event
+    // dispatch it began in (a save begun deeper came from an event let
+    // through meanwhile and would join it).
+    std::optional<WorkHoldsProgram> m_holding;
+    int m_beganAtDispatch = 0;
     quint64 m_statementsRun = 0;
     bool m_rollbackOnly = false;
     bool m_wal = false;

@@ -285,7 +285,13 @@ int SaveLock::waitMs() { return g_waitMs.load(); }
 void SaveLock::setWaitMs(int ms) { g_waitMs = ms; }
 
 SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
-    if (db.inTransaction()) throw std::logic_error("the save lock must be taken before the save's transaction begins");
+    // A save whose lock would be taken inside a running transaction would
+    // join that transaction: a fault of the program, refused in the
+    // program's own words.
+    if (db.inTransaction()) {
+        noteProgrammingFault(QStringLiteral("The save lock was asked for inside a running transaction."));
+        throw RuleError(saveInsideOtherWorkText(), QStringLiteral("Pesan"), MessageIcon::Warning);
+    }
     const Database::SaveStarting starting(db);
     // A connection the server closed while this workstation was idle (a
     // restart, a connection ended) is opened again before the save begins.
@@ -317,6 +323,7 @@ SaveLock::SaveLock(Database& db, LockWarning warning) : m_db(db) {
     taking.begin(takenOn);
     const auto hold = [&] {
         m_held = true;
+        m_holding.emplace();
         m_takenOn = takenOn;
         m_token = taking.token;
         noteTake(m_token, m_takenOn, TakeState::Held);
@@ -452,6 +459,7 @@ SaveLock::~SaveLock() { release(); }
 void SaveLock::markReleased() {
     if (m_held) forgetTake(m_token);
     m_held = false;
+    m_holding.reset();
 }
 
 namespace {
@@ -490,6 +498,7 @@ void freeLaterOn(Engine engine, const QString& connectionName, const QString& co
 void SaveLock::release() noexcept {
     if (!m_held) return;
     m_held = false;
+    m_holding.reset();
     // The connection that took it is gone: its server session is the holder
     // the row names, so the next save frees it as a dead holder's.
     if (!stillOnTakingConnection()) {

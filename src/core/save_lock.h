@@ -20,6 +20,7 @@
 // Without commit() the writes are rolled back and the lock is freed all the
 // same.
 #include "core/unit_of_work.h"
+#include "platform/work_gate.h"
 
 #include <QString>
 #include <functional>
@@ -89,8 +90,9 @@ private:
 
     Database& m_db;
     bool m_held = false;
-    QString m_takenOn;  // connectionId() of the connection that took it
-    QString m_token;    // made for this take
+    std::optional<WorkHoldsProgram> m_holding;  // while held: the program is this save's
+    QString m_takenOn;                          // connectionId() of the connection that took it
+    QString m_token;                            // made for this take
 };
 
 class LockedSave {

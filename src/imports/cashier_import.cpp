@@ -10,8 +10,10 @@
 #include "core/user_checks.h"
 #include "imports/cashier_day.h"
 #include "ledger/journal.h"
+#include "masterdata/posting_items.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "sales/sale_receivable.h"
 
 #include <QHash>
 #include <QSet>
@@ -33,7 +35,7 @@ struct CashierImportLine {
 struct CashierImportSale {
     QString kode;
     QString tanggal;
-    QString kdPelanggan, pelanggan, caraBayar;
+    QString kdPelanggan, pelanggan, caraBayar, sales;
     double total = 0, pembayaran = 0, dibayar = 0, kembali = 0, nilaidiscglobal = 0, voucher = 0, ppn = 0, hpp = 0;
     std::vector<CashierImportLine> lines;
 };
@@ -88,7 +90,8 @@ QString cashierPaymentRole(const QString& caraBayar) {
 std::vector<CashierImportSale> takenCashierSales(Database& db, const QDate& day, bool balancedOnly) {
     QString sql = QStringLiteral(
         "SELECT KD_TRANSAKSI, TGL_TRANSAKSI, kd_pelanggan, pelanggan, cara_bayar, total, pembayaran, Dibayar, "
-        "KEMBALI, nilaidiscglobal, voucher, ppn, hpp FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = ? AND status = 'b'");
+        "KEMBALI, nilaidiscglobal, voucher, ppn, hpp, KD_SALES FROM TBL_TRANSAKSI WHERE TGL_TRANSAKSI = ? AND status = "
+        "'b'");
     if (balancedOnly) sql += QStringLiteral(" AND status2 = 'a'");
     if (settingOn(db, QStringLiteral("closing"))) sql += QStringLiteral(" AND closing = 's'");
     sql += QStringLiteral(" ORDER BY KD_TRANSAKSI");
@@ -109,6 +112,7 @@ std::vector<CashierImportSale> takenCashierSales(Database& db, const QDate& day,
         s.voucher = q.value(10).toDouble();
         s.ppn = q.value(11).toDouble();
         s.hpp = q.value(12).toDouble();
+        s.sales = q.value(13).toString();
         byCode.insert(s.kode.toUpper(), sales.size());
         sales.push_back(std::move(s));
     });
@@ -210,11 +214,23 @@ double cashierLineRevenue(const CashierImportLine& l, bool grossOfVat) {
     return value - l.ppn;
 }
 
+// What a sale leaves owing on its customer's account: the customer's debit
+// less any credit the sales journal gives it. Above 0 it is an open item.
+double cashierSaleOwing(const CashierImportSale& s) {
+    const CashierCustomerAmounts c = cashierCustomerAmounts(s.caraBayar, s.total, s.pembayaran, s.dibayar, s.kembali);
+    return roundMoney(c.debit - c.credit);
+}
+
+struct CashierCustomer {
+    QString perkiraan, deskripsi;  // the receivable account
+    QString nama;                  // the customer's name as the master keeps it
+};
+
 // Everything the day's journals will need, each problem named once.
 struct CashierSetup {
-    QHash<QString, std::pair<QString, QString>> links;      // role -> account, name
-    QHash<QString, std::pair<QString, QString>> customers;  // code (upper) -> account, name
-    QHash<QString, CashierItemAccounts> items;              // code (upper)
+    QHash<QString, std::pair<QString, QString>> links;  // role -> account, name
+    QHash<QString, CashierCustomer> customers;          // code (upper)
+    QHash<QString, CashierItemAccounts> items;          // code (upper)
 };
 
 CashierSetup checkCashierSetup(Database& db, const std::vector<CashierImportSale>& sales, const CashierDaySums& sums) {
@@ -269,22 +285,36 @@ CashierSetup checkCashierSetup(Database& db, const std::vector<CashierImportSale
     }
 
     // The customers that need a line, and every line's item.
-    QSet<QString> customerCodes, itemCodes;
+    // A sale that leaves something owing opens it as its customer's open
+    // item, so its customer must be one the books know: the refusal names
+    // the sale.
+    QSet<QString> customerCodes;
+    QHash<QString, QStringList> owingSales;  // code (upper) -> its sales that leave something owing
     for (const CashierImportSale& s : sales) {
         const CashierCustomerAmounts c =
             cashierCustomerAmounts(s.caraBayar, s.total, s.pembayaran, s.dibayar, s.kembali);
         if (!moneyIsZero(c.debit) || !moneyIsZero(c.credit)) customerCodes.insert(s.kdPelanggan.trimmed());
-        for (const CashierImportLine& l : s.lines) itemCodes.insert(l.kode.trimmed());
+        const double owing = cashierSaleOwing(s);
+        if (owing > 0 && !moneyIsZero(owing))
+            owingSales[s.kdPelanggan.trimmed().toUpper()]
+                << QStringLiteral("%1 (%2, %3)").arg(s.kode, s.pelanggan.trimmed(), formatStandard(owing));
     }
     for (const QString& kode : customerCodes) {
         const QVariantList c =
-            db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi FROM pelanggan WHERE kode = ?"), {kode});
-        if (c.isEmpty())
-            problem(QStringLiteral("Pelanggan dengan kode : %1 tidak ditemukan !").arg(kode));
-        else if (!isDetail(c[0].toString()))
+            db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi, nama FROM pelanggan WHERE kode = ?"), {kode});
+        if (c.isEmpty()) {
+            const QStringList owing = owingSales.value(kode.toUpper());
+            if (owing.isEmpty())
+                problem(QStringLiteral("Pelanggan dengan kode : %1 tidak ditemukan !").arg(kode));
+            else
+                problem(QStringLiteral("Penjualan kasir yang meninggalkan piutang tanpa pelanggan yang terdaftar "
+                                       "(kode pelanggan \"%1\" tidak ditemukan): %2")
+                            .arg(kode, owing.join(QStringLiteral(", "))));
+        } else if (!isDetail(c[0].toString())) {
             problem(QStringLiteral("Perkiraan piutang pelanggan %1 belum benar !").arg(kode));
-        else
-            setup.customers.insert(kode.toUpper(), {c[0].toString().trimmed(), c[1].toString()});
+        } else {
+            setup.customers.insert(kode.toUpper(), {c[0].toString().trimmed(), c[1].toString(), c[2].toString()});
+        }
     }
     for (const CashierImportSale& s : sales)
         for (const CashierImportLine& l : s.lines) {
@@ -440,6 +470,28 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
                                        "jml_kembali, sisa"),
                         lines);
 
+        // What a sale leaves owing: an open item of its customer, as a
+        // back-office sale on credit opens one, due on the sale's day.
+        for (const CashierImportSale& s : sales) {
+            const double owing = cashierSaleOwing(s);
+            if (owing <= 0 || moneyIsZero(owing)) continue;
+            const QString kode = s.kdPelanggan.trimmed();
+            const CashierCustomer& customer = setup.customers.value(kode.toUpper());
+            markPartyUsed(work, DocumentParty::Customer, kode);
+            SaleReceivable receivable;
+            receivable.kodePelanggan = kode;
+            receivable.namaPelanggan = customer.nama;
+            receivable.noRefSale = s.kode;
+            receivable.noRefLine = QStringLiteral("-");
+            receivable.sales = s.sales;
+            receivable.tanggal = fromIsoDate(s.tanggal.left(10));
+            receivable.jatuhTempo = receivable.tanggal;
+            receivable.keterangan = QStringLiteral("Penjualan");
+            receivable.amount = checkAmountSize(owing, QStringLiteral("Piutang penjualan kasir %1").arg(s.kode));
+            receivable.userId = user;
+            done.receivables << simpanpiutang(work, receivable);
+        }
+
         // The sales journal.
         JournalHeader header;
         header.tanggal = r.journalDate;
@@ -452,10 +504,10 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
             const CashierCustomerAmounts c =
                 cashierCustomerAmounts(s.caraBayar, s.total, s.pembayaran, s.dibayar, s.kembali);
             if (moneyIsZero(c.debit) && moneyIsZero(c.credit)) continue;
-            const auto& account = setup.customers.value(s.kdPelanggan.trimmed().toUpper());
-            if (!moneyIsZero(c.debit)) pj.add({account.first, account.second, c.debit, 0});
-            if (c.credit > 0) pj.add({account.first, account.second, 0, c.credit});
-            if (c.credit < 0) pj.add({account.first, account.second, -c.credit, 0});
+            const CashierCustomer& account = setup.customers.value(s.kdPelanggan.trimmed().toUpper());
+            if (!moneyIsZero(c.debit)) pj.add({account.perkiraan, account.deskripsi, c.debit, 0});
+            if (c.credit > 0) pj.add({account.perkiraan, account.deskripsi, 0, c.credit});
+            if (c.credit < 0) pj.add({account.perkiraan, account.deskripsi, -c.credit, 0});
         }
         const auto linkLine = [&](const char* role, double debit) {
             const auto& account = setup.links.value(QString::fromLatin1(role));

@@ -1,7 +1,8 @@
 #pragma once
 // "Import Jurnal" of the cashier import screen: a whole day of the cashier
 // program's sales brought into the books in one save under the save lock. Each
-// sale becomes a direct sale ("jl", `hpenjualan`/`dpenjualan`); the day posts
+// sale becomes a direct sale ("jl", `hpenjualan`/`dpenjualan`), and what it
+// leaves owing an open receivable of its customer ("RN"); the day posts
 // one sales journal ("pj": customers, payments, discount, vouchers, revenue,
 // VAT), one cash voucher "KM" for the day's cash (no journal of its own) and
 // one cost-of-sales journal ("hpp", none when no line carried a cost: the
@@ -33,7 +34,8 @@ struct CashierImport {
     QString costJournal;   // "hpp"; empty when no line of the day carried a cost
     // "<sale>: <item> <name>" of every line the till sent with cost 0.
     QStringList linesWithoutCost;
-    QString cashVoucher;  // "KM", empty when the day took no cash
+    QString cashVoucher;      // "KM", empty when the day took no cash
+    QStringList receivables;  // "RN" open items of what the sales left owing, in sale order
     double cash = 0;
 };
 
@@ -61,7 +63,8 @@ CashierPaidPart cashierPaidPart(double total, double pembayaran, double dibayar,
 // leave counters and the lock as they were: the stock card not yet updated, an
 // amount beyond what the books hold (a line's value or cost, a sale's total,
 // the day's sums; naming the sale and item), an empty remark, a setup problem
-// (every one found, in one message), no sale left to take, a sale already
+// (every one found, in one message; a sale left owing whose customer the books
+// do not know is named), no sale left to take, a sale already
 // among the sales, a journal that would not balance (naming the sales whose
 // own lines do not balance).
 CashierImport importCashierDay(Database& db, const CashierImportRequest& request);

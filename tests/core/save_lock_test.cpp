@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/waiting.h"
+#include "platform/work_gate.h"
 #include "support/lock_checks.h"
 #include "support/test_db.h"
 
@@ -12,6 +13,7 @@
 #include <QSysInfo>
 #include <QThread>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -130,9 +132,53 @@ TEST_F(SaveLockTest, MissingLockRowIsAddedAndTaken) {
     EXPECT_EQ(lockState(), QStringLiteral("y"));
 }
 
-TEST_F(SaveLockTest, TakingTheLockInsideATransactionIsAProgrammingError) {
+// A save inside another's running transaction would be undone by that
+// work's rollback: a fault of the program, noted for the tests, and refused
+// with the program's own words, never a developer's text on the clerk's
+// screen. Work nesting in its own dispatch still joins.
+TEST_F(SaveLockTest, ASaveInsideAnothersTransactionIsAFaultRefusedInTheProgramsWords) {
+    struct Case {
+        const char* name;
+        std::function<void(Database&)> save;
+    };
+    const std::vector<Case> cases{
+        {"a locking save", [](Database& d) { LockedSave save(d); }},
+        {"a save of its own transaction from an event let through",
+         [](Database& d) {
+             const EventDispatch letThrough;
+             UnitOfWork save(d);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList faults;
+        const ProgrammingFaultHook before = setProgrammingFaultHook([&faults](const QString& what) { faults << what; });
+        {
+            UnitOfWork work(db());
+            EXPECT_TRUE(workHoldsProgram());
+            addNote(db(), QStringLiteral("the work's"));
+            try {
+                c.save(db());
+                ADD_FAILURE() << "joined";
+            } catch (const RuleError& e) {
+                EXPECT_EQ(e.text(), saveInsideOtherWorkText());
+            }
+            EXPECT_EQ(faults.size(), 1);
+            work.commit();  // the work itself goes on and ends as it would
+        }
+        setProgrammingFaultHook(before);
+        EXPECT_FALSE(workHoldsProgram());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM tambahan")).toInt(), 1);
+        EXPECT_EQ(lockState(), QStringLiteral("y"));
+        db().run(QStringLiteral("DELETE FROM tambahan"));
+    }
+    // Nested in the same dispatch, a unit joins the work it is part of.
     UnitOfWork work(db());
-    EXPECT_THROW(SaveLock lock(db()), std::logic_error);
+    UnitOfWork part(db());
+    addNote(db(), QStringLiteral("part"));
+    part.commit();
+    work.commit();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM tambahan")).toInt(), 1);
 }
 
 TEST_F(SaveLockTest, ResetFreesEveryRowAndLogsWhoAndWhy) {

@@ -5,6 +5,8 @@
 #include "imports/cashier_day.h"
 #include "inventory/cashier_card.h"
 #include "ledger/books_check.h"
+#include "receivables/open_items.h"
+#include "receivables/receipt.h"
 
 #include <functional>
 #include <random>
@@ -454,6 +456,76 @@ TEST_F(CashierImportTest, ARandomSeriesOfDaysKeepsTheBooksWhole) {
     }
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TBL_TRANSAKSI")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TDL_DETAILTRANSAKSI")), 0);
+    // Each customer's receivable account is its open items to the sen: P1
+    // posts on 01.1201, P2 on 01.1202.
+    for (const auto& [kode, account] : {std::pair{"P1", "01.1201"}, std::pair{"P2", "01.1202"}}) {
+        SCOPED_TRACE(kode);
+        const double books =
+            db().scalar(QStringLiteral("SELECT coalesce(sum(debet - kredit), 0) FROM djurnal WHERE perkiraan = ?"),
+                        {QString::fromLatin1(account)})
+                .toDouble();
+        double open = 0;
+        for (const OpenBalance& item : listOpenItems(db(), OpenItemSide::Receivable, QString::fromLatin1(kode)))
+            open += item.sisa;
+        EXPECT_GT(books, 0);
+        EXPECT_NEAR(books, open, 0.005);
+    }
+}
+
+TEST_F(CashierImportTest, WhatASaleLeavesOwingIsAnOpenItemOfItsCustomer) {
+    // 10/12: P2 owes the whole 100,000 on "Hutang"; P1 was paid 40,000 short
+    // of 250,000; a sale paid with change and one paid exactly leave nothing.
+    cashSale("K1", "A", 100000, 100000, QStringLiteral("P2"), QStringLiteral("Hutang"));
+    cashSale("K2", "C", 250000, 40000);
+    sale({"K3", "Kas", "P1", 100, 100, 120, 20, 0, 0, 0, {{"A", 1, 100, 0, 60}}});
+    cashSale("K4", "B", 5000, 0, QStringLiteral("P2"));
+    db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET KD_SALES = 'S01'"));
+    const CashierImport done = import();
+    ASSERT_EQ(done.receivables.size(), 2);
+    // Numbered from the user's "RN" counter, dated and due on the sale's day,
+    // owed in full, open; the first line of each as a back-office sale writes it.
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, "
+                                              "keterangan, debet, kredit, sisa, jatuh_tempo, Status, sales FROM "
+                                              "piutang ORDER BY no_ref")),
+              (std::vector<QString>{
+                  done.receivables[0] + "|2026-12-10|P2|Toko Dua|K1|Penjualan|100000.000000|0.000000|100000.000000|"
+                                        "2026-12-10|b|S01",
+                  done.receivables[1] + "|2026-12-10|P1|Toko Satu|K2|Penjualan|40000.000000|0.000000|40000.000000|"
+                                        "2026-12-10|b|S01"}));
+    EXPECT_TRUE(done.receivables[0].startsWith(QStringLiteral("RN")));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT d.kode_pelanggan, d.keterangan, d.debet, d.tanggal FROM "
+                                              "dtrpiutang d JOIN piutang p ON p.nomor = d.nomor ORDER BY p.no_ref")),
+              (std::vector<QString>{"P2|K1|100000.000000|2026-12-10", "P1|K2|40000.000000|2026-12-10"}));
+    // Each customer is marked used, and "Pembayaran Piutang" offers the item.
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT kode, Status FROM pelanggan ORDER BY kode")),
+              (std::vector<QString>{"P1|p", "P2|p"}));
+    for (const auto& [kode, nomor, sisa] :
+         {std::tuple{"P2", done.receivables[0], 100000.0}, std::tuple{"P1", done.receivables[1], 40000.0}}) {
+        const std::vector<OpenItem> offered = receivablesMatching(db(), QString::fromLatin1(kode), QString());
+        ASSERT_EQ(offered.size(), 1u) << kode;
+        EXPECT_EQ(offered.front().nomor, nomor);
+        EXPECT_DOUBLE_EQ(offered.front().sisa, sisa);
+    }
+    // The customers' accounts are their open items.
+    EXPECT_EQ(lines(done.salesJournal).at(QStringLiteral("01.1201")), 40000);
+    EXPECT_EQ(lines(done.salesJournal).at(QStringLiteral("01.1202")), 100000);
+    expectBooksAreTheirLines(db());
+}
+
+TEST_F(CashierImportTest, ASaleLeftOwingWithoutAKnownCustomerIsRefusedByName) {
+    // A shortfall of a walk-in buyer (no code) and a credit sale of a code
+    // the books do not know: both sales named, nothing written.
+    cashSale("K1", "A", 100000);
+    cashSale("K2", "A", 50000, 2000, QString());
+    cashSale("K3", "C", 80000, 80000, QStringLiteral("P9"), QStringLiteral("Hutang"));
+    db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET pelanggan = 'Umum' WHERE KD_TRANSAKSI = 'K2'"));
+    expectRefused(
+        QStringLiteral("Penjualan kasir yang meninggalkan piutang tanpa pelanggan yang terdaftar (kode "
+                       "pelanggan \"\" tidak ditemukan): K2 (Umum, 2,000.00)"));
+    expectRefused(
+        QStringLiteral("Penjualan kasir yang meninggalkan piutang tanpa pelanggan yang terdaftar (kode "
+                       "pelanggan \"P9\" tidak ditemukan): K3 (Pelanggan, 80,000.00)"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM piutang")), 0);
 }
 
 }  // namespace

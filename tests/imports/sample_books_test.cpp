@@ -58,17 +58,6 @@ double openPayables(Database& db, const QString& day) {
                   {day});
 }
 
-// What the till's sales imported up to `day` left owing (a sale on credit,
-// "Hutang", or one paid short: the negative change): the import debits it to
-// the customer's account and, by its design, opens no receivable for it
-// (docs/imports.md).
-double tillOwing(Database& db, const QString& day) {
-    return number(db,
-                  QStringLiteral("SELECT coalesce(sum(-KEMBALI), 0) FROM TBL_TRANSAKSIHIS WHERE KEMBALI < 0 AND "
-                                 "TGL_TRANSAKSI <= ?"),
-                  {day});
-}
-
 // The cost of the till's lines not yet imported: the till lowered the stock
 // at once, the import books the cost.
 double tillCostWaiting(Database& db) {
@@ -124,9 +113,14 @@ TEST(SampleBooks, EveryMonthEndAgreesWithTheOpenItemsAndTheStockAndTheTillDaysIm
     EXPECT_EQ(queryLines(db, QStringLiteral("SELECT KD_TRANSAKSI FROM TBL_TRANSAKSI")),
               std::vector<QString>{QStringLiteral("K2-1211-05")});
     EXPECT_DOUBLE_EQ(tillCostWaiting(db), 7800);
+    // What the till's sales left owing is each an open item of its customer:
     // 10/12 K2-1210-04 of CV Berkah Abadi, 236,400.00 on credit, and 11/12
     // K1-1211-02 of Warung Pak'De Slamet, 6,000.00 short.
-    EXPECT_DOUBLE_EQ(tillOwing(db, QStringLiteral("2026-12-31")), 242400);
+    EXPECT_EQ(queryLines(db, QStringLiteral("SELECT p.no_ref, p.kode_pelanggan, p.tanggal, p.jatuh_tempo, p.sisa FROM "
+                                            "piutang p JOIN TBL_TRANSAKSIHIS t ON t.KD_TRANSAKSI = p.no_ref ORDER BY "
+                                            "p.no_ref")),
+              (std::vector<QString>{"K1-1211-02|P004|2026-12-11|2026-12-11|6000.000000",
+                                    "K2-1210-04|P002|2026-12-10|2026-12-10|236400.000000"}));
 
     // Every journal balances; every item's stock is its card.
     EXPECT_EQ(queryLines(db, QStringLiteral("SELECT nomor FROM djurnal GROUP BY nomor HAVING "
@@ -159,8 +153,7 @@ TEST(SampleBooks, EveryMonthEndAgreesWithTheOpenItemsAndTheStockAndTheTillDaysIm
         const QString end = month.addMonths(1).addDays(-1).toString(Qt::ISODate);
         const std::vector<BalanceRow> balances = balancesAtMonthEnd(db, month.month(), month.year());
         SCOPED_TRACE(end.toStdString());
-        EXPECT_NEAR(balanceOf(balances, QStringLiteral("01.1201")), openReceivables(db, end) + tillOwing(db, end),
-                    0.005);
+        EXPECT_NEAR(balanceOf(balances, QStringLiteral("01.1201")), openReceivables(db, end), 0.005);
         EXPECT_NEAR(balanceOf(balances, QStringLiteral("02.1101")), openPayables(db, end), 0.005);
         // The last month: the report's stock plus the cost still waiting at
         // the till; within a sen, the fractions of a sen the average costs
@@ -174,6 +167,9 @@ TEST(SampleBooks, EveryMonthEndAgreesWithTheOpenItemsAndTheStockAndTheTillDaysIm
     // payables still open at the end, as their lists show them.
     EXPECT_DOUBLE_EQ(stockAtCost(db, QStringLiteral("2025-01-02")), 120000000);
     EXPECT_NEAR(openReceivables(db, QStringLiteral("2026-12-31")),
+                number(db, QStringLiteral("SELECT sum(sisa) FROM piutang WHERE Status = 'b'")), 0.005);
+    // Piutang Dagang at the end is "Daftar Piutang"'s total to the sen.
+    EXPECT_NEAR(balanceOf(balancesAtMonthEnd(db, 12, 2026), QStringLiteral("01.1201")),
                 number(db, QStringLiteral("SELECT sum(sisa) FROM piutang WHERE Status = 'b'")), 0.005);
     EXPECT_NEAR(openPayables(db, QStringLiteral("2026-12-31")),
                 number(db, QStringLiteral("SELECT sum(sisa) FROM hutang WHERE Status = 'b'")), 0.005);

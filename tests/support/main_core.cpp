@@ -1,4 +1,5 @@
 #include "core/save_lock.h"
+#include "platform/work_gate.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     // A save meeting a lock a test holds says so after a moment, not after
     // the program's wait; the tests of the wait itself set the real one.
     bx::SaveLock::setWaitMs(100);
+    // A fault of the program (a save inside another's transaction) fails the running test.
+    bx::setProgrammingFaultHook([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     bx::test::dropTemplateDatabases();

@@ -2,14 +2,35 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/indonesian.h"
+#include "platform/ui/program_application.h"
 #include "platform/ui/program_style.h"
 #include "platform/ui/typing.h"
 #include "platform/ui/wait_cursor.h"
+#include "platform/work_gate.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+
+// A window of its own that no test uses: any key that reaches it while work
+// holds the program came through the gate.
+class HoldingProbeWindow : public QWidget {
+public:
+    bool reached = false;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) reached = true;
+        return QWidget::event(e);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Tests find their golden files through BX_SOURCE_DIR (also a compile definition).
@@ -18,7 +39,21 @@ int main(int argc, char** argv) {
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bx::ProgramApplication app(argc, argv);
+    // Every place that lets events through while work holds the save lock or
+    // a transaction is tried as the tests reach it: a key is sent to a
+    // window of its own there, and must not arrive. A fault of the program
+    // (a save inside another's transaction) fails the running test.
+    HoldingProbeWindow probe;
+    bx::ProgramApplication::setHoldingProbe([&probe](const QString& where) {
+        probe.reached = false;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&probe, &key);
+        if (probe.reached)
+            ADD_FAILURE() << "A key reached another window while work held the program (at its " << where.toStdString()
+                          << ").";
+    });
+    bx::setProgrammingFaultHook([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     // Screens are tested as the program shows them: Qt's own texts in Indonesian.
     bx::installIndonesianQt();
     bx::installFileDialogGuard();

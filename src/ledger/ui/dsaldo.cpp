@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/program_application.h"
 #include "platform/xlsx_export.h"
 
 #include <QApplication>
@@ -92,6 +93,8 @@ DSaldo::DSaldo(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_label7->setObjectName(QStringLiteral("Label7"));
     m_cancel = new QPushButton(QStringLiteral("Batal"), this);
     m_cancel->setObjectName(QStringLiteral("cmdbatal"));
+    // The recompute's own way out: the only input the program takes while it runs.
+    takeInputDuringWork(m_cancel);
     progressRow->addWidget(m_progress, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{m_label5, m_label6, m_label7, m_cancel}) {
         progressRow->addWidget(w);
