@@ -102,8 +102,9 @@ QHash<QString, double> openAmounts(Database& db, PartyKind kind) {
 // The party's account as it is stored: a detail account of the chart (the
 // documents of the party post to it) of the side's group, "AKTIVA" for a
 // customer's receivables and "HUTANG" for a supplier's payables.
-// ValidationError naming the account otherwise.
-void requirePartyAccount(Database& db, PartyKind kind, const QString& perkiraan) {
+// ValidationError naming the account otherwise. The account's name as the
+// chart holds it is what is stored beside its number.
+QString requirePartyAccount(Database& db, PartyKind kind, const QString& perkiraan) {
     const QString what = customer(kind) ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok");
     const RefusedBox box{QStringLiteral("No. Perk.")};
     LinkedAccount account;
@@ -119,6 +120,7 @@ void requirePartyAccount(Database& db, PartyKind kind, const QString& perkiraan)
         throw ValidationError(QStringLiteral("Perkiraan %1 (%2 %3) bukan perkiraan %4 !")
                                   .arg(what, account.perkiraan, account.deskripsi.trimmed(), group),
                               QStringLiteral("Pesan"), box);
+    return account.deskripsi;
 }
 
 }  // namespace
@@ -231,10 +233,10 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
     // the code box was left (the unique index stands behind this check).
     if (partyCodeTaken(db, kind, code))
         throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"), RefusedBox{QStringLiteral("Kode")});
-    requirePartyAccount(db, kind, r.perkiraan);
+    const QString deskripsi = requirePartyAccount(db, kind, r.perkiraan);
     if (customer(kind)) requireSalesman(db, r.kode_sales, r.nama_sales);
     const QVariantList common{code,        r.nama,       isoDate(r.tgl_registrasi),
-                              r.perkiraan, r.deskripsi,  r.alamat,
+                              r.perkiraan, deskripsi,    r.alamat,
                               r.kota,      r.propinsi,   r.kodepos,
                               r.kontak,    r.telepon,    r.fax,
                               r.email,     r.keterangan, limit};
@@ -297,7 +299,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& typed) {
     params << code;
     try {
         UnitOfWork work(db);
-        requirePartyAccount(db, kind, r.perkiraan);
+        params[3] = requirePartyAccount(db, kind, r.perkiraan);
         // The salesman copy stored earlier stands as it is, though the list
         // may have changed since; another one is taken as the list holds it.
         if (customer(kind) && (stored.isEmpty() || stored[3].toString().trimmed() != r.kode_sales.trimmed() ||

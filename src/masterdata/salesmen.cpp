@@ -36,6 +36,10 @@ void requireSalesman(Database& db, const QString& code, const QString& name) {
     if (!listed)
         throw ValidationError(QStringLiteral("Salesman %1 tidak ada dalam daftar salesman !").arg(code.trimmed()),
                               QStringLiteral("Pesan"), RefusedBox{kSalesmanBox});
+    if (name.trimmed().isEmpty())
+        throw ValidationError(
+            QStringLiteral("Nama salesman %1 (%2) belum diisi !").arg(listed->kodes.trimmed(), listed->namas.trimmed()),
+            QStringLiteral("Pesan"), RefusedBox{kSalesmanBox});
     if (listed->namas.trimmed() != name.trimmed())
         throw ValidationError(QStringLiteral("Nama salesman %1 adalah %2, bukan %3 !")
                                   .arg(listed->kodes.trimmed(), listed->namas.trimmed(), name.trimmed()),

@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include "platform/file_paths.h"
+#include "platform/messages_shown.h"
 #include "platform/open_database_files.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 namespace bx {
 namespace {
 MessageHandler* g_handler = nullptr;
+int g_shown = 0;
 
 // Once per connection that has the file open (connections open and close on
 // several threads). Never destroyed: a database object that outlives the
@@ -42,11 +44,15 @@ bool maySaveTo(const QString& path, const QString& title) {
 void setMessageHandler(MessageHandler* handler) { g_handler = handler; }
 MessageHandler* messageHandler() { return g_handler; }
 
+int messagesShown() { return g_shown; }
+
 void showMessage(const QString& text, const QString& title, MessageIcon icon) {
+    ++g_shown;
     if (g_handler) g_handler->show({title, text, icon});
 }
 
 Answer ask(const QString& text, const QString& title, AskButtons buttons, MessageIcon icon) {
+    ++g_shown;
     if (!g_handler) return buttons == AskButtons::OkCancel ? Answer::Cancel : Answer::No;
     return g_handler->ask({title, text, icon}, buttons);
 }

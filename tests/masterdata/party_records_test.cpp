@@ -684,6 +684,9 @@ TEST_F(PartyRecords, ACustomersSalesmanIsAListedCodeWithItsOwnName) {
         {"corrected to another salesman's name",
          [&] { updateParty(db(), PartyKind::Customer, salesman(filledEntry(QStringLiteral("C01")), "S02", "Budi")); },
          QStringLiteral("Nama salesman S02 adalah Citra, bukan Budi !")},
+        {"corrected to another salesman, his name left empty",
+         [&] { updateParty(db(), PartyKind::Customer, salesman(filledEntry(QStringLiteral("C01")), "S02", "")); },
+         QStringLiteral("Nama salesman S02 (Citra) belum diisi !")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -700,6 +703,26 @@ TEST_F(PartyRecords, ACustomersSalesmanIsAListedCodeWithItsOwnName) {
     renamed.record.nama = QStringLiteral("Toko Sinar Baru");
     updateParty(db(), PartyKind::Customer, renamed);
     EXPECT_EQ(loadParty(db(), PartyKind::Customer, QStringLiteral("C01"))->nama, QStringLiteral("Toko Sinar Baru"));
+}
+
+// The name stored beside a party's account is the chart's, whatever name
+// came with the number (none, or the one shown before it was typed over).
+TEST_F(PartyRecords, APartysAccountIsStoredWithItsNameFromTheChart) {
+    db().exec(QStringLiteral("UPDATE coa SET deskripsi = 'Piutang Dagang' WHERE perkiraan = '1-1300'"));
+    db().exec(QStringLiteral("UPDATE coa SET deskripsi = 'Hutang Dagang' WHERE perkiraan = '2-1100'"));
+    for (const PartyKind kind : {PartyKind::Customer, PartyKind::Supplier}) {
+        const bool customer = kind == PartyKind::Customer;
+        SCOPED_TRACE(customer ? "customer" : "supplier");
+        const QString table = customer ? QStringLiteral("pelanggan") : QStringLiteral("pemasok");
+        const QString name = customer ? QStringLiteral("Piutang Dagang") : QStringLiteral("Hutang Dagang");
+        PartyEntry e = customer ? filledEntry(QStringLiteral("C01")) : supplierEntry(QStringLiteral("C01"));
+        e.record.deskripsi.clear();
+        saveNewParty(db(), kind, e);
+        EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT deskripsi FROM %1").arg(table)), std::vector<QString>{name});
+        e.record.deskripsi = QStringLiteral("Kas");
+        updateParty(db(), kind, e);
+        EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT deskripsi FROM %1").arg(table)), std::vector<QString>{name});
+    }
 }
 
 // Every customer and supplier of the sample company names a detail account

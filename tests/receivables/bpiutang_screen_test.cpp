@@ -214,7 +214,8 @@ TEST_F(ReceiptScreen, AnotherCustomerAsksBeforeDroppingThePaymentsTyped) {
 }
 
 // A code typed and left by Tab is looked up as Enter does, without a picker;
-// an unknown one left by Tab gives the box back its loaded code.
+// an unknown one left by Tab is refused naming the box, the keys back in it
+// and the loaded customer's items still shown.
 TEST_F(ReceiptScreen, ACodeLeftByTabIsLookedUp) {
     Bpiutang* s = open();
     s->activateWindow();
@@ -229,7 +230,8 @@ TEST_F(ReceiptScreen, ACodeLeftByTabIsLookedUp) {
     kode->selectAll();
     QTest::keyClicks(kode, QStringLiteral("X99"));
     QTest::keyClick(kode, Qt::Key_Tab);
-    EXPECT_EQ(kode->text(), QStringLiteral("C001"));
+    EXPECT_EQ(messages.lastText().toStdString(), "Pelanggan X99 tidak ditemukan !");
+    EXPECT_EQ(s->focusWidget(), kode);
     EXPECT_EQ(s->loadedCount(), 2);
     EXPECT_EQ(openWindows<Dpelanggan2>().size(), 0u);
 }

@@ -80,8 +80,8 @@ class ReceivableScreen : public ManualScreen<ManualKind::Receivable, Bpiutang, D
 class PayableScreen : public ManualScreen<ManualKind::Payable, Bhutang, DPemasok2> {};
 
 // The party's code typed: Enter takes a known one (its name, the focus on
-// the remark); Tab leaving an unknown one puts back the code of the name
-// shown; Enter on an unknown one opens the picker.
+// the remark); Tab leaving an unknown one is refused naming the box, the
+// keys back in it; Enter on an unknown one opens the picker.
 TEST_F(PayableScreen, ASupplierCodeTypedIsLookedUp) {
     Bhutang* s = openManual();
     s->activateWindow();
@@ -96,7 +96,9 @@ TEST_F(PayableScreen, ASupplierCodeTypedIsLookedUp) {
     kode->selectAll();
     QTest::keyClicks(kode, QStringLiteral("S99"));
     QTest::keyClick(kode, Qt::Key_Tab);
-    EXPECT_EQ(kode->text(), QStringLiteral("S01"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Pemasok S99 tidak ditemukan !"));
+    EXPECT_EQ(s->focusWidget(), kode);
+    EXPECT_EQ(text(s, "txtnamah"), QStringLiteral("PT Sumber Makmur"));
     EXPECT_EQ(openWindows<DPemasok2>().size(), 0u);
     kode->setFocus();
     kode->selectAll();

@@ -17,6 +17,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/typed_code.h"
 #include "platform/ui/widgets.h"
 
 #include <QCheckBox>
@@ -316,6 +317,17 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
                 cariBank();
         });
         connect(m_pickBank, &QPushButton::clicked, this, &VoucherFrame::pickBank);
+        // A code typed over the bank shown names the bank however the box
+        // is left, never only on Enter.
+        fillsWhenFinished(m_kodeBank, QStringLiteral("Nama Bank"), [this](const QString& code) {
+            if (code.isEmpty()) {
+                showBank({});
+                return true;
+            }
+            const std::optional<BankRecord> found = findBank(m_db, code);
+            if (found) showBank(*found);
+            return found.has_value();
+        });
     }
     connect(m_save, &QPushButton::clicked, this, &VoucherFrame::save);
     connect(m_new, &QPushButton::clicked, this, [this] {
@@ -514,11 +526,15 @@ void VoucherFrame::pickBank() {
         this);
 }
 
-void VoucherFrame::takeBank(const BankRecord& bank) {
-    m_bank = chosenBankOf(bank);
+void VoucherFrame::showBank(const BankRecord& bank) {
+    m_bank = bank.kode.isEmpty() ? ChosenBank{} : chosenBankOf(bank);
     m_kodeBank->setText(bank.kode);
     m_namaBank->setText(bank.nama);
     m_rekBank->setText(bank.no_rek);
+}
+
+void VoucherFrame::takeBank(const BankRecord& bank) {
+    showBank(bank);
     m_ref->setFocus();
     m_ref->selectAll();  // the reference typed next replaces the "-"
 }

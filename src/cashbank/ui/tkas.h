@@ -77,6 +77,7 @@ private:
     void cariBank();
     void pickBank();
     void takeBank(const BankRecord& bank);
+    void showBank(const BankRecord& bank);  // the bank's boxes only (an empty record: none)
     void showJob(const QString& code);
     void pickJob();
     void updateJobControls();

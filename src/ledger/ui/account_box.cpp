@@ -106,6 +106,17 @@ void makeAccountBox(Database& db, const AccountBoxParts& parts, std::function<vo
     parts.name->setFocusPolicy(Qt::NoFocus);
     QObject::connect(parts.number, &QLineEdit::textEdited, parts.name, &QLineEdit::clear);
     QObject::connect(parts.button, &QAbstractButton::clicked, keys, [keys] { keys->pick(); });
+    fillsWhenFinished(parts.number, parts.caption, [&db, parts](const QString& number) {
+        if (number.isEmpty()) {
+            parts.name->clear();
+            return true;
+        }
+        const std::optional<PickAccount> found = accountOfFilter(db, parts.filter, number);
+        if (!found) return false;
+        parts.number->setText(found->perkiraan);
+        parts.name->setText(found->deskripsi);
+        return true;
+    });
 }
 
 }  // namespace bx

@@ -12,7 +12,10 @@
 // number, or Enter on an empty box, opens the picker positioned at what was
 // typed; the button opens it too. What the picker hands back fills the box
 // and the keys go on from the box, never back to the top of the screen. A
-// number typed over a taken one clears the name until it is taken in turn.
+// number typed over a taken one clears the name until it is taken in turn,
+// which it is however the box is left, before any action reads the screen
+// (an access key, a click elsewhere: fillsWhenFinished); a number the group
+// does not hold is then refused naming the box's caption.
 // While the button is disabled (no right to change the account, nothing to
 // place) the number is shown only and no Tab stop.
 #include "ledger/account_list.h"
@@ -35,6 +38,7 @@ struct AccountBoxParts {
     AccountFilter filter = AccountFilter::AllButProfit;
     QString pickButton;       // the picker's pick button this box binds
     QWidget* next = nullptr;  // where the keys go once an account is taken (null: the box after it)
+    QString caption = QStringLiteral("Perkiraan");  // the box's caption, named when a number is refused
 };
 
 // Wires the parts; `taken` (may be empty) runs after an account was taken,

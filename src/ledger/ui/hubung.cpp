@@ -10,6 +10,7 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
+#include "platform/ui/typed_code.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,6 +108,18 @@ QWidget* Hubung::roleRow(QWidget* page, const QString& kode, const char* numberB
         std::optional<LinkRow> account;
         if (!guarded([&] { account = linkAccount(m_db, text); })) return;
         m_roles[kode].name->setText(account ? account->deskripsi : QString());
+    });
+
+    // However the number is left, one the chart does not have is refused.
+    fillsWhenFinished(boxes.number, QStringLiteral("Perkiraan"), [this, kode](const QString& text) {
+        const RoleBoxes& b = m_roles[kode];
+        if (text.isEmpty()) {
+            b.name->clear();
+            return true;
+        }
+        const std::optional<LinkRow> account = linkAccount(m_db, text);
+        if (account) b.name->setText(account->deskripsi);
+        return account.has_value();
     });
 
     const AccountFilter filter = kode == QLatin1String("rl") ? AccountFilter::Modal : AccountFilter::AllButProfit;

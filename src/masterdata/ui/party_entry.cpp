@@ -18,6 +18,7 @@
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
+#include "platform/ui/typed_code.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -84,8 +85,9 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     m_accountButton->setObjectName(QStringLiteral("Command1"));
     // The receivable or payable account: typed by number or picked.
     makeAccountBox(
-        db, {m_perkiraan, m_deskripsi, m_accountButton, m_customer ? AccountFilter::Aktiva : AccountFilter::Hutang,
-             m_customer ? QStringLiteral("Command20") : QStringLiteral("cmdpilih")});
+        db,
+        {m_perkiraan, m_deskripsi, m_accountButton, m_customer ? AccountFilter::Aktiva : AccountFilter::Hutang,
+         m_customer ? QStringLiteral("Command20") : QStringLiteral("cmdpilih"), nullptr, QStringLiteral("No. Perk.")});
     m_kontak = addBox("txtkontak", kDash);
     m_alamat = new QPlainTextEdit(kDash, this);
     m_alamat->setObjectName(QStringLiteral("txtalamat"));
@@ -154,6 +156,18 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         m_kodes->setProperty("bxOwnEnter", true);
         m_kodes->installEventFilter(this);
         connect(m_kodes, &QLineEdit::textEdited, m_namas, &QLineEdit::clear);
+        // The salesman's name follows a code typed however the box is left.
+        fillsWhenFinished(m_kodes, QStringLiteral("Kode Salesman"), [this](const QString& code) {
+            if (code.isEmpty()) {
+                m_namas->clear();
+                return true;
+            }
+            const std::optional<Salesman> found = findSalesman(m_db, code);
+            if (!found) return false;
+            m_kodes->setText(found->kodes);
+            m_namas->setText(found->namas);
+            return true;
+        });
         salesButton = new QPushButton(QStringLiteral("..."), salesFrame);
         salesButton->setObjectName(QStringLiteral("Command2"));
         sales->addWidget(new QLabel(QStringLiteral("Kode"), salesFrame));

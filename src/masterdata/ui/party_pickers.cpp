@@ -172,4 +172,16 @@ bool lookUpTypedParty(Database& db, PartyKind kind, const QString& typed, bool v
         typed, viaEnter, [&](const QString& code) { return readActiveParty(db, kind, code); }, take, pick);
 }
 
+void partyFillsWhenFinished(Database& db, PartyKind kind, QLineEdit* code, QLineEdit* name, const QString& caption,
+                            std::function<bool(const PickedParty&)> take) {
+    fillsWhenFinished(code, caption, [&db, kind, name, take = std::move(take)](const QString& typed) {
+        if (typed.isEmpty()) {
+            name->clear();
+            return true;
+        }
+        const std::optional<PickedParty> party = readActiveParty(db, kind, typed);
+        return party && take(*party);
+    });
+}
+
 }  // namespace bx

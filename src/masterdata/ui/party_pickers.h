@@ -71,4 +71,12 @@ DPemasok2* showSupplierPicker(Database& db, const QString& button, PartyPicker::
 bool lookUpTypedParty(Database& db, PartyKind kind, const QString& typed, bool viaEnter,
                       const std::function<void(const PickedParty&)>& take, const std::function<void()>& pick);
 
+// A document's party code box fills what stands beside it however its
+// typing finishes (fillsWhenFinished, platform/ui/typed_code.h): a code typed
+// that names an active party goes to `take`, which shows it (false: it
+// refused it and said why); an empty code clears `name`; any other code is
+// refused naming `caption`.
+void partyFillsWhenFinished(Database& db, PartyKind kind, QLineEdit* code, QLineEdit* name, const QString& caption,
+                            std::function<bool(const PickedParty&)> take);
+
 }  // namespace bx

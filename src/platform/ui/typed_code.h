@@ -5,9 +5,24 @@
 #include "platform/ui/message_box.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QLineEdit;
+
 namespace bx {
+
+// A box whose code fills other boxes (a name, an account, a bank and its
+// number, a salesman): a code typed into it (QLineEdit::isModified) is looked
+// up whenever its typing finishes, whatever the screen does on Enter: when
+// the keys leave it by Tab or Shift+Tab, and before any action started
+// without leaving it (an access key, a menu key, a click elsewhere: typing.h).
+// `fill(code)` gets the trimmed code and fills the boxes beside it, and only
+// them (an empty code clears them): true when it did. A code that names
+// nothing is refused with the box's caption ("No. Perk. 01.9999 tidak
+// ditemukan !"), the keys back in the box, and the action does not run. The
+// screen's own look-up setting the code (setText) leaves nothing to do.
+void fillsWhenFinished(QLineEdit* code, const QString& caption, std::function<bool(const QString& code)> fill);
 
 // `find(code)` gives the record of a trimmed, non-empty code (std::optional),
 // `take(record)` fills the screen, `pick()` opens the picker. False only for

@@ -1,12 +1,20 @@
 #include "platform/ui/typing.h"
 
+#include "platform/messages.h"
+#include "platform/messages_shown.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/typed_code.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QShortcutEvent>
+#include <utility>
 
 namespace bx {
 namespace {
@@ -32,11 +40,20 @@ bool typedIn(const QWidget* w) {
     return finisherOf(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
 }
 
+// Whether the window is being closed: a code box is then not looked up.
+bool g_closing = false;
+
 // The box's own rule only: a click that moves the keys leaves the box itself.
-bool ownRule(QWidget* box) {
+// Closing (`closing`) judges a date or a number as typed; a code box keeps
+// its code as typed for the question of what would be lost.
+bool ownRule(QWidget* box, bool closing = false) {
     if (!box->isEnabled()) return true;
     const Finisher* f = finisherOf(box);
-    return !f || f->finish();
+    if (!f) return true;
+    const bool was = std::exchange(g_closing, closing);
+    const bool taken = f->finish();
+    g_closing = was;
+    return taken;
 }
 
 // The widget a press on `w` gives the keys to, as Qt chooses it: `w` or the
@@ -49,6 +66,13 @@ QWidget* clickTaker(QWidget* w) {
     return nullptr;
 }
 
+// The window or child window `w` stands in.
+QWidget* frameOf(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) return w;
+    return nullptr;
+}
+
 // The box holding the keys finishes its typing: its own rule, then, when
 // `leave`, it is left for a moment: what the screen does when the box is left
 // runs before the action reads the screen (a screen moving the keys on
@@ -56,15 +80,74 @@ QWidget* clickTaker(QWidget* w) {
 // Closing asks only the box's own rule: a code box left would be looked up
 // and put right by its screen, and the question before closing must see the
 // code as typed.
+//
+// A question, a message or another window taking the keys while the box
+// finished (a code typed over payments asks before they go, a look-up opens
+// its list) is the user's to answer first: the action that was about to run
+// does not, whatever the answer was.
 bool finishFocused(bool leave) {
     QPointer<QWidget> box = QApplication::focusWidget();
     if (!box || !typedIn(box) || !box->isVisible()) return true;
-    if (!ownRule(box)) return false;
-    if (!leave || !box || QApplication::focusWidget() != box) return true;
+    const int shownBefore = messagesShown();
+    QPointer<QWidget> frame = frameOf(box);
+    const auto undisturbed = [&] {
+        if (messagesShown() != shownBefore) return false;
+        QWidget* focus = QApplication::focusWidget();
+        return !focus || !frame || frameOf(focus) == frame;
+    };
+    if (!ownRule(box, !leave)) return false;
+    // Closing asks its own question of what would be lost.
+    if (!leave) return true;
+    if (!undisturbed()) return false;
+    if (!box || QApplication::focusWidget() != box) return true;
     box->clearFocus();
     if (box && !QApplication::focusWidget()) box->setFocus(Qt::OtherFocusReason);
-    return true;
+    return undisturbed();
 }
+
+// The look-up of a code box (fillsWhenFinished), run once its text was typed.
+class CodeFill : public QObject {
+public:
+    CodeFill(QLineEdit* code, QString caption, std::function<bool(const QString&)> fill)
+        : QObject(code), m_code(code), m_caption(std::move(caption)), m_fill(std::move(fill)) {}
+
+    bool finish() {
+        if (!m_code || !m_code->isModified() || m_busy || g_closing) return true;
+        const QString typed = m_code->text().trimmed();
+        bool found = false;
+        m_busy = true;
+        const int shownBefore = messagesShown();
+        const bool ran = guarded([&] { found = m_fill(typed); });
+        m_busy = false;
+        if (ran && found) {
+            if (m_code) m_code->setModified(false);
+            return true;
+        }
+        // The screen's look-up said why itself (a question answered "Tidak").
+        if (ran && messagesShown() == shownBefore)
+            showMessage(QStringLiteral("%1 %2 tidak ditemukan !").arg(m_caption, typed), pesan(), MessageIcon::Warning);
+        if (m_code && m_code->isVisible()) {
+            m_code->setFocus(Qt::OtherFocusReason);
+            m_code->selectAll();
+        }
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Left by Tab or Shift+Tab without the screen looking the code up.
+        if (watched != m_code || event->type() != QEvent::FocusOut) return false;
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) finish();
+        return false;
+    }
+
+private:
+    QPointer<QLineEdit> m_code;
+    QString m_caption;
+    std::function<bool(const QString&)> m_fill;
+    bool m_busy = false;
+};
 
 class FinishFirst : public QObject {
 public:
@@ -120,7 +203,7 @@ private:
         // is no action that reads the screen but the closing: the box's
         // rule alone, as closing asks it.
         const bool frame = target->isWindow() || target->inherits("QMdiSubWindow");
-        const bool taken = leaves || frame ? ownRule(focus) : finishTyping();
+        const bool taken = leaves || frame ? ownRule(focus, frame) : finishTyping();
         if (!taken) m_pressKept = target;
         return taken;
     }
@@ -140,6 +223,12 @@ void finishesTyping(QWidget* box, std::function<bool()> finish) {
 }
 
 bool finishTyping() { return finishFocused(true); }
+
+void fillsWhenFinished(QLineEdit* code, const QString& caption, std::function<bool(const QString& code)> fill) {
+    auto* look = new CodeFill(code, caption, std::move(fill));
+    code->installEventFilter(look);
+    finishesTyping(code, [look] { return look->finish(); });
+}
 
 void installFinishTypingFirst() {
     static FinishFirst* filter = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/ui/line_grid_units.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
+#include "platform/ui/typed_code.h"
 #include "purchases/ui/htpembelian.h"
 #include "purchases/ui/purchase_print_flow.h"
 #include "purchases/ui/tpembelian_parts.h"
@@ -205,6 +206,14 @@ void TPembelian::wireCommon(PurchaseFrameState& f, const QString& pickButton) {
     // A code typed into the supplier box is looked up on Enter or Tab; an
     // empty box moves on to the picker button.
     f.kode->setProperty("bxOwnEnter", true);
+    fillsWhenFinished(f.kode, QStringLiteral("Pemasok"), [this, index](const QString& code) {
+        PurchaseFrameState& fr = m_f[index];
+        if (code.isEmpty()) {
+            fr.nama->clear();
+            return true;
+        }
+        return takeTypedSupplier(fr, nullptr);
+    });
     new EventHook(f.kode, [this, index, next](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);

@@ -16,6 +16,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/typed_code.h"
 #include "platform/ui/widgets.h"
 #include "platform/values.h"
 #include "receivables/receipt_print.h"
@@ -176,6 +177,13 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
         connect(m_jobPick, &QPushButton::clicked, this, [this] { pickJob(); });
     }
     for (QLineEdit* e : {m_kode, m_ket, m_ref}) e->installEventFilter(this);
+    // A code typed and left by Tab, a click or an access key is looked up as
+    // on Enter, without the picker; an empty box takes back the code shown.
+    fillsWhenFinished(m_kode, m_w.partyCaption, [this](const QString& typed) {
+        if (!typed.isEmpty()) return enterCode(false);
+        m_kode->setText(m_shownKode);
+        return true;
+    });
     m_due->installEventFilter(this);
 
     // The dates start at today and stay as chosen from one item to the next.
@@ -241,21 +249,18 @@ void ManualFrame::takeParty(const PickedParty& p) {
     m_ket->setFocus();
 }
 
-void ManualFrame::enterCode(bool viaEnter) {
+bool ManualFrame::enterCode(bool viaEnter) {
     const QString typed = m_kode->text().trimmed();
-    m_kode->setModified(false);
     std::optional<PickedParty> party;
-    if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, m_w.party, typed); })) return;
+    if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, m_w.party, typed); })) return false;
     if (party) {
         takeParty(*party);
-        return;
+        return true;
     }
     // No such code (or none typed): Enter chooses from the picker; leaving
-    // the box puts back the code of the name shown.
-    if (viaEnter)
-        pickParty();
-    else
-        m_kode->setText(m_shownKode);
+    // the box refuses it (fillsWhenFinished).
+    if (viaEnter) pickParty();
+    return false;
 }
 
 void ManualFrame::pickParty() {
@@ -444,11 +449,6 @@ bool ManualFrame::eventFilter(QObject* watched, QEvent* event) {
     // The party's code: a code typed is looked up when the box is left, as
     // on Enter but without the picker.
     if (watched == m_kode && event->type() == QEvent::FocusIn) m_shownKode = m_kode->text().trimmed();
-    if (watched == m_kode && event->type() == QEvent::FocusOut && m_kode->isModified()) {
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) enterCode(false);
-        return false;
-    }
     if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == m_kode && isEnterKey(key)) {

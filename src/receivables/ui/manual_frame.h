@@ -81,7 +81,7 @@ private:
     // The code typed into the code box: an active party is taken; an unknown
     // or empty code opens the picker on Enter, and is put back to the code of
     // the name shown when the box is left.
-    void enterCode(bool viaEnter);
+    bool enterCode(bool viaEnter);
     void onKas();
     void onBank();
     void onBg();

@@ -18,6 +18,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/typed_code.h"
 #include "platform/ui/widgets.h"
 #include "receivables/payment.h"
 #include "receivables/receipt.h"
@@ -290,6 +291,9 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     connect(m_reminder, &QPushButton::clicked, this, [this] { openScreen(m_w.reminderScreen); });
     connect(keluar, &QPushButton::clicked, this, [this] { close(); });
     m_kode->installEventFilter(this);
+    // A code typed and left by Tab, a click or an access key is looked up as
+    // Enter does, without the picker.
+    fillsWhenFinished(m_kode, m_w.partyCaption, [this](const QString&) { return enterCode(false); });
     m_bayar->installEventFilter(this);
     // The amount paid on a line is one amount read one way. Left by Tab, a
     // click or a shortcut, what was typed on the row is taken as Enter takes
@@ -448,11 +452,13 @@ bool SettlementScreen::enterCode(bool viaEnter) {
         return false;
     }
     // No such code (or none typed): Enter chooses from the picker; leaving
-    // the box puts back the code whose items are shown.
+    // an empty box puts back the code whose items are shown, and a code that
+    // names nobody is refused where it was typed (fillsWhenFinished).
     if (viaEnter) {
         pickParty();
-    } else {
+    } else if (typed.isEmpty()) {
         m_kode->setText(m_loadedKode);
+        return true;
     }
     return false;
 }
@@ -806,14 +812,6 @@ void SettlementScreen::openReportOpener(const QString& opener) {
 // --- Keys ---------------------------------------------------------------------------
 
 bool SettlementScreen::eventFilter(QObject* watched, QEvent* event) {
-    // A code typed and left by Tab or a click is looked up as Enter does,
-    // without the picker.
-    if (watched == m_kode && event->type() == QEvent::FocusOut && m_kode->isModified()) {
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-        m_kode->setModified(false);
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) enterCode(false);
-        return false;
-    }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = isEnterKey(key);

@@ -222,6 +222,12 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
                        static_cast<QWidget*>(m_kirim), static_cast<QWidget*>(m_kode)})
         w->installEventFilter(this);
     m_kode->setProperty("bxOwnEnter", true);
+    partyFillsWhenFinished(m_db, PartyKind::Customer, m_kode, m_nama, QStringLiteral("Pelanggan"),
+                           [this](const PickedParty& party) {
+                               m_kode->setText(party.kode);
+                               m_nama->setText(party.nama);
+                               return true;
+                           });
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_kirim, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_kirimText->setText(showDate(d)); });
     // A delivery date chosen on the calendar moves on to the remark (typing

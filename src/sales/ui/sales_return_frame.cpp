@@ -203,6 +203,12 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     setTabOrder(m_potong, m_simpan);
 
     for (QLineEdit* e : {m_biaya, m_ppn, m_jumlah, m_kode, m_ket}) e->installEventFilter(this);
+    partyFillsWhenFinished(m_db, PartyKind::Customer, m_kode, m_nama, QStringLiteral("Pelanggan"),
+                           [this](const PickedParty& party) {
+                               m_kode->setText(party.kode);
+                               m_nama->setText(party.nama);
+                               return true;
+                           });
     m_kode->setProperty("bxOwnEnter", true);
     for (QLineEdit* e : {m_biaya, m_ppn, m_jumlah}) e->setProperty("bxOwnEnter", true);
 

@@ -94,6 +94,8 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     // it is taken, so its name goes.
     m_kode->setProperty("bxOwnEnter", true);
     connect(m_kode, &QLineEdit::textEdited, m_nama, &QLineEdit::clear);
+    partyFillsWhenFinished(m_db, PartyKind::Customer, m_kode, m_nama, QStringLiteral("Pelanggan"),
+                           [this](const PickedParty& p) { return takeCustomer(p); });
     m_kode->setMaximumWidth(90);
     m_sales = box(m_saleBody, "TxtSales", true);
     m_sales->setToolTip(QStringLiteral("Klik dua kali untuk memilih salesman"));
