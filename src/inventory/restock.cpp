@@ -110,6 +110,8 @@ PostedRestock postRestock(Database& db, const RestockDocument& doc) {
     checkLineTotal(doc.jumlah, doc.harga, doc.total, 1);
 
     const bool gain = doc.side == RestockSide::Gain;
+    // The account as the chart holds it, of a group the side may take.
+    const PickAccount account = adjustmentAccount(db, doc.account, gain);
     const CountColumns c = countColumns(doc.place);
     const QString userId = doc.userId.isEmpty() ? loginState().userId : doc.userId;
     const QString userName = doc.userName.isEmpty() ? loginState().userName : doc.userName;
@@ -139,8 +141,7 @@ PostedRestock postRestock(Database& db, const RestockDocument& doc) {
                                                  "Cari ulang barangnya dan hitung lagi !")
                                       .arg(kode));
         const JournalLine inventory{item[3].toString(), item[4].toString(), gain ? doc.total : 0, gain ? 0 : doc.total};
-        const JournalLine chosen{doc.account.perkiraan, doc.account.deskripsi, gain ? 0 : doc.total,
-                                 gain ? doc.total : 0};
+        const JournalLine chosen{account.perkiraan, account.deskripsi, gain ? 0 : doc.total, gain ? doc.total : 0};
 
         JournalHeader header;
         header.nomor = doc.shownJournal;
@@ -177,7 +178,7 @@ PostedRestock postRestock(Database& db, const RestockDocument& doc) {
                                                      QStringLiteral("nomor"), doc.shownRestock, userId);
         d.run(QStringLiteral("INSERT INTO hstock (nomor, tanggal, perkiraan_no, perkiraan_desc, keterangan, posisi, "
                              "lokasi) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {number.nomor, isoDate(doc.tanggal), doc.account.perkiraan, doc.account.deskripsi, doc.keterangan,
+              {number.nomor, isoDate(doc.tanggal), account.perkiraan, account.deskripsi, doc.keterangan,
                gain ? QStringLiteral("Laba") : QStringLiteral("Rugi"), restockPlaceText(doc.place)});
         d.run(QStringLiteral("INSERT INTO dstock (nomor, kode, nama, jumlah, satuan, harga, total, laba, rugi) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),

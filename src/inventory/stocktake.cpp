@@ -79,14 +79,36 @@ CountColumns countColumns(CountPlace place) {
 
 std::vector<CountRow> countRows(Database& db, const CountGroup& group) {
     std::vector<CountRow> rows;
-    db.eachRow(QStringLiteral("select kode, nama, nunit, jumlah_akhir, jumlah_etalase, manual, manual_e, hpp "
-                              "from barang") +
-                   activeGroupWhere(group) + QStringLiteral(" order by nama, kode"),
-               {group.value}, [&](const QSqlQuery& q) {
-                   rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3),
-                                   q.value(4), q.value(5), q.value(6), q.value(7)});
-               });
+    db.eachRow(
+        QStringLiteral("select kode, nama, nunit, jumlah_akhir, jumlah_etalase, manual, manual_e, hpp, beda, beda_e "
+                       "from barang") +
+            activeGroupWhere(group) + QStringLiteral(" order by nama, kode"),
+        {group.value}, [&](const QSqlQuery& q) {
+            rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3), q.value(4),
+                            q.value(5), q.value(6), q.value(7), q.value(8), q.value(9)});
+        });
     return rows;
+}
+
+QVariant shownCount(const CountRow& row, CountPlace place) {
+    const bool etalase = place == CountPlace::Etalase;
+    const QVariant& waiting = etalase ? row.bedaE : row.beda;
+    if (!waiting.isNull() && waiting.toDouble() != 0) return etalase ? row.manualE : row.manual;
+    const QVariant& stock = etalase ? row.etalase : row.gudang;
+    // No count is below 0: a stock sold below it shows no count at all.
+    return !stock.isNull() && stock.toDouble() < 0 ? QVariant() : stock;
+}
+
+PickAccount adjustmentAccount(Database& db, const PickAccount& chosen, bool gain) {
+    const std::optional<PickAccount> account =
+        accountOfFilter(db, gain ? AccountFilter::PendapatanOrHpp : AccountFilter::BiayaOrHpp, chosen.perkiraan);
+    if (account) return *account;
+    throw ValidationError(gain ? QStringLiteral("Perkiraan %1 tidak bisa menampung selisih lebih.\r\n"
+                                                "Pilih perkiraan detail grup PENDAPATAN atau HPP !")
+                                     .arg(chosen.perkiraan.trimmed())
+                               : QStringLiteral("Perkiraan %1 tidak bisa menanggung selisih kurang.\r\n"
+                                                "Pilih perkiraan detail grup BIAYA atau HPP !")
+                                     .arg(chosen.perkiraan.trimmed()));
 }
 
 QStringList remarkCaptions(Database& db) {

@@ -8,6 +8,7 @@
 // do not wait for each other. A difference is fixed when it is counted
 // (count minus the quantity as stored at that moment); later movements do
 // not change it.
+#include "ledger/account_list.h"
 #include "platform/report_blocks.h"
 
 #include <QDate>
@@ -51,7 +52,14 @@ QString activeGroupWhere(const CountGroup& group);
 struct CountRow {
     QString kode, nama, nunit;
     QVariant gudang, etalase, manual, manualE, hpp;
+    QVariant beda, bedaE;  // the differences waiting to be posted
 };
+// The count the grid shows for `row` at `place`: the stored count while its
+// difference waits to be posted, else the quantity as it stands (an item
+// posted or never counted opens on its stock, so that Enter over it stores no
+// difference and an old count is never posted again; a stock below 0, which
+// no count can be, shows none).
+QVariant shownCount(const CountRow& row, CountPlace place);
 
 // The active items of `group`, ordered by name (the value is bound, so a
 // name holding a quote lists its items).
@@ -96,6 +104,13 @@ enum class CountReset {
 // (may be empty) is told the items done of the total. Returns the items reset.
 int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountReset reset,
                 const std::function<void(int done, int total)>& progress = {});
+
+// The account a counted difference is booked to, as the chart holds it
+// now: a gain to a detail account of PENDAPATAN or HPP, a loss to one of
+// BIAYA or HPP (the lists the account chooser offers). Any other number,
+// or one gone from the chart: ValidationError naming it; nothing is read
+// from the name the screen showed.
+PickAccount adjustmentAccount(Database& db, const PickAccount& chosen, bool gain);
 
 // The stock closing over every item, active or not, in one write
 // transaction: `jumlah_awal` := `jumlah_akhir` + `jumlah_etalase`, the period

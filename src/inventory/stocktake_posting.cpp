@@ -163,12 +163,15 @@ report::DocumentPrint stockRecapPrint(Database& db, const StockRecap& recap, con
     return print;
 }
 
-PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& gainAccount,
-                                  const PickAccount& lossAccount) {
+PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& chosenGain,
+                                  const PickAccount& chosenLoss) {
     requireRight(db, Action::PostStockTaking);
     if (recap.empty()) throw ValidationError(QString::fromLatin1(kNoDifferencePosting), QString());
-    if (gainAccount.perkiraan.trimmed().isEmpty() || lossAccount.perkiraan.trimmed().isEmpty())
+    if (chosenGain.perkiraan.trimmed().isEmpty() || chosenLoss.perkiraan.trimmed().isEmpty())
         throw ValidationError(QString::fromLatin1(kAccountsMissing), QString());
+    // Each side's account as the chart holds it, of a group that side may take.
+    const PickAccount gainAccount = adjustmentAccount(db, chosenGain, true);
+    const PickAccount lossAccount = adjustmentAccount(db, chosenLoss, false);
     // What the journal will hold, checked before the lock as a typed amount
     // is: each difference's value and the total of either side (the journal's
     // lines merge per account, so no line is above its side's total).

@@ -189,8 +189,6 @@ TEST_F(KeyboardReach, EveryButtonOfEveryRegisteredScreenHasAnAccessKeyOfItsOwn) 
     QStringList faults;
     for (const QString& name : registeredScreens()) {
         if (screenKind(name) != ScreenKind::Child) continue;
-        // The setup wizard's five "Isi disini" share four letters between them.
-        if (name == QLatin1String("SETUP1")) continue;
         QPointer<QWidget> screen = openScreen(name);
         if (!screen) continue;
         QApplication::processEvents();

@@ -10,8 +10,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -35,7 +35,8 @@ protected:
     }
     void TearDown() override {
         delete main;
-        for (const char* s : {"perusahaan", "Retail", "multiuser", "frmSplash"}) unregisterScreen(QString::fromLatin1(s));
+        for (const char* s : {"perusahaan", "Retail", "multiuser", "frmSplash"})
+            unregisterScreen(QString::fromLatin1(s));
         resetLoginState();
         Dashboard::setProgramEnd({});
     }
@@ -186,7 +187,7 @@ TEST_F(CoreScreens, CompanyStepClosedWithoutContinuingStillMarksTheChecklist) {
     auto* company = qobject_cast<CompanyScreen*>(open("m84", "perusahaan"));
     ASSERT_NE(company, nullptr);
     company->setWizardMode(true);
-    EXPECT_FALSE(child<QPushButton>(company, "Command2")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(company, "Command2")->isEnabled());  // "Keluar" leaves the step too
     int continued = 0;
     QObject::connect(company, &CompanyScreen::setupContinued, [&continued] { ++continued; });
     company->close();
@@ -214,8 +215,9 @@ TEST_F(CoreScreens, CompanyScreenOpensOnTheFirstBoxTheUserCanTypeIn) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A stored company: the locked code is passed over, by the opening and by the keyboard.
-    db().exec(QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) "
-                             "VALUES ('SMS', 'PT Sinar', 'Surabaya', '031', '032')"));
+    db().exec(
+        QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) "
+                       "VALUES ('SMS', 'PT Sinar', 'Surabaya', '031', '032')"));
     screen = open("m84", "perusahaan");
     ASSERT_NE(screen, nullptr);
     QCoreApplication::processEvents();

@@ -62,7 +62,7 @@ protected:
     static QString text(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QLatin1String(name))->text(); }
 };
 
-TEST_F(AdjustmentChooser, EachSideOffersItsDetailAccountsTheFirstChosen) {
+TEST_F(AdjustmentChooser, EachSideOffersItsDetailAccountsNoneChosen) {
     struct Case {
         AdjustmentSide side;
         const char* button;
@@ -86,9 +86,17 @@ TEST_F(AdjustmentChooser, EachSideOffersItsDetailAccountsTheFirstChosen) {
         for (const char* caption : {"Label1", "Label2"})
             EXPECT_EQ(!chooser->findChild<QLabel*>(QLatin1String(caption))->isHidden(),
                       qstrcmp(caption, c.caption) == 0);
+        // Nothing is chosen until the clerk chooses: "Pilih" and Enter wait.
+        EXPECT_TRUE(text(chooser, "Text1").isEmpty());
+        auto* pick = chooser->findChild<QPushButton*>(QLatin1String(c.button));
+        EXPECT_FALSE(pick->isEnabled());
+        QTest::keyClick(chooser->list(), Qt::Key_Return);
+        EXPECT_TRUE(handed.perkiraan.isEmpty());
+        // Home chooses the first account.
+        QTest::keyClick(chooser->list(), Qt::Key_Home);
         EXPECT_EQ(text(chooser, "Text1"), c.accounts[0]);
-        // "Pilih" without a click takes the first account.
-        chooser->findChild<QPushButton*>(QLatin1String(c.button))->click();
+        ASSERT_TRUE(pick->isEnabled());
+        pick->click();
         EXPECT_EQ(handed.perkiraan, c.accounts[0]);
         EXPECT_TRUE(openWindows<Ppenyesuaian>().empty());
     }
@@ -108,8 +116,9 @@ TEST_F(AdjustmentChooser, AClickChoosesAndEachCallerGetsItsOwnPick) {
     forLoss->findChild<QPushButton*>(QStringLiteral("cmdpilih3"))->click();
     EXPECT_EQ(loss, QStringLiteral("06.1101"));
     EXPECT_TRUE(gain.isEmpty());
+    QTest::keyClicks(forGain->list(), QStringLiteral("05.1101"));  // typed by its number
     forGain->findChild<QPushButton*>(QStringLiteral("cmdpilih2"))->click();
-    EXPECT_EQ(gain, QStringLiteral("04.1101"));
+    EXPECT_EQ(gain, QStringLiteral("05.1101"));
     EXPECT_EQ(loss, QStringLiteral("06.1101"));
 }
 
@@ -175,6 +184,7 @@ TEST_F(AdjustmentChooser, TheStockTakingScreenRecapsChoosesAndPostsOnce) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Semua perkiraan harus di-isi ! "));
     EXPECT_FALSE(enabled("Command1"));
     push("Command8");
+    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Home);
     openWindows<Ppenyesuaian>().back()->findChild<QPushButton*>(QStringLiteral("cmdpilih2"))->click();
     push("Command7");
     Ppenyesuaian* loss = openWindows<Ppenyesuaian>().back();
@@ -182,7 +192,7 @@ TEST_F(AdjustmentChooser, TheStockTakingScreenRecapsChoosesAndPostsOnce) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
     loss->findChild<QPushButton*>(QStringLiteral("cmdpilih3"))->click();
     EXPECT_EQ(text(s, "t1"), QStringLiteral("04.1101"));
-    EXPECT_EQ(text(s, "t2"), QStringLiteral("Penjualan"));
+    EXPECT_EQ(text(s, "t2"), QStringLiteral("Penjualan"));  // the chart's name
     EXPECT_EQ(text(s, "t3"), QStringLiteral("06.1101"));
     EXPECT_EQ(text(s, "t4"), QStringLiteral("Biaya Listrik"));
     push("cmdsimpan");
@@ -230,10 +240,12 @@ TEST_F(AdjustmentChooser, TheAccountsPanelIsWorkedByKeys) {
     const auto focused = [s] { return s->focusWidget() ? s->focusWidget()->objectName() : QString(); };
     ASSERT_EQ(focused(), QStringLiteral("Command8"));
     QTest::keyClick(s->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Down);
     QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Return);
-    EXPECT_EQ(text(s, "t1"), QStringLiteral("04.1101"));
+    EXPECT_FALSE(text(s, "t1").isEmpty());
     ASSERT_EQ(focused(), QStringLiteral("Command7"));
     QTest::keyClick(s->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Down);
     QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Return);
     EXPECT_FALSE(text(s, "t3").isEmpty());
     ASSERT_EQ(focused(), QStringLiteral("cmdsimpan"));

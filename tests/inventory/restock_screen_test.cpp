@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace bx;
 using namespace bx::test;
@@ -98,7 +99,8 @@ TEST_F(RestockScreen, FindCountChooseAndPost) {
     EXPECT_TRUE(child<QCheckBox>(chooser, "Check1")->isChecked());
     EXPECT_FALSE(s->isVisible());  // the search screen waits hidden
 
-    child<QPushButton>(chooser, "cmdpilih")->click();  // HPP 05.1101 heads the loss side
+    QTest::keyClick(chooser->list(), Qt::Key_Home);  // HPP 05.1101 heads the loss side
+    child<QPushButton>(chooser, "cmdpilih")->click();
     PenyesuaianB* b = s->postingScreen();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Penyesuaian Barang"));
@@ -144,6 +146,7 @@ TEST_F(RestockScreen, BackFromAPostingTheEmptiedScreenClosesWithoutAsking) {
     findAndCount("bor", "7");
     child<QPushButton>(s, "Command1")->click();
     ASSERT_EQ(openWindows<Ppenyesuaian>().size(), 1u);
+    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Home);
     child<QPushButton>(openWindows<Ppenyesuaian>().back(), "cmdpilih")->click();
     PenyesuaianB* b = s->postingScreen();
     ASSERT_NE(b, nullptr);
@@ -196,6 +199,7 @@ TEST_F(RestockScreen, ASurplusInTheShopWindow) {
     Ppenyesuaian* chooser = openWindows<Ppenyesuaian>().back();
     EXPECT_FALSE(child(chooser, "Label2")->isHidden());  // the gain side
     EXPECT_FALSE(child<QCheckBox>(chooser, "Check1")->isChecked());
+    QTest::keyClick(chooser->list(), Qt::Key_Home);
     child<QPushButton>(chooser, "cmdpilih")->click();
     PenyesuaianB* b = s->postingScreen();
     ASSERT_NE(b, nullptr);
@@ -223,9 +227,11 @@ TEST_F(RestockScreen, TwoChoosersAnswerTheirOwnCallers) {
     // The windows come in no set order: the stock taking's is the other one.
     Ppenyesuaian* forTaking = open[0] == forRestock ? open[1] : open[0];
     ASSERT_NE(forRestock, forTaking);
+    QTest::keyClick(forTaking->list(), Qt::Key_Home);
     child<QPushButton>(forTaking, "cmdpilih2")->click();
     EXPECT_EQ(child<QLineEdit>(taking, "t1")->text(), QStringLiteral("04.1101"));
     EXPECT_EQ(s->postingScreen(), nullptr);
+    QTest::keyClick(forRestock->list(), Qt::Key_Home);
     child<QPushButton>(forRestock, "cmdpilih")->click();
     ASSERT_NE(s->postingScreen(), nullptr);
     EXPECT_EQ(child<QLineEdit>(s->postingScreen(), "txtkode")->text(), QStringLiteral("05.1101"));

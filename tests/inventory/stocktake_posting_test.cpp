@@ -362,6 +362,35 @@ TEST_F(StocktakePosting, ACountBelowZeroStoredEarlierIsNotPosted) {
     expectNothingPosted(0);
 }
 
+// A difference goes only to an account of its side's groups (a gain to
+// PENDAPATAN or HPP, a loss to BIAYA or HPP, detail accounts), whatever a
+// caller hands over; the lines carry the chart's names, not the caller's.
+TEST_F(StocktakePosting, AnAccountOfAnotherGroupIsRefused) {
+    count("A1", "12");
+    count("A2", "4");
+    const StockRecap r = recap();
+    ASSERT_EQ(r.rows.size(), 2u);
+    struct Case {
+        QString gain, loss, named;
+    };
+    for (const Case& c : {Case{kAlat, kListrik, kAlat}, Case{kPenjualan, kPenjualan, kPenjualan},
+                          Case{kPenjualan, QStringLiteral("99.9999"), QStringLiteral("99.9999")}}) {
+        SCOPED_TRACE((c.gain + QLatin1Char('/') + c.loss).toStdString());
+        try {
+            post(r, c.gain, c.loss);
+            ADD_FAILURE() << "posted";
+        } catch (const ValidationError& e) {
+            EXPECT_TRUE(e.text().contains(c.named)) << e.text().toStdString();
+        }
+        expectNothingPosted(0);
+    }
+    const PostedStockTaking posted = post(r);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT deskripsi FROM djurnal WHERE nomor = ? AND perkiraan = ?"),
+                          {posted.nomor, kPenjualan})
+                  .toString(),
+              db().scalar(QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {kPenjualan}).toString());
+}
+
 TEST_F(StocktakePosting, AnAccountMissingIsRefusedBeforeTheLock) {
     count("A1", "12");
     const StockRecap r = recap();

@@ -214,9 +214,11 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
                 partiesChild<QPushButton>(step, "Command1")->click();
             } else if (screen == QLatin1String("Dbarang")) {
                 EXPECT_FALSE(next->isEnabled()) << p.what;
-                for (const char* away : {"Command1", "Command2", "Command3", "Command4", "cmdhapus", "cmdkoreksi",
-                                         "cmdkartu", "cmdkeluar"})
+                for (const char* away :
+                     {"Command1", "Command2", "Command3", "Command4", "cmdhapus", "cmdkoreksi", "cmdkartu"})
                     EXPECT_FALSE(partiesChild<QPushButton>(step, away)->isEnabled()) << away;
+                // "Keluar" leaves the step (and the wizard), as Escape does.
+                EXPECT_TRUE(partiesChild<QPushButton>(step, "cmdkeluar")->isEnabled());
                 EXPECT_TRUE(partiesChild<QPushButton>(step, "cmdisi")->isEnabled());
                 QWidget* entry = openScreen(QStringLiteral("Isibarang"));
                 ASSERT_NE(entry, nullptr);
@@ -227,7 +229,7 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
             } else if (screen == QLatin1String("Dsales")) {
                 EXPECT_FALSE(next->isEnabled()) << p.what;
                 EXPECT_FALSE(partiesChild<QPushButton>(step, "cmdhapus")->isEnabled());
-                EXPECT_FALSE(partiesChild<QPushButton>(step, "Command2")->isEnabled());
+                EXPECT_TRUE(partiesChild<QPushButton>(step, "Command2")->isEnabled());  // "Keluar"
                 saveSalesman(d, {QStringLiteral("S01"), QStringLiteral("Budi"), {}, {}, {}});
                 auto* entry = qobject_cast<Isisales*>(openScreen(QStringLiteral("Isisales")));
                 partiesChild(entry, "txtkode")->setText(QStringLiteral("S02"));

@@ -87,8 +87,8 @@ void CompanyScreen::lockCode(bool locked) {
 
 void CompanyScreen::setWizardMode(bool on) {
     m_continue->setVisible(on);
-    // The wizard's step is left through "Lanjutkan Proses Setup", not "Keluar".
-    m_close->setEnabled(!on);
+    // "Keluar" (and Escape) stay a way out of the wizard's step: closing it
+    // ends the wizard as any step's closing does.
 }
 
 void CompanyScreen::enterWizardMode(std::function<void()> continued) {

@@ -83,7 +83,9 @@ Setup1::Setup1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         status->setObjectName(QString::fromLatin1(def.label));
         grid->addWidget(status, row, 1);
         grid->addWidget(new QLabel(QString::fromLatin1(def.text), this), row, 2);
-        auto* button = new QPushButton(QStringLiteral("Isi disini"), this);
+        // Five buttons of one caption: its four letters cannot key them
+        // all, so each takes its row's number (Alt+1 .. Alt+5).
+        auto* button = new QPushButton(QStringLiteral("Isi disini &%1").arg(row + 1), this);
         button->setObjectName(QString::fromLatin1(def.button));
         // A step whose screen is not in this program yet cannot be taken.
         button->setEnabled(screenRegistered(QString::fromLatin1(def.screen)));

@@ -1,7 +1,8 @@
 #pragma once
 // A screen that serves as a step of the first-run wizard. The checklist opens
 // it through the screen registry and switches it to wizard mode: the step's
-// continue button is shown and the buttons that would lead away are disabled.
+// continue button is shown and the buttons that would lead to other work are
+// disabled; "Keluar" and Escape still close the step (which ends the wizard).
 // When the step screen closes with its continue button shown, it calls
 // `continued`, and the checklist shows the step "sudah".
 #include <functional>

@@ -151,7 +151,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     steps->addWidget(frame6, 1);
     auto* frame7 = group(this, "Frame7", QStringLiteral("Langkah 5. Proses Stock Opname"));
     auto* f7 = new QVBoxLayout(frame7);
-    m_proses = button(frame7, "Command1", QStringLiteral("Pr&oses"));
+    m_proses = button(frame7, "Command1", QStringLiteral("Pros&es"));
     m_proses->setEnabled(false);
     f7->addWidget(m_proses);
     steps->addWidget(frame7, 2);
@@ -181,7 +181,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     };
     auto* gainPick = arrow("Command8", QStringLiteral("Pilih perkiraan pendapatan"));
     auto* lossPick = arrow("Command7", QStringLiteral("Pilih perkiraan biaya"));
-    auto* ok = button(m_frame3, "cmdsimpan", QStringLiteral("OK"));
+    auto* ok = button(m_frame3, "cmdsimpan", QStringLiteral("&OK"));
     // Each account on its own row under its note: number, name, arrow.
     const auto accountRow = [this, f3](QLabel* note, const char* name, const QString& caption, QLineEdit* number,
                                        QLineEdit* accountName, QToolButton* pick) {
@@ -413,12 +413,15 @@ void Penyesuaian::listGroup() {
         const CountRow& r = rows[size_t(i)];
         const QVariant total =
             r.gudang.isNull() && r.etalase.isNull() ? QVariant() : QVariant(r.gudang.toDouble() + r.etalase.toDouble());
-        const QVariant selisih = r.manual.isNull() ? QVariant() : QVariant(r.manual.toDouble() - r.gudang.toDouble());
-        const QVariant selisihE =
-            r.manualE.isNull() ? QVariant() : QVariant(r.manualE.toDouble() - r.etalase.toDouble());
-        const QStringList cells{QString(),       r.kode,           r.nama,           r.nunit,
-                                plain(r.gudang), plain(r.etalase), plain(total),     plain(r.manual),
-                                plain(selisih),  QString(),        plain(r.manualE), plain(selisihE)};
+        // A count waiting to be posted shows as it was stored; any other row
+        // shows the stock as it stands, no difference.
+        const QVariant manual = shownCount(r, CountPlace::Gudang);
+        const QVariant manualE = shownCount(r, CountPlace::Etalase);
+        const QVariant selisih = manual.isNull() ? QVariant() : QVariant(manual.toDouble() - r.gudang.toDouble());
+        const QVariant selisihE = manualE.isNull() ? QVariant() : QVariant(manualE.toDouble() - r.etalase.toDouble());
+        const QStringList cells{QString(),       r.kode,           r.nama,         r.nunit,
+                                plain(r.gudang), plain(r.etalase), plain(total),   plain(manual),
+                                plain(selisih),  QString(),        plain(manualE), plain(selisihE)};
         for (int c = 0; c < kColumns; ++c) m_grid->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
     applyLayout(place());
@@ -546,7 +549,12 @@ bool Penyesuaian::storeIfChanged() {
 
 void Penyesuaian::storeCurrent() {
     if (m_grid->rowCount() == 0) return;
-    if (!storeTyped()) return;
+    // A row with no difference waiting, left as it was shown (its stock as
+    // it stands, or no count for a stock below 0), holds no count to
+    // store: Enter walks over it.
+    const QTableWidgetItem* difference = m_grid->item(m_row - 1, diffColumn());
+    const bool untouched = m_box->text() == m_placedText && (!difference || parseTypedOr(difference->text(), 0) == 0);
+    if (!untouched && !storeTyped()) return;
     if (m_row < m_grid->rowCount())
         moveTo(m_row + 1);
     else
@@ -681,8 +689,13 @@ void Penyesuaian::confirmAccounts() {
 }
 
 void Penyesuaian::postDifferences() {
-    if (!askYesNo(QStringLiteral("Apakah Anda yakin ingin melakukan proses pengakuan selisih Jumlah Stock Opname? "),
-                  QStringLiteral("Konfirmasi")))
+    // The question names where the differences go: an account chosen by
+    // mistake is seen before anything is posted.
+    const QString where = QStringLiteral("\r\n\r\nSelisih lebih (pendapatan) : %1 %2\r\nSelisih kurang (biaya) : %3 %4")
+                              .arg(m_t1->text(), m_t2->text(), m_t3->text(), m_t4->text());
+    if (!askYesNo(
+            QStringLiteral("Apakah Anda yakin ingin melakukan proses pengakuan selisih Jumlah Stock Opname? ") + where,
+            QStringLiteral("Konfirmasi")))
         return;
     const PickAccount gain{m_t1->text(), m_t2->text(), QString()};
     const PickAccount loss{m_t3->text(), m_t4->text(), QString()};

@@ -76,8 +76,8 @@ Ppenyesuaian::Ppenyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_d
     addPickButtons(this, buttons, pickButtonNames(), [this] { choose(); });
     layout->addLayout(buttons);
 
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &Ppenyesuaian::takeRow);
-    connect(m_list, &QTreeWidget::itemClicked, this, &Ppenyesuaian::takeRow);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &Ppenyesuaian::takeRow);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { choose(); });
 }
 
@@ -91,24 +91,31 @@ void Ppenyesuaian::fill(AccountFilter filter, bool gain) {
     if (!guarded([&] { accounts = filterAccounts(m_db, filter); })) accounts.clear();
     m_list->clear();
     for (const PickAccount& a : accounts) new QTreeWidgetItem(m_list, {a.perkiraan, a.deskripsi, a.grup});
-    // An empty list leaves nothing to hand back: no account from before.
-    m_number->clear();
-    m_name->clear();
-    if (m_list->topLevelItemCount() > 0) m_list->setCurrentItem(m_list->topLevelItem(0));
+    // The list opens on no account: a revenue account such as sales heads
+    // it, and a difference is booked only where the clerk chose to book it
+    // (the arrows or a click choose; "Pilih" waits for a choice).
+    m_list->setCurrentItem(nullptr);
+    m_list->clearSelection();
     takeRow();
-    for (const QString& name : pickButtonNames())
-        if (auto* pick = findChild<QPushButton*>(name)) pick->setEnabled(m_list->topLevelItemCount() > 0);
+}
+
+QTreeWidgetItem* Ppenyesuaian::selectedRow() const {
+    // The row chosen is the one selected: the list's keys put its cursor on
+    // the first row as it takes the focus without choosing it.
+    const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
 }
 
 void Ppenyesuaian::takeRow() {
-    const QTreeWidgetItem* item = m_list->currentItem();
-    if (!item) return;
-    m_number->setText(item->text(0));
-    m_name->setText(item->text(1));
+    const QTreeWidgetItem* item = selectedRow();
+    m_number->setText(item ? item->text(0) : QString());
+    m_name->setText(item ? item->text(1) : QString());
+    for (const QString& name : pickButtonNames())
+        if (auto* pick = findChild<QPushButton*>(name)) pick->setEnabled(item != nullptr);
 }
 
 PickAccount Ppenyesuaian::chosen() const {
-    const QTreeWidgetItem* item = m_list->currentItem();
+    const QTreeWidgetItem* item = selectedRow();
     return {m_number->text(), m_name->text(), item ? item->text(2) : QString()};
 }
 
@@ -123,7 +130,7 @@ bool Ppenyesuaian::bind(const QString& button, HandBack handBack) {
 }
 
 void Ppenyesuaian::choose() {
-    if (!m_handBack || m_list->topLevelItemCount() == 0 || m_number->text().isEmpty()) return;
+    if (!m_handBack || !selectedRow() || m_number->text().isEmpty()) return;
     const PickAccount account = chosen();
     // The hand-back may open screens or close this one: run it on a copy.
     const HandBack handBack = m_handBack;

@@ -2,8 +2,8 @@
 // The adjustment account chooser `Ppenyesuaian` "Pilih Perkiraan": the
 // account a stock adjustment posts a loss to (an expense or cost-of-goods
 // account, `isi_data`) or a gain to (a revenue or cost-of-goods account,
-// `isi_data2`), detail accounts by number, the first one chosen until a click
-// chooses another.
+// `isi_data2`), detail accounts by number. It opens on no account: the
+// arrows or a click choose one, and the pick buttons wait for that choice.
 //
 // Every showing serves one request of one caller: the caller binds its
 // hand-back under the name of its pick button (`cmdpilih` the re-stock,
@@ -22,6 +22,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace bx {
 
@@ -45,7 +46,7 @@ public:
     // when it already serves one or `button` is no pick button.
     bool bind(const QString& button, HandBack handBack);
     // What a pick button does: hands Text1 and Text2 to the caller and
-    // closes; nothing with an empty list.
+    // closes; nothing while no account is chosen.
     void choose();
 
     QTreeWidget* list() const { return m_list; }
@@ -58,6 +59,7 @@ protected:
 private:
     void fill(AccountFilter filter, bool gain);
     void takeRow();
+    QTreeWidgetItem* selectedRow() const;
 
     Database& m_db;
     QLabel* m_loss;       // Label1

@@ -1,9 +1,9 @@
 #include "masterdata/ui/dbarang.h"
 
 #include "core/login_state.h"
-#include "core/ui/screen_rights.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/screen_rights.h"
 #include "masterdata/ui/dbta.h"
 #include "masterdata/ui/kbarang2.h"
 #include "masterdata/ui/ubahhargajual.h"
@@ -280,7 +280,9 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     m_continue = button(this, QStringLiteral("Command5"), QStringLiteral("Lanjutka&n"));
     m_continue->hide();
     m_continue->setEnabled(false);
-    m_awayInWizard = {m_cari, cekHpp, refreshButton, m_etalase, hapusButton, m_edit, m_kartu, keluar};
+    // "Keluar" stays a way out of the wizard's step (closing it ends the
+    // wizard as any step's closing does).
+    m_awayInWizard = {m_cari, cekHpp, refreshButton, m_etalase, hapusButton, m_edit, m_kartu};
     QPushButton* all[] = {m_isi,     m_edit,     hapusButton, m_kartu, cekHpp, m_etalase,
                           hargaJual, tidakAktif, cetakButton, excel,   keluar, m_continue};
     int i = 0;

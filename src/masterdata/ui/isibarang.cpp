@@ -79,6 +79,8 @@ Isibarang::Isibarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         m_jumlah->setEnabled(!settingOn(m_db, QStringLiteral("ubahharga")));
     });
     installEnterAsTab(this);
+    // Watched after Enter-as-Tab, so that this filter sees Enter first.
+    m_nama->installEventFilter(this);
     // Prices, stock and the conversion are numbers read one way.
     for (QLineEdit* e : {m_beli, m_jual, m_jualBig, m_jumlah, m_stok, m_hpp, m_units.konversi})
         makeNumberBox(e, NumberKind::Number);
@@ -179,6 +181,12 @@ bool Isibarang::eventFilter(QObject* watched, QEvent* event) {
             if (close()) openScreen(QStringLiteral("Dbarang"));
             return true;
         }
+        // An item needs its name: Enter on an empty "Nama Barang" (one Enter
+        // too many after the code) keeps the keys there, so the name typed
+        // next is the item's and never lands in a price box.
+        if (edit == m_nama && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            m_nama->text().trimmed().isEmpty())
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

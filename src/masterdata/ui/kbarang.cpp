@@ -95,6 +95,7 @@ Kbarang::Kbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // Quantities change only through documents when "ubahharga" is on.
     guarded([this] { m_jumlah->setEnabled(!settingOn(m_db, QStringLiteral("ubahharga"))); });
     installEnterAsTab(this);
+    m_nama->installEventFilter(this);  // again: it sees Enter before Enter-as-Tab
     // A correction typed and not stored is asked about before the entry closes.
     guardTypedData(this);
 }
@@ -166,6 +167,11 @@ bool Kbarang::eventFilter(QObject* watched, QEvent* event) {
             if (close()) openScreen(QStringLiteral("Dbarang"));
             return true;
         }
+        // An item keeps a name: Enter on an emptied "Nama Barang" keeps the
+        // keys there, so the name typed next never lands in a number box.
+        if (watched == m_nama && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            m_nama->text().trimmed().isEmpty())
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

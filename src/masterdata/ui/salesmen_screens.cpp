@@ -125,7 +125,8 @@ void Dsales::enterWizardMode(std::function<void()> continued) {
     m_continue->show();
     m_new->show();
     m_delete->setEnabled(false);
-    m_close->setEnabled(false);
+    // "Keluar" (and Escape) stay a way out: closing the step ends the
+    // wizard as any step's closing does.
 }
 
 void Dsales::isi_data() {

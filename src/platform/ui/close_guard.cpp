@@ -345,6 +345,9 @@ void markTypedClean(QWidget* screen) {
 
 void notTypedData(QWidget* control) { control->setProperty(kNotData, true); }
 
+void keptForNextDocument(QWidget* box) { box->setProperty("bxKeptForNextDocument", true); }
+bool isKeptForNextDocument(const QWidget* box) { return box->property("bxKeptForNextDocument").toBool(); }
+
 void escapeCloses(QWidget* screen) {
     if (guardOf(screen)) return;
     ensureGuard(screen)->setScreenFirst(true);

@@ -77,6 +77,12 @@ void markTypedClean(QWidget* screen);
 // nothing, and closing does not ask for it.
 void notTypedData(QWidget* control);
 
+// `box` keeps what it holds when "Transaksi Baru" starts the next document
+// (a reference shared by a series of documents); every other box of a
+// document starts empty, or as the screen opened.
+void keptForNextDocument(QWidget* box);
+bool isKeptForNextDocument(const QWidget* box);
+
 // Escape that neither a box nor the screen itself used closes `screen`
 // (asking first where it is guarded). Every child window gets it.
 void escapeCloses(QWidget* screen);

@@ -328,6 +328,10 @@ void TPembelian::clear() {
     PurchaseFrameState& f = m_f[0];
     clearFrame(f);
     f.ket->setText(QStringLiteral("-"));
+    // The supplier's invoice number and the due date were the last
+    // document's: a new one starts without them.
+    m_ref->setText(QStringLiteral("-"));
+    m_due->setDate(clock::today());
     m_orderNo->clear();
     m_adjustNo->clear();
     m_advance->setText(formatStandard(0));

@@ -217,7 +217,8 @@ void TPembelian::buildPurchaseFrame() {
     connect(f.fresh, &QPushButton::clicked, this, [this] {
         if (!tpb::mayDropTypedLines(m_f[0])) return;
         clear();
-        markTypedClean(this);  // a new purchase: only what is typed from here on asks
+        markTypedClean(this);     // a new purchase: only what is typed from here on asks
+        m_f[0].kode->setFocus();  // the supplier's code is typed first, as on opening
     });
     connect(m_optBeli, &QRadioButton::clicked, this, [this] { setKind(PurchaseKind::Direct); });
     connect(m_optOrder, &QRadioButton::clicked, this, [this] { setKind(PurchaseKind::FromOrder); });

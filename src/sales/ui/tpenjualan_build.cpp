@@ -102,6 +102,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     head.partyRow->setStretch(2, 2);  // the name, then the salesman
     head.partyRow->addWidget(m_sales, 1);
     m_ref = box(m_saleBody, "txtref");
+    keptForNextDocument(m_ref);  // a series of sales shares its reference
     head.grid->addWidget(new QLabel(QStringLiteral("No. Reff"), m_saleBody), 2, 2);
     head.grid->addWidget(m_ref, 2, 3);
     top->addLayout(head.grid, 3);

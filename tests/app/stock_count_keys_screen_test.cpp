@@ -1,0 +1,219 @@
+// "Stock Opname" on the sample, by keys alone as the main window opens it:
+// the accounts chosen only where the clerk chose them and named before the
+// posting, the grid showing what was stored once "Proses" has run, and a
+// second count opening on the stock as it stands, so that Enter over rows
+// the clerk did not count posts nothing. Every button of the screen and of
+// its account chooser, shown or not yet, has an access key.
+#include "core/report_scratch.h"
+#include "inventory/stocktake_posting.h"
+#include "inventory/ui/penyesuaian.h"
+#include "inventory/ui/ppenyesuaian.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "sample_main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class StockCountKeys : public SampleMainWindowTest {
+protected:
+    void SetUp() override {
+        openMainWindow(QSize(1366, 708));
+        keysInMainWindow();
+    }
+    void TearDown() override {
+        closeEveryWindow(messages);
+        closeMainWindow();
+    }
+
+    double stock(const QString& kode) {
+        return db().scalar(QStringLiteral("SELECT jumlah_akhir FROM barang WHERE kode = ?"), {kode}).toDouble();
+    }
+    double pending(const QString& kode) {
+        return db().scalar(QStringLiteral("SELECT beda FROM barang WHERE kode = ?"), {kode}).toDouble();
+    }
+
+    // The screen opened from the menu with the group of `kode` chosen by keys.
+    Penyesuaian* openOnGroupOf(const QString& kode) {
+        auto* s = qobject_cast<Penyesuaian*>(openScreen(QStringLiteral("Penyesuaian")));
+        if (!s) return nullptr;
+        QApplication::processEvents();
+        const QString group =
+            db().scalar(QStringLiteral("SELECT deskripsi_barang FROM barang WHERE kode = ?"), {kode}).toString();
+        auto* groups = s->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        groups->setFocus();
+        for (int i = 0; i < groups->count() && groups->currentText() != group; ++i)
+            QTest::keyClick(groups, Qt::Key_Down);
+        EXPECT_EQ(groups->currentText(), group);
+        return s;
+    }
+    static QTableWidget* grid(QWidget* s) { return s->findChild<QTableWidget*>(QStringLiteral("flexgrid")); }
+    static int rowOf(QWidget* s, const QString& kode) {
+        for (int r = 0; r < grid(s)->rowCount(); ++r)
+            if (grid(s)->item(r, 1) && grid(s)->item(r, 1)->text() == kode) return r;
+        return -1;
+    }
+    static QString cell(QWidget* s, int row, int column) {
+        const QTableWidgetItem* item = grid(s)->item(row, column);
+        return item ? item->text() : QString();
+    }
+    // Alt and a letter where the keys are; the button it reaches is let go
+    // (an access key clicks as the button comes up again).
+    static void alt(char letter) { altKey(Qt::Key(Qt::Key_A + (letter - 'a'))); }
+    static void altKey(int key) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QTest::qWaitFor([] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return false;
+            return true;
+        });
+        QApplication::processEvents();
+    }
+    static Ppenyesuaian* chooser() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* c = qobject_cast<Ppenyesuaian*>(w); c && c->isVisible()) return c;
+        return nullptr;
+    }
+    static QString text(QWidget* s, const char* name) { return s->findChild<QLineEdit*>(QLatin1String(name))->text(); }
+
+    // The chooser opened from the arrow that has the keys: it opens on no
+    // account, Enter then hands nothing back, and the account typed by its
+    // number is the one handed back.
+    void chooseByKeys(QWidget* s, const char* numberBox, const QString& number) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Ppenyesuaian* c = chooser();
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
+        QTest::keyClick(c->list(), Qt::Key_Return);  // one Enter too many
+        ASSERT_EQ(chooser(), c) << "Enter chose an account nobody chose";
+        EXPECT_TRUE(text(s, numberBox).isEmpty());
+        QTest::keyClicks(c->list(), number);
+        QTest::keyClick(c->list(), Qt::Key_Return);
+        EXPECT_EQ(chooser(), nullptr);
+        EXPECT_EQ(text(s, numberBox), number);
+    }
+
+    clock::FixedClock fixed{QDate(2026, 12, 14)};
+};
+
+// Buttons of `window` and everything in it, shown or waiting in a hidden
+// panel, that carry a word but no access key.
+QStringList keylessButtons(QWidget* window, const QString& where) {
+    QStringList faults;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->objectName().startsWith(QLatin1String("qt_"))) continue;
+        QString letters = b->text();
+        letters.remove(QRegularExpression(QStringLiteral("[^A-Za-z]")));
+        if (letters.size() >= 2 && !b->text().contains(QLatin1Char('&')))
+            faults << QStringLiteral("%1: %2 \"%3\" has no access key").arg(where, b->objectName(), b->text());
+    }
+    return faults;
+}
+
+// The sample's count waits to be posted (Beras counted 3 short, Gula 2
+// over). Recap, the two accounts and "Proses", every step by its key.
+TEST_F(StockCountKeys, TheAccountsAreChosenAndNamedBeforePostingAndTheGridShowsWhatWasStored) {
+    const QString beras = QStringLiteral("BRS-001");
+    const double berasBefore = stock(beras);
+    ASSERT_DOUBLE_EQ(pending(beras), -3);
+    // Sold since it was counted: the posting takes 3 off the stock as it
+    // stands, no longer the count.
+    db().run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - 5 WHERE kode = ?"), {beras});
+    Penyesuaian* s = openOnGroupOf(beras);
+    ASSERT_NE(s, nullptr);
+    QStringList faults = keylessButtons(s, QStringLiteral("Penyesuaian"));
+
+    alt('s');  // "Rekap selisih"
+    ASSERT_FALSE(s->recap().empty()) << messages.lastText().toStdString();
+    closeOtherWindows(s, messages);                                 // the recap's print
+    s->findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();  // back at the counts
+    alt('p');  // "Perkiraan": the keys on the revenue account's arrow
+    ASSERT_TRUE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible());
+    chooseByKeys(s, "t1", QStringLiteral("04.1203"));
+    if (Ppenyesuaian* c = chooser()) faults << keylessButtons(c, QStringLiteral("Ppenyesuaian"));
+    EXPECT_EQ(text(s, "t2"), QStringLiteral("Pendapatan Lain-lain"));
+    chooseByKeys(s, "t3", QStringLiteral("05.1103"));
+    EXPECT_EQ(text(s, "t4"), QStringLiteral("Selisih Persediaan"));
+    alt('o');  // "OK"
+    ASSERT_FALSE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible()) << "OK has no key";
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    const auto proses = s->findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_TRUE(proses->isEnabled());
+    altKey(QKeySequence::mnemonic(proses->text())[0].key());
+    ASSERT_FALSE(messages.questions().empty());
+    const QString question = messages.questions().front().text;
+    for (const char* named : {"04.1203", "Pendapatan Lain-lain", "05.1103", "Selisih Persediaan"})
+        EXPECT_TRUE(question.contains(QLatin1String(named))) << named << " not named in: " << question.toStdString();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Proses Selesai !"));
+
+    // Stored: 3 off the stock as it stood, no difference left; the grid
+    // shows just that on every row.
+    EXPECT_DOUBLE_EQ(stock(beras), berasBefore - 5 - 3);
+    EXPECT_DOUBLE_EQ(pending(beras), 0);
+    const int row = rowOf(s, beras);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(cell(s, row, 4), formatQuantity(berasBefore - 8));
+    for (int r = 0; r < grid(s)->rowCount(); ++r) {
+        EXPECT_EQ(cell(s, r, 7), cell(s, r, 4)) << cell(s, r, 1).toStdString();
+        EXPECT_EQ(parseTypedOr(cell(s, r, 8), 1), 0) << cell(s, r, 1).toStdString();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// After a posting and a sale, a second count by a clerk who retypes only the
+// item he found short and walks the others by Enter: only that item is
+// recapped, every other item keeps its stock.
+TEST_F(StockCountKeys, ASecondCountOpensOnTheStockAsItStands) {
+    const QString beras = QStringLiteral("BRS-001");
+    const QString group =
+        db().scalar(QStringLiteral("SELECT deskripsi_barang FROM barang WHERE kode = ?"), {beras}).toString();
+    // The first count posted, then sales of every item of the group.
+    StockRecap first =
+        recapStockTaking(db(), {0, group}, CountPlace::Gudang, loginState().userId, reports::runSession());
+    ASSERT_FALSE(first.empty());
+    postStockTaking(db(), first, {QStringLiteral("04.1203"), {}, {}}, {QStringLiteral("05.1103"), {}, {}});
+    db().run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - 2 WHERE deskripsi_barang = ?"), {group});
+
+    Penyesuaian* s = openOnGroupOf(beras);
+    ASSERT_NE(s, nullptr);
+    QMap<QString, double> before;
+    for (int r = 0; r < grid(s)->rowCount(); ++r) {
+        before.insert(cell(s, r, 1), stock(cell(s, r, 1)));
+        // The stock as it stands (a stock sold below 0 shows no count).
+        const QString shown = stock(cell(s, r, 1)) < 0 ? QString() : cell(s, r, 4);
+        EXPECT_EQ(cell(s, r, 7), shown) << cell(s, r, 1).toStdString() << " opens on an old count";
+    }
+    // Enter down the grid; on Beras 4 fewer than the stock is typed.
+    auto* box = s->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    box->setFocus();
+    const int berasRow = rowOf(s, beras);
+    for (int r = 0; r < grid(s)->rowCount(); ++r) {
+        if (r == berasRow) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, formatQuantity(before.value(beras) - 4).remove(QLatin1Char(',')));
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    alt('s');
+    ASSERT_EQ(s->recap().rows.size(), 1u) << messages.lastText().toStdString();
+    EXPECT_EQ(s->recap().rows.front().kode, beras);
+    EXPECT_DOUBLE_EQ(s->recap().rows.front().selisih, -4);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (it.key() != beras) EXPECT_DOUBLE_EQ(pending(it.key()), 0) << it.key().toStdString();
+}
+
+}  // namespace
