@@ -133,17 +133,14 @@ TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScr
     auto* efaktur = child<QRadioButton>(screen, "optEfaktur");
     auto* serial = child(screen, "txtNoSeri");
     EXPECT_TRUE(coretax->isChecked());
-    EXPECT_FALSE(serial->isEnabled()) << "the serials belong to the old file only";
     EXPECT_TRUE(serial->parentWidget()->property("title").toString().contains("e-Faktur lama"));
-    // The old file by its access key brings its serial boxes; Coretax back.
+    // The old file by its access key, and Coretax back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
     QTest::qWait(200);
     EXPECT_TRUE(efaktur->isChecked());
-    EXPECT_TRUE(serial->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
     QTest::qWait(200);
     EXPECT_TRUE(coretax->isChecked());
-    EXPECT_FALSE(serial->isEnabled());
 
     auto* tampilkan = child<QPushButton>(screen, "Command6");
     tampilkan->setFocus(Qt::TabFocusReason);
@@ -151,7 +148,7 @@ TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScr
     auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->topLevelItemCount(), 0);
-    // Tab reaches "Proses" past the serial boxes, which Coretax does not use.
+    // Tab reaches "Proses".
     auto* proses = child<QPushButton>(screen, "Command9");
     for (int i = 0; i < 20 && QApplication::focusWidget() != proses; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -146,7 +146,6 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     layout->addWidget(output);
 
     auto* serials = new QGroupBox(QStringLiteral("Khusus file e-Faktur lama (CSV)"), this);
-    m_serials = serials;
     auto* serialRow = new QHBoxLayout(serials);
     m_serial = box(serials, "txtNoSeri");
     m_left = box(serials, "txt_jml");
@@ -198,11 +197,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     connect(proses, &QPushButton::clicked, this, &Postingppnkeluaran::proses);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
 
-    // The serials are the old file's: out of the way while Coretax, which
-    // numbers the invoices itself, is chosen.
-    connect(m_efaktur, &QRadioButton::toggled, serials, &QWidget::setEnabled);
     m_coretax->setChecked(true);
-    serials->setEnabled(false);
     m_semua->setChecked(true);
     m_from->setEnabled(false);
     m_to->setEnabled(false);

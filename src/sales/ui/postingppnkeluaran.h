@@ -65,7 +65,6 @@ private:
     QLineEdit* m_left;         // txt_jml
     QRadioButton* m_coretax;   // optCoretax
     QRadioButton* m_efaktur;   // optEfaktur
-    QWidget* m_serials;        // the old file's serial boxes
     bool m_filling = false;
     ListSort m_sort;
     ListSearch m_searchState;
