@@ -2,9 +2,12 @@
 -- login reads. Passwords are written here in plain text; the sample builder
 -- scrambles every user1 password after the scripts have run.
 
-INSERT INTO perusahaan (kode, nama, alamat, telepon, fax)
+-- The company is registered for VAT: its NPWP as typed (15 digits, the
+-- tax office's files carry it with a leading 0) and its NITKU, the head
+-- office's.
+INSERT INTO perusahaan (kode, nama, alamat, telepon, fax, npwp, nitku)
 VALUES ('SMS', 'PT Sinar Maju Sentosa', 'Jl. Raya Darmo No. 118, Surabaya 60264',
-        '(031) 5678 123', '(031) 5678 124');
+        '(031) 5678 123', '(031) 5678 124', '01.745.892.3-614.000', '0017458923614000000000');
 
 INSERT INTO user1 (user_id, "User", Password, Flag, kelompok)
 VALUES ('AD', 'Admin', 'admin123',

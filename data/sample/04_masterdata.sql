@@ -111,27 +111,30 @@ INSERT INTO salesman (kodes, namas, alamats, telepons, faxs) VALUES
     ('SL02', 'Rina Wulandari', 'Jl. Ngagel Jaya Selatan 12, Surabaya', '0813 3344 5502', '-'),
     ('SL03', 'Agus Prasetyo', 'Perum Griya Kebraon Blok F-7, Surabaya', '0857 3100 2203', '-');
 
+-- The tax office's numbers: P001 and P005 an NPWP of 15 digits, P002 one of
+-- 16, P003 and P004 (persons) an NIK only; a NITKU left empty is the head
+-- office's.
 INSERT INTO pelanggan (kode, nama, tgl_registrasi, alamat, kota, propinsi, kodepos, kontak, telepon, fax, email,
                        keterangan, perkiraan, deskripsi, kode_sales, nama_sales, batas_kredit, npwp, BARCODE, voucher,
-                       Status, status2) VALUES
+                       Status, status2, nik, nitku) VALUES
     ('P001', 'Toko Sumber Rejeki', '2025-03-10', 'Jl. Pasar Kembang No. 21', 'Surabaya', 'Jawa Timur', '60174',
      'Hendra Wijaya', '(031) 531 2277', '-', 'sumberrejeki@gmail.com', 'Langganan grosir beras', '01.1201',
-     'Piutang Dagang', 'SL01', 'Budi Santoso', 25000000, '01.234.567.8-614.000', '-', 0, 'p', 'a'),
+     'Piutang Dagang', 'SL01', 'Budi Santoso', 25000000, '01.234.567.8-614.000', '-', 0, 'p', 'a', '', ''),
     ('P002', 'CV Berkah Abadi', '2025-05-02', 'Jl. Raya Waru No. 88', 'Sidoarjo', 'Jawa Timur', '61256',
      'Siti Aminah', '(031) 853 6610', '(031) 853 6611', 'berkahabadi@yahoo.co.id', 'Tempo 30 hari', '01.1201',
-     'Piutang Dagang', 'SL02', 'Rina Wulandari', 50000000, '02.345.678.9-617.000', '-', 0, 'p', 'a'),
+     'Piutang Dagang', 'SL02', 'Rina Wulandari', 50000000, '0023456789617000', '-', 0, 'p', 'a', '', ''),
     ('P003', 'UD Makmur Jaya', '2025-08-17', 'Jl. Wonokromo No. 5', 'Surabaya', 'Jawa Timur', '60243',
      'Joko Susilo', '0811 305 4411', '-', '-', '-', '01.1201', 'Piutang Dagang', 'SL01', 'Budi Santoso',
-     15000000, '-', '-', 0, 'p', 'a'),
+     15000000, '-', '-', 0, 'p', 'a', '3578051708800003', ''),
     ('P004', 'Warung Pak''De Slamet', '2025-10-01', 'Jl. Bendul Merisi Gg. III No. 9', 'Surabaya', 'Jawa Timur',
      '60239', 'Slamet Riyadi', '0856 4501 3321', '-', '-', 'Bayar tunai', '01.1201', 'Piutang Dagang', 'SL03',
-     'Agus Prasetyo', 2500000, '-', '-', 0, 'b', 'a'),
-    ('P005', 'Koperasi Karyawan Sejahtera', '2025-11-20', 'Jl. Rungkut Industri I No. 10', 'Surabaya',
+     'Agus Prasetyo', 2500000, '-', '-', 0, 'b', 'a', '3578100101700001', ''),
+    ('P005', 'Koperasi Karyawan Sejahtera & Mandiri', '2025-11-20', 'Jl. Rungkut Industri I No. 10', 'Surabaya',
      'Jawa Timur', '60293', 'Dewi Lestari', '(031) 843 9090', '-', 'kopkar.sejahtera@gmail.com', '-', '01.1201',
-     'Piutang Dagang', 'SL02', 'Rina Wulandari', 30000000, '03.456.789.0-619.000', '-', 0, 'b', 'a'),
+     'Piutang Dagang', 'SL02', 'Rina Wulandari', 30000000, '03.456.789.0-619.000', '-', 0, 'b', 'a', '', ''),
     ('P006', 'Toko Lancar (tutup)', '2024-02-14', 'Jl. Dupak No. 60', 'Surabaya', 'Jawa Timur', '60171', '-', '-',
      '-', '-', 'Sudah tidak beroperasi', '01.1201', 'Piutang Dagang', 'SL03', 'Agus Prasetyo', 0, '-', '-', 0, 'p',
-     'ta');
+     'ta', '', '');
 
 INSERT INTO pemasok (kode, nama, tgl_registrasi, alamat, kota, propinsi, kodepos, kontak, telepon, fax, email,
                      keterangan, perkiraan, deskripsi, batas_kredit, Status, status2) VALUES

@@ -243,6 +243,7 @@ const ScreenRight kScreens[] = {
     {"DBTA", ScreenEntry::Needs, {RightItemList}},
     {"Kartubarang", ScreenEntry::Needs, {RightItemList}},  // the item list's stock card
     {"ubahhargajual", ScreenEntry::Needs, {RightPurchaseCost}},  // from the item list and the purchase list
+    {"coretaxbarang", ScreenEntry::Needs, {RightItemList}},      // the item list's "Coretax Barang"
     {"isiJob1", ScreenEntry::Needs, {RightInventoryMenu}},
     {"DJob", ScreenEntry::Needs, {RightInventoryMenu}},
     {"Estimasi", ScreenEntry::Needs, {RightInventoryMenu}},

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/setup_steps.h"
+#include "core/tax_numbers.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "platform/errors.h"
@@ -22,11 +23,13 @@ struct StoredCompany {
 // The first row stored (the lowest id), not the lowest code: a row added later
 // never takes over the caption and the printed heads.
 std::optional<StoredCompany> firstCompanyRow(Database& db) {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT id, kode, nama, alamat, telepon, fax FROM perusahaan ORDER BY id"));
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT id, kode, nama, alamat, telepon, fax, npwp, nitku FROM perusahaan ORDER BY id"));
     if (!q.next()) return std::nullopt;
-    return StoredCompany{q.value(0).toLongLong(),
-                         CompanyRecord{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                       q.value(4).toString(), q.value(5).toString()}};
+    return StoredCompany{
+        q.value(0).toLongLong(),
+        CompanyRecord{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
+                      q.value(5).toString(), q.value(6).toString(), q.value(7).toString()}};
 }
 
 }  // namespace
@@ -51,19 +54,25 @@ CompanyRecord saveCompany(Database& db, const CompanyRecord& typed) {
     if (r.kode.size() > kCompanyCodeMax || r.nama.size() > kCompanyNameMax || r.alamat.size() > kCompanyAddressMax ||
         r.telepon.size() > kCompanyPhoneMax || r.fax.size() > kCompanyPhoneMax)
         throw ValidationError(kTooLong);
+    r.npwp = noTaxNumber(r.npwp) ? QString() : r.npwp.trimmed();
+    r.nitku = noTaxNumber(r.nitku) ? QString() : r.nitku.trimmed();
+    requireNpwp(r.npwp);
+    requireNitku(r.nitku, r.npwp);
+    if (r.nitku.isEmpty() && !r.npwp.isEmpty()) r.nitku = *npwp16(r.npwp) + kHeadOfficePlace;
 
     UnitOfWork work(db);
     auto current = firstCompanyRow(db);
     if (current) {
         // The code is typed once, when the row is created, and stays.
-        if (db.execAffected(QStringLiteral("UPDATE perusahaan SET nama = ?, alamat = ?, telepon = ?, fax = ? "
-                                           "WHERE id = ?"),
-                            {r.nama, r.alamat, r.telepon, r.fax, current->id}) != 1)
+        if (db.execAffected(QStringLiteral("UPDATE perusahaan SET nama = ?, alamat = ?, telepon = ?, fax = ?, "
+                                           "npwp = ?, nitku = ? WHERE id = ?"),
+                            {r.nama, r.alamat, r.telepon, r.fax, r.npwp, r.nitku, current->id}) != 1)
             throw ValidationError(kTooLong);
         r.kode = current->record.kode;
     } else {
-        db.exec(QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) VALUES (?, ?, ?, ?, ?)"),
-                {r.kode, r.nama, r.alamat, r.telepon, r.fax});
+        db.exec(QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax, npwp, nitku) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {r.kode, r.nama, r.alamat, r.telepon, r.fax, r.npwp, r.nitku});
     }
     markSetupStep(db, QStringLiteral("perusahaan"));
     work.commit();

@@ -5,6 +5,7 @@
 #include "core/document_checks.h"
 #include "core/settings.h"
 #include "core/setup_steps.h"
+#include "core/tax_numbers.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "ledger/linking.h"
@@ -133,8 +134,9 @@ bool partyCodeTaken(Database& db, PartyKind kind, const QString& code) {
 }
 
 std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString& code) {
-    const QString cols = customer(kind) ? QStringLiteral(", kode_sales, nama_sales, BARCODE, npwp, voucher, pass")
-                                        : QStringLiteral(", '', '', '', '', 0, ''");
+    const QString cols = customer(kind)
+                             ? QStringLiteral(", kode_sales, nama_sales, BARCODE, npwp, voucher, pass, nik, nitku")
+                             : QStringLiteral(", '', '', '', '', 0, '', '', ''");
     const QVariantList v = db.firstRow(
         QStringLiteral("SELECT kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, kota, propinsi, kodepos, "
                        "kontak, telepon, fax, email, keterangan, batas_kredit, Status, status2%1 FROM %2 "
@@ -166,6 +168,8 @@ std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString
     r.npwp = v[20].toString();
     r.voucher = v[21].toDouble();
     r.pass = v[22].toString();
+    r.nik = v[23].toString();
+    r.nitku = v[24].toString();
     return r;
 }
 
@@ -178,9 +182,19 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
 PartyEntry asStored(const PartyEntry& typed) {
     PartyEntry out = typed;
     PartyRecord& r = out.record;
-    for (QString* text : {&r.kode, &r.nama, &r.perkiraan, &r.kode_sales, &r.nama_sales, &r.barcode, &r.npwp})
+    for (QString* text :
+         {&r.kode, &r.nama, &r.perkiraan, &r.kode_sales, &r.nama_sales, &r.barcode, &r.npwp, &r.nik, &r.nitku})
         *text = text->trimmed();
     return out;
+}
+
+// A customer's NPWP, NIK and NITKU: empty (or "-") or what the tax office
+// takes, the box named.
+void requireTaxNumbers(PartyKind kind, const PartyRecord& r) {
+    if (!customer(kind)) return;
+    requireNpwp(r.npwp);
+    requireNik(r.nik);
+    requireNitku(r.nitku, r.npwp);
 }
 }  // namespace
 
@@ -215,6 +229,7 @@ QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& typed) {
     if (customer(kind) && (isBlank(r.kode_sales) || isBlank(r.nama_sales)))
         throw ValidationError(QStringLiteral("Data Salesman harus diisi / di pilih ! "), pesan(),
                               RefusedBox{kSalesmanBox});
+    requireTaxNumbers(kind, r);
     const double limit = creditLimit(entry.batasKreditText);
 
     try {
@@ -242,11 +257,11 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
                               r.email,     r.keterangan, limit};
     if (customer(kind)) {
         QVariantList params = common;
-        params << r.kode_sales << r.nama_sales << r.barcode << r.npwp;
+        params << r.kode_sales << r.nama_sales << r.barcode << r.npwp << r.nik << r.nitku;
         db.exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
                                "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, "
-                               "kode_sales, nama_sales, BARCODE, npwp, voucher, Status, status2) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'b', 'a')"),
+                               "kode_sales, nama_sales, BARCODE, npwp, nik, nitku, voucher, Status, status2) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'b', 'a')"),
                 params);
     } else {
         db.exec(QStringLiteral("INSERT INTO pemasok (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
@@ -276,6 +291,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& typed) {
     if (!limit) throw RuleError(kUpdateFailed, pesan());
     checkAmount(*limit, QStringLiteral("Batas Kredit"));
     checkShopDate(QStringLiteral("Tgl. Reg."), r.tgl_registrasi);
+    requireTaxNumbers(kind, r);
     const QVariantList stored = db.firstRow(
         customer(kind)
             ? QStringLiteral("SELECT perkiraan, batas_kredit, status2, kode_sales, nama_sales FROM pelanggan "
@@ -293,8 +309,8 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& typed) {
         r.fax,  r.email,    r.keterangan, *limit,      r.active ? QStringLiteral("a") : QStringLiteral("ta")};
     QString extra;
     if (customer(kind)) {
-        extra = QStringLiteral(", kode_sales = ?, nama_sales = ?, BARCODE = ?, npwp = ?");
-        params << r.kode_sales << r.nama_sales << r.barcode << r.npwp;
+        extra = QStringLiteral(", kode_sales = ?, nama_sales = ?, BARCODE = ?, npwp = ?, nik = ?, nitku = ?");
+        params << r.kode_sales << r.nama_sales << r.barcode << r.npwp << r.nik << r.nitku;
     }
     params << code;
     try {

@@ -29,6 +29,7 @@ struct PartyRecord {
     double batas_kredit = 0;
     QString kode_sales, nama_sales;  // customers only
     QString barcode, npwp;           // customers only
+    QString nik{}, nitku{};          // customers only: the tax office's numbers (core/tax_numbers.h)
     double voucher = 0;              // customers only, kept by the voucher screens
     QString status;                  // "b" unused, "p" used by a saved document
     bool active = true;              // status2 "a" / "ta"
@@ -56,14 +57,16 @@ std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString
 // empty boxes) before a missing salesman ("Data Salesman harus diisi / di
 // pilih ! ", customers only), a code taken meanwhile (the duplicate message)
 // and an account that is not a detail account of the chart (requireDetailAccount's
-// refusal, ledger/linking.h), then writes in one unit of
+// refusal, ledger/linking.h); a customer's NPWP, NIK and NITKU, when given,
+// must have the digits the tax office takes (the box named), then writes in one unit of
 // work the record (`Status` "b", `status2` "a", `voucher` 0, the code without
 // surrounding blanks, the credit limit as a number), the last code ("pl" /
 // "pm") and the wizard step. Returns the stored code.
 QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& entry);
 
 // "Update": refuses the inactivation of a record with open receivables
-// (payables) and an account that is not a detail account of the chart;
+// (payables), an account that is not a detail account of the chart and a
+// customer's tax numbers as the new-record save does;
 // writes every field but `kode`, `Status`, `voucher` and `pass`
 // of the record of the trimmed code, in one unit of work. Any other failure:
 // "Proses update data tidak berhasil!".

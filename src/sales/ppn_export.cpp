@@ -149,7 +149,7 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
 
 std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
     QSqlQuery h = db.exec(QStringLiteral("SELECT h.nomor, h.tanggal, h.kode_pelanggan, h.pelanggan, h.total, h.ppn, "
-                                         "p.kode, p.npwp, p.alamat FROM hpenjualan h "
+                                         "p.kode, p.npwp, p.alamat, p.kota, p.email, p.nik, p.nitku FROM hpenjualan h "
                                          "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan "
                                          "WHERE h.nomor = ? ORDER BY h.id"),
                           {nomor});
@@ -165,8 +165,13 @@ std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
     // "-" is what a customer without a tax number holds: the field stays empty.
     s.npwp = text(h.value(7)).trimmed() == QLatin1String("-") ? QString() : text(h.value(7));
     s.alamat = text(h.value(8));
-    QSqlQuery d = db.exec(
-        QStringLiteral("SELECT kode, nama, harga, jumlah, total FROM dpenjualan WHERE nomor = ? ORDER BY id"), {nomor});
+    s.kota = text(h.value(9));
+    s.email = text(h.value(10));
+    s.nik = text(h.value(11));
+    s.nitku = text(h.value(12));
+    QSqlQuery d = db.exec(QStringLiteral("SELECT kode, nama, harga, jumlah, total, satuan, hargaasli FROM dpenjualan "
+                                         "WHERE nomor = ? ORDER BY id"),
+                          {nomor});
     while (d.next()) {
         PpnSaleLine line;
         line.kode = text(d.value(0));
@@ -174,6 +179,8 @@ std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
         line.harga = d.value(2).toDouble();
         line.jumlah = d.value(3).toDouble();
         line.total = d.value(4).toDouble();
+        line.satuan = text(d.value(5));
+        line.hargaAsli = d.value(6).toDouble();
         s.lines.push_back(std::move(line));
     }
     return s;

@@ -52,6 +52,8 @@ struct PpnSaleLine {
     double harga = 0;
     double jumlah = 0;
     double total = 0;
+    QString satuan{};      // the unit it was sold in
+    double hargaAsli = 0;  // the price before discounts
 };
 
 struct PpnSale {
@@ -62,6 +64,10 @@ struct PpnSale {
     bool customerFound = true;
     QString npwp;      // of the customer record
     QString alamat;    // of the customer record
+    QString kota;      // of the customer record
+    QString email;     // of the customer record
+    QString nik;       // of the customer record
+    QString nitku;     // of the customer record
     double total = 0;  // sum of the line totals: the tax base
     double ppn = 0;
     std::vector<PpnSaleLine> lines;  // in entry order

@@ -31,7 +31,8 @@ protected:
     }
     void TearDown() override {
         delete main;
-        for (const char* s : {"perusahaan", "Retail", "multiuser", "frmSplash"}) unregisterScreen(QString::fromLatin1(s));
+        for (const char* s : {"perusahaan", "Retail", "multiuser", "frmSplash"})
+            unregisterScreen(QString::fromLatin1(s));
         resetLoginState();
         Dashboard::setProgramEnd({});
     }
@@ -58,6 +59,8 @@ TEST_F(EnterKeys, CompanyScreenIsFilledAndSavedWithEnterAlone) {
         {"txtalamat", QStringLiteral("Jl. Raya Darmo No. 118, Surabaya")},
         {"txttelepon", QStringLiteral("(031) 5678 123")},
         {"txtfax", QStringLiteral("(031) 5678 124")},
+        {"txtnpwp", QStringLiteral("01.745.892.3-614.000")},
+        {"txtnitku", QString()},  // left empty: the head office's
     };
     box(screen, "txtkode")->setFocus();
     for (const auto& [name, text] : typed) {
@@ -78,6 +81,8 @@ TEST_F(EnterKeys, CompanyScreenIsFilledAndSavedWithEnterAlone) {
     EXPECT_EQ(saved->alamat, QStringLiteral("Jl. Raya Darmo No. 118, Surabaya"));
     EXPECT_EQ(saved->telepon, QStringLiteral("(031) 5678 123"));
     EXPECT_EQ(saved->fax, QStringLiteral("(031) 5678 124"));
+    EXPECT_EQ(saved->npwp, QStringLiteral("01.745.892.3-614.000"));
+    EXPECT_EQ(saved->nitku, QStringLiteral("0017458923614000000000"));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("PT Sinar Maju Sentosa"));
     EXPECT_EQ(openInstance(QStringLiteral("perusahaan")), nullptr);  // a save closes the screen
     EXPECT_TRUE(messages.messages().empty());

@@ -35,6 +35,8 @@ protected:
     void open() {
         screen = std::make_unique<Postingppnkeluaran>(db());
         screen->show();
+        // These cases are about the old e-Faktur file and its serials.
+        child<QRadioButton>("optEfaktur")->setChecked(true);
     }
     template <class W = QLineEdit>
     W* child(const char* name) {

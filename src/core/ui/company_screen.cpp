@@ -34,11 +34,18 @@ CompanyScreen::CompanyScreen(Database& db, QWidget* parent) : QWidget(parent), m
     m_alamat = box("txtalamat");
     m_telepon = box("txttelepon");
     m_fax = box("txtfax");
+    m_npwp = box("txtnpwp");
+    m_nitku = box("txtnitku");
+    // Only a VAT-registered shop fills them; the NITKU left empty is the head office's.
+    m_npwp->setPlaceholderText(QStringLiteral("15 atau 16 angka, kosong bila tidak ada"));
+    m_nitku->setPlaceholderText(QStringLiteral("22 angka; kosong: NPWP 16 angka + 000000"));
     form->addRow(QStringLiteral("Kode"), m_kode);
     form->addRow(QStringLiteral("Nama Usaha"), m_nama);
     form->addRow(QStringLiteral("Alamat"), m_alamat);
     form->addRow(QStringLiteral("Telepon"), m_telepon);
     form->addRow(QStringLiteral("Fax."), m_fax);
+    form->addRow(QStringLiteral("NPWP"), m_npwp);
+    form->addRow(QStringLiteral("NITKU"), m_nitku);
     layout->addWidget(frame);
 
     auto* buttons = new QHBoxLayout;
@@ -69,6 +76,8 @@ CompanyScreen::CompanyScreen(Database& db, QWidget* parent) : QWidget(parent), m
             m_alamat->setText(record->alamat);
             m_telepon->setText(record->telepon);
             m_fax->setText(record->fax);
+            m_npwp->setText(record->npwp);
+            m_nitku->setText(record->nitku);
         }
         lockCode(record.has_value());
     });
@@ -99,10 +108,15 @@ void CompanyScreen::enterWizardMode(std::function<void()> continued) {
 }
 
 void CompanyScreen::save() {
-    const CompanyRecord typed{m_kode->text(), m_nama->text(), m_alamat->text(), m_telepon->text(), m_fax->text()};
+    const CompanyRecord typed{m_kode->text(), m_nama->text(), m_alamat->text(), m_telepon->text(),
+                              m_fax->text(),  m_npwp->text(), m_nitku->text()};
     CompanyRecord saved;
-    if (!guarded([&] { saved = saveCompany(m_db, typed); })) return;
+    if (!guarded([&] { saved = saveCompany(m_db, typed); },
+                 keysToRefusedBox({{QStringLiteral("NPWP"), m_npwp}, {QStringLiteral("NITKU"), m_nitku}})))
+        return;
     m_kode->setText(saved.kode);
+    m_npwp->setText(saved.npwp);
+    m_nitku->setText(saved.nitku);
     lockCode(true);
     markTypedClean(this);  // stored: closing drops nothing
     if (MDIForm1* main = MDIForm1::current()) main->setWindowTitle(saved.nama);

@@ -35,11 +35,13 @@ private:
     void lockCode(bool locked);
 
     Database& m_db;
-    QLineEdit* m_kode;     // txtkode
-    QLineEdit* m_nama;     // txtnama
-    QLineEdit* m_alamat;   // txtalamat
-    QLineEdit* m_telepon;  // txttelepon
-    QLineEdit* m_fax;      // txtfax
+    QLineEdit* m_kode;        // txtkode
+    QLineEdit* m_nama;        // txtnama
+    QLineEdit* m_alamat;      // txtalamat
+    QLineEdit* m_telepon;     // txttelepon
+    QLineEdit* m_fax;         // txtfax
+    QLineEdit* m_npwp;        // txtnpwp
+    QLineEdit* m_nitku;       // txtnitku
     QPushButton* m_save;      // Command1
     QPushButton* m_close;     // Command2
     QPushButton* m_continue;  // Command4

@@ -276,6 +276,7 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     auto* tidakAktif = button(this, QStringLiteral("Command6"), QStringLiteral("Brg tdk &Aktif"));
     auto* cetakButton = button(this, QStringLiteral("Command8"), QStringLiteral("&Cetak"));
     auto* excel = button(this, QStringLiteral("Command9"), QStringLiteral("E&xport Ke Excel"));
+    auto* coretax = button(this, QStringLiteral("cmdcoretax"), QStringLiteral("Coretax &Barang"));
     auto* keluar = button(this, QStringLiteral("cmdkeluar"), QStringLiteral("Ke&luar"));
     m_continue = button(this, QStringLiteral("Command5"), QStringLiteral("Lanjutka&n"));
     m_continue->hide();
@@ -283,8 +284,8 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     // "Keluar" stays a way out of the wizard's step (closing it ends the
     // wizard as any step's closing does).
     m_awayInWizard = {m_cari, cekHpp, refreshButton, m_etalase, hapusButton, m_edit, m_kartu};
-    QPushButton* all[] = {m_isi,     m_edit,     hapusButton, m_kartu, cekHpp, m_etalase,
-                          hargaJual, tidakAktif, cetakButton, excel,   keluar, m_continue};
+    QPushButton* all[] = {m_isi,      m_edit,      hapusButton, m_kartu, cekHpp, m_etalase, hargaJual,
+                          tidakAktif, cetakButton, excel,       coretax, keluar, m_continue};
     int i = 0;
     for (QPushButton* b : all) {
         commands->addWidget(b, i / 6, i % 6);
@@ -335,6 +336,7 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
         if (auto* list = qobject_cast<DBTA*>(openScreen(QStringLiteral("DBTA"))))
             connect(list, &DBTA::reactivated, this, &Dbarang::isi_data, Qt::UniqueConnection);
     });
+    connect(coretax, &QPushButton::clicked, this, [] { openScreen(QStringLiteral("coretaxbarang")); });
     connect(cetakButton, &QPushButton::clicked, this, &Dbarang::cetak);
     connect(excel, &QPushButton::clicked, this, &Dbarang::exportExcel);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);

@@ -1,16 +1,17 @@
 #include "masterdata/ui/masterdata_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "masterdata/ui/coretaxbarang.h"
 #include "masterdata/ui/dbarang.h"
 #include "masterdata/ui/dbta.h"
 #include "masterdata/ui/isibarang.h"
 #include "masterdata/ui/isibarang2.h"
 #include "masterdata/ui/kbarang.h"
 #include "masterdata/ui/kbarang2.h"
-#include "masterdata/ui/ubahhargajual.h"
 #include "masterdata/ui/party_entry.h"
 #include "masterdata/ui/party_lists.h"
 #include "masterdata/ui/salesmen_screens.h"
+#include "masterdata/ui/ubahhargajual.h"
 #include "platform/ui/close_guard.h"
 
 namespace bx {
@@ -22,6 +23,7 @@ void registerMasterdataScreens(Database& db) {
     registerScreen(QStringLiteral("Isibarang2"), [&db] { return new Isibarang2(db); });
     registerScreen(QStringLiteral("Kbarang"), [&db] { return new Kbarang(db); });
     registerScreen(QStringLiteral("Kbarang2"), [&db] { return new Kbarang2(db); });
+    registerScreen(QStringLiteral("coretaxbarang"), [&db] { return typedDataGuarded(new Coretaxbarang(db)); });
     registerScreen(QStringLiteral("ubahhargajual"), [&db] { return typedDataGuarded(new UbahHargaJual(db)); });
     // The menu's and the dashboard's salesman list offers "Isi baru"; the
     // pickers open lists of their own (showSalesmanPicker).

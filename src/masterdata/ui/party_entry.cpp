@@ -140,8 +140,17 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         m_barcode = addBox("txtbarcode", kDash);
         m_npwp = addBox("txtNPWP", kDash);
         m_npwp->setProperty("bxOwnEnter", true);
+        // The tax office's numbers: an NPWP of 15 or 16 digits, or for a
+        // buyer without one the NIK (16); the NITKU left empty is the head
+        // office's (the NPWP's 16 digits and "000000").
+        m_nik = addBox("txtNIK", {});
+        m_nitku = addBox("txtNITKU", {});
+        m_nik->setPlaceholderText(QStringLiteral("16 angka, bila tanpa NPWP"));
+        m_nitku->setPlaceholderText(QStringLiteral("22 angka; kosong: NPWP + 000000"));
         line("Barcode", m_barcode);
         line("NPWP", m_npwp);
+        line("NIK", m_nik);
+        line("NITKU", m_nitku);
         row = leftRows;
         column = 0;
         auto* salesFrame = new QGroupBox(QStringLiteral("Data Salesman"), frame);
@@ -248,7 +257,7 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     QList<QWidget*> chain{m_kode, m_nama, m_picker, m_limit, m_keterangan, m_perkiraan, m_accountButton};
     if (m_customer) chain << m_kodes << salesButton;
     chain << m_kontak << m_alamat << m_kota << m_propinsi << m_kodepos << m_telepon << m_fax << m_email;
-    if (m_customer) chain << m_barcode << m_npwp << m_topUp;
+    if (m_customer) chain << m_barcode << m_npwp << m_nik << m_nitku << m_topUp;
     chain << m_active << m_inactive << m_save << m_update << close;
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     installEnterAsTab(this);
@@ -335,6 +344,8 @@ void PartyEntryScreen::startCorrection(const QString& code) {
     if (m_customer) {
         m_barcode->setText(r.barcode);
         m_npwp->setText(r.npwp);
+        m_nik->setText(r.nik);
+        m_nitku->setText(r.nitku);
         m_kodes->setText(r.kode_sales);
         m_namas->setText(r.nama_sales);
         m_voucher->setText(formatStandard(r.voucher));
@@ -369,6 +380,8 @@ PartyEntry PartyEntryScreen::typed() const {
         r.nama_sales = m_namas->text();
         r.barcode = m_barcode->text();
         r.npwp = m_npwp->text();
+        r.nik = m_nik->text();
+        r.nitku = m_nitku->text();
     }
     r.active = !m_inactive->isChecked();
     e.batasKreditText = m_limit->text();
@@ -387,6 +400,8 @@ void PartyEntryScreen::clearForNext(const QString& lastCode) {
     m_limit->setText(QStringLiteral("0.00"));
     if (m_customer) {
         m_npwp->setText(kDash);
+        m_nik->clear();
+        m_nitku->clear();
         m_kodes->clear();
         m_namas->clear();
         // The next customer does not inherit this one's card number.
@@ -429,7 +444,10 @@ std::function<void(const QString&)> PartyEntryScreen::keysToRefused() {
                              {QStringLiteral("Telepon"), m_telepon},
                              {QStringLiteral("Fax"), m_fax},
                              {QStringLiteral("Email"), m_email},
-                             {kSalesmanBox, m_kodes}});
+                             {kSalesmanBox, m_kodes},
+                             {QStringLiteral("NPWP"), m_npwp},
+                             {QStringLiteral("NIK"), m_nik},
+                             {QStringLiteral("NITKU"), m_nitku}});
 }
 
 void PartyEntryScreen::pickSalesman() {

@@ -76,6 +76,8 @@ private:
     QLineEdit* m_email;
     QLineEdit* m_barcode = nullptr;
     QLineEdit* m_npwp = nullptr;
+    QLineEdit* m_nik = nullptr;    // txtNIK
+    QLineEdit* m_nitku = nullptr;  // txtNITKU
     QLineEdit* m_kodes = nullptr;
     QLineEdit* m_namas = nullptr;
     QLineEdit* m_voucher = nullptr;

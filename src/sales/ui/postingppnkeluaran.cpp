@@ -12,6 +12,7 @@
 #include "platform/ui/ticked_list.h"
 #include "platform/ui/widgets.h"
 #include "sales/ppn_export.h"
+#include "sales/ppn_export_coretax.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -133,7 +134,18 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     below->setColumnStretch(3, 1);
     layout->addLayout(below);
 
-    auto* serials = new QGroupBox(this);
+    auto* output = new QGroupBox(QStringLiteral("Jenis File"), this);
+    auto* outputRow = new QHBoxLayout(output);
+    m_coretax = new QRadioButton(QStringLiteral("Coretax (&XML)"), output);
+    m_coretax->setObjectName(QStringLiteral("optCoretax"));
+    m_efaktur = new QRadioButton(QStringLiteral("&e-Faktur lama (CSV)"), output);
+    m_efaktur->setObjectName(QStringLiteral("optEfaktur"));
+    outputRow->addWidget(m_coretax);
+    outputRow->addWidget(m_efaktur);
+    outputRow->addStretch(1);
+    layout->addWidget(output);
+
+    auto* serials = new QGroupBox(QStringLiteral("Khusus file e-Faktur lama (CSV)"), this);
     auto* serialRow = new QHBoxLayout(serials);
     m_serial = box(serials, "txtNoSeri");
     m_left = box(serials, "txt_jml");
@@ -147,11 +159,13 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     serialRow->addWidget(m_left);
     serialRow->addWidget(simpan);
     serialRow->addStretch(1);
-    auto* proses = button(serials, "Command9", QStringLiteral("Proses"));
-    auto* keluar = button(serials, "Command1", QStringLiteral("Keluar"));
-    serialRow->addWidget(proses);
-    serialRow->addWidget(keluar);
-    layout->addWidget(serials);
+    auto* actions = new QHBoxLayout;
+    auto* proses = button(this, "Command9", QStringLiteral("Proses"));
+    auto* keluar = button(this, "Command1", QStringLiteral("Keluar"));
+    actions->addWidget(serials, 1);
+    actions->addWidget(proses);
+    actions->addWidget(keluar);
+    layout->addLayout(actions);
 
     setTabOrder(m_semua, m_dari);
     setTabOrder(m_dari, m_from);
@@ -160,7 +174,9 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     setTabOrder(tampilkan, m_list);
     setTabOrder(m_list, m_all);
     setTabOrder(m_all, m_search);
-    setTabOrder(m_search, m_serial);
+    setTabOrder(m_search, m_coretax);
+    setTabOrder(m_coretax, m_efaktur);
+    setTabOrder(m_efaktur, m_serial);
     setTabOrder(m_serial, m_left);
     setTabOrder(m_left, simpan);
     setTabOrder(simpan, proses);
@@ -181,6 +197,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     connect(proses, &QPushButton::clicked, this, &Postingppnkeluaran::proses);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
 
+    m_coretax->setChecked(true);
     m_semua->setChecked(true);
     m_from->setEnabled(false);
     m_to->setEnabled(false);
@@ -302,12 +319,70 @@ void Postingppnkeluaran::simpan() {
     showMessage(QStringLiteral(" Berhasil di simpan ... "));
 }
 
+std::vector<PpnListEntry> Postingppnkeluaran::entries() const {
+    std::vector<PpnListEntry> out;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        out.push_back({item->text(ColNomor), item->checkState(ColNo) == Qt::Checked, std::nullopt});
+    }
+    return out;
+}
+
 void Postingppnkeluaran::proses() {
-    const int rows = m_list->topLevelItemCount();
-    if (rows == 0) {
+    if (m_list->topLevelItemCount() == 0) {
         showMessage(QStringLiteral(" Tidak ada data...."));
         return;
     }
+    if (m_efaktur->isChecked())
+        prosesEfaktur();
+    else
+        prosesCoretax();
+}
+
+void Postingppnkeluaran::prosesCoretax() {
+    std::vector<PpnListEntry> list = entries();
+    if (std::none_of(list.begin(), list.end(), [](const PpnListEntry& e) { return e.ticked; })) {
+        showMessage(QStringLiteral("Belum ada faktur yang dicentang."));
+        return;
+    }
+    CoretaxExport out;
+    if (!guarded([&] { out = buildCoretaxExport(m_db, std::move(list)); })) return;
+    if (!out.mismatches.empty()) {
+        QStringList named;
+        for (const CoretaxMismatch& m : out.mismatches)
+            named << QStringLiteral("- %1: PPN dicatat %2, PPN Coretax %3")
+                         .arg(m.nomor, formatStandard(double(m.booked) / 100),
+                              formatStandard(double(m.computed) / 100));
+        const QString text = QStringLiteral(
+                                 "PPN faktur berikut berbeda lebih dari Rp 1 dari PPN Coretax "
+                                 "(12% x 11/12 DPP):\n\n%1\n\n")
+                                 .arg(listed(named));
+        if (out.mismatches.size() == out.invoices.size()) {
+            showMessage(text + QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."),
+                        QStringLiteral("Peringatan"), MessageIcon::Warning);
+            return;
+        }
+        if (ask(text + QStringLiteral("Ya: faktur tersebut tidak diikutkan, faktur lain ditulis.\n"
+                                      "Tidak: berhenti, tidak ada file dibuat."),
+                QStringLiteral("Peringatan"), AskButtons::YesNoDefaultNo, MessageIcon::Warning) != Answer::Yes)
+            return;
+        leaveOutMismatches(out);
+    }
+    const QString path =
+        askSaveFile(QStringLiteral("Simpan File Faktur Pajak Coretax"), QStringLiteral("faktur_pajak.xml"),
+                    QStringLiteral("XML Files (*.xml);;All Files (*)"), QDir::homePath());
+    if (path.isEmpty()) return;
+    QStringList written;
+    if (!guarded([&] { written = writeCoretaxExport(m_db, out, path); })) return;
+    showMessage(written.size() == 1
+                    ? QStringLiteral("%1 faktur ditulis ke file:\n%2")
+                          .arg(QString::number(out.invoices.size()), written.first())
+                    : QStringLiteral("%1 faktur ditulis ke %2 file (paling banyak %3 faktur per file):\n%4")
+                          .arg(QString::number(out.invoices.size()), QString::number(written.size()),
+                               QString::number(kCoretaxInvoicesPerFile), written.join(QLatin1Char('\n'))));
+}
+
+void Postingppnkeluaran::prosesEfaktur() {
     const auto start = parseSerialNumber(m_serial->text());
     if (!start) {
         showMessage(kSerialRefused, QStringLiteral("Pesan"), MessageIcon::Warning);
@@ -322,13 +397,8 @@ void Postingppnkeluaran::proses() {
         m_left->selectAll();
         return;
     }
-    std::vector<PpnListEntry> entries;
-    for (int i = 0; i < rows; ++i) {
-        QTreeWidgetItem* item = m_list->topLevelItem(i);
-        entries.push_back({item->text(ColNomor), item->checkState(ColNo) == Qt::Checked, std::nullopt});
-    }
     PpnExport rowsOut;
-    if (!guarded([&] { rowsOut = buildPpnExport(m_db, *start, std::move(entries)); })) return;
+    if (!guarded([&] { rowsOut = buildPpnExport(m_db, *start, entries()); })) return;
 
     if (rowsOut.serialsUsed > *left &&
         ask(QStringLiteral("Nomor seri yang dibutuhkan (%1) melebihi sisa Jml NSFP (%2).\n"

@@ -1,9 +1,11 @@
 #pragma once
 // "Export Faktur Pajak Keluaran": lists the sales (all, or of a date range),
-// lets the user tick the invoices to report and writes them into the tax
-// office's e-invoice import file, each with its tax-invoice serial from the
+// lets the user tick the invoices to report and writes them into one of two
+// files: the tax office's Coretax XML import (the default), or the old
+// e-Faktur import file, each invoice with its tax-invoice serial from the
 // start number typed here (its list position decides which). The serial
-// settings open in the boxes and move on after every file written.
+// settings belong to the old file only: they open in the boxes and move on
+// after every such file written.
 //
 // The list lives in this window only: two workstations listing at once, even
 // under one login, never see each other's rows.
@@ -11,6 +13,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -23,6 +26,7 @@ class QTreeWidget;
 namespace bx {
 
 class Database;
+struct PpnListEntry;
 
 class Postingppnkeluaran : public QWidget {
     Q_OBJECT
@@ -33,7 +37,9 @@ public:
     void pilihSemua(bool on);  // Check1
     void cari();               // Enter in Text5
     void simpan();             // cmd_simpan
-    void proses();             // Command9
+    void proses();             // Command9: the file chosen below
+    void prosesCoretax();      // the Coretax XML file
+    void prosesEfaktur();      // the old e-Faktur file
     // Sorts by a column heading; the column already sorted by is reversed.
     void sortBy(int column);
 
@@ -42,6 +48,7 @@ public:
 
 private:
     void recount();
+    std::vector<PpnListEntry> entries() const;
 
     Database& m_db;
     QRadioButton* m_semua;     // Option1
@@ -56,6 +63,8 @@ private:
     QLineEdit* m_search;       // Text5
     QLineEdit* m_serial;       // txtNoSeri
     QLineEdit* m_left;         // txt_jml
+    QRadioButton* m_coretax;   // optCoretax
+    QRadioButton* m_efaktur;   // optEfaktur
     bool m_filling = false;
     ListSort m_sort;
     ListSearch m_searchState;

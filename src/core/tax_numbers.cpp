@@ -1,0 +1,91 @@
+#include "core/tax_numbers.h"
+
+#include "platform/errors.h"
+
+namespace bx {
+namespace {
+
+QString taxDigitCount(const QString& box, const QString& digits, const QString& wanted) {
+    return QStringLiteral("%1 harus berisi %2 angka; yang diisi berisi %3 angka.")
+        .arg(box, wanted, QString::number(digits.size()));
+}
+
+QString taxNotDigits(const QString& box) {
+    return QStringLiteral("%1 hanya boleh berisi angka (titik, strip, garis miring dan spasi boleh).").arg(box);
+}
+
+void requireTaxNumber(const QString& problem, const QString& box) {
+    if (!problem.isEmpty()) throw ValidationError(problem, QStringLiteral("Pesan"), RefusedBox{box});
+}
+
+}  // namespace
+
+bool noTaxNumber(const QString& typed) {
+    const QString t = typed.trimmed();
+    return t.isEmpty() || t == QLatin1String("-");
+}
+
+std::optional<QString> taxDigits(const QString& typed) {
+    QString digits;
+    for (QChar c : typed) {
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+        else if (c != u'.' && c != u'-' && c != u'/' && !c.isSpace())
+            return std::nullopt;
+    }
+    return digits;
+}
+
+std::optional<QString> npwp16(const QString& typed) {
+    if (noTaxNumber(typed)) return std::nullopt;
+    const auto digits = taxDigits(typed);
+    if (!digits) return std::nullopt;
+    if (digits->size() == 15) return QLatin1Char('0') + *digits;
+    if (digits->size() == 16) return *digits;
+    return std::nullopt;
+}
+
+std::optional<QString> nitkuOf(const QString& typedNpwp, const QString& typedNitku) {
+    const auto npwp = npwp16(typedNpwp);
+    if (!npwp) return std::nullopt;
+    if (noTaxNumber(typedNitku)) return *npwp + kHeadOfficePlace;
+    if (!nitkuProblem(typedNitku, typedNpwp).isEmpty()) return std::nullopt;
+    return *taxDigits(typedNitku);
+}
+
+QString npwpProblem(const QString& typed, const QString& box) {
+    if (noTaxNumber(typed)) return {};
+    const auto digits = taxDigits(typed);
+    if (!digits) return taxNotDigits(box);
+    if (digits->size() != 15 && digits->size() != 16) return taxDigitCount(box, *digits, QStringLiteral("15 atau 16"));
+    return {};
+}
+
+QString nikProblem(const QString& typed, const QString& box) {
+    if (noTaxNumber(typed)) return {};
+    const auto digits = taxDigits(typed);
+    if (!digits) return taxNotDigits(box);
+    if (digits->size() != kNikDigits) return taxDigitCount(box, *digits, QString::number(kNikDigits));
+    return {};
+}
+
+QString nitkuProblem(const QString& typed, const QString& typedNpwp, const QString& box) {
+    if (noTaxNumber(typed)) return {};
+    const auto digits = taxDigits(typed);
+    if (!digits) return taxNotDigits(box);
+    if (digits->size() != kNitkuDigits) return taxDigitCount(box, *digits, QString::number(kNitkuDigits));
+    const auto npwp = npwp16(typedNpwp);
+    if (!npwp) return QStringLiteral("%1 hanya diisi bila NPWP diisi dengan benar.").arg(box);
+    if (!digits->startsWith(*npwp))
+        return QStringLiteral("%1 harus diawali 16 angka NPWP (%2), lalu 6 angka tempat usaha (%3 untuk kantor pusat).")
+            .arg(box, *npwp, kHeadOfficePlace);
+    return {};
+}
+
+void requireNpwp(const QString& typed, const QString& box) { requireTaxNumber(npwpProblem(typed, box), box); }
+void requireNik(const QString& typed, const QString& box) { requireTaxNumber(nikProblem(typed, box), box); }
+void requireNitku(const QString& typed, const QString& typedNpwp, const QString& box) {
+    requireTaxNumber(nitkuProblem(typed, typedNpwp, box), box);
+}
+
+}  // namespace bx

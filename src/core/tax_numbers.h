@@ -1,0 +1,48 @@
+#pragma once
+// The tax office's numbers as the company record and the customer entry keep
+// them: an NPWP (15 digits, or 16 since a person's NIK serves as his NPWP and
+// a company's 15 are written with a leading 0), an NIK (16 digits) and a
+// NITKU (the 16-digit NPWP and a 6-digit place of business, 22 digits).
+// A box keeps its text as typed, punctuation included; its digits are what
+// is checked and what the tax office's files carry.
+#include <QString>
+#include <optional>
+
+namespace bx {
+
+inline constexpr int kNikDigits = 16;
+inline constexpr int kNitkuDigits = 22;
+// The place of business of a head office, the NITKU's last six digits.
+inline const QString kHeadOfficePlace = QStringLiteral("000000");
+
+// Empty, blank or "-": no number given.
+bool noTaxNumber(const QString& typed);
+
+// The digits of a number as typed, with its dots, dashes, slashes and blanks
+// dropped; nullopt when it holds any other character.
+std::optional<QString> taxDigits(const QString& typed);
+
+// An NPWP as the tax office's files carry it: 16 digits, a number of 15 with
+// a leading 0; nullopt when none is given or its digits are not 15 or 16.
+std::optional<QString> npwp16(const QString& typed);
+
+// The NITKU stored, or the head office's (the 16-digit NPWP and "000000")
+// when none is stored; nullopt without a valid NPWP or with a stored NITKU
+// that is not 22 digits.
+std::optional<QString> nitkuOf(const QString& typedNpwp, const QString& typedNitku);
+
+// The refusal of a number as typed in the box named `box`, or an empty text
+// when it is right (or empty). An NPWP has 15 or 16 digits, an NIK 16; a
+// NITKU has 22 digits beginning with the NPWP's 16, and is only given with
+// an NPWP.
+QString npwpProblem(const QString& typed, const QString& box = QStringLiteral("NPWP"));
+QString nikProblem(const QString& typed, const QString& box = QStringLiteral("NIK"));
+QString nitkuProblem(const QString& typed, const QString& typedNpwp, const QString& box = QStringLiteral("NITKU"));
+
+// The same, thrown as a ValidationError naming the box, so that the screen
+// puts the keys back in it.
+void requireNpwp(const QString& typed, const QString& box = QStringLiteral("NPWP"));
+void requireNik(const QString& typed, const QString& box = QStringLiteral("NIK"));
+void requireNitku(const QString& typed, const QString& typedNpwp, const QString& box = QStringLiteral("NITKU"));
+
+}  // namespace bx

@@ -1,0 +1,118 @@
+#pragma once
+// The output-VAT file the tax office's Coretax system imports: one XML file
+// (UTF-8) of at most 1,000 tax invoices, one per ticked sale with VAT, each
+// with one goods or service per sale line. Coretax numbers the invoices
+// itself when they are uploaded, so this file carries no serials and records
+// nothing in the books.
+//
+// Ordinary goods are taxed at 12 % of a base of 11/12 of the price: per line
+// `TaxBase` is the line's amount after discount (without VAT), `OtherTaxBase`
+// 11/12 of it and `VAT` 12 % of that, each to the sen, halves up. A sale's
+// VAT so computed agrees with the VAT the sale booked (11 % of its total)
+// within one rupiah; a sale that does not is not re-computed but handed back
+// to the clerk, who leaves it out or stops.
+#include "masterdata/coretax_codes.h"
+#include "sales/ppn_export.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+inline constexpr int kCoretaxInvoicesPerFile = 1000;
+inline const QString kCoretaxTrxCode = QStringLiteral("04");
+inline const QString kNoBuyerTin = QStringLiteral("0000000000000000");
+
+// ---- The arithmetic, in sen ------------------------------------------------------
+
+// 11/12 of a base, to the sen, halves up (also below zero: -0.5 sen -> 0).
+qint64 coretaxOtherBase(qint64 taxBaseCents);
+// 12 % of the other base, to the sen, halves up.
+qint64 coretaxVat(qint64 otherBaseCents);
+// Whether a computed VAT agrees with the booked one: within one rupiah.
+bool coretaxVatAgrees(qint64 computedCents, qint64 bookedCents);
+
+// ---- The invoices ------------------------------------------------------------------
+
+struct CoretaxGoodService {
+    QString opt;   // "A" goods, "B" services
+    QString code;  // six digits
+    QString name;
+    QString unit;      // UM.xxxx
+    qint64 price = 0;  // sen, before discounts
+    double qty = 0;
+    qint64 totalDiscount = 0;
+    qint64 taxBase = 0;
+    qint64 otherTaxBase = 0;
+    qint64 vat = 0;
+};
+
+struct CoretaxInvoice {
+    QDate date;
+    QString refDesc;  // the sale's number
+    QString sellerIdtku;
+    QString buyerTin;
+    QString buyerDocument;  // "TIN" or "National ID"
+    QString buyerDocumentNumber;
+    QString buyerName;
+    QString buyerAddress;
+    QString buyerEmail;
+    QString buyerIdtku;
+    std::vector<CoretaxGoodService> goods;
+    qint64 bookedVat = 0;  // sen, the VAT the sale booked
+    qint64 vat() const;    // sen, the sum of the lines' VAT
+};
+
+// A sale whose computed VAT does not agree with the one it booked.
+struct CoretaxMismatch {
+    QString nomor;
+    qint64 booked = 0;    // sen
+    qint64 computed = 0;  // sen
+};
+
+struct CoretaxExport {
+    QString tin;  // the company's NPWP, 16 digits
+    std::vector<CoretaxInvoice> invoices;
+    std::vector<CoretaxMismatch> mismatches;
+};
+
+struct CoretaxCompany {
+    QString npwp, nitku;  // as stored
+};
+
+// The invoices of the ticked entries (an entry's `sale` read beforehand).
+// Refused (ValidationError, every reason named with where to mend it): a
+// company without a valid NPWP or NITKU; a ticked sale that is gone, whose
+// customer is gone, has neither NPWP nor NIK, or has a number of the wrong
+// length. Sales whose VAT does not agree are listed in `mismatches` and kept
+// in `invoices`: leaveOut() takes them out at the clerk's word.
+CoretaxExport buildCoretaxExport(const CoretaxCompany& company, const std::vector<PpnListEntry>& list,
+                                 const QHash<QString, CoretaxKind>& kinds, const QHash<QString, QString>& units);
+// The same, reading the company, the ticked sales, the items' kinds and the
+// unit table from the database.
+CoretaxExport buildCoretaxExport(Database& db, std::vector<PpnListEntry> list);
+// The export without the sales whose VAT does not agree.
+void leaveOutMismatches(CoretaxExport& out);
+
+// ---- The file -------------------------------------------------------------------------
+
+// The XML of a run of invoices.
+QByteArray coretaxXml(const QString& tin, const std::vector<CoretaxInvoice>& invoices);
+// Text escaped for an XML element: "&", "<", ">", '"' and "'"; characters
+// XML cannot hold become a blank.
+QString coretaxEscaped(const QString& text);
+// The names of `files` files for the path chosen: the path itself for one,
+// otherwise "name_1.xml", "name_2.xml", ... in order.
+QStringList coretaxFileNames(const QString& path, int files);
+// Writes the invoices in files of at most 1,000, each whole or not at all
+// (a failure removes the files already written). Refused without the right
+// of the output-VAT export, or when a file name is a database open now.
+// Returns the files written.
+QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QString& path);
+
+}  // namespace bx

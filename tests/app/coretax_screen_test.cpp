@@ -1,0 +1,293 @@
+// The tax office's numbers and the Coretax file as a clerk of the sample
+// company meets them, by keys in the main window: the customer entry's checks
+// of the NPWP, NIK and NITKU with the keys put back in the box named, and
+// "Export Faktur Pajak Keluaran" writing the sample's sales with VAT into a
+// Coretax file through the save question, with every box as it opens.
+#include "platform/messages.h"
+#include "sample_main_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class CoretaxKeys : public SampleMainWindowTest {
+protected:
+    void SetUp() override { openMainWindow(QSize(1366, 708)); }
+    void TearDown() override {
+        closeEveryWindow(messages);
+        closeMainWindow();
+    }
+    QWidget* open(const char* name) {
+        keysInMainWindow();
+        QWidget* screen = openScreen(QString::fromLatin1(name));
+        QApplication::processEvents();
+        return screen;
+    }
+    template <typename W = QLineEdit>
+    static W* child(QWidget* screen, const char* name) {
+        W* w = screen->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // The box's text replaced by keys.
+    static void retype(QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        if (!text.isEmpty()) QTest::keyClicks(box, text);
+    }
+    void altS() {
+        messages.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
+    }
+    int stored(const char* code) {
+        return db().scalar(QStringLiteral("SELECT count(*) FROM pelanggan WHERE kode = ?"), {QString(code)}).toInt();
+    }
+};
+
+TEST_F(CoretaxKeys, TheCustomerEntryRefusesATaxNumberOfTheWrongLengthAndPutsTheKeysInItsBox) {
+    QWidget* entry = open("Isipelanggan");
+    ASSERT_NE(entry, nullptr);
+    QTest::keyClicks(child(entry, "txtkode"), QStringLiteral("P900"));
+    QTest::keyClicks(child(entry, "txtnama"), QStringLiteral("Ibu Sari"));
+    const QString receivable =
+        db().scalar(QStringLiteral("SELECT perkiraan FROM pelanggan ORDER BY kode LIMIT 1")).toString();
+    auto* account = child(entry, "txtperkiraan");
+    account->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(account, receivable);
+    QTest::keyClick(account, Qt::Key_Return);
+    const QString salesman =
+        db().scalar(QStringLiteral("SELECT kodes FROM salesman ORDER BY kodes LIMIT 1")).toString();
+    QTest::keyClicks(child(entry, "kodes"), salesman);
+    QTest::keyClick(child(entry, "kodes"), Qt::Key_Return);
+
+    auto* npwp = child(entry, "txtNPWP");
+    auto* nik = child(entry, "txtNIK");
+    auto* nitku = child(entry, "txtNITKU");
+    // Tab goes from the NPWP to the NIK and the NITKU.
+    npwp->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(npwp, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), nik);
+    QTest::keyClick(nik, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), nitku);
+
+    struct Case {
+        const char* npwp;
+        const char* nik;
+        const char* nitku;
+        QLineEdit* refusedIn;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"01.234.567.8-901.00", "", "", npwp, "NPWP harus berisi 15 atau 16 angka; yang diisi berisi 14 angka."},
+        {"01.234.567.8-901.00000", "", "", npwp, "NPWP harus berisi 15 atau 16 angka; yang diisi berisi 17 angka."},
+        {"01.234.567.8-9O1.000", "", "", npwp, "NPWP hanya boleh berisi angka"},
+        {"-", "3578 0517 0880 000", "", nik, "NIK harus berisi 16 angka; yang diisi berisi 15 angka."},
+        {"3578.0517.0880.0003", "", "357805170880000300000", nitku,
+         "NITKU harus berisi 22 angka; yang diisi berisi 21 angka."},
+        {"3578.0517.0880.0003", "", "0099999999999999000000", nitku, "NITKU harus diawali 16 angka NPWP"},
+        {"-", "", "3578051708800003000000", nitku, "NITKU hanya diisi bila NPWP diisi dengan benar."},
+    };
+    for (const Case& c : cases) {
+        retype(npwp, QString::fromLatin1(c.npwp));
+        retype(nik, QString::fromLatin1(c.nik));
+        retype(nitku, QString::fromLatin1(c.nitku));
+        altS();
+        EXPECT_TRUE(messages.lastText().startsWith(QString::fromLatin1(c.said))) << messages.lastText().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), c.refusedIn) << c.said;
+        EXPECT_EQ(stored("P900"), 0);
+    }
+    // A person's NPWP of 16 digits with a branch NITKU: stored as typed.
+    retype(npwp, QStringLiteral("3578.0517.0880.0003"));
+    retype(nik, QString());
+    retype(nitku, QStringLiteral("3578051708800003000001"));
+    altS();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah di simpan"));
+    EXPECT_EQ(
+        queryLines(
+            db(),
+            QStringLiteral(
+                "SELECT COALESCE(npwp, '') || '|' || COALESCE(nik, '') || '|' || COALESCE(nitku, '') FROM pelanggan "
+                "WHERE kode = 'P900'")),
+        std::vector<QString>{"3578.0517.0880.0003||3578051708800003000001"});
+}
+
+TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScreenOpens) {
+    QWidget* screen = open("postingppnkeluaran");
+    ASSERT_NE(screen, nullptr);
+    auto* coretax = child<QRadioButton>(screen, "optCoretax");
+    auto* efaktur = child<QRadioButton>(screen, "optEfaktur");
+    auto* serial = child(screen, "txtNoSeri");
+    EXPECT_TRUE(coretax->isChecked());
+    EXPECT_TRUE(serial->parentWidget()->property("title").toString().contains("e-Faktur lama"));
+    // The old file by its access key, and Coretax back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_TRUE(efaktur->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_TRUE(coretax->isChecked());
+
+    auto* tampilkan = child<QPushButton>(screen, "Command6");
+    tampilkan->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tampilkan, Qt::Key_Space);
+    auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    // Tab reaches "Proses".
+    auto* proses = child<QPushButton>(screen, "Command9");
+    for (int i = 0; i < 20 && QApplication::focusWidget() != proses; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), proses);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ppn_keluaran.xml");
+    messages.clear();
+    messages.answerSaveFileNext(path);
+    QTest::keyClick(proses, Qt::Key_Space);
+    ASSERT_EQ(messages.saveFileRequests().size(), 1u) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.saveFileRequests()[0].filter.contains("*.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << messages.lastText().toStdString();
+    const QString xml = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(messages.lastText().contains(path)) << messages.lastText().toStdString();
+    EXPECT_TRUE(xml.contains("<TIN>0017458923614000</TIN>"));
+    EXPECT_EQ(xml.count("<TaxInvoice>"), list->topLevelItemCount());
+    // The sale delivered to UD Makmur Jaya, a buyer known by his NIK: 12 PCS
+    // of sugar at 19,000.00, VAT 12 % of 11/12 of 228,000.00.
+    const int at = xml.indexOf("<RefDesc>ST1226SR0001</RefDesc>");
+    ASSERT_GE(at, 0);
+    const QString sale = xml.mid(at, xml.indexOf("</TaxInvoice>", at) - at);
+    for (const char* part :
+         {"<BuyerTin>0000000000000000</BuyerTin>", "<BuyerDocument>National ID</BuyerDocument>",
+          "<BuyerDocumentNumber>3578051708800003</BuyerDocumentNumber>", "<BuyerIDTKU>000000</BuyerIDTKU>",
+          "<Unit>UM.0021</Unit>", "<Qty>12</Qty>", "<TaxBase>228000.00</TaxBase>",
+          "<OtherTaxBase>209000.00</OtherTaxBase>", "<VAT>25080.00</VAT>"})
+        EXPECT_TRUE(sale.contains(QString::fromLatin1(part))) << part;
+    // Nothing of the old file moved: no serial given, none recorded.
+    EXPECT_EQ(rowCount(db(), QStringLiteral("faktur_pajak")), 0);
+}
+
+TEST_F(CoretaxKeys, TheCompanyRecordRefusesAWrongNpwpAndGivesTheHeadOfficesNitku) {
+    db().exec(QStringLiteral("UPDATE perusahaan SET npwp = NULL, nitku = NULL"));
+    QWidget* screen = open("perusahaan");
+    ASSERT_NE(screen, nullptr);
+    auto* npwp = child(screen, "txtnpwp");
+    auto* nitku = child(screen, "txtnitku");
+    retype(npwp, QStringLiteral("01.745.892.3-614"));
+    altS();
+    EXPECT_TRUE(messages.lastText().startsWith("NPWP harus berisi 15 atau 16 angka; yang diisi berisi 12 angka."))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), npwp);
+    retype(npwp, QStringLiteral("01.745.892.3-614.000"));
+    retype(nitku, QStringLiteral("0017458923614000"));
+    altS();
+    EXPECT_TRUE(messages.lastText().startsWith("NITKU harus berisi 22 angka")) << messages.lastText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), nitku);
+    retype(nitku, QString());
+    messages.clear();
+    QPointer<QWidget> held(screen);
+    QTest::keyClick(nitku, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !held || !held->isVisible(); })) << "stored, the record closes";
+    EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT npwp || '|' || nitku FROM perusahaan")),
+              std::vector<QString>{"01.745.892.3-614.000|0017458923614000000000"});
+}
+
+// From the item list by its access key: two items ticked by keys become
+// services under one code, and a unit's code is changed in the table.
+TEST_F(CoretaxKeys, ItemsTickedByKeysTakeTheirKindAndCodeAtOnce) {
+    QWidget* items = open("Dbarang");
+    ASSERT_NE(items, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    QWidget* screen = nullptr;
+    QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == "coretaxbarang" && w->isVisible()) screen = w;
+        return screen != nullptr;
+    });
+    ASSERT_NE(screen, nullptr);
+    auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("lstbarang"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->topLevelItemCount(), 2);
+    const QString first = list->topLevelItem(0)->text(1), second = list->topLevelItem(1)->text(1);
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    // Tab on to the kind, then the code.
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* kind = screen->findChild<QComboBox*>(QStringLiteral("cbojenis"));
+    ASSERT_EQ(QApplication::focusWidget(), kind);
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Tab);
+    auto* code = child(screen, "txtkodecoretax");
+    ASSERT_EQ(QApplication::focusWidget(), code);
+    QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(code, QStringLiteral("12345"));
+    messages.clear();
+    QTest::keyClick(code, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
+    EXPECT_TRUE(messages.lastText().startsWith("Kode Coretax harus 6 angka")) << messages.lastText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), code);
+    // The refused code is selected: typed anew, it replaces it.
+    EXPECT_EQ(code->selectedText(), QStringLiteral("12345"));
+    QTest::keyClicks(code, QStringLiteral("123456"));
+    messages.clear();
+    QTest::keyClick(code, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("2 barang diubah menjadi B - Jasa, kode 123456."));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT kode || '|' || jenis_coretax || '|' || kode_coretax FROM barang "
+                                              "WHERE jenis_coretax <> 'A' ORDER BY kode")),
+              (std::vector<QString>{first + "|B|123456", second + "|B|123456"}));
+
+    auto* unit = child(screen, "txtsatuan");
+    retype(unit, QStringLiteral("karung"));
+    QTest::keyClick(unit, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("UM.0018"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return db().scalar(QStringLiteral("SELECT kode FROM satuan_coretax WHERE satuan = 'KARUNG'")).toString() ==
+               QStringLiteral("UM.0018");
+    }));
+}
+
+// The sample as shipped: the company can be named, and among the customers
+// of sales with VAT every one has an NPWP or an NIK; the customers carry an
+// NPWP of 15 digits, one of 16, an NIK only, and a name holding "&".
+TEST(CoretaxSample, TheSampleCompanyAndItsBuyersCarryTheTaxOfficesNumbers) {
+    TestDb t;
+    runEverySampleScript(t.db());
+    Database& db = t.db();
+    EXPECT_EQ(queryLines(db, QStringLiteral("SELECT npwp || '|' || nitku FROM perusahaan")),
+              std::vector<QString>{"01.745.892.3-614.000|0017458923614000000000"});
+    EXPECT_EQ(queryLines(db, QStringLiteral("SELECT DISTINCT h.kode_pelanggan FROM hpenjualan h "
+                                            "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan "
+                                            "WHERE (h.ppn >= 0.005 OR h.ppn <= -0.005) AND (p.kode IS NULL OR "
+                                            "(COALESCE(p.npwp, '-') IN ('', '-') AND COALESCE(p.nik, '') = ''))")),
+              std::vector<QString>{});
+    EXPECT_EQ(
+        queryLines(db,
+                   QStringLiteral("SELECT kode || '|' || COALESCE(npwp, '') || '|' || COALESCE(nik, '') FROM pelanggan "
+                                  "WHERE kode IN ('P001', 'P002', 'P003') ORDER BY kode")),
+        (std::vector<QString>{"P001|01.234.567.8-614.000|", "P002|0023456789617000|", "P003|-|3578051708800003"}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM pelanggan WHERE nama LIKE '%&%'")).toInt(), 1);
+}
+
+}  // namespace
