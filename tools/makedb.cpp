@@ -4,7 +4,10 @@
 // TARGET is an SQLite file or a PostgreSQL URI (a database that holds no
 // company yet, which receives the tables and the rows). An SQLite file that exists and is not
 // empty is refused and left as it is, unless --replace asks to build it anew
-// (atomically: the old file stays until the new one is complete).
+// (atomically: the old file stays until the new one is complete). Each run
+// builds under a temporary name of its own beside the target, never touches
+// another run's, and ends with status 0 only when the target holds what it
+// built.
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/scramble.h"
@@ -14,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 #include <cstdio>
 
 using namespace bx;
@@ -71,21 +75,49 @@ int main(int argc, char** argv) {
                 throw StorageError(QStringLiteral("The file exists and is not empty: ") + target +
                                        QStringLiteral(" (give --replace to build it anew)"),
                                    {});
-            const QString temp = target + QStringLiteral(".new");
+            // This run's own name: another run on the same target at the
+            // same time builds beside it, and neither touches the other's.
+            const QString temp = target + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
             // A write-ahead log or shared-memory file left beside a database
             // belongs to that database only: next to the new file it would
             // make it read as damaged.
             const auto removeWithCompanions = [](const QString& file) {
                 for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(file + QLatin1String(suffix));
             };
-            removeWithCompanions(temp);
-            {
-                auto db = Database::open(temp, true);
-                fill(*db, args);
+            try {
+                {
+                    auto db = Database::open(temp, true);
+                    fill(*db, args);
+                }
+                if (replace) {
+                    removeWithCompanions(target);
+                } else {
+                    // Only an empty file is taken; a database another run
+                    // finished meanwhile stays as that run made it.
+                    const QFileInfo now(target);
+                    if (now.exists() && now.isFile() && now.size() == 0) QFile::remove(target);
+                    if (QFileInfo::exists(target))
+                        throw StorageError(
+                            QStringLiteral("Another run made the database meanwhile, left as it is: ") + target, {});
+                }
+                if (!QFile::rename(temp, target)) {
+                    if (QFileInfo::exists(target))
+                        throw StorageError(
+                            QStringLiteral("Another run made the database meanwhile, left as it is: ") + target, {});
+                    throw StorageError(QStringLiteral("Cannot write ") + target, {});
+                }
+            } catch (...) {
+                removeWithCompanions(temp);
+                throw;
             }
-            removeWithCompanions(target);
-            if (!QFile::rename(temp, target)) throw StorageError(QStringLiteral("Cannot write ") + target, {});
         }
+        // What the target now holds is what this run built: every migration,
+        // and the company the scripts wrote.
+        auto built = Database::open(target);
+        const QList<Migration> all = builtInMigrations();
+        if (all.isEmpty() || schemaVersion(*built) != all.last().number ||
+            (!args.isEmpty() && holdsNoCompanyYet(*built)))
+            throw StorageError(QStringLiteral("The database was not built whole: ") + shownLocation(target), {});
     } catch (const AppError& e) {
         std::fprintf(stderr, "bx-makedb: %s\n", e.what());
         return 1;

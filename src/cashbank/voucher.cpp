@@ -36,6 +36,9 @@ bool isPayment(VoucherKind kind) { return kind == VoucherKind::CashOut || kind =
 QString voucherFailureText() { return QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!"); }
 
 VoucherEntry checkVoucher(Database& db, const Voucher& voucher) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
     VoucherEntry entry;
     entry.kind = voucher.kind;
     entry.nomor = voucher.nomor.trimmed();

@@ -311,6 +311,7 @@ void Database::beforeStatement() {
 
 void Database::reopenIfLost(bool probe) {
     if (m_engine != Engine::Postgres || m_depth > 0) return;
+    QString foundClosed;
     if (!m_lost && probe) {
         // A server that restarted or ended this session has closed the
         // socket (often after a last message): read what is there without
@@ -332,9 +333,8 @@ void Database::reopenIfLost(bool probe) {
         }
 #endif
         if (closed) {
-            qCWarning(lcDatabase).noquote()
-                << "connection found closed:"
-                << (connection ? QString::fromLocal8Bit(PQerrorMessage(connection)) : QString());
+            foundClosed = connection ? QString::fromLocal8Bit(PQerrorMessage(connection)).trimmed() : QString();
+            if (foundClosed.isEmpty()) foundClosed = QStringLiteral("closed");
             m_lost = true;
         }
     }
@@ -350,15 +350,27 @@ void Database::reopenIfLost(bool probe) {
             throw ServerNotAnsweringError(saveUnderWay());
         }
     }
-    m_statements.clear();
+    dropLostConnection();
+    nameConnection(name);
+    m_lost = false;
+    // One note for the whole reconnection.
+    if (foundClosed.isEmpty())
+        qCInfo(lcDatabase).noquote() << "connection reopened:" << m_connectionId;
+    else
+        qCWarning(lcDatabase).noquote() << "connection found closed and reopened:" << m_connectionId << "-"
+                                        << foundClosed;
+}
+
+void Database::dropLostConnection() {
+    // The connection goes before its prepared statements: each would else
+    // ask the server that is gone to free it, and note its failure in the
+    // log, one line per statement.
     {
         QSqlDatabase old = handle();
         old.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
-    nameConnection(name);
-    m_lost = false;
-    qCInfo(lcDatabase).noquote() << "connection reopened:" << m_connectionId;
+    m_statements.clear();
 }
 
 std::unique_ptr<Database> Database::open(const QString& location, bool create) {
@@ -429,6 +441,11 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
 
 Database::~Database() {
     if (!m_heldFile.isEmpty()) releaseOpenDatabaseFile(m_heldFile);
+    if (m_lost) {
+        dropLostConnection();
+        finalizeDirect();
+        return;
+    }
     m_statements.clear();
     finalizeDirect();
     {

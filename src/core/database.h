@@ -233,9 +233,10 @@ public:
     bool connectionLost() const { return m_lost; }
 
     // A save is under way: inside a transaction (its commit included), or
-    // while a SaveStarting lives (the take of the save lock, before the save's transaction). A
-    // lost connection then says that the document was not saved; any other
-    // time it says that the data could not be read.
+    // while a SaveStarting lives (the take of the save lock, before the save's
+    // transaction; and a save's checks, which read before its lock). A lost
+    // connection or a server that does not answer then says that the
+    // document was not saved; any other time that the data could not be read.
     bool saveUnderWay() const { return m_depth > 0 || m_savesStarting > 0 || m_committing; }
     class SaveStarting {
     public:
@@ -252,6 +253,9 @@ public:
     // transaction only; a save calls it before it takes the save lock.
     // Throws ServerNotAnsweringError when the server cannot be reached.
     void reopenIfLost(bool probe = false);
+    // Closes and forgets a connection the server has lost, then its cached
+    // statements (without a word to the server).
+    void dropLostConnection();
 
     // SQLite: statements run on the connection directly; defined in
     // core/database_direct.h, for the database layer only.

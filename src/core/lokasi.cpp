@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,6 +116,10 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir) {
     QFile file(lokasiPath(programDir));
     QString location;
     QString problem;
+    // Whether Lokasi.txt named a database that is there but cannot be used
+    // (a wrong password, a server that refuses, a file of another program):
+    // the message then says so, never that Lokasi.txt was not found.
+    bool foundButUnusable = false;
     if (!file.open(QIODevice::ReadOnly)) {
         problem = QStringLiteral("File Lokasi.txt tidak ada.");
     } else {
@@ -163,13 +168,16 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir) {
             problem.clear();
         } else {
             problem = a.problem;
+            foundButUnusable = Database::isPostgresUri(location) || QFileInfo::exists(location);
         }
     }
-    if (!problem.isEmpty())
-        showMessage(QStringLiteral("Database / file Lokasi.txt tidak di temukan, "
-                                   "Anda memakai data contoh\n\n") +
-                        problem,
-                    {}, MessageIcon::Information);
+    if (!problem.isEmpty()) {
+        const QString lead =
+            foundButUnusable ? QStringLiteral("Database pada Lokasi.txt tidak dapat dipakai, Anda memakai data contoh")
+                             : QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh");
+        qInfo().noquote() << "start-up:" << lead << "-" << problem.section(QLatin1Char('\n'), 0, 0);
+        showMessage(lead + QStringLiteral("\n\n") + problem, {}, MessageIcon::Information);
+    }
     const QString sample = samplePath(programDir);
     if (QFileInfo::exists(sample)) {
         Attempt a = tryOpen(sample);

@@ -50,26 +50,6 @@ bool hasTable(Database& db, const QString& table) {
                .toInt() > 0;
 }
 
-// Tables of the database. On a server: of every schema but the server's own
-// (catalogue, information schema, TOAST and other sessions' temporary
-// schemas), whether or not this user may read them, and not counting what an
-// extension brings along; another program's tables in a schema of their own
-// are tables all the same.
-int tableCount(Database& db) {
-    if (db.engine() == Engine::Sqlite)
-        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toInt();
-    return db
-        .scalar(QStringLiteral(
-            "SELECT count(*) FROM pg_catalog.pg_class c "
-            "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
-            "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') "
-            "AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
-            "AND n.nspname NOT LIKE 'pg\\_toast%' AND n.nspname NOT LIKE 'pg\\_temp\\_%' "
-            "AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d WHERE d.classid = 'pg_catalog.pg_class'::regclass "
-            "AND d.objid = c.oid AND d.deptype = 'e')"))
-        .toInt();
-}
-
 // The conditions on a server's objects: in a schema not the server's own
 // (catalogue, information schema, TOAST and temporary schemas; `n` the
 // namespace), and not brought along by an extension (%1 the catalogue, %2 the
@@ -81,12 +61,21 @@ const char* const kNotOfExtension =
     "NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d WHERE d.classid = '%1'::regclass "
     "AND d.objid = %2 AND d.deptype = 'e')";
 
+// A schema of another program's: neither the server's own, nor "public"
+// every database comes with, nor the one this connection works in, nor one
+// an extension brought (`n` the namespace).
+const char* const kOtherSchema =
+    "n.nspname NOT IN ('pg_catalog', 'information_schema', 'public') AND n.nspname NOT LIKE 'pg\\_%' "
+    "AND n.nspname IS DISTINCT FROM current_schema() AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d "
+    "WHERE d.classid = 'pg_catalog.pg_namespace'::regclass AND d.objid = n.oid AND d.deptype = 'e')";
+
 // What a server database holds of its own, outside the server's schemas
 // (catalogue, information schema, TOAST and temporary schemas): tables, views,
-// sequences, composite types, functions, other types and extensions, not
-// counting what an extension brings along. The procedural language every
-// database comes with and citext, the one extension this program installs
-// itself, count for nothing: a database holding only them is still empty.
+// sequences, composite types, functions, other types, extensions, schemas,
+// large objects and event triggers, not counting what an extension brings
+// along. The procedural language every database comes with and citext, the
+// one extension this program installs itself, count for nothing: a database
+// holding only them is still empty.
 int ownServerObjects(Database& db) {
     const QString outside = QLatin1String(kOutsideServerSchemas);
     const QString notOfExtension = QLatin1String(kNotOfExtension);
@@ -101,11 +90,23 @@ int ownServerObjects(Database& db) {
                                " JOIN pg_catalog.pg_namespace n ON n.oid = t.typnamespace "
                                " WHERE t.typrelid = 0 AND t.typelem = 0 AND %1 AND %4) + "
                                "(SELECT count(*) FROM pg_catalog.pg_extension "
-                               " WHERE extname NOT IN ('plpgsql', 'citext'))")
+                               " WHERE extname NOT IN ('plpgsql', 'citext')) + "
+                               "(SELECT count(*) FROM pg_catalog.pg_namespace n WHERE %5) + "
+                               "(SELECT count(*) FROM pg_catalog.pg_largeobject_metadata) + "
+                               "(SELECT count(*) FROM pg_catalog.pg_event_trigger)")
                     .arg(outside, notOfExtension.arg(QStringLiteral("pg_catalog.pg_class"), QStringLiteral("c.oid")),
                          notOfExtension.arg(QStringLiteral("pg_catalog.pg_proc"), QStringLiteral("p.oid")),
-                         notOfExtension.arg(QStringLiteral("pg_catalog.pg_type"), QStringLiteral("t.oid"))))
+                         notOfExtension.arg(QStringLiteral("pg_catalog.pg_type"), QStringLiteral("t.oid")),
+                         QLatin1String(kOtherSchema)))
         .toInt();
+}
+
+// Whether the database holds nothing at all: no object of any kind in an
+// SQLite file (a view or a trigger counts as much as a table), nothing of
+// its own on a server (ownServerObjects).
+bool holdsNothing(Database& db) {
+    if (db.engine() == Engine::Postgres) return ownServerObjects(db) == 0;
+    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() == 0;
 }
 
 // The server's maintenance databases, which hold no company's books.
@@ -152,6 +153,11 @@ const QSet<QString>& programTables() {
         return out;
     }();
     return names;
+}
+
+// The first three of `objects`, and "..." for more.
+QString namedObjects(const QStringList& objects) {
+    return objects.mid(0, 3).join(QStringLiteral(", ")) + (objects.size() > 3 ? QStringLiteral(", ...") : QString());
 }
 
 QString serverObjectWord(QChar kind) {
@@ -204,13 +210,19 @@ QString whyNotCompanyDatabase(Database& db) {
                    "%1 adalah database milik server PostgreSQL, bukan database perusahaan. "
                    "Mintalah administrator server membuat database kosong.")
             .arg(where);
-    // A server database holding anything of another program's (a table, a
-    // sequence, a function, an extension) is refused and left as it is.
-    if (db.engine() == Engine::Postgres ? ownServerObjects(db) == 0 : tableCount(db) == 0) {
+    // A database holding anything of another program's (a table, a view, a
+    // trigger, a sequence, a function, a schema, a large object, an
+    // extension) is refused, naming what it holds, and left as it is.
+    if (holdsNothing(db)) {
         if (db.engine() == Engine::Postgres) return {};
         return QStringLiteral("File %1 kosong, bukan database perusahaan.").arg(where);
     }
-    if (!company) return QStringLiteral("%1 bukan database perusahaan Brantolex.").arg(where);
+    if (!company) {
+        const QStringList others = otherProgramsObjects(db);
+        if (others.isEmpty()) return QStringLiteral("%1 bukan database perusahaan Brantolex.").arg(where);
+        return QStringLiteral("%1 bukan database perusahaan Brantolex. Isinya %2 milik program lain.")
+            .arg(where, namedObjects(others));
+    }
     const int version = schemaVersion(db);
     const QList<Migration> all = builtInMigrations();
     const int latest = all.isEmpty() ? 0 : all.last().number;
@@ -224,15 +236,14 @@ QString whyNotCompanyDatabase(Database& db) {
             return QStringLiteral(
                        "%1 bukan database perusahaan Brantolex: di samping tabel kosong program ini "
                        "ada %2 milik program lain.")
-                .arg(where, others.mid(0, 3).join(QStringLiteral(", ")) +
-                                (others.size() > 3 ? QStringLiteral(", ...") : QString()));
+                .arg(where, namedObjects(others));
     }
     return {};
 }
 
 bool holdsNoCompanyYet(Database& db) {
     if (isMaintenanceDatabase(db)) return false;
-    if (db.engine() == Engine::Postgres ? ownServerObjects(db) == 0 : tableCount(db) == 0) return true;
+    if (holdsNothing(db)) return true;
     if (!hasVersionTable(db) || !hasTable(db, QStringLiteral("user1"))) return false;
     const int version = schemaVersion(db);
     const QList<Migration> all = builtInMigrations();
@@ -285,9 +296,14 @@ QStringList otherProgramsObjects(Database& db) {
                               "JOIN pg_catalog.pg_namespace n ON n.oid = t.typnamespace "
                               "WHERE t.typrelid = 0 AND t.typelem = 0 AND %1 AND %3 "
                               "UNION ALL SELECT 'extension ' || extname FROM pg_catalog.pg_extension "
-                              "WHERE extname NOT IN ('plpgsql', 'citext') ORDER BY 1")
+                              "WHERE extname NOT IN ('plpgsql', 'citext') "
+                              "UNION ALL SELECT 'skema ' || n.nspname FROM pg_catalog.pg_namespace n WHERE %4 "
+                              "UNION ALL SELECT 'large object ' || oid::text FROM pg_catalog.pg_largeobject_metadata "
+                              "UNION ALL SELECT 'event trigger ' || evtname FROM pg_catalog.pg_event_trigger "
+                              "ORDER BY 1")
                    .arg(outside, notOfExtension.arg(QStringLiteral("pg_catalog.pg_proc"), QStringLiteral("p.oid")),
-                        notOfExtension.arg(QStringLiteral("pg_catalog.pg_type"), QStringLiteral("t.oid"))),
+                        notOfExtension.arg(QStringLiteral("pg_catalog.pg_type"), QStringLiteral("t.oid")),
+                        QLatin1String(kOtherSchema)),
                {}, [&](const QSqlQuery& q) { out << q.value(0).toString(); });
     return out;
 }

@@ -165,6 +165,9 @@ report::DocumentPrint stockRecapPrint(Database& db, const StockRecap& recap, con
 
 PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& chosenGain,
                                   const PickAccount& chosenLoss) {
+    // What the save reads before its lock is part of the save: a connection
+    // failing there failed a save.
+    const Database::SaveStarting saving(db);
     requireRight(db, Action::PostStockTaking);
     if (recap.empty()) throw ValidationError(QString::fromLatin1(kNoDifferencePosting), QString());
     if (chosenGain.perkiraan.trimmed().isEmpty() || chosenLoss.perkiraan.trimmed().isEmpty())

@@ -96,6 +96,9 @@ QString nextTransferNumber(Database& db, ShopTransferDirection direction, const 
 }
 
 SavedShopTransfer saveTransfer(Database& db, const ShopTransfer& doc) {
+    // What the save reads before its lock is part of the save: a connection
+    // failing there failed a save.
+    const Database::SaveStarting saving(db);
     requireRight(db, Action::SaveTransfer);
     checkTransferAsGiven(doc);
     const QString userId = effectiveUser(doc.userId);

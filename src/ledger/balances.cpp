@@ -21,10 +21,13 @@ std::vector<BalanceRow> currentBalances(Database& db) {
     return rows;
 }
 
+// The sums add whole sen (every line holds its amount to the sen), exact on
+// either engine, however large the books.
 std::vector<AccountLineSums> accountLineSums(Database& db, const QDate& from, const QDate& before) {
     std::vector<AccountLineSums> sums;
     const QString sql = QStringLiteral(
-                            "SELECT perkiraan, sum(debet), sum(kredit) FROM djurnal WHERE tanggal < ?%1 "
+                            "SELECT perkiraan, sum(round(debet * 100)) / 100.0, sum(round(kredit * 100)) / 100.0 "
+                            "FROM djurnal WHERE tanggal < ?%1 "
                             "GROUP BY perkiraan")
                             .arg(from.isNull() ? QString() : QStringLiteral(" AND tanggal >= ?"));
     QVariantList values{isoDate(before)};
@@ -43,8 +46,9 @@ std::vector<AccountPeriodSums> accountPeriodSums(Database& db, const QDate& peri
     // No period start: every line (an empty text is before every date, and
     // it is bound as text, never as NULL).
     const QString from = periodFrom.isNull() ? QStringLiteral("") : isoDate(periodFrom);
-    db.eachRow(QStringLiteral("SELECT perkiraan, sum(debet), sum(kredit), sum(CASE WHEN tanggal >= ? THEN debet END), "
-                              "sum(CASE WHEN tanggal >= ? THEN kredit END) "
+    db.eachRow(QStringLiteral("SELECT perkiraan, sum(round(debet * 100)) / 100.0, sum(round(kredit * 100)) / 100.0, "
+                              "sum(CASE WHEN tanggal >= ? THEN round(debet * 100) END) / 100.0, "
+                              "sum(CASE WHEN tanggal >= ? THEN round(kredit * 100) END) / 100.0 "
                               "FROM djurnal WHERE tanggal < ? GROUP BY perkiraan"),
                {from, from, isoDate(before)}, [&](const QSqlQuery& q) {
                    sums.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble(),

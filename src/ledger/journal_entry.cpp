@@ -41,6 +41,9 @@ void checkManualJournalTotals(double debit, double credit) {
 }
 
 std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& journal) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
     checkDocumentDates(journal.tanggal, QDate(), false);
     std::vector<JournalLine> out;
     double debit = 0;
@@ -75,6 +78,9 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
 }
 
 PostedJournal saveManualJournal(Database& db, const ManualJournal& journal) {
+    // What the save reads before its lock is part of the save: a connection
+    // failing there failed a save.
+    const Database::SaveStarting saving(db);
     requireRight(db, Action::SaveManualJournal);
     const std::vector<JournalLine> lines = checkManualJournal(db, journal);
     JournalHeader header;

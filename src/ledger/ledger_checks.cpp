@@ -14,34 +14,36 @@ std::vector<UnbalancedJournal> findUnbalancedJournals(Database& db, const QDate&
     const QString b = isoDate(to);
     struct Sum {
         UnbalancedJournal journal;
-        double debit = 0;
-        double credit = 0;
+        Money debit;
+        Money credit;
     };
     std::optional<Sum> current;
     auto close = [&out, &current] {
-        if (current && !moneyEquals(current->debit, current->credit)) {
-            current->journal.selisih = current->debit - current->credit;
+        if (current && current->debit != current->credit) {
+            current->journal.selisih = (current->debit - current->credit).amount();
             out.push_back(current->journal);
         }
     };
     // One pass over the headers of the range with their lines of the range;
-    // the amounts are added here, in double, whatever the engine's own sums do.
-    db.eachRow(
-        QStringLiteral("SELECT h.nomor, h.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit "
-                       "FROM hjurnal h LEFT JOIN djurnal d ON d.nomor = h.nomor "
-                       "AND d.tanggal >= ? AND d.tanggal <= ? "
-                       "WHERE h.tanggal >= ? AND h.tanggal <= ? ORDER BY h.nomor, d.id"),
-        {a, b, a, b}, [&](const QSqlQuery& q) {
-            const QString nomor = q.value(0).toString();
-            if (!current || current->journal.nomor != nomor) {
-                close();
-                ++seen;
-                current = Sum{
-                    {nomor, fromIsoDate(q.value(1).toString()), q.value(2).toString(), q.value(3).toString(), 0}, 0, 0};
-            }
-            current->debit += q.value(4).toDouble();
-            current->credit += q.value(5).toDouble();
-        });
+    // the amounts are added here, exactly in whole sen, whatever the engine's
+    // own sums do.
+    db.eachRow(QStringLiteral("SELECT h.nomor, h.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit "
+                              "FROM hjurnal h LEFT JOIN djurnal d ON d.nomor = h.nomor "
+                              "AND d.tanggal >= ? AND d.tanggal <= ? "
+                              "WHERE h.tanggal >= ? AND h.tanggal <= ? ORDER BY h.nomor, d.id"),
+               {a, b, a, b}, [&](const QSqlQuery& q) {
+                   const QString nomor = q.value(0).toString();
+                   if (!current || current->journal.nomor != nomor) {
+                       close();
+                       ++seen;
+                       current = Sum{
+                           {nomor, fromIsoDate(q.value(1).toString()), q.value(2).toString(), q.value(3).toString(), 0},
+                           {},
+                           {}};
+                   }
+                   current->debit += q.value(4).toDouble();
+                   current->credit += q.value(5).toDouble();
+               });
     close();
     if (headers) *headers = seen;
     return out;

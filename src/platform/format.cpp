@@ -1,5 +1,6 @@
 #include "platform/format.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -8,9 +9,11 @@ namespace bx {
 namespace {
 
 // Scaled value rounded half away from zero. A product such as 1.005 * 100
-// lands a hair below the half; a nudge of a few ulps puts it back.
+// lands a hair below the half; a nudge of a few ulps puts it back. The nudge
+// stays well below the half: on a sum of trillions four ulps are more than
+// half a sen, and a whole number of sen would round up to the next.
 double roundScaled(double scaled) {
-    double nudge = std::fabs(scaled) * 4 * DBL_EPSILON;
+    double nudge = std::min(std::fabs(scaled) * 4 * DBL_EPSILON, 0.25);
     return std::round(scaled + std::copysign(nudge, scaled));
 }
 
@@ -30,6 +33,43 @@ char* groupedDigits(std::uint64_t whole, char* end) {
 }
 
 }  // namespace
+
+Money Money::of(double amount) {
+    if (!std::isfinite(amount)) return {};
+    // Far beyond anything the books hold (they refuse a line above
+    // kMaxAmount): held at the bound rather than overflowing.
+    constexpr double kBound = 9.0e18;
+    const double sen = std::clamp(roundScaled(amount * 100.0), -kBound, kBound);
+    return fromSen(static_cast<std::int64_t>(sen));
+}
+
+QString formatStandard(Money value) {
+    if (value.sen() == 0) return QStringLiteral("0.00");
+    const std::uint64_t abs =
+        value.sen() < 0 ? 0 - static_cast<std::uint64_t>(value.sen()) : static_cast<std::uint64_t>(value.sen());
+    char buffer[40];
+    char* const end = buffer + sizeof buffer;
+    char* at = end;
+    *--at = static_cast<char>('0' + abs % 10);
+    *--at = static_cast<char>('0' + abs / 10 % 10);
+    *--at = '.';
+    at = groupedDigits(abs / 100, at);
+    if (value.sen() < 0) *--at = '-';
+    return QString::fromLatin1(at, end - at);
+}
+
+QString formatWhole(Money value) {
+    // Whole rupiah, half away from zero.
+    const std::int64_t sen = value.sen();
+    const std::int64_t whole = sen < 0 ? -((-sen + 50) / 100) : (sen + 50) / 100;
+    if (whole == 0) return QStringLiteral("0");
+    const std::uint64_t abs = whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+    char buffer[40];
+    char* const end = buffer + sizeof buffer;
+    char* at = groupedDigits(abs, end);
+    if (whole < 0) *--at = '-';
+    return QString::fromLatin1(at, end - at);
+}
 
 double roundMoney(double value) { return roundScaled(value * 100.0) / 100.0; }
 

@@ -4,15 +4,57 @@
 // every balance check goes through.
 #include <QDate>
 #include <QString>
+#include <compare>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
 namespace bx {
 
+// An amount of money held exactly, in whole sen. Every sum a report prints
+// (a footer, a group's subtotal, a carried or running total, a statement's
+// figure) adds in this, never in floating point: a column of amounts near the
+// largest the books hold totals to the sen on either engine.
+class Money {
+public:
+    constexpr Money() = default;
+    // The amount to the nearest sen, half away from zero (0 for no number).
+    static Money of(double amount);
+    static constexpr Money fromSen(std::int64_t sen) {
+        Money m;
+        m.m_sen = sen;
+        return m;
+    }
+    constexpr std::int64_t sen() const { return m_sen; }
+    // The nearest double, for a row or a column that holds doubles.
+    double amount() const { return static_cast<double>(m_sen) / 100.0; }
+    constexpr Money& operator+=(Money other) {
+        m_sen += other.m_sen;
+        return *this;
+    }
+    constexpr Money& operator-=(Money other) {
+        m_sen -= other.m_sen;
+        return *this;
+    }
+    // An amount as read from a row or the database, taken to the sen.
+    Money& operator+=(double amount) { return *this += of(amount); }
+    Money& operator-=(double amount) { return *this -= of(amount); }
+    friend constexpr Money operator+(Money a, Money b) { return a += b; }
+    friend constexpr Money operator-(Money a, Money b) { return a -= b; }
+    friend constexpr Money operator-(Money a) { return fromSen(-a.m_sen); }
+    friend constexpr bool operator==(Money, Money) = default;
+    friend constexpr auto operator<=>(Money, Money) = default;
+
+private:
+    std::int64_t m_sen = 0;
+};
+
 // 1234567.005 -> "1,234,567.01"; -0.001 -> "0.00".
 QString formatStandard(double value);
+QString formatStandard(Money value);
 // Whole number with thousands separators: 1234567 -> "1,234,567".
 QString formatWhole(double value);
+QString formatWhole(Money value);
 // A quantity as lists show it: at most two decimals, a tie rounded to the even
 // neighbour, no thousands separators, no trailing zeros: 12.5, 3, 0.33, 1234.5.
 QString formatQuantity(double value);

@@ -64,11 +64,18 @@ void handleNote(QtMsgType type, const QMessageLogContext& context, const QString
         before = log.before;
         if (!log.path.isEmpty() && type != QtDebugMsg && !writing) {
             writing = true;
+            // A note is one line of the log, whatever line breaks the text
+            // it quotes holds (a server's message runs over several).
+            QString oneLine = text;
+            oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            oneLine.replace(QLatin1Char('\t'), QLatin1Char(' '));
             const QByteArray line =
                 QStringLiteral("%1 [%2] %3 %4: %5\n")
                     .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs),
                          QString::number(QCoreApplication::applicationPid()), QString::fromLatin1(levelWord(type)),
-                         QString::fromLatin1(context.category ? context.category : "default"), text)
+                         QString::fromLatin1(context.category ? context.category : "default"), oneLine)
                     .toUtf8();
             writeNote(log, line);
             writing = false;

@@ -572,15 +572,15 @@ double addRunningSum(RowSet& rows, const QString& column, const QStringList& add
     for (const QString& c : add) plus.push_back(rows.require(c));
     for (const QString& c : subtract) minus.push_back(rows.require(c));
     const int target = rows.ensureColumn(column);
-    double balance = opening;
+    // Added exactly, each amount to the sen: a balance carried down
+    // thousands of lines ends on the sen the lines add up to.
+    Money balance = Money::of(opening);
     for (int r = 0; r < rows.size(); ++r) {
-        double move = 0;
-        for (int c : plus) move += rows.amountAt(r, c);
-        for (int c : minus) move -= rows.amountAt(r, c);
-        balance += move;
-        rows.setValue(r, target, balance);
+        for (int c : plus) balance += Money::of(rows.amountAt(r, c));
+        for (int c : minus) balance -= Money::of(rows.amountAt(r, c));
+        rows.setValue(r, target, balance.amount());
     }
-    return balance;
+    return balance.amount();
 }
 
 bool isNumericValue(const QVariant& v) {

@@ -223,7 +223,7 @@ public:
                                           .arg(m_layout.name, column));
                 m_carriedColumns.push_back({m_rows.require(column), item});
             }
-            m_carriedSums.assign(m_carriedColumns.size(), 0.0);
+            m_carriedSums.assign(m_carriedColumns.size(), Money());
         }
 
         if (!m_layout.documentField.isEmpty() && !m_rows.empty())
@@ -268,7 +268,7 @@ public:
                 releaseRowsBefore(step.keepFrom < 0 ? r : step.keepFrom);
                 put(m_layout.detail, {r, r, r + 1});
                 for (size_t i = 0; i < m_carriedColumns.size(); ++i)
-                    m_carriedSums[i] += m_rows.amountAt(r, m_carriedColumns[i].index);
+                    m_carriedSums[i] += Money::of(m_rows.amountAt(r, m_carriedColumns[i].index));
                 if (r + 1 < step.scope.end) {
                     m_detailRow = r + 1;
                 } else {
@@ -399,7 +399,7 @@ private:
             sum.h = c.height;
             sum.align = Align::Right;
             sum.font = m_model.fontIndex(item.font);
-            sum.text = formatValue(m_carriedSums[i], format);
+            sum.text = format == Format::Whole ? formatWhole(m_carriedSums[i]) : formatStandard(m_carriedSums[i]);
             page.items.push_back(std::move(sum));
         }
         m_y += c.height;
@@ -490,6 +490,19 @@ private:
         return m_numbers.emplace(key, formatValue(value, format)).first->second;
     }
 
+    // A sum as its item prints it: from the whole sen, never through a double.
+    static QString formatted(Money value, Format format) {
+        switch (format) {
+            case Format::Whole: return formatWhole(value);
+            case Format::Bracketed:
+                return value.sen() < 0 ? QStringLiteral("(%1)").arg(formatStandard(-value)) : formatStandard(value);
+            case Format::Standard: return formatStandard(value);
+            case Format::Text:
+            case Format::Date: break;
+        }
+        return formatValue(value.amount(), format);
+    }
+
     static bool wraps(const Item& it) {
         return it.visible && it.wrap && (it.kind == ItemKind::Label || it.kind == ItemKind::Field);
     }
@@ -566,9 +579,10 @@ private:
         m_pageCountItems.emplace_back(m_model.pageCount() - 1, int(page.items.size()));
     }
 
-    double sum(int column, const Scope& scope) const {
-        double total = 0;
-        for (int r = scope.begin; r < scope.end; ++r) total += m_rows.amountAt(r, column);
+    // A column's sum over the scope's rows, each row to the sen, added exactly.
+    Money sum(int column, const Scope& scope) const {
+        Money total;
+        for (int r = scope.begin; r < scope.end; ++r) total += Money::of(m_rows.amountAt(r, column));
         return total;
     }
 
@@ -611,7 +625,7 @@ private:
         const Item* item;
     };
     std::vector<CarriedColumn> m_carriedColumns;
-    std::vector<double> m_carriedSums;
+    std::vector<Money> m_carriedSums;
     // What the layout's items read, looked up once: the column a field or
     // sum prints, the font, and whether a caption holds codes ("%p").
     struct ItemInfo {
@@ -620,8 +634,8 @@ private:
         bool codes = false;
     };
     std::unordered_map<const Item*, ItemInfo> m_info;
-    std::unordered_map<int, double> m_totals;  // per column, over every row
-    int m_released = 0;                        // rows [0, m_released) are given back
+    std::unordered_map<int, Money> m_totals;  // per column, over every row
+    int m_released = 0;                       // rows [0, m_released) are given back
     struct NumberKey {
         std::uint64_t bits;
         Format format;

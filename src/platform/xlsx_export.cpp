@@ -155,9 +155,9 @@ void writeXlsx(const QString& path, const SheetExport& sheet) {
     ++row;
     const int firstDataRow = row;
     int runStart = row;
-    double runSum = 0, grandSum = 0;
+    Money runSum, grandSum;  // added exactly, each row to the sen
     auto columnName = [](int col) { return QString(QChar(u'A' + col)); };
-    auto subtotalRow = [&](const QString& label, int from, int to, double value, lxw_row_t at) {
+    auto subtotalRow = [&](const QString& label, int from, int to, Money value, lxw_row_t at) {
         const SheetSubtotals& st = *sheet.subtotals;
         const QByteArray l = label.toUtf8();
         worksheet_write_string(ws, at, static_cast<lxw_col_t>(st.groupColumn), l.constData(), f.heading);
@@ -166,7 +166,7 @@ void writeXlsx(const QString& path, const SheetExport& sheet) {
                                        .arg(col, QString::number(from + 1), col, QString::number(to + 1))
                                        .toUtf8();
         worksheet_write_formula_num(ws, at, static_cast<lxw_col_t>(st.sumColumn), formula.constData(), f.standard,
-                                    value);
+                                    value.amount());
         lxw_row_col_options level{0, 1, 0};
         worksheet_set_row_opt(ws, at, LXW_DEF_ROW_HEIGHT, nullptr, &level);
     };
@@ -191,7 +191,7 @@ void writeXlsx(const QString& path, const SheetExport& sheet) {
                 subtotalRow(key + QStringLiteral(" Total"), runStart, row - 1, runSum, static_cast<lxw_row_t>(row));
                 ++row;
                 runStart = row;
-                runSum = 0;
+                runSum = Money();
             }
             continue;
         }

@@ -116,6 +116,9 @@ std::vector<AssemblingLine> assemblingLines(Database& db, const QString& nomor) 
 }
 
 SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
+    // What the save reads before its lock is part of the save: a connection
+    // failing there failed a save.
+    const Database::SaveStarting saving(db);
     requireRight(db, Action::SaveAssembling);
     checkAssemblingAsGiven(doc);
     const QString userId = effectiveUser(doc.userId);

@@ -48,7 +48,7 @@ report::DocumentPrint assemblingNotePrint(Database& db, const QString& nomor) {
     print.rows = report::RowSet({QStringLiteral("nomor"), QStringLiteral("kode"), QStringLiteral("nama"),
                                  QStringLiteral("jumlah"), QStringLiteral("satuan"), QStringLiteral("harga"),
                                  QStringLiteral("total")});
-    double total = 0;
+    Money total;  // the lines' totals, added exactly
     db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan, harga, total FROM dproduksi WHERE nomor = ? "
                               "ORDER BY id"),
                {h[0]}, [&](const QSqlQuery& q) {

@@ -108,6 +108,9 @@ std::vector<CostingLine> costingLines(Database& db, const QString& nomor) {
 }
 
 SavedCosting saveCosting(Database& db, const Costing& doc) {
+    // What the save reads before its lock is part of the save: a connection
+    // failing there failed a save.
+    const Database::SaveStarting saving(db);
     requireRight(db, Action::SaveCosting);
     checkCostingAsGiven(doc);
     const QString userId = effectiveUser(doc.userId);

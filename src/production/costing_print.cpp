@@ -159,7 +159,7 @@ report::DocumentPrint costingListPrint(Database& db, const QDate& from, const QD
                                  QStringLiteral("nama"), QStringLiteral("jumlah"), QStringLiteral("satuan"),
                                  QStringLiteral("harga"), QStringLiteral("total"), QStringLiteral("barcode")});
     // The report total is the sum of the costings' totals, each counted once.
-    double sum = 0;
+    Money sum;  // each costing's total once, added exactly
     QString last;
     db.eachRow(QStringLiteral("SELECT h.nomor, h.tanggal, h.no_ref, h.keterangan, h.totals, h.KodePerkiraan, "
                               "h.perkiraan, d.kode, d.nama, d.jumlah, d.satuan, d.harga, d.total, d.BARCODE "
@@ -177,7 +177,7 @@ report::DocumentPrint costingListPrint(Database& db, const QDate& from, const QD
                });
     report::Layout& l = print.layout;
     reports::setFrameCaptions(l, db, showDate(from), showDate(to));
-    l.setCaption(QStringLiteral("Sum1"), formatStandard(roundMoney(sum)));
+    l.setCaption(QStringLiteral("Sum1"), formatStandard(sum));
     for (const char* name : kListPriceItems) l.setVisible(QString::fromLatin1(name), !hidePrices);
     return print;
 }

@@ -68,6 +68,9 @@ double completionQuantity(const QString& text) {
 }
 
 CompletedJob completeJob(Database& db, const JobCompletion& doc) {
+    // What the save reads before its lock is part of the save: a connection
+    // failing there failed a save.
+    const Database::SaveStarting saving(db);
     requireRight(db, Action::CompleteJob);
     if (doc.barang.trimmed().isEmpty()) refuse(QStringLiteral("Pilih hasil barang terlebih dahulu"), QString());
     const double entered = completionQuantity(doc.jumlah);

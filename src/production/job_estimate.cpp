@@ -30,6 +30,9 @@ QStringList estimateCodes(const std::vector<JobMaterial>& lines) {
 // Everything the estimate can be refused for, read from the items as they
 // stand; nothing is written.
 void checkEstimate(Database& db, const QString& job, const std::vector<JobMaterial>& lines) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
     if (job.trimmed().isEmpty()) refuse(QStringLiteral("Silahkan isi kode pekerjaan terlebih dahulu"), QString());
     const double total = estimateTotal(lines);
     if (lines.empty() || !std::isfinite(total) || moneyIsZero(total)) refuse(kEstimateMissing);

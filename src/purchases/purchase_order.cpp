@@ -298,6 +298,9 @@ SavedPurchaseOrder lockedWrite(Database& db, Fn fn) {
 }  // namespace
 
 void checkPurchaseOrderDocument(Database& db, const PurchaseOrderDocument& doc) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
     checkedPurchaseOrder(db, doc, Purpose::Save);
 }
 

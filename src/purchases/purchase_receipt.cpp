@@ -323,6 +323,9 @@ OrderLineState receiveOnOrderLine(OrderLineState line, double q, const QString& 
 // ---------------------------------------------------------------- the save's side
 
 void checkOrderReceipt(Database& db, const OrderReceipt& r) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
     const OrderHeader order = openOrder(db, r.noPo);
     if (!sameText(order.kodePemasok, r.kodePemasok))
         refuse(QStringLiteral("Pemasok pembelian (%1) tidak sama dengan pemasok order %2 (%3) !")

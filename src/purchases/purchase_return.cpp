@@ -491,9 +491,17 @@ bool purchaseReturnAsks(Database& db, const PurchaseReturnDocument& doc) {
     return !rest || !moneyIsZero(*rest);
 }
 
-void checkPurchaseReturn(Database& db, const PurchaseReturnDocument& doc) { checkedPurchaseReturn(db, doc); }
+void checkPurchaseReturn(Database& db, const PurchaseReturnDocument& doc) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
+    checkedPurchaseReturn(db, doc);
+}
 
 SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocument& doc) {
+    // What the save reads before its lock is part of the save: a connection
+    // failing there failed a save.
+    const Database::SaveStarting saving(db);
     CheckedReturn checked = checkedPurchaseReturn(db, doc);
     SavedPurchaseReturn saved;
     runLockedSave(db, leadBeforeEveryCause(kReturnFailure),

@@ -459,9 +459,17 @@ SavedPurchase writePurchase(Database& db, const CheckedPurchase& c) {
 
 }  // namespace
 
-void checkPurchaseDocument(Database& db, const PurchaseDocument& doc) { checkedPurchase(db, doc, true); }
+void checkPurchaseDocument(Database& db, const PurchaseDocument& doc) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
+    checkedPurchase(db, doc, true);
+}
 
 SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
+    // What the save reads before its lock is part of the save: a connection
+    // failing there failed a save.
+    const Database::SaveStarting saving(db);
     const CheckedPurchase checked = checkedPurchase(db, doc, true);
     const TransferKey transfer{doc.transferAsal, doc.transferNomor};
     if (!transfer.nomor.isEmpty()) checkTransferWaiting(db, transfer);

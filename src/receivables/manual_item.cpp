@@ -87,6 +87,9 @@ struct CheckedManualItem {
 };
 
 CheckedManualItem checkManualItem(Database& db, const ManualRules& r, const ManualItemDocument& doc) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
     CheckedManualItem c;
     c.userId = effectiveUser(doc.userId);
     const QString kode = doc.kode.trimmed();

@@ -97,6 +97,9 @@ struct CheckedSettlement {
 };
 
 CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const SettlementDocument& doc) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
     if (isBlank(doc.kode) || isBlank(doc.keterangan)) refuse(settlement_message::Incomplete);
     checkDocumentDates(doc.tanggal, QDate(), false);
     CheckedSettlement c;

@@ -153,17 +153,17 @@ report::DocumentPrint ageingReport(Database& db, AgeingSide side, const QDate& t
     for (size_t p = 0; p < firstItem.size(); ++p) {
         const int row = static_cast<int>(p);
         const size_t end = p + 1 < firstItem.size() ? firstItem[p + 1] : items.size();
-        double sum = 0;
-        double buckets[5] = {0, 0, 0, 0, 0};
+        Money sum;
+        Money buckets[5];
         for (size_t i = firstItem[p]; i < end; ++i) {
             if (items[i].sisa.isNull()) continue;  // nothing open
-            const double sisa = items[i].sisa.toDouble();
+            const Money sisa = Money::of(items[i].sisa.toDouble());
             const QString bucket = ageingBucket(daysPastDue(items[i].jatuhTempo, today));
             buckets[kBucketColumns.indexOf(bucket)] += sisa;
             sum += sisa;
         }
-        rows.setValue(row, total, sum);
-        for (int b = 0; b < 5; ++b) rows.setValue(row, rows.require(kBucketColumns[b]), buckets[b]);
+        rows.setValue(row, total, sum.amount());
+        for (int b = 0; b < 5; ++b) rows.setValue(row, rows.require(kBucketColumns[b]), buckets[b].amount());
         step();
     }
 

@@ -114,7 +114,7 @@ RankingPrint frequencyPrint(Database& db, const QString& userId, const std::vect
 struct CustomerSums {
     QString kode;
     QString nama;
-    double total = 0, ppn = 0, kirim = 0, totals = 0, bayar = 0, piutang = 0;
+    Money total, ppn, kirim, totals, bayar, piutang;
 };
 
 std::vector<CustomerSums> salesPerCustomer(Database& db, const QDate& from, const QDate& to) {
@@ -152,8 +152,8 @@ report::RowSet customerRows(Database& db, const QString& userId, const std::vect
         QVariantMap row{{QStringLiteral("t1"), QString::number(++number)},
                         {QStringLiteral("t2"), c.kode},
                         {QStringLiteral("t3"), c.nama},
-                        {QStringLiteral("n1"), c.total},
-                        {QStringLiteral("n4"), c.bayar}};
+                        {QStringLiteral("n1"), c.total.amount()},
+                        {QStringLiteral("n4"), c.bayar.amount()}};
         row.insert(more(c));
         rows.push_back(row);
     }
@@ -458,10 +458,10 @@ RankingPrint salesPerCustomerPrint(Database& db, const QString& userId, const QD
     const std::vector<itemrank::CustomerSums> customers = itemrank::salesPerCustomer(db, from, to);
     if (customers.empty()) itemrank::noData();
     report::RowSet rows = itemrank::customerRows(db, userId, customers, [](const itemrank::CustomerSums& c) {
-        return QVariantMap{{QStringLiteral("n2"), c.kirim},
-                           {QStringLiteral("n3"), c.totals},
-                           {QStringLiteral("n5"), c.piutang},
-                           {QStringLiteral("c1"), c.ppn}};
+        return QVariantMap{{QStringLiteral("n2"), c.kirim.amount()},
+                           {QStringLiteral("n3"), c.totals.amount()},
+                           {QStringLiteral("n5"), c.piutang.amount()},
+                           {QStringLiteral("c1"), c.ppn.amount()}};
     });
     return itemrank::printOf(itemrank::periodLayout(jualperpel(), db, from, to), std::move(rows),
                              QStringLiteral("Laporan Transaksi Penjualan Per Pelanggan"));
@@ -479,12 +479,12 @@ RankingPrint rewardDistributionPrint(Database& db, const QString& userId, const 
     const std::optional<double> reward = rewardAmount(rewardText);
     if (!reward) throw ValidationError(kRewardMissing, QString());
     const std::vector<itemrank::CustomerSums> customers = itemrank::salesPerCustomer(db, from, to);
-    double sales = 0;
+    Money sales;
     for (const itemrank::CustomerSums& c : customers) sales += c.total;
     // No sales, or sales that total 0: there is nothing to share by.
-    if (customers.empty() || sales == 0) itemrank::noData();
+    if (customers.empty() || sales == Money()) itemrank::noData();
     report::RowSet rows = itemrank::customerRows(db, userId, customers, [&](const itemrank::CustomerSums& c) {
-        return QVariantMap{{QStringLiteral("n5"), *reward * c.total / sales}};
+        return QVariantMap{{QStringLiteral("n5"), *reward * c.total.amount() / sales.amount()}};
     });
     Layout layout = itemrank::periodLayout(JualPerPel1(), db, from, to);
     layout.setCaption(QStringLiteral("Label20"), rewardText.trimmed());

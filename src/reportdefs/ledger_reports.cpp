@@ -90,9 +90,11 @@ reports::ReportDefinition accountCardDefinition() {
     d.figures = {
         {QStringLiteral("deskripsi"), QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = :perkiraan")},
         {QStringLiteral("awal_debet"),
-         QStringLiteral("SELECT sum(debet) FROM djurnal WHERE perkiraan = :perkiraan AND tanggal < :dari")},
+         QStringLiteral(
+             "SELECT sum(round(debet * 100)) / 100.0 FROM djurnal WHERE perkiraan = :perkiraan AND tanggal < :dari")},
         {QStringLiteral("awal_kredit"),
-         QStringLiteral("SELECT sum(kredit) FROM djurnal WHERE perkiraan = :perkiraan AND tanggal < :dari")},
+         QStringLiteral(
+             "SELECT sum(round(kredit * 100)) / 100.0 FROM djurnal WHERE perkiraan = :perkiraan AND tanggal < :dari")},
     };
     d.sql = QStringLiteral(
         "SELECT d.nomor, d.tanggal, d.perkiraan, d.deskripsi, d.debet, d.kredit, d.debet - d.kredit AS mutasi, "

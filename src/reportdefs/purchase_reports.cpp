@@ -317,7 +317,8 @@ std::optional<report::DocumentPrint> goodsReceived(Database& db, const QString& 
 
     struct ItemSum {
         QString kode, nama, satuan;
-        double beli = 0, jual = 0, frequency = 0, value = 0;
+        double beli = 0, jual = 0, frequency = 0;
+        Money value;
     };
     std::vector<ItemSum> items;
     QHash<QString, size_t> itemOfCode;
@@ -354,7 +355,7 @@ std::optional<report::DocumentPrint> goodsReceived(Database& db, const QString& 
                         {QStringLiteral("beli"), i.beli},
                         {QStringLiteral("jual"), i.jual},
                         {QStringLiteral("total"), i.frequency},
-                        {QStringLiteral("Nilai"), i.value}});
+                        {QStringLiteral("Nilai"), i.value.amount()}});
     reports::ScratchTable scratch = reports::ScratchTable::penjualan(db, userId, session);
     scratch.replace(rows);
 

@@ -32,14 +32,14 @@ const QString kDocumentTotalLabel = QStringLiteral("TotalDokumen");
 // line repeats its document's total, which counts once.
 double documentTotal(const report::RowSet& rows, const QString& key, const QString& amount) {
     QSet<QString> seen;
-    double total = 0;
+    Money total;
     for (int i = 0; i < rows.size(); ++i) {
         const QString doc = rows.value(i, key).toString().toUpper();
         if (seen.contains(doc)) continue;
         seen.insert(doc);
         total += report::amountValue(rows.value(i, amount));
     }
-    return total;
+    return total.amount();
 }
 
 void requireCode(const QString& code, const QString& message) {

@@ -42,26 +42,27 @@ QString captionText(const QVariant& value, report::Format format) {
 
 void addBalance(ReportRun& run, const RunningBalance& rb) {
     const bool debitNormal = !rb.debitNormal || rb.debitNormal(run.args);
-    double opening = 0;
+    Money opening;
     if (!rb.openingDebit.isEmpty() || !rb.openingCredit.isEmpty()) {
-        const double d = run.figures.value(rb.openingDebit).toDouble();
-        const double k = run.figures.value(rb.openingCredit).toDouble();
-        opening = roundMoney(debitNormal ? d - k : k - d);
+        const Money d = Money::of(run.figures.value(rb.openingDebit).toDouble());
+        const Money k = Money::of(run.figures.value(rb.openingCredit).toDouble());
+        opening = debitNormal ? d - k : k - d;
     }
     const QStringList debits{rb.debit}, credits{rb.credit};
-    addRunningSum(run.rows, rb.column, debitNormal ? debits : credits, debitNormal ? credits : debits, opening);
+    addRunningSum(run.rows, rb.column, debitNormal ? debits : credits, debitNormal ? credits : debits,
+                  opening.amount());
     const int debitCol = run.rows.require(rb.debit), creditCol = run.rows.require(rb.credit);
-    double debit = 0, credit = 0;
+    Money debit, credit;
     for (int i = 0; i < run.rows.size(); ++i) {
-        debit += run.rows.row(i).value(debitCol).toDouble();
-        credit += run.rows.row(i).value(creditCol).toDouble();
+        debit += run.rows.amountAt(i, debitCol);
+        credit += run.rows.amountAt(i, creditCol);
     }
-    const double movement = debitNormal ? debit - credit : credit - debit;
-    run.figures[kOpening] = opening;
-    run.figures[kDebitSum] = debit;
-    run.figures[kCreditSum] = credit;
-    run.figures[kMovement] = movement;
-    run.figures[kClosing] = opening + movement;
+    const Money movement = debitNormal ? debit - credit : credit - debit;
+    run.figures[kOpening] = opening.amount();
+    run.figures[kDebitSum] = debit.amount();
+    run.figures[kCreditSum] = credit.amount();
+    run.figures[kMovement] = movement.amount();
+    run.figures[kClosing] = (opening + movement).amount();
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ SalesChart salesChart(Database& db, const SalesChartRequest& r, const SalesChart
     const int totalCol = rows.require(QStringLiteral("total"));
     const QString user = r.userId.trimmed();
     chart.salesRead = rows.size();
+    Money total;  // the total shown under the chart, added exactly
     for (int i = 0; i < rows.size(); ++i) {
         const report::RowValues row = rows.row(i);
         // A user's sales are those whose number carries the user's id; a
@@ -40,14 +41,15 @@ SalesChart salesChart(Database& db, const SalesChartRequest& r, const SalesChart
             r.scope != SalesChartScope::User ||
             (!user.isEmpty() && docNumberUser(row.value(nomorCol).toString()).compare(user, Qt::CaseInsensitive) == 0);
         const QDate day = fromIsoDate(row.value(tanggalCol).toString().left(10));
-        const double total = row.value(totalCol).toDouble();
-        if (counted && day.isValid() && total != 0) {
+        const double amount = row.value(totalCol).toDouble();
+        if (counted && day.isValid() && amount != 0) {
             SalesChartCategory& c = chart.categories[static_cast<size_t>((perDay ? day.day() : day.month()) - 1)];
-            c.value += total / 1000000.0;
-            chart.total += total;
+            c.value += amount / 1000000.0;
+            total += amount;
         }
         if (progress) progress(i + 1, rows.size());
     }
+    chart.total = total.amount();
     return chart;
 }
 

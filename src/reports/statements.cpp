@@ -210,7 +210,7 @@ Statement statementFromChart(StatementChart& chart) {
 Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPeriod, StatementSteps& steps,
                          const std::optional<QDate>& movementFrom = std::nullopt) {
     StatementChart chart = readStatementChart(db);
-    double profit = 0;
+    Money profit;
     bool hadLines = false;
     const bool running = currentPeriod && runningTotalsServe(db, bounds.to);
     if (running) {
@@ -246,13 +246,14 @@ Statement balanceSheetOf(Database& db, const LineBounds& bounds, bool currentPer
         }
         const QString rl = statementProfitAccount(db, chart);
         for (StatementAccount& a : chart.accounts) {
-            const Sides sides = net_balance(a.debet, a.kredit + (a.perkiraan == rl ? profit : 0.0));
+            const Sides sides =
+                net_balance(a.debet, a.perkiraan == rl ? (Money::of(a.kredit) + profit).amount() : a.kredit);
             a.debet = sides.debet;
             a.kredit = sides.kredit;
         }
     }
     Statement s = statementFromChart(chart);
-    s.profit = profit;
+    s.profit = profit.amount();
     s.fromRunningTotals = running;
     s.hadLines = hadLines;
     return s;
@@ -303,13 +304,16 @@ Statement openingMovementClosing(Database& db, const LineBounds& closing, bool c
         }
     }
     steps.step();
-    double profit = 0;
+    Money profit;
     for (const StatementAccount& a : s.accounts) profit += profitShare(a.grup, a.debet2, a.kredit2);
-    if (StatementAccount* rl = index.value(statementProfitAccount(db, chart).toLower())) rl->kredit2 += profit;
+    if (StatementAccount* rl = index.value(statementProfitAccount(db, chart).toLower()))
+        rl->kredit2 = (Money::of(rl->kredit2) + profit).amount();
     for (StatementAccount& a : s.accounts) {
         const int side = normalSide(a.grup);
         if (side == 0) continue;
-        a.opening = side * (a.debet - a.kredit) - side * (a.debet2 - a.kredit2);
+        const Money closing = Money::of(a.debet) - Money::of(a.kredit);
+        const Money movement = Money::of(a.debet2) - Money::of(a.kredit2);
+        a.opening = (side > 0 ? closing - movement : movement - closing).amount();
         const double onSide = a.opening > 0 ? a.opening : 0.0;
         const double offSide = a.opening > 0 ? 0.0 : 0.0 - a.opening;
         a.debet3 = side > 0 ? onSide : offSide;
@@ -359,8 +363,8 @@ const QStringList& balancePrefixesCredit() {
 // the profit added; the profit; the total of the "02" and "03" figures.
 struct StatementPeriodFigures {
     std::vector<double> figure;
-    double profit = 0;
-    double pasiva = 0;
+    Money profit;
+    Money pasiva;
 };
 
 StatementPeriodFigures periodFigures(Database& db, StatementChart& chart, const LineBounds& bounds,
@@ -373,12 +377,14 @@ StatementPeriodFigures periodFigures(Database& db, StatementChart& chart, const 
         out.figure[static_cast<size_t>(&a - first)] += figureByPrefix(a.perkiraan, d, k, debitPrefixes, creditPrefixes);
         out.profit += profitShare(a.grup, d, k);
         const QString p = a.perkiraan.left(2);
-        if (p == QLatin1String("02") || p == QLatin1String("03")) out.pasiva += k - d;
+        if (p == QLatin1String("02") || p == QLatin1String("03")) out.pasiva += Money::of(k) - Money::of(d);
     });
     out.pasiva += out.profit;
     if (profitOnProfitAccount)
-        if (StatementAccount* rl = chart.find(statementProfitAccount(db, chart)))
-            out.figure[static_cast<size_t>(rl - first)] += out.profit;
+        if (StatementAccount* rl = chart.find(statementProfitAccount(db, chart))) {
+            double& figure = out.figure[static_cast<size_t>(rl - first)];
+            figure = (Money::of(figure) + out.profit).amount();
+        }
     return out;
 }
 
@@ -473,7 +479,7 @@ Statement profitAndLoss(Database& db, const LineBounds& bounds) {
     requireStatementDate(bounds.to);
     StatementSteps steps({});
     StatementChart chart = readStatementChart(db);
-    double profit = 0;
+    Money profit;
     const bool hadLines = addStatementLineSums(db, chart, bounds, steps, [&](StatementAccount& a, double d, double k) {
         if (!isResultAccountNumber(a.perkiraan)) return;
         a.debet += d;
@@ -481,10 +487,10 @@ Statement profitAndLoss(Database& db, const LineBounds& bounds) {
         const QString g = a.grup.toUpper();
         if (g == QLatin1String("PENDAPATAN")) a.saldo = a.kredit - a.debet;
         if (g == QLatin1String("HPP") || g == QLatin1String("BIAYA")) a.saldo = a.debet - a.kredit;
-        profit += k - d;
+        profit += Money::of(k) - Money::of(d);
     });
     Statement s = statementFromChart(chart);
-    s.profit = profit;
+    s.profit = profit.amount();
     s.hadLines = hadLines;
     return s;
 }
@@ -505,10 +511,12 @@ Statement accumulatedProfitAndLoss(Database& db, int month, int year, const Stat
         });
     }
     Statement s = statementFromChart(chart);
+    Money profit;
     for (StatementAccount& a : s.accounts) {
         a.saldo = a.kredit - a.debet;
-        if (isResultAccountClass(a.kode2)) s.profit += a.saldo;
+        if (isResultAccountClass(a.kode2)) profit += a.saldo;
     }
+    s.profit = profit.amount();
     s.fromRunningTotals = running;
     s.hadLines = hadLines;
     // A past month without any line leaves the profit account unmarked.
@@ -530,8 +538,10 @@ Statement trialBalance(Database& db, int month, int year, const StatementProgres
         // The profit account's running credit carries the profit as well:
         // its own lines are read from the journal.
         if (StatementAccount* rl = chart.find(statementProfitAccount(db, chart))) {
-            const QVariantList own = db.firstRow(
-                QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal WHERE perkiraan = ?"), {rl->perkiraan});
+            const QVariantList own =
+                db.firstRow(QStringLiteral("SELECT sum(round(debet * 100)) / 100.0, sum(round(kredit * 100)) / 100.0 "
+                                           "FROM djurnal WHERE perkiraan = ?"),
+                            {rl->perkiraan});
             rl->debet = own.value(0).toDouble();
             rl->kredit = own.value(1).toDouble();
         }
@@ -679,9 +689,9 @@ Comparative comparativeStatement(Database& db, ComparativeKind kind, int month1,
     }
     Comparative out;
     out.statement = statementFromChart(chart);
-    out.statement.profit = first.profit;
-    out.total1 = sheet ? first.pasiva : first.profit;
-    out.total2 = sheet ? second.pasiva : second.profit;
+    out.statement.profit = first.profit.amount();
+    out.total1 = (sheet ? first.pasiva : first.profit).amount();
+    out.total2 = (sheet ? second.pasiva : second.profit).amount();
     steps.done();
     return out;
 }
@@ -720,7 +730,7 @@ BudgetStatement budgetStatement(Database& db, int month, int year, const Stateme
     }
     BudgetStatement out;
     out.statement = statementFromChart(chart);
-    out.statement.profit = actual.profit;
+    out.statement.profit = actual.profit.amount();
     if (!otherYears.isEmpty()) {
         otherYears.sort();
         out.warnings << QStringLiteral("Anggaran tahun %1 tidak dipakai untuk laporan tahun %2 (tercetak 0) !")

@@ -13,7 +13,7 @@ std::vector<ItemMovement> tally_item_movements(Database& db, const ItemMovementF
     QString inner = QStringLiteral(
         "SELECT k.inv_code AS inv_code, min(k.id) AS first_id, sum(k.masuk) AS beli, sum(k.keluar) AS jual, "
         "sum(CASE WHEN k.keluar > 0 THEN 1 ELSE 0 END) AS frekuensi, "
-        "sum(CASE WHEN k.keluar > 0 THEN k.harga * k.keluar ELSE 0 END) AS nilai "
+        "sum(CASE WHEN k.keluar > 0 THEN round(k.harga * k.keluar * 100) ELSE 0 END) / 100.0 AS nilai "
         "FROM keluar_masuk2 k ");
     if (filter.itemsOnFile) inner += QStringLiteral("JOIN barang b ON b.kode = k.inv_code ");
     inner += QStringLiteral("WHERE k.tanggal >= ? AND k.tanggal <= ? ");

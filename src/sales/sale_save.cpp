@@ -485,6 +485,9 @@ const SaleDocument& SaleCheck::document() const {
 }
 
 SaleCheck checkSale(Database& db, const SaleDocument& doc) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
     SaleCheck check;
     check.m_state = std::make_shared<const SaleCheck::State>(db, doc);
     return check;

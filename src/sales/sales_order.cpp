@@ -240,9 +240,17 @@ std::vector<Listener>& listeners() {
 
 }  // namespace
 
-void checkSalesOrder(Database& db, const SalesOrderDocument& doc) { checkedSalesOrder(db, doc); }
+void checkSalesOrder(Database& db, const SalesOrderDocument& doc) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
+    checkedSalesOrder(db, doc);
+}
 
 SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
+    // What the save reads before its lock is part of the save: a connection
+    // failing there failed a save.
+    const Database::SaveStarting saving(db);
     checkedSalesOrder(db, doc);  // every refusal before the lock: nothing written
     SavedSalesOrder saved;
     lockedOrderSave(db, [&](Database& work) {

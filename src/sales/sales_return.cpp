@@ -504,9 +504,17 @@ ReturnChargesLeft returnChargesLeft(Database& db, const QString& noTrans) {
     return left;
 }
 
-void checkSalesReturn(Database& db, const SalesReturnDocument& doc) { checkedSalesReturn(db, doc, false); }
+void checkSalesReturn(Database& db, const SalesReturnDocument& doc) {
+    // The checks are the save's first step: a connection failing here
+    // failed a save.
+    const Database::SaveStarting saving(db);
+    checkedSalesReturn(db, doc, false);
+}
 
 SavedSalesReturn saveSalesReturn(Database& db, const SalesReturnDocument& doc) {
+    // What the save reads before its lock is part of the save: a connection
+    // failing there failed a save.
+    const Database::SaveStarting saving(db);
     checkedSalesReturn(db, doc, false);  // every refusal before the lock: nothing written
     SavedSalesReturn saved;
     runLockedSave(db, refusalsPassFailure(QStringLiteral("Pesan"), return_message::Failure), [&](Database& work) {

@@ -288,17 +288,22 @@ TEST_F(FirstCompany, AnotherProgramsObjectsBesideThisProgramsEmptyTablesAreNamed
     EXPECT_TRUE(otherProgramsObjects(*db).isEmpty());
     const bool server = db->engine() == Engine::Postgres;
     const QStringList statements =
-        server ? QStringList{QStringLiteral("CREATE SCHEMA lain"), QStringLiteral("CREATE TABLE lain.stok (x INTEGER)"),
+        server ? QStringList{QStringLiteral("CREATE SCHEMA lain"),
+                             QStringLiteral("CREATE TABLE lain.stok (x INTEGER)"),
                              QStringLiteral("CREATE SEQUENCE nomor_faktur"),
                              QStringLiteral("CREATE VIEW ringkasan AS SELECT 1 AS x"),
                              QStringLiteral("CREATE FUNCTION tambah(a INTEGER) RETURNS INTEGER "
-                                            "LANGUAGE sql AS 'SELECT a + 1'")}
+                                            "LANGUAGE sql AS 'SELECT a + 1'"),
+                             QStringLiteral("CREATE SCHEMA arsip"),
+                             QStringLiteral("SELECT lo_create(424242)")}
                : QStringList{QStringLiteral("CREATE VIEW ringkasan AS SELECT 1 AS x"),
                              QStringLiteral("CREATE TRIGGER catat AFTER INSERT ON barang BEGIN SELECT 1; END")};
     for (const QString& sql : statements) db->exec(sql);
     const QStringList named =
-        server ? QStringList{QStringLiteral("tabel lain.stok"), QStringLiteral("sequence nomor_faktur"),
-                             QStringLiteral("view ringkasan"), QStringLiteral("fungsi tambah")}
+        server ? QStringList{QStringLiteral("tabel lain.stok"),     QStringLiteral("sequence nomor_faktur"),
+                             QStringLiteral("view ringkasan"),      QStringLiteral("fungsi tambah"),
+                             QStringLiteral("large object 424242"), QStringLiteral("skema arsip"),
+                             QStringLiteral("skema lain")}
                : QStringList{QStringLiteral("trigger catat"), QStringLiteral("view ringkasan")};
     EXPECT_EQ(otherProgramsObjects(*db).join(QLatin1Char('|')).toStdString(),
               named.join(QLatin1Char('|')).toStdString());

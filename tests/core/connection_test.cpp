@@ -10,6 +10,7 @@
 #include "core/unit_of_work.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/program_log.h"
 #include "support/lock_checks.h"
 #include "support/test_db.h"
 
@@ -178,6 +179,42 @@ TEST_F(ConnectionLoss, AConnectionEndedBetweenActionsCostsNoAction) {
     endFromServer(db());
     EXPECT_EQ(counter(db()), 2);
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+// A reconnection is one note in the program log, whether the connection was
+// found closed before a save or lost under one: never a note per statement
+// the old connection had prepared ("Unable to free statement").
+TEST_F(ConnectionLoss, AReconnectionIsOneNoteInTheLog) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("brantolex.log"));
+    startProgramLog(path);
+    const auto notes = [&] {
+        QFile f(path);
+        QStringList lines;
+        if (f.open(QIODevice::ReadOnly))
+            lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QFile::remove(path);
+        return lines;
+    };
+    saveDocument(db(), QStringLiteral("first"), kSales);
+    for (int i = 0; i < 20; ++i) counter(db());
+    notes();
+    endFromServer(db());
+    saveDocument(db(), QStringLiteral("second"), kSales);
+    const QStringList idle = notes();
+    EXPECT_EQ(idle.size(), 1) << idle.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(idle.join(QString()).contains(QLatin1String("reopened")));
+
+    // Lost under a save: the loss, then the reopening.
+    failureOf([&] { saveDocument(db(), QStringLiteral("lost"), kSales, [&] { endFromServer(db()); }); });
+    saveDocument(db(), QStringLiteral("third"), kSales);
+    const QStringList lost = notes();
+    stopProgramLog();
+    // The loss as the save met it, and the reopening.
+    EXPECT_EQ(lost.size(), 2) << lost.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lost.filter(QStringLiteral("reopened")).size(), 1) << lost.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lost.filter(QStringLiteral("Unable to free")).isEmpty()) << lost.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(documents(*admin, QStringLiteral("third")), 1);
 }
 
 // The connection that took the save lock is ended before the save's

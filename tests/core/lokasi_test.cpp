@@ -64,6 +64,8 @@ TEST_F(StartupDatabase, QuotedPathWithCommaOpensThatDatabase) {
 }
 
 const QString kFallback = QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh");
+// The database Lokasi.txt names is there, but cannot be used.
+const QString kUnusable = QStringLiteral("Database pada Lokasi.txt tidak dapat dipakai, Anda memakai data contoh");
 
 TEST_F(StartupDatabase, UnusableLokasiFallsBackToTheSampleWithItsMessageAndTheCause) {
     makeDatabase(QStringLiteral("brantolex.db"));
@@ -157,6 +159,9 @@ TEST_F(StartupDatabase, AFileThatIsNoCompanyDatabaseIsNeverChanged) {
          }(),
          QStringLiteral("berbagi.db bukan database perusahaan Brantolex: di samping tabel kosong program ini ada "
                         "tabel faktur milik program lain.")},
+        // Another program's views, and no table at all.
+        {sqliteFile(QStringLiteral("tampilan.db"), {QStringLiteral("CREATE VIEW ringkasan AS SELECT 1 AS x")}),
+         QStringLiteral("tampilan.db bukan database perusahaan Brantolex. Isinya view ringkasan milik program lain.")},
         {sqliteFile(QStringLiteral("bentrok.db"),
                     {QStringLiteral("CREATE TABLE user1 (a TEXT)"), QStringLiteral("INSERT INTO user1 VALUES ('b')")}),
          QStringLiteral("bukan database perusahaan Brantolex.")},
@@ -172,7 +177,7 @@ TEST_F(StartupDatabase, AFileThatIsNoCompanyDatabaseIsNeverChanged) {
         ASSERT_TRUE(r.has_value());
         EXPECT_TRUE(r->isSample);
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_TRUE(messages.lastText().startsWith(kFallback + QStringLiteral("\n\n")))
+        EXPECT_TRUE(messages.lastText().startsWith(kUnusable + QStringLiteral("\n\n")))
             << messages.lastText().toStdString();
         EXPECT_TRUE(messages.lastText().contains(c.cause)) << messages.lastText().toStdString();
         resetShared();
@@ -353,7 +358,7 @@ TEST_F(StartupDatabase, AServerThatRefusesIsToldInIndonesianWithTheDriversTextIn
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->isSample);
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.lastText(), kFallback + QStringLiteral("\n\nDatabase tidak dapat dibuka: "
+    EXPECT_EQ(messages.lastText(), kUnusable + QStringLiteral("\n\nDatabase tidak dapat dibuka: "
                                                               "postgresql://toko@127.0.0.1:1/buku\n"
                                                               "Server PostgreSQL tidak dapat dihubungi. Periksa alamat "
                                                               "server dan apakah server sedang berjalan. Keterangan "
@@ -381,4 +386,8 @@ TEST_F(StartupDatabase, TheMessageNamesTheLogFileThatHoldsTheDriversText) {
     EXPECT_TRUE(written.contains(QStringLiteral("bx.database: connection to postgresql://toko@127.0.0.1:1/buku")))
         << written.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << written.toStdString();
+    // Lokasi.txt was found: neither the message nor the log says otherwise.
+    EXPECT_TRUE(messages.lastText().startsWith(kUnusable)) << messages.lastText().toStdString();
+    EXPECT_FALSE(written.contains(QLatin1String("tidak di temukan"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(kUnusable)) << written.toStdString();
 }

@@ -8,8 +8,12 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+
+#include <algorithm>
 
 using namespace bx;
 
@@ -98,4 +102,54 @@ TEST_F(MakeDb, AFileIsBuiltOnlyWhereNothingWouldBeLost) {
         auto built = Database::open(path);
         EXPECT_GT(schemaVersion(*built), 0);
     }
+}
+
+// Two runs on one target: each builds under a name of its own. A file
+// another run is still writing beside the target is never touched; of two
+// runs at once one makes the company and ends with 0, the other is refused
+// with what happened and leaves the first one's database as it made it.
+TEST_F(MakeDb, RunsOnOneTargetKeepToTheirOwnFiles) {
+    if (db().engine() != Engine::Sqlite) GTEST_SKIP() << "files are SQLite's";
+    const QString folder = m_db.folder();
+    const QString target = folder + QStringLiteral("/toko.db");
+    for (const char* name : {".new", ".new-1", ".tmp"}) {
+        QFile other(target + QLatin1String(name));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("another run's database, half written");
+    }
+    const QByteArray otherHash = fileHash(target + QStringLiteral(".new"));
+    const MakeDbRun alone = makedb({target});
+    EXPECT_EQ(alone.exitCode, 0) << alone.errors.toStdString();
+    for (const char* name : {".new", ".new-1", ".tmp"})
+        EXPECT_EQ(fileHash(target + QLatin1String(name)), otherHash) << name;
+    for (const char* name : {".new", ".new-1", ".tmp"}) QFile::remove(target + QLatin1String(name));
+    QFile::remove(target);
+
+    QStringList scripts;
+    for (const QFileInfo& f : QDir(QStringLiteral(BX_SOURCE_DIR "/data/sample"))
+                                  .entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        scripts << f.filePath();
+    ASSERT_FALSE(scripts.isEmpty());
+    QProcess first, second;
+    first.start(makedbProgram(), QStringList{target} + scripts);
+    second.start(makedbProgram(), QStringList{target} + scripts);
+    ASSERT_TRUE(first.waitForFinished(300000));
+    ASSERT_TRUE(second.waitForFinished(300000));
+    const int codes[] = {first.exitCode(), second.exitCode()};
+    const QString errors[] = {QString::fromUtf8(first.readAllStandardError()),
+                              QString::fromUtf8(second.readAllStandardError())};
+    EXPECT_EQ(std::count(std::begin(codes), std::end(codes), 0), 1)
+        << errors[0].toStdString() << errors[1].toStdString();
+    for (int i = 0; i < 2; ++i) {
+        if (codes[i] == 0) continue;
+        EXPECT_EQ(codes[i], 1);
+        EXPECT_TRUE(errors[i].contains(QLatin1String("not empty")) || errors[i].contains(QLatin1String("meanwhile")))
+            << errors[i].toStdString();
+    }
+    auto built = Database::open(target);
+    EXPECT_GT(test::rowCount(*built, QStringLiteral("user1")), 0);
+    EXPECT_GT(test::rowCount(*built, QStringLiteral("hjurnal")), 0);
+    // Nothing of either run is left beside the target.
+    const QStringList left = QDir(folder).entryList({QStringLiteral("toko.db.*")}, QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
 }

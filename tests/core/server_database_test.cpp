@@ -56,11 +56,20 @@ TEST_F(ServerTargets, AnotherProgramsDatabaseAndTheMaintenanceDatabaseAreRefused
     sequenceAndFunction.db().exec(
         QStringLiteral("CREATE FUNCTION faktur_berikut() RETURNS bigint LANGUAGE sql AS "
                        "'SELECT nextval(''nomor_faktur'')'"));
+    // Nothing but an empty schema, or a large object, of another program's.
+    ServerDatabase onlySchema;
+    onlySchema.db().exec(QStringLiteral("CREATE SCHEMA arsip"));
+    ServerDatabase onlyLargeObject;
+    onlyLargeObject.db().exec(QStringLiteral("SELECT lo_create(424242)"));
     const struct {
         const char* name;
         QString location;
         QString cause;
     } cases[] = {
+        {"only an empty schema", onlySchema.location(),
+         QStringLiteral("bukan database perusahaan Brantolex. Isinya skema arsip milik program lain.")},
+        {"only a large object", onlyLargeObject.location(),
+         QStringLiteral("bukan database perusahaan Brantolex. Isinya large object 424242 milik program lain.")},
         {"another program's tables in their own schema", otherApp.location(),
          QStringLiteral("bukan database perusahaan Brantolex.")},
         {"only the extension hstore", onlyHstore.location(), QStringLiteral("bukan database perusahaan Brantolex.")},

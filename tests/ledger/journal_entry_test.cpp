@@ -7,6 +7,8 @@
 #include "platform/report_pages.h"
 #include "support/golden_text.h"
 
+#include <functional>
+
 using namespace bx;
 using namespace bx::test;
 
@@ -362,4 +364,35 @@ TEST_F(JournalEntry, ALostConnectionIsNamedAloneWithoutTheEntrysLead) {
     // The next save frees the lock the ended session held, and saves.
     EXPECT_EQ(saveManualJournal(db(), cashSale()).nomor, QStringLiteral("GL0324A10001"));
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+// A save pressed while the server cannot be reached (the connection ended
+// and no new one taken) says that the document was not saved, from its first
+// check on: never that data could not be read.
+TEST_F(JournalEntry, ASaveThatFindsTheServerGoneSaysTheDocumentWasNotSaved) {
+    if (db().engine() != Engine::Postgres) GTEST_SKIP() << "server connections are PostgreSQL's";
+    const ManualJournal sale = cashSale();
+    // The server's administrator, from its maintenance database.
+    auto admin = Database::open(serverDatabaseLocation(QStringLiteral("postgres")));
+    const QString name = db().scalar(QStringLiteral("SELECT current_database()")).toString();
+    const int pid = db().scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    admin->exec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS false").arg(name));
+    ASSERT_TRUE(admin->scalar(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid}).toBool());
+    QStringList texts;
+    for (const auto& step : std::vector<std::function<void()>>{[&] { checkManualJournal(db(), sale); },
+                                                               [&] { saveManualJournal(db(), sale); }}) {
+        try {
+            step();
+            texts << QStringLiteral("(saved)");
+        } catch (const AppError& e) {
+            texts << e.text();
+        }
+    }
+    admin->exec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS true").arg(name));
+    for (const QString& text : texts) {
+        EXPECT_TRUE(text.contains(QLatin1String("Dokumen tidak tersimpan."))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("Data tidak dapat dibaca"))) << text.toStdString();
+    }
+    saveManualJournal(db(), sale);  // a new connection once the server takes one again
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
 }

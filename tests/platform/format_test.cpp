@@ -1,5 +1,6 @@
 #include "platform/format.h"
 
+#include <limits>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@ TEST(StandardFormat, WritesThousandsTwoDecimalsHalfAwayFromZero) {
         {-1234567.5, "-1,234,567.50"},
         {16777217, "16,777,217.00"},  // beyond single precision
         {123456789012.34, "123,456,789,012.34"},
+        // Sums beyond the largest amount a line holds print to the sen too.
+        {5999999999999.99, "5,999,999,999,999.99"},
+        {-8888888888888.88, "-8,888,888,888,888.88"},
+        {9999999999999.99, "9,999,999,999,999.99"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatStandard(c.value), QString::fromLatin1(c.text)) << c.value;
 }
@@ -154,6 +159,37 @@ TEST(TypedNumbers, ATextThatReadsTwoWaysIsReadAsNeither) {
     for (const char* bad : {"1.500.000", "14.700,50", "12a", "", "1e5"}) {
         EXPECT_FALSE(readsTwoWays(QString::fromLatin1(bad))) << bad;
         EXPECT_EQ(parseTyped(QString::fromLatin1(bad)), std::nullopt) << bad;
+    }
+}
+
+// The exact money type: an amount taken to the sen as formatStandard rounds
+// it, sums added in whole sen, and printed from them.
+TEST(Money, AmountsAddInWholeSenAndPrintFromThem) {
+    EXPECT_EQ(Money::of(1.005).sen(), 101);
+    EXPECT_EQ(Money::of(-1.005).sen(), -101);
+    EXPECT_EQ(Money::of(999999999999.99).sen(), 99999999999999);
+    EXPECT_EQ(Money::of(0.1 + 0.2).sen(), 30);
+    EXPECT_EQ(Money::of(std::numeric_limits<double>::quiet_NaN()).sen(), 0);
+    Money sum;
+    for (int i = 0; i < 10; ++i) sum += 0.1;
+    EXPECT_EQ(sum, Money::fromSen(100));
+    const struct {
+        long long sen;
+        const char* standard;
+        const char* whole;
+    } cases[] = {
+        {0, "0.00", "0"},
+        {1, "0.01", "0"},
+        {-1, "-0.01", "0"},
+        {50, "0.50", "1"},
+        {-50, "-0.50", "-1"},
+        {392263539927723, "3,922,635,399,277.23", "3,922,635,399,277"},
+        {-99999999999999, "-999,999,999,999.99", "-1,000,000,000,000"},
+        {999999999999999999, "9,999,999,999,999,999.99", "10,000,000,000,000,000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatStandard(Money::fromSen(c.sen)), QString::fromLatin1(c.standard)) << c.sen;
+        EXPECT_EQ(formatWhole(Money::fromSen(c.sen)), QString::fromLatin1(c.whole)) << c.sen;
     }
 }
 

@@ -69,3 +69,20 @@ TEST(ProgramLog, TheSentenceNamesTheFileWhenThereIsOne) {
     EXPECT_EQ(seeProgramLog(), QStringLiteral("Keterangan lengkap dicatat di log program: ") + path);
     stopProgramLog();
 }
+
+// A note quoting a text over several lines (a server's message) is one line
+// of the log.
+TEST(ProgramLog, ANoteIsOneLine) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("brantolex.log"));
+    startProgramLog(path);
+    qCWarning(lcTest).noquote() << "connection lost: server closed the connection unexpectedly\n\tThis probably "
+                                   "means the server terminated abnormally\r\nbefore or while processing the request.";
+    stopProgramLog();
+    const QByteArray written = contentOf(path);
+    EXPECT_EQ(written.count('\n'), 1) << written.toStdString();
+    EXPECT_TRUE(
+        written.endsWith("unexpectedly  This probably means the server terminated abnormally before or while "
+                         "processing the request.\n"))
+        << written.toStdString();
+}

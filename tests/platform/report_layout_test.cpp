@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 using namespace bx;
@@ -622,6 +623,63 @@ TEST(ReportPages, CarriedTotalsAndRunningBalanceOverPages) {
     Layout unplaced = cashBook();
     unplaced.carried->columns << "keterangan2";
     EXPECT_THROW(paginate(unplaced, rows.copy()), ReportError);
+}
+
+// Six amounts near the largest a line holds, whose total is near 3.9
+// trillion. Added by hand, to the sen:
+//   733,141,803,170.43 + 885,025,613,803.33 + 934,934,695,848.31
+//     = 2,553,102,112,822.07 (group A)
+//   160,248,755,980.49 + 952,325,187,132.99 + 256,959,343,341.68
+//     = 1,369,533,286,455.16 (group B)
+//   together 3,922,635,399,277.23, the last line's balance as well; in whole
+//   rupiah 3,922,635,399,277. Added in binary floating point the six come to
+//   a tenth of a sen more, which printed "...277.24".
+TEST(ReportPages, TotalsSubtotalsAndBalancesOfTheLargestAmountsAreExactToTheSen) {
+    const std::vector<Col> cols = columnsAcross(190, {{}, amountCol(), amountCol(), amountCol(), amountCol()});
+    const Layout l = LayoutBuilder("tepat")
+                         .paper(Paper::custom(200, 45))
+                         .margins({5, 5, 5, 5})
+                         .groupHeader(1, {"g"})
+                         .field("g", cols[0])
+                         .detail()
+                         .money("jumlah", cols[1])
+                         .money("saldo", cols[2])
+                         .groupFooter(1)
+                         .text("Sub", cols[0])
+                         .sum("jumlah", cols[1])
+                         .sum("jumlah", cols[3], Format::Bracketed)
+                         .reportFooter()
+                         .text("Total", cols[0])
+                         .sum("jumlah", cols[1])
+                         .sum("jumlah", cols[3], Format::Whole)
+                         .sum("minus", cols[4], Format::Bracketed)
+                         .runningColumn({"saldo", {"jumlah"}, {}})
+                         .carriedTotals({{"jumlah"}, cols[0]})
+                         .build();
+    const double amounts[] = {733141803170.43, 885025613803.33, 934934695848.31,
+                              160248755980.49, 952325187132.99, 256959343341.68};
+    RowSet rows({"g", "jumlah", "minus"});
+    for (int i = 0; i < 6; ++i) rows.addRow({i < 3 ? "A" : "B", amounts[i], -amounts[i]});
+    const PageModel pages = paginate(l, rows.copy());
+    ASSERT_GT(pages.pageCount(), 1);  // the sums are carried as well
+    // What each column printed, top to bottom, page by page.
+    const auto column = [&](const Col& col) {
+        QStringList out;
+        for (const Page& page : pages.pages)
+            for (const PageItem& it : page.items)
+                if (it.kind == PageItem::Kind::Text && std::abs(it.x - (5 + col.x)) < 0.01) out << it.text;
+        return out;
+    };
+    EXPECT_EQ(column(cols[3]), QStringList({"2,553,102,112,822.07", "1,369,533,286,455.16", "3,922,635,399,277"}));
+    EXPECT_EQ(column(cols[4]), QStringList({"(3,922,635,399,277.23)"}));
+    const QStringList sums = column(cols[1]);
+    ASSERT_FALSE(sums.isEmpty());
+    EXPECT_EQ(sums.back(), "3,922,635,399,277.23") << sums.join(" | ").toStdString();
+    EXPECT_TRUE(sums.contains("2,553,102,112,822.07") && sums.contains("1,369,533,286,455.16"))
+        << sums.join(" | ").toStdString();
+    const QStringList balances = column(cols[2]);
+    ASSERT_EQ(balances.size(), 6);
+    EXPECT_EQ(balances.back(), "3,922,635,399,277.23");
 }
 
 // A chart given as data prints its series in the text dump and is refused
