@@ -214,8 +214,7 @@ TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
     EXPECT_DOUBLE_EQ(opened.capital, 20395000);
     EXPECT_DOUBLE_EQ(opened.debit, 21595000);
     // Nothing went through Kas but the cash counted.
-    EXPECT_EQ(queryRows(db(), QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = '01.1101'"))[0][0],
-              QStringLiteral("1"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = '01.1101'")).toInt(), 1);
 
     // The opening balance sheet is what was counted and brought in.
     {
@@ -237,9 +236,8 @@ TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
         ASSERT_EQ(owing.size(), 1u);
         EXPECT_EQ(owing[0].no_ref, QStringLiteral("PJ-0457"));
         // Every stock card starts at the opening: one "Saldo Awal" row each.
-        EXPECT_EQ(
-            queryRows(db(), QStringLiteral("SELECT count(*) FROM keluar_masuk2 WHERE namaP = 'Saldo Awal'"))[0][0],
-            QStringLiteral("3"));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM keluar_masuk2 WHERE namaP = 'Saldo Awal'")).toInt(),
+                  3);
     }
 
     // 4. The first sale, on the first day, paid in cash: 2 x 70,000 + 5 x 16,000

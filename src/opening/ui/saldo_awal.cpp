@@ -111,7 +111,7 @@ SaldoAwal::SaldoAwal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
                     QStringLiteral("Menampilkan semua barang dari jenis dan tempat yang dipilih"));
     auto* kindLabel = new QLabel(QStringLiteral("&Jenis"), stockPage);
     kindLabel->setBuddy(m_kind);
-    auto* placeLabel = new QLabel(QStringLiteral("Te&mpat"), stockPage);
+    auto* placeLabel = new QLabel(QStringLiteral("T&empat"), stockPage);
     placeLabel->setBuddy(m_place);
     choose->addWidget(kindLabel);
     choose->addWidget(m_kind, 2);
@@ -600,10 +600,16 @@ bool SaldoAwal::fillFromFile(const QString& path) {
             pesan());
         return false;
     }
-    // What the grids hold goes for what the file holds: asked first.
-    const bool typed = m_stock->hasUnsavedLines() || m_receivables->hasUnsavedLines() ||
-                       m_payables->hasUnsavedLines() || m_accounts->hasUnsavedLines();
-    if (!mayDropLines(typed)) return false;
+    const OpeningBalance& o = read.opening;
+    if (o.stock.empty() && o.receivables.empty() && o.payables.empty() && o.accounts.empty()) {
+        showMessage(QStringLiteral("File tidak berisi saldo awal: tidak ada baris yang diisi."), pesan());
+        return false;
+    }
+    // What the grids hold, typed or shown from the books, goes for what the
+    // file holds: asked first.
+    const bool holding = m_stock->lastLine() > 0 || m_receivables->lastLine() > 0 || m_payables->lastLine() > 0 ||
+                         m_accounts->lastLine() > 0;
+    if (!mayDropLines(holding)) return false;
     read.opening.tanggal = m_date->date();
     read.opening.perkiraanModal = m_modal->text();
     showOpening(read.opening);
