@@ -690,7 +690,8 @@ void SaldoAwal::setReadOnly(bool readOnly) {
     m_readOnly = readOnly;
     if (!readOnly) return;
     m_state->setText(opening_message::Closed);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_date, m_modal, m_modalButton, m_kind, m_place, m_show, m_save})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_date, m_modal, m_modalButton, m_kind, m_place, m_show, m_fromFile, m_save})
         w->setEnabled(false);
     for (LineGrid* g : {m_stock, m_receivables, m_payables, m_accounts}) {
         g->setFixedLines(true);
