@@ -15,6 +15,8 @@ packages=(
   # libpq under Qt's PostgreSQL driver: a lost server connection is told apart
   libpq-dev
   libxlsxwriter-dev zlib1g-dev poppler-utils unzip
+  # minizip: a filled-in workbook read back (the opening balance's template)
+  libminizip-dev
   nlohmann-json3-dev
   postgresql postgresql-contrib
   # pg_dump and psql: the backup of a company kept on a PostgreSQL server

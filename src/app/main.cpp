@@ -9,6 +9,7 @@
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
+#include "opening/ui/opening_screens.h"
 #include "platform/errors.h"
 #include "platform/heap.h"
 #include "platform/program_log.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     bx::registerProductionScreens(bx::sharedDatabase());
     bx::registerInventoryScreens(bx::sharedDatabase());
     bx::registerImportsScreens(bx::sharedDatabase());
+    bx::registerOpeningScreens(bx::sharedDatabase());
     bx::registerReportScreens(bx::sharedDatabase());
     QWidget* first = bx::showStartScreens(bx::sharedDatabase(), *resolved);
     if (first && qEnvironmentVariableIsSet("BX_QUIT_AT_LOGIN")) {

@@ -42,6 +42,8 @@ std::vector<ActionRight> buildActions() {
         {A::MarkExpiredOrders, "markExpiredOrders", anyOf({RightSalesOrders, RightPurchaseOrders})},
         // Journals and accounts
         {A::SaveManualJournal, "saveManualJournal", one(RightJournalEntry)},
+        // "Saldo Awal": the opening journal with its stock and open items.
+        {A::SaveOpeningBalance, "saveOpeningBalance", one(RightJournalEntry)},
         {A::SaveJournalCorrection, "saveJournalCorrection", one(RightJournalEntry)},
         {A::SaveJournalReentry, "saveJournalReentry", one(RightJournalEntry)},
         {A::SaveMvtImport, "saveMvtImport", one(RightJournalEntry)},
@@ -196,6 +198,7 @@ const ScreenRight kScreens[] = {
     {"Produksi", ScreenEntry::Entrances, {}},
     {"Reminder", ScreenEntry::Entrances, {}},
     {"Retail", ScreenEntry::Entrances, {}},
+    {"SaldoAwal", ScreenEntry::Entrances, {}},
     {"TPembelian", ScreenEntry::Entrances, {}},
     {"Tkas", ScreenEntry::Entrances, {}},
     {"Tpenjualan", ScreenEntry::Entrances, {}},

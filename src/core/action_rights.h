@@ -28,6 +28,7 @@ enum class Action {
     MarkExpiredOrders,
     // Journals and accounts
     SaveManualJournal,
+    SaveOpeningBalance,
     SaveJournalCorrection,
     SaveJournalReentry,
     SaveMvtImport,

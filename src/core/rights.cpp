@@ -8,7 +8,7 @@ using L = QStringList;
 const RightPosition kRights[kAccountingRights] = {
     {1, "Jurnal", nullptr, "Jurnal", L{"&Jurnal"}, 0, nullptr, nullptr, Reminder::None},
     {2, "Melihat Jurnal", nullptr, "Jurnal", L{"Daftar J&urnal"}, 1, "Label5", nullptr, Reminder::None},
-    {3, "Membuat Jurnal baru", nullptr, "Jurnal", L{"I&si Jurnal Baru"}, 0, nullptr, nullptr, Reminder::None},
+    {3, "Membuat Jurnal baru", nullptr, "Jurnal", L{"I&si Jurnal Baru", "Saldo &Awal"}, 0, "Label23", nullptr, Reminder::None},
     {4, "Penjualan", nullptr, "Penjualan", L{"&Penjualan"}, 0, nullptr, nullptr, Reminder::None},
     {5, "Membuat Transaksi Baru", nullptr, "Penjualan", L{"&Transaksi Penjualan"}, 2, "Label6", nullptr, Reminder::None},
     {6, "Melihat Daftar Order", nullptr, "Penjualan", L{"&Daftar Order Penjualan"}, 0, nullptr, nullptr, Reminder::None},

@@ -114,10 +114,9 @@ int writeCell(lxw_worksheet* ws, int row, int col, const QVariant& value, CellTy
 
 }  // namespace
 
-void writeXlsx(const QString& path, const SheetExport& sheet) {
-    const QByteArray file = QDir::toNativeSeparators(path).toLocal8Bit();
-    lxw_workbook* wb = workbook_new(file.constData());
-    if (!wb) throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path, {});
+namespace {
+
+void writeSheet(lxw_workbook* wb, const SheetExport& sheet) {
     const QByteArray sheetName = sheet.sheetName.toUtf8();
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.constData());
     const Formats f = makeFormats(wb, sheet.autoFormat);
@@ -222,6 +221,17 @@ void writeXlsx(const QString& path, const SheetExport& sheet) {
         if (width <= 0 && sheet.autoFormat) width = std::min(60, widths[c] + 2);
         if (width > 0) worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
     }
+}
+
+}  // namespace
+
+void writeXlsx(const QString& path, const SheetExport& sheet) { writeXlsx(path, std::vector<SheetExport>{sheet}); }
+
+void writeXlsx(const QString& path, const std::vector<SheetExport>& sheets) {
+    const QByteArray file = QDir::toNativeSeparators(path).toLocal8Bit();
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb) throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path, {});
+    for (const SheetExport& sheet : sheets) writeSheet(wb, sheet);
     lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)
         throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path,

@@ -59,6 +59,8 @@ std::optional<bool> askSpreadsheetExport(int rowCount);
 
 // Writes the workbook; throws StorageError when the file cannot be written.
 void writeXlsx(const QString& path, const SheetExport& sheet);
+// A workbook of several sheets, in the order given.
+void writeXlsx(const QString& path, const std::vector<SheetExport>& sheets);
 
 // Writes the workbook to a new file in the user's export folder named after
 // `baseName`, readable by the user alone, and asks the desktop to open it.

@@ -287,15 +287,19 @@ QHash<QString, ItemNow> readItemsNow(Database& db, const std::vector<PurchaseChe
 // The payable for the rest, with its line.
 QString writePayable(Database& db, const CheckedPurchase& c, const QString& nomor) {
     const PurchaseDocument& doc = *c.doc;
-    const QString hutang = writeSupplierPayable(db, {doc.kodePemasok.trimmed(), doc.namaPemasok, nomor, doc.keterangan,
-                                                     doc.tanggal, doc.jatuhTempo, c.sisa, c.userId});
-    const QString day = isoDate(doc.tanggal);
+    const SupplierPayable payable{doc.kodePemasok.trimmed(),
+                                  doc.namaPemasok,
+                                  nomor,
+                                  doc.keterangan,
+                                  doc.tanggal,
+                                  doc.jatuhTempo,
+                                  c.sisa,
+                                  c.userId};
+    const QString hutang = writeSupplierPayable(db, payable);
     const QString reference = doc.kind == PurchaseKind::Adjustment  ? doc.noPembelian.trimmed()
                               : doc.kind == PurchaseKind::FromOrder ? doc.noOrder.trimmed()
                                                                     : doc.referensi;
-    db.run(QStringLiteral("INSERT INTO dtrhutang (nomor, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, "
-                          "tanggal) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-           {hutang, doc.kodePemasok.trimmed(), doc.namaPemasok, reference, nomor, c.sisa, day});
+    writeSupplierPayableLine(db, hutang, payable, reference, nomor);
     return hutang;
 }
 

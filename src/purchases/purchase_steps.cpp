@@ -48,4 +48,11 @@ QString writeSupplierPayable(Database& db, const SupplierPayable& p) {
     return nomor;
 }
 
+void writeSupplierPayableLine(Database& db, const QString& hutang, const SupplierPayable& p, const QString& reference,
+                              const QString& keterangan) {
+    db.run(QStringLiteral("INSERT INTO dtrhutang (nomor, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, "
+                          "tanggal) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+           {hutang, p.kodePemasok, p.namaPemasok, reference, keterangan, p.amount, isoDate(p.tanggal)});
+}
+
 }  // namespace bx

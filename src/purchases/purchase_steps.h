@@ -71,5 +71,9 @@ struct SupplierPayable {
     QString userId;
 };
 QString writeSupplierPayable(Database& db, const SupplierPayable& payable);
+// The payable's line (`dtrhutang`) for the whole amount: `reference` its
+// `no_ref`, `keterangan` its remark, dated as the payable.
+void writeSupplierPayableLine(Database& db, const QString& hutang, const SupplierPayable& payable,
+                              const QString& reference, const QString& keterangan);
 
 }  // namespace bx

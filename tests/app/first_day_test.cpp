@@ -2,29 +2,26 @@
 // step through the services the screens call, nothing put into the database
 // any other way: an empty database becomes the company with its first user;
 // a salesman, items (their purchase price is their cost), a customer and a
-// supplier are entered; the opening stock is counted and posted by the stock
-// taking, the receivable and the payable brought in as open items, and one
-// hand-made journal sets cash, the bank and the capital. The books are checked
-// after each stage against the README's own figures, computed by hand: the
-// opening balance sheet is what was counted, the first sale and the first
-// month's statements are their hand computations, the stock equals its card
-// and the inventory account the stock's value, and the receivable and
-// payable accounts equal their open items.
+// supplier are entered; "Saldo Awal" brings in the stock at its cost, the
+// customer's and the supplier's invoices as open items, cash and the bank, and
+// the capital as the rest, in one save. The books are checked after each stage
+// against the README's own figures, computed by hand: the opening balance
+// sheet is what was typed, the first sale and the first month's statements
+// are their hand computations, the stock equals its card and the inventory
+// account the stock's value, and the receivable and payable accounts equal
+// their open items.
 #include "core/company.h"
 #include "core/login.h"
 #include "core/login_state.h"
 #include "core/new_database.h"
 #include "core/report_scratch.h"
-#include "inventory/stocktake.h"
-#include "inventory/stocktake_posting.h"
-#include "ledger/journal_entry.h"
 #include "masterdata/item_upkeep.h"
 #include "masterdata/parties.h"
 #include "masterdata/party_records.h"
 #include "masterdata/salesmen.h"
+#include "opening/opening_balance.h"
 #include "platform/clock.h"
 #include "platform/format.h"
-#include "receivables/manual_item.h"
 #include "receivables/receipt.h"
 #include "reports/statements.h"
 #include "sales/sale_save.h"
@@ -48,9 +45,9 @@ const QString kModal = QStringLiteral("03.1101");
 const QString kLabaBerjalan = QStringLiteral("03.1202");
 const QString kPenjualan = QStringLiteral("04.1101");
 const QString kHpp = QStringLiteral("05.1101");
-const QString kSelisih = QStringLiteral("05.1103");
 
 const QDate kFirstDay(2026, 3, 2);
+const QDate kOpeningDay = kFirstDay.addDays(-1);
 
 // The README's items: code, name, purchase price (its cost), selling price
 // and the quantity counted on the first day.
@@ -139,13 +136,6 @@ protected:
     MessageRecorder messages;
 };
 
-EntryLine debit(const QString& account, const char* amount) {
-    return {account, QString(), QString::fromLatin1(amount), {}};
-}
-EntryLine credit(const QString& account, const char* amount) {
-    return {account, QString(), {}, QString::fromLatin1(amount)};
-}
-
 }  // namespace
 
 TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
@@ -200,68 +190,60 @@ TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
     saveNewParty(db(), PartyKind::Customer, customer);
     saveNewParty(db(), PartyKind::Supplier, party("S001", "CV Pangan Jaya", kHutang, "Hutang Dagang"));
 
-    // 3. The opening stock by "Stock Opname": counted in the warehouse,
-    // recapped and posted with "Selisih Persediaan" as both accounts. Each
-    // item gains its count at its cost: 40 x 62,500 + 120 x 14,250 + 75 x
-    // 13,800 = 2,500,000 + 1,710,000 + 1,035,000 = 5,245,000.
+    // 3. "Saldo Awal" on the day before the first day of trade: the stock
+    // counted at each item's purchase price, 40 x 62,500 + 120 x 14,250 + 75 x
+    // 13,800 = 5,245,000; Warung Bu Ani's notes 118 (500,000) and 121
+    // (350,000); CV Pangan Jaya's invoice PJ-0457 (1,200,000); 3,000,000 cash
+    // and 12,500,000 in the bank. The capital takes the rest: 5,245,000 +
+    // 850,000 + 3,000,000 + 12,500,000 - 1,200,000 = 20,395,000.
+    OpeningBalance opening;
+    opening.tanggal = kOpeningDay;
+    opening.perkiraanModal = defaultCapitalAccount(db());
+    EXPECT_EQ(opening.perkiraanModal, kModal);
     for (const ReadmeItem& r : kItems)
-        storeCount(db(), QString::fromLatin1(r.kode), CountPlace::Gudang, QString::fromLatin1(r.counted));
-    const StockRecap recap = recapStockTaking(db(), {0, QStringLiteral("Persediaan Barang Dagang")}, CountPlace::Gudang,
-                                              loginState().userId, reports::runSession());
-    ASSERT_EQ(recap.rows.size(), 3u);
-    const PickAccount selisih{kSelisih, QStringLiteral("Selisih Persediaan"), QString()};
-    const PostedStockTaking counted = postStockTaking(db(), recap, selisih, selisih);
-    EXPECT_DOUBLE_EQ(counted.total, 5245000);
-
-    // 4. The receivable and the payable brought in, as open items by
-    // "Transaksi Piutang" and "Transaksi Hutang", both "Tunai".
-    ManualItemDocument receivable;
-    receivable.nomor = QStringLiteral("RN0326PM0001");
-    receivable.tanggal = kFirstDay;
-    receivable.jatuhTempo = QDate(2026, 3, 31);
-    receivable.kode = QStringLiteral("P001");
-    receivable.nama = QStringLiteral("Warung Bu Ani");
-    receivable.noRef = QStringLiteral("-");
-    receivable.keterangan = QStringLiteral("Saldo awal piutang");
-    receivable.lines = {{QStringLiteral("Nota 118 dan 121"), 850000}};
-    receivable.means = SettlementMeans::Cash;
-    saveManualReceivable(db(), receivable);
-    ManualItemDocument payable = receivable;
-    payable.nomor = QStringLiteral("PN0326PM0001");
-    payable.jatuhTempo = QDate(2026, 4, 15);
-    payable.kode = QStringLiteral("S001");
-    payable.nama = QStringLiteral("CV Pangan Jaya");
-    payable.keterangan = QStringLiteral("Saldo awal hutang");
-    payable.lines = {{QStringLiteral("Faktur PJ-0457"), 1200000}};
-    saveManualPayable(db(), payable);
-
-    // 5. One journal ("Isi Jurnal Baru"): the cash counted, the cash the two
-    // open items moved given back, the bank's balance, the stock-taking gain
-    // taken off "Selisih Persediaan", and the capital as the balancing figure:
-    // 3,000,000 + 850,000 - 1,200,000 + 12,500,000 + 5,245,000 = 20,395,000.
-    ManualJournal opening;
-    opening.nomor = QStringLiteral("GL0326PM0002");
-    opening.tanggal = kFirstDay;
-    opening.noRef = QStringLiteral("-");
-    opening.keterangan = QStringLiteral("Saldo awal");
-    opening.lines = {debit(kKas, "3,000,000.00"),  debit(kKas, "850,000.00"),       credit(kKas, "1,200,000.00"),
-                     debit(kBca, "12,500,000.00"), debit(kSelisih, "5,245,000.00"), credit(kModal, "20,395,000.00")};
-    saveManualJournal(db(), opening);
+        opening.stock.push_back(
+            {QString::fromLatin1(r.kode), OpeningPlace::Warehouse, QString::fromLatin1(r.counted).toDouble(), r.beli});
+    opening.receivables = {
+        {QStringLiteral("P001"), QStringLiteral("Nota 118"), QDate(2026, 2, 20), QDate(2026, 3, 20), 500000, {}},
+        {QStringLiteral("P001"), QStringLiteral("Nota 121"), QDate(2026, 2, 25), QDate(2026, 3, 25), 350000, {}}};
+    opening.payables = {
+        {QStringLiteral("S001"), QStringLiteral("PJ-0457"), QDate(2026, 2, 16), QDate(2026, 4, 15), 1200000, {}}};
+    opening.accounts = {{kKas, 3000000, 0}, {kBca, 12500000, 0}};
+    EXPECT_DOUBLE_EQ(openingTotals(opening).capital(), 20395000);
+    const SavedOpening opened = saveOpeningBalance(db(), opening);
+    EXPECT_DOUBLE_EQ(opened.capital, 20395000);
+    EXPECT_DOUBLE_EQ(opened.debit, 21595000);
+    // Nothing went through Kas but the cash counted.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = '01.1101'")).toInt(), 1);
 
     // The opening balance sheet is what was counted and brought in.
     {
-        const reports::Statement s = reports::balanceSheetAtDay(db(), kFirstDay);
+        const reports::Statement s = reports::balanceSheetAtDay(db(), kOpeningDay);
         const std::map<QString, double> expected{{kKas, 3000000},        {kBca, 12500000},   {kPiutang, 850000},
                                                  {kPersediaan, 5245000}, {kHutang, 1200000}, {kModal, 20395000}};
         EXPECT_EQ(heldAccounts(s), expected);
         EXPECT_DOUBLE_EQ(s.profit, 0);
-        booksAgree(kFirstDay);
+        EXPECT_DOUBLE_EQ(s.account(kKas)->debet + s.account(kBca)->debet + s.account(kPiutang)->debet +
+                             s.account(kPersediaan)->debet,
+                         21595000);
+        booksAgree(kOpeningDay);
+        // The open items as the lists show them: each invoice by its number.
+        const std::vector<OpenItem> owed = openItems(db(), PartyKind::Customer, QStringLiteral("P001"));
+        ASSERT_EQ(owed.size(), 2u);
+        EXPECT_EQ(owed[0].no_ref, QStringLiteral("Nota 118"));
+        EXPECT_EQ(owed[1].no_ref, QStringLiteral("Nota 121"));
+        const std::vector<OpenItem> owing = openItems(db(), PartyKind::Supplier, QStringLiteral("S001"));
+        ASSERT_EQ(owing.size(), 1u);
+        EXPECT_EQ(owing[0].no_ref, QStringLiteral("PJ-0457"));
+        // Every stock card starts at the opening: one "Saldo Awal" row each.
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM keluar_masuk2 WHERE namaP = 'Saldo Awal'")).toInt(),
+                  3);
     }
 
-    // 6. The first sale, the next day, paid in cash: 2 x 70,000 + 5 x 16,000
+    // 4. The first sale, on the first day, paid in cash: 2 x 70,000 + 5 x 16,000
     // = 220,000 and the output VAT at the template's 11 %, 24,200: 244,200
     // paid; its cost 2 x 62,500 + 5 x 14,250 = 196,250.
-    const QDate saleDay = kFirstDay.addDays(1);
+    const QDate saleDay = kFirstDay;
     clock::setFixed(QDateTime(saleDay, QTime(9, 0)));
     SaleDocument sale;
     sale.nomor = QStringLiteral("ST0326PM0001");
@@ -299,11 +281,11 @@ TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
         booksAgree(saleDay);
     }
 
-    // 7. The receivable brought in is settled later by "Penerimaan Piutang".
+    // 5. The receivable brought in is settled later by "Penerimaan Piutang".
     const QDate receiptDay(2026, 3, 10);
     clock::setFixed(QDateTime(receiptDay, QTime(10, 0)));
     const std::vector<OpenItem> open = openItems(db(), PartyKind::Customer, QStringLiteral("P001"));
-    ASSERT_EQ(open.size(), 1u);
+    ASSERT_EQ(open.size(), 2u);
     ReceiptDocument receipt;
     receipt.nomor = QStringLiteral("RY0326PM0001");
     receipt.tanggal = receiptDay;
@@ -311,19 +293,18 @@ TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
     receipt.namaPelanggan = QStringLiteral("Warung Bu Ani");
     receipt.keterangan = QStringLiteral("Pelunasan saldo awal");
     receipt.means = SettlementMeans::Cash;
-    receipt.lines = {{open[0].no_ref, open[0].keterangan, open[0].sisa, 850000, open[0].nomor}};
+    receipt.lines = {{open[0].no_ref, open[0].keterangan, open[0].sisa, 500000, open[0].nomor},
+                     {open[1].no_ref, open[1].keterangan, open[1].sisa, 350000, open[1].nomor}};
     saveReceipt(db(), receipt);
     EXPECT_TRUE(openItems(db(), PartyKind::Customer, QStringLiteral("P001")).empty());
 
-    // 8. The first month's statements. Profit and loss: sales 220,000 less
-    // their cost 196,250 = 23,750; "Selisih Persediaan" took the count and
-    // gave it to the capital on the same day, so it holds nothing.
+    // 6. The first month's statements. Profit and loss: sales 220,000 less
+    // their cost 196,250 = 23,750.
     clock::setFixed(QDateTime(QDate(2026, 4, 1), QTime(8, 0)));
     const reports::Statement pl = reports::profitAndLoss(db(), reports::oneMonth(3, 2026));
     EXPECT_DOUBLE_EQ(pl.profit, 23750);
     EXPECT_DOUBLE_EQ(pl.account(kPenjualan)->saldo, 220000);
     EXPECT_DOUBLE_EQ(pl.account(kHpp)->saldo, 196250);
-    EXPECT_DOUBLE_EQ(pl.account(kSelisih)->saldo, 0);
     // The balance sheet at the end of March: cash 3,000,000 + 244,200 +
     // 850,000; the stock 38 x 62,500 + 115 x 14,250 + 75 x 13,800 =
     // 5,048,750; nothing owed by the customer; assets 21,642,950 = payable

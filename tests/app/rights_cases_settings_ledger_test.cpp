@@ -31,6 +31,7 @@
 #include "ledger/ledger_fixture.h"
 #include "ledger/linking.h"
 #include "ledger/reconciliation.h"
+#include "opening/opening_balance.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 
@@ -261,6 +262,22 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
          "Total|01.1101|150000.000000|0.000000|150000.000000\n"
          "Total|03.3101|0.000000|150000.000000|150000.000000\n"
          "Total|04.1101|0.000000|150000.000000|150000.000000"},
+        // The opening: 250,000 cash, the capital takes it; the journal of its own kind.
+        {"saveOpeningBalance",
+         [](Database& db) {
+             clock::FixedClock today(kDay);
+             OpeningBalance o;
+             o.tanggal = kDay;
+             o.perkiraanModal = test::kModal;
+             o.accounts = {{test::kKas, 250000, 0}};
+             saveOpeningBalance(db, o);
+         },
+         kLedger,
+         "GL0324XX0001|01.1101|250000.000000|0.000000|0.000000\n"
+         "GL0324XX0001|03.1101|0.000000|250000.000000|0.000000\n"
+         "GL0324XX0001|2024-03-15 sa |250000.000000|0.000000|0.000000\n"
+         "Total|01.1101|250000.000000|0.000000|250000.000000\n"
+         "Total|03.1101|0.000000|250000.000000|250000.000000"},
         // The sale was 200,000: both lines, the total and the running totals move by 50,000.
         {"saveJournalCorrection",
          [](Database& db) {

@@ -103,6 +103,7 @@ const Needs kNeeds[] = {
     {Action::MarkExpiredOrders, {{52}, {55}}},          // at the login of a user who makes orders
     // "Jurnal" (1): "Isi Jurnal Baru" (3), "Daftar Saldo" (29), "Rekonsiliasi" (28)
     {Action::SaveManualJournal, {{3}}},
+    {Action::SaveOpeningBalance, {{3}}},
     {Action::SaveJournalCorrection, {{3}}},
     {Action::SaveJournalReentry, {{3}}},
     {Action::SaveMvtImport, {{3}}},

@@ -12,6 +12,7 @@
 #include "inventory/ui/inventory_screens.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
+#include "opening/ui/opening_screens.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
 #include "receivables/ui/receivables_screens.h"
@@ -42,6 +43,7 @@ inline void registerEveryScreen(Database& db) {
     registerProductionScreens(db);
     registerInventoryScreens(db);
     registerImportsScreens(db);
+    registerOpeningScreens(db);
     registerReportScreens(db);
 }
 

@@ -85,6 +85,7 @@ const char* const kExpectedMenu[] = {
     "  mjurnal &Jurnal >",
     "    m11 Daftar J&urnal",
     "    m12 I&si Jurnal Baru",
+    "    m16 Saldo &Awal",
     "    m15 I&mport Jurnal dari kasir",
     "    m83 Daftar Sa&ldo",
     "    m82 Re&konsiliasi Perkiraan",
@@ -204,7 +205,7 @@ struct ExpectedRight {
 const ExpectedRight kExpectedRights[] = {
     {1, {"&Jurnal"}, 0, nullptr, nullptr},
     {2, {"Daftar J&urnal"}, 1, "Label5", nullptr},
-    {3, {"I&si Jurnal Baru"}, 0, nullptr, nullptr},
+    {3, {"I&si Jurnal Baru", "Saldo &Awal"}, 0, "Label23", nullptr},
     {4, {"&Penjualan"}, 0, nullptr, nullptr},
     {5, {"&Transaksi Penjualan"}, 2, "Label6", nullptr},
     {6, {"&Daftar Order Penjualan"}, 0, nullptr, nullptr},

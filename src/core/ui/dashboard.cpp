@@ -30,13 +30,14 @@ const DashboardShortcut kShortcuts[] = {
     {14, "HCosting", "Costing"},         {15, "DSaldo", "Daftar Saldo"},   {16, "Dsales", "Salesman"},
     {17, "bhutang", "Hutang"},           {18, "BG", "Daftar BG"},          {19, "Mutasi", "Mutasi Barang"},
     {20, "Konsolidasi", "Konsolidasi"},  {21, "bpiutang", "Piutang"},      {22, "Produksi", "Assembling"},
+    {23, "SaldoAwal", "Saldo Awal"},
 };
 
 const Pictogram kPictures[] = {
     Pictogram::Journal,  Pictogram::Sales,    Pictogram::Purchase, Pictogram::CashBank,      Pictogram::Items,
     Pictogram::Import,   Pictogram::Customer, Pictogram::Supplier, Pictogram::Bank,          Pictogram::Costing,
     Pictogram::Balance,  Pictogram::Salesman, Pictogram::Payable,  Pictogram::Cheque,        Pictogram::Transfer,
-    Pictogram::Consolidation, Pictogram::Receivable, Pictogram::Assembling,
+    Pictogram::Consolidation, Pictogram::Receivable, Pictogram::Assembling, Pictogram::Balance,
 };
 
 // The tiles stand in rows of six.

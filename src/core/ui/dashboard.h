@@ -1,7 +1,7 @@
 #pragma once
 // The dashboard `Menu`: the main window's first child, behind every other
-// screen. Eighteen picture shortcuts (`Label5` ... `Label22`, each with its
-// highlight `Image1` ... `Image18`) and two reminder buttons for the orders due
+// screen. Nineteen picture shortcuts (`Label5` ... `Label23`, each with its
+// highlight `Image1` ... `Image19`) and two reminder buttons for the orders due
 // today. A tile opens by a click, or by Enter or Space once Tab or the arrows
 // gave it the keys (its highlight and a focus frame show which). Closing it
 // ends the program.

@@ -18,6 +18,7 @@ const MenuItemDef kItems[] = {
     {"mjurnal", "&Jurnal", "oper", nullptr, S, n},
     {"m11", "Daftar J&urnal", "mjurnal", "Hjurnal", n, n},
     {"m12", "I&si Jurnal Baru", "mjurnal", "Isijurnal", n, n},
+    {"m16", "Saldo &Awal", "mjurnal", "SaldoAwal", n, n},
     {"m15", "I&mport Jurnal dari kasir", "mjurnal", "JRetail", n, n},
     {"m83", "Daftar Sa&ldo", "mjurnal", "DSaldo", n, n},
     {"m82", "Re&konsiliasi Perkiraan", "mjurnal", "valid", n, n},

@@ -33,6 +33,7 @@ const StepDef kSteps[] = {
     {"salesman", "mengisi data salesman", "Label13", "Command3", "Dsales"},
     {"pelanggan", "mengisi data pelanggan", "Label15", "Command4", "Dpelanggan"},
     {"pemasok", "mengisi data pemasok", "Label14", "Command6", "DPemasok"},
+    {"saldoawal", "mengisi saldo awal", "Label16", "Command8", "SaldoAwal"},
 };
 
 QLabel* wrapped(const QString& text, QWidget* parent) {

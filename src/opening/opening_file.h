@@ -1,0 +1,40 @@
+#pragma once
+// The opening balance from a spreadsheet: "Buat Template" writes a workbook
+// of four sheets, one per part, for the shop to fill ("Persediaan" lists
+// every active item with its place "Gudang" and its purchase price as the
+// cost; "Kas, Bank dan lainnya" every detail account of the balance sheet but
+// the capital's and the year's profit), and the filled workbook is read back
+// into the four parts. Row 1 of a sheet is its title, row 2 its headings,
+// the lines start in row 3. A line left empty (a stock line without a
+// quantity, an account without either amount) is passed over; every other
+// line that does not fit (a code not on file, a number or date not read one
+// way, a place other than "Gudang" or "Etalase") is named by its sheet and
+// row, and then nothing is taken.
+#include "opening/opening_balance.h"
+
+#include <QStringList>
+
+namespace bx {
+
+class Database;
+
+namespace opening_sheet {
+inline const QString Stock = QStringLiteral("Persediaan");
+inline const QString Receivables = QStringLiteral("Piutang");
+inline const QString Payables = QStringLiteral("Hutang");
+inline const QString Accounts = QStringLiteral("Kas, Bank dan lainnya");
+inline constexpr int FirstLine = 3;
+}  // namespace opening_sheet
+
+// Writes the template to `path` (StorageError when it cannot be written).
+void writeOpeningTemplate(Database& db, const QString& path);
+
+struct OpeningFromFile {
+    OpeningBalance opening;  // the four parts; the date and capital are the screen's
+    QStringList faults;      // "Sheet Persediaan baris 5: ..." one per line that does not fit
+};
+
+// Reads a filled workbook (StorageError when it is no readable workbook).
+OpeningFromFile readOpeningFile(Database& db, const QString& path);
+
+}  // namespace bx
