@@ -176,6 +176,26 @@ TEST_F(FreshStartKeys, OneEnterTooManyAfterTheItemCodeLosesNoName) {
     EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("txtnama"))->text(), QStringLiteral("Teh Celup Baru"))
         << "typed into " << nameOf(QApplication::focusWidget()).toStdString() << ", said "
         << messages.lastText().toStdString();
+    closeEveryWindow(messages);
+
+    // The correction of an item, opened by "(E)dit" on the list: the name
+    // emptied, Enter, then the new name.
+    keysInMainWindow();
+    QPointer<QWidget> list = openScreen(QStringLiteral("Dbarang"));
+    settle();
+    ASSERT_TRUE(list);
+    auto* edit = list->findChild<QPushButton*>(QStringLiteral("cmdkoreksi"));
+    ASSERT_TRUE(edit && edit->isEnabled());
+    altKey(QKeySequence::mnemonic(edit->text())[0].key());
+    auto* nama = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(nama && nama->objectName() == QLatin1String("txtnama"))
+        << nameOf(QApplication::focusWidget()).toStdString();
+    QTest::keyClick(nama, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(nama, Qt::Key_Backspace);
+    QTest::keyClick(nama, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Teh Celup Lama"));
+    EXPECT_EQ(nama->text(), QStringLiteral("Teh Celup Lama"))
+        << "typed into " << nameOf(QApplication::focusWidget()).toStdString();
 }
 
 // Every frame with "Transaksi Baru", in every view of every registered
