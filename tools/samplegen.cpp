@@ -8,10 +8,12 @@
 // the screens call, with the clock fixed on each document's day: sales of one
 // to three lines (on credit, with VAT, to the customers with a tax number;
 // for cash to the others), purchases at the items' cost that bring the stock
-// back up, receipts and payments before the due day, the week's cash banked,
-// salaries and electricity paid, and each month's VAT settled on the tenth of
-// the next. The choices come from one seeded generator with arithmetic of its
-// own, so every machine makes the same history.
+// back up, receipts and payments before the due day (those of the last weeks
+// still open on the sample's last day), now and then part of a sale given
+// back, the quarter's stock taking, the week's cash banked, salaries and
+// electricity paid, each month's VAT settled on the tenth of the next, and
+// the shop window's shelves filled before the till days of December. The choices come from one seeded generator with
+// arithmetic of its own, so every machine makes the same history.
 //
 // What the saves added and changed is written to OUT.sql: the new rows as
 // inserts (in the order they were written, without their automatic ids) and
@@ -57,7 +59,6 @@ const QDate kFirstDay(2025, 1, 3);
 // The last day of trade written here; the sample's own scripts carry on
 // with December 2026 up to its last day, 15 December.
 const QDate kLastTradeDay(2026, 11, 27);
-const QDate kLastSettlement(2026, 11, 30);
 const QDate kLastDay(2026, 12, 15);
 // The shop window's shelves of the items its till sells are filled from the
 // warehouse before the till days of December.
@@ -234,7 +235,7 @@ private:
             number(QStringLiteral("SELECT count(*) FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' AND "
                                   "jatuh_tempo <= ?"),
                    {who.kode, day.toString(Qt::ISODate)});
-        const bool onCredit = credit && overdue == 0 && owed + d.totals <= who.limit && day <= QDate(2026, 10, 31);
+        const bool onCredit = credit && overdue == 0 && owed + d.totals <= who.limit;
         d.payment = SalePayment::Cash;
         if (onCredit) {
             d.jatuhTempo = day.addDays(30);
@@ -248,7 +249,6 @@ private:
         if (!saved.piutangNomor.isEmpty()) {
             m_recentCredit.push_back({saved.nomor, saved.piutangNomor, day, d.ppn > 0});
             QDate settle = day.addDays(m_dice.between(10, 28));
-            if (settle > kLastSettlement) settle = kLastSettlement;
             if (settle.dayOfWeek() == Qt::Sunday) settle = settle.addDays(-1);
             m_receivables.push_back({saved.piutangNomor, who.kode, d.jatuhTempo, settle});
         }
@@ -387,7 +387,6 @@ private:
             doc.payment = PurchasePayment::None;
             const SavedPurchase saved = savePurchase(m_db, doc);
             QDate settle = day.addDays(m_dice.between(14, 28));
-            if (settle > kLastSettlement) settle = kLastSettlement;
             if (settle.dayOfWeek() == Qt::Sunday) settle = settle.addDays(-1);
             m_payables.push_back({saved.hutang, supplier, doc.jatuhTempo, settle});
         }
@@ -503,10 +502,19 @@ private:
         saveVoucher(m_db, v);
     }
 
-    // The week's cash above a float of 5,000,000 into the bank.
+    // The week's cash above a float of 5,000,000 into the bank, keeping what
+    // the books already take out of the cash box on a later day.
     void bankCash(const QDate& day) {
-        const double cash = balanceAt(kKas, day);
-        const double banked = std::floor((cash - 5000000) / 100000) * 100000;
+        double cash = balanceAt(kKas, day);
+        double lowest = cash;
+        m_db.eachRow(
+            QStringLiteral("SELECT tanggal, sum(debet - kredit) FROM djurnal WHERE perkiraan = ? AND tanggal > ? "
+                           "GROUP BY tanggal ORDER BY tanggal"),
+            {kKas, day.toString(Qt::ISODate)}, [&](const QSqlQuery& q) {
+                cash += q.value(1).toDouble();
+                lowest = std::min(lowest, cash);
+            });
+        const double banked = std::floor((lowest - 5000000) / 100000) * 100000;
         if (banked <= 0) return;
         voucher(VoucherKind::BankIn, day, QStringLiteral("Setor tunai penjualan minggu ini"), {{kKas, banked}});
     }

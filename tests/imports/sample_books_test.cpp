@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 #include <QSqlQuery>
+#include <algorithm>
 
 using namespace bx;
 using namespace bx::test;
@@ -268,6 +269,18 @@ TEST(SampleBooks, EveryMonthEndAgreesWithTheOpenItemsAndTheStockAndTheTillDaysIm
     EXPECT_EQ(negative, std::vector<QString>{});
     EXPECT_EQ(queryLines(db, QStringLiteral("SELECT kode FROM barang WHERE jumlah_akhir < 0 OR jumlah_etalase < 0")),
               std::vector<QString>{});
+
+    // The cash box and the banks never pay out more than they hold.
+    for (const char* account : {"01.1101", "01.1104", "01.1105"}) {
+        double held = 0, lowest = 0;
+        db.eachRow(QStringLiteral("SELECT sum(debet - kredit) FROM djurnal WHERE perkiraan = ? GROUP BY tanggal ORDER "
+                                  "BY tanggal"),
+                   {QString::fromLatin1(account)}, [&](const QSqlQuery& q) {
+                       held += q.value(0).toDouble();
+                       lowest = std::min(lowest, held);
+                   });
+        EXPECT_GE(lowest, 0) << account;
+    }
 
     // Nothing dated after the sample's last day.
     for (const char* table : {"hjurnal", "djurnal", "hpenjualan", "hpembelian", "hrjual", "hrbeli", "bpiutang",
