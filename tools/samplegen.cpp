@@ -10,7 +10,8 @@
 // for cash to the others), purchases at the items' cost that bring the stock
 // back up, receipts and payments before the due day (those of the last weeks
 // still open on the sample's last day), now and then part of a sale given
-// back, the quarter's stock taking, the week's cash banked, salaries and
+// back by a customer or of a purchase to a supplier, the quarter's stock
+// taking, the week's cash banked, salaries and
 // electricity paid, each month's VAT settled on the tenth of the next, and
 // the shop window's shelves filled before the till days of December. The choices come from one seeded generator with
 // arithmetic of its own, so every machine makes the same history.
@@ -31,6 +32,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "purchases/purchase_return.h"
 #include "purchases/purchase_save.h"
 #include "receivables/payment.h"
 #include "receivables/receipt.h"
@@ -124,6 +126,7 @@ public:
             const int sales = m_dice.between(1, 4);
             for (int i = 0; i < sales; ++i) sell(day);
             if (m_dice.chance(8)) takeBack(day);
+            if (m_dice.chance(4)) giveBack(day);
             if (day.dayOfWeek() == Qt::Saturday) bankCash(day);
             if (day.day() == 25 || (day.day() == 24 && day.addDays(1).dayOfWeek() == Qt::Sunday)) paySalaries(day);
             if (isLastWorkingDay(day)) payElectricity(day);
@@ -143,6 +146,11 @@ private:
         bool vat = false;
     };
     std::vector<CreditSale> m_recentCredit;
+    struct CreditPurchase {
+        QString nomor, hutang, supplier;
+        QDate tanggal;
+    };
+    std::vector<CreditPurchase> m_recentPurchases;
     QDate m_vatSettled = QDate(2024, 12, 31);
 
     static bool isLastWorkingDay(const QDate& day) {
@@ -339,6 +347,53 @@ private:
         saveTransfer(m_db, doc);
     }
 
+    // Part of one line of a purchase of the days before goes back to the
+    // supplier (damaged on arrival) at its price: the return cuts that
+    // purchase's payable.
+    void giveBack(const QDate& day) {
+        std::vector<CreditPurchase> open;
+        for (const CreditPurchase& p : m_recentPurchases)
+            if (p.tanggal < day && p.tanggal >= day.addDays(-7) &&
+                m_db.scalar(QStringLiteral("SELECT Status FROM hutang WHERE nomor = ?"), {p.hutang}).toString() ==
+                    QLatin1String("b"))
+                open.push_back(p);
+        if (open.empty()) return;
+        const CreditPurchase& purchase = open[m_dice.between(0, int(open.size()) - 1)];
+        std::vector<QVariantList> lines;
+        m_db.eachRow(QStringLiteral("SELECT kode, nama, jumlah, satuan, harga FROM dpembelian WHERE nomor = ? ORDER BY "
+                                    "ID"),
+                     {purchase.nomor}, [&lines](const QSqlQuery& q) {
+                         lines.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
+                     });
+        if (lines.empty()) return;
+        const QVariantList& line = lines[m_dice.between(0, int(lines.size()) - 1)];
+        const double jumlah = std::min(std::floor(line[2].toDouble() * m_dice.between(3, 10) / 100.0),
+                                       std::floor(stockOf(line[0].toString())));
+        if (jumlah < 1) return;
+        const double harga = line[4].toDouble();
+        const double subtotal = jumlah * harga;
+        const double ppn = rupiah(subtotal * kVat);
+        PurchaseReturnDocument doc;
+        doc.tanggal = day;
+        doc.kodePemasok = purchase.supplier;
+        doc.namaPemasok =
+            m_db.scalar(QStringLiteral("SELECT nama FROM pemasok WHERE kode = ?"), {purchase.supplier}).toString();
+        doc.keterangan = QStringLiteral("Retur barang rusak %1").arg(purchase.nomor);
+        doc.lines.push_back({line[0].toString(), line[1].toString(), QString::number(jumlah, 'f', 0),
+                             line[3].toString(), money(harga), money(subtotal), 0});
+        doc.subtotal = money(subtotal);
+        doc.biayaKirim = money(0);
+        doc.ppn = money(ppn);
+        doc.totals = money(subtotal + ppn);
+        doc.jumlahBayar = money(0);
+        doc.sisa = money(subtotal + ppn);
+        doc.hutang = purchase.hutang;
+        const double owed =
+            m_db.scalar(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = ?"), {purchase.hutang}).toDouble();
+        if (subtotal + ppn > owed) return;
+        savePurchaseReturn(m_db, doc);
+    }
+
     // --- purchases: each supplier's items below 60 % of their opening
     // stock brought back to it, at their cost (the average cost stays).
 
@@ -389,6 +444,7 @@ private:
             QDate settle = day.addDays(m_dice.between(14, 28));
             if (settle.dayOfWeek() == Qt::Sunday) settle = settle.addDays(-1);
             m_payables.push_back({saved.hutang, supplier, doc.jatuhTempo, settle});
+            m_recentPurchases.push_back({saved.nomor, saved.hutang, supplier, day});
         }
     }
 

@@ -26,12 +26,11 @@ protected:
 
 // rdbbantu.txt, checked against the sample's journal lines (summed apart from
 // the report): the cash account 01.1101 before 10 January 2026 holds debits
-// of 232,277,257.00 (the opening 15,000,000, the history's cash sales and one
-// receipt in cash) less credits of 225,300,000.00 (the weeks' cash banked,
+// of 270,303,887.00 (the opening 15,000,000, the history's cash sales and one
+// receipt in cash) less credits of 257,700,000.00 (the weeks' cash banked,
 // 6,000,000 paid to CV Sentosa Plastik and 25,000,000 taken to Bank Mandiri
-// on 2 January): an opening of 6,977,257.00; the 69
-// lines to 31 March 2026 add 102,406,525.00 and take 102,400,000.00, a
-// closing of 6,983,782.00.
+// on 2 January): an opening of 12,603,887.00; the 78 lines to 31 March 2026
+// add 123,360,879.00 and take 124,600,000.00, a closing of 11,364,766.00.
 TEST_F(ReportGolden, EveryReportOnTheSampleMatchesItsGoldenText) {
     ASSERT_FALSE(registry.all().empty());
     ASSERT_NE(registry.find(QStringLiteral("rdbbantu")), nullptr);  // the account card is registered
