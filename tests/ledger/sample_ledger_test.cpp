@@ -99,11 +99,9 @@ TEST_F(SampleLedger, EveryLinkingRowNamesADetailAccount) {
 TEST(SampleBooks, TwoYearsOfJournalsWhoseRunningTotalsEqualAReplay) {
     TestDb sample;
     MessageRecorder messages;
-    for (const char* name : {"01_core.sql", "02_ledger.sql", "03_orders.sql", "04_ledger_history.sql"}) {
-        QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + QLatin1String(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-        sample.db().execScript(QString::fromUtf8(f.readAll()));
-    }
+    // The scripts up to the history of 2025 and 2026 the build writes
+    // through the program's saves (05_history.sql), that history included.
+    runSampleScriptsBefore(sample.db(), QStringLiteral("05_ledger_reconcile_budget.sql"));
     Database& db = sample.db();
     const QString rl = currentYearProfitAccount(db);
     expectRunningTotalsMatchLines(db, rl);

@@ -163,12 +163,14 @@ TEST(SamplePurchaseSaves, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
         EXPECT_NEAR(q.value(4).toDouble() - was[2], saldo, 1e-6) << account.toStdString();
     });
     // Every journal of the purchases balances, and the new payables are the
-    // purchases' unpaid parts.
+    // purchases' unpaid parts (the history's purchases are paid).
     db.eachRow(QStringLiteral("SELECT nomor, sum(debet) - sum(kredit) FROM djurnal WHERE nomor LIKE 'GL1226SR%' "
                               "GROUP BY nomor"),
                {}, [](const QSqlQuery& q) { EXPECT_NEAR(q.value(1).toDouble(), 0, 1e-6); });
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT sum(h.sisa) FROM hutang h JOIN hpembelian p ON p.nomor = "
-                                              "h.no_ref"))
+                                              "h.no_ref WHERE p.nomor LIKE 'PT1226SR%'"))
                          .toDouble(),
-                     db.scalar(QStringLiteral("SELECT sum(totals - uang_muka) FROM hpembelian")).toDouble());
+                     db.scalar(QStringLiteral("SELECT sum(totals - uang_muka) FROM hpembelian WHERE nomor LIKE "
+                                              "'PT1226SR%'"))
+                         .toDouble());
 }

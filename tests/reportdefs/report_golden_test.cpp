@@ -24,12 +24,13 @@ protected:
 
 }  // namespace
 
-// rdbbantu.txt, checked by hand against data/sample: the cash account 01.1101
-// before 10 January 2026 holds the 2025 debits 81,095,000 less the 2025
-// credits 14,752,003 plus 25,000,000 of 2 January: an opening of 91,342,997;
-// then +5,550,000 = 96,892,997; +6,930,000 = 103,822,997; -1,390,000 =
-// 102,432,997; +4,229,000 = 106,661,997; -1,360,000.50 = 105,301,996.50, the
-// closing.
+// rdbbantu.txt, checked against the sample's journal lines (summed apart from
+// the report): the cash account 01.1101 before 10 January 2026 holds debits
+// of 270,303,887.00 (the opening 15,000,000, the history's cash sales and one
+// receipt in cash) less credits of 257,700,000.00 (the weeks' cash banked,
+// 6,000,000 paid to CV Sentosa Plastik and 25,000,000 taken to Bank Mandiri
+// on 2 January): an opening of 12,603,887.00; the 78 lines to 31 March 2026
+// add 123,360,879.00 and take 124,600,000.00, a closing of 11,364,766.00.
 TEST_F(ReportGolden, EveryReportOnTheSampleMatchesItsGoldenText) {
     ASSERT_FALSE(registry.all().empty());
     ASSERT_NE(registry.find(QStringLiteral("rdbbantu")), nullptr);  // the account card is registered

@@ -4,6 +4,7 @@
 #include "core/migrations.h"
 #include "core/scramble.h"
 #include "platform/errors.h"
+#include "sample_history.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -290,24 +291,39 @@ int rowCount(Database& db, const QString& table) {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
 }
 
+namespace {
+
+// The sample's scripts in the order the sample database is built: the files
+// of data/sample and, among them by name, the history the build writes
+// through the program's saves (data/CMakeLists.txt).
+const QString kHistory = QStringLiteral("05_history.sql");
+
+QStringList sampleScripts() {
+    const QDir dir(QStringLiteral(BX_SOURCE_DIR "/data/sample"));
+    QStringList scripts = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    scripts << kHistory;
+    std::sort(scripts.begin(), scripts.end());
+    return scripts;
+}
+
+}  // namespace
+
 void runSampleScript(Database& db, const QString& name) {
-    QFile f(QStringLiteral(BX_SOURCE_DIR "/data/sample/") + name);
+    QFile f(name == kHistory ? QStringLiteral(BX_SAMPLE_HISTORY)
+                             : QStringLiteral(BX_SOURCE_DIR "/data/sample/") + name);
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("missing sample script " + name.toStdString());
     db.execScript(QString::fromUtf8(f.readAll()));
 }
 
 void runSampleScriptsBefore(Database& db, const QString& name) {
-    const QDir dir(QStringLiteral(BX_SOURCE_DIR "/data/sample"));
-    for (const QString& script : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+    for (const QString& script : sampleScripts()) {
         if (script >= name) break;
         runSampleScript(db, script);
     }
 }
 
 void runEverySampleScript(Database& db) {
-    const QDir dir(QStringLiteral(BX_SOURCE_DIR "/data/sample"));
-    for (const QString& script : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        runSampleScript(db, script);
+    for (const QString& script : sampleScripts()) runSampleScript(db, script);
 }
 
 void runSampleSignedInAsAdmin(Database& db) {
