@@ -161,12 +161,24 @@ TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScr
     QTest::keyClick(proses, Qt::Key_Space);
     ASSERT_EQ(messages.saveFileRequests().size(), 1u) << messages.lastText().toStdString();
     EXPECT_TRUE(messages.saveFileRequests()[0].filter.contains("*.xml"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << messages.lastText().toStdString();
-    const QString xml = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(messages.lastText().contains(path)) << messages.lastText().toStdString();
-    EXPECT_TRUE(xml.contains("<TIN>0017458923614000</TIN>"));
-    EXPECT_EQ(xml.count("<TaxInvoice>"), list->topLevelItemCount());
+    // The two years of the sample's sales with VAT, every one ticked as the
+    // screen opens: files of at most 1,000 invoices each, named in order.
+    const int invoices = list->topLevelItemCount();
+    const int files = (invoices + 999) / 1000;
+    QStringList paths;
+    if (files == 1) paths << path;
+    for (int i = 1; files > 1 && i <= files; ++i) paths << dir.filePath(QStringLiteral("ppn_keluaran_%1.xml").arg(i));
+    QString xml;
+    for (const QString& each : paths) {
+        QFile file(each);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << each.toStdString() << messages.lastText().toStdString();
+        const QString one = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(messages.lastText().contains(each)) << messages.lastText().toStdString();
+        EXPECT_TRUE(one.contains("<TIN>0017458923614000</TIN>"));
+        EXPECT_LE(one.count("<TaxInvoice>"), 1000);
+        xml += one;
+    }
+    EXPECT_EQ(xml.count("<TaxInvoice>"), invoices);
     // The sale delivered to UD Makmur Jaya, a buyer known by his NIK: 12 PCS
     // of sugar at 19,000.00, VAT 12 % of 11/12 of 228,000.00.
     const int at = xml.indexOf("<RefDesc>ST1226SR0001</RefDesc>");

@@ -204,6 +204,13 @@ TEST_F(FreshStartKeys, OneEnterTooManyAfterTheItemCodeLosesNoName) {
 TEST_F(FreshStartKeys, TransaksiBaruStartsEmptyWithTheKeysInTheFirstBox) {
     QStringList faults;
     int frames = 0;
+    // Every code the books know, of every kind a code box may look up.
+    QStringList codes;
+    for (const char* sql :
+         {"SELECT kode FROM pelanggan ORDER BY kode", "SELECT kode FROM pemasok ORDER BY kode",
+          "SELECT kode FROM bank ORDER BY kode", "SELECT kodes FROM salesman ORDER BY kodes",
+          "SELECT perkiraan FROM coa WHERE tingkat = 'D' ORDER BY perkiraan", "SELECT kode FROM barang ORDER BY kode"})
+        for (const QString& code : queryLines(db(), QString::fromLatin1(sql))) codes << code;
     eachScreenView(messages, [&](const QString& name, int view, QWidget* screen) {
         QPointer<QWidget> guard(screen);
         QPushButton* fresh = nullptr;
@@ -244,14 +251,34 @@ TEST_F(FreshStartKeys, TransaksiBaruStartsEmptyWithTheKeysInTheFirstBox) {
                 boxes << e;
                 opened.insert(e, e->text());
             }
-        // The last document's: a number in each box.
+        // The last document's: a number in each box; a code box refuses a
+        // code that names nothing (and would refuse "Transaksi Baru" too,
+        // as every action that reads the screen), so it takes the first
+        // code of the books it accepts.
         for (QLineEdit* e : boxes) {
             if (!guard || !e->isVisible() || !e->isEnabled()) continue;
-            e->setFocus(Qt::TabFocusReason);
-            e->selectAll();
-            QTest::keyClicks(e, QStringLiteral("7"));
-            QTest::keyClick(e, Qt::Key_Tab);
-            closeOtherWindows(screen, messages);
+            const auto typeIn = [&](const QString& text) {
+                const size_t shown = messages.messages().size();
+                e->setFocus(Qt::TabFocusReason);
+                e->selectAll();
+                QTest::keyClicks(e, text);
+                QTest::keyClick(e, Qt::Key_Tab);
+                // A look-up that found nothing says so or opens its list.
+                int opened = 0;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (guard && w != main && w->isVisible() && !w->isAncestorOf(screen) && !w->inherits("QMenu"))
+                        ++opened;
+                for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+                    if (w->isVisible() && w->widget() != screen) ++opened;
+                closeOtherWindows(screen, messages);
+                return !guard ||
+                       (opened == 0 && (messages.messages().size() == shown || QApplication::focusWidget() != e));
+            };
+            if (typeIn(QStringLiteral("7"))) continue;
+            bool taken = false;
+            for (const QString& code : codes)
+                if (guard && e->isVisible() && (taken = typeIn(code))) break;
+            if (!taken) faults << QStringLiteral("%1: %2 takes no code of the books").arg(where, nameOf(e));
         }
         if (!guard) return;
         for (int i = 0; i < 20; ++i) messages.answerNext(Answer::Yes);
