@@ -114,7 +114,7 @@ RankingPrint frequencyPrint(Database& db, const QString& userId, const std::vect
 struct CustomerSums {
     QString kode;
     QString nama;
-    Money total, ppn, kirim, totals, bayar, piutang;
+    Money total{}, ppn{}, kirim{}, totals{}, bayar{}, piutang{};
 };
 
 std::vector<CustomerSums> salesPerCustomer(Database& db, const QDate& from, const QDate& to) {

@@ -318,7 +318,7 @@ std::optional<report::DocumentPrint> goodsReceived(Database& db, const QString& 
     struct ItemSum {
         QString kode, nama, satuan;
         double beli = 0, jual = 0, frequency = 0;
-        Money value;
+        Money value{};
     };
     std::vector<ItemSum> items;
     QHash<QString, size_t> itemOfCode;

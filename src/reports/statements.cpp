@@ -311,9 +311,9 @@ Statement openingMovementClosing(Database& db, const LineBounds& closing, bool c
     for (StatementAccount& a : s.accounts) {
         const int side = normalSide(a.grup);
         if (side == 0) continue;
-        const Money closing = Money::of(a.debet) - Money::of(a.kredit);
-        const Money movement = Money::of(a.debet2) - Money::of(a.kredit2);
-        a.opening = (side > 0 ? closing - movement : movement - closing).amount();
+        const Money closingSum = Money::of(a.debet) - Money::of(a.kredit);
+        const Money movementSum = Money::of(a.debet2) - Money::of(a.kredit2);
+        a.opening = (side > 0 ? closingSum - movementSum : movementSum - closingSum).amount();
         const double onSide = a.opening > 0 ? a.opening : 0.0;
         const double offSide = a.opening > 0 ? 0.0 : 0.0 - a.opening;
         a.debet3 = side > 0 ? onSide : offSide;

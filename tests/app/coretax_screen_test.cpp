@@ -227,7 +227,7 @@ TEST_F(CoretaxKeys, ItemsTickedByKeysTakeTheirKindAndCodeAtOnce) {
     ASSERT_NE(items, nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
     QWidget* screen = nullptr;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         for (QWidget* w : QApplication::allWidgets())
             if (w->objectName() == "coretaxbarang" && w->isVisible()) screen = w;
         return screen != nullptr;

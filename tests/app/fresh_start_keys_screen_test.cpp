@@ -86,7 +86,7 @@ protected:
     // access key clicks as the button comes up again).
     static void altKey(int key) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
-        QTest::qWaitFor([] {
+        (void)QTest::qWaitFor([] {
             for (QWidget* w : QApplication::allWidgets())
                 if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return false;
             return true;
@@ -264,15 +264,15 @@ TEST_F(FreshStartKeys, TransaksiBaruStartsEmptyWithTheKeysInTheFirstBox) {
                 QTest::keyClicks(e, text);
                 QTest::keyClick(e, Qt::Key_Tab);
                 // A look-up that found nothing says so or opens its list.
-                int opened = 0;
+                int windows = 0;
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (guard && w != main && w->isVisible() && !w->isAncestorOf(screen) && !w->inherits("QMenu"))
-                        ++opened;
+                        ++windows;
                 for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
-                    if (w->isVisible() && w->widget() != screen) ++opened;
+                    if (w->isVisible() && w->widget() != screen) ++windows;
                 closeOtherWindows(screen, messages);
                 return !guard ||
-                       (opened == 0 && (messages.messages().size() == shown || QApplication::focusWidget() != e));
+                       (windows == 0 && (messages.messages().size() == shown || QApplication::focusWidget() != e));
             };
             if (typeIn(QStringLiteral("7"))) continue;
             bool taken = false;

@@ -90,7 +90,7 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
         for (int i = 0; i < 4; ++i) messages.answerNext(Answer::Yes);
         press(Qt::Key_S, Qt::AltModifier);
         // An access key presses its button and clicks it a moment later.
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             const QList<QAbstractButton*> buttons = screen->findChildren<QAbstractButton*>();
             return std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isDown(); });
         });

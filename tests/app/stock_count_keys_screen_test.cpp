@@ -75,7 +75,7 @@ protected:
     static void alt(char letter) { altKey(Qt::Key(Qt::Key_A + (letter - 'a'))); }
     static void altKey(int key) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
-        QTest::qWaitFor([] {
+        (void)QTest::qWaitFor([] {
             for (QWidget* w : QApplication::allWidgets())
                 if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return false;
             return true;
@@ -213,7 +213,9 @@ TEST_F(StockCountKeys, ASecondCountOpensOnTheStockAsItStands) {
     EXPECT_EQ(s->recap().rows.front().kode, beras);
     EXPECT_DOUBLE_EQ(s->recap().rows.front().selisih, -4);
     for (auto it = before.cbegin(); it != before.cend(); ++it)
-        if (it.key() != beras) EXPECT_DOUBLE_EQ(pending(it.key()), 0) << it.key().toStdString();
+        if (it.key() != beras) {
+            EXPECT_DOUBLE_EQ(pending(it.key()), 0) << it.key().toStdString();
+        }
 }
 
 }  // namespace
