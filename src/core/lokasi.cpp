@@ -118,7 +118,8 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir) {
     QString problem;
     // Whether Lokasi.txt named a database that is there but cannot be used
     // (a wrong password, a server that refuses, a file of another program):
-    // the message then says so, never that Lokasi.txt was not found.
+    // the log then says so, never that Lokasi.txt was not found; the message
+    // keeps its one caption and says why below it.
     bool foundButUnusable = false;
     if (!file.open(QIODevice::ReadOnly)) {
         problem = QStringLiteral("File Lokasi.txt tidak ada.");
@@ -172,11 +173,12 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir) {
         }
     }
     if (!problem.isEmpty()) {
+        const QString caption = QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh");
         const QString lead =
             foundButUnusable ? QStringLiteral("Database pada Lokasi.txt tidak dapat dipakai, Anda memakai data contoh")
-                             : QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh");
+                             : caption;
         qInfo().noquote() << "start-up:" << lead << "-" << problem.section(QLatin1Char('\n'), 0, 0);
-        showMessage(lead + QStringLiteral("\n\n") + problem, {}, MessageIcon::Information);
+        showMessage(caption + QStringLiteral("\n\n") + problem, {}, MessageIcon::Information);
     }
     const QString sample = samplePath(programDir);
     if (QFileInfo::exists(sample)) {

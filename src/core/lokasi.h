@@ -26,12 +26,12 @@ QString lokasiLocation(const QString& programDir, const QString& location);
 QString samplePath(const QString& programDir);
 
 // Opens the database of this run (and migrates it) and makes it the shared one.
-// On an unusable Lokasi.txt (missing, empty, naming a database that is not
-// there) it says "Database / file Lokasi.txt tidak di temukan, Anda memakai
-// data contoh", on a database it names that is there but cannot be used (a
-// wrong password, a refusing server, a file that is no company database)
-// "Database pada Lokasi.txt tidak dapat dipakai, Anda memakai data contoh",
-// either with the reason, and takes the sample (the log notes the same); without a
+// On an unusable Lokasi.txt it says "Database / file Lokasi.txt tidak di
+// temukan, Anda memakai data contoh" with the reason below and takes the
+// sample; the log notes the truth of it: a database it names that is there
+// but cannot be used (a wrong password, a refusing server, a file that is no
+// company database) as "Database pada Lokasi.txt tidak dapat dipakai, Anda
+// memakai data contoh", never as not found; without a
 // sample it says "Database contoh tidak ditemukan " and returns nullopt: the
 // program must end. Only a company database of this program is opened, and a
 // file that is not one is left exactly as it was. A company database whose

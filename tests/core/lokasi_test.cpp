@@ -177,7 +177,7 @@ TEST_F(StartupDatabase, AFileThatIsNoCompanyDatabaseIsNeverChanged) {
         ASSERT_TRUE(r.has_value());
         EXPECT_TRUE(r->isSample);
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_TRUE(messages.lastText().startsWith(kUnusable + QStringLiteral("\n\n")))
+        EXPECT_TRUE(messages.lastText().startsWith(kFallback + QStringLiteral("\n\n")))
             << messages.lastText().toStdString();
         EXPECT_TRUE(messages.lastText().contains(c.cause)) << messages.lastText().toStdString();
         resetShared();
@@ -358,7 +358,7 @@ TEST_F(StartupDatabase, AServerThatRefusesIsToldInIndonesianWithTheDriversTextIn
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->isSample);
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.lastText(), kUnusable + QStringLiteral("\n\nDatabase tidak dapat dibuka: "
+    EXPECT_EQ(messages.lastText(), kFallback + QStringLiteral("\n\nDatabase tidak dapat dibuka: "
                                                               "postgresql://toko@127.0.0.1:1/buku\n"
                                                               "Server PostgreSQL tidak dapat dihubungi. Periksa alamat "
                                                               "server dan apakah server sedang berjalan. Keterangan "
@@ -386,8 +386,9 @@ TEST_F(StartupDatabase, TheMessageNamesTheLogFileThatHoldsTheDriversText) {
     EXPECT_TRUE(written.contains(QStringLiteral("bx.database: connection to postgresql://toko@127.0.0.1:1/buku")))
         << written.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << written.toStdString();
-    // Lokasi.txt was found: neither the message nor the log says otherwise.
-    EXPECT_TRUE(messages.lastText().startsWith(kUnusable)) << messages.lastText().toStdString();
+    // Lokasi.txt was found: the message keeps its caption and says why below
+    // it; the log never says it was not found.
+    EXPECT_TRUE(messages.lastText().startsWith(kFallback)) << messages.lastText().toStdString();
     EXPECT_FALSE(written.contains(QLatin1String("tidak di temukan"))) << written.toStdString();
     EXPECT_TRUE(written.contains(kUnusable)) << written.toStdString();
 }
