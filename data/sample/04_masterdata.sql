@@ -163,7 +163,8 @@ INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, ket
      450000, '2027-01-25', 'b', 'Budi Santoso');
 
 -- Payables: one of December 2025, settled; the opening balances of 2 January
--- 2025, open.
+-- 2025, open: two due on 1 February 2026 (the history pays them the day
+-- before), and CV Sentosa Plastik's on two years' terms, paid by instalments.
 INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, debet, sisa,
                     jatuh_tempo, Status) VALUES
     ('PN1225AD0001', '2025-12-10', 'S002', 'CV Sentosa Plastik', 'INV/SP/1225/031', 'Kantong plastik', 6000000,
@@ -173,7 +174,7 @@ INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterang
     ('PN0125AD0003', '2025-01-02', 'S001', 'PT Indo Sukses Makmur', 'SA-2025', 'Saldo awal hutang', 12500000, 0,
      12500000, '2026-02-01', 'b'),
     ('PN0125AD0004', '2025-01-02', 'S002', 'CV Sentosa Plastik', 'SA-2025', 'Saldo awal hutang', 7500000, 0,
-     7500000, '2026-01-17', 'b');
+     7500000, '2027-01-17', 'b');
 UPDATE hitung SET RN = 4, PN = 4 WHERE user_id = 'AD';
 
 -- The delivery charges billed in January, and the running totals they move

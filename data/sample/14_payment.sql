@@ -3,8 +3,8 @@
 -- running totals move by each account's group.
 --
 -- PY1226SR0002, 15 Dec, CV Sentosa Plastik is paid 2,500,000.00 in cash of
--- its opening payable PN0125AD0004 (7,500,000.00 -> 5,000,000.00, still
--- open): the cash voucher KK1226SR0002 and the journal GL1226SR0011 debit
+-- its opening payable PN0125AD0004 (7,500,000.00 -> 5,000,000.00, due on
+-- 17 January 2027, still open): the cash voucher KK1226SR0002 and the journal GL1226SR0011 debit
 -- the payable account and credit cash.
 --
 -- PR1226SR0002, 15 Dec, PT Indo Sukses Makmur takes back a second leaking box

@@ -125,6 +125,12 @@ TEST(SampleBooks, EveryMonthEndAgreesWithTheOpenItemsAndTheStockAndTheTillDaysIm
               (std::vector<QString>{"K1-1211-02|P004|2026-12-11|2026-12-11|6000.000000",
                                     "K2-1210-04|P002|2026-12-10|2026-12-10|236400.000000"}));
 
+    // Every payable is paid when due: none still open on the last day is
+    // past its due date.
+    EXPECT_EQ(queryLines(db, QStringLiteral("SELECT nomor FROM hutang WHERE Status = 'b' AND jatuh_tempo < "
+                                            "'2026-12-15'")),
+              std::vector<QString>{});
+
     // Every journal balances; every item's stock is its card.
     EXPECT_EQ(queryLines(db, QStringLiteral("SELECT nomor FROM djurnal GROUP BY nomor HAVING "
                                             "abs(sum(debet) - sum(kredit)) >= 0.005")),
