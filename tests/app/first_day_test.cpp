@@ -62,29 +62,6 @@ const ReadmeItem kItems[] = {{"BRS5", "Beras 5 kg", 62500, 70000, "40"},
                              {"MYK1", "Minyak Goreng 1 L", 14250, 16000, "120"},
                              {"GLA1", "Gula Pasir 1 kg", 13800, 15500, "75"}};
 
-// An empty database of the test's engine, as a shop makes one: an empty file,
-// or an empty database on the server.
-class EmptyDatabase {
-public:
-    EmptyDatabase() {
-        if (qEnvironmentVariable("BX_TEST_ENGINE") == QLatin1String("postgres")) {
-            m_server = std::make_unique<ServerDatabase>();
-        } else {
-            const QString path = m_dir.filePath(QStringLiteral("toko.db"));
-            QFile empty(path);
-            EXPECT_TRUE(empty.open(QIODevice::WriteOnly));
-            empty.close();
-            m_db = Database::open(path);
-        }
-    }
-    Database& db() { return m_server ? m_server->db() : *m_db; }
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<ServerDatabase> m_server;
-    std::unique_ptr<Database> m_db;
-};
-
 class FirstDay : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -132,7 +109,7 @@ protected:
         EXPECT_DOUBLE_EQ(balance(s, kHutang), payables);
     }
 
-    EmptyDatabase m_empty;
+    EmptyShopDatabase m_empty;
     MessageRecorder messages;
 };
 

@@ -57,18 +57,6 @@ protected:
         if (!w) return QStringLiteral("(none)");
         return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     }
-    // Buttons of `window` with a word and no access key, shown or not.
-    static QStringList keyless(QWidget* window, const QString& where) {
-        QStringList faults;
-        for (QPushButton* b : window->findChildren<QPushButton*>()) {
-            if (b->objectName().startsWith(QLatin1String("qt_"))) continue;
-            QString letters = b->text();
-            letters.remove(QRegularExpression(QStringLiteral("[^A-Za-z]")));
-            if (letters.size() >= 2 && !b->text().contains(QLatin1Char('&')))
-                faults << QStringLiteral("%1: %2 \"%3\" has no access key").arg(where, b->objectName(), b->text());
-        }
-        return faults;
-    }
     // Escape pressed where the keys are: `window` must close.
     void escapeLeaves(const QPointer<QWidget>& window, const QString& where, QStringList& faults) {
         QWidget* keys = QApplication::focusWidget();
@@ -119,7 +107,7 @@ TEST_F(FreshStartKeys, EveryWindowOfTheWizardLeavesOnEscapeAndKeysEveryButton) {
         QPointer<QWidget> shown = openScreen(page);
         settle();
         ASSERT_TRUE(shown) << page.toStdString();
-        faults << keyless(shown, page);
+        faults << keylessButtons(shown, page);
         escapeLeaves(shown, page, faults);
         closeEveryWindow(messages);
         // Each of its buttons, by its access key, on the page opened afresh.
@@ -141,7 +129,7 @@ TEST_F(FreshStartKeys, EveryWindowOfTheWizardLeavesOnEscapeAndKeysEveryButton) {
                 if (!w || before.contains(w) || w->objectName().startsWith(QLatin1String("SETUP"))) continue;
                 ++stepsSeen;
                 const QString at = where + QStringLiteral(" -> ") + nameOf(w);
-                faults << keyless(w, at);
+                faults << keylessButtons(w, at);
                 for (QPushButton* quit : w->findChildren<QPushButton*>())
                     if (quit->isVisible() && quit->text().remove(QLatin1Char('&')) == QLatin1String("Keluar") &&
                         !quit->isEnabled())

@@ -25,6 +25,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSize>
 #include <QTest>
 #include <functional>
@@ -45,6 +47,20 @@ inline void registerEveryScreen(Database& db) {
     registerImportsScreens(db);
     registerOpeningScreens(db);
     registerReportScreens(db);
+}
+
+// Buttons of `window` and everything in it, shown or waiting in a hidden
+// panel, that carry a word but no access key.
+inline QStringList keylessButtons(QWidget* window, const QString& where) {
+    QStringList faults;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->objectName().startsWith(QLatin1String("qt_"))) continue;
+        QString letters = b->text();
+        letters.remove(QRegularExpression(QStringLiteral("[^A-Za-z]")));
+        if (letters.size() >= 2 && !b->text().contains(QLatin1Char('&')))
+            faults << QStringLiteral("%1: %2 \"%3\" has no access key").arg(where, b->objectName(), b->text());
+    }
+    return faults;
 }
 
 class SampleMainWindowTest : public DbTest {

@@ -109,20 +109,6 @@ protected:
     clock::FixedClock fixed{QDate(2026, 12, 14)};
 };
 
-// Buttons of `window` and everything in it, shown or waiting in a hidden
-// panel, that carry a word but no access key.
-QStringList keylessButtons(QWidget* window, const QString& where) {
-    QStringList faults;
-    for (QPushButton* b : window->findChildren<QPushButton*>()) {
-        if (b->objectName().startsWith(QLatin1String("qt_"))) continue;
-        QString letters = b->text();
-        letters.remove(QRegularExpression(QStringLiteral("[^A-Za-z]")));
-        if (letters.size() >= 2 && !b->text().contains(QLatin1Char('&')))
-            faults << QStringLiteral("%1: %2 \"%3\" has no access key").arg(where, b->objectName(), b->text());
-    }
-    return faults;
-}
-
 // The sample's count waits to be posted (Beras counted 3 short, Gula 2
 // over). Recap, the two accounts and "Proses", every step by its key.
 TEST_F(StockCountKeys, TheAccountsAreChosenAndNamedBeforePostingAndTheGridShowsWhatWasStored) {

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -54,6 +55,29 @@ public:
 private:
     QString m_name;
     QString m_location;
+    std::unique_ptr<Database> m_db;
+};
+
+// An empty database of the test's engine, as a shop makes one: an empty
+// file, or an empty database on the server.
+class EmptyShopDatabase {
+public:
+    EmptyShopDatabase() {
+        if (qEnvironmentVariable("BX_TEST_ENGINE") == QLatin1String("postgres")) {
+            m_server = std::make_unique<ServerDatabase>();
+        } else {
+            const QString path = m_dir.filePath(QStringLiteral("toko.db"));
+            QFile empty(path);
+            EXPECT_TRUE(empty.open(QIODevice::WriteOnly));
+            empty.close();
+            m_db = Database::open(path);
+        }
+    }
+    Database& db() { return m_server ? m_server->db() : *m_db; }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ServerDatabase> m_server;
     std::unique_ptr<Database> m_db;
 };
 
