@@ -205,18 +205,6 @@ protected:
         return filled;
     }
 
-    static QList<QPair<QAbstractButton*, int>> actions(QWidget* screen) {
-        QList<QPair<QAbstractButton*, int>> found;
-        for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
-            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || b->isCheckable()) continue;
-            if (!b->isVisible() || !b->isEnabled()) continue;
-            const QKeySequence key = QKeySequence::mnemonic(b->text());
-            if (key.isEmpty()) continue;
-            found.append({b, key[0].key()});
-        }
-        return found;
-    }
-
     // Starts `button` by its key from the code box after `typed` was typed
     // over the first code; `reached` tells whether the action ran (watched).
     bool start(QPointer<QWidget> screen, const Found& f, QAbstractButton* button, int key, const QString& typed,
@@ -248,7 +236,7 @@ protected:
         const QString where = QStringLiteral("%1 %2 (%3 %4 over %5)")
                                   .arg(at, f.box->objectName(), f.kind->name, f.second.code, f.first.code);
         int reachedOnce = 0;
-        for (const auto& [button, key] : actions(screen)) {
+        for (const auto& [button, key] : accessKeyActions(screen)) {
             if (!screen || !f.box) break;
             if (!button->isVisible() || !button->isEnabled()) continue;
             const QString action = where + QStringLiteral(", then \"") + button->text() + QStringLiteral("\": ");
@@ -300,7 +288,7 @@ protected:
                                           .arg(other->objectName(), other->text().trimmed(), f.second.shown[which]);
         closeOtherWindows(screen, messages);
         // A code that names nothing: no action reads the screen, the box is named.
-        const QList<QPair<QAbstractButton*, int>> all = actions(screen);
+        const QList<QPair<QAbstractButton*, int>> all = accessKeyActions(screen);
         if (all.isEmpty()) return;
         const QString unknown = QStringLiteral("ZQ9");
         QString popup;

@@ -20,6 +20,7 @@
 #include "masterdata/party_records.h"
 #include "masterdata/salesmen.h"
 #include "opening/opening_balance.h"
+#include "opening/opening_shop.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "receivables/receipt.h"
@@ -28,6 +29,7 @@
 #include "support/test_db.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 
 using namespace bx;
@@ -116,56 +118,15 @@ protected:
 }  // namespace
 
 TEST_F(FirstDay, FromAnEmptyDatabaseToTheFirstMonthsStatements) {
-    // 1. "Ya" on the empty database: the business type and the first user.
-    NewUser first;
-    first.name = QStringLiteral("Pemilik");
-    first.id = QStringLiteral("PM");
-    first.password = first.repeat = QStringLiteral("toko2026");
-    ASSERT_EQ(makeCompanyHere(db(), kDefaultBusinessType, first), NewUserOutcome::Ok);
-    const LoginAttempt attempt = checkLogin(db(), QStringLiteral("Pemilik"), QStringLiteral("toko2026"));
-    ASSERT_EQ(attempt.outcome, LoginOutcome::Ok);
-    startSession(db(), attempt, QStringLiteral("Pemilik"));
-
-    // 2. The wizard's steps: the company, a salesman first (a customer needs
+    // 1. "Ya" on the empty database: the business type and the first user;
+    // 2. the wizard's steps: the company, a salesman first (a customer needs
     // one), the items with their purchase price and no quantity, a customer
     // and a supplier.
-    saveCompany(db(), {QStringLiteral("TSB"), QStringLiteral("Toko Sumber Berkah"), QStringLiteral("Jl. Pasar 3"),
-                       QStringLiteral("0274-555123"), QStringLiteral("-")});
-    saveSalesman(db(), {QStringLiteral("S01"), QStringLiteral("Budi"), QStringLiteral("-"), QStringLiteral("-"),
-                        QStringLiteral("-")});
-    for (const ReadmeItem& r : kItems) {
-        NewItem item;
-        item.kode = QString::fromLatin1(r.kode);
-        item.nama = QString::fromLatin1(r.nama);
-        item.harga_beli = r.beli;
-        item.harga_jual = item.harga_jualBig = r.jual;
-        item.perkiraan_barang = kPersediaan;
-        item.deskripsi_barang = QStringLiteral("Persediaan Barang Dagang");
-        item.perkiraan_pendapatan = kPenjualan;
-        item.deskripsi_pendapatan = QStringLiteral("Penjualan");
-        item.perkiraan_hpp = kHpp;
-        item.deskripsi_hpp = QStringLiteral("Harga Pokok Penjualan");
-        saveNewItem(db(), item);
-    }
-    const auto party = [](const char* kode, const char* nama, const QString& account, const char* deskripsi) {
-        PartyEntry e;
-        PartyRecord& r = e.record;
-        r.kode = QString::fromLatin1(kode);
-        r.nama = QString::fromLatin1(nama);
-        r.tgl_registrasi = kFirstDay;
-        r.perkiraan = account;
-        r.deskripsi = QString::fromLatin1(deskripsi);
-        for (QString* f : {&r.alamat, &r.kota, &r.propinsi, &r.kodepos, &r.kontak, &r.telepon, &r.fax, &r.email,
-                           &r.keterangan, &r.barcode, &r.npwp})
-            *f = QStringLiteral("-");
-        e.batasKreditText = QStringLiteral("0.00");
-        return e;
-    };
-    PartyEntry customer = party("P001", "Warung Bu Ani", kPiutang, "Piutang Dagang");
-    customer.record.kode_sales = QStringLiteral("S01");
-    customer.record.nama_sales = QStringLiteral("Budi");
-    saveNewParty(db(), PartyKind::Customer, customer);
-    saveNewParty(db(), PartyKind::Supplier, party("S001", "CV Pangan Jaya", kHutang, "Hutang Dagang"));
+    makeShop(db(), kFirstDay);
+    for (const ReadmeItem& r : kItems)
+        ASSERT_TRUE(std::any_of(std::begin(kShopItems), std::end(kShopItems), [&r](const ShopItem& shop) {
+            return QLatin1String(shop.kode) == QLatin1String(r.kode) && shop.beli == r.beli && shop.jual == r.jual;
+        })) << r.kode;
 
     // 3. "Saldo Awal" on the day before the first day of trade: the stock
     // counted at each item's purchase price, 40 x 62,500 + 120 x 14,250 + 75 x

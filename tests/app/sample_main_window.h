@@ -20,12 +20,17 @@
 #include "sales/ui/sales_screens.h"
 #include "support/test_db.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPair>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSize>
 #include <QTest>
@@ -61,6 +66,20 @@ inline QStringList keylessButtons(QWidget* window, const QString& where) {
             faults << QStringLiteral("%1: %2 \"%3\" has no access key").arg(where, b->objectName(), b->text());
     }
     return faults;
+}
+
+// The buttons of `screen` an access key starts (fields such as tick boxes
+// excepted), with their keys.
+inline QList<QPair<QAbstractButton*, int>> accessKeyActions(QWidget* screen) {
+    QList<QPair<QAbstractButton*, int>> found;
+    for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || b->isCheckable()) continue;
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(b->text());
+        if (key.isEmpty()) continue;
+        found.append({b, key[0].key()});
+    }
+    return found;
 }
 
 class SampleMainWindowTest : public DbTest {

@@ -56,26 +56,12 @@ protected:
         closeMainWindow();
     }
 
-    // The buttons of `screen` an access key starts (fields such as tick
-    // boxes excepted), with their keys.
-    static QList<QPair<QAbstractButton*, int>> actions(QWidget* screen) {
-        QList<QPair<QAbstractButton*, int>> found;
-        for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
-            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || b->isCheckable()) continue;
-            if (!b->isVisible() || !b->isEnabled()) continue;
-            const QKeySequence key = QKeySequence::mnemonic(b->text());
-            if (key.isEmpty()) continue;
-            found.append({b, key[0].key()});
-        }
-        return found;
-    }
-
     // Each action started from `box` after `type` typed into it; `check`
     // tells what is wrong when an action was reached (empty: right), `refused`
     // the message expected instead of any action (empty: none).
     void actFrom(const QString& where, QPointer<QWidget> screen, QWidget* box, const std::function<void()>& type,
                  const std::function<QString()>& check, const QString& refused, QStringList& faults) {
-        for (const auto& [button, key] : actions(screen)) {
+        for (const auto& [button, key] : accessKeyActions(screen)) {
             if (!screen || !button->isVisible() || !button->isEnabled()) continue;
             QApplication::setActiveWindow(screen->window());
             type();
