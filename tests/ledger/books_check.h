@@ -88,12 +88,22 @@ inline std::optional<DocNumber> readDocNumber(const QString& text) {
 
 // Each number's user has a counter of its family at or above the number.
 inline void expectCountersAbove(Database& db, const std::vector<QString>& used) {
+    // The highest number of each family and user, each counter read once.
+    std::map<std::pair<QString, QString>, std::pair<int, QString>> highest;
     for (const QString& nomor : used) {
         const auto number = readDocNumber(nomor);
         if (!number) continue;
-        EXPECT_GE(readCounter(db, counterForPrefix(number->prefix), number->user), number->sequence)
-            << "the counter of " << number->prefix.toStdString() << " for " << number->user.toStdString()
-            << " would give " << nomor.toStdString() << " again";
+        auto& [sequence, text] = highest[{number->prefix, number->user}];
+        if (text.isEmpty() || number->sequence > sequence) {
+            sequence = number->sequence;
+            text = nomor;
+        }
+    }
+    for (const auto& [family, number] : highest) {
+        const auto& [prefix, user] = family;
+        EXPECT_GE(readCounter(db, counterForPrefix(prefix), user), number.first)
+            << "the counter of " << prefix.toStdString() << " for " << user.toStdString() << " would give "
+            << number.second.toStdString() << " again";
     }
 }
 
@@ -197,15 +207,18 @@ inline void expectCountersAboveEveryStoredNumber(Database& db) {
                   "AND table_type = 'BASE TABLE'");
     db.eachRow(list, {}, [&tables](const QSqlQuery& q) { tables << q.value(0).toString(); });
     std::set<QString> found;
-    for (const QString& table : tables)
-        db.eachRow(QStringLiteral("SELECT * FROM \"%1\"").arg(table), {}, [&found](const QSqlQuery& q) {
-            for (int i = 0; i < q.record().count(); ++i) {
+    for (const QString& table : tables) {
+        int columns = -1;
+        db.eachRow(QStringLiteral("SELECT * FROM \"%1\"").arg(table), {}, [&found, &columns](const QSqlQuery& q) {
+            if (columns < 0) columns = q.record().count();
+            for (int i = 0; i < columns; ++i) {
                 const QVariant v = q.value(i);
                 if (v.typeId() != QMetaType::QString) continue;
                 const QString text = v.toString();
                 if (text.size() >= 11 && text.size() <= 20 && books::readDocNumber(text)) found.insert(text.trimmed());
             }
         });
+    }
     EXPECT_FALSE(found.empty());
     books::expectCountersAbove(db, std::vector<QString>(found.begin(), found.end()));
 }

@@ -13,6 +13,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <QUuid>
+#include <QSqlDriver>
+#include <sqlite3.h>
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -42,6 +44,8 @@ QString withDatabase(const QString& uri, const QString& name) {
     url.setPath(QLatin1Char('/') + name);
     return url.toString();
 }
+
+void runSampleScriptsIn(Database& db);
 
 // Migrating takes longer than most tests, so a test binary migrates one
 // database per engine, once, and every test that wants the whole schema starts
@@ -74,6 +78,27 @@ public:
             m_sqliteFile = file;
         }
         if (!QFile::copy(m_sqliteFile, target)) throw std::runtime_error("cannot copy the template database");
+    }
+
+    // The sample company is loaded by many tests, and its scripts take longer
+    // than most tests do. So a copy nothing has touched since it was made
+    // (`copyMade`) takes the whole sample at once, from a database of the
+    // binary's own that ran the scripts once: on SQLite every page of that
+    // file, by the backup interface; on PostgreSQL its rows, kept in the
+    // schema bx_sample of the template (and so of every later copy).
+    void copyMade(Database& db) { m_untouched[&db] = writeMarks(db); }
+    void copyGone(Database& db) { m_untouched.erase(&db); }
+
+    // False when `db` is not such a copy (the caller runs the scripts).
+    bool fillWithSample(Database& db) {
+        const auto it = m_untouched.find(&db);
+        if (it == m_untouched.end()) return false;
+        const Marks made = it->second;
+        m_untouched.erase(it);
+        if (db.statementsRun() != made.statements) return false;
+        const Marks now = writeMarks(db);
+        if (now.others != made.others || now.others < 0) return false;
+        return db.engine() == Engine::Sqlite ? copySqliteSample(db) : copyPostgresSample(db);
     }
 
     // A PostgreSQL database as the migrations leave it (its location), from
@@ -129,12 +154,100 @@ public:
             dropPostgres(name);
         }
         if (!m_pgTemplate.isEmpty()) dropPostgres(std::exchange(m_pgTemplate, QString()));
+        m_sampleSql.clear();
+        m_untouched.clear();
         m_admin.reset();
         m_sqliteDir.reset();
         m_sqliteFile.clear();
+        m_sqliteSample.clear();
     }
 
 private:
+    // What tells that nobody wrote to a copy since it was made: the
+    // statements its own connection ran, and, for other connections, on
+    // SQLite the commits the file saw (data_version) and on PostgreSQL the
+    // rows its tables hold with nobody else connected. (Reading the marks
+    // runs statements of its own: the count is taken after them.)
+    struct Marks {
+        quint64 statements = 0;
+        qint64 others = 0;
+        bool operator==(const Marks&) const = default;
+    };
+    Marks writeMarks(Database& db) {
+        Marks marks;
+        if (db.engine() == Engine::Sqlite) {
+            marks.others = db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+        } else if (db.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                            "current_database() AND pid <> pg_backend_pid()"))
+                       .toInt() > 0) {
+            marks.others = -1;
+        } else {
+            marks.others = db.scalar(m_countSql).toLongLong();
+        }
+        marks.statements = db.statementsRun();
+        return marks;
+    }
+
+    static sqlite3* sqliteHandle(Database& db) {
+        const QVariant native = db.handle().driver()->handle();
+        if (qstrcmp(native.typeName(), "sqlite3*") != 0) throw std::runtime_error("not an SQLite connection");
+        return *static_cast<sqlite3* const*>(native.constData());
+    }
+
+    bool copySqliteSample(Database& db) {
+        if (m_sqliteSample.isEmpty()) {
+            const QString file = m_sqliteDir->filePath(QStringLiteral("sample.db"));
+            copySqlite(file);
+            auto made = Database::open(file);
+            runSampleScriptsIn(*made);
+            m_sqliteSample = file;
+        }
+        auto source = Database::open(m_sqliteSample);
+        sqlite3_backup* backup = sqlite3_backup_init(sqliteHandle(db), "main", sqliteHandle(*source), "main");
+        if (!backup) throw std::runtime_error(sqlite3_errmsg(sqliteHandle(db)));
+        const int stepped = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (stepped != SQLITE_DONE) throw std::runtime_error("the sample could not be copied into the test's database");
+        return true;
+    }
+
+    bool copyPostgresSample(Database& db) {
+        if (m_sampleSql.isEmpty()) {
+            // The template takes the sample into bx_sample; its own tables
+            // go back to what the migrations left. The copy at hand was made
+            // before: it runs the scripts itself.
+            auto tpl = Database::open(withDatabase(pgUri(), m_pgTemplate));
+            runSampleScriptsIn(*tpl);
+            tpl->exec(QStringLiteral("CREATE SCHEMA bx_sample"));
+            QString body;
+            for (const QString& table : m_tables) body += QStringLiteral("DELETE FROM public.%1; ").arg(table);
+            for (const QString& table : m_tables) {
+                if (tpl->scalar(QStringLiteral("SELECT count(*) FROM public.%1").arg(table)).toInt() == 0) continue;
+                tpl->exec(QStringLiteral("CREATE TABLE bx_sample.%1 AS SELECT * FROM public.%1").arg(table));
+                body += QStringLiteral("INSERT INTO public.%1 SELECT * FROM bx_sample.%1; ").arg(table);
+            }
+            m_sampleSql = QStringLiteral("DO $bx$ BEGIN %1%2END $bx$").arg(body, sequencesAsTheyStand(*tpl));
+            tpl->exec(m_resetSql);
+            return false;
+        }
+        if (!db.scalar(QStringLiteral("SELECT to_regnamespace('bx_sample') IS NOT NULL")).toBool()) return false;
+        db.exec(m_sampleSql);
+        return true;
+    }
+
+    // Statements that set every sequence back to where it stands in `db`.
+    static QString sequencesAsTheyStand(Database& db) {
+        QString body;
+        db.eachRow(QStringLiteral("SELECT schemaname || '.' || sequencename, COALESCE(last_value, start_value), "
+                                  "last_value IS NOT NULL FROM pg_sequences WHERE schemaname = 'public'"),
+                   {}, [&body](const QSqlQuery& q) {
+                       body += QStringLiteral("PERFORM setval('%1', %2, %3); ")
+                                   .arg(q.value(0).toString(), q.value(1).toString(),
+                                        q.value(2).toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+                   });
+        return body;
+    }
+
     // What a test may change beyond the rows: relations and their columns,
     // constraints, triggers, functions, schemas (the temporary ones aside).
     static inline const QString kSignatureSql = QStringLiteral(
@@ -147,7 +260,7 @@ private:
         " UNION ALL SELECT 't:' || tgname FROM pg_trigger WHERE NOT tgisinternal"
         " UNION ALL SELECT 'p:' || proname FROM pg_proc WHERE pronamespace = 'public'::regnamespace"
         " UNION ALL SELECT 'n:' || nspname FROM pg_namespace WHERE nspname NOT LIKE 'pg_temp%'"
-        "   AND nspname NOT LIKE 'pg_toast_temp%') s");
+        "   AND nspname NOT LIKE 'pg_toast_temp%' AND nspname <> 'bx_sample') s");
 
     // Migrates the template, keeps what the migrations wrote in bx_seed and
     // forms the statement that empties a copy back to that state.
@@ -169,14 +282,15 @@ private:
             db->exec(QStringLiteral("CREATE TABLE bx_seed.%1 AS SELECT * FROM public.%1").arg(quoted));
             body += QStringLiteral("INSERT INTO public.%1 SELECT * FROM bx_seed.%1; ").arg(quoted);
         }
-        db->eachRow(QStringLiteral("SELECT schemaname || '.' || sequencename, COALESCE(last_value, start_value), "
-                                   "last_value IS NOT NULL FROM pg_sequences WHERE schemaname = 'public'"),
-                    {}, [&body](const QSqlQuery& q) {
-                        body += QStringLiteral("PERFORM setval('%1', %2, %3); ")
-                                    .arg(q.value(0).toString(), q.value(1).toString(),
-                                         q.value(2).toBool() ? QStringLiteral("true") : QStringLiteral("false"));
-                    });
+        body += sequencesAsTheyStand(*db);
         m_resetSql = QStringLiteral("DO $bx$ BEGIN %1END $bx$").arg(body);
+        QStringList counts;
+        m_tables.clear();
+        for (const QString& table : tables) {
+            m_tables << quotedName(table);
+            counts << QStringLiteral("(SELECT count(*) FROM public.%1)").arg(quotedName(table));
+        }
+        m_countSql = QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
         m_signature = db->scalar(kSignatureSql).toString();
     }
 
@@ -193,10 +307,15 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_sqliteDir;
     QString m_sqliteFile;
+    QString m_sqliteSample;
+    std::map<const Database*, Marks> m_untouched;
     std::unique_ptr<Database> m_admin;
     QString m_pgTemplate;
     QString m_resetSql;
     QString m_signature;
+    QStringList m_tables;  // the template's, quoted
+    QString m_countSql;    // the rows of them all
+    QString m_sampleSql;   // fills a copy with bx_sample
     std::vector<std::pair<QString, std::unique_ptr<Database>>> m_free;  // with the connection its test used
     bool m_pgUsable = true;
 };
@@ -241,6 +360,7 @@ TestDb::TestDb(int upTo) {
         if (!copy.isEmpty()) {
             m_pgDatabase = QUrl(copy).path().mid(1);
             if (!m_db) m_db = Database::open(copy);
+            Templates::instance().copyMade(*m_db);
             return;
         }
         // Part of the migrations only (or no right to make databases): a
@@ -257,9 +377,11 @@ TestDb::TestDb(int upTo) {
     migrate(*m_db, upTo);
     // As the program does once a file is known to be its own.
     m_db->chooseJournalMode();
+    if (upTo == 0 && m_schema.isEmpty()) Templates::instance().copyMade(*m_db);
 }
 
 TestDb::~TestDb() {
+    if (m_db) Templates::instance().copyGone(*m_db);
     if (!m_pgDatabase.isEmpty()) {
         Templates::instance().givePostgresBack(m_pgDatabase, std::move(m_db));
     } else if (!m_schema.isEmpty() && m_db) {
@@ -323,8 +445,14 @@ void runSampleScriptsBefore(Database& db, const QString& name) {
 }
 
 void runEverySampleScript(Database& db) {
+    if (!Templates::instance().fillWithSample(db)) runSampleScriptsIn(db);
+}
+
+namespace {
+void runSampleScriptsIn(Database& db) {
     for (const QString& script : sampleScripts()) runSampleScript(db, script);
 }
+}  // namespace
 
 void runSampleSignedInAsAdmin(Database& db) {
     runEverySampleScript(db);
@@ -343,9 +471,12 @@ void scrambleSamplePasswords(Database& db) {
 
 std::vector<QStringList> queryRows(Database& db, const QString& sql) {
     std::vector<QStringList> out;
-    db.eachRow(sql, {}, [&out](const QSqlQuery& q) {
+    int columns = -1;
+    db.eachRow(sql, {}, [&out, &columns](const QSqlQuery& q) {
+        if (columns < 0) columns = q.record().count();
         QStringList row;
-        for (int i = 0; i < q.record().count(); ++i) {
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) {
             const QVariant v = q.value(i);
             const bool number =
                 v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
