@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config lld
+  # clang compiles the program and its tests in about two thirds of g++'s
+  # time; its sanitizer runtimes serve the JSON reader's sanitizer tests
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   qt6-tools-dev qt6-l10n-tools
   # Qt Charts: the sales chart (its CMake package needs Qt OpenGL's)
@@ -46,7 +49,10 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 # The targets compile with precompiled headers, which ccache caches only
 # when it may ignore the macros and time stamps they hold.
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+# clang, unless CXX names another compiler; a build folder keeps the
+# compiler it was first configured with.
+if [ -z "${CXX:-}" ] && command -v clang++ >/dev/null; then export CXX=clang++; fi
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" ${BX_CMAKE_ARGS:-} >/dev/null
 targets=()
 for t in ${BX_TARGETS:-}; do targets+=(--target "$t"); done

@@ -341,7 +341,7 @@ QString cutPayable(Database& db, const CheckedReturn& c, const QString& nomor, c
         allocateDocNumberIn(db, QStringLiteral("PY"), QStringLiteral("bhutang"), QStringLiteral("nomor"), c.userId);
     const QString keterangan = QStringLiteral("retur- ") + nomor;
     const QString cara = c.caraBayar.isEmpty() ? QStringLiteral("Kas") : c.caraBayar;
-    const QVariant none(QMetaType(QMetaType::QString));
+    const QVariant none{QMetaType(QMetaType::QString)};
     db.run(QStringLiteral("INSERT INTO bhutang (nomor, tanggal, kode_pemasok, pemasok, jumlah, cara_bayar, kode_bank, "
                           "no_bg, keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
            {py, day, doc.kodePemasok.trimmed(), doc.namaPemasok, c.sisa, cara,
@@ -426,7 +426,7 @@ SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
 
     // The document.
     const QString day = isoDate(doc.tanggal);
-    const QVariant none(QMetaType(QMetaType::QString));
+    const QVariant none{QMetaType(QMetaType::QString)};
     db.run(QStringLiteral("INSERT INTO hrbeli (nomor, tanggal, no_trans, keterangan, kode_pemasok, pemasok, "
                           "cara_bayar, total, biaya_kirim, ppn, totals) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
            {saved.nomor, day, doc.wholePurchase ? doc.noPembelian.trimmed() : QStringLiteral("-"), doc.keterangan,

@@ -180,7 +180,7 @@ void writeSettlement(Database& db, const SettlementRules& r, const SettlementDoc
     const bool money = !moneyIsZero(c.total);
     const QString remark = doc.keterangan.left(r.remarkWidth);
 
-    QVariant kodeBank(QMetaType(QMetaType::QString)), noBg(QMetaType(QMetaType::QString));
+    QVariant kodeBank{QMetaType(QMetaType::QString)}, noBg{QMetaType(QMetaType::QString)};
     if (money && doc.means == SettlementMeans::Bank) kodeBank = c.money.kodeBank;
     if (money && doc.means == SettlementMeans::Bg) noBg = doc.bg.noBg;
     writeHeaderRow(db, r,

@@ -260,7 +260,7 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
 }
 
 void writeSaleLine(Database& db, const SaleLineRow& row, const PostingItem& item) {
-    const auto unit = [&item, &row](bool big) { return big ? item.bunit : item.nunit; };
+    const auto unit = [&item](bool big) { return big ? item.bunit : item.nunit; };
     // The line's unit, quantity and price stay as sold.
     db.run(QStringLiteral("UPDATE dpenjualan SET jml_kembali = ?, satuan2 = ?, sisa = ?, satuan3 = ? WHERE ID = ?"),
            {row.state.jmlKembali, row.state.kembaliBig == row.state.soldBig ? row.satuan : unit(row.state.kembaliBig),
@@ -362,7 +362,7 @@ SavedSalesReturn writeSalesReturn(Database& db, const SalesReturnDocument& doc, 
             saved.receiptNomor = allocateDocNumberIn(db, QStringLiteral("RY"), QStringLiteral("bpiutang"),
                                                      QStringLiteral("nomor"), c.userId);
             QString caraBayar = QStringLiteral("Kas");
-            QVariant kodeBank(QMetaType(QMetaType::QString)), noBg(QMetaType(QMetaType::QString));
+            QVariant kodeBank{QMetaType(QMetaType::QString)}, noBg{QMetaType(QMetaType::QString)};
             if (doc.refund == SalesReturnRefund::Bank) {
                 caraBayar = QStringLiteral("Bank");
                 if (!doc.bank.empty()) kodeBank = doc.bank.kode.trimmed();

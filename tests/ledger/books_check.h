@@ -181,7 +181,7 @@ inline void expectDocumentNumbersSound(Database& db) {
         const QString c = QString::fromLatin1(column);
         db.eachRow(QStringLiteral("SELECT %1, count(*) FROM %2 GROUP BY %1").arg(c, t), {}, [&](const QSqlQuery& q) {
             const QString nomor = q.value(0).toString();
-            EXPECT_EQ(q.value(1).toInt(), 1) << nomor.toStdString() << " stored twice in " << table;
+            EXPECT_EQ(q.value(1).toInt(), 1) << nomor.toStdString() << " stored twice in " << t.toStdString();
             documents.insert(nomor.trimmed().toUpper());
             used.push_back(nomor);
         });

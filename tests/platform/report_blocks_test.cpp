@@ -10,8 +10,8 @@ namespace {
 // Stored values as a print shows them; NULL comes from a column an older file
 // never wrote.
 TEST(ReportBlocks, CaptionsOfStoredValues) {
-    const QVariant nullText(QMetaType(QMetaType::QString));
-    const QVariant nullAmount(QMetaType(QMetaType::Double));
+    const QVariant nullText{QMetaType(QMetaType::QString)};
+    const QVariant nullAmount{QMetaType(QMetaType::Double)};
     EXPECT_EQ(captionOf(nullText), QString());
     EXPECT_EQ(captionOf(QVariant(QStringLiteral("Toko Makmur"))), QStringLiteral("Toko Makmur"));
     EXPECT_EQ(amountCaption(nullAmount), QStringLiteral("0.00"));

@@ -292,7 +292,7 @@ bool Isibarang2::readBoxes(ShopWindowData& d) const {
             box->setFocus();
             return false;
         }
-    const auto number = [this](QLineEdit* box, bool emptyIsZero) -> std::optional<double> {
+    const auto number = [](QLineEdit* box, bool emptyIsZero) -> std::optional<double> {
         if (box->text().trimmed().isEmpty()) return emptyIsZero ? std::optional(0.0) : std::nullopt;
         return parseTyped(box->text());
     };

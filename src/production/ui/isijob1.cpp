@@ -91,8 +91,7 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         datesGrid->addWidget(text, row, 1);
         datesGrid->addWidget(picker, row, 2);
         QLineEdit* shown = text;
-        connect(picker, &QDateEdit::dateChanged, this,
-                [this, shown](const QDate& d) { shown->setText(jobDateText(d)); });
+        connect(picker, &QDateEdit::dateChanged, this, [shown](const QDate& d) { shown->setText(jobDateText(d)); });
         shown->setText(jobDateText(picker->date()));
     };
     dateRow(0, QStringLiteral("Mulai"), "txtMulai", "DTPicker1", m_mulai, m_pickMulai);

@@ -359,7 +359,8 @@ Flaporan2::Flaporan2(Database& db, QWidget* parent) : ReportScreen(db, QStringLi
     for (const auto& [name, status] : captions) {
         QLineEdit* hidden = box(this, name);
         hidden->hide();
-        guarded([&] { hidden->setText(reports::settingCaption(db, QString::fromLatin1(status))); });
+        const QString setting = QString::fromLatin1(status);
+        guarded([&] { hidden->setText(reports::settingCaption(db, setting)); });
     }
     left->addWidget(progressBar(this));
     QBoxLayout* buttons = addReportButtons(QStringLiteral("OK"));

@@ -32,7 +32,19 @@
 namespace bx {
 namespace {
 
-enum Col { ColNo, ColTanggal, ColNomor, ColKode, ColNama, ColTotal, ColKredit, ColPpn, ColCara, ColKet, ColCount };
+enum PpnCol {
+    PpnColNo,
+    PpnColTanggal,
+    PpnColNomor,
+    PpnColKode,
+    PpnColNama,
+    PpnColTotal,
+    PpnColKredit,
+    PpnColPpn,
+    PpnColCara,
+    PpnColKet,
+    PpnColCount
+};
 
 // The value a column sorts by, where its text would sort wrongly: the row
 // number, the date ("dd/MM/yyyy" would put the day first) and the amounts
@@ -105,9 +117,9 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
                              QStringLiteral("Kode Pelanggan"), QStringLiteral("Nama Pelanggan"),
                              QStringLiteral("Total Penjualan"), QStringLiteral("Kredit"), QStringLiteral("PPN"),
                              QStringLiteral("Cara Bayar"), QStringLiteral("Keterangan")});
-    const int widths[ColCount] = {50, 85, 105, 100, 165, 105, 95, 90, 75, 80};
-    for (int c = 0; c < ColCount; ++c) m_list->setColumnWidth(c, widths[c]);
-    for (int c : {ColTotal, ColKredit, ColPpn}) m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
+    const int widths[PpnColCount] = {50, 85, 105, 100, 165, 105, 95, 90, 75, 80};
+    for (int c = 0; c < PpnColCount; ++c) m_list->setColumnWidth(c, widths[c]);
+    for (int c : {PpnColTotal, PpnColKredit, PpnColPpn}) m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
     m_list->header()->setSectionsClickable(true);
     m_list->header()->setSortIndicatorShown(false);
     layout->addWidget(m_list, 1);
@@ -189,7 +201,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     connect(tampilkan, &QPushButton::clicked, this, &Postingppnkeluaran::tampilkan);
     connect(m_all, &QCheckBox::clicked, this, &Postingppnkeluaran::pilihSemua);
     connect(m_list, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
-        if (!m_filling && column == ColNo) recount();
+        if (!m_filling && column == PpnColNo) recount();
     });
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &Postingppnkeluaran::sortBy);
     connect(m_search, &QLineEdit::returnPressed, this, &Postingppnkeluaran::cari);
@@ -241,45 +253,46 @@ void Postingppnkeluaran::tampilkan() {
             QString::number(number), showDate(r.tanggal), r.nomor, r.kodePelanggan, r.pelanggan,
             formatStandard(r.totals), formatStandard(r.piutang), formatStandard(r.ppn), r.caraBayar, r.keterangan});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(ColNo, Qt::Checked);
-        item->setData(ColNo, kSortKey, number);
-        item->setData(ColTanggal, kSortKey, isoDate(r.tanggal));
-        item->setData(ColTotal, kSortKey, r.totals);
-        item->setData(ColKredit, kSortKey, r.piutang);
-        item->setData(ColPpn, kSortKey, r.ppn);
-        for (int c : {ColTotal, ColKredit, ColPpn}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        item->setCheckState(PpnColNo, Qt::Checked);
+        item->setData(PpnColNo, kSortKey, number);
+        item->setData(PpnColTanggal, kSortKey, isoDate(r.tanggal));
+        item->setData(PpnColTotal, kSortKey, r.totals);
+        item->setData(PpnColKredit, kSortKey, r.piutang);
+        item->setData(PpnColPpn, kSortKey, r.ppn);
+        for (int c : {PpnColTotal, PpnColKredit, PpnColPpn})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         items << item;
         m_progress->setValue(number);
     }
     m_list->addTopLevelItems(items);
     // A column narrower than its longest name or amount widens to show it whole.
-    for (int c = ColTanggal; c < ColCount; ++c) {
+    for (int c = PpnColTanggal; c < PpnColCount; ++c) {
         const int designed = m_list->columnWidth(c);
         m_list->resizeColumnToContents(c);
         if (m_list->columnWidth(c) < designed) m_list->setColumnWidth(c, designed);
     }
     m_progress->setVisible(false);
     m_filling = false;
-    if (!items.isEmpty()) m_list->setCurrentItem(items.first(), ColNo);
+    if (!items.isEmpty()) m_list->setCurrentItem(items.first(), PpnColNo);
     m_all->setChecked(true);
     recount();
 }
 
 void Postingppnkeluaran::pilihSemua(bool on) {
     m_filling = true;
-    tickAllRows(m_list, ColNo, on);
+    tickAllRows(m_list, PpnColNo, on);
     m_filling = false;
     recount();
 }
 
 void Postingppnkeluaran::recount() {
-    const TickedSum sum = tickedSum(m_list, ColNo, ColTotal, kSortKey);
+    const TickedSum sum = tickedSum(m_list, PpnColNo, PpnColTotal, kSortKey);
     m_total->setText(formatStandard(sum.total));
     m_count->setText(QString::number(sum.count));
 }
 
 void Postingppnkeluaran::sortBy(int column) {
-    if (column < 0 || column >= ColCount) return;
+    if (column < 0 || column >= PpnColCount) return;
     m_sort.sortBy(m_list, column);
     m_searchState.forgetRow();
 }
@@ -287,17 +300,17 @@ void Postingppnkeluaran::sortBy(int column) {
 void Postingppnkeluaran::cari() {
     const int rows = m_list->topLevelItemCount();
     if (rows == 0) return;
-    const int found = m_searchState.next(m_list, ColNama, m_search->text(), Qt::CaseInsensitive);
+    const int found = m_searchState.next(m_list, PpnColNama, m_search->text(), Qt::CaseInsensitive);
     if (found >= 0) {
         QTreeWidgetItem* item = m_list->topLevelItem(found);
-        m_list->setCurrentItem(item, ColNo);
+        m_list->setCurrentItem(item, PpnColNo);
         m_list->scrollToItem(item);
         m_list->setFocus();
         return;
     }
     if (m_searchState.startedAtFirst()) {
         QTreeWidgetItem* last = m_list->topLevelItem(rows - 1);
-        m_list->setCurrentItem(last, ColNo);
+        m_list->setCurrentItem(last, PpnColNo);
         m_list->scrollToItem(last);
     }
     showMessage(QStringLiteral("Data tidak ditemukan"));
@@ -323,7 +336,7 @@ std::vector<PpnListEntry> Postingppnkeluaran::entries() const {
     std::vector<PpnListEntry> out;
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_list->topLevelItem(i);
-        out.push_back({item->text(ColNomor), item->checkState(ColNo) == Qt::Checked, std::nullopt});
+        out.push_back({item->text(PpnColNomor), item->checkState(PpnColNo) == Qt::Checked, std::nullopt});
     }
     return out;
 }
