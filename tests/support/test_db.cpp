@@ -9,13 +9,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
 #include <QUuid>
-#include <QSqlDriver>
 #include <sqlite3.h>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -80,13 +81,15 @@ public:
         if (!QFile::copy(m_sqliteFile, target)) throw std::runtime_error("cannot copy the template database");
     }
 
-    // The sample company is loaded by many tests, and its scripts take longer
-    // than most tests do. So a copy nothing has touched since it was made
-    // (`copyMade`) takes the whole sample at once, from a database of the
-    // binary's own that ran the scripts once: on SQLite every page of that
-    // file, by the backup interface; on PostgreSQL its rows, kept in the
-    // schema bx_sample of the template (and so of every later copy).
-    void copyMade(Database& db) { m_untouched[&db] = writeMarks(db); }
+    // The whole sample company is loaded by many tests, and its scripts
+    // take longer than most tests do. So on SQLite a copy nothing has
+    // touched since it was made (`copyMade`) takes it at once: every page of
+    // a file of the binary's own that ran the scripts once, by SQLite's
+    // backup interface. (On PostgreSQL, copying the rows costs about what
+    // the scripts do.)
+    void copyMade(Database& db) {
+        if (db.engine() == Engine::Sqlite) m_untouched[&db] = writeMarks(db);
+    }
     void copyGone(Database& db) { m_untouched.erase(&db); }
 
     // False when `db` is not such a copy (the caller runs the scripts).
@@ -95,10 +98,9 @@ public:
         if (it == m_untouched.end()) return false;
         const Marks made = it->second;
         m_untouched.erase(it);
-        if (db.statementsRun() != made.statements) return false;
-        const Marks now = writeMarks(db);
-        if (now.others != made.others || now.others < 0) return false;
-        return db.engine() == Engine::Sqlite ? copySqliteSample(db) : copyPostgresSample(db);
+        if (db.statementsRun() != made.statements || writeMarks(db).commits != made.commits) return false;
+        copySqliteSample(db);
+        return true;
     }
 
     // A PostgreSQL database as the migrations leave it (its location), from
@@ -154,7 +156,6 @@ public:
             dropPostgres(name);
         }
         if (!m_pgTemplate.isEmpty()) dropPostgres(std::exchange(m_pgTemplate, QString()));
-        m_sampleSql.clear();
         m_untouched.clear();
         m_admin.reset();
         m_sqliteDir.reset();
@@ -164,26 +165,16 @@ public:
 
 private:
     // What tells that nobody wrote to a copy since it was made: the
-    // statements its own connection ran, and, for other connections, on
-    // SQLite the commits the file saw (data_version) and on PostgreSQL the
-    // rows its tables hold with nobody else connected. (Reading the marks
-    // runs statements of its own: the count is taken after them.)
+    // statements its own connection ran, and the commits any connection
+    // made to the file (data_version). Reading the latter runs a statement:
+    // the count is taken after it.
     struct Marks {
         quint64 statements = 0;
-        qint64 others = 0;
-        bool operator==(const Marks&) const = default;
+        qint64 commits = 0;
     };
-    Marks writeMarks(Database& db) {
+    static Marks writeMarks(Database& db) {
         Marks marks;
-        if (db.engine() == Engine::Sqlite) {
-            marks.others = db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
-        } else if (db.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
-                                            "current_database() AND pid <> pg_backend_pid()"))
-                       .toInt() > 0) {
-            marks.others = -1;
-        } else {
-            marks.others = db.scalar(m_countSql).toLongLong();
-        }
+        marks.commits = db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
         marks.statements = db.statementsRun();
         return marks;
     }
@@ -194,12 +185,11 @@ private:
         return *static_cast<sqlite3* const*>(native.constData());
     }
 
-    bool copySqliteSample(Database& db) {
+    void copySqliteSample(Database& db) {
         if (m_sqliteSample.isEmpty()) {
             const QString file = m_sqliteDir->filePath(QStringLiteral("sample.db"));
             copySqlite(file);
-            auto made = Database::open(file);
-            runSampleScriptsIn(*made);
+            runSampleScriptsIn(*Database::open(file));
             m_sqliteSample = file;
         }
         auto source = Database::open(m_sqliteSample);
@@ -208,44 +198,6 @@ private:
         const int stepped = sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
         if (stepped != SQLITE_DONE) throw std::runtime_error("the sample could not be copied into the test's database");
-        return true;
-    }
-
-    bool copyPostgresSample(Database& db) {
-        if (m_sampleSql.isEmpty()) {
-            // The template takes the sample into bx_sample; its own tables
-            // go back to what the migrations left. The copy at hand was made
-            // before: it runs the scripts itself.
-            auto tpl = Database::open(withDatabase(pgUri(), m_pgTemplate));
-            runSampleScriptsIn(*tpl);
-            tpl->exec(QStringLiteral("CREATE SCHEMA bx_sample"));
-            QString body;
-            for (const QString& table : m_tables) body += QStringLiteral("DELETE FROM public.%1; ").arg(table);
-            for (const QString& table : m_tables) {
-                if (tpl->scalar(QStringLiteral("SELECT count(*) FROM public.%1").arg(table)).toInt() == 0) continue;
-                tpl->exec(QStringLiteral("CREATE TABLE bx_sample.%1 AS SELECT * FROM public.%1").arg(table));
-                body += QStringLiteral("INSERT INTO public.%1 SELECT * FROM bx_sample.%1; ").arg(table);
-            }
-            m_sampleSql = QStringLiteral("DO $bx$ BEGIN %1%2END $bx$").arg(body, sequencesAsTheyStand(*tpl));
-            tpl->exec(m_resetSql);
-            return false;
-        }
-        if (!db.scalar(QStringLiteral("SELECT to_regnamespace('bx_sample') IS NOT NULL")).toBool()) return false;
-        db.exec(m_sampleSql);
-        return true;
-    }
-
-    // Statements that set every sequence back to where it stands in `db`.
-    static QString sequencesAsTheyStand(Database& db) {
-        QString body;
-        db.eachRow(QStringLiteral("SELECT schemaname || '.' || sequencename, COALESCE(last_value, start_value), "
-                                  "last_value IS NOT NULL FROM pg_sequences WHERE schemaname = 'public'"),
-                   {}, [&body](const QSqlQuery& q) {
-                       body += QStringLiteral("PERFORM setval('%1', %2, %3); ")
-                                   .arg(q.value(0).toString(), q.value(1).toString(),
-                                        q.value(2).toBool() ? QStringLiteral("true") : QStringLiteral("false"));
-                   });
-        return body;
     }
 
     // What a test may change beyond the rows: relations and their columns,
@@ -260,7 +212,7 @@ private:
         " UNION ALL SELECT 't:' || tgname FROM pg_trigger WHERE NOT tgisinternal"
         " UNION ALL SELECT 'p:' || proname FROM pg_proc WHERE pronamespace = 'public'::regnamespace"
         " UNION ALL SELECT 'n:' || nspname FROM pg_namespace WHERE nspname NOT LIKE 'pg_temp%'"
-        "   AND nspname NOT LIKE 'pg_toast_temp%' AND nspname <> 'bx_sample') s");
+        "   AND nspname NOT LIKE 'pg_toast_temp%') s");
 
     // Migrates the template, keeps what the migrations wrote in bx_seed and
     // forms the statement that empties a copy back to that state.
@@ -282,15 +234,14 @@ private:
             db->exec(QStringLiteral("CREATE TABLE bx_seed.%1 AS SELECT * FROM public.%1").arg(quoted));
             body += QStringLiteral("INSERT INTO public.%1 SELECT * FROM bx_seed.%1; ").arg(quoted);
         }
-        body += sequencesAsTheyStand(*db);
+        db->eachRow(QStringLiteral("SELECT schemaname || '.' || sequencename, COALESCE(last_value, start_value), "
+                                   "last_value IS NOT NULL FROM pg_sequences WHERE schemaname = 'public'"),
+                    {}, [&body](const QSqlQuery& q) {
+                        body += QStringLiteral("PERFORM setval('%1', %2, %3); ")
+                                    .arg(q.value(0).toString(), q.value(1).toString(),
+                                         q.value(2).toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+                    });
         m_resetSql = QStringLiteral("DO $bx$ BEGIN %1END $bx$").arg(body);
-        QStringList counts;
-        m_tables.clear();
-        for (const QString& table : tables) {
-            m_tables << quotedName(table);
-            counts << QStringLiteral("(SELECT count(*) FROM public.%1)").arg(quotedName(table));
-        }
-        m_countSql = QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
         m_signature = db->scalar(kSignatureSql).toString();
     }
 
@@ -313,9 +264,6 @@ private:
     QString m_pgTemplate;
     QString m_resetSql;
     QString m_signature;
-    QStringList m_tables;  // the template's, quoted
-    QString m_countSql;    // the rows of them all
-    QString m_sampleSql;   // fills a copy with bx_sample
     std::vector<std::pair<QString, std::unique_ptr<Database>>> m_free;  // with the connection its test used
     bool m_pgUsable = true;
 };
@@ -360,7 +308,6 @@ TestDb::TestDb(int upTo) {
         if (!copy.isEmpty()) {
             m_pgDatabase = QUrl(copy).path().mid(1);
             if (!m_db) m_db = Database::open(copy);
-            Templates::instance().copyMade(*m_db);
             return;
         }
         // Part of the migrations only (or no right to make databases): a
