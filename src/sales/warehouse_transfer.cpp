@@ -75,9 +75,10 @@ QString placeholders(int n) {
 std::vector<QVariantList> allRows(Database& db, const QString& sql, const QVariantList& params = {}) {
     std::vector<QVariantList> rows;
     QSqlQuery q = db.exec(sql, params);
+    // (A query builds its record afresh each time it is asked.)
+    const int n = q.record().count();
     while (q.next()) {
         QVariantList row;
-        const int n = q.record().count();
         for (int i = 0; i < n; ++i) row << q.value(i);
         rows.push_back(row);
     }

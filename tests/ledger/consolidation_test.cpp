@@ -27,8 +27,9 @@ QString consolidationPost(Database& db, const QDate& date, const std::vector<Jou
 QString chartSnapshot(Database& db) {
     QString s;
     QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM coa ORDER BY perkiraan"));
+    const int columns = q.record().count();
     while (q.next())
-        for (int i = 0; i < q.record().count(); ++i) s += q.value(i).toString() + QLatin1Char('|');
+        for (int i = 0; i < columns; ++i) s += q.value(i).toString() + QLatin1Char('|');
     return s;
 }
 

@@ -57,8 +57,9 @@ QString snapshot(Database& db) {
     QString s;
     for (const char* table : {"coa", "djurnal", "hjurnal"}) {
         QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
+        const int columns = q.record().count();
         while (q.next())
-            for (int i = 0; i < q.record().count(); ++i) s += q.value(i).toString() + QLatin1Char('|');
+            for (int i = 0; i < columns; ++i) s += q.value(i).toString() + QLatin1Char('|');
     }
     return s;
 }

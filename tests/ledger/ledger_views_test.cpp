@@ -32,11 +32,13 @@ QString ledgerViewsPost(Database& db, const QDate& date, const std::vector<Journ
 QString ledgerViewsSnapshot(Database& db) {
     QString s;
     QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM coa ORDER BY perkiraan"));
+    const int columns = q.record().count();
     while (q.next())
-        for (int i = 0; i < q.record().count(); ++i) s += q.value(i).toString() + QLatin1Char('|');
+        for (int i = 0; i < columns; ++i) s += q.value(i).toString() + QLatin1Char('|');
     QSqlQuery l = db.exec(QStringLiteral("SELECT * FROM djurnal ORDER BY id"));
+    const int lineColumns = l.record().count();
     while (l.next())
-        for (int i = 0; i < l.record().count(); ++i) s += l.value(i).toString() + QLatin1Char('|');
+        for (int i = 0; i < lineColumns; ++i) s += l.value(i).toString() + QLatin1Char('|');
     return s;
 }
 

@@ -144,10 +144,11 @@ inline void postStatementJournals(Database& db) {
 inline QStringList coaSnapshot(Database& db) {
     QStringList rows;
     QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM coa ORDER BY perkiraan"));
+    const QSqlRecord record = q.record();
     while (q.next()) {
         QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << q.record().fieldName(i) + QLatin1Char('=') + q.value(i).toString();
+        for (int i = 0; i < record.count(); ++i)
+            cells << record.fieldName(i) + QLatin1Char('=') + q.value(i).toString();
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;

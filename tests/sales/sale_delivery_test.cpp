@@ -349,8 +349,9 @@ QString booksOf(Database& db) {
     };
     for (const char* sql : queries) {
         QSqlQuery q = db.exec(QString::fromLatin1(sql));
+        const int columns = q.record().count();
         while (q.next()) {
-            for (int i = 0; i < q.record().count(); ++i) out += q.value(i).toString() + QLatin1Char('|');
+            for (int i = 0; i < columns; ++i) out += q.value(i).toString() + QLatin1Char('|');
             out += QLatin1Char('\n');
         }
     }
