@@ -50,9 +50,10 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 # The targets compile with precompiled headers, which ccache caches only
 # when it may ignore the macros and time stamps they hold.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-# clang, unless CXX names another compiler; a build folder keeps the
-# compiler it was first configured with.
-if [ -z "${CXX:-}" ] && command -v clang++ >/dev/null; then export CXX=clang++; fi
+# The Debug build (the tests') compiles with clang, unless CXX names
+# another compiler; the optimised program stays with g++, which its
+# benchmarks measure. A build folder keeps the compiler it was made with.
+if [ -z "${CXX:-}" ] && [ "${BUILD_TYPE:-Debug}" = Debug ] && command -v clang++ >/dev/null; then export CXX=clang++; fi
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" ${BX_CMAKE_ARGS:-} >/dev/null
 targets=()
 for t in ${BX_TARGETS:-}; do targets+=(--target "$t"); done
