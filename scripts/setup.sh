@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config lld
-  # clang compiles the program and its tests in about two thirds of g++'s
-  # time; its sanitizer runtimes serve the JSON reader's sanitizer tests
+  # clang compiles the tests' Debug build in about two thirds of g++'s time;
+  # its sanitizer runtimes serve the JSON reader's sanitizer tests
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   qt6-tools-dev qt6-l10n-tools
