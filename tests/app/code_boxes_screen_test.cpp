@@ -58,18 +58,6 @@ struct Kind {
     std::vector<Coded> codes;
 };
 
-class ActionWatch : public QObject {
-public:
-    std::function<void()> reached;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Shortcut) return false;
-        if (reached) reached();
-        return true;  // the action itself does not run
-    }
-};
-
 // A code box found, and the boxes that show its record.
 struct Found {
     QPointer<QLineEdit> box;
@@ -412,12 +400,6 @@ protected:
         into->selectAll();
         QTest::keyClicks(into, text);
         if (key) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    }
-    static void alt(char letter) {
-        ASSERT_TRUE(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-        // The key presses the button, which clicks a moment later.
-        QTest::qWait(300);
     }
     static std::string str(const QString& s) { return s.toStdString(); }
     clock::FixedClock fixed{QDate(2026, 3, 16)};

@@ -30,18 +30,6 @@ protected:
         closeEveryWindow(messages);
         closeMainWindow();
     }
-    QWidget* open(const char* name) {
-        keysInMainWindow();
-        QWidget* screen = openScreen(QString::fromLatin1(name));
-        QApplication::processEvents();
-        return screen;
-    }
-    template <typename W = QLineEdit>
-    static W* child(QWidget* screen, const char* name) {
-        W* w = screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     // The box's text replaced by keys.
     static void retype(QLineEdit* box, const QString& text) {
         box->setFocus(Qt::TabFocusReason);
@@ -60,7 +48,7 @@ protected:
 };
 
 TEST_F(CoretaxKeys, TheCustomerEntryRefusesATaxNumberOfTheWrongLengthAndPutsTheKeysInItsBox) {
-    QWidget* entry = open("Isipelanggan");
+    QWidget* entry = openNamed("Isipelanggan");
     ASSERT_NE(entry, nullptr);
     QTest::keyClicks(child(entry, "txtkode"), QStringLiteral("P900"));
     QTest::keyClicks(child(entry, "txtnama"), QStringLiteral("Ibu Sari"));
@@ -127,7 +115,7 @@ TEST_F(CoretaxKeys, TheCustomerEntryRefusesATaxNumberOfTheWrongLengthAndPutsTheK
 }
 
 TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScreenOpens) {
-    QWidget* screen = open("postingppnkeluaran");
+    QWidget* screen = openNamed("postingppnkeluaran");
     ASSERT_NE(screen, nullptr);
     auto* coretax = child<QRadioButton>(screen, "optCoretax");
     auto* efaktur = child<QRadioButton>(screen, "optEfaktur");
@@ -135,11 +123,9 @@ TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScr
     EXPECT_TRUE(coretax->isChecked());
     EXPECT_TRUE(serial->parentWidget()->property("title").toString().contains("e-Faktur lama"));
     // The old file by its access key, and Coretax back.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
-    QTest::qWait(200);
+    alt('e');
     EXPECT_TRUE(efaktur->isChecked());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
-    QTest::qWait(200);
+    alt('x');
     EXPECT_TRUE(coretax->isChecked());
 
     auto* tampilkan = child<QPushButton>(screen, "Command6");
@@ -196,7 +182,7 @@ TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScr
 
 TEST_F(CoretaxKeys, TheCompanyRecordRefusesAWrongNpwpAndGivesTheHeadOfficesNitku) {
     db().exec(QStringLiteral("UPDATE perusahaan SET npwp = NULL, nitku = NULL"));
-    QWidget* screen = open("perusahaan");
+    QWidget* screen = openNamed("perusahaan");
     ASSERT_NE(screen, nullptr);
     auto* npwp = child(screen, "txtnpwp");
     auto* nitku = child(screen, "txtnitku");
@@ -223,7 +209,7 @@ TEST_F(CoretaxKeys, TheCompanyRecordRefusesAWrongNpwpAndGivesTheHeadOfficesNitku
 // From the item list by its access key: two items ticked by keys become
 // services under one code, and a unit's code is changed in the table.
 TEST_F(CoretaxKeys, ItemsTickedByKeysTakeTheirKindAndCodeAtOnce) {
-    QWidget* items = open("Dbarang");
+    QWidget* items = openNamed("Dbarang");
     ASSERT_NE(items, nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
     QWidget* screen = nullptr;

@@ -42,21 +42,6 @@ protected:
         return open;
     }
 
-    // A screen opened from the menu's place, the keys in the main window first.
-    QWidget* open(const char* name) {
-        keysInMainWindow();
-        QWidget* screen = openScreen(QString::fromLatin1(name));
-        QApplication::processEvents();
-        return screen;
-    }
-
-    template <typename W = QLineEdit>
-    static W* child(QWidget* screen, const char* name) {
-        W* w = screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
     // One account box as a clerk types into it; faults are added.
     void sweep(const QString& at, QPointer<QWidget> screen, QLineEdit* box, QStringList& faults) {
         const auto filter = static_cast<AccountFilter>(box->property("bxAccountFilter").toInt());
@@ -146,7 +131,7 @@ TEST_F(FirstDayKeys, EveryAccountBoxTakesANumberOfItsGroupAndOpensThePickerAtAny
 }
 
 TEST_F(FirstDayKeys, TheCustomerEntrysTabReachesTheSalesmanAndARefusalPutsTheKeysInItsBox) {
-    QWidget* entry = open("Isipelanggan");
+    QWidget* entry = openNamed("Isipelanggan");
     ASSERT_NE(entry, nullptr);
     auto* account = child(entry, "txtperkiraan");
     auto* kodes = child(entry, "kodes");
@@ -200,7 +185,7 @@ TEST_F(FirstDayKeys, AfterARefusalTheKeysAreInTheBoxItNames) {
                           {"Isibarang", "txtkode", "B900", "txtnama", "cmdsimpan"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.blank);
-        QWidget* entry = open(c.screen);
+        QWidget* entry = openNamed(c.screen);
         ASSERT_NE(entry, nullptr);
         QLineEdit* blank = child(entry, c.blank);
         blank->setFocus(Qt::TabFocusReason);

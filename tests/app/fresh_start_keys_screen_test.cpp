@@ -70,17 +70,6 @@ protected:
         settle();
         if (!gone(window)) faults << where + QStringLiteral(": Escape does not leave it");
     }
-    // Alt and `key` where the keys are; the button it reaches is let go (an
-    // access key clicks as the button comes up again).
-    static void altKey(int key) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
-        (void)QTest::qWaitFor([] {
-            for (QWidget* w : QApplication::allWidgets())
-                if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return false;
-            return true;
-        });
-        settle();
-    }
     static QList<QPushButton*> actions(QWidget* window) {
         QList<QPushButton*> out;
         for (QPushButton* b : window->findChildren<QPushButton*>())
@@ -124,7 +113,7 @@ TEST_F(FreshStartKeys, EveryWindowOfTheWizardLeavesOnEscapeAndKeysEveryButton) {
             QPushButton* b = buttons[i];
             const QString where = page + QStringLiteral(" \"") + b->text() + QLatin1Char('"');
             QList<QPointer<QWidget>> before = shownWindows();
-            altKey(QKeySequence::mnemonic(b->text())[0].key());
+            pressAccessKey(QKeySequence::mnemonic(b->text())[0].key());
             for (const QPointer<QWidget>& w : shownWindows()) {
                 if (!w || before.contains(w) || w->objectName().startsWith(QLatin1String("SETUP"))) continue;
                 ++stepsSeen;
@@ -174,7 +163,7 @@ TEST_F(FreshStartKeys, OneEnterTooManyAfterTheItemCodeLosesNoName) {
     ASSERT_TRUE(list);
     auto* edit = list->findChild<QPushButton*>(QStringLiteral("cmdkoreksi"));
     ASSERT_TRUE(edit && edit->isEnabled());
-    altKey(QKeySequence::mnemonic(edit->text())[0].key());
+    pressAccessKey(QKeySequence::mnemonic(edit->text())[0].key());
     auto* nama = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_TRUE(nama && nama->objectName() == QLatin1String("txtnama"))
         << nameOf(QApplication::focusWidget()).toStdString();
@@ -271,7 +260,7 @@ TEST_F(FreshStartKeys, TransaksiBaruStartsEmptyWithTheKeysInTheFirstBox) {
         if (!guard) return;
         for (int i = 0; i < 20; ++i) messages.answerNext(Answer::Yes);
         QApplication::setActiveWindow(screen->window());
-        altKey(key[0].key());
+        pressAccessKey(key[0].key());
         closeOtherWindows(screen, messages);
         if (!guard) return;
         for (auto it = opened.cbegin(); it != opened.cend(); ++it) {
@@ -309,7 +298,7 @@ TEST_F(FreshStartKeys, TransaksiBaruOnAPurchaseForgetsTheInvoiceNumberAndTheDueD
     ASSERT_NE(due->date(), opened);
     auto* fresh = s->findChild<QPushButton*>(QStringLiteral("cmdbaru"));
     for (int i = 0; i < 5; ++i) messages.answerNext(Answer::Yes);
-    altKey(QKeySequence::mnemonic(fresh->text())[0].key());
+    pressAccessKey(QKeySequence::mnemonic(fresh->text())[0].key());
     EXPECT_EQ(due->date(), opened);
     EXPECT_EQ(ref->text(), QStringLiteral("-"));
     EXPECT_EQ(nameOf(QApplication::focusWidget()), QStringLiteral("txtkode"));

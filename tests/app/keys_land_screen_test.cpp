@@ -40,13 +40,6 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The keys as the desktop delivers them: to the widget that has the
-    // focus, else to the active window.
-    static QWidget* keys() {
-        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
     static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         if (QWidget* w = keys()) QTest::keyClick(w, Qt::Key(key), modifiers);
         QApplication::processEvents();

@@ -88,12 +88,7 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
         const QPointer<QWidget> open(screen);
         const std::vector<QString> before = databaseContents(db());
         for (int i = 0; i < 4; ++i) messages.answerNext(Answer::Yes);
-        press(Qt::Key_S, Qt::AltModifier);
-        // An access key presses its button and clicks it a moment later.
-        (void)QTest::qWaitFor([&] {
-            const QList<QAbstractButton*> buttons = screen->findChildren<QAbstractButton*>();
-            return std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isDown(); });
-        });
+        alt('s');
         settle();
         if (!open) {
             faults << where + QStringLiteral(": Alt+S closed the screen");

@@ -45,7 +45,6 @@ protected:
         QApplication::processEvents();
         return screen;
     }
-    static QWidget* keys() { return QApplication::focusWidget(); }
     // Text typed where the keys are, then Enter.
     static void typeEnter(const QString& text) {
         if (!text.isEmpty()) QTest::keyClicks(keys(), text);
@@ -55,11 +54,6 @@ protected:
     static void retypeEnter(const QString& text) {
         QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
         typeEnter(text);
-    }
-    // An access key: a button's is pressed and clicked a moment later.
-    static void alt(Qt::Key key) {
-        QTest::keyClick(keys(), key, Qt::AltModifier);
-        QTest::qWait(250);
     }
     QString shown(SaldoAwal* s, const char* box) { return s->findChild<QLineEdit*>(QString::fromLatin1(box))->text(); }
 
@@ -82,7 +76,7 @@ TEST_F(SaldoAwalKeys, ASmallOpeningTypedByKeysIsSavedWhole) {
 
     // Persediaan: every item of the kind listed at its purchase price; 40
     // Beras as they cost, no Gula, 120 Minyak at 15,000 instead of 14,250.
-    alt(Qt::Key_T);
+    alt('t');
     LineGrid* stock = s->stockGrid();
     ASSERT_EQ(stock->count(), 3) << messages.lastText().toStdString() << " keys in "
                                  << keys()->objectName().toStdString();
@@ -102,7 +96,7 @@ TEST_F(SaldoAwalKeys, ASmallOpeningTypedByKeysIsSavedWhole) {
     EXPECT_EQ(shown(s, "ttotalbarang"), QStringLiteral("4,300,000.00"));
 
     // Piutang: two lines for one customer, the second with the first's number.
-    alt(Qt::Key_I);
+    alt('i');
     EXPECT_EQ(keys()->objectName(), QStringLiteral("tpelanggan"));
     typeEnter(QStringLiteral("P001"));
     EXPECT_EQ(s->receivableGrid()->cell(1, SaldoAwal::INama), QStringLiteral("Warung Bu Ani"));
@@ -118,7 +112,7 @@ TEST_F(SaldoAwalKeys, ASmallOpeningTypedByKeysIsSavedWhole) {
     EXPECT_EQ(shown(s, "ttotalpiutang"), QStringLiteral("850,000.00"));
 
     // Hutang: one invoice.
-    alt(Qt::Key_H);
+    alt('h');
     EXPECT_EQ(keys()->objectName(), QStringLiteral("tpemasok"));
     typeEnter(QStringLiteral("S001"));
     typeEnter(QStringLiteral("PJ-0457"));
@@ -127,7 +121,7 @@ TEST_F(SaldoAwalKeys, ASmallOpeningTypedByKeysIsSavedWhole) {
     typeEnter(QStringLiteral("1200000"));
 
     // Kas, Bank dan lainnya: the cash on the debit side.
-    alt(Qt::Key_B);
+    alt('b');
     EXPECT_EQ(keys()->objectName(), QStringLiteral("tperkiraan"));
     typeEnter(QStringLiteral("01.1101"));
     typeEnter(QStringLiteral("3000000"));
@@ -136,7 +130,7 @@ TEST_F(SaldoAwalKeys, ASmallOpeningTypedByKeysIsSavedWhole) {
 
     // The invoice number twice for P001 is refused, naming the line, and
     // nothing is written.
-    alt(Qt::Key_S);
+    alt('s');
     EXPECT_TRUE(
         messages.lastText().contains(QStringLiteral("Nota 118 pada Piutang baris 2 sudah ada untuk pelanggan P001")))
         << messages.lastText().toStdString();
@@ -144,12 +138,12 @@ TEST_F(SaldoAwalKeys, ASmallOpeningTypedByKeysIsSavedWhole) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM keluar_masuk2")).toInt(), 0);
 
     // Mended on the line by keys: back to line 2's number, another typed.
-    alt(Qt::Key_I);
+    alt('i');
     s->receivableGrid()->setRow(2);
     s->receivableGrid()->focusEditor(SaldoAwal::IFaktur);
     retypeEnter(QStringLiteral("Nota 121"));
     messages.clear();
-    alt(Qt::Key_S);
+    alt('s');
     EXPECT_EQ(messages.lastText(), QStringLiteral("Saldo awal sudah disimpan !\nModal: 6,950,000.00"));
 
     // In the books: the stock and its cost, the open items, one journal.

@@ -24,7 +24,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPair>
@@ -81,6 +83,20 @@ inline QList<QPair<QAbstractButton*, int>> accessKeyActions(QWidget* screen) {
     }
     return found;
 }
+
+// Catches the access key's event on its way to a button: what the screen
+// holds then is what the button's action would read.
+class ActionWatch : public QObject {
+public:
+    std::function<void()> reached;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        if (reached) reached();
+        return true;  // the action itself does not run
+    }
+};
 
 class SampleMainWindowTest : public DbTest {
 protected:
@@ -150,6 +166,48 @@ protected:
         QApplication::setActiveWindow(screen->window());
         if (auto* own = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) main->mdiArea()->setActiveSubWindow(own);
     }
+
+    // A screen opened from the menu's place, the keys in the main window first.
+    QWidget* openNamed(const char* name) {
+        keysInMainWindow();
+        QWidget* screen = openScreen(QString::fromLatin1(name));
+        QApplication::processEvents();
+        return screen;
+    }
+
+    // The child `name` of `screen`, a failure when it has none.
+    template <typename W = QLineEdit>
+    static W* child(QWidget* screen, const char* name) {
+        W* w = screen->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // The keys as the desktop delivers them: to the widget that has the
+    // focus, else to the active window.
+    static QWidget* keys() {
+        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+
+    // An access key pressed where the keys are. It presses its button,
+    // which clicks as it comes up a moment later: this waits for that, not
+    // for the clock.
+    static void pressAccessKey(int key) {
+        QWidget* w = keys();
+        if (!w) return;
+        QTest::keyClick(w, Qt::Key(key), Qt::AltModifier);
+        (void)QTest::qWaitFor([] {
+            for (QWidget* each : QApplication::allWidgets())
+                if (auto* b = qobject_cast<QAbstractButton*>(each); b && b->isDown()) return false;
+            return true;
+        });
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    // Alt and a letter.
+    static void alt(char letter) { pressAccessKey(Qt::Key_A + (letter - 'a')); }
 
     // The combo box that chooses a screen's view (its frames), if it has one.
     static QComboBox* viewChooser(QWidget* screen) {

@@ -70,18 +70,6 @@ protected:
         const QTableWidgetItem* item = grid(s)->item(row, column);
         return item ? item->text() : QString();
     }
-    // Alt and a letter where the keys are; the button it reaches is let go
-    // (an access key clicks as the button comes up again).
-    static void alt(char letter) { altKey(Qt::Key(Qt::Key_A + (letter - 'a'))); }
-    static void altKey(int key) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
-        (void)QTest::qWaitFor([] {
-            for (QWidget* w : QApplication::allWidgets())
-                if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return false;
-            return true;
-        });
-        QApplication::processEvents();
-    }
     static Ppenyesuaian* chooser() {
         for (QWidget* w : QApplication::allWidgets())
             if (auto* c = qobject_cast<Ppenyesuaian*>(w); c && c->isVisible()) return c;
@@ -139,7 +127,7 @@ TEST_F(StockCountKeys, TheAccountsAreChosenAndNamedBeforePostingAndTheGridShowsW
     messages.answerNext(Answer::Yes);
     const auto proses = s->findChild<QPushButton*>(QStringLiteral("Command1"));
     ASSERT_TRUE(proses->isEnabled());
-    altKey(QKeySequence::mnemonic(proses->text())[0].key());
+    pressAccessKey(QKeySequence::mnemonic(proses->text())[0].key());
     ASSERT_FALSE(messages.questions().empty());
     const QString question = messages.questions().front().text;
     for (const char* named : {"04.1203", "Pendapatan Lain-lain", "05.1103", "Selisih Persediaan"})

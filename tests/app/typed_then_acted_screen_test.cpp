@@ -34,20 +34,6 @@ using namespace bx::test;
 
 namespace {
 
-// Catches the access key's event on its way to a button: what the screen
-// holds then is what the button's action would read.
-class ActionWatch : public QObject {
-public:
-    std::function<void()> reached;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Shortcut) return false;
-        if (reached) reached();
-        return true;  // the action itself does not run
-    }
-};
-
 class TypedThenActed : public SampleMainWindowTest {
 protected:
     void SetUp() override { openMainWindow(QSize(1366, 708)); }

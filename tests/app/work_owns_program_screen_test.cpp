@@ -35,11 +35,6 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static QWidget* keys() {
-        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
     static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         if (QWidget* w = keys()) QTest::keyClick(w, Qt::Key(key), modifiers);
     }
