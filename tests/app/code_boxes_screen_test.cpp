@@ -6,11 +6,14 @@
 // (Found by Enter, which every code box answers with its look-up.)
 //
 // Then, with the first code taken, the second is typed over it and each
-// action of the screen is started by its access key with the keys still in
-// the box: what stands beside the code when the action reads the screen is
-// the second code's record, or the action does not run and a message says
-// why. A code that names nothing keeps every action from running, refused
-// with the box's caption.
+// action of the screen is started three ways: by its access key with the keys
+// still in the box, by a click on its button, and by its access key after a
+// click on another box of the screen (a click moves the keys as the window
+// system does, before the widget clicked sees the press): what stands beside
+// the code when the action reads the screen is the second code's record, or
+// the action does not run and a message says why. A code that names nothing
+// keeps every action from running, by key or by click, refused with the
+// box's caption.
 //
 // The actions are watched where their access key reaches them and kept from
 // running: nothing is saved, printed or opened on the way.
@@ -193,10 +196,34 @@ protected:
         return filled;
     }
 
-    // Starts `button` by its key from the code box after `typed` was typed
-    // over the first code; `reached` tells whether the action ran (watched).
+    // How an action is started once a code was typed over another.
+    enum class Start { Key, Click, KeyAfterClickElsewhere };
+    static QString said(Start how) {
+        switch (how) {
+            case Start::Key: return QStringLiteral("by its key");
+            case Start::Click: return QStringLiteral("by a click");
+            case Start::KeyAfterClickElsewhere: return QStringLiteral("by its key after a click on another box");
+        }
+        return {};
+    }
+
+    // Another box of the screen to click, neither the code box nor one its
+    // record fills.
+    static QLineEdit* otherBox(QWidget* screen, const Found& f) {
+        for (QLineEdit* other : typedBoxes(screen)) {
+            if (other == f.box) continue;
+            bool beside = false;
+            for (const auto& [b, which] : f.beside) beside = beside || b == other;
+            if (!beside) return other;
+        }
+        return nullptr;
+    }
+
+    // Starts `button` from the code box after `typed` was typed over the
+    // first code, `how` as said; `reached` tells whether the action ran
+    // (watched).
     bool start(QPointer<QWidget> screen, const Found& f, QAbstractButton* button, int key, const QString& typed,
-               const std::function<void()>& atAction, QString& popup) {
+               const std::function<void()>& atAction, QString& popup, Start how = Start::Key) {
         // The first code taken, as a clerk had it, then the other typed over it.
         shownAfterEnter(screen, f.box, f.first);
         if (!screen || !f.box) return false;
@@ -210,7 +237,13 @@ protected:
         };
         QPointer<QAbstractButton> watched(button);
         watched->installEventFilter(&watch);
-        QTest::keyClick(f.box, Qt::Key(key), Qt::AltModifier);
+        if (how == Start::Click) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            if (how == Start::KeyAfterClickElsewhere) QTest::mouseClick(otherBox(screen, f), Qt::LeftButton);
+            if (screen && QApplication::focusWidget())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        }
         if (watched) watched->removeEventFilter(&watch);
         if (QWidget* p = QApplication::activePopupWidget(); p && !reached) {
             popup = p->metaObject()->className();
@@ -224,43 +257,47 @@ protected:
         const QString where = QStringLiteral("%1 %2 (%3 %4 over %5)")
                                   .arg(at, f.box->objectName(), f.kind->name, f.second.code, f.first.code);
         int reachedOnce = 0;
-        for (const auto& [button, key] : accessKeyActions(screen)) {
-            if (!screen || !f.box) break;
-            if (!button->isVisible() || !button->isEnabled()) continue;
-            const QString action = where + QStringLiteral(", then \"") + button->text() + QStringLiteral("\": ");
-            QString wrong, popup;
-            const bool reached = start(
-                screen, f, button, key, f.second.code,
-                [&] {
-                    for (const auto& [other, which] : f.beside) {
-                        if (!other) continue;
-                        const QString expected = f.second.shown[which];
-                        if (other->text().trimmed() != expected)
-                            wrong += QStringLiteral("%1 shows \"%2\", not \"%3\"; ")
-                                         .arg(other->objectName(), other->text().trimmed(), expected);
-                    }
-                    if (f.box && f.box->text().trimmed().compare(f.second.code, Qt::CaseInsensitive) != 0)
-                        wrong += QStringLiteral("the code box holds \"%1\"; ").arg(f.box->text());
-                },
-                popup);
-            if (!screen) {
-                faults << action + QStringLiteral("the screen closed");
-                return;
-            }
-            if (!popup.isEmpty()) {
+        QList<Start> ways{Start::Key, Start::Click};
+        if (otherBox(screen, f)) ways << Start::KeyAfterClickElsewhere;
+        for (const Start how : ways)
+            for (const auto& [button, key] : accessKeyActions(screen)) {
+                if (!screen || !f.box) break;
+                if (!button->isVisible() || !button->isEnabled()) continue;
+                const QString action = where + QStringLiteral(", then \"") + button->text() + QStringLiteral("\" ") +
+                                       said(how) + QStringLiteral(": ");
+                QString wrong, popup;
+                const bool reached = start(
+                    screen, f, button, key, f.second.code,
+                    [&] {
+                        for (const auto& [other, which] : f.beside) {
+                            if (!other) continue;
+                            const QString expected = f.second.shown[which];
+                            if (other->text().trimmed() != expected)
+                                wrong += QStringLiteral("%1 shows \"%2\", not \"%3\"; ")
+                                             .arg(other->objectName(), other->text().trimmed(), expected);
+                        }
+                        if (f.box && f.box->text().trimmed().compare(f.second.code, Qt::CaseInsensitive) != 0)
+                            wrong += QStringLiteral("the code box holds \"%1\"; ").arg(f.box->text());
+                    },
+                    popup, how);
+                if (!screen) {
+                    faults << action + QStringLiteral("the screen closed");
+                    return;
+                }
+                if (!popup.isEmpty()) {
+                    closeOtherWindows(screen, messages);
+                    continue;  // the key is the main window's menu's: no action of the screen started
+                }
+                if (reached) {
+                    ++reachedOnce;
+                    if (!wrong.isEmpty()) faults << action + wrong;
+                } else if (messages.messages().empty() && messages.questions().empty()) {
+                    const QWidget* focus = QApplication::focusWidget();
+                    faults << action + QStringLiteral("did not run and said nothing (the keys in %1)")
+                                           .arg(focus ? focus->objectName() : QStringLiteral("-"));
+                }
                 closeOtherWindows(screen, messages);
-                continue;  // the key is the main window's menu's: no action of the screen started
             }
-            if (reached) {
-                ++reachedOnce;
-                if (!wrong.isEmpty()) faults << action + wrong;
-            } else if (messages.messages().empty() && messages.questions().empty()) {
-                const QWidget* focus = QApplication::focusWidget();
-                faults << action + QStringLiteral("did not run and said nothing (the keys in %1)")
-                                       .arg(focus ? focus->objectName() : QStringLiteral("-"));
-            }
-            closeOtherWindows(screen, messages);
-        }
         if (!screen || !f.box) return;
         // Left by Tab: the boxes beside it follow as well.
         shownAfterEnter(screen, f.box, f.first);
@@ -279,19 +316,25 @@ protected:
         const QList<QPair<QAbstractButton*, int>> all = accessKeyActions(screen);
         if (all.isEmpty()) return;
         const QString unknown = QStringLiteral("ZQ9");
-        QString popup;
-        const bool reached = start(
-            screen, f, all.first().first, all.first().second, unknown, [] {}, popup);
-        if (screen && popup.isEmpty()) {
-            const QString said = messages.lastText();
-            if (reached)
-                faults << where + QStringLiteral(", \"%1\" typed: \"%2\" ran").arg(unknown, all.first().first->text());
-            else if (!said.contains(unknown + QStringLiteral(" tidak ditemukan")))
-                faults << where + QStringLiteral(", \"%1\" typed: said \"%2\"").arg(unknown, said);
-            else if (QApplication::focusWidget() != f.box)
-                faults << where + QStringLiteral(", \"%1\" typed: the keys are not back in the box").arg(unknown);
+        for (const Start how : ways) {
+            if (!screen || !f.box) break;
+            QString popup;
+            const bool reached = start(
+                screen, f, all.first().first, all.first().second, unknown, [] {}, popup, how);
+            const QString way =
+                where +
+                QStringLiteral(", \"%1\" typed, \"%2\" %3: ").arg(unknown, all.first().first->text(), said(how));
+            if (screen && popup.isEmpty()) {
+                const QString told = messages.lastText();
+                if (reached)
+                    faults << way + QStringLiteral("ran");
+                else if (!told.contains(unknown + QStringLiteral(" tidak ditemukan")))
+                    faults << way + QStringLiteral("said \"%1\"").arg(told);
+                else if (QApplication::focusWidget() != f.box)
+                    faults << way + QStringLiteral("the keys are not back in the box");
+            }
+            if (screen) closeOtherWindows(screen, messages);
         }
-        if (screen) closeOtherWindows(screen, messages);
         // The box left holding its first code again, for the boxes after it.
         if (screen && f.box) shownAfterEnter(screen, f.box, f.first);
     }
@@ -439,6 +482,102 @@ TEST_F(CodeTypedOver, ABankTypedOverAnotherIsTheBankSavedAndShownWhenSavedByItsA
     EXPECT_EQ(str(messages.lastText()), "Nama Bank XYZ tidak ditemukan !");
     EXPECT_EQ(QApplication::focusWidget(), box(screen, "txtkodeb"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hbank")), before);
+}
+
+// The same by the mouse: a click into the code box, the code typed over
+// the one it holds, a click on "Keterangan", Alt+S; then the same and a
+// click on "Simpan". The bank the screen shows when the save starts is the
+// one stored.
+TEST_F(CodeTypedOver, ABankTypedOverAnotherAndLeftByAClickIsTheBankSavedAndShown) {
+    QWidget* screen = open(QStringLiteral("Tkas"), 1);  // "Transaksi Bank"
+    ASSERT_TRUE(screen);
+    for (const bool byClickOnSave : {false, true}) {
+        SCOPED_TRACE(byClickOnSave ? "click on Simpan" : "click on Keterangan, then Alt+S");
+        alt('b');  // "Transaksi Baru"
+        typeInto(box(screen, "txtkodeb"), QStringLiteral("BCA"), Qt::Key_Tab);
+        ASSERT_EQ(box(screen, "txtnamab")->text(), QStringLiteral("Bank BCA"));
+        typeInto(box(screen, "tkodeb"), QStringLiteral("04.1101"), Qt::Key_Return);
+        typeInto(box(screen, "txtjumlahb"), QStringLiteral("150000"), Qt::Key_Return);
+        QLineEdit* kode = box(screen, "txtkodeb");
+        QTest::mouseClick(kode, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), kode);
+        QTest::keyClick(kode, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(kode, QStringLiteral("MDR"));
+        messages.clear();
+        if (byClickOnSave) {
+            QPushButton* simpan = nullptr;
+            for (auto* b : screen->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String("Simpan")) simpan = b;
+            ASSERT_TRUE(simpan);
+            QTest::mouseClick(simpan, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(box(screen, "txtketb"), Qt::LeftButton);
+            EXPECT_EQ(str(box(screen, "txtnamab")->text()), "Bank Mandiri");
+            EXPECT_EQ(str(box(screen, "txtrekb")->text()), "135-00-1234567-8");
+            alt('s');
+        }
+        EXPECT_EQ(str(messages.lastText()), "Data sudah disimpan !");
+        const std::vector<QString> stored =
+            queryLines(db(), QStringLiteral("SELECT kode_bank, nama_bank, perkiraan FROM hbank ORDER BY nomor DESC"));
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(str(stored.front()), "MDR|Bank Mandiri|01.1105");
+    }
+
+    // A code no bank has, left by a click on "Simpan": refused naming the
+    // box, the keys back in it, nothing saved.
+    alt('b');
+    typeInto(box(screen, "txtkodeb"), QStringLiteral("BCA"), Qt::Key_Tab);
+    typeInto(box(screen, "tkodeb"), QStringLiteral("04.1101"), Qt::Key_Return);
+    typeInto(box(screen, "txtjumlahb"), QStringLiteral("150000"), Qt::Key_Return);
+    const std::vector<QString> before = databaseContents(db());
+    typeInto(box(screen, "txtkodeb"), QStringLiteral("XYZ"));
+    messages.clear();
+    QTest::mouseClick(box(screen, "txtketb"), Qt::LeftButton);
+    EXPECT_EQ(str(messages.lastText()), "Nama Bank XYZ tidak ditemukan !");
+    EXPECT_EQ(QApplication::focusWidget(), box(screen, "txtkodeb"));
+    EXPECT_EQ(databaseContents(db()), before);
+
+    // Pressed on "Simpan": refused the same. The press's release went to the
+    // message on a real desktop and never comes; the next click saves.
+    QPushButton* simpan = nullptr;
+    for (auto* b : screen->findChildren<QPushButton*>())
+        if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String("Simpan")) simpan = b;
+    ASSERT_TRUE(simpan);
+    messages.clear();
+    QTest::mousePress(simpan, Qt::LeftButton);
+    EXPECT_EQ(str(messages.lastText()), "Nama Bank XYZ tidak ditemukan !");
+    EXPECT_EQ(QApplication::focusWidget(), box(screen, "txtkodeb"));
+    EXPECT_EQ(databaseContents(db()), before);
+    QTest::keyClick(box(screen, "txtkodeb"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box(screen, "txtkodeb"), QStringLiteral("MDR"));
+    messages.clear();
+    QTest::mouseClick(simpan, Qt::LeftButton);
+    EXPECT_EQ(str(messages.lastText()), "Data sudah disimpan !");
+    EXPECT_EQ(str(queryLines(db(), QStringLiteral("SELECT kode_bank FROM hbank ORDER BY nomor DESC")).front()), "MDR");
+}
+
+// A code typed and taken by Enter that names nobody opens the list to choose
+// from; the clerk leaves it open and clicks "Simpan" of the sale: the code is
+// looked up before the save reads the screen and refused, nothing saved, the
+// keys back in the box.
+TEST_F(CodeTypedOver, ACodeLeftForItsListIsLookedUpBeforeASaveClickedOnItsScreen) {
+    QWidget* screen = open(QStringLiteral("Tpenjualan"));
+    ASSERT_TRUE(screen);
+    QLineEdit* kode = box(screen, "txtkode");
+    typeInto(kode, QStringLiteral("P001"), Qt::Key_Tab);
+    ASSERT_FALSE(box(screen, "txtnama")->text().isEmpty());
+    const std::vector<QString> before = databaseContents(db());
+    typeInto(kode, QStringLiteral("P00"), Qt::Key_Return);
+    ASSERT_NE(QApplication::focusWidget(), kode);  // the list took the keys
+    QPushButton* simpan = nullptr;
+    for (auto* b : screen->findChildren<QPushButton*>())
+        if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String("Simpan")) simpan = b;
+    ASSERT_TRUE(simpan);
+    messages.clear();
+    QTest::mouseClick(simpan, Qt::LeftButton);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("P00 tidak ditemukan"))) << str(messages.lastText());
+    EXPECT_EQ(QApplication::focusWidget(), kode);
+    EXPECT_EQ(databaseContents(db()), before);
 }
 
 TEST_F(CodeTypedOver, ACustomersAccountAndSalesmanTypedThenUpdateStoreTheirNames) {

@@ -84,17 +84,23 @@ inline QList<QPair<QAbstractButton*, int>> accessKeyActions(QWidget* screen) {
     return found;
 }
 
-// Catches the access key's event on its way to a button: what the screen
-// holds then is what the button's action would read.
+// Catches the access key's event, or a click's press, on its way to a
+// button: what the screen holds then is what the button's action would read.
 class ActionWatch : public QObject {
 public:
     std::function<void()> reached;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Shortcut) return false;
-        if (reached) reached();
-        return true;  // the action itself does not run
+        switch (event->type()) {
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (reached) reached();
+                return true;  // the action itself does not run
+            case QEvent::MouseButtonRelease: return true;
+            default: return false;
+        }
     }
 };
 

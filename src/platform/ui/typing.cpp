@@ -14,7 +14,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <utility>
+#include <vector>
 
 namespace bx {
 namespace {
@@ -73,6 +75,19 @@ QWidget* frameOf(QWidget* w) {
     return nullptr;
 }
 
+// The press on its way to a widget whose taking of the keys was refused (a
+// code box left by the click finished with a refusal or a question): the
+// press and its release go nowhere. Set only between the keys moving and the
+// press reaching the application's filter, which happen in one delivery.
+bool g_keepPress = false;
+
+void keepThisPress() {
+    g_keepPress = true;
+    QTimer::singleShot(0, [] { g_keepPress = false; });
+}
+
+bool finishPending(const QWidget* frame, const QWidget* except);
+
 // The box holding the keys finishes its typing: its own rule, then, when
 // `leave`, it is left for a moment: what the screen does when the box is left
 // runs before the action reads the screen (a screen moving the keys on
@@ -87,7 +102,7 @@ QWidget* frameOf(QWidget* w) {
 // does not, whatever the answer was.
 bool finishFocused(bool leave) {
     QPointer<QWidget> box = QApplication::focusWidget();
-    if (!box || !typedIn(box) || !box->isVisible()) return true;
+    if (!box || !typedIn(box) || !box->isVisible()) return !leave || finishPending(frameOf(box), nullptr);
     const int shownBefore = messagesShown();
     QPointer<QWidget> frame = frameOf(box);
     const auto undisturbed = [&] {
@@ -99,10 +114,12 @@ bool finishFocused(bool leave) {
     // Closing asks its own question of what would be lost.
     if (!leave) return true;
     if (!undisturbed()) return false;
-    if (!box || QApplication::focusWidget() != box) return true;
-    box->clearFocus();
-    if (box && !QApplication::focusWidget()) box->setFocus(Qt::OtherFocusReason);
-    return undisturbed();
+    if (box && QApplication::focusWidget() == box) {
+        box->clearFocus();
+        if (box && !QApplication::focusWidget()) box->setFocus(Qt::OtherFocusReason);
+        if (!undisturbed()) return false;
+    }
+    return finishPending(frame, nullptr) && undisturbed();
 }
 
 // The look-up of a code box (fillsWhenFinished), run once its text was typed.
@@ -133,12 +150,36 @@ public:
         return false;
     }
 
+    // A code typed and not looked up yet while the keys are elsewhere.
+    bool pending() const {
+        return m_code && m_code->isModified() && m_code->isVisible() && m_code->isEnabled() && !m_code->isReadOnly() &&
+               !m_busy && QApplication::focusWidget() != m_code;
+    }
+    QLineEdit* code() const { return m_code; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Left by Tab or Shift+Tab without the screen looking the code up.
-        if (watched != m_code || event->type() != QEvent::FocusOut) return false;
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) finish();
+        if (watched != m_code || event->type() != QEvent::FocusOut || !m_code->isVisible()) return false;
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+            case Qt::MenuBarFocusReason: finish(); break;
+            case Qt::MouseFocusReason: {
+                // A click on another box, a button or a grid's line: the
+                // window system has moved the keys before the widget clicked
+                // sees the press. The code is looked up now; a refusal, or a
+                // question asked meanwhile, keeps the press from the widget.
+                const int shownBefore = messagesShown();
+                if (!finish() || messagesShown() != shownBefore) keepThisPress();
+                break;
+            }
+            default:
+                // A list or picker the screen opened, another window: the
+                // code waits, looked up before anything reads the screen
+                // (finishPending).
+                break;
+        }
         return false;
     }
 
@@ -148,6 +189,28 @@ private:
     std::function<bool(const QString&)> m_fill;
     bool m_busy = false;
 };
+
+std::vector<QPointer<CodeFill>>& codeFills() {
+    static std::vector<QPointer<CodeFill>> fills;
+    return fills;
+}
+
+// Every code box of `frame` (but `except` and the boxes inside it) typed into
+// and left without its look-up (the keys moved by the program, a picker or
+// another window) looks its code up before anything reads the frame.
+bool finishPending(const QWidget* frame, const QWidget* except) {
+    if (!frame || g_closing) return true;
+    auto& fills = codeFills();
+    std::erase_if(fills, [](const QPointer<CodeFill>& f) { return !f || !f->code(); });
+    const std::vector<QPointer<CodeFill>> now = fills;
+    for (const QPointer<CodeFill>& f : now) {
+        if (!f || !f->pending() || frameOf(f->code()) != frame) continue;
+        if (except && (except == f->code() || f->code()->isAncestorOf(except))) continue;
+        const int shownBefore = messagesShown();
+        if (!f->finish() || messagesShown() != shownBefore) return false;
+    }
+    return true;
+}
 
 class FinishFirst : public QObject {
 public:
@@ -163,7 +226,15 @@ protected:
                 return !finishFocused(!closing);
             }
             case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick: return !pressAllowed(watched);
+            case QEvent::MouseButtonDblClick:
+                // A new press starts a new click: the release of a press kept
+                // earlier may never have come (a message shown meanwhile took it).
+                m_pressKept.clear();
+                if (std::exchange(g_keepPress, false)) {
+                    m_pressKept = watched;
+                    return true;
+                }
+                return !pressAllowed(watched);
             case QEvent::MouseButtonRelease:
                 // The release of a press kept from its widget goes nowhere either.
                 if (m_pressKept && m_pressKept == watched) {
@@ -188,8 +259,16 @@ protected:
 private:
     bool pressAllowed(QObject* watched) {
         auto* target = qobject_cast<QWidget*>(watched);
+        if (!target) return true;
         QWidget* focus = QApplication::focusWidget();
-        if (!target || !focus || !typedIn(focus) || target == focus || focus->isAncestorOf(target) ||
+        // A press within a screen on anything but a frame leaves the code
+        // boxes of that screen typed into and not yet looked up.
+        const bool onFrame = target->isWindow() || target->inherits("QMdiSubWindow");
+        if (!onFrame && !finishPending(frameOf(target), target)) {
+            m_pressKept = target;
+            return false;
+        }
+        if (!focus || !typedIn(focus) || target == focus || focus->isAncestorOf(target) ||
             target->window() != focus->window())
             return true;
         // A press that gives the keys to another widget leaves the box by
@@ -227,6 +306,7 @@ bool finishTyping() { return finishFocused(true); }
 void fillsWhenFinished(QLineEdit* code, const QString& caption, std::function<bool(const QString& code)> fill) {
     auto* look = new CodeFill(code, caption, std::move(fill));
     code->installEventFilter(look);
+    codeFills().emplace_back(look);
     finishesTyping(code, [look] { return look->finish(); });
 }
 
