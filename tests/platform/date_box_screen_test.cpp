@@ -384,17 +384,20 @@ TEST_F(ActionsAfterTyping, AnAccessKeyOrAClickReadsTheDateAsShownOrIsRefused) {
         {"31/04", QDate(), "Tanggal 31/04/2026 tidak ada !"},
         {"2026-11-05", QDate(2026, 11, 5), ""},
     };
-    for (const bool click : {false, true}) {
+    // Alt+S; a click on a button that takes no keys; a click on "Simpan",
+    // which takes them before it sees the press.
+    for (const int way : {0, 1, 2}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.typed) + (click ? " clicked" : " Alt+S"));
+            SCOPED_TRACE(std::string(c.typed) + (way == 0 ? " Alt+S" : way == 1 ? " tool clicked" : " Simpan clicked"));
             readDates.clear();
             messages.clear();
             typeDate(QLatin1String(c.typed));
-            if (click)
-                QTest::mouseClick(tool, Qt::LeftButton);
-            else
+            if (way == 0)
                 QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+            else
+                QTest::mouseClick(way == 1 ? static_cast<QWidget*>(tool) : save, Qt::LeftButton);
             waitForClicks();
+            QApplication::processEvents();  // a refusal on leaving by a click is shown a moment after it
             if (c.read.isValid()) {
                 ASSERT_EQ(readDates.size(), 1);
                 EXPECT_EQ(readDates.front(), c.read);
@@ -402,6 +405,7 @@ TEST_F(ActionsAfterTyping, AnAccessKeyOrAClickReadsTheDateAsShownOrIsRefused) {
                 EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
             } else {
                 EXPECT_TRUE(readDates.isEmpty());
+                EXPECT_EQ(messages.messages().size(), 1u);
                 EXPECT_EQ(messages.lastText(), QLatin1String(c.refusal));
                 EXPECT_EQ(box->date(), QDate(2026, 12, 13));
                 EXPECT_EQ(QApplication::focusWidget(), box);
@@ -411,18 +415,21 @@ TEST_F(ActionsAfterTyping, AnAccessKeyOrAClickReadsTheDateAsShownOrIsRefused) {
 }
 
 TEST_F(ActionsAfterTyping, ANumberBoxIsJudgedAndAppliedBeforeTheAction) {
-    for (const bool click : {false, true}) {
-        SCOPED_TRACE(click ? "clicked" : "Alt+S");
+    for (const int way : {0, 1, 2}) {
+        SCOPED_TRACE(way == 0 ? "Alt+S" : way == 1 ? "tool clicked" : "Simpan clicked");
+        const auto act = [&] {
+            if (way == 0)
+                QTest::keyClick(amount, Qt::Key_S, Qt::AltModifier);
+            else
+                QTest::mouseClick(way == 1 ? static_cast<QWidget*>(tool) : save, Qt::LeftButton);
+        };
         readAmounts.clear();
         amount->clear();  // the keys come in afresh, as from the box before
         save->setFocus(Qt::TabFocusReason);
         amount->setFocus(Qt::TabFocusReason);
         applied = 0;
         QTest::keyClicks(amount, QStringLiteral("1500"));
-        if (click)
-            QTest::mouseClick(tool, Qt::LeftButton);
-        else
-            QTest::keyClick(amount, Qt::Key_S, Qt::AltModifier);
+        act();
         waitForClicks();
         EXPECT_EQ(readAmounts, QStringList{QStringLiteral("1,500.00")});
         EXPECT_EQ(applied, 1);
@@ -432,12 +439,10 @@ TEST_F(ActionsAfterTyping, ANumberBoxIsJudgedAndAppliedBeforeTheAction) {
         amount->setFocus(Qt::TabFocusReason);
         amount->selectAll();
         QTest::keyClicks(amount, QStringLiteral("1.500"));
-        if (click)
-            QTest::mouseClick(tool, Qt::LeftButton);
-        else
-            QTest::keyClick(amount, Qt::Key_S, Qt::AltModifier);
+        act();
         waitForClicks();
         EXPECT_TRUE(readAmounts.isEmpty());
+        EXPECT_EQ(messages.messages().size(), 1u);
         EXPECT_EQ(messages.lastText(), numberRefusal(QStringLiteral("1.500"), NumberKind::Amount));
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), amount);

@@ -74,7 +74,8 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
     // Left by a click or by the screen: the date typed is taken or refused
     // now (a message box or the calendar taking the keys is no leaving).
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) finishTyping(false);
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !finishTyping(false))
+        refusedAsLeft(reason);
     QDateEdit::focusOutEvent(event);
 }
 

@@ -124,7 +124,9 @@ protected:
             // the box; nor does a screen that is closing or hiding it.
             const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
             if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason || !m_box->isVisible()) return false;
-            return !leave();
+            if (leave()) return false;
+            refusedAsLeft(why);
+            return true;
         }
         return false;
     }

@@ -171,7 +171,7 @@ protected:
                 // sees the press. The code is looked up now; a refusal, or a
                 // question asked meanwhile, keeps the press from the widget.
                 const int shownBefore = messagesShown();
-                if (!finish() || messagesShown() != shownBefore) keepThisPress();
+                if (!finish() || messagesShown() != shownBefore) refusedAsLeft(Qt::MouseFocusReason);
                 break;
             }
             default:
@@ -302,6 +302,10 @@ void finishesTyping(QWidget* box, std::function<bool()> finish) {
 }
 
 bool finishTyping() { return finishFocused(true); }
+
+void refusedAsLeft(int why) {
+    if (why == Qt::MouseFocusReason) keepThisPress();
+}
 
 void fillsWhenFinished(QLineEdit* code, const QString& caption, std::function<bool(const QString& code)> fill) {
     auto* look = new CodeFill(code, caption, std::move(fill));

@@ -27,6 +27,11 @@ namespace bx {
 // refused, its message shown and the keys back in the box.
 void finishesTyping(QWidget* box, std::function<bool()> finish);
 
+// A box left by the keys moving (`why`) refused what was typed in it: when a
+// click moved them, the widget clicked never sees that press nor its release
+// (its button does not click, its line does not open).
+void refusedAsLeft(int why);
+
 // The box holding the keys finishes its typing as Tab would (above). False:
 // refused, and whatever was about to read the screen must not run.
 bool finishTyping();
