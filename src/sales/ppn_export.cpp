@@ -169,7 +169,8 @@ std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
     s.email = text(h.value(10));
     s.nik = text(h.value(11));
     s.nitku = text(h.value(12));
-    QSqlQuery d = db.exec(QStringLiteral("SELECT kode, nama, harga, jumlah, total, satuan, hargaasli FROM dpenjualan "
+    QSqlQuery d = db.exec(QStringLiteral("SELECT kode, nama, harga, jumlah, total, satuan, hargaasli, Disc "
+                                         "FROM dpenjualan "
                                          "WHERE nomor = ? ORDER BY id"),
                           {nomor});
     while (d.next()) {
@@ -181,6 +182,7 @@ std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
         line.total = d.value(4).toDouble();
         line.satuan = text(d.value(5));
         line.hargaAsli = d.value(6).toDouble();
+        line.disc = text(d.value(7));
         s.lines.push_back(std::move(line));
     }
     return s;

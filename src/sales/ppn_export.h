@@ -54,6 +54,7 @@ struct PpnSaleLine {
     double total = 0;
     QString satuan{};      // the unit it was sold in
     double hargaAsli = 0;  // the price before discounts
+    QString disc{};        // the discount chain
 };
 
 struct PpnSale {

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/open_database_files.h"
+#include "sales/sale_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +120,8 @@ CoretaxInvoice invoiceOf(const PpnSale& s, const QString& sellerIdtku, const QHa
         else
             g.taxBase = saleBase - given;
         given += g.taxBase;
-        const double before = line.hargaAsli > line.harga ? line.hargaAsli : line.harga;
+        // The line's own price before its discounts (none: its price).
+        const double before = priceBeforeDiscounts(line.disc, line.harga, line.hargaAsli);
         g.price = std::llround(double(ppnCents(before)) * factor);
         const qint64 gross = std::llround(double(g.price) * line.jumlah);
         g.totalDiscount = gross > g.taxBase ? gross - g.taxBase : 0;

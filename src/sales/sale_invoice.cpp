@@ -7,6 +7,7 @@
 #include "masterdata/party_contact.h"
 #include "platform/format.h"
 #include "platform/report_blocks.h"
+#include "sales/sale_lines.h"
 #include "sales/sale_preview.h"
 #include "sales/sales_print_style.h"
 
@@ -52,8 +53,11 @@ report::RowSet invoiceLineRows(Database& db, const QString& nomor, const QString
                          QStringLiteral("jumlah"), QStringLiteral("satuan"), QStringLiteral("harga"),
                          QStringLiteral("disc"), QStringLiteral("hargaasli"), QStringLiteral("total")});
     db.eachRow(sql, params, [&rows, &nomor](const QSqlQuery& q) {
+        // The line's own figures: the price before discounts is its price
+        // unless it has discounts.
+        const double before = priceBeforeDiscounts(q.value(5).toString(), q.value(4).toDouble(), q.value(6).toDouble());
         rows.addRow({nomor, q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), printedDiscount(q.value(5)),
-                     q.value(6), q.value(7)});
+                     before, q.value(7)});
     });
     return rows;
 }

@@ -160,6 +160,15 @@ std::vector<SaleGridLine> mergeLines(const std::vector<SaleGridLine>& lines) {
     return merged;
 }
 
+double priceBeforeDiscounts(const QString& disc, double harga, double hargaAsli) {
+    for (const QString& part : disc.split(QLatin1Char(':'))) {
+        QString rate = part.trimmed();
+        if (rate.endsWith(QLatin1Char('%'))) rate.chop(1);
+        if (!rate.isEmpty() && !moneyIsZero(parseTypedOr(rate, 1))) return hargaAsli;
+    }
+    return harga;
+}
+
 QString nothingToMergeText() { return QStringLiteral(" Tidak ada data yang di refresh .... "); }
 
 }  // namespace bx

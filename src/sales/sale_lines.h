@@ -111,6 +111,13 @@ struct SaleGridLine {
     double hargaAsli = 0;  // price before discounts
 };
 
+// The price a line's discounts were taken from, as the line stands: its
+// "Harga Awal" while its chain holds a discount, else its own price (a line
+// without discounts is sold at the price it shows, whatever price of another
+// unit it was once given). The save stores it, the invoice prints it and the
+// tax export writes it.
+double priceBeforeDiscounts(const QString& disc, double harga, double hargaAsli);
+
 // Equal lines merged into one: only lines of the same item, unit, net price,
 // discount chain and price before discounts merge (quantities and totals add
 // up), each in the place of its first line. The goods total never changes.

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
+#include "sales/sale_lines.h"
 
 namespace bx {
 
@@ -17,7 +18,7 @@ void insertPreviewLines(Database& db, const QString& user, const QString& nomor,
                               "harga, total, Disc, hargaasli, jml_kembali, sisa) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
                {user, nomor, l.kode, l.nama, l.jumlah, l.satuan, l.satuan, l.satuan, l.harga, l.total,
-                textOrNull(l.disc), l.hargaasli, l.jumlah});
+                textOrNull(l.disc), priceBeforeDiscounts(l.disc, l.harga, l.hargaasli), l.jumlah});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/format.h"
 #include "platform/values.h"
 #include "sales/sale_delivery.h"
+#include "sales/sale_lines.h"
 #include "sales/sale_receivable.h"
 #include "sales/sales_order.h"
 
@@ -419,7 +420,8 @@ SavedSale writeSale(Database& db, const SaleDocument& doc, const CheckedSale& c)
         const PostingItem& item = *c.items.find(key);
         if (c.delivery) deliverRow(db, *c.delivery, row, {item.nunit, item.bunit, item.konversi}, l.jumlah, l.satuan);
         invoiceLines.push_back({saved.nomor, item.kode, l.nama, l.jumlah, l.satuan, l.satuan, l.satuan, l.harga,
-                                l.hargaasli, textOrNull(l.disc), l.total, 0, l.jumlah});
+                                priceBeforeDiscounts(l.disc, l.harga, l.hargaasli), textOrNull(l.disc), l.total, 0,
+                                l.jumlah});
         const StockMovement movement = documentMovement(item.kode, doc.tanggal, saved.nomor, doc.namaPelanggan,
                                                         l.jumlah, line.big, l.harga, StockDirection::Out);
         if (!stockAfter.contains(key)) {

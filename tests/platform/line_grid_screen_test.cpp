@@ -563,3 +563,64 @@ TEST(LineGrid, APriceTypedIsHeldUntilTheLinesItemChanges) {
     s.enterLine(QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("36"));
     EXPECT_FALSE(s.grid->priceOpen(1));  // typed again on the fresh line
 }
+
+// A line the screen fills by commitLine() (a stored document loaded, an
+// order or a return's sale taken, a template) keeps its price as a typed
+// one: another cell finished asks no new price, until the line's item
+// changes. A line typed and entered by Enter stays open to its rules.
+TEST(LineGrid, ALineFilledByTheScreenIsHeldAsTyped) {
+    GridScreen s;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    s.grid->setPriceColumn(ColCredit, {ColCode});
+    s.enterLine(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1500"));
+    s.grid->clearLines();
+    // Filled with the keys in another box of the screen, as a load does.
+    s.before->setFocus();
+    for (const char* code : {"A", "B"}) {
+        s.editor(ColCode)->setText(QString::fromLatin1(code));
+        s.editor(ColDebit)->setText(QStringLiteral("10"));
+        s.editor(ColCredit)->setText(QStringLiteral("1,500.00"));
+        s.grid->commitLine();
+    }
+    s.editor(ColCode)->setText(QStringLiteral("C"));
+    s.grid->commitLine();  // a line filled without a price is open
+    EXPECT_FALSE(s.grid->priceOpen(1));
+    EXPECT_FALSE(s.grid->priceOpen(2));
+    EXPECT_TRUE(s.grid->priceOpen(3));
+    s.grid->setRow(1);
+    s.type(ColDebit, QStringLiteral("4"));  // another quantity: the stored price stays
+    EXPECT_FALSE(s.grid->priceOpen(1));
+    s.grid->setRow(2);
+    s.type(ColCode, QStringLiteral("D"));  // another item: priced afresh
+    EXPECT_TRUE(s.grid->priceOpen(2));
+
+    // A line typed and entered is its rules' to price.
+    s.grid->clearLines();
+    s.grid->setRow(1);
+    s.editor(ColCode)->setFocus();
+    QTest::keyClicks(s.editor(ColCode), QStringLiteral("A"));
+    for (int column : {ColCode, ColDebit, ColCredit}) QTest::keyClick(s.editor(column), Qt::Key_Return);
+    ASSERT_EQ(s.grid->count(), 1);
+    s.grid->setCell(1, ColCredit, QStringLiteral("500.00"));  // written by its rule
+    EXPECT_TRUE(s.grid->priceOpen(1));
+}
+
+// A rule's price for a line's item and unit comes with its price before
+// discounts, and no discount of an earlier price stays.
+TEST(LineGrid, APriceARuleSetsIsTheLinesPriceBeforeDiscountsToo) {
+    GridScreen s;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    s.grid->setPriceColumn(ColCredit, {ColCode});
+    s.grid->setPriceOrigin(ColName, ColDebit);
+    s.enterLine(QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("372400"));
+    s.grid->setCell(1, ColName, QStringLiteral("372,400.00"));
+    s.grid->priceLine(1, 19000);  // line 1 is not the current one
+    EXPECT_EQ(s.grid->cell(1, ColCredit), QStringLiteral("19,000.00"));
+    EXPECT_EQ(s.grid->cell(1, ColName), QStringLiteral("19,000.00"));
+    EXPECT_EQ(s.grid->cell(1, ColDebit), QString());
+    s.grid->setRow(1);
+    s.grid->priceLine(1, 372400);  // the current line: its editor shows it
+    EXPECT_EQ(s.editor(ColCredit)->text(), QStringLiteral("372,400.00"));
+    EXPECT_EQ(s.grid->cell(1, ColCredit), QStringLiteral("372,400.00"));
+    EXPECT_EQ(s.grid->cell(1, ColName), QStringLiteral("372,400.00"));
+}

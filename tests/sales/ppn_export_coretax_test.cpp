@@ -48,11 +48,10 @@ void coretaxSale(Database& db, const QString& nomor, const QString& tanggal, con
 }
 
 void coretaxLine(Database& db, const QString& nomor, const QString& kode, const QString& nama, double jumlah,
-                 const QString& satuan, double harga, double hargaAsli, double total) {
-    db.exec(
-        QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, "
-                       "hargaasli, Disc, total, jml_kembali, sisa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 0, ?)"),
-        {nomor, kode, nama, jumlah, satuan, satuan, satuan, harga, hargaAsli, total, jumlah});
+                 const QString& satuan, double harga, double hargaAsli, double total, const QString& disc = {}) {
+    db.exec(QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, "
+                           "hargaasli, Disc, total, jml_kembali, sisa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
+            {nomor, kode, nama, jumlah, satuan, satuan, satuan, harga, hargaAsli, disc, total, jumlah});
 }
 
 std::vector<PpnListEntry> coretaxTicked(const QStringList& numbers) {
@@ -100,7 +99,7 @@ protected:
                         "02.111.222.3-444.000", "", "");
         coretaxSale(db(), "ST0325A0001", "2025-03-03", "C15", "Toko Maju, CV", 127000, 13970);
         coretaxLine(db(), "ST0325A0001", "B01", "Sabun & Sampo", 2, "DUS", 50000, 50000, 100000);
-        coretaxLine(db(), "ST0325A0001", "B02", "Kopi Bubuk", 3, "KG", 9000, 10000, 27000);
+        coretaxLine(db(), "ST0325A0001", "B02", "Kopi Bubuk", 3, "KG", 9000, 10000, 27000, "10");
         coretaxSale(db(), "ST0325A0002", "2025-03-10", "C16", "PT Sentosa Abadi", 250000, 27500);
         coretaxLine(db(), "ST0325A0002", "JS01", "Jasa Pasang <AC>", 1, "SET", 250000, 250000, 250000);
         coretaxSale(db(), "ST0325A0003", "2025-03-15", "CNK", "Budi Santoso", 30000, 3300);

@@ -372,6 +372,50 @@ TEST_F(OrderScreen, EditIsOffOnceAnythingWasDeliveredAndUpdateRewritesTheOrder) 
     expectOrderBooksAgree(db());
 }
 
+// A stored line keeps its agreed price through a correction: 10 x B01 at
+// 1,500.00 (the list says 2,000.00), "Edit", the quantity made 4 and left
+// by Enter, by Tab, or by a click on "Update" alone; the line stays at
+// 1,500.00 on the screen and in what "Update" stores.
+TEST_F(OrderScreen, ACorrectedQuantityKeepsTheStoredLinesAgreedPrice) {
+    enum class Leave { Enter, Tab, ClickUpdate };
+    for (const Leave leave : {Leave::Enter, Leave::Tab, Leave::ClickUpdate}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        SalesOrderDocument d = order({orderLine(QStringLiteral("B01"), 10, QStringLiteral("PCS"), 1500)});
+        d.nomor.clear();
+        d.tglKirim = QDate(2024, 3, 20);
+        const QString noSo = saveSalesOrder(db(), d).nomor;
+        Hopenjualan* l = openList();
+        child<QDateEdit>(l, "DTPicker2")->setDate(QDate(2024, 3, 31));
+        selectRow(l, 0, noSo);
+        QTest::mouseClick(child<QPushButton>(l, "cmdkoreksi"), Qt::LeftButton);
+        auto* s = qobject_cast<Tpenjualan*>(openInstance(QStringLiteral("Tpenjualan")));
+        ASSERT_NE(s, nullptr);
+        LineGrid* grid = s->orderFrame()->grid();
+        ASSERT_EQ(grid->count(), 1);
+        QLineEdit* qty = child(s, "txtjumlah1");
+        QTest::mouseClick(qty, Qt::LeftButton);
+        qty->selectAll();
+        QTest::keyClicks(qty, QStringLiteral("4"));
+        if (leave == Leave::Enter) QTest::keyClick(qty, Qt::Key_Return);
+        if (leave == Leave::Tab) QTest::keyClick(qty, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (leave != Leave::ClickUpdate)
+            EXPECT_EQ(grid->cell(1, SalesOrderFrame::ColHarga), QStringLiteral("1,500.00"));
+        QPointer<Tpenjualan> alive(s);
+        QTest::mouseClick(child<QPushButton>(s, "cmdupdate"), Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const std::vector<SalesOrderLineRow> lines = readSalesOrderLines(db(), noSo);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_DOUBLE_EQ(lines[0].jumlahOrder, 4.0);
+        EXPECT_DOUBLE_EQ(lines[0].harga, 1500.0) << "the list's price took the agreed one's place";
+        EXPECT_DOUBLE_EQ(lines[0].total, 6000.0);
+        EXPECT_DOUBLE_EQ(readSalesOrder(db(), noSo)->total, 6000.0);
+        if (alive) alive->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        expectOrderBooksAgree(db());
+    }
+}
+
 TEST_F(OrderScreen, ACorrectionKeepsTheCustomerOfAnOrderPaidOn) {
     const QString paid = storedOrder(QDate(2024, 3, 20), 50000);
     const QString unpaid = storedOrder(QDate(2024, 3, 20));

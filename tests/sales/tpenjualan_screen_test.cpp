@@ -190,8 +190,8 @@ TEST_F(SalesScreen, BarcodeBigUnitAndPriceLevel) {
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(text(s, "Text1"), QStringLiteral("DUS"));
-    EXPECT_EQ(text(s, "jual"), QStringLiteral("38,000.00"));       // the big unit at "H1"
-    EXPECT_EQ(s->grid()->cell(1, 8), QStringLiteral("3,300.00"));  // the unit leaves the price before discounts
+    EXPECT_EQ(text(s, "jual"), QStringLiteral("38,000.00"));        // the big unit at "H1"
+    EXPECT_EQ(s->grid()->cell(1, 8), QStringLiteral("38,000.00"));  // the unit's price is its price before discounts
     enter(s, "jual");
     EXPECT_EQ(s->grid()->cell(1, 6), QStringLiteral("76,000.00"));
     EXPECT_EQ(s->grid()->cell(1, 8), QStringLiteral("38,000.00"));

@@ -215,10 +215,7 @@ void ItemLineGrid::priceLine(int line) {
     // price the clerk typed stays while the line keeps its item and unit.
     const std::optional<double> atCost =
         m_grid->priceOpen(line) ? lineItemPrice(*item, unit, LinePrice::Hpp) : std::nullopt;
-    if (atCost) {
-        m_grid->setCell(line, ColHarga, formatStandard(*atCost));
-        if (line == m_grid->row()) m_grid->editor(ColHarga)->setText(formatStandard(*atCost));
-    }
+    if (atCost) m_grid->priceLine(line, *atCost);
     const double qty = parseTypedOr(m_grid->cell(line, ColJumlah), 0);
     const double unitPrice = parseTypedOr(m_grid->cell(line, ColHarga), 0);
     m_grid->setCell(line, ColTotal, formatStandard(roundMoney(qty * unitPrice)));

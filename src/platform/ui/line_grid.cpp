@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 namespace bx {
 namespace {
@@ -515,7 +516,7 @@ void LineGrid::onEnter(int column) {
     if (m_commit && unchanged && m_row <= (code ? lastLine() : m_count) &&
         std::find(m_marks.begin(), m_marks.end(), std::make_pair(lineKey(m_row), column)) == m_marks.end()) {
         if (next < 0)
-            commitLine();
+            commitTyped();
         else
             focusEditor(next);
         return;
@@ -528,13 +529,22 @@ void LineGrid::onEnter(int column) {
         settle();
     }
     if (step == Next::NextLine || (step == Next::NextEditor && next < 0))
-        commitLine();
+        commitTyped();
     else if (step == Next::NextEditor)
         focusEditor(next);
 }
 
+void LineGrid::commitTyped() {
+    m_typedCommit = true;
+    commitLine();
+}
+
 void LineGrid::commitLine() {
     const int line = m_row;
+    // A line the screen fills (a stored document, an order, a return's sale,
+    // a template, lines merged or approved) keeps the price it came with;
+    // a line typed and entered keeps the price its rules gave it open.
+    const bool filled = !std::exchange(m_typedCommit, false);
     m_loading = true;
     for (int c = 0; c < static_cast<int>(m_editors.size()); ++c) {
         QLineEdit* e = m_editors[static_cast<size_t>(c)];
@@ -544,6 +554,7 @@ void LineGrid::commitLine() {
     }
     m_loading = false;
     if (m_count < line && !m_fixed) m_count = line;
+    if (filled) holdPrice(line);
     if (!m_fixed || m_row < m_count) ++m_row;
     ensureRows();
     loadEditors();
@@ -658,6 +669,24 @@ QList<QWidget*> LineGrid::chain() const {
 void LineGrid::setPriceColumn(int column, std::vector<int> basis) {
     m_priceColumn = column;
     m_priceBasis = std::move(basis);
+}
+
+void LineGrid::setPriceOrigin(int origin, int discounts) {
+    m_priceOrigin = origin;
+    m_priceDiscounts = discounts;
+}
+
+void LineGrid::priceLine(int line, double price) {
+    if (m_priceColumn < 0 || line < 1) return;
+    const QString text = formatStandard(price);
+    QLineEdit* e = editor(m_priceColumn);
+    if (line == m_row && e)
+        e->setText(text);  // the editor writes its cell
+    else
+        setCell(line, m_priceColumn, text);
+    // The discounts belonged to the price before: the line starts afresh.
+    if (m_priceOrigin >= 0) setCell(line, m_priceOrigin, text);
+    if (m_priceDiscounts >= 0) setCell(line, m_priceDiscounts, QString());
 }
 
 QString LineGrid::basisOf(int line) const {

@@ -167,12 +167,26 @@ public:
     // the column's editor is held on its line.
     void setPriceColumn(int column, std::vector<int> basis);
     int priceColumn() const { return m_priceColumn; }
+    // The cells that go with a price its rule sets: `origin` the price
+    // before discounts ("Harga Awal"), `discounts` the discounts taken
+    // from it (-1: the grid has none).
+    void setPriceOrigin(int origin, int discounts);
+    // A rule prices `line` for its item and unit (the level's price, the
+    // order's, the cost; asked only while priceOpen()): the price, the
+    // price before discounts the same, no discounts. Every grid with units
+    // prices a line so, so a unit changed takes its price and its price
+    // before discounts from that unit, and a discount in percent is taken
+    // from the line's own unit price.
+    void priceLine(int line, double price);
     // A price set by the clerk otherwise (a discount worked out, a line total
     // typed) held on `line` as a typed one.
     void holdPrice(int line);
     // Whether a rule run for another cell may write the price of `line`: it
     // has none, or it was not set by the clerk, or the line's item or unit
-    // changed since he set it (the price he set is then let go).
+    // changed since he set it (the price he set is then let go). A line the
+    // screen fills by commitLine() (a stored document loaded for a
+    // correction, an order, a return's sale, a template) is held as typed:
+    // only a line typed and entered through the grid is priced by its rules.
     bool priceOpen(int line);
 
     // The cursor.
@@ -201,6 +215,8 @@ public:
     // left this screen from it for a picker or an approval): a screen filling
     // its lines (a template taken, an order picked, a document loaded) leaves
     // them in the box that has them, and that box shows the focus.
+    // A line committed so keeps its price until the clerk changes its
+    // price, item or unit (priceOpen()).
     void commitLine();
     // Removes the current line (a filled one, or the line after the last
     // once typed into); the lines below move up, a typed line after the last
@@ -304,6 +320,10 @@ private:
     int m_priceColumn = -1;
     std::vector<int> m_priceBasis;                    // the columns a price is set for
     std::vector<std::pair<quint64, QString>> m_held;  // prices the clerk set: line key, the basis then
+    int m_priceOrigin = -1;
+    int m_priceDiscounts = -1;
+    bool m_typedCommit = false;  // the commit under way is the grid's own Enter
+    void commitTyped();
     QString basisOf(int line) const;
     bool m_committing = false;
     int m_row = 1;

@@ -381,7 +381,7 @@ void TPembelian::hitungbaris(PurchaseFrameState& f) {
             const double priced = roundMoney(*ordered);
             if (!moneyEquals(priced, value) || price->text().trimmed().isEmpty()) {
                 value = priced;
-                price->setText(formatStandard(value));
+                g->priceLine(line, value);
             }
         } else if (open && !transfer) {
             const std::optional<PurchaseItem> item = readPurchaseItem(m_db, g->editor(ColKode)->text());
@@ -389,7 +389,7 @@ void TPembelian::hitungbaris(PurchaseFrameState& f) {
                 const double priced = unitPrice(*item, g->editor(ColSatuan)->text(), value);
                 if (!moneyEquals(priced, value) || price->text().trimmed().isEmpty()) {
                     value = priced;
-                    price->setText(formatStandard(value));
+                    g->priceLine(line, value);
                 }
             }
         }

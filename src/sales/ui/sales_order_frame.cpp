@@ -382,9 +382,9 @@ void SalesOrderFrame::tunito() {
     // A price the clerk typed stays while the line keeps its item and unit.
     if (item && m_grid->priceOpen(line)) {
         if (sameText(m_unit->text(), item->nunit)) {
-            m_jual->setText(formatStandard(item->harga_jual));
+            m_grid->priceLine(line, item->harga_jual);
         } else if (sameText(m_unit->text(), item->bunit)) {
-            m_jual->setText(formatStandard(item->harga_jualBig));
+            m_grid->priceLine(line, item->harga_jualBig);
         }
     }
     const std::optional<double> qty = parseTyped(m_jumlah->text());

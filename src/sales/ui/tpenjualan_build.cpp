@@ -185,6 +185,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_jual = m_grid->editor(ColHarga);
     // A price typed on a line stays until its item or unit changes.
     m_grid->setPriceColumn(ColHarga, {ColKode, ColSatuan});
+    m_grid->setPriceOrigin(ColAsli, ColDisc);
     QPushButton* remove = m_grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), ColNo);
     remove->setToolTip(QStringLiteral(" Tombol untuk menghapus satu baris "));
     layout->addWidget(m_grid, 1);

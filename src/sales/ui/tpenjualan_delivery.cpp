@@ -116,7 +116,12 @@ bool Tpenjualan::cekorder() {
     }
     // The goods of an order go at the order's price, in whatever unit the
     // line takes them (never the price list's price of today).
-    auto price = [&](double harga) {
+    // The order's price for the unit is the line's price before discounts too.
+    auto price = [&](double harga, bool ruled = true) {
+        if (ruled) {
+            m_grid->priceLine(line, harga);
+            m_chain->clear();
+        }
         m_jual->setText(formatStandard(harga));
         m_grid->setCell(line, ColHarga, formatStandard(harga));
         m_grid->setCell(line, ColTotal,
@@ -137,7 +142,7 @@ bool Tpenjualan::cekorder() {
         if (m_grid->priceOpen(line))
             price(*check.hargaAsked);
         else
-            price(parseTypedOr(m_jual->text(), 0));
+            price(parseTypedOr(m_jual->text(), 0), false);
     } else {
         tunit();
         htotal();

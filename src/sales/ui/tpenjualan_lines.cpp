@@ -173,8 +173,10 @@ void Tpenjualan::tunit() {
                        : order.found            ? order.hargaAsked
                                                 : unitPrice(*item, priceLevel(), m_unit->text());
     if (price) {
-        m_jual->setText(formatStandard(*price));
-        m_grid->setCell(line, ColHarga, formatStandard(*price));
+        // The price of the line's unit, its "Harga Awal" with it: no
+        // discount of another price stays on the line.
+        m_grid->priceLine(line, *price);
+        m_chain->clear();
     }
     const double qty = parseTypedOr(m_jumlah->text(), 0);
     m_grid->setCell(line, ColTotal, formatStandard(qty * parseTypedOr(m_jual->text(), 0)));
