@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QStandardPaths>
 #include <functional>
+#include <tuple>
 
 using namespace bx;
 using namespace bx::test;
@@ -74,8 +75,20 @@ protected:
         clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0)));
         // Quantities may be corrected by hand unless a case says otherwise.
         writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("n"));
+        // The chart's three accounts an item posts to.
+        for (const auto& [number, name, group] :
+             {std::tuple{"1140", "Persediaan Barang", "AKTIVA"}, std::tuple{"4100", "Penjualan", "PENDAPATAN"},
+              std::tuple{"5100", "Harga Pokok Penjualan", "HPP"}})
+            db().exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, ?, ?, 'D')"),
+                      {QString::fromLatin1(number), QString::fromLatin1(name), QString::fromLatin1(group)});
     }
     void TearDown() override { clock::clearFixed(); }
+    // A new item's three accounts, as the entry's boxes hold them when chosen.
+    static void withAccounts(NewItem& item) {
+        item.perkiraan_barang = QStringLiteral("1140");
+        item.perkiraan_pendapatan = QStringLiteral("4100");
+        item.perkiraan_hpp = QStringLiteral("5100");
+    }
     ItemRecord load(const QString& kode) {
         auto r = readItemRecord(db(), kode);
         EXPECT_TRUE(r.has_value());
@@ -201,6 +214,7 @@ TEST_F(ItemUpkeepTest, QuantitiesTypedByHandAreRefusedWhileOnlyDocumentsMayChang
     const ItemRecord loaded = load(QStringLiteral("UH-1"));
     const auto newItem = [&](double jumlah) {
         NewItem i;
+        withAccounts(i);
         i.kode = QStringLiteral("UH-NEW");
         i.nama = QStringLiteral("Teh Baru");
         i.jumlah = jumlah;
@@ -582,6 +596,7 @@ TEST_F(ItemUpkeepTest, NewItemUnitChecks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(n);
         NewItem item;
+        withAccounts(item);
         item.kode = QStringLiteral("NU-%1").arg(++n);
         item.nama = QStringLiteral("Barang Baru");
         item.konversi = c.konversi;
@@ -605,6 +620,7 @@ TEST_F(ItemUpkeepTest, NewItemUnitChecks) {
 
 TEST_F(ItemUpkeepTest, NewItemRecordAsSaved) {
     NewItem item;
+    withAccounts(item);
     item.kode = QStringLiteral(" BR-001 ");
     item.nama = QStringLiteral("Beras Pak'De 5 kg");
     item.harga_beli = 2500;
@@ -660,6 +676,7 @@ TEST_F(ItemUpkeepTest, NewItemRefusesATakenOrEmptyCodeInsideTheSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kode);
         NewItem item;
+        withAccounts(item);
         item.kode = QString::fromLatin1(c.kode);
         item.nama = QString::fromLatin1(c.nama);
         try {
@@ -675,6 +692,7 @@ TEST_F(ItemUpkeepTest, NewItemRefusesATakenOrEmptyCodeInsideTheSave) {
 
 TEST_F(ItemUpkeepTest, ShopWindowDataAfterANewItem) {
     NewItem item;
+    withAccounts(item);
     item.kode = QStringLiteral("ET-1");
     item.nama = QStringLiteral("Permen");
     item.jumlah = 20;
@@ -1012,3 +1030,89 @@ TEST_F(ItemUpkeepTest, SellingPricesAreStoredForActiveItemsOnly) {
 }
 
 }  // namespace
+
+// An item is stored only with its three accounts: each one missing or not of
+// its list refuses the save naming its box, and nothing is written; chosen,
+// they are stored with the accounts' own names.
+TEST_F(ItemUpkeepTest, ANewItemIsRefusedWithoutEachOfItsThreeAccounts) {
+    struct Case {
+        const char* what;
+        std::function<void(NewItem&)> change;
+        const char* box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no inventory account", [](NewItem& i) { i.perkiraan_barang.clear(); }, "Persediaan",
+         "Data harus dilengkapi !\nPersediaan belum diisi."},
+        {"no revenue account", [](NewItem& i) { i.perkiraan_pendapatan = QStringLiteral("  "); }, "Pendapatan",
+         "Data harus dilengkapi !\nPendapatan belum diisi."},
+        {"no cost account", [](NewItem& i) { i.perkiraan_hpp.clear(); }, "HPP",
+         "Data harus dilengkapi !\nHPP belum diisi."},
+        {"none of the three", [](NewItem& i) { i.perkiraan_barang = i.perkiraan_pendapatan = i.perkiraan_hpp = {}; },
+         "Persediaan", "Data harus dilengkapi !\nPersediaan, Pendapatan, HPP belum diisi."},
+        {"a revenue account as inventory", [](NewItem& i) { i.perkiraan_barang = QStringLiteral("4100"); },
+         "Persediaan", "Perkiraan persediaan 4100 tidak ditemukan !"},
+        {"an account the chart lacks", [](NewItem& i) { i.perkiraan_hpp = QStringLiteral("5999"); }, "HPP",
+         "Perkiraan HPP 5999 tidak ditemukan !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewItem item;
+        withAccounts(item);
+        item.kode = QStringLiteral("KJU1");
+        item.nama = QStringLiteral("Kaca Jendela");
+        c.change(item);
+        const auto before = databaseContents(db());
+        try {
+            saveNewItem(db(), item);
+            ADD_FAILURE() << "saved";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), QString::fromLatin1(c.text));
+            EXPECT_EQ(e.box(), QString::fromLatin1(c.box));
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+    // All three chosen: stored, each with the chart's own name.
+    NewItem item;
+    withAccounts(item);
+    item.kode = QStringLiteral("KJU1");
+    item.nama = QStringLiteral("Kaca Jendela");
+    item.deskripsi_barang = QStringLiteral("typed over");
+    saveNewItem(db(), item);
+    const ItemRecord r = load(QStringLiteral("KJU1"));
+    EXPECT_EQ(r.perkiraan_barang, QStringLiteral("1140"));
+    EXPECT_EQ(r.deskripsi_barang, QStringLiteral("Persediaan Barang"));
+    EXPECT_EQ(r.perkiraan_pendapatan, QStringLiteral("4100"));
+    EXPECT_EQ(r.deskripsi_pendapatan, QStringLiteral("Penjualan"));
+    EXPECT_EQ(r.perkiraan_hpp, QStringLiteral("5100"));
+    EXPECT_EQ(r.deskripsi_hpp, QStringLiteral("Harga Pokok Penjualan"));
+}
+
+// A correction may not take an account away from an item, nor give it one
+// the chart does not have.
+TEST_F(ItemUpkeepTest, ACorrectionKeepsTheItemsAccounts) {
+    NewItem item;
+    withAccounts(item);
+    item.kode = QStringLiteral("KJU1");
+    item.nama = QStringLiteral("Kaca Jendela");
+    saveNewItem(db(), item);
+    for (const auto& [change, box] :
+         {std::pair<std::function<void(ItemCorrection&)>, const char*>{
+              [](ItemCorrection& k) { k.perkiraan_pendapatan.clear(); }, "Pendapatan"},
+          {[](ItemCorrection& k) { k.perkiraan_barang = QStringLiteral("9999"); }, "Persediaan"}}) {
+        const ItemRecord stored = load(QStringLiteral("KJU1"));
+        ItemCorrection k = correctionOf(stored);
+        k.perkiraan_barang = stored.perkiraan_barang;
+        k.perkiraan_pendapatan = stored.perkiraan_pendapatan;
+        k.perkiraan_hpp = stored.perkiraan_hpp;
+        change(k);
+        const auto before = databaseContents(db());
+        try {
+            correctItem(db(), k, QStringLiteral("Admin"));
+            ADD_FAILURE() << "corrected";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.box(), QString::fromLatin1(box));
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+}

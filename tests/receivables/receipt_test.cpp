@@ -7,6 +7,7 @@
 #include "receivables/receipt_print.h"
 #include "support/golden_text.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -62,7 +63,11 @@ const std::vector<ReceiptCase::Case>& ReceiptCase::cases() {
              EXPECT_EQ(t.counter(Counter::KM), 1);
          }},
         {"an over-payment leaves a negative rest and the item open",
-         [](ReceiptCase& t, const Items& i) { return receipt({t.lineFor(i.a, 120000)}); },
+         [](ReceiptCase& t, const Items& i) {
+             ReceiptDocument d = receipt({t.lineFor(i.a, 120000)});
+             d.excessAccepted = 20000;  // asked and answered "Ya": 120,000 - 100,000
+             return d;
+         },
          [](ReceiptCase& t, const SavedReceipt& s, const Items& i) {
              const QVariantList a = t.item(i.a);
              EXPECT_DOUBLE_EQ(a[2].toDouble(), -20000);  // 100,000 - 120,000
@@ -389,6 +394,11 @@ TEST_F(ReceiptTest, RandomSeriesKeepsTheBooksAgreeing) {
         for (const ReceiptLine& l : lines) total += l.bayar;
         if (lines.empty() || total < 0.005) continue;
         ReceiptDocument d = receipt(lines);
+        // Paying more than an item owes is asked first: the clerk said "Ya".
+        for (const ReceiptLine& l : lines)
+            if (l.bayar > 0 && l.bayar - std::max(l.piutang, 0.0) > 0.005)
+                d.excessAccepted += l.bayar - std::max(l.piutang, 0.0);
+        d.excessAccepted = roundMoney(d.excessAccepted);
         d.kodePelanggan = customer;
         d.namaPelanggan =
             customer == QLatin1String("C001") ? QStringLiteral("Toko Makmur") : QStringLiteral("Toko Sentosa");
