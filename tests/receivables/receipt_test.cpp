@@ -451,3 +451,48 @@ TEST_F(ReceiptTest, RemarkSearchMatchesLiterally) {
 }
 
 }  // namespace
+
+// A receipt of 1,000,000.00 against 350,000.00 open: the excess is
+// 650,000.00; saved unasked it is refused and nothing is written; with
+// that excess agreed it is stored as before; paying exactly what is open
+// has no excess.
+TEST_F(ReceiptTest, PayingMoreThanIsOpenNeedsTheExcessAgreed) {
+    const QString a = owe(350000);
+    ReceiptDocument d = receipt({lineFor(a, 1000000)});
+    SettlementDocument asSettlement;
+    asSettlement.lines.push_back({{}, {}, 350000, 1000000, a});
+    EXPECT_DOUBLE_EQ(settlementExcess(asSettlement), 650000);
+    EXPECT_EQ(overPaymentQuestion(SettlementKind::Receipt, 650000),
+              QStringLiteral("Pembayaran melebihi sisa piutang sebesar 650,000.00.\r\nTetap simpan ?"));
+    const auto before = databaseContents(db());
+    for (const double agreed : {0.0, 649999.0}) {
+        d.excessAccepted = agreed;
+        try {
+            saveReceipt(db(), d);
+            ADD_FAILURE() << "saved";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Pembayaran melebihi sisa piutang sebesar 650,000.00 !"));
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+    d.excessAccepted = 650000;
+    const SavedReceipt s = saveReceipt(db(), d);
+    EXPECT_DOUBLE_EQ(item(a)[2].toDouble(), -650000);
+    EXPECT_DOUBLE_EQ(s.total, 1000000);
+
+    const QString b = owe(120000);
+    asSettlement.lines = {{{}, {}, 120000, 120000, b}};
+    EXPECT_DOUBLE_EQ(settlementExcess(asSettlement), 0);
+    EXPECT_NO_THROW(saveReceipt(db(), receipt({lineFor(b, 120000)})));
+}
+
+// What a receipt stores beside the customer's code is the customer's own
+// name, whatever name the document carried; an unknown code is refused.
+TEST_F(ReceiptTest, TheCustomersOwnNameIsStored) {
+    const QString a = owe(100000);
+    ReceiptDocument d = receipt({lineFor(a, 40000)});
+    d.namaPelanggan = QStringLiteral("Nama Salah");
+    const SavedReceipt s = saveReceipt(db(), d);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT pelanggan FROM bpiutang WHERE nomor = ?"), {s.nomor}).toString(),
+              QStringLiteral("Toko Makmur"));
+}
