@@ -114,6 +114,15 @@ SavedVoucher writeVoucher(Database& db, const VoucherEntry& entry) {
     SavedVoucher saved;
     for (const VoucherEntry::Line& line : entry.lines) saved.total += line.amount;
 
+    // A bank voucher names the bank as its record holds it now, whatever
+    // name the caller carried beside the code.
+    QString namaBank;
+    if (bank) {
+        const QVariantList row =
+            db.firstRow(QStringLiteral("SELECT nama FROM bank WHERE kode = ?"), {entry.kodeBank.trimmed()});
+        if (row.isEmpty()) throw RuleError(QStringLiteral("Bank %1 tidak ditemukan !").arg(entry.kodeBank.trimmed()));
+        namaBank = row[0].toString();
+    }
     saved.nomor = allocateDocNumberIn(db, voucherPrefix(entry.kind), book, QStringLiteral("nomor"), entry.userId);
     saved.renumbered = !entry.nomor.isEmpty() && entry.nomor.compare(saved.nomor, Qt::CaseInsensitive) != 0;
 
@@ -125,7 +134,7 @@ SavedVoucher writeVoucher(Database& db, const VoucherEntry& entry) {
         db.run(QStringLiteral("INSERT INTO hbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan, "
                               "deskripsi, kode_bank, nama_bank) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {saved.nomor, day, entry.noRef, entry.keterangan, debet, kredit, tipe, entry.perkiraan, entry.deskripsi,
-                entry.kodeBank, entry.namaBank});
+                entry.kodeBank, namaBank});
     } else {
         db.run(
             QStringLiteral("INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, "

@@ -8,6 +8,7 @@
 #include "core/setup_steps.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "ledger/account_list.h"
 #include "masterdata/contains_filter.h"
 #include "masterdata/party_records.h"
 #include "masterdata/stock_card.h"
@@ -421,11 +422,51 @@ Item itemAsStored(const Item& typed) {
         *text = text->trimmed();
     return out;
 }
+
+// The three accounts an item posts to: each a detail account of its own
+// list, the boxes' captions named when one is empty or names no such
+// account. The names stored beside them are the accounts' own. No group or
+// linking row gives an item its accounts: they are chosen with the item.
+// `stored`: a correction checks only the accounts it changes (an item
+// stored before the rule keeps what it had until one is chosen).
+template <class Item>
+void requireItemAccounts(Database& db, Item& item, QStringList& empty, const ItemRecord* stored = nullptr) {
+    struct Slot {
+        QString* number;
+        QString* name;
+        const char* caption;
+        const char* word;
+        AccountFilter filter;
+    };
+    const Slot all[] = {
+        {&item.perkiraan_barang, &item.deskripsi_barang, "Persediaan", "persediaan", AccountFilter::Aktiva},
+        {&item.perkiraan_pendapatan, &item.deskripsi_pendapatan, "Pendapatan", "pendapatan", AccountFilter::Pendapatan},
+        {&item.perkiraan_hpp, &item.deskripsi_hpp, "HPP", "HPP", AccountFilter::Hpp}};
+    const QString before[] = {stored ? stored->perkiraan_barang.trimmed() : QString(),
+                              stored ? stored->perkiraan_pendapatan.trimmed() : QString(),
+                              stored ? stored->perkiraan_hpp.trimmed() : QString()};
+    std::vector<Slot> accounts;
+    for (int i = 0; i < 3; ++i)
+        if (!stored || *all[i].number != before[i]) accounts.push_back(all[i]);
+    for (const Slot& slot : accounts)
+        if (slot.number->isEmpty()) empty << QLatin1String(slot.caption);
+    if (!empty.isEmpty())
+        throw ValidationError(incompleteDataText(empty), QStringLiteral("Pesan"), RefusedBox{empty.first()});
+    for (const Slot& slot : accounts) {
+        const std::optional<PickAccount> found = accountOfFilter(db, slot.filter, *slot.number);
+        if (!found)
+            throw ValidationError(
+                QStringLiteral("Perkiraan %1 %2 tidak ditemukan !").arg(QLatin1String(slot.word), *slot.number),
+                QStringLiteral("Pesan"), RefusedBox{QLatin1String(slot.caption)});
+        *slot.number = found->perkiraan;
+        *slot.name = found->deskripsi;
+    }
+}
 }  // namespace
 
 void saveNewItem(Database& db, const NewItem& typed) {
     requireRight(db, Action::SaveNewItem);
-    const NewItem item = itemAsStored(typed);
+    NewItem item = itemAsStored(typed);
     checkUnits(item.konversi, item.nunit, item.bunit);
     const QString kode = item.kode.trimmed();
     QStringList empty;
@@ -438,8 +479,7 @@ void saveNewItem(Database& db, const NewItem& typed) {
                                                       {item.stok_min, "Minimum Level"}};
     for (const auto& [value, caption] : numbers)
         if (!std::isfinite(value)) empty << QLatin1String(caption);
-    if (!empty.isEmpty())
-        throw ValidationError(incompleteDataText(empty), QStringLiteral("Pesan"), RefusedBox{empty.first()});
+    requireItemAccounts(db, item, empty);
     refuseTypedQuantity(db, item.jumlah, QStringLiteral("Jumlah"));
 
     UnitOfWork work(db);
@@ -483,7 +523,7 @@ void saveNewItem(Database& db, const NewItem& typed) {
 
 void correctItem(Database& db, const ItemCorrection& typed, const QString& userName) {
     requireRight(db, Action::CorrectItem);
-    const ItemCorrection c = itemAsStored(typed);
+    ItemCorrection c = itemAsStored(typed);
     checkUnits(c.konversi, c.nunit, c.bunit);
     {
         QStringList empty;
@@ -494,6 +534,7 @@ void correctItem(Database& db, const ItemCorrection& typed, const QString& userN
         for (const auto& [value, caption] : numbers)
             if (!std::isfinite(value)) empty << QLatin1String(caption);
         if (!empty.isEmpty()) throw ValidationError(incompleteDataText(empty));
+        if (const auto before = readItemRecord(db, c.kode)) requireItemAccounts(db, c, empty, &*before);
     }
     // Only a quantity the user typed moves stock: the box shows the stock
     // rounded, and re-reading that text would move the stock by the rounding.

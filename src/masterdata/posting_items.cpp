@@ -121,6 +121,18 @@ void markPartyUsed(Database& db, DocumentParty party, const QString& kode) {
                             .arg(kode.trimmed()));
 }
 
+QString partyNameOf(Database& db, DocumentParty party, const QString& kode) {
+    const bool customer = party == DocumentParty::Customer;
+    const QVariantList row = db.firstRow(customer ? QStringLiteral("SELECT nama FROM pelanggan WHERE kode = ?")
+                                                  : QStringLiteral("SELECT nama FROM pemasok WHERE kode = ?"),
+                                         {kode.trimmed()});
+    if (row.isEmpty())
+        throw RuleError((customer ? QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !")
+                                  : QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !"))
+                            .arg(kode.trimmed()));
+    return row[0].toString();
+}
+
 QString postGoodsCost(Database& db, const JournalHeader& header, const std::vector<GoodsCost>& lines,
                       const GoodsCostPosting& how) {
     AccountSums costs, stocks;

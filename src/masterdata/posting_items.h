@@ -123,6 +123,11 @@ inline DeliveredLine deliveredLine(const StockMovement& movement, const PostingI
 // "Pemasok ...") when it is gone.
 enum class DocumentParty { Customer, Supplier };
 void markPartyUsed(Database& db, DocumentParty party, const QString& kode);
+// The name of the document's customer or supplier as its record holds it,
+// read inside the save's transaction: what a save stores beside the code,
+// never the text a screen showed beside it. The same RuleError as
+// markPartyUsed when the code names no record.
+QString partyNameOf(Database& db, DocumentParty party, const QString& kode);
 
 // The goods-cost journal: goods going out (a sale: cost of goods on the
 // debit side, the stock on the credit side) or coming back (a return: the

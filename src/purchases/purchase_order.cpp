@@ -284,6 +284,17 @@ SavedPurchaseOrder rewrite(Database& db, const CheckedOrder& c) {
     return saved;
 }
 
+// The order as it is written: the supplier's name as its record holds it
+// now (read in the save's transaction), never the screen's. `stored`
+// holds the document `checked` then points at.
+CheckedOrder withStoredName(Database& db, const CheckedOrder& c, PurchaseOrderDocument& stored) {
+    stored = *c.doc;
+    stored.namaPemasok = partyNameOf(db, DocumentParty::Supplier, stored.kodePemasok);
+    CheckedOrder now = c;
+    now.doc = &stored;
+    return now;
+}
+
 // Runs one locked write of an order: a refusal found under the lock keeps
 // its own text; anything else that goes wrong gets the save's failure text
 // with its cause. Either way everything is rolled back and the lock freed.
@@ -308,7 +319,8 @@ SavedPurchaseOrder savePurchaseOrder(Database& db, const PurchaseOrderDocument& 
     const CheckedOrder checked = checkedPurchaseOrder(db, doc, Purpose::Save);
     return lockedWrite(db, [&checked](Database& d) {
         try {
-            return writePurchaseOrder(d, checked);
+            PurchaseOrderDocument stored;
+            return writePurchaseOrder(d, withStoredName(d, checked, stored));
         } catch (const RuleError& e) {
             // Nothing of a new order is refused on purpose under the lock:
             // whatever stops it (a supplier or account gone meanwhile) is a
@@ -320,7 +332,10 @@ SavedPurchaseOrder savePurchaseOrder(Database& db, const PurchaseOrderDocument& 
 
 SavedPurchaseOrder updatePurchaseOrder(Database& db, const PurchaseOrderDocument& doc) {
     const CheckedOrder checked = checkedPurchaseOrder(db, doc, Purpose::Update);
-    return lockedWrite(db, [&checked](Database& d) { return rewrite(d, checked); });
+    return lockedWrite(db, [&checked](Database& d) {
+        PurchaseOrderDocument stored;
+        return rewrite(d, withStoredName(d, checked, stored));
+    });
 }
 
 void deletePurchaseOrder(Database& db, const QString& noPo) {

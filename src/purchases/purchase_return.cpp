@@ -504,8 +504,14 @@ SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocumen
     const Database::SaveStarting saving(db);
     CheckedReturn checked = checkedPurchaseReturn(db, doc);
     SavedPurchaseReturn saved;
-    runLockedSave(db, leadBeforeEveryCause(kReturnFailure),
-                  [&](Database& work) { saved = writePurchaseReturn(work, checked); });
+    runLockedSave(db, leadBeforeEveryCause(kReturnFailure), [&](Database& work) {
+        // The supplier's name as its record holds it now, not the screen's.
+        PurchaseReturnDocument stored = *checked.doc;
+        stored.namaPemasok = partyNameOf(work, DocumentParty::Supplier, stored.kodePemasok);
+        CheckedReturn now = checked;
+        now.doc = &stored;
+        saved = writePurchaseReturn(work, now);
+    });
     return saved;
 }
 

@@ -479,7 +479,12 @@ SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
     if (!transfer.nomor.isEmpty()) checkTransferWaiting(db, transfer);
     SavedPurchase saved;
     runLockedSave(db, purchaseFailure(), [&](Database& work) {
-        saved = writePurchase(work, checked);
+        // The supplier's name as its record holds it now, not the screen's.
+        PurchaseDocument stored = *checked.doc;
+        stored.namaPemasok = partyNameOf(work, DocumentParty::Supplier, stored.kodePemasok);
+        CheckedPurchase now = checked;
+        now.doc = &stored;
+        saved = writePurchase(work, now);
         if (!transfer.nomor.isEmpty()) markTransferTaken(work, transfer);
     });
     if (checked.doc->kind == PurchaseKind::FromOrder) notifyPurchaseOrdersChanged();

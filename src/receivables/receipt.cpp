@@ -19,6 +19,7 @@ SavedReceipt saveReceipt(Database& db, const ReceiptDocument& doc) {
     d.bank = doc.bank;
     d.bg = doc.bg;
     d.userId = doc.userId;
+    d.excessAccepted = doc.excessAccepted;
     for (const ReceiptLine& line : doc.lines)
         d.lines.push_back({line.noRef, line.keterangan, line.piutang, line.bayar, line.nomor});
     return saveSettlement(db, SettlementKind::Receipt, d);

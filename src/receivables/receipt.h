@@ -57,7 +57,8 @@ struct ReceiptDocument {
     ChosenBank bank;  // the bank this frame chose (means Bank)
     BgDraft bg;       // this frame's confirmed BG (means BG)
     std::vector<ReceiptLine> lines;
-    QString userId;  // empty: the logged-in user
+    QString userId;             // empty: the logged-in user
+    double excessAccepted = 0;  // the over-payment agreed to (settlementExcess)
 };
 
 using SavedReceipt = SavedSettlement;

@@ -1,5 +1,8 @@
 #include "receivables/settlement.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "cashbank/voucher.h"
 #include "core/action_rights.h"
 #include "core/database.h"
@@ -123,6 +126,10 @@ CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const 
     }
     c.total = cleanMoney(roundMoney(c.total));
     if (!paid) refuse(r.nothingPaid);
+    // More than is open is paid only when the user agreed to that excess.
+    const SettlementKind kind = r.side == OpenItemSide::Receivable ? SettlementKind::Receipt : SettlementKind::Payment;
+    if (const double excess = settlementExcess(doc); excess > 0 && !moneyEquals(excess, doc.excessAccepted))
+        refuse(overPaymentRefusal(kind, excess));
     // Rows may lower one item and raise another, but money moves one way
     // only: a total below 0 would book cash, bank or a BG the other way.
     checkAmount(c.total, QStringLiteral("Jumlah Bayar"));
@@ -176,7 +183,12 @@ void writeSettlement(Database& db, const SettlementRules& r, const SettlementDoc
     saved.nomor = number.nomor;
     saved.renumbered = number.renumbered;
     saved.total = c.total;
-    const QString kode = doc.kode.trimmed();
+    // The party as its record stands now: its own name is stored, never
+    // the text a screen showed beside the code.
+    const QVariantList party = db.firstRow(QString::fromLatin1(r.readParty), {doc.kode.trimmed()});
+    if (party.isEmpty()) refuse(QStringLiteral("%1 %2 tidak ditemukan !").arg(r.partyWord, doc.kode.trimmed()));
+    const QString kode = party[0].toString();
+    const QString nama = party[1].toString();
     const bool money = !moneyIsZero(c.total);
     const QString remark = doc.keterangan.left(r.remarkWidth);
 
@@ -184,8 +196,8 @@ void writeSettlement(Database& db, const SettlementRules& r, const SettlementDoc
     if (money && doc.means == SettlementMeans::Bank) kodeBank = c.money.kodeBank;
     if (money && doc.means == SettlementMeans::Bg) noBg = doc.bg.noBg;
     writeHeaderRow(db, r,
-                   {saved.nomor, doc.tanggal, kode, doc.nama, c.total, money ? doc.means : SettlementMeans::Cash,
-                    kodeBank, noBg, doc.keterangan});
+                   {saved.nomor, doc.tanggal, kode, nama, c.total, money ? doc.means : SettlementMeans::Cash, kodeBank,
+                    noBg, doc.keterangan});
 
     // Each item paid, read again now: still open, the party's, and owing
     // what the screen loaded; then moved by what was paid.
@@ -206,7 +218,7 @@ void writeSettlement(Database& db, const SettlementRules& r, const SettlementDoc
     if (r.partyDebited) journal.add(partyLine);
     const MoneyEntry moneyEntry =
         documentMoneyEntry({r.cash, r.bank, r.bg, r.partyDebited, r.side == OpenItemSide::Payable}, c.total,
-                           doc.tanggal, saved.nomor, doc.keterangan, r.remarkWidth, c.party, kode, doc.nama, c.userId);
+                           doc.tanggal, saved.nomor, doc.keterangan, r.remarkWidth, c.party, kode, nama, c.userId);
     const PostedMoney posted = postMoneySide(db, journal, c.money, doc.bg, moneyEntry);
     saved.voucher = posted.voucher;
     saved.bgNomor = posted.bgNomor;
@@ -224,6 +236,31 @@ QString settlementMeansText(SettlementMeans means) {
         case SettlementMeans::None: break;
     }
     return {};
+}
+
+double settlementExcess(const SettlementDocument& doc) {
+    double excess = 0;
+    for (const SettlementLine& line : doc.lines) {
+        if (isBlank(line.nomor) || !std::isfinite(line.bayar) || !std::isfinite(line.sebelumnya)) continue;
+        const double over = line.bayar - std::max(line.sebelumnya, 0.0);
+        if (line.bayar > 0 && over > 0 && !moneyIsZero(over)) excess += over;
+    }
+    return cleanMoney(roundMoney(excess));
+}
+
+namespace {
+QString openWord(SettlementKind kind) {
+    return kind == SettlementKind::Receipt ? QStringLiteral("piutang") : QStringLiteral("hutang");
+}
+}  // namespace
+
+QString overPaymentQuestion(SettlementKind kind, double excess) {
+    return QStringLiteral("Pembayaran melebihi sisa %1 sebesar %2.\r\nTetap simpan ?")
+        .arg(openWord(kind), formatStandard(excess));
+}
+
+QString overPaymentRefusal(SettlementKind kind, double excess) {
+    return QStringLiteral("Pembayaran melebihi sisa %1 sebesar %2 !").arg(openWord(kind), formatStandard(excess));
 }
 
 LinkedAccount requirePartyAccount(Database& db, const QVariantList& party, const QString& accountWord) {

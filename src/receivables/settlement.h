@@ -69,6 +69,10 @@ struct SettlementDocument {
     BgDraft bg;       // this frame's confirmed BG (means BG)
     std::vector<SettlementLine> lines;
     QString userId;  // empty: the logged-in user
+    // The over-payment the user agreed to (settlementExcess, asked with
+    // overPaymentQuestion); a save paying more than is open is refused
+    // unless this is that excess.
+    double excessAccepted = 0;
 };
 
 struct SavedSettlement {
@@ -79,6 +83,16 @@ struct SavedSettlement {
     QString voucher;   // "KM"/"BM" or "KK"/"BK" number
     QString bgNomor;   // the "GM"/"GK" row added, or the listed BG passed on
 };
+
+// What the document pays beyond what is open: per row paid, the amount
+// above the item's rest as loaded (a rest at or below 0 owes nothing);
+// 0 when no row pays more than it owes.
+double settlementExcess(const SettlementDocument& doc);
+// The question asked before such a document is saved, naming the excess
+// ("Pembayaran melebihi sisa piutang sebesar 650,000.00. Tetap simpan ?"),
+// and the refusal of a save that pays it unasked.
+QString overPaymentQuestion(SettlementKind kind, double excess);
+QString overPaymentRefusal(SettlementKind kind, double excess);
 
 // Every check first (nothing written on a refusal), then one locked save.
 SavedSettlement saveSettlement(Database& db, SettlementKind kind, const SettlementDocument& doc);

@@ -502,7 +502,10 @@ SavedSale saveSale(Database& db, const SaleCheck& check) {
     SavedSale saved;
     runLockedSave(db, saleFailure(), [&](Database& work) {
         recheck(work, state.doc, checked, state.settings);
-        saved = writeSale(work, state.doc, checked);
+        // The customer's name as its record holds it now, not the screen's.
+        SaleDocument stored = state.doc;
+        stored.namaPelanggan = partyNameOf(work, DocumentParty::Customer, stored.kodePelanggan);
+        saved = writeSale(work, stored, checked);
     });
     if (checked.delivery) notifySalesOrdersChanged();  // the open-order list shows what is left
     return saved;

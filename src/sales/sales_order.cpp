@@ -257,6 +257,8 @@ SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
         const CheckedOrder c = checkedSalesOrder(work, doc);  // again, inside the transaction
         saved = SavedSalesOrder{};
         markPartyUsed(work, DocumentParty::Customer, doc.kodePelanggan);
+        // The customer's name as its record holds it now, not the screen's.
+        const QString namaPelanggan = partyNameOf(work, DocumentParty::Customer, doc.kodePelanggan);
         saved.nomor = allocateOrderNumber(work, c.userId);
         saved.renumbered = !doc.nomor.trimmed().isEmpty() && !sameText(doc.nomor, saved.nomor);
         saved.total = c.total;
@@ -265,7 +267,7 @@ SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
         saved.sisa2 = c.totals - saved.uangMuka;
         saved.kadaluwarsa = doc.tanggal.addDays(*doc.masa);
 
-        const DownPaymentPosting p{saved.nomor,    doc.tanggal, doc.keterangan, doc.kodePelanggan, doc.namaPelanggan,
+        const DownPaymentPosting p{saved.nomor,    doc.tanggal, doc.keterangan, doc.kodePelanggan, namaPelanggan,
                                    saved.uangMuka, doc.payment, &doc.bg,        c.userId};
         postDownPayment(work, p, c.payment, saved);
 
@@ -273,10 +275,10 @@ SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
                                 "keterangan, total, tgl_kirim, Status, biaya_kirim, masa, kadaluwarsa, totals, "
                                 "uang_muka, uang_muka2, sisa2, kd_order, tgl_order) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {saved.nomor, isoDate(doc.tanggal), doc.namaPelanggan, doc.kodePelanggan.trimmed(),
-                  textOrNull(doc.noRef), textOrNull(doc.keterangan), c.total, dateOrNull(doc.tglKirim), doc.biayaKirim,
-                  *doc.masa, isoDate(saved.kadaluwarsa), c.totals, saved.uangMuka, saved.uangMuka, saved.sisa2,
-                  saved.nomor, isoDate(doc.tanggal)});
+                 {saved.nomor, isoDate(doc.tanggal), namaPelanggan, doc.kodePelanggan.trimmed(), textOrNull(doc.noRef),
+                  textOrNull(doc.keterangan), c.total, dateOrNull(doc.tglKirim), doc.biayaKirim, *doc.masa,
+                  isoDate(saved.kadaluwarsa), c.totals, saved.uangMuka, saved.uangMuka, saved.sisa2, saved.nomor,
+                  isoDate(doc.tanggal)});
         for (const SalesOrderLine& line : doc.lines) insertLine(work, saved.nomor, line);
     });
     notifySalesOrdersChanged();
@@ -385,12 +387,13 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
     lockedOrderSave(db, [&](Database& work) {
         const auto [h, total] = check(work);
         const double totals = total + k.biayaKirim;
+        const QString namaPelanggan = partyNameOf(work, DocumentParty::Customer, k.kodePelanggan);
         // What remains open: the grand total less every down payment of the chain.
         const double paid = chainDownPayment(work, h.kdOrder.isEmpty() ? h.noSo : h.kdOrder);
         work.run(QStringLiteral("UPDATE horjual SET tanggal = ?, nama_pelanggan = ?, kode_pelanggan = ?, no_ref = ?, "
                                 "keterangan = ?, total = ?, tgl_kirim = ?, biaya_kirim = ?, masa = ?, kadaluwarsa = ?, "
                                 "totals = ?, sisa2 = ? WHERE no_so = ?"),
-                 {isoDate(k.tanggal), k.namaPelanggan, k.kodePelanggan.trimmed(), textOrNull(k.noRef),
+                 {isoDate(k.tanggal), namaPelanggan, k.kodePelanggan.trimmed(), textOrNull(k.noRef),
                   textOrNull(k.keterangan), total, dateOrNull(k.tglKirim), k.biayaKirim, *k.masa,
                   isoDate(k.tanggal.addDays(*k.masa)), totals, totals - paid, h.noSo});
         work.run(QStringLiteral("DELETE FROM dorjual WHERE no_so = ?"), {h.noSo});

@@ -521,7 +521,10 @@ SavedSalesReturn saveSalesReturn(Database& db, const SalesReturnDocument& doc) {
         // Checked again inside the transaction: another workstation may have
         // returned from the same sale or cut the same receivable meanwhile.
         CheckedReturn checked = checkedSalesReturn(work, doc, true);
-        saved = writeSalesReturn(work, doc, checked);
+        // The customer's name as its record holds it now, not the screen's.
+        SalesReturnDocument stored = doc;
+        stored.namaPelanggan = partyNameOf(work, DocumentParty::Customer, stored.kodePelanggan);
+        saved = writeSalesReturn(work, stored, checked);
     });
     return saved;
 }

@@ -199,6 +199,19 @@ void waitingBelowCost(Database& db) {
 // Quantities typed by hand are taken (the settings' "ubahharga" off).
 void handQuantities(Database& db) { writeSetting(db, QStringLiteral("ubahharga"), QStringLiteral("n")); }
 
+// A new item's three accounts in the chart, quantities typed by hand.
+void newItemSetup(Database& db) {
+    handQuantities(db);
+    const char* const accounts[][3] = {{"01.1301", "Persediaan Barang", "AKTIVA"},
+                                       {"04.1101", "Penjualan", "PENDAPATAN"},
+                                       {"05.1101", "Harga Pokok Penjualan", "HPP"}};
+    for (const auto& a : accounts)
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM coa WHERE perkiraan = ?"), {QString::fromLatin1(a[0])})
+                .toInt() == 0)
+            test::addAccount(db, QString::fromLatin1(a[0]), QString::fromLatin1(a[1]), QString::fromLatin1(a[2]),
+                             QStringLiteral("D"));
+}
+
 }  // namespace
 
 std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
@@ -214,10 +227,13 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
              item.harga_beli = 12000;
              item.harga_jual = 14000;
              item.jumlah = 5;
+             item.perkiraan_barang = QStringLiteral("01.1301");
+             item.perkiraan_pendapatan = QStringLiteral("04.1101");
+             item.perkiraan_hpp = QStringLiteral("05.1101");
              saveNewItem(db, item);
          },
          "SELECT kode, nama, jumlah_akhir, jumlah_beli, total_beli, harga_beli, hpp, harga_jual, Status FROM barang",
-         "B02|Gula Pasir|5.000000|5.000000|60000.000000|12000.000000|12000.000000|14000.000000|Aktif", handQuantities},
+         "B02|Gula Pasir|5.000000|5.000000|60000.000000|12000.000000|12000.000000|14000.000000|Aktif", newItemSetup},
         // The warehouse quantity typed 12 over the 10 loaded: 2 in on the card
         // at cost, the card's balance the whole stock (12 + 3 in the window).
         {"correctItem",

@@ -298,6 +298,10 @@ TEST_F(ItemScreens, CorrectionKeepsASaleSavedWhileItWasOpen) {
 TEST_F(ItemScreens, NewItemEntry) {
     addItem(db(), {.kode = QStringLiteral("ADA-1"), .nama = QStringLiteral("Sudah ada")});
     writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("n"));
+    db().exec(
+        QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES "
+                       "('1-1400', 'Persediaan', 'AKTIVA', 'D'), ('4-1100', 'Penjualan', 'PENDAPATAN', 'D'), "
+                       "('5-1100', 'HPP', 'HPP', 'D')"));
     Isibarang screen(db());
     screen.show();
     QApplication::setActiveWindow(&screen);
@@ -319,6 +323,13 @@ TEST_F(ItemScreens, NewItemEntry) {
     child<QPushButton>(&screen, "cmdsimpan")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Satuan Normal Unit dan Big Unit tidak boleh sama "));
     child(&screen, "big1")->setText(QStringLiteral("DUS"));
+    // No accounts yet: refused naming the first, the keys put in its box.
+    child<QPushButton>(&screen, "cmdsimpan")->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data harus dilengkapi !\nPersediaan, Pendapatan, HPP belum diisi."));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM barang WHERE kode = 'BR-9'")).toInt(), 0);
+    child(&screen, "pbarang")->setText(QStringLiteral("1-1400"));
+    child(&screen, "ppendapatan")->setText(QStringLiteral("4-1100"));
+    child(&screen, "phpp")->setText(QStringLiteral("5-1100"));
     child<QPushButton>(&screen, "cmdsimpan")->click();
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT total_beli FROM barang WHERE kode = 'BR-9'")).toDouble(),
                      25000);

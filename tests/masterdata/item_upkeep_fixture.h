@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QStandardPaths>
 #include <functional>
+#include <tuple>
 
 namespace bx::test {
 
@@ -73,8 +74,20 @@ protected:
         clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0)));
         // Quantities may be corrected by hand unless a case says otherwise.
         writeSetting(db(), QStringLiteral("ubahharga"), QStringLiteral("n"));
+        // The chart's three accounts an item posts to.
+        for (const auto& [number, name, group] :
+             {std::tuple{"1140", "Persediaan Barang", "AKTIVA"}, std::tuple{"4100", "Penjualan", "PENDAPATAN"},
+              std::tuple{"5100", "Harga Pokok Penjualan", "HPP"}})
+            db().exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, ?, ?, 'D')"),
+                      {QString::fromLatin1(number), QString::fromLatin1(name), QString::fromLatin1(group)});
     }
     void TearDown() override { clock::clearFixed(); }
+    // A new item's three accounts, as the entry's boxes hold them when chosen.
+    static void withAccounts(NewItem& item) {
+        item.perkiraan_barang = QStringLiteral("1140");
+        item.perkiraan_pendapatan = QStringLiteral("4100");
+        item.perkiraan_hpp = QStringLiteral("5100");
+    }
     ItemRecord load(const QString& kode) {
         auto r = readItemRecord(db(), kode);
         EXPECT_TRUE(r.has_value());

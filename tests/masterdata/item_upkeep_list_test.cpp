@@ -27,6 +27,7 @@ TEST_F(ItemUpkeepTest, NewItemUnitChecks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(n);
         NewItem item;
+        withAccounts(item);
         item.kode = QStringLiteral("NU-%1").arg(++n);
         item.nama = QStringLiteral("Barang Baru");
         item.konversi = c.konversi;
@@ -50,6 +51,7 @@ TEST_F(ItemUpkeepTest, NewItemUnitChecks) {
 
 TEST_F(ItemUpkeepTest, NewItemRecordAsSaved) {
     NewItem item;
+    withAccounts(item);
     item.kode = QStringLiteral(" BR-001 ");
     item.nama = QStringLiteral("Beras Pak'De 5 kg");
     item.harga_beli = 2500;
@@ -105,6 +107,7 @@ TEST_F(ItemUpkeepTest, NewItemRefusesATakenOrEmptyCodeInsideTheSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kode);
         NewItem item;
+        withAccounts(item);
         item.kode = QString::fromLatin1(c.kode);
         item.nama = QString::fromLatin1(c.nama);
         try {
@@ -120,6 +123,7 @@ TEST_F(ItemUpkeepTest, NewItemRefusesATakenOrEmptyCodeInsideTheSave) {
 
 TEST_F(ItemUpkeepTest, ShopWindowDataAfterANewItem) {
     NewItem item;
+    withAccounts(item);
     item.kode = QStringLiteral("ET-1");
     item.nama = QStringLiteral("Permen");
     item.jumlah = 20;

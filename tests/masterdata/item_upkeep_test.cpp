@@ -126,6 +126,7 @@ TEST_F(ItemUpkeepTest, QuantitiesTypedByHandAreRefusedWhileOnlyDocumentsMayChang
     const ItemRecord loaded = load(QStringLiteral("UH-1"));
     const auto newItem = [&](double jumlah) {
         NewItem i;
+        withAccounts(i);
         i.kode = QStringLiteral("UH-NEW");
         i.nama = QStringLiteral("Teh Baru");
         i.jumlah = jumlah;
@@ -488,3 +489,89 @@ TEST_F(ItemUpkeepTest, DeletionRemovesTheItemAndCountsWhatIsLeft) {
 }
 
 }  // namespace
+
+// An item is stored only with its three accounts: each one missing or not of
+// its list refuses the save naming its box, and nothing is written; chosen,
+// they are stored with the accounts' own names.
+TEST_F(ItemUpkeepTest, ANewItemIsRefusedWithoutEachOfItsThreeAccounts) {
+    struct Case {
+        const char* what;
+        std::function<void(NewItem&)> change;
+        const char* box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no inventory account", [](NewItem& i) { i.perkiraan_barang.clear(); }, "Persediaan",
+         "Data harus dilengkapi !\nPersediaan belum diisi."},
+        {"no revenue account", [](NewItem& i) { i.perkiraan_pendapatan = QStringLiteral("  "); }, "Pendapatan",
+         "Data harus dilengkapi !\nPendapatan belum diisi."},
+        {"no cost account", [](NewItem& i) { i.perkiraan_hpp.clear(); }, "HPP",
+         "Data harus dilengkapi !\nHPP belum diisi."},
+        {"none of the three", [](NewItem& i) { i.perkiraan_barang = i.perkiraan_pendapatan = i.perkiraan_hpp = {}; },
+         "Persediaan", "Data harus dilengkapi !\nPersediaan, Pendapatan, HPP belum diisi."},
+        {"a revenue account as inventory", [](NewItem& i) { i.perkiraan_barang = QStringLiteral("4100"); },
+         "Persediaan", "Perkiraan persediaan 4100 tidak ditemukan !"},
+        {"an account the chart lacks", [](NewItem& i) { i.perkiraan_hpp = QStringLiteral("5999"); }, "HPP",
+         "Perkiraan HPP 5999 tidak ditemukan !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewItem item;
+        withAccounts(item);
+        item.kode = QStringLiteral("KJU1");
+        item.nama = QStringLiteral("Kaca Jendela");
+        c.change(item);
+        const auto before = databaseContents(db());
+        try {
+            saveNewItem(db(), item);
+            ADD_FAILURE() << "saved";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), QString::fromLatin1(c.text));
+            EXPECT_EQ(e.box(), QString::fromLatin1(c.box));
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+    // All three chosen: stored, each with the chart's own name.
+    NewItem item;
+    withAccounts(item);
+    item.kode = QStringLiteral("KJU1");
+    item.nama = QStringLiteral("Kaca Jendela");
+    item.deskripsi_barang = QStringLiteral("typed over");
+    saveNewItem(db(), item);
+    const ItemRecord r = load(QStringLiteral("KJU1"));
+    EXPECT_EQ(r.perkiraan_barang, QStringLiteral("1140"));
+    EXPECT_EQ(r.deskripsi_barang, QStringLiteral("Persediaan Barang"));
+    EXPECT_EQ(r.perkiraan_pendapatan, QStringLiteral("4100"));
+    EXPECT_EQ(r.deskripsi_pendapatan, QStringLiteral("Penjualan"));
+    EXPECT_EQ(r.perkiraan_hpp, QStringLiteral("5100"));
+    EXPECT_EQ(r.deskripsi_hpp, QStringLiteral("Harga Pokok Penjualan"));
+}
+
+// A correction may not take an account away from an item, nor give it one
+// the chart does not have.
+TEST_F(ItemUpkeepTest, ACorrectionKeepsTheItemsAccounts) {
+    NewItem item;
+    withAccounts(item);
+    item.kode = QStringLiteral("KJU1");
+    item.nama = QStringLiteral("Kaca Jendela");
+    saveNewItem(db(), item);
+    for (const auto& [change, box] :
+         {std::pair<std::function<void(ItemCorrection&)>, const char*>{
+              [](ItemCorrection& k) { k.perkiraan_pendapatan.clear(); }, "Pendapatan"},
+          {[](ItemCorrection& k) { k.perkiraan_barang = QStringLiteral("9999"); }, "Persediaan"}}) {
+        const ItemRecord stored = load(QStringLiteral("KJU1"));
+        ItemCorrection k = correctionOf(stored);
+        k.perkiraan_barang = stored.perkiraan_barang;
+        k.perkiraan_pendapatan = stored.perkiraan_pendapatan;
+        k.perkiraan_hpp = stored.perkiraan_hpp;
+        change(k);
+        const auto before = databaseContents(db());
+        try {
+            correctItem(db(), k, QStringLiteral("Admin"));
+            ADD_FAILURE() << "corrected";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.box(), QString::fromLatin1(box));
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+}

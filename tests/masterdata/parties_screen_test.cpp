@@ -190,7 +190,8 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
         d.exec(
             QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) "
                            "VALUES ('1-1300', 'Piutang Dagang', 'AKTIVA', 'D'), "
-                           "('2-1100', 'Hutang Dagang', 'HUTANG', 'D')"));
+                           "('2-1100', 'Hutang Dagang', 'HUTANG', 'D'), ('1-1400', 'Persediaan', 'AKTIVA', 'D'), "
+                           "('4-1100', 'Penjualan', 'PENDAPATAN', 'D'), ('5-1100', 'HPP', 'HPP', 'D')"));
         registerCoreScreens(d);
         registerMasterdataScreens(d);
         loginState().setupWizard = true;
@@ -224,6 +225,9 @@ TEST_F(PartyScreens, WizardPathsEndAsTheStepScreenThatClosesFirstDecides) {
                 ASSERT_NE(entry, nullptr);
                 partiesChild(entry, "txtkode")->setText(QStringLiteral("BR-1"));
                 partiesChild(entry, "txtnama")->setText(QStringLiteral("Beras"));
+                partiesChild(entry, "pbarang")->setText(QStringLiteral("1-1400"));
+                partiesChild(entry, "ppendapatan")->setText(QStringLiteral("4-1100"));
+                partiesChild(entry, "phpp")->setText(QStringLiteral("5-1100"));
                 partiesChild<QPushButton>(entry, "cmdsimpan")->click();
                 entry->close();
             } else if (screen == QLatin1String("Dsales")) {

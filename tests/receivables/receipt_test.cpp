@@ -7,6 +7,7 @@
 #include "receivables/receipt_print.h"
 #include "support/golden_text.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -62,7 +63,11 @@ const std::vector<ReceiptCase::Case>& ReceiptCase::cases() {
              EXPECT_EQ(t.counter(Counter::KM), 1);
          }},
         {"an over-payment leaves a negative rest and the item open",
-         [](ReceiptCase& t, const Items& i) { return receipt({t.lineFor(i.a, 120000)}); },
+         [](ReceiptCase& t, const Items& i) {
+             ReceiptDocument d = receipt({t.lineFor(i.a, 120000)});
+             d.excessAccepted = 20000;  // asked and answered "Ya": 120,000 - 100,000
+             return d;
+         },
          [](ReceiptCase& t, const SavedReceipt& s, const Items& i) {
              const QVariantList a = t.item(i.a);
              EXPECT_DOUBLE_EQ(a[2].toDouble(), -20000);  // 100,000 - 120,000
@@ -389,6 +394,11 @@ TEST_F(ReceiptTest, RandomSeriesKeepsTheBooksAgreeing) {
         for (const ReceiptLine& l : lines) total += l.bayar;
         if (lines.empty() || total < 0.005) continue;
         ReceiptDocument d = receipt(lines);
+        // Paying more than an item owes is asked first: the clerk said "Ya".
+        for (const ReceiptLine& l : lines)
+            if (l.bayar > 0 && l.bayar - std::max(l.piutang, 0.0) > 0.005)
+                d.excessAccepted += l.bayar - std::max(l.piutang, 0.0);
+        d.excessAccepted = roundMoney(d.excessAccepted);
         d.kodePelanggan = customer;
         d.namaPelanggan =
             customer == QLatin1String("C001") ? QStringLiteral("Toko Makmur") : QStringLiteral("Toko Sentosa");
@@ -441,3 +451,48 @@ TEST_F(ReceiptTest, RemarkSearchMatchesLiterally) {
 }
 
 }  // namespace
+
+// A receipt of 1,000,000.00 against 350,000.00 open: the excess is
+// 650,000.00; saved unasked it is refused and nothing is written; with
+// that excess agreed it is stored as before; paying exactly what is open
+// has no excess.
+TEST_F(ReceiptTest, PayingMoreThanIsOpenNeedsTheExcessAgreed) {
+    const QString a = owe(350000);
+    ReceiptDocument d = receipt({lineFor(a, 1000000)});
+    SettlementDocument asSettlement;
+    asSettlement.lines.push_back({{}, {}, 350000, 1000000, a});
+    EXPECT_DOUBLE_EQ(settlementExcess(asSettlement), 650000);
+    EXPECT_EQ(overPaymentQuestion(SettlementKind::Receipt, 650000),
+              QStringLiteral("Pembayaran melebihi sisa piutang sebesar 650,000.00.\r\nTetap simpan ?"));
+    const auto before = databaseContents(db());
+    for (const double agreed : {0.0, 649999.0}) {
+        d.excessAccepted = agreed;
+        try {
+            saveReceipt(db(), d);
+            ADD_FAILURE() << "saved";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Pembayaran melebihi sisa piutang sebesar 650,000.00 !"));
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+    }
+    d.excessAccepted = 650000;
+    const SavedReceipt s = saveReceipt(db(), d);
+    EXPECT_DOUBLE_EQ(item(a)[2].toDouble(), -650000);
+    EXPECT_DOUBLE_EQ(s.total, 1000000);
+
+    const QString b = owe(120000);
+    asSettlement.lines = {{{}, {}, 120000, 120000, b}};
+    EXPECT_DOUBLE_EQ(settlementExcess(asSettlement), 0);
+    EXPECT_NO_THROW(saveReceipt(db(), receipt({lineFor(b, 120000)})));
+}
+
+// What a receipt stores beside the customer's code is the customer's own
+// name, whatever name the document carried; an unknown code is refused.
+TEST_F(ReceiptTest, TheCustomersOwnNameIsStored) {
+    const QString a = owe(100000);
+    ReceiptDocument d = receipt({lineFor(a, 40000)});
+    d.namaPelanggan = QStringLiteral("Nama Salah");
+    const SavedReceipt s = saveReceipt(db(), d);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT pelanggan FROM bpiutang WHERE nomor = ?"), {s.nomor}).toString(),
+              QStringLiteral("Toko Makmur"));
+}

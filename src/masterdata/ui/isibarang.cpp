@@ -149,7 +149,11 @@ void Isibarang::save() {
     item.stok_min = *stok;
     m_accounts.copyTo(item);
     if (!guarded([&] { saveNewItem(m_db, item); },
-                 keysToRefusedBox({{QStringLiteral("Kode Barang"), m_kode}, {QStringLiteral("Nama Barang"), m_nama}})))
+                 keysToRefusedBox({{QStringLiteral("Kode Barang"), m_kode},
+                                   {QStringLiteral("Nama Barang"), m_nama},
+                                   {QStringLiteral("Persediaan"), m_accounts.number[0]},
+                                   {QStringLiteral("Pendapatan"), m_accounts.number[1]},
+                                   {QStringLiteral("HPP"), m_accounts.number[2]}})))
         return;
     markTypedClean(this);
     auto* list = qobject_cast<Dbarang*>(openInstance(QStringLiteral("Dbarang")));

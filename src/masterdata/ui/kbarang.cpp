@@ -154,7 +154,11 @@ void Kbarang::update() {
     c.jumlah = {m_shownQuantity, m_jumlah->text()};
     m_accounts.copyTo(c);
     c.inactive = m_inactive->isChecked();
-    if (!guarded([&] { correctItem(m_db, c, loginState().userName); })) return;
+    if (!guarded([&] { correctItem(m_db, c, loginState().userName); },
+                 keysToRefusedBox({{QStringLiteral("Persediaan"), m_accounts.number[0]},
+                                   {QStringLiteral("Pendapatan"), m_accounts.number[1]},
+                                   {QStringLiteral("HPP"), m_accounts.number[2]}})))
+        return;
     markTypedClean(this);
     if (auto* list = qobject_cast<Dbarang*>(openInstance(QStringLiteral("Dbarang")))) list->isi_data();
     close();

@@ -417,7 +417,8 @@ void PartyEntryScreen::save() {
     markTypedClean(this);
     emit MasterEvents::instance().partiesChanged(m_kind, true);
     showMessage(QStringLiteral("Data sudah di simpan"));
-    m_accountButton->setFocus();
+    // The next record is typed at once: the keys in its code.
+    m_kode->setFocus();
 }
 
 void PartyEntryScreen::update() {

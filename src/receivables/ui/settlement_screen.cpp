@@ -744,6 +744,11 @@ void SettlementScreen::onSimpan() {
         d.lines.push_back({settlementCell(m_grid, row, SettlementColRef), settlementCell(m_grid, row, SettlementColKet),
                            amountAt(row, SettlementColRest), amountAt(row, SettlementColBayar),
                            settlementCell(m_grid, row, SettlementColNomor)});
+    // More than is open is asked about once, naming the excess; "Tidak" stores nothing.
+    if (const double excess = settlementExcess(d); excess > 0) {
+        if (!askDestructive(overPaymentQuestion(m_w.kind, excess), QStringLiteral("Konfirmasi"))) return;
+        d.excessAccepted = excess;
+    }
     SavedSettlement saved;
     if (!guarded([&] { saved = saveSettlement(m_db, m_w.kind, d); })) return;
     m_nomor->setText(saved.nomor);
