@@ -55,8 +55,10 @@ CardDisplay cardByDate(Database& db, const QString& kode, const QDate& from, con
     reports::checkPeriod(from, to);
     CardDisplay card;
     card.order = CardOrder::ByDate;
-    card.rows = readStockCard(db, kode, from, to).rows;
+    StockCard read = readStockCard(db, kode, from, to);
+    card.rows = std::move(read.rows);
     addCardTotals(card);
+    if (!card.rows.empty()) card.before = read.before;
     return card;
 }
 
@@ -75,9 +77,7 @@ CardDisplay cardByEntryInRange(Database& db, const QString& kode, const QDate& f
     reports::checkPeriod(from, to);
     CardDisplay card;
     card.order = CardOrder::ByEntry;
-    card.rows = readStockCard(db, kode, from, to).rows;
-    std::stable_sort(card.rows.begin(), card.rows.end(),
-                     [](const StockCardRow& a, const StockCardRow& b) { return a.id < b.id; });
+    card.rows = readStockCardAsEntered(db, kode, from, to);
     addCardTotals(card);
     return card;
 }

@@ -42,7 +42,6 @@ QString placeColumn(StockPlace place) {
     return place == StockPlace::Warehouse ? QStringLiteral("jumlah_akhir") : QStringLiteral("jumlah_etalase");
 }
 
-
 StockCardRow insertRow(Database& db, StockCardRow row) {
     row.id = db.scalar(QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, "
                                       "satuan, masuk, keluar, harga, sisa, total, nomor) "
@@ -227,24 +226,43 @@ StockCard readStockCard(Database& db, const QString& kode, const QDate& from, co
                                   "ORDER BY tanggal, waktu, id"),
                {code, isoDate(from), isoDate(to)}, [&card](const QSqlQuery& q) { card.rows.push_back(readRow(q)); });
 
-    // The stock before the range, taken back from the first row on or after its start.
-    std::optional<StockCardRow> first;
-    if (!card.rows.empty()) {
-        first = card.rows.front();
-    } else {
-        db.eachRow(QStringLiteral("SELECT ") + kRowColumns +
-                       QStringLiteral(" FROM keluar_masuk2 WHERE inv_code = ? AND tanggal > ? "
-                                      "ORDER BY tanggal, waktu, id LIMIT 1"),
-                   {code, isoDate(to)}, [&first](const QSqlQuery& q) { first = readRow(q); });
-    }
-    if (first) {
-        card.before = first->sisa + first->keluar - first->masuk;
-    } else {
+    // A row's stored `sisa` is the stock when it was entered: a document
+    // entered after a later-dated one would break the running figure in date
+    // order. The figures run instead from the card's opening, the stock before
+    // the item's first row as entered, by every movement dated before the
+    // range and then by the rows of the range in card order.
+    const QVariantList opening = db.firstRow(
+        QStringLiteral("SELECT sisa + keluar - masuk FROM keluar_masuk2 WHERE inv_code = ? ORDER BY id LIMIT 1"),
+        {code});
+    if (opening.isEmpty()) {
+        // Nothing ever moved: the item's present stock.
         const QVariantList stock =
             db.firstRow(QStringLiteral("SELECT jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ?"), {code});
         if (!stock.isEmpty()) card.before = stock[0].toDouble() + stock[1].toDouble();
+        return card;
+    }
+    const QVariantList earlier =
+        db.firstRow(QStringLiteral("SELECT coalesce(sum(masuk), 0), coalesce(sum(keluar), 0) FROM keluar_masuk2 "
+                                   "WHERE inv_code = ? AND tanggal < ?"),
+                    {code, isoDate(from)});
+    double running = opening[0].toDouble() + earlier[0].toDouble() - earlier[1].toDouble();
+    card.before = running;
+    for (StockCardRow& row : card.rows) {
+        running += row.masuk - row.keluar;
+        row.sisa = running;
     }
     return card;
+}
+
+std::vector<StockCardRow> readStockCardAsEntered(Database& db, const QString& kode, const QDate& from,
+                                                 const QDate& to) {
+    std::vector<StockCardRow> rows;
+    db.eachRow(QStringLiteral("SELECT ") + kRowColumns +
+                   QStringLiteral(" FROM keluar_masuk2 WHERE inv_code = ? AND tanggal >= ? AND tanggal <= ? "
+                                  "ORDER BY id"),
+               {kode.trimmed(), isoDate(from), isoDate(to)},
+               [&rows](const QSqlQuery& q) { rows.push_back(readRow(q)); });
+    return rows;
 }
 
 std::vector<StockCardRow> readStockCardEntries(Database& db, const QString& kode, qint64 firstId, qint64 lastId) {

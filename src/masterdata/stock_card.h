@@ -4,7 +4,8 @@
 // inside that save's unit of work. Quantities and prices are stored per small
 // unit; `sisa` is the item's total stock after the movement, read from the
 // item inside the transaction before the item moves, so for one item the rows
-// form a running balance. Transfers between warehouse and shop window change
+// form a running balance in entry order (the card by date runs its own:
+// readStockCard). Transfers between warehouse and shop window change
 // no total stock and write no row.
 //
 //   LockedSave save(db);
@@ -123,14 +124,21 @@ std::optional<StockCardRow> correctStock(Database& db, const QString& kode, Stoc
                                          const QString& userName);
 
 // One item's card for a date range, in card order (date, time text, entry
-// order), with the total stock before the range: the first row from the range
-// start on, taken back (its `sisa` plus `keluar` minus `masuk`), or the item's
-// present stock when nothing moved since.
+// order), with the total stock before the range. Each row's `sisa` is the
+// stock running in that order, whatever order the documents were entered in
+// (the stored `sisa` is the stock as each was entered): from the card's
+// opening (the stock before the item's first row as entered) by every
+// movement dated before the range, then row by row. An item that never moved
+// stands at its present stock.
 struct StockCard {
     double before = 0;
     std::vector<StockCardRow> rows;
 };
 StockCard readStockCard(Database& db, const QString& kode, const QDate& from, const QDate& to);
+
+// One item's rows dated from `from` to `to`, in entry order, each with the
+// `sisa` stored as it was entered.
+std::vector<StockCardRow> readStockCardAsEntered(Database& db, const QString& kode, const QDate& from, const QDate& to);
 
 // One item's rows whose entry numbers lie from `firstId` to `lastId`, in entry
 // order, whatever their dates.

@@ -125,6 +125,27 @@ protected:
     clock::FixedClock fixed{QDate(2026, 3, 16)};
 };
 
+// The main window maximised on a real 1366x768 desktop: the height less a
+// window manager's title bar (openbox draws 19 pixels, others up to 30).
+// Inside it go the menu bar, the tool bar and the status bar, and a child
+// window's own title bar.
+const QSize kRealDesktopWindow(1366, 768 - 30);
+
+class EntryScreensFit : public ScreensFit {
+protected:
+    void SetUp() override { openMainWindow(kRealDesktopWindow); }
+};
+
+// An entry screen stores what is typed: it shows "Simpan" or "Update".
+bool isEntryScreen(QWidget* screen) {
+    for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+        const QString caption = b->text().remove(QLatin1Char('&')).trimmed();
+        if (b->isVisibleTo(screen) && (caption == QLatin1String("Simpan") || caption == QLatin1String("Update")))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST_F(ScreensFit, EveryEnabledButtonOfEveryScreenCanBeReachedAt1366x768) {
@@ -159,6 +180,32 @@ TEST_F(ScreensFit, EveryEnabledButtonOfEveryScreenCanBeReachedAt1366x768) {
         }
         closeScreen(screen);
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every entry screen opened by the main window on a real 1366x768 desktop
+// shows its boxes, totals and buttons whole, without a scroll bar: the sweep
+// above only asks that a button can be scrolled to, which let the sale
+// screen's buttons start below the fold.
+TEST_F(EntryScreensFit, EveryEntryScreenFitsWholeOnARealDesktop) {
+    QStringList faults;
+    int entryScreens = 0;
+    for (const QString& name : registeredScreens()) {
+        if (screenKind(name) == ScreenKind::OwnWindow) continue;
+        QWidget* screen = openScreen(name);
+        if (!screen) continue;
+        QApplication::processEvents();
+        if (isEntryScreen(screen)) {
+            ++entryScreens;
+            if (screen->findChild<QWidget*>(QStringLiteral("bxScreenScroll")))
+                faults << QStringLiteral("%1: scrolls in %2x%3")
+                              .arg(name)
+                              .arg(main->mdiArea()->viewport()->width())
+                              .arg(main->mdiArea()->viewport()->height());
+        }
+        closeScreen(screen);
+    }
+    EXPECT_GT(entryScreens, 5);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

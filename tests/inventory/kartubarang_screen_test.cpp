@@ -97,7 +97,8 @@ TEST_F(KartubarangScreen, OpensOnTheListsItemAndShowsBothOrders) {
     EXPECT_EQ(child(s, "txtmasuk")->text(), QStringLiteral("14.00"));
     EXPECT_EQ(child(s, "txtmasuk1")->text(), QStringLiteral("14.00"));
     EXPECT_EQ(child(s, "Txtmutasi")->text(), QStringLiteral("14.00"));
-    EXPECT_EQ(child(s, "Text12")->text(), QStringLiteral("0.00"));
+    // By date R1 of 1 May (entered after P1) stands before the period: 0 - 3.
+    EXPECT_EQ(child(s, "Text12")->text(), QStringLiteral("-3.00"));
     ASSERT_TRUE(child<QPushButton>(s, "Command6")->isVisible());
 
     // Entry order: R1 (1 May) between, in red; the others not.

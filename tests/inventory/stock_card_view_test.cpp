@@ -1,6 +1,7 @@
 // The stock card's display by date and by entry order, its totals, the
 // entry-order rows kept per user, and the print in both orders.
 #include "inventory/stock_card_view.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/report_pages.h"
 #include "stock_card_fixture.h"
@@ -103,6 +104,78 @@ TEST_F(StockCardViewTest, DisplayByDateAndByEntry) {
     }
 }
 
+// MYK-001 opens with 250 in the warehouse and moves 30 to the shop window (a
+// transfer: no card row). Entered one after the other: a sale of 20 from the
+// shop window dated 10 December (leaving 230), the purchase return
+// PR1226SR0002 of 10 dated 15 December (220), then the purchase PT1226PB0001
+// of 60 dated 14 December (280, the stock). Each row stores the stock as it
+// was entered; by date the card runs 250 -> 230 (10 Dec) -> 290 (14 Dec) ->
+// 280 (15 Dec), and "Jml akhir" is the stock at the end of the period: 290 at
+// the end of 14 December (280 less the return's 10 still to come), 280 = the
+// item's stock at the end of December.
+TEST_F(StockCardViewTest, ByDateTheQuantityRunsInDateOrderWhateverTheOrderOfEntry) {
+    addCardItem(db(), QStringLiteral("MYK-001"), QStringLiteral("Minyak Goreng 1 L"), 250);
+    db().run(
+        QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - 30, jumlah_etalase = jumlah_etalase + 30 "
+                       "WHERE kode = 'MYK-001'"));
+    const auto enter = [this](const QDateTime& enteredAt, const QDate& dated, const char* noRef, double qty,
+                              StockDirection direction, StockPlace place) {
+        clock::FixedClock at(enteredAt);
+        StockMovement m;
+        m.kode = QStringLiteral("MYK-001");
+        m.tanggal = dated;
+        m.noRef = QLatin1String(noRef);
+        m.party = QStringLiteral("Toko Makmur");
+        m.quantity = qty;
+        m.price = 15000;
+        m.direction = direction;
+        return moveStock(db(), m, place).id;
+    };
+    const QDate dec10(2026, 12, 10), dec14(2026, 12, 14), dec15(2026, 12, 15);
+    const qint64 sale =
+        enter(QDateTime(dec10, QTime(9, 0)), dec10, "ST1226AD0001", 20, StockDirection::Out, StockPlace::ShopWindow);
+    enter(QDateTime(dec15, QTime(10, 0)), dec15, "PR1226SR0002", 10, StockDirection::Out, StockPlace::Warehouse);
+    const qint64 purchase = enter(QDateTime(QDate(2026, 12, 16), QTime(11, 0)), dec14, "PT1226PB0001", 60,
+                                  StockDirection::In, StockPlace::Warehouse);
+    const double stock = db().scalar(QStringLiteral("SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = "
+                                                    "'MYK-001'"))
+                             .toDouble();
+    ASSERT_DOUBLE_EQ(stock, 280);
+    const auto sisa = [](const CardDisplay& card) {
+        std::vector<double> out;
+        for (const StockCardRow& r : card.rows) out.push_back(r.sisa);
+        return out;
+    };
+
+    const CardDisplay december = cardByDate(db(), QStringLiteral("MYK-001"), QDate(2026, 12, 1), QDate(2026, 12, 31));
+    EXPECT_EQ(refs(december), (QStringList{"ST1226AD0001", "PT1226PB0001", "PR1226SR0002"}));
+    EXPECT_EQ(sisa(december), (std::vector<double>{230, 290, 280}));
+    EXPECT_DOUBLE_EQ(*december.before, 250);
+    EXPECT_DOUBLE_EQ(*december.after(), stock);  // the stock equals the stock card
+    EXPECT_DOUBLE_EQ(*december.before + december.mutasi(), *december.after());
+
+    const CardDisplay to14 = cardByDate(db(), QStringLiteral("MYK-001"), QDate(2026, 12, 1), dec14);
+    EXPECT_EQ(sisa(to14), (std::vector<double>{230, 290}));
+    EXPECT_DOUBLE_EQ(*to14.after(), 290);
+    const CardDisplay from11 = cardByDate(db(), QStringLiteral("MYK-001"), QDate(2026, 12, 11), dec15);
+    EXPECT_DOUBLE_EQ(*from11.before, 230);
+    EXPECT_EQ(sisa(from11), (std::vector<double>{290, 280}));
+
+    // The print of the card by date shows the same figures.
+    const CardPrintHead head{QStringLiteral("MYK-001"), QStringLiteral("Minyak Goreng 1 L"), QStringLiteral("PCS"),
+                             QDate(2026, 12, 1), QDate(2026, 12, 31)};
+    const report::DocumentPrint print = stockCardPrint(db(), head, december);
+    ASSERT_EQ(print.rows.size(), 3);
+    EXPECT_DOUBLE_EQ(print.rows.value(2, QStringLiteral("sisa")).toDouble(), 280);
+    EXPECT_DOUBLE_EQ(print.rows.value(1, QStringLiteral("sisa")).toDouble(), 290);
+
+    // In entry order each row keeps the stock as it was entered.
+    const CardDisplay byEntry = cardByEntry(db(), QStringLiteral("MYK-001"), sale, purchase);
+    EXPECT_EQ(sisa(byEntry), (std::vector<double>{230, 220, 280}));
+    EXPECT_EQ(sisa(cardByEntryInRange(db(), QStringLiteral("MYK-001"), QDate(2026, 12, 1), QDate(2026, 12, 31))),
+              (std::vector<double>{230, 220, 280}));
+}
+
 // Two workstations use the entry order at once: each sees its own item's
 // rows, and neither empties the report scratch rows another user is printing.
 TEST_F(StockCardViewTest, TwoUsersUsingEntryOrderAtOnceKeepTheirOwnRows) {
@@ -135,7 +208,9 @@ TEST_F(StockCardViewTest, PrintsBothOrders) {
 
     const report::DocumentPrint byDate = stockCardPrint(db(), head, cardByDate(db(), head.kode, head.from, head.to));
     ASSERT_EQ(byDate.rows.size(), 2);
-    // Jumlah Awal 10 + 0 - 10 = 0; in 10 + 4.5 = 14.5; Jumlah Akhir 11.5
+    // By date the sale SR-01 of 1 May (entered after PB-01) comes first: the
+    // card opens at 10 + 0 - 10 = 0 before PB-01, so Jumlah Awal 0 - 3 = -3,
+    // PB-01 leaves 7, PB-02 11.5 (= Jumlah Akhir); in 10 + 4.5 = 14.5.
     expectGoldenText(QStringLiteral("tests/inventory/golden/kmbarang_tanggal.txt"),
                      report::dumpText(report::paginate(byDate.layout, byDate.rows.copy())));
 

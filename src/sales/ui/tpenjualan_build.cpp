@@ -109,6 +109,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
 
     auto* types = new QGroupBox(QStringLiteral("Tipe Transaksi"), m_saleBody);
     auto* tl = new QGridLayout(types);
+    tl->setContentsMargins(6, 2, 6, 2);
     m_optJual = option(types, "Optjual", QStringLiteral("Jual &Langsung"));
     m_optOrder = option(types, "Optorder", QStringLiteral("Dari &Order"));
     m_optAdjust = option(types, "Option1", QStringLiteral("Pe&nyesuaian"));
@@ -135,6 +136,9 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     auto* right = new QVBoxLayout;
     auto* dueFrame = new QGroupBox(QStringLiteral("Piutang Jatuh Tempo"), m_saleBody);
     auto* dl = new QHBoxLayout(dueFrame);
+    // The groups beside the header stand as tight as their boxes allow: the
+    // screen fits a 1366x768 desktop under a window manager's title bar.
+    dl->setContentsMargins(6, 2, 6, 2);
     m_due = datePicker(dueFrame, "DTPicker2");
     m_dueText = box(dueFrame, "Text3", true);
     dl->addWidget(m_dueText);
@@ -143,6 +147,8 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_frame14 = new QGroupBox(QStringLiteral("Multi Gudang"), m_saleBody);
     m_frame14->setObjectName(QStringLiteral("Frame14"));
     auto* ml = new QGridLayout(m_frame14);
+    ml->setContentsMargins(6, 2, 6, 2);
+    ml->setVerticalSpacing(0);
     QString captions[3] = {QStringLiteral("Hrg Cover"), QStringLiteral("H1"), QStringLiteral("H2")};
     guarded([&] {
         captions[0] = settingValue(m_db, QStringLiteral("h1"));
@@ -221,7 +227,6 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_cekJumlah->setVisible(false);
     discountRow->addWidget(m_cekJumlah);
     discountRow->addWidget(m_merge);
-    layout->addLayout(discountRow);
 
     // Totals, payment, credit view.
     auto* bottom = new QHBoxLayout;
@@ -274,7 +279,12 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     gl->addWidget(m_bgRest, 1);
     m_frame20->setVisible(false);
     pl->addWidget(m_frame20, 3, 0, 1, 4);
-    bottom->addWidget(pay);
+    // The discount and the merging of lines stand under the payment, not in a
+    // row of their own under the grid.
+    auto* payColumn = new QVBoxLayout;
+    payColumn->addWidget(pay, 1);
+    payColumn->addLayout(discountRow);
+    bottom->addLayout(payColumn);
 
     const TotalsBlock sums = addTotalsBlock(m_saleBody, nullptr,
                                             {{{QStringLiteral("Total "), "txttotal", &m_total},
