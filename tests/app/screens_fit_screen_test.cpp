@@ -188,24 +188,34 @@ TEST_F(ScreensFit, EveryEnabledButtonOfEveryScreenCanBeReachedAt1366x768) {
 // above only asks that a button can be scrolled to, which let the sale
 // screen's buttons start below the fold.
 TEST_F(EntryScreensFit, EveryEntryScreenFitsWholeOnARealDesktop) {
-    QStringList faults;
-    int entryScreens = 0;
-    for (const QString& name : registeredScreens()) {
-        if (screenKind(name) == ScreenKind::OwnWindow) continue;
-        QWidget* screen = openScreen(name);
-        if (!screen) continue;
+    QStringList faults, seen;
+    MessageRecorder messages;
+    QWidget* room = main->mdiArea()->viewport();
+    eachScreenView(messages, [&](const QString& name, int view, QWidget* screen) {
+        if (!isEntryScreen(screen)) return;
         QApplication::processEvents();
-        if (isEntryScreen(screen)) {
-            ++entryScreens;
-            if (screen->findChild<QWidget*>(QStringLiteral("bxScreenScroll")))
-                faults << QStringLiteral("%1: scrolls in %2x%3")
-                              .arg(name)
-                              .arg(main->mdiArea()->viewport()->width())
-                              .arg(main->mdiArea()->viewport()->height());
+        const QString at = QStringLiteral("%1 (view %2)").arg(name).arg(view);
+        seen << at;
+        if (screen->findChild<QWidget*>(QStringLiteral("bxScreenScroll")))
+            faults << QStringLiteral("%1: scrolls in %2x%3").arg(at).arg(room->width()).arg(room->height());
+        // Every box and button of the view shown, wholly inside the room.
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->isWindow() || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)))
+                continue;
+            const QRect r(w->mapTo(room, QPoint(0, 0)), w->size());
+            if (!room->rect().contains(r))
+                faults << QStringLiteral("%1: %2 at %3,%4 %5x%6 is outside the room %7x%8")
+                              .arg(at, w->objectName())
+                              .arg(r.x())
+                              .arg(r.y())
+                              .arg(r.width())
+                              .arg(r.height())
+                              .arg(room->width())
+                              .arg(room->height());
         }
-        closeScreen(screen);
-    }
-    EXPECT_GT(entryScreens, 5);
+    });
+    EXPECT_GT(seen.size(), 5);
+    EXPECT_TRUE(seen.contains(QStringLiteral("Tpenjualan (view 2)"))) << seen.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
