@@ -513,6 +513,36 @@ TEST(LineGrid, UpAndDownReopenTheLinesAroundTheCurrentOne) {
     EXPECT_TRUE(s.remove->toolTip().contains(QStringLiteral("Ctrl+Delete")));
 }
 
+// A click on a cell of a filled line puts the keys in that cell, as on a
+// line being typed: the clerk types where he clicked, never over the code.
+// A click on a cell that takes nothing typed, or below the lines, starts at
+// the first cell.
+TEST(LineGrid, AClickOnACellOfAFilledLinePutsTheKeysInThatCell) {
+    GridScreen s;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    s.editor(ColCode)->setFocus();
+    s.enterLine(QStringLiteral("A"), QStringLiteral("100"), QStringLiteral("0"));
+    s.enterLine(QStringLiteral("B"), QStringLiteral("0"), QStringLiteral("100"));
+    ASSERT_EQ(s.grid->row(), 3);
+    const auto clickCell = [&](int line, int column) {
+        const QRect cell = s.grid->visualRect(s.grid->model()->index(line - 1, column));
+        QTest::mouseClick(s.grid->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    clickCell(1, ColCredit);
+    EXPECT_EQ(s.grid->row(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColCredit));
+    QTest::keyClick(s.editor(ColCredit), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(s.editor(ColCredit), QStringLiteral("25"));
+    clickCell(2, ColName);  // shown only: the line's first cell
+    EXPECT_EQ(s.grid->row(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColCode));
+    EXPECT_EQ(s.grid->cell(1, ColCode), QStringLiteral("A"));
+    EXPECT_EQ(s.grid->cell(1, ColCredit), QStringLiteral("25"));
+    clickCell(6, ColDebit);  // below the lines: a new line starts at its code
+    EXPECT_EQ(s.grid->row(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), s.editor(ColCode));
+}
+
 // A price typed on a line is held there: a rule run for another cell may
 // write it only while the line has none, or once the line's item (or unit)
 // changed since it was typed. A price the screen wrote stays open to it.

@@ -109,7 +109,7 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
     setMinimumWidth(minWidth);
     setMinimumHeight(2 * frameWidth() + horizontalHeader()->sizeHint().height() + kLeastRows * rowHeight + 2);
 
-    connect(this, &QTableWidget::cellClicked, this, [this](int tableRow, int) { onClicked(tableRow); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int tableRow, int column) { onClicked(tableRow, column); });
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { hideEditorsForScroll(); });
     ensureRows();
     loadEditors();
@@ -446,7 +446,7 @@ void LineGrid::setRow(int line) {
     showEditors();
 }
 
-void LineGrid::onClicked(int tableRow) {
+void LineGrid::onClicked(int tableRow, int column) {
     // A refused amount keeps the editors on its line.
     for (QLineEdit* e : m_editors)
         if (e && m_shown && !numberBoxAccepts(e)) return;
@@ -461,7 +461,12 @@ void LineGrid::onClicked(int tableRow) {
     // Below the lines the editors go to the line after the last one.
     setRow(tableRow + 1);
     if (counted && m_changed) m_changed();
-    focusFirstEditor();
+    // The keys go into the cell clicked on a filled line (its unit, its
+    // price); a new line starts at its first cell.
+    if (m_row <= m_count && editor(column))
+        focusEditor(column);
+    else
+        focusFirstEditor();
 }
 
 void LineGrid::stepLine(int column, int delta) {
@@ -470,7 +475,7 @@ void LineGrid::stepLine(int column, int delta) {
     if (target < 1 || target > last) return;
     // As a click on that line: the line left is committed first (a refused
     // amount keeps the editors where they are), and the cursor keeps its column.
-    onClicked(target - 1);
+    onClicked(target - 1, -1);
     if (m_row == target) focusEditor(column);
 }
 
@@ -786,7 +791,7 @@ void LineGrid::keyPressEvent(QKeyEvent* event) {
     }
     const bool opens = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     if (opens && hasFocus() && currentRow() >= 0) {
-        onClicked(currentRow());
+        onClicked(currentRow(), -1);
         return;
     }
     QTableWidget::keyPressEvent(event);

@@ -289,7 +289,7 @@ private:
     void showMarks();
     void updateRemove();
     void onEnter(int column);
-    void onClicked(int tableRow);
+    void onClicked(int tableRow, int column);
     void stepLine(int column, int delta);
     void loadEditors();
     void placeEditors();
