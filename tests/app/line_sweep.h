@@ -8,7 +8,11 @@
 #include "platform/ui/line_grid.h"
 #include "sample_main_window.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -90,6 +94,51 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), grid->row() > line ? Qt::Key_Up : Qt::Key_Down);
             settle();
         }
+    }
+
+    // A click where the clerk clicks: the keys go to the widget first, as
+    // the window system moves them, then it sees the press.
+    static void click(QWidget* w, QPoint at = QPoint()) {
+        if (!w) return;
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at.isNull() ? w->rect().center() : at);
+        settle();
+    }
+    // A click on line `line`'s cell in `column` (the editors go to that line).
+    static void clickCell(LineGrid* grid, int line, int column) {
+        click(grid->viewport(), grid->visualRect(grid->model()->index(line - 1, column)).center());
+    }
+    // Line `line` reopened by a click on its cell in `column`; the keys
+    // where the click left them, then on that column's editor by a click.
+    static void clickInto(LineGrid* grid, int line, int column) {
+        if (grid->row() != line) clickCell(grid, line, column);
+        if (grid->row() == line && grid->editor(column)) click(grid->editor(column));
+    }
+    // The screen's save button: the one its access key S presses.
+    static QAbstractButton* saveButton(QWidget* screen) {
+        for (const auto& [button, key] : accessKeyActions(screen))
+            if (key == Qt::Key_S) return button;
+        return nullptr;
+    }
+    // A box of the screen above or below the grid a click takes the keys
+    // to: shown, open to typing, no editor of a grid; a date or a choice
+    // when the screen has no such box.
+    static QWidget* otherBox(QWidget* screen) {
+        QWidget* choice = nullptr;
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            auto* box = qobject_cast<QLineEdit*>(w);
+            const bool spin = qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w);
+            if ((!box && !spin) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::ClickFocus)) continue;
+            if (box && box->isReadOnly()) continue;
+            bool inside = false;
+            for (QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+                if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
+                    qobject_cast<QComboBox*>(p))
+                    inside = true;
+            if (inside) continue;
+            if (box) return box;
+            if (!choice) choice = w;
+        }
+        return choice;
     }
 
     // The grid of `screen` a clerk types lines into: shown, its first

@@ -49,41 +49,49 @@ TEST_F(LineWalk, EnterFromTheCodeGoesWhereItGoesOnAFreshLineWhicheverWayTheLineC
         }
         finishLine(screen, grid);
 
-        // Each line reopened by the arrows: Enter from its code, "7" typed.
-        for (int line : {1, 2}) {
-            upTo(grid, line);
-            enter();
-            const int at = columnOf(grid, QApplication::focusWidget());
-            if (at != fresh || grid->row() != line) {
-                faults << QStringLiteral("%1 line %2: Enter from the code went to %3, on a fresh line to %4")
-                              .arg(where)
-                              .arg(line)
-                              .arg(at >= 0 ? grid->horizontalHeaderItem(at)->text() : QStringLiteral("-"),
-                                   grid->horizontalHeaderItem(fresh)->text());
-                continue;
-            }
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-            if (!grid->commitPending()) {
-                faults << QStringLiteral("%1 line %2: the line was refused").arg(where).arg(line);
-                continue;
-            }
-            if (parseTypedOr(grid->cell(line, fresh), -1) != 7)
-                faults << QStringLiteral("%1 line %2: \"7\" typed reads \"%3\"")
-                              .arg(where)
-                              .arg(line)
-                              .arg(grid->cell(line, fresh));
-            for (int c = 0; c < grid->columnCount(); ++c)
-                if (c != fresh && grid->cell(line, c) == QLatin1String("7"))
-                    faults << QStringLiteral("%1 line %2: \"7\" landed in %3")
+        // Each line reopened by the arrows, or by a click on its code
+        // cell: Enter from its code, "7" typed.
+        for (const bool byClick : {false, true})
+            for (int line : {1, 2}) {
+                if (byClick) {
+                    if (grid->row() == line) upTo(grid, line == 1 ? 2 : 1);
+                    clickCell(grid, line, codeColumn);
+                } else {
+                    upTo(grid, line);
+                }
+                enter();
+                const int at = columnOf(grid, QApplication::focusWidget());
+                if (at != fresh || grid->row() != line) {
+                    faults << QStringLiteral("%1 line %2%5: Enter from the code went to %3, on a fresh line to %4")
                                   .arg(where)
                                   .arg(line)
-                                  .arg(grid->horizontalHeaderItem(c)->text());
-            if (grid->cell(line, codeColumn).trimmed() != codeText)
-                faults << QStringLiteral("%1 line %2: the code reads \"%3\"")
-                              .arg(where)
-                              .arg(line)
-                              .arg(grid->cell(line, codeColumn));
-        }
+                                  .arg(at >= 0 ? grid->horizontalHeaderItem(at)->text() : QStringLiteral("-"),
+                                       grid->horizontalHeaderItem(fresh)->text())
+                                  .arg(byClick ? QStringLiteral(" (clicked)") : QString());
+                    continue;
+                }
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+                if (!grid->commitPending()) {
+                    faults << QStringLiteral("%1 line %2: the line was refused").arg(where).arg(line);
+                    continue;
+                }
+                if (parseTypedOr(grid->cell(line, fresh), -1) != 7)
+                    faults << QStringLiteral("%1 line %2: \"7\" typed reads \"%3\"")
+                                  .arg(where)
+                                  .arg(line)
+                                  .arg(grid->cell(line, fresh));
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (c != fresh && grid->cell(line, c) == QLatin1String("7"))
+                        faults << QStringLiteral("%1 line %2: \"7\" landed in %3")
+                                      .arg(where)
+                                      .arg(line)
+                                      .arg(grid->horizontalHeaderItem(c)->text());
+                if (grid->cell(line, codeColumn).trimmed() != codeText)
+                    faults << QStringLiteral("%1 line %2: the code reads \"%3\"")
+                                  .arg(where)
+                                  .arg(line)
+                                  .arg(grid->cell(line, codeColumn));
+            }
     });
     // Journal, cash and bank, sale and its frames, purchase and its frames,
     // transfer, assembling, costing, estimates, manual receivables and payables, jobs.

@@ -221,6 +221,70 @@ TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT sisa FROM dpenjualan WHERE kode = 'B01'")), 2);
 }
 
+// A unit changed on a line of the sale prices the line from that unit, as on
+// every grid: the sale's own price in the new unit, also when the clerk had
+// typed a price in the old one (the typed price belonged to that unit), and
+// the unit left by Enter or by a click on another box alike.
+TEST_F(ReturnScreen, AUnitChangedOnALineOfTheSaleTakesTheSalesPriceOfThatUnit) {
+    // Sold at 30,000.00 a DUS of 12: 2,500.00 a PCS (the list says 24,000.00 and 2,000.00).
+    SaleDocument sd =
+        sale({line(QStringLiteral("B01"), 3, QStringLiteral("DUS"), 30000, QStringLiteral("Sabun Mandi"))});
+    pay(sd, sd.totals);
+    saveSale(db(), sd);
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "unit left by a click" : "unit left by Enter");
+        Tpenjualan* s = openReturnFrame();
+        auto* frame = s->findChild<SalesReturnFrame*>();
+        ASSERT_NE(frame, nullptr);
+        auto* list = new Htpenjualan(db());
+        list->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_windows.push_back(list);
+        list->show();
+        list->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 3, 14));
+        child<QPushButton>(list, "Command1")->click();
+        ASSERT_EQ(list->list()->topLevelItemCount(), 1);
+        list->offerReturnPick([frame](const SaleReturnPick& p) { frame->takeSale(p); });
+        child<QPushButton>(list, "cmdpilih")->click();
+        LineGrid* grid = frame->grid();
+        ASSERT_EQ(grid->count(), 1);
+        EXPECT_EQ(grid->cell(1, SalesReturnFrame::ColHarga), QStringLiteral("30,000.00"));
+        QApplication::setActiveWindow(s);
+        QApplication::processEvents();
+
+        // The clerk's price typed on line 1, the unit box clicked, PCS typed over DUS.
+        QLineEdit* price = child(s, "jualR");
+        price->setFocus();
+        price->selectAll();
+        QTest::keyClicks(price, QStringLiteral("33000"));
+        QLineEdit* unit = child(s, "Text1R");
+        QTest::mouseClick(unit, Qt::LeftButton);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != unit) unit->setFocus();  // a window not active offscreen
+        unit->selectAll();
+        QTest::keyClicks(unit, QStringLiteral("PCS"));
+        if (byClick)
+            QTest::mouseClick(child(s, "txtketR"), Qt::LeftButton);
+        else
+            QTest::keyClick(unit, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->cell(1, SalesReturnFrame::ColSatuan), QStringLiteral("PCS"));
+        EXPECT_EQ(grid->cell(1, SalesReturnFrame::ColHarga), QStringLiteral("2,500.00"));
+        EXPECT_EQ(grid->cell(1, SalesReturnFrame::ColTotal), QStringLiteral("7,500.00"));  // 3 x 2,500.00
+
+        // Back to DUS: the sale's 30,000.00 again.
+        QTest::mouseClick(unit, Qt::LeftButton);
+        QApplication::processEvents();
+        unit->selectAll();
+        QTest::keyClicks(unit, QStringLiteral("DUS"));
+        QTest::keyClick(unit, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->cell(1, SalesReturnFrame::ColHarga), QStringLiteral("30,000.00"));
+        ASSERT_EQ(frame->document().lines.size(), 1u);
+        EXPECT_DOUBLE_EQ(frame->document().lines[0].harga, 30000);
+        s->close();
+    }
+}
+
 TEST_F(ReturnScreen, CuttingAReceivableNeedsACustomerAndAnOpenReceivable) {
     Tpenjualan* s = openReturnFrame();
     auto* frame = s->findChild<SalesReturnFrame*>();

@@ -370,9 +370,11 @@ std::optional<SaleItem> SalesReturnFrame::lineItem(int line) {
     return item;
 }
 
-// The price of the current line for its unit, and its total. A line of an
-// earlier sale keeps the sale's price, converted when the unit changes; a
-// typed line takes the item's selling price of the unit.
+// The price of the current line for its unit, and its total. A unit changed
+// prices the line from that unit, as on every grid (priceLine): a line of an
+// earlier sale takes the sale's own price in that unit, a typed line the
+// item's selling price of the unit. A price the clerk set stays while the
+// unit does.
 void SalesReturnFrame::tunitr() {
     const int line = m_grid->row();
     const quint64 key = m_grid->lineKey(line);
@@ -385,30 +387,28 @@ void SalesReturnFrame::tunitr() {
             unit.compare(item.bunit, Qt::CaseInsensitive) == 0 && unit.compare(item.nunit, Qt::CaseInsensitive) != 0;
         const bool small = unit.compare(item.nunit, Qt::CaseInsensitive) == 0;
         if (!big && !small) throw std::runtime_error("unit");
-        double price = cellNumber(line, ColHarga);
         const QString priorUnit = m_grid->property("bxPriorUnit").toString();
-        if (m_saleLineOf.contains(key)) {
-            const double k = item.konversi > 0 ? item.konversi : 1.0;
-            // The sale's own price in the new unit while the line still shows
-            // it in the old one (not a rounded price converted back).
-            const SaleReturnPickLine* sold = nullptr;
-            if (m_pick)
-                for (const SaleReturnPickLine& l : m_pick->lines)
-                    if (l.saleLineId == m_saleLineOf.value(key)) sold = &l;
-            const bool wasBig = priorUnit.compare(item.bunit, Qt::CaseInsensitive) == 0 &&
-                                priorUnit.compare(item.nunit, Qt::CaseInsensitive) != 0;
-            const bool changed = big ? priorUnit.compare(item.nunit, Qt::CaseInsensitive) == 0 : wasBig;
-            if (changed && sold && moneyEquals(price, wasBig ? sold->hargaBig : sold->hargaSmall))
-                price = big ? sold->hargaBig : sold->hargaSmall;
-            else if (changed)
-                price = roundMoney(big ? price * k : price / k);
-        } else if (m_grid->priceOpen(line)) {
-            price = big ? item.harga_jualBig : item.harga_jual;
+        const SaleReturnPickLine* sold = nullptr;
+        if (m_pick && m_saleLineOf.contains(key))
+            for (const SaleReturnPickLine& l : m_pick->lines)
+                if (l.saleLineId == m_saleLineOf.value(key)) sold = &l;
+        if (m_grid->priceOpen(line)) {
+            if (sold) {
+                // The sale's own price in that unit (not a rounded price converted back).
+                m_grid->priceLine(line, big ? sold->hargaBig : sold->hargaSmall);
+            } else if (m_saleLineOf.contains(key)) {
+                const double k = item.konversi > 0 ? item.konversi : 1.0;
+                const bool wasBig = priorUnit.compare(item.bunit, Qt::CaseInsensitive) == 0 &&
+                                    priorUnit.compare(item.nunit, Qt::CaseInsensitive) != 0;
+                const bool changed = big ? priorUnit.compare(item.nunit, Qt::CaseInsensitive) == 0 : wasBig;
+                const double price = cellNumber(line, ColHarga);
+                if (changed) m_grid->priceLine(line, roundMoney(big ? price * k : price / k));
+            } else {
+                m_grid->priceLine(line, big ? item.harga_jualBig : item.harga_jual);
+            }
         }
-        const double total = roundMoney(cellNumber(line, ColJumlah) * price);
-        m_grid->setCell(line, ColHarga, formatStandard(price));
+        const double total = roundMoney(cellNumber(line, ColJumlah) * cellNumber(line, ColHarga));
         m_grid->setCell(line, ColTotal, formatStandard(total));
-        if (QLineEdit* e = m_grid->editor(ColHarga)) e->setText(formatStandard(price));
         m_grid->setProperty("bxPriorUnit", unit);
     } catch (const std::exception&) {
         showMessage(QStringLiteral(" -9- Ada kesalahan proses, silahkan di ulangi"));
