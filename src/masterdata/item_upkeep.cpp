@@ -464,6 +464,11 @@ void requireItemAccounts(Database& db, Item& item, QStringList& empty, const Ite
 }
 }  // namespace
 
+void requireItemAccounts(Database& db, ItemAccounts& accounts) {
+    QStringList empty;
+    requireItemAccounts(db, accounts, empty);
+}
+
 void saveNewItem(Database& db, const NewItem& typed) {
     requireRight(db, Action::SaveNewItem);
     NewItem item = itemAsStored(typed);

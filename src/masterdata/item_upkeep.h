@@ -152,6 +152,18 @@ struct NewItem {
     QString perkiraan_pendapatan, deskripsi_pendapatan;
     QString perkiraan_hpp, deskripsi_hpp;
 };
+// The three accounts an item posts to, as a record carries them.
+struct ItemAccounts {
+    QString perkiraan_barang, deskripsi_barang;
+    QString perkiraan_pendapatan, deskripsi_pendapatan;
+    QString perkiraan_hpp, deskripsi_hpp;
+};
+// The check every item written passes (a new item, one taken over from
+// another warehouse's transfer): each account given and a detail account of
+// its own list in this company's chart, its number and name set to the
+// chart's. Refused (ValidationError naming the box "Persediaan",
+// "Pendapatan" or "HPP") when one is empty or names no such account.
+void requireItemAccounts(Database& db, ItemAccounts& accounts);
 // The checks on the units alone (the save runs them first).
 void checkUnits(const std::optional<double>& konversi, const QString& nunit, const QString& bunit);
 // Whether an item (active or not) has this code, blanks around it removed.

@@ -134,14 +134,17 @@ void writeManualItem(Database& db, const ManualRules& r, const ManualItemDocumen
     saved.total = c.total;
     const QString kode = doc.kode.trimmed();
     markPartyUsed(db, r.party, kode);
+    // The party's own name as its record holds it now, never the text a
+    // screen showed beside the code.
+    const QString nama = partyNameOf(db, r.party, kode);
 
     const QString day = isoDate(doc.tanggal);
     const QString due = isoDate(doc.jatuhTempo);
     db.run(QString::fromLatin1(r.insertItem),
-           {saved.nomor, kode, doc.noRef, doc.nama, c.total, c.total, due, day, doc.keterangan});
+           {saved.nomor, kode, doc.noRef, nama, c.total, c.total, due, day, doc.keterangan});
     for (const ManualLine& line : doc.lines)
         db.run(QString::fromLatin1(r.insertLine),
-               {saved.nomor, kode, doc.nama, due, doc.noRef, line.keterangan, line.jumlah, day});
+               {saved.nomor, kode, nama, due, doc.noRef, line.keterangan, line.jumlah, day});
 
     // The journal carries the typed reference, not the document's number.
     JournalWriter journal(db, documentJournal(doc.tanggal, doc.noRef, doc.keterangan, c.total, r.journalKind, c.userId),
@@ -157,7 +160,7 @@ void writeManualItem(Database& db, const ManualRules& r, const ManualItemDocumen
     // BG received names the supplier in the supplier pair only.
     const MoneyEntry moneyEntry =
         documentMoneyEntry({r.cash, r.bank, r.bg, r.partyDebited, r.party == DocumentParty::Supplier}, c.total,
-                           doc.tanggal, saved.nomor, doc.keterangan, -1, c.party, kode, doc.nama, c.userId);
+                           doc.tanggal, saved.nomor, doc.keterangan, -1, c.party, kode, nama, c.userId);
     const PostedMoney posted = postMoneySide(db, journal, c.money, doc.bg, moneyEntry);
     saved.voucher = posted.voucher;
     saved.bgNomor = posted.bgNomor;

@@ -7,6 +7,7 @@
 #include "core/rights.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "masterdata/item_upkeep.h"
 #include "platform/errors.h"
 #include "platform/file_paths.h"
 
@@ -361,6 +362,30 @@ std::vector<TransferLine> transferLines(Database& db, const TransferKey& key) {
     return lines;
 }
 
+namespace {
+// The sender's item record checked as a new item of this company is: its
+// three accounts present in this company's chart, the chart's names put
+// beside them. Refused naming the item, before anything is written.
+void requireSenderAccounts(Database& db, QVariantList& record, const TransferLine& line) {
+    const auto at = [](const char* column) { return int(itemColumns().indexOf(QLatin1String(column))); };
+    const int columns[] = {at("perkiraan_barang"),     at("deskripsi_barang"), at("perkiraan_pendapatan"),
+                           at("deskripsi_pendapatan"), at("perkiraan_hpp"),    at("deskripsi_hpp")};
+    ItemAccounts accounts;
+    QString* fields[] = {&accounts.perkiraan_barang,     &accounts.deskripsi_barang, &accounts.perkiraan_pendapatan,
+                         &accounts.deskripsi_pendapatan, &accounts.perkiraan_hpp,    &accounts.deskripsi_hpp};
+    for (int i = 0; i < 6; ++i) *fields[i] = record.at(columns[i]).toString().trimmed();
+    try {
+        requireItemAccounts(db, accounts);
+    } catch (const ValidationError& e) {
+        throw RuleError(QStringLiteral("Kode Barang '%1' : '%2' dari pengirim tidak dapat dibuat di data barang: %3 "
+                                       "Transaksi tidak dapat diproses.")
+                            .arg(line.kode, line.nama, QString(e.text()).replace(QLatin1Char('\n'), QLatin1Char(' '))),
+                        QString());
+    }
+    for (int i = 0; i < 6; ++i) record[columns[i]] = *fields[i];
+}
+}  // namespace
+
 TakeOverResult takeOverTransfer(Database& db, const TransferKey& key,
                                 const std::function<void(const QString&, const QString&)>& newItem) {
     requireRight(db, Action::TakeOverTransfer);
@@ -402,6 +427,7 @@ TakeOverResult takeOverTransfer(Database& db, const TransferKey& key,
             const QString code = line.kode.toLower();
             if (!creating.contains(code)) {
                 creating.insert(code);
+                requireSenderAccounts(db, record, line);
                 toCreate.push_back(record);
             }
         }

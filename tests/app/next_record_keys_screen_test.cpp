@@ -51,7 +51,9 @@ protected:
     // Every empty box on the way from the first box to "Simpan" typed by
     // keys: an account box a number of its own list (taken by Enter), any
     // other box a text of its own (left by Tab; a code no list has opens
-    // its list, whose row Enter takes). False when "Simpan" is not reached.
+    // its list, whose row Enter takes). A box whose hint tells what it takes
+    // (a tax number's digits, "kosong" when left) is one a record may leave
+    // empty: passed by Tab. False when "Simpan" is not reached.
     bool typeARecord(const QPointer<QWidget>& screen, QPushButton* save, const QString& code) {
         QSet<QWidget*> passed;
         int typed = 0;
@@ -61,7 +63,7 @@ protected:
             if (passed.contains(w)) return false;
             passed << w;
             auto* box = qobject_cast<QLineEdit*>(w);
-            if (box && !box->isReadOnly() && box->text().trimmed().isEmpty()) {
+            if (box && !box->isReadOnly() && box->text().trimmed().isEmpty() && box->placeholderText().isEmpty()) {
                 const QVariant filter = box->property("bxAccountFilter");
                 if (filter.isValid()) {
                     const auto accounts = filterAccounts(db(), AccountFilter(filter.toInt()));
@@ -139,8 +141,7 @@ TEST_F(NextRecordKeys, AfterASaveThatClearsTheScreenTheNextCodeTypedLandsInTheFi
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    // The supplier and salesman entries are among them (the customer's entry
-    // is the supplier's screen).
-    for (const char* entry : {"IsiPemasok", "Isisales"})
+    // The customer, supplier and salesman entries are among them.
+    for (const char* entry : {"Isipelanggan", "IsiPemasok", "Isisales"})
         EXPECT_TRUE(swept.contains(QString::fromLatin1(entry))) << entry << " was not saved by the sweep";
 }

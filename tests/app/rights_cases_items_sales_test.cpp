@@ -141,9 +141,23 @@ std::unique_ptr<test::TestDb>& otherWarehouse() {
     return other;
 }
 
+// A new item's three accounts in the chart.
+void itemAccountsInChart(Database& db) {
+    const char* const accounts[][3] = {{"01.1301", "Persediaan Barang", "AKTIVA"},
+                                       {"04.1101", "Penjualan", "PENDAPATAN"},
+                                       {"05.1101", "Harga Pokok Penjualan", "HPP"}};
+    for (const auto& a : accounts)
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM coa WHERE perkiraan = ?"), {QString::fromLatin1(a[0])})
+                .toInt() == 0)
+            test::addAccount(db, QString::fromLatin1(a[0]), QString::fromLatin1(a[1]), QString::fromLatin1(a[2]),
+                             QStringLiteral("D"));
+}
+
 // A transfer from warehouse GUDANG2 waiting to be taken over: 2 of its item
-// B05 at 15,000, with the sender's item record.
+// B05 at 15,000, with the sender's item record (its accounts in this
+// company's chart too).
 void addWaitingTransfer(Database& db) {
+    itemAccountsInChart(db);
     db.exec(
         QStringLiteral("INSERT INTO hpenjualan2 (asal, nomor, tanggal, keterangan, kode_pelanggan, pelanggan, "
                        "biaya_kirim, ppn, total, totals, uang_muka, tipe, no_ref, cara_bayar, piutang, cek) VALUES "
@@ -155,8 +169,9 @@ void addWaitingTransfer(Database& db) {
                        "15000, 30000, 2, 'PCS', 'PCS', 0)"));
     db.exec(
         QStringLiteral("INSERT INTO barangmulti (asal, nomor, kode, nama, nunit, bunit, konversi, harga_jual, hpp, "
-                       "Status, KD_GROUP, kd_dept) VALUES ('GUDANG2', 'JL1', 'B05', 'Kopi Luwak', 'PCS', 'PCS', 1, "
-                       "15000, 12000, 'Aktif', '999', '999')"));
+                       "Status, KD_GROUP, kd_dept, perkiraan_barang, perkiraan_pendapatan, perkiraan_hpp) VALUES "
+                       "('GUDANG2', 'JL1', 'B05', 'Kopi Luwak', 'PCS', 'PCS', 1, 15000, 12000, 'Aktif', '999', '999', "
+                       "'01.1301', '04.1101', '05.1101')"));
 }
 
 // An issued BG GK0001 of 250,000 to S01, drawn on BCA or on no bank yet.
@@ -202,14 +217,7 @@ void handQuantities(Database& db) { writeSetting(db, QStringLiteral("ubahharga")
 // A new item's three accounts in the chart, quantities typed by hand.
 void newItemSetup(Database& db) {
     handQuantities(db);
-    const char* const accounts[][3] = {{"01.1301", "Persediaan Barang", "AKTIVA"},
-                                       {"04.1101", "Penjualan", "PENDAPATAN"},
-                                       {"05.1101", "Harga Pokok Penjualan", "HPP"}};
-    for (const auto& a : accounts)
-        if (db.scalar(QStringLiteral("SELECT count(*) FROM coa WHERE perkiraan = ?"), {QString::fromLatin1(a[0])})
-                .toInt() == 0)
-            test::addAccount(db, QString::fromLatin1(a[0]), QString::fromLatin1(a[1]), QString::fromLatin1(a[2]),
-                             QStringLiteral("D"));
+    itemAccountsInChart(db);
 }
 
 }  // namespace

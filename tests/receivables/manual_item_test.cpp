@@ -207,6 +207,58 @@ TEST_F(ManualItemTest, LargeAmountsAreKeptToTheSen) {
     EXPECT_EQ(formatStandard(saldo(kKas)), QStringLiteral("123,456,789.25"));
 }
 
+// A document sent with names that are not its party's or bank's (the screen
+// showed another, or a caller carried a stale one): what is stored beside
+// the codes is the records' own names, on the item, its lines and the bank
+// book. Paid in cash and by bank, either kind.
+TEST_F(ManualItemTest, TheStoredNamesAreThePartysAndTheBanksOwn) {
+    struct Case {
+        const char* name;
+        ManualKind kind;
+        bool bank;
+        const char* itemSql;  // the item's and its lines' names
+        const char* partyName;
+    } cases[] = {
+        {"receivable in cash", ManualKind::Receivable, false,
+         "SELECT p.nama_pelanggan, d.nama_pelanggan FROM piutang p JOIN dtrpiutang d ON d.nomor = p.nomor "
+         "WHERE p.nomor = ?",
+         "Toko Makmur"},
+        {"receivable by bank", ManualKind::Receivable, true,
+         "SELECT p.nama_pelanggan, d.nama_pelanggan FROM piutang p JOIN dtrpiutang d ON d.nomor = p.nomor "
+         "WHERE p.nomor = ?",
+         "Toko Makmur"},
+        {"payable in cash", ManualKind::Payable, false,
+         "SELECT h.nama_pemasok, d.nama_pemasok FROM hutang h JOIN dtrhutang d ON d.nomor = h.nomor "
+         "WHERE h.nomor = ?",
+         "PT Sumber Makmur"},
+        {"payable by bank", ManualKind::Payable, true,
+         "SELECT h.nama_pemasok, d.nama_pemasok FROM hutang h JOIN dtrhutang d ON d.nomor = h.nomor "
+         "WHERE h.nomor = ?",
+         "PT Sumber Makmur"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualItemDocument d = c.kind == ManualKind::Receivable ? receivable(linesOf({100})) : payable(linesOf({100}));
+        d.nomor = QStringLiteral("%1%2").arg(d.nomor.left(10)).arg(++round, 2, 10, QLatin1Char('0'));
+        d.nama = QStringLiteral("Nama Lain");
+        if (c.bank) {
+            byBank(d);
+            d.bank.nama = QStringLiteral("Bank Lain");
+        }
+        const SavedManualItem s = saveManualItem(db(), c.kind, d);
+        const QVariantList names = db().firstRow(QString::fromLatin1(c.itemSql), {s.nomor});
+        ASSERT_EQ(names.size(), 2);
+        EXPECT_EQ(names[0].toString().toStdString(), c.partyName);
+        EXPECT_EQ(names[1].toString().toStdString(), c.partyName);
+        if (c.bank)
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT nama_bank FROM hbank WHERE nomor = ?"), {s.voucher})
+                          .toString()
+                          .toStdString(),
+                      "Bank Central Asia");
+    }
+}
+
 // Everything a refused save could have touched.
 QString manualSnapshot(Database& db) {
     QStringList parts;

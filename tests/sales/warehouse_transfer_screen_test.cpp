@@ -121,15 +121,19 @@ TEST_F(TransferScreens, TransferModeListsTakenRowsInRedAndPilihTakesTheSelectedO
     db().exec(
         "INSERT INTO dpenjualan2 (nomor, kode, nama, jumlah, satuan, harga, total) VALUES "
         "('T1', 'A', 'Beras 5kg', 1, 'PCS', 1000, 1000), ('T2', 'B', 'Gula', 2, 'PCS', 70000, 140000)");
+    // The sender's item B and its accounts, which this company's chart holds too.
     db().exec(
-        "INSERT INTO barangmulti (nomor, kode, nama, nunit, bunit, konversi) VALUES "
-        "('T2', 'B', 'Gula', 'PCS', 'KARUNG', 50)");
+        "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('1-1400', 'Persediaan', 'AKTIVA', 'D'), "
+        "('4-1000', 'Penjualan', 'PENDAPATAN', 'D'), ('5-1000', 'HPP', 'HPP', 'D')");
+    db().exec(
+        "INSERT INTO barangmulti (nomor, kode, nama, nunit, bunit, konversi, perkiraan_barang, perkiraan_pendapatan, "
+        "perkiraan_hpp) VALUES ('T2', 'B', 'Gula', 'PCS', 'KARUNG', 50, '1-1400', '4-1000', '5-1000')");
     QPointer<Htpenjualan> list = keep(new Htpenjualan(db()));
     list->offerTransferMode(nullptr);
     EXPECT_EQ(child<QLabel>(list, "Label7")->text(), "Daftar Transaksi Mutasi Gudang");
     EXPECT_TRUE(child<QLabel>(list, "Label12")->isVisible());
     EXPECT_FALSE(child(list, "Command2")->isEnabled());
-    list->offerDeliveryNote();  // as the menu opens it
+    list->offerDeliveryNote();                            // as the menu opens it
     list->offerReturnPick([](const SaleReturnPick&) {});  // as the return frame opens it
     list->offerTransferMode(nullptr);
     EXPECT_FALSE(child(list, "Command4")->isVisible());  // no sale print of a transfer's number

@@ -445,6 +445,11 @@ class TakeOver : public DbTest {
 protected:
     void SetUp() override {
         addSaleItem(db(), item("A", "Beras 5kg", 70000));  // known here
+        // This company's chart holds the sender's accounts of item N.
+        db().exec(
+            "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('1-1400', 'Persediaan Toko', 'AKTIVA', "
+            "'D'), "
+            "('4-1000', 'Penjualan Toko', 'PENDAPATAN', 'D'), ('5-1000', 'HPP Toko', 'HPP', 'D')");
         waiting("JL1", {{"A", 2, "PCS", 70000}, {"N", 3, "DUS", 20000}, {"N", 1, "PCS", 2000}});
     }
     // A fetched transfer; item N is the sender's only.
@@ -490,6 +495,10 @@ TEST_F(TakeOver, CreatesTheMissingItemWithNothingInStockAndLeavesTheMarkToThePur
     EXPECT_DOUBLE_EQ(n[9].toDouble(), 12);
     EXPECT_EQ(n[10].toString(), "1-1400");
     EXPECT_EQ(n[11].toString(), "5-1000");
+    // The names beside them are this company's chart's (the sender sent none).
+    EXPECT_EQ(
+        db().firstRow("SELECT deskripsi_barang, deskripsi_pendapatan, deskripsi_hpp FROM barang WHERE kode = 'N'"),
+        QVariantList({"Persediaan Toko", "Penjualan Toko", "HPP Toko"}));
     // No purchase saved yet (the take-over cancelled): the transfer is as it was.
     EXPECT_EQ(db().scalar("SELECT cek FROM hpenjualan2 WHERE nomor = 'JL1'").toString(), "N");
     EXPECT_EQ(rowCount(db(), "barangmulti"), 3);
@@ -527,14 +536,30 @@ TEST_F(TakeOver, RefusalsCreateNothingAndKeepTheTransferWaiting) {
          " daftar barang Anda kosong, isi data Anda, minimal 1 jenis barang.. "},
         {"taken already", [](Database& d) { d.exec("UPDATE hpenjualan2 SET cek = 'Y'"); },
          " Transaksi ini sudah pernah di proses..."},
+        // The new item is checked as one typed here: its three accounts in
+        // this company's chart, each of its own list.
+        {"stock account not in this chart", [](Database& d) { d.exec("DELETE FROM coa WHERE perkiraan = '1-1400'"); },
+         "Kode Barang 'N' : 'Minyak 1L' dari pengirim tidak dapat dibuat di data barang: Perkiraan persediaan 1-1400 "
+         "tidak ditemukan ! Transaksi tidak dapat diproses."},
+        {"sales account not in this chart", [](Database& d) { d.exec("DELETE FROM coa WHERE perkiraan = '4-1000'"); },
+         "Kode Barang 'N' : 'Minyak 1L' dari pengirim tidak dapat dibuat di data barang: Perkiraan pendapatan 4-1000 "
+         "tidak ditemukan ! Transaksi tidak dapat diproses."},
+        {"cost account of another list",
+         [](Database& d) { d.exec("UPDATE coa SET grup = 'BIAYA' WHERE perkiraan = '5-1000'"); },
+         "Kode Barang 'N' : 'Minyak 1L' dari pengirim tidak dapat dibuat di data barang: Perkiraan HPP 5-1000 "
+         "tidak ditemukan ! Transaksi tidak dapat diproses."},
+        {"no cost account sent", [](Database& d) { d.exec("UPDATE barangmulti SET perkiraan_hpp = NULL"); },
+         "Kode Barang 'N' : 'Minyak 1L' dari pengirim tidak dapat dibuat di data barang: Data harus dilengkapi ! HPP "
+         "belum diisi. Transaksi tidak dapat diproses."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* table : {"barang", "hpenjualan2", "dpenjualan2", "barangmulti"})
+        for (const char* table : {"barang", "hpenjualan2", "dpenjualan2", "barangmulti", "coa"})
             db().exec(QString("DELETE FROM %1").arg(table));
         SetUp();
         c.arrange(db());
         const QString cekBefore = db().scalar("SELECT cek FROM hpenjualan2 WHERE nomor = 'JL1'").toString();
+        const std::vector<QString> before = databaseContents(db());
         const int items = rowCount(db(), "barang"), records = rowCount(db(), "barangmulti");
         try {
             takeOverTransfer(db(), {"", "JL1"});
@@ -548,6 +573,7 @@ TEST_F(TakeOver, RefusalsCreateNothingAndKeepTheTransferWaiting) {
         EXPECT_EQ(rowCount(db(), "barang"), items);
         EXPECT_EQ(rowCount(db(), "barangmulti"), records);
         EXPECT_EQ(db().scalar("SELECT cek FROM hpenjualan2 WHERE nomor = 'JL1'").toString(), cekBefore);
+        EXPECT_EQ(databaseContents(db()), before);
     }
 }
 
