@@ -1,14 +1,18 @@
 // Every way a screen takes the lines of a stored document, on the sample as
 // the clerk goes about it: the document is loaded by the screen's own
-// buttons and lists (an order delivered or received, an order corrected, a
-// sale or purchase returned, an assembling template taken), line 1's
+// buttons and lists (a sales or purchase order corrected, an order
+// delivered or received), line 1's
 // quantity is typed over and left by Enter or by the click on the save
 // button, and the document is saved. Every list and cost price of the items
 // is raised first, so a line priced again by a rule shows it: the line keeps
 // the price it was loaded with, on the screen and in what the save stores,
-// its total the new quantity times that price.
+// its total the new quantity times that price. The order corrections show
+// the hold (the quantity's rule would price them again); a delivery and a
+// receipt keep the order's price by the order's own rule and stand guard.
+#include "core/settings.h"
 #include "core/ui/screen_registry.h"
 #include "line_sweep.h"
+#include "purchases/purchase_order.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +21,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace bx;
@@ -40,7 +45,30 @@ struct LoadPath {
     const char* save;    // its save button
     // The line stored for item ? with quantity ?: its quantity, price and total.
     const char* stored;
+    // A document stored first by its own service, when the sample holds none
+    // the path can load: its number, the row the list's step clicks.
+    std::function<QString(Database&)> prepare = {};
+    // The table of the stored lines: only rows the save adds are read.
+    const char* table = "";
 };
+
+// An open purchase order of 10 PCS of MYK-001 at the agreed 30,000.00, its
+// item's purchase price being 34,000.00: nothing received, so "Edit" opens it.
+QString agreedPurchaseOrder(Database& db) {
+    PurchaseOrderDocument d;
+    d.tanggal = clock::today();
+    d.kodePemasok = QStringLiteral("S001");
+    d.namaPemasok = QStringLiteral("PT Indo Sukses Makmur");
+    d.referensi = QStringLiteral("-");
+    d.keterangan = QStringLiteral("Harga sepakat");
+    d.masa = QStringLiteral("30");
+    d.tglKirim = clock::today();
+    d.lines.push_back({QStringLiteral("MYK-001"), QStringLiteral("Minyak Goreng Bimoli 2 L"), QStringLiteral("10"),
+                       QStringLiteral("PCS"), QStringLiteral("30000"), QStringLiteral("300000")});
+    d.subtotal = d.totals = d.sisa = QStringLiteral("300000");
+    d.biayaKirim = d.uangMuka = QStringLiteral("0");
+    return savePurchaseOrder(db, d).nomor;
+}
 
 // The first row of the list the screen shows, clicked.
 constexpr const char* kFirstRow = "";
@@ -55,7 +83,43 @@ const std::vector<LoadPath>& loadPaths() {
          {{"Hopenjualan", kFirstRow}, {"Hopenjualan", "cmdkoreksi"}},
          "Tpenjualan",
          "cmdupdate",
-         "SELECT jumlah_order, harga, total FROM dorjual WHERE kode_barang = ? AND jumlah_order = ? ORDER BY id DESC"},
+         "SELECT jumlah_order, harga, total FROM dorjual WHERE kode_barang = ? AND jumlah_order = ? AND id > ? "
+         "ORDER BY id DESC",
+         {},
+         "dorjual"},
+        {"SaleDeliveredFromOrder",
+         "Hopenjualan",
+         0,
+         {{"Hopenjualan", kFirstRow}, {"Hopenjualan", "cmdpilih"}},
+         "Tpenjualan",
+         "cmdSimpanPenj",
+         "SELECT jumlah, harga, total FROM dpenjualan WHERE kode = ? AND jumlah = ? AND id > ? ORDER BY id DESC",
+         // The sample's order sells a line below its cost, which the check of
+         // prices below cost would send for approval first.
+         [](Database& db) {
+             writeSetting(db, QStringLiteral("cekharga"), QStringLiteral("n"));
+             return QString();
+         },
+         "dpenjualan"},
+        {"PurchaseReceivedFromOrder",
+         "Hopembelian",
+         0,
+         {{"Hopembelian", kFirstRow}, {"Hopembelian", "cmdpilih"}},
+         "TPembelian",
+         "cmdsimpan",
+         "SELECT jumlah, harga, total FROM dpembelian WHERE kode = ? AND jumlah = ? AND id > ? ORDER BY id DESC",
+         {},
+         "dpembelian"},
+        {"PurchaseOrderCorrected",
+         "Hopembelian",
+         0,
+         {{"Hopembelian", kFirstRow}, {"Hopembelian", "cmdkoreksi"}},
+         "TPembelian",
+         "cmdupdate",
+         "SELECT jumlah_order, harga, total FROM dorbeli WHERE kode_barang = ? AND jumlah_order = ? AND id > ? "
+         "ORDER BY id DESC",
+         agreedPurchaseOrder,
+         "dorbeli"},
     };
     return paths;
 }
@@ -100,9 +164,15 @@ TEST_P(LineLoad, ALoadedLineKeepsItsPriceWhenItsQuantityChangesAndIsSaved) {
                        "harga_jual2 = harga_jual2 + 1.07, harga_jualBig = harga_jualBig + 1.07, "
                        "harga_jualBig2 = harga_jualBig2 + 1.07, harga_jualBig3 = harga_jualBig3 + 1.07, "
                        "harga_beli = harga_beli + 1.07, hpp = hpp + 1.07"));
-    // The open orders due today, as their list shows on opening.
-    db().exec(QStringLiteral("UPDATE horjual SET tgl_kirim = ?"), {clock::today()});
-    db().exec(QStringLiteral("UPDATE horbeli SET tgl_kirim = ?"), {clock::today()});
+    // The orders with something left to deliver or receive due today, as
+    // their list shows on opening.
+    db().exec(QStringLiteral("UPDATE horjual SET tgl_kirim = ? WHERE no_so IN (SELECT no_so FROM dorjual)"),
+              {clock::today()});
+    db().exec(
+        QStringLiteral("UPDATE horbeli SET tgl_kirim = ? WHERE no_po IN (SELECT no_po FROM dorbeli WHERE sisa > 0)"),
+        {clock::today()});
+
+    const QString prepared = path.prepare ? path.prepare(db()) : QString();
 
     QWidget* start = openNamed(path.start);
     ASSERT_NE(start, nullptr) << path.start;
@@ -119,7 +189,11 @@ TEST_P(LineLoad, ALoadedLineKeepsItsPriceWhenItsQuantityChangesAndIsSaved) {
         if (step.button == kFirstRow) {
             QTreeWidget* list = shownList(step.screen);
             ASSERT_NE(list, nullptr) << step.screen << " shows no rows";
-            click(list->viewport(), list->visualItemRect(list->topLevelItem(0)).center());
+            QTreeWidgetItem* row = list->topLevelItem(0);
+            for (int i = 0; !prepared.isEmpty() && i < list->topLevelItemCount(); ++i)
+                if (list->topLevelItem(i)->text(0).trimmed() == prepared) row = list->topLevelItem(i);
+            ASSERT_TRUE(prepared.isEmpty() || row->text(0).trimmed() == prepared) << prepared.toStdString();
+            click(list->viewport(), list->visualItemRect(row).center());
             continue;
         }
         QAbstractButton* b = buttonOn(step.screen, step.button);
@@ -131,7 +205,7 @@ TEST_P(LineLoad, ALoadedLineKeepsItsPriceWhenItsQuantityChangesAndIsSaved) {
     ASSERT_NE(holder, nullptr);
     closeOtherWindows(holder, messages);
     LineGrid* grid = filledGrid(holder);
-    ASSERT_NE(grid, nullptr) << "no line was loaded";
+    ASSERT_NE(grid, nullptr) << "no line was loaded; " << messages.lastText().toStdString();
     const int price = headedColumn(grid, QStringLiteral("Harga"), true);
     const int quantity = headedColumn(grid, QStringLiteral("Jumlah"), false);
     const int code = firstColumn(grid);
@@ -158,6 +232,8 @@ TEST_P(LineLoad, ALoadedLineKeepsItsPriceWhenItsQuantityChangesAndIsSaved) {
     }
     auto* save = holder->findChild<QAbstractButton*>(QString::fromLatin1(path.save));
     ASSERT_NE(save, nullptr) << path.save;
+    const qint64 before =
+        db().scalar(QStringLiteral("SELECT coalesce(max(id), 0) FROM ") + QString::fromLatin1(path.table)).toLongLong();
     for (int i = 0; i < 4; ++i) messages.answerNext(Answer::Yes);
     click(save);
     if (holder) {
@@ -166,11 +242,12 @@ TEST_P(LineLoad, ALoadedLineKeepsItsPriceWhenItsQuantityChangesAndIsSaved) {
             EXPECT_EQ(parseTypedOr(shown->cell(1, price), -1), loaded) << "the screen shows another price";
     }
 
-    const QVariantList line = db().firstRow(QString::fromLatin1(path.stored), {item, typed});
+    const QVariantList line = db().firstRow(QString::fromLatin1(path.stored), {item, typed, before});
     ASSERT_EQ(line.size(), 3) << "no line of " << item.toStdString() << " with " << typed << " was stored; "
                               << messages.lastText().toStdString();
     EXPECT_DOUBLE_EQ(line[0].toDouble(), typed);
-    EXPECT_NEAR(line[1].toDouble(), loaded, 0.005) << "the rule's price took the loaded one's place";
+    EXPECT_NEAR(line[1].toDouble(), loaded, 0.005)
+        << "the rule's price took the loaded one's place; " << messages.lastText().toStdString();
     EXPECT_NEAR(line[2].toDouble(), std::round(typed * loaded * 100) / 100, 0.005);
 }
 
