@@ -6,11 +6,14 @@
 // - only a deliberate key takes a line away: every stop of a line's Tab
 //   chain inside the grid, answered by Enter or Space, leaves the line.
 #include "line_sweep.h"
+#include "platform/ui/date_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <algorithm>
 #include <iostream>
@@ -20,8 +23,6 @@ using namespace bx;
 using namespace bx::test;
 
 namespace {
-
-using LineKeys = LineSweep;
 
 // The price column: an editor open to typing under a "Harga" heading (-1: none).
 int priceColumn(LineGrid* grid, QWidget* screen) {
@@ -44,6 +45,126 @@ int quantityColumn(LineGrid* grid) {
 // A price no list of the sample holds.
 constexpr double kTypedPrice = 987654;
 
+// The boxes of `screen` a clerk types a code into: shown, open to typing,
+// neither a date, a number, a choice nor a grid's editor.
+QList<QLineEdit*> codeCandidates(QWidget* screen) {
+    QList<QLineEdit*> found;
+    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || !(box->focusPolicy() & Qt::TabFocus) ||
+            box->echoMode() != QLineEdit::Normal || box->property("bxNumberKind").isValid())
+            continue;
+        bool inside = false;
+        for (QWidget* p = box->parentWidget(); p && p != screen; p = p->parentWidget())
+            if (dynamic_cast<DateBox*>(p) || qobject_cast<LineGrid*>(p) || qobject_cast<QComboBox*>(p) ||
+                qobject_cast<QAbstractSpinBox*>(p))
+                inside = true;
+        if (!inside) found << box;
+    }
+    return found;
+}
+
+// A stored row of the database: its table and its columns by name.
+struct StoredRow {
+    QString table;
+    QVariantMap values;
+};
+
+class LineKeys : public LineSweep {
+protected:
+    // The party a save needs: a code of the sample's customers, then of its
+    // suppliers, typed into each code box of the screen and taken by Enter.
+    // The party's box is the one whose code shows the record's name in
+    // another box (as a clerk sees it taken). The box's name, or empty when
+    // no box of the screen takes a party.
+    QString fillParty(QPointer<QWidget> screen) {
+        // A customer with no invoice due by today, read once: a credit sale
+        // to one with such an invoice is refused, as it should be (the sale
+        // the sweep's first way saves is one, due today: the later ways'
+        // sales are listed as not saved).
+        if (customer.isEmpty())
+            customer = db().firstRow(
+                QStringLiteral("SELECT kode, nama FROM pelanggan p WHERE status2 = 'a' AND NOT EXISTS (SELECT 1 FROM "
+                               "piutang u WHERE u.kode_pelanggan = p.kode AND u.Status = 'b' AND u.jatuh_tempo IS NOT "
+                               "NULL AND u.jatuh_tempo <> '' AND u.jatuh_tempo <= ?) ORDER BY kode"),
+                {isoDate(clock::today())});
+        if (supplier.isEmpty())
+            supplier =
+                db().firstRow(QStringLiteral("SELECT kode, nama FROM pemasok WHERE status2 = 'a' ORDER BY kode"));
+        for (QLineEdit* candidate : codeCandidates(screen)) {
+            const QPointer<QLineEdit> box(candidate);
+            const QString before = box->text();
+            for (const QVariantList& party : {customer, supplier}) {
+                if (party.size() < 2 || !screen || !box) continue;
+                const QString code = party[0].toString().trimmed();
+                const QString name = party[1].toString().trimmed();
+                box->setFocus(Qt::TabFocusReason);
+                box->selectAll();
+                QTest::keyClicks(box, code);
+                QTest::keyClick(box, Qt::Key_Return);
+                settle();
+                if (!screen) return {};
+                closeOtherWindows(screen, messages);
+                messages.clear();
+                if (!box) break;
+                if (box->text().trimmed().compare(code, Qt::CaseInsensitive) != 0) continue;
+                for (QLineEdit* other : screen->findChildren<QLineEdit*>())
+                    if (other != box && other->isVisible() && other->text().trimmed() == name) return box->objectName();
+            }
+            if (!screen || !box) return {};
+            // No party's box: what it held typed back.
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            if (before.isEmpty())
+                QTest::keyClick(box, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(box, before);
+            closeOtherWindows(screen, messages);
+            messages.clear();
+        }
+        return {};
+    }
+
+    // The parties typed, read once from the sample as it was opened.
+    QVariantList customer, supplier;
+
+    // The screen's own boxes a save needs that hold nothing yet (a note, a
+    // reference): a word typed into each, as a clerk fills them.
+    void fillEmptyBoxes(QWidget* screen, const QString& partyBox) {
+        for (QLineEdit* box : codeCandidates(screen)) {
+            if (box->objectName() == partyBox || !box->text().trimmed().isEmpty()) continue;
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(box, QStringLiteral("Uji"));
+        }
+        settle();
+    }
+
+    // The rows a save added, each read back with its columns' names (the
+    // text of a row as databaseContents writes it).
+    std::vector<StoredRow> addedRows(const std::vector<QString>& added) {
+        QSet<QString> tables, lines;
+        for (const QString& row : added) {
+            tables << row.section(QLatin1Char('|'), 0, 0);
+            lines << row;
+        }
+        std::vector<StoredRow> kept;
+        for (const QString& table : tables)
+            db().eachRow(QStringLiteral("SELECT * FROM \"%1\"").arg(table), {}, [&](const QSqlQuery& q) {
+                const QSqlRecord r = q.record();
+                QStringList text{table};
+                StoredRow row{table, {}};
+                for (int i = 0; i < r.count(); ++i) {
+                    const QVariant v = q.value(i);
+                    const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
+                                        v.typeId() == QMetaType::LongLong;
+                    text << (number ? QString::number(v.toDouble(), 'f', 6) : v.toString());
+                    row.values.insert(r.fieldName(i).toLower(), v);
+                }
+                if (lines.contains(text.join(QLatin1Char('|')))) kept.push_back(row);
+            });
+        return kept;
+    }
+};
+
 // How the clerk goes about it: to the price and back to the quantity by Tab
 // and Shift+Tab or by clicks on the cells, and saves by the access key with
 // the keys in the quantity, by a click on the save button, or by the access
@@ -61,7 +182,7 @@ constexpr Way kWays[] = {
 };
 
 TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
-    QStringList faults, found, stored, refused, noButton, noBox;
+    QStringList faults, found, stored, refused, noButton, noBox, noPrice;
     for (const Way& way : kWays)
         eachScreenView(messages, [&](const QString& name, int view, QWidget* screen) {
             settle();
@@ -73,8 +194,22 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
             const QString where = QStringLiteral("%1 view %2 (%3)").arg(name).arg(view).arg(QLatin1String(way.name));
             if (!readyForLines(name, screen)) return;
             found << where;
+            // The party the save needs taken first, as a clerk starts a document.
+            const QString partyBox = fillParty(screen);
+            if (!screen) {
+                faults << where + QStringLiteral(": the party typed closed the screen");
+                return;
+            }
+            fillEmptyBoxes(screen, partyBox);
             const int codeColumn = firstColumn(grid);
-            const QString codeText = enterFirstLine(screen, grid);
+            QString codeText = enterFirstLine(screen, grid);
+            if (grid->count() < 1 && price >= 0 && QApplication::focusWidget() == grid->editor(price)) {
+                // The list price below the item's cost for this party: the
+                // clerk types a price above it.
+                grid->editor(price)->selectAll();
+                QTest::keyClicks(grid->editor(price), QStringLiteral("987654"));
+                finishLine(screen, grid);
+            }
             if (grid->count() < 1) {
                 faults << where + QStringLiteral(": line 1 was not entered (%1)").arg(messages.lastText());
                 return;
@@ -156,14 +291,41 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
                 parseTypedOr(grid->cell(1, price), -1) != kTypedPrice)
                 faults << where + QStringLiteral(": the screen shows %1 %2 where %3 was typed")
                                       .arg(heading(grid, price), grid->cell(1, price), typed);
-            if (added.empty()) refused << where + QStringLiteral(": ") + messages.lastText().simplified();
+            if (added.empty())
+                refused << where +
+                               QStringLiteral(" (party box %1): ")
+                                   .arg(partyBox.isEmpty() ? QStringLiteral("-") : partyBox) +
+                               messages.lastText().simplified();
             if (!added.empty()) {
-                const bool kept = std::any_of(added.begin(), added.end(),
-                                              [](const QString& row) { return row.contains(QLatin1String("987654")); });
-                if (kept)
-                    stored << where;
+                // The document's stored line: a row the save added that holds
+                // the line's item and a price.
+                QStringList lines, wrong, tables, unpriced;
+                for (const StoredRow& row : addedRows(added)) {
+                    tables << row.table;
+                    bool ofItem = false;
+                    for (const QVariant& v : row.values)
+                        ofItem = ofItem || v.toString().trimmed().compare(codeText, Qt::CaseInsensitive) == 0;
+                    if (!ofItem) continue;
+                    if (!row.values.contains(QStringLiteral("harga"))) {
+                        unpriced << row.table;
+                        continue;
+                    }
+                    const double harga = row.values.value(QStringLiteral("harga")).toDouble();
+                    lines << row.table;
+                    if (harga != kTypedPrice)
+                        wrong << QStringLiteral("%1 harga %2").arg(row.table, formatStandard(harga));
+                }
+                tables.removeDuplicates();
+                if (lines.isEmpty() && !unpriced.isEmpty())
+                    noPrice << where + QStringLiteral(" (%1)").arg(unpriced.join(QStringLiteral(", ")));
+                else if (lines.isEmpty())
+                    faults << where + QStringLiteral(": the save stored no line of %1 with a price (added to %2)")
+                                          .arg(codeText, tables.join(QStringLiteral(", ")));
+                else if (!wrong.isEmpty())
+                    faults << where +
+                                  QStringLiteral(": %1 typed, stored %2").arg(typed, wrong.join(QStringLiteral(", ")));
                 else
-                    faults << where + QStringLiteral(": the save stored no line at the typed price %1").arg(typed);
+                    stored << where + QStringLiteral(" (%1)").arg(lines.join(QStringLiteral(", ")));
             }
             messages.clear();
         });
@@ -173,8 +335,15 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
     EXPECT_TRUE(faults.isEmpty()) << "grids:\n"
                                   << found.join(QLatin1Char('\n')).toStdString() << "\nfaults:\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();
+    // The stored price read back at least on the sale, the sales order, the
+    // purchase and the purchase order, by some way each.
+    QStringList savedViews;
+    for (const QString& s : stored) savedViews << s.section(QLatin1String(" ("), 0, 0);
+    savedViews.removeDuplicates();
+    EXPECT_GE(savedViews.size(), 4) << "not saved:\n" << refused.join(QLatin1Char('\n')).toStdString();
     std::cout << "[ line grids with a price ] " << found.join(QStringLiteral("; ")).toStdString() << "\n"
               << "[ saved at the typed price ] " << stored.join(QStringLiteral("; ")).toStdString() << "\n"
+              << "[ saved, its line keeps no price ] " << noPrice.join(QStringLiteral("; ")).toStdString() << "\n"
               << "[ not saved ] " << refused.join(QStringLiteral("; ")).toStdString() << "\n"
               << "[ no save button shown ] " << noButton.join(QStringLiteral("; ")).toStdString() << "\n"
               << "[ no box outside the grid ] " << noBox.join(QStringLiteral("; ")).toStdString() << std::endl;
