@@ -67,8 +67,8 @@ VoucherEntry checkVoucher(Database& db, const Voucher& voucher) {
         const std::optional<double> amount = parseStandard(line.jumlah);
         if (!amount) voucherRefuse(QStringLiteral("Jumlah pada baris %1 bukan angka !").arg(row));
         if (moneyIsZero(*amount)) voucherRefuse(QStringLiteral("Jumlah pada baris %1 tidak boleh 0 !").arg(row));
-        const QString name = line.deskripsi.trimmed().isEmpty() ? found[1].toString() : line.deskripsi.trimmed();
-        entry.lines.push_back({found[0].toString(), name, *amount});
+        // The account's own name, never the text a screen showed beside it.
+        entry.lines.push_back({found[0].toString(), found[1].toString(), *amount});
         total += *amount;
     }
     if (moneyIsZero(total)) voucherRefuse(QStringLiteral("Total transaksi tidak boleh 0 !"));

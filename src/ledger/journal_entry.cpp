@@ -55,7 +55,7 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
         if (account.isEmpty()) refuseEntry(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
         // One statement, prepared once and reused for every line.
         const QVariantList found =
-            db.firstRow(QStringLiteral("SELECT perkiraan, tingkat FROM coa WHERE perkiraan = ?"), {account});
+            db.firstRow(QStringLiteral("SELECT perkiraan, tingkat, deskripsi FROM coa WHERE perkiraan = ?"), {account});
         if (found.isEmpty())
             refuseEntry(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !")
                             .arg(account, QString::number(row)));
@@ -69,7 +69,8 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
             refuseEntry(QStringLiteral("Debet dan kredit pada baris %1 tidak boleh sama-sama 0 !").arg(row));
         if (!moneyIsZero(d) && !moneyIsZero(k))
             refuseEntry(QStringLiteral("Baris %1 tidak boleh berisi debet dan kredit sekaligus !").arg(row));
-        out.push_back({stored, line.deskripsi.trimmed(), d, k});
+        // The account's own name, never the text a screen showed beside it.
+        out.push_back({stored, found[2].toString(), d, k});
         debit += d;
         credit += k;
     }

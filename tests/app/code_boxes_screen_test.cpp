@@ -556,6 +556,40 @@ TEST_F(CodeTypedOver, ABankTypedOverAnotherAndLeftByAClickIsTheBankSavedAndShown
     EXPECT_EQ(str(queryLines(db(), QStringLiteral("SELECT kode_bank FROM hbank ORDER BY nomor DESC")).front()), "MDR");
 }
 
+// An account typed over another on a voucher's line and left by a click on
+// "Keterangan": its name follows it at once, and the voucher saved by Alt+S
+// stores the account with its own name.
+TEST_F(CodeTypedOver, AnAccountTypedOverOnAVoucherLineAndLeftByAClickIsSavedWithItsOwnName) {
+    QWidget* screen = open(QStringLiteral("Tkas"));  // "Transaksi Kas"
+    ASSERT_TRUE(screen);
+    LineGrid* grid = nullptr;
+    for (LineGrid* g : screen->findChildren<LineGrid*>())
+        if (g->isVisible()) grid = g;
+    ASSERT_TRUE(grid);
+    typeInto(box(screen, "tkode"), QStringLiteral("04.1101"), Qt::Key_Return);
+    typeInto(box(screen, "txtjumlah"), QStringLiteral("150000"), Qt::Key_Return);
+    ASSERT_EQ(grid->count(), 1);
+    ASSERT_EQ(str(grid->cell(1, 2)), "Penjualan");
+    // Back on line 1's account by a click, another typed over it, then a click away.
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QLineEdit* account = box(screen, "tkode");
+    ASSERT_EQ(QApplication::focusWidget(), account);
+    QTest::keyClick(account, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(account, QStringLiteral("04.1102"));
+    QTest::mouseClick(box(screen, "txtket"), Qt::LeftButton);
+    EXPECT_EQ(str(grid->cell(1, 1)), "04.1102");
+    EXPECT_EQ(str(grid->cell(1, 2)), "Retur Penjualan");
+    messages.clear();
+    const QString nomor = box(screen, "txtnomor")->text();
+    alt('s');
+    EXPECT_EQ(str(messages.lastText()), "Data sudah disimpan !");
+    const QVariantList stored =
+        db().firstRow(QStringLiteral("SELECT perkiraan, deskripsi FROM dkasbank WHERE nomor = ?"), {nomor});
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(str(stored[0].toString() + QLatin1Char('|') + stored[1].toString()), "04.1102|Retur Penjualan");
+}
+
 // A code typed and taken by Enter that names nobody opens the list to choose
 // from; the clerk leaves it open and clicks "Simpan" of the sale: the code is
 // looked up before the save reads the screen and refused, nothing saved, the

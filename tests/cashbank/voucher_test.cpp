@@ -387,3 +387,19 @@ TEST_F(Vouchers, TheWriterJoinsTheCallersUnitOfWork) {
 }
 
 }  // namespace
+
+// The name beside each account is the chart's own, whatever the screen
+// showed beside the number (a name left from the account typed over).
+TEST_F(Vouchers, EachLineStoresItsAccountsOwnName) {
+    Voucher v = cashIn();
+    v.lines = {{kPenjualan, QStringLiteral("Biaya Listrik"), QStringLiteral("300.00")},
+               {kHutang, QStringLiteral("Hutang Lain"), QStringLiteral("200.00")}};
+    const SavedVoucher saved = saveVoucher(db(), v);
+    std::vector<QString> stored;
+    db().eachRow(QStringLiteral("SELECT perkiraan, deskripsi FROM dkasbank WHERE nomor = ? ORDER BY perkiraan"),
+                 {saved.nomor}, [&](const QSqlQuery& q) {
+                     stored.push_back(q.value(0).toString() + QLatin1Char('|') + q.value(1).toString());
+                 });
+    EXPECT_EQ(stored, (std::vector<QString>{kHutang + QStringLiteral("|Hutang Dagang"),
+                                            kPenjualan + QStringLiteral("|Penjualan")}));
+}

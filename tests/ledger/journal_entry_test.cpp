@@ -396,3 +396,19 @@ TEST_F(JournalEntry, ASaveThatFindsTheServerGoneSaysTheDocumentWasNotSaved) {
     saveManualJournal(db(), sale);  // a new connection once the server takes one again
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
 }
+
+// The name beside each account is the chart's own, whatever the screen
+// showed beside the number (a name left from the account typed over).
+TEST_F(JournalEntry, EachLineStoresItsAccountsOwnName) {
+    const PostedJournal posted =
+        saveManualJournal(db(), journal({journalEntryLine(kKas, "1,000.00", "0", QStringLiteral("Kas")),
+                                         journalEntryLine(kPenjualan, "0", "600.00", QStringLiteral("Biaya Listrik")),
+                                         journalEntryLine(kHutang, "0", "400", QString())}));
+    std::vector<QString> stored;
+    db().eachRow(QStringLiteral("SELECT perkiraan, deskripsi FROM djurnal WHERE nomor = ? ORDER BY id"), {posted.nomor},
+                 [&](const QSqlQuery& q) {
+                     stored.push_back(q.value(0).toString() + QLatin1Char('|') + q.value(1).toString());
+                 });
+    EXPECT_EQ(stored, (std::vector<QString>{kKas + QStringLiteral("|Kas"), kPenjualan + QStringLiteral("|Penjualan"),
+                                            kHutang + QStringLiteral("|Hutang Dagang")}));
+}

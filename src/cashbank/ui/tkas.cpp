@@ -305,6 +305,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setPickHandler([this](int line) { pickAccountFor(line); });
     m_grid->setLinesChanged([this] { recomputeTotal(); });
+    m_grid->setCellCommit([this](int line, int column) { return commitCell(line, column); });
     connect(m_amount, &QLineEdit::editingFinished, this, [this] { recomputeTotal(); });
     connect(m_jobCheck, &QCheckBox::toggled, this, [this] { updateJobControls(); });
     connect(m_jobList, &QComboBox::currentTextChanged, this, &VoucherFrame::showJob);
@@ -470,6 +471,16 @@ LineGrid::Next VoucherFrame::onEnter(int column) {
         return LineGrid::Next::NextLine;
     }
     return LineGrid::Next::NextEditor;
+}
+
+// An account number left by Tab, a click or a save without Enter: its name
+// follows it, or the cell is marked and the save refused.
+bool VoucherFrame::commitCell(int line, int column) {
+    if (column != ColAccount) return true;
+    const auto it = m_accounts.constFind(m_account->text().trimmed().toUpper());
+    const bool known = it != m_accounts.constEnd();
+    m_grid->setCell(line, ColName, known ? it->second : QString());
+    return known;
 }
 
 void VoucherFrame::pickAccountFor(int line) {

@@ -73,6 +73,7 @@ private:
     void formNumbers();
     void recomputeTotal();
     LineGrid::Next onEnter(int column);
+    bool commitCell(int line, int column);
     void pickAccountFor(int line);
     void cariBank();
     void pickBank();
