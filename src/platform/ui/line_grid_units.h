@@ -72,6 +72,8 @@ public:
     void showList();
     void hideList();
     QListWidget* list() const { return m_list; }
+    // The grid's column of units.
+    int column() const { return m_column; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
