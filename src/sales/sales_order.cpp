@@ -307,6 +307,9 @@ SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payme
         const QString userId = effectiveUser(payment.userId);
         saved = SavedSalesOrder{};
         markPartyUsed(work, DocumentParty::Customer, chosen.kodePelanggan);
+        // The customer's name as its record holds it now: the order may carry
+        // one the record has changed since.
+        const QString namaPelanggan = partyNameOf(work, DocumentParty::Customer, chosen.kodePelanggan);
         saved.nomor = allocateOrderNumber(work, userId);
         saved.renumbered = !payment.nomor.trimmed().isEmpty() && !sameText(payment.nomor, saved.nomor);
         saved.total = chosen.total;
@@ -317,19 +320,19 @@ SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payme
         const QString chain = chosen.kdOrder.isEmpty() ? chosen.noSo : chosen.kdOrder;
         saved.kadaluwarsa = first.addDays(chosen.masa);
 
-        const DownPaymentPosting p{saved.nomor,          payment.tanggal,      payment.keterangan,
-                                   chosen.kodePelanggan, chosen.namaPelanggan, payment.uangMuka,
-                                   payment.payment,      &payment.bg,          userId};
+        const DownPaymentPosting p{saved.nomor,          payment.tanggal, payment.keterangan,
+                                   chosen.kodePelanggan, namaPelanggan,   payment.uangMuka,
+                                   payment.payment,      &payment.bg,     userId};
         postDownPayment(work, p, accounts, saved);
 
         work.run(QStringLiteral("INSERT INTO horjual (no_so, tanggal, nama_pelanggan, kode_pelanggan, no_ref, "
                                 "keterangan, total, tgl_kirim, Status, biaya_kirim, masa, kadaluwarsa, totals, "
                                 "uang_muka, uang_muka2, sisa2, kd_order, tgl_order) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {saved.nomor, isoDate(payment.tanggal), chosen.namaPelanggan, chosen.kodePelanggan,
-                  textOrNull(chosen.noRef), textOrNull(payment.keterangan), chosen.total, dateOrNull(chosen.tglKirim),
-                  chosen.biayaKirim, chosen.masa, isoDate(saved.kadaluwarsa), chosen.totals, payment.uangMuka,
-                  payment.uangMuka, saved.sisa2, chain, isoDate(first)});
+                 {saved.nomor, isoDate(payment.tanggal), namaPelanggan, chosen.kodePelanggan, textOrNull(chosen.noRef),
+                  textOrNull(payment.keterangan), chosen.total, dateOrNull(chosen.tglKirim), chosen.biayaKirim,
+                  chosen.masa, isoDate(saved.kadaluwarsa), chosen.totals, payment.uangMuka, payment.uangMuka,
+                  saved.sisa2, chain, isoDate(first)});
         // The new version orders what the chosen one still had to deliver, in
         // the unit and at the price that remainder is kept in.
         for (const SalesOrderLineRow& row : readSalesOrderLines(work, chosen.noSo)) {
