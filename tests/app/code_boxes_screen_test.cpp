@@ -121,24 +121,6 @@ protected:
         for (const Kind& k : kinds) ASSERT_GE(k.codes.size(), 2u) << k.name.toStdString();
     }
 
-    // The boxes of `screen` one types into that are neither dates, numbers
-    // nor a line grid's editors.
-    static QList<QLineEdit*> typedBoxes(QWidget* screen) {
-        QList<QLineEdit*> found;
-        for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
-            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || !(box->focusPolicy() & Qt::TabFocus) ||
-                box->echoMode() != QLineEdit::Normal || box->property("bxNumberKind").isValid())
-                continue;
-            bool inside = false;
-            for (QWidget* p = box->parentWidget(); p && p != screen; p = p->parentWidget())
-                if (dynamic_cast<DateBox*>(p) || qobject_cast<LineGrid*>(p) || qobject_cast<QComboBox*>(p) ||
-                    qobject_cast<QAbstractSpinBox*>(p))
-                    inside = true;
-            if (!inside) found << box;
-        }
-        return found;
-    }
-
     // `code` typed over what `box` holds, the keys in the box.
     void typeOver(QWidget* screen, QLineEdit* box, const QString& code) {
         QApplication::setActiveWindow(screen->window());

@@ -45,24 +45,6 @@ int quantityColumn(LineGrid* grid) {
 // A price no list of the sample holds.
 constexpr double kTypedPrice = 987654;
 
-// The boxes of `screen` a clerk types a code into: shown, open to typing,
-// neither a date, a number, a choice nor a grid's editor.
-QList<QLineEdit*> codeCandidates(QWidget* screen) {
-    QList<QLineEdit*> found;
-    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
-        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || !(box->focusPolicy() & Qt::TabFocus) ||
-            box->echoMode() != QLineEdit::Normal || box->property("bxNumberKind").isValid())
-            continue;
-        bool inside = false;
-        for (QWidget* p = box->parentWidget(); p && p != screen; p = p->parentWidget())
-            if (dynamic_cast<DateBox*>(p) || qobject_cast<LineGrid*>(p) || qobject_cast<QComboBox*>(p) ||
-                qobject_cast<QAbstractSpinBox*>(p))
-                inside = true;
-        if (!inside) found << box;
-    }
-    return found;
-}
-
 // A stored row of the database: its table and its columns by name.
 struct StoredRow {
     QString table;
@@ -90,7 +72,7 @@ protected:
         if (supplier.isEmpty())
             supplier =
                 db().firstRow(QStringLiteral("SELECT kode, nama FROM pemasok WHERE status2 = 'a' ORDER BY kode"));
-        for (QLineEdit* candidate : codeCandidates(screen)) {
+        for (QLineEdit* candidate : typedBoxes(screen)) {
             const QPointer<QLineEdit> box(candidate);
             const QString before = box->text();
             for (const QVariantList& party : {customer, supplier}) {
@@ -130,7 +112,7 @@ protected:
     // The screen's own boxes a save needs that hold nothing yet (a note, a
     // reference): a word typed into each, as a clerk fills them.
     void fillEmptyBoxes(QWidget* screen, const QString& partyBox) {
-        for (QLineEdit* box : codeCandidates(screen)) {
+        for (QLineEdit* box : typedBoxes(screen)) {
             if (box->objectName() == partyBox || !box->text().trimmed().isEmpty()) continue;
             box->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(box, QStringLiteral("Uji"));

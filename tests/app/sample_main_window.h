@@ -13,6 +13,8 @@
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
 #include "opening/ui/opening_screens.h"
+#include "platform/ui/date_box.h"
+#include "platform/ui/line_grid.h"
 #include "production/ui/production_screens.h"
 #include "purchases/ui/purchases_screens.h"
 #include "receivables/ui/receivables_screens.h"
@@ -21,6 +23,7 @@
 #include "support/test_db.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +83,24 @@ inline QList<QPair<QAbstractButton*, int>> accessKeyActions(QWidget* screen) {
         const QKeySequence key = QKeySequence::mnemonic(b->text());
         if (key.isEmpty()) continue;
         found.append({b, key[0].key()});
+    }
+    return found;
+}
+
+// The boxes of `screen` a clerk types text or a code into: shown, open to
+// typing, neither a date, a number, a choice nor a line grid's editor.
+inline QList<QLineEdit*> typedBoxes(QWidget* screen) {
+    QList<QLineEdit*> found;
+    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || !(box->focusPolicy() & Qt::TabFocus) ||
+            box->echoMode() != QLineEdit::Normal || box->property("bxNumberKind").isValid())
+            continue;
+        bool inside = false;
+        for (QWidget* p = box->parentWidget(); p && p != screen; p = p->parentWidget())
+            if (dynamic_cast<DateBox*>(p) || qobject_cast<LineGrid*>(p) || qobject_cast<QComboBox*>(p) ||
+                qobject_cast<QAbstractSpinBox*>(p))
+                inside = true;
+        if (!inside) found << box;
     }
     return found;
 }

@@ -124,11 +124,6 @@ TEST_P(PurchaseNameCases, AnUnknownSupplierIsRefusedAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, PurchaseNameCases, ::testing::ValuesIn(purchaseNameCases()),
-                         [](const ::testing::TestParamInfo<NameCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<NameCase>& info) { return testCaseName(info.param.name); });
 
 }  // namespace

@@ -405,10 +405,7 @@ const ManualRefusal kManualRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ManualRefusalTest, ::testing::ValuesIn(kManualRefusals),
                          [](const ::testing::TestParamInfo<ManualRefusal>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
+                             return testCaseName(param.param.name);
                          });
 
 TEST_F(ManualItemTest, ManualDocumentsKeepTheBooksTheirLines) {

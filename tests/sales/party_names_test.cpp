@@ -180,11 +180,6 @@ TEST_P(SalesNameCases, AnUnknownCustomerIsRefusedAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, SalesNameCases, ::testing::ValuesIn(salesNameCases()),
-                         [](const ::testing::TestParamInfo<NameCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<NameCase>& info) { return testCaseName(info.param.name); });
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cctype>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace bx::test {
@@ -123,5 +125,13 @@ std::vector<QString> queryLines(Database& db, const QString& sql);
 // Every row of every table of the database, as "table|cells", sorted: equal
 // before and after a refused save when the refusal wrote nothing at all.
 std::vector<QString> databaseContents(Database& db);
+
+// A case's description as a test name: letters and digits kept, every other
+// character an underscore.
+inline std::string testCaseName(std::string text) {
+    for (char& ch : text)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return text;
+}
 
 }  // namespace bx::test
