@@ -139,7 +139,7 @@ std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString
                              : QStringLiteral(", '', '', '', '', 0, '', '', ''");
     const QVariantList v = db.firstRow(
         QStringLiteral("SELECT kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, kota, propinsi, kodepos, "
-                       "kontak, telepon, fax, email, keterangan, batas_kredit, Status, status2%1 FROM %2 "
+                       "kontak, telepon, fax, email, keterangan, batas_kredit, Status, status2%1, termin FROM %2 "
                        "WHERE kode = ?")
             .arg(cols, partyRecordsTable(kind)),
         {code.trimmed()});
@@ -170,6 +170,7 @@ std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString
     r.pass = v[22].toString();
     r.nik = v[23].toString();
     r.nitku = v[24].toString();
+    r.termin = v[25].toInt();
     return r;
 }
 
@@ -195,6 +196,13 @@ void requireTaxNumbers(PartyKind kind, const PartyRecord& r) {
     requireNpwp(r.npwp);
     requireNik(r.nik);
     requireNitku(r.nitku, r.npwp);
+}
+
+// The credit terms: whole days, from 0 (due on the invoice's day) to 999.
+void requireTerms(const PartyRecord& r) {
+    if (r.termin < 0 || r.termin > kMaxCreditTerms)
+        throw ValidationError(QStringLiteral("Termin harus 0 sampai %1 hari !").arg(kMaxCreditTerms), pesan(),
+                              RefusedBox{QStringLiteral("Termin")});
 }
 }  // namespace
 
@@ -230,6 +238,7 @@ QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& typed) {
         throw ValidationError(QStringLiteral("Data Salesman harus diisi / di pilih ! "), pesan(),
                               RefusedBox{kSalesmanBox});
     requireTaxNumbers(kind, r);
+    requireTerms(r);
     const double limit = creditLimit(entry.batasKreditText);
 
     try {
@@ -254,20 +263,22 @@ void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const 
                               r.perkiraan, deskripsi,    r.alamat,
                               r.kota,      r.propinsi,   r.kodepos,
                               r.kontak,    r.telepon,    r.fax,
-                              r.email,     r.keterangan, limit};
+                              r.email,     r.keterangan, limit,
+                              r.termin};
     if (customer(kind)) {
         QVariantList params = common;
         params << r.kode_sales << r.nama_sales << r.barcode << r.npwp << r.nik << r.nitku;
-        db.exec(QStringLiteral("INSERT INTO pelanggan (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
-                               "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, "
-                               "kode_sales, nama_sales, BARCODE, npwp, nik, nitku, voucher, Status, status2) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'b', 'a')"),
-                params);
+        db.exec(
+            QStringLiteral("INSERT INTO pelanggan (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
+                           "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, termin, "
+                           "kode_sales, nama_sales, BARCODE, npwp, nik, nitku, voucher, Status, status2) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'b', 'a')"),
+            params);
     } else {
         db.exec(QStringLiteral("INSERT INTO pemasok (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
                                "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, "
-                               "Status, status2) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'a')"),
+                               "termin, Status, status2) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'a')"),
                 common);
     }
     writeSetting(db, customer(kind) ? QStringLiteral("pl") : QStringLiteral("pm"), code);
@@ -292,6 +303,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& typed) {
     checkAmount(*limit, QStringLiteral("Batas Kredit"));
     checkShopDate(QStringLiteral("Tgl. Reg."), r.tgl_registrasi);
     requireTaxNumbers(kind, r);
+    requireTerms(r);
     const QVariantList stored = db.firstRow(
         customer(kind)
             ? QStringLiteral("SELECT perkiraan, batas_kredit, status2, kode_sales, nama_sales FROM pelanggan "
@@ -304,9 +316,10 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& typed) {
         requireAccountRight(db, kind);
     const QVariant date = r.tgl_registrasi.isValid() ? QVariant(isoDate(r.tgl_registrasi)) : QVariant();
     QVariantList params{
-        r.nama, date,       r.perkiraan,  r.deskripsi, r.alamat,
-        r.kota, r.propinsi, r.kodepos,    r.kontak,    r.telepon,
-        r.fax,  r.email,    r.keterangan, *limit,      r.active ? QStringLiteral("a") : QStringLiteral("ta")};
+        r.nama,  date,       r.perkiraan,  r.deskripsi, r.alamat,
+        r.kota,  r.propinsi, r.kodepos,    r.kontak,    r.telepon,
+        r.fax,   r.email,    r.keterangan, *limit,      r.active ? QStringLiteral("a") : QStringLiteral("ta"),
+        r.termin};
     QString extra;
     if (customer(kind)) {
         extra = QStringLiteral(", kode_sales = ?, nama_sales = ?, BARCODE = ?, npwp = ?, nik = ?, nitku = ?");
@@ -324,7 +337,7 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& typed) {
         const int changed = db.execAffected(
             QStringLiteral("UPDATE %1 SET nama = ?, tgl_registrasi = ?, perkiraan = ?, deskripsi = ?, alamat = ?, "
                            "kota = ?, propinsi = ?, kodepos = ?, kontak = ?, telepon = ?, fax = ?, email = ?, "
-                           "keterangan = ?, batas_kredit = ?, status2 = ?%2 WHERE kode = ?")
+                           "keterangan = ?, batas_kredit = ?, status2 = ?, termin = ?%2 WHERE kode = ?")
                 .arg(partyRecordsTable(kind), extra),
             params);
         if (changed != 1) throw RuleError(kUpdateFailed, pesan());

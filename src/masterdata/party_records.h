@@ -27,6 +27,7 @@ struct PartyRecord {
     QString kontak, telepon, fax, email;
     QString keterangan;
     double batas_kredit = 0;
+    int termin = 0;                  // credit terms: days from an invoice to its due date
     QString kode_sales, nama_sales;  // customers only
     QString barcode, npwp;           // customers only
     QString nik{}, nitku{};          // customers only: the tax office's numbers (core/tax_numbers.h)
@@ -42,6 +43,9 @@ struct PartyEntry {
     PartyRecord record;
     QString batasKreditText;
 };
+
+// The longest credit terms a record takes, in days.
+inline constexpr int kMaxCreditTerms = 999;
 
 // The duplicate-code message, shown when the code box is left and by the save.
 QString duplicateCodeMessage();
@@ -81,6 +85,7 @@ struct PartyRow {
     QString kontak, kode, nama;
     QDate tgl_registrasi;
     double batas_kredit = 0;
+    int termin = 0;                  // credit terms: days from an invoice to its due date
     QString kode_sales, nama_sales;  // customers only
     double voucher = 0;              // customers only
     QString alamat, kota, telepon, fax, email, kodepos;
