@@ -1,18 +1,21 @@
 #include "opening/opening_file.h"
 
 #include "core/database.h"
+#include "core/document_checks.h"
 #include "ledger/accounts.h"
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "masterdata/items.h"
 #include "masterdata/parties.h"
 #include "platform/format.h"
+#include "platform/sheet_rows.h"
 #include "platform/values.h"
 #include "platform/xlsx_export.h"
 #include "platform/xlsx_import.h"
 
-#include <QRegularExpression>
+#include <QHash>
 #include <QSqlQuery>
+#include <cmath>
 
 namespace bx {
 
@@ -34,93 +37,136 @@ std::vector<SheetColumn> invoiceColumns(const QString& party) {
             {QStringLiteral("Jatuh Tempo"), CellType::Date, 12},   {QStringLiteral("Jumlah"), CellType::Standard, 18}};
 }
 
-// One line of a sheet, read cell by cell; the first fault is kept.
-class Line {
-public:
-    Line(const WorkbookSheet& sheet, int row, QStringList& faults) : m_sheet(sheet), m_row(row), m_faults(faults) {}
+// How the figures of a line are taken: as the opening's boxes and its save
+// take them (quantities to four decimals up to 999,999,999, amounts to the sen
+// up to 999,999,999,999.99, neither below 0).
+NumberRule quantityRule() {
+    NumberRule rule;
+    rule.decimals = kQuantityDecimals;
+    rule.max = kMaxQuantity;
+    return rule;
+}
 
-    bool empty(std::initializer_list<int> columns) const {
-        for (int c : columns)
-            if (m_sheet.cell(m_row, c).isValid()) return false;
-        return true;
+NumberRule amountRule(bool emptyIsZero) {
+    NumberRule rule;
+    rule.decimals = kAmountDecimals;
+    rule.emptyIsZero = emptyIsZero;
+    rule.max = kMaxAmount;
+    return rule;
+}
+
+// Remembers the row each key was first seen in; the row a key was seen in
+// before, or 0 when it is new.
+class FirstRows {
+public:
+    int seen(const QString& key, int row) {
+        const auto it = m_rows.constFind(key);
+        if (it != m_rows.cend()) return it.value();
+        m_rows.insert(key, row);
+        return 0;
     }
-    QString text(int column) const {
-        const QVariant v = m_sheet.cell(m_row, column);
-        if (v.typeId() == QMetaType::Double) {
-            const double d = v.toDouble();
-            if (d == std::floor(d) && std::abs(d) < 1e15) return QString::number(qint64(d));
-        }
-        return v.toString().trimmed();
-    }
-    QString required(int column, const QString& caption) {
-        const QString t = text(column);
-        if (t.isEmpty()) fault(QStringLiteral("%1 belum diisi").arg(caption));
-        return t;
-    }
-    // A number as the spreadsheet keeps it, or a text in the program's format.
-    double number(int column, const QString& caption, bool emptyIsZero) {
-        const QVariant v = m_sheet.cell(m_row, column);
-        if (!v.isValid()) {
-            if (!emptyIsZero) fault(QStringLiteral("%1 belum diisi").arg(caption));
-            return 0;
-        }
-        if (v.typeId() == QMetaType::Double) return v.toDouble();
-        const QString text = v.toString().trimmed();
-        if (readsTwoWays(text)) {
-            const auto [one, other] = twoReadings(text);
-            fault(QStringLiteral("%1 \"%2\" dapat dibaca dua cara (%3 atau %4)").arg(caption, text, one, other));
-            return 0;
-        }
-        const std::optional<double> parsed = parseTyped(text);
-        if (!parsed) fault(QStringLiteral("%1 \"%2\" bukan angka").arg(caption, text));
-        return parsed.value_or(0);
-    }
-    // A date cell, or a text dd/mm/yyyy.
-    QDate date(int column, const QString& caption) {
-        const QVariant v = m_sheet.cell(m_row, column);
-        if (!v.isValid()) {
-            fault(QStringLiteral("%1 belum diisi").arg(caption));
-            return {};
-        }
-        QDate d;
-        if (v.typeId() == QMetaType::Double) {
-            d = spreadsheetDate(v.toDouble());
-        } else {
-            static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-            const QRegularExpressionMatch m = pattern.match(v.toString().trimmed());
-            if (m.hasMatch()) d = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-        }
-        if (!d.isValid()) fault(QStringLiteral("%1 \"%2\" bukan tanggal (dd/mm/yyyy)").arg(caption, v.toString()));
-        return d;
-    }
-    void fault(const QString& why) {
-        if (!m_failed) m_faults << QStringLiteral("Sheet %1 baris %2: %3").arg(m_sheet.name).arg(m_row).arg(why);
-        m_failed = true;
-    }
-    bool failed() const { return m_failed; }
 
 private:
-    const WorkbookSheet& m_sheet;
-    int m_row;
-    QStringList& m_faults;
-    bool m_failed = false;
+    QHash<QString, int> m_rows;
 };
+
+void readStock(Database& db, const WorkbookSheet& sheet, std::vector<OpeningStockLine>& out, QStringList& faults) {
+    const QString kode = QStringLiteral("Kode");
+    FirstRows places;
+    for (int row : sheetRows(sheet, opening_sheet::FirstLine)) {
+        SheetRow line(sheet, row, faults);
+        if (line.empty({4})) continue;  // a listed item left without a quantity
+        OpeningStockLine s;
+        s.kode = line.required(1, kode);
+        if (!line.failed() && !readActiveItem(db, s.kode))
+            line.fault(1, kode, QStringLiteral("barang %1 tidak ditemukan atau tidak aktif").arg(s.kode));
+        const QString place = line.text(3);
+        if (place.isEmpty() || sameText(place, QStringLiteral("Gudang")))
+            s.place = OpeningPlace::Warehouse;
+        else if (sameText(place, QStringLiteral("Etalase")))
+            s.place = OpeningPlace::ShopWindow;
+        else
+            line.fault(3, QStringLiteral("Tempat"), QStringLiteral("\"%1\" bukan Gudang atau Etalase").arg(place));
+        s.jumlah = line.number(4, QStringLiteral("Jumlah"), quantityRule());
+        s.harga = line.number(5, QStringLiteral("Harga Pokok"), amountRule(false));
+        if (line.failed() || s.jumlah == 0) continue;
+        if (std::abs(s.jumlah * s.harga) > kMaxAmount) {
+            line.fault(5, QStringLiteral("Harga Pokok"),
+                       QStringLiteral("nilai %1 x %2 melebihi %3")
+                           .arg(formatQuantity(s.jumlah), formatStandard(s.harga), formatStandard(kMaxAmount)));
+            continue;
+        }
+        const bool window = s.place == OpeningPlace::ShopWindow;
+        if (const int first =
+                places.seen(textKey(s.kode) + (window ? QStringLiteral("\nE") : QStringLiteral("\nG")), row)) {
+            line.fault(1, kode,
+                       QStringLiteral("barang %1 di %2 sudah ada di baris %3")
+                           .arg(s.kode, window ? QStringLiteral("Etalase") : QStringLiteral("Gudang"))
+                           .arg(first));
+            continue;
+        }
+        out.push_back(s);
+    }
+}
 
 void readInvoices(Database& db, const WorkbookSheet& sheet, bool customers, std::vector<OpeningInvoice>& out,
                   QStringList& faults) {
-    for (int row = opening_sheet::FirstLine; row <= sheet.lastRow(); ++row) {
-        Line line(sheet, row, faults);
+    const QString kode = customers ? QStringLiteral("Kode Pelanggan") : QStringLiteral("Kode Pemasok");
+    const QString faktur = QStringLiteral("No. Faktur");
+    const QString word = customers ? QStringLiteral("pelanggan") : QStringLiteral("pemasok");
+    FirstRows numbers;
+    for (int row : sheetRows(sheet, opening_sheet::FirstLine)) {
+        SheetRow line(sheet, row, faults);
         if (line.empty({1, 3, 4, 5, 6})) continue;
         OpeningInvoice inv;
-        inv.kode = line.required(1, customers ? QStringLiteral("Kode Pelanggan") : QStringLiteral("Kode Pemasok"));
+        inv.kode = line.required(1, kode);
         if (!line.failed() && !readActiveParty(db, customers ? PartyKind::Customer : PartyKind::Supplier, inv.kode))
-            line.fault(QStringLiteral("%1 %2 tidak ditemukan atau tidak aktif")
-                           .arg(customers ? QStringLiteral("pelanggan") : QStringLiteral("pemasok"), inv.kode));
-        inv.noFaktur = line.required(3, QStringLiteral("No. Faktur"));
+            line.fault(1, kode, QStringLiteral("%1 %2 tidak ditemukan atau tidak aktif").arg(word, inv.kode));
+        inv.noFaktur = line.required(3, faktur);
         inv.tanggal = line.date(4, QStringLiteral("Tanggal"));
-        inv.jatuhTempo = line.date(5, QStringLiteral("Jatuh Tempo"));
-        inv.jumlah = line.number(6, QStringLiteral("Jumlah"), false);
-        if (!line.failed()) out.push_back(inv);
+        // Left empty, the invoice falls due by the party's terms.
+        inv.jatuhTempo = line.date(5, QStringLiteral("Jatuh Tempo"), false);
+        if (!line.failed() && inv.jatuhTempo.isValid() && inv.jatuhTempo < inv.tanggal)
+            line.fault(
+                5, QStringLiteral("Jatuh Tempo"),
+                QStringLiteral("%1 sebelum tanggal faktur %2").arg(showDate(inv.jatuhTempo), showDate(inv.tanggal)));
+        inv.jumlah = line.number(6, QStringLiteral("Jumlah"), amountRule(false));
+        if (!line.failed() && moneyIsZero(inv.jumlah))
+            line.fault(6, QStringLiteral("Jumlah"), QStringLiteral("harus lebih dari 0"));
+        if (line.failed()) continue;
+        if (const int first = numbers.seen(textKey(inv.kode) + QLatin1Char('\n') + textKey(inv.noFaktur), row)) {
+            line.fault(
+                3, faktur,
+                QStringLiteral("%1 untuk %2 %3 sudah ada di baris %4").arg(inv.noFaktur, word, inv.kode).arg(first));
+            continue;
+        }
+        out.push_back(inv);
+    }
+}
+
+void readAccounts(Database& db, const WorkbookSheet& sheet, std::vector<OpeningAccountLine>& out, QStringList& faults) {
+    const QString number = QStringLiteral("No. Perkiraan");
+    FirstRows accounts;
+    for (int row : sheetRows(sheet, opening_sheet::FirstLine)) {
+        SheetRow line(sheet, row, faults);
+        if (line.empty({3, 4})) continue;  // a listed account without a balance
+        OpeningAccountLine a;
+        a.perkiraan = line.required(1, number);
+        if (!line.failed() && !detailAccountOf(db, a.perkiraan))
+            line.fault(1, number,
+                       QStringLiteral("perkiraan %1 tidak ditemukan atau bukan perkiraan detail").arg(a.perkiraan));
+        a.debet = line.number(3, QStringLiteral("Debet"), amountRule(true));
+        a.kredit = line.number(4, QStringLiteral("Kredit"), amountRule(true));
+        if (line.failed() || (moneyIsZero(a.debet) && moneyIsZero(a.kredit))) continue;
+        if (!moneyIsZero(a.debet) && !moneyIsZero(a.kredit)) {
+            line.fault(4, QStringLiteral("Kredit"), QStringLiteral("isi Debet atau Kredit, salah satu saja"));
+            continue;
+        }
+        if (const int first = accounts.seen(textKey(a.perkiraan), row)) {
+            line.fault(1, number, QStringLiteral("perkiraan %1 sudah ada di baris %2").arg(a.perkiraan).arg(first));
+            continue;
+        }
+        out.push_back(a);
     }
 }
 
@@ -165,43 +211,14 @@ OpeningFromFile readOpeningFile(Database& db, const QString& path) {
         out.faults << QStringLiteral("Sheet %1 tidak ada di file").arg(name);
         return nullptr;
     };
-    if (const WorkbookSheet* sheet = sheetNamed(opening_sheet::Stock)) {
-        for (int row = opening_sheet::FirstLine; row <= sheet->lastRow(); ++row) {
-            Line line(*sheet, row, out.faults);
-            if (line.empty({4})) continue;  // a listed item left without a quantity
-            OpeningStockLine s;
-            s.kode = line.required(1, QStringLiteral("Kode"));
-            if (!line.failed() && !readActiveItem(db, s.kode))
-                line.fault(QStringLiteral("barang %1 tidak ditemukan atau tidak aktif").arg(s.kode));
-            const QString place = line.text(3);
-            if (place.isEmpty() || sameText(place, QStringLiteral("Gudang")))
-                s.place = OpeningPlace::Warehouse;
-            else if (sameText(place, QStringLiteral("Etalase")))
-                s.place = OpeningPlace::ShopWindow;
-            else
-                line.fault(QStringLiteral("Tempat \"%1\" bukan Gudang atau Etalase").arg(place));
-            s.jumlah = line.number(4, QStringLiteral("Jumlah"), false);
-            s.harga = line.number(5, QStringLiteral("Harga Pokok"), false);
-            if (!line.failed() && s.jumlah != 0) out.opening.stock.push_back(s);
-        }
-    }
+    if (const WorkbookSheet* sheet = sheetNamed(opening_sheet::Stock))
+        readStock(db, *sheet, out.opening.stock, out.faults);
     if (const WorkbookSheet* sheet = sheetNamed(opening_sheet::Receivables))
         readInvoices(db, *sheet, true, out.opening.receivables, out.faults);
     if (const WorkbookSheet* sheet = sheetNamed(opening_sheet::Payables))
         readInvoices(db, *sheet, false, out.opening.payables, out.faults);
-    if (const WorkbookSheet* sheet = sheetNamed(opening_sheet::Accounts)) {
-        for (int row = opening_sheet::FirstLine; row <= sheet->lastRow(); ++row) {
-            Line line(*sheet, row, out.faults);
-            if (line.empty({3, 4})) continue;  // a listed account without a balance
-            OpeningAccountLine a;
-            a.perkiraan = line.required(1, QStringLiteral("No. Perkiraan"));
-            if (!line.failed() && !detailAccountOf(db, a.perkiraan))
-                line.fault(QStringLiteral("perkiraan %1 tidak ditemukan atau bukan perkiraan detail").arg(a.perkiraan));
-            a.debet = line.number(3, QStringLiteral("Debet"), true);
-            a.kredit = line.number(4, QStringLiteral("Kredit"), true);
-            if (!line.failed()) out.opening.accounts.push_back(a);
-        }
-    }
+    if (const WorkbookSheet* sheet = sheetNamed(opening_sheet::Accounts))
+        readAccounts(db, *sheet, out.opening.accounts, out.faults);
     if (!out.faults.isEmpty()) out.opening = OpeningBalance{};
     return out;
 }

@@ -8,8 +8,11 @@
 // the lines start in row 3. A line left empty (a stock line without a
 // quantity, an account without either amount) is passed over; every other
 // line that does not fit (a code not on file, a number or date not read one
-// way, a place other than "Gudang" or "Etalase") is named by its sheet and
-// row, and then nothing is taken.
+// way, a figure below 0 or with more decimals than its box takes, a place
+// other than "Gudang" or "Etalase", an item twice at one place, an invoice
+// number twice for one party, an account twice) is named by its sheet, row
+// and column when the file is read, and then nothing is taken. An invoice's
+// "Jatuh Tempo" may be left empty.
 #include "opening/opening_balance.h"
 
 #include <QStringList>
@@ -31,7 +34,7 @@ void writeOpeningTemplate(Database& db, const QString& path);
 
 struct OpeningFromFile {
     OpeningBalance opening;  // the four parts; the date and capital are the screen's
-    QStringList faults;      // "Sheet Persediaan baris 5: ..." one per line that does not fit
+    QStringList faults;      // "Sheet Persediaan baris 5 kolom D (Jumlah): ..." one per line that does not fit
 };
 
 // Reads a filled workbook (StorageError when it is no readable workbook).

@@ -58,6 +58,7 @@ QString SheetRow::text(int column) const {
         return shown(d);
     }
     if (v.typeId() == QMetaType::QDate) return showDate(v.toDate());
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     return v.toString().trimmed();
 }
 
@@ -76,7 +77,7 @@ double SheetRow::number(int column, const QString& caption, NumberRule rule) {
         fault(column, caption, QStringLiteral("\"%1\" adalah tanggal, bukan angka").arg(showDate(v.toDate())));
         return 0;
     } else {
-        const QString t = v.toString().trimmed();
+        const QString t = text(column);
         if (t.isEmpty()) {
             if (!rule.emptyIsZero) fault(column, caption, QStringLiteral("belum diisi"));
             return 0;

@@ -1,12 +1,14 @@
 #include "platform/xlsx_import.h"
 
 #include "platform/errors.h"
+#include "platform/format.h"
 
 #include <minizip/unzip.h>
 
 #include <QDir>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 
 namespace bx {
@@ -32,92 +34,259 @@ public:
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
 
-    // The part `name`; empty when it is missing and not `needed`.
-    QByteArray entry(const QString& name, bool needed) {
+    // The part `name`, which the user knows as `what` ("sheet Barang"); empty
+    // when it is missing and not `needed`. A part that inflates beyond
+    // kMaxWorkbookPart is refused: by the size the archive states, before a
+    // byte is inflated, and by the bytes inflated, as the size may lie.
+    QByteArray entry(const QString& name, bool needed, const QString& what = {}) {
         const QByteArray n = name.toUtf8();
         if (unzLocateFile(m_zip, n.constData(), 0) != UNZ_OK) {
             if (needed) unreadable(m_path, QStringLiteral("tidak ada %1").arg(name));
             return {};
         }
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            unreadable(m_path, QStringLiteral("%1 tidak terbaca").arg(name));
+        if (info.uncompressed_size > quint64(kMaxWorkbookPart)) tooLarge(name, what);
         if (unzOpenCurrentFile(m_zip) != UNZ_OK) unreadable(m_path, QStringLiteral("%1 tidak terbaca").arg(name));
         QByteArray data;
+        data.reserve(qsizetype(info.uncompressed_size));
         char buffer[65536];
         int got = 0;
-        while ((got = unzReadCurrentFile(m_zip, buffer, sizeof buffer)) > 0) data.append(buffer, got);
+        while ((got = unzReadCurrentFile(m_zip, buffer, sizeof buffer)) > 0) {
+            if (data.size() + got > kMaxWorkbookPart) {
+                unzCloseCurrentFile(m_zip);
+                tooLarge(name, what);
+            }
+            data.append(buffer, got);
+        }
         const int closed = unzCloseCurrentFile(m_zip);
         if (got < 0 || closed != UNZ_OK) unreadable(m_path, QStringLiteral("%1 rusak").arg(name));
         return data;
     }
 
 private:
+    [[noreturn]] void tooLarge(const QString& name, const QString& what) const {
+        const QString part =
+            what.isEmpty() ? QStringLiteral("bagian %1").arg(name) : QStringLiteral("%1 (bagian %2)").arg(what, name);
+        throw StorageError(
+            QStringLiteral("File %1 tidak dibaca: %2 lebih dari 200 MB setelah dibuka.").arg(m_path, part), {});
+    }
+
     QString m_path;
     unzFile m_zip = nullptr;
 };
 
-// "BC12" -> column 55 (from 1) and row 12; 0 for either when it is missing.
-std::pair<int, int> cellPlace(QStringView reference) {
-    int column = 0;
-    int i = 0;
-    for (; i < reference.size() && reference[i].isLetter(); ++i)
-        column = column * 26 + (reference[i].toUpper().unicode() - u'A' + 1);
-    return {reference.mid(i).toInt(), column};
+// "_x000D_" stands for a carriage return, "_x005F_" for an underscore.
+QString decodeEscapes(QString text) {
+    qsizetype at = text.indexOf(QLatin1String("_x"));
+    while (at >= 0 && at + 7 <= text.size()) {
+        bool ok = text[at + 6] == QLatin1Char('_');
+        const ushort code = ok ? text.mid(at + 2, 4).toUShort(&ok, 16) : 0;
+        if (ok) {
+            text.replace(at, 7, QChar(code));
+            at = text.indexOf(QLatin1String("_x"), at + 1);
+        } else {
+            at = text.indexOf(QLatin1String("_x"), at + 1);
+        }
+    }
+    return text;
+}
+
+// The text of an <si> or <is> element, the reader on its start: its <t>, or
+// the <t> of each run <r>; phonetic guides (<rPh>) are no part of it.
+QString richText(QXmlStreamReader& r) {
+    QString text;
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("t")) {
+            text += r.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (r.name() == QLatin1String("r")) {
+            while (r.readNextStartElement()) {
+                if (r.name() == QLatin1String("t"))
+                    text += r.readElementText(QXmlStreamReader::IncludeChildElements);
+                else
+                    r.skipCurrentElement();
+            }
+        } else {
+            r.skipCurrentElement();
+        }
+    }
+    return decodeEscapes(text);
 }
 
 std::vector<QString> sharedStrings(const QByteArray& xml) {
     std::vector<QString> out;
     QXmlStreamReader r(xml);
-    QString current;
-    bool inItem = false;
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("si")) {
-            inItem = true;
-            current.clear();
-        } else if (r.isStartElement() && r.name() == QLatin1String("t") && inItem) {
-            current += r.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (r.isStartElement() && r.name() == QLatin1String("rPh")) {
-            r.skipCurrentElement();  // phonetic runs are no part of the text
-        } else if (r.isEndElement() && r.name() == QLatin1String("si")) {
-            out.push_back(current);
-            inItem = false;
+        if (r.isStartElement() && r.name() == QLatin1String("si")) out.push_back(richText(r));
+    }
+    return out;
+}
+
+// The number formats the spreadsheet program builds in that show a day.
+bool isBuiltInDateFormat(int id) {
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+}
+
+// For each cell style (the cells' "s"), whether it shows its number as a date.
+std::vector<bool> dateStyles(const QByteArray& xml) {
+    std::vector<bool> out;
+    QHash<int, bool> ownFormats;
+    QXmlStreamReader r(xml);
+    bool cellStyles = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            if (r.name() == QLatin1String("numFmt")) {
+                ownFormats.insert(r.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                  isDateFormatCode(r.attributes().value(QLatin1String("formatCode")).toString()));
+            } else if (r.name() == QLatin1String("cellXfs")) {
+                cellStyles = true;
+            } else if (cellStyles && r.name() == QLatin1String("xf")) {
+                const int id = r.attributes().value(QLatin1String("numFmtId")).toInt();
+                out.push_back(ownFormats.contains(id) ? ownFormats.value(id) : isBuiltInDateFormat(id));
+            }
+        } else if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) {
+            cellStyles = false;
         }
     }
     return out;
 }
 
-void readSheet(const QByteArray& xml, const std::vector<QString>& strings, WorkbookSheet& sheet) {
+// A place beyond the largest sheet counts as one past it: no number read
+// from a file overflows.
+constexpr qint64 kBeyond = qint64(kSheetMaxRows) + 1;
+
+qint64 digitsValue(QStringView digits) {
+    qint64 value = 0;
+    for (const QChar c : digits) value = std::min(kBeyond, value * 10 + (c.unicode() - u'0'));
+    return value;
+}
+
+bool allDigits(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "BC12" -> row 12, column 55; false when it is no cell reference.
+bool cellPlace(QStringView reference, qint64& row, qint64& column) {
+    qsizetype i = 0;
+    column = 0;
+    for (; i < reference.size(); ++i) {
+        const char16_t c = QChar(reference[i]).toUpper().unicode();
+        if (c < u'A' || c > u'Z') break;
+        column = std::min(kBeyond, column * 26 + (c - u'A' + 1));
+    }
+    if (i == 0 || !allDigits(reference.mid(i))) return false;
+    row = digitsValue(reference.mid(i));
+    return row >= 1;
+}
+
+struct SheetStyle {
+    const std::vector<QString>& strings;
+    const std::vector<bool>& dateStyles;
+    bool from1904 = false;
+};
+
+QVariant cellValue(const QString& type, const QString& value, const QString& inlineText, int style,
+                   const SheetStyle& book) {
+    if (type == QLatin1String("s")) {
+        bool ok = false;
+        const int index = value.toInt(&ok);
+        return ok && index >= 0 && index < int(book.strings.size()) ? QVariant(book.strings[size_t(index)])
+                                                                    : QVariant();
+    }
+    if (type == QLatin1String("inlineStr")) return inlineText;
+    if (type == QLatin1String("str")) return decodeEscapes(value);
+    if (type == QLatin1String("e")) return value.trimmed();
+    if (type == QLatin1String("b"))
+        return value.isEmpty() ? QVariant() : QVariant(value.trimmed() == QLatin1String("1"));
+    if (type == QLatin1String("d")) {
+        const QDate day = QDate::fromString(value.trimmed().left(10), Qt::ISODate);
+        return day.isValid() ? QVariant(day) : QVariant(value);
+    }
+    if (value.isEmpty()) return {};
+    bool ok = false;
+    const double number = value.trimmed().toDouble(&ok);
+    if (!ok) return value;
+    if (style >= 0 && style < int(book.dateStyles.size()) && book.dateStyles[size_t(style)]) {
+        const QDate day = spreadsheetDate(number, book.from1904);
+        if (day.isValid()) return day;
+    }
+    return number;
+}
+
+[[noreturn]] void outsideSheet(const WorkbookSheet& sheet, const QString& cell) {
+    throw StorageError(QStringLiteral("Sheet %1 sel %2 di luar lembar kerja (paling banyak %3 baris dan kolom XFD): "
+                                      "file tidak dibaca.")
+                           .arg(sheet.name, cell, formatWhole(kSheetMaxRows)),
+                       {});
+}
+
+// "A" for column 1, "XFE" for 16,385 (a column beyond the sheet, named as written).
+QString letters(qint64 column) {
+    QString out;
+    for (; column > 0; column = (column - 1) / 26) out.prepend(QChar(char16_t(u'A' + (column - 1) % 26)));
+    return out;
+}
+
+void readSheet(const QByteArray& xml, const SheetStyle& book, WorkbookSheet& sheet) {
     QXmlStreamReader r(xml);
+    qint64 row = 0;
+    QString rowName;  // the row's number as written, to name a cell beyond the sheet
+    qint64 column = 0;
     while (!r.atEnd()) {
         r.readNext();
-        if (!r.isStartElement() || r.name() != QLatin1String("c")) continue;
-        const auto [row, column] = cellPlace(r.attributes().value(QLatin1String("r")));
-        const QString type = r.attributes().value(QLatin1String("t")).toString();
+        if (!r.isStartElement()) continue;
+        if (r.name() == QLatin1String("row")) {
+            // A row without its number follows the row before it.
+            const QXmlStreamAttributes attributes = r.attributes();
+            const QStringView number = attributes.value(QLatin1String("r"));
+            if (number.isEmpty()) {
+                row = std::min(kBeyond, row + 1);
+                rowName = QString::number(row);
+            } else if (allDigits(number)) {
+                row = digitsValue(number);
+                rowName = number.toString();
+            } else {
+                throw StorageError(QStringLiteral("Sheet %1 baris \"%2\" tidak dikenal: file tidak dibaca.")
+                                       .arg(sheet.name, number.toString()),
+                                   {});
+            }
+            column = 0;
+            continue;
+        }
+        if (r.name() != QLatin1String("c")) continue;
+        const QXmlStreamAttributes attributes = r.attributes();
+        // A cell without its reference takes the next column of its row.
+        const QString reference = attributes.value(QLatin1String("r")).toString();
+        qint64 at = row;
+        qint64 col = std::min(kBeyond, column + 1);
+        if (!reference.isEmpty() && !cellPlace(reference, at, col))
+            throw StorageError(
+                QStringLiteral("Sheet %1 sel \"%2\" tidak dikenal: file tidak dibaca.").arg(sheet.name, reference), {});
+        if (at < 1)
+            throw StorageError(QStringLiteral("Sheet %1 memuat sel di luar baris: file tidak dibaca.").arg(sheet.name),
+                               {});
+        if (at > kSheetMaxRows || col > kSheetMaxColumns)
+            outsideSheet(sheet, reference.isEmpty() ? letters(col) + rowName : reference);
+        column = col;
+        const QString type = attributes.value(QLatin1String("t")).toString();
+        const QStringView s = attributes.value(QLatin1String("s"));
+        const int style = s.isEmpty() ? 0 : s.toInt();
         QString value;
-        QString inline_;
-        while (!(r.isEndElement() && r.name() == QLatin1String("c")) && !r.atEnd()) {
-            r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("v"))
-                value = r.readElementText();
-            else if (r.isStartElement() && r.name() == QLatin1String("t"))
-                inline_ += r.readElementText(QXmlStreamReader::IncludeChildElements);
+        QString inlineText;
+        while (r.readNextStartElement()) {
+            if (r.name() == QLatin1String("v"))
+                value = r.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (r.name() == QLatin1String("is"))
+                inlineText = richText(r);
+            else
+                r.skipCurrentElement();  // the formula, whose computed value is <v>
         }
-        if (row <= 0 || column <= 0) continue;
-        QVariant cell;
-        if (type == QLatin1String("s")) {
-            bool ok = false;
-            const int index = value.toInt(&ok);
-            if (ok && index >= 0 && index < int(strings.size())) cell = strings[size_t(index)];
-        } else if (type == QLatin1String("inlineStr")) {
-            cell = inline_;
-        } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
-            cell = value;
-        } else if (!value.isEmpty()) {
-            bool ok = false;
-            const double number = value.toDouble(&ok);
-            cell = ok ? QVariant(number) : QVariant(value);
-        }
+        const QVariant cell = cellValue(type, value, inlineText, style, book);
         if (cell.isValid() && !(cell.typeId() == QMetaType::QString && cell.toString().isEmpty()))
-            sheet.cells[row][column] = cell;
+            sheet.cells[int(at)][int(col)] = cell;
     }
     if (r.hasError()) throw StorageError(QStringLiteral("Sheet %1 tidak terbaca.").arg(sheet.name), r.errorString());
 }
@@ -131,14 +300,51 @@ QVariant WorkbookSheet::cell(int row, int column) const {
     return c == r->second.end() ? QVariant() : c->second;
 }
 
-QDate spreadsheetDate(double serial) {
-    if (!std::isfinite(serial) || serial < 1 || serial > 2958465) return {};
-    return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(serial)));
+QDate spreadsheetDate(double serial, bool from1904) {
+    if (!std::isfinite(serial)) return {};
+    const qint64 day = static_cast<qint64>(std::floor(serial));
+    if (from1904) return day < 0 || day > 2957003 ? QDate() : QDate(1904, 1, 1).addDays(day);
+    // The 1900 system counts 29 February 1900 (day 60), so the days before it
+    // start one day later.
+    if (day < 1 || day == 60 || day > 2958465) return {};
+    return day < 60 ? QDate(1899, 12, 31).addDays(day) : QDate(1899, 12, 30).addDays(day);
+}
+
+bool isDateFormatCode(const QString& code) {
+    bool day = false;
+    bool month = false;  // or minutes
+    bool time = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i].toLower();
+        if (c == u'"') {
+            const qsizetype end = code.indexOf(QLatin1Char('"'), i + 1);
+            i = end < 0 ? code.size() : end;
+        } else if (c == u'[') {
+            const qsizetype end = code.indexOf(QLatin1Char(']'), i + 1);
+            i = end < 0 ? code.size() : end;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;  // the next character is shown as it is (or as its width)
+        } else if (code.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
+            i += 4;
+            time = true;
+        } else if (code.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
+            i += 2;
+            time = true;
+        } else if (c == u'd' || c == u'y') {
+            day = true;
+        } else if (c == u'm') {
+            month = true;
+        } else if (c == u'h' || c == u's') {
+            time = true;
+        }
+    }
+    return day || (month && !time);
 }
 
 std::vector<WorkbookSheet> readXlsx(const QString& path) {
     Archive zip(path);
     const std::vector<QString> strings = sharedStrings(zip.entry(QStringLiteral("xl/sharedStrings.xml"), false));
+    const std::vector<bool> dates = dateStyles(zip.entry(QStringLiteral("xl/styles.xml"), false));
 
     // The relations: a sheet's id to its part.
     QHash<QString, QString> targets;
@@ -159,9 +365,13 @@ std::vector<WorkbookSheet> readXlsx(const QString& path) {
     std::vector<WorkbookSheet> sheets;
     QXmlStreamReader r(zip.entry(QStringLiteral("xl/workbook.xml"), true));
     std::vector<std::pair<QString, QString>> order;  // name, part
+    bool from1904 = false;
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
+        if (r.isStartElement() && r.name() == QLatin1String("workbookPr")) {
+            const QString system = r.attributes().value(QLatin1String("date1904")).toString();
+            from1904 = system == QLatin1String("1") || system == QLatin1String("true");
+        } else if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
             QString id;
             for (const QXmlStreamAttribute& a : r.attributes())
                 if (a.name() == QLatin1String("id")) id = a.value().toString();
@@ -169,10 +379,11 @@ std::vector<WorkbookSheet> readXlsx(const QString& path) {
         }
     }
     if (r.hasError()) unreadable(path, r.errorString());
+    const SheetStyle book{strings, dates, from1904};
     for (const auto& [name, part] : order) {
         WorkbookSheet sheet;
         sheet.name = name;
-        readSheet(zip.entry(part, true), strings, sheet);
+        readSheet(zip.entry(part, true, QStringLiteral("sheet %1").arg(name)), book, sheet);
         sheets.push_back(std::move(sheet));
     }
     return sheets;

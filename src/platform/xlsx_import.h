@@ -1,12 +1,21 @@
 #pragma once
 // Reading a workbook back: the cells of each sheet of an .xlsx file, as the
-// spreadsheet program saved them. The archive is opened with minizip (the
+// spreadsheet program shows them. The archive is opened with minizip (the
 // zip library libxlsxwriter packs with: QuaZip carries a minizip of its own
 // whose like-named functions take over libxlsxwriter's in one process) and
-// the sheets' XML read with Qt's stream reader; nothing else of the file is
-// interpreted. A cell holds a number (numbers, and dates as the spreadsheet
-// keeps them: days since 30 December 1899), a text (shared or inline), a
-// truth value as 0 or 1, or nothing. Formulas give their last computed value.
+// the parts' XML read with Qt's stream reader.
+//
+// A cell holds a number (a double), a text (shared or inline, rich text read
+// as its runs, phonetic guides left out, "_x000D_" escapes decoded), a date
+// (a QDate: a number whose cell style is a date format, in the workbook's
+// 1900 or 1904 date system, or an ISO date cell), a truth value (a bool), an
+// error value as its text ("#REF!"), or nothing. Formulas give their last
+// computed value. A cell or row written without its reference follows the
+// one before it, as the spreadsheet program places it.
+//
+// What a file may make the reader do is bounded: a part that would inflate
+// beyond kMaxWorkbookPart is refused by name before it is read whole, and a
+// cell beyond row 1,048,576 or column XFD is refused by sheet and cell.
 //
 //   const std::vector<WorkbookSheet> sheets = readXlsx(path);   // StorageError when unreadable
 //   for (const WorkbookSheet& s : sheets) ... s.cell(row, column) ...
@@ -18,20 +27,38 @@
 
 namespace bx {
 
+// The largest sheet a spreadsheet program keeps.
+inline constexpr int kSheetMaxRows = 1048576;
+inline constexpr int kSheetMaxColumns = 16384;  // XFD
+// The most one part of a workbook may hold once inflated: 200 MB.
+inline constexpr qint64 kMaxWorkbookPart = qint64(200) * 1024 * 1024;
+
 struct WorkbookSheet {
     QString name;
-    // Rows and columns from 1, as the spreadsheet numbers them.
+    // Rows and columns from 1, as the spreadsheet numbers them; only cells
+    // holding a value are kept (walk the rows with sheetRows(), sheet_rows.h).
     std::map<int, std::map<int, QVariant>> cells;
     int lastRow() const { return cells.empty() ? 0 : cells.rbegin()->first; }
-    // The value at (row, column): a double, a QString, or an invalid QVariant.
+    // The value at (row, column): a double, a QString, a QDate, a bool, or an
+    // invalid QVariant.
     QVariant cell(int row, int column) const;
 };
 
 // Every sheet of the workbook, in the workbook's order. Throws StorageError
-// naming the file when it is no readable .xlsx workbook.
+// naming the file when it is no readable .xlsx workbook, naming the part and
+// sheet when a part inflates beyond kMaxWorkbookPart, and naming the sheet
+// and cell when a cell lies beyond the largest sheet.
 std::vector<WorkbookSheet> readXlsx(const QString& path);
 
-// A date a spreadsheet keeps as a number of days (its 1900 system).
-QDate spreadsheetDate(double serial);
+// A date a spreadsheet keeps as a number of days: in its 1900 system (1 is
+// 1 January 1900, which counts a 29 February 1900 that never was) or, with
+// `from1904`, in the 1904 system (0 is 1 January 1904). Invalid when the
+// number is no day the spreadsheet shows.
+QDate spreadsheetDate(double serial, bool from1904 = false);
+
+// Whether a number format code ("dd/mm/yyyy", "[$-421]d mmmm yyyy;@")
+// shows a day: a d, m or y outside quotes and brackets (minutes alone, as in
+// "h:mm" or "mm:ss", are no day).
+bool isDateFormatCode(const QString& code);
 
 }  // namespace bx

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/sheet_rows.h"
 #include "platform/shop_dates.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/date_box.h"
@@ -595,9 +596,7 @@ bool SaldoAwal::fillFromFile(const QString& path) {
     OpeningFromFile read;
     if (!guarded([&] { read = readOpeningFile(m_db, path); })) return false;
     if (!read.faults.isEmpty()) {
-        showMessage(
-            QStringLiteral("File tidak diambil; baris yang tidak sesuai:\n") + read.faults.join(QLatin1Char('\n')),
-            pesan());
+        showMessage(sheetFaultsMessage(read.faults), pesan());
         return false;
     }
     const OpeningBalance& o = read.opening;

@@ -4,16 +4,25 @@
 #include "platform/ui/file_dialog.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -46,6 +55,88 @@ void fitTitle(QMessageBox& box) {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());
+}
+
+QRect screenOf(const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// Whether a message box would outgrow the screen (a file's 5,000 faults, one
+// on a line): taller than half of it, or wider than three quarters.
+bool tooLargeForBox(const QString& text, const QWidget* parent) {
+    const QRect screen = screenOf(parent);
+    const QFontMetrics metrics(QApplication::font());
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    if (lines * metrics.lineSpacing() > screen.height() / 2) return true;
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, screen.width() / 2, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text);
+    return needed.height() > screen.height() / 2;
+}
+
+// A long message in a window that fits the screen: its icon and first line
+// (what happened: "File tidak diambil: 5000 kesalahan.") above the rest in a
+// read-only text that scrolls, and the buttons below, the default one holding
+// the keys (Enter takes it, Escape closes). Returns the button pressed, or
+// NoButton when the window was closed.
+QDialogButtonBox::StandardButton showLongText(const Message& message, QDialogButtonBox::StandardButtons buttons,
+                                              QDialogButtonBox::StandardButton defaultButton) {
+    QWidget* parent = QApplication::activeWindow();
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("pesanPanjang"));
+    dialog.setWindowTitle(titleOf(message));
+    const qsizetype lineEnd = message.text.indexOf(QLatin1Char('\n'));
+    const QString first = lineEnd < 0 ? message.text : message.text.left(lineEnd);
+    const QString rest = lineEnd < 0 ? QString() : message.text.mid(lineEnd + 1);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* head = new QHBoxLayout;
+    const QMessageBox::Icon icon = messageBoxToQt(message.icon);
+    if (icon != QMessageBox::NoIcon) {
+        auto* picture = new QLabel(&dialog);
+        picture->setPixmap(QMessageBox::standardIcon(icon));
+        picture->setAlignment(Qt::AlignTop);
+        head->addWidget(picture);
+    }
+    auto* headline = new QLabel(first, &dialog);
+    headline->setObjectName(QStringLiteral("judulPesan"));
+    headline->setWordWrap(true);
+    headline->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    head->addWidget(headline, 1);
+    layout->addLayout(head);
+    auto* text = new QPlainTextEdit(rest, &dialog);
+    text->setObjectName(QStringLiteral("isiPesan"));
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    layout->addWidget(text, 1);
+    auto* box = new QDialogButtonBox(buttons, &dialog);
+    layout->addWidget(box);
+    QDialogButtonBox::StandardButton pressed = QDialogButtonBox::NoButton;
+    QObject::connect(box, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* b) {
+        pressed = box->standardButton(b);
+        dialog.accept();
+    });
+    if (QPushButton* chosen = box->button(defaultButton)) {
+        chosen->setDefault(true);
+        chosen->setFocus(Qt::OtherFocusReason);
+    }
+
+    // As wide as its longest line and as tall as its text, within four fifths
+    // of the screen.
+    const QRect screen = screenOf(parent);
+    const QFontMetrics metrics(text->font());
+    int widest = metrics.horizontalAdvance(first);
+    for (const QStringView line : QStringView(rest).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
+    const int lines = int(rest.count(QLatin1Char('\n'))) + 1;
+    const QSize wanted(widest + 120, lines * metrics.lineSpacing() + 160);
+    const QSize most(screen.width() * 4 / 5, screen.height() * 4 / 5);
+    dialog.resize(wanted.expandedTo(QSize(480, 240)).boundedTo(most));
+    dialog.setMaximumSize(screen.size());
+    if (!parent) dialog.move(screen.center() - dialog.rect().center());
+    dialog.exec();
+    return pressed;
 }
 
 // The folder of the last file saved in this run.
@@ -85,6 +176,10 @@ QString QtMessageHandler::askSaveFile(const SaveFileRequest& request) {
 }
 
 void QtMessageHandler::show(const Message& message) {
+    if (tooLargeForBox(message.text, QApplication::activeWindow())) {
+        showLongText(message, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        return;
+    }
     QMessageBox box(messageBoxToQt(message.icon), titleOf(message), message.text, QMessageBox::Ok,
                     QApplication::activeWindow());
     fitTitle(box);
@@ -98,6 +193,17 @@ Answer QtMessageHandler::ask(const Message& message, AskButtons buttons) {
         case AskButtons::YesNoCancel: qb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         case AskButtons::OkCancel: qb = QMessageBox::Ok | QMessageBox::Cancel; break;
         case AskButtons::YesNoDefaultNo: qb = QMessageBox::Yes | QMessageBox::No; break;
+    }
+    if (tooLargeForBox(message.text, QApplication::activeWindow())) {
+        // Closed without a choice, the window answers as the box's Escape would.
+        const auto first = buttons == AskButtons::OkCancel ? QDialogButtonBox::Ok : QDialogButtonBox::Yes;
+        const auto defaultButton = buttons == AskButtons::YesNoDefaultNo ? QDialogButtonBox::No : first;
+        switch (showLongText(message, QDialogButtonBox::StandardButtons(qb.toInt()), defaultButton)) {
+            case QDialogButtonBox::Yes: return Answer::Yes;
+            case QDialogButtonBox::Ok: return Answer::Ok;
+            case QDialogButtonBox::No: return Answer::No;
+            default: return qb.testFlag(QMessageBox::Cancel) ? Answer::Cancel : Answer::No;
+        }
     }
     QMessageBox box(messageBoxToQt(message.icon), titleOf(message), message.text, qb, QApplication::activeWindow());
     if (buttons == AskButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);

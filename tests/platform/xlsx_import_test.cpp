@@ -1,0 +1,237 @@
+// A workbook read as the spreadsheet program shows it: written part by part
+// as such a program writes one (shared and inline strings, rich text, date
+// styles, formulas with their last values, rows and cells without their
+// references), and files that would make the reading take the memory or the
+// time of the machine refused by name.
+#include "platform/xlsx_import.h"
+#include "platform/errors.h"
+#include "platform/sheet_rows.h"
+#include "support/xlsx_parts.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class XlsxImport : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir m_dir;
+};
+
+// The largest this process has held, in KB.
+long peakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Shared strings: plain, with its spaces kept, rich text in runs with a
+// phonetic guide, and an escaped carriage return.
+const QByteArray kStrings = sharedStringsXml(
+    R"(<si><t>Kode</t></si>)"
+    R"(<si><t xml:space="preserve">  Beras Pandan  </t></si>)"
+    R"(<si><r><rPr><b/><sz val="11"/><rFont val="Calibri"/></rPr><t>Gula </t></r><r><rPr><i/></rPr><t xml:space="preserve">Pasir</t></r><rPh sb="0" eb="4"><t>GURA</t></rPh><phoneticPr fontId="1"/></si>)"
+    R"(<si><t>Baris satu_x000D_
+baris dua_x005F_x000D_</t></si>)");
+
+// Cell styles: 0 general, 1 built-in date (14), 2 own date "dd/mm/yyyy",
+// 3 own number "#,##0.00", 4 own date in Indonesian "[$-421]d mmmm yyyy;@",
+// 5 time only "h:mm" (no day).
+const QByteArray kStyles = stylesXml(R"(<numFmt numFmtId="164" formatCode="dd/mm/yyyy"/>)"
+                                     R"(<numFmt numFmtId="165" formatCode="#,##0.00"/>)"
+                                     R"(<numFmt numFmtId="166" formatCode="[$-421]d mmmm yyyy;@"/>)"
+                                     R"(<numFmt numFmtId="167" formatCode="h:mm"/>)",
+                                     {0, 14, 164, 165, 166, 167});
+
+TEST_F(XlsxImport, AWorkbookIsReadAsTheSpreadsheetShowsIt) {
+    const QByteArray rows =
+        R"(<row r="1" spans="1:6"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c><c r="D1" t="s"><v>3</v></c></row>)"
+        // Rich inline text with a phonetic guide; a date in each date style;
+        // a number in a number style; a time alone.
+        R"(<row r="2"><c r="A2" t="inlineStr"><is><r><t>Minyak </t></r><r><rPr><b/></rPr><t>Goreng</t></r><rPh sb="0" eb="1"><t>MI</t></rPh></is></c>)"
+        R"(<c r="B2" s="1"><v>46082</v></c><c r="C2" s="2"><v>46073.75</v></c><c r="D2" s="3"><v>46082</v></c>)"
+        R"(<c r="E2" s="4"><v>46101</v></c><c r="F2" s="5"><v>0.5</v></c></row>)"
+        // Formulas with their last values: a number, a text, a truth value, an error.
+        R"(<row r="3"><c r="A3"><f>B3*C3</f><v>150</v></c><c r="B3" t="str"><f>"Nota "&amp;D3</f><v>Nota 118</v></c>)"
+        R"(<c r="C3" t="b"><f>A3&gt;100</f><v>1</v></c><c r="D3" t="e"><f>#REF!+1</f><v>#REF!</v></c>)"
+        R"(<c r="E3" s="2"><f>TODAY()</f><v>46082</v></c><c r="F3" t="d"><v>2026-02-20T00:00:00</v></c></row>)"
+        // An empty row, a row skipped, then cells and rows without references.
+        R"(<row r="4" spans="1:1" ht="15"/><row r="6"><c t="s"><v>0</v></c><c><v>7</v></c><c r="E6"><v>9</v></c><c><v>10</v></c></row>)"
+        R"(<row><c t="inlineStr"><is><t>tanpa nomor</t></is></c></row>)"
+        // A stray cell far below.
+        R"(<row r="1000000"><c r="B1000000"><v>1</v></c></row>)";
+    writeWorkbookParts(path("buku.xlsx"), {{QStringLiteral("Data"), rows}}, kStrings, kStyles);
+    const std::vector<WorkbookSheet> sheets = readXlsx(path("buku.xlsx"));
+    ASSERT_EQ(sheets.size(), 1u);
+    const WorkbookSheet& s = sheets[0];
+    EXPECT_EQ(s.name, QStringLiteral("Data"));
+
+    EXPECT_EQ(s.cell(1, 1), QVariant(QStringLiteral("Kode")));
+    EXPECT_EQ(s.cell(1, 2), QVariant(QStringLiteral("  Beras Pandan  ")));
+    EXPECT_EQ(s.cell(1, 3), QVariant(QStringLiteral("Gula Pasir")));
+    EXPECT_EQ(s.cell(1, 4), QVariant(QStringLiteral("Baris satu\r\nbaris dua_x000D_")));
+
+    EXPECT_EQ(s.cell(2, 1), QVariant(QStringLiteral("Minyak Goreng")));
+    EXPECT_EQ(s.cell(2, 2), QVariant(QDate(2026, 3, 1)));
+    EXPECT_EQ(s.cell(2, 3), QVariant(QDate(2026, 2, 20)));  // the day, its hour aside
+    EXPECT_EQ(s.cell(2, 4), QVariant(46082.0));
+    EXPECT_EQ(s.cell(2, 5), QVariant(QDate(2026, 3, 20)));
+    EXPECT_EQ(s.cell(2, 6), QVariant(0.5));
+
+    EXPECT_EQ(s.cell(3, 1), QVariant(150.0));
+    EXPECT_EQ(s.cell(3, 2), QVariant(QStringLiteral("Nota 118")));
+    EXPECT_EQ(s.cell(3, 3), QVariant(true));
+    EXPECT_EQ(s.cell(3, 4), QVariant(QStringLiteral("#REF!")));
+    EXPECT_EQ(s.cell(3, 5), QVariant(QDate(2026, 3, 1)));
+    EXPECT_EQ(s.cell(3, 6), QVariant(QDate(2026, 2, 20)));
+
+    EXPECT_EQ(s.cell(6, 1), QVariant(QStringLiteral("Kode")));
+    EXPECT_EQ(s.cell(6, 2), QVariant(7.0));
+    EXPECT_EQ(s.cell(6, 5), QVariant(9.0));
+    EXPECT_EQ(s.cell(6, 6), QVariant(10.0));
+    EXPECT_EQ(s.cell(7, 1), QVariant(QStringLiteral("tanpa nomor")));
+    EXPECT_EQ(s.cell(1000000, 2), QVariant(1.0));
+
+    // Walked only where cells are.
+    EXPECT_EQ(sheetRows(s, 2), (std::vector<int>{2, 3, 6, 7, 1000000}));
+
+    // Read through a row: the date as the spreadsheet shows it, the error
+    // value refused as a number, the truth value as shown.
+    QStringList faults;
+    SheetRow row2(s, 2, faults);
+    EXPECT_EQ(row2.date(2, QStringLiteral("Tanggal")), QDate(2026, 3, 1));
+    EXPECT_EQ(row2.text(3), QStringLiteral("20/02/2026"));
+    SheetRow row3(s, 3, faults);
+    EXPECT_EQ(row3.text(3), QStringLiteral("TRUE"));
+    row3.number(4, QStringLiteral("Jumlah"));
+    EXPECT_EQ(faults, QStringList{QStringLiteral("Sheet Data baris 3 kolom D (Jumlah): \"#REF!\" bukan angka")});
+}
+
+TEST_F(XlsxImport, ADateOfA1904WorkbookIsTheDayItShows) {
+    writeWorkbookParts(
+        path("mac.xlsx"),
+        {{QStringLiteral("Data"),
+          R"(<row r="1"><c r="A1" s="1"><v>44620</v></c><c r="B1" s="2"><v>44611</v></c><c r="C1"><v>44620</v></c></row>)"}},
+        {}, kStyles, true);
+    const WorkbookSheet s = readXlsx(path("mac.xlsx")).at(0);
+    EXPECT_EQ(s.cell(1, 1), QVariant(QDate(2026, 3, 1)));
+    EXPECT_EQ(s.cell(1, 2), QVariant(QDate(2026, 2, 20)));
+    EXPECT_EQ(s.cell(1, 3), QVariant(44620.0));  // not styled as a date: a number
+}
+
+TEST(SpreadsheetDates, TheDayOfASerialInEitherSystem) {
+    struct Case {
+        double serial;
+        bool from1904;
+        QDate day;
+    };
+    const Case cases[] = {
+        {1, false, QDate(1900, 1, 1)},
+        {59, false, QDate(1900, 2, 28)},
+        {60, false, QDate()},
+        {61, false, QDate(1900, 3, 1)},
+        {46082, false, QDate(2026, 3, 1)},
+        {46082.99, false, QDate(2026, 3, 1)},
+        {0, false, QDate()},
+        {-3, false, QDate()},
+        {0, true, QDate(1904, 1, 1)},
+        {44620, true, QDate(2026, 3, 1)},
+        {-1, true, QDate()},
+        {2958465, false, QDate(9999, 12, 31)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(spreadsheetDate(c.serial, c.from1904), c.day) << c.serial << (c.from1904 ? " 1904" : " 1900");
+}
+
+TEST(SpreadsheetDates, AFormatShowsADayWhenItWritesDayMonthOrYear) {
+    const std::pair<const char*, bool> cases[] = {
+        {"dd/mm/yyyy", true},  {"[$-421]d mmmm yyyy;@", true},
+        {"mmm-yy", true},      {"m/d/yyyy h:mm", true},
+        {"yyyy", true},        {"General", false},
+        {"#,##0.00", false},   {"h:mm", false},
+        {"mm:ss", false},      {"[h]:mm:ss", false},
+        {"h:mm AM/PM", false}, {"\"dd\" 0", false},
+        {"0 \\d", false},      {"[Red]#,##0", false},
+        {"0_m", false},        {"#,##0 \"hari\"", false},
+    };
+    for (const auto& [code, day] : cases) EXPECT_EQ(isDateFormatCode(QString::fromLatin1(code)), day) << code;
+}
+
+TEST_F(XlsxImport, ACellBeyondTheLargestSheetIsRefusedByName) {
+    struct Case {
+        const char* rows;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {R"(<row r="2147483647"><c r="A2147483647"><v>1</v></c></row>)", "A2147483647"},
+        {R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)", "XFE1"},
+        {R"(<row r="1048577"><c r="B1048577" t="inlineStr"><is><t>x</t></is></c></row>)", "B1048577"},
+        {R"(<row r="99999999999999999999"><c><v>1</v></c></row>)", "A99999999999999999999"},
+        {R"(<row r="1"><c r="A1"><v>1</v></c><c r="ZZZZZZZZZZZZZ1"><v>1</v></c></row>)", "ZZZZZZZZZZZZZ1"},
+    };
+    for (const Case& c : cases) {
+        writeWorkbookParts(path("jauh.xlsx"), {{QStringLiteral("Barang"), c.rows}});
+        try {
+            readXlsx(path("jauh.xlsx"));
+            ADD_FAILURE() << c.cell << " read";
+        } catch (const StorageError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Sheet Barang sel %1 di luar lembar kerja (paling banyak 1,048,576 "
+                                               "baris dan kolom XFD): file tidak dibaca.")
+                                    .arg(QString::fromLatin1(c.cell)));
+        }
+    }
+    // A cell written without its reference after the last column.
+    QByteArray full = R"(<row r="3"><c r="XFD3"><v>1</v></c><c><v>2</v></c></row>)";
+    writeWorkbookParts(path("lebar.xlsx"), {{QStringLiteral("Barang"), full}});
+    EXPECT_THROW(readXlsx(path("lebar.xlsx")), StorageError);
+
+    // The last cell of the largest sheet is read.
+    writeWorkbookParts(path("tepi.xlsx"),
+                       {{QStringLiteral("Barang"), R"(<row r="1048576"><c r="XFD1048576"><v>5</v></c></row>)"}});
+    const WorkbookSheet s = readXlsx(path("tepi.xlsx")).at(0);
+    EXPECT_EQ(s.cell(1048576, 16384), QVariant(5.0));
+    EXPECT_EQ(sheetRows(s, 1), std::vector<int>{1048576});
+}
+
+// A file of a few hundred KB whose sheet inflates to 201 MB: refused by its
+// sheet's name from the size the archive states, before it is inflated.
+TEST_F(XlsxImport, ASheetInflatingBeyond200MBIsRefusedBeforeItIsRead) {
+    const qint64 fill = kMaxWorkbookPart + 1024 * 1024;
+    writeWorkbookWithLargeSheet(path("bom.xlsx"), R"(<row r="1"><c r="A1"><v>1</v></c></row>)", fill, {});
+    EXPECT_LT(QFileInfo(path("bom.xlsx")).size(), 2 * 1024 * 1024);
+    const long before = peakMemoryKb();
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        readXlsx(path("bom.xlsx"));
+        ADD_FAILURE() << "read whole";
+    } catch (const StorageError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("File %1 tidak dibaca: sheet Besar (bagian xl/worksheets/sheet1.xml) lebih "
+                                           "dari 200 MB setelah dibuka.")
+                                .arg(path("bom.xlsx")));
+    }
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(peakMemoryKb() - before, 50 * 1024);  // never held whole
+}
+
+// The same part stating a size of a few KB: the archive's word is not taken;
+// the reading stops at the cap, or at the first byte beyond what it states.
+TEST_F(XlsxImport, ASheetThatLiesAboutItsSizeIsStillRefused) {
+    const qint64 fill = kMaxWorkbookPart + 1024 * 1024;
+    writeWorkbookWithLargeSheet(path("bohong.xlsx"), R"(<row r="1"><c r="A1"><v>1</v></c></row>)", fill, {}, 4096);
+    const long before = peakMemoryKb();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_THROW(readXlsx(path("bohong.xlsx")), StorageError);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(peakMemoryKb() - before, 50 * 1024);
+}
+
+}  // namespace
