@@ -1,6 +1,7 @@
 #pragma once
 // The hand-made journal of the journal entry screen: its save (kind "um",
 // status "e", under the save lock) and its printed slip `isijurnalr`.
+#include "ledger/control_accounts.h"
 #include "ledger/journal.h"
 #include "platform/report_data.h"
 #include "platform/report_layout.h"
@@ -27,7 +28,14 @@ struct ManualJournal {
     QString noRef;
     QString keterangan;
     std::vector<EntryLine> lines;  // grid rows 1..n in order
+    // The control accounts the clerk agreed to move (asked with
+    // controlAccountQuestion); a journal moving one not named here is refused.
+    QStringList controlAccepted;
 };
+
+// The control accounts (ledger/control_accounts.h) the journal's lines move,
+// each once in line order: the screen asks about them before it saves.
+std::vector<ControlAccount> manualJournalControlAccounts(Database& db, const ManualJournal& journal);
 
 enum class EntrySide { Debet, Kredit };
 
@@ -51,7 +59,8 @@ void checkManualJournalTotals(double debit, double credit);
 // the balance) naming the first bad row (counted from 1).
 std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& journal);
 
-// Checks the journal, takes the save lock and posts it in one transaction:
+// Checks the journal (and that every control account it moves was agreed
+// to), takes the save lock and posts it in one transaction:
 // header (kind "um", status "e", `jumlah` the debit total), the user's "GL"
 // counter, the lines in grid order, the running totals. A refusal or failure
 // writes nothing and frees the lock, so the same journal can be saved again.

@@ -408,8 +408,16 @@ std::optional<ManualJournal> Isijurnal::balancedJournal() {
 }
 
 void Isijurnal::save() {
-    const std::optional<ManualJournal> journal = balancedJournal();
+    std::optional<ManualJournal> journal = balancedJournal();
     if (!journal) return;
+    // A line to a receivable, payable or stock account is asked about once.
+    std::vector<ControlAccount> control;
+    if (!guarded([&] { control = manualJournalControlAccounts(m_db, *journal); })) return;
+    if (!control.empty()) {
+        if (!askDestructive(controlAccountQuestion(control, ControlDocument::Journal), QStringLiteral("Konfirmasi")))
+            return;
+        journal->controlAccepted = controlAccountNumbers(control);
+    }
     PostedJournal posted;
     if (!guarded([&] { posted = saveManualJournal(m_db, *journal); })) return;
     m_nomor->setText(posted.nomor);
