@@ -84,7 +84,7 @@ std::vector<ControlAccount> manualJournalControlAccounts(Database& db, const Man
     return controlAccountsAmong(db, accounts);
 }
 
-PostedJournal saveManualJournal(Database& db, const ManualJournal& journal) {
+PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, const QStringList& controlAccepted) {
     // What the save reads before its lock is part of the save: a connection
     // failing there failed a save.
     const Database::SaveStarting saving(db);
@@ -93,7 +93,7 @@ PostedJournal saveManualJournal(Database& db, const ManualJournal& journal) {
     // A line to a receivable, payable or stock account bypasses its list:
     // saved only when the clerk agreed to every such account.
     if (const std::vector<ControlAccount> control = manualJournalControlAccounts(db, journal);
-        !controlAccountsAccepted(control, journal.controlAccepted))
+        !controlAccountsAccepted(control, controlAccepted))
         refuseEntry(controlAccountRefusal(control, ControlDocument::Journal));
     JournalHeader header;
     header.nomor = journal.nomor;

@@ -28,9 +28,6 @@ struct ManualJournal {
     QString noRef;
     QString keterangan;
     std::vector<EntryLine> lines;  // grid rows 1..n in order
-    // The control accounts the clerk agreed to move (asked with
-    // controlAccountQuestion); a journal moving one not named here is refused.
-    QStringList controlAccepted;
 };
 
 // The control accounts (ledger/control_accounts.h) the journal's lines move,
@@ -59,13 +56,14 @@ void checkManualJournalTotals(double debit, double credit);
 // the balance) naming the first bad row (counted from 1).
 std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& journal);
 
-// Checks the journal (and that every control account it moves was agreed
-// to), takes the save lock and posts it in one transaction:
+// Checks the journal and that every control account it moves is among
+// `controlAccepted` (the accounts the clerk agreed to when asked with
+// controlAccountQuestion), takes the save lock and posts it in one transaction:
 // header (kind "um", status "e", `jumlah` the debit total), the user's "GL"
 // counter, the lines in grid order, the running totals. A refusal or failure
 // writes nothing and frees the lock, so the same journal can be saved again.
 // The stored number may differ from the one shown (PostedJournal::renumbered).
-PostedJournal saveManualJournal(Database& db, const ManualJournal& journal);
+PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, const QStringList& controlAccepted = {});
 
 // The message of a save that failed in storage.
 QString manualJournalFailureText();

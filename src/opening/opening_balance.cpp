@@ -385,11 +385,17 @@ OpeningTotals openingTotals(const OpeningBalance& o) {
 }
 
 QString defaultCapitalAccount(Database& db) {
-    const QVariantList row = db.firstRow(
-        QStringLiteral("SELECT perkiraan FROM coa WHERE grup = 'MODAL' AND tingkat = 'D' AND perkiraan <> ? "
-                       "ORDER BY CASE WHEN deskripsi = 'Modal Disetor' THEN 0 ELSE 1 END, perkiraan"),
-        {currentYearProfitAccount(db)});
-    return row.isEmpty() ? QString() : row[0].toString();
+    // The year's profit is passed over here, not in the query: without the
+    // "rl" link its number is empty, bound as NULL, and "<> NULL" would pass
+    // over every account.
+    const QString profit = currentYearProfitAccount(db);
+    QString found;
+    db.eachRow(QStringLiteral("SELECT perkiraan FROM coa WHERE grup = 'MODAL' AND tingkat = 'D' "
+                              "ORDER BY CASE WHEN deskripsi = 'Modal Disetor' THEN 0 ELSE 1 END, perkiraan"),
+               {}, [&](const QSqlQuery& q) {
+                   if (found.isEmpty() && !sameText(q.value(0).toString(), profit)) found = q.value(0).toString();
+               });
+    return found;
 }
 
 std::optional<OpeningBalance> storedOpening(Database& db) {

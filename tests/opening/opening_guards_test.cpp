@@ -262,17 +262,18 @@ TEST_F(OpeningGuards, AJournalOrVoucherToAControlAccountIsSavedOnlyWhenAgreed) {
         "Perkiraan 02.1101 Hutang Dagang adalah perkiraan hutang: jurnal ini tidak masuk Daftar Hutang dan tidak "
         "dapat dibayar lewat Pembayaran Hutang.\r\n"
         "Tetap simpan ?";
-    ManualJournal j = journal(kShopPiutang, kShopHutang);
+    const ManualJournal j = journal(kShopPiutang, kShopHutang);
     const std::vector<ControlAccount> found = manualJournalControlAccounts(db(), j);
     EXPECT_EQ(controlAccountQuestion(found, ControlDocument::Journal), question);
     const std::vector<QString> before = databaseContents(db());
     EXPECT_TRUE(
         guardRefusal([&] { saveManualJournal(db(), j); }).endsWith(QStringLiteral("Jurnal ini tidak disimpan !")));
-    j.controlAccepted = {kShopPiutang};  // one of the two agreed: still refused
-    EXPECT_TRUE(guardRefusal([&] { saveManualJournal(db(), j); }).startsWith(QStringLiteral("Perkiraan 01.1201")));
+    // One of the two agreed: still refused.
+    EXPECT_TRUE(guardRefusal([&] {
+                    saveManualJournal(db(), j, {kShopPiutang});
+                }).startsWith(QStringLiteral("Perkiraan 01.1201")));
     EXPECT_EQ(databaseContents(db()), before);
-    j.controlAccepted = controlAccountNumbers(found);
-    saveManualJournal(db(), j);
+    saveManualJournal(db(), j, controlAccountNumbers(found));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
 
     // A journal between other accounts asks nothing.
@@ -296,4 +297,12 @@ TEST_F(OpeningGuards, AJournalOrVoucherToAControlAccountIsSavedOnlyWhenAgreed) {
     v.controlAccepted = {QStringLiteral("01.1301")};
     saveVoucher(db(), v);
     EXPECT_EQ(rowCount(db(), QStringLiteral("hkasbank")), 1);
+}
+
+// The default capital account does not hang on the profit link: without the
+// "rl" row it is still "Modal Disetor".
+TEST_F(OpeningGuards, TheDefaultCapitalAccountIsFoundWithoutTheProfitLink) {
+    EXPECT_EQ(defaultCapitalAccount(db()), kShopModal);
+    db().run(QStringLiteral("DELETE FROM penghubung WHERE kode = 'rl'"));
+    EXPECT_EQ(defaultCapitalAccount(db()), kShopModal);
 }

@@ -408,18 +408,16 @@ std::optional<ManualJournal> Isijurnal::balancedJournal() {
 }
 
 void Isijurnal::save() {
-    std::optional<ManualJournal> journal = balancedJournal();
+    const std::optional<ManualJournal> journal = balancedJournal();
     if (!journal) return;
     // A line to a receivable, payable or stock account is asked about once.
     std::vector<ControlAccount> control;
     if (!guarded([&] { control = manualJournalControlAccounts(m_db, *journal); })) return;
-    if (!control.empty()) {
-        if (!askDestructive(controlAccountQuestion(control, ControlDocument::Journal), QStringLiteral("Konfirmasi")))
-            return;
-        journal->controlAccepted = controlAccountNumbers(control);
-    }
+    if (!control.empty() &&
+        !askDestructive(controlAccountQuestion(control, ControlDocument::Journal), QStringLiteral("Konfirmasi")))
+        return;
     PostedJournal posted;
-    if (!guarded([&] { posted = saveManualJournal(m_db, *journal); })) return;
+    if (!guarded([&] { posted = saveManualJournal(m_db, *journal, controlAccountNumbers(control)); })) return;
     m_nomor->setText(posted.nomor);
     m_grid->markSaved();
     // A disabled button keeps no focus: the keyboard goes on at "Transaksi
