@@ -188,9 +188,20 @@ QString chargeJobCost(Database& db, const VoucherEntry::JobCharge& job, const QD
     return nomor;
 }
 
+std::vector<ControlAccount> voucherControlAccounts(Database& db, const Voucher& voucher) {
+    QStringList accounts;
+    for (const VoucherLine& line : voucher.lines) accounts << line.perkiraan;
+    return controlAccountsAmong(db, accounts);
+}
+
 SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
     requireRight(db, Action::SaveVoucher);
     const VoucherEntry entry = checkVoucher(db, voucher);
+    // A line to a receivable, payable or stock account bypasses its list:
+    // saved only when the clerk agreed to every such account.
+    if (const std::vector<ControlAccount> control = voucherControlAccounts(db, voucher);
+        !controlAccountsAccepted(control, voucher.controlAccepted))
+        throw ValidationError(controlAccountRefusal(control, ControlDocument::Voucher), QStringLiteral("Pesan"));
     try {
         LockedSave save(db);  // taken elsewhere: its own warning, nothing written
         SavedVoucher saved;

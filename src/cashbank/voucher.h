@@ -9,6 +9,8 @@
 // unit of work, so the voucher screen, the BG clearing and the refunds of the
 // returns all write their vouchers through it. saveVoucher is the voucher
 // screen's save: every check first, then the save lock and one transaction.
+#include "ledger/control_accounts.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -45,7 +47,14 @@ struct Voucher {
     QString kodeJob;
     QString jobCostNomor;  // the job-cost number the screen shows
     QString userId;        // empty: the logged-in user
+    // The control accounts the clerk agreed to move (asked with
+    // controlAccountQuestion); a voucher moving one not named here is refused.
+    QStringList controlAccepted;
 };
+
+// The control accounts (ledger/control_accounts.h) the voucher's lines move,
+// each once in line order: the screen asks about them before it saves.
+std::vector<ControlAccount> voucherControlAccounts(Database& db, const Voucher& voucher);
 
 // A checked voucher, ready for the writer: amounts as numbers, accounts and
 // the bank as stored.
@@ -116,7 +125,8 @@ std::optional<VoucherEntry::JobCharge> findJobToCharge(Database& db, const QStri
 QString chargeJobCost(Database& db, const VoucherEntry::JobCharge& job, const QDate& tanggal, const QString& noreff,
                       const QString& keterangan, double total, const QString& userId);
 
-// "Simpan" of the voucher screen: checkVoucher, then the save lock and one
+// "Simpan" of the voucher screen: checkVoucher and the agreement to every
+// control account its lines move, then the save lock and one
 // transaction around writeVoucher. A refusal or failure writes nothing, raises
 // no counter and frees the lock.
 SavedVoucher saveVoucher(Database& db, const Voucher& voucher);

@@ -27,6 +27,10 @@ enum class AccountFilter {
     AktivaJob,     // isi_data9 (the same list as isi_data1)
     // The stock adjustments' gain side: PENDAPATAN or HPP.
     PendapatanOrHpp,
+    // The opening's other balances: the balance sheet's accounts (AKTIVA,
+    // HUTANG, MODAL) but the current year's profit and the control accounts
+    // (ledger/control_accounts.h), which come in through their own lists.
+    OtherBalances,
 };
 
 std::vector<PickAccount> filterAccounts(Database& db, AccountFilter filter);
@@ -42,6 +46,9 @@ enum class AccountSearch { ByName, ByNumber };
 // contains `text` (blanks around it removed), without regard to case. The
 // text is matched literally: "%", "_" and "\" in it are no wildcards.
 std::vector<PickAccount> searchAccounts(Database& db, const QString& text, AccountSearch by);
+// The same within the list of `filter` when that list leaves accounts out by
+// a rule a search must not undo (OtherBalances); every group otherwise.
+std::vector<PickAccount> searchAccounts(Database& db, const QString& text, AccountSearch by, AccountFilter filter);
 
 // `text` made safe for LIKE ... ESCAPE '\': every "\", "%" and "_" escaped.
 QString escapeLike(const QString& text);

@@ -78,12 +78,23 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
     return out;
 }
 
-PostedJournal saveManualJournal(Database& db, const ManualJournal& journal) {
+std::vector<ControlAccount> manualJournalControlAccounts(Database& db, const ManualJournal& journal) {
+    QStringList accounts;
+    for (const EntryLine& line : journal.lines) accounts << line.perkiraan;
+    return controlAccountsAmong(db, accounts);
+}
+
+PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, const QStringList& controlAccepted) {
     // What the save reads before its lock is part of the save: a connection
     // failing there failed a save.
     const Database::SaveStarting saving(db);
     requireRight(db, Action::SaveManualJournal);
     const std::vector<JournalLine> lines = checkManualJournal(db, journal);
+    // A line to a receivable, payable or stock account bypasses its list:
+    // saved only when the clerk agreed to every such account.
+    if (const std::vector<ControlAccount> control = manualJournalControlAccounts(db, journal);
+        !controlAccountsAccepted(control, controlAccepted))
+        refuseEntry(controlAccountRefusal(control, ControlDocument::Journal));
     JournalHeader header;
     header.nomor = journal.nomor;
     header.tanggal = journal.tanggal;

@@ -1,6 +1,7 @@
 #pragma once
 // The hand-made journal of the journal entry screen: its save (kind "um",
 // status "e", under the save lock) and its printed slip `isijurnalr`.
+#include "ledger/control_accounts.h"
 #include "ledger/journal.h"
 #include "platform/report_data.h"
 #include "platform/report_layout.h"
@@ -29,6 +30,10 @@ struct ManualJournal {
     std::vector<EntryLine> lines;  // grid rows 1..n in order
 };
 
+// The control accounts (ledger/control_accounts.h) the journal's lines move,
+// each once in line order: the screen asks about them before it saves.
+std::vector<ControlAccount> manualJournalControlAccounts(Database& db, const ManualJournal& journal);
+
 enum class EntrySide { Debet, Kredit };
 
 // One side of grid row `row` (counted from 1) read as the books hold it: an
@@ -51,12 +56,14 @@ void checkManualJournalTotals(double debit, double credit);
 // the balance) naming the first bad row (counted from 1).
 std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& journal);
 
-// Checks the journal, takes the save lock and posts it in one transaction:
+// Checks the journal and that every control account it moves is among
+// `controlAccepted` (the accounts the clerk agreed to when asked with
+// controlAccountQuestion), takes the save lock and posts it in one transaction:
 // header (kind "um", status "e", `jumlah` the debit total), the user's "GL"
 // counter, the lines in grid order, the running totals. A refusal or failure
 // writes nothing and frees the lock, so the same journal can be saved again.
 // The stored number may differ from the one shown (PostedJournal::renumbered).
-PostedJournal saveManualJournal(Database& db, const ManualJournal& journal);
+PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, const QStringList& controlAccepted = {});
 
 // The message of a save that failed in storage.
 QString manualJournalFailureText();

@@ -6,6 +6,7 @@
 #include "core/save_runner.h"
 #include "core/user_checks.h"
 #include "ledger/accounts.h"
+#include "ledger/control_accounts.h"
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "ledger/posting.h"
@@ -182,7 +183,9 @@ CheckedOpening checkOpening(Database& db, const OpeningBalance& o) {
     checkInvoices(db, o.receivables, true, o.tanggal, c);
     checkInvoices(db, o.payables, false, o.tanggal, c);
 
-    // The other accounts: one balance each, on one side.
+    // The other accounts: one balance each, on one side, and none that
+    // stands for a list: its balance comes in through that list's part.
+    const ControlAccounts control(db);
     QSet<QString> named;
     row = 0;
     for (const OpeningAccountLine& line : o.accounts) {
@@ -194,6 +197,10 @@ CheckedOpening checkOpening(Database& db, const OpeningBalance& o) {
         if (sameText(account.perkiraan, c.capital.perkiraan))
             refuse(QStringLiteral("Perkiraan %1 pada %2 %3 adalah perkiraan modal, yang mengambil sisanya !")
                        .arg(account.perkiraan, kAccountPart, lineLabel(row)));
+        if (const ControlAccount* listed = control.find(account.perkiraan))
+            refuse(QStringLiteral("Perkiraan %1 (%2) pada %3 %4 adalah perkiraan %5: isi saldonya di bagian %6 !")
+                       .arg(account.perkiraan, account.deskripsi, kAccountPart, lineLabel(row),
+                            controlListName(listed->list).toLower(), controlListName(listed->list)));
         if (named.contains(textKey(account.perkiraan)))
             refuse(QStringLiteral("Perkiraan %1 pada %2 %3 sudah ada di baris lain !")
                        .arg(account.perkiraan, kAccountPart, lineLabel(row)));
@@ -260,8 +267,21 @@ void removeStoredOpening(Database& db) {
     db.run(QStringLiteral("DELETE FROM saldo_awal"));
 }
 
-void writeOpening(Database& db, const OpeningBalance& o, const CheckedOpening& c, SavedOpening& saved) {
+// The stored opening's id, 0 when none is stored.
+qint64 storedOpeningId(Database& db) {
+    const QVariantList head = db.firstRow(QStringLiteral("SELECT id FROM saldo_awal"));
+    return head.isEmpty() ? 0 : head[0].toLongLong();
+}
+
+// Refuses a save once the books hold another document, or when the opening
+// stored is not the one the screen loaded.
+void requireOpenOpening(Database& db, const OpeningBalance& o) {
     if (booksHoldOtherDocuments(db)) throw RuleError(opening_message::Closed, QStringLiteral("Pesan"));
+    if (storedOpeningId(db) != o.loadedId) throw RuleError(opening_message::Changed, QStringLiteral("Pesan"));
+}
+
+void writeOpening(Database& db, const OpeningBalance& o, const CheckedOpening& c, SavedOpening& saved) {
+    requireOpenOpening(db, o);  // again under the lock: another workstation may have saved meanwhile
     removeStoredOpening(db);
 
     const QString marker = opening_message::Marker;
@@ -283,6 +303,7 @@ void writeOpening(Database& db, const OpeningBalance& o, const CheckedOpening& c
     db.run(
         QStringLiteral("INSERT INTO saldo_awal (tanggal, perkiraan_modal, nomor_jurnal, user_id) VALUES (?, ?, ?, ?)"),
         {isoDate(o.tanggal), c.capital.perkiraan, saved.journal, c.userId});
+    saved.id = storedOpeningId(db);
     const QString insertLine = QStringLiteral(
         "INSERT INTO dsaldo_awal (bagian, kode, tempat, no_faktur, tanggal, jatuh_tempo, jumlah, harga, debet, "
         "kredit, nomor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -364,20 +385,28 @@ OpeningTotals openingTotals(const OpeningBalance& o) {
 }
 
 QString defaultCapitalAccount(Database& db) {
-    const QVariantList row = db.firstRow(
-        QStringLiteral("SELECT perkiraan FROM coa WHERE grup = 'MODAL' AND tingkat = 'D' AND perkiraan <> ? "
-                       "ORDER BY CASE WHEN deskripsi = 'Modal Disetor' THEN 0 ELSE 1 END, perkiraan"),
-        {currentYearProfitAccount(db)});
-    return row.isEmpty() ? QString() : row[0].toString();
+    // The year's profit is passed over here, not in the query: without the
+    // "rl" link its number is empty, bound as NULL, and "<> NULL" would pass
+    // over every account.
+    const QString profit = currentYearProfitAccount(db);
+    QString found;
+    db.eachRow(QStringLiteral("SELECT perkiraan FROM coa WHERE grup = 'MODAL' AND tingkat = 'D' "
+                              "ORDER BY CASE WHEN deskripsi = 'Modal Disetor' THEN 0 ELSE 1 END, perkiraan"),
+               {}, [&](const QSqlQuery& q) {
+                   if (found.isEmpty() && !sameText(q.value(0).toString(), profit)) found = q.value(0).toString();
+               });
+    return found;
 }
 
 std::optional<OpeningBalance> storedOpening(Database& db) {
-    const QVariantList head = db.firstRow(QStringLiteral("SELECT tanggal, perkiraan_modal, user_id FROM saldo_awal"));
+    const QVariantList head =
+        db.firstRow(QStringLiteral("SELECT tanggal, perkiraan_modal, user_id, id FROM saldo_awal"));
     if (head.isEmpty()) return std::nullopt;
     OpeningBalance o;
     o.tanggal = QDate::fromString(head[0].toString(), Qt::ISODate);
     o.perkiraanModal = head[1].toString();
     o.userId = head[2].toString();
+    o.loadedId = head[3].toLongLong();
     db.eachRow(QStringLiteral("SELECT bagian, kode, tempat, no_faktur, tanggal, jatuh_tempo, jumlah, harga, debet, "
                               "kredit, nomor FROM dsaldo_awal ORDER BY id"),
                {}, [&o](const QSqlQuery& q) {
@@ -403,23 +432,28 @@ std::optional<OpeningBalance> storedOpening(Database& db) {
 }
 
 bool booksHoldOtherDocuments(Database& db) {
-    const QString journal = db.scalar(QStringLiteral("SELECT nomor_jurnal FROM saldo_awal")).toString();
-    const auto any = [&db](const QString& sql, const QVariantList& values) {
-        return !db.firstRow(sql, values).isEmpty();
-    };
-    return any(QStringLiteral("SELECT 1 FROM hjurnal WHERE nomor <> ? LIMIT 1"), {journal}) ||
-           any(QStringLiteral("SELECT 1 FROM keluar_masuk2 WHERE no_ref <> ? OR no_ref IS NULL LIMIT 1"), {journal}) ||
-           any(QStringLiteral("SELECT 1 FROM piutang WHERE nomor NOT IN (SELECT nomor FROM dsaldo_awal "
-                              "WHERE bagian = 'P') LIMIT 1"),
-               {}) ||
-           any(QStringLiteral("SELECT 1 FROM hutang WHERE nomor NOT IN (SELECT nomor FROM dsaldo_awal "
-                              "WHERE bagian = 'H') LIMIT 1"),
-               {});
+    // The opening's own rows are told apart by what it stored (its journal,
+    // its open items), never by a number bound from it: with no opening
+    // stored that number would be NULL, and "<> NULL" holds for no row.
+    const auto any = [&db](const QString& sql) { return !db.firstRow(sql).isEmpty(); };
+    return any(QStringLiteral("SELECT 1 FROM hjurnal h WHERE NOT EXISTS "
+                              "(SELECT 1 FROM saldo_awal s WHERE s.nomor_jurnal = h.nomor) LIMIT 1")) ||
+           any(QStringLiteral("SELECT 1 FROM keluar_masuk2 k WHERE k.no_ref IS NULL OR NOT EXISTS "
+                              "(SELECT 1 FROM saldo_awal s WHERE s.nomor_jurnal = k.no_ref) LIMIT 1")) ||
+           any(QStringLiteral("SELECT 1 FROM piutang p WHERE NOT EXISTS (SELECT 1 FROM dsaldo_awal d "
+                              "WHERE d.bagian = 'P' AND d.nomor = p.nomor) LIMIT 1")) ||
+           any(QStringLiteral("SELECT 1 FROM hutang h WHERE NOT EXISTS (SELECT 1 FROM dsaldo_awal d "
+                              "WHERE d.bagian = 'H' AND d.nomor = h.nomor) LIMIT 1")) ||
+           // A count stored and waiting to be posted: its difference was
+           // taken against the stock before the opening, and posted after
+           // it would count the opening's stock twice.
+           any(QStringLiteral("SELECT 1 FROM barang WHERE COALESCE(beda, 0) <> 0 OR COALESCE(beda_e, 0) <> 0 "
+                              "LIMIT 1"));
 }
 
 SavedOpening saveOpeningBalance(Database& db, const OpeningBalance& opening) {
     requireRight(db, Action::SaveOpeningBalance, effectiveUser(opening.userId));
-    if (booksHoldOtherDocuments(db)) throw RuleError(opening_message::Closed, QStringLiteral("Pesan"));
+    requireOpenOpening(db, opening);
     const CheckedOpening checked = checkOpening(db, opening);
     SavedOpening saved;
     runLockedSave(db, {QStringLiteral("Pesan"), opening_message::Failure, true, false, true},

@@ -9,7 +9,9 @@
 //   each opens an open item as a credit sale or a credit purchase does (the
 //   invoice's number as the reference, its date and due date), so the lists,
 //   the ageing and the settlements take it like any other;
-// - any other balance-sheet account with its balance on one side;
+// - any other balance-sheet account with its balance on one side, but never
+//   a control account (ledger/control_accounts.h): receivables, payables and
+//   stock come in only through their own parts, so their lists hold them;
 // - the capital account takes the rest: what is owned less what is owed.
 //
 // One locked save writes the stock with a stock-card row "Saldo Awal" per item
@@ -17,9 +19,12 @@
 // inventory accounts, the parties' receivable and payable accounts, the other
 // accounts and the capital; nothing through cash that did not move. Every
 // figure is checked before the lock, each refusal naming its part, line and
-// box. The opening is saved while the books hold no other document, and
-// saved again it replaces itself; after the first other document it stays as
-// it is and corrections go through the documents.
+// box. The opening is saved while the books hold no other document (a
+// journal, a stock movement or an open item not its own), whether or not one
+// was saved before, and saved again it replaces itself; after the first other
+// document it stays as it is and corrections go through the documents. A save
+// from a screen that loaded another stored opening than the one stored now
+// (another workstation saved meanwhile) is refused and replaces nothing.
 //
 //   OpeningBalance o;  // date, capital account, the four parts
 //   const SavedOpening s = saveOpeningBalance(db, o);
@@ -39,6 +44,9 @@ inline const QString Closed = QStringLiteral(
     "Saldo awal tidak dapat diubah lagi: buku sudah berisi transaksi lain.\n"
     "Koreksi dilakukan melalui transaksi biasa.");
 inline const QString Empty = QStringLiteral("Saldo awal belum diisi !");
+inline const QString Changed = QStringLiteral(
+    "Saldo awal sudah diubah di komputer lain sejak layar ini dibuka.\n"
+    "Tutup dan buka lagi layar Saldo Awal.");
 inline const QString Marker = QStringLiteral("Saldo Awal");
 }  // namespace opening_message
 
@@ -79,6 +87,10 @@ struct OpeningBalance {
     std::vector<OpeningInvoice> payables;
     std::vector<OpeningAccountLine> accounts;
     QString userId;  // empty: the logged-in user
+    // The stored opening the screen started from (`saldo_awal.id`, as
+    // storedOpening reads it); 0: none was stored. A save is refused when the
+    // stored opening is another one by then.
+    qint64 loadedId = 0;
 };
 
 // What the four parts come to, as the screen shows them while they are typed.
@@ -98,6 +110,7 @@ struct SavedOpening {
     QString journal;  // the opening journal's number
     double capital = 0;
     double debit = 0;  // the journal's total
+    qint64 id = 0;     // the stored opening's id, the loadedId of a save after it
 };
 
 // The default capital account: "Modal Disetor" when the chart has it as a
@@ -108,8 +121,9 @@ QString defaultCapitalAccount(Database& db);
 std::optional<OpeningBalance> storedOpening(Database& db);
 
 // Whether the books hold a document other than the opening (a journal, a
-// stock movement or an open item; an order moves none of them): the opening
-// is then read-only.
+// stock movement, an open item or a stock count waiting to be posted; an
+// order moves none of them), whether or not an opening is stored: the
+// opening is then read-only.
 bool booksHoldOtherDocuments(Database& db);
 
 // Every check first (nothing written on a refusal), then one locked save that

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/document_checks.h"
+#include "ledger/account_list.h"
 #include "ledger/accounts.h"
 #include "ledger/journal.h"
 #include "ledger/linking.h"
@@ -187,16 +188,11 @@ void writeOpeningTemplate(Database& db, const QString& path) {
                                                              {QStringLiteral("Nama Perkiraan"), CellType::Text, 34},
                                                              {QStringLiteral("Debet"), CellType::Standard, 18},
                                                              {QStringLiteral("Kredit"), CellType::Standard, 18}});
+    // The accounts its part takes (the picker's list), but the capital's.
     const QString capital = defaultCapitalAccount(db);
-    const QString profit = currentYearProfitAccount(db);
-    db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa WHERE tingkat = 'D' ORDER BY perkiraan"), {},
-               [&](const QSqlQuery& q) {
-                   const AccountGroup* g = findAccountGroup(q.value(2).toString().trimmed());
-                   const QString number = q.value(0).toString();
-                   if (!g || QLatin1String(g->kode) != QLatin1String("n")) return;
-                   if (sameText(number, capital) || sameText(number, profit)) return;
-                   accounts.rows.push_back({number, q.value(1), QVariant(), QVariant()});
-               });
+    for (const PickAccount& a : filterAccounts(db, AccountFilter::OtherBalances))
+        if (!sameText(a.perkiraan, capital))
+            accounts.rows.push_back({a.perkiraan, a.deskripsi, QVariant(), QVariant()});
     writeXlsx(path, std::vector<SheetExport>{
                         stock, sheetOf(opening_sheet::Receivables, invoiceColumns(QStringLiteral("Pelanggan"))),
                         sheetOf(opening_sheet::Payables, invoiceColumns(QStringLiteral("Pemasok"))), accounts});

@@ -3,7 +3,8 @@
 // of four sheets, one per part, for the shop to fill ("Persediaan" lists
 // every active item with its place "Gudang" and its purchase price as the
 // cost; "Kas, Bank dan lainnya" every detail account of the balance sheet but
-// the capital's and the year's profit), and the filled workbook is read back
+// the capital's, the year's profit and the control accounts, whose balances
+// come in through their own sheets), and the filled workbook is read back
 // into the four parts. Row 1 of a sheet is its title, row 2 its headings,
 // the lines start in row 3. A line left empty (a stock line without a
 // quantity, an account without either amount) is passed over; every other

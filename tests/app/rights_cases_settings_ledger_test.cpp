@@ -69,7 +69,10 @@ QString postJournal(Database& db, const QDate& day, const QString& debit, const 
     loginState().userId = kUser;
     loginState().userName = QStringLiteral("Dewi");
     loginState().flag = allRights();
-    return saveManualJournal(db, journalOf(day, debit, credit, amount)).nomor;
+    // The fixture's customer keeps its receivable on Kas: agreed to, as the
+    // clerk answers the screen's question.
+    const ManualJournal j = journalOf(day, debit, credit, amount);
+    return saveManualJournal(db, j, controlAccountNumbers(manualJournalControlAccounts(db, j))).nomor;
 }
 
 // Kas 150,000 from a sale on the 15th; 40,000 of it paid for electricity on
@@ -253,7 +256,8 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
         {"saveManualJournal",
          [](Database& db) {
              clock::FixedClock today(kDay);
-             saveManualJournal(db, journalOf(kDay, test::kKas, test::kPenjualan, "150,000.00"));
+             const ManualJournal j = journalOf(kDay, test::kKas, test::kPenjualan, "150,000.00");
+             saveManualJournal(db, j, controlAccountNumbers(manualJournalControlAccounts(db, j)));
          },
          kLedger,
          "GL0324XX0001|01.1101|150000.000000|0.000000|0.000000\n"
@@ -269,15 +273,21 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
              OpeningBalance o;
              o.tanggal = kDay;
              o.perkiraanModal = test::kModal;
-             o.accounts = {{test::kKas, 250000, 0}};
+             // Petty cash: the fixture's customer holds its receivable on Kas,
+             // which the opening takes only through its own part.
+             o.accounts = {{QStringLiteral("01.1102"), 250000, 0}};
              saveOpeningBalance(db, o);
          },
          kLedger,
-         "GL0324XX0001|01.1101|250000.000000|0.000000|0.000000\n"
+         "GL0324XX0001|01.1102|250000.000000|0.000000|0.000000\n"
          "GL0324XX0001|03.1101|0.000000|250000.000000|0.000000\n"
          "GL0324XX0001|2024-03-15 sa |250000.000000|0.000000|0.000000\n"
-         "Total|01.1101|250000.000000|0.000000|250000.000000\n"
-         "Total|03.1101|0.000000|250000.000000|250000.000000"},
+         "Total|01.1102|250000.000000|0.000000|250000.000000\n"
+         "Total|03.1101|0.000000|250000.000000|250000.000000",
+         [](Database& db) {
+             test::addAccount(db, QStringLiteral("01.1102"), QStringLiteral("Kas Kecil"), QStringLiteral("AKTIVA"),
+                              QStringLiteral("D"));
+         }},
         // The sale was 200,000: both lines, the total and the running totals move by 50,000.
         {"saveJournalCorrection",
          [](Database& db) {

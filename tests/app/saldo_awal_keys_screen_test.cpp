@@ -6,6 +6,7 @@
 // saved; after another document it is shown only.
 #include "core/ui/mdiform1.h"
 #include "ledger/journal_entry.h"
+#include "ledger/picker_support.h"
 #include "opening/opening_shop.h"
 #include "opening/ui/saldo_awal.h"
 #include "platform/clock.h"
@@ -181,4 +182,45 @@ TEST_F(SaldoAwalKeys, ASmallOpeningTypedByKeysIsSavedWhole) {
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->readOnly());
     EXPECT_FALSE(s->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->isEnabled());
+}
+
+// "Kas, Bank dan lainnya" takes no account that stands for a list: its picker
+// does not offer the customers', suppliers' or items' accounts (listed or
+// searched), and one typed by keys is refused by the save, naming the line
+// and the part it belongs in; nothing is written.
+TEST_F(SaldoAwalKeys, TheOtherBalancesTakeNoReceivablePayableOrStockAccount) {
+    SaldoAwal* s = openOpening();
+    ASSERT_NE(s, nullptr);
+    alt('b');
+    ASSERT_EQ(keys()->objectName(), QStringLiteral("tperkiraan"));
+    typeEnter({});  // Enter on the empty box: the picker, inside the main window
+    QList<Dperkiraan_sok*> open;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* p = qobject_cast<Dperkiraan_sok*>(w); p && p->isVisible()) open << p;
+    ASSERT_EQ(open.size(), 1);
+    const QStringList listed = listedNumbers(open.front());
+    EXPECT_TRUE(listed.contains(kShopKas));
+    EXPECT_TRUE(listed.contains(QStringLiteral("01.1204")));
+    for (const QString& control : {kShopPiutang, kShopHutang, kShopPersediaan})
+        EXPECT_FALSE(listed.contains(control)) << control.toStdString();
+    // Searched by name, "piutang" finds the other receivables only.
+    QTest::keyClicks(open.front()->list(), QStringLiteral("Piutang"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(listedNumbers(open.front()), (QStringList{"01.1202", "01.1203", "01.1204"}));
+    open.front()->close();
+    QApplication::processEvents();
+
+    // Typed by keys: the cash, then the customers' account on line 2.
+    s->accountGrid()->focusEditor(SaldoAwal::APerkiraan);
+    typeEnter(kShopKas);
+    typeEnter(QStringLiteral("3000000"));
+    typeEnter(kShopPiutang);
+    typeEnter(QStringLiteral("850000"));
+    ASSERT_EQ(s->accountGrid()->count(), 2);
+    messages.clear();
+    alt('s');
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Perkiraan 01.1201 (Piutang Dagang) pada Kas, Bank dan lainnya baris "
+                                                  "2 adalah perkiraan piutang: isi saldonya di bagian Piutang !"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM saldo_awal")).toInt(), 0);
 }

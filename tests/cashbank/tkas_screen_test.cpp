@@ -361,3 +361,29 @@ TEST_F(TkasScreen, AVoucherWithUnsavedLinesAsksBeforeItIsClosedAndRefusesAnAmoun
     EXPECT_EQ(messages.questions().size(), 2U);
     EXPECT_FALSE(screen->isVisible());
 }
+
+// A voucher line to an item's inventory account is asked about once before
+// the save, naming what the stock will not show; "Tidak" stores nothing.
+TEST_F(TkasScreen, ALineToAnInventoryAccountIsAskedAboutOnceBeforeTheSave) {
+    db().exec(QStringLiteral("INSERT INTO barang (kode, nama, perkiraan_barang) VALUES ('B01', 'Beras', ?)"),
+              {kHutang});
+    type("txtket", QStringLiteral("Setoran toko"));
+    type("tkode", kPenjualan);
+    type("txtjumlah", QStringLiteral("300"));
+    type("tkode", kHutang);
+    type("txtjumlah", QStringLiteral("200"));
+    messages.answerNext(Answer::No);
+    child<QPushButton>("cmdsimpan")->click();
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions().back().text,
+              QStringLiteral("Perkiraan 02.1101 Hutang Dagang adalah perkiraan persediaan: voucher ini tidak mengubah "
+                             "stok barang dan tidak masuk Kartu Barang.\r\nTetap simpan ?"));
+    EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hkasbank")), 0);
+    EXPECT_TRUE(child<QPushButton>("cmdsimpan")->isEnabled());
+
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>("cmdsimpan")->click();
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hkasbank")), 1);
+}

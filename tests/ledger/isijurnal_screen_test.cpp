@@ -549,3 +549,29 @@ TEST_F(IsijurnalScreen, AnAmountLeftByTabCountsInTheTotalsAndIsWhatTheSaveStores
     EXPECT_DOUBLE_EQ(totalsOf(db(), kPenjualan).debet1, 0);
     expectRunningTotalsMatchLines(db(), kLaba);
 }
+
+// A line to a supplier's account is asked about once before the save, naming
+// the list the journal will not reach, "Tidak" taking Enter: "Tidak" stores
+// nothing, "Ya" posts the journal.
+TEST_F(IsijurnalScreen, ALineToASuppliersAccountIsAskedAboutOnceBeforeTheSave) {
+    db().exec(QStringLiteral("INSERT INTO pemasok (kode, nama, perkiraan) VALUES ('S01', 'CV Sumber', ?)"), {kHutang});
+    type("txtref", QStringLiteral("JV-032"));
+    enterLine(kKas, "debet", "1000");
+    enterLine(kHutang, "kredit", "1000");
+    messages.answerNext(Answer::No);
+    child<QPushButton>("cmdsimpan")->click();
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions().back().text,
+              QStringLiteral("Perkiraan 02.1101 Hutang Dagang adalah perkiraan hutang: jurnal ini tidak masuk Daftar "
+                             "Hutang dan tidak dapat dibayar lewat Pembayaran Hutang.\r\nTetap simpan ?"));
+    EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    EXPECT_TRUE(child<QPushButton>("cmdsimpan")->isEnabled());
+
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>("cmdsimpan")->click();
+    EXPECT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kHutang).saldo1, 1000);
+}

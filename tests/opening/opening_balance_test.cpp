@@ -138,20 +138,22 @@ TEST_F(Opening, AnItemInBothPlacesTakesItsAverageCostAndTheCapitalMayBeOnTheDebi
     // 10 at 60,000 in the warehouse and 5 at 66,000 in the shop window:
     // 930,000 for 15, 62,000 each; a bank loan of 1,000,000 leaves the
     // capital at -70,000.
+    const QString loan = QStringLiteral("02.2101");  // Kredit Investasi Bank BCA
     o.stock = {{QStringLiteral("BRS5"), OpeningPlace::Warehouse, 10, 60000},
                {QStringLiteral("brs5"), OpeningPlace::ShopWindow, 5, 66000}};
-    o.accounts = {{kShopHutang, 0, 1000000}};
+    o.accounts = {{loan, 0, 1000000}};
     const SavedOpening saved = saveOpeningBalance(db(), o);
     EXPECT_DOUBLE_EQ(saved.capital, -70000);
     EXPECT_EQ(stock().first(), QStringLiteral("BRS5 10.000000 5.000000 62000.000000"));
     EXPECT_EQ(heldAccounts(),
-              (std::map<QString, double>{{kShopPersediaan, 930000}, {kShopHutang, 1000000}, {kShopModal, -70000}}));
+              (std::map<QString, double>{{kShopPersediaan, 930000}, {loan, 1000000}, {kShopModal, -70000}}));
     EXPECT_EQ(rowCount(db(), QStringLiteral("keluar_masuk2")), 2);
 }
 
 TEST_F(Opening, SavedAgainItReplacesItselfUntilAnotherDocumentIsInTheBooks) {
-    saveOpeningBalance(db(), readmeOpening());
+    const SavedOpening first = saveOpeningBalance(db(), readmeOpening());
     OpeningBalance changed = readmeOpening();
+    changed.loadedId = first.id;          // saved again from the screen that saved it
     changed.stock.pop_back();             // no Gula after all
     changed.receivables.pop_back();       // note 121 was paid
     changed.accounts[0].debet = 2500000;  // less cash
@@ -185,7 +187,9 @@ TEST_F(Opening, SavedAgainItReplacesItselfUntilAnotherDocumentIsInTheBooks) {
     EXPECT_TRUE(booksHoldOtherDocuments(db()));
     const std::vector<QString> before = databaseContents(db());
     try {
-        saveOpeningBalance(db(), readmeOpening());
+        OpeningBalance third = readmeOpening();
+        third.loadedId = again.id;
+        saveOpeningBalance(db(), third);
         ADD_FAILURE() << "the opening was saved after another document";
     } catch (const AppError& e) {
         EXPECT_EQ(e.text(), opening_message::Closed);
@@ -230,6 +234,24 @@ TEST_F(Opening, EveryFigureIsCheckedBeforeAnythingIsWritten) {
              o.accounts.push_back({kShopPenjualan, 0, 5000});
          },
          "bukan perkiraan neraca (AKTIVA, HUTANG atau MODAL) !"},
+        {"the customers' account among the balances",
+         [](OpeningBalance& o) {
+             o.accounts.push_back({kShopPiutang, 850000, 0});
+         },
+         "Perkiraan 01.1201 (Piutang Dagang) pada Kas, Bank dan lainnya baris 3 adalah perkiraan piutang: isi "
+         "saldonya di bagian Piutang !"},
+        {"the suppliers' account among the balances",
+         [](OpeningBalance& o) {
+             o.accounts.push_back({QStringLiteral(" 02.1101 "), 0, 1200000});
+         },
+         "Perkiraan 02.1101 (Hutang Dagang) pada Kas, Bank dan lainnya baris 3 adalah perkiraan hutang: isi saldonya "
+         "di bagian Hutang !"},
+        {"the items' inventory account among the balances",
+         [](OpeningBalance& o) {
+             o.accounts.insert(o.accounts.begin(), {kShopPersediaan, 5245000, 0});
+         },
+         "Perkiraan 01.1301 (Persediaan Barang Dagang) pada Kas, Bank dan lainnya baris 1 adalah perkiraan "
+         "persediaan: isi saldonya di bagian Persediaan !"},
         {"the year's profit account among the balances",
          [](OpeningBalance& o) {
              o.accounts.push_back({kShopLabaBerjalan, 0, 5000});

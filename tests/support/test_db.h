@@ -76,6 +76,10 @@ public:
         }
     }
     Database& db() { return m_server ? m_server->db() : *m_db; }
+    // A second connection to the same database (another workstation).
+    std::unique_ptr<Database> openSecond() {
+        return Database::open(m_server ? m_server->location() : m_db->location());
+    }
 
 private:
     QTemporaryDir m_dir;

@@ -570,8 +570,17 @@ Voucher VoucherFrame::voucher() const {
 void VoucherFrame::save() {
     // A line typed and left by Tab, not Enter, is a line of the voucher too.
     if (!m_grid->commitPending()) return;
+    Voucher v = voucher();
+    // A line to a receivable, payable or stock account is asked about once.
+    std::vector<ControlAccount> control;
+    if (!guarded([&] { control = voucherControlAccounts(m_db, v); })) return;
+    if (!control.empty()) {
+        if (!askDestructive(controlAccountQuestion(control, ControlDocument::Voucher), QStringLiteral("Konfirmasi")))
+            return;
+        v.controlAccepted = controlAccountNumbers(control);
+    }
     SavedVoucher saved;
-    if (!guarded([&] { saved = saveVoucher(m_db, voucher()); })) return;
+    if (!guarded([&] { saved = saveVoucher(m_db, v); })) return;
     m_saved = saved.nomor;
     m_nomor->setText(saved.nomor);
     m_grid->markSaved();

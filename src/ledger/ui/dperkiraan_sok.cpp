@@ -63,7 +63,8 @@ Dperkiraan_sok::Dperkiraan_sok(Database& db, QWidget* parent) : QWidget(parent),
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("No. Perkiraan"), QStringLiteral("Nama Perkiraan"), QStringLiteral("Group")});
+    m_list->setHeaderLabels(
+        {QStringLiteral("No. Perkiraan"), QStringLiteral("Nama Perkiraan"), QStringLiteral("Group")});
     // Number and group as wide as their longest text; the name takes the
     // rest and widens with the window.
     m_list->header()->setStretchLastSection(false);
@@ -129,20 +130,21 @@ Dperkiraan_sok::Dperkiraan_sok(Database& db, QWidget* parent) : QWidget(parent),
 }
 
 void Dperkiraan_sok::fill(AccountFilter filter) {
+    m_filter = filter;
     std::vector<PickAccount> accounts;
     if (guarded([&] { accounts = filterAccounts(m_db, filter); })) showAccounts(accounts);
 }
 
 void Dperkiraan_sok::cari1() {
     std::vector<PickAccount> accounts;
-    if (guarded([&] { accounts = searchAccounts(m_db, m_search->text(), AccountSearch::ByName); }))
+    if (guarded([&] { accounts = searchAccounts(m_db, m_search->text(), AccountSearch::ByName, m_filter); }))
         showAccounts(accounts);
     m_list->setFocus();
 }
 
 void Dperkiraan_sok::cari2() {
     std::vector<PickAccount> accounts;
-    if (guarded([&] { accounts = searchAccounts(m_db, m_search->text(), AccountSearch::ByNumber); }))
+    if (guarded([&] { accounts = searchAccounts(m_db, m_search->text(), AccountSearch::ByNumber, m_filter); }))
         showAccounts(accounts);
     m_list->setFocus();
 }
@@ -156,7 +158,8 @@ void Dperkiraan_sok::search() {
     });
     if (m_byName->isChecked() && !number)
         cari1();
-    else cari2();
+    else
+        cari2();
 }
 
 void Dperkiraan_sok::showAccounts(const std::vector<PickAccount>& accounts) {
@@ -231,8 +234,10 @@ bool Dperkiraan_sok::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_search) {
         if (key->text() == QLatin1String("/")) {
             // "/" switches the search method and is not kept in the box.
-            if (m_byName->isChecked()) m_byNumber->setChecked(true);
-            else m_byName->setChecked(true);
+            if (m_byName->isChecked())
+                m_byNumber->setChecked(true);
+            else
+                m_byName->setChecked(true);
             return true;
         }
         if (enter) {

@@ -87,13 +87,14 @@ private:
     QPushButton* firstVisible(const QStringList& order) const;
 
     Database& m_db;
-    QTreeWidget* m_list;     // ListView1
-    QLineEdit* m_number;     // Text1 (not shown)
-    QLineEdit* m_name;       // Text2 (not shown)
-    QLineEdit* m_search;     // Text3
-    QRadioButton* m_byNumber;  // Option1
-    QRadioButton* m_byName;    // Option2
-    QPushButton* m_start;    // Command29
+    AccountFilter m_filter = AccountFilter::AllButProfit;  // the list shown; a search keeps to some lists
+    QTreeWidget* m_list;                                   // ListView1
+    QLineEdit* m_number;                                   // Text1 (not shown)
+    QLineEdit* m_name;                                     // Text2 (not shown)
+    QLineEdit* m_search;                                   // Text3
+    QRadioButton* m_byNumber;                              // Option1
+    QRadioButton* m_byName;                                // Option2
+    QPushButton* m_start;                                  // Command29
     HandBack m_handBack;
 };
 

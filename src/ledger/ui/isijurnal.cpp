@@ -410,8 +410,14 @@ std::optional<ManualJournal> Isijurnal::balancedJournal() {
 void Isijurnal::save() {
     const std::optional<ManualJournal> journal = balancedJournal();
     if (!journal) return;
+    // A line to a receivable, payable or stock account is asked about once.
+    std::vector<ControlAccount> control;
+    if (!guarded([&] { control = manualJournalControlAccounts(m_db, *journal); })) return;
+    if (!control.empty() &&
+        !askDestructive(controlAccountQuestion(control, ControlDocument::Journal), QStringLiteral("Konfirmasi")))
+        return;
     PostedJournal posted;
-    if (!guarded([&] { posted = saveManualJournal(m_db, *journal); })) return;
+    if (!guarded([&] { posted = saveManualJournal(m_db, *journal, controlAccountNumbers(control)); })) return;
     m_nomor->setText(posted.nomor);
     m_grid->markSaved();
     // A disabled button keeps no focus: the keyboard goes on at "Transaksi

@@ -240,7 +240,7 @@ SaldoAwal::SaldoAwal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_accounts->setPickHandler([this](int line) {
         QPointer<SaldoAwal> self(this);
         const quint64 key = m_accounts->lineKey(line);
-        showAccountPicker(m_db, AccountFilter::AllButProfit, QStringLiteral("Command12"),
+        showAccountPicker(m_db, AccountFilter::OtherBalances, QStringLiteral("Command12"),
                           [self, key](const PickAccount& account) {
                               if (!self) return;
                               const int at = self->m_accounts->lineOf(key);
@@ -524,6 +524,7 @@ bool SaldoAwal::readOpening(OpeningBalance& o) {
         if (!g->commitPending()) return false;
     o.tanggal = m_date->date();
     o.perkiraanModal = m_modal->text().trimmed();
+    o.loadedId = m_loadedId;
     const auto number = [this](LineGrid* grid, int tab, int line, int column, const QString& box, double& out) -> bool {
         const QString text = grid->cell(line, column).trimmed();
         const std::optional<double> value = text.isEmpty() ? std::optional<double>(0) : parseTyped(text);
@@ -578,6 +579,7 @@ void SaldoAwal::save() {
     if (!readOpening(o)) return;
     SavedOpening saved;
     if (!guarded([&] { saved = saveOpeningBalance(m_db, o); })) return;
+    m_loadedId = saved.id;  // saved again from here, it replaces this one
     for (LineGrid* g : {m_stock, m_receivables, m_payables, m_accounts}) g->markSaved();
     markTypedClean(this);
     showMessage(opening_message::Saved + QStringLiteral("\nModal: %1").arg(formatStandard(saved.capital)), pesan());
@@ -666,6 +668,7 @@ void SaldoAwal::load() {
         closed = booksHoldOtherDocuments(m_db);
     });
     if (stored) {
+        m_loadedId = stored->loadedId;
         m_date->setDate(stored->tanggal);
         m_modal->setText(stored->perkiraanModal);
         guarded([&] {

@@ -96,6 +96,7 @@ private:
     QPushButton* m_template = nullptr;
     QPushButton* m_fromFile = nullptr;
     bool m_readOnly = false;
+    qint64 m_loadedId = 0;  // the stored opening shown when opened (0: none), carried by every save
 };
 
 }  // namespace bx

@@ -1,0 +1,113 @@
+#include "ledger/control_accounts.h"
+
+#include "core/database.h"
+#include "platform/values.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace bx {
+
+namespace {
+
+// What moving the account leaves out, for the question and the refusal.
+QString missedList(ControlList list) {
+    switch (list) {
+        case ControlList::Receivables:
+            return QStringLiteral("tidak masuk Daftar Piutang dan tidak dapat ditagih lewat Pembayaran Piutang");
+        case ControlList::Payables:
+            return QStringLiteral("tidak masuk Daftar Hutang dan tidak dapat dibayar lewat Pembayaran Hutang");
+        case ControlList::Stock: return QStringLiteral("tidak mengubah stok barang dan tidak masuk Kartu Barang");
+    }
+    return {};
+}
+
+QString documentWord(ControlDocument document) {
+    return document == ControlDocument::Journal ? QStringLiteral("jurnal ini") : QStringLiteral("voucher ini");
+}
+
+QString explained(const std::vector<ControlAccount>& found, ControlDocument document) {
+    QStringList lines;
+    for (const ControlAccount& a : found)
+        lines << QStringLiteral("Perkiraan %1 %2 adalah perkiraan %3: %4 %5.")
+                     .arg(a.perkiraan, a.deskripsi.trimmed(), controlListName(a.list).toLower(), documentWord(document),
+                          missedList(a.list));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+QString controlListName(ControlList list) {
+    switch (list) {
+        case ControlList::Receivables: return QStringLiteral("Piutang");
+        case ControlList::Payables: return QStringLiteral("Hutang");
+        case ControlList::Stock: return QStringLiteral("Persediaan");
+    }
+    return {};
+}
+
+ControlAccounts::ControlAccounts(Database& db) {
+    // The chart's own number and name; a party or item naming an account the
+    // chart lacks moves nothing and is refused by its own save.
+    const struct {
+        const char* sql;
+        ControlList list;
+    } sources[] = {
+        {"SELECT DISTINCT c.perkiraan, c.deskripsi FROM pelanggan p JOIN coa c ON c.perkiraan = p.perkiraan",
+         ControlList::Receivables},
+        {"SELECT DISTINCT c.perkiraan, c.deskripsi FROM pemasok p JOIN coa c ON c.perkiraan = p.perkiraan",
+         ControlList::Payables},
+        {"SELECT DISTINCT c.perkiraan, c.deskripsi FROM barang b JOIN coa c ON c.perkiraan = b.perkiraan_barang",
+         ControlList::Stock},
+    };
+    for (const auto& source : sources)
+        db.eachRow(QString::fromLatin1(source.sql), {}, [&](const QSqlQuery& q) {
+            const QString number = q.value(0).toString();
+            if (!m_accounts.contains(textKey(number)))
+                m_accounts.insert(textKey(number), {number.trimmed(), q.value(1).toString(), source.list});
+        });
+}
+
+const ControlAccount* ControlAccounts::find(const QString& perkiraan) const {
+    const auto it = m_accounts.constFind(textKey(perkiraan));
+    return it == m_accounts.cend() ? nullptr : &it.value();
+}
+
+std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList& accounts) {
+    const ControlAccounts control(db);
+    std::vector<ControlAccount> found;
+    QSet<QString> seen;
+    for (const QString& account : accounts) {
+        const ControlAccount* a = control.find(account);
+        if (!a || seen.contains(textKey(a->perkiraan))) continue;
+        seen.insert(textKey(a->perkiraan));
+        found.push_back(*a);
+    }
+    return found;
+}
+
+bool controlAccountsAccepted(const std::vector<ControlAccount>& found, const QStringList& accepted) {
+    QSet<QString> agreed;
+    for (const QString& a : accepted) agreed.insert(textKey(a));
+    for (const ControlAccount& a : found)
+        if (!agreed.contains(textKey(a.perkiraan))) return false;
+    return true;
+}
+
+QStringList controlAccountNumbers(const std::vector<ControlAccount>& found) {
+    QStringList out;
+    for (const ControlAccount& a : found) out << a.perkiraan;
+    return out;
+}
+
+QString controlAccountQuestion(const std::vector<ControlAccount>& found, ControlDocument document) {
+    return explained(found, document) + QStringLiteral("\r\nTetap simpan ?");
+}
+
+QString controlAccountRefusal(const std::vector<ControlAccount>& found, ControlDocument document) {
+    QString what = documentWord(document);
+    what[0] = what[0].toUpper();
+    return explained(found, document) + QStringLiteral("\r\n%1 tidak disimpan !").arg(what);
+}
+
+}  // namespace bx
