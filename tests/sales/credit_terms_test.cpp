@@ -78,7 +78,14 @@ TEST_F(CreditTerms, TermsThatReachBeyondTheShopsYearsAreRefusedAndWriteNothing) 
     SaleDocument d = sale({line(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 2000)});
     d.tanggal = QDate(2099, 6, 1);
     d.jatuhTempo = QDate();
-    EXPECT_THROW(saveSale(db(), d), ValidationError);
+    // 1 June 2099 + 999 days: 25 February 2102.
+    try {
+        saveSale(db(), d);
+        ADD_FAILURE() << "saved";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Tanggal jatuh tempo 25/02/2102 tidak bisa dipakai")))
+            << e.text().toStdString();
+    }
     EXPECT_EQ(rowCount(db(), QStringLiteral("piutang")), 0);
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);
 }
