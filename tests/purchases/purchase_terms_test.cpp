@@ -1,6 +1,7 @@
 // A credit purchase falls due by its supplier's credit terms when no due date
 // is typed: the purchase's date plus the terms' days; a typed due date is kept.
 #include "platform/errors.h"
+#include "purchase_receipt_fixture.h"
 #include "purchase_save_fixture.h"
 
 using namespace bx;
@@ -39,6 +40,22 @@ TEST_F(PurchaseTerms, ACreditPurchaseFallsDueByTheSuppliersTermsUnlessADueDateIs
         EXPECT_DOUBLE_EQ(p[1].toDouble(), 6000);
     }
     expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+class PurchaseFromOrderTerms : public PurchaseReceiptTest {};
+
+TEST_F(PurchaseFromOrderTerms, APurchaseFromAnOrderFallsDueByTheSuppliersTerms) {
+    // S01 is paid in 21 days; 10 PCS at 10,000 against 40,000 held leave
+    // 60,000 uncovered, owed from 14 March: due 4 April.
+    db().exec(QStringLiteral("UPDATE pemasok SET termin = 21 WHERE kode = 'S01'"));
+    const qint64 id =
+        addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 30, "PCS", 10000}}, 0, 40000).front();
+    PurchaseDocument doc = orderPurchase(QStringLiteral("PO0324A10001"), {{id, "B02", 10, "PCS", 10000}}, 40000);
+    doc.jatuhTempo = QDate();
+    ASSERT_NO_THROW(savePurchase(db(), doc));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT kredit, jatuh_tempo FROM hutang WHERE kode_pemasok = 'S01'")),
+              std::vector<QString>{"60000.000000|2024-04-04"});
+    expectOrderInvariants(db());
 }
 
 }  // namespace
