@@ -10,6 +10,7 @@
 #include "core/user_checks.h"
 #include "imports/cashier_day.h"
 #include "ledger/journal.h"
+#include "masterdata/parties.h"
 #include "masterdata/posting_items.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -224,6 +225,7 @@ double cashierSaleOwing(const CashierImportSale& s) {
 struct CashierCustomer {
     QString perkiraan, deskripsi;  // the receivable account
     QString nama;                  // the customer's name as the master keeps it
+    int termin = 0;                // credit terms in days
 };
 
 // Everything the day's journals will need, each problem named once.
@@ -300,8 +302,8 @@ CashierSetup checkCashierSetup(Database& db, const std::vector<CashierImportSale
                 << QStringLiteral("%1 (%2, %3)").arg(s.kode, s.pelanggan.trimmed(), formatStandard(owing));
     }
     for (const QString& kode : customerCodes) {
-        const QVariantList c =
-            db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi, nama FROM pelanggan WHERE kode = ?"), {kode});
+        const QVariantList c = db.firstRow(
+            QStringLiteral("SELECT perkiraan, deskripsi, nama, termin FROM pelanggan WHERE kode = ?"), {kode});
         if (c.isEmpty()) {
             const QStringList owing = owingSales.value(kode.toUpper());
             if (owing.isEmpty())
@@ -313,7 +315,8 @@ CashierSetup checkCashierSetup(Database& db, const std::vector<CashierImportSale
         } else if (!isDetail(c[0].toString())) {
             problem(QStringLiteral("Perkiraan piutang pelanggan %1 belum benar !").arg(kode));
         } else {
-            setup.customers.insert(kode.toUpper(), {c[0].toString().trimmed(), c[1].toString(), c[2].toString()});
+            setup.customers.insert(kode.toUpper(),
+                                   {c[0].toString().trimmed(), c[1].toString(), c[2].toString(), c[3].toInt()});
         }
     }
     for (const CashierImportSale& s : sales)
@@ -471,7 +474,7 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
                         lines);
 
         // What a sale leaves owing: an open item of its customer, as a
-        // back-office sale on credit opens one, due on the sale's day.
+        // back-office sale on credit opens one, due by the customer's terms.
         for (const CashierImportSale& s : sales) {
             const double owing = cashierSaleOwing(s);
             if (owing <= 0 || moneyIsZero(owing)) continue;
@@ -485,7 +488,7 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
             receivable.noRefLine = QStringLiteral("-");
             receivable.sales = s.sales;
             receivable.tanggal = fromIsoDate(s.tanggal.left(10));
-            receivable.jatuhTempo = receivable.tanggal;
+            receivable.jatuhTempo = dueDateByTerms(receivable.tanggal, customer.termin);
             receivable.keterangan = QStringLiteral("Penjualan");
             receivable.amount = checkAmountSize(owing, QStringLiteral("Piutang penjualan kasir %1").arg(s.kode));
             receivable.userId = user;

@@ -4,6 +4,8 @@
 #include "masterdata/contains_filter.h"
 #include "platform/format.h"
 
+#include <algorithm>
+
 namespace bx {
 namespace {
 
@@ -20,15 +22,27 @@ QString salesColumn(PartyKind kind) {
 }
 
 PickedParty partyOf(const QSqlQuery& q) {
-    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()};
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
+            q.value(4).toInt()};
 }
 
 }  // namespace
 
+QDate dueDateByTerms(const QDate& date, int termin, const QDate& typed) {
+    if (typed.isValid()) return typed;
+    if (!date.isValid()) return {};
+    return date.addDays(std::max(termin, 0));
+}
+
+int partyTerms(Database& db, PartyKind kind, const QString& code) {
+    return db.scalar(QStringLiteral("SELECT termin FROM %1 WHERE kode = ?").arg(table(kind)), {code.trimmed()}).toInt();
+}
+
 std::optional<PickedParty> readActiveParty(Database& db, PartyKind kind, const QString& code) {
     std::optional<PickedParty> out;
-    const QString sql = QStringLiteral("SELECT kode, nama, %1, batas_kredit FROM %2 WHERE kode = ? AND status2 = ?")
-                            .arg(salesColumn(kind), table(kind));
+    const QString sql =
+        QStringLiteral("SELECT kode, nama, %1, batas_kredit, termin FROM %2 WHERE kode = ? AND status2 = ?")
+            .arg(salesColumn(kind), table(kind));
     db.eachRow(sql, {code.trimmed(), kPartiesActive}, [&out](const QSqlQuery& q) { out = partyOf(q); });
     // A code stored with blanks around it (rows from older programs) as it stands.
     if (!out && code != code.trimmed())
@@ -38,7 +52,7 @@ std::optional<PickedParty> readActiveParty(Database& db, PartyKind kind, const Q
 
 std::vector<PickedParty> partyPage(Database& db, PartyKind kind, const PartyQuery& query,
                                    const std::optional<QString>& after, int limit) {
-    QString sql = QStringLiteral("SELECT kode, nama, %1, batas_kredit FROM %2 WHERE status2 = ?")
+    QString sql = QStringLiteral("SELECT kode, nama, %1, batas_kredit, termin FROM %2 WHERE status2 = ?")
                       .arg(salesColumn(kind), table(kind));
     QVariantList params{kPartiesActive};
     const QString text = query.text.trimmed();

@@ -21,7 +21,19 @@ struct PickedParty {
     QString nama;
     QString nama_sales;
     double batas_kredit = 0;
+    int termin = 0;  // credit terms in days (dueDateByTerms)
 };
+
+// The due date of a credit document: the one typed when there is one,
+// otherwise the document's date plus the party's credit terms (`termin`
+// days; 0 falls due on the document's own day). Every save that opens a
+// receivable or payable of a party, and every screen that shows one, takes
+// its due date from here. Invalid when the date is.
+QDate dueDateByTerms(const QDate& date, int termin, const QDate& typed = QDate());
+
+// The credit terms of the customer or supplier `code` as stored; 0 when there
+// is no such record.
+int partyTerms(Database& db, PartyKind kind, const QString& code);
 
 // The active customer or supplier of `code` (blanks around it removed);
 // nullopt when there is none (deleted or made inactive meanwhile).

@@ -10,6 +10,7 @@
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "ledger/posting.h"
+#include "masterdata/parties.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
@@ -70,6 +71,8 @@ struct CheckedOpening {
     QHash<QString, double> costs;      // item (lower case) -> its average cost after the opening
     QHash<QString, QString> names;     // party and item names by "P:"/"H:"/"B:" and the code in lower case
     QHash<QString, QString> salesmen;  // customer (lower case) -> salesman's name
+    std::vector<QDate> receivableDue;  // each receivable's due date: typed, or by its customer's terms
+    std::vector<QDate> payableDue;     // each payable's due date: typed, or by its supplier's terms
 };
 
 void checkInvoices(Database& db, const std::vector<OpeningInvoice>& invoices, bool customers, const QDate& day,
@@ -77,9 +80,13 @@ void checkInvoices(Database& db, const std::vector<OpeningInvoice>& invoices, bo
     const QString part = customers ? kReceivablePart : kPayablePart;
     const QString word = customers ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok");
     const QString read =
-        customers ? QStringLiteral("SELECT kode, nama, perkiraan, status2, nama_sales FROM pelanggan WHERE kode = ?")
-                  : QStringLiteral("SELECT kode, nama, perkiraan, status2, '' FROM pemasok WHERE kode = ?");
+        customers
+            ? QStringLiteral("SELECT kode, nama, perkiraan, status2, nama_sales, termin FROM pelanggan WHERE kode = ?")
+            : QStringLiteral("SELECT kode, nama, perkiraan, status2, '', termin FROM pemasok WHERE kode = ?");
     QHash<QString, LinkedAccount> accounts;
+    QHash<QString, int> terms;
+    std::vector<QDate>& due = customers ? c.receivableDue : c.payableDue;
+    due.clear();
     QSet<QString> numbers;
     int row = 0;
     for (const OpeningInvoice& inv : invoices) {
@@ -98,6 +105,7 @@ void checkInvoices(Database& db, const std::vector<OpeningInvoice>& invoices, bo
             c.names.insert((customers ? QStringLiteral("P:") : QStringLiteral("H:")) + textKey(kode),
                            party[1].toString());
             if (customers) c.salesmen.insert(textKey(kode), party[4].toString());
+            terms.insert(textKey(kode), party[5].toInt());
         }
         const QString faktur = inv.noFaktur.trimmed();
         if (faktur.isEmpty())
@@ -111,10 +119,11 @@ void checkInvoices(Database& db, const std::vector<OpeningInvoice>& invoices, bo
         checkShopDate(boxOf(QStringLiteral("Tanggal"), part, row), inv.tanggal);
         if (inv.tanggal > day)
             refuse(QStringLiteral("%1 sesudah tanggal saldo awal !").arg(boxOf(QStringLiteral("Tanggal"), part, row)));
-        if (!inv.jatuhTempo.isValid())
-            refuse(QStringLiteral("%1 belum diisi !").arg(boxOf(QStringLiteral("Jatuh Tempo"), part, row)));
-        checkShopDate(boxOf(QStringLiteral("Jatuh Tempo"), part, row), inv.jatuhTempo);
-        if (inv.jatuhTempo < inv.tanggal)
+        // No due date typed: the invoice falls due by its party's terms.
+        const QDate jatuhTempo = dueDateByTerms(inv.tanggal, terms.value(textKey(kode)), inv.jatuhTempo);
+        checkShopDate(boxOf(QStringLiteral("Jatuh Tempo"), part, row), jatuhTempo);
+        due.push_back(jatuhTempo);
+        if (jatuhTempo < inv.tanggal)
             refuse(QStringLiteral("%1 sebelum tanggal faktur !").arg(boxOf(QStringLiteral("Jatuh Tempo"), part, row)));
         const QString amount = boxOf(QStringLiteral("Jumlah"), part, row);
         checkAmount(inv.jumlah, amount);
@@ -329,7 +338,8 @@ void writeOpening(Database& db, const OpeningBalance& o, const CheckedOpening& c
                {it.value(), c.names.value(QStringLiteral("B:") + it.key())});
 
     // The open items, as a credit sale and a credit purchase open them.
-    for (const OpeningInvoice& inv : o.receivables) {
+    for (size_t i = 0; i < o.receivables.size(); ++i) {
+        const OpeningInvoice& inv = o.receivables[i];
         const QString kode = inv.kode.trimmed();
         SaleReceivable r;
         r.kodePelanggan = kode;
@@ -337,16 +347,17 @@ void writeOpening(Database& db, const OpeningBalance& o, const CheckedOpening& c
         r.noRefSale = r.noRefLine = inv.noFaktur.trimmed();
         r.sales = c.salesmen.value(textKey(kode));
         r.tanggal = inv.tanggal;
-        r.jatuhTempo = inv.jatuhTempo;
+        r.jatuhTempo = c.receivableDue[i];
         r.keterangan = marker;
         r.amount = inv.jumlah;
         r.userId = c.userId;
         const QString nomor = simpanpiutang(db, r);
         markPartyUsed(db, DocumentParty::Customer, kode);
         db.run(insertLine, {QStringLiteral("P"), kode, QVariant(), r.noRefSale, isoDate(inv.tanggal),
-                            isoDate(inv.jatuhTempo), inv.jumlah, 0.0, 0.0, 0.0, nomor});
+                            isoDate(r.jatuhTempo), inv.jumlah, 0.0, 0.0, 0.0, nomor});
     }
-    for (const OpeningInvoice& inv : o.payables) {
+    for (size_t i = 0; i < o.payables.size(); ++i) {
+        const OpeningInvoice& inv = o.payables[i];
         const QString kode = inv.kode.trimmed();
         SupplierPayable p;
         p.kodePemasok = kode;
@@ -354,14 +365,14 @@ void writeOpening(Database& db, const OpeningBalance& o, const CheckedOpening& c
         p.noRef = inv.noFaktur.trimmed();
         p.keterangan = marker;
         p.tanggal = inv.tanggal;
-        p.jatuhTempo = inv.jatuhTempo;
+        p.jatuhTempo = c.payableDue[i];
         p.amount = inv.jumlah;
         p.userId = c.userId;
         const QString nomor = writeSupplierPayable(db, p);
         writeSupplierPayableLine(db, nomor, p, p.noRef, p.noRef);
         markPartyUsed(db, DocumentParty::Supplier, kode);
-        db.run(insertLine, {QStringLiteral("H"), kode, QVariant(), p.noRef, isoDate(inv.tanggal),
-                            isoDate(inv.jatuhTempo), inv.jumlah, 0.0, 0.0, 0.0, nomor});
+        db.run(insertLine, {QStringLiteral("H"), kode, QVariant(), p.noRef, isoDate(inv.tanggal), isoDate(p.jatuhTempo),
+                            inv.jumlah, 0.0, 0.0, 0.0, nomor});
     }
     for (const OpeningAccountLine& line : o.accounts)
         db.run(insertLine, {QStringLiteral("L"), line.perkiraan.trimmed(), QVariant(), QVariant(), QVariant(),

@@ -10,6 +10,7 @@
 #include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "ledger/posting.h"
+#include "masterdata/parties.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
@@ -58,6 +59,7 @@ struct CheckedPurchase {
     double sisa = 0;
     std::vector<PurchaseCheckedLine> lines;
     std::optional<Account> supplier;  // read when a rest is owed
+    QDate jatuhTempo;                 // the payable's due date: typed, or by the supplier's terms
     std::optional<Account> payment;   // cash or bank account
     std::optional<Account> freight;   // "bkb", with freight
     std::optional<Account> vat;       // "pb", with VAT
@@ -122,8 +124,8 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
     QStringList codes;
     for (const PurchaseLine& line : doc.lines) codes << line.kode;
     const PostingItems items(db, codes, false);
-    const QVariantList supplier =
-        db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
+    const QVariantList supplier = db.firstRow(
+        QStringLiteral("SELECT kode, perkiraan, termin FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()});
     SaveAccounts accounts(db);
     {
         QStringList named;
@@ -191,11 +193,12 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
             QStringLiteral("Total pembelian tidak sama dengan jumlah baris, biaya kirim dan PPN. "
                            "Periksa kembali transaksi Anda !"));
     if (moneyIsZero(c.subtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
-    // A rest owed becomes a payable, which needs a real due date.
-    checkDocumentDates(doc.tanggal, doc.jatuhTempo, c.sisa > 0);
-
     if (supplier.isEmpty())
         refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
+    // A rest owed becomes a payable, due on the day typed or by the
+    // supplier's terms.
+    c.jatuhTempo = dueDateByTerms(doc.tanggal, supplier[2].toInt(), doc.jatuhTempo);
+    checkDocumentDates(doc.tanggal, c.sisa > 0 ? c.jatuhTempo : doc.jatuhTempo, c.sisa > 0);
     // "Dari Order": the order's receipt says when the supplier's account is
     // needed (a payable now or an uncovered part), see checkOrderReceipt.
     if (fromOrder) c.supplier = accounts.detailOf(supplier[1].toString());
@@ -243,7 +246,7 @@ OrderReceipt receiptOf(const CheckedPurchase& c, const QString& nomor) {
     r.keterangan = doc.keterangan;
     r.userId = c.userId;
     r.tanggal = doc.tanggal;
-    r.jatuhTempo = doc.jatuhTempo;
+    r.jatuhTempo = c.jatuhTempo;
     r.totals = c.totals;
     r.jumlahBayar = c.jumlahBayar;
     r.uangMuka = c.uangMuka;
@@ -287,14 +290,8 @@ QHash<QString, ItemNow> readItemsNow(Database& db, const std::vector<PurchaseChe
 // The payable for the rest, with its line.
 QString writePayable(Database& db, const CheckedPurchase& c, const QString& nomor) {
     const PurchaseDocument& doc = *c.doc;
-    const SupplierPayable payable{doc.kodePemasok.trimmed(),
-                                  doc.namaPemasok,
-                                  nomor,
-                                  doc.keterangan,
-                                  doc.tanggal,
-                                  doc.jatuhTempo,
-                                  c.sisa,
-                                  c.userId};
+    const SupplierPayable payable{
+        doc.kodePemasok.trimmed(), doc.namaPemasok, nomor, doc.keterangan, doc.tanggal, c.jatuhTempo, c.sisa, c.userId};
     const QString hutang = writeSupplierPayable(db, payable);
     const QString reference = doc.kind == PurchaseKind::Adjustment  ? doc.noPembelian.trimmed()
                               : doc.kind == PurchaseKind::FromOrder ? doc.noOrder.trimmed()

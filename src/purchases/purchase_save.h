@@ -50,7 +50,7 @@ struct PurchaseDocument {
     PurchaseKind kind = PurchaseKind::Direct;
     QString nomor;        // `txtnomor`: the number the frame shows (a proposal)
     QDate tanggal;        // `Text2`
-    QDate jatuhTempo;     // `Text3`: the payable's due date
+    QDate jatuhTempo;     // `Text3`: the payable's due date; none: by the supplier's terms
     QString kodePemasok;  // `txtkode`
     QString namaPemasok;  // `txtnama`
     QString keterangan;   // `txtket`

@@ -222,7 +222,7 @@ std::optional<OrderForDelivery> orderForDelivery(Database& db, const QString& no
 }
 
 SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo, qint64 lineId, const QString& kode,
-                                      double quantity, const QString& unit) {
+                                              double quantity, const QString& unit) {
     SaleOrderQuantityCheck result;
     std::optional<OrderLine> line;
     if (lineId != 0) {
@@ -385,7 +385,7 @@ void deliverRow(Database& db, const DeliveryPlan& plan, size_t row, const ItemUn
 }
 
 QString finishDelivery(Database& db, const SaleDocument& doc, const DeliveryPlan& plan, const QString& saleNomor,
-                       const QString& userId) {
+                       const QDate& jatuhTempo, const QString& userId) {
     // The remainder over every line of the order, delivered by this sale or
     // not, in small units.
     double remainder = 0;
@@ -414,7 +414,7 @@ QString finishDelivery(Database& db, const SaleDocument& doc, const DeliveryPlan
     receivable.noRefLine = plan.noSo;
     receivable.sales = doc.sales;
     receivable.tanggal = doc.tanggal;
-    receivable.jatuhTempo = doc.jatuhTempo;
+    receivable.jatuhTempo = jatuhTempo;
     receivable.keterangan = doc.keterangan;
     receivable.amount = plan.rest;
     receivable.userId = userId;

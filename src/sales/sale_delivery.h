@@ -101,7 +101,7 @@ struct SaleOrderQuantityCheck {
     qint64 lineId = 0;
 };
 SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo, qint64 lineId, const QString& kode,
-                                      double quantity, const QString& unit);
+                                              double quantity, const QString& unit);
 
 // "Cek Jmlh Stok": the grid's quantities summed per item (small units) against
 // the item's warehouse quantity, items in the order of their first line.
@@ -160,8 +160,9 @@ void postDeliveryDebits(Database& db, JournalWriter& sales, const DeliveryPlan& 
 void deliverRow(Database& db, const DeliveryPlan& plan, size_t row, const ItemUnits& units, double quantity,
                 const QString& unit);
 // After the rows: the order header, and the receivable of the delivery with
-// its journal (returns the receivable's number, empty when none).
+// its journal, due on `jatuhTempo` (returns the receivable's number, empty
+// when none).
 QString finishDelivery(Database& db, const SaleDocument& doc, const DeliveryPlan& plan, const QString& saleNomor,
-                       const QString& userId);
+                       const QDate& jatuhTempo, const QString& userId);
 
 }  // namespace bx

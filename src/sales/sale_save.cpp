@@ -11,6 +11,7 @@
 #include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "ledger/posting.h"
+#include "masterdata/parties.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
@@ -56,6 +57,7 @@ struct CheckedSale {
     QString customerAccount;  // as the customer row names it
     QString customerCode;
     LinkedAccount customer;  // the customer's receivable account
+    QDate jatuhTempo;        // the receivable's due date: typed, or by the customer's terms
     LinkedAccount freight, vat;
     std::optional<DeliveryPlan> delivery;  // "Dari Order" (sale_delivery.h)
 };
@@ -67,14 +69,15 @@ namespace {
 using sale_checks::CheckedSale;
 using sale_checks::Line;
 
-// What the document says of itself, before anything is read: real dates,
-// amounts and quantities the books hold exactly, line totals that are
-// quantity x price, and totals (the lines' sums, as the save computes them)
-// the books hold. A line without quantity may stand (a line of an order not
-// delivered now), but then without an amount.
+// What the document says of itself, before anything is read: real dates
+// (a due date left out is the customer's terms', see checkedSale), amounts
+// and quantities the books hold exactly, line totals that are quantity x
+// price, and totals (the lines' sums, as the save computes them) the books
+// hold. A line without quantity may stand (a line of an order not delivered
+// now), but then without an amount.
 void checkGiven(const SaleDocument& doc, double total, double totals, double rest) {
     const bool owed = rest > 0 && !moneyIsZero(rest);
-    checkDocumentDates(doc.tanggal, owed ? doc.jatuhTempo : QDate(), owed);
+    checkDocumentDates(doc.tanggal, owed ? doc.jatuhTempo : QDate(), false);
     int row = 0;
     for (const SaleLine& line : doc.lines) {
         ++row;
@@ -224,12 +227,15 @@ CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSetting
     checkOverdue(db, doc, c, settings);
 
     // The customer.
-    const QVariantList customer = db.firstRow(QStringLiteral("SELECT kode, perkiraan FROM pelanggan WHERE kode = ?"),
-                                              {doc.kodePelanggan.trimmed()});
+    const QVariantList customer = db.firstRow(
+        QStringLiteral("SELECT kode, perkiraan, termin FROM pelanggan WHERE kode = ?"), {doc.kodePelanggan.trimmed()});
     if (customer.isEmpty())
         refuse(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(doc.kodePelanggan.trimmed()));
     c.customerCode = customer[0].toString();
     c.customerAccount = customer[1].toString();
+    // A rest owed falls due on the day typed or by the customer's terms.
+    c.jatuhTempo = dueDateByTerms(doc.tanggal, customer[2].toInt(), doc.jatuhTempo);
+    if (c.sisa > 0) checkDocumentDates(doc.tanggal, c.jatuhTempo, true);
 
     checkSaleLines(db, doc, c, settings, false);
 
@@ -367,7 +373,7 @@ SavedSale writeSale(Database& db, const SaleDocument& doc, const CheckedSale& c)
         receivable.noRefLine = doc.type == SaleType::Adjustment ? doc.adjustedSale : doc.noRef;
         receivable.sales = doc.sales;
         receivable.tanggal = doc.tanggal;
-        receivable.jatuhTempo = doc.jatuhTempo;
+        receivable.jatuhTempo = c.jatuhTempo;
         receivable.keterangan = doc.keterangan;
         receivable.amount = c.sisa;
         receivable.userId = c.userId;
@@ -446,7 +452,7 @@ SavedSale writeSale(Database& db, const SaleDocument& doc, const CheckedSale& c)
     writeStockCard(db, delivered);
     for (const AccountSums::Entry& e : revenue.entries()) sales.add({e.perkiraan, e.deskripsi, 0, e.amount});
     sales.finish();
-    if (c.delivery) saved.piutangNomor = finishDelivery(db, doc, *c.delivery, saved.nomor, c.userId);
+    if (c.delivery) saved.piutangNomor = finishDelivery(db, doc, *c.delivery, saved.nomor, c.jatuhTempo, c.userId);
 
     // The goods out at their average cost, merged per account; goods that
     // cost nothing make no journal (a header without lines would be all it

@@ -15,7 +15,8 @@
 // Every amount is recomputed from the lines; the screen's totals are only
 // compared. Before anything is read the save
 // checks what it is given: real dates (a due date, not before the sale date,
-// when a rest is owed), amounts of at most 999,999,999,999.99 with two
+// when a rest is owed; none typed falls due by the customer's terms,
+// dueDateByTerms), amounts of at most 999,999,999,999.99 with two
 // decimals and never negative, quantities above 0 (a line of nothing may
 // stand only without an amount), and each line total quantity x price to the
 // sen. A refusal or failure throws (ValidationError / RuleError /
@@ -75,7 +76,7 @@ struct SaleDocument {
     QString nomor;  // the number the screen shows (`txtnomor`): a proposal
     SaleType type = SaleType::Direct;
     QDate tanggal;          // `Text2`
-    QDate jatuhTempo;       // `Text3`, due date of a rest
+    QDate jatuhTempo;       // `Text3`, due date of a rest; none: by the customer's terms
     QString kodePelanggan;  // `txtkode`
     QString namaPelanggan;  // `txtnama`
     QString sales;          // `TxtSales`

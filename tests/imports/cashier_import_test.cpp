@@ -528,5 +528,19 @@ TEST_F(CashierImportTest, ASaleLeftOwingWithoutAKnownCustomerIsRefusedByName) {
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM piutang")), 0);
 }
 
+TEST_F(CashierImportTest, ASaleLeftOwingFallsDueByItsCustomersTerms) {
+    // 10/12: P2 (14 days' terms) owes 100,000 on "Hutang", P1 (no terms)
+    // 40,000 short of 250,000: P2's falls due on 24/12, P1's on the day.
+    db().run(QStringLiteral("UPDATE pelanggan SET termin = 14 WHERE kode = 'P2'"));
+    cashSale("K1", "A", 100000, 100000, QStringLiteral("P2"), QStringLiteral("Hutang"));
+    cashSale("K2", "C", 250000, 40000);
+    const CashierImport done = import();
+    ASSERT_EQ(done.receivables.size(), 2);
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT kode_pelanggan, no_ref, tanggal, jatuh_tempo, sisa FROM piutang "
+                                              "ORDER BY no_ref")),
+              (std::vector<QString>{"P2|K1|2026-12-10|2026-12-24|100000.000000",
+                                    "P1|K2|2026-12-10|2026-12-10|40000.000000"}));
+}
+
 }  // namespace
 }  // namespace bx::test

@@ -297,10 +297,10 @@ TEST_F(PartyScreens, CreditLimitTakesAnAmountAndShowsTheStandardFormatWhenLeft) 
     partiesChild(entry, "txtketerangan")->setFocus();
     EXPECT_EQ(limit->text(), QStringLiteral("12,500.50"));
 
-    // Tab and Shift+Tab leave the box as from any other.
+    // Tab and Shift+Tab leave the box as from any other: Tab to the terms.
     limit->setFocus();
     QTest::keyClick(limit, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), partiesChild(entry, "txtketerangan"));
+    EXPECT_EQ(QApplication::focusWidget(), partiesChild(entry, "txttermin"));
     limit->setFocus();
     QTest::keyClick(limit, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_NE(QApplication::focusWidget(), limit);
@@ -602,7 +602,8 @@ TEST_F(PartyScreens, EnterWalksTheCustomerEntryAndOpensThePickerOnAnEmptyAccount
     QApplication::setActiveWindow(entry);
     partiesChild(entry, "txtkode")->setFocus();
     // The account's number is typed or picked; its name is shown only.
-    const char* const order[] = {"txtnama", "DTPicker1", "txtbataskredit", "txtketerangan", "txtperkiraan"};
+    const char* const order[] = {"txtnama",   "DTPicker1",     "txtbataskredit",
+                                 "txttermin", "txtketerangan", "txtperkiraan"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_NE(QApplication::focusWidget(), nullptr);

@@ -149,3 +149,31 @@ TEST_F(PartiesTest, LargeRestsTotalExactly) {
     EXPECT_EQ(formatStandard(creditView(db(), QStringLiteral("P001"), kToday).open),
               QStringLiteral("1,000,000,000.00"));
 }
+
+TEST_F(PartiesTest, ThePickCarriesTheTermsAndTheDueDateFollowsThemUnlessOneIsTyped) {
+    addCustomer(db(), QStringLiteral("P001"), QStringLiteral("Toko Sumber Rejeki"));
+    addSupplier(db(), QStringLiteral("S001"), QStringLiteral("PT Indo Sukses Makmur"));
+    db().exec(QStringLiteral("UPDATE pelanggan SET termin = 30 WHERE kode = 'P001'"));
+    db().exec(QStringLiteral("UPDATE pemasok SET termin = 14 WHERE kode = 'S001'"));
+    EXPECT_EQ(readActiveParty(db(), PartyKind::Customer, QStringLiteral("P001"))->termin, 30);
+    EXPECT_EQ(readActiveParty(db(), PartyKind::Supplier, QStringLiteral("S001"))->termin, 14);
+    EXPECT_EQ(partyPage(db(), PartyKind::Customer, {}, std::nullopt, 10).at(0).termin, 30);
+    EXPECT_EQ(partyTerms(db(), PartyKind::Supplier, QStringLiteral(" S001 ")), 14);
+    EXPECT_EQ(partyTerms(db(), PartyKind::Customer, QStringLiteral("P404")), 0);
+
+    const struct {
+        const char* what;
+        QDate date;
+        int termin;
+        QDate typed;
+        QDate due;
+    } cases[] = {
+        {"30 days from 14 March", QDate(2026, 3, 14), 30, {}, QDate(2026, 4, 13)},
+        {"over the year's end", QDate(2026, 12, 20), 14, {}, QDate(2027, 1, 3)},
+        {"over a leap day", QDate(2028, 2, 15), 30, {}, QDate(2028, 3, 16)},
+        {"no terms: the same day", QDate(2026, 3, 14), 0, {}, QDate(2026, 3, 14)},
+        {"a typed due date is kept", QDate(2026, 3, 14), 30, QDate(2026, 3, 20), QDate(2026, 3, 20)},
+        {"no date, no due date", QDate(), 30, {}, QDate()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dueDateByTerms(c.date, c.termin, c.typed), c.due) << c.what;
+}

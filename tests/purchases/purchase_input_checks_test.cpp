@@ -141,9 +141,11 @@ TEST_F(PurchaseInputChecks, BadInputsAreRefusedBeforeTheLockAndWriteNothing) {
          [](P& p, O&, Database&) { p.lines[0].jumlah = QStringLiteral("5 000"); }, notANumber},
         {"a purchase date of 31/02", Save::Purchase, [](P& p, O&, Database&) { p.tanggal = QDate(2024, 2, 31); },
          QStringLiteral("Tanggal transaksi tidak valid !")},
-        {"a due date of 31/02 with a payable", Save::Purchase,
-         [](P& p, O&, Database&) { p.jatuhTempo = QDate(2024, 2, 31); },
-         QStringLiteral("Tanggal jatuh tempo tidak valid !")},
+        // A due date left out falls due by the supplier's terms
+        // (purchase_terms_test.cpp); one typed must be one the shop's years hold.
+        {"a due date beyond the shop's years with a payable", Save::Purchase,
+         [](P& p, O&, Database&) { p.jatuhTempo = QDate(2100, 1, 1); },
+         QStringLiteral("Tanggal jatuh tempo 01/01/2100 tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !")},
         {"a due date before the purchase", Save::Purchase,
          [](P& p, O&, Database&) { p.jatuhTempo = QDate(2024, 3, 13); },
          QStringLiteral("Tanggal jatuh tempo tidak boleh sebelum tanggal transaksi !")},
@@ -177,9 +179,13 @@ TEST_F(PurchaseInputChecks, BadInputsAreRefusedBeforeTheLockAndWriteNothing) {
         {"from an order: a down payment of -1", Save::FromOrder,
          [](P& p, O&, Database&) { p.uangMuka = QStringLiteral("-1.00"); },
          QStringLiteral("Uang Muka tidak boleh negatif !")},
-        {"from an order: a due date of 31/02 with a payable", Save::FromOrder,
-         [](P& p, O&, Database&) { p.jatuhTempo = QDate(2024, 2, 31); },
-         QStringLiteral("Tanggal jatuh tempo tidak valid !")},
+        {"from an order: terms that carry the due date beyond the shop's years", Save::FromOrder,
+         [](P& p, O&, Database& db) {
+             db.exec(QStringLiteral("UPDATE pemasok SET termin = 999 WHERE kode = ?"), {p.kodePemasok.trimmed()});
+             p.tanggal = QDate(2099, 6, 1);
+             p.jatuhTempo = QDate();
+         },
+         QStringLiteral("Tanggal jatuh tempo 25/02/2102 tidak bisa dipakai : tahun harus dari 1900 sampai 2099 !")},
         // A new order.
         {"order: line total not quantity x price", Save::Order,
          [](P&, O& o, Database&) {

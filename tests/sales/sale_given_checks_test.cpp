@@ -207,10 +207,10 @@ TEST_F(GivenChecks, BadSalesWriteNothingWhateverTheirType) {
          QStringLiteral("Jumlah pada baris 1 paling banyak empat angka di belakang titik !")},
         {"sale date 31/02", [](SaleDocument& d) { d.tanggal = QDate(2024, 2, 31); },
          QStringLiteral("Tanggal transaksi tidak valid !")},
-        {"due date 31/02 with a rest owed", [](SaleDocument& d) { d.jatuhTempo = QDate(2024, 2, 31); },
-         QStringLiteral("Tanggal jatuh tempo tidak valid !")},
-        {"no due date with a rest owed", [](SaleDocument& d) { d.jatuhTempo = QDate(); },
-         QStringLiteral("Tanggal jatuh tempo tidak valid !")},
+        // A due date left out falls due by the customer's terms (below); one
+        // typed must be one the shop's years hold.
+        {"due date beyond the shop's years with a rest owed", [](SaleDocument& d) { d.jatuhTempo = QDate(2100, 1, 1); },
+         QStringLiteral("Tanggal jatuh tempo 01/01/2100 tidak bisa dipakai")},
         {"due date before the sale date", [](SaleDocument& d) { d.jatuhTempo = QDate(2024, 3, 13); },
          QStringLiteral("Tanggal jatuh tempo tidak boleh sebelum tanggal transaksi !")},
     };
@@ -232,6 +232,27 @@ TEST_F(GivenChecks, BadSalesWriteNothingWhateverTheirType) {
         EXPECT_NO_THROW(saveSale(db(), saleOf(type)));
     }
     expectSalesBooksAgree(db(), opening);
+}
+
+TEST_F(GivenChecks, EveryKindOfSaleWithoutADueDateFallsDueByTheCustomersTerms) {
+    // Each sale of 14 March 2024 leaves something owing; C001 pays in 10 days.
+    db().exec(QStringLiteral("UPDATE pelanggan SET termin = 10 WHERE kode = 'C001'"));
+    writeSetting(db(), QStringLiteral("jatuhtempo"), QStringLiteral("n"));
+    const std::pair<SaleType, const char*> types[] = {{SaleType::Direct, "Jual Langsung"},
+                                                      {SaleType::FromOrder, "Dari Order"},
+                                                      {SaleType::Adjustment, "Penyesuaian"}};
+    for (const auto& [type, typeName] : types) {
+        SCOPED_TRACE(typeName);
+        SaleDocument d = saleOf(type);
+        d.jatuhTempo = QDate();
+        SavedSale saved;
+        ASSERT_NO_THROW(saved = saveSale(db(), d));
+        ASSERT_FALSE(saved.piutangNomor.isEmpty());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT jatuh_tempo FROM piutang WHERE nomor = ?"), {saved.piutangNomor})
+                      .toString()
+                      .left(10),
+                  QStringLiteral("2024-03-24"));
+    }
 }
 
 TEST_F(GivenChecks, ARestPaidInFullNeedsNoDueDate) {

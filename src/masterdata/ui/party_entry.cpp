@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace bx {
 namespace {
@@ -75,6 +76,13 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
                m_customer ? QStringLiteral("Masukkan batas kredit pelanggan tersebut. ( jika tidak ada tulis angka 0) ")
                           : QStringLiteral("Masukkan batas kredit disini (jika tidak ada isi dengan angka 0) "));
     m_limit->setAlignment(Qt::AlignRight);
+    // The days from an invoice to its due date: a credit sale or purchase
+    // left owing falls due by them unless a due date is typed.
+    m_termin =
+        addBox("txttermin", QStringLiteral("0"),
+               m_customer ? QStringLiteral("Jumlah hari dari faktur penjualan sampai jatuh tempo (0: hari itu juga)")
+                          : QStringLiteral("Jumlah hari dari faktur pembelian sampai jatuh tempo (0: hari itu juga)"));
+    m_termin->setAlignment(Qt::AlignRight);
     m_keterangan = addBox("txtketerangan", kDash);
     m_perkiraan =
         addBox("txtperkiraan", {},
@@ -122,6 +130,7 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     line("Nama", m_nama);
     line("Tgl. Reg.", m_tanggal, m_picker);
     line("Batas Kredit", m_limit);
+    line("Termin (hari)", m_termin);
     line("Keterangan", m_keterangan);
     line("No. Perk.", m_perkiraan, m_accountButton, m_deskripsi);
     const int leftRows = row;
@@ -245,8 +254,8 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     m_picker->installEventFilter(this);
     m_limit->installEventFilter(this);
     m_alamat->installEventFilter(this);
-    QList<QLineEdit*> selectOnEntry{m_limit,   m_keterangan, m_kontak, m_kota, m_propinsi,
-                                    m_kodepos, m_telepon,    m_fax,    m_email};
+    QList<QLineEdit*> selectOnEntry{m_limit,    m_termin,  m_keterangan, m_kontak, m_kota,
+                                    m_propinsi, m_kodepos, m_telepon,    m_fax,    m_email};
     if (m_barcode) selectOnEntry << m_barcode;
     for (QLineEdit* e : selectOnEntry) {
         e->setProperty("bxSelectOnEntry", true);
@@ -254,7 +263,7 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     }
     // Tab goes down the left column, the customer's salesman below it, then
     // down the address column and to the buttons.
-    QList<QWidget*> chain{m_kode, m_nama, m_picker, m_limit, m_keterangan, m_perkiraan, m_accountButton};
+    QList<QWidget*> chain{m_kode, m_nama, m_picker, m_limit, m_termin, m_keterangan, m_perkiraan, m_accountButton};
     if (m_customer) chain << m_kodes << salesButton;
     chain << m_kontak << m_alamat << m_kota << m_propinsi << m_kodepos << m_telepon << m_fax << m_email;
     if (m_customer) chain << m_barcode << m_npwp << m_nik << m_nitku << m_topUp;
@@ -263,6 +272,7 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     installEnterAsTab(this);
     // The credit limit left is a whole amount the books hold, shown as it is used.
     makeNumberBox(m_limit);
+    makeNumberBox(m_termin, NumberKind::Whole);
     // The account, the credit limit and the active state are what the side's
     // transactions take: out of reach for a user without the side's right,
     // as the services refuse them (core/action_rights.h). A new record sets
@@ -271,8 +281,10 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
         actionAllowed(m_customer ? Action::ChangeCustomerAccount : Action::ChangeSupplierAccount, loginState().flag);
     for (QWidget* w : std::initializer_list<QWidget*>{m_accountButton, m_active, m_inactive, m_save})
         w->setEnabled(mayChangeAccount);
-    m_limit->setReadOnly(!mayChangeAccount);
-    if (!mayChangeAccount) m_limit->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit* e : {m_limit, m_termin}) {
+        e->setReadOnly(!mayChangeAccount);
+        if (!mayChangeAccount) e->setFocusPolicy(Qt::NoFocus);
+    }
     if (m_topUp)
         m_topUp->setEnabled(m_topUp->isEnabled() && screenAllowed(QStringLiteral("tambahvoucher"), loginState().flag));
 
@@ -324,6 +336,7 @@ void PartyEntryScreen::startCorrection(const QString& code) {
     m_nama->setText(r.nama);
     if (r.tgl_registrasi.isValid()) m_picker->setDate(r.tgl_registrasi);
     m_limit->setText(formatStandard(r.batas_kredit));
+    m_termin->setText(QString::number(r.termin));
     m_keterangan->setText(r.keterangan);
     m_perkiraan->setText(r.perkiraan);
     m_deskripsi->setText(r.deskripsi);
@@ -385,6 +398,10 @@ PartyEntry PartyEntryScreen::typed() const {
     }
     r.active = !m_inactive->isChecked();
     e.batasKreditText = m_limit->text();
+    // Whole days as the box takes them; an empty or refused text is a term
+    // the save refuses, never read as 0.
+    const std::optional<double> days = numberTaken(m_termin->text(), NumberKind::Whole);
+    r.termin = days ? int(std::min(*days, double(kMaxCreditTerms + 1))) : -1;
     return e;
 }
 
@@ -398,6 +415,7 @@ void PartyEntryScreen::clearForNext(const QString& lastCode) {
     m_perkiraan->clear();
     m_deskripsi->clear();
     m_limit->setText(QStringLiteral("0.00"));
+    m_termin->setText(QStringLiteral("0"));
     if (m_customer) {
         m_npwp->setText(kDash);
         m_nik->clear();
@@ -435,6 +453,7 @@ std::function<void(const QString&)> PartyEntryScreen::keysToRefused() {
                              {QStringLiteral("Nama"), m_nama},
                              {QStringLiteral("Tgl. Reg."), m_picker},
                              {QStringLiteral("Batas Kredit"), m_limit},
+                             {QStringLiteral("Termin"), m_termin},
                              {QStringLiteral("Keterangan"), m_keterangan},
                              {QStringLiteral("No. Perk."), m_perkiraan},
                              {QStringLiteral("Kontak"), m_kontak},

@@ -63,6 +63,7 @@ private:
     QLineEdit* m_tanggal;
     QDateEdit* m_picker;  // DTPicker1
     QLineEdit* m_limit;   // txtbataskredit
+    QLineEdit* m_termin;  // txttermin: the credit terms in days
     QLineEdit* m_keterangan;
     QLineEdit* m_perkiraan;
     QLineEdit* m_deskripsi;

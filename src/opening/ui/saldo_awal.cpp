@@ -431,6 +431,8 @@ LineGrid::Next SaldoAwal::invoiceEnter(LineGrid* grid, bool customers, int colum
             return dateCell(grid, ITanggal, QStringLiteral("Tanggal")) ? LineGrid::Next::NextEditor
                                                                        : LineGrid::Next::Stay;
         case IJatuh:
+            // Left empty, the invoice falls due by its party's credit terms.
+            if (grid->editor(IJatuh)->text().trimmed().isEmpty()) return LineGrid::Next::NextEditor;
             return dateCell(grid, IJatuh, QStringLiteral("Jatuh Tempo")) ? LineGrid::Next::NextEditor
                                                                          : LineGrid::Next::Stay;
         default: return LineGrid::Next::NextLine;

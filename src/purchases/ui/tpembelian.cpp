@@ -331,7 +331,9 @@ void TPembelian::clear() {
     // The supplier's invoice number and the due date were the last
     // document's: a new one starts without them.
     m_ref->setText(QStringLiteral("-"));
-    m_due->setDate(clock::today());
+    m_terms = 0;
+    m_dueTyped = false;
+    showDueByTerms();
     m_orderNo->clear();
     m_adjustNo->clear();
     m_advance->setText(formatStandard(0));

@@ -180,6 +180,11 @@ private:
     // The supplier code typed into the frame's box, looked up: the name
     // follows and the focus goes on; an unknown code is said so.
     bool takeTypedSupplier(PurchaseFrameState& f, QLineEdit* next);
+    // The purchase frame's supplier brings its credit terms: the due date
+    // shown is the purchase's date plus them (dueDateByTerms) until the user
+    // picks one, which is then kept.
+    void supplierTermsTaken(PurchaseFrameState& f, int termin);
+    void showDueByTerms();
     bool commitCell(PurchaseFrameState& f, int column);
     void fillFromItem(PurchaseFrameState& f, int line, const PurchaseItem& item, bool editorsToo);
     void hitungbaris(PurchaseFrameState& f);
@@ -266,6 +271,9 @@ private:
     QPushButton* m_adjustPick;    // Command1
     QDateEdit* m_due;             // DTPicker2
     QLineEdit* m_dueText;         // Text3
+    int m_terms = 0;              // the purchase frame's supplier's credit terms, in days
+    bool m_dueTyped = false;      // the due date was chosen by the user
+    bool m_settingDue = false;    // the screen itself sets the due date
     QLineEdit* m_freightRateBox;  // tBiaya
     QLineEdit* m_vatRateBox;      // tPPn
     QLineEdit* m_advance;         // txtuangmuka

@@ -1,6 +1,7 @@
 // The purchase screen's side of the purchase list: the purchase an
 // adjustment refers to, and the merge of the purchase frame's lines.
 #include "core/login_state.h"
+#include "masterdata/parties.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
@@ -30,6 +31,7 @@ void TPembelian::takeAdjustment(const QString& nomor) {
     m_adjustNo->setText(pick->nomor);
     f.kode->setText(pick->kodePemasok);
     f.nama->setText(pick->namaPemasok);
+    guarded([&] { supplierTermsTaken(f, partyTerms(m_db, PartyKind::Supplier, pick->kodePemasok)); });
     f.ket->setText(pick->keterangan);
     showChildWindow(this);
     f.grid->focusFirstEditor();

@@ -57,6 +57,7 @@ void TPembelian::pickSupplier(PurchaseFrameState& f, const QString& button, QLin
         PurchaseFrameState& fr = self->m_f[index];
         fr.kode->setText(party.kode);
         fr.nama->setText(party.nama);
+        self->supplierTermsTaken(fr, party.termin);
         if (after) {
             after->setFocus();
             after->selectAll();
@@ -77,11 +78,25 @@ bool TPembelian::takeTypedSupplier(PurchaseFrameState& f, QLineEdit* next) {
     }
     f.kode->setText(party->kode);
     f.nama->setText(party->nama);
+    supplierTermsTaken(f, party->termin);
     if (next) {
         next->setFocus();
         next->selectAll();
     }
     return true;
+}
+
+void TPembelian::supplierTermsTaken(PurchaseFrameState& f, int termin) {
+    if (&f != &purchaseFrame()) return;
+    m_terms = termin;
+    showDueByTerms();
+}
+
+void TPembelian::showDueByTerms() {
+    if (m_dueTyped) return;
+    m_settingDue = true;
+    m_due->setDate(dueDateByTerms(purchaseFrame().date->date(), m_terms));
+    m_settingDue = false;
 }
 
 void TPembelian::choosePayment(const QString& text) {

@@ -238,7 +238,12 @@ void TPembelian::buildPurchaseFrame() {
             if (self) QMetaObject::invokeMethod(w, "offerTransferMode", Q_ARG(QObject*, self.data()));
         });
     });
-    connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
+    connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        m_dueText->setText(showDate(d));
+        if (!m_settingDue) m_dueTyped = true;
+    });
+    // The purchase's date moves the due date by the terms, unless one was chosen.
+    connect(f.date, &QDateEdit::dateChanged, this, [this] { showDueByTerms(); });
     fromWarehouse->setEnabled(screenRegistered(QStringLiteral("Htpenjualan")));
 
     // txtref: Enter to the supplier picker button, Down arrow to "Dari Order".

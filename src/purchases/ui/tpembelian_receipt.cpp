@@ -4,6 +4,7 @@
 // line (`cekorder`). The save receives the rows on their lines.
 #include "core/doc_number.h"
 #include "core/ui/screen_registry.h"
+#include "masterdata/parties.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -80,6 +81,7 @@ bool TPembelian::takePurchaseOrder(const QString& noPo) {
     m_orderNo->setText(order.noPo);
     f.kode->setText(order.kodePemasok);
     f.nama->setText(order.namaPemasok);
+    guarded([&] { supplierTermsTaken(f, partyTerms(m_db, PartyKind::Supplier, order.kodePemasok)); });
     f.ket->setText(order.keterangan);
     f.paid->setText(formatStandard(0));
     m_advance->setText(formatStandard(order.uangMuka));

@@ -247,7 +247,9 @@ void Tpenjualan::clear() {
         w->setVisible(false);
     m_chain->clear();
     // The due date is the new sale's, not the one before's.
-    m_due->setDate(m_date->date());
+    m_terms = 0;
+    m_dueTyped = false;
+    showDueByTerms();
     m_combo2->setCurrentText(QStringLiteral("Kas"));
     choosePayment(SalePayment::Cash);
     m_bank = {};
@@ -370,6 +372,8 @@ bool Tpenjualan::takeCustomer(const PickedParty& p) {
     m_kode->setText(p.kode);
     m_nama->setText(p.nama);
     m_sales->setText(p.nama_sales);
+    m_terms = p.termin;
+    showDueByTerms();
     m_limit->setText(formatStandard(p.batas_kredit));
     m_open->setText(formatStandard(credit.open));
     m_overdue->setText(formatStandard(credit.overdue));
@@ -377,6 +381,13 @@ bool Tpenjualan::takeCustomer(const PickedParty& p) {
     m_ket->setFocus();
     m_ket->selectAll();
     return true;
+}
+
+void Tpenjualan::showDueByTerms() {
+    if (m_dueTyped) return;
+    m_settingDue = true;
+    m_due->setDate(dueDateByTerms(m_date->date(), m_terms));
+    m_settingDue = false;
 }
 
 void Tpenjualan::pickSalesman() {

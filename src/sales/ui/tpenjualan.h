@@ -139,6 +139,9 @@ private:
     // Fills the customer's code, name, salesman and credit; false (after a
     // message) when the credit cannot be read.
     bool takeCustomer(const PickedParty& p);
+    // The due date shown is the sale's date plus the customer's terms
+    // (dueDateByTerms) until the user picks one: a picked due date is kept.
+    void showDueByTerms();
     void pickSalesman();
     void pickItemFor(int line);
     void pickBank();
@@ -218,7 +221,10 @@ private:
     QLineEdit* m_sourceNo;      // Text4
     QPushButton* m_salesList;   // Command1
     QDateEdit* m_due;
-    QLineEdit* m_dueText;  // Text3
+    QLineEdit* m_dueText;       // Text3
+    int m_terms = 0;            // the customer's credit terms, in days
+    bool m_dueTyped = false;    // the due date was chosen by the user
+    bool m_settingDue = false;  // the screen itself sets the due date
     QGroupBox* m_frame14;
     QRadioButton* m_levels[4];  // Option2..Option5
     QCheckBox* m_check3;

@@ -381,7 +381,12 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
         m_grid->focusEditor(ColKode);
     });
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
-    connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
+    connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        m_dueText->setText(showDate(d));
+        if (!m_settingDue) m_dueTyped = true;
+    });
+    // The sale's date moves the due date by the terms, unless one was chosen.
+    connect(m_date, &QDateEdit::dateChanged, this, [this] { showDueByTerms(); });
     connect(m_pickCustomer, &QPushButton::clicked, this, &Tpenjualan::pickCustomer);
     // "Dari Order" takes its lines from the order picked, in place of those
     // typed (the other types keep them): with lines typed it asks first,
@@ -443,6 +448,7 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     m_due->setDate(clock::today());
     m_dateText->setText(showDate(m_date->date()));
     m_dueText->setText(showDate(m_due->date()));
+    m_dueTyped = false;
     m_ket->setText(QStringLiteral("-"));
     m_ref->setText(QStringLiteral("-"));
 }

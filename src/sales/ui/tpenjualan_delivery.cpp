@@ -55,7 +55,9 @@ bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
         m_limit->setText(formatStandard(credit.limit));
         m_open->setText(formatStandard(credit.open));
         m_overdue->setText(formatStandard(credit.overdue));
+        m_terms = partyTerms(m_db, PartyKind::Customer, order.kodePelanggan);
     });
+    showDueByTerms();
 
     // Each line offers what is still to deliver, in the unit of that rest.
     for (const OrderLine& l : order.lines) {
