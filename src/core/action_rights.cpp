@@ -247,6 +247,11 @@ const ScreenRight kScreens[] = {
     {"Kartubarang", ScreenEntry::Needs, {RightItemList}},  // the item list's stock card
     {"ubahhargajual", ScreenEntry::Needs, {RightPurchaseCost}},  // from the item list and the purchase list
     {"coretaxbarang", ScreenEntry::Needs, {RightItemList}},      // the item list's "Coretax Barang"
+    // "Import Data Master": from the item list, the customer and supplier lists and the wizard
+    {"ImportMaster", ScreenEntry::Needs, {RightItemList}},
+    {"ImportMaster", ScreenEntry::Needs, {RightNewDataAndSettings}},
+    {"ImportMaster", ScreenEntry::Needs, {RightSalesMenu}},
+    {"ImportMaster", ScreenEntry::Needs, {RightPurchasesMenu}},
     {"isiJob1", ScreenEntry::Needs, {RightInventoryMenu}},
     {"DJob", ScreenEntry::Needs, {RightInventoryMenu}},
     {"Estimasi", ScreenEntry::Needs, {RightInventoryMenu}},

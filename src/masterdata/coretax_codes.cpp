@@ -43,8 +43,7 @@ std::vector<CoretaxItem> coretaxItems(Database& db, const QString& text) {
     return items;
 }
 
-int setCoretaxKind(Database& db, const QStringList& codes, const QString& jenis, const QString& kodeCoretax) {
-    requireRight(db, Action::CorrectItem);
+CoretaxKind checkCoretaxKind(const QString& jenis, const QString& kodeCoretax) {
     const QString kind = jenis.trimmed().toUpper();
     const QString code = kodeCoretax.trimmed();
     if (kind != kCoretaxGoods && kind != kCoretaxServices)
@@ -53,6 +52,14 @@ int setCoretaxKind(Database& db, const QStringList& codes, const QString& jenis,
     if (!sixDigits(code))
         throw ValidationError(QStringLiteral("Kode Coretax harus 6 angka (000000 bila tidak ada kode yang cocok)."),
                               QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Kode Coretax")});
+    return {kind, code};
+}
+
+int setCoretaxKind(Database& db, const QStringList& codes, const QString& jenis, const QString& kodeCoretax) {
+    requireRight(db, Action::CorrectItem);
+    const CoretaxKind checked = checkCoretaxKind(jenis, kodeCoretax);
+    const QString& kind = checked.jenis;
+    const QString& code = checked.kode;
     if (codes.isEmpty()) throw ValidationError(QStringLiteral("Belum ada barang yang dicentang."));
     UnitOfWork work(db);
     QStringList missing;

@@ -42,6 +42,9 @@ struct CoretaxKind {
     QString jenis, kode;
 };
 QHash<QString, CoretaxKind> coretaxKinds(Database& db);
+// A kind and code as setCoretaxKind takes them (upper-cased, blanks around
+// them removed); refused with its messages, the box "Jenis" or "Kode Coretax" named.
+CoretaxKind checkCoretaxKind(const QString& jenis, const QString& kodeCoretax);
 
 struct CoretaxUnit {
     QString satuan, kode;

@@ -401,9 +401,11 @@ int deleteItem(Database& db, const QString& kode) {
 
 void checkUnits(const std::optional<double>& konversi, const QString& nunit, const QString& bunit) {
     if (!konversi || !std::isfinite(*konversi) || *konversi < 1)
-        throw ValidationError(QStringLiteral("Konversi Minimal 1 "));
+        throw ValidationError(QStringLiteral("Konversi Minimal 1 "), QStringLiteral("Pesan"),
+                              RefusedBox{QStringLiteral("Konversi")});
     if (*konversi > 1 && nunit.trimmed().compare(bunit.trimmed(), Qt::CaseInsensitive) == 0)
-        throw ValidationError(QStringLiteral("Satuan Normal Unit dan Big Unit tidak boleh sama "));
+        throw ValidationError(QStringLiteral("Satuan Normal Unit dan Big Unit tidak boleh sama "),
+                              QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Big Unit")});
 }
 
 bool itemCodeTaken(Database& db, const QString& kode) {
@@ -430,7 +432,8 @@ Item itemAsStored(const Item& typed) {
 // `stored`: a correction checks only the accounts it changes (an item
 // stored before the rule keeps what it had until one is chosen).
 template <class Item>
-void requireItemAccounts(Database& db, Item& item, QStringList& empty, const ItemRecord* stored = nullptr) {
+void requireItemAccounts(Database& db, Item& item, QStringList& empty, const ItemRecord* stored = nullptr,
+                         const ItemAccountLookup& lookup = {}) {
     struct Slot {
         QString* number;
         QString* name;
@@ -453,7 +456,8 @@ void requireItemAccounts(Database& db, Item& item, QStringList& empty, const Ite
     if (!empty.isEmpty())
         throw ValidationError(incompleteDataText(empty), QStringLiteral("Pesan"), RefusedBox{empty.first()});
     for (const Slot& slot : accounts) {
-        const std::optional<PickAccount> found = accountOfFilter(db, slot.filter, *slot.number);
+        const std::optional<PickAccount> found =
+            lookup ? lookup(slot.filter, *slot.number) : accountOfFilter(db, slot.filter, *slot.number);
         if (!found)
             throw ValidationError(
                 QStringLiteral("Perkiraan %1 %2 tidak ditemukan !").arg(QLatin1String(slot.word), *slot.number),
@@ -469,14 +473,12 @@ void requireItemAccounts(Database& db, ItemAccounts& accounts) {
     requireItemAccounts(db, accounts, empty);
 }
 
-void saveNewItem(Database& db, const NewItem& typed) {
-    requireRight(db, Action::SaveNewItem);
+NewItem checkNewItem(Database& db, const NewItem& typed, const ItemAccountLookup& accounts) {
     NewItem item = itemAsStored(typed);
     checkUnits(item.konversi, item.nunit, item.bunit);
-    const QString kode = item.kode.trimmed();
     QStringList empty;
-    if (kode.isEmpty()) empty << QStringLiteral("Kode Barang");
-    if (item.nama.trimmed().isEmpty()) empty << QStringLiteral("Nama Barang");
+    if (item.kode.isEmpty()) empty << QStringLiteral("Kode Barang");
+    if (item.nama.isEmpty()) empty << QStringLiteral("Nama Barang");
     const std::pair<double, const char*> numbers[] = {{item.harga_beli, "Harga Beli"},
                                                       {item.jumlah, "Jumlah"},
                                                       {item.harga_jual, "Harga Jual Normal"},
@@ -484,21 +486,23 @@ void saveNewItem(Database& db, const NewItem& typed) {
                                                       {item.stok_min, "Minimum Level"}};
     for (const auto& [value, caption] : numbers)
         if (!std::isfinite(value)) empty << QLatin1String(caption);
-    requireItemAccounts(db, item, empty);
+    requireItemAccounts(db, item, empty, nullptr, accounts);
     refuseTypedQuantity(db, item.jumlah, QStringLiteral("Jumlah"));
+    return item;
+}
 
-    UnitOfWork work(db);
-    // Repeated here: the box's check does not see a code another workstation
-    // saved after it ran.
-    if (itemCodeTaken(db, kode))
-        throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"),
-                              RefusedBox{QStringLiteral("Kode Barang")});
+void storeNewItem(Database& db, const NewItem& item) {
+    const auto codeOrNone = [](const QString& code) {
+        return code.trimmed().isEmpty() ? QString::fromLatin1(kNoGroupCode) : code.trimmed();
+    };
     db.run(QStringLiteral("INSERT INTO barang (kode, nama, harga_beli, hpp, harga_jual, harga_jualBig, nunit, bunit, "
                           "konversi, jumlah_awal, jumlah_akhir, jumlah_beli, total_beli, stok_min, Status, "
                           "perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, deskripsi_pendapatan, "
-                          "perkiraan_hpp, deskripsi_hpp, KD_GROUP, kd_dept) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '999', '999')"),
-           {kode,
+                          "perkiraan_hpp, deskripsi_hpp, KD_GROUP, kd_dept, BARCODE, harga_jual1, harga_jual2, "
+                          "harga_jualBig2, harga_jualBig3, ppn, jenis_coretax, kode_coretax) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                          "?, ?, ?)"),
+           {item.kode,
             item.nama,
             item.harga_beli,
             item.harga_beli,
@@ -518,10 +522,36 @@ void saveNewItem(Database& db, const NewItem& typed) {
             item.perkiraan_pendapatan,
             item.deskripsi_pendapatan,
             item.perkiraan_hpp,
-            item.deskripsi_hpp});
+            item.deskripsi_hpp,
+            codeOrNone(item.kd_group),
+            codeOrNone(item.kd_dept),
+            item.barcode.trimmed(),
+            item.harga_jual1,
+            item.harga_jual2,
+            item.harga_jualBig2,
+            item.harga_jualBig3,
+            item.ppn.isEmpty() ? QVariant() : QVariant(item.ppn),
+            item.jenis_coretax,
+            item.kode_coretax});
+}
+
+void saveNewItem(Database& db, const NewItem& typed) {
+    requireRight(db, Action::SaveNewItem);
+    const NewItem item = checkNewItem(db, typed);
+    UnitOfWork work(db);
+    // Repeated here: the box's check does not see a code another workstation
+    // saved after it ran.
+    if (itemCodeTaken(db, item.kode))
+        throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"),
+                              RefusedBox{QStringLiteral("Kode Barang")});
+    storeNewItem(db, item);
+    markNewItemSaved(db, item.kode);
+    work.commit();
+}
+
+void markNewItemSaved(Database& db, const QString& kode) {
     writeSetting(db, QStringLiteral("br"), kode);
     markSetupStep(db, QStringLiteral("barang"));
-    work.commit();
 }
 
 // ----------------------------------------------------------- correction

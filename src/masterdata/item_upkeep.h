@@ -7,11 +7,13 @@
 // changes made by hand move the item by the change typed, applied to the
 // stock as stored inside the save (a sale saved meanwhile is kept), and write
 // their stock-card row from that stored stock.
+#include "ledger/account_list.h"
 #include "platform/report_data.h"
 #include "platform/report_layout.h"
 #include "platform/xlsx_export.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -151,6 +153,14 @@ struct NewItem {
     QString perkiraan_barang, deskripsi_barang;
     QString perkiraan_pendapatan, deskripsi_pendapatan;
     QString perkiraan_hpp, deskripsi_hpp;
+    // The shop-window data a new item may bring along (a file of items):
+    // "999" is no group or department; `ppn` "y" a taxed item (BKP), "n" not,
+    // empty not said (the single entry leaves it to the shop-window data).
+    QString barcode;
+    QString kd_group = QString::fromLatin1("999"), kd_dept = QString::fromLatin1("999");
+    double harga_jual1 = 0, harga_jual2 = 0, harga_jualBig2 = 0, harga_jualBig3 = 0;
+    QString ppn;
+    QString jenis_coretax = QStringLiteral("A"), kode_coretax = QStringLiteral("000000");
 };
 // The three accounts an item posts to, as a record carries them.
 struct ItemAccounts {
@@ -164,14 +174,32 @@ struct ItemAccounts {
 // chart's. Refused (ValidationError naming the box "Persediaan",
 // "Pendapatan" or "HPP") when one is empty or names no such account.
 void requireItemAccounts(Database& db, ItemAccounts& accounts);
-// The checks on the units alone (the save runs them first).
+// The checks on the units alone (the save runs them first), refusing with
+// the box "Konversi" or "Big Unit" named.
 void checkUnits(const std::optional<double>& konversi, const QString& nunit, const QString& bunit);
 // Whether an item (active or not) has this code, blanks around it removed.
 bool itemCodeTaken(Database& db, const QString& kode);
-// Adds the item (group and department "999", active), writes its code as the
+// Adds the item (active), writes its code as the
 // last code saved ("br") and marks the wizard's item step done. No stock-card
 // row and no journal: the opening quantity is the item's starting stock.
+// It runs checkNewItem, then the code check and storeNewItem in one unit of work.
 void saveNewItem(Database& db, const NewItem& item);
+
+// How the checks find an item's account in the list of `filter` (as
+// accountOfFilter does); a caller checking many items reads each list once.
+using ItemAccountLookup = std::function<std::optional<PickAccount>(AccountFilter filter, const QString& number)>;
+// Every check of a new item but the code's place in the books, nothing
+// written: the units, the boxes left empty, the three accounts, a typed
+// quantity where quantities change only through documents. Returns the item
+// as it is stored (texts without blanks around them, the accounts' names the
+// chart's). Refused with saveNewItem's messages (ValidationError naming the box).
+NewItem checkNewItem(Database& db, const NewItem& typed, const ItemAccountLookup& accounts = {});
+// Writes one item that passed checkNewItem, inside the caller's unit of work:
+// the record only, neither the last code nor the wizard's step.
+void storeNewItem(Database& db, const NewItem& checked);
+// What a new item's save marks in its unit of work: its code as the last code
+// saved ("br") and the wizard's item step done.
+void markNewItemSaved(Database& db, const QString& kode);
 
 // ----------------------------------------------------------- correction
 

@@ -175,7 +175,6 @@ std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString
 }
 
 namespace {
-void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const QString& code, double limit);
 
 // The codes and names of a record as they are checked and stored: without
 // the blanks around them, so that what was compared (" SL02 " against the
@@ -206,17 +205,15 @@ void requireTerms(const PartyRecord& r) {
 }
 }  // namespace
 
-QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& typed) {
-    requireAccountRight(db, kind);
+PartyRecord checkNewParty(Database& db, PartyKind kind, const PartyEntry& typed) {
     const PartyEntry entry = asStored(typed);
-    const PartyRecord& r = entry.record;
-    const QString code = r.kode.trimmed();
+    PartyRecord r = entry.record;
     // The boxes by their captions, in the order the screen shows them.
     QStringList empty;
     const auto need = [&empty](bool missing, const char* caption) {
         if (missing) empty << QLatin1String(caption);
     };
-    need(code.isEmpty(), "Kode");
+    need(r.kode.isEmpty(), "Kode");
     need(isBlank(r.nama), "Nama");
     need(!r.tgl_registrasi.isValid(), "Tgl. Reg.");
     need(isBlank(entry.batasKreditText), "Batas Kredit");
@@ -239,53 +236,60 @@ QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& typed) {
                               RefusedBox{kSalesmanBox});
     requireTaxNumbers(kind, r);
     requireTerms(r);
-    const double limit = creditLimit(entry.batasKreditText);
+    r.batas_kredit = creditLimit(entry.batasKreditText);
+    r.deskripsi = requirePartyAccount(db, kind, r.perkiraan);
+    if (customer(kind)) requireSalesman(db, r.kode_sales, r.nama_sales);
+    return r;
+}
 
+QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& typed) {
+    requireAccountRight(db, kind);
+    const PartyRecord r = checkNewParty(db, kind, typed);
     try {
-        storeNewParty(db, kind, entry, code, limit);
+        UnitOfWork work(db);
+        // Checked again here: another workstation may have taken the code since
+        // the code box was left (the unique index stands behind this check).
+        if (partyCodeTaken(db, kind, r.kode))
+            throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"), RefusedBox{QStringLiteral("Kode")});
+        storeNewParty(db, kind, r);
+        markNewPartySaved(db, kind, r.kode);
+        work.commit();
     } catch (const StorageError&) {
         throw RuleError(QStringLiteral("Proses penyimpanan gagal!"), pesan());
     }
-    return code;
+    return r.kode;
 }
 
-namespace {
-void storeNewParty(Database& db, PartyKind kind, const PartyEntry& entry, const QString& code, double limit) {
-    const PartyRecord& r = entry.record;
-    UnitOfWork work(db);
-    // Checked again here: another workstation may have taken the code since
-    // the code box was left (the unique index stands behind this check).
-    if (partyCodeTaken(db, kind, code))
-        throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"), RefusedBox{QStringLiteral("Kode")});
-    const QString deskripsi = requirePartyAccount(db, kind, r.perkiraan);
-    if (customer(kind)) requireSalesman(db, r.kode_sales, r.nama_sales);
-    const QVariantList common{code,        r.nama,       isoDate(r.tgl_registrasi),
-                              r.perkiraan, deskripsi,    r.alamat,
+void markNewPartySaved(Database& db, PartyKind kind, const QString& code) {
+    writeSetting(db, customer(kind) ? QStringLiteral("pl") : QStringLiteral("pm"), code);
+    markSetupStep(db, customer(kind) ? QStringLiteral("pelanggan") : QStringLiteral("pemasok"));
+}
+
+void requireNewPartyRight(Database& db, PartyKind kind) { requireAccountRight(db, kind); }
+
+void storeNewParty(Database& db, PartyKind kind, const PartyRecord& r) {
+    const QVariantList common{r.kode,      r.nama,       isoDate(r.tgl_registrasi),
+                              r.perkiraan, r.deskripsi,  r.alamat,
                               r.kota,      r.propinsi,   r.kodepos,
                               r.kontak,    r.telepon,    r.fax,
-                              r.email,     r.keterangan, limit,
+                              r.email,     r.keterangan, r.batas_kredit,
                               r.termin};
     if (customer(kind)) {
         QVariantList params = common;
         params << r.kode_sales << r.nama_sales << r.barcode << r.npwp << r.nik << r.nitku;
-        db.exec(
-            QStringLiteral("INSERT INTO pelanggan (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
-                           "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, termin, "
-                           "kode_sales, nama_sales, BARCODE, npwp, nik, nitku, voucher, Status, status2) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'b', 'a')"),
-            params);
+        db.run(QStringLiteral("INSERT INTO pelanggan (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
+                              "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, termin, "
+                              "kode_sales, nama_sales, BARCODE, npwp, nik, nitku, voucher, Status, status2) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'b', 'a')"),
+               params);
     } else {
-        db.exec(QStringLiteral("INSERT INTO pemasok (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
-                               "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, "
-                               "termin, Status, status2) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'a')"),
-                common);
+        db.run(QStringLiteral("INSERT INTO pemasok (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
+                              "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, "
+                              "termin, Status, status2) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'a')"),
+               common);
     }
-    writeSetting(db, customer(kind) ? QStringLiteral("pl") : QStringLiteral("pm"), code);
-    markSetupStep(db, customer(kind) ? QStringLiteral("pelanggan") : QStringLiteral("pemasok"));
-    work.commit();
 }
-}  // namespace
 
 void updateParty(Database& db, PartyKind kind, const PartyEntry& typed) {
     const PartyEntry entry = asStored(typed);

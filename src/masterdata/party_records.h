@@ -68,6 +68,21 @@ std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString
 // "pm") and the wizard step. Returns the stored code.
 QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& entry);
 
+// Every check of "Simpan" but the code's place in the books, nothing written:
+// the record as it is stored (texts without blanks around them, the credit
+// limit as a number, the account's name the chart's). Refused as "Simpan" refuses.
+PartyRecord checkNewParty(Database& db, PartyKind kind, const PartyEntry& entry);
+// Writes one record that passed checkNewParty inside the caller's unit of
+// work (`Status` "b", `status2` "a", `voucher` 0): the record only, neither
+// the last code nor the wizard's step.
+void storeNewParty(Database& db, PartyKind kind, const PartyRecord& checked);
+// What a new record's save marks in its unit of work: the last code ("pl" /
+// "pm") and the wizard's step.
+void markNewPartySaved(Database& db, PartyKind kind, const QString& code);
+// The right a new record's save needs (its account and credit limit are
+// what that side's transactions take).
+void requireNewPartyRight(Database& db, PartyKind kind);
+
 // "Update": refuses the inactivation of a record with open receivables
 // (payables), an account that is not a detail account of the chart and a
 // customer's tax numbers as the new-record save does;

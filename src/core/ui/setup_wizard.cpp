@@ -25,16 +25,20 @@ struct StepDef {
     const char* label;
     const char* button;
     const char* screen;
+    const char* importButton;  // the rows a workbook can fill at once
+    const char* importCaption;
 };
 
 const StepDef kSteps[] = {
-    {"perusahaan", "mengisi data perusahaan", "Label9", "Command1", "perusahaan"},
-    {"barang", "mengisi data barang", "Label12", "Command2", "Dbarang"},
-    {"salesman", "mengisi data salesman", "Label13", "Command3", "Dsales"},
-    {"pelanggan", "mengisi data pelanggan", "Label15", "Command4", "Dpelanggan"},
-    {"pemasok", "mengisi data pemasok", "Label14", "Command6", "DPemasok"},
-    {"saldoawal", "mengisi saldo awal", "Label16", "Command8", "SaldoAwal"},
+    {"perusahaan", "mengisi data perusahaan", "Label9", "Command1", "perusahaan", nullptr, nullptr},
+    {"barang", "mengisi data barang", "Label12", "Command2", "Dbarang", "cmdimportbarang", "Import &Barang"},
+    {"salesman", "mengisi data salesman", "Label13", "Command3", "Dsales", nullptr, nullptr},
+    {"pelanggan", "mengisi data pelanggan", "Label15", "Command4", "Dpelanggan", "cmdimportpelanggan",
+     "Import &Pelanggan"},
+    {"pemasok", "mengisi data pemasok", "Label14", "Command6", "DPemasok", "cmdimportpemasok", "Import Pe&masok"},
+    {"saldoawal", "mengisi saldo awal", "Label16", "Command8", "SaldoAwal", nullptr, nullptr},
 };
+const QString kImportScreen = QStringLiteral("ImportMaster");
 
 QLabel* wrapped(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -93,6 +97,13 @@ Setup1::Setup1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         grid->addWidget(button, row, 3);
         const int index = row;
         connect(button, &QPushButton::clicked, this, [this, index] { openStep(index); });
+        if (def.importButton) {
+            auto* import = new QPushButton(QString::fromLatin1(def.importCaption), this);
+            import->setObjectName(QString::fromLatin1(def.importButton));
+            import->setEnabled(screenRegistered(kImportScreen));
+            grid->addWidget(import, row, 4);
+            connect(import, &QPushButton::clicked, this, &Setup1::openImport);
+        }
         m_status << status;
         ++row;
     }
@@ -102,11 +113,25 @@ Setup1::Setup1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addWidget(start, 0, Qt::AlignRight);
     connect(start, &QPushButton::clicked, this, &QWidget::close);
 
+    showStepsDone();
+    installEnterAsTab(this);
+}
+
+void Setup1::showStepsDone() {
     guarded([&] {
         for (int i = 0; i < m_status.size(); ++i)
             if (setupStepDone(m_db, QString::fromLatin1(kSteps[i].step))) markDone(m_status[i]);
     });
-    installEnterAsTab(this);
+}
+
+void Setup1::openImport() {
+    QPointer<Setup1> self(this);
+    openScreen(kImportScreen, [self](QWidget* screen) {
+        if (auto* step = dynamic_cast<WizardStep*>(screen))
+            step->enterWizardMode([self] {
+                if (self) self->showStepsDone();
+            });
+    });
 }
 
 QLabel* Setup1::statusLabel(const QString& step) const {

@@ -27,6 +27,10 @@ public:
 
 private:
     void openStep(int index);
+    // "Import Data Master": many items, customers or suppliers from one
+    // workbook; the steps it saved are read again afterwards.
+    void openImport();
+    void showStepsDone();
     static void markDone(QLabel* label);
 
     Database& m_db;

@@ -277,6 +277,7 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     auto* cetakButton = button(this, QStringLiteral("Command8"), QStringLiteral("&Cetak"));
     auto* excel = button(this, QStringLiteral("Command9"), QStringLiteral("E&xport Ke Excel"));
     auto* coretax = button(this, QStringLiteral("cmdcoretax"), QStringLiteral("Coretax &Barang"));
+    auto* import = button(this, QStringLiteral("cmdimport"), QStringLiteral("Imp&ort Data"));
     auto* keluar = button(this, QStringLiteral("cmdkeluar"), QStringLiteral("Ke&luar"));
     m_continue = button(this, QStringLiteral("Command5"), QStringLiteral("Lanjutka&n"));
     m_continue->hide();
@@ -285,7 +286,7 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
     // wizard as any step's closing does).
     m_awayInWizard = {m_cari, cekHpp, refreshButton, m_etalase, hapusButton, m_edit, m_kartu};
     QPushButton* all[] = {m_isi,      m_edit,      hapusButton, m_kartu, cekHpp, m_etalase, hargaJual,
-                          tidakAktif, cetakButton, excel,       coretax, keluar, m_continue};
+                          tidakAktif, cetakButton, excel,       coretax, import, keluar,    m_continue};
     int i = 0;
     for (QPushButton* b : all) {
         commands->addWidget(b, i / 6, i % 6);
@@ -337,6 +338,7 @@ Dbarang::Dbarang(Database& db, QWidget* parent) : QWidget(parent), m_db(db), m_s
             connect(list, &DBTA::reactivated, this, &Dbarang::isi_data, Qt::UniqueConnection);
     });
     connect(coretax, &QPushButton::clicked, this, [] { openScreen(QStringLiteral("coretaxbarang")); });
+    connect(import, &QPushButton::clicked, this, [] { openScreen(QStringLiteral("ImportMaster")); });
     connect(cetakButton, &QPushButton::clicked, this, &Dbarang::cetak);
     connect(excel, &QPushButton::clicked, this, &Dbarang::exportExcel);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);

@@ -4,6 +4,7 @@
 #include "masterdata/ui/coretaxbarang.h"
 #include "masterdata/ui/dbarang.h"
 #include "masterdata/ui/dbta.h"
+#include "masterdata/ui/import_master.h"
 #include "masterdata/ui/isibarang.h"
 #include "masterdata/ui/isibarang2.h"
 #include "masterdata/ui/kbarang.h"
@@ -23,6 +24,7 @@ void registerMasterdataScreens(Database& db) {
     registerScreen(QStringLiteral("Isibarang2"), [&db] { return new Isibarang2(db); });
     registerScreen(QStringLiteral("Kbarang"), [&db] { return new Kbarang(db); });
     registerScreen(QStringLiteral("Kbarang2"), [&db] { return new Kbarang2(db); });
+    registerScreen(QStringLiteral("ImportMaster"), [&db] { return new ImportMaster(db); });
     registerScreen(QStringLiteral("coretaxbarang"), [&db] { return typedDataGuarded(new Coretaxbarang(db)); });
     registerScreen(QStringLiteral("ubahhargajual"), [&db] { return typedDataGuarded(new UbahHargaJual(db)); });
     // The menu's and the dashboard's salesman list offers "Isi baru"; the

@@ -1,9 +1,9 @@
 #include "masterdata/ui/party_lists.h"
 
 #include "core/login_state.h"
-#include "core/ui/screen_rights.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/screen_rights.h"
 #include "masterdata/ui/master_events.h"
 #include "masterdata/ui/party_entry.h"
 #include "platform/clock.h"
@@ -139,6 +139,7 @@ PartyList::PartyList(Database& db, PartyKind kind, QWidget* parent)
     m_edit = makeButton(this, row1, "cmdkoreksi", QStringLiteral("&Edit"));
     m_delete = makeButton(this, row1, "cmdhapus", QStringLiteral("&Hapus"));
     auto* exportButton = makeButton(this, row1, "Command10", QStringLiteral("E&xport Ke Excel"));
+    auto* importButton = makeButton(this, row1, "cmdimport", QStringLiteral("Imp&ort Data"));
     m_inactive =
         makeButton(this, row1, "cmdkeluar",
                    m_customer ? QStringLiteral(" Pelanggan Tidak &Aktif") : QStringLiteral(" Pemasok Tidak &Aktif"));
@@ -170,6 +171,7 @@ PartyList::PartyList(Database& db, PartyKind kind, QWidget* parent)
     connect(m_edit, &QPushButton::clicked, this, &PartyList::edit);
     connect(m_delete, &QPushButton::clicked, this, &PartyList::remove);
     connect(exportButton, &QPushButton::clicked, this, &PartyList::exportSheet);
+    connect(importButton, &QPushButton::clicked, this, [] { openScreen(QStringLiteral("ImportMaster")); });
     connect(m_inactive, &QPushButton::clicked, this,
             [this] { openScreen(m_customer ? QStringLiteral("PLGTA") : QStringLiteral("PMSTA")); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);

@@ -1,0 +1,71 @@
+#pragma once
+// Items, customers and suppliers from a workbook, for a shop that brings its
+// lists from a spreadsheet or another program: "Buat Template" writes one
+// workbook of the sheets "Barang", "Pelanggan" and "Pemasok" (row 1 the
+// sheet's title, row 2 the entry screens' own captions, row 3 an example),
+// and the filled workbook is read back, every row checked as the entry
+// screens check one record (checkNewItem, checkNewParty), a code already in
+// the books or twice in the file refused by name. Every fault is named by
+// sheet, row and column before anything is written; then every row is
+// written in one transaction, or none. No quantity comes in: the stock comes
+// through the opening balance ("Saldo Awal").
+//
+//   MasterImport read = checkMasterWorkbook(db, readXlsx(path), steps);
+//   if (read.faults.isEmpty()) saveMasterImport(db, read, steps);
+#include "masterdata/item_upkeep.h"
+#include "masterdata/party_records.h"
+#include "platform/xlsx_export.h"
+#include "platform/xlsx_import.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+namespace master_sheet {
+inline const QString Items = QStringLiteral("Barang");
+inline const QString Customers = QStringLiteral("Pelanggan");
+inline const QString Suppliers = QStringLiteral("Pemasok");
+inline constexpr int HeadingRow = 2;
+inline constexpr int FirstLine = 3;
+}  // namespace master_sheet
+
+// The headings of each sheet, in column order (column A first).
+QStringList masterItemColumns();
+QStringList masterPartyColumns(PartyKind kind);
+
+// The template: the three sheets with their headings and an example row
+// each (the example's accounts are the first detail accounts of the chart
+// that each box takes, so the example reads back as it stands).
+std::vector<SheetExport> masterTemplate(Database& db);
+// Writes it to `path` (StorageError when it cannot be written).
+void writeMasterTemplate(Database& db, const QString& path);
+
+// Long work reports how far it is (rows done of all rows) and asks whether
+// to go on: false stops it, and a stopped save writes nothing.
+using ImportSteps = std::function<bool(int done, int total)>;
+
+struct MasterImport {
+    std::vector<NewItem> items;  // as checked, ready to store
+    std::vector<PartyRecord> customers, suppliers;
+    QStringList faults;    // "Sheet Barang baris 5 kolom A (Kode Barang): ..." one per row at fault
+    bool stopped = false;  // the steps asked to stop: nothing was checked to the end
+    int rows() const { return int(items.size() + customers.size() + suppliers.size()); }
+};
+
+// Reads and checks the rows of a workbook's three sheets (a sheet left out
+// of the workbook brings nothing). Writes nothing.
+MasterImport checkMasterWorkbook(Database& db, const std::vector<WorkbookSheet>& sheets, const ImportSteps& steps = {});
+
+// Writes every checked row in one unit of work, with the rights the single
+// saves need; the codes are looked at again inside it (another workstation
+// may have saved one meanwhile: refused by name, nothing written). The last
+// codes ("br", "pl", "pm") and the wizard's steps are marked as the single
+// saves mark them. Returns false, having written nothing, when the steps
+// asked to stop.
+bool saveMasterImport(Database& db, const MasterImport& checked, const ImportSteps& steps = {});
+
+}  // namespace bx

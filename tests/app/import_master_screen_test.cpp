@@ -1,0 +1,148 @@
+// "Import Data Master" as a clerk of the sample company meets it: opened
+// from the item list by a click, the template written through the save
+// question (Alt+T), a filled workbook chosen in the program's file dialog
+// (Alt+I, the name typed and Enter), a file with a bad row refused by
+// sheet, row and column with nothing written, a good one saved whole after
+// the question, and the opening's template then listing the new items.
+#include "masterdata/master_import.h"
+#include "opening/opening_file.h"
+#include "platform/messages.h"
+#include "platform/xlsx_export.h"
+#include "platform/xlsx_import.h"
+#include "sample_main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+// Types `path` into the program's file dialog once it is shown, and Enter.
+void answerFileDialog(const QString& path) {
+    QTimer::singleShot(0, [path] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name) break;
+                QTest::keyClicks(name, path);
+                QTest::keyClick(name, Qt::Key_Return);
+                return;
+            }
+        ADD_FAILURE() << "no file dialog is shown";
+    });
+}
+
+class ImportMasterKeys : public SampleMainWindowTest {
+protected:
+    void SetUp() override { openMainWindow(QSize(1366, 708)); }
+    void TearDown() override {
+        closeEveryWindow(messages);
+        closeMainWindow();
+    }
+    int count(const char* table) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+    }
+    // The template's sheets, the examples' codes changed, `items` item rows.
+    QString filledWorkbook(const QString& name, int items, bool badSecondItem) {
+        std::vector<SheetExport> sheets = masterTemplate(db());
+        const QVariantList example = sheets[0].rows.front();
+        sheets[0].rows.clear();
+        for (int i = 1; i <= items; ++i) {
+            QVariantList row = example;
+            row[0] = QStringLiteral("IMP-%1").arg(i);
+            row[1] = QStringLiteral("Barang Impor %1").arg(i);
+            if (badSecondItem && i == 2) row[7] = QStringLiteral("1.500");  // "Harga Jual Normal" read two ways
+            sheets[0].rows.push_back(row);
+        }
+        sheets[0].columns[7].type = CellType::Text;  // the text stays a text in the file
+        sheets[1].rows.front()[0] = QStringLiteral("IMP-PLG");
+        sheets[2].rows.front()[0] = QStringLiteral("IMP-PMS");
+        const QString path = m_dir.filePath(name);
+        writeXlsx(path, sheets);
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ImportMasterKeys, FromTheItemListTheTemplateAndAFilledFileGoInByKeysAndClicks) {
+    QWidget* list = openNamed("Dbarang");
+    ASSERT_NE(list, nullptr);
+    const int itemsBefore = count("barang");
+    const int customersBefore = count("pelanggan");
+
+    // The item list's button, by a click.
+    auto* importButton = child<QPushButton>(list, "cmdimport");
+    ASSERT_NE(importButton, nullptr);
+    QTest::mouseClick(importButton, Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* screen = openInstance(QStringLiteral("ImportMaster"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Import Data Master"));
+
+    // "Buat Template" by its access key: the save question, then the file.
+    const QString templatePath = m_dir.filePath(QStringLiteral("template.xlsx"));
+    messages.answerSaveFileNext(templatePath);
+    QApplication::setActiveWindow(screen->window());
+    child<QPushButton>(screen, "cmdtemplate")->setFocus();
+    alt('t');
+    ASSERT_EQ(messages.saveFileRequests().size(), 1u);
+    EXPECT_EQ(messages.saveFileRequests().front().title, QStringLiteral("Buat Template"));
+    EXPECT_TRUE(QFile::exists(templatePath));
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Template sudah dibuat")))
+        << messages.lastText().toStdString();
+    QStringList sheetNames;
+    for (const WorkbookSheet& s : readXlsx(templatePath)) sheetNames << s.name;
+    EXPECT_EQ(sheetNames, (QStringList{"Barang", "Pelanggan", "Pemasok"}));
+
+    // A file with one bad row, chosen by a click on "Isi dari File": every
+    // fault named, nothing written.
+    messages.clear();
+    answerFileDialog(filledWorkbook(QStringLiteral("salah.xlsx"), 3, true));
+    QTest::mouseClick(child<QPushButton>(screen, "cmdisi"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
+    EXPECT_TRUE(messages.lastText().contains(
+        QStringLiteral("Sheet Barang baris 4 kolom H (Harga Jual Normal): \"1.500\" dapat dibaca dua cara")))
+        << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_EQ(count("barang"), itemsBefore);
+    EXPECT_EQ(count("pelanggan"), customersBefore);
+
+    // The good file by Alt+I, the question answered "Ya": saved whole.
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    answerFileDialog(filledWorkbook(QStringLiteral("benar.xlsx"), 3, false));
+    QApplication::setActiveWindow(screen->window());
+    child<QPushButton>(screen, "cmdisi")->setFocus();
+    alt('i');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_TRUE(messages.questions().front().text.contains(QStringLiteral("3 barang, 1 pelanggan dan 1 pemasok")))
+        << messages.questions().front().text.toStdString();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah di simpan: 3 barang, 1 pelanggan dan 1 pemasok."));
+    EXPECT_EQ(count("barang"), itemsBefore + 3);
+    EXPECT_EQ(count("pelanggan"), customersBefore + 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nama FROM barang WHERE kode = 'IMP-2'")).toString(),
+              QStringLiteral("Barang Impor 2"));
+
+    // The opening's template lists the new items.
+    const QString opening = m_dir.filePath(QStringLiteral("saldo.xlsx"));
+    writeOpeningTemplate(db(), opening);
+    QStringList listed;
+    for (const WorkbookSheet& s : readXlsx(opening))
+        if (s.name == QStringLiteral("Persediaan"))
+            for (const auto& [row, cells] : s.cells)
+                for (const auto& [column, value] : cells)
+                    if (value.toString().startsWith(QStringLiteral("IMP-"))) listed << value.toString();
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"IMP-1", "IMP-2", "IMP-3"}));
+}
+
+}  // namespace
