@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -117,7 +118,8 @@ QDialogButtonBox::StandardButton showLongText(const Message& message, QDialogBut
         pressed = box->standardButton(b);
         dialog.accept();
     });
-    if (QPushButton* chosen = box->button(defaultButton)) {
+    QPushButton* chosen = box->button(defaultButton);
+    if (chosen) {
         chosen->setDefault(true);
         chosen->setFocus(Qt::OtherFocusReason);
     }
@@ -135,6 +137,9 @@ QDialogButtonBox::StandardButton showLongText(const Message& message, QDialogBut
     dialog.resize(wanted.expandedTo(QSize(480, 240)).boundedTo(most));
     dialog.setMaximumSize(screen.size());
     if (!parent) dialog.move(screen.center() - dialog.rect().center());
+    // The keys on the button once the window is up, not on the text it
+    // would otherwise open with (Tab reaches the text to scroll it by keys).
+    if (chosen) QTimer::singleShot(0, chosen, [chosen] { chosen->setFocus(Qt::OtherFocusReason); });
     dialog.exec();
     return pressed;
 }
