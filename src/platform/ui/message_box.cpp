@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -95,7 +96,12 @@ QDialogButtonBox::StandardButton showLongText(const Message& message, QDialogBut
     const QMessageBox::Icon icon = messageBoxToQt(message.icon);
     if (icon != QMessageBox::NoIcon) {
         auto* picture = new QLabel(&dialog);
-        picture->setPixmap(QMessageBox::standardIcon(icon));
+        const QStyle::StandardPixmap kind = icon == QMessageBox::Warning    ? QStyle::SP_MessageBoxWarning
+                                            : icon == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical
+                                            : icon == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
+                                                                            : QStyle::SP_MessageBoxInformation;
+        const int side = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+        picture->setPixmap(dialog.style()->standardIcon(kind, nullptr, &dialog).pixmap(side, side));
         picture->setAlignment(Qt::AlignTop);
         head->addWidget(picture);
     }
