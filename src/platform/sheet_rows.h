@@ -45,7 +45,8 @@ public:
     // Whether every one of these columns is empty.
     bool empty(std::initializer_list<int> columns) const;
     // The cell as text, blanks around it removed: a whole number without
-    // decimals ("1001", not "1001.0"), a date as dd/MM/yyyy.
+    // decimals ("1001", not "1001.0"), a date as dd/MM/yyyy, a truth value
+    // as TRUE or FALSE.
     QString text(int column) const;
     // The same, refused when empty.
     QString required(int column, const QString& caption);

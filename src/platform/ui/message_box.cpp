@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -94,7 +96,12 @@ QDialogButtonBox::StandardButton showLongText(const Message& message, QDialogBut
     const QMessageBox::Icon icon = messageBoxToQt(message.icon);
     if (icon != QMessageBox::NoIcon) {
         auto* picture = new QLabel(&dialog);
-        picture->setPixmap(QMessageBox::standardIcon(icon));
+        const QStyle::StandardPixmap kind = icon == QMessageBox::Warning    ? QStyle::SP_MessageBoxWarning
+                                            : icon == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical
+                                            : icon == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
+                                                                            : QStyle::SP_MessageBoxInformation;
+        const int side = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+        picture->setPixmap(dialog.style()->standardIcon(kind, nullptr, &dialog).pixmap(side, side));
         picture->setAlignment(Qt::AlignTop);
         head->addWidget(picture);
     }
@@ -117,7 +124,8 @@ QDialogButtonBox::StandardButton showLongText(const Message& message, QDialogBut
         pressed = box->standardButton(b);
         dialog.accept();
     });
-    if (QPushButton* chosen = box->button(defaultButton)) {
+    QPushButton* chosen = box->button(defaultButton);
+    if (chosen) {
         chosen->setDefault(true);
         chosen->setFocus(Qt::OtherFocusReason);
     }
@@ -135,6 +143,9 @@ QDialogButtonBox::StandardButton showLongText(const Message& message, QDialogBut
     dialog.resize(wanted.expandedTo(QSize(480, 240)).boundedTo(most));
     dialog.setMaximumSize(screen.size());
     if (!parent) dialog.move(screen.center() - dialog.rect().center());
+    // The keys on the button once the window is up, not on the text it
+    // would otherwise open with (Tab reaches the text to scroll it by keys).
+    if (chosen) QTimer::singleShot(0, chosen, [chosen] { chosen->setFocus(Qt::OtherFocusReason); });
     dialog.exec();
     return pressed;
 }
