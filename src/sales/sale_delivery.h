@@ -24,6 +24,7 @@
 // A the chain's unused advance: the down payments of every version of the
 // order (Σ `uang_muka2` over `kd_order`) less what earlier deliveries of the
 // chain applied (Σ `hpenjualan.uang_muka2` of their "do" invoices).
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>

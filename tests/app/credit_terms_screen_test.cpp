@@ -3,9 +3,14 @@
 // Tab order and stores them, refusing a text that is no whole number of
 // days; the sale screen shows the due date by the customer's terms once the
 // customer's code is typed, moves it with the sale's date and keeps a due
-// date the clerk chose.
+// date the clerk chose; "Saldo Awal" on a new shop takes an invoice whose
+// "Jatuh Tempo" is left empty, due by the customer's terms.
+#include "core/ui/mdiform1.h"
 #include "masterdata/party_records.h"
 #include "masterdata/ui/party_entry.h"
+#include "opening/opening_balance.h"
+#include "opening/opening_shop.h"
+#include "opening/ui/saldo_awal.h"
 #include "platform/clock.h"
 #include "platform/ui/date_box.h"
 #include "sample_main_window.h"
@@ -160,6 +165,56 @@ TEST_F(CreditTermsKeys, TheSaleShowsTheDueDateByTheCustomersTermsAndKeepsOneChos
     retype(kode, QStringLiteral("P001"));
     QTest::keyClick(kode, Qt::Key_Tab);
     EXPECT_EQ(due->text(), QStringLiteral("25/04/2026"));
+}
+
+// A new shop's opening: P001 pays in 30 days; its invoice of 20/02/2026 is
+// typed without a due date and falls due on 22/03/2026.
+class OpeningTermsKeys : public SampleMainWindowTest {
+protected:
+    void SetUp() override {
+        makeShop(db(), QDate(2026, 3, 1));
+        db().exec(QStringLiteral("UPDATE pelanggan SET termin = 30 WHERE kode = 'P001'"));
+        registerEveryScreen(db());
+        main = new MDIForm1(db(), QStringLiteral("Pemilik"), false);
+        main->applyLogin(loginState());
+        main->resize(QSize(1366, 708));
+        main->show();
+        QApplication::setActiveWindow(main);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        closeEveryWindow(messages);
+        closeMainWindow();
+    }
+    static void typeEnter(const QString& text) {
+        if (!text.isEmpty()) QTest::keyClicks(keys(), text);
+        QTest::keyClick(keys(), Qt::Key_Return);
+    }
+    clock::FixedClock fixed{QDate(2026, 3, 2)};
+};
+
+TEST_F(OpeningTermsKeys, AnInvoiceLeftWithoutADueDateIsSavedDueByTheCustomersTerms) {
+    keysInMainWindow();
+    auto* s = qobject_cast<SaldoAwal*>(openScreen(QStringLiteral("SaldoAwal")));
+    QApplication::processEvents();
+    ASSERT_NE(s, nullptr);
+    typeEnter({});  // the date as it stands
+    typeEnter({});  // the capital
+    alt('i');
+    ASSERT_EQ(keys()->objectName(), QStringLiteral("tpelanggan"));
+    typeEnter(QStringLiteral("P001"));
+    typeEnter(QStringLiteral("Nota 118"));
+    QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
+    typeEnter(QStringLiteral("20/02/2026"));
+    messages.clear();
+    typeEnter({});  // "Jatuh Tempo" left empty
+    EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+    typeEnter(QStringLiteral("500000"));
+    EXPECT_EQ(s->receivableGrid()->cell(1, SaldoAwal::IJumlah), QStringLiteral("500,000.00"));
+    alt('s');
+    EXPECT_TRUE(messages.lastText().startsWith(opening_message::Saved)) << messages.lastText().toStdString();
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT no_ref, tanggal, jatuh_tempo FROM piutang")),
+              std::vector<QString>{"Nota 118|2026-02-20|2026-03-22"});
 }
 
 }  // namespace
