@@ -12,9 +12,12 @@
 #include "sample_main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,18 +28,48 @@ using namespace bx::test;
 
 namespace {
 
-// Types `path` into the program's file dialog once it is shown, and Enter.
-void answerFileDialog(const QString& path) {
-    QTimer::singleShot(0, [path] {
+// Enter in the dialog's name box until the dialog has taken it: the first
+// one may only close the list of names the box offers.
+void pressEnterUntilTaken(QFileDialog* dialog, QLineEdit* name, int tries = 40) {
+    if (!dialog->isVisible()) return;
+    if (tries == 0) {
+        ADD_FAILURE() << "the file dialog does not take the name " << name->text().toStdString();
+        dialog->reject();
+        return;
+    }
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : name, Qt::Key_Return);
+    QPointer<QFileDialog> open(dialog);
+    QPointer<QLineEdit> box(name);
+    QTimer::singleShot(50, [open, box, tries] {
+        if (open && box) pressEnterUntilTaken(open, box, tries - 1);
+    });
+}
+
+// Types the name of the file at `path` into the program's file dialog once
+// it is shown, and Enter (looked for again until it is shown, for a few
+// seconds). The dialog opens in the folder the program runs in: the test
+// runs in the file's folder.
+void answerFileDialog(const QString& path, int tries = 100) {
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    QTimer::singleShot(20, [path, tries] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 if (!name) break;
-                QTest::keyClicks(name, path);
-                QTest::keyClick(name, Qt::Key_Return);
+                // Key by key where the keyboard sends it: to the list of
+                // names once the box opens it (the list hands them on).
+                for (QChar c : QFileInfo(path).fileName()) {
+                    QWidget* popup = QApplication::activePopupWidget();
+                    QTest::keyClicks(popup ? popup : name, QString(c));
+                }
+                pressEnterUntilTaken(dialog, name);
                 return;
             }
-        ADD_FAILURE() << "no file dialog is shown";
+        if (tries > 0)
+            answerFileDialog(path, tries - 1);
+        else
+            ADD_FAILURE() << "no file dialog is shown";
     });
 }
 
@@ -44,6 +77,7 @@ class ImportMasterKeys : public SampleMainWindowTest {
 protected:
     void SetUp() override { openMainWindow(QSize(1366, 708)); }
     void TearDown() override {
+        QDir::setCurrent(m_cwd);
         closeEveryWindow(messages);
         closeMainWindow();
     }
@@ -70,6 +104,7 @@ protected:
         return path;
     }
     QTemporaryDir m_dir;
+    QString m_cwd = QDir::currentPath();
 };
 
 TEST_F(ImportMasterKeys, FromTheItemListTheTemplateAndAFilledFileGoInByKeysAndClicks) {

@@ -159,6 +159,7 @@ void ImportMaster::importFile(const QString& path) {
                                .arg(checked.items.size())
                                .arg(checked.customers.size())
                                .arg(checked.suppliers.size());
+    m_state->setText(QStringLiteral("Semua baris sudah diperiksa: %1.").arg(counts));
     if (!askYesNo(QStringLiteral("Semua baris sudah diperiksa: %1.\nSimpan sekarang?").arg(counts), kTitle)) {
         m_state->setText(QStringLiteral("Tidak disimpan."));
         return;
