@@ -345,8 +345,13 @@ QStringList masterPartyColumns(PartyKind kind) {
 }
 
 std::vector<SheetExport> masterTemplate(Database& db) {
-    const auto firstAccount = [&db](AccountFilter filter) {
+    // The example's accounts: the first of each list whose name says what
+    // it is for ("Persediaan", "Piutang"), else the list's first.
+    const auto firstAccount = [&db](AccountFilter filter, const QString& word = {}) {
         const std::vector<PickAccount> list = filterAccounts(db, filter);
+        if (!word.isEmpty())
+            for (const PickAccount& a : list)
+                if (a.deskripsi.contains(word, Qt::CaseInsensitive)) return a.perkiraan;
         return list.empty() ? QString() : list.front().perkiraan;
     };
     const auto sheet = [](const QString& name, const QString& title, const QStringList& captions,
@@ -378,7 +383,7 @@ std::vector<SheetExport> masterTemplate(Database& db) {
                          5,
                          QString(),
                          QString(),
-                         firstAccount(AccountFilter::Aktiva),
+                         firstAccount(AccountFilter::Aktiva, QStringLiteral("Persediaan")),
                          firstAccount(AccountFilter::Pendapatan),
                          firstAccount(AccountFilter::Hpp),
                          QStringLiteral("BKP"),
@@ -404,7 +409,7 @@ std::vector<SheetExport> masterTemplate(Database& db) {
     QVariantList customer = common;
     customer[0] = QStringLiteral("PLG-001");
     customer[1] = QStringLiteral("Contoh Pelanggan");
-    customer[3] = firstAccount(AccountFilter::Aktiva);
+    customer[3] = firstAccount(AccountFilter::Aktiva, QStringLiteral("Piutang"));
     customer << (salesmen.empty() ? QString() : salesmen.front().kodes.trimmed()) << QStringLiteral("-")
              << QStringLiteral("-") << QStringLiteral("-") << QStringLiteral("-");
     out.push_back(sheet(master_sheet::Customers, QStringLiteral("Data Pelanggan (mulai baris 3)"),

@@ -3,8 +3,10 @@
 // question (Alt+T), a filled workbook chosen in the program's file dialog
 // (Alt+I, the name typed and Enter), a file with a bad row refused by
 // sheet, row and column with nothing written, a good one saved whole after
-// the question, and the opening's template then listing the new items.
+// the question, and the opening's template then listing the new items;
+// "Batal" clicked while the rows are checked or saved writing nothing.
 #include "masterdata/master_import.h"
+#include "masterdata/ui/import_master.h"
 #include "opening/opening_file.h"
 #include "platform/messages.h"
 #include "platform/xlsx_export.h"
@@ -12,9 +14,13 @@
 #include "sample_main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,18 +31,48 @@ using namespace bx::test;
 
 namespace {
 
-// Types `path` into the program's file dialog once it is shown, and Enter.
-void answerFileDialog(const QString& path) {
-    QTimer::singleShot(0, [path] {
+// Enter in the dialog's name box until the dialog has taken it: the first
+// one may only close the list of names the box offers.
+void pressEnterUntilTaken(QFileDialog* dialog, QLineEdit* name, int tries = 40) {
+    if (!dialog->isVisible()) return;
+    if (tries == 0) {
+        ADD_FAILURE() << "the file dialog does not take the name " << name->text().toStdString();
+        dialog->reject();
+        return;
+    }
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : name, Qt::Key_Return);
+    QPointer<QFileDialog> open(dialog);
+    QPointer<QLineEdit> box(name);
+    QTimer::singleShot(50, [open, box, tries] {
+        if (open && box) pressEnterUntilTaken(open, box, tries - 1);
+    });
+}
+
+// Types the name of the file at `path` into the program's file dialog once
+// it is shown, and Enter (looked for again until it is shown, for a few
+// seconds). The dialog opens in the folder the program runs in: the test
+// runs in the file's folder.
+void answerFileDialog(const QString& path, int tries = 100) {
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    QTimer::singleShot(20, [path, tries] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 if (!name) break;
-                QTest::keyClicks(name, path);
-                QTest::keyClick(name, Qt::Key_Return);
+                // Key by key where the keyboard sends it: to the list of
+                // names once the box opens it (the list hands them on).
+                for (QChar c : QFileInfo(path).fileName()) {
+                    QWidget* popup = QApplication::activePopupWidget();
+                    QTest::keyClicks(popup ? popup : name, QString(c));
+                }
+                pressEnterUntilTaken(dialog, name);
                 return;
             }
-        ADD_FAILURE() << "no file dialog is shown";
+        if (tries > 0)
+            answerFileDialog(path, tries - 1);
+        else
+            ADD_FAILURE() << "no file dialog is shown";
     });
 }
 
@@ -44,6 +80,8 @@ class ImportMasterKeys : public SampleMainWindowTest {
 protected:
     void SetUp() override { openMainWindow(QSize(1366, 708)); }
     void TearDown() override {
+        ImportMaster::setProgressAfter(1000);
+        QDir::setCurrent(m_cwd);
         closeEveryWindow(messages);
         closeMainWindow();
     }
@@ -70,6 +108,7 @@ protected:
         return path;
     }
     QTemporaryDir m_dir;
+    QString m_cwd = QDir::currentPath();
 };
 
 TEST_F(ImportMasterKeys, FromTheItemListTheTemplateAndAFilledFileGoInByKeysAndClicks) {
@@ -143,6 +182,59 @@ TEST_F(ImportMasterKeys, FromTheItemListTheTemplateAndAFilledFileGoInByKeysAndCl
                     if (value.toString().startsWith(QStringLiteral("IMP-"))) listed << value.toString();
     listed.sort();
     EXPECT_EQ(listed, (QStringList{"IMP-1", "IMP-2", "IMP-3"}));
+}
+
+// Presses "Batal" by a click once it shows while the screen's state line
+// starts with `during` (looked for again every few milliseconds).
+void clickBatalDuring(QWidget* screen, const QString& during, int tries = 2000) {
+    QTimer::singleShot(2, [screen = QPointer<QWidget>(screen), during, tries] {
+        if (!screen) return;
+        auto* batal = screen->findChild<QPushButton*>(QStringLiteral("cmdbatal"));
+        auto* state = screen->findChild<QLabel*>(QStringLiteral("Label1"));
+        if (batal && state && batal->isVisible() && state->text().startsWith(during)) {
+            QTest::mouseClick(batal, Qt::LeftButton);
+            return;
+        }
+        if (tries > 0)
+            clickBatalDuring(screen, during, tries - 1);
+        else
+            ADD_FAILURE() << "\"Batal\" was not shown during " << during.toStdString();
+    });
+}
+
+TEST_F(ImportMasterKeys, BatalWhileCheckingOrSavingWritesNothing) {
+    ImportMaster::setProgressAfter(0);  // the bar and "Batal" at once
+    QWidget* list = openNamed("Dbarang");
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(child<QPushButton>(list, "cmdimport"), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* screen = openInstance(QStringLiteral("ImportMaster"));
+    ASSERT_NE(screen, nullptr);
+    const int itemsBefore = count("barang");
+    const QString path = filledWorkbook(QStringLiteral("banyak.xlsx"), 2000, false);
+    auto* state = child<QLabel>(screen, "Label1");
+
+    // The file as "Isi dari File" hands it on after its dialog (the dialog's
+    // keys are the test above): "Batal" clicked while the rows are checked.
+    auto* import = dynamic_cast<ImportMaster*>(screen);
+    ASSERT_NE(import, nullptr);
+    clickBatalDuring(screen, QStringLiteral("Memeriksa"));
+    import->importFile(path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->text().startsWith(QStringLiteral("Dibatalkan")); }))
+        << state->text().toStdString();
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_EQ(count("barang"), itemsBefore);
+
+    // While they are saved, after "Ya": the whole save is undone.
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    clickBatalDuring(screen, QStringLiteral("Menyimpan"));
+    import->importFile(path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Import dibatalkan, tidak ada data yang disimpan."));
+    EXPECT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(count("barang"), itemsBefore);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE kode = 'IMP-PLG'")).toInt(), 0);
 }
 
 }  // namespace

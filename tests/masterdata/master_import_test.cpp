@@ -85,7 +85,9 @@ protected:
         for (const auto& [number, name, group, level] :
              {std::tuple{"1100", "Aktiva Lancar", "AKTIVA", "SG"}, std::tuple{"1130", "Piutang Dagang", "AKTIVA", "D"},
               std::tuple{"1140", "Persediaan Barang", "AKTIVA", "D"},
-              std::tuple{"2110", "Hutang Dagang", "HUTANG", "D"}, std::tuple{"4100", "Penjualan", "PENDAPATAN", "D"},
+              std::tuple{"2110", "Hutang Dagang", "HUTANG", "D"},
+              std::tuple{"4000", "Pendapatan Usaha", "PENDAPATAN", "SG"},
+              std::tuple{"4100", "Penjualan", "PENDAPATAN", "D"},
               std::tuple{"5100", "Harga Pokok Penjualan", "HPP", "D"}})
             db().exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, ?, ?, ?)"),
                       {QString::fromLatin1(number), QString::fromLatin1(name), QString::fromLatin1(group),
@@ -278,8 +280,10 @@ TEST_F(MasterImportTest, EveryBadRowIsNamedBySheetRowAndColumnAndNothingIsWritte
          QStringLiteral("Sheet Barang baris 4 kolom B (Nama Barang): belum diisi")},
         {"unknown stock account", 0, [](QVariantList& r) { r[16] = QStringLiteral("1999"); },
          QStringLiteral("Sheet Barang baris 4 kolom Q (Persediaan): Perkiraan persediaan 1999 tidak ditemukan !")},
-        {"heading as revenue account", 0, [](QVariantList& r) { r[17] = QStringLiteral("1100"); },
-         QStringLiteral("Sheet Barang baris 4 kolom R (Pendapatan): Perkiraan pendapatan 1100 tidak ditemukan !")},
+        {"revenue heading, not a detail account", 0, [](QVariantList& r) { r[17] = QStringLiteral("4000"); },
+         QStringLiteral("Sheet Barang baris 4 kolom R (Pendapatan): Perkiraan pendapatan 4000 tidak ditemukan !")},
+        {"stock account of another group", 0, [](QVariantList& r) { r[16] = QStringLiteral("2110"); },
+         QStringLiteral("Sheet Barang baris 4 kolom Q (Persediaan): Perkiraan persediaan 2110 tidak ditemukan !")},
         {"empty cost account", 0, [](QVariantList& r) { r[18] = QString(); },
          QStringLiteral("Sheet Barang baris 4 kolom S (HPP): Data harus dilengkapi")},
         {"conversion below one", 0, [](QVariantList& r) { r[5] = 0.5; },

@@ -35,7 +35,7 @@ const StepDef kSteps[] = {
     {"salesman", "mengisi data salesman", "Label13", "Command3", "Dsales", nullptr, nullptr},
     {"pelanggan", "mengisi data pelanggan", "Label15", "Command4", "Dpelanggan", "cmdimportpelanggan",
      "Import &Pelanggan"},
-    {"pemasok", "mengisi data pemasok", "Label14", "Command6", "DPemasok", "cmdimportpemasok", "Import Pe&masok"},
+    {"pemasok", "mengisi data pemasok", "Label14", "Command6", "DPemasok", "cmdimportpemasok", "Import Pem&asok"},
     {"saldoawal", "mengisi saldo awal", "Label16", "Command8", "SaldoAwal", nullptr, nullptr},
 };
 const QString kImportScreen = QStringLiteral("ImportMaster");

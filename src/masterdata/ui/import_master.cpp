@@ -24,7 +24,7 @@
 namespace bx {
 namespace {
 // A step shows its bar and "Batal" once it has run this long.
-constexpr qint64 kShowAfterMs = 1000;
+qint64 showAfterMs = 1000;
 const QString kTitle = QStringLiteral("Import Data Master");
 }  // namespace
 
@@ -82,6 +82,8 @@ ImportMaster::ImportMaster(Database& db, QWidget* parent) : QWidget(parent), m_d
     m_template->setFocus();
 }
 
+void ImportMaster::setProgressAfter(qint64 ms) { showAfterMs = ms; }
+
 void ImportMaster::enterWizardMode(std::function<void()> continued) { m_continued = std::move(continued); }
 
 void ImportMaster::closeEvent(QCloseEvent* event) {
@@ -101,8 +103,8 @@ void ImportMaster::writeTemplate() {
 }
 
 bool ImportMaster::step(const QString& what, int done, int total) {
-    if (done <= 1 || !m_since.isValid()) m_since.start();
-    if (m_bar->isHidden() && m_since.elapsed() >= kShowAfterMs) {
+    if (!m_since.isValid()) m_since.start();
+    if (m_bar->isHidden() && m_since.elapsed() >= showAfterMs) {
         m_state->setText(what);
         m_bar->show();
         m_cancel->show();
@@ -139,6 +141,7 @@ void ImportMaster::importFile(const QString& path) {
     std::vector<WorkbookSheet> sheets;
     if (!guarded([&] { sheets = readXlsx(path); })) return;
     MasterImport checked;
+    m_since.start();
     const bool read = guarded([&] {
         checked = checkMasterWorkbook(m_db, sheets, [this](int done, int total) {
             return step(QStringLiteral("Memeriksa data ..."), done, total);
@@ -159,11 +162,13 @@ void ImportMaster::importFile(const QString& path) {
                                .arg(checked.items.size())
                                .arg(checked.customers.size())
                                .arg(checked.suppliers.size());
+    m_state->setText(QStringLiteral("Semua baris sudah diperiksa: %1.").arg(counts));
     if (!askYesNo(QStringLiteral("Semua baris sudah diperiksa: %1.\nSimpan sekarang?").arg(counts), kTitle)) {
         m_state->setText(QStringLiteral("Tidak disimpan."));
         return;
     }
     bool saved = false;
+    m_since.start();
     const bool ran = guarded([&] {
         saved = saveMasterImport(m_db, checked, [this](int done, int total) {
             return step(QStringLiteral("Menyimpan data ..."), done, total);

@@ -26,6 +26,10 @@ public:
     // The wizard is told when rows were saved (its steps are read again).
     void enterWizardMode(std::function<void()> continued) override;
 
+    // How long a step runs before its bar and "Batal" show (a second; tests
+    // that press "Batal" show them at once).
+    static void setProgressAfter(qint64 ms);
+
     void writeTemplate();
     // Reads, checks and saves the workbook at `path`.
     void importFile(const QString& path);
