@@ -15,7 +15,11 @@ void markPendingStepsDone(Database& db) {
 }  // namespace
 
 void markSetupStep(Database& db, const QString& step) {
-    db.exec(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = ?"), {step});
+    // A step the database was made without (the opening balance) gets its row.
+    if (db.firstRow(QStringLiteral("SELECT 1 FROM ceksetup WHERE nama = ?"), {step}).isEmpty())
+        db.run(QStringLiteral("INSERT INTO ceksetup (nama, Status) VALUES (?, 's')"), {step});
+    else
+        db.run(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = ?"), {step});
 }
 
 bool setupStepDone(Database& db, const QString& step) {

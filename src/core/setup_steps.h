@@ -1,7 +1,8 @@
 #pragma once
 // Progress of the first-run wizard in `ceksetup`: one row per step ("setup"
 // for the wizard as a whole, "perusahaan", "barang", "salesman", "pelanggan",
-// "pemasok"), "b" not yet done, "s" done.
+// "pemasok", and "saldoawal" once an opening balance is saved), "b" not yet
+// done, "s" done.
 #include <QString>
 
 namespace bx {
@@ -9,7 +10,9 @@ namespace bx {
 class Database;
 
 // Marks one step done. A save calls it inside its own unit of work, so the
-// record and its step are written together.
+// record and its step are written together. A step without a row yet (the
+// opening balance's "saldoawal", which a database is not made with: it
+// stays "belum" until an opening is saved) gets one.
 void markSetupStep(Database& db, const QString& step);
 
 // Whether a step's row holds "s".

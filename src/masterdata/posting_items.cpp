@@ -10,10 +10,17 @@
 namespace bx {
 
 PostingItems::PostingItems(Database& db, const QStringList& codes, bool lockRows) {
+    // Each code once, in any case: a set of the codes taken, so that the
+    // lines of a large document (an opening of 40,000) cost each one look-up.
     QStringList wanted;
+    QSet<QString> taken;
     for (const QString& code : codes) {
         const QString c = code.trimmed();
-        if (!c.isEmpty() && !wanted.contains(c, Qt::CaseInsensitive)) wanted << c;
+        if (c.isEmpty()) continue;
+        const QString key = c.toCaseFolded();
+        if (taken.contains(key)) continue;
+        taken.insert(key);
+        wanted << c;
     }
     constexpr int kChunk = 8;
     const QString sql =

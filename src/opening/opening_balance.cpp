@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/document_checks.h"
 #include "core/save_runner.h"
+#include "core/setup_steps.h"
 #include "core/user_checks.h"
 #include "ledger/accounts.h"
 #include "ledger/control_accounts.h"
@@ -156,7 +157,7 @@ CheckedOpening checkOpening(Database& db, const OpeningBalance& o) {
     for (const OpeningStockLine& line : o.stock) codes << line.kode.trimmed();
     const PostingItems items(db, codes, false);
     QSet<QString> seen;
-    QHash<QString, LinkedAccount> inventory;
+    QHash<QString, LinkedAccount> inventory;            // by account: each read and checked once
     QHash<QString, std::pair<double, double>> perItem;  // quantity, value
     int row = 0;
     for (const OpeningStockLine& line : o.stock) {
@@ -176,10 +177,11 @@ CheckedOpening checkOpening(Database& db, const OpeningBalance& o) {
         checkQuantity(line.jumlah, boxOf(QStringLiteral("Jumlah"), kStockPart, row));
         checkAmount(line.harga, boxOf(QStringLiteral("Harga"), kStockPart, row));
         const double value = checkAmountSize(line.jumlah * line.harga, boxOf(QStringLiteral("Nilai"), kStockPart, row));
-        if (!inventory.contains(textKey(kode)))
-            inventory.insert(textKey(kode), requireDetailAccount(db, item.inventory.perkiraan,
-                                                                 QStringLiteral("persediaan barang ") + item.kode));
-        const LinkedAccount& account = inventory[textKey(kode)];
+        const QString inventoryKey = textKey(item.inventory.perkiraan);
+        if (!inventory.contains(inventoryKey))
+            inventory.insert(inventoryKey, requireDetailAccount(db, item.inventory.perkiraan,
+                                                                QStringLiteral("persediaan barang ") + item.kode));
+        const LinkedAccount& account = inventory[inventoryKey];
         c.lines.add(account.perkiraan, account.deskripsi, value);
         auto& sum = perItem[textKey(kode)];
         sum.first += line.jumlah;
@@ -377,6 +379,8 @@ void writeOpening(Database& db, const OpeningBalance& o, const CheckedOpening& c
     for (const OpeningAccountLine& line : o.accounts)
         db.run(insertLine, {QStringLiteral("L"), line.perkiraan.trimmed(), QVariant(), QVariant(), QVariant(),
                             QVariant(), 0.0, 0.0, line.debet, line.kredit, QVariant()});
+    // The first-run checklist's row "mengisi saldo awal" is done.
+    markSetupStep(db, QStringLiteral("saldoawal"));
 }
 
 }  // namespace

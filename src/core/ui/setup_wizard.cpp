@@ -88,8 +88,8 @@ Setup1::Setup1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         status->setObjectName(QString::fromLatin1(def.label));
         grid->addWidget(status, row, 1);
         grid->addWidget(new QLabel(QString::fromLatin1(def.text), this), row, 2);
-        // Five buttons of one caption: its four letters cannot key them
-        // all, so each takes its row's number (Alt+1 .. Alt+5).
+        // Six buttons of one caption: its four letters cannot key them
+        // all, so each takes its row's number (Alt+1 .. Alt+6).
         auto* button = new QPushButton(QStringLiteral("Isi disini &%1").arg(row + 1), this);
         button->setObjectName(QString::fromLatin1(def.button));
         // A step whose screen is not in this program yet cannot be taken.
@@ -147,11 +147,13 @@ void Setup1::markDone(QLabel* label) {
 
 void Setup1::openStep(int index) {
     QPointer<QLabel> label = m_status[index];
-    openScreen(QString::fromLatin1(kSteps[index].screen), [label](QWidget* screen) {
+    openScreen(QString::fromLatin1(kSteps[index].screen), [this, label](QWidget* screen) {
         if (auto* step = dynamic_cast<WizardStep*>(screen))
             step->enterWizardMode([label] {
                 if (label) markDone(label);
             });
+        else  // it marked its step itself, if it saved
+            connect(screen, &QObject::destroyed, this, &Setup1::showStepsDone);
     });
 }
 

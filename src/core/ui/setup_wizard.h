@@ -1,8 +1,10 @@
 #pragma once
 // The first-run wizard: the welcome screen `SETUP` ("Selamat Datang"), the
-// checklist `SETUP1` ("Setup Awal") of five steps, each opening its screen in
-// wizard mode through the screen registry, and the closing page `SETUP2`
-// ("Setup Awal Selesai").
+// checklist `SETUP1` ("Setup Awal") of six steps, each opening its screen
+// through the screen registry (in wizard mode where the screen has one), and
+// the closing page `SETUP2` ("Setup Awal Selesai"). A step screen without a
+// wizard mode (the opening balance) marks its own step when it saves; the
+// checklist reads the rows again when that screen closes.
 #include <QWidget>
 
 class QLabel;

@@ -1,6 +1,7 @@
 #include "opening/ui/saldo_awal.h"
 
 #include "opening/opening_file.h"
+#include "opening/opening_print.h"
 
 #include "core/database.h"
 #include "ledger/account_list.h"
@@ -9,11 +10,13 @@
 #include "ledger/ui/dperkiraan_sok.h"
 #include "masterdata/items.h"
 #include "masterdata/parties.h"
+#include "masterdata/posting_items.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/report_pages.h"
 #include "platform/sheet_rows.h"
 #include "platform/shop_dates.h"
 #include "platform/ui/close_guard.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 
 #include <QComboBox>
@@ -52,19 +56,6 @@ QDate typedDate(const QString& text) {
     const QRegularExpressionMatch m = pattern.match(text.trimmed());
     if (!m.hasMatch()) return {};
     return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-}
-
-// Fills one line of `grid` as if it was typed: the editors' columns through
-// their editors, the others as shown cells.
-void fillLine(LineGrid* grid, int line, const std::vector<std::pair<int, QString>>& cells) {
-    grid->setRow(line);
-    for (const auto& [column, text] : cells) {
-        if (QLineEdit* editor = grid->editor(column))
-            editor->setText(text);
-        else
-            grid->setCell(line, column, text);
-    }
-    grid->commitLine();
 }
 
 QString partName(int tab) {
@@ -188,9 +179,13 @@ SaldoAwal::SaldoAwal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
                         QStringLiteral("Membuat file excel untuk diisi: satu sheet untuk setiap bagian"));
     m_fromFile = button(this, "cmdfile", QStringLiteral("Isi dari &File"),
                         QStringLiteral("Mengisi keempat bagian dari file excel yang sudah diisi"));
+    m_print = button(this, "cmdcetak", QStringLiteral("&Cetak"),
+                     QStringLiteral("Mencetak saldo awal yang tersimpan untuk ditandatangani pemilik"));
+    m_print->setEnabled(false);
     buttons->addWidget(m_template);
     buttons->addWidget(m_fromFile);
     buttons->addStretch();
+    buttons->addWidget(m_print);
     buttons->addWidget(m_save);
     buttons->addWidget(quit);
     layout->addLayout(buttons);
@@ -207,7 +202,8 @@ SaldoAwal::SaldoAwal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_payables->chainTabOrder(m_receivables, m_accounts);
     m_accounts->chainTabOrder(m_payables, m_template);
     setTabOrder(m_template, m_fromFile);
-    setTabOrder(m_fromFile, m_save);
+    setTabOrder(m_fromFile, m_print);
+    setTabOrder(m_print, m_save);
     setTabOrder(m_save, quit);
 
     makeAccountBox(db,
@@ -273,6 +269,7 @@ SaldoAwal::SaldoAwal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         if (!path.isEmpty()) fillFromFile(path);
     });
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_print, &QPushButton::clicked, this, &SaldoAwal::print);
     guardUnsavedLines(this, [this] {
         return !m_readOnly && (m_stock->hasUnsavedLines() || m_receivables->hasUnsavedLines() ||
                                m_payables->hasUnsavedLines() || m_accounts->hasUnsavedLines());
@@ -483,16 +480,16 @@ void SaldoAwal::showItems() {
         QSqlQuery q = m_db.exec(QStringLiteral("SELECT kode, nama, harga_beli FROM barang WHERE deskripsi_barang = ? "
                                                "AND (Status IS NULL OR Status <> 'Tidak Aktif') ORDER BY kode"),
                                 {kind});
-        int line = m_stock->count();
-        while (q.next()) {
-            const QString kode = q.value(0).toString();
-            if (listed.contains(kode.toLower() + QLatin1Char('\n') + place)) continue;
-            ++line;
-            fillLine(m_stock, line,
-                     {{SKode, kode},
-                      {SNama, q.value(1).toString()},
-                      {STempat, place},
-                      {SHarga, formatStandard(q.value(2).toDouble())}});
+        {
+            LineGrid::Fill fill(*m_stock);
+            while (q.next()) {
+                const QString kode = q.value(0).toString();
+                if (listed.contains(kode.toLower() + QLatin1Char('\n') + place)) continue;
+                m_stock->appendLine({{SKode, kode},
+                                     {SNama, q.value(1).toString()},
+                                     {STempat, place},
+                                     {SHarga, formatStandard(q.value(2).toDouble())}});
+            }
         }
         m_stock->setRow(m_stock->count() > 0 ? 1 : 1);
         m_stock->focusEditor(SJumlah);
@@ -584,7 +581,15 @@ void SaldoAwal::save() {
     m_loadedId = saved.id;  // saved again from here, it replaces this one
     for (LineGrid* g : {m_stock, m_receivables, m_payables, m_accounts}) g->markSaved();
     markTypedClean(this);
+    m_print->setEnabled(true);
     showMessage(opening_message::Saved + QStringLiteral("\nModal: %1").arg(formatStandard(saved.capital)), pesan());
+}
+
+void SaldoAwal::print() {
+    guarded([&] {
+        report::DocumentPrint p = openingPrint(m_db);
+        report::ReportPreview::show(report::paginate(p.layout, std::move(p.rows)), p.caption);
+    });
 }
 
 void SaldoAwal::writeTemplate() {
@@ -623,43 +628,51 @@ bool SaldoAwal::fillFromFile(const QString& path) {
 
 void SaldoAwal::showOpening(const OpeningBalance& o) {
     for (LineGrid* g : {m_stock, m_receivables, m_payables, m_accounts}) g->clearLines();
-    int line = 0;
+    // Each grid filled in one go: its totals recomputed once, at the end.
+    LineGrid::Fill stockFill(*m_stock), receivableFill(*m_receivables), payableFill(*m_payables),
+        accountFill(*m_accounts);
     for (const OpeningStockLine& s : o.stock)
-        fillLine(m_stock, ++line,
-                 {{SKode, s.kode},
-                  {STempat, placeText(s.place)},
-                  {SJumlah, formatStandard(s.jumlah)},
-                  {SHarga, formatStandard(s.harga)},
-                  {SNilai, formatStandard(roundMoney(s.jumlah * s.harga))}});
-    for (LineGrid* grid : {m_receivables, m_payables}) {
-        line = 0;
+        m_stock->appendLine({{SKode, s.kode},
+                             {STempat, placeText(s.place)},
+                             {SJumlah, formatStandard(s.jumlah)},
+                             {SHarga, formatStandard(s.harga)},
+                             {SNilai, formatStandard(roundMoney(s.jumlah * s.harga))}});
+    for (LineGrid* grid : {m_receivables, m_payables})
         for (const OpeningInvoice& inv : grid == m_receivables ? o.receivables : o.payables)
-            fillLine(grid, ++line,
-                     {{IKode, inv.kode},
-                      {IFaktur, inv.noFaktur},
-                      {ITanggal, showDate(inv.tanggal)},
-                      {IJatuh, showDate(inv.jatuhTempo)},
-                      {IJumlah, formatStandard(inv.jumlah)}});
-    }
-    line = 0;
+            grid->appendLine({{IKode, inv.kode},
+                              {IFaktur, inv.noFaktur},
+                              {ITanggal, showDate(inv.tanggal)},
+                              {IJatuh, showDate(inv.jatuhTempo)},
+                              {IJumlah, formatStandard(inv.jumlah)}});
     for (const OpeningAccountLine& a : o.accounts)
-        fillLine(m_accounts, ++line,
-                 {{APerkiraan, a.perkiraan}, {ADebet, formatStandard(a.debet)}, {AKredit, formatStandard(a.kredit)}});
-    // The names beside the codes, as the codes are on file now.
+        m_accounts->appendLine(
+            {{APerkiraan, a.perkiraan}, {ADebet, formatStandard(a.debet)}, {AKredit, formatStandard(a.kredit)}});
+    // The names beside the codes, as the codes are on file now: the items
+    // read together, each party and account once.
     guarded([&] {
+        QStringList codes;
+        for (int at = 1; at <= m_stock->count(); ++at) codes << m_stock->cell(at, SKode).trimmed();
+        const PostingItems items(m_db, codes, false);
         for (int at = 1; at <= m_stock->count(); ++at)
-            if (const std::optional<PickedItem> item = readActiveItem(m_db, m_stock->cell(at, SKode)))
+            if (const PostingItem* item = items.find(m_stock->cell(at, SKode)); item && isActiveItem(*item))
                 m_stock->setCell(at, SNama, item->nama);
-        for (LineGrid* grid : {m_receivables, m_payables})
-            for (int at = 1; at <= grid->count(); ++at)
-                if (const std::optional<PickedParty> party = readActiveParty(
-                        m_db, grid == m_receivables ? PartyKind::Customer : PartyKind::Supplier, grid->cell(at, IKode)))
-                    grid->setCell(at, INama, party->nama);
+        for (LineGrid* grid : {m_receivables, m_payables}) {
+            const PartyKind kind = grid == m_receivables ? PartyKind::Customer : PartyKind::Supplier;
+            QHash<QString, QString> names;
+            for (int at = 1; at <= grid->count(); ++at) {
+                const QString kode = grid->cell(at, IKode);
+                const QString key = kode.trimmed().toLower();
+                if (!names.contains(key)) {
+                    const std::optional<PickedParty> party = readActiveParty(m_db, kind, kode);
+                    names.insert(key, party ? party->nama : QString());
+                }
+                grid->setCell(at, INama, names.value(key));
+            }
+        }
         for (int at = 1; at <= m_accounts->count(); ++at)
             if (const std::optional<LinkedAccount> account = detailAccountOf(m_db, m_accounts->cell(at, APerkiraan)))
                 m_accounts->setCell(at, ANama, account->deskripsi);
     });
-    recompute();
 }
 
 void SaldoAwal::load() {
@@ -683,6 +696,7 @@ void SaldoAwal::load() {
             g->markUnchanged();
         }
         recompute();
+        m_print->setEnabled(true);
         m_state->setText(
             QStringLiteral("Saldo awal yang tersimpan ditampilkan; selama buku belum berisi transaksi "
                            "lain, saldo awal dapat diubah dan disimpan lagi."));

@@ -62,6 +62,7 @@ private:
     void load();
     void showOpening(const OpeningBalance& opening);
     void writeTemplate();
+    void print();
 
 public:
     // The four parts from a filled workbook (the "Isi dari File" button's
@@ -95,6 +96,7 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_template = nullptr;
     QPushButton* m_fromFile = nullptr;
+    QPushButton* m_print = nullptr;
     bool m_readOnly = false;
     qint64 m_loadedId = 0;  // the stored opening shown when opened (0: none), carried by every save
 };

@@ -159,7 +159,7 @@ void LineGrid::setCell(int line, int column, const QString& text) {
 void LineGrid::writeCell(int line, int column, const QString& text) {
     if (line < 1 || column < 0 || column >= columnCount()) return;
     if (line > rowCount()) {
-        setRowCount(line);
+        setRowCount(m_filling > 0 ? line + kFillRows : line);
         updateGeometries();
     }
     QTableWidgetItem* it = item(line - 1, column);
@@ -206,7 +206,9 @@ void LineGrid::ensureRows() {
     // one line further when the current line reaches the top line + 7.
     const int needed = m_count + 1 + std::max(visibleRows(), kFollowRows + 1);
     if (rowCount() < needed) {
-        setRowCount(needed);
+        // A fill grows the table by a block of rows at a time; its end
+        // takes back the blank rows beyond the page.
+        setRowCount(m_filling > 0 ? needed + kFillRows : needed);
         // The scroll range follows now, not at the next layout pass.
         updateGeometries();
     }
@@ -226,6 +228,8 @@ void LineGrid::keepInView() {
     // A grid shorter than eight lines, or a line out of view: bring it in.
     if (m_row < topLine()) scrollToLine(m_row);
     const int bottom = viewport()->height();
+    // Far below (the end of a fill): straight to the page that ends on it.
+    if (m_row >= topLine() + visibleRows()) scrollToLine(std::max(1, m_row - visibleRows() + 1));
     while (topLine() < m_row && rowViewportPosition(m_row - 1) + rowHeight(m_row - 1) > bottom)
         scrollToLine(topLine() + 1);
 }
@@ -435,6 +439,7 @@ void LineGrid::setFixedLines(bool fixed) {
 
 void LineGrid::showEditors() {
     m_shown = true;
+    if (m_filling > 0) return;  // placed once, when the fill ends
     keepInView();
     placeEditors();
 }
@@ -564,6 +569,12 @@ void LineGrid::commitLine() {
     ensureRows();
     loadEditors();
     m_shown = true;
+    if (m_filling > 0) {
+        // Placed, kept in view and handed back once, when the fill ends.
+        m_fillChanged = true;
+        if (keysFollowTheLine()) focusFirstEditor();
+        return;
+    }
     followRow(line);
     placeEditors();
     if (m_changed) m_changed();
@@ -618,6 +629,58 @@ void LineGrid::removeLine() {
     if (m_changed) m_changed();
     shadeLines();  // the lines below moved up with their shading's reasons
     focusFirstEditor();
+}
+
+void LineGrid::appendLine(const std::vector<std::pair<int, QString>>& cells) {
+    Fill fill(*this);
+    const int line = m_count + 1;
+    if (m_fixed) return;
+    const auto given = [&cells](int column) -> const QString* {
+        for (const auto& [c, text] : cells)
+            if (c == column) return &text;
+        return nullptr;
+    };
+    // As commitLine() writes a line: every editor's column (an amount as a
+    // committed one shows it), and the shown cells given.
+    for (int c = 0; c < columnCount(); ++c) {
+        const QString* text = given(c);
+        if (!m_editors[static_cast<size_t>(c)]) {
+            if (text) writeCell(line, c, *text);
+            continue;
+        }
+        const QString typed = text ? *text : QString();
+        writeCell(line, c, m_columns[static_cast<size_t>(c)].kind == Kind::Amount ? amountText(typed) : typed);
+    }
+    m_count = line;
+    holdPrice(line);
+    m_row = line + 1;
+    m_shown = true;
+    m_fillChanged = true;
+    m_loadAfterFill = true;
+    if (keysFollowTheLine()) focusFirstEditor();
+}
+
+LineGrid::Fill::Fill(LineGrid& grid) : m_grid(grid) {
+    if (m_grid.m_filling++ == 0) m_grid.m_rowsBeforeFill = m_grid.rowCount();
+}
+
+LineGrid::Fill::~Fill() { m_grid.endFill(); }
+
+void LineGrid::endFill() {
+    if (--m_filling > 0) return;
+    const bool changed = std::exchange(m_fillChanged, false);
+    const int needed = m_count + 1 + std::max(visibleRows(), kFollowRows + 1);
+    if (rowCount() > std::max(needed, m_rowsBeforeFill)) {
+        setRowCount(std::max(needed, m_rowsBeforeFill));
+        updateGeometries();
+    }
+    ensureRows();
+    if (std::exchange(m_loadAfterFill, false)) loadEditors();
+    if (m_shown) {
+        keepInView();
+        placeEditors();
+    }
+    if (changed && m_changed) m_changed();
 }
 
 void LineGrid::clearLines() {

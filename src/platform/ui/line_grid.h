@@ -218,6 +218,34 @@ public:
     // A line committed so keeps its price until the clerk changes its
     // price, item or unit (priceOpen()).
     void commitLine();
+    // Lines the screen fills in one go (a stored document shown, a file or
+    // a list taken): while a Fill lives, a committed line moves the editors
+    // to the next line without scrolling or placing them on screen and
+    // calls no lines-changed hand-back; when the last Fill of the grid ends,
+    // the editors are placed and kept in view once and the hand-back runs
+    // once. Thousands of lines so cost the screen one recomputation of its
+    // totals, not one per line.
+    //
+    //   { LineGrid::Fill fill(*grid); for (...) { grid->setRow(n); ...; grid->commitLine(); } }
+    class Fill {
+    public:
+        explicit Fill(LineGrid& grid);
+        ~Fill();
+        Fill(const Fill&) = delete;
+        Fill& operator=(const Fill&) = delete;
+
+    private:
+        LineGrid& m_grid;
+    };
+    bool filling() const { return m_filling > 0; }
+    // A line the screen fills after the last one (a stored line shown, a
+    // line of a file or of a list): its cells by column, as setRow() on the
+    // line after the last, the texts into its editors and commitLine() would
+    // leave it (an amount column as a committed one shows it, an editor's
+    // column not given empty), without the editors' work for each line. The
+    // editors then stand on the line after it. A grid of fixed lines takes
+    // none.
+    void appendLine(const std::vector<std::pair<int, QString>>& cells);
     // Removes the current line (a filled one, or the line after the last
     // once typed into); the lines below move up, a typed line after the last
     // with them, which then counts as a line.
@@ -330,6 +358,12 @@ private:
     int m_count = 0;
     quint64 m_nextKey = 1;
     bool m_loading = false;
+    int m_filling = 0;           // Fill scopes open
+    bool m_fillChanged = false;  // a line committed under them
+    int m_rowsBeforeFill = 0;
+    bool m_loadAfterFill = false;  // lines appended: the editors load the line they stand on
+    static constexpr int kFillRows = 512;
+    void endFill();
     bool m_shown = true;
     bool m_fixed = false;
     bool m_unsaved = false;
