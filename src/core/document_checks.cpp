@@ -13,6 +13,9 @@ namespace bx {
 bool hasAtMostDecimals(double value, int decimals) {
     if (!std::isfinite(value)) return false;
     const double scaled = value * std::pow(10.0, decimals);
+    // A figure other than 0 that those decimals round to 0 (a quantity of
+    // 1e-12) has more of them, however small the rest is.
+    if (value != 0 && std::round(scaled) == 0) return false;
     // The product of a typed decimal lands within a few ulps of a whole number.
     const double slack = std::max(1e-6, std::fabs(scaled) * 8 * DBL_EPSILON);
     return std::fabs(scaled - std::round(scaled)) <= slack;

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/xlsx_export.h"
 #include "platform/xlsx_import.h"
+#include "file_dialog_keys.h"
 #include "sample_main_window.h"
 
 #include <QApplication>
@@ -30,51 +31,6 @@ using namespace bx;
 using namespace bx::test;
 
 namespace {
-
-// Enter in the dialog's name box until the dialog has taken it: the first
-// one may only close the list of names the box offers.
-void pressEnterUntilTaken(QFileDialog* dialog, QLineEdit* name, int tries = 40) {
-    if (!dialog->isVisible()) return;
-    if (tries == 0) {
-        ADD_FAILURE() << "the file dialog does not take the name " << name->text().toStdString();
-        dialog->reject();
-        return;
-    }
-    QWidget* popup = QApplication::activePopupWidget();
-    QTest::keyClick(popup ? popup : name, Qt::Key_Return);
-    QPointer<QFileDialog> open(dialog);
-    QPointer<QLineEdit> box(name);
-    QTimer::singleShot(50, [open, box, tries] {
-        if (open && box) pressEnterUntilTaken(open, box, tries - 1);
-    });
-}
-
-// Types the name of the file at `path` into the program's file dialog once
-// it is shown, and Enter (looked for again until it is shown, for a few
-// seconds). The dialog opens in the folder the program runs in: the test
-// runs in the file's folder.
-void answerFileDialog(const QString& path, int tries = 100) {
-    QDir::setCurrent(QFileInfo(path).absolutePath());
-    QTimer::singleShot(20, [path, tries] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (!name) break;
-                // Key by key where the keyboard sends it: to the list of
-                // names once the box opens it (the list hands them on).
-                for (QChar c : QFileInfo(path).fileName()) {
-                    QWidget* popup = QApplication::activePopupWidget();
-                    QTest::keyClicks(popup ? popup : name, QString(c));
-                }
-                pressEnterUntilTaken(dialog, name);
-                return;
-            }
-        if (tries > 0)
-            answerFileDialog(path, tries - 1);
-        else
-            ADD_FAILURE() << "no file dialog is shown";
-    });
-}
 
 class ImportMasterKeys : public SampleMainWindowTest {
 protected:

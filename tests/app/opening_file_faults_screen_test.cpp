@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/ui/message_box.h"
 #include "platform/xlsx_export.h"
+#include "file_dialog_keys.h"
 #include "sample_main_window.h"
 
 #include <QApplication>
@@ -130,12 +131,7 @@ TEST_F(OpeningFileFaults, FiveThousandFaultsAreShownInAWindowThatFitsTheScreen) 
     for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Escape}) {
         bool seen = false;
         // The file chosen as a clerk chooses it: its name typed, then Enter.
-        whenShown<QFileDialog>({}, [&](QFileDialog* dialog) {
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            QTest::keyClicks(name, file);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        const FileDialogAnswer answer(file);
         whenShown<QDialog>(QStringLiteral("pesanPanjang"), [&](QDialog* window) {
             seen = true;
             QApplication::setActiveWindow(window);

@@ -214,6 +214,10 @@ TEST_F(Opening, EveryFigureIsCheckedBeforeAnythingIsWritten) {
         {"a negative quantity", [](OpeningBalance& o) { o.stock[1].jumlah = -5; },
          "Jumlah pada Persediaan baris 2 harus lebih dari 0 !"},
         {"a negative cost", [](OpeningBalance& o) { o.stock[0].harga = -1; }, "Harga pada Persediaan baris 1"},
+        // Kept as stock, a speck of a quantity would make the item's average
+        // cost its value over nearly nothing.
+        {"a quantity too small for its decimals", [](OpeningBalance& o) { o.stock[1].jumlah = 1e-12; },
+         "Jumlah pada Persediaan baris 2 paling banyak empat angka di belakang titik !"},
         {"an item not on file", [](OpeningBalance& o) { o.stock[2].kode = QStringLiteral("XX9"); },
          "Barang XX9 pada Persediaan baris 3 tidak ditemukan !"},
         {"an invoice number twice for one customer",

@@ -163,7 +163,7 @@ TEST_F(OpeningPrint, TheSaveMarksTheOpeningsRowOfTheFirstRunChecklist) {
     o.tanggal = kPrintedDay;
     o.perkiraanModal = kShopModal;
     o.accounts = {{kShopKas, 1000000, 0}};
-    saveOpeningBalance(db(), o);
+    o.loadedId = saveOpeningBalance(db(), o).id;
     EXPECT_TRUE(setupStepDone(db(), QStringLiteral("saldoawal")));
     // Saved again (replacing itself), the row stays done, one row.
     saveOpeningBalance(db(), o);
