@@ -58,7 +58,9 @@ void addLine(report::RowSet& rows, const Part& part, const QStringList& texts, d
     QVariantList row{part.order, part.name};
     for (const QString& h : part.headings) row << h;
     for (const QString& t : texts) row << t;
-    row << debit << credit << QStringLiteral("Total %1").arg(part.name);
+    // A line's figure on its side only; the other side stays blank.
+    const auto side = [](double amount) { return moneyIsZero(amount) ? QVariant() : QVariant(amount); };
+    row << side(debit) << side(credit) << QStringLiteral("Total %1").arg(part.name);
     rows.addRow(row);
 }
 

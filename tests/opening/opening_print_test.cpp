@@ -150,9 +150,9 @@ TEST_F(OpeningPrint, ALineShowsItsItemPlaceQuantityCostAndValue) {
     saveOpeningBalance(db(), o);
     const QStringList lines = printedLines(openingPrint(db()));
     // 120 x 14,250 = 1,710,000.
-    EXPECT_TRUE(lines.contains(QStringLiteral("MYK1 Minyak Goreng 1 L Etalase 120 14,250.00 1,710,000.00 0.00")))
+    EXPECT_TRUE(lines.contains(QStringLiteral("MYK1 Minyak Goreng 1 L Etalase 120 14,250.00 1,710,000.00")))
         << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("P001 Warung Bu Ani Nota 118 20/02/2026 20/03/2026 500,000.00 0.00")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("P001 Warung Bu Ani Nota 118 20/02/2026 20/03/2026 500,000.00")));
 }
 
 TEST_F(OpeningPrint, NothingToPrintBeforeAnOpeningIsSaved) { EXPECT_THROW(openingPrint(db()), report::ReportError); }
