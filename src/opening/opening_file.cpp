@@ -8,6 +8,7 @@
 #include "ledger/linking.h"
 #include "masterdata/items.h"
 #include "masterdata/parties.h"
+#include "masterdata/posting_items.h"
 #include "platform/format.h"
 #include "platform/sheet_rows.h"
 #include "platform/values.h"
@@ -74,12 +75,18 @@ private:
 void readStock(Database& db, const WorkbookSheet& sheet, std::vector<OpeningStockLine>& out, QStringList& faults) {
     const QString kode = QStringLiteral("Kode");
     FirstRows places;
-    for (int row : sheetRows(sheet, opening_sheet::FirstLine)) {
+    const std::vector<int> rows = sheetRows(sheet, opening_sheet::FirstLine);
+    // The items of the sheet read in one go, active as the save takes them.
+    QStringList codes;
+    for (int row : rows) codes << SheetRow(sheet, row, faults).text(1);
+    const PostingItems items(db, codes, false);
+    for (int row : rows) {
         SheetRow line(sheet, row, faults);
         if (line.empty({4})) continue;  // a listed item left without a quantity
         OpeningStockLine s;
         s.kode = line.required(1, kode);
-        if (!line.failed() && !readActiveItem(db, s.kode))
+        const PostingItem* item = line.failed() ? nullptr : items.find(s.kode);
+        if (!line.failed() && (!item || !isActiveItem(*item)))
             line.fault(1, kode, QStringLiteral("barang %1 tidak ditemukan atau tidak aktif").arg(s.kode));
         const QString place = line.text(3);
         if (place.isEmpty() || sameText(place, QStringLiteral("Gudang")))

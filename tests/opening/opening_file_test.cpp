@@ -100,6 +100,30 @@ TEST_F(OpeningFile, AFilledWorkbookGivesTheFourParts) {
     EXPECT_DOUBLE_EQ(read.opening.accounts[0].debet, 3000000);
 }
 
+// An item the template offers is taken back once its count is filled: an
+// item stored without a status (kept from older books) as much as one marked
+// "Aktif"; one marked "Tidak Aktif" is not offered.
+TEST_F(OpeningFile, EveryItemTheTemplateOffersIsTakenBackFilled) {
+    db().exec(QStringLiteral("UPDATE barang SET Status = NULL WHERE kode = 'GLA1'"));
+    db().exec(QStringLiteral("UPDATE barang SET Status = 'Tidak Aktif' WHERE kode = 'MYK1'"));
+    writeOpeningTemplate(db(), path("template.xlsx"));
+    const WorkbookSheet offered = readXlsx(path("template.xlsx"))[0];
+    std::vector<QVariantList> counted;
+    for (int row : sheetRows(offered, 3))
+        counted.push_back({offered.cell(row, 1), offered.cell(row, 2), QStringLiteral("Gudang"), 2.0, 1000.0});
+    QStringList codes;
+    for (const QVariantList& line : counted) codes << line[0].toString();
+    EXPECT_TRUE(codes.contains(QStringLiteral("GLA1")));
+    EXPECT_FALSE(codes.contains(QStringLiteral("MYK1")));
+    writeXlsx(path("isi.xlsx"), std::vector<SheetExport>{filled(QStringLiteral("Persediaan"), 5, counted),
+                                                         filled(QStringLiteral("Piutang"), 6, {}),
+                                                         filled(QStringLiteral("Hutang"), 6, {}),
+                                                         filled(QStringLiteral("Kas, Bank dan lainnya"), 4, {})});
+    const OpeningFromFile read = readOpeningFile(db(), path("isi.xlsx"));
+    EXPECT_TRUE(read.faults.isEmpty()) << read.faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(read.opening.stock.size(), counted.size());
+}
+
 TEST_F(OpeningFile, EveryLineThatDoesNotFitIsNamedAndNothingIsTaken) {
     writeXlsx(path("salah.xlsx"),
               std::vector<SheetExport>{
