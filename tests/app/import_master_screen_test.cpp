@@ -5,13 +5,13 @@
 // sheet, row and column with nothing written, a good one saved whole after
 // the question, and the opening's template then listing the new items;
 // "Batal" clicked while the rows are checked or saved writing nothing.
+#include "file_dialog_keys.h"
 #include "masterdata/master_import.h"
 #include "masterdata/ui/import_master.h"
 #include "opening/opening_file.h"
 #include "platform/messages.h"
 #include "platform/xlsx_export.h"
 #include "platform/xlsx_import.h"
-#include "file_dialog_keys.h"
 #include "sample_main_window.h"
 
 #include <QApplication>

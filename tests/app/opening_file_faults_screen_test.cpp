@@ -3,13 +3,13 @@
 // the count first, the lines scrolling below, the keys on OK; Enter or
 // Escape closes it and nothing of the file is taken.
 #include "core/ui/mdiform1.h"
+#include "file_dialog_keys.h"
 #include "opening/opening_file.h"
 #include "opening/opening_shop.h"
 #include "opening/ui/saldo_awal.h"
 #include "platform/clock.h"
 #include "platform/ui/message_box.h"
 #include "platform/xlsx_export.h"
-#include "file_dialog_keys.h"
 #include "sample_main_window.h"
 
 #include <QApplication>

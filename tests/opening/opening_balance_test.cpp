@@ -20,24 +20,10 @@ using namespace bx::test;
 
 namespace {
 
-const QDate kOpeningDay(2026, 3, 1);
+const QDate kOpeningDay = kShopOpeningDay;
 
-class Opening : public ::testing::Test {
+class Opening : public OpeningShopTest {
 protected:
-    Database& db() { return m_empty.db(); }
-    EmptyShopDatabase m_empty;
-    MessageRecorder messages;
-
-    void SetUp() override {
-        resetLoginState();
-        clock::setFixed(QDateTime(kOpeningDay.addDays(1), QTime(8, 0)));
-        makeShop(db(), kOpeningDay);
-    }
-    void TearDown() override {
-        clock::clearFixed();
-        resetLoginState();
-    }
-
     // The README's shop: 40 Beras at 62,500, 120 Minyak at 14,250 and 75 Gula
     // at 13,800 in the warehouse (5,245,000); Warung Bu Ani owes notes 118
     // (500,000) and 121 (350,000); the shop owes CV Pangan Jaya 1,200,000;

@@ -18,18 +18,8 @@ using namespace bx::test;
 
 namespace {
 
-class OpeningFile : public ::testing::Test {
+class OpeningFile : public OpeningShopTest {
 protected:
-    void SetUp() override {
-        resetLoginState();
-        clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
-        makeShop(db(), QDate(2026, 3, 1));
-    }
-    void TearDown() override {
-        clock::clearFixed();
-        resetLoginState();
-    }
-    Database& db() { return m_empty.db(); }
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
     // A sheet as the shop fills it: title, headings, then the lines from row 3.
@@ -43,8 +33,6 @@ protected:
         return s;
     }
 
-    EmptyShopDatabase m_empty;
-    MessageRecorder messages;
     QTemporaryDir m_dir;
 };
 

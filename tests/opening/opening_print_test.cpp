@@ -15,23 +15,10 @@ using namespace bx::test;
 
 namespace {
 
-const QDate kPrintedDay(2026, 3, 1);
+const QDate kPrintedDay = kShopOpeningDay;
 
-class OpeningPrint : public ::testing::Test {
+class OpeningPrint : public OpeningShopTest {
 protected:
-    Database& db() { return m_empty.db(); }
-    EmptyShopDatabase m_empty;
-    MessageRecorder messages;
-
-    void SetUp() override {
-        resetLoginState();
-        clock::setFixed(QDateTime(kPrintedDay.addDays(1), QTime(8, 0)));
-        makeShop(db(), kPrintedDay);
-    }
-    void TearDown() override {
-        clock::clearFixed();
-        resetLoginState();
-    }
     static QString caption(const report::DocumentPrint& p, const char* label) {
         return p.layout.item(QString::fromLatin1(label)).caption;
     }

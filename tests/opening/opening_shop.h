@@ -11,6 +11,7 @@
 #include "masterdata/parties.h"
 #include "masterdata/party_records.h"
 #include "masterdata/salesmen.h"
+#include "platform/clock.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -90,5 +91,26 @@ inline void makeShop(Database& db, const QDate& day) {
     saveNewParty(db, PartyKind::Customer, customer);
     saveNewParty(db, PartyKind::Supplier, shopParty("S001", "CV Pangan Jaya", kShopHutang, "Hutang Dagang", day));
 }
+
+// The day of the shop's opening in the tests, and the fixture that makes the
+// shop on an empty database with the clock on the morning after.
+inline const QDate kShopOpeningDay(2026, 3, 1);
+
+class OpeningShopTest : public ::testing::Test {
+protected:
+    Database& db() { return m_empty.db(); }
+    EmptyShopDatabase m_empty;
+    MessageRecorder messages;
+
+    void SetUp() override {
+        resetLoginState();
+        clock::setFixed(QDateTime(kShopOpeningDay.addDays(1), QTime(8, 0)));
+        makeShop(db(), kShopOpeningDay);
+    }
+    void TearDown() override {
+        clock::clearFixed();
+        resetLoginState();
+    }
+};
 
 }  // namespace bx::test

@@ -12,24 +12,9 @@ using namespace bx::test;
 
 namespace {
 
-const QDate kTermsDay(2026, 3, 1);
+const QDate kTermsDay = kShopOpeningDay;
 
-class OpeningTerms : public ::testing::Test {
-protected:
-    Database& db() { return m_empty.db(); }
-    EmptyShopDatabase m_empty;
-    MessageRecorder messages;
-
-    void SetUp() override {
-        resetLoginState();
-        clock::setFixed(QDateTime(kTermsDay.addDays(1), QTime(8, 0)));
-        makeShop(db(), kTermsDay);
-    }
-    void TearDown() override {
-        clock::clearFixed();
-        resetLoginState();
-    }
-};
+class OpeningTerms : public OpeningShopTest {};
 
 TEST_F(OpeningTerms, AnInvoiceWithoutADueDateFallsDueByItsPartysTerms) {
     // Warung Bu Ani pays in 30 days, CV Pangan Jaya is paid in 45.
