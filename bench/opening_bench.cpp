@@ -210,12 +210,21 @@ void fillFromFile(benchmark::State& state) {
     }
 }
 
+// Saves `o` over the opening stored before, as a screen that loaded it does.
+SavedOpening saveOver(OpeningBalance o) {
+    static qint64 stored = 0;
+    o.loadedId = stored;
+    const SavedOpening saved = saveOpeningBalance(books(), o);
+    stored = saved.id;
+    return saved;
+}
+
 // The stored opening of `lines` lines: the screen opened, which shows it.
 void reopen(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     static int stored = 0;
     if (stored != lines) {
-        saveOpeningBalance(books(), openingOf(lines));
+        saveOver(openingOf(lines));
         stored = lines;
     }
     MessageRecorder messages(Answer::Yes);
@@ -247,8 +256,8 @@ BENCHMARK(BM_ReopenWarm)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::
 void BM_Save(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     const OpeningBalance o = openingOf(lines);
-    saveOpeningBalance(books(), o);
-    for (auto _ : state) benchmark::DoNotOptimize(saveOpeningBalance(books(), o).capital);
+    saveOver(o);
+    for (auto _ : state) benchmark::DoNotOptimize(saveOver(o).capital);
     state.SetComplexityN(lines);
     state.counters["lines/s"] = benchmark::Counter(double(lines), benchmark::Counter::kIsIterationInvariantRate);
 }
