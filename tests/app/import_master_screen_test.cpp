@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace bx;
 using namespace bx::test;
 
@@ -142,17 +144,19 @@ TEST_F(ImportMasterKeys, FromTheItemListTheTemplateAndAFilledFileGoInByKeysAndCl
 
 // Presses "Batal" by a click once it shows while the screen's state line
 // starts with `during` (looked for again every few milliseconds).
-void clickBatalDuring(QWidget* screen, const QString& during, int tries = 2000) {
-    QTimer::singleShot(2, [screen = QPointer<QWidget>(screen), during, tries] {
+// Clicks "Batal" once the step `during` shows it; `first` runs just before.
+void clickBatalDuring(QWidget* screen, const QString& during, std::function<void()> first = {}, int tries = 2000) {
+    QTimer::singleShot(2, [screen = QPointer<QWidget>(screen), during, first, tries] {
         if (!screen) return;
         auto* batal = screen->findChild<QPushButton*>(QStringLiteral("cmdbatal"));
         auto* state = screen->findChild<QLabel*>(QStringLiteral("Label1"));
         if (batal && state && batal->isVisible() && state->text().startsWith(during)) {
+            if (first) first();
             QTest::mouseClick(batal, Qt::LeftButton);
             return;
         }
         if (tries > 0)
-            clickBatalDuring(screen, during, tries - 1);
+            clickBatalDuring(screen, during, first, tries - 1);
         else
             ADD_FAILURE() << "\"Batal\" was not shown during " << during.toStdString();
     });
@@ -191,6 +195,28 @@ TEST_F(ImportMasterKeys, BatalWhileCheckingOrSavingWritesNothing) {
     EXPECT_EQ(messages.questions().size(), 1u);
     EXPECT_EQ(count("barang"), itemsBefore);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE kode = 'IMP-PLG'")).toInt(), 0);
+
+    // While the rows are inside their transaction no other window takes a
+    // click or a key: the item list's search box, clicked and typed in, stays
+    // empty, and its "Keluar", clicked, leaves the list open.
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    QPointer<QWidget> listOpen(list);
+    auto* search = child<QLineEdit>(list, "Text1");
+    bool tried = false;
+    clickBatalDuring(screen, QStringLiteral("Menyimpan"), [&] {
+        if (!listOpen) return;
+        QTest::mouseClick(search, Qt::LeftButton);
+        QTest::keyClicks(search, QStringLiteral("beras"));
+        QTest::mouseClick(child<QPushButton>(listOpen, "cmdkeluar"), Qt::LeftButton);
+        tried = true;
+    });
+    import->importFile(path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(listOpen && listOpen->isVisible()) << "the item list took a click during the save";
+    if (listOpen) EXPECT_EQ(search->text(), QString()) << "the item list took keys during the save";
+    EXPECT_EQ(count("barang"), itemsBefore);
 }
 
 }  // namespace
