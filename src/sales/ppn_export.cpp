@@ -1,4 +1,5 @@
 #include "sales/ppn_export.h"
+#include "sales/ppn_export_files.h"
 
 #include "core/action_rights.h"
 #include "core/database.h"
@@ -119,7 +120,8 @@ bool needsQuotes(const QString& field) {
 
 // ---- The list ------------------------------------------------------------------
 
-std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& from, const std::optional<QDate>& to) {
+std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& from, const std::optional<QDate>& to,
+                                     bool notExported) {
     QString sql = QStringLiteral(
         "SELECT tanggal, nomor, kode_pelanggan, pelanggan, totals, piutang, ppn, cara_bayar, keterangan "
         "FROM hpenjualan WHERE (ppn >= 0.005 OR ppn <= -0.005)");
@@ -128,7 +130,11 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
         sql += QStringLiteral(" AND tanggal >= ? AND tanggal <= ?");
         params << isoDate(*from) << isoDate(*to);
     }
+    if (notExported)
+        sql += QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = hpenjualan.nomor)");
     sql += QStringLiteral(" ORDER BY tanggal, nomor");
+    const QHash<QString, CoretaxMark> marks = notExported ? QHash<QString, CoretaxMark>() : coretaxMarks(db);
     std::vector<PpnListRow> rows;
     QSqlQuery q = db.exec(sql, params);
     while (q.next()) {
@@ -142,6 +148,11 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
         r.ppn = q.value(6).toDouble();
         r.caraBayar = text(q.value(7));
         r.keterangan = text(q.value(8));
+        if (auto m = marks.constFind(r.nomor.toUpper()); m != marks.constEnd()) {
+            r.diekspor = m->waktu;
+            r.eksporFile = m->file;
+            r.eksporUser = m->userId;
+        }
         rows.push_back(std::move(r));
     }
     return rows;

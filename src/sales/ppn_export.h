@@ -14,6 +14,7 @@
 // a second serial and uses up none.
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -37,12 +38,17 @@ struct PpnListRow {
     double ppn = 0;      // "PPN"
     QString caraBayar;
     QString keterangan;
+    // The latest Coretax export that wrote the sale (none: not exported).
+    QDateTime diekspor{};
+    QString eksporFile{};
+    QString eksporUser{};
 };
 
 // Every sale carrying VAT (a sale without VAT has no tax invoice), or those
-// dated from `from` to `to`, both ends included; in date order, then by number.
+// dated from `from` to `to`, both ends included, or (notExported) those no
+// Coretax export has written; in date order, then by number.
 std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& from = std::nullopt,
-                                     const std::optional<QDate>& to = std::nullopt);
+                                     const std::optional<QDate>& to = std::nullopt, bool notExported = false);
 
 // ---- The sale the rows are built from ----------------------------------------
 

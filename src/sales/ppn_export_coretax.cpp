@@ -286,40 +286,4 @@ QByteArray coretaxXml(const QString& tin, const std::vector<CoretaxInvoice>& inv
     return x.toUtf8();
 }
 
-QStringList coretaxFileNames(const QString& path, int files) {
-    if (files <= 1) return {path};
-    const QFileInfo info(path);
-    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("xml") : info.suffix();
-    const QString stem = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
-    QStringList names;
-    for (int i = 1; i <= files; ++i)
-        names << info.dir().filePath(QStringLiteral("%1_%2.%3").arg(stem, QString::number(i), suffix));
-    return names;
-}
-
-QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QString& path) {
-    requireRight(db, Action::IssuePpnExport);
-    if (out.invoices.empty()) throw ValidationError(QStringLiteral("Tidak ada faktur yang dapat ditulis."));
-    const int files = int((out.invoices.size() + kCoretaxInvoicesPerFile - 1) / kCoretaxInvoicesPerFile);
-    const QStringList names = coretaxFileNames(path, files);
-    for (const QString& name : names)
-        if (isOpenDatabaseFile(name))
-            throw ValidationError(
-                QStringLiteral("File \"%1\" adalah file database yang sedang dibuka. Pilih nama file lain.").arg(name));
-    QStringList written;
-    for (int f = 0; f < files; ++f) {
-        const auto first = out.invoices.begin() + qsizetype(f) * kCoretaxInvoicesPerFile;
-        const auto last = f + 1 < files ? first + kCoretaxInvoicesPerFile : out.invoices.end();
-        const QByteArray bytes = coretaxXml(out.tin, std::vector<CoretaxInvoice>(first, last));
-        QSaveFile file(names[f]);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            for (const QString& done : written) QFile::remove(done);
-            throw RuleError(QStringLiteral("File \"%1\" tidak dapat ditulis: %2").arg(names[f], file.errorString()),
-                            QStringLiteral("Pesan"), MessageIcon::Critical);
-        }
-        written << names[f];
-    }
-    return written;
-}
-
 }  // namespace bx

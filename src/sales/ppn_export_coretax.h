@@ -106,13 +106,6 @@ QByteArray coretaxXml(const QString& tin, const std::vector<CoretaxInvoice>& inv
 // Text escaped for an XML element: "&", "<", ">", '"' and "'"; characters
 // XML cannot hold become a blank.
 QString coretaxEscaped(const QString& text);
-// The names of `files` files for the path chosen: the path itself for one,
-// otherwise "name_1.xml", "name_2.xml", ... in order.
-QStringList coretaxFileNames(const QString& path, int files);
-// Writes the invoices in files of at most 1,000, each whole or not at all
-// (a failure removes the files already written). Refused without the right
-// of the output-VAT export, or when a file name is a database open now.
-// Returns the files written.
-QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QString& path);
+// The set of files and the marks of what was exported: ppn_export_files.h.
 
 }  // namespace bx

@@ -10,6 +10,7 @@
 #include "core/unit_of_work.h"
 #include "masterdata/coretax_codes.h"
 #include "platform/errors.h"
+#include "sales/ppn_export_files.h"
 #include "support/test_db.h"
 
 #include <QDir>

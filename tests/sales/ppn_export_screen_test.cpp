@@ -68,8 +68,9 @@ protected:
     std::unique_ptr<Postingppnkeluaran> screen;
 };
 
-TEST_F(PpnScreen, OpensWithAllSalesChosenAndTheStoredSerials) {
-    EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
+TEST_F(PpnScreen, OpensOnTheSalesNotYetExportedAndTheStoredSerials) {
+    EXPECT_TRUE(child<QRadioButton>("optBelum")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("Option1")->isChecked());
     EXPECT_EQ(child<QRadioButton>("Option1")->text(), "Semua ");
     for (const char* picker : {"DTPicker2", "DTPicker3"}) {
         EXPECT_EQ(child<QDateEdit>(picker)->date(), QDate(2023, 3, 15));

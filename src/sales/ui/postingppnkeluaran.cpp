@@ -13,10 +13,12 @@
 #include "platform/ui/widgets.h"
 #include "sales/ppn_export.h"
 #include "sales/ppn_export_coretax.h"
+#include "sales/ppn_export_files.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,6 +45,7 @@ enum PpnCol {
     PpnColPpn,
     PpnColCara,
     PpnColKet,
+    PpnColDiekspor,
     PpnColCount
 };
 
@@ -87,6 +90,8 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
 
     auto* range = new QGroupBox(QStringLiteral("Periode"), this);
     auto* rangeRow = new QHBoxLayout(range);
+    m_belum = new QRadioButton(QStringLiteral("&Belum diekspor"), range);
+    m_belum->setObjectName(QStringLiteral("optBelum"));
     m_semua = new QRadioButton(QStringLiteral("Semua "), range);
     m_semua->setObjectName(QStringLiteral("Option1"));
     m_dari = new QRadioButton(QStringLiteral("Dari"), range);
@@ -97,6 +102,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     m_progress = new QProgressBar(range);
     m_progress->setObjectName(QStringLiteral("P1"));
     m_progress->setVisible(false);
+    rangeRow->addWidget(m_belum);
     rangeRow->addWidget(m_semua);
     rangeRow->addWidget(m_dari);
     rangeRow->addWidget(m_from);
@@ -116,8 +122,8 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     m_list->setHeaderLabels({QString(), QStringLiteral("Tanggal"), QStringLiteral("Nomor"),
                              QStringLiteral("Kode Pelanggan"), QStringLiteral("Nama Pelanggan"),
                              QStringLiteral("Total Penjualan"), QStringLiteral("Kredit"), QStringLiteral("PPN"),
-                             QStringLiteral("Cara Bayar"), QStringLiteral("Keterangan")});
-    const int widths[PpnColCount] = {50, 85, 105, 100, 165, 105, 95, 90, 75, 80};
+                             QStringLiteral("Cara Bayar"), QStringLiteral("Keterangan"), QStringLiteral("Diekspor")});
+    const int widths[PpnColCount] = {50, 85, 105, 100, 165, 105, 95, 90, 75, 80, 150};
     for (int c = 0; c < PpnColCount; ++c) m_list->setColumnWidth(c, widths[c]);
     for (int c : {PpnColTotal, PpnColKredit, PpnColPpn}) m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
     m_list->header()->setSectionsClickable(true);
@@ -179,6 +185,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     actions->addWidget(keluar);
     layout->addLayout(actions);
 
+    setTabOrder(m_belum, m_semua);
     setTabOrder(m_semua, m_dari);
     setTabOrder(m_dari, m_from);
     setTabOrder(m_from, m_to);
@@ -210,7 +217,8 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
 
     m_coretax->setChecked(true);
-    m_semua->setChecked(true);
+    // The sales no export has written yet: what the next file is made of.
+    m_belum->setChecked(true);
     m_from->setEnabled(false);
     m_to->setEnabled(false);
     // The serials go on from where the last export left them.
@@ -236,7 +244,11 @@ void Postingppnkeluaran::tampilkan() {
     m_search->clear();
     std::vector<PpnListRow> rows;
     const bool ranged = m_dari->isChecked();
-    if (!guarded([&] { rows = ranged ? listPpnSales(m_db, m_from->date(), m_to->date()) : listPpnSales(m_db); }))
+    const bool notExported = m_belum->isChecked();
+    if (!guarded([&] {
+            rows = ranged ? listPpnSales(m_db, m_from->date(), m_to->date())
+                          : listPpnSales(m_db, std::nullopt, std::nullopt, notExported);
+        }))
         return;
     m_filling = true;
     m_list->clear();
@@ -251,7 +263,11 @@ void Postingppnkeluaran::tampilkan() {
         ++number;
         auto* item = new PpnSaleRowItem(QStringList{
             QString::number(number), showDate(r.tanggal), r.nomor, r.kodePelanggan, r.pelanggan,
-            formatStandard(r.totals), formatStandard(r.piutang), formatStandard(r.ppn), r.caraBayar, r.keterangan});
+            formatStandard(r.totals), formatStandard(r.piutang), formatStandard(r.ppn), r.caraBayar, r.keterangan,
+            r.diekspor.isValid() ? QStringLiteral("%1 %2 (%3)")
+                                       .arg(r.diekspor.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                                            QFileInfo(r.eksporFile).fileName(), r.eksporUser)
+                                 : QString()});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(PpnColNo, Qt::Checked);
         item->setData(PpnColNo, kSortKey, number);
@@ -381,12 +397,49 @@ void Postingppnkeluaran::prosesCoretax() {
             return;
         leaveOutMismatches(out);
     }
-    const QString path =
-        askSaveFile(QStringLiteral("Simpan File Faktur Pajak Coretax"), QStringLiteral("faktur_pajak.xml"),
-                    QStringLiteral("XML Files (*.xml);;All Files (*)"), QDir::homePath());
+    // A sale an earlier export wrote goes again only at the clerk's word.
+    CoretaxWriteOptions options;
+    std::vector<CoretaxMark> before;
+    if (!guarded([&] { before = coretaxExportedBefore(m_db, out); })) return;
+    if (!before.empty()) {
+        QStringList named, nomors;
+        for (const CoretaxMark& m : before) {
+            named << QStringLiteral("- ") + coretaxMarkText(m);
+            nomors << m.nomor;
+        }
+        if (askDestructive(QStringLiteral("Faktur berikut sudah pernah diekspor ke Coretax:\n\n%1\n\n"
+                                          "Ya: diekspor lagi (Coretax akan membuat draft kedua).\n"
+                                          "Tidak: faktur tersebut tidak diikutkan.")
+                               .arg(listed(named)),
+                           QStringLiteral("Peringatan"), MessageIcon::Warning))
+            options.exportAgainConfirmed = true;
+        else
+            leaveOutSales(out, nomors);
+        if (out.invoices.empty()) {
+            showMessage(QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."));
+            return;
+        }
+    }
+    const QString path = askSaveFile(QStringLiteral("Simpan File Faktur Pajak Coretax"), coretaxSuggestedName(out),
+                                     QStringLiteral("XML Files (*.xml);;All Files (*)"), QDir::homePath());
     if (path.isEmpty()) return;
+    // Files of this name there now, replaced or (an earlier, longer set)
+    // removed, are named in one question before anything is written.
+    const CoretaxFilePlan plan = planCoretaxFiles(path, int(out.invoices.size()));
+    if (!plan.replaced.isEmpty() || !plan.leftBeside.isEmpty()) {
+        QStringList named;
+        for (const QString& f : plan.replaced)
+            named << QStringLiteral("- %1 (diganti)").arg(QDir::toNativeSeparators(f));
+        for (const QString& f : plan.leftBeside)
+            named << QStringLiteral("- %1 (dihapus: sisa file ekspor sebelumnya)").arg(QDir::toNativeSeparators(f));
+        if (!askDestructive(
+                QStringLiteral("File berikut sudah ada:\n\n%1\n\nGanti dan hapus file tersebut?").arg(listed(named)),
+                QStringLiteral("Peringatan"), MessageIcon::Warning))
+            return;
+        options.replaceConfirmed = true;
+    }
     QStringList written;
-    if (!guarded([&] { written = writeCoretaxExport(m_db, out, path); })) return;
+    if (!guarded([&] { written = writeCoretaxExport(m_db, out, path, options); })) return;
     showMessage(written.size() == 1
                     ? QStringLiteral("%1 faktur ditulis ke file:\n%2")
                           .arg(QString::number(out.invoices.size()), written.first())

@@ -51,6 +51,7 @@ private:
     std::vector<PpnListEntry> entries() const;
 
     Database& m_db;
+    QRadioButton* m_belum;     // not yet exported to Coretax
     QRadioButton* m_semua;     // Option1
     QRadioButton* m_dari;      // Option4
     QDateEdit* m_from;         // DTPicker2
