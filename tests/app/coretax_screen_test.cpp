@@ -4,6 +4,9 @@
 // "Export Faktur Pajak Keluaran" writing the sample's sales with VAT into a
 // Coretax file through the save question, with every box as it opens.
 #include "platform/messages.h"
+#include "sales/ppn_export.h"
+#include "sales/ppn_export_coretax.h"
+#include "sales/ppn_export_files.h"
 #include "sample_main_window.h"
 
 #include <QApplication>
@@ -286,6 +289,109 @@ TEST(CoretaxSample, TheSampleCompanyAndItsBuyersCarryTheTaxOfficesNumbers) {
                                   "WHERE kode IN ('P001', 'P002', 'P003') ORDER BY kode")),
         (std::vector<QString>{"P001|01.234.567.8-614.000|", "P002|0023456789617000|", "P003|-|3578051708800003"}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM pelanggan WHERE nama LIKE '%&%'")).toInt(), 1);
+}
+
+// The export remembers what it wrote: the screen opens on the sales no export
+// has written, shows each sale's mark under "Semua", names a sale exported
+// before in one question ("Tidak", the default, leaves it out) and names the
+// file it would replace ("Tidak" writes nothing, marks nothing).
+TEST_F(CoretaxKeys, TheScreenOpensOnTheSalesNotYetExportedAndNamesWhatWasWrittenBefore) {
+    const std::vector<PpnListRow> sales = listPpnSales(db());
+    ASSERT_GT(sales.size(), 3u);
+    const QString first = sales[0].nomor, second = sales[1].nomor, third = sales[2].nomor;
+    QTemporaryDir dir;
+    std::vector<PpnListEntry> earlier{{first, true, std::nullopt}, {second, true, std::nullopt}};
+    writeCoretaxExport(db(), buildCoretaxExport(db(), earlier), dir.filePath("lama.xml"));
+    auto marksOf = [&](const QString& nomor) {
+        return db()
+            .scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ?"), {nomor})
+            .toInt();
+    };
+
+    QWidget* screen = openNamed("postingppnkeluaran");
+    ASSERT_NE(screen, nullptr);
+    auto* belum = child<QRadioButton>(screen, "optBelum");
+    EXPECT_TRUE(belum->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(screen, "Option1")->isChecked());
+    auto* tampilkan = child<QPushButton>(screen, "Command6");
+    auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_NE(list, nullptr);
+    auto listed = [&] {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(2);
+        return out;
+    };
+    QTest::mouseClick(tampilkan, Qt::LeftButton);
+    EXPECT_EQ(list->topLevelItemCount(), int(sales.size()) - 2);
+    EXPECT_FALSE(listed().contains(first));
+    EXPECT_FALSE(listed().contains(second));
+    EXPECT_EQ(listed().first(), third);
+
+    // "Semua": every sale, the two exported with their mark.
+    QTest::mouseClick(child<QRadioButton>(screen, "Option1"), Qt::LeftButton);
+    QTest::mouseClick(tampilkan, Qt::LeftButton);
+    ASSERT_EQ(list->topLevelItemCount(), int(sales.size()));
+    const int markColumn = list->columnCount() - 1;
+    EXPECT_EQ(list->headerItem()->text(markColumn), "Diekspor");
+    EXPECT_TRUE(list->topLevelItem(0)->text(markColumn).contains("lama.xml"));
+    EXPECT_TRUE(list->topLevelItem(2)->text(markColumn).isEmpty());
+
+    // Only the first (exported) and the third ticked, by keys.
+    QTest::mouseClick(child<QCheckBox>(screen, "Check1"), Qt::LeftButton);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    ASSERT_EQ(list->topLevelItem(0)->checkState(0), Qt::Checked);
+    ASSERT_EQ(list->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    ASSERT_EQ(list->topLevelItem(2)->checkState(0), Qt::Checked);
+
+    auto* proses = child<QPushButton>(screen, "Command9");
+    const QString path = dir.filePath("baru.xml");
+    messages.clear();
+    messages.answerNext(Answer::No);
+    messages.answerSaveFileNext(path);
+    QTest::mouseClick(proses, Qt::LeftButton);
+    ASSERT_EQ(messages.questions().size(), 1u) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.questions()[0].text.contains(first)) << messages.questions()[0].text.toStdString();
+    EXPECT_TRUE(messages.questions()[0].text.contains("lama.xml"));
+    EXPECT_FALSE(messages.questions()[0].text.contains(third));
+    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    ASSERT_EQ(messages.saveFileRequests().size(), 1u);
+    EXPECT_EQ(messages.saveFileRequests()[0].suggestedName,
+              QStringLiteral("faktur_pajak_%1.xml").arg(sales[2].tanggal.toString("yyyy-MM")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << messages.lastText().toStdString();
+    const QByteArray written = file.readAll();
+    file.close();
+    EXPECT_TRUE(written.contains(QStringLiteral("<RefDesc>%1</RefDesc>").arg(third).toUtf8()));
+    EXPECT_FALSE(written.contains(QStringLiteral("<RefDesc>%1</RefDesc>").arg(first).toUtf8()));
+    EXPECT_EQ(marksOf(first), 1);
+    EXPECT_EQ(marksOf(third), 1);
+
+    // Again to the same name, both sales at the clerk's word: the file it
+    // would replace is named, and "Tidak" leaves it and the marks as they were.
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::No);
+    messages.answerSaveFileNext(path);
+    QTest::mouseClick(proses, Qt::LeftButton);
+    ASSERT_EQ(messages.questions().size(), 2u) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.questions()[1].text.contains("baru.xml")) << messages.questions()[1].text.toStdString();
+    EXPECT_EQ(messages.questionButtons()[1], AskButtons::YesNoDefaultNo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written);
+    EXPECT_EQ(marksOf(first), 1);
+    EXPECT_EQ(marksOf(third), 1);
+
+    // "Belum diekspor" by its access key: the three are gone from the list.
+    alt('b');
+    EXPECT_TRUE(belum->isChecked());
+    QTest::mouseClick(tampilkan, Qt::LeftButton);
+    EXPECT_EQ(list->topLevelItemCount(), int(sales.size()) - 3);
+    EXPECT_FALSE(listed().contains(third));
 }
 
 }  // namespace
