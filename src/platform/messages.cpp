@@ -57,10 +57,11 @@ Answer ask(const QString& text, const QString& title, AskButtons buttons, Messag
     return g_handler->ask({title, text, icon}, buttons);
 }
 
-QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter, const QString& folder) {
+QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter, const QString& folder,
+                    bool confirmReplace) {
     if (!g_handler) return {};
     for (;;) {
-        const QString path = g_handler->askSaveFile({title, suggestedName, filter, folder});
+        const QString path = g_handler->askSaveFile({title, suggestedName, filter, folder, confirmReplace});
         if (path.isEmpty() || maySaveTo(path, title)) return path;
     }
 }

@@ -32,6 +32,10 @@ struct SaveFileRequest {
     QString filter;
     // The folder the dialog opens in; empty: the one used last, else the documents.
     QString folder;
+    // Whether the dialog itself asks before a file of the name chosen is
+    // replaced; false where the caller names every file it would replace in
+    // one question of its own.
+    bool confirmReplace = true;
 };
 
 class MessageHandler {
@@ -61,7 +65,7 @@ inline bool askDestructive(const QString& text, const QString& title, MessageIco
 // A database file open now, or one of its journals, is refused with the
 // reason and the question asked again.
 QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter,
-                    const QString& folder = {});
+                    const QString& folder = {}, bool confirmReplace = true);
 // Whether the program may write `path`, chosen by the user another way (the
 // print dialog's output file): a database file open now, or one of its
 // journals, is refused with the reason shown under `title`. The rule of

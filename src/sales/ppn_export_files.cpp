@@ -23,6 +23,9 @@
 namespace bx {
 namespace {
 
+constexpr QFile::Permissions kNewFilePermissions =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+
 std::function<bool(int)>& fileFault() {
     static std::function<bool(int)> fault;
     return fault;
@@ -104,9 +107,9 @@ CoretaxFilePlan planCoretaxFiles(const QString& path, int invoices) {
     // numbered files; whichever this set does not write again stays beside it.
     const NameParts n = nameParts(path);
     std::vector<std::pair<int, QString>> numbered;
-    const QRegularExpression pattern(QStringLiteral("^%1_([0-9]+)\\.%2$")
-                                         .arg(QRegularExpression::escape(n.stem), QRegularExpression::escape(n.suffix)),
-                                     QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression pattern(
+        QStringLiteral("^%1_([0-9]+)\\.%2$")
+            .arg(QRegularExpression::escape(n.stem), QRegularExpression::escape(n.suffix)));
     for (const QString& entry : n.dir.entryList(QDir::Files | QDir::Hidden)) {
         const auto m = pattern.match(entry);
         if (m.hasMatch()) numbered.emplace_back(m.captured(1).toInt(), n.dir.filePath(entry));
@@ -222,8 +225,14 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
         }
         keptAside.emplace_back(original, kept);
     };
+    std::vector<QFile::Permissions> modes;
+    for (const QString& name : plan.names)
+        modes.push_back(QFileInfo::exists(name) ? QFile::permissions(name) : kNewFilePermissions);
     for (const QString& name : plan.replaced + plan.leftBeside) keepAside(name);
     for (int f = 0; f < files; ++f) {
+        // A temporary file is the owner's alone; the file it becomes reads as
+        // the one it replaces did; a new one is the owner's to write, everyone's to read.
+        QFile::setPermissions(temporary[f], modes[size_t(f)]);
         if (!QFile::rename(temporary[f], plan.names[f])) {
             undo();
             cannotWrite(plan.names[f], QStringLiteral("nama file tidak dapat diberikan"));

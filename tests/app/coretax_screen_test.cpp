@@ -143,6 +143,7 @@ TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScr
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), proses);
 
+    const int invoices = list->topLevelItemCount();
     QTemporaryDir dir;
     const QString path = dir.filePath("ppn_keluaran.xml");
     messages.clear();
@@ -152,7 +153,6 @@ TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScr
     EXPECT_TRUE(messages.saveFileRequests()[0].filter.contains("*.xml"));
     // The two years of the sample's sales with VAT, every one ticked as the
     // screen opens: files of at most 1,000 invoices each, named in order.
-    const int invoices = list->topLevelItemCount();
     const int files = (invoices + 999) / 1000;
     QStringList paths;
     if (files == 1) paths << path;
@@ -181,6 +181,9 @@ TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScr
         EXPECT_TRUE(sale.contains(QString::fromLatin1(part))) << part;
     // Nothing of the old file moved: no serial given, none recorded.
     EXPECT_EQ(rowCount(db(), QStringLiteral("faktur_pajak")), 0);
+    // Every sale written is marked, and the list of those not yet exported is empty.
+    EXPECT_EQ(rowCount(db(), QStringLiteral("ekspor_coretax_penjualan")), invoices);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
 }
 
 TEST_F(CoretaxKeys, TheCompanyRecordRefusesAWrongNpwpAndGivesTheHeadOfficesNitku) {
@@ -370,9 +373,15 @@ TEST_F(CoretaxKeys, TheScreenOpensOnTheSalesNotYetExportedAndNamesWhatWasWritten
     EXPECT_FALSE(written.contains(QStringLiteral("<RefDesc>%1</RefDesc>").arg(first).toUtf8()));
     EXPECT_EQ(marksOf(first), 1);
     EXPECT_EQ(marksOf(third), 1);
+    // The list is shown again with the new mark, every row ticked.
+    ASSERT_EQ(list->topLevelItemCount(), int(sales.size()));
+    EXPECT_TRUE(list->topLevelItem(2)->text(markColumn).contains("baru.xml"));
+    // The save question leaves the replacing to the question of its own.
+    EXPECT_FALSE(messages.saveFileRequests()[0].confirmReplace);
 
-    // Again to the same name, both sales at the clerk's word: the file it
-    // would replace is named, and "Tidak" leaves it and the marks as they were.
+    // Again to the same name, the sales exported before at the clerk's word:
+    // the file it would replace is named, and "Tidak" leaves it and the marks
+    // as they were.
     messages.clear();
     messages.answerNext(Answer::Yes);
     messages.answerNext(Answer::No);

@@ -193,6 +193,8 @@ TEST_F(CoretaxSet, AThousandInvoicesMakeOneFile) {
             writeCoretaxExport(db(), numbered(QStringLiteral("S%1").arg(count), count), own.filePath("faktur.xml"));
         EXPECT_EQ(int(written.size()), count == 1000 ? 1 : 2);
         EXPECT_EQ(readAll(written.first()).count("<TaxInvoice>"), 1000);
+        // Read by whoever uploads it, as a file the folder holds otherwise.
+        EXPECT_TRUE(QFile::permissions(written.first()) & QFile::ReadOther);
         EXPECT_EQ(QDir(own.path()).entryList(QDir::Files | QDir::Hidden).size(), written.size());
     }
 }

@@ -168,6 +168,7 @@ std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest& request, 
     auto dialog = makeFileDialog(parent, request.title, startFolder(request), request.filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    if (!request.confirmReplace) dialog->setOption(QFileDialog::DontConfirmOverwrite);
     // "PDF (*.pdf)": a name typed without an extension gets ".pdf".
     static const QRegularExpression firstSuffix(QStringLiteral("\\*\\.(\\w+)"));
     const auto match = firstSuffix.match(request.filter);

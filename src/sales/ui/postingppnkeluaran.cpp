@@ -421,7 +421,7 @@ void Postingppnkeluaran::prosesCoretax() {
         }
     }
     const QString path = askSaveFile(QStringLiteral("Simpan File Faktur Pajak Coretax"), coretaxSuggestedName(out),
-                                     QStringLiteral("XML Files (*.xml);;All Files (*)"), QDir::homePath());
+                                     QStringLiteral("XML Files (*.xml);;All Files (*)"), QDir::homePath(), false);
     if (path.isEmpty()) return;
     // Files of this name there now, replaced or (an earlier, longer set)
     // removed, are named in one question before anything is written.
@@ -446,6 +446,9 @@ void Postingppnkeluaran::prosesCoretax() {
                     : QStringLiteral("%1 faktur ditulis ke %2 file (paling banyak %3 faktur per file):\n%4")
                           .arg(QString::number(out.invoices.size()), QString::number(written.size()),
                                QString::number(kCoretaxInvoicesPerFile), written.join(QLatin1Char('\n'))));
+    // Listed again: the sales just written carry their mark, or (the list of
+    // sales not yet exported) are gone from it.
+    tampilkan();
 }
 
 void Postingppnkeluaran::prosesEfaktur() {
