@@ -54,7 +54,7 @@ CompanyRecord saveCompany(Database& db, const CompanyRecord& typed) {
     if (r.kode.size() > kCompanyCodeMax || r.nama.size() > kCompanyNameMax || r.alamat.size() > kCompanyAddressMax ||
         r.telepon.size() > kCompanyPhoneMax || r.fax.size() > kCompanyPhoneMax)
         throw ValidationError(kTooLong);
-    r.npwp = noTaxNumber(r.npwp) ? QString() : r.npwp.trimmed();
+    r.npwp = noNpwp(r.npwp) ? QString() : r.npwp.trimmed();
     r.nitku = noTaxNumber(r.nitku) ? QString() : r.nitku.trimmed();
     requireNpwp(r.npwp);
     requireNitku(r.nitku, r.npwp);

@@ -25,6 +25,15 @@ bool noTaxNumber(const QString& typed) {
     return t.isEmpty() || t == QLatin1String("-");
 }
 
+bool noNpwp(const QString& typed) {
+    if (noTaxNumber(typed)) return true;
+    const auto digits = taxDigits(typed);
+    if (!digits || digits->isEmpty()) return false;
+    for (QChar c : *digits)
+        if (c != u'0') return false;
+    return true;
+}
+
 std::optional<QString> taxDigits(const QString& typed) {
     QString digits;
     for (QChar c : typed) {
@@ -37,7 +46,7 @@ std::optional<QString> taxDigits(const QString& typed) {
 }
 
 std::optional<QString> npwp16(const QString& typed) {
-    if (noTaxNumber(typed)) return std::nullopt;
+    if (noNpwp(typed)) return std::nullopt;
     const auto digits = taxDigits(typed);
     if (!digits) return std::nullopt;
     if (digits->size() == 15) return QLatin1Char('0') + *digits;
@@ -54,7 +63,7 @@ std::optional<QString> nitkuOf(const QString& typedNpwp, const QString& typedNit
 }
 
 QString npwpProblem(const QString& typed, const QString& box) {
-    if (noTaxNumber(typed)) return {};
+    if (noNpwp(typed)) return {};
     const auto digits = taxDigits(typed);
     if (!digits) return taxNotDigits(box);
     if (digits->size() != 15 && digits->size() != 16) return taxDigitCount(box, *digits, QStringLiteral("15 atau 16"));

@@ -18,12 +18,19 @@ inline const QString kHeadOfficePlace = QStringLiteral("000000");
 // Empty, blank or "-": no number given.
 bool noTaxNumber(const QString& typed);
 
+// No NPWP: none given, or one of only zeros ("00.000.000.0-000.000",
+// "0000000000000000"), which the old tax files wrote for a buyer without
+// one. Everything that reads an NPWP takes such a number as none: the
+// buyer is known by his NIK, or goes without identity.
+bool noNpwp(const QString& typed);
+
 // The digits of a number as typed, with its dots, dashes, slashes and blanks
 // dropped; nullopt when it holds any other character.
 std::optional<QString> taxDigits(const QString& typed);
 
 // An NPWP as the tax office's files carry it: 16 digits, a number of 15 with
-// a leading 0; nullopt when none is given or its digits are not 15 or 16.
+// a leading 0; nullopt when there is none (noNpwp) or its digits are not 15
+// or 16.
 std::optional<QString> npwp16(const QString& typed);
 
 // The NITKU stored, or the head office's (the 16-digit NPWP and "000000")

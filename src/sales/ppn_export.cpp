@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/settings.h"
+#include "core/tax_numbers.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "platform/clock.h"
@@ -244,17 +245,18 @@ QString ppnCentsText(qint64 cents) {
 }
 
 std::optional<QString> ppnNpwp(const QString& stored) {
-    const QString t = stored.trimmed();
-    if (t.isEmpty() || t == QLatin1String("-")) return kNoNpwp;
+    if (noNpwp(stored)) return kNoNpwp;
     QString digits;
-    for (QChar c : t) {
+    for (QChar c : stored.trimmed()) {
         if (c >= u'0' && c <= u'9')
             digits += c;
         else if (c != u'.' && c != u'-' && c != u' ')
             return std::nullopt;
     }
-    if (digits.size() != kNoNpwp.size()) return std::nullopt;
-    return digits;
+    if (digits.size() == kNoNpwp.size()) return digits;
+    // Sixteen digits beginning with 0 are the fifteen after it.
+    if (digits.size() == kNoNpwp.size() + 1 && digits.startsWith(QLatin1Char('0'))) return digits.mid(1);
+    return std::nullopt;
 }
 
 std::vector<qint64> apportionPpn(const std::vector<double>& lineTotals, double ppn) {

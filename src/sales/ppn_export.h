@@ -109,9 +109,10 @@ QString ppnCentsText(qint64 cents);
 qint64 ppnCents(double x);
 
 // The customer's tax number as the import takes it: fifteen digits without
-// punctuation ("02.345.678.9-617.000" -> "023456789617000"), fifteen zeros
-// for a customer without one (empty or "-"); nullopt when the stored text does
-// not give fifteen digits.
+// punctuation ("02.345.678.9-617.000" -> "023456789617000"; sixteen that
+// begin with 0 are the fifteen after it, "0023456789617000" ->
+// "023456789617000"), fifteen zeros for a customer without one (noNpwp:
+// empty, "-" or only zeros); nullopt when the stored text gives neither.
 inline const QString kNoNpwp = QStringLiteral("000000000000000");
 std::optional<QString> ppnNpwp(const QString& stored);
 

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 #include <cmath>
 
 namespace bx {
@@ -24,6 +26,34 @@ qint64 floorDiv(qint64 a, qint64 b) {
     qint64 q = a / b;
     if ((a % b != 0) && (a < 0)) --q;
     return q;
+}
+
+__extension__ typedef __int128 Wide;
+
+// floor(a / b) and ceil(a / b) for b > 0, also below zero, without overflow.
+Wide wideFloorDiv(Wide a, Wide b) {
+    Wide q = a / b;
+    if ((a % b != 0) && (a < 0)) --q;
+    return q;
+}
+Wide wideCeilDiv(Wide a, Wide b) { return -wideFloorDiv(-a, b); }
+
+// The price a line's discounts were taken from, in sen: its "Harga Awal"
+// only while its discount chain, taken from that price, gives the price it
+// was sold at; otherwise its own price (a unit changed after the discount
+// leaves a "Harga Awal" of the other unit behind).
+qint64 ownPriceBeforeDiscounts(const PpnSaleLine& line) {
+    const qint64 own = ppnCents(line.harga);
+    const qint64 before = ppnCents(priceBeforeDiscounts(line.disc, line.harga, line.hargaAsli));
+    if (before == own) return own;
+    double price = line.hargaAsli;
+    for (const QString& part : line.disc.split(QLatin1Char(':'))) {
+        QString rate = part.trimmed();
+        if (rate.endsWith(QLatin1Char('%'))) rate.chop(1);
+        if (rate.isEmpty()) continue;
+        price = applyDiscount(price, {}, parseTypedOr(rate, 0), rate).price;
+    }
+    return ppnCents(price) == own ? before : own;
 }
 
 // Sen as the file writes them: "1250.50", "-0.05", "0.00".
@@ -58,7 +88,7 @@ QString buyerAddress(const PpnSale& s) {
 // What stops a sale's invoice: its customer's numbers.
 QStringList buyerProblems(const PpnSale& s) {
     QStringList out;
-    const bool hasNpwp = !noTaxNumber(s.npwp);
+    const bool hasNpwp = !noNpwp(s.npwp);  // an NPWP of only zeros is none: the NIK serves
     const bool hasNik = !noTaxNumber(s.nik);
     if (!hasNpwp && !hasNik) {
         out << QStringLiteral("pelanggan tidak punya NPWP maupun NIK");
@@ -120,11 +150,14 @@ CoretaxInvoice invoiceOf(const PpnSale& s, const QString& sellerIdtku, const QHa
         else
             g.taxBase = saleBase - given;
         given += g.taxBase;
-        // The line's own price before its discounts (none: its price).
-        const double before = priceBeforeDiscounts(line.disc, line.harga, line.hargaAsli);
-        g.price = std::llround(double(ppnCents(before)) * factor);
-        const qint64 gross = std::llround(double(g.price) * line.jumlah);
-        g.totalDiscount = gross > g.taxBase ? gross - g.taxBase : 0;
+        // The line's own price before its discounts; with the VAT in the
+        // prices, its share of the sale's base rounded up to the sen, so
+        // that the rounding goes into the discount and never below it.
+        const qint64 own = ownPriceBeforeDiscounts(line);
+        g.price = !scaled        ? own
+                  : linesSum > 0 ? qint64(wideCeilDiv(Wide(own) * saleBase, linesSum))
+                                 : qint64(wideCeilDiv(-Wide(own) * saleBase, -Wide(linesSum)));
+        g.totalDiscount = coretaxLineDiscount(g.price, ppnPlain(g.qty), g.taxBase);
         g.otherTaxBase = coretaxOtherBase(g.taxBase);
         g.vat = coretaxVat(g.otherTaxBase);
         inv.goods.push_back(std::move(g));
@@ -141,6 +174,48 @@ bool coretaxVatAgrees(qint64 computedCents, qint64 bookedCents) {
     return gap <= 100 && gap >= -100;
 }
 
+namespace {
+
+// A quantity as the file writes it ("2", "2.5", "-1") as a whole number over
+// a power of ten; nullopt for a text that is not one (or of more than 18
+// digits).
+std::optional<std::pair<Wide, Wide>> decimalQty(const QString& qty) {
+    const QString t = qty.trimmed();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? t.mid(1) : t;
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
+    Wide scaled = 0, scale = 1;
+    const QString all = (point < 0 ? digits : digits.left(point)) + fraction;
+    if (all.isEmpty() || all.size() > 18) return std::nullopt;
+    for (QChar c : all) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        scaled = scaled * 10 + (c.unicode() - u'0');
+    }
+    for (qsizetype i = 0; i < fraction.size(); ++i) scale *= 10;
+    return std::pair<Wide, Wide>{negative ? -scaled : scaled, scale};
+}
+
+}  // namespace
+
+qint64 coretaxGross(qint64 priceCents, const QString& qty) {
+    const auto parsed = decimalQty(qty);
+    if (!parsed) return 0;
+    const auto [scaled, scale] = *parsed;
+    // Halves up: floor(x + 1/2).
+    return qint64(wideFloorDiv(Wide(priceCents) * scaled * 2 + scale, scale * 2));
+}
+
+qint64 coretaxLineDiscount(qint64& priceCents, const QString& qty, qint64 taxBaseCents) {
+    // Where the price does not reach the line's base (a total typed apart
+    // from its price), it is raised to the least price in sen that does:
+    // floor(p x q + 1/2) >= base <=> p >= (2 x base - 1) / (2 x q).
+    const auto parsed = decimalQty(qty);
+    if (parsed && parsed->first > 0 && coretaxGross(priceCents, qty) < taxBaseCents)
+        priceCents = qint64(wideCeilDiv((Wide(taxBaseCents) * 2 - 1) * parsed->second, parsed->first * 2));
+    return coretaxGross(priceCents, qty) - taxBaseCents;
+}
+
 qint64 CoretaxInvoice::vat() const {
     qint64 sum = 0;
     for (const CoretaxGoodService& g : goods) sum += g.vat;
@@ -151,7 +226,7 @@ CoretaxExport buildCoretaxExport(const CoretaxCompany& company, const std::vecto
                                  const QHash<QString, CoretaxKind>& kinds, const QHash<QString, QString>& units) {
     QStringList refused;
     const QString where = QStringLiteral(" (Data Perusahaan)");
-    if (noTaxNumber(company.npwp))
+    if (noNpwp(company.npwp))
         refused << QStringLiteral("- NPWP perusahaan belum diisi") + where;
     else if (const QString p = npwpProblem(company.npwp, QStringLiteral("NPWP perusahaan")); !p.isEmpty())
         refused << QStringLiteral("- ") + p + where;
@@ -284,6 +359,66 @@ QByteArray coretaxXml(const QString& tin, const std::vector<CoretaxInvoice>& inv
     }
     x += QStringLiteral("  </ListOfTaxInvoice>\n</TaxInvoiceBulk>\n");
     return x.toUtf8();
+}
+
+namespace {
+
+// An amount as the file writes it ("1250.50", "-0.05") in sen; nullopt for
+// anything else.
+std::optional<qint64> coretaxCents(const QString& text) {
+    static const QRegularExpression amount(QStringLiteral("^(-?)([0-9]{1,15})\\.([0-9]{2})$"));
+    const QRegularExpressionMatch m = amount.match(text.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    const qint64 cents = m.captured(2).toLongLong() * 100 + m.captured(3).toLongLong();
+    return m.captured(1).isEmpty() ? cents : -cents;
+}
+
+}  // namespace
+
+QStringList coretaxLinesNotAdding(const QByteArray& xml) {
+    QStringList out;
+    QXmlStreamReader r(xml);
+    QString invoice;
+    QHash<QString, QString> line;
+    int lineNo = 0;
+    QString element;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const QString name = r.name().toString();
+            if (name == QLatin1String("TaxInvoice")) {
+                invoice.clear();
+                lineNo = 0;
+            } else if (name == QLatin1String("GoodService")) {
+                line.clear();
+                ++lineNo;
+            } else if (name == QLatin1String("RefDesc")) {
+                invoice = r.readElementText();
+            } else if (lineNo > 0) {
+                line.insert(name, r.readElementText());
+            }
+        } else if (r.isEndElement() && r.name() == QLatin1String("GoodService")) {
+            const QString where = QStringLiteral("- Faktur %1, baris %2 (%3): ")
+                                      .arg(invoice, QString::number(lineNo), line.value(QStringLiteral("Name")));
+            const auto price = coretaxCents(line.value(QStringLiteral("Price")));
+            const auto discount = coretaxCents(line.value(QStringLiteral("TotalDiscount")));
+            const auto base = coretaxCents(line.value(QStringLiteral("TaxBase")));
+            const QString qty = line.value(QStringLiteral("Qty"));
+            if (!price || !discount || !base || !decimalQty(qty)) {
+                out << where + QStringLiteral("Price, Qty, TotalDiscount atau TaxBase tidak terbaca");
+                continue;
+            }
+            const qint64 adds = coretaxGross(*price, qty) - *discount;
+            if (adds != *base)
+                out << where + QStringLiteral("Price %1 x Qty %2 - TotalDiscount %3 = %4, bukan TaxBase %5")
+                                   .arg(coretaxAmount(*price), qty, coretaxAmount(*discount), coretaxAmount(adds),
+                                        coretaxAmount(*base));
+            else if (*discount < 0)
+                out << where + QStringLiteral("TotalDiscount %1 di bawah 0").arg(coretaxAmount(*discount));
+        }
+    }
+    if (r.hasError()) out << QStringLiteral("- File tidak terbaca sebagai XML: %1").arg(r.errorString());
+    return out;
 }
 
 }  // namespace bx

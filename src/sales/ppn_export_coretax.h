@@ -36,6 +36,13 @@ qint64 coretaxOtherBase(qint64 taxBaseCents);
 qint64 coretaxVat(qint64 otherBaseCents);
 // Whether a computed VAT agrees with the booked one: within one rupiah.
 bool coretaxVatAgrees(qint64 computedCents, qint64 bookedCents);
+// Price x Qty to the sen, halves up, the quantity as the file writes it
+// ("2", "2.5"), computed exactly.
+qint64 coretaxGross(qint64 priceCents, const QString& qty);
+// A line's `TotalDiscount`: Price x Qty less `TaxBase`, so that the line adds
+// up to the sen. A price whose Price x Qty falls short of the base is first
+// raised to the least price in sen that reaches it (`priceCents` changes).
+qint64 coretaxLineDiscount(qint64& priceCents, const QString& qty, qint64 taxBaseCents);
 
 // ---- The invoices ------------------------------------------------------------------
 
@@ -44,7 +51,7 @@ struct CoretaxGoodService {
     QString code;  // six digits
     QString name;
     QString unit;      // UM.xxxx
-    qint64 price = 0;  // sen, before discounts
+    qint64 price = 0;  // sen: the line's own price before its discounts
     double qty = 0;
     qint64 totalDiscount = 0;
     qint64 taxBase = 0;
@@ -106,6 +113,11 @@ QByteArray coretaxXml(const QString& tin, const std::vector<CoretaxInvoice>& inv
 // Text escaped for an XML element: "&", "<", ">", '"' and "'"; characters
 // XML cannot hold become a blank.
 QString coretaxEscaped(const QString& text);
+// The file's check of itself, read back as written: every goods or service
+// line whose Price x Qty - TotalDiscount is not its TaxBase to the sen, or
+// whose TotalDiscount is below zero, named with its invoice, its line and
+// its figures; empty when every line adds up.
+QStringList coretaxLinesNotAdding(const QByteArray& xml);
 // The set of files and the marks of what was exported: ppn_export_files.h.
 
 }  // namespace bx

@@ -194,6 +194,14 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
         const auto first = out.invoices.begin() + qsizetype(f) * kCoretaxInvoicesPerFile;
         const auto last = f + 1 < files ? first + kCoretaxInvoicesPerFile : out.invoices.end();
         const QByteArray bytes = coretaxXml(out.tin, std::vector<CoretaxInvoice>(first, last));
+        // The file as it will be written is read back: every line must add
+        // up, or Coretax refuses the invoice.
+        if (const QStringList wrong = coretaxLinesNotAdding(bytes); !wrong.isEmpty()) {
+            dropTemporary();
+            throw RuleError(QStringLiteral("File Faktur Pajak Coretax tidak dibuat, baris berikut tidak cocok:\n%1")
+                                .arg(wrong.join(QLatin1Char('\n'))),
+                            QStringLiteral("Pesan"), MessageIcon::Critical);
+        }
         QTemporaryFile file(QFileInfo(plan.names[f]).dir().filePath(QStringLiteral(".faktur_pajak_XXXXXX.tmp")));
         file.setAutoRemove(false);
         const bool opened = file.open();
@@ -244,6 +252,33 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
     // 3. The marks, all in one transaction; without them the set is taken back.
     try {
         UnitOfWork work(db);
+        // Another workstation may have exported some of these sales since
+        // the question: their rows are held while the marks are written, and
+        // the marks read again.
+        if (!options.exportAgainConfirmed) {
+            QStringList nomors;
+            QVariantList params;
+            for (const CoretaxInvoice& inv : out.invoices) {
+                nomors << QStringLiteral("?");
+                params << inv.refDesc;
+            }
+            for (qsizetype at = 0; at < params.size(); at += 500) {
+                const QVariantList part = params.mid(at, 500);
+                db.exec(QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor IN (%1)")
+                                .arg(nomors.mid(0, part.size()).join(QLatin1Char(','))) +
+                            db.lockRowsClause(),
+                        part);
+            }
+            const std::vector<CoretaxMark> now = coretaxExportedBefore(db, out);
+            if (!now.empty()) {
+                QStringList named;
+                for (const CoretaxMark& m : now) named << coretaxMarkText(m);
+                throw ValidationError(
+                    QStringLiteral("Faktur berikut baru saja diekspor ke Coretax di komputer lain:\n%1\n"
+                                   "Tidak ada file yang diubah. Tampilkan lagi daftarnya.")
+                        .arg(named.join(QLatin1Char('\n'))));
+            }
+        }
         const QString kode = QUuid::createUuid().toString(QUuid::WithoutBraces);
         db.run(QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
                               "VALUES (?, ?, ?, ?, ?, ?)"),

@@ -165,6 +165,8 @@ TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScr
         EXPECT_TRUE(messages.lastText().contains(each)) << messages.lastText().toStdString();
         EXPECT_TRUE(one.contains("<TIN>0017458923614000</TIN>"));
         EXPECT_LE(one.count("<TaxInvoice>"), 1000);
+        // Read back, every line of the two years adds up to its base.
+        EXPECT_EQ(coretaxLinesNotAdding(one.toUtf8()), QStringList{});
         xml += one;
     }
     EXPECT_EQ(xml.count("<TaxInvoice>"), invoices);

@@ -174,13 +174,7 @@ protected:
     void SetUp() override {
         makeShop(db(), QDate(2026, 3, 1));
         db().exec(QStringLiteral("UPDATE pelanggan SET termin = 30 WHERE kode = 'P001'"));
-        registerEveryScreen(db());
-        main = new MDIForm1(db(), QStringLiteral("Pemilik"), false);
-        main->applyLogin(loginState());
-        main->resize(QSize(1366, 708));
-        main->show();
-        QApplication::setActiveWindow(main);
-        QApplication::processEvents();
+        showMainWindow(QStringLiteral("Pemilik"), QSize(1366, 708));
     }
     void TearDown() override {
         closeEveryWindow(messages);

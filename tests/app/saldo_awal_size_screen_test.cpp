@@ -48,13 +48,7 @@ protected:
                         QStringLiteral("kode, nama, nunit, harga_beli, perkiraan_barang, deskripsi_barang, "
                                        "perkiraan_pendapatan, perkiraan_hpp, Status"),
                         items);
-        registerEveryScreen(db());
-        main = new MDIForm1(db(), QStringLiteral("Pemilik"), false);
-        main->applyLogin(loginState());
-        main->resize(QSize(1366, 708));
-        main->show();
-        QApplication::setActiveWindow(main);
-        QApplication::processEvents();
+        showMainWindow(QStringLiteral("Pemilik"), QSize(1366, 708));
     }
     void TearDown() override {
         closeEveryWindow(messages);

@@ -141,8 +141,14 @@ protected:
             EXPECT_EQ(attempt.outcome, LoginOutcome::Ok);
         }
         startSession(db(), attempt, QStringLiteral("Admin"));
+        showMainWindow(QStringLiteral("Admin"), size, onSample);
+    }
+
+    // The main window of the user signed in, every screen registered, shown
+    // and active at `size`.
+    void showMainWindow(const QString& user, QSize size, bool onSample = false) {
         registerEveryScreen(db());
-        main = new MDIForm1(db(), QStringLiteral("Admin"), onSample);
+        main = new MDIForm1(db(), user, onSample);
         main->applyLogin(loginState());
         main->resize(size);
         main->show();

@@ -73,8 +73,9 @@ TEST(SamplePurchaseReturn, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
         "SELECT nomor, tanggal, perkiraan, deskripsi, debet, kredit FROM dkasbank ORDER BY nomor, id",
         "SELECT nomor, tanggal, kode_pemasok, pemasok, jumlah, cara_bayar, kode_bank, no_bg, keterangan FROM bhutang "
         "ORDER BY nomor",
+        // A payment's lines share its number: ordered by what they hold as well.
         "SELECT nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_pt, tanggal_py FROM dbhutang "
-        "ORDER BY nomor",
+        "ORDER BY nomor, no_ref, keterangan, jumlah",
         "SELECT nomor, kredit, debet, sisa, Status FROM hutang ORDER BY nomor",
         "SELECT inv_code, tanggal, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total FROM keluar_masuk2 "
         "ORDER BY id",

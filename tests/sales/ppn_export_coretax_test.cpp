@@ -338,6 +338,119 @@ TEST(CoretaxMigration, AnOlderDatabaseGetsTheFieldsAndTheUnitTable) {
     EXPECT_EQ(out.invoices[0].sellerIdtku, QStringLiteral("0017458923614000000000"));
 }
 
+// An NPWP of only zeros, however punctuated, is no NPWP: the buyer goes by
+// his NIK, or without one the sale is named as a buyer without identity.
+TEST_F(CoretaxFile, AnNpwpOfZerosIsNoneTheNikServesOrTheBuyerIsNamed) {
+    struct Case {
+        const char *npwp, *nik;
+        const char *tin, *document, *number, *idtku;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"00.000.000.0-000.000", "3578 0517 0880 0003", "0000000000000000", "National ID", "3578051708800003",
+         "000000"},
+        {"0000000000000000", "3578051708800003", "0000000000000000", "National ID", "3578051708800003", "000000"},
+        {"000000000000000", "3578051708800003", "0000000000000000", "National ID", "3578051708800003", "000000"},
+        {" 00 000 000 0 000 000 ", "3578051708800003", "0000000000000000", "National ID", "3578051708800003", "000000"},
+        {"00.000.000.0-000.000", "", nullptr, nullptr, nullptr, nullptr},
+        {"0000000000000000", "-", nullptr, nullptr, nullptr, nullptr},
+        {"01.234.567.8-901.000", "3578051708800003", "0012345678901000", "TIN", "-", "0012345678901000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.npwp) + " / " + c.nik);
+        UnitOfWork undo(db());
+        db().exec(QStringLiteral("UPDATE pelanggan SET npwp = ?, nik = ?, nitku = '' WHERE kode = 'C15'"),
+                  {QString::fromUtf8(c.npwp), QString::fromUtf8(c.nik)});
+        if (!c.tin) {
+            EXPECT_TRUE(coretaxRefusal([&] { buildCoretaxExport(db(), coretaxTicked({"ST0325A0001"})); })
+                            .contains("Faktur ST0325A0001, pelanggan C15 Toko Maju, CV: pelanggan tidak punya NPWP "
+                                      "maupun NIK (Data Pelanggan)"));
+            continue;
+        }
+        const CoretaxExport out = buildCoretaxExport(db(), coretaxTicked({"ST0325A0001"}));
+        ASSERT_EQ(out.invoices.size(), 1u);
+        const CoretaxInvoice& inv = out.invoices[0];
+        EXPECT_EQ(inv.buyerTin, QString(c.tin));
+        EXPECT_EQ(inv.buyerDocument, QString(c.document));
+        EXPECT_EQ(inv.buyerDocumentNumber, QString(c.number));
+        EXPECT_EQ(inv.buyerIdtku, QString(c.idtku));
+    }
+}
+
+// Every line adds up to the sen: Price x Qty - TotalDiscount = TaxBase, the
+// Price the line's own, rounded up with the VAT in the prices. By hand:
+//   3 x 37,000 incl. VAT: base 111,000 / 1.11 = 100,000.00; 37,000 / 1.11 =
+//     33,333.333.. -> 33,333.34; x 3 = 100,000.02; discount 0.02
+//   1 x 37,000 incl. VAT: base 33,333.33; 33,333.33 x 1, no discount
+//   7 x 37,000 incl. VAT: base 259,000 / 1.11 = 233,333.33; 33,333.34 x 7 =
+//     233,333.38; discount 0.05
+//   unit changed to PCS after 5 % off a DUS of 24,000 (Harga Awal 24,000 left
+//     behind), sold at 1,900: 1,900.00 x 2 = 3,800.00, no discount
+//   10 % and 5 % off 10,000: 9,000, then 8,550; 3 x 8,550 = 25,650;
+//     10,000.00 x 3 - 4,350.00 = 25,650.00
+//   33,333.33 x 3 with a total of 100,000 typed: 99,999.99 falls short, so
+//     33,333.34 x 3 - 0.02 = 100,000.00
+//   2.5 KG at 12,000: 30,000.00, no discount
+TEST_F(CoretaxFile, EveryLineAddsUpToItsTaxBase) {
+    struct Case {
+        const char* what;
+        double jumlah, harga, hargaAsli, total;
+        const char* disc;
+        double saleTotal, ppn;
+        const char *price, *qty, *discount, *taxBase;
+    };
+    const Case cases[] = {
+        {"3 incl. VAT", 3, 37000, 37000, 111000, "", 100000, 11000, "33333.34", "3", "0.02", "100000.00"},
+        {"1 incl. VAT", 1, 37000, 37000, 37000, "", 33333.33, 3666.67, "33333.33", "1", "0.00", "33333.33"},
+        {"7 incl. VAT", 7, 37000, 37000, 259000, "", 233333.33, 25666.67, "33333.34", "7", "0.05", "233333.33"},
+        {"unit changed", 2, 1900, 24000, 3800, "5", 3800, 418, "1900.00", "2", "0.00", "3800.00"},
+        {"two discounts", 3, 8550, 10000, 25650, "10:5", 25650, 2821.5, "10000.00", "3", "4350.00", "25650.00"},
+        {"total typed", 3, 33333.33, 33333.33, 100000, "", 100000, 11000, "33333.34", "3", "0.02", "100000.00"},
+        {"kilograms", 2.5, 12000, 12000, 30000, "", 30000, 3300, "12000.00", "2.5", "0.00", "30000.00"},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString nomor = QStringLiteral("ST0325B%1").arg(++n, 4, 10, QLatin1Char('0'));
+        coretaxSale(db(), nomor, "2025-03-25", "C15", "Toko Maju, CV", c.saleTotal, c.ppn);
+        coretaxLine(db(), nomor, "B01", "Sabun & Sampo", c.jumlah, "PCS", c.harga, c.hargaAsli, c.total, c.disc);
+        const CoretaxExport out = buildCoretaxExport(db(), coretaxTicked({nomor}));
+        EXPECT_TRUE(out.mismatches.empty());
+        ASSERT_EQ(out.invoices.size(), 1u);
+        const QString path = dir.filePath(nomor + ".xml");
+        ASSERT_EQ(writeCoretaxExport(db(), out, path), QStringList{path});
+        const QString xml = QString::fromUtf8(coretaxRead(path));
+        EXPECT_TRUE(xml.contains(QStringLiteral("<Price>%1</Price>").arg(c.price))) << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<Qty>%1</Qty>").arg(c.qty)));
+        EXPECT_TRUE(xml.contains(QStringLiteral("<TotalDiscount>%1</TotalDiscount>").arg(c.discount)));
+        EXPECT_TRUE(xml.contains(QStringLiteral("<TaxBase>%1</TaxBase>").arg(c.taxBase)));
+        EXPECT_EQ(coretaxLinesNotAdding(xml.toUtf8()), QStringList{});
+    }
+}
+
+// The file reads itself back: a line that does not add, or a discount below
+// zero, is named with its invoice, line and figures, and no file is left.
+TEST_F(CoretaxFile, ALineThatDoesNotAddIsNamedAndNoFileIsWritten) {
+    CoretaxExport out = buildCoretaxExport(db(), coretaxTicked(kAll));
+    CoretaxGoodService& short_ = out.invoices[0].goods[1];  // Kopi Bubuk: 10,000.00 x 3 - 3,000.00 = 27,000.00
+    short_.totalDiscount = 300001;
+    CoretaxGoodService& below = out.invoices[3].goods[0];  // 60,000.00 x 1 - 0 = 60,000.00
+    below.price = 5999999;
+    below.totalDiscount = -1;
+    const QStringList said = coretaxLinesNotAdding(coretaxXml(out.tin, out.invoices));
+    EXPECT_EQ(said, (QStringList{"- Faktur ST0325A0001, baris 2 (Kopi Bubuk): Price 10000.00 x Qty 3 - TotalDiscount "
+                                 "3000.01 = 26999.99, bukan TaxBase 27000.00",
+                                 "- Faktur ST0325A0004, baris 1 (Sabun & Sampo): TotalDiscount -0.01 di bawah 0"}));
+    QTemporaryDir dir;
+    try {
+        writeCoretaxExport(db(), out, dir.filePath("maret.xml"));
+        ADD_FAILURE() << "a file whose lines do not add was written";
+    } catch (const RuleError& e) {
+        EXPECT_TRUE(e.text().contains("baris 2 (Kopi Bubuk)")) << e.text().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("maret.xml")));
+}
+
 // Many items at once; a wrong kind or code, or an item gone, sets none.
 TEST_F(CoretaxFile, KindAndCodeAreSetForManyItemsOrNone) {
     EXPECT_EQ(setCoretaxKind(db(), {"B01", "B03"}, "b", "123456"), 2);

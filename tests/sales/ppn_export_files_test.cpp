@@ -115,6 +115,32 @@ TEST_F(CoretaxSet, ASecondExportLeavesTheFirstsSalesOutAndNamesOneTickedAgain) {
               (QStringList{"ST0323A0004", "ST0323A0003"}));
 }
 
+TEST_F(CoretaxSet, TwoWorkstationsExportingOneSaleAtOnceMarkItOnce) {
+    addPpnSales(db());
+    std::unique_ptr<Database> other = m_db.openSecond();
+    // The other workstation exports ST0323A0002 while this one writes its
+    // files, after this one found the sale not yet exported.
+    bool otherDone = false;
+    setCoretaxFileFault([&](int) {
+        if (!otherDone) {
+            otherDone = true;
+            setCoretaxFileFault({});
+            writeCoretaxExport(*other, invoices({"ST0323A0002"}), at("lain.xml"));
+        }
+        return true;
+    });
+    try {
+        writeCoretaxExport(db(), invoices({"ST0323A0001", "ST0323A0002"}), at("faktur_pajak_2023-03.xml"));
+        ADD_FAILURE() << "a sale exported on the other workstation was marked again unasked";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains("ST0323A0002")) << e.text().toStdString();
+    }
+    EXPECT_TRUE(otherDone);
+    EXPECT_FALSE(QFile::exists(at("faktur_pajak_2023-03.xml")));
+    EXPECT_EQ(files(), QStringList{"lain.xml"});
+    EXPECT_EQ(marks(), 1);
+}
+
 TEST_F(CoretaxSet, ALongerEarlierSetUnderTheNameIsNamedAndRemovedOnlyAtTheClerksWord) {
     writeCoretaxExport(db(), numbered("SA", 2500), at("maret.xml"));
     EXPECT_EQ(files(), (QStringList{"maret_1.xml", "maret_2.xml", "maret_3.xml"}));

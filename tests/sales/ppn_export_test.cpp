@@ -292,6 +292,21 @@ TEST(PpnTexts, NamesQuotingCutValuesAndMissingCustomers) {
         << lines[8].toStdString();
 }
 
+// A company's NPWP kept in its sixteen-digit form goes into the old file as
+// its fifteen digits; one of sixteen zeros as a buyer without NPWP.
+TEST(PpnNpwp, SixteenDigitsWithALeadingZeroGoAsTheirFifteen) {
+    PpnSale company = sale("S1");
+    company.npwp = "0023456789617000";
+    PpnSale zeros = sale("S2");
+    zeros.npwp = "0000000000000000";
+    const PpnExport e = buildPpnExport(41, {ticked(company), ticked(zeros)});
+    const std::vector<PpnRow> fk = fkRows(e);
+    ASSERT_EQ(fk.size(), 2u);
+    EXPECT_EQ(fk[0][kNpwp], QStringLiteral("023456789617000"));
+    EXPECT_EQ(fk[1][kNpwp], QStringLiteral("000000000000000"));
+    EXPECT_TRUE(ppnCsv(e.rows).contains("FK,01,0,0000000000041,03,2023,05/03/2023,023456789617000,Toko Maju,"));
+}
+
 TEST(PpnNpwp, FifteenDigitsOrFifteenZerosOrTheFileIsRefusedNamingTheCustomer) {
     const std::pair<const char*, std::optional<QString>> forms[] = {
         {"02.345.678.9-617.000", "023456789617000"},
@@ -301,8 +316,11 @@ TEST(PpnNpwp, FifteenDigitsOrFifteenZerosOrTheFileIsRefusedNamingTheCustomer) {
         {"-", "000000000000000"},
         {" - ", "000000000000000"},
         {"00.000.000.0-000.000", "000000000000000"},
+        {"0000000000000000", "000000000000000"},  // sixteen zeros: none either
+        {"0023456789617000", "023456789617000"},  // sixteen: the fifteen after the leading 0
+        {"0023 4567 8961 7000", "023456789617000"},
         {"02.345.678.9-617", std::nullopt},       // twelve digits
-        {"02.345.678.9-617.0001", std::nullopt},  // sixteen
+        {"12.345.678.9-617.0001", std::nullopt},  // sixteen, not beginning with 0
         {"02.345.678.9/617.000", std::nullopt},   // a slash is no punctuation of a tax number
         {"O2.345.678.9-617.000", std::nullopt},   // a letter O for the zero
         {"--", std::nullopt},
