@@ -14,6 +14,7 @@
 //   if (read.faults.isEmpty()) saveMasterImport(db, read, steps);
 #include "masterdata/item_upkeep.h"
 #include "masterdata/party_records.h"
+#include "platform/work_steps.h"
 #include "platform/xlsx_export.h"
 #include "platform/xlsx_import.h"
 
@@ -44,9 +45,8 @@ std::vector<SheetExport> masterTemplate(Database& db);
 // Writes it to `path` (StorageError when it cannot be written).
 void writeMasterTemplate(Database& db, const QString& path);
 
-// Long work reports how far it is (rows done of all rows) and asks whether
-// to go on: false stops it, and a stopped save writes nothing.
-using ImportSteps = std::function<bool(int done, int total)>;
+// Rows done of all rows (platform/work_steps.h).
+using ImportSteps = WorkSteps;
 
 struct MasterImport {
     std::vector<NewItem> items;  // as checked, ready to store

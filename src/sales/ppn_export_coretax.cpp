@@ -86,14 +86,12 @@ QString buyerAddress(const PpnSale& s) {
 }
 
 // What stops a sale's invoice: its customer's numbers.
+// An NPWP of only zeros is none: the NIK serves.
+bool buyerWithoutIdentity(const PpnSale& s) { return noNpwp(s.npwp) && noTaxNumber(s.nik); }
+
 QStringList buyerProblems(const PpnSale& s) {
     QStringList out;
-    const bool hasNpwp = !noNpwp(s.npwp);  // an NPWP of only zeros is none: the NIK serves
-    const bool hasNik = !noTaxNumber(s.nik);
-    if (!hasNpwp && !hasNik) {
-        out << QStringLiteral("pelanggan tidak punya NPWP maupun NIK");
-        return out;
-    }
+    const bool hasNpwp = !noNpwp(s.npwp);
     if (hasNpwp) {
         if (const QString p = npwpProblem(s.npwp); !p.isEmpty()) out << p;
         if (const QString p = nitkuProblem(s.nitku, s.npwp); !p.isEmpty()) out << p;
@@ -248,6 +246,7 @@ CoretaxExport buildCoretaxExport(const CoretaxCompany& company, const std::vecto
             refused << who + QStringLiteral("pelanggan tidak ada lagi di Data Pelanggan");
             continue;
         }
+        if (buyerWithoutIdentity(s)) continue;
         for (const QString& p : buyerProblems(s)) refused << who + p + QStringLiteral(" (Data Pelanggan)");
     }
     if (!refused.isEmpty())
@@ -260,6 +259,10 @@ CoretaxExport buildCoretaxExport(const CoretaxCompany& company, const std::vecto
     const QString sellerIdtku = *nitkuOf(company.npwp, company.nitku);
     for (const PpnListEntry& entry : list) {
         if (!entry.ticked) continue;
+        if (const PpnSale& s = *entry.sale; buyerWithoutIdentity(s)) {
+            out.withoutIdentity.push_back({s.nomor, s.kodePelanggan, s.pelanggan, s.total, s.ppn});
+            continue;
+        }
         CoretaxInvoice inv = invoiceOf(*entry.sale, sellerIdtku, kinds, units);
         if (!coretaxVatAgrees(inv.vat(), inv.bookedVat))
             out.mismatches.push_back({inv.refDesc, inv.bookedVat, inv.vat()});
@@ -268,9 +271,16 @@ CoretaxExport buildCoretaxExport(const CoretaxCompany& company, const std::vecto
     return out;
 }
 
-CoretaxExport buildCoretaxExport(Database& db, std::vector<PpnListEntry> list) {
-    for (PpnListEntry& entry : list)
-        if (entry.ticked) entry.sale = readPpnSale(db, entry.nomor);
+CoretaxExport buildCoretaxExport(Database& db, std::vector<PpnListEntry> list, const WorkSteps& steps) {
+    const int total = int(list.size());
+    for (int i = 0; i < total; ++i) {
+        if (list[size_t(i)].ticked) list[size_t(i)].sale = readPpnSale(db, list[size_t(i)].nomor);
+        if (steps && (i % 50 == 49 || i + 1 == total) && !steps(i + 1, total)) {
+            CoretaxExport stopped;
+            stopped.stopped = true;
+            return stopped;
+        }
+    }
     const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
     return buildCoretaxExport({company.npwp, company.nitku}, list, coretaxKinds(db), coretaxUnitCodes(db));
 }

@@ -12,6 +12,7 @@
 // within one rupiah; a sale that does not is not re-computed but handed back
 // to the clerk, who leaves it out or stops.
 #include "masterdata/coretax_codes.h"
+#include "platform/work_steps.h"
 #include "sales/ppn_export.h"
 
 #include <QByteArray>
@@ -82,10 +83,22 @@ struct CoretaxMismatch {
     qint64 computed = 0;  // sen
 };
 
+// A ticked sale to a buyer with neither NPWP nor NIK: no tax invoice goes to
+// Coretax for it; the VAT return declares such sales as one total.
+struct CoretaxWithoutIdentity {
+    QString nomor;
+    QString kodePelanggan;
+    QString pelanggan;
+    double total = 0;  // the tax base
+    double ppn = 0;
+};
+
 struct CoretaxExport {
     QString tin;  // the company's NPWP, 16 digits
     std::vector<CoretaxInvoice> invoices;
     std::vector<CoretaxMismatch> mismatches;
+    std::vector<CoretaxWithoutIdentity> withoutIdentity;  // left out of the file
+    bool stopped = false;                                 // "Batal" while the sales were read: nothing built
 };
 
 struct CoretaxCompany {
@@ -95,14 +108,17 @@ struct CoretaxCompany {
 // The invoices of the ticked entries (an entry's `sale` read beforehand).
 // Refused (ValidationError, every reason named with where to mend it): a
 // company without a valid NPWP or NITKU; a ticked sale that is gone, whose
-// customer is gone, has neither NPWP nor NIK, or has a number of the wrong
-// length. Sales whose VAT does not agree are listed in `mismatches` and kept
-// in `invoices`: leaveOut() takes them out at the clerk's word.
+// customer is gone, or has a number of the wrong length. A sale to a buyer
+// with neither NPWP nor NIK (an NPWP of only zeros is none) goes into
+// `withoutIdentity`, not into the file. Sales whose VAT does not agree are
+// listed in `mismatches` and kept in `invoices`: leaveOut() takes them out
+// at the clerk's word.
 CoretaxExport buildCoretaxExport(const CoretaxCompany& company, const std::vector<PpnListEntry>& list,
                                  const QHash<QString, CoretaxKind>& kinds, const QHash<QString, QString>& units);
 // The same, reading the company, the ticked sales, the items' kinds and the
-// unit table from the database.
-CoretaxExport buildCoretaxExport(Database& db, std::vector<PpnListEntry> list);
+// unit table from the database; `steps` hears of every sale read, and a
+// stop there returns an export marked `stopped`.
+CoretaxExport buildCoretaxExport(Database& db, std::vector<PpnListEntry> list, const WorkSteps& steps = {});
 // The export without the sales whose VAT does not agree.
 void leaveOutMismatches(CoretaxExport& out);
 

@@ -162,7 +162,7 @@ QString coretaxMarkText(const CoretaxMark& mark) {
 }
 
 QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QString& path,
-                               const CoretaxWriteOptions& options) {
+                               const CoretaxWriteOptions& options, const WorkSteps& steps) {
     requireRight(db, Action::IssuePpnExport);
     if (out.invoices.empty()) throw ValidationError(QStringLiteral("Tidak ada faktur yang dapat ditulis."));
     const int files = coretaxFileCount(int(out.invoices.size()));
@@ -214,6 +214,10 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
             cannotWrite(plan.names[f], why);
         }
         file.close();
+        if (steps && !steps(f + 1, files)) {
+            dropTemporary();
+            return {};
+        }
     }
 
     // 2. The set in place: the files it replaces or removes are kept aside

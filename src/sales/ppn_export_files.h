@@ -64,9 +64,11 @@ struct CoretaxWriteOptions {
 // left beside without replaceConfirmed, or when a sale was exported before
 // without exportAgainConfirmed. A file that cannot be written, or a set that
 // cannot be put in place or marked, leaves every file as it was and marks
-// nothing (RuleError naming the file). Returns the files written.
+// nothing (RuleError naming the file). `steps` hears of every file written
+// under its temporary name; a stop there removes them and returns an empty
+// list, nothing replaced and nothing marked. Returns the files written.
 QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QString& path,
-                               const CoretaxWriteOptions& options = {});
+                               const CoretaxWriteOptions& options = {}, const WorkSteps& steps = {});
 
 // Test seam: asked before each file of a set is written (1 for the first);
 // false makes that file fail as a full disk would. Empty: every file written.

@@ -3,7 +3,9 @@
 // of the NPWP, NIK and NITKU with the keys put back in the box named, and
 // "Export Faktur Pajak Keluaran" writing the sample's sales with VAT into a
 // Coretax file through the save question, with every box as it opens.
+#include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/step_progress.h"
 #include "sales/ppn_export.h"
 #include "sales/ppn_export_coretax.h"
 #include "sales/ppn_export_files.h"
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace bx;
@@ -375,6 +378,9 @@ TEST_F(CoretaxKeys, TheScreenOpensOnTheSalesNotYetExportedAndNamesWhatWasWritten
     EXPECT_FALSE(written.contains(QStringLiteral("<RefDesc>%1</RefDesc>").arg(first).toUtf8()));
     EXPECT_EQ(marksOf(first), 1);
     EXPECT_EQ(marksOf(third), 1);
+    // The message after the export names the sale left out.
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("- %1 (sudah pernah diekspor)").arg(first)))
+        << messages.lastText().toStdString();
     // The list is shown again with the new mark, every row ticked.
     ASSERT_EQ(list->topLevelItemCount(), int(sales.size()));
     EXPECT_TRUE(list->topLevelItem(2)->text(markColumn).contains("baru.xml"));
@@ -403,6 +409,58 @@ TEST_F(CoretaxKeys, TheScreenOpensOnTheSalesNotYetExportedAndNamesWhatWasWritten
     QTest::mouseClick(tampilkan, Qt::LeftButton);
     EXPECT_EQ(list->topLevelItemCount(), int(sales.size()) - 3);
     EXPECT_FALSE(listed().contains(third));
+}
+
+// "Batal" while the ticked sales are read writes and marks nothing; the
+// export after it leaves out a buyer without NPWP or NIK and names the sale
+// with its base and VAT.
+TEST_F(CoretaxKeys, BatalWritesNothingAndABuyerWithoutIdentityIsNamedAfterTheExport) {
+    const std::vector<PpnListRow> sales = listPpnSales(db());
+    ASSERT_GT(sales.size(), 3u);
+    const QString customer = sales[0].kodePelanggan;
+    db().exec(QStringLiteral("UPDATE pelanggan SET npwp = '00.000.000.0-000.000', nik = '', nitku = '' "
+                             "WHERE kode = ?"),
+              {customer});
+    QWidget* screen = openNamed("postingppnkeluaran");
+    ASSERT_NE(screen, nullptr);
+    QTest::mouseClick(child<QPushButton>(screen, "Command6"), Qt::LeftButton);
+    auto* batal = child<QPushButton>(screen, "cmdbatal");
+    EXPECT_FALSE(batal->isVisible());
+
+    StepProgress::setShowAfter(0);  // the bar and "Batal" at once
+    QTimer poll;
+    int clicked = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (batal->isVisible() && clicked == 0) {
+            ++clicked;
+            QTest::mouseClick(batal, Qt::LeftButton);
+        }
+    });
+    poll.start(0);
+    messages.clear();
+    QTest::keyClick(child<QPushButton>(screen, "Command9"), Qt::Key_Space);
+    poll.stop();
+    StepProgress::setShowAfter(1000);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Ekspor dibatalkan. Tidak ada file yang dibuat."));
+    EXPECT_TRUE(messages.saveFileRequests().empty());
+    EXPECT_FALSE(batal->isVisible());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan")).toInt(), 0);
+
+    QTemporaryDir dir;
+    messages.clear();
+    messages.answerSaveFileNext(dir.filePath("desember.xml"));
+    QTest::keyClick(child<QPushButton>(screen, "Command9"), Qt::Key_Space);
+    ASSERT_TRUE(QFile::exists(dir.filePath("desember.xml"))) << messages.lastText().toStdString();
+    const QString said = messages.lastText();
+    EXPECT_TRUE(said.contains(
+        QStringLiteral("tidak diikutkan:\n- %1 %2 (tanpa NPWP/NIK, DPP ").arg(sales[0].nomor, sales[0].pelanggan)))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral(", PPN %1)").arg(formatStandard(sales[0].ppn)))) << said.toStdString();
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ?"), {sales[0].nomor})
+            .toInt(),
+        0);
 }
 
 }  // namespace

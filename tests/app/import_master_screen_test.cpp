@@ -38,7 +38,7 @@ class ImportMasterKeys : public SampleMainWindowTest {
 protected:
     void SetUp() override { openMainWindow(QSize(1366, 708)); }
     void TearDown() override {
-        ImportMaster::setProgressAfter(1000);
+        StepProgress::setShowAfter(1000);
         QDir::setCurrent(m_cwd);
         closeEveryWindow(messages);
         closeMainWindow();
@@ -163,7 +163,7 @@ void clickBatalDuring(QWidget* screen, const QString& during, std::function<void
 }
 
 TEST_F(ImportMasterKeys, BatalWhileCheckingOrSavingWritesNothing) {
-    ImportMaster::setProgressAfter(0);  // the bar and "Batal" at once
+    StepProgress::setShowAfter(0);  // the bar and "Batal" at once
     QWidget* list = openNamed("Dbarang");
     ASSERT_NE(list, nullptr);
     QTest::mouseClick(child<QPushButton>(list, "cmdimport"), Qt::LeftButton);

@@ -98,7 +98,7 @@ const char* const kExpectedMenu[] = {
     "    m21 &Transaksi Penjualan",
     "    m22 &Daftar Order Penjualan",
     "    m25 D&aftar Trans. Penjualan",
-    "    mppn Export PPN Keluaran",
+    "    mppn &Export PPN Keluaran",
     "    -",
     "    m23 Daftar &Pelanggan",
     "    m24 Daftar &Salesman",

@@ -227,9 +227,6 @@ TEST_F(CoretaxFile, WhatStopsTheFileIsNamedBeforeAnythingIsWritten) {
         {"company NITKU of 21 digits",
          [](Database& db) { db.exec(QStringLiteral("UPDATE perusahaan SET nitku = '001745892361400000000'")); },
          {"NITKU perusahaan harus berisi 22 angka; yang diisi berisi 21 angka. (Data Perusahaan)"}},
-        {"customer with neither",
-         [](Database& db) { db.exec(QStringLiteral("UPDATE pelanggan SET nik = '-' WHERE kode = 'CNK'")); },
-         {"Faktur ST0325A0003, pelanggan CNK Budi Santoso: pelanggan tidak punya NPWP maupun NIK (Data Pelanggan)"}},
         {"NPWP of 14 digits",
          [](Database& db) {
              db.exec(QStringLiteral("UPDATE pelanggan SET npwp = '01.234.567.8-901.00' WHERE kode = 'C15'"));
@@ -265,6 +262,19 @@ TEST_F(CoretaxFile, WhatStopsTheFileIsNamedBeforeAnythingIsWritten) {
     std::vector<PpnListEntry> list = coretaxTicked(kAll);
     list[2].ticked = false;
     EXPECT_EQ(buildCoretaxExport(db(), list).invoices.size(), 3u);
+}
+
+// "Batal" while the ticked sales are read: nothing is built.
+TEST_F(CoretaxFile, BatalWhileTheSalesAreReadBuildsNothing) {
+    int heard = 0;
+    const CoretaxExport out = buildCoretaxExport(db(), coretaxTicked(kAll), [&](int done, int total) {
+        heard = done;
+        EXPECT_EQ(total, 4);
+        return false;
+    });
+    EXPECT_TRUE(out.stopped);
+    EXPECT_TRUE(out.invoices.empty());
+    EXPECT_EQ(heard, 4);
 }
 
 TEST(CoretaxFiles, AThousandAndOneSalesGoAsTwoFilesInOrder) {
@@ -361,9 +371,17 @@ TEST_F(CoretaxFile, AnNpwpOfZerosIsNoneTheNikServesOrTheBuyerIsNamed) {
         db().exec(QStringLiteral("UPDATE pelanggan SET npwp = ?, nik = ?, nitku = '' WHERE kode = 'C15'"),
                   {QString::fromUtf8(c.npwp), QString::fromUtf8(c.nik)});
         if (!c.tin) {
-            EXPECT_TRUE(coretaxRefusal([&] { buildCoretaxExport(db(), coretaxTicked({"ST0325A0001"})); })
-                            .contains("Faktur ST0325A0001, pelanggan C15 Toko Maju, CV: pelanggan tidak punya NPWP "
-                                      "maupun NIK (Data Pelanggan)"));
+            // No tax invoice goes to Coretax for a buyer without identity:
+            // the sale stays out of the file, named with its base and VAT,
+            // which the VAT return declares as one total.
+            const CoretaxExport out = buildCoretaxExport(db(), coretaxTicked({"ST0325A0001", "ST0325A0002"}));
+            ASSERT_EQ(out.withoutIdentity.size(), 1u);
+            EXPECT_EQ(out.withoutIdentity[0].nomor, QStringLiteral("ST0325A0001"));
+            EXPECT_EQ(out.withoutIdentity[0].pelanggan, QStringLiteral("Toko Maju, CV"));
+            EXPECT_EQ(out.withoutIdentity[0].total, 127000);
+            EXPECT_EQ(out.withoutIdentity[0].ppn, 13970);
+            ASSERT_EQ(out.invoices.size(), 1u);
+            EXPECT_EQ(out.invoices[0].refDesc, QStringLiteral("ST0325A0002"));
             continue;
         }
         const CoretaxExport out = buildCoretaxExport(db(), coretaxTicked({"ST0325A0001"}));

@@ -195,6 +195,27 @@ TEST_F(CoretaxSet, AFailureAtTheThirdFileLeavesTheEarlierFilesAndMarksNothing) {
     EXPECT_EQ(rowCount(db(), "ekspor_coretax"), 1);
 }
 
+TEST_F(CoretaxSet, BatalWhileTheSetIsWrittenLeavesTheEarlierFilesAndMarksNothing) {
+    writeCoretaxExport(db(), numbered("SA", 2500), at("maret.xml"));
+    const QStringList names = {"maret_1.xml", "maret_2.xml", "maret_3.xml"};
+    std::vector<QByteArray> earlier;
+    for (const QString& n : names) earlier.push_back(readAll(at(n)));
+
+    CoretaxWriteOptions yes;
+    yes.replaceConfirmed = true;
+    std::vector<int> heard;
+    const QStringList written =
+        writeCoretaxExport(db(), numbered("SB", 2100), at("maret.xml"), yes, [&](int done, int total) {
+            heard.push_back(done * 10 + total);
+            return done < 2;  // "Batal" after the second file
+        });
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(heard, (std::vector<int>{13, 23}));
+    EXPECT_EQ(files(), names);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(readAll(at(names[i])), earlier[size_t(i)]) << names[i].toStdString();
+    EXPECT_EQ(marks(), 2500);
+}
+
 TEST_F(CoretaxSet, AThousandInvoicesMakeOneFile) {
     struct Case {
         int invoices;

@@ -23,8 +23,6 @@
 
 namespace bx {
 namespace {
-// A step shows its bar and "Batal" once it has run this long.
-qint64 showAfterMs = 1000;
 const QString kTitle = QStringLiteral("Import Data Master");
 }  // namespace
 
@@ -52,11 +50,9 @@ ImportMaster::ImportMaster(Database& db, QWidget* parent) : QWidget(parent), m_d
     m_bar->setObjectName(QStringLiteral("P1"));
     m_cancel = button(this, "cmdbatal", QStringLiteral("&Batal"));
     // The import's own way out: the only input the program takes while it saves.
-    takeInputDuringWork(m_cancel);
+    m_steps = std::make_unique<StepProgress>(m_bar, m_cancel, m_state);
     progressRow->addWidget(m_bar, 1);
     progressRow->addWidget(m_cancel);
-    m_bar->hide();
-    m_cancel->hide();
     layout->addLayout(progressRow);
 
     auto* buttons = new QHBoxLayout;
@@ -75,14 +71,11 @@ ImportMaster::ImportMaster(Database& db, QWidget* parent) : QWidget(parent), m_d
                                                 QStringLiteral("File Excel (*.xlsx)"));
         if (!path.isEmpty()) importFile(path);
     });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelRequested = true; });
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
     resize(sizeHint().expandedTo(QSize(620, 260)));
     m_template->setFocus();
 }
-
-void ImportMaster::setProgressAfter(qint64 ms) { showAfterMs = ms; }
 
 void ImportMaster::enterWizardMode(std::function<void()> continued) { m_continued = std::move(continued); }
 
@@ -102,37 +95,15 @@ void ImportMaster::writeTemplate() {
         showMessage(QStringLiteral("Template sudah dibuat:\n%1").arg(path), kTitle);
 }
 
-bool ImportMaster::step(const QString& what, int done, int total) {
-    if (!m_since.isValid()) m_since.start();
-    if (m_bar->isHidden() && m_since.elapsed() >= showAfterMs) {
-        m_state->setText(what);
-        m_bar->show();
-        m_cancel->show();
-    }
-    if (!m_bar->isHidden()) {
-        m_bar->setMaximum(total);
-        m_bar->setValue(done);
-        QApplication::processEvents();  // the bar moves and "Batal" is heard
-    }
-    return !m_cancelRequested;
-}
-
-void ImportMaster::endSteps() {
-    m_since.invalidate();
-    m_bar->hide();
-    m_cancel->hide();
-}
-
 void ImportMaster::importFile(const QString& path) {
     if (m_running) return;
     m_running = true;
-    m_cancelRequested = false;
     for (QPushButton* b : {m_template, m_fromFile, m_quit}) b->setEnabled(false);
     struct Finish {
         ImportMaster* screen;
         ~Finish() {
             screen->m_running = false;
-            screen->endSteps();
+            screen->m_steps->end();
             for (QPushButton* b : {screen->m_template, screen->m_fromFile, screen->m_quit}) b->setEnabled(true);
         }
     } finish{this};
@@ -141,13 +112,13 @@ void ImportMaster::importFile(const QString& path) {
     std::vector<WorkbookSheet> sheets;
     if (!guarded([&] { sheets = readXlsx(path); })) return;
     MasterImport checked;
-    m_since.start();
+    m_steps->start();
     const bool read = guarded([&] {
         checked = checkMasterWorkbook(m_db, sheets, [this](int done, int total) {
-            return step(QStringLiteral("Memeriksa data ..."), done, total);
+            return m_steps->step(done, total, QStringLiteral("Memeriksa data ..."));
         });
     });
-    endSteps();
+    m_steps->end();
     if (!read) return;
     if (checked.stopped) {
         m_state->setText(QStringLiteral("Dibatalkan, tidak ada yang disimpan."));
@@ -168,13 +139,13 @@ void ImportMaster::importFile(const QString& path) {
         return;
     }
     bool saved = false;
-    m_since.start();
+    m_steps->start();
     const bool ran = guarded([&] {
         saved = saveMasterImport(m_db, checked, [this](int done, int total) {
-            return step(QStringLiteral("Menyimpan data ..."), done, total);
+            return m_steps->step(done, total, QStringLiteral("Menyimpan data ..."));
         });
     });
-    endSteps();
+    m_steps->end();
     if (!ran) {
         m_state->setText(QStringLiteral("Tidak ada yang disimpan."));
         return;

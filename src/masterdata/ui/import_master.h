@@ -6,10 +6,11 @@
 // bar P1 with "Batal"; a stopped import writes nothing. Reached from the
 // item list, the customer and supplier lists and the first-run wizard.
 #include "core/ui/wizard_step.h"
+#include "platform/ui/step_progress.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -26,10 +27,6 @@ public:
     // The wizard is told when rows were saved (its steps are read again).
     void enterWizardMode(std::function<void()> continued) override;
 
-    // How long a step runs before its bar and "Batal" show (a second; tests
-    // that press "Batal" show them at once).
-    static void setProgressAfter(qint64 ms);
-
     void writeTemplate();
     // Reads, checks and saves the workbook at `path`.
     void importFile(const QString& path);
@@ -38,10 +35,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Shows the bar and "Batal" for a step; false once "Batal" was pressed.
-    bool step(const QString& what, int done, int total);
-    void endSteps();
-
     Database& m_db;
     QLabel* m_state;
     QProgressBar* m_bar;
@@ -49,9 +42,8 @@ private:
     QPushButton* m_template;
     QPushButton* m_fromFile;
     QPushButton* m_quit;
-    QElapsedTimer m_since;  // the running step's start
+    std::unique_ptr<StepProgress> m_steps;
     bool m_running = false;
-    bool m_cancelRequested = false;
     std::function<void()> m_continued;
 };
 

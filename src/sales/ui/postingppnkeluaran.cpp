@@ -102,6 +102,8 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     m_progress = new QProgressBar(range);
     m_progress->setObjectName(QStringLiteral("P1"));
     m_progress->setVisible(false);
+    m_cancel = button(range, "cmdbatal", QStringLiteral("Bata&l"));
+    m_steps = std::make_unique<StepProgress>(m_progress, m_cancel);
     rangeRow->addWidget(m_belum);
     rangeRow->addWidget(m_semua);
     rangeRow->addWidget(m_dari);
@@ -110,6 +112,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     rangeRow->addWidget(m_to);
     rangeRow->addWidget(tampilkan);
     rangeRow->addWidget(m_progress, 1);
+    rangeRow->addWidget(m_cancel);
     rangeRow->addStretch(1);
     layout->addWidget(range);
 
@@ -374,8 +377,28 @@ void Postingppnkeluaran::prosesCoretax() {
         showMessage(QStringLiteral("Belum ada faktur yang dicentang."));
         return;
     }
+    const auto step = [this](int done, int total) { return m_steps->step(done, total); };
     CoretaxExport out;
-    if (!guarded([&] { out = buildCoretaxExport(m_db, std::move(list)); })) return;
+    m_steps->start();
+    const bool built = guarded([&] { out = buildCoretaxExport(m_db, std::move(list), step); });
+    m_steps->end();
+    if (!built) return;
+    if (out.stopped) {
+        showMessage(QStringLiteral("Ekspor dibatalkan. Tidak ada file yang dibuat."));
+        return;
+    }
+    // What does not go into the file, named once it is written.
+    QStringList leftOut;
+    for (const CoretaxWithoutIdentity& w : out.withoutIdentity)
+        leftOut << QStringLiteral("- %1 %2 (tanpa NPWP/NIK, DPP %3, PPN %4)")
+                       .arg(w.nomor, w.pelanggan, formatStandard(w.total), formatStandard(w.ppn));
+    if (out.invoices.empty()) {
+        showMessage(QStringLiteral("Tidak ada faktur yang dapat ditulis. File tidak dibuat.\n\n"
+                                   "Pembeli tanpa NPWP maupun NIK tidak dibuatkan faktur di Coretax:\n%1")
+                        .arg(listed(leftOut)),
+                    QStringLiteral("Pesan"), MessageIcon::Warning);
+        return;
+    }
     if (!out.mismatches.empty()) {
         QStringList named;
         for (const CoretaxMismatch& m : out.mismatches)
@@ -395,6 +418,8 @@ void Postingppnkeluaran::prosesCoretax() {
                                       "Tidak: berhenti, tidak ada file dibuat."),
                 QStringLiteral("Peringatan"), AskButtons::YesNoDefaultNo, MessageIcon::Warning) != Answer::Yes)
             return;
+        for (const CoretaxMismatch& m : out.mismatches)
+            leftOut << QStringLiteral("- %1 (PPN dicatat berbeda dari PPN Coretax)").arg(m.nomor);
         leaveOutMismatches(out);
     }
     // A sale an earlier export wrote goes again only at the clerk's word.
@@ -413,8 +438,10 @@ void Postingppnkeluaran::prosesCoretax() {
                                .arg(listed(named)),
                            QStringLiteral("Peringatan"), MessageIcon::Warning))
             options.exportAgainConfirmed = true;
-        else
+        else {
             leaveOutSales(out, nomors);
+            for (const QString& n : nomors) leftOut << QStringLiteral("- %1 (sudah pernah diekspor)").arg(n);
+        }
         if (out.invoices.empty()) {
             showMessage(QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."));
             return;
@@ -439,13 +466,26 @@ void Postingppnkeluaran::prosesCoretax() {
         options.replaceConfirmed = true;
     }
     QStringList written;
-    if (!guarded([&] { written = writeCoretaxExport(m_db, out, path, options); })) return;
-    showMessage(written.size() == 1
-                    ? QStringLiteral("%1 faktur ditulis ke file:\n%2")
-                          .arg(QString::number(out.invoices.size()), written.first())
-                    : QStringLiteral("%1 faktur ditulis ke %2 file (paling banyak %3 faktur per file):\n%4")
-                          .arg(QString::number(out.invoices.size()), QString::number(written.size()),
-                               QString::number(kCoretaxInvoicesPerFile), written.join(QLatin1Char('\n'))));
+    m_steps->start();
+    const bool ran = guarded([&] { written = writeCoretaxExport(m_db, out, path, options, step); });
+    m_steps->end();
+    if (!ran) return;
+    if (written.isEmpty()) {
+        showMessage(
+            QStringLiteral("Ekspor dibatalkan. Tidak ada file yang diubah dan tidak ada faktur yang "
+                           "ditandai sudah diekspor."));
+        return;
+    }
+    QString said = written.size() == 1
+                       ? QStringLiteral("%1 faktur ditulis ke file:\n%2")
+                             .arg(QString::number(out.invoices.size()), written.first())
+                       : QStringLiteral("%1 faktur ditulis ke %2 file (paling banyak %3 faktur per file):\n%4")
+                             .arg(QString::number(out.invoices.size()), QString::number(written.size()),
+                                  QString::number(kCoretaxInvoicesPerFile), written.join(QLatin1Char('\n')));
+    if (!leftOut.isEmpty())
+        said += QStringLiteral("\n\n%1 faktur yang dicentang tidak diikutkan:\n%2")
+                    .arg(QString::number(leftOut.size()), listed(leftOut));
+    showMessage(said);
     // Listed again: the sales just written carry their mark, or (the list of
     // sales not yet exported) are gone from it.
     tampilkan();

@@ -9,10 +9,12 @@
 //
 // The list lives in this window only: two workstations listing at once, even
 // under one login, never see each other's rows.
+#include "platform/ui/step_progress.h"
 #include "platform/ui/ticked_list.h"
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -57,15 +59,17 @@ private:
     QDateEdit* m_from;         // DTPicker2
     QDateEdit* m_to;           // DTPicker3
     QProgressBar* m_progress;  // P1
-    QTreeWidget* m_list;       // ListView1
-    QCheckBox* m_all;          // Check1
-    QLineEdit* m_total;        // Text1
-    QLineEdit* m_count;        // Text3
-    QLineEdit* m_search;       // Text5
-    QLineEdit* m_serial;       // txtNoSeri
-    QLineEdit* m_left;         // txt_jml
-    QRadioButton* m_coretax;   // optCoretax
-    QRadioButton* m_efaktur;   // optEfaktur
+    QPushButton* m_cancel;     // stops a long export
+    std::unique_ptr<StepProgress> m_steps;
+    QTreeWidget* m_list;      // ListView1
+    QCheckBox* m_all;         // Check1
+    QLineEdit* m_total;       // Text1
+    QLineEdit* m_count;       // Text3
+    QLineEdit* m_search;      // Text5
+    QLineEdit* m_serial;      // txtNoSeri
+    QLineEdit* m_left;        // txt_jml
+    QRadioButton* m_coretax;  // optCoretax
+    QRadioButton* m_efaktur;  // optEfaktur
     bool m_filling = false;
     ListSort m_sort;
     ListSearch m_searchState;
