@@ -55,7 +55,7 @@ CompanyRecord saveCompany(Database& db, const CompanyRecord& typed) {
         r.telepon.size() > kCompanyPhoneMax || r.fax.size() > kCompanyPhoneMax)
         throw ValidationError(kTooLong);
     r.npwp = noNpwp(r.npwp) ? QString() : r.npwp.trimmed();
-    r.nitku = noTaxNumber(r.nitku) ? QString() : r.nitku.trimmed();
+    r.nitku = noNitku(r.nitku) ? QString() : r.nitku.trimmed();
     requireNpwp(r.npwp);
     requireNitku(r.nitku, r.npwp);
     if (r.nitku.isEmpty() && !r.npwp.isEmpty()) r.nitku = *npwp16(r.npwp) + kHeadOfficePlace;

@@ -25,7 +25,10 @@ bool noTaxNumber(const QString& typed) {
     return t.isEmpty() || t == QLatin1String("-");
 }
 
-bool noNpwp(const QString& typed) {
+namespace {
+
+// None given, or digits that are all zeros.
+bool noneOrZeros(const QString& typed) {
     if (noTaxNumber(typed)) return true;
     const auto digits = taxDigits(typed);
     if (!digits || digits->isEmpty()) return false;
@@ -33,6 +36,11 @@ bool noNpwp(const QString& typed) {
         if (c != u'0') return false;
     return true;
 }
+
+}  // namespace
+
+bool noNpwp(const QString& typed) { return noneOrZeros(typed); }
+bool noNitku(const QString& typed) { return noneOrZeros(typed); }
 
 std::optional<QString> taxDigits(const QString& typed) {
     QString digits;
@@ -57,7 +65,7 @@ std::optional<QString> npwp16(const QString& typed) {
 std::optional<QString> nitkuOf(const QString& typedNpwp, const QString& typedNitku) {
     const auto npwp = npwp16(typedNpwp);
     if (!npwp) return std::nullopt;
-    if (noTaxNumber(typedNitku)) return *npwp + kHeadOfficePlace;
+    if (noNitku(typedNitku)) return *npwp + kHeadOfficePlace;
     if (!nitkuProblem(typedNitku, typedNpwp).isEmpty()) return std::nullopt;
     return *taxDigits(typedNitku);
 }
@@ -79,7 +87,7 @@ QString nikProblem(const QString& typed, const QString& box) {
 }
 
 QString nitkuProblem(const QString& typed, const QString& typedNpwp, const QString& box) {
-    if (noTaxNumber(typed)) return {};
+    if (noNitku(typed)) return {};
     const auto digits = taxDigits(typed);
     if (!digits) return taxNotDigits(box);
     if (digits->size() != kNitkuDigits) return taxDigitCount(box, *digits, QString::number(kNitkuDigits));

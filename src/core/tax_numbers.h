@@ -24,6 +24,11 @@ bool noTaxNumber(const QString& typed);
 // buyer is known by his NIK, or goes without identity.
 bool noNpwp(const QString& typed);
 
+// No NITKU: none given, or one of only zeros, as the old habit kept it
+// beside an NPWP of zeros. Taken as none everywhere: the head office's is
+// meant where there is an NPWP, and none is needed where there is not.
+bool noNitku(const QString& typed);
+
 // The digits of a number as typed, with its dots, dashes, slashes and blanks
 // dropped; nullopt when it holds any other character.
 std::optional<QString> taxDigits(const QString& typed);

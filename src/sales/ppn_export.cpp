@@ -246,13 +246,11 @@ QString ppnCentsText(qint64 cents) {
 
 std::optional<QString> ppnNpwp(const QString& stored) {
     if (noNpwp(stored)) return kNoNpwp;
-    QString digits;
-    for (QChar c : stored.trimmed()) {
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-        else if (c != u'.' && c != u'-' && c != u' ')
-            return std::nullopt;
-    }
+    // Read as every tax number is read: dots, dashes, slashes and blanks
+    // are punctuation.
+    const auto typed = taxDigits(stored);
+    if (!typed) return std::nullopt;
+    const QString& digits = *typed;
     if (digits.size() == kNoNpwp.size()) return digits;
     // Sixteen digits beginning with 0 are the fifteen after it.
     if (digits.size() == kNoNpwp.size() + 1 && digits.startsWith(QLatin1Char('0'))) return digits.mid(1);
@@ -329,10 +327,12 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
         if (!badNpwp.contains(line)) badNpwp << line;
     }
     if (!badNpwp.isEmpty())
-        throw ValidationError(QStringLiteral("NPWP pelanggan berikut tidak berisi 15 angka:\n%1\n"
-                                             "Perbaiki NPWP pelanggan tersebut (kosongkan atau isi \"-\" bila tidak "
-                                             "ada). File tidak dibuat.")
-                                  .arg(badNpwp.join(QLatin1Char('\n'))));
+        throw ValidationError(
+            QStringLiteral("NPWP pelanggan berikut tidak dapat ditulis sebagai 15 angka (file e-Faktur lama "
+                           "hanya menerima 15 angka, atau 16 angka yang diawali 0):\n%1\n"
+                           "Perbaiki NPWP pelanggan tersebut (kosongkan atau isi \"-\" bila tidak "
+                           "ada). File tidak dibuat.")
+                .arg(badNpwp.join(QLatin1Char('\n'))));
 
     const QString zero = QStringLiteral("0");
     for (size_t i = 0; i < list.size(); ++i) {

@@ -228,7 +228,7 @@ CoretaxExport buildCoretaxExport(const CoretaxCompany& company, const std::vecto
         refused << QStringLiteral("- NPWP perusahaan belum diisi") + where;
     else if (const QString p = npwpProblem(company.npwp, QStringLiteral("NPWP perusahaan")); !p.isEmpty())
         refused << QStringLiteral("- ") + p + where;
-    if (noTaxNumber(company.nitku))
+    if (noNitku(company.nitku))
         refused << QStringLiteral("- NITKU perusahaan belum diisi") + where;
     else if (const QString p = nitkuProblem(company.nitku, company.npwp, QStringLiteral("NITKU perusahaan"));
              !p.isEmpty())

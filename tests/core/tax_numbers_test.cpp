@@ -27,3 +27,18 @@ TEST(TaxNumbers, AnNpwpOfOnlyZerosIsNone) {
         EXPECT_EQ(nitkuOf(QString::fromUtf8(typed), QString()).has_value(), expected.has_value());
     }
 }
+
+// A NITKU of only zeros, kept beside an NPWP of zeros by the same old habit,
+// is no NITKU: the record saves (its NIK known) and, with a real NPWP, the
+// head office's is meant.
+TEST(TaxNumbers, ANitkuOfOnlyZerosIsNone) {
+    for (const char* zeros : {"0000000000000000000000", "000000.0000000000-000000"}) {
+        SCOPED_TRACE(zeros);
+        EXPECT_EQ(nitkuProblem(QString::fromUtf8(zeros), QStringLiteral("00.000.000.0-000.000")), QString());
+        EXPECT_EQ(nitkuOf(QStringLiteral("01.234.567.8-901.000"), QString::fromUtf8(zeros)),
+                  QStringLiteral("0012345678901000000000"));
+    }
+    // Any other NITKU beside an NPWP of zeros is still refused.
+    EXPECT_FALSE(
+        nitkuProblem(QStringLiteral("0012345678901000000000"), QStringLiteral("00.000.000.0-000.000")).isEmpty());
+}

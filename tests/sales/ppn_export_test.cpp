@@ -319,10 +319,10 @@ TEST(PpnNpwp, FifteenDigitsOrFifteenZerosOrTheFileIsRefusedNamingTheCustomer) {
         {"0000000000000000", "000000000000000"},  // sixteen zeros: none either
         {"0023456789617000", "023456789617000"},  // sixteen: the fifteen after the leading 0
         {"0023 4567 8961 7000", "023456789617000"},
-        {"02.345.678.9-617", std::nullopt},       // twelve digits
-        {"12.345.678.9-617.0001", std::nullopt},  // sixteen, not beginning with 0
-        {"02.345.678.9/617.000", std::nullopt},   // a slash is no punctuation of a tax number
-        {"O2.345.678.9-617.000", std::nullopt},   // a letter O for the zero
+        {"02.345.678.9-617", std::nullopt},           // twelve digits
+        {"12.345.678.9-617.0001", std::nullopt},      // sixteen, not beginning with 0
+        {"02.345.678.9/617.000", "023456789617000"},  // a slash is punctuation, as the customer entry reads it
+        {"O2.345.678.9-617.000", std::nullopt},       // a letter O for the zero
         {"--", std::nullopt},
         {"belum ada", std::nullopt},
     };
@@ -350,6 +350,8 @@ TEST(PpnNpwp, FifteenDigitsOrFifteenZerosOrTheFileIsRefusedNamingTheCustomer) {
         EXPECT_TRUE(e.text().contains("C08 Toko Terang")) << e.text().toStdString();
         EXPECT_EQ(e.text().count("C07"), 1) << e.text().toStdString();  // named once for its two sales
         EXPECT_TRUE(e.text().contains("File tidak dibuat")) << e.text().toStdString();
+        EXPECT_TRUE(e.text().startsWith("NPWP pelanggan berikut tidak dapat ditulis sebagai 15 angka"))
+            << e.text().toStdString();
     }
     // An unticked sale's customer is not the file's business.
     EXPECT_NO_THROW(buildPpnExport(41, {ticked(good), {bad.nomor, false, bad}}));
