@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace bx;
 
@@ -100,11 +102,19 @@ int main(int argc, char** argv) {
                         throw StorageError(
                             QStringLiteral("Another run made the database meanwhile, left as it is: ") + target, {});
                 }
-                if (!QFile::rename(temp, target)) {
-                    if (QFileInfo::exists(target))
+                // The new file takes the name only where none is: a hard
+                // link is made or refused at once, so a run that finished
+                // meanwhile is never overwritten (a rename that fails may
+                // fall back to copying over the name).
+                if (replace) {
+                    if (!QFile::rename(temp, target)) throw StorageError(QStringLiteral("Cannot write ") + target, {});
+                } else if (::link(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+                    if (errno == EEXIST)
                         throw StorageError(
                             QStringLiteral("Another run made the database meanwhile, left as it is: ") + target, {});
                     throw StorageError(QStringLiteral("Cannot write ") + target, {});
+                } else {
+                    QFile::remove(temp);
                 }
             } catch (...) {
                 removeWithCompanions(temp);
