@@ -130,7 +130,6 @@ CoretaxInvoice invoiceOf(const PpnSale& s, const QString& sellerIdtku, const QHa
     for (const PpnSaleLine& line : s.lines) linesSum += ppnCents(line.total);
     const qint64 saleBase = ppnCents(s.total);
     const bool scaled = linesSum != 0 && linesSum != saleBase;
-    const double factor = scaled ? double(saleBase) / double(linesSum) : 1.0;
     qint64 given = 0;
     for (size_t i = 0; i < s.lines.size(); ++i) {
         const PpnSaleLine& line = s.lines[i];
@@ -141,10 +140,8 @@ CoretaxInvoice invoiceOf(const PpnSale& s, const QString& sellerIdtku, const QHa
         g.name = line.nama;
         g.unit = coretaxUnitCode(units, line.satuan);
         g.qty = line.jumlah;
-        if (!scaled)
-            g.taxBase = ppnCents(line.total);
-        else if (i + 1 < s.lines.size())
-            g.taxBase = std::llround(double(ppnCents(line.total)) * factor);
+        if (!scaled || i + 1 < s.lines.size())
+            g.taxBase = coretaxShareOfBase(ppnCents(line.total), linesSum, saleBase);
         else
             g.taxBase = saleBase - given;
         given += g.taxBase;
@@ -165,6 +162,10 @@ CoretaxInvoice invoiceOf(const PpnSale& s, const QString& sellerIdtku, const QHa
 
 }  // namespace
 
+qint64 coretaxShareOfBase(qint64 partCents, qint64 saleLinesCents, qint64 saleBaseCents) {
+    if (saleLinesCents == 0 || saleLinesCents == saleBaseCents) return partCents;
+    return std::llround(double(partCents) * (double(saleBaseCents) / double(saleLinesCents)));
+}
 qint64 coretaxOtherBase(qint64 taxBaseCents) { return floorDiv(taxBaseCents * 11 + 6, 12); }
 qint64 coretaxVat(qint64 otherBaseCents) { return floorDiv(otherBaseCents * 12 + 50, 100); }
 bool coretaxVatAgrees(qint64 computedCents, qint64 bookedCents) {

@@ -35,6 +35,12 @@ inline const QString kNoBuyerTin = QStringLiteral("0000000000000000");
 qint64 coretaxOtherBase(qint64 taxBaseCents);
 // 12 % of the other base, to the sen, halves up.
 qint64 coretaxVat(qint64 otherBaseCents);
+// The part of a sale's base that lines amounting to `partCents` carry (a
+// line of the sale, or the goods a return takes back at the sale's prices):
+// the amount itself when the sale's lines add up to its base (prices without
+// VAT, or a sale without lines), else its share of the base, the lines
+// holding prices that include the VAT: part x base / lines, to the sen.
+qint64 coretaxShareOfBase(qint64 partCents, qint64 saleLinesCents, qint64 saleBaseCents);
 // Whether a computed VAT agrees with the booked one: within one rupiah.
 bool coretaxVatAgrees(qint64 computedCents, qint64 bookedCents);
 // Price x Qty to the sen, halves up, the quantity as the file writes it
