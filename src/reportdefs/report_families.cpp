@@ -3,6 +3,7 @@
 #include "reportdefs/journal_listings.h"
 #include "reportdefs/cashbank_reports.h"
 #include "reportdefs/ledger_reports.h"
+#include "reportdefs/ppn_reconciliation_report.h"
 
 namespace bx::reportdefs {
 
@@ -10,6 +11,7 @@ void registerAllReports(reports::ReportRegistry& registry) {
     registerLedgerReports(registry);
     registerJournalListings(registry);
     registerCashBankReports(registry);
+    registerPpnReconciliationReport(registry);
     // Ageing, sales, purchases and stock follow, one file and one call each.
 }
 

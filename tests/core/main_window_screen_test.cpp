@@ -99,6 +99,7 @@ const char* const kExpectedMenu[] = {
     "    m22 &Daftar Order Penjualan",
     "    m25 D&aftar Trans. Penjualan",
     "    mppn Export PPN Keluaran",
+    "    mrppn Re&konsiliasi PPN Keluaran",
     "    -",
     "    m23 Daftar &Pelanggan",
     "    m24 Daftar &Salesman",

@@ -31,7 +31,8 @@ const MenuItemDef kItems[] = {
     {"m21", "&Transaksi Penjualan", "m2", "Tpenjualan", kNo, kNo},
     {"m22", "&Daftar Order Penjualan", "m2", "Hopenjualan", kNo, kNo},
     {"m25", "D&aftar Trans. Penjualan", "m2", "Htpenjualan", kNo, kNo},
-    {"mppn", "Export PPN Keluaran", "m2", "postingppnkeluaran", kNo, kSep},
+    {"mppn", "Export PPN Keluaran", "m2", "postingppnkeluaran", kNo, kNo},
+    {"mrppn", "Re&konsiliasi PPN Keluaran", "m2", "Laporan:rppnrekon", kNo, kSep},
     {"m23", "Daftar &Pelanggan", "m2", "Dpelanggan", kNo, kNo},
     {"m24", "Daftar &Salesman", "m2", "Dsales", kNo, kNo},
 
