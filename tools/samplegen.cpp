@@ -12,7 +12,8 @@
 // still open on the sample's last day), now and then part of a sale given
 // back by a customer or of a purchase to a supplier, the quarter's stock
 // taking, the week's cash banked, salaries and
-// electricity paid, each month's VAT settled on the tenth of the next, and
+// electricity paid, UD Makmur Jaya's cash purchase with VAT of 15 January
+// 2026, each month's VAT settled on the tenth of the next, and
 // the shop window's shelves filled before the till days of December. The choices come from one seeded generator with
 // arithmetic of its own, so every machine makes the same history.
 //
@@ -46,6 +47,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -65,6 +67,8 @@ const QDate kLastDay(2026, 12, 15);
 // The shop window's shelves of the items its till sells are filled from the
 // warehouse before the till days of December.
 const QDate kShelvesFilled(2026, 12, 1);
+// UD Makmur Jaya's cash purchase with VAT of 15 January 2026 (note NT-0115).
+const QDate kMakmurJayaSale(2026, 1, 15);
 const QString kClerk = QStringLiteral("KT");
 const QString kPiutang = QStringLiteral("01.1201");
 const QString kKas = QStringLiteral("01.1101");
@@ -125,6 +129,7 @@ public:
             restock(day, false);
             const int sales = m_dice.between(1, 4);
             for (int i = 0; i < sales; ++i) sell(day);
+            if (day == kMakmurJayaSale) sellMakmurJaya(day);
             if (m_dice.chance(8)) takeBack(day);
             if (m_dice.chance(4)) giveBack(day);
             if (day.dayOfWeek() == Qt::Saturday) bankCash(day);
@@ -260,6 +265,50 @@ private:
             if (settle.dayOfWeek() == Qt::Sunday) settle = settle.addDays(-1);
             m_receivables.push_back({saved.piutangNomor, who.kode, d.jatuhTempo, settle});
         }
+    }
+
+    // UD Makmur Jaya buys for cash with VAT on its note NT-0115: 250 KG of
+    // rice, 50 PCS of sugar and 125 PCS of water at the list prices, 5,000,000
+    // and VAT 550,000, paid into the till. A sale of its own day that draws
+    // no dice, so the rest of the history chooses as before.
+    void sellMakmurJaya(const QDate& day) {
+        SaleDocument d;
+        d.type = SaleType::Direct;
+        d.tanggal = day;
+        d.kodePelanggan = QStringLiteral("P003");
+        const QVariantList customer =
+            m_db.firstRow(QStringLiteral("SELECT nama, nama_sales FROM pelanggan WHERE kode = ?"), {d.kodePelanggan});
+        if (customer.isEmpty()) throw RuleError(QStringLiteral("The sample's customer P003 is missing"), {});
+        d.namaPelanggan = customer[0].toString();
+        d.sales = customer[1].toString();
+        d.keterangan = QStringLiteral("Penjualan tunai %1").arg(d.namaPelanggan);
+        d.noRef = QStringLiteral("NT-0115");
+        const std::pair<const char*, double> bought[] = {{"BRS-001", 250}, {"GLA-001", 50}, {"AMN-001", 125}};
+        for (const auto& [code, jumlah] : bought) {
+            const QString kode = QString::fromLatin1(code);
+            const auto item =
+                std::find_if(m_items.begin(), m_items.end(), [&kode](const Item& i) { return i.kode == kode; });
+            if (item == m_items.end() || stockOf(item->kode) < jumlah)
+                throw RuleError(QStringLiteral("The sample's item %1 is missing or short").arg(kode), {});
+            SaleLine l;
+            l.kode = item->kode;
+            l.nama = item->nama;
+            l.jumlah = jumlah;
+            l.satuan = item->unit;
+            l.harga = item->price;
+            l.hargaasli = item->price;
+            l.total = jumlah * item->price;
+            d.lines.push_back(l);
+            d.total += l.total;
+        }
+        if (!moneyEquals(d.total, 5000000))
+            throw RuleError(QStringLiteral("NT-0115 comes to %1").arg(money(d.total)), {});
+        d.ppn = rupiah(d.total * kVat);
+        d.totals = d.total + d.ppn;
+        d.payment = SalePayment::Cash;
+        d.tjumlah = d.totals;
+        d.sisa = 0;
+        saveSale(m_db, d);
     }
 
     // A customer gives back part of one line of a sale on credit of the days

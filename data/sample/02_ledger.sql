@@ -1,7 +1,8 @@
 -- Sample company: the chart of accounts of a trading business, the linking
--- accounts and three journals of January 2026 (cash paid into the bank, a
--- cash sale, the electricity bill). The running totals below are exactly what posting
--- those journals gives; the ledger tests check that they agree.
+-- accounts and two journals of January 2026 (cash paid into the bank, the
+-- electricity bill; the cash sale of 15 January is a sale document of the
+-- history, tools/samplegen.cpp). The running totals below are exactly what
+-- posting those journals gives; the ledger tests check that they agree.
 
 -- AKTIVA
 INSERT INTO coa (perkiraan, deskripsi, grup, kode, kode2, tingkat, grup2, grup3, sak) VALUES
@@ -132,12 +133,6 @@ INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
     ('GL0126AD0001', '2026-01-02', '01.1105', 'Bank Mandiri', 25000000, 0, 'Belum'),
     ('GL0126AD0001', '2026-01-02', '01.1101', 'Kas', 0, 25000000, 'Belum');
 
-INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL0126AD0002', '2026-01-15', 'NT-0115', 'Penjualan tunai Toko Makmur Jaya', 5550000, 'um', 'e');
-INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
-    ('GL0126AD0002', '2026-01-15', '01.1101', 'Kas', 5550000, 0, 'Belum'),
-    ('GL0126AD0002', '2026-01-15', '04.1101', 'Penjualan', 0, 5000000, 'Belum'),
-    ('GL0126AD0002', '2026-01-15', '02.1201', 'PPN Keluaran', 0, 550000, 'Belum');
-
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES ('GL0126AD0003', '2026-01-31', 'PLN-0126', 'Bayar listrik gudang Januari 2026', 1250000, 'um', 'e');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
     ('GL0126AD0003', '2026-01-31', '06.1102', 'Biaya Listrik, Air dan Telepon', 1250000, 0, 'Belum'),
@@ -145,11 +140,9 @@ INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid)
 
 -- Running totals of the journals above, moved as posting moves them: each
 -- account by its lines, the current-year profit account by the result lines.
-UPDATE coa SET debet1 = debet1 + 5550000, kredit1 = kredit1 + 25000000, saldo1 = saldo1 - 19450000 WHERE perkiraan = '01.1101';
+UPDATE coa SET kredit1 = kredit1 + 25000000, saldo1 = saldo1 - 25000000 WHERE perkiraan = '01.1101';
 UPDATE coa SET kredit1 = kredit1 + 1250000, saldo1 = saldo1 - 1250000 WHERE perkiraan = '01.1104';
 UPDATE coa SET debet1 = debet1 + 25000000, saldo1 = saldo1 + 25000000 WHERE perkiraan = '01.1105';
-UPDATE coa SET kredit1 = kredit1 + 5000000, saldo1 = saldo1 + 5000000 WHERE perkiraan = '04.1101';
-UPDATE coa SET kredit1 = kredit1 + 550000, saldo1 = saldo1 + 550000 WHERE perkiraan = '02.1201';
 UPDATE coa SET debet1 = debet1 + 1250000, saldo1 = saldo1 + 1250000 WHERE perkiraan = '06.1102';
-UPDATE coa SET saldo1 = saldo1 + 3750000, kredit1 = saldo1 + 3750000 WHERE perkiraan = '03.1202';
+UPDATE coa SET saldo1 = saldo1 - 1250000, kredit1 = saldo1 - 1250000 WHERE perkiraan = '03.1202';
 UPDATE hitung SET GL = 3 WHERE user_id = 'AD';

@@ -154,7 +154,9 @@ ReportRun runReport(Database& db, const ReportDefinition& def, const ReportArgs&
         const report::RowSet one = queryRows(db, bound.sql, bound.values);
         run.figures[f.name] = one.empty() ? QVariant() : one.row(0).value(0);
     }
-    if (def.rowFunction) {
+    if (def.rowFunctionWithFigures) {
+        run.rows = def.rowFunctionWithFigures(db, args, run.figures);
+    } else if (def.rowFunction) {
         run.rows = def.rowFunction(db, args);
     } else {
         const BoundSql bound = bindNamed(def.sql, args);

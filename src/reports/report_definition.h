@@ -141,6 +141,10 @@ struct ReportDefinition {
     // Rows: one SELECT with named parameters (:name), or a row function.
     QString sql;
     std::function<report::RowSet(Database&, const ReportArgs&)> rowFunction;
+    // Or a row function that works out single values with its rows (the
+    // totals of a reconciliation): it puts them into the run's figures, read
+    // by captions and the sheet as the figures of `figures` are.
+    std::function<report::RowSet(Database&, const ReportArgs&, QVariantMap& figures)> rowFunctionWithFigures;
     std::vector<Figure> figures;
     std::optional<RunningBalance> balance;
 

@@ -6,8 +6,9 @@ void ReportRegistry::add(ReportDefinition definition) {
     const QString id = definition.id;
     if (id.isEmpty()) throw report::ReportError(QStringLiteral("Laporan tanpa nama."));
     if (find(id)) throw report::ReportError(QStringLiteral("Laporan %1 sudah terdaftar.").arg(id));
-    if (definition.sql.isEmpty() == !definition.rowFunction)
-        throw report::ReportError(QStringLiteral("Laporan %1 perlu satu sumber baris.").arg(id));
+    const int sources = int(!definition.sql.isEmpty()) + int(bool(definition.rowFunction)) +
+                        int(bool(definition.rowFunctionWithFigures));
+    if (sources != 1) throw report::ReportError(QStringLiteral("Laporan %1 perlu satu sumber baris.").arg(id));
     if (!definition.layout) throw report::ReportError(QStringLiteral("Laporan %1 tidak punya tata letak.").arg(id));
     m_definitions.push_back(std::make_unique<ReportDefinition>(std::move(definition)));
 }

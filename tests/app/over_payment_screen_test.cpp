@@ -94,8 +94,8 @@ TEST_F(OverPayment, AReceiptAboveTheRestAsksOnceNamingTheExcessAndTidakLeavesEve
     };
     const Case cases[] = {
         {false, "P002", "CV Berkah Abadi", "RN0126AD0003", "350,000.00", "1000000", "1,000,000.00", 1000000},
-        {true, "P005", "Koperasi Karyawan Sejahtera & Mandiri", "RN1126KT0991", "679,320.00", "1329320", "1,329,320.00",
-         1329320},
+        {true, "P005", "Koperasi Karyawan Sejahtera & Mandiri", "RN1126KT0975", "1,502,052.00", "2152052",
+         "2,152,052.00", 2152052},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.byClick ? "click on Simpan" : "Alt+S");

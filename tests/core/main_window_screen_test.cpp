@@ -100,6 +100,7 @@ const char* const kExpectedMenu[] = {
     "    m25 D&aftar Trans. Penjualan",
     "    mppn &Export PPN Keluaran",
     "    mrppn &Retur PPN Keluaran",
+    "    mkppn Re&konsiliasi PPN Keluaran",
     "    -",
     "    m23 Daftar &Pelanggan",
     "    m24 Daftar &Salesman",

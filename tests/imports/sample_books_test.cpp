@@ -233,14 +233,13 @@ TEST(SampleBooks, EveryMonthEndAgreesWithTheOpenItemsAndTheStockAndTheTillDaysIm
         }
     }
     EXPECT_EQ(months, 24);
-    // The general journals on sales and their cost: the one sale the sample
-    // keeps as a journal (02_ledger.sql) and the cost of one item's till
-    // sales of October and November (13_stockcard.sql).
+    // The general journals on sales and their cost: only the cost of one
+    // item's till sales of October and November (13_stockcard.sql); every
+    // sale, the cash sale of 15 January 2026 too, is a sale document.
     EXPECT_EQ(queryLines(db, QStringLiteral("SELECT DISTINCT h.nomor FROM djurnal d JOIN hjurnal h ON h.nomor = "
                                             "d.nomor WHERE d.perkiraan IN ('04.1101', '05.1101') AND h.kode = 'um' "
                                             "ORDER BY h.nomor")),
-              (std::vector<QString>{QStringLiteral("GL0126AD0002"), QStringLiteral("GL1026AD0207"),
-                                    QStringLiteral("GL1126AD0209")}));
+              (std::vector<QString>{QStringLiteral("GL1026AD0207"), QStringLiteral("GL1126AD0209")}));
     // The stock of the opening and of the end, and the receivables and
     // payables still open at the end, as their lists show them.
     EXPECT_DOUBLE_EQ(stockAtCost(db, QStringLiteral("2025-01-02")), 120000000);

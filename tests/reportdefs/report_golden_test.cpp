@@ -29,8 +29,10 @@ protected:
 // of 270,303,887.00 (the opening 15,000,000, the history's cash sales and one
 // receipt in cash) less credits of 257,700,000.00 (the weeks' cash banked,
 // 6,000,000 paid to CV Sentosa Plastik and 25,000,000 taken to Bank Mandiri
-// on 2 January): an opening of 12,603,887.00; the 78 lines to 31 March 2026
-// add 123,360,879.00 and take 124,600,000.00, a closing of 11,364,766.00.
+// on 2 January): an opening of 12,603,887.00; the 75 lines to 31 March 2026
+// (UD Makmur Jaya's cash sale ST0126KT0816 of 15 January, 5,550,000.00,
+// among them) add 109,440,026.00 and take 110,900,000.00, a closing of
+// 11,143,913.00.
 TEST_F(ReportGolden, EveryReportOnTheSampleMatchesItsGoldenText) {
     ASSERT_FALSE(registry.all().empty());
     ASSERT_NE(registry.find(QStringLiteral("rdbbantu")), nullptr);  // the account card is registered

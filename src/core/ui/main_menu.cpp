@@ -32,7 +32,8 @@ const MenuItemDef kItems[] = {
     {"m22", "&Daftar Order Penjualan", "m2", "Hopenjualan", kNo, kNo},
     {"m25", "D&aftar Trans. Penjualan", "m2", "Htpenjualan", kNo, kNo},
     {"mppn", "&Export PPN Keluaran", "m2", "postingppnkeluaran", kNo, kNo},
-    {"mrppn", "&Retur PPN Keluaran", "m2", "Laporan:returppnkeluaran", kNo, kSep},
+    {"mrppn", "&Retur PPN Keluaran", "m2", "Laporan:returppnkeluaran", kNo, kNo},
+    {"mkppn", "Re&konsiliasi PPN Keluaran", "m2", "Laporan:rppnrekon", kNo, kSep},
     {"m23", "Daftar &Pelanggan", "m2", "Dpelanggan", kNo, kNo},
     {"m24", "Daftar &Salesman", "m2", "Dsales", kNo, kNo},
 
