@@ -228,9 +228,9 @@ ReportDefinition definition() {
                       {QStringLiteral("DPP Nilai Lain"), QStringLiteral("dpp_lain"), CellType::Standard},
                       {QStringLiteral("PPN"), QStringLiteral("ppn"), CellType::Standard},
                       {QStringLiteral("Keterangan"), QStringLiteral("keterangan")}};
-    // The sample company's March and April 2026: the returns of ST0326KT0971
-    // on 31 March and 7 April among them.
-    d.sample = outputVatReturnsArgs(QDate(2026, 3, 1), QDate(2026, 4, 30));
+    // The sample company's July 2026: four returns, two of them of one sale
+    // (ST0726KT1214).
+    d.sample = outputVatReturnsArgs(QDate(2026, 7, 1), QDate(2026, 7, 31));
     return d;
 }
 

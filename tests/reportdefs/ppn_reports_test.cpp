@@ -127,22 +127,22 @@ TEST_F(OutputVatReturns, ListsEveryReturnWithVatOfThePeriodWithItsSaleInvoiceNum
               QStringLiteral("SR6"));
 }
 
-// The sample's ST0326KT0971 (prices without VAT) came back in part on 31
-// March and on 7 April 2026: 263,500.00 and 39,100.00 of goods, VAT 28,985.00
-// and 4,301.00 as booked (11 % of each); 11/12 of each 241,541.67 and
-// 35,841.67, whose 12 % is the VAT booked.
-TEST(OutputVatReturnsOfTheSample, TheReturnsOfST0326KT0971CarryTheVatTheyBooked) {
+// The sample's ST0726KT1214 of 25 July 2026 (prices without VAT) came back
+// in part on 29 and 30 July: 52,800.00 and 13,200.00 of goods, VAT 5,808.00
+// and 1,452.00 as booked (11 % of each); 11/12 of each 48,400.00 and
+// 12,100.00, whose 12 % is the VAT booked.
+TEST(OutputVatReturnsOfTheSample, TheReturnsOfST0726KT1214CarryTheVatTheyBooked) {
     TestDb sample;
     runEverySampleScript(sample.db());
     const reports::ReportRun run =
         reports::runReport(sample.db(), reportdefs::outputVatReturnsReport(),
-                           reportdefs::outputVatReturnsArgs(QDate(2026, 3, 1), QDate(2026, 4, 30)));
+                           reportdefs::outputVatReturnsArgs(QDate(2026, 7, 1), QDate(2026, 7, 31)));
     QStringList ofSale;
     for (const QString& row : rowsOf(run))
-        if (row.section(QLatin1Char('|'), 2, 2) == QLatin1String("ST0326KT0971"))
+        if (row.section(QLatin1Char('|'), 2, 2) == QLatin1String("ST0726KT1214"))
             ofSale << row.section(QLatin1Char('|'), 1, 4) + QLatin1Char('|') + row.section(QLatin1Char('|'), 8);
-    EXPECT_EQ(ofSale, (QStringList{"2026-03-31|ST0326KT0971|2026-03-30||263,500.00|241,541.67|28,985.00|"
+    EXPECT_EQ(ofSale, (QStringList{"2026-07-29|ST0726KT1214|2026-07-25||52,800.00|48,400.00|5,808.00|"
                                    "belum ada No. Faktur Pajak",
-                                   "2026-04-07|ST0326KT0971|2026-03-30||39,100.00|35,841.67|4,301.00|"
+                                   "2026-07-30|ST0726KT1214|2026-07-25||13,200.00|12,100.00|1,452.00|"
                                    "belum ada No. Faktur Pajak"}));
 }
