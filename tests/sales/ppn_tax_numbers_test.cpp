@@ -6,6 +6,8 @@
 #include "sales/ppn_tax_numbers.h"
 #include "core/database.h"
 #include "core/login_state.h"
+#include "core/rights.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/xlsx_export.h"
 #include "ppn_fixture.h"
@@ -13,6 +15,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace bx;
 using namespace bx::test;
@@ -155,6 +158,27 @@ TEST_F(SaleTaxNumber, ADownloadedXlsxListIsReadByItsHeadersWhereverTheyStand) {
     EXPECT_EQ(read.notTaken[1],
               "Sheet Sheet1 baris 5 kolom B (Nomor Faktur Pajak): nomor 04002600000000302 sudah "
               "dipakai penjualan ST0323A0002, tidak diberikan ke penjualan ST0323A0004");
+}
+
+// Both ways need the right of the output-VAT export ("Export PPN Keluaran",
+// position 4): without it nothing is written.
+TEST_F(SaleTaxNumber, WithoutTheRightOfTheExportNoNumberIsWritten) {
+    QString flag(kAccountingRights, QLatin1Char('1'));
+    flag[3] = QLatin1Char('0');
+    m_db.addUser(QStringLiteral("XX"), QStringLiteral("Dewi"), QStringLiteral("x"), flag, QStringLiteral("a"));
+    loginState().userId = QStringLiteral("XX");
+    const QString path = write("daftar.csv", "Nomor Faktur Pajak,Referensi\n04002600000000501,ST0223A0001\n");
+    for (const std::function<void()>& call :
+         std::vector<std::function<void()>>{[&] { setSaleTaxNumber(db(), "ST0223A0001", "04002600000000501"); },
+                                            [&] { readCoretaxTaxNumbers(db(), path); }}) {
+        try {
+            call();
+            ADD_FAILURE() << "written without the right";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), missingRightText());
+        }
+    }
+    EXPECT_EQ(stored(), std::vector<QString>{});
 }
 
 // A list without its reference column, or a file that is no list at all,
