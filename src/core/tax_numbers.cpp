@@ -99,6 +99,20 @@ QString nitkuProblem(const QString& typed, const QString& typedNpwp, const QStri
     return {};
 }
 
+std::optional<QString> taxInvoiceNumber(const QString& typed) {
+    const auto digits = taxDigits(typed.trimmed());
+    if (!digits || digits->size() != kTaxInvoiceDigits) return std::nullopt;
+    return digits;
+}
+
+QString taxInvoiceNumberProblem(const QString& typed, const QString& what) {
+    if (typed.trimmed().isEmpty()) return {};
+    const auto digits = taxDigits(typed);
+    if (!digits) return taxNotDigits(what);
+    if (digits->size() != kTaxInvoiceDigits) return taxDigitCount(what, *digits, QString::number(kTaxInvoiceDigits));
+    return {};
+}
+
 void requireNpwp(const QString& typed, const QString& box) { requireTaxNumber(npwpProblem(typed, box), box); }
 void requireNik(const QString& typed, const QString& box) { requireTaxNumber(nikProblem(typed, box), box); }
 void requireNitku(const QString& typed, const QString& typedNpwp, const QString& box) {

@@ -12,6 +12,9 @@ namespace bx {
 
 inline constexpr int kNikDigits = 16;
 inline constexpr int kNitkuDigits = 22;
+// The number Coretax gives a tax invoice when it is uploaded and signed: two
+// digits of the transaction code, two of its status and a serial of thirteen.
+inline constexpr int kTaxInvoiceDigits = 17;
 // The place of business of a head office, the NITKU's last six digits.
 inline const QString kHeadOfficePlace = QStringLiteral("000000");
 
@@ -50,6 +53,14 @@ std::optional<QString> nitkuOf(const QString& typedNpwp, const QString& typedNit
 QString npwpProblem(const QString& typed, const QString& box = QStringLiteral("NPWP"));
 QString nikProblem(const QString& typed, const QString& box = QStringLiteral("NIK"));
 QString nitkuProblem(const QString& typed, const QString& typedNpwp, const QString& box = QStringLiteral("NITKU"));
+
+// A tax invoice's number as typed or read from the tax office's list: its 17
+// digits, the punctuation dropped; nullopt when it holds another character
+// or another count of digits. taxInvoiceNumberProblem says why, naming the
+// number `what` ("Nomor Faktur Pajak penjualan ST1126SR0001"); an empty text
+// when it is right (or empty: no number).
+std::optional<QString> taxInvoiceNumber(const QString& typed);
+QString taxInvoiceNumberProblem(const QString& typed, const QString& what = QStringLiteral("Nomor Faktur Pajak"));
 
 // The same, thrown as a ValidationError naming the box, so that the screen
 // puts the keys back in it.

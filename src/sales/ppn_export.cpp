@@ -124,8 +124,8 @@ bool needsQuotes(const QString& field) {
 std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& from, const std::optional<QDate>& to,
                                      bool notExported) {
     QString sql = QStringLiteral(
-        "SELECT tanggal, nomor, kode_pelanggan, pelanggan, totals, piutang, ppn, cara_bayar, keterangan "
-        "FROM hpenjualan WHERE (ppn >= 0.005 OR ppn <= -0.005)");
+        "SELECT tanggal, nomor, kode_pelanggan, pelanggan, totals, piutang, ppn, cara_bayar, keterangan, "
+        "no_faktur_pajak FROM hpenjualan WHERE (ppn >= 0.005 OR ppn <= -0.005)");
     QVariantList params;
     if (from && to) {
         sql += QStringLiteral(" AND tanggal >= ? AND tanggal <= ?");
@@ -149,6 +149,7 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
         r.ppn = q.value(6).toDouble();
         r.caraBayar = text(q.value(7));
         r.keterangan = text(q.value(8));
+        r.noFakturPajak = text(q.value(9));
         if (auto m = marks.constFind(r.nomor.toUpper()); m != marks.constEnd()) {
             r.diekspor = m->waktu;
             r.eksporFile = m->file;

@@ -42,6 +42,8 @@ struct PpnListRow {
     QDateTime diekspor{};
     QString eksporFile{};
     QString eksporUser{};
+    // The tax office's number of its tax invoice (empty until known).
+    QString noFakturPajak{};
 };
 
 // Every sale carrying VAT (a sale without VAT has no tax invoice), or those

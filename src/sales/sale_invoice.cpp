@@ -32,7 +32,8 @@ enum HeaderColumn {
     HUangMuka2,
     HPiutang,
     HPelanggan,
-    HKodePelanggan
+    HKodePelanggan,
+    HNoFakturPajak  // the stored sale's only
 };
 
 // A line's discount chain as printed: each rate with its "%" ("10" prints
@@ -138,7 +139,16 @@ report::Layout DataReport1() {
           .captionLabel = QStringLiteral("Label25"),
           .before = {{QStringLiteral("Jatuh Tempo"), {0, 24}, QStringLiteral("Label60")},
                      {{}, {24, 40}, QStringLiteral("Label62")}}},
-         {{}, QStringLiteral("Label65"), QStringLiteral("Label63")},
+         // The tax office's number of the sale's tax invoice beside its VAT,
+         // shown only when the sale carries one.
+         {.caption = {},
+          .value = QStringLiteral("Label65"),
+          .captionLabel = QStringLiteral("Label63"),
+          .before = {{.caption = QStringLiteral("No. Faktur Pajak :"),
+                      .col = {0, 30},
+                      .label = QStringLiteral("lblNoFakturPajak"),
+                      .hidden = true},
+                     {.caption = {}, .col = {30, 50}, .label = QStringLiteral("txtNoFakturPajak"), .hidden = true}}},
          {QStringLiteral("Total Seluruhnya"), QStringLiteral("Label27"), QStringLiteral("Label28"), true},
          {QStringLiteral("Jumlah Bayar"), QStringLiteral("Label30"), QStringLiteral("Label29")},
          {QStringLiteral("Sisa"), QStringLiteral("Label32"), QStringLiteral("Label31")}});
@@ -158,8 +168,8 @@ SaleInvoicePrint saleInvoicePrint(Database& db, const QString& nomor, const Sale
     const QString wanted = nomor.trimmed();
     const QVariantList h = db.firstRow(
         QStringLiteral("SELECT h.nomor, h.tanggal, h.keterangan, h.no_so, h.total, h.biaya_kirim, h.ppn, h.totals, "
-                       "h.uang_muka, h.uang_muka2, h.piutang, h.pelanggan, h.kode_pelanggan FROM hpenjualan h "
-                       "WHERE h.nomor = ?"),
+                       "h.uang_muka, h.uang_muka2, h.piutang, h.pelanggan, h.kode_pelanggan, h.no_faktur_pajak "
+                       "FROM hpenjualan h WHERE h.nomor = ?"),
         {wanted});
     if (h.isEmpty()) throw report::ReportError(QStringLiteral("Transaksi %1 belum disimpan").arg(wanted));
     SaleInvoicePrint out;
@@ -174,6 +184,11 @@ SaleInvoicePrint saleInvoicePrint(Database& db, const QString& nomor, const Sale
         db.scalar(QStringLiteral("SELECT jatuh_tempo FROM piutang WHERE no_ref = ? ORDER BY id LIMIT 1"), {h[HNomor]});
     fill(out.layout, db, h, out.rows.size(), due.isValid() ? report::dateCaption(due) : QString(),
          report::amountCaption(h[HPpn]), options);
+    if (const QString number = report::captionOf(h[HNoFakturPajak]); !number.isEmpty()) {
+        out.layout.setCaption(QStringLiteral("txtNoFakturPajak"), number);
+        out.layout.setVisible(QStringLiteral("lblNoFakturPajak"), true);
+        out.layout.setVisible(QStringLiteral("txtNoFakturPajak"), true);
+    }
     return out;
 }
 

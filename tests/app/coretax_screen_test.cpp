@@ -4,6 +4,7 @@
 // "Export Faktur Pajak Keluaran" writing the sample's sales with VAT into a
 // Coretax file through the save question, with every box as it opens.
 #include "platform/format.h"
+#include "file_dialog_keys.h"
 #include "platform/messages.h"
 #include "platform/ui/step_progress.h"
 #include "sales/ppn_export.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -461,6 +463,100 @@ TEST_F(CoretaxKeys, BatalWritesNothingAndABuyerWithoutIdentityIsNamedAfterTheExp
         db().scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ?"), {sales[0].nomor})
             .toInt(),
         0);
+}
+
+// The small window asking for a sale's tax invoice number, answered by keys
+// once it shows: each text typed over the one before and Enter; Escape when
+// it is still open after the last.
+void answerNumberWindow(const QStringList& typed, int tries = 200) {
+    QTimer::singleShot(10, [typed, tries] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w);
+                dialog && dialog->isVisible() && dialog->objectName() == "NoFakturPajak") {
+                auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtNoFakturPajak"));
+                ASSERT_NE(box, nullptr);
+                // Active as the window system makes a new window, the keys in its box.
+                QApplication::setActiveWindow(dialog);
+                QApplication::processEvents();
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                for (const QString& text : typed) {
+                    if (!dialog->isVisible()) break;
+                    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(box, text);
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+                if (dialog->isVisible()) QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+        if (tries > 0)
+            answerNumberWindow(typed, tries - 1);
+        else
+            ADD_FAILURE() << "the number window is not shown";
+    });
+}
+
+// The tax office's numbers by keys: F2 on a sale asks for its number (a
+// wrong one refused with the sale named, the window staying), and the list
+// downloaded from Coretax is read through the file dialog (Alt+D); the list's
+// "No. Faktur Pajak" column shows both.
+TEST_F(CoretaxKeys, TheTaxOfficesNumbersAreTypedForASaleAndReadFromTheDownloadedList) {
+    const std::vector<PpnListRow> sales = listPpnSales(db());
+    ASSERT_GT(sales.size(), 3u);
+    auto numberOf = [&](const QString& nomor) {
+        return db()
+            .scalar(QStringLiteral("SELECT no_faktur_pajak FROM hpenjualan WHERE nomor = ?"), {nomor})
+            .toString();
+    };
+    QWidget* screen = openNamed("postingppnkeluaran");
+    ASSERT_NE(screen, nullptr);
+    QTest::mouseClick(child<QRadioButton>(screen, "Option1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(screen, "Command6"), Qt::LeftButton);
+    auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), int(sales.size()));
+    int column = -1;
+    for (int c = 0; c < list->columnCount(); ++c)
+        if (list->headerItem()->text(c) == "No. Faktur Pajak") column = c;
+    ASSERT_GE(column, 0);
+
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    messages.clear();
+    answerNumberWindow({"0400260000000077", "040.026-00.000000777"});
+    QTest::keyClick(list, Qt::Key_F2);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Nomor Faktur Pajak penjualan %1 harus berisi 17 angka; yang diisi "
+                                                  "berisi 16 angka.")
+                                       .arg(sales[1].nomor));
+    EXPECT_EQ(numberOf(sales[1].nomor), "04002600000000777");
+    EXPECT_EQ(list->topLevelItem(1)->text(column), "04002600000000777");
+    // The keys back on the list once the main window is active again.
+    QApplication::setActiveWindow(screen->window());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == list; }));
+
+    // The list of November 2026 as Coretax gives it, shipped beside the
+    // sample for README's walk: each of the month's 46 sales with VAT gets
+    // its number, and no row is left.
+    const QString path = qEnvironmentVariable("BX_SOURCE_DIR") +
+                         QStringLiteral("/data/sample/coretax/faktur_pajak_keluaran_2026-11.csv");
+    messages.clear();
+    FileDialogAnswer answer(path);
+    alt('d');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
+    EXPECT_EQ(messages.lastText(), "46 Nomor Faktur Pajak disimpan pada penjualannya.");
+    int first = -1, last = -1;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->text(2) == "ST1126KT1412") first = i;
+        if (list->topLevelItem(i)->text(2) == "ST1126KT1470") last = i;
+    }
+    ASSERT_GE(first, 0);
+    ASSERT_GE(last, 0);
+    EXPECT_EQ(list->topLevelItem(first)->text(column), "04002600000001201");
+    EXPECT_EQ(list->topLevelItem(last)->text(column), "04002600000001246");
+    EXPECT_EQ(numberOf("ST1126KT1470"), "04002600000001246");
+    EXPECT_EQ(list->topLevelItem(1)->text(column), "04002600000000777");
+    EXPECT_TRUE(list->topLevelItem(0)->text(column).isEmpty());
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(PpnScreen, TampilkanListsTicksAndTotalsTheSales) {
     click("Command6");
     EXPECT_EQ(column(2), QStringList({"ST0223A0001", "ST0323A0001", "ST0323A0002", "ST0323A0004", "ST0323A0003"}));
     const QTreeWidgetItem* row = list()->topLevelItem(2);
-    const QStringList cells{"3",      "10/03/2023", "ST0323A0002", "C03",    "Sari Abadi",
+    // No tax invoice number yet: that column is empty.
+    const QStringList cells{"3",      "10/03/2023", "ST0323A0002", "",       "C03",      "Sari Abadi",
                             "550.00", "550.00",     "50.00",       "Hutang", "Penjualan"};
     for (int c = 0; c < cells.size(); ++c) EXPECT_EQ(row->text(c), cells[c]) << c;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(list()->topLevelItem(i)->checkState(0), Qt::Checked);
@@ -120,8 +121,8 @@ TEST_F(PpnScreen, LongNamesAndAmountsShowWhole) {
                11, 0, "Kas");
     click("Command6");
     const QFontMetrics metrics = list()->fontMetrics();
-    EXPECT_GT(list()->columnWidth(4), metrics.horizontalAdvance("Koperasi Karyawan Sejahtera Bersama Makmur"));
-    EXPECT_GT(list()->columnWidth(5), metrics.horizontalAdvance("123,456,789,012.50"));
+    EXPECT_GT(list()->columnWidth(5), metrics.horizontalAdvance("Koperasi Karyawan Sejahtera Bersama Makmur"));
+    EXPECT_GT(list()->columnWidth(6), metrics.horizontalAdvance("123,456,789,012.50"));
 }
 
 TEST_F(PpnScreen, AHeadingSortsItsColumnAndASecondClickReversesIt) {
@@ -131,21 +132,21 @@ TEST_F(PpnScreen, AHeadingSortsItsColumnAndASecondClickReversesIt) {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(c) + 5, header->height() / 2));
     };
-    clickHeading(4);  // Nama Pelanggan
-    EXPECT_EQ(column(4), QStringList({QString::fromUtf8("Budi Café"), "Sari Abadi", "Toko Lama", "Toko Maju, CV",
+    clickHeading(5);  // Nama Pelanggan
+    EXPECT_EQ(column(5), QStringList({QString::fromUtf8("Budi Café"), "Sari Abadi", "Toko Lama", "Toko Maju, CV",
                                       "Toko Maju, CV"}));
-    clickHeading(4);
-    EXPECT_EQ(column(4).first(), "Toko Maju, CV");
-    EXPECT_EQ(column(4).last(), QString::fromUtf8("Budi Café"));
-    // Amounts sort by their value, dates by the day they stand for.
     clickHeading(5);
-    EXPECT_EQ(column(5), QStringList({"220.00", "330.00", "550.00", "1,100.00", "1,388.06"}));
+    EXPECT_EQ(column(5).first(), "Toko Maju, CV");
+    EXPECT_EQ(column(5).last(), QString::fromUtf8("Budi Café"));
+    // Amounts sort by their value, dates by the day they stand for.
+    clickHeading(6);
+    EXPECT_EQ(column(6), QStringList({"220.00", "330.00", "550.00", "1,100.00", "1,388.06"}));
     clickHeading(1);
     clickHeading(1);
     EXPECT_EQ(column(1), QStringList({"14/03/2023", "12/03/2023", "10/03/2023", "05/03/2023", "20/02/2023"}));
 
     // The serials follow the order shown: the newest sale now takes the first.
-    screen->sortBy(5);  // by total, ascending: 220, 330 (C99), 550, 1100, 1388.06
+    screen->sortBy(6);  // by total, ascending: 220, 330 (C99), 550, 1100, 1388.06
     const QString path = dir.filePath("urut.csv");
     messages.answerNext(Answer::Yes);  // go on past the sale without customer
     messages.answerSaveFileNext(path);

@@ -67,6 +67,19 @@ TEST_F(SalePrint, InvoiceOfAStoredSale) {
     expectGolden(p, QStringLiteral("DataReport1.txt"));
 }
 
+// The tax office's number of the sale's tax invoice prints beside its VAT
+// once the sale carries one; nothing stands there before (DataReport1.txt).
+TEST_F(SalePrint, InvoiceShowsTheTaxInvoiceNumberOnceTheSaleCarriesOne) {
+    const SavedSale saved = saveSale(db(), invoiceSale());
+    EXPECT_FALSE(
+        shown(saleInvoicePrint(db(), saved.nomor, {false, QStringLiteral("Andi"), {}, {}}), "txtNoFakturPajak"));
+    db().exec(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = '04002400000012345' WHERE nomor = ?"),
+              {saved.nomor});
+    const SaleInvoicePrint p = saleInvoicePrint(db(), saved.nomor, {false, QStringLiteral("Andi"), {}, {}});
+    EXPECT_EQ(caption(p, "txtNoFakturPajak"), QStringLiteral("04002400000012345"));
+    expectGolden(p, QStringLiteral("DataReport1_faktur_pajak.txt"));
+}
+
 // A discount prints as a rate beside the price it came off, never as more
 // digits of it: "10" as "10%", the chain "10:5" as "10%:5%".
 TEST_F(SalePrint, DiscountRatesPrintWithTheirPercentSign) {

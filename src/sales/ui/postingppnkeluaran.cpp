@@ -14,6 +14,8 @@
 #include "sales/ppn_export.h"
 #include "sales/ppn_export_coretax.h"
 #include "sales/ppn_export_files.h"
+#include "sales/ppn_tax_numbers.h"
+#include "sales/ui/ppn_tax_number_entry.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -28,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +41,7 @@ enum PpnCol {
     PpnColNo,
     PpnColTanggal,
     PpnColNomor,
+    PpnColFaktur,  // the tax office's number, beside the sale's own
     PpnColKode,
     PpnColNama,
     PpnColTotal,
@@ -123,10 +127,11 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     m_list->setAlternatingRowColors(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setHeaderLabels({QString(), QStringLiteral("Tanggal"), QStringLiteral("Nomor"),
-                             QStringLiteral("Kode Pelanggan"), QStringLiteral("Nama Pelanggan"),
-                             QStringLiteral("Total Penjualan"), QStringLiteral("Kredit"), QStringLiteral("PPN"),
-                             QStringLiteral("Cara Bayar"), QStringLiteral("Keterangan"), QStringLiteral("Diekspor")});
-    const int widths[PpnColCount] = {50, 85, 105, 100, 165, 105, 95, 90, 75, 80, 150};
+                             QStringLiteral("No. Faktur Pajak"), QStringLiteral("Kode Pelanggan"),
+                             QStringLiteral("Nama Pelanggan"), QStringLiteral("Total Penjualan"),
+                             QStringLiteral("Kredit"), QStringLiteral("PPN"), QStringLiteral("Cara Bayar"),
+                             QStringLiteral("Keterangan"), QStringLiteral("Diekspor")});
+    const int widths[PpnColCount] = {50, 85, 105, 130, 100, 165, 105, 95, 90, 75, 80, 150};
     for (int c = 0; c < PpnColCount; ++c) m_list->setColumnWidth(c, widths[c]);
     for (int c : {PpnColTotal, PpnColKredit, PpnColPpn}) m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
     m_list->header()->setSectionsClickable(true);
@@ -230,6 +235,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
         m_serial->setText(s.next);
         m_left->setText(s.left);
     });
+    buildTaxNumberActions(layout);
     installEnterAsTab(this);
     // How many serial numbers are left is a number; the serial itself is a
     // code of digits (its leading zeros are part of it), not a number.
@@ -265,7 +271,7 @@ void Postingppnkeluaran::tampilkan() {
     for (const PpnListRow& r : rows) {
         ++number;
         auto* item = new PpnSaleRowItem(QStringList{
-            QString::number(number), showDate(r.tanggal), r.nomor, r.kodePelanggan, r.pelanggan,
+            QString::number(number), showDate(r.tanggal), r.nomor, r.noFakturPajak, r.kodePelanggan, r.pelanggan,
             formatStandard(r.totals), formatStandard(r.piutang), formatStandard(r.ppn), r.caraBayar, r.keterangan,
             r.diekspor.isValid() ? QStringLiteral("%1 %2 (%3)")
                                        .arg(r.diekspor.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
@@ -531,6 +537,55 @@ void Postingppnkeluaran::prosesEfaktur() {
     m_serial->setText(now.next);
     m_left->setText(now.left);
     markTypedClean(this);  // exported: the serials moved on are stored
+}
+
+// ---- The tax office's numbers -------------------------------------------------
+
+void Postingppnkeluaran::buildTaxNumberActions(QVBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    auto* type = button(this, "cmdNoFaktur", QStringLiteral("No. &Faktur Pajak..."),
+                        QStringLiteral("Nomor Faktur Pajak dari Coretax untuk penjualan yang disorot (F2)"));
+    auto* read = button(this, "cmdBacaCoretax", QStringLiteral("Baca &Daftar Coretax..."),
+                        QStringLiteral("Nomor Faktur Pajak dari daftar Faktur Pajak Keluaran yang diunduh dari "
+                                       "Coretax (.xlsx atau .csv)"));
+    row->addWidget(type);
+    row->addWidget(read);
+    row->addStretch(1);
+    layout->insertLayout(layout->indexOf(m_list) + 1, row);
+    setTabOrder(m_list, type);
+    setTabOrder(type, read);
+    setTabOrder(read, m_all);
+    connect(type, &QPushButton::clicked, this, &Postingppnkeluaran::ketikNoFaktur);
+    connect(read, &QPushButton::clicked, this, &Postingppnkeluaran::bacaDaftarCoretax);
+    // F2 on a row asks for its number, as the button does.
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), m_list, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(f2, &QShortcut::activated, this, &Postingppnkeluaran::ketikNoFaktur);
+}
+
+void Postingppnkeluaran::ketikNoFaktur() {
+    QTreeWidgetItem* item = m_list->currentItem();
+    if (!item) {
+        showMessage(QStringLiteral("Tampilkan daftarnya dan sorot penjualan yang diberi Nomor Faktur Pajak."));
+        return;
+    }
+    if (askSaleTaxNumber(this, m_db, item->text(PpnColNomor), item->text(PpnColFaktur))) refreshTaxNumbers();
+    m_list->setFocus();
+}
+
+void Postingppnkeluaran::bacaDaftarCoretax() {
+    if (readCoretaxTaxNumberList(this, m_db)) refreshTaxNumbers();
+}
+
+void Postingppnkeluaran::refreshTaxNumbers() {
+    QStringList nomors;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) nomors << m_list->topLevelItem(i)->text(PpnColNomor);
+    QHash<QString, QString> numbers;
+    if (!guarded([&] { numbers = saleTaxNumbers(m_db, nomors); })) return;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        item->setText(PpnColFaktur, numbers.value(item->text(PpnColNomor).toUpper()));
+    }
+    if (m_list->topLevelItemCount() > 0) m_list->resizeColumnToContents(PpnColFaktur);
 }
 
 }  // namespace bx

@@ -24,6 +24,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace bx {
 
@@ -44,6 +45,10 @@ public:
     void prosesEfaktur();      // the old e-Faktur file
     // Sorts by a column heading; the column already sorted by is reversed.
     void sortBy(int column);
+    // The tax office's number of the highlighted sale, typed (F2).
+    void ketikNoFaktur();
+    // The numbers of the list downloaded from Coretax.
+    void bacaDaftarCoretax();
 
     QTreeWidget* list() const { return m_list; }
     QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(1000, 560)); }
@@ -51,6 +56,9 @@ public:
 private:
     void recount();
     std::vector<PpnListEntry> entries() const;
+    void buildTaxNumberActions(QVBoxLayout* layout);
+    // The "No. Faktur Pajak" column read again for the sales listed.
+    void refreshTaxNumbers();
 
     Database& m_db;
     QRadioButton* m_belum;     // not yet exported to Coretax

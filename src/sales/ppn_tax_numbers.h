@@ -1,0 +1,73 @@
+#pragma once
+// The tax office's number of a sale's tax invoice (`hpenjualan.no_faktur_pajak`,
+// 17 digits): Coretax gives it when the invoice is uploaded and signed. It is
+// typed for one sale on the export screen, or read for many from the list of
+// output tax invoices the clerk downloads from Coretax (.xlsx or .csv), each
+// row matched to its sale by the reference the export file carried (the
+// sale's number, `RefDesc`). No two sales carry one number (a unique index
+// backs the check). The sale's printed invoice shows it.
+#include "platform/xlsx_import.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+// Stores `typed` as the tax invoice number of the sale `nomor`; an empty text
+// clears it. The punctuation a number is typed with ("." "-" "/" blanks) is
+// dropped. Refused (ValidationError, nothing written) without the right of
+// the output-VAT export, for a sale that does not exist or carries no VAT,
+// for a number of other than 17 digits, and for a number another sale
+// carries (named). Returns the number stored (its 17 digits; empty: cleared).
+QString setSaleTaxNumber(Database& db, const QString& nomor, const QString& typed);
+
+// The numbers the sales `nomors` carry now, by the sale's number in upper
+// case; a sale without one is not in it.
+QHash<QString, QString> saleTaxNumbers(Database& db, const QStringList& nomors);
+
+// A column of the downloaded list: the header the program looks for first
+// and the other headers it takes for it. Headers compare without regard to
+// case, blanks and punctuation ("NOMOR_FAKTUR_PAJAK", "No. Faktur Pajak").
+struct CoretaxListColumn {
+    QString header;
+    QStringList alternatives;
+    bool needed = true;
+};
+// The columns read: "Nomor Faktur Pajak" and "Referensi" (needed), "Status
+// Faktur" (when the list carries one). Other columns are passed over.
+const std::vector<CoretaxListColumn>& coretaxListColumns();
+
+// What a downloaded list did.
+struct TaxNumbersRead {
+    int stored = 0;        // numbers written onto their sales
+    int unchanged = 0;     // the sale carried that number already
+    QStringList replaced;  // "ST1126SR0001: 04002600000000101 diganti 04002600000000102"
+    QStringList notTaken;  // each row not taken, by sheet, row and column, and why
+};
+
+// Reads the list's rows from its sheets and stores every number matched, in
+// one transaction. A row is not taken (and named) when its reference or
+// number is empty, the number is not 17 digits (or was kept as a number by
+// the spreadsheet, its last digits lost), its status says the invoice is
+// cancelled, replaced or refused ("Batal", "Dibatalkan", "Diganti",
+// "Canceled", "Amended", "Rejected", ...), no sale has that number or it
+// carries no VAT, the reference has another number on another row, the
+// number stands on another row for another sale, or another sale carries it
+// already. Refused (ValidationError, nothing written) without the right of
+// the output-VAT export or when a needed header is not found (named, with
+// the headers looked for).
+TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSheet>& sheets);
+// The same from the file at `path` (.xlsx or .csv, readSheetFile): a file
+// that cannot be read, or is beyond the reader's limits, is refused by the
+// reader (StorageError), nothing written.
+TaxNumbersRead readCoretaxTaxNumbers(Database& db, const QString& path);
+
+// The outcome as the clerk reads it: how many numbers landed, then what was
+// replaced and each row not taken.
+QString taxNumbersReadText(const TaxNumbersRead& read);
+
+}  // namespace bx

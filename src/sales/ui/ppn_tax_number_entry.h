@@ -1,0 +1,40 @@
+#pragma once
+// The tax office's numbers on the export screen: the small window asking for
+// the number of one sale ("Nomor Faktur Pajak"), and the reading of the list
+// of output tax invoices the clerk downloads from Coretax, chosen in the
+// program's file dialog. The rules are the service's (sales/ppn_tax_numbers).
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+
+namespace bx {
+
+class Database;
+
+class SaleTaxNumberDialog : public QDialog {
+    Q_OBJECT
+public:
+    SaleTaxNumberDialog(Database& db, const QString& nomor, const QString& current, QWidget* parent = nullptr);
+    // The number stored when "Simpan" took it (empty: cleared).
+    const QString& stored() const { return m_stored; }
+
+private:
+    void simpan();
+
+    Database& m_db;
+    QString m_nomor;
+    QLineEdit* m_number;
+    QString m_stored;
+};
+
+// Asks for the number of the sale `nomor` and stores it; the number stored
+// (empty: cleared), nullopt when the clerk left without storing.
+std::optional<QString> askSaleTaxNumber(QWidget* parent, Database& db, const QString& nomor, const QString& current);
+
+// Asks for the downloaded list (.xlsx or .csv), stores its numbers and shows
+// what landed and what did not; false when no file was read.
+bool readCoretaxTaxNumberList(QWidget* parent, Database& db);
+
+}  // namespace bx
