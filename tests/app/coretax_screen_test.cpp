@@ -536,7 +536,7 @@ TEST_F(CoretaxKeys, TheTaxOfficesNumbersAreTypedForASaleAndReadFromTheDownloaded
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == list; }));
 
     // The list of November 2026 as Coretax gives it, shipped beside the
-    // sample for README's walk: each of the month's 46 sales with VAT gets
+    // sample for README's walk: each of the month's 54 sales with VAT gets
     // its number, and no row is left.
     const QString path = qEnvironmentVariable("BX_SOURCE_DIR") +
                          QStringLiteral("/data/sample/coretax/faktur_pajak_keluaran_2026-11.csv");
@@ -544,17 +544,17 @@ TEST_F(CoretaxKeys, TheTaxOfficesNumbersAreTypedForASaleAndReadFromTheDownloaded
     FileDialogAnswer answer(path);
     alt('d');
     EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
-    EXPECT_EQ(messages.lastText(), "46 Nomor Faktur Pajak disimpan pada penjualannya.");
+    EXPECT_EQ(messages.lastText(), "54 Nomor Faktur Pajak disimpan pada penjualannya.");
     int first = -1, last = -1;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        if (list->topLevelItem(i)->text(2) == "ST1126KT1412") first = i;
-        if (list->topLevelItem(i)->text(2) == "ST1126KT1470") last = i;
+        if (list->topLevelItem(i)->text(2) == "ST1126KT1427") first = i;
+        if (list->topLevelItem(i)->text(2) == "ST1126KT1486") last = i;
     }
     ASSERT_GE(first, 0);
     ASSERT_GE(last, 0);
     EXPECT_EQ(list->topLevelItem(first)->text(column), "04002600000001201");
-    EXPECT_EQ(list->topLevelItem(last)->text(column), "04002600000001246");
-    EXPECT_EQ(numberOf("ST1126KT1470"), "04002600000001246");
+    EXPECT_EQ(list->topLevelItem(last)->text(column), "04002600000001254");
+    EXPECT_EQ(numberOf("ST1126KT1486"), "04002600000001254");
     EXPECT_EQ(list->topLevelItem(1)->text(column), "04002600000000777");
     EXPECT_TRUE(list->topLevelItem(0)->text(column).isEmpty());
 }
