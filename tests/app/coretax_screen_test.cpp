@@ -3,8 +3,8 @@
 // of the NPWP, NIK and NITKU with the keys put back in the box named, and
 // "Export Faktur Pajak Keluaran" writing the sample's sales with VAT into a
 // Coretax file through the save question, with every box as it opens.
-#include "platform/format.h"
 #include "file_dialog_keys.h"
+#include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/step_progress.h"
 #include "sales/ppn_export.h"
@@ -497,7 +497,7 @@ void answerNumberWindow(const QStringList& typed, int tries = 200) {
 
 // The tax office's numbers by keys: F2 on a sale asks for its number (a
 // wrong one refused with the sale named, the window staying), and the list
-// downloaded from Coretax is read through the file dialog (Alt+D); the list's
+// downloaded from Coretax is read through the file dialog (Alt+C); the list's
 // "No. Faktur Pajak" column shows both.
 TEST_F(CoretaxKeys, TheTaxOfficesNumbersAreTypedForASaleAndReadFromTheDownloadedList) {
     const std::vector<PpnListRow> sales = listPpnSales(db());
@@ -542,7 +542,7 @@ TEST_F(CoretaxKeys, TheTaxOfficesNumbersAreTypedForASaleAndReadFromTheDownloaded
                          QStringLiteral("/data/sample/coretax/faktur_pajak_keluaran_2026-11.csv");
     messages.clear();
     FileDialogAnswer answer(path);
-    alt('d');
+    alt('c');
     EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
     EXPECT_EQ(messages.lastText(), "54 Nomor Faktur Pajak disimpan pada penjualannya.");
     int first = -1, last = -1;
@@ -557,6 +557,54 @@ TEST_F(CoretaxKeys, TheTaxOfficesNumbersAreTypedForASaleAndReadFromTheDownloaded
     EXPECT_EQ(numberOf("ST1126KT1486"), "04002600000001254");
     EXPECT_EQ(list->topLevelItem(1)->text(column), "04002600000000777");
     EXPECT_TRUE(list->topLevelItem(0)->text(column).isEmpty());
+}
+
+// November and then December 2026 exported by keys as two sets, each month
+// picked with "Dari" (Alt+D) and typed at once: the access key chooses
+// before the next key, so the dates typed land in the boxes it enables. The
+// two sets share no sale and each holds its month's sales with VAT.
+TEST_F(CoretaxKeys, NovemberAndDecemberGoAsTwoSetsThatShareNoSale) {
+    QWidget* screen = openNamed("postingppnkeluaran");
+    ASSERT_NE(screen, nullptr);
+    QTemporaryDir dir;
+    auto exportMonth = [&](const QString& from, const QString& to, const QString& name) {
+        // Typed straight on, as a quick hand does: no wait after Alt+D.
+        QTest::keyClick(keys(), Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), from);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), to);
+        alt('t');
+        messages.clear();
+        messages.answerSaveFileNext(dir.filePath(name));
+        alt('p');
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << messages.lastText().toStdString();
+    };
+    auto monthSales = [&](const char* from, const char* to) {
+        return db()
+            .scalar(QStringLiteral("SELECT count(*) FROM hpenjualan WHERE ppn <> 0 AND tanggal BETWEEN ? AND ?"),
+                    {QString(from), QString(to)})
+            .toInt();
+    };
+    auto marked = [&](const char* file) {
+        return db()
+            .scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan m JOIN ekspor_coretax e "
+                                   "ON e.kode = m.ekspor WHERE e.file LIKE ?"),
+                    {QStringLiteral("%") + QString(file)})
+            .toInt();
+    };
+    exportMonth("01112026", "30112026", "faktur_pajak_2026-11.xml");
+    exportMonth("01122026", "31122026", "faktur_pajak_2026-12.xml");
+    const int november = monthSales("2026-11-01", "2026-11-30");
+    const int december = monthSales("2026-12-01", "2026-12-31");
+    ASSERT_GT(november, 0);
+    ASSERT_GT(december, 0);
+    EXPECT_EQ(marked("faktur_pajak_2026-11.xml"), november);
+    EXPECT_EQ(marked("faktur_pajak_2026-12.xml"), december);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM (SELECT nomor FROM ekspor_coretax_penjualan "
+                                         "GROUP BY nomor HAVING count(*) > 1) twice"))
+                  .toInt(),
+              0);
 }
 
 }  // namespace

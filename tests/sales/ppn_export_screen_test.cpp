@@ -71,7 +71,7 @@ protected:
 TEST_F(PpnScreen, OpensOnTheSalesNotYetExportedAndTheStoredSerials) {
     EXPECT_TRUE(child<QRadioButton>("optBelum")->isChecked());
     EXPECT_FALSE(child<QRadioButton>("Option1")->isChecked());
-    EXPECT_EQ(child<QRadioButton>("Option1")->text(), "Semua ");
+    EXPECT_EQ(child<QRadioButton>("Option1")->text(), "Se&mua ");
     for (const char* picker : {"DTPicker2", "DTPicker3"}) {
         EXPECT_EQ(child<QDateEdit>(picker)->date(), QDate(2023, 3, 15));
         EXPECT_FALSE(child<QDateEdit>(picker)->isEnabled());

@@ -5,14 +5,17 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/typed_code.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRadioButton>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <utility>
@@ -221,9 +224,22 @@ protected:
         switch (event->type()) {
             case QEvent::Shortcut: {
                 // An access key, a menu's shortcut; Escape or Ctrl+F4 closing.
-                const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+                const auto* shortcut = static_cast<QShortcutEvent*>(event);
+                const QKeySequence key = shortcut->key();
                 const bool closing = key == QKeySequence(Qt::Key_Escape) || key == QKeySequence(Qt::CTRL | Qt::Key_F4);
-                return !finishFocused(!closing);
+                if (!finishFocused(!closing)) return true;
+                // The access key of a radio button or a check box chooses at
+                // once (Qt animates its click for a tenth of a second): the
+                // keys that follow, and a box the choice enables, meet the
+                // choice made, as after a click.
+                auto* choice = qobject_cast<QAbstractButton*>(watched);
+                if (choice && !shortcut->isAmbiguous() && choice->isEnabled() && choice->isCheckable() &&
+                    (qobject_cast<QRadioButton*>(choice) || qobject_cast<QCheckBox*>(choice))) {
+                    choice->setFocus(Qt::ShortcutFocusReason);
+                    choice->click();
+                    return true;
+                }
+                return false;
             }
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:

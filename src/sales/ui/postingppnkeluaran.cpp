@@ -96,9 +96,9 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     auto* rangeRow = new QHBoxLayout(range);
     m_belum = new QRadioButton(QStringLiteral("&Belum diekspor"), range);
     m_belum->setObjectName(QStringLiteral("optBelum"));
-    m_semua = new QRadioButton(QStringLiteral("Semua "), range);
+    m_semua = new QRadioButton(QStringLiteral("Se&mua "), range);
     m_semua->setObjectName(QStringLiteral("Option1"));
-    m_dari = new QRadioButton(QStringLiteral("Dari"), range);
+    m_dari = new QRadioButton(QStringLiteral("&Dari"), range);
     m_dari->setObjectName(QStringLiteral("Option4"));
     m_from = datePicker(range, "DTPicker2");
     m_to = datePicker(range, "DTPicker3");
@@ -545,7 +545,7 @@ void Postingppnkeluaran::buildTaxNumberActions(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
     auto* type = button(this, "cmdNoFaktur", QStringLiteral("No. &Faktur Pajak..."),
                         QStringLiteral("Nomor Faktur Pajak dari Coretax untuk penjualan yang disorot (F2)"));
-    auto* read = button(this, "cmdBacaCoretax", QStringLiteral("Baca &Daftar Coretax..."),
+    auto* read = button(this, "cmdBacaCoretax", QStringLiteral("Baca Daftar &Coretax..."),
                         QStringLiteral("Nomor Faktur Pajak dari daftar Faktur Pajak Keluaran yang diunduh dari "
                                        "Coretax (.xlsx atau .csv)"));
     row->addWidget(type);
