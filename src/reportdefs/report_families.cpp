@@ -1,10 +1,11 @@
 #include "reportdefs/report_families.h"
 
-#include "reportdefs/journal_listings.h"
 #include "reportdefs/cashbank_reports.h"
+#include "reportdefs/journal_listings.h"
 #include "reportdefs/ledger_reports.h"
-#include "reportdefs/ppn_reports.h"
 #include "reportdefs/ppn_reconciliation_report.h"
+#include "reportdefs/ppn_reports.h"
+#include "reportdefs/vat_month_report.h"
 
 namespace bx::reportdefs {
 
@@ -14,6 +15,7 @@ void registerAllReports(reports::ReportRegistry& registry) {
     registerCashBankReports(registry);
     registerPpnReports(registry);
     registerPpnReconciliationReport(registry);
+    registerVatMonthReport(registry);
     // Ageing, sales, purchases and stock follow, one file and one call each.
 }
 

@@ -89,6 +89,7 @@ const char* const kExpectedMenu[] = {
     "    m15 I&mport Jurnal dari kasir",
     "    m83 Daftar Sa&ldo",
     "    m82 Re&konsiliasi Perkiraan",
+    "    mrpb Ringkasan PPN &Bulanan",
     "    mks Konsolidasi &Neraca",
     "    -",
     "    m13 &Daftar Perkiraan",
@@ -471,9 +472,14 @@ TEST_F(MainWindowScreen, GreyedIconOpensNothingAndAnAllowedOneOpensItsScreen) {
 }
 
 TEST_F(MainWindowScreen, CashierFlagDecidesMutasiAndPasswordKasir) {
-    struct Case { const char* retail; QList<int> denied; bool mutasi; bool kasir; };
+    struct Case {
+        const char* retail;
+        QList<int> denied;
+        bool mutasi;
+        bool kasir;
+    };
     const Case cases[] = {
-        {"n", {}, false, false},    // unavailable even with rights 39 and 43
+        {"n", {}, false, false},  // unavailable even with rights 39 and 43
         {"y", {}, true, true},
         {"y", {39}, false, true},
         {"y", {43}, true, false},
@@ -523,7 +529,8 @@ TEST_F(MainWindowScreen, MenuItemsOpenOneChildWindowPerScreenAndPrepareIt) {
     for (QMdiSubWindow* sub : main->mdiArea()->subWindowList())
         lists += sub->widget()->objectName() == QLatin1String("Htpenjualan");
     EXPECT_EQ(lists, 1);
-    EXPECT_TRUE(openInstance(QStringLiteral("Htpenjualan"))->findChild<QWidget*>(QStringLiteral("Command4"))->isVisible());
+    EXPECT_TRUE(
+        openInstance(QStringLiteral("Htpenjualan"))->findChild<QWidget*>(QStringLiteral("Command4"))->isVisible());
 
     // Purchase list: "Cek Hrg Jual" follows CEditHpp (denied here); the shop-window
     // button is shown but disabled with the cashier flag and CEtalase.
@@ -547,9 +554,11 @@ TEST_F(MainWindowScreen, MenuItemsOpenOneChildWindowPerScreenAndPrepareIt) {
 
 TEST_F(MainWindowScreen, RemindersFollowTheOrdersDueTodayAndPositions57And58) {
     registerScreens();
-    db().exec(QStringLiteral("INSERT INTO horbeli (no_po, tgl_kirim, kadaluwarsa, Status) VALUES ('PO0326AD0001', ?, ?, 'b')"),
+    db().exec(QStringLiteral(
+                  "INSERT INTO horbeli (no_po, tgl_kirim, kadaluwarsa, Status) VALUES ('PO0326AD0001', ?, ?, 'b')"),
               {isoDate(kToday), isoDate(kToday.addDays(5))});
-    db().exec(QStringLiteral("INSERT INTO horjual (no_so, tgl_kirim, kadaluwarsa, Status) VALUES ('SO0326AD0001', ?, ?, 'b')"),
+    db().exec(QStringLiteral(
+                  "INSERT INTO horjual (no_so, tgl_kirim, kadaluwarsa, Status) VALUES ('SO0326AD0001', ?, ?, 'b')"),
               {isoDate(kToday), isoDate(kToday.addDays(5))});
     logIn(flagDenying({58}));
     Dashboard* dash = main->dashboard();
@@ -564,14 +573,18 @@ TEST_F(MainWindowScreen, RemindersFollowTheOrdersDueTodayAndPositions57And58) {
 
 TEST_F(MainWindowScreen, StartUpMarksExpiredOrders) {
     registerScreens();
-    db().exec(QStringLiteral("INSERT INTO horbeli (no_po, kadaluwarsa, Status) VALUES ('PO1', ?, 'b'), ('PO2', ?, 'b')"),
-              {isoDate(kToday), isoDate(kToday.addDays(1))});
+    db().exec(
+        QStringLiteral("INSERT INTO horbeli (no_po, kadaluwarsa, Status) VALUES ('PO1', ?, 'b'), ('PO2', ?, 'b')"),
+        {isoDate(kToday), isoDate(kToday.addDays(1))});
     db().exec(QStringLiteral("INSERT INTO horjual (no_so, kadaluwarsa, Status) VALUES ('SO1', ?, 'b')"),
               {isoDate(kToday.addDays(-1))});
     logIn();
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM horbeli WHERE no_po = 'PO1'")).toString(), QStringLiteral("k"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM horbeli WHERE no_po = 'PO2'")).toString(), QStringLiteral("b"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM horjual WHERE no_so = 'SO1'")).toString(), QStringLiteral("k"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM horbeli WHERE no_po = 'PO1'")).toString(),
+              QStringLiteral("k"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM horbeli WHERE no_po = 'PO2'")).toString(),
+              QStringLiteral("b"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM horjual WHERE no_so = 'SO1'")).toString(),
+              QStringLiteral("k"));
 }
 
 TEST_F(MainWindowScreen, ClosingTheMainWindowEndsTheProgram) {
@@ -587,7 +600,8 @@ TEST_F(MainWindowScreen, Screenshot) {
     const QString path = qEnvironmentVariable("BX_SCREENSHOT");
     if (path.isEmpty()) GTEST_SKIP() << "BX_SCREENSHOT not set";
     registerScreens(true);
-    db().exec(QStringLiteral("INSERT INTO horbeli (no_po, tgl_kirim, kadaluwarsa, Status) VALUES ('PO0326AD0001', ?, ?, 'b')"),
+    db().exec(QStringLiteral(
+                  "INSERT INTO horbeli (no_po, tgl_kirim, kadaluwarsa, Status) VALUES ('PO0326AD0001', ?, ?, 'b')"),
               {isoDate(kToday), isoDate(kToday.addDays(5))});
     for (const char* s : {"Hjurnal", "Tpenjualan", "TPembelian", "Dbarang", "Tkas", "DSaldo", "Dpelanggan"})
         registerScreen(QString::fromLatin1(s), [s] { return standIn(QString::fromLatin1(s)); });
@@ -608,8 +622,10 @@ TEST_F(MainWindowScreen, Screenshot) {
         if (folder.isEmpty()) break;
         main->menuItem(QString::fromLatin1(item))->trigger();
         QTest::qWait(50);
-        EXPECT_TRUE(openInstance(QString::fromLatin1(screen))->window()->grab().save(
-            folder + QLatin1Char('/') + QString::fromLatin1(screen) + QStringLiteral(".png")));
+        EXPECT_TRUE(openInstance(QString::fromLatin1(screen))
+                        ->window()
+                        ->grab()
+                        .save(folder + QLatin1Char('/') + QString::fromLatin1(screen) + QStringLiteral(".png")));
         openInstance(QString::fromLatin1(screen))->close();
     }
     for (const char* s : {"Hjurnal", "Tpenjualan", "TPembelian", "Dbarang", "Tkas", "DSaldo", "Dpelanggan"})

@@ -3,8 +3,8 @@
 namespace bx {
 namespace {
 
-constexpr bool kSub = true;   // submenu
-constexpr bool kSep = true;   // separator after the item
+constexpr bool kSub = true;  // submenu
+constexpr bool kSep = true;  // separator after the item
 constexpr bool kNo = false;
 
 const MenuItemDef kItems[] = {
@@ -22,6 +22,7 @@ const MenuItemDef kItems[] = {
     {"m15", "I&mport Jurnal dari kasir", "mjurnal", "JRetail", kNo, kNo},
     {"m83", "Daftar Sa&ldo", "mjurnal", "DSaldo", kNo, kNo},
     {"m82", "Re&konsiliasi Perkiraan", "mjurnal", "valid", kNo, kNo},
+    {"mrpb", "Ringkasan PPN &Bulanan", "mjurnal", "Laporan:rppnbulan", kNo, kNo},
     {"mks", "Konsolidasi &Neraca", "mjurnal", "Konsolidasi", kNo, kSep},
     {"m13", "&Daftar Perkiraan", "mjurnal", "perkiraan", kNo, kNo},
     {"mGr", "&Group Perkiraan", "mjurnal", "sak", kNo, kNo},
