@@ -30,6 +30,7 @@ const VatMonthSummaryLine kVatMonthSummary[] = {
     {"lebih_bayar", "Lebih bayar dikompensasikan ke masa berikutnya", true},
     {"belum_dikreditkan", "PPN Masukan belum dapat dikreditkan (tanpa No. Faktur Pajak)", false},
     {"bb_keluaran", "PPN Keluaran menurut buku besar", true},
+    {"keluaran_dokumen", "   Jumlah PPN Keluaran di atas", false},
     {"belum_diekspor", "   Penjualan ber-PPN belum diekspor", false},
     {"jurnal_keluaran", "   Jurnal tanpa penjualan", false},
     {"penyelesaian_keluaran", "   Penyelesaian PPN masa sebelumnya", false},
@@ -80,6 +81,7 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("lebih_bayar")] = v.carriedOut;
     figures[QStringLiteral("belum_dikreditkan")] = v.notCreditable;
     figures[QStringLiteral("bb_keluaran")] = v.ledgerKeluaran;
+    figures[QStringLiteral("keluaran_dokumen")] = v.output;
     figures[QStringLiteral("belum_diekspor")] = v.notExported;
     figures[QStringLiteral("jurnal_keluaran")] = v.outputJournals;
     figures[QStringLiteral("penyelesaian_keluaran")] = takenOff(v.outputSettlements);
