@@ -89,6 +89,7 @@ const char* const kExpectedMenu[] = {
     "    m15 I&mport Jurnal dari kasir",
     "    m83 Daftar Sa&ldo",
     "    m82 Re&konsiliasi Perkiraan",
+    "    mpph PPh &Final UMKM",
     "    mks Konsolidasi &Neraca",
     "    -",
     "    m13 &Daftar Perkiraan",
