@@ -5,13 +5,13 @@
 #include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -56,7 +56,7 @@ CompanyScreen::CompanyScreen(Database& db, QWidget* parent) : QWidget(parent), m
     for (const TaxpayerKind& kind : kTaxpayerKinds)
         m_jenisWp->addItem(QString::fromUtf8(kind.caption), QString::fromLatin1(kind.code));
     m_tahunPph = box("txttahunpph");
-    m_tahunPph->setValidator(new QIntValidator(0, 9999, m_tahunPph));
+    makeNumberBox(m_tahunPph, NumberKind::Whole);
     m_tahunPph->setPlaceholderText(QStringLiteral("tahun pajak pertama, kosong bila tidak ada"));
     form->addRow(QStringLiteral("Jenis Wajib Pajak"), m_jenisWp);
     form->addRow(QStringLiteral("Tahun Awal PPh Final"), m_tahunPph);

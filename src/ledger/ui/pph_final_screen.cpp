@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +41,7 @@ PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent),
 
     auto* top = new QHBoxLayout;
     m_year = box(this, "txttahun");
-    m_year->setValidator(new QIntValidator(1900, 9999, m_year));
+    makeNumberBox(m_year, NumberKind::Whole);
     m_year->setText(QString::number(clock::today().year()));
     m_year->setMaximumWidth(80);
     auto* yearLabel = label(this, "Label1", QStringLiteral("&Tahun"));
@@ -67,6 +66,10 @@ PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent),
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The whole year in sight: twelve compact rows under the headings.
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->setMinimumHeight(13 * m_grid->verticalHeader()->defaultSectionSize() +
+                             m_grid->horizontalHeader()->sizeHint().height() + 24);
     layout->addWidget(m_grid, 1);
 
     m_warnings = label(this, "lblperingatan", QString());
@@ -91,8 +94,7 @@ PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent),
     m_yearsPerson = box(settings, "txtthop");
     m_yearsEntity = box(settings, "txtthbadan");
     m_yearsPt = box(settings, "txtthpt");
-    for (QLineEdit* years : {m_yearsPerson, m_yearsEntity, m_yearsPt})
-        years->setValidator(new QIntValidator(0, 99, years));
+    for (QLineEdit* years : {m_yearsPerson, m_yearsEntity, m_yearsPt}) makeNumberBox(years, NumberKind::Whole);
     m_taxCode = box(settings, "txtkap");
     m_expense = box(settings, "txtbiaya");
     m_cash = box(settings, "txtkas");
