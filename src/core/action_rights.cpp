@@ -63,6 +63,10 @@ std::vector<ActionRight> buildActions() {
         {A::SaveBudget, "saveBudget", one(RightBalanceList)},
         {A::ReconcileLines, "reconcileLines", one(RightReconciliation)},
         {A::Consolidate, "consolidate", one(RightReconciliation)},
+        // "PPh Final UMKM": "Bayar" books the month's payment; its settings
+        // are the application's settings.
+        {A::PayPphFinal, "payPphFinal", one(RightJournalEntry)},
+        {A::SavePphFinalSettings, "savePphFinalSettings", one(RightNewDataAndSettings)},
         // Items ("Persediaan Barang"; cost and prices "Melihat/Edit Harga Beli/HPP")
         {A::SaveNewItem, "saveNewItem", one(RightItemList)},
         {A::CorrectItem, "correctItem", one(RightItemList)},
@@ -188,6 +192,7 @@ const ScreenRight kScreens[] = {
     {"Isibg", ScreenEntry::Entrances, {}},
     {"Isijurnal", ScreenEntry::Entrances, {}},
     {"JRetail", ScreenEntry::Entrances, {}},
+    {"PPhFinal", ScreenEntry::Entrances, {}},
     {"JurnalSalah", ScreenEntry::Entrances, {}},
     {"Konsolidasi", ScreenEntry::Entrances, {}},
     {"Laporan", ScreenEntry::Entrances, {}},

@@ -48,6 +48,8 @@ enum class Action {
     SaveBudget,
     ReconcileLines,
     Consolidate,
+    PayPphFinal,
+    SavePphFinalSettings,
     // Items
     SaveNewItem,
     CorrectItem,

@@ -12,7 +12,29 @@ class Database;
 struct CompanyRecord {
     QString kode, nama, alamat, telepon, fax;
     QString npwp{}, nitku{};  // as typed; empty for a shop without a tax number
+    // The kind of taxpayer (a code of kTaxpayerKinds; empty: not chosen) and
+    // the first tax year under the small business's final income tax (0: none).
+    QString jenisWp{};
+    int tahunPphFinal = 0;
 };
+
+// The kinds of taxpayer, as stored in `perusahaan.jenis_wp` and as the company
+// screen names them; `years` names the setting of the regime's years.
+struct TaxpayerKind {
+    const char* code;
+    const char* caption;
+    const char* yearsSetting;
+};
+inline constexpr TaxpayerKind kTaxpayerKinds[] = {
+    {"op", "Orang Pribadi", "pphthop"},     {"cv", "CV", "pphthbadan"},         {"firma", "Firma", "pphthbadan"},
+    {"koperasi", "Koperasi", "pphthbadan"}, {"bumdes", "BUMDes", "pphthbadan"}, {"pt", "PT", "pphthpt"},
+    {"ptp", "PT Perorangan", "pphthbadan"},
+};
+// The kind of `code`; nullptr for an unknown code.
+const TaxpayerKind* taxpayerKind(const QString& code);
+// The earliest first tax year under the regime (PP 23/2018 began it in 2018);
+// the latest is next year (a shop registering for it ahead).
+inline constexpr int kFirstPphFinalYear = 2018;
 
 // Widths of the columns: a longer value is refused with "isian terlalu panjang!".
 inline constexpr int kCompanyCodeMax = 10;
@@ -32,6 +54,10 @@ std::optional<CompanyRecord> loadCompany(Database& db);
 // The NPWP and NITKU may stay empty; given, they are checked (core/tax_numbers.h)
 // with the box named, and a NITKU left empty is stored as the head office's
 // (the NPWP's 16 digits and "000000").
+// The kind of taxpayer may stay unchosen; chosen, it must be one of
+// kTaxpayerKinds ("Jenis Wajib Pajak tidak dikenal !"). The first year under
+// the final income tax may stay 0; given, it lies within kFirstPphFinalYear and
+// kLastPphFinalYear and needs a kind ("Tahun awal PPh Final harus antara ...").
 // Returns the record as stored.
 CompanyRecord saveCompany(Database& db, const CompanyRecord& record);
 

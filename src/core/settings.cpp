@@ -61,6 +61,19 @@ const SettingDef kSettings[] = {
     {"c2", T, "tangerine4817", "settings screen"},
     // The Marivolta service's base address; no host is built in.
     {"c3", T, "", "settings screen"},
+    // The small business's final income tax (core/company.h, ledger/pph_final.h):
+    // the rate in percent, the yearly untaxed band of a person, the yearly
+    // turnover limit, the years of the regime by kind of taxpayer, the tax code
+    // and the two accounts its payment books (chosen once, empty until then).
+    {"pphtarif", T, "0.5", "PPh Final screen"},
+    {"pphbebas", T, "500000000", "PPh Final screen"},
+    {"pphbatas", T, "4800000000", "PPh Final screen"},
+    {"pphthop", T, "7", "PPh Final screen"},
+    {"pphthbadan", T, "4", "PPh Final screen"},
+    {"pphthpt", T, "3", "PPh Final screen"},
+    {"pphkap", T, "411128-420", "PPh Final screen"},
+    {"pphbiaya", T, "", "PPh Final screen"},
+    {"pphkas", T, "", "PPh Final screen"},
     // The text typed to delete every journal (never shown on a screen).
     {"hapusjurnal", T, "vela monte", "database"},
 };

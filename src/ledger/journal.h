@@ -37,7 +37,8 @@ struct JournalHeader {
     // Stored as `jumlah`; when empty the total of the debits is stored.
     std::optional<double> jumlah;
     QString kode;    // journal kind: "um", "kas", "pj", "hpp", "pb", "pt", "ht",
-                     // "py" or empty
+                     // "py",
+                     // "pph" or empty
     QString status;  // "e" hand-made / online import, "ko" consolidation, else empty
     QString userId;  // whose "GL" counter numbers it; empty: the logged-in user
     // `nomor` was already allocated by the caller from another database's
@@ -63,6 +64,7 @@ inline const QString Purchase = QStringLiteral("pb");
 inline const QString Receipt = QStringLiteral("pt");
 inline const QString Payment = QStringLiteral("ht");
 inline const QString StockTaking = QStringLiteral("py");
+inline const QString FinalIncomeTax = QStringLiteral("pph");  // PPh Final UMKM paid (ledger/pph_final.h)
 }  // namespace journal_kind
 
 // Reconciliation marks (`djurnal.valid`).

@@ -30,6 +30,7 @@
 #include "ledger/journal_maintenance.h"
 #include "ledger/ledger_fixture.h"
 #include "ledger/linking.h"
+#include "ledger/pph_final.h"
 #include "ledger/reconciliation.h"
 #include "opening/opening_balance.h"
 #include "platform/clock.h"
@@ -526,6 +527,36 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
          },
          "SELECT perkiraan, valid FROM djurnal ORDER BY id", "01.1101|Sudah\n04.1101|Belum",
          [](Database& db) { postJournal(db, kDay, test::kKas, test::kPenjualan, "150,000.00"); }},
+        // March 2024's sale of 1,000,000.00 owes 5,000 (0.5 %), paid from Kas.
+        {"payPphFinal",
+         [](Database& db) {
+             clock::FixedClock today(kDay);
+             payPphFinal(db, 2024, 3);
+         },
+         "SELECT h.kode, h.keterangan, d.perkiraan, d.debet, d.kredit FROM hjurnal h JOIN djurnal d ON d.nomor = "
+         "h.nomor WHERE h.kode = 'pph' ORDER BY d.id",
+         "pph|PPh Final UMKM Maret 2024|06.1101|5000.000000|0.000000\n"
+         "pph|PPh Final UMKM Maret 2024|01.1101|0.000000|5000.000000",
+         [](Database& db) {
+             db.exec(QStringLiteral("DELETE FROM perusahaan"));
+             db.exec(
+                 QStringLiteral("INSERT INTO perusahaan (kode, nama, jenis_wp, tahun_pph_final) "
+                                "VALUES ('K', 'Toko', 'pt', 2024)"));
+             db.exec(
+                 QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, total, tipe) "
+                                "VALUES ('ST0324XX9001', '2024-03-05', 1000000, 'jl')"));
+             writeSetting(db, QStringLiteral("pphbiaya"), test::kListrik);
+             writeSetting(db, QStringLiteral("pphkas"), test::kKas);
+         }},
+        {"savePphFinalSettings",
+         [](Database& db) {
+             PphFinalSettings s;
+             s.expenseAccount = test::kListrik;
+             s.cashAccount = test::kKas;
+             savePphFinalSettings(db, s);
+         },
+         "SELECT Status, aplikasi FROM tambahan WHERE Status IN ('pphbiaya', 'pphkas', 'pphtarif') ORDER BY Status",
+         "pphbiaya|06.1101\npphkas|01.1101\npphtarif|0.5"},
         // March's sale goes to the group's database as one journal, posted
         // there with its running totals; its number is Dewi's next here.
         {"consolidate",

@@ -123,6 +123,8 @@ const Needs kNeeds[] = {
     {Action::SaveBudget, {{29}}},                       // from the balance list
     {Action::ReconcileLines, {{28}}},
     {Action::Consolidate, {{28}}},
+    {Action::PayPphFinal, {{3}}},                        // "Bayar" of "PPh Final UMKM": a journal
+    {Action::SavePphFinalSettings, {{36}}},              // its settings, as "Setting Aplikasi"
     // "Persediaan Barang" (25); cost and selling prices "Melihat/Edit Harga Beli/HPP" (12)
     {Action::SaveNewItem, {{25}}},
     {Action::CorrectItem, {{25}}},

@@ -2,6 +2,7 @@
 #include "core/migrations.h"
 #include "core/settings.h"
 #include "core/setup_steps.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "support/test_db.h"
 
@@ -91,7 +92,11 @@ TEST(CompanyUpgrade, AnOlderDatabaseKeepsItsRowsInTheOrderTheyWereStored) {
 }
 
 TEST_F(Company, IncompleteOrTooLongInputIsRefusedAndNothingIsWritten) {
-    struct Case { const char* what; CompanyRecord record; const char* message; };
+    struct Case {
+        const char* what;
+        CompanyRecord record;
+        const char* message;
+    };
     CompanyRecord noFax = full;
     noFax.fax = QStringLiteral("  ");
     CompanyRecord noCode = full;
@@ -121,4 +126,54 @@ TEST_F(Company, ClosingAStepScreenDuringTheWizardEndsIt) {
     finishSetupWizard(db());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ceksetup WHERE Status = 'b'")).toInt(), 0);
     EXPECT_EQ(setupStep(QStringLiteral("setup")), QStringLiteral("s"));
+}
+
+// A database from before the final income tax keeps its company, which has no
+// kind of taxpayer and no first year until they are typed; the save takes a
+// kind of the list and a first year from 2018 to next year, with a kind.
+TEST(CompanyUpgrade, ADatabaseFromBeforeTheFinalIncomeTaxTakesTheKindAndFirstYear) {
+    test::TestDb older(49);
+    older.db().exec(
+        QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, telepon, fax) "
+                       "VALUES ('SMS', 'PT Sinar Maju Sentosa', 'Surabaya', '031', '-')"));
+    migrate(older.db());
+    CompanyRecord stored = *loadCompany(older.db());
+    EXPECT_EQ(stored.nama, QStringLiteral("PT Sinar Maju Sentosa"));
+    EXPECT_EQ(stored.jenisWp, QString());
+    EXPECT_EQ(stored.tahunPphFinal, 0);
+    EXPECT_EQ(test::rowCount(older.db(), QStringLiteral("pph_final_bayar")), 0);
+
+    clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    struct Case {
+        const char* kind;
+        int year;
+        const char* refusal;  // nullptr: stored
+    };
+    const Case cases[] = {
+        {"pt", 2024, nullptr},
+        {"op", 2027, nullptr},
+        {"", 0, nullptr},
+        {"pt perorangan", 2024, "Jenis Wajib Pajak tidak dikenal !"},
+        {"cv", 2017, "Tahun Awal PPh Final harus antara 2018 dan 2027 !"},
+        {"cv", 2028, "Tahun Awal PPh Final harus antara 2018 dan 2027 !"},
+        {"", 2024, "Pilih Jenis Wajib Pajak dulu !"},
+    };
+    for (const Case& c : cases) {
+        CompanyRecord typed = stored;
+        typed.jenisWp = QString::fromLatin1(c.kind);
+        typed.tahunPphFinal = c.year;
+        const CompanyRecord before = *loadCompany(older.db());
+        try {
+            saveCompany(older.db(), typed);
+            EXPECT_EQ(c.refusal, nullptr) << c.kind << " " << c.year << " was stored";
+            EXPECT_EQ(loadCompany(older.db())->jenisWp, typed.jenisWp);
+            EXPECT_EQ(loadCompany(older.db())->tahunPphFinal, c.year);
+        } catch (const ValidationError& e) {
+            ASSERT_NE(c.refusal, nullptr) << c.kind << " " << c.year << ": " << e.text().toStdString();
+            EXPECT_EQ(e.text(), QString::fromUtf8(c.refusal));
+            EXPECT_EQ(loadCompany(older.db())->jenisWp, before.jenisWp);
+            EXPECT_EQ(loadCompany(older.db())->tahunPphFinal, before.tahunPphFinal);
+        }
+    }
+    clock::clearFixed();
 }

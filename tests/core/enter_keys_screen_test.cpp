@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -69,6 +70,18 @@ TEST_F(EnterKeys, CompanyScreenIsFilledAndSavedWithEnterAlone) {
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
+    // The kind of taxpayer is chosen by typing its name; the first year of
+    // the final income tax follows.
+    auto* kind = screen->findChild<QComboBox*>(QStringLiteral("cmbjeniswp"));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), kind);
+    QTest::keyClicks(kind, QStringLiteral("PT"));
+    EXPECT_EQ(kind->currentText(), QStringLiteral("PT"));
+    QTest::keyClick(kind, Qt::Key_Return);
+    QLineEdit* firstYear = box(screen, "txttahunpph");
+    ASSERT_EQ(QApplication::focusWidget(), firstYear);
+    QTest::keyClicks(firstYear, QStringLiteral("2024"));
+    QTest::keyClick(firstYear, Qt::Key_Return);
     // After the last box Enter lands on "Simpan"; nothing is saved yet.
     ASSERT_EQ(QApplication::focusWidget(), simpan);
     EXPECT_EQ(test::rowCount(db(), QStringLiteral("perusahaan")), 0);
@@ -83,6 +96,8 @@ TEST_F(EnterKeys, CompanyScreenIsFilledAndSavedWithEnterAlone) {
     EXPECT_EQ(saved->fax, QStringLiteral("(031) 5678 124"));
     EXPECT_EQ(saved->npwp, QStringLiteral("01.745.892.3-614.000"));
     EXPECT_EQ(saved->nitku, QStringLiteral("0017458923614000000000"));
+    EXPECT_EQ(saved->jenisWp, QStringLiteral("pt"));
+    EXPECT_EQ(saved->tahunPphFinal, 2024);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("PT Sinar Maju Sentosa"));
     EXPECT_EQ(openInstance(QStringLiteral("perusahaan")), nullptr);  // a save closes the screen
     EXPECT_TRUE(messages.messages().empty());

@@ -90,6 +90,7 @@ const char* const kExpectedMenu[] = {
     "    m83 Daftar Sa&ldo",
     "    m82 Re&konsiliasi Perkiraan",
     "    mrpb Ringkasan PPN &Bulanan",
+    "    mpph PPh &Final UMKM",
     "    mks Konsolidasi &Neraca",
     "    -",
     "    m13 &Daftar Perkiraan",

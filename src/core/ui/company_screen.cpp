@@ -5,8 +5,10 @@
 #include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,6 +48,18 @@ CompanyScreen::CompanyScreen(Database& db, QWidget* parent) : QWidget(parent), m
     form->addRow(QStringLiteral("Fax."), m_fax);
     form->addRow(QStringLiteral("NPWP"), m_npwp);
     form->addRow(QStringLiteral("NITKU"), m_nitku);
+    // The small business's final income tax: the kind of taxpayer and the
+    // first tax year under it (both may stay empty).
+    m_jenisWp = new QComboBox(frame);
+    m_jenisWp->setObjectName(QStringLiteral("cmbjeniswp"));
+    m_jenisWp->addItem(QStringLiteral("-"), QString());
+    for (const TaxpayerKind& kind : kTaxpayerKinds)
+        m_jenisWp->addItem(QString::fromUtf8(kind.caption), QString::fromLatin1(kind.code));
+    m_tahunPph = box("txttahunpph");
+    makeNumberBox(m_tahunPph, NumberKind::Whole);
+    m_tahunPph->setPlaceholderText(QStringLiteral("tahun pajak pertama, kosong bila tidak ada"));
+    form->addRow(QStringLiteral("Jenis Wajib Pajak"), m_jenisWp);
+    form->addRow(QStringLiteral("Tahun Awal PPh Final"), m_tahunPph);
     layout->addWidget(frame);
 
     auto* buttons = new QHBoxLayout;
@@ -78,6 +92,8 @@ CompanyScreen::CompanyScreen(Database& db, QWidget* parent) : QWidget(parent), m
             m_fax->setText(record->fax);
             m_npwp->setText(record->npwp);
             m_nitku->setText(record->nitku);
+            m_jenisWp->setCurrentIndex(std::max(0, m_jenisWp->findData(record->jenisWp)));
+            if (record->tahunPphFinal != 0) m_tahunPph->setText(QString::number(record->tahunPphFinal));
         }
         lockCode(record.has_value());
     });
@@ -108,11 +124,21 @@ void CompanyScreen::enterWizardMode(std::function<void()> continued) {
 }
 
 void CompanyScreen::save() {
-    const CompanyRecord typed{m_kode->text(), m_nama->text(), m_alamat->text(), m_telepon->text(),
-                              m_fax->text(),  m_npwp->text(), m_nitku->text()};
+    const CompanyRecord typed{m_kode->text(),
+                              m_nama->text(),
+                              m_alamat->text(),
+                              m_telepon->text(),
+                              m_fax->text(),
+                              m_npwp->text(),
+                              m_nitku->text(),
+                              m_jenisWp->currentData().toString(),
+                              m_tahunPph->text().trimmed().toInt()};
     CompanyRecord saved;
     if (!guarded([&] { saved = saveCompany(m_db, typed); },
-                 keysToRefusedBox({{QStringLiteral("NPWP"), m_npwp}, {QStringLiteral("NITKU"), m_nitku}})))
+                 keysToRefusedBox({{QStringLiteral("NPWP"), m_npwp},
+                                   {QStringLiteral("NITKU"), m_nitku},
+                                   {QStringLiteral("Tahun Awal PPh Final"), m_tahunPph},
+                                   {QStringLiteral("Jenis Wajib Pajak"), m_jenisWp}})))
         return;
     m_kode->setText(saved.kode);
     m_npwp->setText(saved.npwp);

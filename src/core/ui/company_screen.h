@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -42,6 +43,8 @@ private:
     QLineEdit* m_fax;         // txtfax
     QLineEdit* m_npwp;        // txtnpwp
     QLineEdit* m_nitku;       // txtnitku
+    QComboBox* m_jenisWp;     // cmbjeniswp: the kind of taxpayer
+    QLineEdit* m_tahunPph;    // txttahunpph: the first year under the final income tax
     QPushButton* m_save;      // Command1
     QPushButton* m_close;     // Command2
     QPushButton* m_continue;  // Command4

@@ -23,6 +23,7 @@ const MenuItemDef kItems[] = {
     {"m83", "Daftar Sa&ldo", "mjurnal", "DSaldo", kNo, kNo},
     {"m82", "Re&konsiliasi Perkiraan", "mjurnal", "valid", kNo, kNo},
     {"mrpb", "Ringkasan PPN &Bulanan", "mjurnal", "Laporan:rppnbulan", kNo, kNo},
+    {"mpph", "PPh &Final UMKM", "mjurnal", "PPhFinal", kNo, kNo},
     {"mks", "Konsolidasi &Neraca", "mjurnal", "Konsolidasi", kNo, kSep},
     {"m13", "&Daftar Perkiraan", "mjurnal", "perkiraan", kNo, kNo},
     {"mGr", "&Group Perkiraan", "mjurnal", "sak", kNo, kNo},

@@ -1,0 +1,85 @@
+#pragma once
+// The small business's final income tax (PPh Final UMKM, PP 55/2022 and PMK
+// 164/2023): each month's gross turnover as this tax counts it, the untaxed
+// band of a person, the tax, its due date, the warnings of the regime's limits,
+// and the booking of a month's payment. Every rule of it lives here; the
+// screen "PPh Final UMKM" reads and shows.
+//
+// The month's gross turnover: the `total` of every sale dated in the month
+// (`hpenjualan`: direct sales, deliveries of orders, adjustments and the
+// till's sales; `total` is before VAT and freight), less the `total` of every
+// sales return dated in it (`hrjual`). VAT and freight are not turnover.
+#include "ledger/journal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace bx {
+
+class Database;
+
+// The settings (text rows of `tambahan`, core/settings.h) with their defaults.
+struct PphFinalSettings {
+    double rate = 0.5;                               // "pphtarif": percent of the taxed turnover
+    double band = 500000000;                         // "pphbebas": a person's untaxed turnover a year
+    double limit = 4800000000;                       // "pphbatas": the year's turnover the regime allows
+    int yearsPerson = 7;                             // "pphthop"
+    int yearsEntity = 4;                             // "pphthbadan": CV, firma, koperasi, BUMDes, PT perorangan
+    int yearsPt = 3;                                 // "pphthpt"
+    QString taxCode = QStringLiteral("411128-420");  // "pphkap"
+    QString expenseAccount;                          // "pphbiaya": the expense or payable "Bayar" debits
+    QString cashAccount;                             // "pphkas": Kas or Bank, credited
+};
+
+PphFinalSettings readPphFinalSettings(Database& db);
+// Checks the values (a rate above 0 and at most 100, a band and a limit not
+// below 0, years from 1 to 99, a tax code, accounts that exist and post) and
+// writes them in one transaction; a refusal names the box and writes nothing.
+void savePphFinalSettings(Database& db, const PphFinalSettings& settings);
+
+struct PphFinalMonth {
+    int month = 0;          // 1..12
+    double turnover = 0;    // the month's gross turnover
+    double yearToDate = 0;  // the year's turnover up to and including this month
+    double bandUsed = 0;    // the untaxed band used up to this month (a person only)
+    double taxed = 0;       // the turnover the tax is taken from
+    double tax = 0;         // rate x taxed, rounded down to the rupiah
+    QDate dueDate;          // the 15th of the next month
+    QString journal;        // the payment's journal, empty while unpaid
+};
+
+struct PphFinalYear {
+    int year = 0;
+    bool person = false;  // an "orang pribadi": the untaxed band applies
+    std::array<PphFinalMonth, 12> months{};
+    double turnover = 0;
+    double tax = 0;
+    int limitPassedIn = 0;  // the month whose turnover takes the year past the limit, 0 none
+    int lastYear = 0;       // the regime's last year (first year + years per kind - 1), 0 unknown
+    QString taxCode;
+    QStringList warnings;  // what the clerk must know, in the program's words
+};
+
+// The year's figures from each month's turnover (index 0 January), for a
+// person or not; the warnings of the limit. No database: the rule itself.
+PphFinalYear pphFinalOf(int year, const std::array<double, 12>& turnover, bool person,
+                        const PphFinalSettings& settings);
+
+// The year of the company: its turnover read from the books, its kind and
+// first year from `perusahaan`, each month's payment journal; the warnings of
+// the limit, of the regime's years run out and of a company without a kind.
+PphFinalYear pphFinalYear(Database& db, int year);
+
+// "Bayar": books the month's tax as a journal of kind "pph" dated today
+// (debit the expense or payable, credit Kas or Bank, both from the settings;
+// its remark names the month) and records it as that month's payment, under
+// the save lock, once per month: a month already paid is refused with its
+// journal named, and two workstations paying at once book once.
+PostedJournal payPphFinal(Database& db, int year, int month);
+
+// "Januari".."Desember".
+QString indonesianMonthName(int month);
+
+}  // namespace bx
