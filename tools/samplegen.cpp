@@ -156,6 +156,11 @@ private:
         QDate tanggal;
     };
     std::vector<CreditPurchase> m_recentPurchases;
+    // The suppliers' tax invoices: a serial for each, and the purchases of
+    // November 2026 left without one so far (two are, for the input VAT
+    // lists to name).
+    int m_taxInvoices = 0;
+    int m_novemberWithoutInvoice = 0;
     QDate m_vatSettled = QDate(2024, 12, 31);
 
     static bool isLastWorkingDay(const QDate& day) {
@@ -437,10 +442,36 @@ private:
         doc.jumlahBayar = money(0);
         doc.sisa = money(subtotal + ppn);
         doc.hutang = purchase.hutang;
+        // The return corrects the VAT of the purchase's tax invoice, when it has one.
+        const QVariantList invoice =
+            m_db.firstRow(QStringLiteral("SELECT no_faktur_pajak, tgl_faktur_pajak FROM hpembelian WHERE nomor = ?"),
+                          {purchase.nomor});
+        if (!invoice.isEmpty() && !invoice[0].isNull()) {
+            doc.noFakturPajak = invoice[0].toString();
+            doc.tglFakturPajak = fromIsoDate(invoice[1].toString()).toString(QStringLiteral("dd/MM/yyyy"));
+        }
         const double owed =
             m_db.scalar(QStringLiteral("SELECT sisa FROM hutang WHERE nomor = ?"), {purchase.hutang}).toDouble();
         if (subtotal + ppn > owed) return;
         savePurchaseReturn(m_db, doc);
+    }
+
+    // The supplier's tax invoice of a purchase with VAT, dated on its day:
+    // Coretax's 17 digits from 2025 (code 04, status 00, the year, a serial),
+    // the old form's 16 before. The first two purchases of November 2026
+    // come without one, as when the supplier has not issued it yet.
+    void takeTaxInvoice(PurchaseDocument& doc, const QDate& day, double ppn) {
+        if (ppn == 0) return;
+        if (day.year() == 2026 && day.month() == 11 && m_novemberWithoutInvoice < 2) {
+            ++m_novemberWithoutInvoice;
+            return;
+        }
+        const QString serial = QString::number(++m_taxInvoices);
+        const QString year = day.toString(QStringLiteral("yy"));
+        doc.noFakturPajak = day.year() >= 2025
+                                ? QStringLiteral("0400") + year + QStringLiteral("00") + serial.rightJustified(9, u'0')
+                                : QStringLiteral("010000") + year + serial.rightJustified(8, u'0');
+        doc.tglFakturPajak = day.toString(QStringLiteral("dd/MM/yyyy"));
     }
 
     // --- purchases: each supplier's items below 60 % of their opening
@@ -489,6 +520,7 @@ private:
             doc.jumlahBayar = money(0);
             doc.sisa = money(subtotal + ppn);
             doc.payment = PurchasePayment::None;
+            takeTaxInvoice(doc, day, ppn);
             const SavedPurchase saved = savePurchase(m_db, doc);
             QDate settle = day.addDays(m_dice.between(14, 28));
             if (settle.dayOfWeek() == Qt::Sunday) settle = settle.addDays(-1);

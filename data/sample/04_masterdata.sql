@@ -149,6 +149,13 @@ INSERT INTO pemasok (kode, nama, tgl_registrasi, alamat, kota, propinsi, kodepos
      '02.1101', 'Hutang Dagang', 150000000, 'p', 'a'),
     ('S004', 'UD Tirta Segar', '2025-12-01', 'Jl. Raya Gempol No. 17', 'Pasuruan', 'Jawa Timur', '67155',
      'Bambang', '0343 851 200', '-', '-', '-', '02.1101', 'Hutang Dagang', 10000000, 'b', 'a');
+-- The suppliers' tax numbers: an NPWP of 15 digits (head office), one of 16
+-- with a branch's NITKU, one of 15 with the head office's NITKU written out,
+-- and a person's NIK serving as the NPWP of a sole trader.
+UPDATE pemasok SET npwp = '01.876.543.2-609.000' WHERE kode = 'S001';
+UPDATE pemasok SET npwp = '0027318465603000', nitku = '0027318465603000000001' WHERE kode = 'S002';
+UPDATE pemasok SET npwp = '03.215.908.7-614.000', nitku = '0032159087614000000000' WHERE kode = 'S003';
+UPDATE pemasok SET npwp = '3514081207780002' WHERE kode = 'S004';
 
 -- Receivables: one of 2025, settled; the delivery charges of January, open.
 INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, kredit, sisa,

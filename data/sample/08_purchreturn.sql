@@ -58,3 +58,5 @@ UPDATE barang SET hpp = CASE WHEN jumlah_akhir + jumlah_etalase - 6 <= 0 THEN hp
  WHERE kode = 'MYK-001';
 
 UPDATE hitung SET PR = 1, GL = 6, KM = 1, PY = 1 WHERE user_id = 'SR';
+-- The return corrects the VAT of PT1226SR0002's tax invoice.
+UPDATE hrbeli SET no_faktur_pajak = '04002600000000902', tgl_faktur_pajak = '2026-12-11' WHERE nomor = 'PR1226SR0001';

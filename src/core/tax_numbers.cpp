@@ -113,6 +113,40 @@ QString taxInvoiceNumberProblem(const QString& typed, const QString& what) {
     return {};
 }
 
+QDate coretaxStart() { return QDate(2025, 1, 1); }
+
+namespace {
+
+// The digits a supplier's tax invoice of that date has.
+int supplierTaxInvoiceDigits(const QDate& dated) {
+    return dated.isValid() && dated < coretaxStart() ? kOldTaxInvoiceDigits : kTaxInvoiceDigits;
+}
+
+}  // namespace
+
+std::optional<QString> supplierTaxInvoiceNumber(const QString& typed, const QDate& dated) {
+    if (!dated.isValid()) return std::nullopt;
+    const auto digits = taxDigits(typed.trimmed());
+    if (!digits || digits->size() != supplierTaxInvoiceDigits(dated)) return std::nullopt;
+    return digits;
+}
+
+QString supplierTaxInvoiceNumberProblem(const QString& typed, const QDate& dated, const QString& box) {
+    if (typed.trimmed().isEmpty()) return {};
+    const auto digits = taxDigits(typed);
+    if (!digits) return taxNotDigits(box);
+    const int wanted = supplierTaxInvoiceDigits(dated);
+    if (digits->size() == wanted) return {};
+    if (wanted == kOldTaxInvoiceDigits)
+        return QStringLiteral(
+                   "%1 bertanggal sebelum 1 Januari 2025 harus berisi %2 angka (bentuk lama); "
+                   "yang diisi berisi %3 angka.")
+            .arg(box, QString::number(wanted), QString::number(digits->size()));
+    return QStringLiteral(
+               "%1 harus berisi %2 angka (bentuk Coretax, sejak 1 Januari 2025); yang diisi berisi %3 angka.")
+        .arg(box, QString::number(wanted), QString::number(digits->size()));
+}
+
 void requireNpwp(const QString& typed, const QString& box) { requireTaxNumber(npwpProblem(typed, box), box); }
 void requireNik(const QString& typed, const QString& box) { requireTaxNumber(nikProblem(typed, box), box); }
 void requireNitku(const QString& typed, const QString& typedNpwp, const QString& box) {

@@ -5,6 +5,7 @@
 // NITKU (the 16-digit NPWP and a 6-digit place of business, 22 digits).
 // A box keeps its text as typed, punctuation included; its digits are what
 // is checked and what the tax office's files carry.
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -61,6 +62,19 @@ QString nitkuProblem(const QString& typed, const QString& typedNpwp, const QStri
 // when it is right (or empty: no number).
 std::optional<QString> taxInvoiceNumber(const QString& typed);
 QString taxInvoiceNumberProblem(const QString& typed, const QString& what = QStringLiteral("Nomor Faktur Pajak"));
+
+// A supplier's tax invoice as a purchase or a purchase return carries it:
+// Coretax's 17 digits for an invoice dated from 1 January 2025, the old
+// form's 16 (three of the code and status, two of the year, eleven of the
+// serial) for one dated before; the punctuation dropped. nullopt for
+// another character or another count of digits, or without a date.
+inline constexpr int kOldTaxInvoiceDigits = 16;
+QDate coretaxStart();  // 1 January 2025, the first day of Coretax's numbers
+std::optional<QString> supplierTaxInvoiceNumber(const QString& typed, const QDate& dated);
+// Why the number is refused, naming the box; an empty text when it is right
+// (or empty: no number). A date not given is judged as one from 2025.
+QString supplierTaxInvoiceNumberProblem(const QString& typed, const QDate& dated,
+                                        const QString& box = QStringLiteral("No. Faktur Pajak"));
 
 // The same, thrown as a ValidationError naming the box, so that the screen
 // puts the keys back in it.

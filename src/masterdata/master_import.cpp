@@ -73,7 +73,8 @@ const char* const kItemCaptions[] = {"Kode Barang",
                                      "Kode Coretax"};
 static_assert(std::size(kItemCaptions) == ItemColumnCount);
 
-// The party sheets' columns; the last five are the customers' only.
+// The party sheets' columns; the last five are the customers'. The
+// suppliers' sheet has the first fifteen, then its NPWP and NITKU.
 enum PartyColumn {
     PKode = 1,
     PNama,
@@ -95,8 +96,10 @@ enum PartyColumn {
     PNik,
     PNitku,
     PBarcode,
-    SupplierColumnCount = PTermin,
-    CustomerColumnCount = PBarcode
+    CustomerColumnCount = PBarcode,
+    SNpwp = PTermin + 1,
+    SNitku,
+    SupplierColumnCount = SNitku
 };
 
 const char* const kPartyCaptions[] = {"Kode",          "Nama",  "Tgl. Reg.",  "No. Perk.",    "Kontak",
@@ -322,6 +325,9 @@ void readParties(Database& db, PartyKind kind, const WorkbookSheet& sheet, Maste
             r.nik = line.text(PNik);
             r.nitku = line.text(PNitku);
             r.barcode = line.text(PBarcode);
+        } else {
+            r.npwp = line.text(SNpwp);
+            r.nitku = line.text(SNitku);
         }
         if (line.failed()) continue;
         if (!r.kode.isEmpty() && !codeFree(line, r.kode, onFile, seen, captions[PKode - 1])) continue;
@@ -339,8 +345,12 @@ QStringList masterItemColumns() { return itemCaptionList(); }
 
 QStringList masterPartyColumns(PartyKind kind) {
     QStringList out;
-    const int count = kind == PartyKind::Customer ? CustomerColumnCount : SupplierColumnCount;
-    for (int c = 0; c < count; ++c) out << QString::fromLatin1(kPartyCaptions[c]);
+    if (kind == PartyKind::Customer) {
+        for (int c = 0; c < CustomerColumnCount; ++c) out << QString::fromLatin1(kPartyCaptions[c]);
+        return out;
+    }
+    for (int c = 0; c < PTermin; ++c) out << QString::fromLatin1(kPartyCaptions[c]);
+    out << QString::fromLatin1(kPartyCaptions[PNpwp - 1]) << QString::fromLatin1(kPartyCaptions[PNitku - 1]);
     return out;
 }
 
@@ -418,6 +428,7 @@ std::vector<SheetExport> masterTemplate(Database& db) {
     supplier[0] = QStringLiteral("PMS-001");
     supplier[1] = QStringLiteral("Contoh Pemasok");
     supplier[3] = firstAccount(AccountFilter::Hutang);
+    supplier << QStringLiteral("-") << QStringLiteral("-");
     out.push_back(sheet(master_sheet::Suppliers, QStringLiteral("Data Pemasok (mulai baris 3)"),
                         masterPartyColumns(PartyKind::Supplier), partyTypes, supplier));
     return out;

@@ -136,7 +136,7 @@ bool partyCodeTaken(Database& db, PartyKind kind, const QString& code) {
 std::optional<PartyRecord> loadParty(Database& db, PartyKind kind, const QString& code) {
     const QString cols = customer(kind)
                              ? QStringLiteral(", kode_sales, nama_sales, BARCODE, npwp, voucher, pass, nik, nitku")
-                             : QStringLiteral(", '', '', '', '', 0, '', '', ''");
+                             : QStringLiteral(", '', '', '', npwp, 0, '', '', nitku");
     const QVariantList v = db.firstRow(
         QStringLiteral("SELECT kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, kota, propinsi, kodepos, "
                        "kontak, telepon, fax, email, keterangan, batas_kredit, Status, status2%1, termin FROM %2 "
@@ -188,12 +188,11 @@ PartyEntry asStored(const PartyEntry& typed) {
     return out;
 }
 
-// A customer's NPWP, NIK and NITKU: empty (or "-") or what the tax office
-// takes, the box named.
+// A customer's NPWP, NIK and NITKU, a supplier's NPWP and NITKU: empty (or
+// "-") or what the tax office takes, the box named.
 void requireTaxNumbers(PartyKind kind, const PartyRecord& r) {
-    if (!customer(kind)) return;
     requireNpwp(r.npwp);
-    requireNik(r.nik);
+    if (customer(kind)) requireNik(r.nik);
     requireNitku(r.nitku, r.npwp);
 }
 
@@ -283,11 +282,14 @@ void storeNewParty(Database& db, PartyKind kind, const PartyRecord& r) {
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'b', 'a')"),
                params);
     } else {
+        // NULL until known, as the purchases' tax lists read them.
+        QVariantList params = common;
+        params << textOrNull(r.npwp) << textOrNull(r.nitku);
         db.run(QStringLiteral("INSERT INTO pemasok (kode, nama, tgl_registrasi, perkiraan, deskripsi, alamat, "
                               "kota, propinsi, kodepos, kontak, telepon, fax, email, keterangan, batas_kredit, "
-                              "termin, Status, status2) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'a')"),
-               common);
+                              "termin, npwp, nitku, Status, status2) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'a')"),
+               params);
     }
 }
 
@@ -328,6 +330,9 @@ void updateParty(Database& db, PartyKind kind, const PartyEntry& typed) {
     if (customer(kind)) {
         extra = QStringLiteral(", kode_sales = ?, nama_sales = ?, BARCODE = ?, npwp = ?, nik = ?, nitku = ?");
         params << r.kode_sales << r.nama_sales << r.barcode << r.npwp << r.nik << r.nitku;
+    } else {
+        extra = QStringLiteral(", npwp = ?, nitku = ?");
+        params << textOrNull(r.npwp) << textOrNull(r.nitku);
     }
     params << code;
     try {

@@ -17,7 +17,7 @@ namespace bx {
 class Database;
 
 // Every field an entry screen shows. Suppliers leave the customer-only fields
-// (salesman, card number, tax number, voucher) unused.
+// (salesman, card number, NIK, voucher) unused.
 struct PartyRecord {
     QString kode;
     QString nama;
@@ -29,12 +29,14 @@ struct PartyRecord {
     double batas_kredit = 0;
     int termin = 0;                  // credit terms: days from an invoice to its due date
     QString kode_sales, nama_sales;  // customers only
-    QString barcode, npwp;           // customers only
-    QString nik{}, nitku{};          // customers only: the tax office's numbers (core/tax_numbers.h)
-    double voucher = 0;              // customers only, kept by the voucher screens
-    QString status;                  // "b" unused, "p" used by a saved document
-    bool active = true;              // status2 "a" / "ta"
-    QString pass;                    // customers only, the cashier password
+    QString barcode;                 // customers only
+    QString npwp;                    // the tax office's numbers (core/tax_numbers.h)
+    QString nik{};                   // customers only
+    QString nitku{};
+    double voucher = 0;  // customers only, kept by the voucher screens
+    QString status;      // "b" unused, "p" used by a saved document
+    bool active = true;  // status2 "a" / "ta"
+    QString pass;        // customers only, the cashier password
 };
 
 // The entry screen's boxes as typed: texts, the credit limit as its box shows

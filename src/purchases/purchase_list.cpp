@@ -54,8 +54,8 @@ bool PurchaseListRow::movedToShop() const { return sameText(status, QStringLiter
 
 std::vector<PurchaseListRow> listPurchases(Database& db, const QDate& from, const QDate& to) {
     std::vector<PurchaseListRow> rows;
-    db.eachRow(QStringLiteral("SELECT nomor, tanggal, no_po, kode_pemasok, pemasok, keterangan, cara_bayar, Status "
-                              "FROM hpembelian WHERE tanggal BETWEEN ? AND ? ORDER BY tanggal, nomor"),
+    db.eachRow(QStringLiteral("SELECT nomor, tanggal, no_po, kode_pemasok, pemasok, keterangan, cara_bayar, Status, "
+                              "no_faktur_pajak FROM hpembelian WHERE tanggal BETWEEN ? AND ? ORDER BY tanggal, nomor"),
                {isoDate(from), isoDate(to)}, [&](const QSqlQuery& q) {
                    PurchaseListRow r;
                    r.nomor = q.value(0).toString();
@@ -66,6 +66,7 @@ std::vector<PurchaseListRow> listPurchases(Database& db, const QDate& from, cons
                    r.keterangan = q.value(5).toString();
                    r.caraBayar = q.value(6).toString();
                    r.status = q.value(7).toString();
+                   r.noFakturPajak = q.value(8).toString();
                    rows.push_back(r);
                });
     return rows;

@@ -30,7 +30,7 @@ class Database;
 // ------------------------------------------------------------------ the list
 
 // One row of the list: "No. Trans.", "Tanggal", "No. Order", "Kode ",
-// "Pemasok", "Keterangan", "Bayar", "Status".
+// "Pemasok", "Keterangan", "Bayar", "Status", "No. Faktur Pajak".
 struct PurchaseListRow {
     QString nomor;
     QDate tanggal;
@@ -39,7 +39,8 @@ struct PurchaseListRow {
     QString pemasok;
     QString keterangan;
     QString caraBayar;
-    QString status;  // "g" in the warehouse, "e" moved to the shop window
+    QString status;         // "g" in the warehouse, "e" moved to the shop window
+    QString noFakturPajak;  // the supplier's tax invoice, empty until known
     bool movedToShop() const;
 };
 

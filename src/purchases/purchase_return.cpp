@@ -18,6 +18,7 @@
 #include "platform/format.h"
 #include "platform/values.h"
 #include "purchases/purchase_steps.h"
+#include "purchases/supplier_tax_invoice.h"
 #include "receivables/open_items.h"
 
 #include <QSqlQuery>
@@ -64,6 +65,7 @@ struct CheckedReturn {
     Account supplier;
     std::optional<Account> refund;  // cash or bank account
     QString caraBayar;              // "Kas", "Bank", "BG" or empty
+    StoredTaxInvoice taxInvoice;    // the supplier's tax invoice of the VAT, or NULL both
 };
 
 // The right and the data the frame must hold; then the first reading of the
@@ -186,6 +188,8 @@ CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& 
     checkAmount(c.biayaKirim, QStringLiteral("Biaya Kirim"));
     checkAmount(c.ppn, QStringLiteral("PPN"));
     checkAmount(c.jumlahBayar, QStringLiteral("Jumlah"));
+    c.taxInvoice =
+        checkSupplierTaxInvoice(doc.noFakturPajak, doc.tglFakturPajak, c.ppn, QStringLiteral("retur pembelian"));
 
     QStringList codes;
     for (const PurchaseReturnLine& line : doc.lines) codes << line.kode;
@@ -428,10 +432,11 @@ SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
     const QString day = isoDate(doc.tanggal);
     const QVariant none{QMetaType(QMetaType::QString)};
     db.run(QStringLiteral("INSERT INTO hrbeli (nomor, tanggal, no_trans, keterangan, kode_pemasok, pemasok, "
-                          "cara_bayar, total, biaya_kirim, ppn, totals) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          "cara_bayar, total, biaya_kirim, ppn, totals, no_faktur_pajak, tgl_faktur_pajak) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
            {saved.nomor, day, doc.wholePurchase ? doc.noPembelian.trimmed() : QStringLiteral("-"), doc.keterangan,
             doc.kodePemasok.trimmed(), doc.namaPemasok, c.caraBayar.isEmpty() ? none : QVariant(c.caraBayar),
-            c.subtotal, c.biayaKirim, c.ppn, c.totals});
+            c.subtotal, c.biayaKirim, c.ppn, c.totals, c.taxInvoice.nomor, c.taxInvoice.tanggal});
 
     // The items as this transaction holds them, before the goods go out.
     QStringList codes;
@@ -486,6 +491,9 @@ QString purchaseReturnQuestion() {
 
 bool purchaseReturnAsks(Database& db, const PurchaseReturnDocument& doc) {
     checkHead(db, doc);
+    // A tax invoice the save would refuse is named before the question.
+    if (const std::optional<double> vat = amountOf(doc.ppn))
+        checkSupplierTaxInvoice(doc.noFakturPajak, doc.tglFakturPajak, *vat, QStringLiteral("retur pembelian"));
     if (!choseNoPayable(doc)) return false;
     const std::optional<double> rest = amountOf(doc.sisa);
     return !rest || !moneyIsZero(*rest);

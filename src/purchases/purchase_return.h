@@ -50,6 +50,11 @@ struct PurchaseReturnDocument {
     QString keterangan;          // `txtket1`
     bool wholePurchase = false;  // `Check1`
     QString noPembelian;         // `Text51`: the purchase returned whole
+    // The supplier's tax invoice that corrects the VAT (the purchase's own or
+    // a credit note's number), as typed; both empty until known
+    // (purchases/supplier_tax_invoice.h).
+    QString noFakturPajak;
+    QString tglFakturPajak;
 
     // The totals boxes as shown; the save works them out of the lines again.
     QString subtotal;     // `txttotal1`

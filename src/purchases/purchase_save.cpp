@@ -19,6 +19,7 @@
 #include "purchases/purchase_order.h"
 #include "purchases/purchase_receipt.h"
 #include "purchases/purchase_steps.h"
+#include "purchases/supplier_tax_invoice.h"
 #include "sales/warehouse_transfer.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ struct CheckedPurchase {
     std::optional<Account> payment;   // cash or bank account
     std::optional<Account> freight;   // "bkb", with freight
     std::optional<Account> vat;       // "pb", with VAT
+    StoredTaxInvoice taxInvoice;      // the supplier's tax invoice, or NULL both
 };
 
 CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
@@ -118,6 +120,7 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
     c.biayaKirim = *amountOf(doc.biayaKirim);
     c.ppn = *amountOf(doc.ppn);
     c.jumlahBayar = cleanMoney(*paid);
+    c.taxInvoice = checkSupplierTaxInvoice(doc.noFakturPajak, doc.tglFakturPajak, c.ppn, QStringLiteral("pembelian"));
 
     // What the checks below read, read in a few statements: the items of the
     // lines, the supplier, the linking roles and every account named.
@@ -395,10 +398,12 @@ SavedPurchase writePurchase(Database& db, const CheckedPurchase& c) {
                                                                : doc.referensi;
     db.run(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
                           "biaya_kirim, ppn, totals, uang_muka, uang_muka2, hutang, tipe, no_ref, no_po, cara_bayar, "
-                          "Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'g')"),
+                          "no_faktur_pajak, tgl_faktur_pajak, Status) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'g')"),
            {saved.nomor, day, doc.keterangan, doc.kodePemasok.trimmed(), doc.namaPemasok, c.subtotal, c.biayaKirim,
             c.ppn, c.totals, c.jumlahBayar, c.uangMuka, c.sisa, tipe, textOrNull(noRef),
-            textOrNull(fromOrder ? doc.noOrder.trimmed() : QString()), textOrNull(caraBayar)});
+            textOrNull(fromOrder ? doc.noOrder.trimmed() : QString()), textOrNull(caraBayar), c.taxInvoice.nomor,
+            c.taxInvoice.tanggal});
 
     // The lines, their stock-card rows and the items: each item's quantity,
     // purchase figures and moving-average cost move line by line in memory

@@ -57,6 +57,11 @@ struct PurchaseDocument {
     QString referensi;    // `txtref` ("Referensi Beli Langsung"; "-" by default)
     QString noPembelian;  // `Text4`: the purchase a "Penyesuaian" adjusts
     QString noOrder;      // `Text5`: the purchase order of "Dari Order"
+    // The supplier's tax invoice of the VAT, as typed ("No. Faktur Pajak",
+    // "Tgl. Faktur Pajak" as dd/MM/yyyy); both empty until it is in hand
+    // (purchases/supplier_tax_invoice.h).
+    QString noFakturPajak;
+    QString tglFakturPajak;
 
     // The totals boxes as shown. The save takes freight, VAT and the amount
     // paid from them and works the subtotal, grand total and rest out of the

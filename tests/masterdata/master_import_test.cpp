@@ -46,7 +46,7 @@ QVariantList itemRow(const QString& kode) {
 }
 
 // A good customer row; a supplier row is its first fifteen cells with the
-// payable account.
+// payable account, then the supplier's NPWP and NITKU.
 QVariantList customerRow(const QString& kode) {
     return {kode,
             QStringLiteral("Toko Sinar Jaya"),
@@ -75,6 +75,7 @@ QVariantList supplierRow(const QString& kode) {
     row[1] = QStringLiteral("CV Maju Terus");
     row[3] = QStringLiteral("2110");
     row[14] = 45;
+    row << QStringLiteral("09.876.543.2-109.000") << QStringLiteral("0098765432109000000002");
     return row;
 }
 
@@ -164,9 +165,10 @@ TEST_F(MasterImportTest, TheTemplateHasTheThreeSheetsWithTheEntryScreensCaptions
                               "Alamat", "Kota",  "Propinsi",   "Kode Pos",     "Telepon",
                               "Fax",    "Email", "Keterangan", "Batas Kredit", "Termin"};
     const QStringList customerOnly{"Kode Salesman", "NPWP", "NIK", "NITKU", "Barcode"};
-    const std::pair<QString, QStringList> expected[] = {{QStringLiteral("Barang"), items},
-                                                        {QStringLiteral("Pelanggan"), parties + customerOnly},
-                                                        {QStringLiteral("Pemasok"), parties}};
+    const std::pair<QString, QStringList> expected[] = {
+        {QStringLiteral("Barang"), items},
+        {QStringLiteral("Pelanggan"), parties + customerOnly},
+        {QStringLiteral("Pemasok"), parties + QStringList{"NPWP", "NITKU"}}};
     for (size_t s = 0; s < 3; ++s) {
         EXPECT_EQ(sheets[s].name, expected[s].first);
         QStringList headings;
@@ -253,6 +255,8 @@ TEST_F(MasterImportTest, EveryColumnOfAFilledWorkbookIsStoredAsTyped) {
     EXPECT_EQ(s->deskripsi, QStringLiteral("Hutang Dagang"));
     EXPECT_EQ(s->termin, 45);
     EXPECT_DOUBLE_EQ(s->batas_kredit, 2500000);
+    EXPECT_EQ(s->npwp, QStringLiteral("09.876.543.2-109.000"));
+    EXPECT_EQ(s->nitku, QStringLiteral("0098765432109000000002"));
 
     // The last codes and the wizard's steps, as the single saves mark them.
     EXPECT_EQ(settingText(db(), QStringLiteral("br")).value_or(QString()), QStringLiteral("KP-200"));
@@ -314,6 +318,10 @@ TEST_F(MasterImportTest, EveryBadRowIsNamedBySheetRowAndColumnAndNothingIsWritte
          QStringLiteral("Sheet Pelanggan baris 4 kolom S (NITKU): NITKU")},
         {"unknown salesman", 1, [](QVariantList& r) { r[15] = QStringLiteral("S77"); },
          QStringLiteral("Sheet Pelanggan baris 4 kolom P (Kode Salesman): Salesman S77 tidak ada dalam daftar")},
+        {"bad supplier NPWP", 2, [](QVariantList& r) { r[15] = QStringLiteral("09.876.543"); },
+         QStringLiteral("Sheet Pemasok baris 4 kolom P (NPWP): NPWP harus berisi 15 atau 16 angka")},
+        {"supplier NITKU of another NPWP", 2, [](QVariantList& r) { r[16] = QStringLiteral("0012345678901000000000"); },
+         QStringLiteral("Sheet Pemasok baris 4 kolom Q (NITKU): NITKU harus diawali 16 angka NPWP (0098765432109000)")},
         {"terms out of range", 2, [](QVariantList& r) { r[14] = 1000; },
          QStringLiteral("Sheet Pemasok baris 4 kolom O (Termin): Termin harus 0 sampai 999 hari")},
         {"negative credit limit", 1, [](QVariantList& r) { r[13] = -1; },

@@ -145,17 +145,23 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     line("Fax", m_fax);
     line("Email", m_email);
     QPushButton* salesButton = nullptr;
+    // The tax office's numbers: an NPWP of 15 or 16 digits, or for a buyer
+    // without one the NIK (16); the NITKU left empty is the head office's
+    // (the NPWP's 16 digits and "000000"). What they take is the save's to
+    // say (core/tax_numbers.h).
+    m_npwp = addBox("txtNPWP", m_customer ? kDash : QString());
+    m_nitku = addBox("txtNITKU", {});
+    m_nitku->setPlaceholderText(QStringLiteral("22 angka; kosong: NPWP + 000000"));
+    if (!m_customer) {
+        m_npwp->setPlaceholderText(QStringLiteral("15 atau 16 angka"));
+        line("NPWP", m_npwp);
+        line("NITKU", m_nitku);
+    }
     if (m_customer) {
         m_barcode = addBox("txtbarcode", kDash);
-        m_npwp = addBox("txtNPWP", kDash);
         m_npwp->setProperty("bxOwnEnter", true);
-        // The tax office's numbers: an NPWP of 15 or 16 digits, or for a
-        // buyer without one the NIK (16); the NITKU left empty is the head
-        // office's (the NPWP's 16 digits and "000000").
         m_nik = addBox("txtNIK", {});
-        m_nitku = addBox("txtNITKU", {});
         m_nik->setPlaceholderText(QStringLiteral("16 angka, bila tanpa NPWP"));
-        m_nitku->setPlaceholderText(QStringLiteral("22 angka; kosong: NPWP + 000000"));
         line("Barcode", m_barcode);
         line("NPWP", m_npwp);
         line("NIK", m_nik);
@@ -266,7 +272,10 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     QList<QWidget*> chain{m_kode, m_nama, m_picker, m_limit, m_termin, m_keterangan, m_perkiraan, m_accountButton};
     if (m_customer) chain << m_kodes << salesButton;
     chain << m_kontak << m_alamat << m_kota << m_propinsi << m_kodepos << m_telepon << m_fax << m_email;
-    if (m_customer) chain << m_barcode << m_npwp << m_nik << m_nitku << m_topUp;
+    if (m_customer)
+        chain << m_barcode << m_npwp << m_nik << m_nitku << m_topUp;
+    else
+        chain << m_npwp << m_nitku;
     chain << m_active << m_inactive << m_save << m_update << close;
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     installEnterAsTab(this);
@@ -348,6 +357,8 @@ void PartyEntryScreen::startCorrection(const QString& code) {
     m_telepon->setText(r.telepon);
     m_fax->setText(r.fax);
     m_email->setText(r.email);
+    m_npwp->setText(r.npwp);
+    m_nitku->setText(r.nitku);
     (r.active ? m_active : m_inactive)->setChecked(true);
     m_save->hide();
     m_update->show();
@@ -356,9 +367,7 @@ void PartyEntryScreen::startCorrection(const QString& code) {
     m_kode->setFocusPolicy(Qt::NoFocus);
     if (m_customer) {
         m_barcode->setText(r.barcode);
-        m_npwp->setText(r.npwp);
         m_nik->setText(r.nik);
-        m_nitku->setText(r.nitku);
         m_kodes->setText(r.kode_sales);
         m_namas->setText(r.nama_sales);
         m_voucher->setText(formatStandard(r.voucher));
@@ -388,13 +397,13 @@ PartyEntry PartyEntryScreen::typed() const {
     r.fax = m_fax->text();
     r.email = m_email->text();
     r.keterangan = m_keterangan->text();
+    r.npwp = m_npwp->text();
+    r.nitku = m_nitku->text();
     if (m_customer) {
         r.kode_sales = m_kodes->text();
         r.nama_sales = m_namas->text();
         r.barcode = m_barcode->text();
-        r.npwp = m_npwp->text();
         r.nik = m_nik->text();
-        r.nitku = m_nitku->text();
     }
     r.active = !m_inactive->isChecked();
     e.batasKreditText = m_limit->text();
@@ -416,10 +425,10 @@ void PartyEntryScreen::clearForNext(const QString& lastCode) {
     m_deskripsi->clear();
     m_limit->setText(QStringLiteral("0.00"));
     m_termin->setText(QStringLiteral("0"));
+    m_npwp->setText(m_customer ? kDash : QString());
+    m_nitku->clear();
     if (m_customer) {
-        m_npwp->setText(kDash);
         m_nik->clear();
-        m_nitku->clear();
         m_kodes->clear();
         m_namas->clear();
         // The next customer does not inherit this one's card number.

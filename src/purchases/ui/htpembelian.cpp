@@ -73,8 +73,9 @@ DocumentListSetup purchaseListSetup() {
     s.headingName = "Label10";
     s.heading = "Daftar Transaksi Pembelian";
     s.rangeName = "Frame2";
-    s.columns = {{"No. Trans.", 1800}, {"Tanggal", 1350},    {"No. Order", 1650}, {"Kode ", 1050},
-                 {"Pemasok", 3000},    {"Keterangan", 3000}, {"Bayar", 900},      {"Status", 750}};
+    s.columns = {{"No. Trans.", 1800}, {"Tanggal", 1350}, {"No. Order", 1650},
+                 {"Kode ", 1050},      {"Pemasok", 3000}, {"Keterangan", 3000},
+                 {"Bayar", 900},       {"Status", 750},   {"No. Faktur Pajak", 1900}};
     s.lineColumn = {"", 0};  // the line's id
     s.detailName = "Label8";
     s.shownName = "Label7";
@@ -147,7 +148,7 @@ void Htpembelian::buildUi() {
     connect(m_checkPrices, &QPushButton::clicked, this, &Htpembelian::onCheckPrices);
     connect(m_labels, &QPushButton::clicked, this, &Htpembelian::onShelfLabels);
     connect(m_reprint, &QPushButton::clicked, this, &Htpembelian::onReprint);
-    // Wide enough for the list's eight columns.
+    // Wide enough for the list's nine columns.
     setMinimumSize(1100, 680);
 }
 
@@ -159,9 +160,9 @@ void Htpembelian::isi_data() {
     list()->clear();
     QTreeWidgetItem* keep = nullptr;
     for (const PurchaseListRow& r : rows) {
-        QTreeWidgetItem* item = addRow(
-            {r.nomor, showDate(r.tanggal), r.noPo, r.kodePemasok, r.pemasok, r.keterangan, r.caraBayar, r.status},
-            r.movedToShop());
+        QTreeWidgetItem* item = addRow({r.nomor, showDate(r.tanggal), r.noPo, r.kodePemasok, r.pemasok, r.keterangan,
+                                        r.caraBayar, r.status, r.noFakturPajak},
+                                       r.movedToShop());
         if (!selected.isEmpty() && r.nomor == selected) keep = item;
     }
     // The selection stays on its purchase when the refill still lists it.

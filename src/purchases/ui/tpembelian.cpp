@@ -331,6 +331,8 @@ void TPembelian::clear() {
     // The supplier's invoice number and the due date were the last
     // document's: a new one starts without them.
     m_ref->setText(QStringLiteral("-"));
+    f.taxNo->clear();
+    f.taxDate->clear();
     m_terms = 0;
     m_dueTyped = false;
     showDueByTerms();
@@ -369,6 +371,8 @@ void TPembelian::clear1() {
     clearFrame(f);
     f.ket->clear();
     m_payableNo->clear();
+    f.taxNo->clear();
+    f.taxDate->clear();
     // A new return starts without the last one's VAT, as with the purchase frame.
     f.vat->setText(formatStandard(0));
     clearWholeReturn();

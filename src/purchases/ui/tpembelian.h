@@ -63,6 +63,9 @@ struct PurchaseFrameState {
     QLineEdit* totals = nullptr;
     QLineEdit* paid = nullptr;  // tjumlah / txtuangmuka0 / tjumlahR
     QLineEdit* rest = nullptr;
+    // The supplier's tax invoice (none on the order frame).
+    QLineEdit* taxNo = nullptr;
+    QLineEdit* taxDate = nullptr;
     ChosenBank bank;
     BgDraft bg;
     QString bgNilai;  // what the BG dialog last showed for this frame

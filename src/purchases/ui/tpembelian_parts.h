@@ -13,6 +13,7 @@
 #include "platform/ui/number_box.h"
 #include "platform/ui/widgets.h"
 #include "purchases/purchase_entry.h"
+#include "purchases/supplier_tax_invoice.h"
 #include "purchases/ui/tpembelian.h"
 
 #include <QCoreApplication>
@@ -119,6 +120,33 @@ inline void addPaymentOptions(PurchaseFrameState& f, QHBoxLayout* top, const Pay
     top->addWidget(options.group);
 }
 
+// The supplier's tax invoice of the VAT: "No. Faktur Pajak" and "Tgl. Faktur
+// Pajak" (dd/mm/yyyy), both left empty until the invoice is in hand; what
+// they take is the save's to say (purchases/supplier_tax_invoice.h).
+inline QGroupBox* taxInvoiceGroup(PurchaseFrameState& f, const char* frame, const char* number, const char* date) {
+    QGroupBox* g = group(f.body, frame, QStringLiteral("Faktur Pajak Pemasok"));
+    // Each caption above its box: the frame stays as narrow as the number.
+    auto* column = new QVBoxLayout(g);
+    column->setSpacing(2);
+    f.taxNo = box(g, number);
+    f.taxNo->setPlaceholderText(QStringLiteral("17 angka"));
+    // Wide enough for the 17 digits with Coretax's dots.
+    f.taxNo->setMinimumWidth(f.taxNo->fontMetrics().horizontalAdvance(QStringLiteral("040.026.0000000.0123")) + 12);
+    f.taxDate = box(g, date);
+    f.taxDate->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    column->addWidget(label(g, QByteArray(number).append("_label").constData(), kTaxInvoiceNumberBox));
+    column->addWidget(f.taxNo);
+    column->addWidget(label(g, QByteArray(date).append("_label").constData(), kTaxInvoiceDateBox));
+    column->addWidget(f.taxDate);
+    column->addStretch(1);
+    return g;
+}
+
+// The boxes a save's refusal names, the keys put back in it.
+inline std::function<void(const QString&)> keysToTaxInvoice(const PurchaseFrameState& f) {
+    return keysToRefusedBox({{kTaxInvoiceNumberBox, f.taxNo}, {kTaxInvoiceDateBox, f.taxDate}});
+}
+
 // The head and totals boxes every purchase document reads alike.
 template <class Document>
 void readFrame(const PurchaseFrameState& f, Document& doc) {
@@ -131,6 +159,10 @@ void readFrame(const PurchaseFrameState& f, Document& doc) {
     doc.biayaKirim = f.freight->text();
     doc.totals = f.totals->text();
     doc.sisa = f.rest->text();
+    if constexpr (requires { doc.noFakturPajak; }) {
+        doc.noFakturPajak = f.taxNo->text();
+        doc.tglFakturPajak = f.taxDate->text();
+    }
 }
 
 // The means of payment (or refund) the frame's options hold, with the

@@ -207,6 +207,7 @@ void TPembelian::buildPurchaseFrame() {
     bottom->addLayout(actions);
     bottom->addWidget(m_warehouse);
     bottom->addStretch(1);
+    bottom->addWidget(tpb::taxInvoiceGroup(f, "Frame15", "txtnofaktur", "txttglfaktur"));
     bottom->addWidget(totalsFrame);
     layout->addLayout(bottom);
 
@@ -276,7 +277,7 @@ void TPembelian::buildPurchaseFrame() {
     chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket});
     f.grid->chainTabOrder(f.ket, f.freight);
     chainTabs({f.freight, f.vat, f.paid, f.save, f.print, m_preview, more, f.fresh, list, f.quit, m_optBeli, m_ref,
-               m_orderPick, m_adjustPick, m_due, f.optKas});
+               m_orderPick, m_adjustPick, m_due, f.taxNo, f.taxDate, f.optKas});
 }
 
 void TPembelian::takeTransferLines(const QString& asal, const QString& nomor, const QVariantList& lines) {
@@ -357,7 +358,7 @@ void TPembelian::onSimpan() {
     if (!f.grid->commitPending()) return;
     const PurchaseDocument doc = purchaseDocument();
     SavedPurchase saved;
-    if (!guarded([&] { saved = savePurchase(m_db, doc); })) return;
+    if (!guarded([&] { saved = savePurchase(m_db, doc); }, tpb::keysToTaxInvoice(f))) return;
     tpb::showSaved(f, saved.nomor);
 }
 

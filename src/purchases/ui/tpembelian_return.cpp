@@ -83,14 +83,14 @@ void TPembelian::saveReturn() {
     if (!f.grid->commitPending()) return;
     PurchaseReturnDocument doc = returnDocument();
     bool asks = false;
-    if (!guarded([&] { asks = purchaseReturnAsks(m_db, doc); })) return;
+    if (!guarded([&] { asks = purchaseReturnAsks(m_db, doc); }, tpb::keysToTaxInvoice(f))) return;
     if (asks) {
         if (!askYesNo(restQuestion(f), QStringLiteral("PESAN"))) return;
         m_payableNo->setText(QStringLiteral("t"));
         doc.hutang = m_payableNo->text();
     }
     SavedPurchaseReturn saved;
-    if (!guarded([&] { saved = savePurchaseReturn(m_db, doc); })) return;
+    if (!guarded([&] { saved = savePurchaseReturn(m_db, doc); }, tpb::keysToTaxInvoice(f))) return;
     tpb::showSaved(f, saved.nomor);
 }
 
@@ -285,6 +285,7 @@ void TPembelian::buildReturnFrame() {
     totals.grid->addWidget(m_cutPayable, 3, 3);
     bottom->addLayout(actions);
     bottom->addStretch(1);
+    bottom->addWidget(tpb::taxInvoiceGroup(f, "Frame32", "txtnofaktur1", "txttglfaktur1"));
     bottom->addWidget(totalsFrame);
     layout->addLayout(bottom);
 
@@ -321,7 +322,7 @@ void TPembelian::buildReturnFrame() {
     hookAmounts(f);
     chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket});
     f.grid->chainTabOrder(f.ket, f.freight);
-    chainTabs({f.freight, f.vat, f.paid, f.save, f.print, f.fresh, f.quit});
+    chainTabs({f.freight, f.vat, f.paid, f.save, f.print, f.fresh, f.quit, f.taxNo, f.taxDate});
 }
 
 }  // namespace bx
