@@ -94,6 +94,7 @@ enum class Action {
     DeletePurchaseOrder,
     SavePurchaseReturn,
     MoveToShopWindow,
+    StoreInputTaxNumbers,
     // Receivables, payables, vouchers
     SaveReceipt,
     SavePayment,

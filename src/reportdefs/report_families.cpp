@@ -4,6 +4,7 @@
 #include "reportdefs/cashbank_reports.h"
 #include "reportdefs/ledger_reports.h"
 #include "reportdefs/ppn_reports.h"
+#include "reportdefs/input_vat_report.h"
 #include "reportdefs/ppn_reconciliation_report.h"
 
 namespace bx::reportdefs {
@@ -14,6 +15,7 @@ void registerAllReports(reports::ReportRegistry& registry) {
     registerCashBankReports(registry);
     registerPpnReports(registry);
     registerPpnReconciliationReport(registry);
+    registerInputVatReport(registry);
     // Ageing, sales, purchases and stock follow, one file and one call each.
 }
 
