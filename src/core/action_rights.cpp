@@ -121,6 +121,9 @@ std::vector<ActionRight> buildActions() {
         {A::SavePurchaseReturn, "savePurchaseReturn", one(RightPurchaseReturns), nullptr, kOrderRefusal, "Pesan"},
         // The purchase list's "Transf ke  Etalase": a transfer, as "Mutasi".
         {A::MoveToShopWindow, "moveToShopWindow", one(RightTransfer)},
+        // "Cocokkan dengan Coretax": the supplier's tax invoice numbers found in the
+        // tax office's list, written onto purchases under the purchase reports' right.
+        {A::StoreInputTaxNumbers, "storeInputTaxNumbers", one(RightPurchaseReports)},
         // Receivables, payables and the customers' vouchers (store credit:
         // "Transaksi Piutang")
         {A::SaveReceipt, "saveSettlement (receipt)", one(RightReceivableEntry)},
@@ -223,6 +226,7 @@ const ScreenRight kScreens[] = {
     {"perkiraan", ScreenEntry::Entrances, {}},
     {"perusahaan", ScreenEntry::Entrances, {}},
     {"postingpiutang", ScreenEntry::Entrances, {}},
+    {"cocokppnmasukan", ScreenEntry::Entrances, {}},
     {"postingppnkeluaran", ScreenEntry::Entrances, {}},
     {"sak", ScreenEntry::Entrances, {}},
     {"valid", ScreenEntry::Entrances, {}},

@@ -96,6 +96,7 @@ enum class Action {
     DeletePurchaseOrder,
     SavePurchaseReturn,
     MoveToShopWindow,
+    StoreInputTaxNumbers,
     // Receivables, payables, vouchers
     SaveReceipt,
     SavePayment,

@@ -29,10 +29,14 @@ MonthTotals outputOf(const PpnReconciliation& r) {
     return t;
 }
 
-qint64 creditedOf(const std::vector<InputVatDocument>& docs) {
+// A document's VAT can be credited once it carries the supplier's tax
+// invoice number.
+bool creditable(const InputVatLine& d) { return !d.noFaktur.isEmpty(); }
+
+qint64 creditedOf(const std::vector<InputVatLine>& docs) {
     qint64 s = 0;
-    for (const InputVatDocument& d : docs)
-        if (d.creditable()) s += vatSen(d.ppn);
+    for (const InputVatLine& d : docs)
+        if (creditable(d)) s += vatSen(d.ppn);
     return s;
 }
 
@@ -114,12 +118,12 @@ VatMonth vatMonth(Database& db, int year, int month) {
 
     // Input VAT.
     qint64 credited = 0, notCreditable = 0;
-    for (const InputVatDocument& d : inputVatDocuments(db, v.from, v.to)) {
-        const VatMonthKind k = d.creditable() ? VatMonthKind::Credited : VatMonthKind::NotCreditable;
-        (d.creditable() ? credited : notCreditable) += vatSen(d.ppn);
+    for (const InputVatLine& d : inputVatDocuments(db, v.from, v.to)) {
+        const VatMonthKind k = creditable(d) ? VatMonthKind::Credited : VatMonthKind::NotCreditable;
+        (creditable(d) ? credited : notCreditable) += vatSen(d.ppn);
         QString who = d.pemasok;
-        if (d.creditable()) who += QStringLiteral(" (%1)").arg(d.noFakturPajak);
-        if (d.isReturn) who = QStringLiteral("Retur: ") + who;
+        if (creditable(d)) who += QStringLiteral(" (%1)").arg(d.noFaktur);
+        if (d.kind == InputVatKind::Return) who = QStringLiteral("Retur: ") + who;
         byKind[int(k)].push_back({k, d.nomor, d.tanggal, who, d.dpp, d.ppn});
     }
     v.credited = vatRupiah(credited);

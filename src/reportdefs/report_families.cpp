@@ -3,6 +3,7 @@
 #include "reportdefs/cashbank_reports.h"
 #include "reportdefs/journal_listings.h"
 #include "reportdefs/ledger_reports.h"
+#include "reportdefs/input_vat_report.h"
 #include "reportdefs/ppn_reconciliation_report.h"
 #include "reportdefs/ppn_reports.h"
 #include "reportdefs/vat_month_report.h"
@@ -16,6 +17,7 @@ void registerAllReports(reports::ReportRegistry& registry) {
     registerPpnReports(registry);
     registerPpnReconciliationReport(registry);
     registerVatMonthReport(registry);
+    registerInputVatReport(registry);
     // Ageing, sales, purchases and stock follow, one file and one call each.
 }
 

@@ -3,11 +3,13 @@
 #include "core/database.h"
 #include "core/tax_numbers.h"
 #include "ledger/linking.h"
+#include "ledger/vat_account.h"
 #include "platform/format.h"
 
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace bx {
 namespace {
@@ -40,12 +42,6 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
     r.perkiraan = account.perkiraan;
     r.deskripsi = account.deskripsi;
     const QString from = isoDate(r.from), next = isoDate(r.to.addDays(1));
-
-    r.owedBefore = rupiahOf(
-        sen(db.scalar(QStringLiteral("SELECT coalesce(sum(round(kredit * 100) - round(debet * 100)), 0) / 100.0 FROM "
-                                     "djurnal WHERE perkiraan = ? AND tanggal < ?"),
-                      {r.perkiraan, from})
-                .toDouble()));
 
     std::vector<PpnReconLine> exported, returns, notExported, noIdentity, hand, settled;
     qint64 ledger = 0, exportedSen = 0, returnsSen = 0, notExportedSen = 0, noIdentitySen = 0, noIdentityDpp = 0,
@@ -104,35 +100,27 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
     // The month's lines on the account. A line of a sale's or a sales
     // return's journal (its reference is the document; the till's day
     // journal is referenced "Import") is explained by the documents above;
-    // any other is a hand journal or, for a debit within what was owed at
-    // the end of the previous month, a settlement of earlier VAT.
-    qint64 owed = std::max<qint64>(0, sen(r.owedBefore));
-    db.eachRow(QStringLiteral("SELECT d.nomor, d.tanggal, round(d.kredit * 100) - round(d.debet * 100), h.keterangan, "
-                              "CASE WHEN EXISTS (SELECT 1 FROM hpenjualan p WHERE p.nomor = h.no_ref) "
-                              "OR EXISTS (SELECT 1 FROM hrjual s WHERE s.nomor = h.no_ref) "
-                              "OR (h.no_ref = 'Import' AND h.kode = 'pj') THEN 1 ELSE 0 END "
-                              "FROM djurnal d LEFT JOIN hjurnal h ON h.nomor = d.nomor "
-                              "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id"),
-               {r.perkiraan, from, next}, [&](const QSqlQuery& q) {
-                   const qint64 amount = std::llround(q.value(2).toDouble());
-                   ledger += amount;
-                   if (q.value(4).toInt() == 1 || amount == 0) return;
-                   PpnReconLine l;
-                   l.nomor = q.value(0).toString();
-                   l.tanggal = fromIsoDate(q.value(1).toString().left(10));
-                   l.keterangan = q.value(3).toString();
-                   l.ppn = rupiahOf(amount);
-                   if (amount < 0 && -amount <= owed) {
-                       owed += amount;
-                       l.kind = PpnReconKind::Settlement;
-                       settledSen += -amount;
-                       settled.push_back(l);
-                   } else {
-                       l.kind = PpnReconKind::HandJournal;
-                       handSen += amount;
-                       hand.push_back(l);
-                   }
-               });
+    // any other is a hand journal or a settlement of earlier VAT.
+    const VatAccountMonth books =
+        readVatAccountMonth(db, r.perkiraan, r.from, r.to, VatSide::Credit,
+                            QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM hpenjualan p WHERE p.nomor = h.no_ref) "
+                                           "OR EXISTS (SELECT 1 FROM hrjual s WHERE s.nomor = h.no_ref) "
+                                           "OR (h.no_ref = 'Import' AND h.kode = 'pj') THEN h.no_ref END"));
+    r.owedBefore = rupiahOf(books.balanceBefore);
+    ledger = books.movement;
+    for (const auto& [source, kind, into, total] :
+         {std::tuple{&books.hand, PpnReconKind::HandJournal, &hand, &handSen},
+          std::tuple{&books.settlements, PpnReconKind::Settlement, &settled, &settledSen}})
+        for (const VatAccountLine& a : *source) {
+            PpnReconLine l;
+            l.kind = kind;
+            l.nomor = a.nomor;
+            l.tanggal = a.tanggal;
+            l.keterangan = a.keterangan;
+            l.ppn = rupiahOf(a.sen);
+            *total += kind == PpnReconKind::Settlement ? -a.sen : a.sen;
+            into->push_back(l);
+        }
 
     r.ledger = rupiahOf(ledger);
     r.exported = rupiahOf(exportedSen);

@@ -8,6 +8,7 @@
 #include "platform/csv_import.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/sheet_header.h"
 #include "platform/sheet_rows.h"
 #include "platform/values.h"
 
@@ -24,89 +25,12 @@ namespace bx {
 
 namespace {
 
-// Where the header row is looked for: a title or a filter line may stand above it.
-constexpr int kTaxListHeaderRows = 20;
 // The values one statement takes in an IN (...) list.
 constexpr qsizetype kTaxListBatch = 500;
 
 enum TaxListColumn { TaxListNumber, TaxListReference, TaxListStatus };
 
-// A header as compared: lower case, letters and digits only.
-QString taxListKey(const QString& header) {
-    QString key;
-    for (QChar c : header.toLower())
-        if (c.isLetterOrNumber()) key += c;
-    return key;
-}
-
-// A status that says the invoice does not stand: cancelled, replaced by
-// another, refused or deleted. A replacement invoice ("Pengganti") stands.
-bool taxListVoidStatus(const QString& status) {
-    const QString key = taxListKey(status);
-    for (const char* word : {"batal", "cancel", "diganti", "amend", "replaced", "tolak", "reject", "hapus", "delete"})
-        if (key.contains(QLatin1String(word))) return true;
-    return false;
-}
-
 bool taxListHasVat(double ppn) { return !moneyIsZero(ppn); }
-
-// The header row of a sheet: the columns found (0: not found) and its row.
-struct TaxListHeader {
-    const WorkbookSheet* sheet = nullptr;
-    int row = 0;
-    std::vector<int> columns;
-};
-
-std::vector<int> taxListColumnsAt(const WorkbookSheet& sheet, int row) {
-    const std::vector<CoretaxListColumn>& wanted = coretaxListColumns();
-    std::vector<int> found(wanted.size(), 0);
-    const auto cells = sheet.cells.find(row);
-    if (cells == sheet.cells.end()) return found;
-    for (size_t w = 0; w < wanted.size(); ++w) {
-        QStringList keys{taxListKey(wanted[w].header)};
-        for (const QString& a : wanted[w].alternatives) keys << taxListKey(a);
-        for (const QString& key : keys) {
-            for (const auto& [column, value] : cells->second)
-                if (value.typeId() == QMetaType::QString && taxListKey(value.toString()) == key) {
-                    found[w] = column;
-                    break;
-                }
-            if (found[w]) break;
-        }
-    }
-    return found;
-}
-
-// The first row, in the first sheet holding one, that carries a needed
-// header; refused naming every needed header it lacks.
-TaxListHeader taxListHeader(const std::vector<WorkbookSheet>& sheets) {
-    const std::vector<CoretaxListColumn>& wanted = coretaxListColumns();
-    TaxListHeader best;
-    for (const WorkbookSheet& sheet : sheets) {
-        for (const auto& [row, cells] : sheet.cells) {
-            if (row > kTaxListHeaderRows) break;
-            std::vector<int> found = taxListColumnsAt(sheet, row);
-            bool any = false;
-            for (size_t w = 0; w < wanted.size(); ++w) any = any || (wanted[w].needed && found[w] > 0);
-            if (any) {
-                best = {&sheet, row, std::move(found)};
-                break;
-            }
-        }
-        if (best.sheet) break;
-    }
-    QStringList missing;
-    for (size_t w = 0; w < wanted.size(); ++w)
-        if (wanted[w].needed && (!best.sheet || best.columns[w] == 0))
-            missing << QStringLiteral("- \"%1\" (atau: %2)")
-                           .arg(wanted[w].header, wanted[w].alternatives.join(QStringLiteral(", ")));
-    if (!missing.isEmpty())
-        throw ValidationError(QStringLiteral("Daftar Faktur Pajak Keluaran tidak diambil: kolom berikut tidak ada "
-                                             "di baris judul file (%1 baris pertama):\n%2\nTidak ada yang disimpan.")
-                                  .arg(kTaxListHeaderRows)
-                                  .arg(missing.join(QLatin1Char('\n'))));
-    return best;
-}
 
 // One row of the list that passed its own checks.
 struct TaxListRow {
@@ -138,6 +62,13 @@ void taxListInBatches(const QStringList& values, const std::function<void(const 
 }
 
 }  // namespace
+
+bool coretaxStatusVoid(const QString& status) {
+    const QString key = sheetHeaderKey(status);
+    for (const char* word : {"batal", "cancel", "diganti", "amend", "replaced", "tolak", "reject", "hapus", "delete"})
+        if (key.contains(QLatin1String(word))) return true;
+    return false;
+}
 
 const std::vector<CoretaxListColumn>& coretaxListColumns() {
     static const std::vector<CoretaxListColumn> columns{
@@ -200,7 +131,8 @@ QHash<QString, QString> saleTaxNumbers(Database& db, const QStringList& nomors) 
 
 TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSheet>& sheets) {
     requireRight(db, Action::IssuePpnExport);
-    const TaxListHeader header = taxListHeader(sheets);
+    const SheetHeader header =
+        findSheetHeader(sheets, coretaxListColumns(), QStringLiteral("Daftar Faktur Pajak Keluaran"));
     const WorkbookSheet& sheet = *header.sheet;
     const int numberCol = header.columns[TaxListNumber];
     const int referenceCol = header.columns[TaxListReference];
@@ -232,7 +164,7 @@ TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSh
             line.fault(referenceCol, referenceCaption, QStringLiteral("kosong, penjualannya tidak diketahui"));
             continue;
         }
-        if (statusCol > 0 && taxListVoidStatus(line.text(statusCol))) {
+        if (statusCol > 0 && coretaxStatusVoid(line.text(statusCol))) {
             line.fault(statusCol, statusCaption,
                        QStringLiteral("\"%1\": faktur %2 tidak berlaku, nomornya tidak diambil")
                            .arg(line.text(statusCol), reference));

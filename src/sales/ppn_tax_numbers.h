@@ -6,6 +6,7 @@
 // row matched to its sale by the reference the export file carried (the
 // sale's number, `RefDesc`). No two sales carry one number (a unique index
 // backs the check). The sale's printed invoice shows it.
+#include "platform/sheet_header.h"
 #include "platform/xlsx_import.h"
 
 #include <QHash>
@@ -32,14 +33,16 @@ QHash<QString, QString> saleTaxNumbers(Database& db, const QStringList& nomors);
 // A column of the downloaded list: the header the program looks for first
 // and the other headers it takes for it. Headers compare without regard to
 // case, blanks and punctuation ("NOMOR_FAKTUR_PAJAK", "No. Faktur Pajak").
-struct CoretaxListColumn {
-    QString header;
-    QStringList alternatives;
-    bool needed = true;
-};
+using CoretaxListColumn = SheetHeaderColumn;
 // The columns read: "Nomor Faktur Pajak" and "Referensi" (needed), "Status
 // Faktur" (when the list carries one). Other columns are passed over.
 const std::vector<CoretaxListColumn>& coretaxListColumns();
+
+// Whether a list's "Status Faktur" says the invoice does not stand:
+// cancelled, replaced by another, refused or deleted ("Batal", "Dibatalkan",
+// "Diganti", "Canceled", "Amended", "Rejected", ...). A replacement invoice
+// ("Pengganti") stands.
+bool coretaxStatusVoid(const QString& status);
 
 // What a downloaded list did.
 struct TaxNumbersRead {

@@ -54,6 +54,7 @@
 #include "production/job_completion.h"
 #include "production/job_estimate.h"
 #include "production/jobs.h"
+#include "purchases/coretax_input_match.h"
 #include "purchases/purchase_list.h"
 #include "purchases/purchase_order.h"
 #include "purchases/purchase_order_fixture.h"
@@ -723,6 +724,24 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
                  QStringLiteral("INSERT INTO dpembelian (nomor, kode, nama, jumlah, satuan, harga, total, "
                                 "jml_kembali, sisa, satuan2, satuan3) VALUES "
                                 "('PT0001', 'B01', 'Beras', 4, 'PCS', 9000, 36000, 0, 4, 'PCS', 'PCS')"));
+         }},
+        // "Cocokkan dengan Coretax": the number and date of the invoice found
+        // by NPWP, date and DPP written onto purchase PT0009, which had none.
+        {"storeInputTaxNumbers",
+         [](Database& db) {
+             CoretaxInputProposal p;
+             p.purchase.nomor = QStringLiteral("PT0009");
+             p.coretax.nomor = QStringLiteral("04002400000000101");
+             p.coretax.tanggal = QDate(2024, 3, 14);
+             writeInputTaxNumbers(db, {p});
+         },
+         "SELECT nomor, no_faktur_pajak, tgl_faktur_pajak FROM hpembelian", "PT0009|04002400000000101|2024-03-14",
+         [](Database& db) {
+             db.exec(
+                 QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
+                                "biaya_kirim, ppn, totals, uang_muka, tipe, cara_bayar) VALUES "
+                                "('PT0009', '2024-03-14', 'Belanja', 'S01', 'CV Sumber', 10000, 0, 1100, 11100, 0, "
+                                "'bl', 'Kas')"));
          }},
         // 2 sacks of 50 kg of B01 at 500,000, 400,000 paid in cash: the goods
         // against cash and the supplier's payable of the rest; the stock and

@@ -171,6 +171,8 @@ const Needs kNeeds[] = {
     {Action::DeletePurchaseOrder, {{55}}},
     {Action::SavePurchaseReturn, {{56}}},
     {Action::MoveToShopWindow, {{39}}},
+    // "Cocokkan dengan Coretax": the numbers found written under the purchase reports' right (46)
+    {Action::StoreInputTaxNumbers, {{46}}},
     // "Piutang" (16), "Hutang" (13): new items (17, 14), the lists (18, 15), the vouchers (17)
     {Action::SaveReceipt, {{17}}},
     {Action::SavePayment, {{14}}},

@@ -48,6 +48,8 @@ const MenuItemDef kItems[] = {
     {"m41", "&Transaksi Pembelian", "m4", "TPembelian", kNo, kNo},
     {"m42", "&Daftar Order Pembelian", "m4", "Hopembelian", kNo, kNo},
     {"m44", "D&aftar Trans. Pembelian", "m4", "Htpembelian", kNo, kSep},
+    {"mppnm", "PPN &Masukan", "m4", "Laporan:rppnmasukan", kNo, kNo},
+    {"mcctx", "&Cocokkan dengan Coretax", "m4", "cocokppnmasukan", kNo, kSep},
     {"m43", "Daftar &Pemasok", "m4", "DPemasok", kNo, kNo},
 
     {"m5", "&Hutang", "oper", nullptr, kSub, kNo},

@@ -1,0 +1,47 @@
+#pragma once
+// A VAT account's month in the ledger, as the VAT reconciliations read it
+// (PPN Keluaran against the sales, PPN Masukan against the purchases): its
+// movement, the lines each document's journal put on it, and every other
+// line, split into settlements of earlier months and hand journals.
+//
+// Amounts are whole sen, signed toward the account's own side (credits less
+// debits for an account that owes, PPN Keluaran; debits less credits for one
+// that is owed, PPN Masukan). A line against that side (a set-off, a payment,
+// a refund) whose journal no document explains settles an earlier month as
+// far as the balance at the end of the previous month reaches, taken in date
+// order; beyond it, and any line on the account's own side, it is a hand
+// journal.
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+struct VatAccountLine {
+    QString nomor;  // the journal
+    QDate tanggal;
+    QString keterangan;  // the journal's remark
+    qint64 sen = 0;      // signed toward the account's side
+};
+
+struct VatAccountMonth {
+    qint64 balanceBefore = 0;           // at the end of the previous month, toward the account's side
+    qint64 movement = 0;                // the month's lines, toward the account's side
+    QHash<QString, qint64> byDocument;  // the lines each explained document's journal put on it, by its number
+    std::vector<VatAccountLine> hand, settlements;
+};
+
+// The side an account's balance stands on.
+enum class VatSide { Credit, Debit };
+
+// The lines of `perkiraan` dated `from`..`to`. `documentOf` is an SQL
+// expression over the journal header `h` giving the number of the document
+// that explains a journal (NULL for none), e.g.
+// "CASE WHEN EXISTS (SELECT 1 FROM hrbeli r WHERE r.nomor = h.no_ref) THEN h.no_ref END".
+VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, const QDate& from, const QDate& to,
+                                    VatSide side, const QString& documentOf);
+
+}  // namespace bx
